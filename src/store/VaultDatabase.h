@@ -36,6 +36,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -192,6 +193,10 @@ private:
         std::vector<std::pair<QString, std::shared_ptr<const FamilyCached>>> familyPuts;
     };
     std::vector<PendingAnnouncement> pendingAnnouncements; // one per open writer, innermost last
+
+    // Notes cash the back office paid out of the drawer's account (negative: taken back), inside
+    // the writer's transaction.
+    bool noteDrawerCashPaidOut(const ExpenseBill& bill, double amount, QString* error);
 
     // An empty tenant id means the current tenant.
     QString tenantOr(const QString& tenantId) const

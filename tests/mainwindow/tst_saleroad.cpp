@@ -89,7 +89,11 @@ private slots:
         });
         watch->start();
         WindowFixture::clearToasts(&w);
-        QVERIFY(w.isActiveWindow());
+        QWidget* active = QApplication::activeWindow();
+        QVERIFY2(w.isActiveWindow(), qPrintable(QStringLiteral("active: %1 \"%2\" \"%3\"")
+                                                     .arg(active ? active->metaObject()->className() : "none",
+                                                          active ? active->objectName() : QString(),
+                                                          active ? active->windowTitle() : QString())));
         QTest::keyClick(&w, Qt::Key_F9);
         QVERIFY(dialogShown);
         QVERIFY(note > 284.2);

@@ -3,13 +3,16 @@
 
 #include "core/MoneyText.h"
 #include "store/common/JsonFields.h"
+#include "store/documents/DocumentBalance.h"
 #include "store/families/finance/SaleDocuments.h"
+#include "store/ledger/DocumentPosting.h"
 
 #include <QDateTime>
 #include <QLocale>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace zuvenika {
 
@@ -31,14 +34,17 @@ bool isSettled(const FinancialDocument& doc)
     return doc.status == QLatin1String("paid") || doc.doc_type == QLatin1String("receipt");
 }
 
-// The tiles of today's, this month's and all paid sales.
-void salesTiles(KpiBreakdown& b, const QString& currency)
+// The tiles of today's, this month's and all paid sales; amountOf is what a document counts for
+// (its total, or the money it brought in today).
+void salesTiles(KpiBreakdown& b, const QString& currency,
+                const std::function<double(const FinancialDocument&)>& amountOf)
 {
     double grand = 0, tax = 0, cash = 0, other = 0;
     for (const FinancialDocument& d : std::as_const(b.documents)) {
-        grand += d.grand_total;
+        const double amount = amountOf(d);
+        grand += amount;
         tax += d.tax_total;
-        (isCashMethod(d.payment_method) ? cash : other) += d.grand_total;
+        (isCashMethod(d.payment_method) ? cash : other) += amount;
     }
     const qsizetype n = b.documents.size();
     b.tiles[0] = {QStringLiteral("Total Revenue"), moneyText(grand, {.currency = currency}),
@@ -184,10 +190,13 @@ KpiBreakdown KpiBreakdown::ofDocuments(KpiDetailDialog::Mode mode, const QList<F
         bool take = false;
         switch (mode) {
         case KpiDetailDialog::TodaySales:
-            take = isSettledSale(d) && localDay(d.created_at) == today;
+            // The money taken today, as the dashboard's tile counts it: sales paid today and
+            // payments received today on invoices.
+            take = documentMoneyReceivedOn(d, today) > 0.005;
             break;
         case KpiDetailDialog::MonthRevenue:
-            if (isSettledSale(d)) {
+            // The month's sales as the books count them, settled or not.
+            if (DocumentPosting::of(d).sales != 0.0) {
                 const QDate day = localDay(d.created_at);
                 take = day.isValid() && day >= monthStart;
             }
@@ -212,8 +221,17 @@ KpiBreakdown KpiBreakdown::ofDocuments(KpiDetailDialog::Mode mode, const QList<F
         unpaidTiles(b, currency);
     else if (mode == KpiDetailDialog::TaxCollected)
         taxTiles(b, currency);
+    else if (mode == KpiDetailDialog::TodaySales)
+        salesTiles(b, currency, [&](const FinancialDocument& d) { return documentMoneyReceivedOn(d, today); });
     else
-        salesTiles(b, currency);
+        salesTiles(b, currency, [](const FinancialDocument& d) { return d.grand_total; });
+    if (mode == KpiDetailDialog::MonthRevenue) {
+        double net = 0;
+        for (const FinancialDocument& d : std::as_const(b.documents))
+            net += DocumentPosting::of(d).sales;
+        b.tiles[0] = {QStringLiteral("Net Sales"), moneyText(net, {.currency = currency}),
+                      QStringLiteral("Settled or not, ex. VAT, less credit notes")};
+    }
     b.indexForSearch();
     return b;
 }

@@ -331,7 +331,9 @@ void KpiDetailDialog::refresh()
             // Only the period's documents are read and decrypted: no other counts in these modes.
             const QDate from = mode == TodaySales ? today : QDate(today.year(), today.month(), 1);
             const QDateTime justBefore = QDateTime(from, QTime(0, 0)).addMSecs(-1);
-            documents = vault->getDocumentsCreatedAfter(tenantId, justBefore.toUTC().toString(Qt::ISODateWithMs));
+            const QString since = justBefore.toUTC().toString(Qt::ISODateWithMs);
+            documents = mode == TodaySales ? vault->getDocumentsCreatedOrPaidAfter(tenantId, since)
+                                           : vault->getDocumentsCreatedAfter(tenantId, since);
         } else {
             documents = vault->getDocuments(tenantId, QString());
         }

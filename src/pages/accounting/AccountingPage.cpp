@@ -14,6 +14,7 @@
 #include "core/MoneyText.h"
 
 #include <QDate>
+#include <QSet>
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -99,12 +100,17 @@ void AccountingPage::updateCards()
     double monthly = 0.0;
     double vat = 0.0;
     double unpaid = 0.0;
+    // Goods bought for stock (or any asset) are not spent until they are sold: no expense.
+    QSet<QString> assetCodes{QStringLiteral("1200")};
+    for (const LedgerAccount& a : std::as_const(chart))
+        if (a.account_type == QLatin1String("Asset"))
+            assetCodes.insert(a.code);
     for (const ExpenseBill& b : std::as_const(bills)) {
         if (b.status == QLatin1String("void"))
             continue;
         const QDate on = QDate::fromString(b.expense_date, QStringLiteral("yyyy-MM-dd"));
         // A date that does not read still counts: the record was made for some month, likely this one.
-        if (!on.isValid() || (on >= monthStart && on < nextMonth))
+        if ((!on.isValid() || (on >= monthStart && on < nextMonth)) && !assetCodes.contains(b.expense_account_code))
             monthly += b.subtotal;
         vat += b.tax_amount;
         const double due = ExpenseTableModel::balanceDue(b);

@@ -16,6 +16,7 @@
 #include <QDateEdit>
 #include <QDialog>
 #include <QDoubleSpinBox>
+#include <QLocale>
 #include <QFormLayout>
 #include <QHash>
 #include <QLineEdit>
@@ -139,7 +140,10 @@ void AccountingPage::openJournalEntryDialog()
         names.insert(a.code, a.name);
     }
     credit->setCurrentIndex(credit->count() > 8 ? 8 : 0);
-    auto* amount = AccountingForm::amountBox(1.00, 999999999, 10000.0, QStringLiteral("amount"), &dialog);
+    // The box takes what is typed and starts empty: an amount below the journal's smallest is refused
+    // at the post with words, never replaced by another value.
+    constexpr double kSmallestJournal = 1.00;
+    auto* amount = AccountingForm::amountBox(0.00, 999999999, 0.0, QStringLiteral("amount"), &dialog);
     auto* date = AccountingForm::dateBox(Clock::today(), QStringLiteral("journalDate"), &dialog);
     auto* memo = new QLineEdit(&dialog);
     memo->setObjectName(QStringLiteral("memo"));
@@ -155,6 +159,19 @@ void AccountingPage::openJournalEntryDialog()
     connect(post, &QPushButton::clicked, &dialog, [&] {
         if (!UiKit::writeAllowed(db->activePermissions(), QStringLiteral("accounting.coa"), &dialog))
             return;
+        if (amount->value() < kSmallestJournal - 0.0001) {
+            const QString smallest = QLocale(QLocale::English).toString(kSmallestJournal, 'f', 2);
+            UiKit::showToast(&dialog, QStringLiteral("Amount not posted"),
+                             amount->value() < 0.005
+                                 ? QStringLiteral("Type the amount to post: a journal takes %1 or more. Nothing was "
+                                                  "posted.")
+                                       .arg(smallest)
+                                 : QStringLiteral("%1 is less than %2, the smallest amount a journal takes. Nothing "
+                                                  "was posted.")
+                                       .arg(QLocale(QLocale::English).toString(amount->value(), 'f', 2), smallest),
+                             true);
+            return;
+        }
         JournalEntry e;
         e.tenant_id = tenantId;
         e.entry_date = date->date().toString(QStringLiteral("yyyy-MM-dd"));

@@ -278,9 +278,15 @@ void AnalyticsFxPage::recomputeFx()
 {
     if (!vault || !built)
         return;
+    const QString from = fromCombo->currentText();
     const QString to = toCombo->currentText();
-    const double result = vault->convertCurrency(amountSpin->value(), fromCombo->currentText(), to);
-    resultLabel->setText(QStringLiteral("= ") + moneyText(result, {to}));
+    // No figure without a rate: the amount as it stands is no conversion.
+    double factor = 0;
+    if (!vault->findExchangeRate(from, to, &factor)) {
+        resultLabel->setText(QStringLiteral("No saved %1 → %2 rate").arg(from, to));
+        return;
+    }
+    resultLabel->setText(QStringLiteral("= ") + moneyText(vault->convertCurrency(amountSpin->value(), from, to), {to}));
 }
 
 void AnalyticsFxPage::addOrUpdateFxRate()

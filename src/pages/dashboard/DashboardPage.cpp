@@ -198,7 +198,7 @@ QWidget* DashboardPage::buildKpiRow()
     kpiRow = UiKit::makeKpiRow(
         this, {{"TODAY'S SALES", "Paid sales & settled invoices today", 0xF555, "#10B981", &todayValue,
                 open(KpiDetailDialog::TodaySales)},
-               {"THIS MONTH", "Sales revenue this calendar month", 0xF571, "#4F46E5", &monthValue,
+               {"THIS MONTH", "Net sales this month, ex. VAT", 0xF571, "#4F46E5", &monthValue,
                 open(KpiDetailDialog::MonthRevenue)},
                {"LOW ON STOCK", "Products ready to reorder", 0xF071, "#F59E0B", &lowStockValue,
                 open(KpiDetailDialog::LowStock)},

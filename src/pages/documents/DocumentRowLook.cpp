@@ -33,23 +33,6 @@ QString typeColourOf(const QString& type)
     return colours.value(type, QStringLiteral("#4F46E5"));
 }
 
-QString statusWordOf(const FinancialDocument& d, bool settled)
-{
-    if (is(d.doc_type, "financial_statement"))
-        return QStringLiteral("Balanced");
-    if (is(d.doc_type, "purchase_order"))
-        return settled ? QStringLiteral("Converted") : QStringLiteral("Issued LPO");
-    if (is(d.doc_type, "quote"))
-        return settled ? QStringLiteral("Invoiced") : QStringLiteral("Open Quote");
-    if (settled)
-        return QStringLiteral("Paid");
-    if (is(d.status, "partial"))
-        return QStringLiteral("Part Paid");
-    if (is(d.status, "void"))
-        return QStringLiteral("Cancelled");
-    return QStringLiteral("Unpaid");
-}
-
 } // namespace
 
 bool DocumentRowLook::settledForFiltering(const FinancialDocument& d)
@@ -76,7 +59,7 @@ DocumentRowLook DocumentRowLook::of(const FinancialDocument& d)
     look.typeWord = documentTypeBanner(d.doc_type);
     look.typeColour = typeColourOf(d.doc_type);
     look.fiscallySigned = isFiscallySigned(d);
-    look.statusWord = statusWordOf(d, settled);
+    look.statusWord = documentStatusWord(d);
     if (look.fiscallySigned)
         look.statusWord += QStringLiteral(" · eTIMS");
     if (settled) {

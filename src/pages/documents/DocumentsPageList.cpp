@@ -93,19 +93,20 @@ void DocumentsPage::rebuildNow()
 
     double paid = 0, open = 0, orders = 0;
     for (const FinancialDocument& d : std::as_const(all)) {
-        if (d.status == QLatin1String("void") || d.doc_type == QLatin1String("financial_statement")
-            || d.doc_type == QLatin1String("delivery_note") || d.doc_type == QLatin1String("grn"))
+        if (d.status == QLatin1String("void"))
             continue;
-        if (d.doc_type == QLatin1String("purchase_order") || d.doc_type == QLatin1String("quote")) {
-            orders += d.grand_total;
-        } else if (d.status == QLatin1String("paid") || d.doc_type == QLatin1String("receipt")) {
-            paid += d.grand_total;
-        } else if (d.status == QLatin1String("partial")) {
-            paid += documentAmountPaid(d);
-            open += documentBalanceDue(d);
-        } else {
-            open += d.grand_total;
+        if (isConvertibleOffer(d.doc_type)) {
+            // Active offers only: a converted quotation or order is settled by its conversion.
+            if (d.status != QLatin1String("paid"))
+                orders += d.grand_total;
+            continue;
         }
+        // Money and debts of sales only: a purchase, a delivery, a voucher, a pro-forma or a
+        // statement is no revenue, and a credit note is owed to the customer.
+        if (!isSalesDocumentType(d.doc_type) || d.doc_type == QLatin1String("credit_note"))
+            continue;
+        paid += documentMoneyReceived(d);
+        open += documentBalanceDue(d);
     }
     const QString currency = PosMoneyText::baseCurrency(db);
     paidValue->setText(moneyText(paid, {.currency = currency}));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pages/inventory/ProductCsv.h"
+
 #include "pages/inventory/InventoryRegisterList.h"
 #include "store/items/Category.h"
 #include "store/items/InventoryItem.h"
@@ -128,6 +130,8 @@ private:
     void saveTransferNote(const StockTransferRecord& record);
     // Import and export (InventoryPageFiles.cpp) once the file is chosen.
     void importFromFile(const QString& path);
+    // The page's own layout as read: the good rows added or (by SKU) updated, the bad ones named.
+    void importOwnLayout(const ProductCsv::Reading& reading, const QString& name);
     // Commits the products of an accounting-package batch and reports what the store took.
     void importBatchItems(const QuickBooksImportBatch& batch);
     void exportToFile(const QString& path);

@@ -1,6 +1,7 @@
-// The catalogue in and out of spreadsheet files: the import hands the file to the accounting-package
-// importer first and reads the page's own CSV layout when that finds no product; the export writes
-// a workbook or that CSV layout, whole or not at all.
+// The catalogue in and out of spreadsheet files: a file in the page's own CSV layout is read by the
+// page's own reader, any other goes to the accounting-package importer first (the page's reader
+// takes it when that finds no product); the export writes a workbook or that CSV layout, whole or
+// not at all.
 #include "pages/inventory/InventoryPage.h"
 
 #include "core/AccessLevel.h"
@@ -14,8 +15,9 @@
 #include "store/settings/TenantConfig.h"
 #include "ui/UiKit.h"
 
-#include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QStringDecoder>
 
 namespace zuvenika {
 
@@ -40,33 +42,119 @@ void InventoryPage::importFromFile(const QString& path)
     QString currency = db->tenantConfig().base_currency.trimmed();
     if (currency.isEmpty())
         currency = AppConstants::defaultCurrency();
+    const QString name = QFileInfo(path).fileName();
+    // Read once, within the import limit; a pipe or a device is never opened.
+    QByteArray bytes;
+    QString warning;
+    if (!QuickBooksImporter::readImportFile(path, &bytes, &warning)) {
+        UiKit::showToast(this, QStringLiteral("Import failed"), warning, true);
+        return;
+    }
+    const bool workbook = bytes.startsWith("PK\x03\x04");
+    const QString notText = QStringLiteral("%1 is not a text (UTF-8) CSV file; nothing was imported.").arg(name);
+    if (!workbook && bytes.contains('\0')) {
+        UiKit::showToast(this, QStringLiteral("Import failed"), notText, true);
+        return;
+    }
+    // The page's own export reads back exactly through its own reader, which names each bad row.
+    if (!workbook && ProductCsv::hasOwnHeader(bytes)) {
+        importOwnLayout(ProductCsv::read(bytes, db->currentTenantId(), currency), name);
+        return;
+    }
+    // Any other text must be UTF-8 whole: read otherwise, its letters would be stored mangled.
+    if (!workbook) {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        (void)QString(utf8(bytes));
+        if (utf8.hasError()) {
+            UiKit::showToast(this, QStringLiteral("Import failed"), notText, true);
+            return;
+        }
+    }
     const QuickBooksImportBatch batch = QuickBooksImporter::parseFiles({path}, currency, QStringLiteral("1010"));
     if (!batch.inventoryItems.isEmpty()) {
         importBatchItems(batch);
         return;
     }
-    // The page's own layout. A file that is not whole text is refused rather than read in part.
-    const QString name = QFileInfo(path).fileName();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        UiKit::showToast(this, QStringLiteral("Import failed"), QStringLiteral("Could not open file: %1").arg(name), true);
-        return;
+    importOwnLayout(ProductCsv::read(bytes, db->currentTenantId(), currency), name);
+}
+
+namespace {
+
+QString productCount(int n)
+{
+    return QStringLiteral("%1 %2").arg(n).arg(n == 1 ? QStringLiteral("product") : QStringLiteral("products"));
+}
+
+// "Added 3 products and updated 1 from shop.csv.", then the rows left out, each with its line.
+QString importSummary(int added, int updated, const QString& name, const QStringList& refused)
+{
+    QString text = added > 0 && updated > 0 ? QStringLiteral("Added %1 and updated %2").arg(productCount(added)).arg(updated)
+        : added > 0                         ? QStringLiteral("Added ") + productCount(added)
+        : updated > 0                       ? QStringLiteral("Updated ") + productCount(updated)
+                                            : QStringLiteral("No product was imported");
+    text += QStringLiteral(" from %1.").arg(name);
+    if (refused.isEmpty())
+        return text;
+    constexpr qsizetype kNamed = 6;
+    text += QStringLiteral(" %1 not imported:\n")
+                .arg(refused.size() == 1 ? QStringLiteral("1 row was")
+                                         : QStringLiteral("%1 rows were").arg(refused.size()));
+    text += refused.mid(0, kNamed).join(QLatin1Char('\n'));
+    if (refused.size() > kNamed)
+        text += QStringLiteral("\n… and %1 more.").arg(refused.size() - kNamed);
+    return text;
+}
+
+} // namespace
+
+void InventoryPage::importOwnLayout(const ProductCsv::Reading& reading, const QString& name)
+{
+    // A row whose SKU the catalogue holds (or, without a SKU, whose name it holds) updates that item,
+    // its other details kept; the others are added. Bad rows store nothing and are named.
+    const QString tenant = db->currentTenantId();
+    QHash<QString, InventoryItem> bySku;
+    QHash<QString, InventoryItem> byName;
+    for (const InventoryItem& item : db->getInventoryItems(tenant, false)) {
+        if (!item.sku.trimmed().isEmpty() && !bySku.contains(item.sku))
+            bySku.insert(item.sku, item);
+        const QString key = item.name.trimmed().toCaseFolded();
+        if (item.sku.trimmed().isEmpty() && !byName.contains(key))
+            byName.insert(key, item);
     }
-    QString text;
-    if (!ProductCsv::decodeText(file.readAll(), &text)) {
-        UiKit::showToast(this, QStringLiteral("Import failed"),
-                         QStringLiteral("%1 is not a text (UTF-8) CSV file; nothing was imported.").arg(name), true);
-        return;
+    QList<InventoryItem> writes;
+    int added = 0, updated = 0;
+    for (qsizetype i = 0; i < reading.items.size(); ++i) {
+        const InventoryItem& row = reading.items.at(i);
+        const QHash<QString, InventoryItem>& index = row.sku.isEmpty() ? byName : bySku;
+        const auto existing =
+            index.constFind(row.sku.isEmpty() ? row.name.trimmed().toCaseFolded() : row.sku);
+        if (existing == index.constEnd()) {
+            writes.append(row);
+            ++added;
+            continue;
+        }
+        InventoryItem item = *existing;
+        item.barcode = row.barcode;
+        item.name = row.name;
+        item.unit = row.unit;
+        item.stock_qty = row.stock_qty;
+        item.low_stock_threshold = row.low_stock_threshold;
+        item.unit_price = row.unit_price;
+        item.cost_price = row.cost_price;
+        item.tax_rate = row.tax_rate;
+        if (reading.variantsGiven.at(i))
+            item.variants = row.variants;
+        writes.append(item);
+        ++updated;
     }
-    const QList<InventoryItem> read = ProductCsv::read(text, db->currentTenantId(), currency);
     QString error;
-    if (!db->upsertInventoryItems(read, true, &error)) {
+    if (!writes.isEmpty() && !db->upsertInventoryItems(writes, true, &error)) {
         showNotSaved(error);
         return;
     }
     refresh();
-    UiKit::showToast(this, QStringLiteral("Products imported"),
-                     QStringLiteral("Added %1 products to your catalog.").arg(read.size()));
+    UiKit::showToast(this, writes.isEmpty() ? QStringLiteral("Nothing imported") : QStringLiteral("Products imported"),
+                     importSummary(added, updated, name, reading.refused), !reading.refused.isEmpty());
 }
 
 void InventoryPage::importBatchItems(const QuickBooksImportBatch& batch)

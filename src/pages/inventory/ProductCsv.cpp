@@ -1,8 +1,13 @@
 #include "pages/inventory/ProductCsv.h"
 
 #include "store/VaultDatabase.h"
+#include "store/items/InventoryItemJson.h"
+#include "store/items/ProductVariant.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QLocale>
+#include <QHash>
 #include <QStringDecoder>
 
 #include <cmath>
@@ -18,12 +23,19 @@ QString quotedCsvText(const QString& text)
     return QLatin1Char('"') + doubled + QLatin1Char('"');
 }
 
-double csvNumber(const QString& field)
+// A number field as written (the C locale's point, no grouping); false when it holds no number.
+bool csvNumber(const QString& field, double* value)
 {
     bool ok = false;
     const double v = field.toDouble(&ok);
-    return ok && std::isfinite(v) ? v : 0.0;
+    if (!ok || !std::isfinite(v))
+        return false;
+    *value = v;
+    return true;
 }
+
+constexpr const char* kNineFieldHeader =
+    "sku,barcode,name,unit,stock_qty,low_stock_threshold,unit_price,cost_price,tax_rate";
 
 } // namespace
 
@@ -38,24 +50,27 @@ QByteArray ProductCsv::write(const QList<InventoryItem>& items)
     for (const InventoryItem& it : items) {
         out += QStringList{quotedCsvText(it.sku), quotedCsvText(it.barcode), quotedCsvText(it.name),
                            quotedCsvText(it.unit), number(it.stock_qty), number(it.low_stock_threshold),
-                           number(it.unit_price), number(it.cost_price), number(it.tax_rate)}
+                           number(it.unit_price), number(it.cost_price), number(it.tax_rate),
+                           quotedCsvText(InventoryItemJson::compact(InventoryItemJson::variantsArray(it.variants)))}
                    .join(QLatin1Char(','));
         out += QLatin1Char('\n');
     }
     return out.toUtf8();
 }
 
-bool ProductCsv::decodeText(const QByteArray& bytes, QString* text)
+bool ProductCsv::hasOwnHeader(const QByteArray& bytes)
 {
-    if (bytes.contains('\0'))
-        return false;
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    *text = utf8(bytes);
-    return !utf8.hasError();
+    QByteArray first = bytes.left(bytes.indexOf('\n') < 0 ? bytes.size() : bytes.indexOf('\n'));
+    if (first.startsWith("\xEF\xBB\xBF"))
+        first.remove(0, 3);
+    const QByteArray header = first.trimmed().toLower();
+    return header == kHeader || header == kNineFieldHeader;
 }
 
-QStringList ProductCsv::splitLine(const QString& line)
+QStringList ProductCsv::splitLine(const QString& line, bool* unclosed)
 {
+    if (unclosed)
+        *unclosed = false;
     QStringList fields;
     const qsizetype n = line.size();
     qsizetype i = 0;
@@ -79,6 +94,8 @@ QStringList ProductCsv::splitLine(const QString& line)
                     break;
                 }
             }
+            if (!closed && unclosed)
+                *unclosed = true;
             const qsizetype comma = closed ? line.indexOf(QLatin1Char(','), k) : -1;
             if (closed) // anything between the closing quote and the comma stays with the field
                 value += line.mid(k, comma < 0 ? -1 : comma - k).trimmed();
@@ -96,38 +113,106 @@ QStringList ProductCsv::splitLine(const QString& line)
     }
 }
 
-QList<InventoryItem> ProductCsv::read(const QString& text, const QString& tenantId, const QString& currency)
+namespace {
+
+// The reason a line is bad, or empty when it reads; fills the item from its fields.
+QString readFields(const QStringList& f, bool unclosed, InventoryItem* it)
 {
-    QList<InventoryItem> items;
+    if (unclosed)
+        return QStringLiteral("a quote is not closed");
+    if (f.size() < 7)
+        return QStringLiteral("it has %1 fields where at least 7 are needed").arg(f.size());
+    if (f[2].isEmpty())
+        return QStringLiteral("the name is empty");
+    it->sku = f[0];
+    it->barcode = f[1];
+    it->name = f[2];
+    it->unit = f[3];
+    struct NumberField
+    {
+        int index;
+        const char* what;
+        double* into;
+    };
+    it->cost_price = 0.0;
+    it->tax_rate = 16.0;
+    const NumberField numbers[] = {{4, "stock quantity", &it->stock_qty},
+                                   {5, "low-stock threshold", &it->low_stock_threshold},
+                                   {6, "price", &it->unit_price},
+                                   {7, "cost", &it->cost_price},
+                                   {8, "tax rate", &it->tax_rate}};
+    for (const NumberField& n : numbers) {
+        if (n.index >= f.size())
+            break;
+        if (!csvNumber(f[n.index], n.into))
+            return QStringLiteral("the %1 \"%2\" is not a number").arg(QLatin1String(n.what), f[n.index]);
+    }
+    if (f.size() > 9 && !f[9].isEmpty()) {
+        const QJsonDocument parsed = QJsonDocument::fromJson(f[9].toUtf8());
+        if (!parsed.isArray())
+            return QStringLiteral("the variants do not read");
+        for (const QJsonValue& v : parsed.array()) {
+            const QJsonObject o = v.toObject();
+            if (!v.isObject() || (o.value(QLatin1String("name")).toString().trimmed().isEmpty()
+                                  && o.value(QLatin1String("label")).toString().trimmed().isEmpty()))
+                return QStringLiteral("a variant has no name");
+        }
+        it->variants = InventoryItemJson::parseVariants(f[9]);
+    }
+    return QString();
+}
+
+} // namespace
+
+ProductCsv::Reading ProductCsv::read(const QByteArray& bytes, const QString& tenantId, const QString& currency)
+{
+    Reading out;
+    QHash<QString, int> skuLine;
+    int lineNumber = 0;
     bool first = true;
-    for (const QStringView raw : QStringView(text).split(QLatin1Char('\n'))) {
-        const QString line = raw.trimmed().toString();
+    for (QByteArray raw : bytes.split('\n')) {
+        ++lineNumber;
+        if (lineNumber == 1 && raw.startsWith("\xEF\xBB\xBF"))
+            raw.remove(0, 3);
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString line = QString(utf8(raw)).trimmed();
         if (line.isEmpty())
             continue;
         const bool header = first && line.toLower().startsWith(QLatin1String("sku,"));
         first = false;
         if (header)
             continue;
-        const QStringList f = splitLine(line);
-        if (f.size() < 7 || f[2].isEmpty())
+        const auto refuse = [&](const QString& why) {
+            out.refused << QStringLiteral("line %1: %2").arg(lineNumber).arg(why);
+        };
+        if (utf8.hasError() || raw.contains('\0')) {
+            refuse(QStringLiteral("the text is not UTF-8 (save the file as CSV UTF-8)"));
             continue;
+        }
+        bool unclosed = false;
+        const QStringList f = splitLine(line, &unclosed);
         InventoryItem it;
+        const QString why = readFields(f, unclosed, &it);
+        if (!why.isEmpty()) {
+            refuse(why);
+            continue;
+        }
+        if (!it.sku.isEmpty()) {
+            if (const auto earlier = skuLine.constFind(it.sku); earlier != skuLine.constEnd()) {
+                refuse(QStringLiteral("the SKU %1 is already on line %2").arg(it.sku).arg(*earlier));
+                continue;
+            }
+            skuLine.insert(it.sku, lineNumber);
+        }
         it.id = VaultDatabase::newUuid();
         it.tenant_id = tenantId;
-        it.sku = f[0];
-        it.barcode = f[1];
-        it.name = f[2];
-        it.unit = f[3];
-        it.stock_qty = csvNumber(f[4]);
-        it.low_stock_threshold = csvNumber(f[5]);
-        it.unit_price = csvNumber(f[6]);
-        it.cost_price = f.size() > 7 ? csvNumber(f[7]) : 0.0;
-        it.tax_rate = f.size() > 8 ? csvNumber(f[8]) : 16.0;
         if (!currency.isEmpty())
             it.currency = currency;
-        items.append(it);
+        out.items.append(it);
+        out.lines.append(lineNumber);
+        out.variantsGiven.append(f.size() > 9);
     }
-    return items;
+    return out;
 }
 
 } // namespace zuvenika

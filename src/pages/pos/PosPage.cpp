@@ -9,6 +9,7 @@
 #include "ui/UiKit.h"
 
 #include <QHBoxLayout>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QStringList>
 
@@ -58,7 +59,11 @@ void PosPage::buildContent()
     reloadCatalog();
     if (db) {
         QString name, phone, method;
-        const QList<PosCartItem> restored = db->loadPosCartDraft(&name, &phone, &method);
+        QJsonObject link;
+        const QList<PosCartItem> restored = db->loadPosCartDraft(&name, &phone, &method, &link);
+        // The tab the sale came from, so that selling it still takes its lines off the tab.
+        if (!restored.isEmpty())
+            tabLink.take(link);
         QStringList refused;
         for (PosCartItem line : restored) {
             QString why;

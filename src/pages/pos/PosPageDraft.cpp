@@ -5,6 +5,7 @@
 #include "store/VaultDatabase.h"
 
 #include <QCheckBox>
+#include <QJsonObject>
 #include <QLineEdit>
 
 namespace zuvenika {
@@ -16,8 +17,9 @@ void PosPage::persistCartDraftNow()
         return;
     // The draft keeps the lines as the store's draft record holds them (serial numbers are not part
     // of it yet).
+    // The tab the sale came from goes with it: restored after a restart, the sale still settles it.
     db->savePosCartDraft(QList<PosCartItem>(cartLines.begin(), cartLines.end()), customerNameEdit->text().trimmed(),
-                         customerPhoneEdit->text().trimmed(), currentPaymentMethod);
+                         customerPhoneEdit->text().trimmed(), currentPaymentMethod, tabLink.toJson());
 }
 
 void PosPage::keepCartForNextSignIn()
@@ -26,13 +28,14 @@ void PosPage::keepCartForNextSignIn()
         return;
     QString method = currentPaymentMethod;
     QList<PosCartItem> lines(cartLines.begin(), cartLines.end());
+    QJsonObject link = tabLink.toJson();
     if (!built) // never shown in this session: the draft it would have restored stays as it is
-        lines = db->loadPosCartDraft(nullptr, nullptr, &method);
+        lines = db->loadPosCartDraft(nullptr, nullptr, &method, &link);
     if (lines.isEmpty()) {
         db->clearPosCartDraft();
         return;
     }
-    db->savePosCartDraft(lines, QString(), QString(), method);
+    db->savePosCartDraft(lines, QString(), QString(), method, link);
 }
 
 void PosPage::clearCart()

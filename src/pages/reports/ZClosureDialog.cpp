@@ -140,7 +140,8 @@ ZClosureDialog::Variance ZClosureDialog::drawerVariance(double difference, const
     if (difference > 0)
         return {QStringLiteral("OVER +%1 %2").arg(currency, english.toString(difference, 'f', 2)),
                 QStringLiteral("font-weight: 700; color: #059669;")};
-    return {QStringLiteral("SHORT %1 %2").arg(currency, english.toString(difference, 'f', 2)),
+    // One sign only: the word says which way the count is out.
+    return {QStringLiteral("SHORT %1 %2").arg(currency, english.toString(-difference, 'f', 2)),
             QStringLiteral("font-weight: 700; color: #DC2626;")};
 }
 

@@ -31,6 +31,7 @@ public:
 
     static QString formatErrorText();
     static QString decryptionErrorText();
+    static QString truncatedErrorText();
     static QString decompressionErrorText();
     static QString passphraseRequiredText();
 

@@ -12,16 +12,23 @@
 #include <QJsonDocument>
 #include <QSet>
 
+#include <zlib.h>
+
 namespace zuvenika {
 
 QString BackupService::formatErrorText()
 {
-    return QStringLiteral("Invalid or unrecognized .bkp file format.");
+    return QStringLiteral("This is not a backup file.");
 }
 
 QString BackupService::decryptionErrorText()
 {
-    return QStringLiteral("Decryption or GCM authentication tag check failed (wrong passphrase or tampered file).");
+    return QStringLiteral("Wrong password, or the file was changed after it was made: nothing was restored.");
+}
+
+QString BackupService::truncatedErrorText()
+{
+    return QStringLiteral("This file is cut short: nothing was restored.");
 }
 
 QString BackupService::decompressionErrorText()
@@ -35,6 +42,10 @@ QString BackupService::passphraseRequiredText()
 }
 
 namespace {
+
+// The smallest sealed part of each kind: salt (passphrase only), nonce and tag around no data.
+constexpr qsizetype kSealedKeyMinimum = 12 + 16;
+constexpr qsizetype kSealedPassphraseMinimum = 16 + 12 + 16;
 
 // The first id that two elements of a section share, or an empty text.
 QString repeatedId(const QJsonArray& elements)
@@ -52,18 +63,54 @@ QString repeatedId(const QJsonArray& elements)
     return QString();
 }
 
+// Whether what a sealed backup decrypts to, unchecked, is the start of a payload whose stream
+// ends early: the mark of a file cut short, where a wrong key gives no stream at all and a changed
+// byte a stream that ends or breaks. The data is only inflated into a scratch buffer and dropped.
+bool isCutShortPayload(const QByteArray& unverified)
+{
+    if (unverified.size() < 4 + 2)
+        return !unverified.isEmpty();
+    z_stream zs{};
+    if (inflateInit(&zs) != Z_OK)
+        return false;
+    zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(unverified.constData() + 4));
+    zs.avail_in = uInt(unverified.size() - 4);
+    unsigned char scratch[16384];
+    int rc = Z_OK;
+    do {
+        zs.next_out = scratch;
+        zs.avail_out = sizeof scratch;
+        rc = inflate(&zs, Z_NO_FLUSH);
+    } while (rc == Z_OK);
+    const bool ranOut = rc == Z_BUF_ERROR && zs.avail_in == 0;
+    inflateEnd(&zs);
+    return ranOut;
+}
+
+// Why a backup did not open: cut short, or the key does not fit / the file was changed.
+QString openingFailureText(const QByteArray& unverified)
+{
+    return isCutShortPayload(unverified) ? BackupService::truncatedErrorText() : BackupService::decryptionErrorText();
+}
+
 } // namespace
 
 bool BackupService::readEncryptedBackupBytes(VaultDatabase& store, const QByteArray& data, const QString& passphrase,
                                              ParsedBackup* out, QString* error)
 {
     const QByteArray magic(kMagic, 7);
+    // The header alone, or less of it, is the start of a backup that was cut short.
+    if (data.size() <= 8 && !data.isEmpty() && magic.startsWith(data.left(7))
+        && (data.size() < 8 || data.at(7) == 'P' || data.at(7) == 'V'))
+        return backupFailed(error, truncatedErrorText());
     if (data.size() < 9 || !data.startsWith(magic))
         return backupFailed(error, formatErrorText());
     const char mode = data.at(7);
     if (mode != 'P' && mode != 'V')
         return backupFailed(error, formatErrorText());
     const QByteArray sealed = data.mid(8);
+    if (sealed.size() < (mode == 'P' ? kSealedPassphraseMinimum : kSealedKeyMinimum))
+        return backupFailed(error, truncatedErrorText());
     bool opened = false;
     QByteArray plain;
     if (mode == 'P') {
@@ -74,7 +121,9 @@ bool BackupService::readEncryptedBackupBytes(VaultDatabase& store, const QByteAr
         plain = store.vault.decryptBytes(sealed, magic, &opened);
     }
     if (!opened || plain.isEmpty())
-        return backupFailed(error, decryptionErrorText());
+        return backupFailed(error, openingFailureText(mode == 'P'
+                                                          ? CryptoVault::decryptWithPassphraseUnverified(sealed, passphrase)
+                                                          : store.vault.decryptBytesUnverified(sealed)));
     QByteArray json = decompressPayload(plain);
     plain = QByteArray();
     if (json.isEmpty())

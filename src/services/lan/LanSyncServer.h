@@ -131,9 +131,13 @@ public:
     // The snapshot's "server_time" (UTC) and "local_display_time" for a moment.
     static std::pair<QString, QString> snapshotClockTexts(const QDateTime& utc);
     // Applies the changes phones made (src/services/lan/LanSyncServerMutations.cpp): attendance
-    // check-ins, check-outs and records, and stock adjustments, each element written on its own;
+    // check-ins, check-outs and records, and stock adjustments, the whole batch in one transaction;
     // returns how many the store wrote. Other kinds are skipped; a closed store applies none.
     static int applyMobileMutations(VaultDatabase* store, const QJsonArray& mutations);
+    // The same for a batch the phone named: a batch of an id already applied is not applied again,
+    // its count then comes from the first time (and *repeated, when given, is set).
+    static int applyMobileMutationBatch(VaultDatabase* store, const QJsonArray& mutations, const QString& batchId,
+                                        bool* repeated = nullptr);
 
     // The four web pages the server hands to browsers on the network, for the business and the
     // key the request presented, and the workshop board's figures.

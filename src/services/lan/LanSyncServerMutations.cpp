@@ -7,6 +7,8 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include <optional>
+
 #include <cmath>
 
 namespace zuvenika {
@@ -87,33 +89,52 @@ bool applyStockAdjustment(VaultDatabase& store, const QString& tenant, const QJs
 
 } // namespace
 
-// Each element is written on its own, as the store commits it; one that cannot be written is not
-// counted and does not stop the others.
+// One batch, one transaction: a crash part-way leaves none of it, so the phone's resend applies it
+// once. Within it an element that cannot be written is not counted and does not stop the others.
 int LanSyncServer::applyMobileMutations(VaultDatabase* store, const QJsonArray& mutations)
 {
+    return applyMobileMutationBatch(store, mutations, QString());
+}
+
+int LanSyncServer::applyMobileMutationBatch(VaultDatabase* store, const QJsonArray& mutations, const QString& batchId,
+                                            bool* repeated)
+{
+    if (repeated)
+        *repeated = false;
     if (!store || !store->isOpen())
         return 0;
+    // A batch applied before (its reply lost) is answered from what was applied then.
+    if (const std::optional<int> done = store->appliedMutationBatch(batchId)) {
+        if (repeated)
+            *repeated = true;
+        return *done;
+    }
     const QString tenant = store->currentTenantId();
     int applied = 0;
-    for (const QJsonValue& value : mutations) {
-        const QJsonObject m = value.toObject();
-        const QString kind = m.value(QLatin1String("entity_type")).toString();
-        const QString operation = payloadText(m, "operation", QStringLiteral("upsert"));
-        const QJsonObject payload = m.value(QLatin1String("payload")).toObject();
-        bool written = false;
-        if (kind == QLatin1String("attendance")) {
-            if (operation == QLatin1String("check_in"))
-                written = applyCheckIn(*store, tenant, payload);
-            else if (operation == QLatin1String("check_out"))
-                written = applyCheckOut(*store, tenant, payload);
-            else
-                written = applyAttendanceRecord(*store, tenant, payload);
-        } else if (kind == QLatin1String("inventory_adjustment")) {
-            written = applyStockAdjustment(*store, tenant, payload);
-        }
-        applied += written ? 1 : 0;
-    }
-    return applied;
+    const bool committed =
+        store->runAsOneOperation(QStringLiteral("Changes from phones applied"), [&] {
+            applied = 0;
+            for (const QJsonValue& value : mutations) {
+                const QJsonObject m = value.toObject();
+                const QString kind = m.value(QLatin1String("entity_type")).toString();
+                const QString operation = payloadText(m, "operation", QStringLiteral("upsert"));
+                const QJsonObject payload = m.value(QLatin1String("payload")).toObject();
+                bool written = false;
+                if (kind == QLatin1String("attendance")) {
+                    if (operation == QLatin1String("check_in"))
+                        written = applyCheckIn(*store, tenant, payload);
+                    else if (operation == QLatin1String("check_out"))
+                        written = applyCheckOut(*store, tenant, payload);
+                    else
+                        written = applyAttendanceRecord(*store, tenant, payload);
+                } else if (kind == QLatin1String("inventory_adjustment")) {
+                    written = applyStockAdjustment(*store, tenant, payload);
+                }
+                applied += written ? 1 : 0;
+            }
+            return store->noteAppliedMutationBatch(tenant, batchId, applied);
+        });
+    return committed ? applied : 0;
 }
 
 } // namespace zuvenika

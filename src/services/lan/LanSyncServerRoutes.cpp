@@ -131,10 +131,14 @@ void LanSyncServer::dispatch(QTcpSocket* socket, const LanHttpRequest& request, 
             sendJsonResponse(socket, 400, "Bad Request", errorReply(kTooManyChanges));
             return;
         }
-        const int applied = applyMobileMutations(store, mutations);
-        sendJsonText(socket, 200, "OK",
-                     withKeysInFront({{"applied_mutations", applied}, {"transport", "lan"}},
-                                     snapshots->compactJson(port())));
+        // A phone that names its batch ("batch_id") may send it again after a lost reply.
+        bool repeated = false;
+        const int applied =
+            applyMobileMutationBatch(store, mutations, body.value("batch_id").toString().trimmed(), &repeated);
+        QJsonObject front{{"applied_mutations", applied}, {"transport", "lan"}};
+        if (repeated)
+            front.insert("batch_already_applied", true);
+        sendJsonText(socket, 200, "OK", withKeysInFront(front, snapshots->compactJson(port())));
         return;
     }
     if (post && is("/api/lan/capture")) {

@@ -302,11 +302,16 @@ QString htmlA4(const FinancialDocument& doc, const TenantConfig& tenant, const Q
                         "<div style=\"font-size:13.5pt;font-weight:800;color:#2563EB;letter-spacing:0.3px;\">%1</div>"
                         "<div style=\"font-size:11pt;font-weight:800;\">#%2</div>"
                         "<div style=\"font-size:8.8pt;color:#64748B;\">Date: %3</div>"
-                        "<div style=\"font-size:8.8pt;\">Status: <b>%4</b> · %5</div></td></tr></table>")
+                        "<div style=\"font-size:8.8pt;\">Status: %4</div></td></tr></table>")
              .arg(htmlEsc(receipt::documentTitle(doc.doc_type)), htmlEsc(doc.doc_number),
                   htmlEsc(receipt::documentDate(doc.created_at, QStringLiteral("dd MMM yyyy, HH:mm"))),
-                  htmlEsc(doc.status.toUpper()),
-                  doc.payment_method.isEmpty() ? QStringLiteral("Standard") : htmlEsc(doc.payment_method));
+                  // A quotation or an order carries its state as the list shows it, and no payment.
+                  isConvertibleOffer(doc.doc_type)
+                      ? QStringLiteral("<b>%1</b>").arg(htmlEsc(documentStatusWord(doc).toUpper()))
+                      : QStringLiteral("<b>%1</b> · %2")
+                            .arg(htmlEsc(doc.status.toUpper()), doc.payment_method.isEmpty()
+                                                                    ? QStringLiteral("Standard")
+                                                                    : htmlEsc(doc.payment_method)));
 
     QString contact;
     if (!doc.customer_phone.isEmpty())

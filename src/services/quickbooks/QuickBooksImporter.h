@@ -33,6 +33,10 @@ public:
     // file as UTF-8 text by its name and content. At most the import limit of a file is read.
     static QuickBooksImportBatch parseFiles(const QStringList& files, const QString& currency,
                                             const QString& accountCode);
+    // One file's bytes, within the import limit, as parseFiles reads them: false with the warning
+    // parseFiles gives (cannot open, too large, not a regular file: a pipe or a device is never
+    // opened) otherwise.
+    static bool readImportFile(const QString& path, QByteArray* bytes, QString* warning);
     // One file's text, its format told from its name (without folder) and the text.
     static void parseContentIntoBatch(const QString& content, const QString& sourceName, const QString& currency,
                                       const QString& statementAccount, QuickBooksImportBatch& batch);

@@ -8,18 +8,30 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 
 namespace zuvenika {
 
 namespace {
 
-enum class FileRead { Read, CannotOpen, TooLarge };
+enum class FileRead { Read, CannotOpen, TooLarge, NotAFile };
+
+// A named pipe would hold the open until something writes to it, a device never ends: only a
+// regular file (or a link to one) is read.
+bool isRegularFile(const QString& path)
+{
+    struct stat st{};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
 
 // The file's bytes, never more than the limit and one byte of it: a longer file, or a device that
 // never ends, is too large, and what was read of it is let go.
 FileRead readBounded(const QString& path, qint64 limit, QByteArray& bytes)
 {
+    if (QFileInfo::exists(path) && !isRegularFile(path))
+        return FileRead::NotAFile;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return FileRead::CannotOpen;
@@ -59,6 +71,27 @@ bool startsWithIn(QStringView text, std::initializer_list<QLatin1String> prefixe
 
 } // namespace
 
+bool QuickBooksImporter::readImportFile(const QString& path, QByteArray* bytes, QString* warning)
+{
+    const QString name = QFileInfo(path).fileName();
+    QByteArray read;
+    switch (readBounded(path, build::import::maxFileBytes, read)) {
+    case FileRead::Read:
+        *bytes = std::move(read);
+        return true;
+    case FileRead::CannotOpen:
+        *warning = QStringLiteral("Could not open file: ") + name;
+        return false;
+    case FileRead::TooLarge:
+        *warning = QStringLiteral("File too large to import: ") + name;
+        return false;
+    case FileRead::NotAFile:
+        *warning = QStringLiteral("Not a file that can be imported (a device or a pipe): ") + name;
+        return false;
+    }
+    return false;
+}
+
 QuickBooksImportBatch QuickBooksImporter::parseFiles(const QStringList& files, const QString& currency,
                                                      const QString& accountCode)
 {
@@ -66,16 +99,15 @@ QuickBooksImportBatch QuickBooksImporter::parseFiles(const QStringList& files, c
     for (const QString& path : files) {
         const QString name = QFileInfo(path).fileName();
         QByteArray bytes;
-        const FileRead read = readBounded(path, build::import::maxFileBytes, bytes);
-        if (read == FileRead::CannotOpen) {
-            batch.warnings.append(QStringLiteral("Could not open file: ") + name);
+        QString warning;
+        if (!readImportFile(path, &bytes, &warning)) {
+            // A file that was there is listed with its warning; one that could not be opened is not.
+            if (!warning.startsWith(QLatin1String("Could not open file: ")))
+                batch.sourceFiles.append(name);
+            batch.warnings.append(warning);
             continue;
         }
         batch.sourceFiles.append(name);
-        if (read == FileRead::TooLarge) {
-            batch.warnings.append(QStringLiteral("File too large to import: ") + name);
-            continue;
-        }
         if (bytes.size() >= 4 && bytes.startsWith("PK\x03\x04")) {
             parseExcelXlsxBytes(bytes, name, currency, accountCode, batch);
             continue;

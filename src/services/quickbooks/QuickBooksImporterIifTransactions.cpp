@@ -16,15 +16,35 @@ namespace {
 
 using IifRow = QMap<QString, QString>;
 
-bool isTaxAccount(const QString& account)
-{
-    return account.contains(QLatin1String("TAX"), Qt::CaseInsensitive)
-        || account.contains(QLatin1String("VAT"), Qt::CaseInsensitive);
-}
-
+// Whether a word of the text begins with the given letters (any case): "Checking" holds "Check",
+// "Private" does not hold "VAT".
 bool containsWord(const QString& text, const char* word)
 {
-    return text.contains(QLatin1String(word), Qt::CaseInsensitive);
+    const QLatin1String w(word);
+    for (qsizetype at = text.indexOf(w, 0, Qt::CaseInsensitive); at >= 0;
+         at = text.indexOf(w, at + 1, Qt::CaseInsensitive)) {
+        if (at == 0 || !text.at(at - 1).isLetterOrNumber())
+            return true;
+    }
+    return false;
+}
+
+bool isTaxAccount(const QString& account)
+{
+    return containsWord(account, "TAX") || containsWord(account, "VAT");
+}
+
+// The chart code an account name starts with ("1200 · Merchandise Inventory Asset", "6100 Power"),
+// or an empty text.
+QString leadingAccountCode(const QString& name)
+{
+    const QString t = name.trimmed();
+    qsizetype digits = 0;
+    while (digits < t.size() && t.at(digits).isDigit() && t.at(digits).unicode() < 128)
+        ++digits;
+    if (digits < 3 || digits > 6 || (digits < t.size() && t.at(digits).isLetterOrNumber()))
+        return QString();
+    return t.left(digits);
 }
 
 // What every block reads from its TRNS line.
@@ -42,6 +62,9 @@ struct TrnsValues
 
 QString QuickBooksImporter::iifAccountToChartCode(const QString& accountName)
 {
+    // An account named with its code goes to that code; otherwise by the words of its name.
+    if (const QString code = leadingAccountCode(accountName); !code.isEmpty())
+        return code;
     if (containsWord(accountName, "Bank") || containsWord(accountName, "Check"))
         return QStringLiteral("1010");
     if (containsWord(accountName, "Cash"))
@@ -199,8 +222,9 @@ void QuickBooksImporter::importIifTransactions(IifOpenTransaction& open, const Q
         addLine(trns);
         for (const IifRow& row : spl)
             addLine(row);
-        // Out of balance by cents at most still reads; the commit decides whether the ledger takes it.
-        if (e.lines.size() >= 2 && qAbs(e.total_debit - e.total_credit) <= 0.05 + 1e-9)
+        // Every journal read goes to the commit, which names one that does not balance with its two
+        // totals and imports nothing of it.
+        if (!e.lines.isEmpty())
             batch.journalEntries.append(e);
     }
 }

@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QLatin1String>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <initializer_list>
@@ -16,24 +17,31 @@ namespace zuvenika {
 
 namespace {
 
-using DatePatterns = std::array<QLatin1String, 14>;
+using DatePatterns = std::array<QLatin1String, 22>;
 
-// Month first where a text reads both ways (03/04/2024 is 4 March).
+// Month first where a text reads both ways (03/04/2024 is 4 March). Dates in words read with the
+// English month names, short or long, the day with one digit or two.
 const DatePatterns kMonthFirst = {
-    QLatin1String("yyyy-MM-dd"),  QLatin1String("MM/dd/yyyy"),   QLatin1String("M/d/yyyy"),
-    QLatin1String("dd/MM/yyyy"),  QLatin1String("d/M/yyyy"),     QLatin1String("MM-dd-yyyy"),
-    QLatin1String("dd-MM-yyyy"),  QLatin1String("MM/dd/yy"),     QLatin1String("M/d/yy"),
-    QLatin1String("dd/MM/yy"),    QLatin1String("yyyy/MM/dd"),   QLatin1String("dd MMM yyyy"),
-    QLatin1String("MMM d, yyyy"), QLatin1String("MMM dd, yyyy"),
+    QLatin1String("yyyy-MM-dd"),   QLatin1String("MM/dd/yyyy"),   QLatin1String("M/d/yyyy"),
+    QLatin1String("dd/MM/yyyy"),   QLatin1String("d/M/yyyy"),     QLatin1String("MM-dd-yyyy"),
+    QLatin1String("dd-MM-yyyy"),   QLatin1String("MM/dd/yy"),     QLatin1String("M/d/yy"),
+    QLatin1String("dd/MM/yy"),     QLatin1String("yyyy/MM/dd"),   QLatin1String("dd MMM yyyy"),
+    QLatin1String("MMM d, yyyy"),  QLatin1String("MMM dd, yyyy"), QLatin1String("d MMM yyyy"),
+    QLatin1String("d MMMM yyyy"),  QLatin1String("MMMM d, yyyy"), QLatin1String("MMM d yyyy"),
+    QLatin1String("MMMM d yyyy"),  QLatin1String("d-MMM-yyyy"),   QLatin1String("d-MMM-yy"),
+    QLatin1String("yyyy-MMM-d"),
 };
 
 // The same patterns with every day-first one ahead of every month-first one.
 const DatePatterns kDayFirst = {
-    QLatin1String("yyyy-MM-dd"),  QLatin1String("dd/MM/yyyy"),   QLatin1String("d/M/yyyy"),
-    QLatin1String("dd-MM-yyyy"),  QLatin1String("dd/MM/yy"),     QLatin1String("MM/dd/yyyy"),
-    QLatin1String("M/d/yyyy"),    QLatin1String("MM-dd-yyyy"),   QLatin1String("MM/dd/yy"),
-    QLatin1String("M/d/yy"),      QLatin1String("yyyy/MM/dd"),   QLatin1String("dd MMM yyyy"),
-    QLatin1String("MMM d, yyyy"), QLatin1String("MMM dd, yyyy"),
+    QLatin1String("yyyy-MM-dd"),   QLatin1String("dd/MM/yyyy"),   QLatin1String("d/M/yyyy"),
+    QLatin1String("dd-MM-yyyy"),   QLatin1String("dd/MM/yy"),     QLatin1String("MM/dd/yyyy"),
+    QLatin1String("M/d/yyyy"),     QLatin1String("MM-dd-yyyy"),   QLatin1String("MM/dd/yy"),
+    QLatin1String("M/d/yy"),       QLatin1String("yyyy/MM/dd"),   QLatin1String("dd MMM yyyy"),
+    QLatin1String("MMM d, yyyy"),  QLatin1String("MMM dd, yyyy"), QLatin1String("d MMM yyyy"),
+    QLatin1String("d MMMM yyyy"),  QLatin1String("MMMM d, yyyy"), QLatin1String("MMM d yyyy"),
+    QLatin1String("MMMM d yyyy"),  QLatin1String("d-MMM-yyyy"),   QLatin1String("d-MMM-yy"),
+    QLatin1String("yyyy-MMM-d"),
 };
 
 bool isAsciiDigit(QChar c)
@@ -47,9 +55,13 @@ bool isAsciiDigit(QChar c)
 // handed to the parser: a reading that fails costs it tens of microseconds, and most patterns fail.
 bool hasShapeOf(const QString& text, QLatin1String pattern)
 {
-    if (pattern.contains(QLatin1String("MMM")))
-        return text.contains(QLatin1Char(' '))
-            && (!pattern.contains(QLatin1Char(',')) || text.contains(QLatin1Char(',')));
+    if (pattern.contains(QLatin1String("MMM"))) {
+        // A month in words: the separators the pattern has, and letters where it names the month.
+        for (const char sep : {' ', ',', '-'})
+            if (pattern.contains(QLatin1Char(sep)) != text.contains(QLatin1Char(sep)))
+                return false;
+        return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
+    }
     qsizetype at = 0;
     for (qsizetype p = 0; p < pattern.size();) {
         const char field = pattern.at(p).toLatin1();
@@ -131,8 +143,9 @@ QString readImportDate(const QString& text, const DatePatterns& patterns)
             break;
         }
     }
+    // The ISO separator follows a digit ("OCT" in a date in words is no separator).
     const qsizetype t = dateText.indexOf(QLatin1Char('T'));
-    if (t >= 0)
+    if (t > 0 && isAsciiDigit(dateText.at(t - 1)))
         dateText.truncate(t);
 
     for (const QLatin1String pattern : patterns) {

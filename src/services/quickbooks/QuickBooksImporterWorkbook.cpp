@@ -1,6 +1,7 @@
 // The workbook export: the tenant's chart with balances, customers, suppliers, products and
 // transactions as a five-sheet .xlsx package of stored entries, every cell an inline string, written
 // whole or not at all.
+#include "services/quickbooks/BooksExportRules.h"
 #include "services/quickbooks/QuickBooksImporter.h"
 
 #include "core/MoneyText.h"
@@ -96,7 +97,9 @@ QList<WorkbookSheet> workbookSheets(const VaultDatabase& store)
     transactions.rows.append({"Transaction Type", "Date", "Num", "Name", "Account", "Memo/Description", "Amount",
                               "Open Balance", "Due Date"});
     for (const FinancialDocument& d : store.getDocuments(tenant, QString())) {
-        if (d.status == QLatin1String("void") || d.doc_type == QLatin1String("financial_statement"))
+        // Sales and credit notes only, as the other exports write them: an order, goods received,
+        // a quotation or a voucher is never revenue.
+        if (BooksExportRules::documentExport(d) == BooksExportRules::DocumentExport::Left)
             continue;
         const QString date = localCalendarDate(d.created_at);
         transactions.rows.append({transactionTypeLabel(d.doc_type), date, d.doc_number,

@@ -4,6 +4,7 @@
 #include "services/reports/TypesetDocument.h"
 #include "store/VaultDatabase.h"
 #include "store/ledger/LedgerAccount.h"
+#include "store/ledger/ProfitFigures.h"
 
 #include <cmath>
 
@@ -24,8 +25,11 @@ ReportTableRow positionRow(const QStringList& cells, ReportRowStyle style, int i
 
 void BalanceSheetBody::fill(const ReportBuildContext& context, TypesetDocument& d)
 {
-    // The documents' share from the totals their writers keep, not from every document again.
-    const QList<LedgerAccount> accounts = context.store->computeChartOfAccountsFromKeptTotals(context.tenantId);
+    // The documents' share from the totals their writers keep, not from every document again; the
+    // period's earnings from the same pass.
+    ProfitPeriods periods;
+    const QList<LedgerAccount> accounts =
+        context.store->computeChartOfAccountsFromKeptTotals(context.tenantId, context.from, context.to, &periods);
     double assets = 0, liabilities = 0, equityAccounts = 0, income = 0, costs = 0;
     for (const LedgerAccount& a : accounts) {
         const QString& type = a.account_type;
@@ -40,8 +44,12 @@ void BalanceSheetBody::fill(const ReportBuildContext& context, TypesetDocument& 
         else if (type == QLatin1String("COGS") || type == QLatin1String("Expense"))
             costs += a.balance;
     }
-    // The earnings of every record the books hold, not of the period that labels the statement.
+    // The earnings of every record the books hold, split by the period the statement names: its
+    // own earnings are the profit and loss statement's net profit for the same days.
     const double netEarnings = income - costs;
+    const double periodEarnings = periods.within.netProfit();
+    const double laterEarnings = periods.after.netProfit();
+    const double earlierEarnings = netEarnings - periodEarnings - laterEarnings;
     const double equity = equityAccounts + netEarnings;
     const double liabilitiesAndEquity = liabilities + equity;
     const bool balanced = std::abs(assets - liabilitiesAndEquity) < 1.0;
@@ -80,10 +88,20 @@ void BalanceSheetBody::fill(const ReportBuildContext& context, TypesetDocument& 
     total(QStringLiteral("Total Liabilities"), liabilities, ReportRowStyle::Subtotal);
     heading(QStringLiteral("III. OWNER'S EQUITY & RETAINED EARNINGS"));
     group("Equity");
-    // Earnings stand as one line of their own: no stored account holds them.
+    // Earnings stand as lines of their own: no stored account holds them. Those of earlier days (and
+    // the income and expense accounts' opening balances) and of days after the statement's own
+    // show only when there are any.
+    if (std::abs(earlierEarnings) > 0.005)
+        t.rows << positionRow({QStringLiteral("3800"), QStringLiteral("Retained Earnings Brought Forward"),
+                               QStringLiteral("RetainedSurplus"), context.bare(earlierEarnings)},
+                              ReportRowStyle::Normal, kPositionIndent);
     t.rows << positionRow({QStringLiteral("3900"), QStringLiteral("Current Period Net Earnings / (Loss)"),
-                           QStringLiteral("RetainedSurplus"), context.bare(netEarnings)},
+                           QStringLiteral("RetainedSurplus"), context.bare(periodEarnings)},
                           ReportRowStyle::Normal, kPositionIndent);
+    if (std::abs(laterEarnings) > 0.005)
+        t.rows << positionRow({QStringLiteral("3950"), QStringLiteral("Earnings Recorded After the Period End"),
+                               QStringLiteral("RetainedSurplus"), context.bare(laterEarnings)},
+                              ReportRowStyle::Normal, kPositionIndent);
     total(QStringLiteral("Total Owner's Equity"), equity, ReportRowStyle::Subtotal);
     total(QStringLiteral("Total Liabilities & Owner's Equity"), liabilitiesAndEquity, ReportRowStyle::GrandTotal);
     d.tables << t;

@@ -180,8 +180,10 @@ ZReportRecord LiveRegisterState::read(const VaultDatabase* store, double counted
         }
     }
 
-    const double drawer =
-        z.opening_float + z.cash_sales + cashOnAccount - cashRefunds + store->computeOpenPeriodCashMovementNet(tenant);
+    // Cash the back office paid from the drawer's account in the period left the drawer as a till
+    // paid-out does: it is no shortage.
+    const double drawer = z.opening_float + z.cash_sales + cashOnAccount - cashRefunds
+        + store->computeOpenPeriodCashMovementNet(tenant) - store->computeOpenPeriodBackOfficeCashPaid(tenant);
     z.expected_cash = std::max(0.0, drawer);
     z.counted_cash = countedCash >= 0 ? countedCash : z.expected_cash;
     z.variance_cash = z.counted_cash - z.expected_cash;

@@ -12,6 +12,7 @@
 #include <QDateTime>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <map>
 
 namespace zuvenika {
@@ -64,7 +65,7 @@ void ReceivablesAgeingBody::fill(const ReportBuildContext& context, TypesetDocum
     d.periodText = QStringLiteral("Aging Computed as at ") + context.english.toString(today, u"dd MMM yyyy");
 
     std::map<QString, CustomerAgeingBuckets> customers;
-    double settledTotal = 0, outstanding = 0, overdue = 0;
+    double billedTotal = 0, settledTotal = 0, outstanding = 0, overdue = 0;
     for (const FinancialDocument& doc : context.store->getDocuments(context.tenantId, QString())) {
         if (!billsTheCustomer(doc))
             continue;
@@ -73,10 +74,13 @@ void ReceivablesAgeingBody::fill(const ReportBuildContext& context, TypesetDocum
             name = QStringLiteral("Walk-in / Cash Customers");
         CustomerAgeingBuckets& c = customers[name];
         c.billed += doc.grand_total;
-        const double paid = documentAmountPaid(doc);
+        billedTotal += doc.grand_total;
+        // Settled by money or by a credit note: billed, settled and due add up for every row.
+        const double money = documentMoneyReceived(doc);
+        const double settled = std::min(money + documentCreditApplied(doc), doc.grand_total);
         const double due = documentBalanceDue(doc);
-        c.settled += paid;
-        settledTotal += paid;
+        c.settled += settled;
+        settledTotal += settled;
         if (due <= 0.005)
             continue;
         const QDate day = QDateTime::fromString(doc.created_at.trimmed(), Qt::ISODateWithMs).toLocalTime().date();
@@ -107,7 +111,7 @@ void ReceivablesAgeingBody::fill(const ReportBuildContext& context, TypesetDocum
                                  .style = ReportRowStyle::Normal,
                                  .indent = 0};
     t.rows << ReportTableRow{.cells = {QStringLiteral("Total Accounts Receivable"),
-                                       context.bare(outstanding + settledTotal), context.bare(settledTotal), QString(),
+                                       context.bare(billedTotal), context.bare(settledTotal), QString(),
                                        QString(), QString(), context.cur(outstanding)},
                              .style = ReportRowStyle::GrandTotal,
                              .indent = 0};

@@ -183,7 +183,7 @@ ReportTable drawerTable(const ZReportRecord& z, bool zReport, const QString& cur
            // Whatever else moved the drawer's cash, so that the lines add up to the expected cash
            // (also when that was floored at 0, and for a sealed record).
            << registerRow({QStringLiteral("Drawer Movements, Refunds & Cash on Account (Net)"),
-                           QStringLiteral("Pay-ins − payouts − refunds + cash on account"),
+                           QStringLiteral("Pay-ins − payouts − refunds + cash on account − back-office cash paid"),
                            bare(z.expected_cash - z.opening_float - z.cash_sales)},
                           ReportRowStyle::Normal, kRegisterIndent)
            << registerRow({QStringLiteral("Expected Cash in Drawer"), QStringLiteral("System Computed"),
@@ -295,6 +295,9 @@ void fillReading(const ReportBuildContext& context, TypesetDocument& d, bool zRe
                                          "daily register closures and cumulative Grand Totals.")
                         : QStringLiteral("Note: An X-Report is an informational reading only. It does NOT close the "
                                          "fiscal day or advance the Z-counter."));
+    // The note typed when the register was closed is part of the closure's record.
+    if (zReport && !source.z.notes.trimmed().isEmpty())
+        d.notes << QStringLiteral("Closing Note: ") + source.z.notes.trimmed();
     if (source.unreadableTimes > 0)
         d.notes << QStringLiteral("%1 document(s) with an unreadable time were left out of this register period.")
                        .arg(source.unreadableTimes);

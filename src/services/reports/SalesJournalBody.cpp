@@ -5,6 +5,7 @@
 #include "services/reports/TypesetDocument.h"
 #include "services/reports/TypesetReportEngine.h"
 #include "store/VaultDatabase.h"
+#include "store/documents/DocumentBalance.h"
 #include "store/documents/FinancialDocument.h"
 
 #include <QDateTime>
@@ -70,7 +71,9 @@ void SalesJournalBody::fill(const ReportBuildContext& context, TypesetDocument& 
     double settledNet = 0, settledVat = 0, settledGross = 0, openInvoices = 0;
     std::map<QString, ProductSalesTotals> products;
     for (const FinancialDocument& doc : context.store->getDocuments(context.tenantId, QString())) {
-        if (!inJournalPeriod(doc, context.from, context.to))
+        // A sales journal lists sales and their notes only: an order, goods received, a quotation, a
+        // pro-forma, a delivery, a voucher or a statement is never a row, a share or a total here.
+        if (!isSalesDocumentType(doc.doc_type) || !inJournalPeriod(doc, context.from, context.to))
             continue;
         const bool voided = doc.status == QLatin1String("void");
         const bool settled = doc.doc_type == QLatin1String("receipt") || doc.status == QLatin1String("paid");
@@ -85,9 +88,9 @@ void SalesJournalBody::fill(const ReportBuildContext& context, TypesetDocument& 
             .style = ReportRowStyle::Normal,
             .indent = 0};
         if (!settled) {
-            // An invoice still owed, but not a draft: a draft owes nothing yet.
+            // What an invoice still owes, its payments and credits taken off; a draft owes nothing yet.
             if (!voided && doc.doc_type == QLatin1String("invoice") && doc.status != QLatin1String("draft"))
-                openInvoices += doc.grand_total;
+                openInvoices += documentBalanceDue(doc);
             continue;
         }
         // Listed, but only sales are totalled: not a credit note or a purchase order that was paid,

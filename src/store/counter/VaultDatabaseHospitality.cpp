@@ -2,7 +2,10 @@
 // spaces stay virtual until the tenant's first change stores them.
 #include "store/VaultDatabase.h"
 
+#include "store/common/JsonFields.h"
 #include "store/counter/HospitalityTab.h"
+#include "store/counter/ParkedCartSummary.h"
+#include "store/sales/PosCartItem.h"
 #include "store/frame/FamilyList.h"
 #include "store/frame/FamilyRegistry.h"
 
@@ -167,6 +170,19 @@ bool VaultDatabase::mergeHospitalityTabs(const QString& tenantId, const QString&
 {
     if (sourceId.isEmpty() || targetId.isEmpty() || sourceId == targetId)
         return false;
+    // A bill that a held cart, or the sale in the cart, is settling stays where it is: moved, its
+    // lines would be billed once by that sale and again from the other tab.
+    const auto billsSource = [&](const QString& cartJson) {
+        return json::parseObject(cartJson).value(QLatin1String("hospitality_tab")).toObject().value(QLatin1String("id"))
+            == sourceId;
+    };
+    QJsonObject inCart;
+    loadPosCartDraft(nullptr, nullptr, nullptr, &inCart);
+    if (inCart.value(QLatin1String("id")).toString() == sourceId)
+        return false;
+    for (const ParkedCartSummary& parked : getParkedPosCarts(tenantId))
+        if (billsSource(parked.cart_json))
+            return false;
     return FamilyFrame::operation(*this, [&] {
         Tabs spaces(*this, kTabs, tenantId);
         builtInUntilStored(spaces);

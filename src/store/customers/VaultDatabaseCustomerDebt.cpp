@@ -356,8 +356,29 @@ bool VaultDatabase::recordInvoicePayment(const QString& tenantId, const QString&
     const double credited = documentCreditApplied(doc);
     const double newPaid = std::min(documentAmountPaid(doc) + amount, std::max(doc.grand_total - credited, 0.0));
     QJsonObject meta = json::parseObject(doc.metadata);
+    const double before = documentAmountPaid(doc);
+    const QString at = nowIsoUtc();
+    // Each payment is kept with its own method, so each lands on its own money account; what was
+    // paid before payments were listed stays with the method the document carried then.
+    QJsonArray payments = meta.value(QLatin1String("payments")).toArray();
+    if (!meta.value(QLatin1String("payments")).isArray() && before > 0.001) {
+        const QString earlier = json::anyToText(meta.value(QLatin1String("last_payment_at")));
+        payments.append(QJsonObject{{QStringLiteral("method"), doc.payment_method},
+                                    {QStringLiteral("amount"), before},
+                                    {QStringLiteral("at"), earlier.isEmpty() ? doc.created_at : earlier}});
+    }
+    if (newPaid - before > 0.0) {
+        QJsonObject payment{{QStringLiteral("method"), paymentMethod.trimmed().isEmpty() ? doc.payment_method
+                                                                                       : paymentMethod.trimmed()},
+                            {QStringLiteral("amount"), newPaid - before},
+                            {QStringLiteral("at"), at}};
+        if (!reference.trimmed().isEmpty())
+            payment.insert(QStringLiteral("reference"), reference.trimmed());
+        payments.append(payment);
+    }
+    meta.insert(QStringLiteral("payments"), payments);
     meta.insert(QStringLiteral("amount_paid"), newPaid);
-    meta.insert(QStringLiteral("last_payment_at"), nowIsoUtc());
+    meta.insert(QStringLiteral("last_payment_at"), at);
     if (!reference.trimmed().isEmpty())
         meta.insert(QStringLiteral("payment_reference"), reference.trimmed());
     doc.metadata = json::compact(meta);

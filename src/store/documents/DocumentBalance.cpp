@@ -3,7 +3,10 @@
 #include "store/documents/FinancialDocument.h"
 #include "store/common/JsonFields.h"
 
+#include <QDate>
+#include <QDateTime>
 #include <QHash>
+#include <QJsonArray>
 
 #include <optional>
 
@@ -50,6 +53,67 @@ double documentMoneyReceived(const FinancialDocument& doc)
     return std::clamp(v, 0.0, std::max(doc.grand_total, 0.0));
 }
 
+namespace {
+
+QDate localDayOf(const QString& iso)
+{
+    const QDateTime at = QDateTime::fromString(iso, Qt::ISODateWithMs);
+    return at.isValid() ? at.toLocalTime().date() : QDate();
+}
+
+} // namespace
+
+double documentMoneyReceivedOn(const FinancialDocument& doc, const QDate& day)
+{
+    if (doc.status == QLatin1String("draft") || doc.status == QLatin1String("void"))
+        return 0.0;
+    const QJsonObject meta = doc.metadata.isEmpty() ? QJsonObject() : json::parseObject(doc.metadata);
+    if (doc.doc_type == QLatin1String("receipt")) {
+        if (json::boolMember(meta, QStringLiteral("is_debt_repayment")).value_or(false)
+            || json::boolMember(meta, QStringLiteral("is_wallet_topup")).value_or(false)
+            || !json::anyToText(meta.value(QLatin1String("deferred_schedule_id"))).isEmpty())
+            return 0.0;
+        return localDayOf(doc.created_at) == day ? doc.grand_total : 0.0;
+    }
+    if (doc.doc_type != QLatin1String("invoice"))
+        return 0.0;
+    const QJsonValue payments = meta.value(QLatin1String("payments"));
+    if (payments.isArray()) {
+        double sum = 0;
+        for (const QJsonValue& p : payments.toArray()) {
+            const QJsonObject payment = p.toObject();
+            if (localDayOf(payment.value(QLatin1String("at")).toString()) == day)
+                sum += std::max(payment.value(QLatin1String("amount")).toDouble(0), 0.0);
+        }
+        return sum;
+    }
+    const QString last = json::anyToText(meta.value(QLatin1String("last_payment_at")));
+    return localDayOf(last.isEmpty() ? doc.created_at : last) == day ? documentMoneyReceived(doc) : 0.0;
+}
+
+bool isConvertibleOffer(const QString& docType)
+{
+    return docType == QLatin1String("quote") || docType == QLatin1String("purchase_order");
+}
+
+QString documentStatusWord(const FinancialDocument& d)
+{
+    const bool settled = d.status == QLatin1String("paid") || d.doc_type == QLatin1String("financial_statement");
+    if (d.doc_type == QLatin1String("financial_statement"))
+        return QStringLiteral("Balanced");
+    if (d.doc_type == QLatin1String("purchase_order"))
+        return settled ? QStringLiteral("Converted") : QStringLiteral("Issued LPO");
+    if (d.doc_type == QLatin1String("quote"))
+        return settled ? QStringLiteral("Invoiced") : QStringLiteral("Open Quote");
+    if (settled)
+        return QStringLiteral("Paid");
+    if (d.status == QLatin1String("partial"))
+        return QStringLiteral("Part Paid");
+    if (d.status == QLatin1String("void"))
+        return QStringLiteral("Cancelled");
+    return QStringLiteral("Unpaid");
+}
+
 QString documentTypeBanner(const QString& docType)
 {
     static const QHash<QString, QString> words = {
@@ -72,6 +136,12 @@ QString documentTypeBanner(const QString& docType)
 QString typeKeyHeading(const QString& docType)
 {
     return docType.toUpper().replace(QLatin1Char('_'), QLatin1Char(' '));
+}
+
+bool isSalesDocumentType(const QString& docType)
+{
+    return docType == QLatin1String("receipt") || docType == QLatin1String("invoice")
+        || docType == QLatin1String("debit_note") || docType == QLatin1String("credit_note");
 }
 
 bool isDebtRepaymentReceipt(const FinancialDocument& doc)

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QDate;
+
 namespace zuvenika {
 
 struct FinancialDocument;
@@ -19,11 +21,27 @@ double documentCreditApplied(const FinancialDocument& doc);
 // without the money, so its "amount_paid" counts, not its total.
 double documentMoneyReceived(const FinancialDocument& doc);
 
+// The money a document brought in on the local day: a sale paid at the counter on the day it was
+// made, and each payment on an invoice on the day it was received ("payments" of its metadata;
+// without them, all it received on the day of its last payment, or of the invoice). An unpaid
+// invoice, a draft, a void, a repayment, a top-up or a retainer brings nothing.
+double documentMoneyReceivedOn(const FinancialDocument& doc, const QDate& day);
+
+// The word the document list shows for a document's state, which its printed copy shows too: a
+// converted quotation reads "Invoiced" and a converted order "Converted", never "Paid".
+QString documentStatusWord(const FinancialDocument& doc);
+// A quotation or a purchase order: a document whose settled state is its conversion, not a payment.
+bool isConvertibleOffer(const QString& docType);
+
 // The upper-case word that names a document type on lists and banners (LPO for "purchase_order");
 // a key without a word of its own reads as typeKeyHeading gives it.
 QString documentTypeBanner(const QString& docType);
 // A type key as a heading: upper case, each underscore a space ("job_card" reads JOB CARD).
 QString typeKeyHeading(const QString& docType);
+
+// The types that record sales and their returns: receipts, invoices, debit notes and credit notes.
+// Orders, goods received, quotations, pro-formas, delivery notes, vouchers and statements never are.
+bool isSalesDocumentType(const QString& docType);
 
 // A receipt that repays a customer's opening debt: money received against what was owed before,
 // not a sale.

@@ -2,6 +2,8 @@
 
 #include <QJsonArray>
 
+#include <algorithm>
+
 namespace zuvenika {
 
 QJsonObject documentLineToJson(const DocumentLineItem& line)
@@ -32,6 +34,8 @@ QJsonObject documentLineToJson(const DocumentLineItem& line)
         o.insert("warranty_months", line.warranty_months);
     if (!line.warranty_expires_at.isEmpty())
         o.insert("warranty_expires_at", line.warranty_expires_at);
+    if (line.unit_cost)
+        o.insert("unit_cost", *line.unit_cost);
     return o;
 }
 
@@ -60,6 +64,8 @@ DocumentLineItem documentLineFromJson(const QJsonObject& o)
     }
     line.warranty_months = has("warranty_months", QJsonValue::Double) ? o.value("warranty_months").toInt() : 0;
     line.warranty_expires_at = str("warranty_expires_at");
+    if (has("unit_cost", QJsonValue::Double))
+        line.unit_cost = std::max(o.value("unit_cost").toDouble(), 0.0);
     return line;
 }
 

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace zuvenika {
 
 // One line of a document.
@@ -20,6 +22,9 @@ struct DocumentLineItem
     QStringList serial_numbers;
     int warranty_months = 0;
     QString warranty_expires_at;
+    // What one unit cost the business when the line was sold (the item's cost price then); empty
+    // on lines written before costs were kept, and on lines of no item.
+    std::optional<double> unit_cost;
 
     // quantity x unit price; after the line discount; the tax on the net amount.
     double gross() const { return quantity * unit_price; }

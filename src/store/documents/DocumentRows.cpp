@@ -2,6 +2,7 @@
 #include "store/common/FieldContexts.h"
 
 #include "core/Clock.h"
+#include "store/documents/DocumentBalance.h"
 #include "store/documents/DocumentNumbering.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/common/JsonFields.h"
@@ -167,8 +168,32 @@ QString DocumentRows::nextNumber(const VaultDatabase& store, const QString& tena
     }
 }
 
-bool DocumentRows::write(VaultDatabase& store, const FinancialDocument& d, Write mode, bool queueSync, QString* error)
+bool DocumentRows::stampLineCosts(const VaultDatabase& store, FinancialDocument& doc)
 {
+    if (!isSalesDocumentType(doc.doc_type))
+        return false;
+    bool stamped = false;
+    StatementGuard cost(store.db, "SELECT cost_price FROM inventory_items WHERE tenant_id = ? AND id = ?;");
+    for (DocumentLineItem& line : doc.line_items) {
+        if (line.unit_cost || line.item_id.isEmpty())
+            continue;
+        cost.reset();
+        // An item that is not (or no longer) in the catalogue leaves the line without a cost.
+        if (cost.bindAll(doc.tenant_id, line.item_id).next()) {
+            line.unit_cost = std::max(cost.real(0), 0.0);
+            stamped = true;
+        }
+    }
+    return stamped;
+}
+
+bool DocumentRows::write(VaultDatabase& store, const FinancialDocument& doc, Write mode, bool queueSync,
+                         QString* error)
+{
+    // A sale keeps what its goods cost when it was made, so later changes of cost do not move it.
+    FinancialDocument costed;
+    const bool stamped = isSalesDocumentType(doc.doc_type) && (costed = doc, stampLineCosts(store, costed));
+    const FinancialDocument& d = stamped ? costed : doc;
     const QJsonArray lines = linesJson(d.line_items);
     const QString lineText = QString::fromUtf8(QJsonDocument(lines).toJson(QJsonDocument::Compact));
     const QString plains[6] = {d.customer_name, d.customer_phone, d.customer_email, d.notes, lineText, d.metadata};

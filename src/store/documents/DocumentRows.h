@@ -69,6 +69,10 @@ public:
     // outbox entry when queueSync is set. False with a reason on any failure.
     static bool write(VaultDatabase& store, const FinancialDocument& doc, Write mode, bool queueSync, QString* error);
 
+    // Gives each line of a sales document (isSalesDocumentType) that names a catalogue item and
+    // has no cost yet the item's cost price as it stands; true when a line got one.
+    static bool stampLineCosts(const VaultDatabase& store, FinancialDocument& doc);
+
     // The next free number of the tenant's series for the type.
     static QString nextNumber(const VaultDatabase& store, const QString& tenantId, const QString& docType);
 

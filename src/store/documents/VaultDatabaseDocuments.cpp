@@ -132,6 +132,33 @@ QList<FinancialDocument> VaultDatabase::getDocumentsCreatedAfter(const QString& 
     return out;
 }
 
+QList<FinancialDocument> VaultDatabase::getDocumentsCreatedOrPaidAfter(const QString& tenantId,
+                                                                      const QString& sinceIso) const
+{
+    QList<FinancialDocument> out = getDocumentsCreatedAfter(tenantId, sinceIso);
+    const QDateTime since = QDateTime::fromString(sinceIso.trimmed(), Qt::ISODateWithMs);
+    if (!since.isValid())
+        return out;
+    QMutexLocker lock(&mutex);
+    if (!db)
+        return out;
+    // Older invoices saved since the time (a payment is a save): those the first read left out.
+    const QString from = since.toUTC().addDays(-1).toString(QStringLiteral("yyyy-MM-dd"));
+    StatementGuard q(db,
+                     QLatin1String(DocumentRows::selectColumns())
+                         + QLatin1String("WHERE tenant_id = ? AND doc_type = 'invoice' AND updated_at >= ? "
+                                         "AND created_at >= '0' AND created_at < ?;"),
+                     StatementGuard::Fixed);
+    q.bindAll(tenantId, from, from);
+    constexpr int kUpdatedAtColumn = 17;
+    while (q.next()) {
+        const QDateTime at = QDateTime::fromString(q.text(kUpdatedAtColumn), Qt::ISODateWithMs);
+        if (at.isValid() && at > since)
+            out.append(DocumentRows::fromRow(*this, q));
+    }
+    return out;
+}
+
 bool VaultDatabase::findDocument(const QString& tenantId, const QString& localUuidOrId, FinancialDocument* out) const
 {
     QMutexLocker lock(&mutex);

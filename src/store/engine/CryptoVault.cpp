@@ -452,6 +452,45 @@ QByteArray CryptoVault::decryptWithPassphrase(const QByteArray& data, const QStr
     return aeadDecrypt(key.bytes, data.mid(kSaltLen), context, ok);
 }
 
+namespace {
+
+QByteArray decryptUnverified(const unsigned char* key, const QByteArray& blob)
+{
+    if (blob.size() < kNonceLen + kTagLen)
+        return {};
+    EVP_CIPHER_CTX* ctx = keyedDecryptContext(key);
+    if (!ctx)
+        return {};
+    const auto* b = reinterpret_cast<const unsigned char*>(blob.constData());
+    const int cipherLen = int(blob.size()) - kNonceLen - kTagLen;
+    QByteArray plain;
+    plain.resize(cipherLen);
+    int len = 0;
+    const bool good = EVP_DecryptInit_ex(ctx, nullptr, nullptr, nullptr, b) == 1
+        && (cipherLen == 0
+            || EVP_DecryptUpdate(ctx, reinterpret_cast<unsigned char*>(plain.data()), &len, b + kNonceLen, cipherLen)
+                == 1);
+    EVP_CIPHER_CTX_free(ctx);
+    return good ? plain : QByteArray();
+}
+
+} // namespace
+
+QByteArray CryptoVault::decryptBytesUnverified(const QByteArray& blob) const
+{
+    return initialised ? decryptUnverified(masterKey, blob) : QByteArray();
+}
+
+QByteArray CryptoVault::decryptWithPassphraseUnverified(const QByteArray& data, const QString& passphrase)
+{
+    if (data.size() < kSaltLen + kNonceLen + kTagLen)
+        return {};
+    KeyBuffer key;
+    if (!deriveKeyPbkdf2(passphrase.toUtf8(), data.left(kSaltLen), stretching(), key.bytes))
+        return {};
+    return decryptUnverified(key.bytes, data.mid(kSaltLen));
+}
+
 QString CryptoVault::hashPin(const QString& pin)
 {
     QByteArray salt(kSaltLen, '\0');

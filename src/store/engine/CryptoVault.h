@@ -57,6 +57,13 @@ public:
     static QByteArray decryptWithPassphrase(const QByteArray& data, const QString& passphrase,
                                             const QByteArray& context, bool* ok);
 
+    // The cipher text of a sealed blob decrypted without checking its tag, for telling why a blob
+    // did not open (a file cut short still decrypts to the start of what it held). Never to be
+    // trusted or kept: the caller reads it to classify a failure and drops it. Empty when the blob
+    // is too short or the key cannot be made.
+    QByteArray decryptBytesUnverified(const QByteArray& blob) const;
+    static QByteArray decryptWithPassphraseUnverified(const QByteArray& data, const QString& passphrase);
+
     static QString hashPin(const QString& pin);
     static bool verifyPin(const QString& pin, const QString& stored);
     // True when stored has the form hashPin writes (whatever PIN it was made from).

@@ -46,17 +46,12 @@ bool VaultDatabase::createHotSnapshot(QString* snapshotPath)
     auto path = [&](int n) { return dir.filePath(snapshotName(n)); };
     auto sidecar = [&](int n) { return path(n) + QStringLiteral(".sha256"); };
 
-    QFile::remove(path(3));
-    QFile::remove(sidecar(3));
-    for (int n = 2; n >= 1; --n) {
-        if (QFileInfo::exists(path(n))) {
-            QFile::rename(path(n), path(n + 1));
-            QFile::rename(sidecar(n), sidecar(n + 1));
-        }
-    }
-
+    // The new copy is made, synced and given its digest beside the others first; only then do the
+    // older ones move down, so a copy that fails never costs the newest good one.
     const QString tmp = path(1) + QStringLiteral(".tmp");
+    const QString tmpSidecar = tmp + QStringLiteral(".sha256");
     QFile::remove(tmp);
+    QFile::remove(tmpSidecar);
     if (!FilePermissions::ensurePrivateFile(tmp))
         return false;
     sqlite3* out = nullptr;
@@ -75,17 +70,29 @@ bool VaultDatabase::createHotSnapshot(QString* snapshotPath)
         copied = sqlite3_backup_finish(b) == SQLITE_OK;
     }
     sqlite3_close_v2(out);
-    if (!copied || !FilePermissions::syncFile(tmp)) {
+    const QString digest = copied && FilePermissions::syncFile(tmp) ? CryptoVault::sha256HexOfFile(tmp) : QString();
+    if (digest.isEmpty() || !FilePermissions::writePrivateFile(tmpSidecar, digest.toLatin1())) {
         QFile::remove(tmp);
+        QFile::remove(tmpSidecar);
         return false;
     }
-    if (!QFile::rename(tmp, path(1))) {
+
+    // A digest whose copy is gone is stale: it goes, so it never stands in a newer copy's way.
+    QFile::remove(path(3));
+    QFile::remove(sidecar(3));
+    for (int n = 2; n >= 1; --n) {
+        if (QFileInfo::exists(path(n))) {
+            QFile::rename(path(n), path(n + 1));
+            QFile::rename(sidecar(n), sidecar(n + 1));
+        } else {
+            QFile::remove(sidecar(n));
+        }
+    }
+    if (!QFile::rename(tmp, path(1)) || !QFile::rename(tmpSidecar, sidecar(1))) {
         QFile::remove(tmp);
+        QFile::remove(tmpSidecar);
         return false;
     }
-    const QString digest = CryptoVault::sha256HexOfFile(path(1));
-    if (!digest.isEmpty())
-        FilePermissions::writePrivateFile(sidecar(1), digest.toLatin1());
     lastSnapshotAt = nowIsoUtc();
     if (snapshotPath)
         *snapshotPath = path(1);

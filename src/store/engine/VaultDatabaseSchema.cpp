@@ -208,6 +208,15 @@ const char* const kLookupAdditions[] = {
     // The documents of one type (a return's earlier credit notes) without walking the whole history.
     "CREATE INDEX IF NOT EXISTS idx_docs_tenant_type ON documents(tenant_id, doc_type);",
     "CREATE INDEX IF NOT EXISTS idx_serials_normalised ON product_serials(tenant_id, UPPER(TRIM(serial_number)));",
+    // Cash the back office paid out of the drawer's account (expenses, bills, supplier payments),
+    // with when: the register's expected cash takes out what was paid since its last closure.
+    "CREATE TABLE IF NOT EXISTS drawer_cash_paid_out (id TEXT PRIMARY KEY NOT NULL, tenant_id TEXT NOT NULL, "
+    "bill_id TEXT NOT NULL, amount REAL NOT NULL, paid_at TEXT NOT NULL);",
+    "CREATE INDEX IF NOT EXISTS idx_drawer_cash_paid_out ON drawer_cash_paid_out(tenant_id, paid_at);",
+    // The batches of changes phones sent, by the id the phone gave, with how many were applied: a
+    // batch sent again is answered from this instead of being applied twice.
+    "CREATE TABLE IF NOT EXISTS lan_mutation_batches (batch_id TEXT PRIMARY KEY NOT NULL, tenant_id TEXT NOT NULL, "
+    "applied INTEGER NOT NULL, applied_at TEXT NOT NULL);",
 };
 
 } // namespace

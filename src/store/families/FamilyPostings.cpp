@@ -170,8 +170,7 @@ bool FamilyPostings::drawerCash(VaultDatabase& store, const QString& tenantId, c
 bool FamilyPostings::audit(VaultDatabase& store, const QString& tenantId, const QString& type,
                            const QString& severity, const QString& summary, QString* error)
 {
-    return store.appendSecurityAuditEvent(tenantId, type, severity, summary)
-        || FamilyFrame::failSaving(error, QStringLiteral("audit event"));
+    return FamilyFrame::audit(store, tenantId, type, severity, summary, error);
 }
 
 } // namespace zuvenika

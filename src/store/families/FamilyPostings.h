@@ -1,16 +1,20 @@
 #pragma once
 
 #include "store/documents/DocumentLineItem.h"
+#include "store/documents/FinancialDocument.h"
+#include "store/frame/FamilyList.h"
 #include "store/ledger/JournalLine.h"
 
 #include <QList>
 #include <QString>
 
+#include <functional>
+#include <memory>
+
 namespace zuvenika {
 
 class VaultDatabase;
 struct ExpenseBill;
-struct FinancialDocument;
 struct JournalEntry;
 
 // The postings that family operations make inside their operation scope. Each fails with the
@@ -99,6 +103,62 @@ public:
                            const QString& currency, const QString& reason);
     static bool audit(VaultDatabase& store, const QString& tenantId, const QString& type, const QString& severity,
                       const QString& summary, QString* error);
+};
+
+// A document of one line (FamilyPostings::Document) described by the record's members, or functions
+// of the record, as an operation's document step (FamilyList's Create and Update): posted in the
+// record's currency (the spec's) once the family's step has run, when its amount is above `above`.
+// `number` receives its number; `out` a copy of it once the operation is saved. Without an amount
+// it posts nothing.
+template <typename R>
+struct FamilyDocument
+{
+    std::function<double(const R&)> amount = {};
+    double above = 0.005;
+    const char* type = "receipt";
+    const char* status = "paid";
+    std::function<QString(const R&)> customer = {};
+    std::function<QString(const R&)> phone = {};
+    QString method = {}; // empty: "M-Pesa" on a receipt, the document default on others
+    std::function<QString(const R&)> notes = {};
+    std::function<QString(const R&)> line = {};
+    const char* unit = "pcs";
+    QString R::*number = nullptr;
+    FinancialDocument* out = nullptr;
+
+    operator FamilyPosting<R>() const
+    {
+        if (!amount)
+            return {};
+        auto posted = std::make_shared<FinancialDocument>();
+        const auto post = [d = *this, posted](VaultDatabase& store, const FamilySpec<R>& spec,
+                                              const QString& tenant, R& record, QString* error) {
+            const double total = d.amount(record);
+            if (!(total > d.above))
+                return true;
+            FamilyPostings::Document doc;
+            doc.type = QLatin1String(d.type);
+            doc.status = QLatin1String(d.status);
+            doc.currency = spec.currency ? record.*(spec.currency) : QString();
+            doc.customerName = d.customer ? d.customer(record) : QString();
+            doc.customerPhone = d.phone ? d.phone(record) : QString();
+            doc.paymentMethod = d.method;
+            doc.notes = d.notes ? d.notes(record) : QString();
+            doc.lineName = d.line ? d.line(record) : QString();
+            doc.unit = QLatin1String(d.unit);
+            doc.amount = total;
+            if (!FamilyPostings::document(store, tenant, doc, posted.get(), error))
+                return false;
+            if (d.number)
+                record.*(d.number) = posted->doc_number;
+            return true;
+        };
+        const auto saved = [out = out, posted] {
+            if (out && !posted->id.isEmpty())
+                *out = *posted;
+        };
+        return {post, saved};
+    }
 };
 
 } // namespace zuvenika

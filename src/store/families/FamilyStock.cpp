@@ -5,6 +5,8 @@
 #include "store/frame/FamilyFrame.h"
 #include "store/items/InventoryItem.h"
 
+#include <algorithm>
+
 namespace zuvenika {
 
 bool FamilyStock::find(const VaultDatabase& store, const QString& tenant, const QString& itemId,
@@ -12,9 +14,7 @@ bool FamilyStock::find(const VaultDatabase& store, const QString& tenant, const 
 {
     if (!store.findInventoryItem(tenant, itemId, out))
         return failWith(error, notFound);
-    if (!out->variants.isEmpty())
-        return failWith(error, QStringLiteral("Choose which variant of '%1' to adjust.").arg(out->name));
-    return true;
+    return refuseVariants(*out, error);
 }
 
 bool FamilyStock::available(const VaultDatabase& store, const QString& tenant, const QString& itemId, double quantity,
@@ -64,6 +64,39 @@ QString FamilyStock::unitOf(const InventoryItem& item)
 QString FamilyStock::currency(const VaultDatabase& store, const QString& given)
 {
     return FamilyFrame::currency(store, given);
+}
+
+bool FamilyStock::receiveAtAverageCost(VaultDatabase& store, const QString& tenant, InventoryItem& item,
+                                       double quantity, double unitCost, double oldCost, QString* error)
+{
+    const double before = std::max(item.stock_qty, 0.0);
+    const double after = before + quantity;
+    item.cost_price = after > 0.0001 ? (before * oldCost + quantity * unitCost) / after : unitCost;
+    item.updated_at = VaultDatabase::nowIsoUtc();
+    // Measured from the stock as stored, so a negative stock ends where the intake says.
+    const double delta = after - item.stock_qty;
+    if (!saveItem(store, item, error)
+        || !FamilyPostings::stock(store, tenant, item.id, delta, QString(), error))
+        return false;
+    item.stock_qty = after;
+    return true;
+}
+
+bool FamilyStock::createWithStock(VaultDatabase& store, const QString& tenant, InventoryItem& item, double quantity,
+                                  QString* error)
+{
+    item.stock_qty = 0;
+    if (!saveItem(store, item, error)
+        || !FamilyPostings::stock(store, tenant, item.id, quantity, QString(), error))
+        return false;
+    item.stock_qty = quantity;
+    return true;
+}
+
+bool FamilyStock::refuseVariants(const InventoryItem& item, QString* error)
+{
+    return item.variants.isEmpty()
+        || failWith(error, QStringLiteral("Choose which variant of '%1' to adjust.").arg(item.name));
 }
 
 } // namespace zuvenika

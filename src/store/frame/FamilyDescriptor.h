@@ -5,8 +5,8 @@ namespace zuvenika {
 // How one record family is kept: everything the shared frame needs to read, write, number and
 // reset it. Written with designated initialisers; what a family leaves out takes the default below.
 // A family is added by describing it in its subsystem's list (FamilyRegistryLists.h) and giving its
-// record a field table and a FamilySpec; only its own rules (validations, arithmetic, postings) are
-// written by hand.
+// record a field list (FamilyRecord.h) and a FamilySpec; only its own rules (arithmetic, postings
+// beyond a described document) are written by hand.
 struct FamilyDescriptor
 {
     enum class Shape : unsigned char {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/frame/FamilyRecord.h"
+
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -12,14 +14,15 @@
 #include <limits>
 #include <span>
 
-namespace zuvenika::json {
+namespace zuvenika {
 
 // One member of a record: its JSON key, its kind, its default and the range the reader holds it
 // to. A record's table gives its default constructor (setDefaults), its reader and its writer, so
-// the three cannot disagree and a new family is mostly a table. Every record the store keeps as
-// JSON (family records, held carts, hospitality tabs, Z report payloads) is read and written so.
+// the three cannot disagree; a family's record has its table from its field list (FamilyRecord.h).
+// Every record the store keeps as JSON (family records, held carts, hospitality tabs, Z report
+// payloads) is read and written so.
 template <typename R>
-struct FieldRow
+struct RecordField
 {
     enum Kind : unsigned char { Text, Number, Whole, Flag, Nested };
     const char* key = nullptr;
@@ -38,6 +41,12 @@ struct FieldRow
     void (*clearNested)(R&) = nullptr;
 };
 
+} // namespace zuvenika
+
+namespace zuvenika::json {
+
+template <typename R>
+using FieldRow = RecordField<R>;
 template <typename R>
 using FieldTable = std::span<const FieldRow<R>>;
 
@@ -177,4 +186,43 @@ QJsonObject writeRecord(const R& record, FieldTable<R> table)
     return obj;
 }
 
+// A record of defaults read over from the object.
+template <typename R>
+R readAs(const QJsonObject& obj)
+{
+    R record;
+    readRecord<R>(obj, record, R::fieldTable());
+    return record;
+}
+
 } // namespace zuvenika::json
+
+// The rows of a field list (FamilyRecord.h), for the record type Self.
+#define ZUVENIKA_RECORD_ROW_Text(m, ...) zuvenika::json::text<Self>(#m, &Self::m __VA_OPT__(, ) __VA_ARGS__),
+#define ZUVENIKA_RECORD_ROW_Ref(m) zuvenika::json::text<Self>(#m, &Self::m),
+#define ZUVENIKA_RECORD_ROW_Number(m, ...) zuvenika::json::number<Self>(#m, &Self::m __VA_OPT__(, ) __VA_ARGS__),
+#define ZUVENIKA_RECORD_ROW_Whole(m, ...) zuvenika::json::whole<Self>(#m, &Self::m __VA_OPT__(, ) __VA_ARGS__),
+#define ZUVENIKA_RECORD_ROW_Flag(m, ...) zuvenika::json::flag<Self>(#m, &Self::m __VA_OPT__(, ) __VA_ARGS__),
+#define ZUVENIKA_RECORD_ROW_List(m, T, read, write) zuvenika::json::nested<Self, T, &Self::m, read, write>(#m),
+#define ZUVENIKA_RECORD_ROW_Slots(m, T, read, write) zuvenika::json::nestedInPlace<Self, T, &Self::m, read, write>(#m),
+#define ZUVENIKA_RECORD_ROW(kind, ...) ZUVENIKA_RECORD_ROW_##kind(__VA_ARGS__)
+
+// In one source file: the record's field table, default constructor and writer; its reader; the
+// named forms of the two. ZUVENIKA_RECORD_DEFINE gives all three; a record whose reader does more
+// than read over its defaults gives the first and the last and defines Type::fromJson itself.
+#define ZUVENIKA_RECORD_DEFINE_FIELDS(Type, FIELDS) \
+    zuvenika::json::FieldTable<Type> Type::fieldTable() \
+    { \
+        using Self = Type; \
+        static constexpr zuvenika::json::FieldRow<Self> rows[] = {FIELDS(ZUVENIKA_RECORD_ROW)}; \
+        return rows; \
+    } \
+    Type::Type() { zuvenika::json::setDefaults<Type>(*this, fieldTable()); } \
+    QJsonObject Type::toJson(const Type& record) { return zuvenika::json::writeRecord<Type>(record, fieldTable()); }
+#define ZUVENIKA_RECORD_DEFINE_NAMES(Type, stem) \
+    Type stem##FromJson(const QJsonObject& obj) { return Type::fromJson(obj); } \
+    QJsonObject stem##ToJson(const Type& record) { return Type::toJson(record); }
+#define ZUVENIKA_RECORD_DEFINE(Type, stem, FIELDS) \
+    ZUVENIKA_RECORD_DEFINE_FIELDS(Type, FIELDS) \
+    Type Type::fromJson(const QJsonObject& obj) { return zuvenika::json::readAs<Type>(obj); } \
+    ZUVENIKA_RECORD_DEFINE_NAMES(Type, stem)

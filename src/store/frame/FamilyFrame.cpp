@@ -211,6 +211,13 @@ void FamilyFrame::notice(VaultDatabase& store, const QString& summary)
     store.announce(VaultDatabase::DataChanged, summary);
 }
 
+bool FamilyFrame::audit(VaultDatabase& store, const QString& tenantId, const QString& type, const QString& severity,
+                        const QString& summary, QString* error)
+{
+    return store.appendSecurityAuditEvent(tenantId, type, severity, summary)
+        || failSaving(error, QStringLiteral("audit event"));
+}
+
 QString FamilyFrame::currency(const VaultDatabase& store, const QString& given)
 {
     if (!given.isEmpty())

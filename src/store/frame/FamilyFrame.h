@@ -79,6 +79,10 @@ public:
     static bool operation(VaultDatabase& store, const std::function<bool()>& body, QString* error = nullptr);
     // Inside an operation: its own notice, standing for its writers' notices.
     static void notice(VaultDatabase& store, const QString& summary);
+    // Inside an operation: an audit event of the tenant, failing with "Could not save the audit
+    // event; nothing was changed."
+    static bool audit(VaultDatabase& store, const QString& tenantId, const QString& type, const QString& severity,
+                      const QString& summary, QString* error);
     // The currency given, else the tenant's base currency, else "KES".
     static QString currency(const VaultDatabase& store, const QString& given);
 

@@ -9,10 +9,20 @@
 #include <QJsonObject>
 
 #include <functional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 namespace zuvenika {
+
+// A posting an operation makes once the family's step has run, described as data by the families
+// (a document: FamilyDocument, FamilyPostings.h); saved runs once the operation is saved.
+template <typename R>
+struct FamilyPosting
+{
+    std::function<bool(VaultDatabase&, const FamilySpec<R>&, const QString& tenant, R&, QString* error)> post = {};
+    std::function<void()> saved = {};
+};
 
 // A list family's records as parsed, with each record's compact JSON as last written, so that a
 // change re-encodes only the records it touched.
@@ -80,22 +90,29 @@ public:
     {
         Step check = {};                              // refusals of the input before the list's own refusal
         Step step = {};                               // after the stamp and the default fill
+        FamilyPosting<R> document = {};               // posted after the step, before the spec's audit event
         Place place = Place::Front;
         std::function<QString(const R&)> notice = {}; // the operation's own notice, when it has one
     };
     struct Update
     {
         Step step = {};                               // on a copy of the record found, written back after it
+        FamilyPosting<R> document = {};               // posted after the step
+        FamilyAudit<R> audit = {};                    // written after the document
         std::function<bool(const R&)> match = {};     // a record with the id that this refuses is not found
         std::function<QString(const R&)> notice = {};
     };
 
-    // The create tail, in one operation: a list that cannot be read is refused; the record gets its
-    // id and number (from the descriptor's first code) and the spec's default fill; the family's step
-    // runs; the record is placed and the list saved; the caller's record is completed on success only.
+    // The create tail, in one operation: the spec's requirements refuse the input first (before
+    // anything is read); a list that cannot be read is refused; the record gets its id and number
+    // (from the descriptor's first code) and the spec's default fill; the family's step runs, then
+    // the described document is posted and the spec's audit event written; the record is placed and
+    // the list saved; the caller's record is completed on success only.
     static bool create(VaultDatabase& store, const FamilySpec<R>& spec, const QString& tenantId, R& record,
                        QString* error, const Create& parts)
     {
+        if (!required(spec, record, error))
+            return false;
         R done = record;
         const bool saved = FamilyFrame::operation(
             store,
@@ -109,18 +126,24 @@ public:
                 fill(store, spec, list.tenant(), done);
                 if (parts.step && !parts.step(list, done))
                     return false;
+                if ((parts.document.post && !parts.document.post(store, spec, list.tenant(), done, error))
+                    || !list.audit(store, spec.audit, done, error))
+                    return false;
                 list.place(done, parts.place);
                 return list.finish(store, done, parts.notice, error);
             },
             error);
         if (saved)
             record = done;
+        if (saved && parts.document.saved)
+            parts.document.saved();
         return saved;
     }
 
     // The update tail, in one operation: the record with the id (an unreadable list refused with the
-    // frame's text, an unknown id with the spec's notFound) is copied, changed by the family's step
-    // and written back; out receives it on success only.
+    // frame's text, an unknown id with the spec's notFound, a record in the spec's guarded state
+    // with the guard's text) is copied, changed by the family's step, the described document posted
+    // and audit event written, and written back; out receives it on success only.
     static bool update(VaultDatabase& store, const FamilySpec<R>& spec, const QString& tenantId, const QString& id,
                        R* out, QString* error, const Update& parts)
     {
@@ -133,7 +156,12 @@ public:
                 if (at < 0)
                     return false;
                 done = list.data->records[std::size_t(at)];
+                if (spec.guard.refuses(done))
+                    return refuse(error, spec.guard.message);
                 if (parts.step && !parts.step(list, done))
+                    return false;
+                if ((parts.document.post && !parts.document.post(store, spec, list.tenant(), done, error))
+                    || !list.audit(store, parts.audit, done, error))
                     return false;
                 list.edit(std::size_t(at)) = done;
                 return list.finish(store, done, parts.notice, error);
@@ -141,7 +169,24 @@ public:
             error);
         if (saved && out)
             *out = done;
+        if (saved && parts.document.saved)
+            parts.document.saved();
         return saved;
+    }
+
+    // Whether the record has what the spec's create requires, else false with the first refusal.
+    static bool required(const FamilySpec<R>& spec, const R& record, QString* error)
+    {
+        for (const FamilyRequire<R>& rule : spec.require) {
+            bool met = true;
+            for (QString R::*text : rule.texts)
+                met = met && (!text || !(record.*text).trimmed().isEmpty());
+            for (const auto& above : rule.above)
+                met = met && (!above.amount || record.*(above.amount) > above.threshold);
+            if (!met)
+                return refuse(error, rule.message);
+        }
+        return true;
     }
 
     // The spec's default fill of a new record.
@@ -158,6 +203,9 @@ public:
             record.*(spec.updated) = now;
         if (spec.status && spec.initialStatus)
             record.*(spec.status) = QString::fromUtf8(spec.initialStatus);
+        for (const FamilyBlank<R>& b : spec.blank)
+            if (b.blank(record))
+                record.*(b.member) = QString::fromUtf8(b.text);
     }
 
     FamilyFrame& scope() { return frame; }
@@ -302,6 +350,20 @@ public:
     }
 
 private:
+    static bool refuse(QString* error, const char* message)
+    {
+        if (error && message)
+            *error = QString::fromUtf8(message);
+        return false;
+    }
+
+    bool audit(VaultDatabase& store, const FamilyAudit<R>& a, const R& record, QString* error)
+    {
+        return !a.type
+            || FamilyFrame::audit(store, tenant(), QLatin1String(a.type), QLatin1String(a.severity),
+                                  a.summary ? a.summary(record) : QString(), error);
+    }
+
     bool finish(VaultDatabase& store, const R& record, const std::function<QString(const R&)>& notice, QString* error)
     {
         if (!save(store, error))
@@ -364,3 +426,18 @@ private:
 };
 
 } // namespace zuvenika
+
+// The getters of a list family, VaultDatabase members declared in src/store/vault/: the records in
+// stored order (empty when absent or unreadable), and the same shared with the cache.
+#define ZUVENIKA_FAMILY_GET(Name, spec) \
+    std::vector<std::remove_cvref_t<decltype(spec)>::Record> VaultDatabase::get##Name(const QString& tenantId) const \
+    { \
+        return FamilyList<std::remove_cvref_t<decltype(spec)>::Record>::get(*this, spec, tenantId); \
+    }
+#define ZUVENIKA_FAMILY_SHARED(Name, spec) \
+    SharedRecords<std::remove_cvref_t<decltype(spec)>::Record> VaultDatabase::shared##Name(const QString& tenantId) \
+        const \
+    { \
+        return FamilyList<std::remove_cvref_t<decltype(spec)>::Record>::shared(*this, spec, tenantId); \
+    }
+#define ZUVENIKA_FAMILY_GETTERS(Name, spec) ZUVENIKA_FAMILY_GET(Name, spec) ZUVENIKA_FAMILY_SHARED(Name, spec)

@@ -8,8 +8,8 @@
 //     X(layawayPlans, .prefix = "layaway_plans_", .numberCodes = "LPP", .wordsErrors = false,
 //       .noun = "layaway plans")
 //
-// and, in its operations file, a FamilySpec<Record> naming that descriptor, the record's codec and
-// the members the frame fills (see FamilySpec.h). Shape, Elements and Reset are the descriptor's.
+// and, in its operations file, a FamilySpec<Record> naming that descriptor and what differs from the
+// frame's convention (see FamilySpec.h). Shape, Elements and Reset are the descriptor's.
 
 // The record families of the counter (store/families/counter/).
 #define ZUVENIKA_COUNTER_FAMILIES(X) \

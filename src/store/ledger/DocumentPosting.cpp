@@ -4,27 +4,29 @@
 #include "store/documents/DocumentBalance.h"
 #include "store/documents/FinancialDocument.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 
 namespace zuvenika {
 
 namespace {
 
-// Documents that are not (or not yet) a sale, a payment or a credit.
-bool outsideTheBooks(const FinancialDocument& doc)
+// Documents that are not (or not yet) a sale, a payment or a credit: orders, quotations and
+// goods received are purchases or offers, a voucher is money paid out.
+bool outsideTheBooks(const FinancialDocument& doc, const QJsonObject& meta)
 {
     static const QStringList kNotPosted = {
-        QStringLiteral("quote"),         QStringLiteral("delivery_note"),       QStringLiteral("purchase_order"),
-        QStringLiteral("proforma_invoice"), QStringLiteral("financial_statement"), QStringLiteral("grn")};
+        QStringLiteral("quote"),           QStringLiteral("delivery_note"),       QStringLiteral("purchase_order"),
+        QStringLiteral("proforma_invoice"), QStringLiteral("financial_statement"), QStringLiteral("grn"),
+        QStringLiteral("payment_voucher")};
     if (doc.status == QLatin1String("void") || doc.status == QLatin1String("draft") || kNotPosted.contains(doc.doc_type))
         return true;
     // Revenue spread over a schedule is posted by that schedule, not by the document.
-    return !doc.metadata.isEmpty()
-        && !json::stringMember(json::parseObject(doc.metadata), QStringLiteral("deferred_schedule_id"))
-                .value_or(QString())
-                .isEmpty();
+    return !json::stringMember(meta, QStringLiteral("deferred_schedule_id")).value_or(QString()).isEmpty();
 }
 
 double& moneyIn(DocumentPosting& p, const QString& paymentMethod)
@@ -39,14 +41,70 @@ double& moneyIn(DocumentPosting& p, const QString& paymentMethod)
     return p.cash;
 }
 
-} // namespace
+bool isWalletMethod(const QString& method)
+{
+    return method.trimmed().compare(QLatin1String("Wallet"), Qt::CaseInsensitive) == 0;
+}
 
-DocumentPosting DocumentPosting::of(const FinancialDocument& doc)
+// Money received by one method: a wallet spends the prepayment instead of bringing money in.
+void receive(DocumentPosting& p, const QString& method, double amount)
+{
+    if (isWalletMethod(method))
+        p.unearned -= amount;
+    else
+        moneyIn(p, method) += amount;
+}
+
+// Each leg of the list to its own method's account, up to the amount; what the legs do not cover
+// to the fallback method. Legs are objects with "method" and "amount".
+void receiveByLegs(DocumentPosting& p, const QJsonArray& legs, double amount, const QString& fallbackMethod)
+{
+    double left = amount;
+    for (const QJsonValue& element : legs) {
+        if (left <= 0.001)
+            break;
+        const QJsonObject leg = element.toObject();
+        const double part = std::min(leg.value(QLatin1String("amount")).toDouble(0), left);
+        if (!(part > 0.001))
+            continue;
+        const QString method = leg.value(QLatin1String("method")).toString();
+        receive(p, method.trimmed().isEmpty() ? fallbackMethod : method, part);
+        left -= part;
+    }
+    if (left > 0.001)
+        receive(p, fallbackMethod, left);
+}
+
+bool isRestockedReturn(const FinancialDocument& doc, const QJsonObject& meta)
+{
+    if (doc.doc_type != QLatin1String("credit_note"))
+        return false;
+    if (json::boolMember(meta, QStringLiteral("restocked")).value_or(false))
+        return true;
+    // The counter's returns, from before they said so: raised against a sale with a refund method.
+    return !json::anyToText(meta.value(QLatin1String("original_doc_id"))).isEmpty()
+        && meta.contains(QLatin1String("refund_method"));
+}
+
+QJsonObject metadataOf(const FinancialDocument& doc)
+{
+    return doc.metadata.isEmpty() ? QJsonObject() : json::parseObject(doc.metadata);
+}
+
+// The posting, and (when asked) which way the document's goods moved: +1 sold, -1 put back on the
+// shelf by a return, 0 neither.
+DocumentPosting postingOf(const FinancialDocument& doc, const QJsonObject& meta, int* costDirection)
 {
     DocumentPosting p;
-    if (outsideTheBooks(doc))
+    int direction = 0;
+    if (outsideTheBooks(doc, meta)) {
+        if (costDirection)
+            *costDirection = 0;
         return p;
+    }
     const double net = doc.grand_total - doc.tax_total;
+    const bool invoiceLike = doc.doc_type == QLatin1String("invoice") || doc.doc_type == QLatin1String("debit_note");
+    const QJsonValue payments = meta.value(QLatin1String("payments"));
     if (doc.doc_type == QLatin1String("credit_note")) {
         p.sales = -net;
         p.salesTax = -doc.tax_total;
@@ -58,6 +116,7 @@ DocumentPosting DocumentPosting::of(const FinancialDocument& doc)
             moneyIn(p, doc.payment_method) = -doc.grand_total;
         else
             p.receivables = -doc.grand_total;
+        direction = isRestockedReturn(doc, meta) ? -1 : 0;
     } else if (isDebtRepaymentReceipt(doc)) {
         // Money in against an opening debt: the receivable falls, nothing is sold.
         moneyIn(p, doc.payment_method) = doc.grand_total;
@@ -66,32 +125,60 @@ DocumentPosting DocumentPosting::of(const FinancialDocument& doc)
         // A prepayment is owed to the customer until it is spent: money in, nothing sold yet.
         moneyIn(p, doc.payment_method) = doc.grand_total;
         p.unearned = doc.grand_total;
-    } else if ((doc.status == QLatin1String("paid") && documentCreditApplied(doc) <= 0.0)
+    } else if ((doc.status == QLatin1String("paid") && documentCreditApplied(doc) <= 0.0
+                && !(invoiceLike && payments.isArray()))
                || doc.doc_type == QLatin1String("receipt")) {
-        // A sale paid from the wallet spends the prepayment instead of bringing money in.
-        if (doc.payment_method.compare(QLatin1String("Wallet"), Qt::CaseInsensitive) == 0)
-            p.unearned = -doc.grand_total;
-        else
-            moneyIn(p, doc.payment_method) = doc.grand_total;
+        // A split payment puts each part on its own method's account.
+        receiveByLegs(p, meta.value(QLatin1String("split_tenders")).toArray(), doc.grand_total, doc.payment_method);
         p.sales = net;
         p.salesTax = doc.tax_total;
-    } else if (doc.doc_type == QLatin1String("invoice") || doc.doc_type == QLatin1String("debit_note")) {
-        // Only the money received; what credit notes offset stays receivable until their own posting.
+        direction = 1;
+    } else if (invoiceLike) {
+        // Only the money received, each payment to its own method's account; what credit notes
+        // offset stays receivable until their own posting.
         const double paid = documentMoneyReceived(doc);
         if (paid > 0.001)
-            moneyIn(p, doc.payment_method) = paid;
+            receiveByLegs(p,
+                          payments.isArray() ? payments.toArray()
+                                             : meta.value(QLatin1String("split_tenders")).toArray(),
+                          paid, doc.payment_method);
         const double rest = std::max(doc.grand_total - paid, 0.0);
         if (rest > 0.001)
             p.receivables = rest;
         p.sales = net;
         p.salesTax = doc.tax_total;
+        direction = 1;
     }
+    if (direction != 0)
+        for (const DocumentLineItem& line : doc.line_items)
+            if (line.unit_cost)
+                p.costOfSales += direction * line.quantity * *line.unit_cost;
+    if (costDirection)
+        *costDirection = direction;
     return p;
+}
+
+} // namespace
+
+void DocumentPosting::forEachUncostedLine(const FinancialDocument& doc, int costDirection,
+                                          const std::function<void(const QString&, double)>& take)
+{
+    if (costDirection == 0)
+        return;
+    for (const DocumentLineItem& line : doc.line_items)
+        if (!line.unit_cost && !line.item_id.isEmpty())
+            take(line.item_id, costDirection * line.quantity);
+}
+
+DocumentPosting DocumentPosting::of(const FinancialDocument& doc, int* costDirection)
+{
+    return postingOf(doc, metadataOf(doc), costDirection);
 }
 
 bool DocumentPosting::isZero() const
 {
-    return cash == 0 && bank == 0 && mobile == 0 && receivables == 0 && sales == 0 && salesTax == 0 && unearned == 0;
+    return cash == 0 && bank == 0 && mobile == 0 && receivables == 0 && sales == 0 && salesTax == 0 && unearned == 0
+        && costOfSales == 0;
 }
 
 } // namespace zuvenika

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <QString>
+
+#include <functional>
+
 namespace zuvenika {
 
+struct DocumentLineItem;
 struct FinancialDocument;
 
 // What one document adds to the books, by the account it lands on. Money received is kept by the
@@ -17,10 +22,18 @@ struct DocumentPosting
     double sales = 0;
     double salesTax = 0;
     double unearned = 0;
+    // The cost of the goods sold (a debit to cost of sales, against the stock they left), from the
+    // costs the lines carry; lines written without one are costed by the caller (forEachUncostedLine).
+    double costOfSales = 0;
 
     // Zero for a document outside the books (a quotation, an order, a draft, a void, a statement,
-    // revenue a schedule posts).
-    static DocumentPosting of(const FinancialDocument& doc);
+    // a voucher, revenue a schedule posts). costDirection (may be null) receives which way the
+    // document's goods moved: +1 sold, -1 put back on the shelf by a return, 0 neither.
+    static DocumentPosting of(const FinancialDocument& doc, int* costDirection = nullptr);
+    // Each line of a catalogue item that carries no cost of its own (written before costs were
+    // kept), with its quantity signed by the document's cost direction.
+    static void forEachUncostedLine(const FinancialDocument& doc, int costDirection,
+                                    const std::function<void(const QString& itemId, double quantity)>& take);
 
     bool isZero() const;
 };

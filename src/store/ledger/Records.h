@@ -8,6 +8,8 @@ struct DocumentPosting;
 struct ExpenseBill;
 struct JournalEntry;
 struct LedgerAccount;
+struct ProfitFigures;
+struct ProfitPeriods;
 struct StatementLine;
 struct TrialBalanceCheck;
 struct Vendor;

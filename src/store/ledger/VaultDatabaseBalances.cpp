@@ -1,7 +1,8 @@
 // The chart of accounts with balances derived on demand from the operational records (documents,
 // customers' and suppliers' opening balances, stock, expenses and bills, paid payroll) and the
 // journals. The full computation reads everything again on each call; the one from the kept totals
-// takes the documents' share from the totals their writers keep.
+// takes the documents' share from the totals their writers keep. The income statement of a period
+// is read from the same postings, so the chart's earnings and every statement's profit agree.
 #include "store/VaultDatabase.h"
 
 #include "store/customers/Customer.h"
@@ -11,14 +12,21 @@
 #include "store/ledger/JournalEntry.h"
 #include "store/ledger/DocumentPosting.h"
 #include "store/ledger/LedgerAccount.h"
+#include "store/ledger/ProfitFigures.h"
 #include "store/payroll/PayrollRecord.h"
 #include "store/ledger/TrialBalanceCheck.h"
 #include "store/ledger/Vendor.h"
 
+#include <QDate>
+#include <QDateTime>
+#include <QHash>
+
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -37,6 +45,7 @@ const QString kPayrollAccount = QStringLiteral("2200");
 const QString kUnearned = QStringLiteral("2400");
 const QString kEquity = QStringLiteral("3000");
 const QString kSales = QStringLiteral("4000");
+const QString kCostOfSales = QStringLiteral("5000");
 const QString kFallbackExpense = QStringLiteral("6000");
 const QString kSalaries = QStringLiteral("6200");
 
@@ -60,6 +69,13 @@ public:
     }
 
     bool has(const QString& code) const { return byCode.count(code) > 0; }
+
+    // The account a code names, or null when the chart lacks it.
+    const LedgerAccount* find(const QString& code) const
+    {
+        const auto it = byCode.find(code);
+        return it == byCode.end() ? nullptr : &accounts.at(it->second);
+    }
 
     bool hasDebitNatured(const QString& code) const
     {
@@ -131,28 +147,38 @@ private:
     std::set<QString> missing;
 };
 
+// The posting rules are written once, over a sink: the chart itself, or the income statement read
+// from the same postings (ProfitTally). A sink has has, hasDebitNatured, settlementAccount, add and post.
+
 // Money received lands on its own kind of account, or on cash when the chart lacks that account.
-void applyPosting(Chart& chart, const DocumentPosting& p)
+// The cost of the goods sold stands against equity, as the stock they left does.
+template <typename Sink>
+void postDocument(Sink& sink, const DocumentPosting& p, double costOfSales)
 {
-    chart.add(kCash, p.cash);
-    chart.add(chart.has(kBank) ? kBank : kCash, p.bank);
-    chart.add(chart.has(kMobile) ? kMobile : kCash, p.mobile);
-    chart.add(kReceivables, p.receivables);
-    chart.add(kSales, p.sales);
-    chart.add(kSalesTax, p.salesTax);
-    chart.add(kUnearned, p.unearned);
+    sink.add(kCash, p.cash);
+    sink.add(sink.has(kBank) ? kBank : kCash, p.bank);
+    sink.add(sink.has(kMobile) ? kMobile : kCash, p.mobile);
+    sink.add(kReceivables, p.receivables);
+    sink.add(kSales, p.sales);
+    sink.add(kSalesTax, p.salesTax);
+    sink.add(kUnearned, p.unearned);
+    if (costOfSales != 0.0) {
+        sink.add(kCostOfSales, costOfSales);
+        sink.add(kEquity, costOfSales);
+    }
 }
 
-void postBill(Chart& chart, const ExpenseBill& bill)
+template <typename Sink>
+void postBill(Sink& sink, const ExpenseBill& bill)
 {
-    const QString expenseCode = chart.has(bill.expense_account_code) ? bill.expense_account_code : kFallbackExpense;
+    const QString expenseCode = sink.has(bill.expense_account_code) ? bill.expense_account_code : kFallbackExpense;
     const double net = bill.total_amount - bill.tax_amount;
     if (expenseCode == kInventory)
-        chart.post(kEquity, net, 0.0); // goods bought into stock are already in the stock value
+        sink.post(kEquity, net, 0.0); // goods bought into stock are already in the stock value
     else
-        chart.add(expenseCode, net);
+        sink.add(expenseCode, net);
     if (std::abs(bill.tax_amount) > 0.001)
-        chart.add(kSalesTax, -bill.tax_amount);
+        sink.add(kSalesTax, -bill.tax_amount);
     const double paid = bill.status == QLatin1String("paid")
         ? bill.total_amount
         : std::min(std::max(bill.amount_paid, 0.0), bill.total_amount);
@@ -162,25 +188,232 @@ void postBill(Chart& chart, const ExpenseBill& bill)
     if (money > 0.001) {
         // Money leaves a cash, bank or other asset account. A bill received with its goods names
         // payables as its account until it is paid; paying it must not draw on payables again.
-        const QString from = chart.hasDebitNatured(bill.paid_from_account_code)
+        const QString from = sink.hasDebitNatured(bill.paid_from_account_code)
             ? bill.paid_from_account_code
-            : chart.settlementAccount(bill.payment_method);
-        chart.add(from, -money);
+            : sink.settlementAccount(bill.payment_method);
+        sink.add(from, -money);
     }
     const double owed = std::max(bill.total_amount - money, 0.0);
     if (owed > 0.001)
-        chart.add(kPayables, owed);
+        sink.add(kPayables, owed);
 }
 
-// The whole chart; postDocuments adds what the documents post.
+// Only salary actually paid out is an expense; drafts are still being prepared.
+bool isPaidPayroll(const PayrollRecord& p)
+{
+    return p.status == QLatin1String("paid") && p.net_pay + p.deductions > 0.001;
+}
+
+template <typename Sink>
+void postPayroll(Sink& sink, const PayrollRecord& p)
+{
+    sink.add(kSalaries, p.net_pay + p.deductions);
+    sink.add(kBank, -p.net_pay);
+    sink.add(kPayrollAccount, p.deductions);
+}
+
+// Inventory is the stock value, which already holds every quantity and cost change a journal on it
+// records (a count, a write-off, a return): its lines stand against equity.
+QString journalLineCode(const JournalLine& line)
+{
+    return line.account_code == kInventory ? kEquity : line.account_code;
+}
+
+// What the goods of one document cost: the costs its lines carry, and the lines written before
+// costs were kept at their item's cost price now (a line of no item costs nothing).
+double documentCost(const FinancialDocument& doc, const DocumentPosting& p, int costDirection,
+                    const QHash<QString, double>& itemCost)
+{
+    double cost = p.costOfSales;
+    DocumentPosting::forEachUncostedLine(doc, costDirection, [&](const QString& itemId, double quantity) {
+        cost += quantity * itemCost.value(itemId, 0.0);
+    });
+    return cost;
+}
+
+// What the quantities sold on lines without a cost of their own cost at their items' prices now.
+double costOf(const QHash<QString, double>& uncostedQuantities, const QHash<QString, double>& itemCost)
+{
+    double cost = 0;
+    for (auto it = uncostedQuantities.cbegin(); it != uncostedQuantities.cend(); ++it)
+        cost += it.value() * itemCost.value(it.key(), 0.0);
+    return cost;
+}
+
+QHash<QString, double> costByItem(const QList<InventoryItem>& items)
+{
+    QHash<QString, double> out;
+    out.reserve(items.size());
+    for (const InventoryItem& item : items)
+        out.insert(item.id, std::max(item.cost_price, 0.0));
+    return out;
+}
+
+// The local day a stored time names; invalid when it does not read.
+QDate localDayOf(const QString& iso)
+{
+    const QDateTime at = QDateTime::fromString(iso.trimmed(), Qt::ISODateWithMs);
+    return at.isValid() ? at.toLocalTime().date() : QDate();
+}
+
+// The income statement as a sink of the posting rules: every amount that reaches an income,
+// cost-of-sales or expense account of the chart is taken into the period of the record it comes
+// from, under the line the record's kind gives it. Amounts to other accounts are not profit.
+class ProfitTally
+{
+public:
+    enum class Source { Receipt, Invoice, Return, Bill, Payroll, Journal };
+
+    ProfitTally(const Chart& chart, const QDate& from, const QDate& to)
+        : chart(chart), from(from), to(to)
+    {
+    }
+
+    // The record whose postings follow: its kind, its day and the label of its line.
+    ProfitFigures& begin(Source s, const QDate& day, const QString& lineLabel = QString())
+    {
+        source = s;
+        label = lineLabel;
+        // A record whose date does not read counts in the period asked for.
+        current = !day.isValid() ? &periods.within
+            : day < from         ? &periods.before
+            : day > to           ? &periods.after
+                                 : &periods.within;
+        return *current;
+    }
+
+    bool has(const QString& code) const { return chart.has(code); }
+    bool hasDebitNatured(const QString& code) const { return chart.hasDebitNatured(code); }
+    QString settlementAccount(const QString& method) const { return chart.settlementAccount(method); }
+
+    void add(const QString& code, double amount)
+    {
+        const LedgerAccount* account = chart.find(code);
+        if (!account || amount == 0.0)
+            return;
+        const QString& type = account->account_type;
+        if (type == QLatin1String("Income"))
+            income(*account, amount);
+        else if (type == QLatin1String("COGS") || type == QLatin1String("Expense"))
+            cost(*account, amount, type == QLatin1String("COGS"));
+    }
+
+    void post(const QString& code, double debit, double credit)
+    {
+        const LedgerAccount* account = chart.find(code);
+        if (account)
+            add(code, debitNatured(*account) ? debit - credit : credit - debit);
+    }
+
+    ProfitPeriods periods;
+
+private:
+    QString accountLabel(const LedgerAccount& a) const { return a.code + QStringLiteral(" · ") + a.name; }
+
+    void income(const LedgerAccount& account, double amount)
+    {
+        ProfitFigures& f = *current;
+        switch (source) {
+        case Source::Receipt:
+            f.receiptSales += amount;
+            return;
+        case Source::Invoice:
+            f.invoiceSales += amount;
+            return;
+        case Source::Return:
+            f.returns -= amount;
+            return;
+        default:
+            f.otherIncomeLines[label.isEmpty() ? accountLabel(account) : label] += amount;
+            return;
+        }
+    }
+
+    void cost(const LedgerAccount& account, double amount, bool ofSales)
+    {
+        ProfitFigures& f = *current;
+        switch (source) {
+        case Source::Receipt:
+        case Source::Invoice:
+        case Source::Return:
+            f.costOfGoodsSold += amount;
+            return;
+        case Source::Payroll:
+            f.payroll += amount;
+            return;
+        case Source::Bill:
+            if (ofSales) {
+                // Stock billed straight to the cost of sales, under the one line that names it.
+                f.costLines[account.code + QStringLiteral(" · Direct Supplier Stock Bills & Purchases")] += amount;
+                return;
+            }
+            f.expenseLines[label] += amount;
+            return;
+        default:
+            (ofSales ? f.costLines : f.expenseLines)[label.isEmpty() ? accountLabel(account) : label] += amount;
+            return;
+        }
+    }
+
+    const Chart& chart;
+    QDate from;
+    QDate to;
+    Source source = Source::Journal;
+    QString label;
+    ProfitFigures* current = nullptr;
+};
+
+// A bill's line on the statement: its account code and the name it was booked under.
+QString billLineLabel(const ExpenseBill& bill)
+{
+    return bill.expense_account_name.isEmpty()
+        ? bill.expense_account_code + QStringLiteral(" Operating Expense")
+        : bill.expense_account_code + QStringLiteral(" · ") + bill.expense_account_name;
+}
+
+// A record's share of the income statement, as the chart posts it.
+void tallyBill(ProfitTally& tally, const ExpenseBill& bill)
+{
+    ProfitFigures& f = tally.begin(ProfitTally::Source::Bill,
+                                   QDate::fromString(bill.expense_date, QStringLiteral("yyyy-MM-dd")),
+                                   billLineLabel(bill));
+    f.inputVat += bill.tax_amount;
+    postBill(tally, bill);
+}
+
+void tallyPayroll(ProfitTally& tally, const PayrollRecord& pay)
+{
+    tally.begin(ProfitTally::Source::Payroll, localDayOf(pay.paid_at));
+    postPayroll(tally, pay);
+}
+
+void tallyJournal(ProfitTally& tally, const JournalEntry& entry)
+{
+    const QDate day = QDate::fromString(entry.entry_date.left(10), QStringLiteral("yyyy-MM-dd"));
+    for (const JournalLine& line : entry.lines) {
+        tally.begin(ProfitTally::Source::Journal, day);
+        tally.post(journalLineCode(line), line.debit, line.credit);
+    }
+}
+
+using DocumentPoster = std::function<void(Chart&, const QHash<QString, double>&, ProfitTally*)>;
+
+// The whole chart; postDocuments adds what the documents post. With periods, the income statement
+// of from..to is read in the same pass from the same records (postDocuments feeds it the documents).
 QList<LedgerAccount> chartWithBalances(const VaultDatabase& store, const QString& tenantId, TrialBalanceCheck* check,
-                                       const std::function<void(Chart&)>& postDocuments)
+                                       const DocumentPoster& postDocuments, ProfitPeriods* periods = nullptr,
+                                       const QDate& from = QDate(), const QDate& to = QDate())
 {
     if (check)
         *check = TrialBalanceCheck();
+    if (periods)
+        *periods = ProfitPeriods();
     Chart chart(store.getLedgerAccounts(tenantId, true));
     if (chart.accounts.isEmpty())
         return {};
+    std::optional<ProfitTally> tally;
+    if (periods)
+        tally.emplace(chart, from, to);
     for (LedgerAccount& a : chart.accounts)
         a.balance = a.opening_balance;
 
@@ -190,7 +423,9 @@ QList<LedgerAccount> chartWithBalances(const VaultDatabase& store, const QString
     if (std::abs(opening) > 0.005)
         chart.add(kEquity, opening);
 
-    postDocuments(chart);
+    // Every item, inactive ones too: a sale of an item since retired still cost what it cost.
+    const QList<InventoryItem> items = store.getInventoryItems(tenantId, false);
+    postDocuments(chart, costByItem(items), tally ? &*tally : nullptr);
 
     // Debt brought forward is a receivable from the start, repaid by the repayment receipts.
     for (const Customer& c : store.getCustomers(tenantId)) {
@@ -203,8 +438,8 @@ QList<LedgerAccount> chartWithBalances(const VaultDatabase& store, const QString
     // Stock on hand is the inventory, counted once: purchases received into stock and stock-count
     // corrections are already in it.
     double stockValue = 0.0;
-    for (const InventoryItem& item : store.getInventoryItems(tenantId, true)) {
-        if (item.track_inventory && item.stock_qty > 0.0 && item.cost_price > 0.0)
+    for (const InventoryItem& item : items) {
+        if (item.is_active && item.track_inventory && item.stock_qty > 0.0 && item.cost_price > 0.0)
             stockValue += item.stock_qty * item.cost_price;
     }
     if (stockValue > 0.001) {
@@ -220,34 +455,32 @@ QList<LedgerAccount> chartWithBalances(const VaultDatabase& store, const QString
     }
 
     for (const ExpenseBill& bill : store.getExpensesAndBills(tenantId, QString())) {
-        if (bill.status != QLatin1String("void"))
-            postBill(chart, bill);
+        if (bill.status == QLatin1String("void"))
+            continue;
+        postBill(chart, bill);
+        if (tally)
+            tallyBill(*tally, bill);
     }
 
-    // Only salary actually paid out is an expense; drafts are still being prepared.
-    for (const PayrollRecord& p : store.getPayrollRecords(tenantId)) {
-        if (p.status != QLatin1String("paid"))
-            continue;
-        const double gross = p.net_pay + p.deductions;
-        if (gross > 0.001) {
-            chart.add(kSalaries, gross);
-            chart.add(kBank, -p.net_pay);
-            chart.add(kPayrollAccount, p.deductions);
+    for (const PayrollRecord& p : store.getPayrollRecords(tenantId))
+        if (isPaidPayroll(p)) {
+            postPayroll(chart, p);
+            if (tally)
+                tallyPayroll(*tally, p);
         }
-    }
 
     for (const JournalEntry& entry : store.getJournalEntries(tenantId)) {
-        for (const JournalLine& line : entry.lines) {
-            // Inventory is the stock value, which already holds every quantity and cost change a
-            // journal on it records (a count, a write-off, a return): its lines stand against equity.
-            const QString code = line.account_code == kInventory ? kEquity : line.account_code;
-            chart.post(code, line.debit, line.credit);
-        }
+        for (const JournalLine& line : entry.lines)
+            chart.post(journalLineCode(line), line.debit, line.credit);
+        if (tally)
+            tallyJournal(*tally, entry);
     }
 
     // Whatever is left between debits and credits is reported, never booked to equity.
     if (check)
         *check = chart.check();
+    if (periods)
+        *periods = tally->periods;
     return chart.accounts;
 }
 
@@ -256,18 +489,94 @@ QList<LedgerAccount> chartWithBalances(const VaultDatabase& store, const QString
 QList<LedgerAccount> VaultDatabase::computeChartOfAccountsWithBalances(const QString& tenantId,
                                                                         TrialBalanceCheck* check) const
 {
-    return chartWithBalances(*this, tenantId, check, [&](Chart& chart) {
-        for (const FinancialDocument& doc : getDocuments(tenantId, QString()))
-            applyPosting(chart, DocumentPosting::of(doc));
+    return chartWithBalances(*this, tenantId, check, [&](Chart& chart, const QHash<QString, double>& itemCost,
+                                                         ProfitTally*) {
+        for (const FinancialDocument& doc : getDocuments(tenantId, QString())) {
+            int direction = 0;
+            const DocumentPosting p = DocumentPosting::of(doc, &direction);
+            postDocument(chart, p, documentCost(doc, p, direction, itemCost));
+        }
     });
 }
 
 QList<LedgerAccount> VaultDatabase::computeChartOfAccountsFromKeptTotals(const QString& tenantId) const
 {
     DocumentPosting totals;
-    if (!keptDocumentTotals(tenantId, &totals))
+    QHash<QString, double> uncosted;
+    if (!keptDocumentTotals(tenantId, &totals, &uncosted))
         return computeChartOfAccountsWithBalances(tenantId);
-    return chartWithBalances(*this, tenantId, nullptr, [&](Chart& chart) { applyPosting(chart, totals); });
+    return chartWithBalances(*this, tenantId, nullptr,
+                             [&](Chart& chart, const QHash<QString, double>& itemCost, ProfitTally*) {
+                                 postDocument(chart, totals, totals.costOfSales + costOf(uncosted, itemCost));
+                             });
+}
+
+QList<LedgerAccount> VaultDatabase::computeChartOfAccountsFromKeptTotals(const QString& tenantId, const QDate& from,
+                                                                         const QDate& to, ProfitPeriods* periods) const
+{
+    // The documents' share of each period from the kept rows, by the time each document was made;
+    // the other records are read once for the chart and the periods together.
+    std::array<DocumentPosting, 3> shares;
+    std::array<QHash<QString, double>, 3> uncosted;
+    if (!keptDocumentShares(tenantId, from, to, &shares, &uncosted)) {
+        if (periods)
+            *periods = computeProfitFigures(tenantId, from, to);
+        return computeChartOfAccountsWithBalances(tenantId);
+    }
+    return chartWithBalances(
+        *this, tenantId, nullptr,
+        [&](Chart& chart, const QHash<QString, double>& itemCost, ProfitTally* tally) {
+            const QDate days[3] = {from.addDays(-1), from, to.addDays(1)};
+            for (std::size_t i = 0; i < shares.size(); ++i) {
+                const double cost = shares[i].costOfSales + costOf(uncosted[i], itemCost);
+                postDocument(chart, shares[i], cost);
+                if (tally) {
+                    // A period's sales as one figure: the kept rows do not tell receipts from invoices.
+                    tally->begin(ProfitTally::Source::Invoice, days[i]).outputVat += shares[i].salesTax;
+                    postDocument(*tally, shares[i], cost);
+                }
+            }
+        },
+        periods, from, to);
+}
+
+ProfitPeriods VaultDatabase::computeProfitFigures(const QString& tenantId, const QDate& from, const QDate& to) const
+{
+    const QString tenant = tenantOr(tenantId);
+    // A business without a chart of its own yet reads its profit by the default chart, as the one
+    // it gets on opening.
+    QList<LedgerAccount> accounts = getLedgerAccounts(tenant, true);
+    if (accounts.isEmpty())
+        accounts = defaultChartAccounts();
+    const Chart chart(accounts);
+    ProfitTally tally(chart, from, to);
+    const QHash<QString, double> itemCost = costByItem(getInventoryItems(tenant, false));
+
+    using Source = ProfitTally::Source;
+    for (const FinancialDocument& doc : getDocuments(tenant, QString())) {
+        int direction = 0;
+        const DocumentPosting p = DocumentPosting::of(doc, &direction);
+        if (p.sales == 0.0 && p.salesTax == 0.0 && direction == 0)
+            continue;
+        const bool creditNote = doc.doc_type == QLatin1String("credit_note");
+        ProfitFigures& f = tally.begin(creditNote ? Source::Return
+                                           : doc.doc_type == QLatin1String("receipt") ? Source::Receipt
+                                                                                      : Source::Invoice,
+                                       localDayOf(doc.created_at));
+        f.outputVat += p.salesTax;
+        if (!creditNote)
+            f.discounts += doc.discount_amt;
+        postDocument(tally, p, documentCost(doc, p, direction, itemCost));
+    }
+    for (const ExpenseBill& bill : getExpensesAndBills(tenant, QString()))
+        if (bill.status != QLatin1String("void"))
+            tallyBill(tally, bill);
+    for (const PayrollRecord& pay : getPayrollRecords(tenant))
+        if (isPaidPayroll(pay))
+            tallyPayroll(tally, pay);
+    for (const JournalEntry& entry : getJournalEntries(tenant))
+        tallyJournal(tally, entry);
+    return tally.periods;
 }
 
 } // namespace zuvenika

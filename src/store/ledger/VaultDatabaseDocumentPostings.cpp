@@ -7,46 +7,67 @@
 #include "store/common/FieldContexts.h"
 #include "store/common/StatementGuard.h"
 #include "store/common/TransactionGuard.h"
+#include "store/documents/DocumentBalance.h"
 #include "store/documents/DocumentRows.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/engine/SchemaPresence.h"
 #include "store/ledger/DocumentPosting.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include <QDateTime>
+
+#include <algorithm>
+#include <iterator>
+#include <limits>
+
 namespace zuvenika {
 
 namespace {
 
-// A deleted document takes its row with it, and every row added or taken away moves its tenant's
+// A deleted document takes its rows with it, and every row added or taken away moves its tenant's
 // totals, whichever statement did it (a shop reset deletes documents with one statement). The
-// marker table gets its one row once the documents stored before the tables existed are in.
-const char* const kDocumentPostingsSchema = R"SQL(
-CREATE TABLE IF NOT EXISTS document_postings (
-  doc_id TEXT PRIMARY KEY, tenant_id TEXT NOT NULL, cash REAL NOT NULL, bank REAL NOT NULL,
-  mobile REAL NOT NULL, receivables REAL NOT NULL, sales REAL NOT NULL, sales_tax REAL NOT NULL,
-  unearned REAL NOT NULL);
-CREATE TABLE IF NOT EXISTS document_posting_totals (
-  tenant_id TEXT PRIMARY KEY, cash REAL NOT NULL DEFAULT 0, bank REAL NOT NULL DEFAULT 0,
-  mobile REAL NOT NULL DEFAULT 0, receivables REAL NOT NULL DEFAULT 0, sales REAL NOT NULL DEFAULT 0,
-  sales_tax REAL NOT NULL DEFAULT 0, unearned REAL NOT NULL DEFAULT 0);
-CREATE TABLE IF NOT EXISTS document_postings_filled (filled_at TEXT NOT NULL);
-CREATE TRIGGER IF NOT EXISTS document_postings_follow_documents AFTER DELETE ON documents
-BEGIN DELETE FROM document_postings WHERE doc_id = OLD.id; END;
-CREATE TRIGGER IF NOT EXISTS document_postings_added AFTER INSERT ON document_postings
-BEGIN
-  INSERT OR IGNORE INTO document_posting_totals(tenant_id) VALUES(NEW.tenant_id);
-  UPDATE document_posting_totals SET cash = cash + NEW.cash, bank = bank + NEW.bank,
-    mobile = mobile + NEW.mobile, receivables = receivables + NEW.receivables, sales = sales + NEW.sales,
-    sales_tax = sales_tax + NEW.sales_tax, unearned = unearned + NEW.unearned
-  WHERE tenant_id = NEW.tenant_id;
-END;
-CREATE TRIGGER IF NOT EXISTS document_postings_removed AFTER DELETE ON document_postings
-BEGIN
-  UPDATE document_posting_totals SET cash = cash - OLD.cash, bank = bank - OLD.bank,
-    mobile = mobile - OLD.mobile, receivables = receivables - OLD.receivables, sales = sales - OLD.sales,
-    sales_tax = sales_tax - OLD.sales_tax, unearned = unearned - OLD.unearned
-  WHERE tenant_id = OLD.tenant_id;
-END;
-)SQL";
+// marker table gets its one row once the documents stored before the tables existed are in. Lines
+// written before sales kept their cost are kept as quantities of their item, costed when read.
+// One statement an entry, each run only when the store lacks what it makes; a store whose
+// postings had no cost yet gets the column and is filled again.
+const char* const kDocumentPostingsSchema[] = {
+    "CREATE TABLE IF NOT EXISTS document_postings (doc_id TEXT PRIMARY KEY, tenant_id TEXT NOT NULL, "
+    "cash REAL NOT NULL, bank REAL NOT NULL, mobile REAL NOT NULL, receivables REAL NOT NULL, sales REAL NOT NULL, "
+    "sales_tax REAL NOT NULL, unearned REAL NOT NULL);",
+    "CREATE TABLE IF NOT EXISTS document_posting_totals (tenant_id TEXT PRIMARY KEY, cash REAL NOT NULL DEFAULT 0, "
+    "bank REAL NOT NULL DEFAULT 0, mobile REAL NOT NULL DEFAULT 0, receivables REAL NOT NULL DEFAULT 0, "
+    "sales REAL NOT NULL DEFAULT 0, sales_tax REAL NOT NULL DEFAULT 0, unearned REAL NOT NULL DEFAULT 0);",
+    "CREATE TABLE IF NOT EXISTS document_postings_filled (filled_at TEXT NOT NULL);",
+    "CREATE TABLE IF NOT EXISTS document_posting_uncosted (doc_id TEXT NOT NULL, tenant_id TEXT NOT NULL, "
+    "item_id TEXT NOT NULL, quantity REAL NOT NULL);",
+    "CREATE INDEX IF NOT EXISTS idx_document_posting_uncosted_doc ON document_posting_uncosted(doc_id);",
+    "ALTER TABLE document_postings ADD COLUMN cost_of_sales REAL NOT NULL DEFAULT 0;",
+    "ALTER TABLE document_posting_totals ADD COLUMN cost_of_sales REAL NOT NULL DEFAULT 0;",
+    // When the document was made (milliseconds since the epoch; NULL when its time does not read),
+    // so a statement takes the documents' share of a period from the rows.
+    "ALTER TABLE document_postings ADD COLUMN created_ms INTEGER;",
+    "CREATE TRIGGER IF NOT EXISTS document_postings_follow_documents AFTER DELETE ON documents "
+    "BEGIN DELETE FROM document_postings WHERE doc_id = OLD.id; "
+    "DELETE FROM document_posting_uncosted WHERE doc_id = OLD.id; END;",
+    "DROP TRIGGER IF EXISTS document_postings_added;",
+    "DROP TRIGGER IF EXISTS document_postings_removed;",
+    "CREATE TRIGGER IF NOT EXISTS document_costed_postings_added AFTER INSERT ON document_postings BEGIN "
+    "INSERT OR IGNORE INTO document_posting_totals(tenant_id) VALUES(NEW.tenant_id); "
+    "UPDATE document_posting_totals SET cash = cash + NEW.cash, bank = bank + NEW.bank, "
+    "mobile = mobile + NEW.mobile, receivables = receivables + NEW.receivables, sales = sales + NEW.sales, "
+    "sales_tax = sales_tax + NEW.sales_tax, unearned = unearned + NEW.unearned, "
+    "cost_of_sales = cost_of_sales + NEW.cost_of_sales WHERE tenant_id = NEW.tenant_id; END;",
+    "CREATE TRIGGER IF NOT EXISTS document_costed_postings_removed AFTER DELETE ON document_postings BEGIN "
+    "UPDATE document_posting_totals SET cash = cash - OLD.cash, bank = bank - OLD.bank, "
+    "mobile = mobile - OLD.mobile, receivables = receivables - OLD.receivables, sales = sales - OLD.sales, "
+    "sales_tax = sales_tax - OLD.sales_tax, unearned = unearned - OLD.unearned, "
+    "cost_of_sales = cost_of_sales - OLD.cost_of_sales WHERE tenant_id = OLD.tenant_id; END;",
+};
+// The statements whose running means the kept rows so far lack what they add: they are filled again.
+constexpr int kCostColumnStatement = 5;
+constexpr int kTimeColumnStatement = 7;
 
 bool documentPostingsFilled(sqlite3* db)
 {
@@ -57,13 +78,27 @@ bool documentPostingsFilled(sqlite3* db)
 // A document outside the books has no row.
 bool insertDocumentPosting(sqlite3* db, const FinancialDocument& doc)
 {
-    const DocumentPosting p = DocumentPosting::of(doc);
-    if (p.isZero())
+    int direction = 0;
+    const DocumentPosting p = DocumentPosting::of(doc, &direction);
+    if (p.isZero() && direction == 0)
         return true;
     StatementGuard add(db, "INSERT INTO document_postings(doc_id, tenant_id, cash, bank, mobile, receivables, sales, "
-                           "sales_tax, unearned) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?);");
-    return add.bindAll(doc.id, doc.tenant_id, p.cash, p.bank, p.mobile, p.receivables, p.sales, p.salesTax, p.unearned)
-        .exec();
+                           "sales_tax, unearned, cost_of_sales, created_ms) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?);");
+    add.bindAll(doc.id, doc.tenant_id, p.cash, p.bank, p.mobile, p.receivables, p.sales, p.salesTax, p.unearned,
+                p.costOfSales);
+    const QDateTime made = QDateTime::fromString(doc.created_at.trimmed(), Qt::ISODateWithMs);
+    if (made.isValid())
+        add.bind(11, made.toMSecsSinceEpoch());
+    if (!add.exec())
+        return false;
+    bool ok = true;
+    StatementGuard uncosted(db, "INSERT INTO document_posting_uncosted(doc_id, tenant_id, item_id, quantity) "
+                                "VALUES(?, ?, ?, ?);");
+    DocumentPosting::forEachUncostedLine(doc, direction, [&](const QString& itemId, double quantity) {
+        uncosted.reset();
+        ok = ok && uncosted.bindAll(doc.id, doc.tenant_id, itemId, quantity).exec();
+    });
+    return ok;
 }
 
 } // namespace
@@ -73,7 +108,8 @@ bool VaultDatabase::keepDocumentPostingUnlocked(const FinancialDocument& doc)
     if (!db)
         return false;
     StatementGuard clear(db, "DELETE FROM document_postings WHERE doc_id = ?;");
-    return clear.bind(1, doc.id).exec() && insertDocumentPosting(db, doc);
+    StatementGuard clearUncosted(db, "DELETE FROM document_posting_uncosted WHERE doc_id = ?;");
+    return clear.bind(1, doc.id).exec() && clearUncosted.bind(1, doc.id).exec() && insertDocumentPosting(db, doc);
 }
 
 bool VaultDatabase::keepDocumentPostingUnlocked(const QString& docId)
@@ -92,18 +128,29 @@ bool VaultDatabase::ensureDocumentPostings(QString* error)
     QMutexLocker lock(&mutex);
     if (!db)
         return failWith(error, QStringLiteral("The store is not open."));
-    if (!SchemaPresence(db).covers(kDocumentPostingsSchema) && !execSql(db, kDocumentPostingsSchema, error))
-        return false;
+    for (int i = 0; i < int(std::size(kDocumentPostingsSchema)); ++i) {
+        const char* statement = kDocumentPostingsSchema[i];
+        if (SchemaPresence(db).covers(statement))
+            continue;
+        if (!execSql(db, statement, error))
+            return false;
+        // Rows kept before costs were: fill them again.
+        if ((i == kCostColumnStatement || i == kTimeColumnStatement)
+            && !execSql(db, "DELETE FROM document_postings_filled;", error))
+            return false;
+    }
     if (documentPostingsFilled(db) || !vault.isInitialised())
         return true;
     // Every tenant's documents in one transaction, so a fill cut short leaves no marker and is
     // simply done again. Only the columns a posting depends on are read.
     TransactionGuard txn(db);
-    if (!txn.usable() || !execSql(db, "DELETE FROM document_postings; DELETE FROM document_posting_totals;", nullptr))
+    if (!txn.usable() || !execSql(db, "DELETE FROM document_postings; DELETE FROM document_posting_totals; "
+                                          "DELETE FROM document_posting_uncosted;",
+                                          nullptr))
         return true;
     {
         StatementGuard q(db, "SELECT id, tenant_id, doc_type, status, tax_total, grand_total, payment_method, "
-                             "metadata_enc FROM documents;");
+                             "metadata_enc, line_items_enc, created_at FROM documents;");
         while (q.next()) {
             FinancialDocument d;
             d.id = q.text(0);
@@ -114,6 +161,13 @@ bool VaultDatabase::ensureDocumentPostings(QString* error)
             d.grand_total = q.real(5);
             d.payment_method = q.text(6);
             d.metadata = dec(kDoc, d.id, q.text(7));
+            d.created_at = q.text(9);
+            // The lines only of the documents whose goods moved: their cost is kept.
+            if (isSalesDocumentType(d.doc_type) || d.status == QLatin1String("paid")) {
+                const QJsonDocument lines = QJsonDocument::fromJson(dec(kDoc, d.id, q.text(8)).toUtf8());
+                for (const QJsonValue& v : lines.array())
+                    d.line_items.append(documentLineFromJson(v.toObject()));
+            }
             if (!insertDocumentPosting(db, d))
                 return true;
         }
@@ -124,13 +178,14 @@ bool VaultDatabase::ensureDocumentPostings(QString* error)
     return true;
 }
 
-bool VaultDatabase::keptDocumentTotals(const QString& tenantId, DocumentPosting* out) const
+bool VaultDatabase::keptDocumentTotals(const QString& tenantId, DocumentPosting* out,
+                                       QHash<QString, double>* uncostedQuantities) const
 {
     QMutexLocker lock(&mutex);
     if (!db || !out || !documentPostingsFilled(db))
         return false;
     *out = DocumentPosting();
-    StatementGuard q(db, "SELECT cash, bank, mobile, receivables, sales, sales_tax, unearned "
+    StatementGuard q(db, "SELECT cash, bank, mobile, receivables, sales, sales_tax, unearned, cost_of_sales "
                          "FROM document_posting_totals WHERE tenant_id = ?;");
     if (q.bind(1, tenantId).next()) {
         out->cash = q.real(0);
@@ -140,7 +195,65 @@ bool VaultDatabase::keptDocumentTotals(const QString& tenantId, DocumentPosting*
         out->sales = q.real(4);
         out->salesTax = q.real(5);
         out->unearned = q.real(6);
+        out->costOfSales = q.real(7);
     }
+    if (uncostedQuantities) {
+        uncostedQuantities->clear();
+        StatementGuard u(db, "SELECT item_id, SUM(quantity) FROM document_posting_uncosted WHERE tenant_id = ? "
+                             "GROUP BY item_id;");
+        u.bind(1, tenantId);
+        while (u.next())
+            uncostedQuantities->insert(u.text(0), u.real(1));
+    }
+    return true;
+}
+
+bool VaultDatabase::keptDocumentShares(const QString& tenantId, const QDate& from, const QDate& to,
+                                       std::array<DocumentPosting, 3>* shares,
+                                       std::array<QHash<QString, double>, 3>* uncostedQuantities) const
+{
+    QMutexLocker lock(&mutex);
+    if (!db || !shares || !uncostedQuantities || !documentPostingsFilled(db))
+        return false;
+    shares->fill(DocumentPosting());
+    for (QHash<QString, double>& q : *uncostedQuantities)
+        q.clear();
+    // Local midnights: the first of the period and the one after its last day. A document whose time
+    // does not read counts in the period, as the statements count it.
+    // A period open at one end has no days on that side.
+    const qint64 start =
+        from.isValid() ? QDateTime(from, QTime(0, 0)).toMSecsSinceEpoch() : std::numeric_limits<qint64>::min();
+    const qint64 end =
+        to.isValid() ? QDateTime(to.addDays(1), QTime(0, 0)).toMSecsSinceEpoch() : std::numeric_limits<qint64>::max();
+    const char* const bucket = "CASE WHEN p.created_ms IS NULL THEN 1 WHEN p.created_ms < ?1 THEN 0 "
+                               "WHEN p.created_ms >= ?2 THEN 2 ELSE 1 END";
+    StatementGuard q(db, QStringLiteral("SELECT %1 AS period, SUM(p.cash), SUM(p.bank), SUM(p.mobile), "
+                                        "SUM(p.receivables), SUM(p.sales), SUM(p.sales_tax), SUM(p.unearned), "
+                                        "SUM(p.cost_of_sales) FROM document_postings p WHERE p.tenant_id = ?3 "
+                                        "GROUP BY period;")
+                             .arg(QLatin1String(bucket)),
+                     StatementGuard::Fixed);
+    q.bindAll(start, end, tenantId);
+    while (q.next()) {
+        const int i = std::clamp(q.integer(0), 0, 2);
+        DocumentPosting& out = (*shares)[std::size_t(i)];
+        out.cash = q.real(1);
+        out.bank = q.real(2);
+        out.mobile = q.real(3);
+        out.receivables = q.real(4);
+        out.sales = q.real(5);
+        out.salesTax = q.real(6);
+        out.unearned = q.real(7);
+        out.costOfSales = q.real(8);
+    }
+    StatementGuard u(db, QStringLiteral("SELECT %1 AS period, u.item_id, SUM(u.quantity) FROM document_posting_uncosted u "
+                                        "JOIN document_postings p ON p.doc_id = u.doc_id WHERE u.tenant_id = ?3 "
+                                        "GROUP BY period, u.item_id;")
+                             .arg(QLatin1String(bucket)),
+                     StatementGuard::Fixed);
+    u.bindAll(start, end, tenantId);
+    while (u.next())
+        (*uncostedQuantities)[std::size_t(std::clamp(u.integer(0), 0, 2))].insert(u.text(1), u.real(2));
     return true;
 }
 

@@ -129,6 +129,21 @@ bool VaultDatabase::ensureDefaultChartOfAccounts(const QString& tenantId, QStrin
         DataChanged, QString(), error);
 }
 
+QList<LedgerAccount> VaultDatabase::defaultChartAccounts()
+{
+    QList<LedgerAccount> out;
+    for (const ChartRow& row : kDefaultChart) {
+        LedgerAccount a;
+        a.code = QLatin1String(row.code);
+        a.name = QString::fromUtf8(row.name);
+        a.account_type = QLatin1String(row.type);
+        a.sub_type = QLatin1String(row.subType);
+        a.is_system = true;
+        out.append(a);
+    }
+    return out;
+}
+
 QString VaultDatabase::nextAccountingNumber(const QString& tenantId, const QString& prefix) const
 {
     QMutexLocker lock(&mutex);

@@ -13,7 +13,10 @@
 #include "store/common/SyncedDelete.h"
 #include "store/ledger/Vendor.h"
 
+#include <QDateTime>
+
 #include <algorithm>
+#include <cmath>
 
 namespace zuvenika {
 
@@ -89,6 +92,35 @@ ExpenseBill billFromRow(const StatementGuard& q, const Open& open)
     b.updated_at = q.text(20);
     b.credit_offset = q.real(21);
     return b;
+}
+
+// The money a bill has taken out of the cash drawer's account: what was paid in money (not by
+// debit notes), when the account it was paid from, as the books resolve it, is 1000.
+double drawerCashPaidBy(sqlite3* db, const ExpenseBill& b)
+{
+    if (b.status == QLatin1String("void"))
+        return 0.0;
+    const double paid = b.status == QLatin1String("paid") ? b.total_amount
+                                                           : std::min(std::max(b.amount_paid, 0.0), b.total_amount);
+    const double money = std::max(paid - std::max(b.credit_offset, 0.0), 0.0);
+    if (money <= 0.001)
+        return 0.0;
+    const auto activeType = [&](const QString& code) {
+        StatementGuard q(db, "SELECT account_type FROM ledger_accounts WHERE tenant_id = ? AND code = ? "
+                             "AND is_active = 1 ORDER BY code DESC LIMIT 1;");
+        return q.bindAll(b.tenant_id, code).next() ? q.text(0) : QString();
+    };
+    const QString fromType = activeType(b.paid_from_account_code);
+    if (fromType == QLatin1String("Asset") || fromType == QLatin1String("COGS") || fromType == QLatin1String("Expense"))
+        return b.paid_from_account_code == QLatin1String("1000") ? money : 0.0;
+    // Paid from no money account of the chart: the method names it, as the books settle it.
+    const QString m = b.payment_method.trimmed().toLower();
+    if (m.contains(QLatin1String("mpesa")) || m.contains(QLatin1String("m-pesa")) || m.contains(QLatin1String("mobile")))
+        return activeType(QStringLiteral("1020")).isEmpty() ? money : 0.0;
+    for (const char* word : {"bank", "card", "cheque", "check", "eft"})
+        if (m.contains(QLatin1String(word)))
+            return activeType(QStringLiteral("1010")).isEmpty() ? money : 0.0;
+    return money;
 }
 
 } // namespace
@@ -186,7 +218,7 @@ bool VaultDatabase::deleteVendor(const QString& tenantId, const QString& vendorI
         DataChanged);
 }
 
-bool VaultDatabase::upsertExpenseBill(const ExpenseBill& bill, bool queueSync, QString* error)
+bool VaultDatabase::upsertExpenseBill(const ExpenseBill& bill, bool queueSync, QString* error, bool paidNow)
 {
     ExpenseBill b = bill;
     if (b.tenant_id.isEmpty())
@@ -212,6 +244,10 @@ bool VaultDatabase::upsertExpenseBill(const ExpenseBill& bill, bool queueSync, Q
 
     return writeAndAnnounce(
         [&] {
+            // What the drawer's account paid for this record before the change, for the register.
+            ExpenseBill stored;
+            const bool existed = queueSync && findExpenseBill(b.tenant_id, b.id, &stored);
+            const double cashBefore = existed ? drawerCashPaidBy(db, stored) : 0.0;
             const QString notesEnc = enc(kExp, b.id, b.notes);
             if (notesEnc.isEmpty() && !b.notes.isEmpty())
                 return failWith(error, QStringLiteral("The bill could not be encrypted; nothing was saved."));
@@ -241,6 +277,10 @@ bool VaultDatabase::upsertExpenseBill(const ExpenseBill& bill, bool queueSync, Q
                 return false;
             if (!queueSync)
                 return true;
+            const double cashPaid = drawerCashPaidBy(db, b) - cashBefore;
+            if (std::abs(cashPaid) > 0.001 && (paidNow || b.expense_date == today() || stored.expense_date == today())
+                && !noteDrawerCashPaidOut(b, cashPaid, error))
+                return false;
             const QJsonObject payload{{QStringLiteral("id"), b.id},
                                       {QStringLiteral("record_type"), b.record_type},
                                       {QStringLiteral("ref_number"), b.ref_number},
@@ -306,10 +346,50 @@ bool VaultDatabase::findExpenseBill(const QString& tenantId, const QString& bill
                        [&](const StatementGuard& q) { return billFromRow(q, open); });
 }
 
+bool VaultDatabase::noteDrawerCashPaidOut(const ExpenseBill& bill, double amount, QString* error)
+{
+    StatementGuard q(db, "INSERT INTO drawer_cash_paid_out(id, tenant_id, bill_id, amount, paid_at) "
+                         "VALUES(?, ?, ?, ?, ?);");
+    if (q.bindAll(newUuid(), bill.tenant_id, bill.id, amount, nowIsoUtc()).exec())
+        return true;
+    return failWith(error, QStringLiteral("The cash paid out could not be noted for the register; nothing was saved."));
+}
+
+double VaultDatabase::computeBackOfficeCashPaidSince(const QString& tenantId, const QString& sinceIso) const
+{
+    QMutexLocker lock(&mutex);
+    if (!db)
+        return 0.0;
+    const QDateTime since = QDateTime::fromString(sinceIso.trimmed(), Qt::ISODateWithMs);
+    StatementGuard q(db, "SELECT amount, paid_at FROM drawer_cash_paid_out WHERE tenant_id = ? AND paid_at >= ?;");
+    q.bindAll(tenantOr(tenantId),
+              since.isValid() ? since.toUTC().addDays(-1).toString(QStringLiteral("yyyy-MM-dd")) : QString());
+    double sum = 0.0;
+    while (q.next()) {
+        const QDateTime at = QDateTime::fromString(q.text(1), Qt::ISODateWithMs);
+        if (!since.isValid() || !at.isValid() || at > since)
+            sum += q.real(0);
+    }
+    return sum;
+}
+
+double VaultDatabase::computeOpenPeriodBackOfficeCashPaid(const QString& tenantId) const
+{
+    const QString tenant = tenantOr(tenantId);
+    return computeBackOfficeCashPaidSince(tenant, lastZClosureIso(tenant));
+}
+
 bool VaultDatabase::deleteExpenseBill(const QString& tenantId, const QString& billId, bool queueSync)
 {
     return writeAndAnnounce(
         [&] {
+            // A cash expense of today taken back: its cash is the drawer's again.
+            ExpenseBill stored;
+            if (queueSync && findExpenseBill(tenantId, billId, &stored) && stored.expense_date == today()) {
+                const double cash = drawerCashPaidBy(db, stored);
+                if (std::abs(cash) > 0.001 && !noteDrawerCashPaidOut(stored, -cash, nullptr))
+                    return false;
+            }
             return deleteSyncedRow(*this, db, "DELETE FROM expenses_bills WHERE tenant_id = ? AND id = ?;", tenantId,
                                    billId, QStringLiteral("expense_bill"), queueSync);
         },
@@ -332,7 +412,7 @@ bool VaultDatabase::recordBillPayment(const QString& tenantId, const QString& bi
     if (!paidFromAccountCode.trimmed().isEmpty())
         bill.paid_from_account_code = paidFromAccountCode;
     bill.status = bill.total_amount <= bill.amount_paid + 0.01 ? QStringLiteral("paid") : QStringLiteral("partial");
-    return upsertExpenseBill(bill, true);
+    return upsertExpenseBill(bill, true, nullptr, true);
 }
 
 QList<StatementLine> VaultDatabase::buildVendorStatement(const QString& tenantId, const Vendor& vendor,

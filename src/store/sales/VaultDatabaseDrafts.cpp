@@ -18,7 +18,8 @@ const QString kDocumentDraft = QStringLiteral("doc_editor_draft");
 } // namespace
 
 bool VaultDatabase::savePosCartDraft(const QList<PosCartItem>& lines, const QString& customerName,
-                                     const QString& customerPhone, const QString& paymentMethod)
+                                     const QString& customerPhone, const QString& paymentMethod,
+                                     const QJsonObject& tabLink)
 {
     QJsonArray items;
     for (const PosCartItem& line : lines) {
@@ -36,17 +37,22 @@ bool VaultDatabase::savePosCartDraft(const QList<PosCartItem>& lines, const QStr
         }
         items.append(o);
     }
-    return setSecret(kCartDraft, json::compact(QJsonObject{
-                                     {"items", items},
-                                     {"customer_name", customerName},
-                                     {"customer_phone", customerPhone},
-                                     {"payment_method", paymentMethod},
-                                 }));
+    QJsonObject draft{
+        {"items", items},
+        {"customer_name", customerName},
+        {"customer_phone", customerPhone},
+        {"payment_method", paymentMethod},
+    };
+    if (!tabLink.isEmpty())
+        draft.insert("hospitality_tab", tabLink);
+    return setSecret(kCartDraft, json::compact(draft));
 }
 
 QList<PosCartItem> VaultDatabase::loadPosCartDraft(QString* customerName, QString* customerPhone,
-                                                   QString* paymentMethod) const
+                                                   QString* paymentMethod, QJsonObject* tabLink) const
 {
+    if (tabLink)
+        *tabLink = QJsonObject();
     QList<PosCartItem> lines;
     const QString text = getSecret(kCartDraft);
     if (text.isEmpty())
@@ -58,6 +64,8 @@ QList<PosCartItem> VaultDatabase::loadPosCartDraft(QString* customerName, QStrin
         *customerPhone = json::stringMember(o, "customer_phone").value_or(QString());
     if (paymentMethod)
         *paymentMethod = json::stringMember(o, "payment_method").value_or(QStringLiteral("Cash"));
+    if (tabLink)
+        *tabLink = o.value("hospitality_tab").toObject();
 
     const QJsonArray items = o.value("items").toArray();
     if (items.isEmpty())

@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace zuvenika {
 
@@ -49,6 +50,7 @@ struct VaultDatabase::ReturnSteps
         double returnedBefore = 0;
         double returnedNow = 0;
         QSet<QString> serialsBack; // returned earlier or earlier in this return
+        std::optional<double> unitCost; // what one unit cost when sold, when the sale kept it
     };
 
     VaultDatabase& store;
@@ -96,6 +98,7 @@ struct VaultDatabase::ReturnSteps
                 SoldGroup g;
                 g.taxRate = l.tax_rate;
                 g.name = l.name;
+                g.unitCost = l.unit_cost;
                 groups.append(g);
             }
             SoldGroup& g = groups[it.value()];
@@ -169,6 +172,8 @@ struct VaultDatabase::ReturnSteps
         dl.unit_price = g.sold > 0.0001 ? g.paidNet / g.sold : 0.0;
         dl.discount_percent = 0;
         dl.tax_rate = g.taxRate;
+        // The goods come back at what they cost when sold: that is the cost the sale booked.
+        dl.unit_cost = g.unitCost;
         return r.serial_numbers.isEmpty() ? takeUnitsStillOut(g, r.quantity, &dl) : takeNamedUnits(g, r, &dl);
     }
 
@@ -230,10 +235,13 @@ struct VaultDatabase::ReturnSteps
         note.tax_total = tax;
         note.discount_amt = 0;
         note.grand_total = subtotal + tax;
+        // "restocked": the goods went back on the shelf, so the books take their cost off the
+        // cost of goods sold.
         QJsonObject meta{{"original_doc_id", sale.id},
                          {"original_doc_number", sale.doc_number},
                          {"refund_method", method},
-                         {"return_reason", why}};
+                         {"return_reason", why},
+                         {"restocked", true}};
         const std::optional<QString> customerId =
             json::stringMember(json::parseObject(sale.metadata), QStringLiteral("customer_id"));
         if (customerId && !customerId->isEmpty())

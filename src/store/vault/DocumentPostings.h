@@ -6,8 +6,22 @@
     // the kept totals instead of from every document (the other records are read as there). When
     // the totals have not been filled yet, every document is read.
     QList<LedgerAccount> computeChartOfAccountsFromKeptTotals(const QString& tenantId) const;
+    // The same with the income statement of from..to and of the days before and after, read in the
+    // same pass (periods, when given): the documents' share from the kept rows by the time each was
+    // made (their sales as one figure, not split by type), the other records as
+    // computeProfitFigures reads them. The balance sheet's earnings are taken from it.
+    QList<LedgerAccount> computeChartOfAccountsFromKeptTotals(const QString& tenantId, const QDate& from,
+                                                              const QDate& to, ProfitPeriods* periods) const;
+    // The kept rows summed for the days before from, from..to (with those whose time does not read)
+    // and after to, in that order, with the uncosted quantities of each; false when not filled.
+    bool keptDocumentShares(const QString& tenantId, const QDate& from, const QDate& to,
+                            std::array<DocumentPosting, 3>* shares,
+                            std::array<QHash<QString, double>, 3>* uncostedQuantities) const;
     // The tenant's kept totals; false when they have not been filled (or the store is closed).
-    bool keptDocumentTotals(const QString& tenantId, DocumentPosting* out) const;
+    // uncostedQuantities (may be null) receives, by item id, the quantities sold (less those
+    // returned) on lines written before sales kept their cost, to be costed at the item's price.
+    bool keptDocumentTotals(const QString& tenantId, DocumentPosting* out,
+                            QHash<QString, double>* uncostedQuantities = nullptr) const;
 
     // Called by the document writers inside their transaction, after the row is written: the
     // document's share of the totals becomes what it posts now.

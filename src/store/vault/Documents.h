@@ -31,6 +31,8 @@
     // offset), newest first, with those whose own time does not read; every document when the time
     // does not read. Only the documents of the period are read and decrypted.
     QList<FinancialDocument> getDocumentsCreatedAfter(const QString& tenantId, const QString& sinceIso) const;
+    // The same with the older invoices saved after the time (where a payment of the day is found).
+    QList<FinancialDocument> getDocumentsCreatedOrPaidAfter(const QString& tenantId, const QString& sinceIso) const;
     // The one document of the tenant whose local uuid or id is the key (an empty key finds none).
     bool findDocument(const QString& tenantId, const QString& localUuidOrId, FinancialDocument* out) const;
     // The tenant's document of that type with exactly that number (an empty number finds none).

@@ -60,9 +60,9 @@
     bool upsertFixedAsset(const QString& tenantId, FixedAssetRecord& asset);
     bool deleteFixedAsset(const QString& tenantId, const QString& assetId);
     // Charges every active asset not yet charged for the month (or a later one) in one journal;
-    // returns how many were charged.
+    // returns how many were charged, or -1 (with error) when nothing could be posted.
     int postMonthlyAssetDepreciation(const QString& tenantId, const QString& yearMonth, double* totalOut,
-                                     JournalEntry* entryOut);
+                                     JournalEntry* entryOut, QString* error = nullptr);
 
     // The month's own budgets over the standing defaults, by account code.
     QMap<QString, double> getMonthlyBudgets(const QString& tenantId, const QString& yearMonth) const;

@@ -3,6 +3,8 @@
 
     // Seeds the 25 default accounts, in one transaction, when the tenant has no account at all.
     bool ensureDefaultChartOfAccounts(const QString& tenantId, QString* error = nullptr);
+    // Those 25 accounts (code, name, type, sub type) as the seed writes them, for no tenant.
+    static QList<LedgerAccount> defaultChartAccounts();
     // "JRN-0042" for journals; "<PREFIX>-yyyyMM-0007" for every other prefix, counted over all the
     // tenant's expenses and bills.
     QString nextAccountingNumber(const QString& tenantId, const QString& prefix) const;
@@ -32,13 +34,20 @@
     QList<Vendor> getVendors(const QString& tenantId) const;
     bool findVendor(const QString& tenantId, const QString& vendorId, Vendor* out) const;
     bool deleteVendor(const QString& tenantId, const QString& vendorId, bool queueSync = true);
-    bool upsertExpenseBill(const ExpenseBill& bill, bool queueSync, QString* error = nullptr);
+    // With queueSync (a change made here, not one received), money the change takes out of the
+    // cash drawer's account (1000) is noted for the register: always when paidNow, else when the
+    // bill is dated today.
+    bool upsertExpenseBill(const ExpenseBill& bill, bool queueSync, QString* error = nullptr, bool paidNow = false);
     // Newest first; a blank record type lists expenses and bills together.
     QList<ExpenseBill> getExpensesAndBills(const QString& tenantId, const QString& recordType) const;
     // Every expense and bill of the tenant without its notes, in no order.
     QList<ExpenseBill> getExpenseBillHeads(const QString& tenantId) const;
     bool findExpenseBill(const QString& tenantId, const QString& billId, ExpenseBill* out) const;
     bool deleteExpenseBill(const QString& tenantId, const QString& billId, bool queueSync = true);
+    // The cash the back office has paid out of the drawer's account after the time (ISO 8601; every
+    // such payment when it does not read), and since the register's last closure.
+    double computeBackOfficeCashPaidSince(const QString& tenantId, const QString& sinceIso) const;
+    double computeOpenPeriodBackOfficeCashPaid(const QString& tenantId) const;
     // Adds a payment (capped at the total); within 0.01 of the total settles the bill.
     bool recordBillPayment(const QString& tenantId, const QString& billId, double amount,
                            const QString& paymentMethod, const QString& paidFromAccountCode);
@@ -50,3 +59,7 @@
     // with the codes that records posted to but the active chart lacks.
     QList<LedgerAccount> computeChartOfAccountsWithBalances(const QString& tenantId,
                                                             TrialBalanceCheck* check = nullptr) const;
+    // The income statement of from..to (both days included, local dates) with what fell before and
+    // after, read from the postings the chart is made of: the chart's earnings are the three
+    // periods' net profits and the income and expense accounts' opening balances.
+    ProfitPeriods computeProfitFigures(const QString& tenantId, const QDate& from, const QDate& to) const;

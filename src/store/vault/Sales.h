@@ -1,9 +1,12 @@
 // VaultDatabase members: drafts, serial units and the point-of-sale sale commit.
 // Included inside the class by store/VaultDatabase.h (in its public part); not a header of its own.
 
+    // tabLink: the hospitality tab the sale came from, as the counter keeps it (empty for none),
+    // so that a sale restored after a restart still settles its tab.
     bool savePosCartDraft(const QList<PosCartItem>& lines, const QString& customerName, const QString& customerPhone,
-                          const QString& paymentMethod);
-    QList<PosCartItem> loadPosCartDraft(QString* customerName, QString* customerPhone, QString* paymentMethod) const;
+                          const QString& paymentMethod, const QJsonObject& tabLink = QJsonObject());
+    QList<PosCartItem> loadPosCartDraft(QString* customerName, QString* customerPhone, QString* paymentMethod,
+                                        QJsonObject* tabLink = nullptr) const;
     bool clearPosCartDraft();
     bool saveDocumentDraft(const QJsonObject& draft);
     QJsonObject loadDocumentDraft() const;

@@ -15,6 +15,11 @@
     // An empty id means the current tenant. All or nothing.
     bool resetShopData(const QString& tenantId, const QString& scope, QString* error = nullptr);
     DashboardMetrics computeDashboardMetrics(const QString& tenantId) const;
+    // The batches of changes phones sent, by the id the phone gave them: how many of a batch were
+    // applied when it was (nothing when no batch of that id was applied, or the id is empty), and
+    // the note of it, written inside the transaction that applies the batch (the newest 2,000 kept).
+    std::optional<int> appliedMutationBatch(const QString& batchId) const;
+    bool noteAppliedMutationBatch(const QString& tenantId, const QString& batchId, int applied);
     // Makes this store a sample business signed in offline as role ("owner", "manager", "cashier")
     // with a demo session; the sample records are written only while the demo tenant has no items.
     void seedOfflineDemoWorkspace(const QString& role);

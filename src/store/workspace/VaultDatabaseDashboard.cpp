@@ -1,5 +1,6 @@
-// The figures of the dashboard and the live monitor: sales today, this month and over the last
-// seven days, invoices of the month, what customers still owe, low stock and unsent changes.
+// The figures of the dashboard and the live monitor: the money taken today, the net sales of this
+// month and of the last seven days, invoices of the month, what customers still owe, low stock and
+// unsent changes.
 #include "store/workspace/DashboardMetrics.h"
 #include "store/common/FieldContexts.h"
 #include "store/VaultDatabase.h"
@@ -9,6 +10,7 @@
 #include "store/documents/DocumentRows.h"
 #include "store/common/JsonFields.h"
 #include "store/common/StatementGuard.h"
+#include "store/ledger/DocumentPosting.h"
 
 #include <QLocale>
 
@@ -22,25 +24,13 @@ namespace {
 constexpr int kRecentDocuments = 8;
 constexpr int kSeriesDays = 7;
 
-// What a document adds to the sales figures. Receipts and issued invoices (credit sales included)
-// add their total, credit notes take theirs off. Drafts, void documents, receipts that repay an
-// earlier debt (the sale was counted when it was made), wallet top-ups (a prepayment, counted when
-// the wallet is spent), revenue recognised over a schedule and
-// documents that are no sale (purchase orders, goods received, vouchers, quotes, delivery notes,
-// statements) add nothing.
-double salesAmount(const FinancialDocument& doc, const QJsonObject& meta)
+// What a document adds to the sales figures: the books' net sales, the same the profit and loss
+// statement counts (receipts and issued invoices, settled or not, net of VAT; credit notes taken
+// off). Drafts, voids, repayments, top-ups, revenue a schedule recognises and documents that are
+// no sale add nothing.
+double salesAmount(const FinancialDocument& doc)
 {
-    if (doc.status == QLatin1String("draft") || doc.status == QLatin1String("void"))
-        return 0.0;
-    if (!json::stringMember(meta, QStringLiteral("deferred_schedule_id")).value_or(QString()).isEmpty())
-        return 0.0;
-    if (doc.doc_type == QLatin1String("invoice"))
-        return doc.grand_total;
-    if (doc.doc_type == QLatin1String("receipt"))
-        return isDebtRepaymentReceipt(doc) || isWalletTopUpReceipt(doc) ? 0.0 : doc.grand_total;
-    if (doc.doc_type == QLatin1String("credit_note"))
-        return -doc.grand_total;
-    return 0.0;
+    return DocumentPosting::of(doc).sales;
 }
 
 // The local calendar day of a stored time; invalid (earlier than every day) when it does not parse.
@@ -65,17 +55,15 @@ DashboardMetrics VaultDatabase::computeDashboardMetrics(const QString& tenantId)
     m.pending_sync_count = pendingOutboxCount(tenantId);
 
     const auto tally = [&](const FinancialDocument& doc) {
-        const QJsonObject meta = doc.metadata.isEmpty() ? QJsonObject() : json::parseObject(doc.metadata);
         const QDate day = localDay(doc.created_at);
-        const double sale = salesAmount(doc, meta);
+        const double sale = salesAmount(doc);
         const bool invoice = doc.doc_type == QLatin1String("invoice");
         if (day.isValid() && day >= monthStart) {
             m.month_revenue += sale;
             if (invoice)
                 ++m.month_invoice_count;
         }
-        if (day == today)
-            m.today_revenue += sale;
+        m.today_revenue += documentMoneyReceivedOn(doc, today);
         if (invoice)
             m.outstanding_amount += documentBalanceDue(doc);
         if (day.isValid() && day >= seriesStart && day <= today)
@@ -87,12 +75,13 @@ DashboardMetrics VaultDatabase::computeDashboardMetrics(const QString& tenantId)
         if (db) {
             // Only the rows a figure can use are read, and only their metadata is decrypted: the
             // documents from a day before the earliest window on (the day covers any zone offset of
-            // the stored time) and the open invoices of any date.
-            const QDate from = std::min(monthStart, seriesStart).addDays(-1);
-            StatementGuard q(db, "SELECT id, doc_type, status, grand_total, created_at, metadata_enc FROM documents "
-                                 "WHERE tenant_id = ? AND (created_at >= ? OR (doc_type = 'invoice' "
-                                 "AND status NOT IN ('paid', 'void', 'draft')));");
-            q.bindAll(tenantId, from.toString(QStringLiteral("yyyy-MM-dd")));
+            // the stored time), those changed since (a payment today on an older invoice) and the
+            // open invoices of any date.
+            const QString from = std::min(monthStart, seriesStart).addDays(-1).toString(QStringLiteral("yyyy-MM-dd"));
+            StatementGuard q(db, "SELECT id, doc_type, status, grand_total, created_at, metadata_enc, tax_total, "
+                                 "payment_method FROM documents WHERE tenant_id = ? AND (created_at >= ? OR "
+                                 "updated_at >= ? OR (doc_type = 'invoice' AND status NOT IN ('paid', 'void', 'draft')));");
+            q.bindAll(tenantId, from, from);
             while (q.next()) {
                 FinancialDocument doc;
                 doc.id = q.text(0);
@@ -101,12 +90,17 @@ DashboardMetrics VaultDatabase::computeDashboardMetrics(const QString& tenantId)
                 doc.grand_total = q.real(3);
                 doc.created_at = q.text(4);
                 doc.metadata = dec(kDoc, doc.id, q.text(5));
+                doc.tax_total = q.real(6);
+                doc.payment_method = q.text(7);
                 tally(doc);
             }
 
+            // The recent sales: receipts, invoices and their notes, never an order, a delivery,
+            // goods received, a quotation or a statement.
             StatementGuard recent(db,
                                   QLatin1String(DocumentRows::selectColumns())
-                                      + QLatin1String("WHERE tenant_id = ? ORDER BY created_at DESC LIMIT ?;"),
+                                      + QLatin1String("WHERE tenant_id = ? AND doc_type IN ('receipt', 'invoice', "
+                                                      "'debit_note', 'credit_note') ORDER BY created_at DESC LIMIT ?;"),
                                   StatementGuard::Fixed);
             recent.bindAll(tenantId, kRecentDocuments);
             while (recent.next())

@@ -57,8 +57,9 @@ class TstKpiDetailModes : public QObject
     Q_OBJECT
 
 private slots:
-    // Settled sales by period; an unpaid receipt and a paid invoice count, a partial invoice, a
-    // paid order or proforma, a void receipt and money taken on account never do.
+    // Money taken today, settled sales of all time and the month's sales settled or not; an unpaid
+    // receipt and a paid invoice count, a paid order or proforma, a void receipt and money taken on
+    // account never do.
     void documentsEachModeSelects_data()
     {
         QTest::addColumn<int>("mode");
@@ -66,8 +67,10 @@ private slots:
         QTest::addColumn<QString>("count");
         const QStringList today{"INV-1", "RCP-1", "RCP-2", "RCP-T"};
         QTest::newRow("today") << int(Mode::TodaySales) << today << "Showing 4 of 4 documents";
-        QTest::newRow("month, a later day too")
-            << int(Mode::MonthRevenue) << sorted(today + QStringList{"RCP-L"}) << "Showing 5 of 5 documents";
+        // The month's sales as the books and the dashboard's tile count them: settled or not.
+        QTest::newRow("month, a later day too, invoices not yet paid")
+            << int(Mode::MonthRevenue) << sorted(today + QStringList{"RCP-L", "INV-2", "INV-3"})
+            << "Showing 7 of 7 documents";
         QTest::newRow("all paid, any day or none")
             << int(Mode::PaidSales) << sorted(today + QStringList{"RCP-F", "RCP-L", "RCP-X"})
             << "Showing 7 of 7 documents";

@@ -295,10 +295,50 @@ private slots:
                     d->findChild<QLineEdit*>("code")->setText(QStringLiteral("6800"));
                     title->setText(QStringLiteral("Generator Fuel"));
                 }
+                if (auto* amount = d->findChild<QDoubleSpinBox*>("amount"))
+                    amount->setValue(500);
             },
             journal ? QStringLiteral("  Post Balanced Journal Entry") : QStringLiteral("  Save Account"), &formToasts);
         QVERIFY(stayed);
         QVERIFY2(formToasts.contains(QStringLiteral("Not saved")), qPrintable(formToasts.join(u'|')));
+    }
+
+    // What is typed is posted as typed or refused in words that name the smallest amount; the box
+    // never puts back another value (it used to post its starting 10,000.00).
+    void journalRefusesAnAmountBelowTheSmallest_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("0") << "0"
+                           << "Type the amount to post: a journal takes 1.00 or more. Nothing was posted.";
+        QTest::newRow("0.50") << "0.50"
+                              << "0.50 is less than 1.00, the smallest amount a journal takes. Nothing was posted.";
+        QTest::newRow("nothing typed") << ""
+                                       << "Type the amount to post: a journal takes 1.00 or more. Nothing was posted.";
+    }
+    void journalRefusesAnAmountBelowTheSmallest()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, words);
+        AccountingFixture f;
+        QVERIFY(f.open());
+        f.page();
+        QStringList formToasts;
+        const bool stayed = f.driveForm(
+            [&] { f.page().openJournalEntryDialog(); },
+            [&](QDialog* d) {
+                auto* amount = d->findChild<QDoubleSpinBox*>("amount");
+                amount->setFocus();
+                amount->selectAll();
+                QTest::keyClicks(amount, typed);
+                // Leaving the box, as a click on the button does, keeps what was typed.
+                d->findChild<QLineEdit*>("memo")->setFocus();
+                QCOMPARE(amount->value(), typed.isEmpty() ? 0.0 : typed.toDouble());
+            },
+            QStringLiteral("  Post Balanced Journal Entry"), &formToasts);
+        QVERIFY(stayed);
+        QCOMPARE(formToasts, (QStringList{QStringLiteral("Amount not posted"), words}));
+        QVERIFY(f.store().getJournalEntries(AccountingFixture::kTenant).isEmpty());
     }
 
     void theJournalFormPostsTwoBalancedLines_data()

@@ -82,6 +82,19 @@ private slots:
                                                               << QStringList{zero, "KES 116.00", kAnyCard, "KES 16.00"};
         QTest::newRow("last month neither") << "KES" << bill(100, 16, "unpaid", 0, "2026-02-28")
                                             << QStringList{zero, "KES 116.00", kAnyCard, "KES 16.00"};
+        // Stock bought is stock until it is sold: a bill booked to the inventory is no expense, its
+        // VAT is still input VAT and it is still owed.
+        QTest::newRow("stock bought on a bill of the month")
+            << "KES" << BooksSetup([](AccountingFixture& f) {
+                   f.bill(QStringLiteral("Crown Paints"), 18560, QStringLiteral("unpaid"), [](ExpenseBill& b) {
+                       b.subtotal = 16000;
+                       b.tax_amount = 2560;
+                       b.expense_date = QStringLiteral("2026-03-05");
+                       b.expense_account_code = QStringLiteral("1200");
+                       b.expense_account_name = QStringLiteral("Merchandise Inventory Asset");
+                   });
+               })
+            << QStringList{zero, "KES 18,560.00", kAnyCard, "KES 2,560.00"};
         QTest::newRow("a date that does not read counts")
             << "KES" << bill(100, 0, "unpaid", 0, "5 March") << QStringList{"KES 100.00", kAnyCard, kAnyCard, kAnyCard};
         QTest::newRow("1010 of sub-type Bank counts once") << "KES" << BooksSetup([](AccountingFixture& f) {

@@ -192,6 +192,32 @@ private slots:
         QVERIFY(f.a().rebuilds() > rebuildsBefore); // the page shows the new journal
     }
 
+    // A run whose journal cannot be stored says it failed and why; it never reads as up to date.
+    void aFailedRunSaysSo()
+    {
+        AccountingFixture f;
+        QVERIFY(f.open());
+        savedAsset(f, assetOf(QStringLiteral("Delivery Van"), 120000, QStringLiteral("straight_line")));
+        f.page();
+        QVERIFY(RawSqlite(f.dbPath())
+                    .exec("CREATE TRIGGER no_journals BEFORE INSERT ON journal_entries "
+                          "BEGIN SELECT RAISE(ABORT, 'disk full'); END;"));
+        QStringList pageToasts;
+        QStringList dialogToasts;
+        withAssetRegister(f, [&](QDialog* d) {
+            assetButton(d, QStringLiteral("  Post Depreciation (2026-03)"))->click();
+            pageToasts = f.toasts();
+            dialogToasts = toastTextsOn(d);
+            QCOMPARE(cellText(registerTable(d), 0, 4), QStringLiteral("KES 0.00"));
+        });
+        QCOMPARE(pageToasts.value(0), QStringLiteral("Depreciation Not Posted"));
+        QVERIFY2(pageToasts.value(1).contains(QStringLiteral("disk full"))
+                     && pageToasts.value(1).endsWith(QStringLiteral("; nothing was posted for 2026-03.")),
+                 qPrintable(pageToasts.join(u'|')));
+        QVERIFY(!dialogToasts.contains(QStringLiteral("Already Up to Date")));
+        QVERIFY(f.store().getJournalEntries(AccountingFixture::kTenant).isEmpty());
+    }
+
     void theFormRegistersAnAsset_data()
     {
         QTest::addColumn<QString>("name");

@@ -121,11 +121,11 @@ private slots:
         QTest::addColumn<QString>("result");
         QTest::newRow("direct rate") << QList<FxRate>{rate("KES", "USD", 0.00775)} << "KES" << "USD" << "= USD 77.50";
         QTest::newRow("reverse rate divides") << QList<FxRate>{rate("USD", "KES", 129)} << "KES" << "USD" << "= USD 77.52";
-        QTest::newRow("no rate") << QList<FxRate>{} << "KES" << "USD" << "= USD 10,000.00";
+        QTest::newRow("no rate") << QList<FxRate>{} << "KES" << "USD" << "No saved KES → USD rate";
         QTest::newRow("equal codes with a saved pair") << QList<FxRate>{rate("KES", "KES", 2)} << "KES" << "KES"
                                                        << "= KES 10,000.00";
         QTest::newRow("zero ignored both ways") << QList<FxRate>{rate("KES", "USD", 0), rate("USD", "KES", 0)} << "KES"
-                                                << "USD" << "= USD 10,000.00";
+                                                << "USD" << "No saved KES → USD rate";
         QTest::newRow("zero direct, reverse used") << QList<FxRate>{rate("KES", "USD", 0), rate("USD", "KES", 129)}
                                                    << "KES" << "USD" << "= USD 77.52";
     }

@@ -108,8 +108,10 @@ private slots:
             f->item(QStringLiteral("Low %1").arg(i), 2, 10, 100, 60);
         f->item("Plenty", 50, 10, 100, 60);
         const QStringList kpis = show().kpis();
-        QCOMPARE(kpis.at(0), QStringLiteral("KES 2,034.75")); // an issued invoice is revenue of its day
-        QCOMPARE(kpis.at(1), QStringLiteral("KES 2,035")); // the month without decimals
+        // Today's money: the paid receipt, never the unpaid invoice; the month: both sales net of
+        // VAT, as the profit and loss counts them, without decimals.
+        QCOMPARE(kpis.at(0), QStringLiteral("KES 1,234.50"));
+        QCOMPARE(kpis.at(1), QStringLiteral("KES 1,754"));
         QCOMPARE(kpis.at(2), lowText);
         QCOMPARE(kpis.at(3), QStringLiteral("KES 800.25"));
         QCOMPARE(a->lowStock()->rowCount(), lowItems);
@@ -122,7 +124,8 @@ private slots:
 
     void recentRowsAndStatusPills()
     {
-        // Ten documents, an hour apart: only the eight newest show, newest first.
+        // Ten documents, an hour apart: only the eight newest sales documents show, newest first (a
+        // pro-forma is no sale).
         const char* statuses[] = {"paid", "Paid", "void", "sent", "draft", "paid", "partial", "paid", "paid", "paid"};
         for (int i = 0; i < 10; ++i)
             f->doc(QStringLiteral("D-%1").arg(i), i == 3 ? "proforma_invoice" : "invoice", statuses[i], 100 + i,
@@ -137,10 +140,10 @@ private slots:
             numbers << t->item(r, 0)->text();
             pills << DashboardPageTestAccess::pill(t, r, 3);
         }
-        QCOMPARE(numbers, (QStringList{"D-0", "D-1", "D-2", "D-3", "D-4", "D-5", "D-6", "D-7"}));
-        QCOMPARE(pills, (QStringList{"Paid", "Unpaid", "Cancelled", "Unpaid", "Unpaid", "Paid", "Unpaid", "Paid"}));
+        QCOMPARE(numbers, (QStringList{"D-0", "D-1", "D-2", "D-4", "D-5", "D-6", "D-7", "D-8"}));
+        QCOMPARE(pills, (QStringList{"Paid", "Unpaid", "Cancelled", "Unpaid", "Paid", "Unpaid", "Paid", "Paid"}));
         QCOMPARE(t->item(1, 2)->text(), QStringLiteral("Walk-in Customer"));
-        QCOMPARE(DashboardPageTestAccess::pill(t, 3, 1), QStringLiteral("PROFORMA INVOICE"));
+        QCOMPARE(DashboardPageTestAccess::pill(t, 3, 1), QStringLiteral("INVOICE"));
         QCOMPARE(t->item(0, 4)->text(), QStringLiteral("KES 100.00"));
         QCOMPARE(t->item(0, 5)->text(), QStringLiteral("09 Mar, 17:00"));
     }

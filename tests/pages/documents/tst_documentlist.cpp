@@ -168,8 +168,9 @@ private slots:
     }
 
     // The amounts and the tiles: a part-paid invoice splits between paid and open; a draft receipt
-    // counts as paid; a void invoice counts nowhere but in the archive; orders and quotes have a
-    // tile of their own; notes and statements count in the archive only.
+    // counts as paid; a void invoice counts nowhere but in the archive; open orders and quotes have
+    // a tile of their own (a converted one is no longer active); notes and statements count in the
+    // archive only.
     void amountsAndTiles()
     {
         DocumentsFixture f;
@@ -182,7 +183,7 @@ private slots:
         f.doc("DLV-1", "delivery_note", "sent", 999, 6);
         f.doc("TB-1", "financial_statement", "paid", 5000, 7);
         DocumentsPageTestAccess& a = f.a();
-        QCOMPARE(a.tiles(), (QStringList{"KES 650.00", "KES 600.00", "KES 780.00", "7"}));
+        QCOMPARE(a.tiles(), (QStringList{"KES 650.00", "KES 600.00", "KES 700.00", "7"}));
         const int partial = a.numbers().indexOf("INV-1");
         QCOMPARE(a.text(partial, DocumentListModel::Amount), QStringLiteral("KES 1,000.00 (Bal: 600.00)"));
         QCOMPARE(a.model()->index(partial, DocumentListModel::Amount).data(Qt::ToolTipRole).toString(),

@@ -12,6 +12,8 @@
 
 #include "services/placeholders/PlaceholderCalls.h"
 #include "services/quickbooks/QuickBooksImportBatch.h"
+#include "store/items/InventoryItemJson.h"
+#include "store/items/ProductVariant.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,12 +23,15 @@
 
 #include <algorithm>
 
+#include <sys/stat.h>
+
 using namespace zuvenika;
 using namespace zuvenika::test;
 
 namespace {
 
-const char kHeader[] = "sku,barcode,name,unit,stock_qty,low_stock_threshold,unit_price,cost_price,tax_rate\n";
+const char kHeader[] =
+    "sku,barcode,name,unit,stock_qty,low_stock_threshold,unit_price,cost_price,tax_rate,variants\n";
 
 // An item as "name|sku|barcode|unit|stock|threshold|price|cost|tax", numbers in full precision.
 QString described(const InventoryItem& it)
@@ -109,7 +114,7 @@ private slots:
         QVERIFY(storedItems().isEmpty());
     }
 
-    // The chosen file goes through the importer's reader first, then the page's own.
+    // The chosen file in the page's own layout goes to the page's own reader.
     void importAsksForOneFile()
     {
         QVERIFY(writeAll(file("shop.csv"), QByteArray(kHeader) + "\"S1\",\"\",\"Salt 1kg\",\"pcs\",4,2,45,30,16\n"));
@@ -123,10 +128,8 @@ private slots:
                                      static_cast<QDialog*>(ask)->done(QDialog::Accepted);
                                  }));
         QCOMPARE(title, QStringLiteral("Import Products from Excel (.XLSX / .XLS) or CSV"));
-        // The page's own layout has headers the importer knows: it reads the file.
         QCOMPARE(storedItems(), QStringList{"Salt 1kg|S1||pcs|4|2|45|30|16"});
-        QCOMPARE(f->toasts(),
-                 (QStringList{"Products imported from Excel / CSV", "Added or updated 1 products in your catalog."}));
+        QCOMPARE(f->toasts(), (QStringList{"Products imported", "Added 1 product from shop.csv."}));
     }
 
     // Files the importer reads, a CSV of items and a workbook: the count shown is what the store took.
@@ -154,41 +157,151 @@ private slots:
                                                .arg(stored.size())}));
     }
 
+    // The page's reader: every bad row is named with its line and reason and stores nothing, the
+    // good rows are added, and the message counts both.
     void plainReaderLines_data()
     {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QStringList>("stored");
+        QTest::addColumn<QStringList>("refused");
         QTest::newRow("header on the second line is data")
-            << QByteArray("\n\nA1,,Soap,bar,3,1,50,30,8\n") + kHeader
-            << QStringList{"Soap|A1||bar|3|1|50|30|8", "name|sku|barcode|unit|0|0|0|0|0"};
-        QTest::newRow("seven fields") << QByteArray("A1,B1,Soap,bar,3,1,50\n") << QStringList{"Soap|A1|B1|bar|3|1|50|0|16"};
+            << QByteArray("\n\nA1,,Soap,bar,3,1,50,30,8\n") + kHeader << QStringList{"Soap|A1||bar|3|1|50|30|8"}
+            << QStringList{"line 4: the stock quantity \"stock_qty\" is not a number"};
+        QTest::newRow("seven fields") << QByteArray("A1,B1,Soap,bar,3,1,50\n") << QStringList{"Soap|A1|B1|bar|3|1|50|0|16"}
+                                      << QStringList();
         QTest::newRow("eight fields") << QByteArray("A1,B1,Soap,bar,3,1,50,30\n")
-                                      << QStringList{"Soap|A1|B1|bar|3|1|50|30|16"};
-        QTest::newRow("fields after the ninth") << QByteArray("A1,,Soap,bar,3,1,50,30,8,x,y\n")
-                                                << QStringList{"Soap|A1||bar|3|1|50|30|8"};
-        QTest::newRow("six fields, empty name") << QByteArray("A1,,Soap,bar,3,1\nA2,,,bar,3,1,50\n") << QStringList{};
+                                      << QStringList{"Soap|A1|B1|bar|3|1|50|30|16"} << QStringList();
+        QTest::newRow("a tenth field that is no variant list") << QByteArray("A1,,Soap,bar,3,1,50,30,8,x,y\n")
+                                                               << QStringList{}
+                                                               << QStringList{"line 1: the variants do not read"};
+        QTest::newRow("six fields, empty name")
+            << QByteArray("A1,,Soap,bar,3,1\nA2,,,bar,3,1,50\n") << QStringList{}
+            << QStringList{"line 1: it has 6 fields where at least 7 are needed", "line 2: the name is empty"};
         QTest::newRow("quoted, doubled and empty") << QByteArray("\"A1\",\"\",\"Tea \"\"Ketepa\"\", 500g\",\"\",2,1,99.5\n")
-                                                   << QStringList{"Tea \"Ketepa\", 500g|A1|||2|1|99.5|0|16"};
-        QTest::newRow("a quote never closed") << QByteArray("A1,,\"Soap,bar,3,1,50\nA2,,Salt,pcs,1,1,20\n")
-                                              << QStringList{"Salt|A2||pcs|1|1|20|0|16"};
-        QTest::newRow("not a number") << QByteArray("A1,,Soap,bar,three,1,5O,nan,inf\n")
-                                      << QStringList{"Soap|A1||bar|0|1|0|0|0"};
+                                                   << QStringList{"Tea \"Ketepa\", 500g|A1|||2|1|99.5|0|16"}
+                                                   << QStringList();
+        QTest::newRow("a quote never closed swallows no other line")
+            << QByteArray("A1,,\"Soap,bar,3,1,50\nA2,,Salt,pcs,1,1,20\n") << QStringList{"Salt|A2||pcs|1|1|20|0|16"}
+            << QStringList{"line 1: a quote is not closed"};
+        QTest::newRow("not a number") << QByteArray("A1,,Soap,bar,three,1,5O,nan,inf\nA2,,Salt,pcs,1,1,abc\n")
+                                      << QStringList{}
+                                      << QStringList{"line 1: the stock quantity \"three\" is not a number",
+                                                     "line 2: the price \"abc\" is not a number"};
         QTest::newRow("carriage returns") << QByteArray("A1,,Soap,bar,3,1,50\r\nA2,,Salt,pcs,1,1,20\r\n")
-                                          << QStringList{"Salt|A2||pcs|1|1|20|0|16", "Soap|A1||bar|3|1|50|0|16"};
+                                          << QStringList{"Salt|A2||pcs|1|1|20|0|16", "Soap|A1||bar|3|1|50|0|16"}
+                                          << QStringList();
+        QTest::newRow("a SKU twice") << QByteArray("A1,,Soap,bar,3,1,50\nA1,,Soap bar,bar,4,1,55\n")
+                                     << QStringList{"Soap|A1||bar|3|1|50|0|16"}
+                                     << QStringList{"line 2: the SKU A1 is already on line 1"};
     }
     void plainReaderLines()
     {
         QFETCH(QByteArray, text);
         QFETCH(QStringList, stored);
+        QFETCH(QStringList, refused);
         importText(text);
         QCOMPARE(storedItems(), stored);
-        QCOMPARE(f->toasts().value(1), QStringLiteral("Added %1 products to your catalog.").arg(stored.size()));
+        QString summary = stored.isEmpty() ? QStringLiteral("No product was imported from import.csv.")
+                                           : QStringLiteral("Added %1 %2 from import.csv.")
+                                                 .arg(stored.size())
+                                                 .arg(stored.size() == 1 ? "product" : "products");
+        if (!refused.isEmpty())
+            summary += QStringLiteral(" %1 not imported:\n")
+                           .arg(refused.size() == 1 ? QStringLiteral("1 row was")
+                                                    : QStringLiteral("%1 rows were").arg(refused.size()))
+                + refused.join(u'\n');
+        QCOMPARE(f->toasts().value(1), summary);
+        QCOMPARE(newestToastIsWarningOn(f->page().window()), !refused.isEmpty());
         for (const InventoryItem& it : f->store().getInventoryItems(InventoryFixture::kTenant, false))
             QCOMPARE(it.currency, QStringLiteral("KES"));
     }
 
-    // What the export writes keeps every name and amount as it stands; read back, its headers are the
-    // importer's, which finds every product again rather than adding it twice.
+    // Every kind of bad row in one file of the page's layout: each is named, none is stored, the
+    // good rows go in; text that is not UTF-8 is one of them (a Latin-1 "é").
+    void eachKindOfBadRowNamed()
+    {
+        QByteArray text = kHeader;
+        text += "G1,6161000000011,Good Soap,bar,10,2,55,30,16,[]\n";
+        text += "B1,,Bad Price,pcs,1,1,abc,1,16,[]\n";
+        text += "B2,,Bad Stock,pcs,lots,1,10,1,16,[]\n";
+        text += "B3,,Too Few,pcs,1,1\n";
+        text += "B4,,,pcs,1,1,10,1,16,[]\n";
+        text += "B5,,Caf\xe9 Latin-1,pcs,1,1,10,1,16,[]\n";
+        text += "B6,,\"Open Quote,pcs,1,1,10,1,16,[]\n";
+        text += "B7,,Nameless Variant,pcs,1,1,10,1,16,\"[{\"\"name\"\":\"\" \"\"}]\"\n";
+        text += "G2,,Good Salt,pcs,4,1,20,12,0,[]\n";
+        importText(text);
+        QCOMPARE(storedItems(), (QStringList{"Good Salt|G2||pcs|4|1|20|12|0", "Good Soap|G1|6161000000011|bar|10|2|55|30|16"}));
+        QCOMPARE(f->toasts().value(0), QStringLiteral("Products imported"));
+        QCOMPARE(f->toasts().value(1),
+                 QStringLiteral("Added 2 products from import.csv. 7 rows were not imported:\n"
+                                "line 3: the price \"abc\" is not a number\n"
+                                "line 4: the stock quantity \"lots\" is not a number\n"
+                                "line 5: it has 6 fields where at least 7 are needed\n"
+                                "line 6: the name is empty\n"
+                                "line 7: the text is not UTF-8 (save the file as CSV UTF-8)\n"
+                                "line 8: a quote is not closed\n"
+                                "… and 1 more."));
+        QVERIFY(newestToastIsWarningOn(f->page().window()));
+    }
+
+    // The page's own export, imported into another shop, comes back exactly: barcodes, tax rates,
+    // variants, every figure.
+    void ownExportIntoAnotherShop()
+    {
+        f->item("Paint 4L", 1800, [](InventoryItem& it) {
+            it.sku = "PT-4";
+            it.barcode = "6009876543210";
+            it.tax_rate = 8;
+            it.cost_price = 1250.5;
+            ProductVariant white;
+            white.id = "v-white";
+            white.name = "White";
+            white.sku = "PT-4-W";
+            white.barcode = "6009876543227";
+            white.unit_price = 1800;
+            white.cost_price = 1250.5;
+            white.stock_qty = 6;
+            ProductVariant blue = white;
+            blue.id = "v-blue";
+            blue.name = "Blue, \"Sky\"";
+            blue.sku = "PT-4-B";
+            blue.barcode = "6009876543234";
+            blue.stock_qty = 3;
+            it.variants = {white, blue};
+        });
+        f->item("Nails 1kg", 240, [](InventoryItem& it) {
+            it.sku = "NL-1";
+            it.barcode = "6001112223334";
+            it.tax_rate = 0;
+            it.unit = "kg";
+        });
+        f->a().exportTo(file("catalog.csv"));
+        const auto whole = [](VaultDatabase& db) {
+            QStringList out;
+            for (const InventoryItem& it : db.getInventoryItems(InventoryFixture::kTenant, false))
+                out << described(it) + u'|'
+                           + InventoryItemJson::compact(InventoryItemJson::variantsArray(it.variants));
+            out.sort();
+            return out;
+        };
+        const QStringList here = whole(f->store());
+        QCOMPARE(here.size(), 2);
+
+        InventoryFixture other;
+        QVERIFY(other.open());
+        other.a().importFrom(file("catalog.csv"));
+        QCOMPARE(other.toasts(), (QStringList{"Products imported", "Added 2 products from catalog.csv."}));
+        QCOMPARE(whole(other.store()), here);
+        // Again: the same products are found by SKU and updated, never added twice.
+        other.clearToasts();
+        other.a().importFrom(file("catalog.csv"));
+        QCOMPARE(other.toasts(), (QStringList{"Products imported", "Updated 2 products from catalog.csv."}));
+        QCOMPARE(whole(other.store()), here);
+    }
+
+    // What the export writes keeps every name and amount as it stands; read back by the page's own
+    // reader, every product is found again rather than added twice.
     void roundTrip()
     {
         f->item("Maize, \"Jogoo\" 2kg", 2500000, [](InventoryItem& it) {
@@ -283,12 +396,20 @@ private slots:
                                 << "import.csv is not a text (UTF-8) CSV file; nothing was imported.";
         QTest::newRow("not UTF-8") << QByteArray("A1,,Sabuni \xff\xfe,bar,3,1,50\n")
                                    << "import.csv is not a text (UTF-8) CSV file; nothing was imported.";
+        // Latin-1 under the accounting package's headers: refused whole, never stored mangled.
+        QTest::newRow("Latin-1 with an importer's header")
+            << QByteArray("Product/Service,SKU,Sales Price,Cost,Quantity On Hand\nCaf\xe9 Blend,C1,650,500,12\n")
+            << "import.csv is not a text (UTF-8) CSV file; nothing was imported.";
+        QTest::newRow("a named pipe") << QByteArray("pipe")
+                                      << "Not a file that can be imported (a device or a pipe): import.csv";
     }
     void badImportFiles()
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, detail);
-        if (!bytes.isEmpty())
+        if (bytes == "pipe") // nothing ever writes to it: opening it would wait for ever
+            QVERIFY(::mkfifo(QFile::encodeName(file("import.csv")).constData(), 0600) == 0);
+        else if (!bytes.isEmpty())
             QVERIFY(writeAll(file("import.csv"), bytes));
         f->a().importFrom(file("import.csv"));
         QCOMPARE(f->toasts(), (QStringList{"Import failed", detail}));

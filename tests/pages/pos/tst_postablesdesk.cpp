@@ -404,6 +404,13 @@ private slots:
         QTest::newRow("split held and discarded: its lines go back")
             << QStringList{"split", "hold", "discard"} << QString() << 0
             << QStringList{"Chips x1", "Soda 500ml x1", "Chips x1"};
+        // The sale in the cart settles its tab after a restart too, and its tab is not moved meanwhile.
+        QTest::newRow("bill out, restart, sell") << QStringList{"bill out", "restart", "sell"} << whole << 1
+                                                 << QStringList();
+        QTest::newRow("in the cart: merge refused")
+            << QStringList{"bill out", "merge refused in the cart", "sell"} << whole << 1 << QStringList();
+        QTest::newRow("in the cart after a restart: merge refused")
+            << QStringList{"bill out", "restart", "merge refused in the cart", "sell"} << whole << 1 << QStringList();
     }
     void aBillIsSoldOnce()
     {
@@ -417,7 +424,10 @@ private slots:
         const InventoryItem soda = f.item(QStringLiteral("Soda 500ml"), 100);
         const InventoryItem bread = f.item(QStringLiteral("Bread"), 60);
         QVERIFY(putOnTab(f, QStringLiteral("Room 101"), {tabLine(chips, 2), tabLine(soda, 1)}));
-        const QString refusal = QStringLiteral("This bill waits among the held carts (Room 101 bill); recall it to settle.");
+        const QString heldRefusal =
+            QStringLiteral("This bill waits among the held carts (Room 101 bill); recall it to settle.");
+        const QString cartRefusal =
+            QStringLiteral("This bill is in the cart now; complete or clear that sale before moving it.");
         for (const QString& step : std::as_const(steps)) {
             if (step == QLatin1String("bill out")) {
                 inDesk(f, [](QDialog* d) { rowButton(gridOf(d), QStringLiteral("Room 101"), QStringLiteral("Bill Out"))->click(); });
@@ -431,7 +441,12 @@ private slots:
                     rowButton(gridOf(d), QStringLiteral("Room 101"), QStringLiteral("Split"))->click();
                 });
                 QCOMPARE(f.cart(), QStringList{"Chips x1"});
-            } else if (step.endsWith(QLatin1String(" refused"))) {
+            } else if (step == QLatin1String("restart")) {
+                // The program is closed and started again: a new page over the same store.
+                f.dropPage();
+                QCOMPARE(f.cart(), (QStringList{"Chips x2", "Soda 500ml x1"}));
+            } else if (step.contains(QLatin1String(" refused"))) {
+                const QString refusal = step.endsWith(QLatin1String("in the cart")) ? cartRefusal : heldRefusal;
                 const QString caption = step.startsWith(QLatin1String("bill out")) ? QStringLiteral("Bill Out")
                     : step.startsWith(QLatin1String("split"))                       ? QStringLiteral("Split")
                                                                                      : QStringLiteral("Merge");

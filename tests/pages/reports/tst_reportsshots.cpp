@@ -1,24 +1,31 @@
 // The report centre as the user sees it, at the window's default size and at 1366 x 768: a live X
-// report, a sealed Z report, and the trial balance in the dark theme; the Z-closure wizard and the
-// security audit viewer over it, as they open and stretched to 1366 x 768. Nothing may be cut or
+// report, a sealed Z report, the trial balance in the dark theme and the books' statements (profit
+// and loss, balance sheet, sales and VAT journal) over a day of trading; the Z-closure wizard and
+// the security audit viewer over it, as they open and stretched to 1366 x 768. Nothing may be cut or
 // off screen; the shots are saved when ZUVENIKA_SHOTS_OUT names a folder.
 #include "TestRegistry.h"
 #include "PageFixture.h"
 #include "ShotsOut.h"
 
 #include "ModalDriver.h"
+#include "core/Clock.h"
 #include "pages/reports/ReportsPage.h"
 #include "pages/reports/SecurityAuditLogDialog.h"
 #include "pages/reports/ZClosureDialog.h"
 #include "services/reports/TypesetReportEngine.h"
 #include "store/VaultDatabase.h"
 #include "store/counter/ZReportRecord.h"
+#include "RecordBuilders.h"
 #include "store/documents/FinancialDocument.h"
+#include "store/items/InventoryItem.h"
+#include "store/ledger/ExpenseBill.h"
+#include "store/sales/PosCartItem.h"
 #include "store/settings/UserProfile.h"
 #include "ui/theme/Theme.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDateTime>
 #include <QImage>
 #include <QPushButton>
@@ -86,6 +93,48 @@ public:
     }
 };
 
+// A day of trading for the statements: sales in cash, by M-Pesa and on credit, with their cost,
+// and the power bill paid from the drawer.
+bool seedBooks(VaultDatabase& db)
+{
+    const QString tenant = QStringLiteral("tenant-report-shots");
+    if (!db.ensureDefaultChartOfAccounts(tenant))
+        return false;
+    InventoryItem paint = makeItem(tenant, QStringLiteral("paint"), QStringLiteral("Crown Paint 4L"), 40, 2800, 1600);
+    InventoryItem nails = makeItem(tenant, QStringLiteral("nails"), QStringLiteral("Wire Nails 1kg"), 80, 650, 500);
+    if (!db.upsertInventoryItem(paint, false) || !db.upsertInventoryItem(nails, false))
+        return false;
+    const struct
+    {
+        const char* method;
+        double paints;
+        double bags;
+    } sales[] = {{"Cash", 2, 3}, {"M-Pesa", 1, 6}, {"Credit", 3, 2}, {"Card", 0, 4}};
+    for (const auto& sale : sales) {
+        std::vector<PosCartItem> cart;
+        for (const auto& [item, qty] : {std::pair{paint, sale.paints}, std::pair{nails, sale.bags}})
+            if (qty > 0) {
+                PosCartItem line;
+                line.item = item;
+                line.qty = qty;
+                cart.push_back(line);
+            }
+        FinancialDocument doc;
+        doc.tenant_id = tenant;
+        doc.payment_method = QString::fromLatin1(sale.method);
+        doc.customer_name = QStringLiteral("Otieno Builders");
+        doc.customer_phone = QStringLiteral("0722000111");
+        if (!db.completePosSale(doc, cart))
+            return false;
+    }
+    ExpenseBill power;
+    power.tenant_id = tenant;
+    power.expense_account_code = QStringLiteral("6100");
+    power.expense_account_name = QStringLiteral("Utilities, Power & Internet");
+    power.subtotal = power.total_amount = 2000;
+    return db.upsertExpenseBill(power, true);
+}
+
 } // namespace
 
 class TstReportsShots : public QObject
@@ -99,7 +148,8 @@ private slots:
         QTest::addColumn<QSize>("size");
         QTest::addColumn<bool>("owner"); // else a manager, who has no audit log
         for (const QSize size : {QSize(1360, 860), QSize(1366, 768)})
-            for (const char* view : {"x_report", "sealed_z", "trial_balance_dark"})
+            for (const char* view : {"x_report", "sealed_z", "trial_balance_dark", "profit_and_loss", "balance_sheet",
+                                     "sales_journal"})
                 QTest::addRow("%s %dx%d", view, size.width(), size.height()) << QString::fromLatin1(view) << size << true;
         // The room the main window gives the page beside its sidebar at its default size (1360 x 860)
         // and on a 1366 x 768 screen: the header's buttons and the toolbar's need more than that
@@ -125,6 +175,12 @@ private slots:
             ZReportRecord z = TypesetReportEngine::computeLiveRegisterState(&f.store(), 0, QString(), QString());
             QVERIFY(f.store().saveZReport(z, false));
         }
+        const ReportKind statement = view == "profit_and_loss" ? ReportKind::ProfitAndLoss
+            : view == "balance_sheet"                          ? ReportKind::BalanceSheet
+            : view == "sales_journal"                          ? ReportKind::SalesTaxJournal
+                                                               : ReportKind::XReport;
+        if (statement != ReportKind::XReport)
+            QVERIFY(seedBooks(f.store()));
         ReportsPage page(&f.store(), nullptr);
         page.resize(size);
         page.show();
@@ -136,6 +192,11 @@ private slots:
             picker->setCurrentIndex(1);
         } else if (view.startsWith("trial_balance")) {
             page.selectReport(ReportKind::TrialBalance);
+        } else if (statement != ReportKind::XReport) {
+            page.selectReport(statement);
+            // The month of the shop's clock, where its day of trading is.
+            page.findChild<QDateEdit*>("ReportFromDate")->setDate(QDate(Clock::today().year(), Clock::today().month(), 1));
+            page.findChild<QDateEdit*>("ReportToDate")->setDate(Clock::today());
         }
         QTest::qWait(100);
         const QString cut = firstCutControl(&page);

@@ -112,10 +112,10 @@ private slots:
         QTest::newRow("0.004 over") << "KES" << 0.004 << "Exact Match (0.00)" << "#10B981";
         QTest::newRow("0.004 short") << "KES" << -0.004 << "Exact Match (0.00)" << "#10B981";
         QTest::newRow("150 over") << "KES" << 150.0 << "OVER +KES 150.00" << "#059669";
-        QTest::newRow("150 short") << "KES" << -150.0 << "SHORT KES -150.00" << "#DC2626";
+        QTest::newRow("150 short") << "KES" << -150.0 << "SHORT KES 150.00" << "#DC2626";
         QTest::newRow("1,234.5 over") << "KES" << 1234.5 << "OVER +KES 1,234.50" << "#059669";
         QTest::newRow("no tenant currency") << "" << 150.0 << "OVER +KES 150.00" << "#059669";
-        QTest::newRow("the record's currency") << "UGX" << -150.0 << "SHORT UGX -150.00" << "#DC2626";
+        QTest::newRow("the record's currency") << "UGX" << -150.0 << "SHORT UGX 150.00" << "#DC2626";
     }
     // The count is typed into the wizard; the label follows it.
     void drawerVariance()
@@ -283,7 +283,7 @@ private slots:
             afterFirst = toastTextsOn(d);
             txAfterFirst = d->findChild<QLabel*>("ZSummaryTransactions")->text();
             // The count was made against the old figures: now 500 short of the new expected cash.
-            QVERIFY2(d->findChild<QLabel*>("ZDrawerVariance")->text().startsWith(QStringLiteral("SHORT KES -500.00")),
+            QVERIFY2(d->findChild<QLabel*>("ZDrawerVariance")->text().startsWith(QStringLiteral("SHORT KES 500.00")),
                      qPrintable(d->findChild<QLabel*>("ZDrawerVariance")->text()));
             QVERIFY(f->store().getZReports(kClosureTenant).empty());
             seal->click();

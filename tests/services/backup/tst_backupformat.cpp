@@ -116,10 +116,12 @@ private slots:
         QSet<int> componentSizes{int(components.at(0).toObject().size()), int(components.at(1).toObject().size())};
         QCOMPARE(componentSizes, (QSet<int>{3, 4}));
         for (const QJsonValue& d : root.value("documents").toArray()) {
-            checkObjects(d.toObject().value("line_items").toArray(), {"line", 13, 18});
+            // A sold line of a catalogue item keeps what it cost when sold ("unit_cost").
+            checkObjects(d.toObject().value("line_items").toArray(), {"line", 13, 19});
             if (d.toObject().value("id").toString() == QLatin1String("doc-invoice")) {
                 const QJsonArray lines = d.toObject().value("line_items").toArray();
-                QCOMPARE(lines.at(0).toObject().size(), 18);
+                QCOMPARE(lines.at(0).toObject().size(), 19);
+                QVERIFY(lines.at(0).toObject().value("unit_cost").isDouble());
                 QCOMPARE(lines.at(1).toObject().size(), 13); // a bare line
             }
         }

@@ -1,6 +1,7 @@
 // Backups that are refused: changed, cut or lengthened bytes, the wrong mode, password or key, too
 // few bytes, a payload that is no JSON object and sections that hold one id twice. Each gives -1
-// with its exact text, writes nothing, takes no recovery point and sends no signal.
+// with its exact text (a file cut short says so, apart from a wrong password or a changed byte),
+// writes nothing, takes no recovery point and sends no signal.
 #include "TestRegistry.h"
 #include "StoreFixture.h"
 #include "BackupSeed.h"
@@ -17,7 +18,7 @@ const QDateTime kRefusalNow(QDate(2026, 3, 5), QTime(10, 0), Qt::UTC);
 const QString kRefusalTenant = QStringLiteral("tenant-refusals");
 const QString kRefusalPassword = QStringLiteral("correct horse");
 
-enum class Change { None, Byte, Add, Cut, Keep8 };
+enum class Change { None, Byte, Add, Cut, Keep8, KeepHalf, Keep5 };
 
 // A backup of the test's store whose decrypted JSON is the given text (vault or passphrase mode).
 QByteArray sealedJson(VaultDatabase& db, const QByteArray& json, bool passphrase)
@@ -56,8 +57,14 @@ private slots:
         QTest::addColumn<bool>("otherStore");
         QTest::addColumn<QString>("text");
 
-        const QString format = BackupService::formatErrorText();
-        const QString decrypt = BackupService::decryptionErrorText();
+        // The refusals in words a shop understands: a file that is no backup, a wrong password or a
+        // changed byte, and a file cut short.
+        const QString format = QStringLiteral("This is not a backup file.");
+        const QString decrypt =
+            QStringLiteral("Wrong password, or the file was changed after it was made: nothing was restored.");
+        const QString cutShort = QStringLiteral("This file is cut short: nothing was restored.");
+        QCOMPARE(BackupService::formatErrorText(), format);
+        QCOMPARE(BackupService::decryptionErrorText(), decrypt);
         const QString contents = QStringLiteral("The backup's contents could not be read; nothing was restored.");
         const auto twice = [](const char* section) {
             return QStringLiteral("The backup is damaged: %1 holds the id %2 twice; nothing was restored.")
@@ -92,8 +99,11 @@ private slots:
             row("last cipher byte") << p << byte << -17 << '\0' << pw << QString() << false << decrypt;
             row("tag byte") << p << byte << -3 << '\0' << pw << QString() << false << decrypt;
             row("one byte added") << p << int(Change::Add) << 0 << '\0' << pw << QString() << false << decrypt;
-            row("one byte cut") << p << int(Change::Cut) << 0 << '\0' << pw << QString() << false << decrypt;
-            row("8 bytes") << p << int(Change::Keep8) << 0 << '\0' << pw << QString() << false << format;
+            row("one byte cut") << p << int(Change::Cut) << 0 << '\0' << pw << QString() << false << cutShort;
+            row("half the file") << p << int(Change::KeepHalf) << 0 << '\0' << pw << QString() << false << cutShort;
+            row("8 bytes") << p << int(Change::Keep8) << 0 << '\0' << pw << QString() << false << cutShort;
+            row("5 bytes of the header") << p << int(Change::Keep5) << 0 << '\0' << pw << QString() << false
+                                         << cutShort;
             row("not a JSON object") << p << none << 0 << '\0' << pw << QStringLiteral("array") << false << contents;
             row("documents twice") << p << none << 0 << '\0' << pw << QStringLiteral("documents") << false
                                    << twice("documents");
@@ -145,6 +155,12 @@ private slots:
             break;
         case Change::Keep8:
             backup = backup.left(8);
+            break;
+        case Change::KeepHalf:
+            backup = backup.left(backup.size() / 2);
+            break;
+        case Change::Keep5:
+            backup = backup.left(5);
             break;
         case Change::None:
             break;

@@ -719,6 +719,45 @@ private slots:
         QCOMPARE(o.value("active_shifts").toArray().size(), mutations);
     }
 
+    // A phone that lost the reply sends its named batch again: the second answer says it was
+    // applied already, with the count applied the first time, and nothing is applied twice.
+    void aNamedBatchSentTwiceIsAppliedOnce_data()
+    {
+        QTest::addColumn<QString>("secondId");
+        QTest::addColumn<bool>("repeated");
+        QTest::addColumn<int>("shiftsAfter");
+        QTest::newRow("the same id") << "phone-7-batch-41" << true << 2;
+        QTest::newRow("the same id with spaces round it") << "  phone-7-batch-41 " << true << 2;
+        QTest::newRow("another id") << "phone-7-batch-42" << false << 4;
+    }
+    void aNamedBatchSentTwiceIsAppliedOnce()
+    {
+        QFETCH(QString, secondId);
+        QFETCH(bool, repeated);
+        QFETCH(int, shiftsAfter);
+        QJsonArray list;
+        for (const char* name : {"Achieng Odera", "Baraka Mwangi"})
+            list.append(QJsonObject{{"entity_type", "attendance"},
+                                    {"operation", "check_in"},
+                                    {"payload", QJsonObject{{"staff_name", QLatin1String(name)}}}});
+        const auto send = [&](const QString& id) {
+            return call("POST", "/api/lan/sync",
+                        QJsonDocument(QJsonObject{{"batch_id", id}, {"mutations", list}}).toJson());
+        };
+        const Reply first = send(QStringLiteral("phone-7-batch-41"));
+        QCOMPARE(first.status, 200);
+        QCOMPARE(first.json().value("applied_mutations").toInt(), 2);
+        QVERIFY(!first.json().contains("batch_already_applied"));
+        const Reply second = send(secondId);
+        QCOMPARE(second.status, 200);
+        const QJsonObject o = second.json();
+        QCOMPARE(o.value("batch_already_applied").toBool(), repeated);
+        QCOMPARE(o.contains("batch_already_applied"), repeated);
+        QCOMPARE(o.value("applied_mutations").toInt(), 2);
+        QCOMPARE(o.value("transport").toString(), QStringLiteral("lan"));
+        QCOMPARE(o.value("active_shifts").toArray().size(), shiftsAfter);
+    }
+
     void captureIsParsedStoredAndSignalled()
     {
         QSignalSpy capture(server.get(), &LanSyncServer::captureReceived);

@@ -1,17 +1,26 @@
 // The changes phones make, applied to the store: check-ins (with the opening float), check-outs
 // and whole attendance records, whose upsert never moves a check-in; stock adjustments through
 // the audited adjustment (an item kept by variant refused, a delta that is no finite number
-// skipped); other kinds skipped; the count of what the store wrote; a closed store left alone.
+// skipped); other kinds skipped; the count of what the store wrote; a closed store left alone. A
+// batch is one transaction: a crash between two of its changes leaves none, and the phone's
+// resend of a named batch is applied once.
+#include "ChildKill.h"
 #include "RecordBuilders.h"
 #include "StoreFixture.h"
 #include "TestRegistry.h"
+#include "VaultDatabaseTestAccess.h"
 
 #include "services/lan/LanSyncServer.h"
 #include "store/staff/AttendanceRecord.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QProcess>
 #include <QTest>
+
+#include <cstdio>
+#include <unistd.h>
 
 #include <algorithm>
 #include <limits>
@@ -38,6 +47,40 @@ QJsonObject phoneChange(const char* kind, const char* operation, const QJsonObje
 QJsonObject stockChange(const QString& itemId, const QJsonValue& delta)
 {
     return phoneChange("inventory_adjustment", nullptr, QJsonObject{{"item_id", itemId}, {"delta", delta}});
+}
+
+const QString kCrashBatchId = QStringLiteral("phone-7-batch-42");
+
+QJsonArray crashBatch()
+{
+    return QJsonArray{stockChange("maziwa", -1), stockChange("maziwa", -2)};
+}
+
+int gAudited = 0;
+
+// Child: applies the batch to the store at dataDir and dies, as a power cut would, the moment the
+// second change begins to write: after the first change was written in full.
+int runCrashChild(const QString& dataDir)
+{
+    useThrowawayStretching();
+    VaultDatabase db;
+    QString error;
+    if (!db.open(dataDir, &error)) {
+        std::printf("OPENFAIL %s\n", qPrintable(error));
+        return 2;
+    }
+    onEachInsert(VaultDatabaseTestAccess::connection(db), "security_audit_log",
+                 [](sqlite3_context*, int, sqlite3_value**) {
+                     if (++gAudited == 2) {
+                         std::printf("CRASH\n");
+                         std::fflush(stdout);
+                         ::_exit(9);
+                     }
+                 });
+    const int applied = LanSyncServer::applyMobileMutationBatch(&db, crashBatch(), kCrashBatchId);
+    std::printf("DONE %d\n", applied);
+    std::fflush(stdout);
+    return 0;
 }
 
 } // namespace
@@ -192,7 +235,7 @@ private slots:
         QCOMPARE(db->openingFloatAmount(), stored);
     }
 
-    // Each element is written on its own: one the store refuses does not undo the others.
+    // In the batch's one transaction, an element the store refuses does not undo the others.
     void refusedElementLeavesTheOthers()
     {
         const QJsonArray batch{stockChange("maziwa", 2), stockChange("shirt", 1),
@@ -200,6 +243,35 @@ private slots:
         QCOMPARE(LanSyncServer::applyMobileMutations(db, batch), 2);
         QCOMPARE(stockOf("maziwa"), 12.0);
         QCOMPARE(attendanceLines().size(), 2);
+    }
+
+    // The till dies between the two changes of a batch: the store holds neither. The phone, without
+    // an answer, sends the batch again: it is applied once; sent once more, it is answered from
+    // what was applied and changes nothing.
+    void crashBetweenTwoChangesThenResend()
+    {
+        const QString dir = f->dataDir();
+        f->store().close();
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(), selfArguments({"--crash-child", dir}));
+        QVERIFY(child.waitForFinished(60000));
+        const QByteArray said = child.readAllStandardOutput();
+        QVERIFY2(said.contains("CRASH") && !said.contains("DONE"), said.constData());
+        QVERIFY(f->reopen());
+        db = &f->store();
+        QCOMPARE(stockOf("maziwa"), 10.0); // the first change died with the batch
+
+        bool repeated = true;
+        QCOMPARE(LanSyncServer::applyMobileMutationBatch(db, crashBatch(), kCrashBatchId, &repeated), 2);
+        QVERIFY(!repeated);
+        QCOMPARE(stockOf("maziwa"), 7.0);
+        QCOMPARE(LanSyncServer::applyMobileMutationBatch(db, crashBatch(), kCrashBatchId, &repeated), 2);
+        QVERIFY(repeated);
+        QCOMPARE(stockOf("maziwa"), 7.0);
+        // A batch of another id, or one sent without an id, is a batch of its own.
+        QCOMPARE(LanSyncServer::applyMobileMutationBatch(db, crashBatch(), QStringLiteral("phone-7-batch-43")), 2);
+        QCOMPARE(LanSyncServer::applyMobileMutations(db, crashBatch()), 2);
+        QCOMPARE(stockOf("maziwa"), 1.0);
     }
 
     void closedStore()
@@ -217,5 +289,14 @@ private slots:
     }
 };
 
-ZUVENIKA_TEST_GUILESS_MAIN(TstMobileMutations)
+static int runMutationsArea(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc >= 3 && qstrcmp(argv[1], "--crash-child") == 0)
+        return runCrashChild(QString::fromLocal8Bit(argv[2]));
+    TstMobileMutations tc;
+    return QTest::qExec(&tc, argc, argv);
+}
+
+ZUVENIKA_TEST_REGISTER(runMutationsArea)
 #include "tst_mobilemutations.moc"

@@ -109,6 +109,36 @@ private slots:
         QVERIFY(!thermal.contains(party));
     }
 
+    // The A4 copy states a document as the list does: a converted quotation "Invoiced", a converted
+    // order "Converted", an open one by its list word, never as paid in cash.
+    void statusAsTheListSaysIt_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("converted quotation") << "quote" << "paid" << "Status: INVOICED";
+        QTest::newRow("open quotation") << "quote" << "sent" << "Status: OPEN QUOTE";
+        QTest::newRow("converted order") << "purchase_order" << "paid" << "Status: CONVERTED";
+        QTest::newRow("open order") << "purchase_order" << "sent" << "Status: ISSUED LPO";
+        QTest::newRow("paid receipt") << "receipt" << "paid" << "Status: PAID · Cash";
+        QTest::newRow("unpaid invoice") << "invoice" << "unpaid" << "Status: UNPAID · Cash";
+    }
+    void statusAsTheListSaysIt()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, status);
+        QFETCH(QString, shown);
+        FinancialDocument d = fixtureSale();
+        d.doc_type = type;
+        d.status = status;
+        d.payment_method = QStringLiteral("Cash");
+        const QString a4 = htmlPlainText(a4Html(d));
+        QVERIFY2(a4.contains(shown), qPrintable(a4.left(600)));
+        if (type == QLatin1String("quote") || type == QLatin1String("purchase_order"))
+            QVERIFY2(!a4.contains(QStringLiteral("PAID · ")) && !a4.contains(QStringLiteral("· Cash")),
+                     qPrintable(a4.left(600)));
+    }
+
     void signatureLinesOnA4Only_data()
     {
         QTest::addColumn<QString>("type");

@@ -554,6 +554,34 @@ private slots:
         QCOMPARE(f->getCustomers(QStringLiteral("tenant-other")).value(0).name, QStringLiteral("Their Customer"));
     }
 
+    // An out-of-balance journal in an IIF file is not lost on the way: the commit names it with its
+    // two totals and imports nothing of it; a balanced one beside it goes in.
+    void anUnbalancedIifJournalIsNamedWithItsTotals()
+    {
+        StoreFixture f(kCommitNow);
+        QVERIFY(f.openAs(kTenant));
+        const QString iif = QStringLiteral(
+            "!TRNS\tTRNSTYPE\tDATE\tACCNT\tNAME\tAMOUNT\tDOCNUM\tMEMO\n"
+            "!SPL\tTRNSTYPE\tDATE\tACCNT\tNAME\tAMOUNT\tDOCNUM\tMEMO\n!ENDTRNS\n"
+            "TRNS\tGENERAL JOURNAL\t03/01/2026\tChecking\t\t500\tJ-OUT\tOwner top-up\n"
+            "SPL\tGENERAL JOURNAL\t03/01/2026\tPrivate Equity\t\t-450\tJ-OUT\t\nENDTRNS\n"
+            "TRNS\tGENERAL JOURNAL\t03/02/2026\tChecking\t\t200\tJ-IN\tOwner top-up\n"
+            "SPL\tGENERAL JOURNAL\t03/02/2026\tPrivate Equity\t\t-200\tJ-IN\t\nENDTRNS\n");
+        QuickBooksImportBatch batch;
+        QuickBooksImporter::parseContentIntoBatch(iif, QStringLiteral("journals.iif"), QStringLiteral("KES"),
+                                                  QStringLiteral("1010"), batch);
+        QCOMPARE(batch.journalEntries.size(), 2);
+        const QuickBooksImportSummary s = QuickBooksImporter::commitBatch(f.store(), batch, QuickBooksImportOptions());
+        QVERIFY2(s.errorText.isEmpty(), qPrintable(s.errorText));
+        QCOMPARE(s.refusalTexts,
+                 (QStringList{"Journal entry J-OUT: its debits (500.00) and credits (450.00) differ."}));
+        const QList<JournalEntry> stored = f->getJournalEntries(kTenant);
+        QCOMPARE(stored.size(), 1);
+        QCOMPARE(stored[0].entry_number, QStringLiteral("J-IN"));
+        // "Private Equity" is equity, not the VAT its letters spell.
+        QCOMPARE(stored[0].lines.at(1).account_code, QStringLiteral("3000"));
+    }
+
     void journalsTheStoreRefusesAreLeftOut()
     {
         StoreFixture f(kCommitNow);

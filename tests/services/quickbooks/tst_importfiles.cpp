@@ -194,7 +194,7 @@ private slots:
     }
 
     // A file one byte above the limit (sparse: no disk used) and a device that never ends are each
-    // refused with the warning and listed, and no more than the limit and one byte of them is held.
+    // refused with their warning and listed, and no more than the limit and one byte of them is held.
     void readLimit_data()
     {
         QTest::addColumn<bool>("device");
@@ -217,7 +217,11 @@ private slots:
         const ChildRead r = readInChild({path});
         QVERIFY(r.ran);
         QCOMPARE(r.values.value("files"), name);
-        QCOMPARE(r.values.value("warnings"), QStringLiteral("File too large to import: ") + name);
+        // A device is not read at all: only a regular file is.
+        QCOMPARE(r.values.value("warnings"),
+                 (device ? QStringLiteral("Not a file that can be imported (a device or a pipe): ")
+                         : QStringLiteral("File too large to import: "))
+                     + name);
         QCOMPARE(r.values.value("records"), QStringLiteral("0"));
         // Whatever the program itself takes (some tens of MiB), the file adds at most the limit.
         const qint64 peak = r.values.value("peak_kib").toLongLong() * 1024;

@@ -262,13 +262,19 @@ private slots:
                            "journal | QB-JRN-0003 | 2025-02-03 | quickbooks_import | Imported QuickBooks DEPOSIT | 1010 "
                            "Cash in Bank Dr 100 Cr 0 | 1100 Accounts Receivable Dr 0 Cr 100"}
             << QStringList();
-        QTest::newRow("0.04 out is kept, 0.06 and a 0.004 line are dropped")
+        // Out of balance or not, each journal goes on to the commit, which names one that does not
+        // balance with its totals; a line under half a cent is no line.
+        QTest::newRow("every journal read goes on, out of balance or not; a 0.004 line is dropped")
             << QStringList{"TRNS|JOURNAL|2025-02-01|Bank||100.04|J1|", "SPL|JOURNAL|2025-02-01|Sales||-100||||||",
                            "TRNS|JOURNAL|2025-02-01|Bank||100.06|J2|", "SPL|JOURNAL|2025-02-01|Sales||-100||||||",
                            "TRNS|JOURNAL|2025-02-01|Bank||100|J3|", "SPL|JOURNAL|2025-02-01|Sales||-0.004||||||"}
             << 0 << 0
             << QStringList{"journal | J1 | 2025-02-01 | quickbooks_import | Imported QuickBooks JOURNAL | 1010 Bank Dr "
-                           "100.04 Cr 0 | 4000 Sales Dr 0 Cr 100"}
+                           "100.04 Cr 0 | 4000 Sales Dr 0 Cr 100",
+                           "journal | J2 | 2025-02-01 | quickbooks_import | Imported QuickBooks JOURNAL | 1010 Bank Dr "
+                           "100.06 Cr 0 | 4000 Sales Dr 0 Cr 100",
+                           "journal | J3 | 2025-02-01 | quickbooks_import | Imported QuickBooks JOURNAL | 1010 Bank Dr "
+                           "100 Cr 0"}
             << QStringList();
         QTest::newRow("a bare TRNS keeps its SPL lines to itself")
             << QStringList{"TRNS", "SPL|INVOICE|2025-03-07|Sales||-100||||||", "ENDTRNS",
@@ -326,6 +332,11 @@ private slots:
         QTest::newRow("Accounts Receivable") << "Accounts Receivable" << "1100";
         QTest::newRow("Sales") << "Sales" << "4000";
         QTest::newRow("Retained Equity") << "Retained Equity" << "3000";
+        // Words, not letters inside them: "Private" holds no "VAT", "Wholesales" no "Sales".
+        QTest::newRow("Private Equity") << "Private Equity" << "3000";
+        QTest::newRow("Private Capital Reserve") << "Private Capital Reserve" << "3000";
+        QTest::newRow("a name with its code") << "1200 · Merchandise Inventory Asset" << "1200";
+        QTest::newRow("a code and a word") << "6100 Power" << "6100";
         QTest::newRow("Rent") << "Shop rent" << "6000";
     }
     void accountCodes()

@@ -20,12 +20,16 @@ using Importer = QuickBooksImporterTestAccess;
 // "Today" while the clock is fixed (09:00 UTC is noon in the tests' time zone).
 const QString kToday = QStringLiteral("2026-05-20");
 
-const QStringList kMonthFirstPatterns = {"yyyy-MM-dd", "MM/dd/yyyy",  "M/d/yyyy",    "dd/MM/yyyy",  "d/M/yyyy",
-                                         "MM-dd-yyyy", "dd-MM-yyyy",  "MM/dd/yy",    "M/d/yy",      "dd/MM/yy",
-                                         "yyyy/MM/dd", "dd MMM yyyy", "MMM d, yyyy", "MMM dd, yyyy"};
-const QStringList kDayFirstPatterns = {"yyyy-MM-dd", "dd/MM/yyyy",  "d/M/yyyy",    "dd-MM-yyyy",  "dd/MM/yy",
-                                       "MM/dd/yyyy", "M/d/yyyy",    "MM-dd-yyyy",  "MM/dd/yy",    "M/d/yy",
-                                       "yyyy/MM/dd", "dd MMM yyyy", "MMM d, yyyy", "MMM dd, yyyy"};
+const QStringList kWordPatterns = {"d MMM yyyy",  "d MMMM yyyy", "MMMM d, yyyy", "MMM d yyyy",
+                                   "MMMM d yyyy", "d-MMM-yyyy",  "d-MMM-yy",     "yyyy-MMM-d"};
+const QStringList kMonthFirstPatterns = QStringList{"yyyy-MM-dd", "MM/dd/yyyy",  "M/d/yyyy",    "dd/MM/yyyy",  "d/M/yyyy",
+                                                    "MM-dd-yyyy", "dd-MM-yyyy",  "MM/dd/yy",    "M/d/yy",      "dd/MM/yy",
+                                                    "yyyy/MM/dd", "dd MMM yyyy", "MMM d, yyyy", "MMM dd, yyyy"}
+    + kWordPatterns;
+const QStringList kDayFirstPatterns = QStringList{"yyyy-MM-dd", "dd/MM/yyyy",  "d/M/yyyy",    "dd-MM-yyyy",  "dd/MM/yy",
+                                                  "MM/dd/yyyy", "M/d/yyyy",    "MM-dd-yyyy",  "MM/dd/yy",    "M/d/yy",
+                                                  "yyyy/MM/dd", "dd MMM yyyy", "MMM d, yyyy", "MMM dd, yyyy"}
+    + kWordPatterns;
 
 // The date reading with every pattern handed to the toolkit's parser as it is, for comparison.
 QString referenceDate(const QString& text, const QStringList& patterns)
@@ -85,6 +89,9 @@ QStringList dateLikeTexts()
     }
     texts << "Jan 31, 2024"
           << "31 Jan 2024"
+          << "5 Jan 2024"
+          << "5 January 2024"
+          << "7-Oct-2024"
           << "Feb 30, 2024"
           << "31 Foo 2024"
           << "2024-02-30T10:00:00Z";
@@ -133,6 +140,14 @@ private slots:
         QTest::newRow("two-digit year 99") << "12/31/99" << "2099-12-31" << "2099-12-31";
         QTest::newRow("four-digit field holding 0024") << "03/04/0024" << "2024-03-04" << "2024-04-03";
         QTest::newRow("no such day") << "31/31/2024" << kToday << kToday;
+        // A date in words reads as that date, whatever the form of the day and the month's name.
+        QTest::newRow("5 Jan 2024") << "5 Jan 2024" << "2024-01-05" << "2024-01-05";
+        QTest::newRow("5 January 2024") << "5 January 2024" << "2024-01-05" << "2024-01-05";
+        QTest::newRow("January 5, 2024") << "January 5, 2024" << "2024-01-05" << "2024-01-05";
+        QTest::newRow("Jan 5 2024") << "Jan 5 2024" << "2024-01-05" << "2024-01-05";
+        QTest::newRow("05-Jan-2024") << "05-Jan-2024" << "2024-01-05" << "2024-01-05";
+        QTest::newRow("5-Oct-24") << "5-Oct-24" << "2024-10-05" << "2024-10-05";
+        QTest::newRow("2024-Oct-05") << "2024-Oct-05" << "2024-10-05" << "2024-10-05";
         // clang-format on
     }
     void dates()

@@ -184,18 +184,13 @@ private slots:
         QTest::newRow("void invoice absent") << 5 << "INV-0002" << false;
         QTest::newRow("financial statement absent") << 5 << "FS-0001" << false;
         QTest::newRow("void bill absent") << 5 << "BILL-0004" << false;
-        QTest::newRow("quotation, open balance 0.00")
-            << 5
-            << tx({"Quotation", "2025-04-28", "QT-0001", "Jane Wanjiku", revenue, "", "800.00", "0.00", "2025-04-28"})
-            << true;
+        // A quotation and a voucher are no sales: never written to a revenue account.
+        QTest::newRow("quotation absent") << 5 << "QT-0001" << false;
         QTest::newRow("receipt: Sales Receipt") << 5
                                                 << tx({"Sales Receipt", "2025-04-27", "RCP-0001", "Jane Wanjiku",
                                                        revenue, "", "450.00", "0.00", "2025-04-27"})
                                                 << true;
-        QTest::newRow("payment voucher: Sales Receipt") << 5
-                                                        << tx({"Sales Receipt", "2025-04-26", "PV-0001", "Jane Wanjiku",
-                                                               revenue, "", "300.00", "300.00", "2025-04-26"})
-                                                        << true;
+        QTest::newRow("payment voucher absent") << 5 << "PV-0001" << false;
         QTest::newRow("Walk-in Customer") << 5
                                           << tx({"Invoice", "2025-04-25", "INV-0003", "Walk-in Customer", revenue, "",
                                                  "250.00", "250.00", "2025-04-25"})
@@ -268,8 +263,7 @@ private slots:
         for (const QString& line : worksheetTexts(parts.value("xl/worksheets/sheet5.xml")))
             numbers << line.section('|', 2, 2);
         QCOMPARE(numbers,
-                 (QStringList{"Num", "INV-0001", "QT-0001", "RCP-0001", "PV-0001", "INV-0003", "BILL-0001", "BILL-0002",
-                              "BILL-0003"}));
+                 (QStringList{"Num", "INV-0001", "RCP-0001", "INV-0003", "BILL-0001", "BILL-0002", "BILL-0003"}));
 
         const QByteArray customers = parts.value("xl/worksheets/sheet2.xml");
         QVERIFY(customers.contains("<t>Otieno &amp; Sons &lt;Hardware&gt;</t>"));
@@ -441,11 +435,10 @@ private slots:
             readTransactions << d.doc_number + ' ' + amount(d.grand_total);
         for (const ExpenseBill& b : batch.expenseBills)
             readTransactions << b.ref_number + ' ' + amount(b.total_amount);
-        // The tabular import knows quotations as "quote" or "estimate", so the "Quotation" row is
-        // passed over there.
+        // Only sales and bills are written as transactions, so each reads back.
         QCOMPARE(readTransactions,
-                 (QStringList{"INV-0001 1500.00", "RCP-0001 450.00", "PV-0001 300.00", "INV-0003 250.00",
-                              "BILL-0001 100.00", "BILL-0002 100.00", "BILL-0003 100.00"}));
+                 (QStringList{"INV-0001 1500.00", "RCP-0001 450.00", "INV-0003 250.00", "BILL-0001 100.00",
+                              "BILL-0002 100.00", "BILL-0003 100.00"}));
     }
 };
 

@@ -7,6 +7,7 @@
 #include "store/ledger/ExpenseBill.h"
 #include "store/ledger/JournalEntry.h"
 #include "store/ledger/LedgerAccount.h"
+#include "store/ledger/ProfitFigures.h"
 #include "store/ledger/TrialBalanceCheck.h"
 
 #include <QTest>
@@ -94,8 +95,12 @@ private slots:
         QCOMPARE(t.columns.last().title, QStringLiteral("Balance (KES)"));
         QCOMPARE(rowCells(t, "1000"), QStringList({"1000", "Cash Drawer & Petty Cash", "Cash", "4,500.00"}));
         QCOMPARE(rowCells(t, "3100"), QStringList({"3100", "Owner's Drawings / Distributions", "Equity", "(300.00)"}));
+        // The period's own earnings are its profit and loss (nothing was sold or spent in it); the
+        // opening balances and the rent of 2024 are earnings brought forward.
+        QCOMPARE(rowCells(t, "3800"),
+                 QStringList({"3800", "Retained Earnings Brought Forward", "RetainedSurplus", "1,100.00"}));
         QCOMPARE(rowCells(t, "3900"),
-                 QStringList({"3900", "Current Period Net Earnings / (Loss)", "RetainedSurplus", "1,100.00"}));
+                 QStringList({"3900", "Current Period Net Earnings / (Loss)", "RetainedSurplus", "0.00"}));
         // Income and cost accounts only feed the earnings line.
         QVERIFY(rowCells(t, "4000").isEmpty() && rowCells(t, "6000").isEmpty());
         QCOMPARE(rowCells(t, "Total Assets", 1).value(3), QStringLiteral("KES 6,000.00"));
@@ -109,12 +114,55 @@ private slots:
         for (const ReportTableRow& row : t.rows)
             shape << (row.style == ReportRowStyle::Section ? row.cells.value(1).left(3) : row.cells.value(0));
         QCOMPARE(shape, QStringList({"I. ", "1000", "1010", "1020", "1100", "1200", "1500", "", "II.", "2000",
-                                     "2100", "2200", "2400", "2500", "", "III", "3000", "3100", "3900", "", ""}));
+                                     "2100", "2200", "2400", "2500", "", "III", "3000", "3100", "3800", "3900", "",
+                                     ""}));
         QCOMPARE(rowCells(t, "1010").value(3), QStringLiteral("0.00"));
         QCOMPARE(t.rows.at(1).indent, 14);
         QCOMPARE(test::tileOf(d, "ACCOUNTING EQUATION").valueText, QStringLiteral("BALANCED"));
         QCOMPARE(d.preparerCaption, QStringLiteral("Prepared By (Accountant)"));
         QCOMPARE(d.reviewerCaption, QStringLiteral("Approved By (Director / Owner)"));
+    }
+
+    // A sale's earnings stand in the line of the days it was made in, by the local day: the period
+    // runs from 8 Feb to 10 Mar 2026 (Nairobi, three hours ahead of UTC). The period's line is the
+    // profit and loss statement's net profit for the same days, as read from every document.
+    void earningsByTheDayTheSaleWasMade_data()
+    {
+        QTest::addColumn<QString>("madeAt");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("within");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("the last second of the day before") << "2026-02-07T20:59:59Z" << "1,000.00" << "0.00" << "";
+        QTest::newRow("the period's first midnight") << "2026-02-07T21:00:00Z" << "" << "1,000.00" << "";
+        QTest::newRow("the last second of its last day") << "2026-03-10T20:59:59Z" << "" << "1,000.00" << "";
+        QTest::newRow("the midnight after it") << "2026-03-10T21:00:00Z" << "" << "0.00" << "1,000.00";
+        QTest::newRow("a time that does not read counts in it") << "not a time" << "" << "1,000.00" << "";
+    }
+
+    void earningsByTheDayTheSaleWasMade()
+    {
+        QFETCH(QString, madeAt);
+        QFETCH(QString, before);
+        QFETCH(QString, within);
+        QFETCH(QString, after);
+        RegisterShop s;
+        QVERIFY(openLedgerShop(s));
+        // 1,200.00 with 200.00 of tax: 1,000.00 of sales, no cost.
+        s.doc(QStringLiteral("receipt"), QStringLiteral("R-1"), QStringLiteral("paid"), 1200, QStringLiteral("Cash"),
+              QString(), madeAt);
+        QVERIFY(s.allSaved());
+        const TypesetDocument d = ledgerReport(s, ReportKind::BalanceSheet);
+        const ReportTable& t = d.tables.at(0);
+        QCOMPARE(rowCells(t, "3800").value(3), before);
+        QCOMPARE(rowCells(t, "3900").value(3), within);
+        QCOMPARE(rowCells(t, "3950").value(3), after);
+        const ProfitPeriods read = s.store().computeProfitFigures(QString::fromLatin1(RegisterShop::kTenant),
+                                                                  QDate(2026, 2, 8), QDate(2026, 3, 10));
+        const auto figure = [&](const char* code) { return rowCells(t, code).value(3).remove(u',').toDouble(); };
+        QCOMPARE(figure("3800"), read.before.netProfit());
+        QCOMPARE(figure("3900"), read.within.netProfit());
+        QCOMPARE(figure("3950"), read.after.netProfit());
+        QCOMPARE(test::tileOf(d, "ACCOUNTING EQUATION").valueText, QStringLiteral("BALANCED"));
     }
 
     void balanceSheetEquation_data()

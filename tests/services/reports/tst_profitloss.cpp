@@ -1,6 +1,7 @@
-// The profit and loss statement: what is a sale and what a return, the cost of the goods sold
-// from the catalogue, the period of documents, payroll and bills (and what counts in every one),
-// the expense lines and their order, stock bought billed to an asset account, and the shares.
+// The profit and loss statement: what is a sale (settled or not) and what a return, the cost of the
+// goods sold as the books count it, the period of documents, paid payroll and bills (and what
+// counts in every one), the expense lines and their order, stock bought billed to an asset
+// account, and the shares.
 #include "SalesReportCells.h"
 #include "TestRegistry.h"
 
@@ -117,10 +118,11 @@ private slots:
                            kPayrollRow + "|—|0.00", "Total Operating Expenses|—|KES 0.00",
                            "Net Profit / (Loss) for the Period|—|KES 0.00"}
             << QStringList{kDirectRow};
-        QTest::newRow("sales: settled receipts and invoices, not drafts, voids, orders or money on account")
+        QTest::newRow("sales: receipts and invoices settled or not, not drafts, voids, orders or money on account")
             << RegisterSeed([](RegisterShop& s) {
                    sold(s, "receipt", "R-1", "paid", 1000, 160, {}, {}, {}, 10);
-                   sold(s, "invoice", "INV-1", "paid", 2000, 320);
+                   sold(s, "invoice", "INV-1", "paid", 1500, 240);
+                   sold(s, "invoice", "INV-3", "unpaid", 500, 80);
                    sold(s, "invoice", "INV-2", "draft", 500, 80);
                    sold(s, "receipt", "R-2", "void", 400, 64, {}, {}, {}, 99);
                    sold(s, "purchase_order", "PO-1", "paid", 800, 128);
@@ -130,12 +132,12 @@ private slots:
                })
             << kStatementFrom << kStatementTo
             << QStringList{"Point of Sale Counter Receipts|33.3%|1,000.00",
-                           "Settled Commercial & Tax Invoices|66.7%|2,000.00",
+                           "Commercial & Tax Invoices (Settled or Not)|66.7%|2,000.00",
                            "Net Operating Revenue|100.0%|KES 3,000.00",
-                           "Output VAT Collected on Settled Sales|Output Tax|KES 480.00",
+                           "Output VAT on Sales of the Period (Credit Notes Deducted)|Output Tax|KES 480.00",
                            "Promotional Line Discounts Granted|Memo|KES 10.00"}
             << QStringList{kDirectRow};
-        QTest::newRow("credit notes are returns unless void, and reverse neither cost nor VAT")
+        QTest::newRow("credit notes are returns unless void and take their VAT off; no goods back, no cost back")
             << RegisterSeed([](RegisterShop& s) {
                    stockItem(s, "item-a", "Unga 2kg", 300);
                    const QList<DocumentLineItem> line{soldLine("item-a", "Unga 2kg", 1, 500)};
@@ -149,9 +151,9 @@ private slots:
                            "Net Operating Revenue|100.0%|KES 850.00",
                            "Cost of Merchandise & Stock Sold (POS / Invoices)|35.3%|(300.00)",
                            "Gross Profit|64.7%|KES 550.00",
-                           "Output VAT Collected on Settled Sales|Output Tax|KES 160.00"}
+                           "Output VAT on Sales of the Period (Credit Notes Deducted)|Output Tax|KES 136.00"}
             << QStringList();
-        QTest::newRow("costs by id, by name, 0.62 of the price, none when negative, inactive items too")
+        QTest::newRow("costs: the item's (inactive too); a line of no item, or a cost below 0, costs nothing")
             << RegisterSeed([](RegisterShop& s) {
                    stockItem(s, "item-a", "Unga 2kg", 50);
                    stockItem(s, "item-b", "Sukari 1kg", -5);
@@ -162,10 +164,10 @@ private slots:
                          soldLine("item-c", "Chai Leaves", 1, 60)});
                })
             << kStatementFrom << kStatementTo
-            << QStringList{"Cost of Merchandise & Stock Sold (POS / Invoices)|22.2%|(222.00)",
-                           "Gross Profit|77.8%|KES 778.00"}
+            << QStringList{"Cost of Merchandise & Stock Sold (POS / Invoices)|13.0%|(130.00)",
+                           "Gross Profit|87.0%|KES 870.00"}
             << QStringList();
-        QTest::newRow("undated documents, payroll and bills count in every period; a draft payroll counts")
+        QTest::newRow("undated documents, payroll and bills count in every period; a draft payroll does not")
             << RegisterSeed([](RegisterShop& s) {
                    sold(s, "receipt", "R-1", "paid", 500, 80, {}, {}, "no time recorded");
                    sold(s, "receipt", "R-2", "paid", 9000, 0);
@@ -175,10 +177,9 @@ private slots:
                    bill(s, "6000", "Rent & Lease", 7000, 0);
                })
             << QDate(2020, 1, 1) << QDate(2020, 1, 31)
-            << QStringList{"Point of Sale Counter Receipts|100.0%|500.00", kPayrollRow + "|200.0%|(1,000.00)",
-                           "6000 · Rent & Lease|60.0%|(300.00)",
+            << QStringList{"Point of Sale Counter Receipts|100.0%|500.00", "6000 · Rent & Lease|60.0%|(300.00)",
                            "Less: Input VAT on Recorded Expenses & Supplier Bills|Input Tax|KES (48.00)"}
-            << QStringList();
+            << QStringList{kPayrollRow};
         QTest::newRow("expense lines: 5000 in its own row, labels exact and ordered, no payroll row")
             << RegisterSeed([](RegisterShop& s) {
                    sold(s, "receipt", "R-1", "paid", 1000, 160);

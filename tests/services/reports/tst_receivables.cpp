@@ -94,8 +94,9 @@ private slots:
                })
             << QList<QStringList>{{"Kamau Traders", "1,000.00", "400.00", "0.00", "600.00", "0.00", "600.00"},
                                   {"Njeri Salon", "1,000.00", "1,000.00", "0.00", "0.00", "0.00", "0.00"},
-                                  {"Otieno Hardware", "1,000.00", "300.00", "500.00", "0.00", "0.00", "500.00"}}
-            << QStringList{"2,800.00", "1,700.00", "KES 1,100.00", "KES 600.00"};
+                                  // Settled by money and by the credit note: billed, settled and due add up.
+                                  {"Otieno Hardware", "1,000.00", "500.00", "500.00", "0.00", "0.00", "500.00"}}
+            << QStringList{"3,000.00", "1,900.00", "KES 1,100.00", "KES 600.00"};
         QTest::newRow("a wallet top-up and a retainer count nowhere, a debt repayment does")
             << RegisterSeed([](RegisterShop& s) {
                    billed(s, "receipt", "R-1", "paid", 500, "Njeri Salon", daysAgo(3), R"({"is_wallet_topup":true})");

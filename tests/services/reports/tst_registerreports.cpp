@@ -356,7 +356,7 @@ private slots:
                  (QStringList{"Cash Drawer Reconciliation", "Opening Till Float", "Add: Cash Sales Rung Up",
                               "Drawer Movements, Refunds & Cash on Account (Net)", "Expected Cash in Drawer"}));
         const ReportTableRow net = drawer.rows.at(3);
-        QCOMPARE(net.cells.value(1), QStringLiteral("Pay-ins − payouts − refunds + cash on account"));
+        QCOMPARE(net.cells.value(1), QStringLiteral("Pay-ins − payouts − refunds + cash on account − back-office cash paid"));
         QCOMPARE(net.style, ReportRowStyle::Normal);
         QCOMPARE(net.indent, 16);
         const double sum = figureOf(drawer.rows.at(1).cells.value(2)) + figureOf(drawer.rows.at(2).cells.value(2))

@@ -67,28 +67,31 @@ private slots:
                    s.doc("receipt", "R-0", "paid", 800, "Cash", "", "2026-02-28T20:59:59Z");
                })
             << QStringList{"R-2 PAID", "R-1 PAID"} << 2 << 300.0 << 0.0;
-        QTest::newRow("a sent invoice part paid owes its whole total, a draft nothing")
+        // What is still owed: the payments made on an invoice are taken off, as the chart and the
+        // ageing take them.
+        QTest::newRow("a sent invoice part paid owes the rest, a draft nothing")
             << RegisterSeed([](RegisterShop& s) {
                    s.doc("invoice", "INV-1", "sent", 1000, "Cash", R"({"amount_paid":400})");
                    s.doc("invoice", "INV-2", "draft", 500);
                    s.doc("invoice", "INV-3", "void", 250);
                })
-            << QStringList{"INV-3 VOID", "INV-2 DRAFT", "INV-1 SENT"} << 0 << 0.0 << 1000.0;
-        QTest::newRow("unsettled quotes, delivery notes and credit notes listed, counted nowhere")
+            << QStringList{"INV-3 VOID", "INV-2 DRAFT", "INV-1 SENT"} << 0 << 0.0 << 600.0;
+        // A sales journal lists sales and their notes: a quotation or a delivery is never a row.
+        QTest::newRow("unsettled credit notes listed, counted nowhere; quotes and delivery notes not listed")
             << RegisterSeed([](RegisterShop& s) {
                    s.doc("quote", "Q-1", "sent", 100);
                    s.doc("delivery_note", "DN-1", "issued", 200);
                    s.doc("credit_note", "CN-1", "issued", 400);
                })
-            << QStringList{"CN-1 ISSUED", "DN-1 ISSUED", "Q-1 SENT"} << 0 << 0.0 << 0.0;
-        QTest::newRow("a void receipt shows VOID; a paid credit note and a paid order add nothing")
+            << QStringList{"CN-1 ISSUED"} << 0 << 0.0 << 0.0;
+        QTest::newRow("a void receipt shows VOID; a paid credit note adds nothing; a paid order is no row")
             << RegisterSeed([](RegisterShop& s) {
                    s.doc("receipt", "R-1", "void", 100);
                    s.doc("credit_note", "CN-1", "paid", 200);
                    s.doc("purchase_order", "PO-1", "paid", 400);
                    s.doc("invoice", "INV-1", "paid", 800);
                })
-            << QStringList{"INV-1 PAID", "PO-1 PAID", "CN-1 PAID", "R-1 VOID"} << 1 << 800.0 << 0.0;
+            << QStringList{"INV-1 PAID", "CN-1 PAID", "R-1 VOID"} << 1 << 800.0 << 0.0;
         QTest::newRow("money taken on account is listed but not summed")
             << RegisterSeed([](RegisterShop& s) {
                    s.doc("receipt", "R-1", "paid", 100, "Cash", R"({"is_debt_repayment":true})");

@@ -1,16 +1,21 @@
 // Hospitality tabs: the built-in spaces, status always following the lines, clearing a paid tab,
 // deleting only an empty space, merges that add up equal lines (same item, ticket flag, notes and
-// a price within half a cent), kitchen tickets per station, and writers that report a failed save
-// and then stay silent.
+// a price within half a cent), merges refused for a bill a held cart or the cart is settling,
+// kitchen tickets per station, and writers that report a failed save and then stay silent.
 #include "TestRegistry.h"
 #include "RawSqlite.h"
+#include "RecordBuilders.h"
 #include "StoreFixture.h"
 
 #include "core/Clock.h"
 #include "store/counter/HospitalityTab.h"
+#include "store/counter/ParkedCartSummary.h"
+#include "store/items/InventoryItem.h"
+#include "store/sales/PosCartItem.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -294,12 +299,30 @@ private slots:
         QTest::newRow("unknown source") << "tbl-99" << "tbl-1";
         QTest::newRow("blank source") << "" << "tbl-1";
         QTest::newRow("blank target") << "tbl-1" << "";
+        // A bill a held cart, or the sale in the cart, is settling stays on its tab: moved, it
+        // would be billed by that sale and again from the other tab.
+        QTest::newRow("held in a parked cart") << "tbl-3" << "tbl-1";
+        QTest::newRow("in the cart's draft") << "tbl-4" << "tbl-1";
     }
     void mergesThatCannotHappen()
     {
         QFETCH(QString, source);
         QFETCH(QString, target);
         order("tbl-1", {line("chai", 1, 50)});
+        order("tbl-3", {line("chai", 2, 50)});
+        order("tbl-4", {line("chai", 3, 50)});
+        ParkedCartSummary held;
+        held.id = QStringLiteral("held-1");
+        held.label = QStringLiteral("Table 3 bill");
+        held.cart_json = QStringLiteral(R"({"items":[],"hospitality_tab":{"id":"tbl-3","label":"Table 3"}})");
+        QVERIFY(db().parkPosCart(kTenant, held));
+        InventoryItem chai = makeItem(kTenant, QStringLiteral("chai"), QStringLiteral("Chai"), 10, 50);
+        QVERIFY(db().upsertInventoryItem(chai, false));
+        PosCartItem inCart;
+        inCart.item = chai;
+        inCart.qty = 3;
+        QVERIFY(db().savePosCartDraft({inCart}, QString(), QString(), QStringLiteral("Cash"),
+                                      QJsonObject{{"id", "tbl-4"}, {"label", "Table 4"}}));
         const QString before = db().getSecret(kKey);
         QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
         QVERIFY(!db().mergeHospitalityTabs(kTenant, source, target));

@@ -26,7 +26,7 @@ const QStringList kTables = {
     "payroll_payments", "positions", "product_serials", "roles", "secure_kv", "security_audit_log",
     "staff_members", "sync_outbox", "tasks", "vendors", "z_reports", "attendances",
     "payment_references", "payment_references_filled", "document_postings", "document_posting_totals",
-    "document_postings_filled",
+    "document_postings_filled", "document_posting_uncosted", "drawer_cash_paid_out", "lan_mutation_batches",
 };
 
 const QStringList kIndexes = {
@@ -497,6 +497,56 @@ private slots:
         QCOMPARE(readFile(t.snapshotPath(3)), second);
         QVERIFY(!QFile::exists(t.snapshotPath(1) + ".tmp"));
         QCOMPARE(t->healthStatus().snapshot_count, 3);
+    }
+
+    // A copy that cannot be made (its part file cannot be written) moves no snapshot: the newest
+    // good one is never pushed out before a new one is whole and has its digest.
+    void aFailedSnapshotKeepsTheOthers()
+    {
+        TempStore t;
+        QVERIFY(t.open());
+        QVERIFY(t->setSecret("gen", "1"));
+        QVERIFY(t->createHotSnapshot());
+        QVERIFY(t->createHotSnapshot());
+        QByteArray before[4];
+        for (int n = 1; n <= 3; ++n) {
+            QVERIFY(QFile::exists(t.snapshotPath(n)));
+            before[n] = readFile(t.snapshotPath(n)) + readFile(t.snapshotPath(n) + ".sha256");
+        }
+        QVERIFY(QDir().mkpath(t.snapshotPath(1) + ".tmp")); // the part file's place is taken
+        QVERIFY(t->setSecret("gen", "2"));
+        QVERIFY(!t->createHotSnapshot());
+        for (int n = 1; n <= 3; ++n)
+            QCOMPARE(readFile(t.snapshotPath(n)) + readFile(t.snapshotPath(n) + ".sha256"), before[n]);
+        QVERIFY(!QFile::exists(t.snapshotPath(1) + ".tmp.sha256"));
+    }
+
+    // A copy removed by hand leaves its digest behind; the next snapshot still takes the first place
+    // with its own digest, and no digest is left without its copy.
+    void aDigestLeftWithoutItsCopyIsNoHindrance_data()
+    {
+        QTest::addColumn<int>("removed");
+        QTest::newRow("the newest copy") << 1;
+        QTest::newRow("the middle copy") << 2;
+        QTest::newRow("the oldest copy") << 3;
+    }
+
+    void aDigestLeftWithoutItsCopyIsNoHindrance()
+    {
+        QFETCH(int, removed);
+        TempStore t;
+        QVERIFY(t.open());
+        QVERIFY(t->setSecret("gen", "1"));
+        QVERIFY(t->createHotSnapshot());
+        QVERIFY(t->createHotSnapshot());
+        QVERIFY(QFile::remove(t.snapshotPath(removed)));
+        QVERIFY(QFile::exists(t.snapshotPath(removed) + ".sha256"));
+        QVERIFY(t->setSecret("gen", "2"));
+        QVERIFY(t->createHotSnapshot());
+        QCOMPARE(QString::fromLatin1(readFile(t.snapshotPath(1) + ".sha256")).trimmed(),
+                 CryptoVault::sha256HexOfFile(t.snapshotPath(1)));
+        for (int n = 1; n <= 3; ++n)
+            QCOMPARE(QFile::exists(t.snapshotPath(n) + ".sha256"), QFile::exists(t.snapshotPath(n)));
     }
 
     void emptyStoreDoesNotPushSnapshotsOut()

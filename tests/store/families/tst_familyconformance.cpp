@@ -33,6 +33,7 @@
 #include "store/families/finance/StatutoryPayrollBreakdown.h"
 #include "store/families/industry/AcademyFeeEnrollment.h"
 #include "store/families/industry/PartnerEquityDistribution.h"
+#include "store/families/industry/CarWashBayQueueTicket.h"
 #include "store/families/industry/ChamaWelfareEntry.h"
 #include "store/families/industry/FxBureauCounterDeal.h"
 #include "store/families/ledgerops/BankDepositSlipRecord.h"
@@ -57,7 +58,9 @@
 #include "store/families/warehouse/OutgrowerProduceDelivery.h"
 #include "store/families/warehouse/SupplierQcInspectionLot.h"
 #include "store/families/warehouse/WarehouseLocation.h"
+#include "store/frame/FamilyFields.h"
 #include "store/frame/FamilyRegistry.h"
+#include "store/outbox/SecurityAuditEvent.h"
 #include "store/stock/StockTransferRecord.h"
 
 #include <QCryptographicHash>
@@ -87,6 +90,15 @@ struct FamilyDriver
     std::function<bool(VaultDatabase&, const QString& id)> onId;
 };
 
+// What a family's description (the FamilySpec its record's header declares) promises beyond the
+// frame's own: the audit event its create writes, and the state of a stored record its changes
+// refuse (intoGuardedState puts the record with the id into it).
+struct FamilyDescription
+{
+    QString auditType;
+    std::function<bool(VaultDatabase&, const QString& id)> intoGuardedState;
+};
+
 DocumentLineItem conformanceLine(const QString& itemId = QString())
 {
     DocumentLineItem line;
@@ -111,6 +123,102 @@ std::function<std::optional<bool>(VaultDatabase&, int)> silent(F f)
         f(db, n);
         return std::nullopt;
     };
+}
+
+QString familyKey(const FamilyDescriptor& d)
+{
+    QString key = QLatin1String(d.prefix) + kConformanceTenant;
+    if (d.monthKey)
+        key += u'_' + kConformanceMonth;
+    return key;
+}
+
+// The stored record with the id put into the state the description's guard refuses: its first
+// refused value, else one that is not the one value allowed.
+template <typename R>
+bool intoGuardedState(VaultDatabase& db, const FamilySpec<R>& spec, const QString& id)
+{
+    const json::FieldRow<R>* row = nullptr;
+    for (const json::FieldRow<R>& f : R::fieldTable())
+        if (f.text == spec.guard.member)
+            row = &f;
+    const QString key = familyKey(spec.family);
+    QJsonArray list = QJsonDocument::fromJson(db.getSecret(key).toUtf8()).array();
+    for (qsizetype i = 0; row && i < list.size(); ++i) {
+        QJsonObject o = list.at(i).toObject();
+        if (o.value(QLatin1String("id")).toString() != id)
+            continue;
+        o.insert(QLatin1String(row->key),
+                 spec.guard.never[0] ? QString::fromLatin1(spec.guard.never[0]) : QStringLiteral("conformance_closed"));
+        list.replace(i, o);
+        return db.setSecret(key, QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Compact)));
+    }
+    return false;
+}
+
+template <typename R>
+std::pair<QString, FamilyDescription> describedBy(const FamilySpec<R>& spec)
+{
+    FamilyDescription d;
+    if (spec.audit.type)
+        d.auditType = QString::fromLatin1(spec.audit.type);
+    if (spec.guard.member)
+        d.intoGuardedState = [&spec](VaultDatabase& db, const QString& id) { return intoGuardedState(db, spec, id); };
+    return {QString::fromLatin1(spec.family.prefix), d};
+}
+
+// Every family on the frame's list with a description, by its prefix.
+const QHash<QString, FamilyDescription>& familyDescriptions()
+{
+    static const QHash<QString, FamilyDescription> descriptions{
+        describedBy(kPromoVoucherRules), describedBy(kWalletLedger), describedBy(kCustomerMemberships),
+        describedBy(kCustomerCreditNotes), describedBy(kCashDrawerMovements), describedBy(kLayawayPlans),
+        describedBy(kServiceJobCards), describedBy(kDeliveryDispatches), describedBy(kReturnableContainers),
+        describedBy(kServiceAppointments), describedBy(kProductKitBundles), describedBy(kProductionBatches),
+        describedBy(kConsignmentLoadouts), describedBy(kStockWastage), describedBy(kSupplierPurchaseReturns),
+        describedBy(kWarehouseLocations), describedBy(kLandedCostShipments), describedBy(kSupplierQcLots),
+        describedBy(kOutgrowerProduceDeliveries), describedBy(kCustomerTradeIns), describedBy(kEquipmentRentals),
+        describedBy(kProjectContracts), describedBy(kInsuranceSplitClaims), describedBy(kAmcServiceContracts),
+        describedBy(kUtilitySubMeters), describedBy(kPostDatedCheques), describedBy(kRecurringSchedules),
+        describedBy(kStaffAdvances), describedBy(kFixedAssets), describedBy(kForeignVendorBills),
+        describedBy(kSupplierRfqs), describedBy(kExternalOutworkOrders), describedBy(kFleetVehicleLogs),
+        describedBy(kExternalReferralPayouts), describedBy(kBusinessLoanFacilities), describedBy(kPettyCashVouchers),
+        describedBy(kStaffExpenseClaims), describedBy(kBankDepositSlips), describedBy(kStatutoryRemittances),
+        describedBy(kShiftCashCounts), describedBy(kDeferredRevenueSchedules), describedBy(kChamaWelfareLedger),
+        describedBy(kCarWashBayTickets), describedBy(kFxBureauCounterDeals), describedBy(kAcademyFeeEnrollments),
+        describedBy(kPartnerEquityDistributions),
+    };
+    return descriptions;
+}
+
+// The record of defaults with what the description requires of a create: each required text
+// filled (the n-th of the test), each amount above its threshold.
+template <typename R>
+R requiredRecord(const FamilySpec<R>& spec, int n)
+{
+    R record;
+    for (const FamilyRequire<R>& rule : spec.require) {
+        for (QString R::*text : rule.texts)
+            if (text && (record.*text).trimmed().isEmpty())
+                record.*text = QStringLiteral("Conformance %1").arg(n);
+        for (const auto& above : rule.above)
+            if (above.amount && !(record.*(above.amount) > above.threshold))
+                record.*(above.amount) = above.threshold + 100;
+    }
+    return record;
+}
+
+// A row from the description alone, for a family whose create needs only its record: the required
+// record made by the create, every argument after it left at its default (no out documents).
+template <typename R, typename... Rest>
+FamilyDriver fromDescription(const FamilySpec<R>& spec, bool (VaultDatabase::*create)(const QString&, R&, Rest...),
+                             std::function<bool(VaultDatabase&, const QString&)> onId = {})
+{
+    const auto make = [&spec, create](VaultDatabase& db, int n) -> std::optional<bool> {
+        R record = requiredRecord(spec, n);
+        return (db.*create)(kConformanceTenant, record, std::remove_cvref_t<Rest>{}...);
+    };
+    return {make, std::move(onId)};
 }
 
 // Every built family by its prefix. A family registered without an entry here fails its rows.
@@ -275,13 +383,7 @@ const QHash<QString, FamilyDriver>& familyDrivers()
               return db.setItemBinLocations(t, {{QStringLiteral("i1"), QStringLiteral("A%1").arg(n)}});
           }),
           {}}},
-        {"warehouse_locations_",
-         {answers([t](VaultDatabase& db, int n) {
-              WarehouseLocation l;
-              l.name = QStringLiteral("Store %1").arg(n);
-              return db.upsertWarehouseLocation(t, l);
-          }),
-          {}}},
+        {"warehouse_locations_", fromDescription(kWarehouseLocations, &VaultDatabase::upsertWarehouseLocation)},
         {"warehouse_stock_",
          {silent([t](VaultDatabase& db, int n) { db.setLocationStockQty(t, "loc-1", "i1", n); }), {}}},
         {"landed_cost_shipments_",
@@ -340,16 +442,10 @@ const QHash<QString, FamilyDriver>& familyDrivers()
               return db.checkinEquipmentRental(t, id, 0, QString(), nullptr, nullptr);
           }}},
         {"project_contracts_",
-         {answers([t](VaultDatabase& db, int) {
-              ProjectMilestoneContract c;
-              c.client_name = QStringLiteral("County");
-              c.project_title = QStringLiteral("Borehole");
-              c.contract_value = 10000;
-              return db.upsertProjectContract(t, c);
-          }),
-          [t](VaultDatabase& db, const QString& id) {
-              return db.billProjectMilestoneIpc(t, id, "IPC 1", 1000, nullptr, nullptr);
-          }}},
+         fromDescription(kProjectContracts, &VaultDatabase::upsertProjectContract,
+                         [t](VaultDatabase& db, const QString& id) {
+                             return db.billProjectMilestoneIpc(t, id, "IPC 1", 1000, nullptr, nullptr);
+                         })},
         {"insurance_split_claims_",
          {answers([t](VaultDatabase& db, int) {
               InsuranceSplitClaimRecord c;
@@ -383,14 +479,10 @@ const QHash<QString, FamilyDriver>& familyDrivers()
           }),
           {}}},
         {"post_dated_cheques_",
-         {answers([t](VaultDatabase& db, int n) {
-              PostDatedChequeRecord c;
-              c.party_name = QStringLiteral("Achieng");
-              c.cheque_number = QStringLiteral("%1").arg(100 + n);
-              c.amount = 500;
-              return db.upsertPostDatedCheque(t, c);
-          }),
-          [t](VaultDatabase& db, const QString& id) { return db.clearPostDatedCheque(t, id, nullptr); }}},
+         fromDescription(kPostDatedCheques, &VaultDatabase::upsertPostDatedCheque,
+                         [t](VaultDatabase& db, const QString& id) {
+                             return db.clearPostDatedCheque(t, id, nullptr);
+                         })},
         {"recurring_schedules_",
          {answers([t](VaultDatabase& db, int) {
               RecurringInvoiceSchedule s;
@@ -447,58 +539,36 @@ const QHash<QString, FamilyDriver>& familyDrivers()
           }}},
         {"supplier_rfqs_",
          {answers([t](VaultDatabase& db, int) {
-              SupplierRfqSheet s;
-              s.item_name = QStringLiteral("Cement");
-              s.requested_qty = 10;
+              // A quote to award, so that only the guard refuses an awarded sheet.
+              SupplierRfqSheet s = requiredRecord(kSupplierRfqs, 1);
+              SupplierRfqBid bid;
+              bid.vendor_name = QStringLiteral("Bamburi");
+              bid.quoted_unit_cost = 700;
+              s.bids = {bid};
               return db.upsertSupplierRfq(t, s);
           }),
           [t](VaultDatabase& db, const QString& id) {
               return db.awardSupplierRfqToLpo(t, id, -1, nullptr, nullptr);
           }}},
         {"external_outwork_orders_",
-         {answers([t](VaultDatabase& db, int) {
-              ExternalOutworkOrder o;
-              o.customer_name = QStringLiteral("Akinyi");
-              o.specialist_vendor_name = QStringLiteral("Lab");
-              o.item_or_work_description = QStringLiteral("Lenses");
-              o.vendor_cost = 300;
-              return db.upsertExternalOutworkOrder(t, o);
-          }),
-          [t](VaultDatabase& db, const QString& id) {
-              return db.receiveOutworkAndPostVendorBill(t, id, nullptr);
-          }}},
-        {"fleet_vehicle_logs_",
-         {answers([t](VaultDatabase& db, int) {
-              FleetVehicleLogEntry e;
-              e.plate_number = QStringLiteral("KDA 123A");
-              e.cost_amount = 5000;
-              return db.recordFleetVehicleLog(t, e, nullptr, nullptr);
-          }),
-          {}}},
+         fromDescription(kExternalOutworkOrders, &VaultDatabase::upsertExternalOutworkOrder,
+                         [t](VaultDatabase& db, const QString& id) {
+                             return db.receiveOutworkAndPostVendorBill(t, id, nullptr);
+                         })},
+        {"fleet_vehicle_logs_", fromDescription(kFleetVehicleLogs, &VaultDatabase::recordFleetVehicleLog)},
         {"external_referral_payouts_",
-         {answers([t](VaultDatabase& db, int) {
-              ExternalReferralPayout p;
-              p.agent_name = QStringLiteral("Agent");
-              p.referred_sale_amount = 10000;
-              p.commission_percent = 5;
-              return db.logExternalReferralCommission(t, p);
-          }),
-          [t](VaultDatabase& db, const QString& id) {
-              return db.settleExternalReferralPayout(t, id, "Cash", nullptr);
-          }}},
+         fromDescription(kExternalReferralPayouts, &VaultDatabase::logExternalReferralCommission,
+                         [t](VaultDatabase& db, const QString& id) {
+                             return db.settleExternalReferralPayout(t, id, "Cash", nullptr);
+                         })},
         {"staff_sales_quotas_",
          {answers([t](VaultDatabase& db, int n) { return db.setStaffMonthlyQuota(t, "s1", kConformanceMonth, 1000 * n, 5); }),
           {}}},
         {"business_loan_facilities_",
-         {answers([t](VaultDatabase& db, int) {
-              BusinessLoanFacility f;
-              f.lender_name = QStringLiteral("KCB");
-              f.principal_amount = 12000;
-              return db.registerBusinessLoanDisbursement(t, f, nullptr, nullptr);
-          }),
-          [t](VaultDatabase& db, const QString& id) {
-              return db.recordLoanInstallmentRepayment(t, id, "Cash", nullptr, nullptr, nullptr);
-          }}},
+         fromDescription(kBusinessLoanFacilities, &VaultDatabase::registerBusinessLoanDisbursement,
+                         [t](VaultDatabase& db, const QString& id) {
+                             return db.recordLoanInstallmentRepayment(t, id, "Cash", nullptr, nullptr, nullptr);
+                         })},
         {"petty_cash_vouchers_",
          {answers([t](VaultDatabase& db, int) {
               PettyCashVoucherEntry v;
@@ -518,15 +588,10 @@ const QHash<QString, FamilyDriver>& familyDrivers()
           }),
           {}}},
         {"staff_expense_claims_",
-         {answers([t](VaultDatabase& db, int) {
-              StaffExpenseClaim c;
-              c.staff_name = QStringLiteral("Juma");
-              c.amount = 400;
-              return db.submitStaffExpenseClaim(t, c);
-          }),
-          [t](VaultDatabase& db, const QString& id) {
-              return db.approveAndReimburseClaim(t, id, "Cash", nullptr);
-          }}},
+         fromDescription(kStaffExpenseClaims, &VaultDatabase::submitStaffExpenseClaim,
+                         [t](VaultDatabase& db, const QString& id) {
+                             return db.approveAndReimburseClaim(t, id, "Cash", nullptr);
+                         })},
         {"bank_deposit_slips_",
          {answers([t](VaultDatabase& db, int) {
               BankDepositSlipRecord s;
@@ -553,32 +618,14 @@ const QHash<QString, FamilyDriver>& familyDrivers()
           }),
           {}}},
         {"deferred_revenue_schedules_",
-         {answers([t](VaultDatabase& db, int) {
-              DeferredRevenueSchedule s;
-              s.customer_name = QStringLiteral("Firm");
-              s.total_retainer_amount = 12000;
-              s.term_months = 12;
-              return db.recordUpfrontCustomerRetainer(t, s, nullptr, nullptr);
-          }),
-          [t](VaultDatabase& db, const QString& id) {
-              return db.recognizeDeferredRevenueSlice(t, id, 0, nullptr, nullptr);
-          }}},
-        {"chama_welfare_ledger_",
-         {answers([t](VaultDatabase& db, int) {
-              ChamaWelfareEntry e;
-              e.member_name = QStringLiteral("Wanjiku");
-              e.amount = 500;
-              return db.recordChamaWelfareTransaction(t, e, nullptr);
-          }),
-          {}}},
+         fromDescription(kDeferredRevenueSchedules, &VaultDatabase::recordUpfrontCustomerRetainer,
+                         [t](VaultDatabase& db, const QString& id) {
+                             return db.recognizeDeferredRevenueSlice(t, id, 0, nullptr, nullptr);
+                         })},
+        {"chama_welfare_ledger_", fromDescription(kChamaWelfareLedger, &VaultDatabase::recordChamaWelfareTransaction)},
         {"car_wash_bay_tickets_", {{}, {}}},
         {"fx_bureau_counter_deals_",
-         {answers([t](VaultDatabase& db, int) {
-              FxBureauCounterDeal d;
-              d.foreign_amount = 100;
-              return db.executeFxBureauCounterDeal(t, d, nullptr, nullptr);
-          }),
-          {}}},
+         fromDescription(kFxBureauCounterDeals, &VaultDatabase::executeFxBureauCounterDeal)},
         {"academy_fee_enrollments_",
          {answers([t](VaultDatabase& db, int n) {
               AcademyFeeEnrollment e;
@@ -719,14 +766,6 @@ const NoticeCase kNoticeCases[] = {
     {"upfront retainer", {}, creates("deferred_revenue_schedules_"), "Posted journal JRN-0001"},
 };
 
-QString familyKey(const FamilyDescriptor& d)
-{
-    QString key = QLatin1String(d.prefix) + kConformanceTenant;
-    if (d.monthKey)
-        key += u'_' + kConformanceMonth;
-    return key;
-}
-
 // The record numbers of the family's codes in a stored list: the top-level texts "CODE-digits".
 QStringList numbersIn(const QString& stored, const FamilyDescriptor& d)
 {
@@ -764,9 +803,10 @@ class TstFamilyConformance : public QObject
     std::unique_ptr<StoreFixture> t;
     VaultDatabase& db() { return t->store(); }
 
-    // The row's family and its driver.
+    // The row's family, its driver and its description.
     const FamilyDescriptor* family = nullptr;
     FamilyDriver driver;
+    FamilyDescription description;
 
     void fetchFamily()
     {
@@ -775,6 +815,7 @@ class TstFamilyConformance : public QObject
         QVERIFY(family && QLatin1String(family->prefix) == prefix);
         QVERIFY2(familyDrivers().contains(prefix), qPrintable("no conformance entry for " + prefix));
         driver = familyDrivers().value(prefix);
+        description = familyDescriptions().value(prefix);
     }
     // The family's value as one text (a family kept one entry a key gathered into one map).
     QString stored()
@@ -981,6 +1022,40 @@ private slots:
             QCOMPARE(changed.count(), 0);
             QVERIFY(raw.exec("DROP TRIGGER fault_i;") && raw.exec("DROP TRIGGER fault_u;"));
         }
+    }
+
+    // A create whose description names an audit event writes it, after its step and in its commit:
+    // the newest event of the tenant, of that type, naming the number the record was given.
+    void createsWriteTheirAuditEvent_data() { builtFamilies(); }
+    void createsWriteTheirAuditEvent()
+    {
+        fetchFamily();
+        if (description.auditType.isEmpty())
+            QSKIP("the family's description names no audit event");
+        const QStringList before = numbersIn(stored(), *family);
+        make(1);
+        const QString number = newNumber(before, numbersIn(stored(), *family));
+        const QList<SecurityAuditEvent> newest = db().getSecurityAuditLog(kConformanceTenant, 1);
+        QVERIFY2(!newest.isEmpty(), "no audit event");
+        QCOMPARE(newest.first().event_type, description.auditType);
+        QVERIFY2(!number.isEmpty() && newest.first().summary.contains(number),
+                 qPrintable(newest.first().summary + " does not name " + number));
+    }
+
+    // A change of a stored record in the state the description's guard names is refused, and
+    // changes nothing.
+    void changesRefuseTheGuardedState_data() { builtFamilies(); }
+    void changesRefuseTheGuardedState()
+    {
+        fetchFamily();
+        if (!description.intoGuardedState || !driver.onId)
+            QSKIP("the family's description guards no state of a stored record");
+        const QString id = firstRecord(db(), family->prefix);
+        QVERIFY2(!id.isEmpty(), qPrintable(stored()));
+        QVERIFY(description.intoGuardedState(db(), id));
+        const QByteArray before = everything();
+        QVERIFY2(!driver.onId(db(), id), "a change of a record in the guarded state answered success");
+        QVERIFY2(everything() == before, "a refused change of a guarded record left changes behind");
     }
 
     // An operation tells the program once: one dataChanged (none for a family that keeps work in

@@ -212,7 +212,9 @@ private slots:
                                              {"original_doc_number", "RCP-202612-0007"},
                                              {"refund_method", "M-Pesa"},
                                              {"return_reason", "Damaged bag"},
-                                             {"customer_id", "c-9"}}));
+                                             {"customer_id", "c-9"},
+                                             // the goods went back on the shelf: their cost comes off
+                                             {"restocked", true}}));
         }
 
         const QList<SecurityAuditEvent> log = db().getSecurityAuditLog(kTenant, 5);

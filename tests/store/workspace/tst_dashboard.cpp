@@ -1,7 +1,7 @@
 // The dashboard figures: which documents are sales (receipts and issued invoices, credit notes
-// taken off; repayments, purchases, vouchers, drafts, void and scheduled revenue not), what is
-// outstanding, the local-day windows of today, the month and the seven-day series, and the
-// newest documents.
+// taken off; repayments, purchases, vouchers, drafts, void and scheduled revenue not), the money
+// taken today, what is outstanding, the local-day windows of today, the month and the seven-day
+// series, and the newest sales documents.
 #include "TestRegistry.h"
 #include "StoreFixture.h"
 
@@ -89,45 +89,62 @@ private slots:
         t.reset();
     }
 
-    // One document at a time: what it adds to each figure.
+    // One document at a time: what it adds to each figure. Today's money counts sales paid today
+    // and payments received today on invoices, never an unpaid invoice; the month and the series
+    // count the books' net sales, settled or not; the recent sales list sales documents only.
     void documentCounts_data()
     {
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("status");
         QTest::addColumn<QString>("metadata");
         QTest::addColumn<int>("daysAgo");
-        QTest::addColumn<double>("revenue");     // today, month and today's series entry
+        QTest::addColumn<double>("today");       // the money taken today
+        QTest::addColumn<double>("sales");       // the month's and, for today's documents, today's series entry
         QTest::addColumn<int>("invoices");
         QTest::addColumn<double>("outstanding");
+        QTest::addColumn<int>("recent");
         const QString none;
-        QTest::newRow("paid receipt") << "receipt" << "paid" << none << 0 << 1000.0 << 0 << 0.0;
-        QTest::newRow("receipt of any status") << "receipt" << "sent" << none << 0 << 1000.0 << 0 << 0.0;
-        QTest::newRow("void receipt") << "receipt" << "void" << none << 0 << 0.0 << 0 << 0.0;
-        QTest::newRow("debt repayment receipt") << "receipt" << "paid" << R"({"is_debt_repayment":true})" << 0 << 0.0 << 0 << 0.0;
+        QTest::newRow("paid receipt") << "receipt" << "paid" << none << 0 << 1000.0 << 1000.0 << 0 << 0.0 << 1;
+        QTest::newRow("receipt of any status") << "receipt" << "sent" << none << 0 << 1000.0 << 1000.0 << 0 << 0.0 << 1;
+        QTest::newRow("void receipt") << "receipt" << "void" << none << 0 << 0.0 << 0.0 << 0 << 0.0 << 1;
+        QTest::newRow("debt repayment receipt") << "receipt" << "paid" << R"({"is_debt_repayment":true})" << 0 << 0.0
+                                                << 0.0 << 0 << 0.0 << 1;
         // A prepayment is owed to the customer until it is spent: counted when the wallet pays a sale.
         QTest::newRow("wallet top-up receipt, owed until spent")
-            << "receipt" << "paid" << R"({"is_wallet_topup":true})" << 0 << 0.0 << 0 << 0.0;
-        QTest::newRow("paid invoice") << "invoice" << "paid" << none << 0 << 1000.0 << 1 << 0.0;
-        QTest::newRow("unpaid credit sale") << "invoice" << "unpaid" << none << 0 << 1000.0 << 1 << 1000.0;
-        QTest::newRow("partly paid credit sale") << "invoice" << "partial" << R"({"amount_paid":300})" << 0 << 1000.0 << 1 << 700.0;
-        QTest::newRow("sent invoice") << "invoice" << "sent" << none << 0 << 1000.0 << 1 << 1000.0;
-        QTest::newRow("overdue invoice") << "invoice" << "overdue" << none << 0 << 1000.0 << 1 << 1000.0;
-        QTest::newRow("draft invoice") << "invoice" << "draft" << none << 0 << 0.0 << 1 << 0.0;
-        QTest::newRow("void invoice") << "invoice" << "void" << none << 0 << 0.0 << 1 << 0.0;
-        QTest::newRow("scheduled invoice") << "invoice" << "sent" << R"({"deferred_schedule_id":"DEF-1"})" << 0 << 0.0 << 1 << 1000.0;
-        QTest::newRow("scheduled retainer receipt") << "receipt" << "paid" << R"({"deferred_schedule_id":"DEF-1"})" << 0 << 0.0 << 0 << 0.0;
-        QTest::newRow("empty schedule id") << "receipt" << "paid" << R"({"deferred_schedule_id":""})" << 0 << 1000.0 << 0 << 0.0;
-        QTest::newRow("credit note") << "credit_note" << "paid" << none << 0 << -1000.0 << 0 << 0.0;
-        QTest::newRow("draft credit note") << "credit_note" << "draft" << none << 0 << 0.0 << 0 << 0.0;
-        QTest::newRow("goods received") << "grn" << "paid" << none << 0 << 0.0 << 0 << 0.0;
-        QTest::newRow("purchase order") << "purchase_order" << "paid" << none << 0 << 0.0 << 0 << 0.0;
-        QTest::newRow("payment voucher") << "payment_voucher" << "paid" << none << 0 << 0.0 << 0 << 0.0;
-        QTest::newRow("delivery note") << "delivery_note" << "paid" << none << 0 << 0.0 << 0 << 0.0;
-        QTest::newRow("statement snapshot") << "financial_statement" << "paid" << none << 0 << 0.0 << 0 << 0.0;
-        QTest::newRow("quote") << "quote" << "sent" << none << 0 << 0.0 << 0 << 0.0;
+            << "receipt" << "paid" << R"({"is_wallet_topup":true})" << 0 << 0.0 << 0.0 << 0 << 0.0 << 1;
+        QTest::newRow("paid invoice") << "invoice" << "paid" << none << 0 << 1000.0 << 1000.0 << 1 << 0.0 << 1;
+        QTest::newRow("unpaid credit sale") << "invoice" << "unpaid" << none << 0 << 0.0 << 1000.0 << 1 << 1000.0 << 1;
+        QTest::newRow("partly paid credit sale")
+            << "invoice" << "partial" << R"({"amount_paid":300})" << 0 << 300.0 << 1000.0 << 1 << 700.0 << 1;
+        QTest::newRow("sent invoice") << "invoice" << "sent" << none << 0 << 0.0 << 1000.0 << 1 << 1000.0 << 1;
+        QTest::newRow("overdue invoice") << "invoice" << "overdue" << none << 0 << 0.0 << 1000.0 << 1 << 1000.0 << 1;
+        QTest::newRow("draft invoice") << "invoice" << "draft" << none << 0 << 0.0 << 0.0 << 1 << 0.0 << 1;
+        QTest::newRow("void invoice") << "invoice" << "void" << none << 0 << 0.0 << 0.0 << 1 << 0.0 << 1;
+        QTest::newRow("scheduled invoice")
+            << "invoice" << "sent" << R"({"deferred_schedule_id":"DEF-1"})" << 0 << 0.0 << 0.0 << 1 << 1000.0 << 1;
+        QTest::newRow("scheduled retainer receipt")
+            << "receipt" << "paid" << R"({"deferred_schedule_id":"DEF-1"})" << 0 << 0.0 << 0.0 << 0 << 0.0 << 1;
+        QTest::newRow("empty schedule id")
+            << "receipt" << "paid" << R"({"deferred_schedule_id":""})" << 0 << 1000.0 << 1000.0 << 0 << 0.0 << 1;
+        QTest::newRow("credit note") << "credit_note" << "paid" << none << 0 << 0.0 << -1000.0 << 0 << 0.0 << 1;
+        QTest::newRow("draft credit note") << "credit_note" << "draft" << none << 0 << 0.0 << 0.0 << 0 << 0.0 << 1;
+        // Purchases, deliveries, vouchers, statements and quotations are never sales.
+        QTest::newRow("goods received") << "grn" << "paid" << none << 0 << 0.0 << 0.0 << 0 << 0.0 << 0;
+        QTest::newRow("purchase order") << "purchase_order" << "paid" << none << 0 << 0.0 << 0.0 << 0 << 0.0 << 0;
+        QTest::newRow("payment voucher") << "payment_voucher" << "paid" << none << 0 << 0.0 << 0.0 << 0 << 0.0 << 0;
+        QTest::newRow("delivery note") << "delivery_note" << "paid" << none << 0 << 0.0 << 0.0 << 0 << 0.0 << 0;
+        QTest::newRow("statement snapshot") << "financial_statement" << "paid" << none << 0 << 0.0 << 0.0 << 0 << 0.0
+                                            << 0;
+        QTest::newRow("quote") << "quote" << "sent" << none << 0 << 0.0 << 0.0 << 0 << 0.0 << 0;
         // Open invoices count whatever their age; only the windows limit the sales figures.
-        QTest::newRow("old unpaid invoice") << "invoice" << "unpaid" << none << 400 << 0.0 << 0 << 1000.0;
-        QTest::newRow("old partly paid invoice") << "invoice" << "partial" << R"({"amount_paid":250})" << 90 << 0.0 << 0 << 750.0;
+        QTest::newRow("old unpaid invoice") << "invoice" << "unpaid" << none << 400 << 0.0 << 0.0 << 0 << 1000.0 << 1;
+        QTest::newRow("old partly paid invoice")
+            << "invoice" << "partial" << R"({"amount_paid":250})" << 90 << 0.0 << 0.0 << 0 << 750.0 << 1;
+        // Money received today on an older invoice is today's; the sale stays in its own month.
+        const QString paidToday = QStringLiteral(R"({"amount_paid":400,"payments":[{"method":"Cash","amount":400,"at":"%1"}]})")
+                                      .arg(kNow.toString(Qt::ISODateWithMs));
+        QTest::newRow("older invoice paid in part today")
+            << "invoice" << "partial" << paidToday << 40 << 400.0 << 0.0 << 0 << 600.0 << 1;
     }
     void documentCounts()
     {
@@ -135,18 +152,20 @@ private slots:
         QFETCH(QString, status);
         QFETCH(QString, metadata);
         QFETCH(int, daysAgo);
-        QFETCH(double, revenue);
+        QFETCH(double, today);
+        QFETCH(double, sales);
         QFETCH(int, invoices);
         QFETCH(double, outstanding);
+        QFETCH(int, recent);
         save(doc(type, status, 1000, utcDaysAgo(daysAgo), metadata));
 
         const DashboardMetrics m = db().computeDashboardMetrics(kDashboardTenant);
-        QCOMPARE(m.today_revenue, revenue);
-        QCOMPARE(m.month_revenue, revenue);
-        QCOMPARE(series(m), (QList<double>{0, 0, 0, 0, 0, 0, revenue}));
+        QCOMPARE(m.today_revenue, today);
+        QCOMPARE(m.month_revenue, sales);
+        QCOMPARE(series(m), (QList<double>{0, 0, 0, 0, 0, 0, daysAgo == 0 ? sales : 0.0}));
         QCOMPARE(m.month_invoice_count, invoices);
         QCOMPARE(m.outstanding_amount, outstanding);
-        QCOMPARE(m.recent_documents.size(), 1);
+        QCOMPARE(m.recent_documents.size(), recent);
     }
 
     // Which local day a sale falls on, and which windows hold that day.
@@ -182,7 +201,8 @@ private slots:
         save(doc("invoice", "sent", 100, createdAt));
 
         const DashboardMetrics m = db().computeDashboardMetrics(kDashboardTenant);
-        QCOMPARE(m.today_revenue, today ? 600.0 : 0.0);
+        // The receipt's money is today's; the sent invoice is a sale of its day, no money yet.
+        QCOMPARE(m.today_revenue, today ? 500.0 : 0.0);
         QCOMPARE(m.month_revenue, month ? 600.0 : 0.0);
         QCOMPARE(m.month_invoice_count, month ? 1 : 0);
         QList<double> expected(7, 0.0);
@@ -207,7 +227,9 @@ private slots:
         save(doc("invoice", "unpaid", 400, utcDaysAgo(30)));
 
         const DashboardMetrics m = db().computeDashboardMetrics(kDashboardTenant);
-        QCOMPARE(m.today_revenue, 1160.0 + 2320.0 - 116.0);
+        // The money taken today: the counter sale and the part paid on the credit sale (a return and
+        // a repayment of old debt are no sales paid).
+        QCOMPARE(m.today_revenue, 1160.0 + 1000.0);
         QCOMPARE(m.month_revenue, 1160.0 + 580.0 + 2320.0 - 116.0);
         QCOMPARE(m.month_invoice_count, 2);
         QCOMPARE(m.outstanding_amount, 1320.0 + 400.0);

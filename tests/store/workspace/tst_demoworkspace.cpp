@@ -207,7 +207,8 @@ private slots:
 
         // The dashboard has something on every figure; the statement snapshots are no sales.
         const DashboardMetrics m = db().computeDashboardMetrics(kDemoWorkspaceTenant);
-        QCOMPARE(m.today_revenue, 4 * 1250 * 1.16 + 2 * 14800 * 1.16);
+        // Today's money: the paid receipt; the sent invoice is owed, not taken.
+        QCOMPARE(m.today_revenue, 4 * 1250 * 1.16);
         QCOMPARE(m.outstanding_amount, 2 * 14800 * 1.16);
         QCOMPARE(m.low_stock_count, 3);
         QCOMPARE(m.pending_sync_count, 0);

@@ -85,9 +85,15 @@ void postAssetDepreciation(RegisterDialog& d, const Asset&)
     const QString month = depreciationMonth();
     double total = 0;
     JournalEntry entry;
-    const int charged = d.store().postMonthlyAssetDepreciation(d.tenant(), month, &total, &entry);
+    QString error;
+    const int charged = d.store().postMonthlyAssetDepreciation(d.tenant(), month, &total, &entry, &error);
     d.afterChange();
-    if (charged <= 0) {
+    if (charged < 0) {
+        // A run that failed says so, with why: it is never "up to date".
+        UiKit::showToast(d.page(), QStringLiteral("Depreciation Not Posted"), error, true);
+        return;
+    }
+    if (charged == 0) {
         d.notify(QStringLiteral("Already Up to Date"),
                  QStringLiteral("All active fixed assets have already been depreciated for %1.").arg(month));
         return;

@@ -517,8 +517,9 @@ void PosTablesDesk::sendCart(const HospitalityTab& row)
 void PosTablesDesk::merge(const HospitalityTab& row)
 {
     HospitalityTab source;
-    // A held bill stays on its tab: moved away, it could be billed again from the other space.
-    if (!shell.mayWrite() || refuseHeld(row) || !stored(row, &source))
+    // A held bill stays on its tab: moved away, it could be billed again from the other space. So does
+    // one in the cart now, loaded or split off: its sale settles that tab.
+    if (!shell.mayWrite() || refuseHeld(row) || refuseInCart(row) || !stored(row, &source))
         return;
     QStringList choices;
     QStringList ids;
@@ -562,6 +563,16 @@ bool PosTablesDesk::refuseHeld(const HospitalityTab& row)
     return true;
 }
 
+bool PosTablesDesk::refuseInCart(const HospitalityTab& row)
+{
+    const PosTabLink& link = sale.tabLink();
+    if (link.loadedId != row.id && link.splitId != row.id)
+        return false;
+    shell.warn(QStringLiteral("Bill in the Cart"),
+               QStringLiteral("This bill is in the cart now; complete or clear that sale before moving it."));
+    return true;
+}
+
 bool PosTablesDesk::replaceCartWith(const HospitalityTab& row, const QString& question, HospitalityTab* tab)
 {
     if (!shell.mayWrite() || refuseHeld(row))
@@ -589,6 +600,7 @@ void PosTablesDesk::billOut(const HospitalityTab& row)
     link.loadedLines = tab.items;
     PosPage& page = sale.page();
     page.rebuildCartTable();
+    page.persistCartDraftNow(); // the draft carries the tab, so a restart still settles it
     shell.accept();
     UiKit::showToast(&page, tab.space_name + QStringLiteral(" Loaded to Checkout"),
                      QStringLiteral("Complete Cash, M-Pesa, Card, Split or Credit checkout to close the table/room."),
@@ -638,6 +650,7 @@ void PosTablesDesk::split(const HospitalityTab& row)
     link.splitLines = taken;
     PosPage& page = sale.page();
     page.rebuildCartTable();
+    page.persistCartDraftNow();
     page.updateHospitalityBadge();
     shell.accept();
     UiKit::showToast(&page, QStringLiteral("Split Bill Loaded"),

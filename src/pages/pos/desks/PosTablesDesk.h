@@ -36,6 +36,8 @@ private:
     bool stored(const HospitalityTab& row, HospitalityTab* out);
     // Bill Out, Split and Merge of a tab whose bill waits among the held carts are refused.
     bool refuseHeld(const HospitalityTab& row);
+    // True (with a warning) when the sale in the cart came from that tab.
+    bool refuseInCart(const HospitalityTab& row);
     // Replacing the cart asks first; lines a Split took off a tab go back before any tab is read.
     bool replaceCartWith(const HospitalityTab& row, const QString& question, HospitalityTab* tab);
     void sendCart(const HospitalityTab& row);

@@ -1,36 +1,29 @@
 #pragma once
 
-#include <QJsonObject>
-#include <QString>
+#include "store/frame/FamilySpec.h"
 
 namespace zuvenika {
 
 // An annual maintenance contract: a yearly fee, a promised response time and a number of
 // preventive visits a year, counted as they are logged.
-struct AmcServiceContract
-{
-    AmcServiceContract();
-
-    QString id;
-    QString tenant_id;
-    QString contract_number; // "AMC-0001"
-    QString customer_id;
-    QString client_name;
-    QString client_phone;
-    QString covered_equipment;
-    double annual_fee;
-    int sla_response_hours;
-    int preventive_visits_per_year;
-    int visits_completed;
-    QString next_service_due_date; // yyyy-MM-dd
-    QString contract_end_date;
-    QString invoice_doc_number;
-    QString status;
-    QString currency;
-    QString created_at;
-};
-
-AmcServiceContract amcServiceContractFromJson(const QJsonObject& obj);
-QJsonObject amcServiceContractToJson(const AmcServiceContract& contract);
+#define ZUVENIKA_AMC_SERVICE_CONTRACT(F) \
+    F(Text, id) \
+    F(Text, tenant_id) \
+    F(Ref, contract_number) /* "AMC-0001" */ \
+    F(Text, customer_id) \
+    F(Text, client_name) \
+    F(Text, client_phone) \
+    F(Text, covered_equipment) \
+    F(Number, annual_fee) \
+    F(Whole, sla_response_hours, 4) \
+    F(Whole, preventive_visits_per_year, 4) \
+    F(Whole, visits_completed) \
+    F(Text, next_service_due_date) /* yyyy-MM-dd */ \
+    F(Text, contract_end_date) \
+    F(Text, invoice_doc_number) \
+    F(Text, status, "active") \
+    F(Text, currency, AppConstants::kDefaultCurrency) \
+    F(Text, created_at)
+ZUVENIKA_FAMILY_RECORD(AmcServiceContract, amcServiceContract, ZUVENIKA_AMC_SERVICE_CONTRACT, kAmcServiceContracts)
 
 } // namespace zuvenika

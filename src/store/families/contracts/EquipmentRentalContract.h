@@ -1,42 +1,36 @@
 #pragma once
 
-#include <QJsonObject>
-#include <QString>
+#include "store/frame/FamilySpec.h"
 
 namespace zuvenika {
 
 // One hire of equipment: taken out against a paid receipt for the hire and a refundable deposit,
 // brought back with late fees and damage set against the deposit.
-struct EquipmentRentalContract
-{
-    EquipmentRentalContract();
-
-    QString id;
-    QString tenant_id;
-    QString rental_number; // "RNT-0001"
-    QString customer_id;
-    QString customer_name;
-    QString customer_phone;
-    QString item_id; // empty for equipment that is no stock item
-    QString item_name;
-    QString unit;
-    double qty_rented;
-    double daily_rate;
-    int days_booked;
-    double late_fee_per_day;
-    double security_deposit;
-    QString due_return_date; // yyyy-MM-dd
-    QString returned_date;
-    int overdue_days;
-    double damage_or_late_deduction;
-    double deposit_refunded;
-    QString status; // "checked_out" or "returned"
-    QString receipt_doc_number;
-    QString currency;
-    QString created_at;
-};
-
-EquipmentRentalContract equipmentRentalContractFromJson(const QJsonObject& obj);
-QJsonObject equipmentRentalContractToJson(const EquipmentRentalContract& contract);
+#define ZUVENIKA_EQUIPMENT_RENTAL_CONTRACT(F) \
+    F(Text, id) \
+    F(Text, tenant_id) \
+    F(Ref, rental_number) /* "RNT-0001" */ \
+    F(Text, customer_id) \
+    F(Text, customer_name) \
+    F(Text, customer_phone) \
+    F(Text, item_id) /* empty for equipment that is no stock item */ \
+    F(Text, item_name) \
+    F(Text, unit, "pcs") \
+    F(Number, qty_rented, 1) \
+    F(Number, daily_rate) \
+    F(Whole, days_booked, 1) \
+    F(Number, late_fee_per_day) \
+    F(Number, security_deposit) \
+    F(Text, due_return_date) /* yyyy-MM-dd */ \
+    F(Text, returned_date) \
+    F(Whole, overdue_days) \
+    F(Number, damage_or_late_deduction) \
+    F(Number, deposit_refunded) \
+    F(Text, status, "checked_out") /* "checked_out" or "returned" */ \
+    F(Text, receipt_doc_number) \
+    F(Text, currency, AppConstants::kDefaultCurrency) \
+    F(Text, created_at)
+ZUVENIKA_FAMILY_RECORD(EquipmentRentalContract, equipmentRentalContract, ZUVENIKA_EQUIPMENT_RENTAL_CONTRACT,
+                       kEquipmentRentals)
 
 } // namespace zuvenika

@@ -1,37 +1,31 @@
 #pragma once
 
-#include <QJsonObject>
-#include <QString>
+#include "store/frame/FamilySpec.h"
 
 namespace zuvenika {
 
 // One service billed in two parts: the client's co-pay on a paid receipt and the rest on an
 // invoice to the insurer or panel, settled when the insurer pays.
-struct InsuranceSplitClaimRecord
-{
-    InsuranceSplitClaimRecord();
-
-    QString id;
-    QString tenant_id;
-    QString claim_number; // "CLM-INS-0001"
-    QString patient_or_client_name;
-    QString member_policy_number;
-    QString insurer_panel_name; // a stored claim without one reads "SHA"
-    QString service_summary;
-    double gross_bill_amount;
-    double client_copay_amount;
-    QString copay_payment_method;
-    QString copay_receipt_number;
-    QString panel_invoice_id;
-    QString panel_invoice_number;
-    QString status; // "submitted" or "settled"
-    QString settled_at;
-    QString settlement_ref;
-    QString currency;
-    QString created_at;
-};
-
-InsuranceSplitClaimRecord insuranceSplitClaimRecordFromJson(const QJsonObject& obj);
-QJsonObject insuranceSplitClaimRecordToJson(const InsuranceSplitClaimRecord& claim);
+#define ZUVENIKA_INSURANCE_SPLIT_CLAIM_RECORD(F) \
+    F(Text, id) \
+    F(Text, tenant_id) \
+    F(Ref, claim_number) /* "CLM-INS-0001" */ \
+    F(Text, patient_or_client_name) \
+    F(Text, member_policy_number) \
+    F(Text, insurer_panel_name) /* a stored claim without one reads "SHA" */ \
+    F(Text, service_summary) \
+    F(Number, gross_bill_amount) \
+    F(Number, client_copay_amount) \
+    F(Text, copay_payment_method, "M-Pesa") \
+    F(Text, copay_receipt_number) \
+    F(Text, panel_invoice_id) \
+    F(Text, panel_invoice_number) \
+    F(Text, status, "submitted") /* "submitted" or "settled" */ \
+    F(Text, settled_at) \
+    F(Text, settlement_ref) \
+    F(Text, currency, AppConstants::kDefaultCurrency) \
+    F(Text, created_at)
+ZUVENIKA_FAMILY_RECORD(InsuranceSplitClaimRecord, insuranceSplitClaimRecord, ZUVENIKA_INSURANCE_SPLIT_CLAIM_RECORD,
+                       kInsuranceSplitClaims)
 
 } // namespace zuvenika

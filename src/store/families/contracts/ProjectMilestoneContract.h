@@ -1,35 +1,29 @@
 #pragma once
 
-#include <QJsonObject>
-#include <QString>
+#include "store/frame/FamilySpec.h"
 
 namespace zuvenika {
 
 // A fixed-value project billed in interim payment certificates, each net of a retention that is
 // released in one final invoice.
-struct ProjectMilestoneContract
-{
-    ProjectMilestoneContract();
-
-    QString id;
-    QString tenant_id;
-    QString project_number; // "PRJ-0001"
-    QString customer_id;
-    QString client_name;
-    QString project_title;
-    double contract_value;
-    double retention_percent; // 0..30 once stored
-    double direct_cost_incurred;
-    double gross_billed_to_date;
-    double retention_held_to_date; // not reduced by the release
-    bool retention_released;
-    QString last_invoice_number;
-    QString status; // "active" or "completed"
-    QString currency;
-    QString created_at;
-};
-
-ProjectMilestoneContract projectMilestoneContractFromJson(const QJsonObject& obj);
-QJsonObject projectMilestoneContractToJson(const ProjectMilestoneContract& contract);
+#define ZUVENIKA_PROJECT_MILESTONE_CONTRACT(F) \
+    F(Text, id) \
+    F(Text, tenant_id) \
+    F(Ref, project_number) /* "PRJ-0001" */ \
+    F(Text, customer_id) \
+    F(Text, client_name) \
+    F(Text, project_title) \
+    F(Number, contract_value) \
+    F(Number, retention_percent, 10) /* 0..30 once stored */ \
+    F(Number, direct_cost_incurred) \
+    F(Number, gross_billed_to_date) \
+    F(Number, retention_held_to_date) /* not reduced by the release */ \
+    F(Flag, retention_released) \
+    F(Text, last_invoice_number) \
+    F(Text, status, "active") /* "active" or "completed" */ \
+    F(Text, currency, AppConstants::kDefaultCurrency) \
+    F(Text, created_at)
+ZUVENIKA_FAMILY_RECORD(ProjectMilestoneContract, projectMilestoneContract, ZUVENIKA_PROJECT_MILESTONE_CONTRACT,
+                       kProjectContracts)
 
 } // namespace zuvenika

@@ -1,32 +1,26 @@
 #pragma once
 
-#include <QJsonObject>
-#include <QString>
+#include "store/frame/FamilySpec.h"
 
 namespace zuvenika {
 
 // One reading of a sub-meter (electricity, water or gas) of a sub-tenant or stall, billed at once
 // for the consumption since the previous reading and a standing charge.
-struct UtilitySubMeterReading
-{
-    UtilitySubMeterReading();
-
-    QString id;
-    QString tenant_id;
-    QString reading_number; // "MTR-0001"
-    QString sub_tenant_or_stall;
-    QString utility_type; // "electricity_kwh", "water_m3" or "gas_units"
-    double previous_reading;
-    double current_reading;
-    double tariff_per_unit;
-    double standing_service_charge;
-    QString invoice_doc_number;
-    QString currency;
-    QString reading_date; // yyyy-MM-dd
-    QString created_at;
-};
-
-UtilitySubMeterReading utilitySubMeterReadingFromJson(const QJsonObject& obj);
-QJsonObject utilitySubMeterReadingToJson(const UtilitySubMeterReading& reading);
+#define ZUVENIKA_UTILITY_SUB_METER_READING(F) \
+    F(Text, id) \
+    F(Text, tenant_id) \
+    F(Ref, reading_number) /* "MTR-0001" */ \
+    F(Text, sub_tenant_or_stall) \
+    F(Text, utility_type, "electricity_kwh") /* "electricity_kwh", "water_m3" or "gas_units" */ \
+    F(Number, previous_reading) \
+    F(Number, current_reading) \
+    F(Number, tariff_per_unit, 28.5) \
+    F(Number, standing_service_charge, 500) \
+    F(Text, invoice_doc_number) \
+    F(Text, currency, AppConstants::kDefaultCurrency) \
+    F(Text, reading_date) /* yyyy-MM-dd */ \
+    F(Text, created_at)
+ZUVENIKA_FAMILY_RECORD(UtilitySubMeterReading, utilitySubMeterReading, ZUVENIKA_UTILITY_SUB_METER_READING,
+                       kUtilitySubMeters)
 
 } // namespace zuvenika

@@ -1,33 +1,19 @@
 // Annual maintenance contracts: enrolment schedules the first preventive visit and the end of cover
 // and invoices the year's fee; each visit logged counts against the year's allowance and moves the
 // next due date on by the visit interval.
-#include "store/VaultDatabase.h"
-
 #include "core/Clock.h"
-#include "store/documents/FinancialDocument.h"
-#include "store/families/FamilyPostings.h"
-#include "store/families/FamilyStock.h"
+#include "store/families/FamilyOperations.h"
 #include "store/families/contracts/AmcServiceContract.h"
-#include "store/frame/FamilyList.h"
-#include "store/frame/FamilyRegistry.h"
 
 #include <algorithm>
 
 namespace zuvenika {
 
+ZUVENIKA_RECORD_DEFINE(AmcServiceContract, amcServiceContract, ZUVENIKA_AMC_SERVICE_CONTRACT)
+
 namespace {
 
 using AmcContracts = FamilyList<AmcServiceContract>;
-const FamilySpec<AmcServiceContract> kAmcContracts{
-    .family = FamilyRegistry::amcServiceContracts,
-    .codec = {amcServiceContractFromJson, amcServiceContractToJson, &AmcServiceContract::id,
-              &AmcServiceContract::contract_number},
-    .tenant = &AmcServiceContract::tenant_id,
-    .currency = &AmcServiceContract::currency,
-    .created = &AmcServiceContract::created_at,
-    .status = &AmcServiceContract::status,
-    .initialStatus = "active",
-};
 
 // The year shared over the visits, never closer together than 30 days.
 int visitIntervalDays(const AmcServiceContract& c)
@@ -35,37 +21,21 @@ int visitIntervalDays(const AmcServiceContract& c)
     return std::max(365 / std::max(c.preventive_visits_per_year, 1), 30);
 }
 
-FamilyPostings::Document annualFeeInvoice(const AmcServiceContract& c)
-{
-    FamilyPostings::Document inv;
-    inv.type = QStringLiteral("invoice");
-    inv.status = QStringLiteral("unpaid");
-    inv.currency = c.currency;
-    inv.customerName = c.client_name;
-    inv.customerPhone = c.client_phone;
-    inv.notes = QStringLiteral("Annual SLA Maintenance Contract %1 (%2h SLA · %3 Preventive Visits/Yr)")
-                    .arg(c.contract_number, QString::number(c.sla_response_hours),
-                         QString::number(c.preventive_visits_per_year));
-    inv.lineName = QStringLiteral("AMC Preventive Maintenance — ") + c.covered_equipment;
-    inv.unit = QStringLiteral("yr");
-    inv.amount = c.annual_fee;
-    return inv;
-}
-
 } // namespace
 
-std::vector<AmcServiceContract> VaultDatabase::getAmcServiceContracts(const QString& tenantId) const
-{
-    return AmcContracts::get(*this, kAmcContracts, tenantId);
-}
+const FamilySpec<AmcServiceContract> kAmcServiceContracts{
+    .family = FamilyRegistry::amcServiceContracts,
+    .initialStatus = "active",
+    .require = {{.texts = {&AmcServiceContract::client_name, &AmcServiceContract::covered_equipment}}},
+};
+
+ZUVENIKA_FAMILY_GET(AmcServiceContracts, kAmcServiceContracts)
 
 bool VaultDatabase::enrollAmcServiceContract(const QString& tenantId, AmcServiceContract& contract,
                                              bool issueAnnualInvoice, FinancialDocument* outDocument)
 {
-    if (!FamilyFrame::filled({contract.client_name, contract.covered_equipment}))
-        return false;
-    FinancialDocument invoice;
-    const auto enrol = [&](AmcContracts& contracts, AmcServiceContract& done) {
+    using Contract = AmcServiceContract;
+    const auto enrol = [](AmcContracts&, Contract& done) {
         const QDate today = Clock::today();
         done.sla_response_hours = std::max(done.sla_response_hours, 1);
         done.preventive_visits_per_year = std::max(done.preventive_visits_per_year, 1);
@@ -73,17 +43,26 @@ bool VaultDatabase::enrollAmcServiceContract(const QString& tenantId, AmcService
             done.next_service_due_date = today.addDays(visitIntervalDays(done)).toString(Qt::ISODate);
         if (done.contract_end_date.isEmpty())
             done.contract_end_date = today.addDays(365).toString(Qt::ISODate);
-        if (!issueAnnualInvoice || done.annual_fee <= 0.005)
-            return true;
-        if (!FamilyPostings::document(*this, contracts.tenant(), annualFeeInvoice(done), &invoice, nullptr))
-            return false;
-        done.invoice_doc_number = invoice.doc_number;
         return true;
     };
-    const bool saved = AmcContracts::create(*this, kAmcContracts, tenantId, contract, nullptr, {.step = enrol});
-    if (saved && !invoice.id.isEmpty() && outDocument)
-        *outDocument = invoice;
-    return saved;
+    const FamilyDocument<Contract> annualFee{
+        .amount = issueAnnualInvoice ? &Contract::annual_fee : nullptr,
+        .type = "invoice",
+        .status = "unpaid",
+        .customer = &Contract::client_name,
+        .phone = &Contract::client_phone,
+        .notes = [](const Contract& c) {
+            return QStringLiteral("Annual SLA Maintenance Contract %1 (%2h SLA · %3 Preventive Visits/Yr)")
+                .arg(c.contract_number, QString::number(c.sla_response_hours),
+                     QString::number(c.preventive_visits_per_year));
+        },
+        .line = [](const Contract& c) { return QStringLiteral("AMC Preventive Maintenance — ") + c.covered_equipment; },
+        .unit = "yr",
+        .number = &Contract::invoice_doc_number,
+        .out = outDocument,
+    };
+    return AmcContracts::create(*this, kAmcServiceContracts, tenantId, contract, nullptr,
+                                {.step = enrol, .document = annualFee});
 }
 
 bool VaultDatabase::completeAmcPreventiveVisit(const QString& tenantId, const QString& contractId,
@@ -106,7 +85,7 @@ bool VaultDatabase::completeAmcPreventiveVisit(const QString& tenantId, const QS
         return FamilyPostings::audit(*this, contracts.tenant(), QStringLiteral("amc_preventive_visit"),
                                      QStringLiteral("info"), summary, nullptr);
     };
-    return AmcContracts::update(*this, kAmcContracts, tenantId, contractId, outContract, nullptr, {.step = visit});
+    return AmcContracts::update(*this, kAmcServiceContracts, tenantId, contractId, outContract, nullptr, {.step = visit});
 }
 
 } // namespace zuvenika

@@ -1,16 +1,9 @@
 // Insurance split claims: one service billed as the client's co-pay on a paid receipt and the rest
 // on a "sent" invoice to the insurer; the insurer's payment settles that invoice and closes the claim.
-#include "store/VaultDatabase.h"
-
 #include "core/MoneyText.h"
-#include "store/common/OperationHelpers.h"
 #include "store/documents/DocumentBalance.h"
-#include "store/documents/FinancialDocument.h"
-#include "store/families/FamilyPostings.h"
-#include "store/families/FamilyStock.h"
+#include "store/families/FamilyOperations.h"
 #include "store/families/contracts/InsuranceSplitClaimRecord.h"
-#include "store/frame/FamilyList.h"
-#include "store/frame/FamilyRegistry.h"
 
 #include <algorithm>
 
@@ -19,15 +12,8 @@ namespace zuvenika {
 namespace {
 
 using Claims = FamilyList<InsuranceSplitClaimRecord>;
-const FamilySpec<InsuranceSplitClaimRecord> kClaims{
-    .family = FamilyRegistry::insuranceSplitClaims,
-    .codec = {insuranceSplitClaimRecordFromJson, insuranceSplitClaimRecordToJson, &InsuranceSplitClaimRecord::id,
-              &InsuranceSplitClaimRecord::claim_number},
-    .tenant = &InsuranceSplitClaimRecord::tenant_id,
-    .currency = &InsuranceSplitClaimRecord::currency,
-    .created = &InsuranceSplitClaimRecord::created_at,
-    .notFound = "Insurance split claim not found.",
-};
+
+constexpr const char* kBillRefusal = "Gross bill must be positive and client co-pay cannot exceed gross bill.";
 
 double panelPortion(const InsuranceSplitClaimRecord& c)
 {
@@ -97,36 +83,41 @@ bool postClaimDocuments(VaultDatabase& store, const QString& tenant, InsuranceSp
 
 } // namespace
 
-std::vector<InsuranceSplitClaimRecord> VaultDatabase::getInsuranceSplitClaims(const QString& tenantId) const
-{
-    return Claims::get(*this, kClaims, tenantId);
-}
+const FamilySpec<InsuranceSplitClaimRecord> kInsuranceSplitClaims{
+    .family = FamilyRegistry::insuranceSplitClaims,
+    .notFound = "Insurance split claim not found.",
+    .require = {{.texts = {&InsuranceSplitClaimRecord::patient_or_client_name,
+                           &InsuranceSplitClaimRecord::insurer_panel_name},
+                 .message = "Enter patient/client name and insurer or corporate scheme name."},
+                {.above = {{&InsuranceSplitClaimRecord::gross_bill_amount, 0.005}}, .message = kBillRefusal}},
+    .guard = {.member = &InsuranceSplitClaimRecord::status,
+              .never = {"settled"},
+              .message = "This insurance panel claim is already settled."},
+    .audit = {.type = "insurance_split_claim", .summary = [](const InsuranceSplitClaimRecord& c) {
+                  return QStringLiteral("Submitted Split Claim %1 (%2 · Co-Pay %3 %4 + Panel %3 %5)")
+                      .arg(c.claim_number, c.insurer_panel_name, c.currency,
+                           moneyText(c.client_copay_amount, {.grouped = false}),
+                           moneyText(panelPortion(c), {.grouped = false}));
+              }},
+};
+
+ZUVENIKA_FAMILY_GET(InsuranceSplitClaims, kInsuranceSplitClaims)
 
 bool VaultDatabase::recordInsuranceSplitClaim(const QString& tenantId, InsuranceSplitClaimRecord& claim,
                                               FinancialDocument* outCopayReceipt, FinancialDocument* outPanelInvoice,
                                               QString* error)
 {
-    if (!FamilyFrame::filled({claim.patient_or_client_name, claim.insurer_panel_name}))
-        return failWith(error, QStringLiteral("Enter patient/client name and insurer or corporate scheme name."));
-    // A negative co-pay would bill the insurer for more than the service.
-    if (!(claim.gross_bill_amount > 0.005) || claim.client_copay_amount > claim.gross_bill_amount + 0.01
-        || claim.client_copay_amount < 0)
-        return failWith(error,
-                        QStringLiteral("Gross bill must be positive and client co-pay cannot exceed gross bill."));
     FinancialDocument receipt;
     FinancialDocument invoice;
-    const auto submit = [&](Claims& claims, InsuranceSplitClaimRecord& done) {
-        const QString& tenant = claims.tenant();
-        if (!postClaimDocuments(*this, tenant, done, &receipt, &invoice, error))
-            return false;
-        const QString summary = QStringLiteral("Submitted Split Claim %1 (%2 · Co-Pay %3 %4 + Panel %3 %5)")
-                                    .arg(done.claim_number, done.insurer_panel_name, done.currency,
-                                         moneyText(done.client_copay_amount, {.grouped = false}),
-                                         moneyText(panelPortion(done), {.grouped = false}));
-        return FamilyPostings::audit(*this, tenant, QStringLiteral("insurance_split_claim"), QStringLiteral("info"),
-                                     summary, error);
+    // A negative co-pay would bill the insurer for more than the service.
+    const auto check = [&](Claims&, const InsuranceSplitClaimRecord& c) {
+        return (c.client_copay_amount <= c.gross_bill_amount + 0.01 && c.client_copay_amount >= 0)
+            || failWith(error, QString::fromUtf8(kBillRefusal));
     };
-    if (!Claims::create(*this, kClaims, tenantId, claim, error, {.step = submit}))
+    const auto submit = [&](Claims& claims, InsuranceSplitClaimRecord& done) {
+        return postClaimDocuments(*this, claims.tenant(), done, &receipt, &invoice, error);
+    };
+    if (!Claims::create(*this, kInsuranceSplitClaims, tenantId, claim, error, {.check = check, .step = submit}))
         return false;
     if (outCopayReceipt && !claim.copay_receipt_number.isEmpty())
         *outCopayReceipt = receipt;
@@ -141,8 +132,6 @@ bool VaultDatabase::settleInsurancePanelClaim(const QString& tenantId, const QSt
 {
     const auto settle = [&](Claims& claims, InsuranceSplitClaimRecord& c) {
         const QString& tenant = claims.tenant();
-        if (c.status == QLatin1String("settled"))
-            return failWith(error, QStringLiteral("This insurance panel claim is already settled."));
         const QString reference = settlementRef.isEmpty() ? c.claim_number : settlementRef;
         // The invoice by its id alone: settling reads no other document.
         FinancialDocument panel;
@@ -155,13 +144,15 @@ bool VaultDatabase::settleInsurancePanelClaim(const QString& tenantId, const QSt
         c.status = QStringLiteral("settled");
         c.settled_at = nowIsoUtc();
         c.settlement_ref = reference;
-        const QString summary =
-            QStringLiteral("Settled Panel Claim %1 (%2 · %3 %4)")
-                .arg(c.claim_number, c.insurer_panel_name, c.currency, moneyText(panelPortion(c), {.grouped = false}));
-        return FamilyPostings::audit(*this, tenant, QStringLiteral("insurance_claim_settled"), QStringLiteral("info"),
-                                     summary, error);
+        return true;
     };
-    return Claims::update(*this, kClaims, tenantId, claimId, nullptr, error, {.step = settle});
+    const FamilyAudit<InsuranceSplitClaimRecord> settled{
+        .type = "insurance_claim_settled", .summary = [](const InsuranceSplitClaimRecord& c) {
+            return QStringLiteral("Settled Panel Claim %1 (%2 · %3 %4)")
+                .arg(c.claim_number, c.insurer_panel_name, c.currency, moneyText(panelPortion(c), {.grouped = false}));
+        }};
+    return Claims::update(*this, kInsuranceSplitClaims, tenantId, claimId, nullptr, error,
+                          {.step = settle, .audit = settled});
 }
 
 } // namespace zuvenika

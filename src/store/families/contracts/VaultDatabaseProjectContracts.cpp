@@ -1,34 +1,20 @@
 // Project milestone contracts: each interim payment certificate invoices the valuation less the
 // retention withheld; the retention held is invoiced once in a final release. The contract keeps the
 // running totals and completes with the later of full billing and the release.
-#include "store/VaultDatabase.h"
-
 #include "core/MoneyText.h"
 #include "store/common/JsonFields.h"
-#include "store/common/OperationHelpers.h"
-#include "store/documents/FinancialDocument.h"
-#include "store/families/FamilyPostings.h"
-#include "store/families/FamilyStock.h"
+#include "store/families/FamilyOperations.h"
 #include "store/families/contracts/ProjectMilestoneContract.h"
-#include "store/frame/FamilyList.h"
-#include "store/frame/FamilyRegistry.h"
 
 #include <algorithm>
 
 namespace zuvenika {
 
+ZUVENIKA_RECORD_DEFINE(ProjectMilestoneContract, projectMilestoneContract, ZUVENIKA_PROJECT_MILESTONE_CONTRACT)
+
 namespace {
 
 using Projects = FamilyList<ProjectMilestoneContract>;
-const FamilySpec<ProjectMilestoneContract> kProjects{
-    .family = FamilyRegistry::projectContracts,
-    .codec = {projectMilestoneContractFromJson, projectMilestoneContractToJson, &ProjectMilestoneContract::id,
-              &ProjectMilestoneContract::project_number},
-    .tenant = &ProjectMilestoneContract::tenant_id,
-    .currency = &ProjectMilestoneContract::currency,
-    .created = &ProjectMilestoneContract::created_at,
-    .notFound = "Project contract not found.",
-};
 
 bool fullyBilled(const ProjectMilestoneContract& c)
 {
@@ -63,21 +49,18 @@ bool billContract(VaultDatabase& store, const QString& tenant, ProjectMilestoneC
 
 } // namespace
 
-std::vector<ProjectMilestoneContract> VaultDatabase::getProjectContracts(const QString& tenantId) const
-{
-    return Projects::get(*this, kProjects, tenantId);
-}
+const FamilySpec<ProjectMilestoneContract> kProjectContracts{
+    .family = FamilyRegistry::projectContracts,
+    .notFound = "Project contract not found.",
+    .require = {{.texts = {&ProjectMilestoneContract::client_name, &ProjectMilestoneContract::project_title},
+                 .above = {{&ProjectMilestoneContract::contract_value, 0}}}},
+};
 
-SharedRecords<ProjectMilestoneContract> VaultDatabase::sharedProjectContracts(const QString& tenantId) const
-{
-    return Projects::shared(*this, kProjects, tenantId);
-}
+ZUVENIKA_FAMILY_GETTERS(ProjectContracts, kProjectContracts)
 
 bool VaultDatabase::upsertProjectContract(const QString& tenantId, ProjectMilestoneContract& contract)
 {
-    if (!FamilyFrame::filled({contract.client_name, contract.project_title}, contract.contract_value))
-        return false;
-    return Projects::create(*this, kProjects, tenantId, contract, nullptr,
+    return Projects::create(*this, kProjectContracts, tenantId, contract, nullptr,
                             {.step =
                                  [](Projects&, ProjectMilestoneContract& done) {
                                      done.retention_percent = std::clamp(done.retention_percent, 0.0, 30.0);
@@ -121,7 +104,7 @@ bool VaultDatabase::billProjectMilestoneIpc(const QString& tenantId, const QStri
             c.status = QStringLiteral("completed");
         return true;
     };
-    const bool saved = Projects::update(*this, kProjects, tenantId, contractId, nullptr, error, {.step = bill});
+    const bool saved = Projects::update(*this, kProjectContracts, tenantId, contractId, nullptr, error, {.step = bill});
     if (saved && outDocument)
         *outDocument = invoice;
     return saved;
@@ -146,7 +129,7 @@ bool VaultDatabase::releaseProjectRetention(const QString& tenantId, const QStri
             c.status = QStringLiteral("completed");
         return true;
     };
-    const bool saved = Projects::update(*this, kProjects, tenantId, contractId, nullptr, error, {.step = release});
+    const bool saved = Projects::update(*this, kProjectContracts, tenantId, contractId, nullptr, error, {.step = release});
     if (saved && outDocument)
         *outDocument = invoice;
     return saved;

@@ -1,38 +1,23 @@
 // Equipment hire: a stock-tracked item's goods leave stock at check-out against one paid receipt
 // for the hire and the refundable deposit; at check-in they come back, late days and damage are set
 // against the deposit and what is left of it is paid back on a credit note in the receipt's method.
-#include "store/VaultDatabase.h"
-
 #include "core/Clock.h"
 #include "core/MoneyText.h"
 #include "store/common/JsonFields.h"
-#include "store/common/OperationHelpers.h"
-#include "store/documents/FinancialDocument.h"
-#include "store/families/FamilyPostings.h"
+#include "store/families/FamilyOperations.h"
 #include "store/families/FamilyStock.h"
 #include "store/families/contracts/EquipmentRentalContract.h"
-#include "store/frame/FamilyList.h"
-#include "store/frame/FamilyRegistry.h"
 #include "store/items/InventoryItem.h"
 
 #include <algorithm>
 
 namespace zuvenika {
 
+ZUVENIKA_RECORD_DEFINE(EquipmentRentalContract, equipmentRentalContract, ZUVENIKA_EQUIPMENT_RENTAL_CONTRACT)
+
 namespace {
 
 using Rentals = FamilyList<EquipmentRentalContract>;
-const FamilySpec<EquipmentRentalContract> kRentals{
-    .family = FamilyRegistry::equipmentRentals,
-    .codec = {equipmentRentalContractFromJson, equipmentRentalContractToJson, &EquipmentRentalContract::id,
-              &EquipmentRentalContract::rental_number},
-    .tenant = &EquipmentRentalContract::tenant_id,
-    .currency = &EquipmentRentalContract::currency,
-    .created = &EquipmentRentalContract::created_at,
-    .status = &EquipmentRentalContract::status,
-    .initialStatus = "checked_out",
-    .notFound = "Rental contract not found.",
-};
 
 FamilyPostings::Document checkoutReceipt(const EquipmentRentalContract& c, const QString& paymentMethod)
 {
@@ -83,29 +68,27 @@ bool refundDeposit(VaultDatabase& store, const QString& tenant, const EquipmentR
     return FamilyPostings::document(store, tenant, note, nullptr, error);
 }
 
-QString variantRefusal(const InventoryItem& item)
-{
-    return QStringLiteral("Choose which variant of '%1' to adjust.").arg(item.name);
-}
 
 } // namespace
 
-std::vector<EquipmentRentalContract> VaultDatabase::getEquipmentRentals(const QString& tenantId) const
-{
-    return Rentals::get(*this, kRentals, tenantId);
-}
+const FamilySpec<EquipmentRentalContract> kEquipmentRentals{
+    .family = FamilyRegistry::equipmentRentals,
+    .initialStatus = "checked_out",
+    .notFound = "Rental contract not found.",
+    .require = {{.texts = {&EquipmentRentalContract::customer_name},
+                 .above = {{&EquipmentRentalContract::qty_rented, 0}, {&EquipmentRentalContract::daily_rate, 0}},
+                 .message = "Enter client name, positive rental quantity, and daily hire rate."}},
+    .guard = {.member = &EquipmentRentalContract::status,
+              .never = {"returned"},
+              .message = "Equipment contract is already checked back in."},
+};
 
-SharedRecords<EquipmentRentalContract> VaultDatabase::sharedEquipmentRentals(const QString& tenantId) const
-{
-    return Rentals::shared(*this, kRentals, tenantId);
-}
+ZUVENIKA_FAMILY_GETTERS(EquipmentRentals, kEquipmentRentals)
 
 bool VaultDatabase::checkoutEquipmentRental(const QString& tenantId, EquipmentRentalContract& contract,
                                             const QString& paymentMethod, FinancialDocument* outDocument,
                                             QString* error)
 {
-    if (contract.customer_name.trimmed().isEmpty() || !(contract.qty_rented > 0) || !(contract.daily_rate > 0))
-        return failWith(error, QStringLiteral("Enter client name, positive rental quantity, and daily hire rate."));
     InventoryItem item;
     bool stocked = false;
     bool takeOut = false;
@@ -113,8 +96,8 @@ bool VaultDatabase::checkoutEquipmentRental(const QString& tenantId, EquipmentRe
     const auto check = [&](Rentals& rentals, EquipmentRentalContract& done) {
         stocked = rentalItem(*this, rentals.tenant(), done.item_id, &item);
         takeOut = stocked && item.track_inventory;
-        if (takeOut && !item.variants.isEmpty())
-            return failWith(error, variantRefusal(item));
+        if (takeOut && !FamilyStock::refuseVariants(item, error))
+            return false;
         if (takeOut && FamilyStock::shortOf(item, done.qty_rented))
             return failWith(error, QStringLiteral("Insufficient available stock to hire out requested quantity."));
         return true;
@@ -139,7 +122,7 @@ bool VaultDatabase::checkoutEquipmentRental(const QString& tenantId, EquipmentRe
         done.receipt_doc_number = receipt.doc_number;
         return true;
     };
-    const bool saved = Rentals::create(*this, kRentals, tenantId, contract, error, {.check = check, .step = hireOut});
+    const bool saved = Rentals::create(*this, kEquipmentRentals, tenantId, contract, error, {.check = check, .step = hireOut});
     if (saved && outDocument)
         *outDocument = receipt;
     return saved;
@@ -151,9 +134,6 @@ bool VaultDatabase::checkinEquipmentRental(const QString& tenantId, const QStrin
 {
     const auto checkIn = [&](Rentals& rentals, EquipmentRentalContract& done) {
         const QString& tenant = rentals.tenant();
-        if (done.status == QLatin1String("returned"))
-            return failWith(error, QStringLiteral("Equipment contract is already checked back in."));
-
         // An empty date is today; a text that is no date counts no late days.
         const QString given = returnDate.trimmed();
         const QDate returned = given.isEmpty() ? Clock::today() : QDate::fromString(given, Qt::ISODate);
@@ -168,22 +148,21 @@ bool VaultDatabase::checkinEquipmentRental(const QString& tenantId, const QStrin
         // Only what the check-out took out comes back: the quantity of a stock-tracked item.
         InventoryItem item;
         if (rentalItem(*this, tenant, done.item_id, &item) && item.track_inventory) {
-            if (!item.variants.isEmpty())
-                return failWith(error, variantRefusal(item));
-            if (!FamilyPostings::stock(*this, tenant, item.id, done.qty_rented, QString(), error))
+            if (!FamilyStock::refuseVariants(item, error)
+                || !FamilyPostings::stock(*this, tenant, item.id, done.qty_rented, QString(), error))
                 return false;
         }
-        if (done.deposit_refunded > 0.005 && !refundDeposit(*this, tenant, done, error))
-            return false;
-        const QString summary =
-            QStringLiteral("Returned %1 (%2 · Overdue %3d · Deducted %4 %5 · Refunded Deposit %4 %6)")
-                .arg(done.rental_number, done.item_name, QString::number(done.overdue_days), done.currency,
-                     moneyText(done.damage_or_late_deduction, {.grouped = false}),
-                     moneyText(done.deposit_refunded, {.grouped = false}));
-        return FamilyPostings::audit(*this, tenant, QStringLiteral("equipment_rental_return"), QStringLiteral("info"),
-                                     summary, error);
+        return !(done.deposit_refunded > 0.005) || refundDeposit(*this, tenant, done, error);
     };
-    return Rentals::update(*this, kRentals, tenantId, rentalId, outContract, error, {.step = checkIn});
+    const FamilyAudit<EquipmentRentalContract> returned{
+        .type = "equipment_rental_return", .summary = [](const EquipmentRentalContract& c) {
+            return QStringLiteral("Returned %1 (%2 · Overdue %3d · Deducted %4 %5 · Refunded Deposit %4 %6)")
+                .arg(c.rental_number, c.item_name, QString::number(c.overdue_days), c.currency,
+                     moneyText(c.damage_or_late_deduction, {.grouped = false}),
+                     moneyText(c.deposit_refunded, {.grouped = false}));
+        }};
+    return Rentals::update(*this, kEquipmentRentals, tenantId, rentalId, outContract, error,
+                           {.step = checkIn, .audit = returned});
 }
 
 } // namespace zuvenika

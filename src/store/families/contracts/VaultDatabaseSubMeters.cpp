@@ -1,32 +1,19 @@
 // Utility sub-meter billing: each reading is invoiced at once for the consumption since the stall's
 // previous reading of that meter kind at the unit tariff, plus the standing charge.
-#include "store/VaultDatabase.h"
-
 #include "core/Clock.h"
-#include "store/common/OperationHelpers.h"
-#include "store/documents/FinancialDocument.h"
-#include "store/families/FamilyPostings.h"
-#include "store/families/FamilyStock.h"
+#include "store/families/FamilyOperations.h"
 #include "store/families/contracts/UtilitySubMeterReading.h"
-#include "store/frame/FamilyList.h"
-#include "store/frame/FamilyRegistry.h"
 
 #include <algorithm>
 #include <optional>
 
 namespace zuvenika {
 
+ZUVENIKA_RECORD_DEFINE(UtilitySubMeterReading, utilitySubMeterReading, ZUVENIKA_UTILITY_SUB_METER_READING)
+
 namespace {
 
 using Readings = FamilyList<UtilitySubMeterReading>;
-const FamilySpec<UtilitySubMeterReading> kReadings{
-    .family = FamilyRegistry::utilitySubMeters,
-    .codec = {utilitySubMeterReadingFromJson, utilitySubMeterReadingToJson, &UtilitySubMeterReading::id,
-              &UtilitySubMeterReading::reading_number},
-    .tenant = &UtilitySubMeterReading::tenant_id,
-    .currency = &UtilitySubMeterReading::currency,
-    .created = &UtilitySubMeterReading::created_at,
-};
 
 QString meterUnit(const QString& utilityType)
 {
@@ -73,10 +60,9 @@ FamilyPostings::Document meterInvoice(const UtilitySubMeterReading& r, double co
 
 } // namespace
 
-std::vector<UtilitySubMeterReading> VaultDatabase::getUtilitySubMeterReadings(const QString& tenantId) const
-{
-    return Readings::get(*this, kReadings, tenantId);
-}
+const FamilySpec<UtilitySubMeterReading> kUtilitySubMeters{.family = FamilyRegistry::utilitySubMeters};
+
+ZUVENIKA_FAMILY_GET(UtilitySubMeterReadings, kUtilitySubMeters)
 
 bool VaultDatabase::recordAndBillUtilitySubMeter(const QString& tenantId, UtilitySubMeterReading& reading,
                                                  FinancialDocument* outDocument, QString* error)
@@ -103,7 +89,7 @@ bool VaultDatabase::recordAndBillUtilitySubMeter(const QString& tenantId, Utilit
         done.invoice_doc_number = invoice.doc_number;
         return true;
     };
-    const bool saved = Readings::create(*this, kReadings, tenantId, reading, error, {.step = bill});
+    const bool saved = Readings::create(*this, kUtilitySubMeters, tenantId, reading, error, {.step = bill});
     if (chainedZero)
         reading.previous_reading = *chainedZero; // the caller sees where the chain stood
     if (saved && outDocument)

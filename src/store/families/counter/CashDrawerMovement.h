@@ -1,32 +1,31 @@
 #pragma once
 
-#include <QJsonObject>
-#include <QString>
+#include "store/frame/FamilySpec.h"
 
 namespace zuvenika {
 
 // Cash that enters or leaves the till drawer outside a sale: a safe drop, a petty cash payout, a
 // float top-up or deposit taken, a payout to a person for another record. Every writer that moves
 // drawer cash records one of these, so the types and what they do to the drawer are kept here.
+#define ZUVENIKA_CASH_DRAWER_MOVEMENT(F) \
+    F(Text, id) \
+    F(Text, tenant_id) \
+    F(Ref, ref_number) /* the type's code, a hyphen and the counter: "DROP-0001" */ \
+    F(Text, movement_type, CashDrawerMovement::kSafeDrop) \
+    F(Number, amount) /* always positive; the type gives the direction */ \
+    F(Text, currency, AppConstants::kDefaultCurrency) \
+    F(Text, reason) \
+    F(Text, staff_name) \
+    F(Text, created_at)
 struct CashDrawerMovement
 {
-    CashDrawerMovement();
+    ZUVENIKA_RECORD(CashDrawerMovement, ZUVENIKA_CASH_DRAWER_MOVEMENT)
 
     // The movement types, compared exactly (case-sensitive). Any other text counts as a safe drop.
     static constexpr const char* kSafeDrop = "safe_drop";     // excess cash to the safe or the bank
     static constexpr const char* kPettyCash = "petty_cash";   // a counter expense paid out
     static constexpr const char* kCashIn = "cash_in";         // float top-up, deposit received
     static constexpr const char* kPettyPayout = "petty_payout"; // paid to a person for another record
-
-    QString id;
-    QString tenant_id;
-    QString ref_number; // the type's code, a hyphen and the counter: "DROP-0001"
-    QString movement_type;
-    double amount; // always positive; the type gives the direction
-    QString currency;
-    QString reason;
-    QString staff_name;
-    QString created_at;
 
     // Only "cash_in" brings cash into the drawer.
     bool bringsCashIn() const;
@@ -37,8 +36,6 @@ struct CashDrawerMovement
     // +amount for cash in, -amount otherwise.
     double drawerEffect() const;
 };
-
-CashDrawerMovement cashDrawerMovementFromJson(const QJsonObject& obj);
-QJsonObject cashDrawerMovementToJson(const CashDrawerMovement& movement);
+ZUVENIKA_FAMILY_CODEC(CashDrawerMovement, cashDrawerMovement, kCashDrawerMovements)
 
 } // namespace zuvenika

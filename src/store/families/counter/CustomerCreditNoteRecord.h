@@ -1,38 +1,32 @@
 #pragma once
 
-#include <QJsonObject>
-#include <QString>
+#include "store/frame/FamilySpec.h"
 
 namespace zuvenika {
 
 // A credit given to a customer for goods brought back or a price adjustment, settled against the
 // customer's open invoices or into the customer's wallet.
-struct CustomerCreditNoteRecord
-{
-    CustomerCreditNoteRecord();
-
-    QString id;
-    QString tenant_id;
-    QString credit_note_number; // "CRN-0001"
-    QString customer_id;
-    QString customer_name;
-    QString linked_invoice_number; // the invoice to offset, or the first one the offset reached
-    QString item_id;               // empty for a price adjustment without a stock item
-    QString item_name;
-    QString unit;
-    double qty_returned;
-    double unit_price;
-    double total_credit_amount;
-    bool restock_inventory;
-    QString settlement_mode; // "offset_deni_invoice" or "credit_wallet"
-    QString reason;
-    QString journal_number; // stays empty: the credit-note document carries the credit
-    QString doc_id;
-    QString currency;
-    QString created_at;
-};
-
-CustomerCreditNoteRecord customerCreditNoteRecordFromJson(const QJsonObject& obj);
-QJsonObject customerCreditNoteRecordToJson(const CustomerCreditNoteRecord& record);
+#define ZUVENIKA_CUSTOMER_CREDIT_NOTE_RECORD(F) \
+    F(Text, id) \
+    F(Text, tenant_id) \
+    F(Ref, credit_note_number) /* "CRN-0001" */ \
+    F(Text, customer_id) \
+    F(Text, customer_name) \
+    F(Text, linked_invoice_number) /* the invoice to offset, or the first one the offset reached */ \
+    F(Text, item_id) /* empty for a price adjustment without a stock item */ \
+    F(Text, item_name) \
+    F(Text, unit, "pcs") \
+    F(Number, qty_returned, 1) \
+    F(Number, unit_price) \
+    F(Number, total_credit_amount) \
+    F(Flag, restock_inventory, true) \
+    F(Text, settlement_mode, "offset_deni_invoice") /* "offset_deni_invoice" or "credit_wallet" */ \
+    F(Text, reason) \
+    F(Text, journal_number) /* stays empty: the credit-note document carries the credit */ \
+    F(Text, doc_id) \
+    F(Text, currency, AppConstants::kDefaultCurrency) \
+    F(Text, created_at)
+ZUVENIKA_FAMILY_RECORD(CustomerCreditNoteRecord, customerCreditNoteRecord, ZUVENIKA_CUSTOMER_CREDIT_NOTE_RECORD,
+                       kCustomerCreditNotes)
 
 } // namespace zuvenika

@@ -1,30 +1,25 @@
 #pragma once
 
-#include <QJsonObject>
-#include <QString>
+#include "store/frame/FamilySpec.h"
 
 namespace zuvenika {
 
 // One movement of a customer's prepayment wallet: a deposit ("topup") or a drawdown at the counter.
-struct CustomerWalletLedgerEntry
-{
-    CustomerWalletLedgerEntry();
-
-    QString id;
-    QString ref_number; // "WAL-0001": counts every entry of the tenant
-    QString customer_id;
-    QString customer_name;
-    QString entry_type; // "topup" or "drawdown"
-    double amount;      // always positive
-    double balance_after;
-    QString payment_method;
-    QString doc_number; // the deposit receipt's, or the sale's
-    QString notes;
-    QString currency;
-    QString created_at;
-};
-
-CustomerWalletLedgerEntry customerWalletLedgerEntryFromJson(const QJsonObject& obj);
-QJsonObject customerWalletLedgerEntryToJson(const CustomerWalletLedgerEntry& entry);
+// The wallet ledger (kWalletLedger) holds every movement of every customer's wallet, numbered "WAL".
+#define ZUVENIKA_CUSTOMER_WALLET_LEDGER_ENTRY(F) \
+    F(Text, id) \
+    F(Ref, ref_number) /* "WAL-0001": counts every entry of the tenant */ \
+    F(Text, customer_id) \
+    F(Text, customer_name) \
+    F(Text, entry_type, "topup") /* "topup" or "drawdown" */ \
+    F(Number, amount) /* always positive */ \
+    F(Number, balance_after) \
+    F(Text, payment_method) \
+    F(Text, doc_number) /* the deposit receipt's, or the sale's */ \
+    F(Text, notes) \
+    F(Text, currency, AppConstants::kDefaultCurrency) \
+    F(Text, created_at)
+ZUVENIKA_FAMILY_RECORD(CustomerWalletLedgerEntry, customerWalletLedgerEntry, ZUVENIKA_CUSTOMER_WALLET_LEDGER_ENTRY,
+                       kWalletLedger)
 
 } // namespace zuvenika

@@ -1,37 +1,36 @@
 #pragma once
 
-#include <QJsonObject>
-#include <QString>
+#include "store/frame/FamilySpec.h"
 
 namespace zuvenika {
 
 // Goods sent out with a rider: recipient, destination, carrier, the cash to collect on the
 // doorstep and the four-digit code the recipient gives the rider.
+#define ZUVENIKA_DELIVERY_DISPATCH_ORDER(F) \
+    F(Text, id) \
+    F(Text, tenant_id) \
+    F(Ref, dispatch_number) /* "DSP-0001" */ \
+    F(Text, doc_id) /* the invoice paid on delivery, or the receipt posted at settlement */ \
+    F(Text, doc_number) \
+    F(Text, customer_name) \
+    F(Text, customer_phone) \
+    F(Text, delivery_address) \
+    F(Text, rider_name) /* empty while unassigned */ \
+    F(Text, rider_phone) \
+    F(Text, vehicle_or_plate) \
+    F(Number, delivery_fee) /* printed only; never posted */ \
+    F(Number, cod_amount) /* 0.005 or less: prepaid */ \
+    F(Flag, cod_collected) /* the COD amount has been settled (once) */ \
+    F(Text, payment_method, "Cash") \
+    F(Text, currency, AppConstants::kDefaultCurrency) \
+    F(Text, status, "pending") /* "pending", "dispatched", "delivered", "cancelled" */ \
+    F(Text, recipient_otp) \
+    F(Text, notes) \
+    F(Text, created_at) \
+    F(Text, delivered_at)
 struct DeliveryDispatchOrder
 {
-    DeliveryDispatchOrder();
-
-    QString id;
-    QString tenant_id;
-    QString dispatch_number; // "DSP-0001"
-    QString doc_id;          // the invoice paid on delivery, or the receipt posted at settlement
-    QString doc_number;
-    QString customer_name;
-    QString customer_phone;
-    QString delivery_address;
-    QString rider_name; // empty while unassigned
-    QString rider_phone;
-    QString vehicle_or_plate;
-    double delivery_fee;   // printed only; never posted
-    double cod_amount;     // 0.005 or less: prepaid
-    bool cod_collected;    // the COD amount has been settled (once)
-    QString payment_method;
-    QString currency;
-    QString status; // "pending", "dispatched", "delivered", "cancelled"
-    QString recipient_otp;
-    QString notes;
-    QString created_at;
-    QString delivered_at;
+    ZUVENIKA_RECORD(DeliveryDispatchOrder, ZUVENIKA_DELIVERY_DISPATCH_ORDER)
 
     bool prepaid() const { return !(cod_amount > 0.005); }
     // Open dispatches are counted on the desk button and can still be delivered.
@@ -39,8 +38,6 @@ struct DeliveryDispatchOrder
     // A stable code from 1000 to 9999 for an id: the same id always gives the same code.
     static QString deliveryCodeFor(const QString& id);
 };
-
-DeliveryDispatchOrder deliveryDispatchOrderFromJson(const QJsonObject& obj);
-QJsonObject deliveryDispatchOrderToJson(const DeliveryDispatchOrder& order);
+ZUVENIKA_FAMILY_CODEC(DeliveryDispatchOrder, deliveryDispatchOrder, kDeliveryDispatches)
 
 } // namespace zuvenika

@@ -1,23 +1,16 @@
 #pragma once
 
-#include <QJsonObject>
-#include <QString>
+#include "store/frame/FamilyRecord.h"
 
 namespace zuvenika {
 
 // One payment towards a layaway plan: the deposit or an instalment.
-struct LayawayPayment
-{
-    LayawayPayment();
-
-    QString id;
-    double amount;
-    QString method; // "M-Pesa" when none was given
-    QString reference;
-    QString paid_at;
-};
-
-LayawayPayment layawayPaymentFromJson(const QJsonObject& obj);
-QJsonObject layawayPaymentToJson(const LayawayPayment& payment);
+#define ZUVENIKA_LAYAWAY_PAYMENT(F) \
+    F(Text, id) \
+    F(Number, amount) \
+    F(Text, method, "M-Pesa") /* "M-Pesa" when none was given */ \
+    F(Text, reference) \
+    F(Text, paid_at)
+ZUVENIKA_RECORD_STRUCT(LayawayPayment, layawayPayment, ZUVENIKA_LAYAWAY_PAYMENT)
 
 } // namespace zuvenika

@@ -2,42 +2,37 @@
 
 #include "store/documents/DocumentLineItem.h"
 #include "store/families/counter/LayawayPayment.h"
-
-#include <QJsonObject>
-#include <QList>
-#include <QString>
+#include "store/frame/FamilySpec.h"
 
 namespace zuvenika {
 
 // A layaway ("Lipa Pole Pole") plan: goods reserved out of stock for a customer who pays a deposit
 // and instalments, released when the plan is paid in full.
+#define ZUVENIKA_LAYAWAY_RECORD(F) \
+    F(Text, id) \
+    F(Text, tenant_id) \
+    F(Ref, plan_number) /* "LPP-0001" */ \
+    F(Text, customer_id) \
+    F(Text, customer_name) \
+    F(Text, customer_phone) \
+    F(Text, currency, AppConstants::kDefaultCurrency) \
+    F(Number, total_amount) \
+    F(Number, amount_paid) \
+    F(Text, status, "active") /* "active", "completed" or "cancelled" */ \
+    F(Text, due_date) /* "yyyy-MM-dd" */ \
+    F(Text, completed_doc_number) /* the receipt of the instalment that completed the plan */ \
+    F(Text, notes) \
+    F(Text, created_at) \
+    F(Text, updated_at) \
+    F(List, items, DocumentLineItem, documentLineFromJson, documentLineToJson) \
+    F(List, payments, LayawayPayment, layawayPaymentFromJson, layawayPaymentToJson)
 struct LayawayRecord
 {
-    LayawayRecord();
-
-    QString id;
-    QString tenant_id;
-    QString plan_number; // "LPP-0001"
-    QString customer_id;
-    QString customer_name;
-    QString customer_phone;
-    QString currency;
-    double total_amount;
-    double amount_paid;
-    QString status; // "active", "completed" or "cancelled"
-    QString due_date; // "yyyy-MM-dd"
-    QString completed_doc_number; // the receipt of the instalment that completed the plan
-    QString notes;
-    QString created_at;
-    QString updated_at;
-    QList<DocumentLineItem> items;
-    QList<LayawayPayment> payments;
+    ZUVENIKA_RECORD(LayawayRecord, ZUVENIKA_LAYAWAY_RECORD)
 
     // What is still owed: nothing once the plan is closed.
     double balance() const;
 };
-
-LayawayRecord layawayRecordFromJson(const QJsonObject& obj);
-QJsonObject layawayRecordToJson(const LayawayRecord& record);
+ZUVENIKA_FAMILY_CODEC(LayawayRecord, layawayRecord, kLayawayPlans)
 
 } // namespace zuvenika

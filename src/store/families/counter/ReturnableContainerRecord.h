@@ -1,38 +1,35 @@
 #pragma once
 
-#include <QJsonObject>
-#include <QString>
+#include "store/frame/FamilySpec.h"
 
 namespace zuvenika {
 
 // One hand-out of containers that must come back (gas cylinder shells, crates, bottles, cans):
 // on a refundable deposit, as a one-for-one swap, or on loan.
+#define ZUVENIKA_RETURNABLE_CONTAINER_RECORD(F) \
+    F(Text, id) \
+    F(Text, tenant_id) \
+    F(Ref, record_number) /* "DEP-0001" */ \
+    F(Text, customer_name) \
+    F(Text, customer_phone) \
+    F(Text, container_type) \
+    F(Whole, qty_issued, 1, 1) /* at least 1 */ \
+    F(Whole, qty_returned, 0, 0) /* at least 0 */ \
+    F(Number, deposit_per_unit) \
+    F(Number, total_deposit_held) \
+    F(Number, deposit_refunded) \
+    F(Text, mode, "deposit_paid") /* "deposit_paid", "empty_swapped", "loaned_shell" */ \
+    F(Text, currency, AppConstants::kDefaultCurrency) \
+    F(Text, status, "outstanding") /* "outstanding", "swapped", "returned" */ \
+    F(Text, created_at) \
+    F(Text, returned_at)
 struct ReturnableContainerRecord
 {
-    ReturnableContainerRecord();
-
-    QString id;
-    QString tenant_id;
-    QString record_number; // "DEP-0001"
-    QString customer_name;
-    QString customer_phone;
-    QString container_type;
-    int qty_issued;   // at least 1
-    int qty_returned; // at least 0
-    double deposit_per_unit;
-    double total_deposit_held;
-    double deposit_refunded;
-    QString mode; // "deposit_paid", "empty_swapped", "loaned_shell"
-    QString currency;
-    QString status; // "outstanding", "swapped", "returned"
-    QString created_at;
-    QString returned_at;
+    ZUVENIKA_RECORD(ReturnableContainerRecord, ZUVENIKA_RETURNABLE_CONTAINER_RECORD)
 
     int stillOut() const { return qty_returned < qty_issued ? qty_issued - qty_returned : 0; }
     double depositStillHeld() const;
 };
-
-ReturnableContainerRecord returnableContainerRecordFromJson(const QJsonObject& obj);
-QJsonObject returnableContainerRecordToJson(const ReturnableContainerRecord& record);
+ZUVENIKA_FAMILY_CODEC(ReturnableContainerRecord, returnableContainerRecord, kReturnableContainers)
 
 } // namespace zuvenika

@@ -1,33 +1,32 @@
 #pragma once
 
-#include <QJsonObject>
-#include <QString>
+#include "store/frame/FamilySpec.h"
 
 namespace zuvenika {
 
 // A booked slot of a client with a specialist (salon chair, consultation, treatment, wash bay).
+#define ZUVENIKA_SERVICE_APPOINTMENT(F) \
+    F(Text, id) \
+    F(Text, tenant_id) \
+    F(Ref, appointment_number) /* "APT-0001" */ \
+    F(Text, customer_name) \
+    F(Text, customer_phone) \
+    F(Text, service_title) \
+    F(Text, service_item_id) \
+    F(Text, staff_id) /* empty: any available specialist */ \
+    F(Text, staff_name) \
+    F(Text, appointment_date) /* "yyyy-MM-dd" */ \
+    F(Text, start_time, "09:00") /* "HH:mm" */ \
+    F(Whole, duration_minutes, 45, 10) /* at least 10 when read */ \
+    F(Number, service_price) \
+    F(Number, deposit_paid) \
+    F(Text, currency, AppConstants::kDefaultCurrency) \
+    F(Text, status, "booked") /* "booked", "checked_in", "completed", "cancelled" */ \
+    F(Text, notes) \
+    F(Text, created_at)
 struct ServiceAppointment
 {
-    ServiceAppointment();
-
-    QString id;
-    QString tenant_id;
-    QString appointment_number; // "APT-0001"
-    QString customer_name;
-    QString customer_phone;
-    QString service_title;
-    QString service_item_id;
-    QString staff_id; // empty: any available specialist
-    QString staff_name;
-    QString appointment_date; // "yyyy-MM-dd"
-    QString start_time;       // "HH:mm"
-    int duration_minutes;     // at least 10 when read
-    double service_price;
-    double deposit_paid;
-    QString currency;
-    QString status; // "booked", "checked_in", "completed", "cancelled"
-    QString notes;
-    QString created_at;
+    ZUVENIKA_RECORD(ServiceAppointment, ZUVENIKA_SERVICE_APPOINTMENT)
 
     // Booked or checked in: counted on the desk button and offered for checkout.
     bool live() const;
@@ -35,12 +34,10 @@ struct ServiceAppointment
     // The cart line id of the booking: "apt_" and the booking id.
     QString cartItemId() const { return QStringLiteral("apt_") + id; }
 };
+ZUVENIKA_FAMILY_CODEC(ServiceAppointment, serviceAppointment, kServiceAppointments)
 
 // Minutes since midnight of an "HH:mm" text, each part held to its clock range; 540 (09:00) when
 // there is no colon.
 int appointmentClockMinutes(const QString& startTime);
-
-ServiceAppointment serviceAppointmentFromJson(const QJsonObject& obj);
-QJsonObject serviceAppointmentToJson(const ServiceAppointment& appointment);
 
 } // namespace zuvenika

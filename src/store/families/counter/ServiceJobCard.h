@@ -1,44 +1,39 @@
 #pragma once
 
 #include "store/documents/DocumentLineItem.h"
-
-#include <QJsonObject>
-#include <QList>
-#include <QString>
+#include "store/frame/FamilySpec.h"
 
 namespace zuvenika {
 
 // One item left at the counter for service or repair, from intake to collection and billing.
+#define ZUVENIKA_SERVICE_JOB_CARD(F) \
+    F(Text, id) \
+    F(Text, tenant_id) \
+    F(Ref, job_number) /* "JOB-0001" */ \
+    F(Text, customer_name) \
+    F(Text, customer_phone) \
+    F(Text, asset_description) \
+    F(Text, serial_or_plate) \
+    F(Text, reported_fault) \
+    F(Text, diagnosis_notes) \
+    F(Text, technician_name) \
+    F(Text, status, "received") /* "received", "diagnosing", "in_progress", "ready", "collected" */ \
+    F(Text, currency, AppConstants::kDefaultCurrency) \
+    F(Number, labour_charge) /* carries no tax */ \
+    F(Number, deposit_paid) /* counts only when the card is billed on credit */ \
+    F(Text, invoice_doc_number) \
+    F(Text, promised_date) \
+    F(Text, created_at) \
+    F(Text, updated_at) \
+    F(List, parts_used, DocumentLineItem, documentLineFromJson, documentLineToJson)
 struct ServiceJobCard
 {
-    ServiceJobCard();
-
-    QString id;
-    QString tenant_id;
-    QString job_number; // "JOB-0001"
-    QString customer_name;
-    QString customer_phone;
-    QString asset_description;
-    QString serial_or_plate;
-    QString reported_fault;
-    QString diagnosis_notes;
-    QString technician_name;
-    QString status; // "received", "diagnosing", "in_progress", "ready", "collected"
-    QString currency;
-    double labour_charge; // carries no tax
-    double deposit_paid;  // counts only when the card is billed on credit
-    QString invoice_doc_number;
-    QString promised_date;
-    QString created_at;
-    QString updated_at;
-    QList<DocumentLineItem> parts_used;
+    ZUVENIKA_RECORD(ServiceJobCard, ZUVENIKA_SERVICE_JOB_CARD)
 
     // The parts with their discount and tax; the job total adds the labour.
     double partsTotal() const;
     double jobTotal() const;
 };
-
-ServiceJobCard serviceJobCardFromJson(const QJsonObject& obj);
-QJsonObject serviceJobCardToJson(const ServiceJobCard& card);
+ZUVENIKA_FAMILY_CODEC(ServiceJobCard, serviceJobCard, kServiceJobCards)
 
 } // namespace zuvenika

@@ -1,13 +1,8 @@
 // Service appointments: bookings of a client with a specialist, refused when they overlap a live
 // booking of the same specialist on the same day; billing is left to the sale that carries them.
-#include "store/VaultDatabase.h"
-
 #include "core/Clock.h"
-#include "store/common/OperationHelpers.h"
-#include "store/families/FamilyStock.h"
+#include "store/families/FamilyOperations.h"
 #include "store/families/counter/ServiceAppointment.h"
-#include "store/frame/FamilyList.h"
-#include "store/frame/FamilyRegistry.h"
 
 #include <algorithm>
 
@@ -15,14 +10,6 @@ namespace zuvenika {
 
 namespace {
 
-const FamilySpec<ServiceAppointment> kAppointments{
-    .family = FamilyRegistry::serviceAppointments,
-    .codec = {serviceAppointmentFromJson, serviceAppointmentToJson, &ServiceAppointment::id,
-              &ServiceAppointment::appointment_number},
-    .tenant = &ServiceAppointment::tenant_id,
-    .currency = &ServiceAppointment::currency,
-    .created = &ServiceAppointment::created_at,
-};
 using Appointments = FamilyList<ServiceAppointment>;
 
 bool sameSpecialist(const ServiceAppointment& a, const ServiceAppointment& stored)
@@ -61,15 +48,18 @@ QString clashText(const ServiceAppointment& s)
 
 } // namespace
 
-std::vector<ServiceAppointment> VaultDatabase::getServiceAppointments(const QString& tenantId) const
-{
-    return Appointments::get(*this, kAppointments, tenantId);
-}
+const FamilySpec<ServiceAppointment> kServiceAppointments{
+    .family = FamilyRegistry::serviceAppointments,
+    .blank = {{&ServiceAppointment::start_time, "09:00", false}},
+    .require = {{.texts = {&ServiceAppointment::customer_name, &ServiceAppointment::service_title}}},
+};
+
+ZUVENIKA_FAMILY_GET(ServiceAppointments, kServiceAppointments)
 
 bool VaultDatabase::hasAppointmentConflict(const QString& tenantId, const ServiceAppointment& appointment,
                                            QString* error) const
 {
-    const Appointments list(*this, kAppointments, tenantId);
+    const Appointments list(*this, kServiceAppointments, tenantId);
     const ServiceAppointment* clash = appointmentClash(list.records(), appointment);
     if (clash && error)
         *error = clashText(*clash);
@@ -78,15 +68,11 @@ bool VaultDatabase::hasAppointmentConflict(const QString& tenantId, const Servic
 
 bool VaultDatabase::upsertServiceAppointment(const QString& tenantId, ServiceAppointment& appointment, QString* error)
 {
-    if (appointment.customer_name.trimmed().isEmpty() || appointment.service_title.trimmed().isEmpty())
-        return false;
-    return Appointments::create(*this, kAppointments, tenantId, appointment, error,
+    return Appointments::create(*this, kServiceAppointments, tenantId, appointment, error,
                                 {.step =
                                      [&](Appointments& list, ServiceAppointment& a) {
                                          if (a.appointment_date.isEmpty())
                                              a.appointment_date = Clock::today().toString(QStringLiteral("yyyy-MM-dd"));
-                                         if (a.start_time.isEmpty())
-                                             a.start_time = QStringLiteral("09:00");
                                          // Checked inside the writer, on the list it replaces, so no other
                                          // booking can slip in between.
                                          const ServiceAppointment* clash = appointmentClash(list.records(), a);
@@ -99,7 +85,7 @@ bool VaultDatabase::upsertServiceAppointment(const QString& tenantId, ServiceApp
 
 bool VaultDatabase::markAppointmentStatus(const QString& tenantId, const QString& appointmentId, const QString& status)
 {
-    return Appointments::update(*this, kAppointments, tenantId, appointmentId, nullptr, nullptr,
+    return Appointments::update(*this, kServiceAppointments, tenantId, appointmentId, nullptr, nullptr,
                                 {.step = [&](Appointments&, ServiceAppointment& a) {
                                     a.status = status;
                                     return true;

@@ -2,36 +2,25 @@
 // customer's open invoices (oldest first) or waits in the customer's wallet. The credit-note
 // document alone carries the credit in the books and on the statement; an offset invoice keeps the
 // money it received and records the credit it took.
-#include "store/VaultDatabase.h"
-
 #include "store/common/JsonFields.h"
-#include "store/common/OperationHelpers.h"
 #include "store/customers/Customer.h"
 #include "store/documents/DocumentBalance.h"
-#include "store/documents/FinancialDocument.h"
-#include "store/families/FamilyPostings.h"
+#include "store/families/FamilyOperations.h"
+#include "store/families/FamilyStock.h"
 #include "store/families/counter/CustomerCreditNoteRecord.h"
 #include "store/families/counter/CustomerWalletLedgerEntry.h"
 #include "store/families/counter/WalletDeposit.h"
-#include "store/frame/FamilyList.h"
-#include "store/frame/FamilyRegistry.h"
 #include "store/items/InventoryItem.h"
 
 #include <algorithm>
 
 namespace zuvenika {
 
+ZUVENIKA_RECORD_DEFINE(CustomerCreditNoteRecord, customerCreditNoteRecord, ZUVENIKA_CUSTOMER_CREDIT_NOTE_RECORD)
+
 namespace {
 
 using CreditNotes = FamilyList<CustomerCreditNoteRecord>;
-const FamilySpec<CustomerCreditNoteRecord> kCreditNotes{
-    .family = FamilyRegistry::customerCreditNotes,
-    .codec = {customerCreditNoteRecordFromJson, customerCreditNoteRecordToJson, &CustomerCreditNoteRecord::id,
-              &CustomerCreditNoteRecord::credit_note_number},
-    .tenant = &CustomerCreditNoteRecord::tenant_id,
-    .currency = &CustomerCreditNoteRecord::currency,
-    .created = &CustomerCreditNoteRecord::created_at,
-};
 
 // An id given names the customer alone; only without one does the name decide (ignoring case), so
 // a namesake is never credited.
@@ -88,14 +77,9 @@ struct CreditNoteSteps
             return false;
         if (!postCreditDocument())
             return false;
-        if (toWallet) {
-            if (!creditWallet())
-                return false;
-        } else if (matched) {
-            if (!offsetInvoices(openInvoicesInOrder()))
-                return false;
-        }
-        return audit();
+        if (toWallet)
+            return creditWallet();
+        return !matched || offsetInvoices(openInvoicesInOrder());
     }
 
 private:
@@ -120,9 +104,7 @@ private:
         if (!(total > 0.005))
             return failWith(error, QStringLiteral("Credit Note amount must be greater than zero."));
         restock = stocked && note.restock_inventory && item.track_inventory;
-        if (restock && !item.variants.isEmpty())
-            return failWith(error, QStringLiteral("Choose which variant of '%1' to adjust.").arg(item.name));
-        return true;
+        return !restock || FamilyStock::refuseVariants(item, error);
     }
 
     void matchCustomer()
@@ -156,6 +138,9 @@ private:
             meta.insert(QStringLiteral("customer_id"), customer.id);
         if (toWallet)
             meta.insert(QStringLiteral("settlement_mode"), QStringLiteral("credit_wallet"));
+        // Goods back on the shelf: the books take their cost off the cost of goods sold.
+        if (restock)
+            meta.insert(QStringLiteral("restocked"), true);
         if (!meta.isEmpty())
             credit.metadata = json::compact(meta);
         credit.failure = QStringLiteral("Could not save the credit note; nothing was changed.");
@@ -221,15 +206,6 @@ private:
         return true;
     }
 
-    bool audit()
-    {
-        return FamilyPostings::audit(store, tenant(), QStringLiteral("customer_credit_note"), QStringLiteral("info"),
-                                     QStringLiteral("Issued %1 to %2 (%3 %4)")
-                                         .arg(note.credit_note_number, note.customer_name, note.currency,
-                                              QString::number(total, 'f', 2)),
-                                     error);
-    }
-
     VaultDatabase& store;
     CreditNotes& notes;
     CustomerCreditNoteRecord& note;
@@ -245,16 +221,22 @@ private:
 
 } // namespace
 
-std::vector<CustomerCreditNoteRecord> VaultDatabase::getCustomerCreditNotes(const QString& tenantId) const
-{
-    return CreditNotes::get(*this, kCreditNotes, tenantId);
-}
+const FamilySpec<CustomerCreditNoteRecord> kCustomerCreditNotes{
+    .family = FamilyRegistry::customerCreditNotes,
+    .require = {{.above = {{&CustomerCreditNoteRecord::qty_returned, 0}},
+                 .message = "Enter a positive return / credit quantity."}},
+    .audit = {.type = "customer_credit_note", .summary = [](const CustomerCreditNoteRecord& note) {
+                  return QStringLiteral("Issued %1 to %2 (%3 %4)")
+                      .arg(note.credit_note_number, note.customer_name, note.currency,
+                           QString::number(note.total_credit_amount, 'f', 2));
+              }},
+};
+
+ZUVENIKA_FAMILY_GET(CustomerCreditNotes, kCustomerCreditNotes)
 
 bool VaultDatabase::issueCustomerCreditNote(const QString& tenantId, CustomerCreditNoteRecord& record, QString* error)
 {
-    if (!(record.qty_returned > 0))
-        return failWith(error, QStringLiteral("Enter a positive return / credit quantity."));
-    return CreditNotes::create(*this, kCreditNotes, tenantId, record, error,
+    return CreditNotes::create(*this, kCustomerCreditNotes, tenantId, record, error,
                                {.step = [&](CreditNotes& notes, CustomerCreditNoteRecord& note) {
                                    return CreditNoteSteps(*this, notes, note, error).run();
                                }});

@@ -1,26 +1,13 @@
 // Delivery dispatches: one upsert that creates and updates, and the delivery that settles the cash
 // collected on the doorstep once, on the linked document or as a paid receipt. Each operation
 // commits whole or changes nothing.
-#include "store/VaultDatabase.h"
-
-#include "store/documents/FinancialDocument.h"
-#include "store/families/FamilyStock.h"
+#include "store/families/FamilyOperations.h"
 #include "store/families/counter/DeliveryDispatchOrder.h"
-#include "store/frame/FamilyList.h"
-#include "store/frame/FamilyRegistry.h"
 
 namespace zuvenika {
 
 namespace {
 
-const FamilySpec<DeliveryDispatchOrder> kDispatches{
-    .family = FamilyRegistry::deliveryDispatches,
-    .codec = {deliveryDispatchOrderFromJson, deliveryDispatchOrderToJson, &DeliveryDispatchOrder::id,
-              &DeliveryDispatchOrder::dispatch_number},
-    .tenant = &DeliveryDispatchOrder::tenant_id,
-    .currency = &DeliveryDispatchOrder::currency,
-    .created = &DeliveryDispatchOrder::created_at,
-};
 using Dispatches = FamilyList<DeliveryDispatchOrder>;
 
 QString dispatchRider(const DeliveryDispatchOrder& order)
@@ -58,17 +45,16 @@ FinancialDocument codReceipt(const QString& tenant, const DeliveryDispatchOrder&
 
 } // namespace
 
-std::vector<DeliveryDispatchOrder> VaultDatabase::getDeliveryDispatches(const QString& tenantId) const
-{
-    return Dispatches::get(*this, kDispatches, tenantId);
-}
+const FamilySpec<DeliveryDispatchOrder> kDeliveryDispatches{.family = FamilyRegistry::deliveryDispatches};
+
+ZUVENIKA_FAMILY_GET(DeliveryDispatches, kDeliveryDispatches)
 
 bool VaultDatabase::upsertDeliveryDispatch(const QString& tenantId, DeliveryDispatchOrder& order)
 {
     // One of the two is enough for the store; the desk asks for both.
     if (order.customer_name.trimmed().isEmpty() && order.delivery_address.trimmed().isEmpty())
         return false;
-    return Dispatches::create(*this, kDispatches, tenantId, order, nullptr,
+    return Dispatches::create(*this, kDeliveryDispatches, tenantId, order, nullptr,
                               {.step =
                                    [](Dispatches&, DeliveryDispatchOrder& o) {
                                        if (o.recipient_otp.isEmpty())
@@ -85,7 +71,7 @@ bool VaultDatabase::markDeliveryDeliveredAndSettleCod(const QString& tenantId, c
     FinancialDocument settled;
     bool posted = false;
     const bool saved = Dispatches::update(
-        *this, kDispatches, tenantId, dispatchId, nullptr, nullptr,
+        *this, kDeliveryDispatches, tenantId, dispatchId, nullptr, nullptr,
         {.step = [&](Dispatches& list, DeliveryDispatchOrder& o) {
             const QString& tenant = list.tenant();
             o.status = QStringLiteral("delivered");
@@ -112,8 +98,7 @@ bool VaultDatabase::markDeliveryDeliveredAndSettleCod(const QString& tenantId, c
             return appendSecurityAuditEvent(tenant, QStringLiteral("cod_settlement"), QStringLiteral("info"),
                                             QStringLiteral("%1 delivered & COD %2 %3 settled via %4 (Rider: %5)")
                                                 .arg(o.dispatch_number, o.currency,
-                                                     QString::number(o.cod_amount, 'f', 2), method, dispatchRider(o)),
-                                            QString());
+                                                     QString::number(o.cod_amount, 'f', 2), method, dispatchRider(o)));
         }});
     if (saved && posted && settlementDocument)
         *settlementDocument = settled;

@@ -1,10 +1,7 @@
 // Cash drawer movements: every movement of drawer cash outside a sale, with its slip number and
 // audit event, and the net of the open register period that the expected drawer cash adds.
-#include "store/VaultDatabase.h"
-
+#include "store/families/FamilyOperations.h"
 #include "store/families/counter/CashDrawerMovement.h"
-#include "store/frame/FamilyList.h"
-#include "store/frame/FamilyRegistry.h"
 
 #include <QDateTime>
 
@@ -12,18 +9,6 @@ namespace zuvenika {
 
 namespace {
 
-// One counter for every type: DROP-0001, FLOAT-0002, PAYOUT-0003. The time is that of recording,
-// whatever the caller gave.
-const FamilySpec<CashDrawerMovement> kDrawerMovements{
-    .family = FamilyRegistry::cashDrawerMovements,
-    .codec = {cashDrawerMovementFromJson, cashDrawerMovementToJson, &CashDrawerMovement::id,
-              &CashDrawerMovement::ref_number},
-    .tenant = &CashDrawerMovement::tenant_id,
-    .currency = &CashDrawerMovement::currency,
-    .created = &CashDrawerMovement::created_at,
-    .createdNow = true,
-    .codeOf = [](const CashDrawerMovement& m) { return m.referenceCode(); },
-};
 using DrawerMovements = FamilyList<CashDrawerMovement>;
 
 QDateTime drawerMovementTime(const QString& iso)
@@ -33,17 +18,21 @@ QDateTime drawerMovementTime(const QString& iso)
 
 } // namespace
 
-std::vector<CashDrawerMovement> VaultDatabase::getCashDrawerMovements(const QString& tenantId) const
-{
-    return DrawerMovements::get(*this, kDrawerMovements, tenantId);
-}
+// One counter for every type: DROP-0001, FLOAT-0002, PAYOUT-0003. The time is that of recording,
+// whatever the caller gave.
+const FamilySpec<CashDrawerMovement> kCashDrawerMovements{
+    .family = FamilyRegistry::cashDrawerMovements,
+    .createdNow = true,
+    .codeOf = [](const CashDrawerMovement& m) { return m.referenceCode(); },
+    .require = {{.above = {{&CashDrawerMovement::amount, 0.005}}}},
+};
+
+ZUVENIKA_FAMILY_GET(CashDrawerMovements, kCashDrawerMovements)
 
 bool VaultDatabase::recordCashDrawerMovement(const QString& tenantId, CashDrawerMovement& movement)
 {
-    if (!(movement.amount > 0.005))
-        return false;
     return DrawerMovements::create(
-        *this, kDrawerMovements, tenantId, movement, nullptr,
+        *this, kCashDrawerMovements, tenantId, movement, nullptr,
         {.step =
              [&](DrawerMovements& list, CashDrawerMovement& done) {
                  if (done.staff_name.trimmed().isEmpty())

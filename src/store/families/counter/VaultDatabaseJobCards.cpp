@@ -1,13 +1,8 @@
 // Service job cards: intake, status changes and parts by upsert; billing at collection issues one
 // document (a paid receipt, or an invoice on credit) and closes the card. Each operation commits
 // whole or changes nothing.
-#include "store/VaultDatabase.h"
-
-#include "store/documents/FinancialDocument.h"
-#include "store/families/FamilyStock.h"
+#include "store/families/FamilyOperations.h"
 #include "store/families/counter/ServiceJobCard.h"
-#include "store/frame/FamilyList.h"
-#include "store/frame/FamilyRegistry.h"
 #include "store/items/InventoryItem.h"
 
 #include <QJsonDocument>
@@ -19,14 +14,6 @@ namespace zuvenika {
 
 namespace {
 
-const FamilySpec<ServiceJobCard> kJobCards{
-    .family = FamilyRegistry::serviceJobCards,
-    .codec = {serviceJobCardFromJson, serviceJobCardToJson, &ServiceJobCard::id, &ServiceJobCard::job_number},
-    .tenant = &ServiceJobCard::tenant_id,
-    .currency = &ServiceJobCard::currency,
-    .created = &ServiceJobCard::created_at,
-    .updated = &ServiceJobCard::updated_at,
-};
 using JobCards = FamilyList<ServiceJobCard>;
 
 // Parts fitted leave stock through the audited adjustment; free-text parts and untracked items
@@ -100,22 +87,19 @@ FinancialDocument jobCardDocument(const QString& tenant, const ServiceJobCard& c
 
 } // namespace
 
-std::vector<ServiceJobCard> VaultDatabase::getServiceJobCards(const QString& tenantId) const
-{
-    return JobCards::get(*this, kJobCards, tenantId);
-}
+// A job is billed once.
+const FamilySpec<ServiceJobCard> kServiceJobCards{
+    .family = FamilyRegistry::serviceJobCards,
+    .require = {{.texts = {&ServiceJobCard::customer_name, &ServiceJobCard::asset_description}}},
+    .guard = {.member = &ServiceJobCard::invoice_doc_number, .only = ""},
+};
 
-SharedRecords<ServiceJobCard> VaultDatabase::sharedServiceJobCards(const QString& tenantId) const
-{
-    return JobCards::shared(*this, kJobCards, tenantId);
-}
+ZUVENIKA_FAMILY_GETTERS(ServiceJobCards, kServiceJobCards)
 
 bool VaultDatabase::upsertServiceJobCard(const QString& tenantId, ServiceJobCard& card, bool takeParts)
 {
-    if (card.customer_name.trimmed().isEmpty() || card.asset_description.trimmed().isEmpty())
-        return false;
     return JobCards::create(
-        *this, kJobCards, tenantId, card, nullptr,
+        *this, kServiceJobCards, tenantId, card, nullptr,
         {.step = [&](JobCards& list,
                      ServiceJobCard& c) { return !takeParts || takeJobCardParts(*this, list.tenant(), c); },
          .place = JobCards::Place::Put,
@@ -126,11 +110,8 @@ bool VaultDatabase::completeServiceJobCardInvoice(const QString& tenantId, const
                                                   const QString& paymentMethod, FinancialDocument* document)
 {
     FinancialDocument doc;
-    const bool saved = JobCards::update(*this, kJobCards, tenantId, cardId, nullptr, nullptr,
+    const bool saved = JobCards::update(*this, kServiceJobCards, tenantId, cardId, nullptr, nullptr,
                                         {.step = [&](JobCards& list, ServiceJobCard& card) {
-                                            // A job is billed once.
-                                            if (!card.invoice_doc_number.isEmpty())
-                                                return false;
                                             doc = jobCardDocument(list.tenant(), card, paymentMethod);
                                             doc.doc_number = nextDocumentNumber(list.tenant(), doc.doc_type);
                                             if (!saveDocument(doc, true))

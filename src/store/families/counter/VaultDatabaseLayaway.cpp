@@ -1,15 +1,9 @@
 // Layaway plans: the goods leave sellable stock when the plan opens and come back if it is
 // cancelled; every payment is a paid receipt. Each operation commits whole or changes nothing.
-#include "store/VaultDatabase.h"
-
 #include "core/Clock.h"
 #include "core/MoneyText.h"
-#include "store/documents/FinancialDocument.h"
-#include "store/families/FamilyPostings.h"
-#include "store/families/FamilyStock.h"
+#include "store/families/FamilyOperations.h"
 #include "store/families/counter/LayawayRecord.h"
-#include "store/frame/FamilyList.h"
-#include "store/frame/FamilyRegistry.h"
 #include "store/items/InventoryItem.h"
 #include "store/items/ProductVariant.h"
 
@@ -19,17 +13,10 @@
 
 namespace zuvenika {
 
+ZUVENIKA_RECORD_DEFINE(LayawayPayment, layawayPayment, ZUVENIKA_LAYAWAY_PAYMENT)
+
 namespace {
 
-const FamilySpec<LayawayRecord> kPlans{
-    .family = FamilyRegistry::layawayPlans,
-    .codec = {layawayRecordFromJson, layawayRecordToJson, &LayawayRecord::id, &LayawayRecord::plan_number},
-    .tenant = &LayawayRecord::tenant_id,
-    .currency = &LayawayRecord::currency,
-    .created = &LayawayRecord::created_at,
-    .createdNow = true,
-    .updated = &LayawayRecord::updated_at,
-};
 using Plans = FamilyList<LayawayRecord>;
 
 const QString kLayawayActive = QStringLiteral("active");
@@ -108,17 +95,16 @@ LayawayPayment layawayPayment(double amount, const QString& method, const QStrin
     return p;
 }
 
-bool activeLayawayPlan(const LayawayRecord& plan)
-{
-    return plan.status == kLayawayActive;
-}
-
 } // namespace
 
-std::vector<LayawayRecord> VaultDatabase::getLayawayRecords(const QString& tenantId) const
-{
-    return Plans::get(*this, kPlans, tenantId);
-}
+// Only an active plan takes payments or is cancelled.
+const FamilySpec<LayawayRecord> kLayawayPlans{
+    .family = FamilyRegistry::layawayPlans,
+    .createdNow = true,
+    .guard = {.member = &LayawayRecord::status, .only = "active"},
+};
+
+ZUVENIKA_FAMILY_GET(LayawayRecords, kLayawayPlans)
 
 bool VaultDatabase::createLayawayPlan(const QString& tenantId, LayawayRecord& plan, double deposit,
                                       const QString& paymentMethod, const QString& reference)
@@ -126,7 +112,7 @@ bool VaultDatabase::createLayawayPlan(const QString& tenantId, LayawayRecord& pl
     if (plan.items.isEmpty() || plan.customer_name.trimmed().isEmpty())
         return false;
     return Plans::create(
-        *this, kPlans, tenantId, plan, nullptr,
+        *this, kLayawayPlans, tenantId, plan, nullptr,
         {.step =
              [&](Plans& list, LayawayRecord& p) {
                  if (p.total_amount <= 0.001) {
@@ -167,7 +153,7 @@ bool VaultDatabase::recordLayawayInstallment(const QString& tenantId, const QStr
         return false;
     FinancialDocument issued;
     const bool saved = Plans::update(
-        *this, kPlans, tenantId, planId, nullptr, nullptr,
+        *this, kLayawayPlans, tenantId, planId, nullptr, nullptr,
         {.step =
              [&](Plans& list, LayawayRecord& p) {
                  const double taken = std::min(amount, p.balance());
@@ -192,8 +178,7 @@ bool VaultDatabase::recordLayawayInstallment(const QString& tenantId, const QStr
                      spec.lineName = QStringLiteral("Lipa Pole Pole Installment (%1)").arg(p.plan_number);
                  }
                  return FamilyPostings::document(*this, list.tenant(), spec, &issued, nullptr);
-             },
-         .match = activeLayawayPlan});
+             }});
     if (saved && receipt)
         *receipt = issued;
     return saved;
@@ -201,14 +186,13 @@ bool VaultDatabase::recordLayawayInstallment(const QString& tenantId, const QStr
 
 bool VaultDatabase::cancelLayawayPlan(const QString& tenantId, const QString& planId)
 {
-    return Plans::update(*this, kPlans, tenantId, planId, nullptr, nullptr,
+    return Plans::update(*this, kLayawayPlans, tenantId, planId, nullptr, nullptr,
                          {.step =
                               [&](Plans& list, LayawayRecord& p) {
                                   p.status = QStringLiteral("cancelled");
                                   p.updated_at = nowIsoUtc();
                                   return moveLayawayGoods(*this, list.tenant(), p.items, false);
-                              },
-                          .match = activeLayawayPlan});
+                              }});
 }
 
 } // namespace zuvenika

@@ -1,32 +1,15 @@
 // Customer memberships: passes billed by period or sold as a pack of visits, renewed from the later
 // of today and their expiry, with a paid receipt for every fee.
-#include "store/VaultDatabase.h"
-
 #include "core/Clock.h"
-#include "store/common/OperationHelpers.h"
 #include "store/common/StoredDate.h"
 #include "store/customers/CustomerMembershipPass.h"
-#include "store/documents/FinancialDocument.h"
-#include "store/families/FamilyPostings.h"
-#include "store/frame/FamilyList.h"
-#include "store/frame/FamilyRegistry.h"
+#include "store/families/FamilyOperations.h"
 
 namespace zuvenika {
 
 namespace {
 
 using Passes = FamilyList<CustomerMembershipPass>;
-const FamilySpec<CustomerMembershipPass> kPasses{
-    .family = FamilyRegistry::customerMemberships,
-    .codec = {customerMembershipPassFromJson, customerMembershipPassToJson, &CustomerMembershipPass::id,
-              &CustomerMembershipPass::pass_number},
-    .tenant = &CustomerMembershipPass::tenant_id,
-    .currency = &CustomerMembershipPass::currency,
-    .created = &CustomerMembershipPass::created_at,
-    .status = &CustomerMembershipPass::status,
-    .initialStatus = "active",
-    .notFound = "Membership pass not found.",
-};
 
 // One cycle on from `base`; a pack also adds ten visits (an unlimited count starts the pack).
 void extendByOneCycle(CustomerMembershipPass& pass, const QDate& base)
@@ -48,10 +31,14 @@ void extendByOneCycle(CustomerMembershipPass& pass, const QDate& base)
 
 } // namespace
 
-std::vector<CustomerMembershipPass> VaultDatabase::getCustomerMemberships(const QString& tenantId) const
-{
-    return Passes::get(*this, kPasses, tenantId);
-}
+const FamilySpec<CustomerMembershipPass> kCustomerMemberships{
+    .family = FamilyRegistry::customerMemberships,
+    .initialStatus = "active",
+    .notFound = "Membership pass not found.",
+    .require = {{.texts = {&CustomerMembershipPass::customer_name, &CustomerMembershipPass::plan_name}}},
+};
+
+ZUVENIKA_FAMILY_GET(CustomerMemberships, kCustomerMemberships)
 
 bool VaultDatabase::findActiveCustomerMembership(const QString& tenantId, const QString& customerId,
                                                  CustomerMembershipPass* outPass) const
@@ -59,7 +46,7 @@ bool VaultDatabase::findActiveCustomerMembership(const QString& tenantId, const 
     if (customerId.trimmed().isEmpty())
         return false;
     // Scanned where the cache holds them: the sale screen asks at every customer match.
-    const Passes passes(*this, kPasses, tenantId);
+    const Passes passes(*this, kCustomerMemberships, tenantId);
     const QDate today = Clock::today();
     for (const CustomerMembershipPass& p : passes.records()) {
         if (p.customer_id == customerId && p.isActiveOn(today)) {
@@ -74,41 +61,34 @@ bool VaultDatabase::findActiveCustomerMembership(const QString& tenantId, const 
 bool VaultDatabase::enrollOrRenewMembership(const QString& tenantId, CustomerMembershipPass& pass,
                                             const QString& paymentMethod, FinancialDocument* outDocument)
 {
-    if (pass.customer_name.trimmed().isEmpty() || pass.plan_name.trimmed().isEmpty() || pass.fee_amount < 0)
+    if (pass.fee_amount < 0)
         return false;
-    FinancialDocument receipt;
-    const bool saved = Passes::create(
-        *this, kPasses, tenantId, pass, nullptr,
-        {.step =
-             [&](Passes& passes, CustomerMembershipPass& done) {
-                 // A renewal before expiry runs on from the expiry; after it, and at enrolment, from today.
-                 const QDate today = Clock::today();
-                 const QDate expiry = storedIsoDate(done.expiry_date.trimmed());
-                 const QDate base = expiry.isValid() && expiry >= today ? expiry : today;
-                 if (done.start_date.isEmpty())
-                     done.start_date = today.toString(Qt::ISODate);
-                 extendByOneCycle(done, base);
-                 if (done.fee_amount <= 0.005)
-                     return true;
-                 FamilyPostings::Document fee;
-                 fee.currency = done.currency;
-                 fee.customerName = done.customer_name;
-                 fee.customerPhone = done.customer_phone;
-                 fee.paymentMethod = paymentMethod;
-                 fee.notes = QStringLiteral("Membership Pass %1 \u2014 %2 (Valid through %3)")
-                                 .arg(done.pass_number, done.plan_name, done.expiry_date);
-                 fee.lineName = done.plan_name + QStringLiteral(" (") + done.pass_number + u')';
-                 fee.unit = QStringLiteral("pass");
-                 fee.amount = done.fee_amount;
-                 if (!FamilyPostings::document(*this, passes.tenant(), fee, &receipt, nullptr))
-                     return false;
-                 done.last_receipt_number = receipt.doc_number;
-                 return true;
-             },
-         .place = Passes::Place::Put});
-    if (saved && !receipt.id.isEmpty() && outDocument)
-        *outDocument = receipt;
-    return saved;
+    using Pass = CustomerMembershipPass;
+    const auto renew = [](Passes&, Pass& done) {
+        // A renewal before expiry runs on from the expiry; after it, and at enrolment, from today.
+        const QDate today = Clock::today();
+        const QDate expiry = storedIsoDate(done.expiry_date.trimmed());
+        if (done.start_date.isEmpty())
+            done.start_date = today.toString(Qt::ISODate);
+        extendByOneCycle(done, expiry.isValid() && expiry >= today ? expiry : today);
+        return true;
+    };
+    const FamilyDocument<Pass> fee{
+        .amount = &Pass::fee_amount,
+        .customer = &Pass::customer_name,
+        .phone = &Pass::customer_phone,
+        .method = paymentMethod,
+        .notes = [](const Pass& p) {
+            return QStringLiteral("Membership Pass %1 \u2014 %2 (Valid through %3)")
+                .arg(p.pass_number, p.plan_name, p.expiry_date);
+        },
+        .line = [](const Pass& p) { return p.plan_name + QStringLiteral(" (") + p.pass_number + u')'; },
+        .unit = "pass",
+        .number = &Pass::last_receipt_number,
+        .out = outDocument,
+    };
+    return Passes::create(*this, kCustomerMemberships, tenantId, pass, nullptr,
+                          {.step = renew, .document = fee, .place = Passes::Place::Put});
 }
 
 bool VaultDatabase::checkInMembershipVisit(const QString& tenantId, const QString& passId, QString* error)
@@ -116,8 +96,8 @@ bool VaultDatabase::checkInMembershipVisit(const QString& tenantId, const QStrin
     return FamilyFrame::operation(
         *this,
         [&] {
-            Passes passes(*this, kPasses, tenantId);
-            const int at = passes.find(passId, QString::fromUtf8(kPasses.notFound), error);
+            Passes passes(*this, kCustomerMemberships, tenantId);
+            const int at = passes.find(passId, QString::fromUtf8(kCustomerMemberships.notFound), error);
             if (at < 0)
                 return false;
             if (!passes.records()[std::size_t(at)].isActiveOn(Clock::today()))

@@ -1,13 +1,9 @@
 // Promotion and voucher rules: codes typed at the counter, gift vouchers spent down over several
 // sales, and the automatic promotions (buy X get Y free, happy hour) the checkout totals.
-#include "store/VaultDatabase.h"
-
 #include "core/Clock.h"
 #include "core/MoneyText.h"
-#include "store/families/FamilyPostings.h"
+#include "store/families/FamilyOperations.h"
 #include "store/families/counter/PromoVoucherRule.h"
-#include "store/frame/FamilyList.h"
-#include "store/frame/FamilyRegistry.h"
 #include "store/sales/CartLine.h"
 #include "store/sales/PosCartItem.h"
 
@@ -19,13 +15,6 @@
 namespace zuvenika {
 
 namespace {
-
-const FamilySpec<PromoVoucherRule> kRules{
-    .family = FamilyRegistry::promoVoucherRules,
-    .codec = {promoVoucherRuleFromJson, promoVoucherRuleToJson, &PromoVoucherRule::id},
-    .tenant = &PromoVoucherRule::tenant_id,
-    .created = &PromoVoucherRule::created_at,
-};
 
 using Rules = FamilyList<PromoVoucherRule>;
 
@@ -47,10 +36,9 @@ bool auditGiftVoucher(VaultDatabase& store, const QString& tenant, const PromoVo
 
 } // namespace
 
-std::vector<PromoVoucherRule> VaultDatabase::getPromoVoucherRules(const QString& tenantId) const
-{
-    return Rules::get(*this, kRules, tenantId);
-}
+const FamilySpec<PromoVoucherRule> kPromoVoucherRules{.family = FamilyRegistry::promoVoucherRules};
+
+ZUVENIKA_FAMILY_GET(PromoVoucherRules, kPromoVoucherRules)
 
 bool VaultDatabase::upsertPromoVoucherRule(const QString& tenantId, PromoVoucherRule& rule)
 {
@@ -58,7 +46,7 @@ bool VaultDatabase::upsertPromoVoucherRule(const QString& tenantId, PromoVoucher
     if (rule.code.trimmed().isEmpty() && !automatic)
         return false;
     return Rules::create(
-        *this, kRules, tenantId, rule, nullptr,
+        *this, kPromoVoucherRules, tenantId, rule, nullptr,
         {.step =
              [&](Rules& rules, PromoVoucherRule& done) {
                  done.code = done.code.trimmed().toUpper();
@@ -81,7 +69,7 @@ bool VaultDatabase::upsertPromoVoucherRule(const QString& tenantId, PromoVoucher
 bool VaultDatabase::deletePromoVoucherRule(const QString& tenantId, const QString& ruleId)
 {
     return FamilyFrame::operation(*this, [&] {
-        Rules rules(*this, kRules, tenantId);
+        Rules rules(*this, kPromoVoucherRules, tenantId);
         if (rules.unreadable() || rules.indexOf(ruleId) < 0)
             return false;
         QList<PromoVoucherRule> gone;
@@ -145,11 +133,11 @@ bool VaultDatabase::redeemPromoOrGiftVoucher(const QString& tenantId, const QStr
     bool matched = false;
     if (commit) {
         matched = FamilyFrame::operation(*this, [&] {
-            Rules rules(*this, kRules, tenantId);
+            Rules rules(*this, kPromoVoucherRules, tenantId);
             return redeem(rules) && discount > 0.005;
         });
     } else {
-        Rules rules(*this, kRules, tenantId);
+        Rules rules(*this, kPromoVoucherRules, tenantId);
         matched = redeem(rules);
     }
     if (!matched)
@@ -168,7 +156,7 @@ double VaultDatabase::computeAutoCartPromotions(const QString& tenantId, const s
         labelOut->clear();
     if (cart.empty())
         return 0;
-    const Rules rules(*this, kRules, tenantId);
+    const Rules rules(*this, kPromoVoucherRules, tenantId);
     if (rules.records().empty())
         return 0;
     const int hour = Clock::nowUtc().toLocalTime().time().hour();

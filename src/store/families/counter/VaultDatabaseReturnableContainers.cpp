@@ -1,13 +1,9 @@
 // Returnable containers: hand-outs on a deposit, a swap or a loan, and empties taken back with
 // their share of the deposit refunded. Deposit cash moves through the drawer in the same
 // transaction, so a record never claims money the drawer did not take or pay.
-#include "store/VaultDatabase.h"
-
-#include "store/families/FamilyPostings.h"
+#include "store/families/FamilyOperations.h"
 #include "store/families/counter/CashDrawerMovement.h"
 #include "store/families/counter/ReturnableContainerRecord.h"
-#include "store/frame/FamilyList.h"
-#include "store/frame/FamilyRegistry.h"
 
 #include <algorithm>
 
@@ -15,29 +11,20 @@ namespace zuvenika {
 
 namespace {
 
-const FamilySpec<ReturnableContainerRecord> kContainers{
-    .family = FamilyRegistry::returnableContainers,
-    .codec = {returnableContainerRecordFromJson, returnableContainerRecordToJson, &ReturnableContainerRecord::id,
-              &ReturnableContainerRecord::record_number},
-    .tenant = &ReturnableContainerRecord::tenant_id,
-    .currency = &ReturnableContainerRecord::currency,
-    .created = &ReturnableContainerRecord::created_at,
-};
 using Containers = FamilyList<ReturnableContainerRecord>;
 
 } // namespace
 
-std::vector<ReturnableContainerRecord> VaultDatabase::getReturnableContainers(const QString& tenantId) const
-{
-    return Containers::get(*this, kContainers, tenantId);
-}
+const FamilySpec<ReturnableContainerRecord> kReturnableContainers{.family = FamilyRegistry::returnableContainers};
+
+ZUVENIKA_FAMILY_GET(ReturnableContainers, kReturnableContainers)
 
 bool VaultDatabase::issueReturnableContainer(const QString& tenantId, ReturnableContainerRecord& record)
 {
     if (record.customer_name.trimmed().isEmpty() || record.container_type.trimmed().isEmpty())
         return false;
     return Containers::create(
-        *this, kContainers, tenantId, record, nullptr, {.step = [&](Containers& list, ReturnableContainerRecord& r) {
+        *this, kReturnableContainers, tenantId, record, nullptr, {.step = [&](Containers& list, ReturnableContainerRecord& r) {
             r.qty_issued = std::max(r.qty_issued, 1);
             if (r.mode == QLatin1String("empty_swapped")) {
                 // Settled on the spot: an empty of the same kind came back for each one.
@@ -63,7 +50,7 @@ bool VaultDatabase::returnEmptyContainers(const QString& tenantId, const QString
     if (quantity < 1)
         return false;
     return Containers::update(
-        *this, kContainers, tenantId, recordId, nullptr, nullptr,
+        *this, kReturnableContainers, tenantId, recordId, nullptr, nullptr,
         {.step =
              [&](Containers& list, ReturnableContainerRecord& r) {
                  const QString& tenant = list.tenant();

@@ -1,16 +1,10 @@
 // Customer prepayment wallets: a balance per customer (one map per tenant) and a ledger of every
 // deposit and drawdown. A top-up is a prepayment, so its receipt is marked as one.
-#include "store/VaultDatabase.h"
-
-#include "store/common/OperationHelpers.h"
 #include "store/customers/Customer.h"
-#include "store/documents/FinancialDocument.h"
-#include "store/families/FamilyPostings.h"
+#include "store/families/FamilyOperations.h"
 #include "store/families/counter/CustomerWalletLedgerEntry.h"
 #include "store/families/counter/WalletDeposit.h"
-#include "store/frame/FamilyList.h"
 #include "store/frame/FamilyMap.h"
-#include "store/frame/FamilyRegistry.h"
 
 #include <algorithm>
 

@@ -10,11 +10,9 @@
 
 namespace zuvenika {
 
-const FamilySpec<CustomerWalletLedgerEntry> kWalletLedger{
-    .family = FamilyRegistry::customerWalletLedger,
-    .codec = {customerWalletLedgerEntryFromJson, customerWalletLedgerEntryToJson, &CustomerWalletLedgerEntry::id,
-              &CustomerWalletLedgerEntry::ref_number},
-};
+ZUVENIKA_RECORD_DEFINE(CustomerWalletLedgerEntry, customerWalletLedgerEntry, ZUVENIKA_CUSTOMER_WALLET_LEDGER_ENTRY)
+
+const FamilySpec<CustomerWalletLedgerEntry> kWalletLedger{.family = FamilyRegistry::customerWalletLedger};
 
 bool depositIntoCustomerWallet(VaultDatabase& store, const QString& tenantId, CustomerWalletLedgerEntry& entry,
                                QString* error)

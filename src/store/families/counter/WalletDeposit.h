@@ -1,16 +1,12 @@
 #pragma once
 
 #include "store/families/counter/CustomerWalletLedgerEntry.h"
-#include "store/frame/FamilySpec.h"
 
 #include <QString>
 
 namespace zuvenika {
 
 class VaultDatabase;
-
-// The wallet ledger: every movement of every customer's wallet, numbered "WAL".
-extern const FamilySpec<CustomerWalletLedgerEntry> kWalletLedger;
 
 // Credits a customer's wallet inside the caller's operation: the new balance is the amount plus the
 // stored balance (a negative one counts as 0), and the movement goes first in the wallet ledger,

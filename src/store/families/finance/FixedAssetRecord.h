@@ -1,35 +1,28 @@
 #pragma once
 
-#include <QJsonObject>
-#include <QString>
+#include "store/frame/FamilySpec.h"
 
 namespace zuvenika {
 
 // One asset of the fixed-asset register, depreciated month by month into the ledger.
-struct FixedAssetRecord
-{
-    FixedAssetRecord();
-
-    QString id;
-    QString tenant_id;
-    QString asset_code; // "AST-0001"
-    QString name;
-    QString category;
-    QString serial_number;
-    QString purchase_date; // "yyyy-MM-dd"
-    double purchase_cost;
-    double salvage_value;
-    int useful_life_months; // read as at least 1
-    QString method;         // "straight_line" or "reducing_balance"
-    double annual_rate_percent;
-    double accumulated_depreciation;
-    QString last_depreciated_ym; // "yyyy-MM" of the last month charged
-    QString currency;
-    QString status; // only "active" assets depreciate
-    QString created_at;
-};
-
-FixedAssetRecord fixedAssetFromJson(const QJsonObject& obj);
-QJsonObject fixedAssetToJson(const FixedAssetRecord& record);
+#define ZUVENIKA_FIXED_ASSET_RECORD(F) \
+    F(Text, id) \
+    F(Text, tenant_id) \
+    F(Ref, asset_code) /* "AST-0001" */ \
+    F(Text, name) \
+    F(Text, category, "Equipment") \
+    F(Text, serial_number) \
+    F(Text, purchase_date) /* "yyyy-MM-dd" */ \
+    F(Number, purchase_cost) \
+    F(Number, salvage_value) \
+    F(Whole, useful_life_months, 60, 1) /* read as at least 1 */ \
+    F(Text, method, "straight_line") /* "straight_line" or "reducing_balance" */ \
+    F(Number, annual_rate_percent, 25) \
+    F(Number, accumulated_depreciation) \
+    F(Text, last_depreciated_ym) /* "yyyy-MM" of the last month charged */ \
+    F(Text, currency, AppConstants::kDefaultCurrency) \
+    F(Text, status, "active") /* only "active" assets depreciate */ \
+    F(Text, created_at)
+ZUVENIKA_FAMILY_RECORD(FixedAssetRecord, fixedAsset, ZUVENIKA_FIXED_ASSET_RECORD, kFixedAssets)
 
 } // namespace zuvenika

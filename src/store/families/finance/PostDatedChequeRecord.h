@@ -1,37 +1,30 @@
 #pragma once
 
-#include <QJsonObject>
-#include <QString>
+#include "store/frame/FamilySpec.h"
 
 namespace zuvenika {
 
 // A cheque dated ahead: received from a customer to settle a debt, or written to a supplier. It is
 // cleared (the money posted) or bounced when it matures.
-struct PostDatedChequeRecord
-{
-    PostDatedChequeRecord();
-
-    QString id;
-    QString tenant_id;
-    QString pdc_number; // "PDC-0001"
-    QString direction;  // "incoming_customer"; any other text is a cheque to a supplier
-    QString party_id;
-    QString party_name;
-    QString party_phone;
-    QString bank_name;
-    QString cheque_number;
-    QString maturity_date; // "yyyy-MM-dd"
-    double amount;
-    double bounce_fee;
-    QString currency;
-    QString status; // "pending", "cleared", "bounced" (the register also shows "banked")
-    QString linked_doc_number;
-    QString notes;
-    QString created_at;
-    QString updated_at;
-};
-
-PostDatedChequeRecord postDatedChequeFromJson(const QJsonObject& obj);
-QJsonObject postDatedChequeToJson(const PostDatedChequeRecord& record);
+#define ZUVENIKA_POST_DATED_CHEQUE_RECORD(F) \
+    F(Text, id) \
+    F(Text, tenant_id) \
+    F(Ref, pdc_number) /* "PDC-0001" */ \
+    F(Text, direction, "incoming_customer") /* "incoming_customer"; any other text is a cheque to a supplier */ \
+    F(Text, party_id) \
+    F(Text, party_name) \
+    F(Text, party_phone) \
+    F(Text, bank_name) \
+    F(Text, cheque_number) \
+    F(Text, maturity_date) /* "yyyy-MM-dd" */ \
+    F(Number, amount) \
+    F(Number, bounce_fee) \
+    F(Text, currency, AppConstants::kDefaultCurrency) \
+    F(Text, status, "pending") /* "pending", "cleared", "bounced" (the register also shows "banked") */ \
+    F(Text, linked_doc_number) \
+    F(Text, notes) \
+    F(Text, created_at) \
+    F(Text, updated_at)
+ZUVENIKA_FAMILY_RECORD(PostDatedChequeRecord, postDatedCheque, ZUVENIKA_POST_DATED_CHEQUE_RECORD, kPostDatedCheques)
 
 } // namespace zuvenika

@@ -1,37 +1,29 @@
 #pragma once
 
 #include "store/documents/DocumentLineItem.h"
-
-#include <QJsonObject>
-#include <QList>
-#include <QString>
+#include "store/frame/FamilySpec.h"
 
 namespace zuvenika {
 
 // The same lines billed to a client every period (rent, retainers, subscriptions) until the
 // schedule is made inactive or removed.
-struct RecurringInvoiceSchedule
-{
-    RecurringInvoiceSchedule();
-
-    QString id;
-    QString tenant_id;
-    QString schedule_number; // "REC-SCH-0001"
-    QString customer_name;
-    QString customer_phone;
-    QString customer_email;
-    QString frequency; // "weekly", "monthly", "quarterly", "annual"; anything else runs monthly
-    QString next_run_date; // "yyyy-MM-dd"
-    QString currency;
-    QString notes;
-    bool is_active;
-    QString last_generated_doc_number;
-    int generated_count;
-    QString created_at;
-    QList<DocumentLineItem> items;
-};
-
-RecurringInvoiceSchedule recurringScheduleFromJson(const QJsonObject& obj);
-QJsonObject recurringScheduleToJson(const RecurringInvoiceSchedule& record);
+#define ZUVENIKA_RECURRING_INVOICE_SCHEDULE(F) \
+    F(Text, id) \
+    F(Text, tenant_id) \
+    F(Ref, schedule_number) /* "REC-SCH-0001" */ \
+    F(Text, customer_name) \
+    F(Text, customer_phone) \
+    F(Text, customer_email) \
+    F(Text, frequency, "monthly") /* "weekly", "monthly", "quarterly", "annual"; anything else runs monthly */ \
+    F(Text, next_run_date) /* "yyyy-MM-dd" */ \
+    F(Text, currency, AppConstants::kDefaultCurrency) \
+    F(Text, notes) \
+    F(Flag, is_active, true) \
+    F(Text, last_generated_doc_number) \
+    F(Whole, generated_count) \
+    F(Text, created_at) \
+    F(List, items, DocumentLineItem, documentLineFromJson, documentLineToJson)
+ZUVENIKA_FAMILY_RECORD(RecurringInvoiceSchedule, recurringSchedule, ZUVENIKA_RECURRING_INVOICE_SCHEDULE,
+                       kRecurringSchedules)
 
 } // namespace zuvenika

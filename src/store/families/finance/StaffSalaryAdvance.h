@@ -1,32 +1,25 @@
 #pragma once
 
-#include <QJsonObject>
-#include <QString>
+#include "store/frame/FamilySpec.h"
 
 namespace zuvenika {
 
 // A salary advance or staff loan, recovered from the following payroll runs in fixed instalments.
-struct StaffSalaryAdvance
-{
-    StaffSalaryAdvance();
-
-    QString id;
-    QString tenant_id;
-    QString advance_number; // "ADV-0001"
-    QString staff_id;
-    QString staff_name;
-    QString advance_type; // "salary_advance" or "staff_loan"
-    double principal_amount;
-    double monthly_installment;
-    double amount_recovered;
-    QString currency;
-    QString payment_method;
-    QString status; // "active" until repaid, then "settled"
-    QString notes;
-    QString created_at;
-};
-
-StaffSalaryAdvance staffSalaryAdvanceFromJson(const QJsonObject& obj);
-QJsonObject staffSalaryAdvanceToJson(const StaffSalaryAdvance& record);
+#define ZUVENIKA_STAFF_SALARY_ADVANCE(F) \
+    F(Text, id) \
+    F(Text, tenant_id) \
+    F(Ref, advance_number) /* "ADV-0001" */ \
+    F(Text, staff_id) \
+    F(Text, staff_name) \
+    F(Text, advance_type, "salary_advance") /* "salary_advance" or "staff_loan" */ \
+    F(Number, principal_amount) \
+    F(Number, monthly_installment) \
+    F(Number, amount_recovered) \
+    F(Text, currency, AppConstants::kDefaultCurrency) \
+    F(Text, payment_method, "M-Pesa") \
+    F(Text, status, "active") /* "active" until repaid, then "settled" */ \
+    F(Text, notes) \
+    F(Text, created_at)
+ZUVENIKA_FAMILY_RECORD(StaffSalaryAdvance, staffSalaryAdvance, ZUVENIKA_STAFF_SALARY_ADVANCE, kStaffAdvances)
 
 } // namespace zuvenika

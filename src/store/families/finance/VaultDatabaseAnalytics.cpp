@@ -1,16 +1,15 @@
 // Business analytics read from the records without keeping any: a staff member's commission,
 // profit by stock category, sales by salesperson and stock that has stopped selling. Each reads the documents once and looks items,
 // categories and staff up by id.
-#include "store/VaultDatabase.h"
-
 #include "core/Clock.h"
 #include "store/common/JsonFields.h"
-#include "store/documents/FinancialDocument.h"
+#include "store/families/FamilyOperations.h"
 #include "store/families/counter/ServiceJobCard.h"
 #include "store/families/finance/CategoryProfitMargin.h"
 #include "store/families/finance/DeadStockItem.h"
 #include "store/families/finance/SaleDocuments.h"
 #include "store/families/finance/StaffSalesLeaderboardEntry.h"
+#include "store/ledger/DocumentPosting.h"
 #include "store/items/Category.h"
 #include "store/items/InventoryItem.h"
 #include "store/staff/StaffMember.h"
@@ -19,12 +18,13 @@
 #include <QHash>
 
 #include <algorithm>
+#include <cmath>
 
 namespace zuvenika {
 
 namespace {
 
-// Without a known cost, a sale is taken to have cost this share of its price.
+// Stock left unsold without a known cost is valued at this share of its price.
 constexpr double kCostShareOfPrice = 0.65;
 
 template <typename Row, typename Key>
@@ -129,21 +129,36 @@ std::vector<CategoryProfitMargin> VaultDatabase::computeCategoryProfitMargins(co
 
     const QString uncategorized = QStringLiteral("Uncategorized / General");
     QHash<QString, CategoryProfitMargin> rows;
+    // The books' own sales and costs (the chart's postings), shared out over the categories: each
+    // document's net by its lines' share of it, each line costed as sold (its kept cost, else its
+    // item's cost; a line of no item costs nothing). Credit notes take their net off, returns put
+    // their goods' cost back.
     for (const FinancialDocument& doc : getDocuments(tenant, QString())) {
-        if (!countsAsSale(doc))
+        int direction = 0;
+        const DocumentPosting posting = DocumentPosting::of(doc, &direction);
+        if (posting.sales == 0.0 && direction == 0)
             continue;
+        double linesNet = 0;
+        for (const DocumentLineItem& line : doc.line_items)
+            linesNet += line.net();
+        const bool shared = std::abs(linesNet) > 1e-9;
+        if (!shared) {
+            CategoryProfitMargin& row = rows[uncategorized];
+            row.category = uncategorized;
+            row.revenue += posting.sales;
+        }
         for (const DocumentLineItem& line : doc.line_items) {
             const auto item = line.item_id.isEmpty() ? items.constEnd() : items.constFind(line.item_id);
             const bool known = item != items.constEnd();
             const auto path = known ? pathOf.constFind(item->category_id) : pathOf.constEnd();
             const QString& category = path != pathOf.constEnd() ? *path : uncategorized;
-            const double unitCost =
-                known && item->cost_price > 0 ? item->cost_price : kCostShareOfPrice * line.unit_price;
+            const double unitCost = line.unit_cost ? *line.unit_cost : known ? std::max(item->cost_price, 0.0) : 0.0;
             CategoryProfitMargin& row = rows[category];
             row.category = category;
-            row.revenue += line.net();
-            row.cost += line.quantity * unitCost;
-            row.quantity += line.quantity;
+            if (shared)
+                row.revenue += posting.sales * line.net() / linesNet;
+            row.cost += direction * line.quantity * unitCost;
+            row.quantity += direction * line.quantity;
         }
     }
     for (CategoryProfitMargin& row : rows) {

@@ -1,14 +1,11 @@
 // Monthly budgets by ledger account (a standing default and each month's own values) and the
 // month's budget against its actuals, gathered from documents, bills and journals. Money received
 // on a debt or into a wallet is no income of the month.
-#include "store/VaultDatabase.h"
-
 #include "core/Clock.h"
-#include "store/documents/FinancialDocument.h"
+#include "store/families/FamilyOperations.h"
 #include "store/families/finance/BudgetVarianceLine.h"
 #include "store/families/finance/SaleDocuments.h"
 #include "store/frame/FamilyMap.h"
-#include "store/frame/FamilyRegistry.h"
 #include "store/ledger/ExpenseBill.h"
 #include "store/ledger/JournalEntry.h"
 #include "store/ledger/LedgerAccount.h"

@@ -2,18 +2,12 @@
 // repays what the customer owes (a debt-repayment receipt that also takes what it pays off the open
 // invoices, all undone if the cheque bounces); a cheque to a supplier pays the supplier's open bills
 // first and books only the rest as an expense.
-#include "store/VaultDatabase.h"
-
 #include "core/Clock.h"
 #include "core/MoneyText.h"
 #include "store/common/JsonFields.h"
 #include "store/documents/DocumentBalance.h"
-#include "store/documents/FinancialDocument.h"
-#include "store/families/FamilyPostings.h"
-#include "store/families/FamilyStock.h"
+#include "store/families/FamilyOperations.h"
 #include "store/families/finance/PostDatedChequeRecord.h"
-#include "store/frame/FamilyList.h"
-#include "store/frame/FamilyRegistry.h"
 #include "store/ledger/ExpenseBill.h"
 
 #include <QJsonArray>
@@ -23,17 +17,10 @@
 
 namespace zuvenika {
 
+ZUVENIKA_RECORD_DEFINE(PostDatedChequeRecord, postDatedCheque, ZUVENIKA_POST_DATED_CHEQUE_RECORD)
+
 namespace {
 
-const FamilySpec<PostDatedChequeRecord> kCheques{
-    .family = FamilyRegistry::postDatedCheques,
-    .codec = {postDatedChequeFromJson, postDatedChequeToJson, &PostDatedChequeRecord::id,
-              &PostDatedChequeRecord::pdc_number},
-    .tenant = &PostDatedChequeRecord::tenant_id,
-    .currency = &PostDatedChequeRecord::currency,
-    .created = &PostDatedChequeRecord::created_at,
-    .updated = &PostDatedChequeRecord::updated_at,
-};
 using Cheques = FamilyList<PostDatedChequeRecord>;
 
 bool incoming(const PostDatedChequeRecord& c)
@@ -157,21 +144,19 @@ bool undoRepayment(VaultDatabase& store, const QString& tenant, const QString& c
 
 } // namespace
 
-std::vector<PostDatedChequeRecord> VaultDatabase::getPostDatedCheques(const QString& tenantId) const
-{
-    return Cheques::get(*this, kCheques, tenantId);
-}
+// A bounced cheque is done with.
+const FamilySpec<PostDatedChequeRecord> kPostDatedCheques{
+    .family = FamilyRegistry::postDatedCheques,
+    .require = {{.texts = {&PostDatedChequeRecord::party_name, &PostDatedChequeRecord::cheque_number},
+                 .above = {{&PostDatedChequeRecord::amount, 0}}}},
+    .guard = {.member = &PostDatedChequeRecord::status, .never = {"bounced"}},
+};
 
-SharedRecords<PostDatedChequeRecord> VaultDatabase::sharedPostDatedCheques(const QString& tenantId) const
-{
-    return Cheques::shared(*this, kCheques, tenantId);
-}
+ZUVENIKA_FAMILY_GETTERS(PostDatedCheques, kPostDatedCheques)
 
 bool VaultDatabase::upsertPostDatedCheque(const QString& tenantId, PostDatedChequeRecord& cheque)
 {
-    if (!FamilyFrame::filled({cheque.party_name, cheque.cheque_number}, cheque.amount))
-        return false;
-    return Cheques::create(*this, kCheques, tenantId, cheque, nullptr,
+    return Cheques::create(*this, kPostDatedCheques, tenantId, cheque, nullptr,
                            {.step =
                                 [](Cheques&, PostDatedChequeRecord& done) {
                                     if (done.maturity_date.isEmpty())
@@ -188,7 +173,7 @@ bool VaultDatabase::clearPostDatedCheque(const QString& tenantId, const QString&
     bool posted = false;
     const auto clear = [&](Cheques& list, PostDatedChequeRecord& c) {
         const QString& tenant = list.tenant();
-        if (c.status == QLatin1String("cleared") || c.status == QLatin1String("bounced"))
+        if (c.status == QLatin1String("cleared"))
             return false;
         c.status = QStringLiteral("cleared");
         c.updated_at = nowIsoUtc();
@@ -252,7 +237,7 @@ bool VaultDatabase::clearPostDatedCheque(const QString& tenantId, const QString&
         }
         return true;
     };
-    const bool saved = Cheques::update(*this, kCheques, tenantId, chequeId, nullptr, nullptr, {.step = clear});
+    const bool saved = Cheques::update(*this, kPostDatedCheques, tenantId, chequeId, nullptr, nullptr, {.step = clear});
     if (saved && posted && outDocument)
         *outDocument = receipt;
     return saved;
@@ -265,8 +250,6 @@ bool VaultDatabase::bouncePostDatedCheque(const QString& tenantId, const QString
     bool posted = false;
     const auto bounce = [&](Cheques& list, PostDatedChequeRecord& c) {
         const QString& tenant = list.tenant();
-        if (c.status == QLatin1String("bounced"))
-            return false;
         const bool wasCleared = c.status == QLatin1String("cleared");
         // A cleared supplier cheque stands in the bills it paid.
         if (!incoming(c) && wasCleared)
@@ -299,14 +282,16 @@ bool VaultDatabase::bouncePostDatedCheque(const QString& tenantId, const QString
             c.linked_doc_number = invoice.doc_number;
             posted = true;
         }
-        const QString amount = moneyText(c.amount, {.grouped = false});
-        return FamilyPostings::audit(*this, tenant, QStringLiteral("cheque_bounced"), QStringLiteral("warning"),
-                                     QStringLiteral("Cheque %1 (#%2 · %3) for %4 %5 marked BOUNCED (Penalty: %4 %6)")
-                                         .arg(c.pdc_number, c.cheque_number, c.party_name, c.currency, amount,
-                                              moneyText(c.bounce_fee, {.grouped = false})),
-                                     nullptr);
+        return true;
     };
-    const bool saved = Cheques::update(*this, kCheques, tenantId, chequeId, nullptr, nullptr, {.step = bounce});
+    const FamilyAudit<PostDatedChequeRecord> bounced{
+        .type = "cheque_bounced", .severity = "warning", .summary = [](const PostDatedChequeRecord& c) {
+            return QStringLiteral("Cheque %1 (#%2 · %3) for %4 %5 marked BOUNCED (Penalty: %4 %6)")
+                .arg(c.pdc_number, c.cheque_number, c.party_name, c.currency, moneyText(c.amount, {.grouped = false}),
+                     moneyText(c.bounce_fee, {.grouped = false}));
+        }};
+    const bool saved = Cheques::update(*this, kPostDatedCheques, tenantId, chequeId, nullptr, nullptr,
+                                       {.step = bounce, .audit = bounced});
     if (saved && posted && outDocument)
         *outDocument = invoice;
     return saved;

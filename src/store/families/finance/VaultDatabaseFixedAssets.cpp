@@ -1,13 +1,10 @@
 // The fixed-asset register and its monthly depreciation: one journal a month (6700 against 1500)
 // and each asset's accumulated depreciation, saved together. A month is charged once: an asset
 // already charged for it, or for a later month, is not charged again.
-#include "store/VaultDatabase.h"
-
 #include "core/Clock.h"
+#include "store/families/FamilyOperations.h"
 #include "store/families/FamilyStock.h"
 #include "store/families/finance/FixedAssetRecord.h"
-#include "store/frame/FamilyList.h"
-#include "store/frame/FamilyRegistry.h"
 #include "store/ledger/JournalEntry.h"
 #include "store/ledger/LedgerAccountHelpers.h"
 
@@ -16,15 +13,10 @@
 
 namespace zuvenika {
 
+ZUVENIKA_RECORD_DEFINE(FixedAssetRecord, fixedAsset, ZUVENIKA_FIXED_ASSET_RECORD)
+
 namespace {
 
-const FamilySpec<FixedAssetRecord> kAssets{
-    .family = FamilyRegistry::fixedAssets,
-    .codec = {fixedAssetFromJson, fixedAssetToJson, &FixedAssetRecord::id, &FixedAssetRecord::asset_code},
-    .tenant = &FixedAssetRecord::tenant_id,
-    .currency = &FixedAssetRecord::currency,
-    .created = &FixedAssetRecord::created_at,
-};
 using Assets = FamilyList<FixedAssetRecord>;
 
 const QString kAssetAccount = QStringLiteral("1500");
@@ -69,21 +61,15 @@ JournalEntry depreciationJournal(VaultDatabase& store, const QString& tenant, co
 
 } // namespace
 
-std::vector<FixedAssetRecord> VaultDatabase::getFixedAssets(const QString& tenantId) const
-{
-    return Assets::get(*this, kAssets, tenantId);
-}
+const FamilySpec<FixedAssetRecord> kFixedAssets{.family = FamilyRegistry::fixedAssets};
 
-SharedRecords<FixedAssetRecord> VaultDatabase::sharedFixedAssets(const QString& tenantId) const
-{
-    return Assets::shared(*this, kAssets, tenantId);
-}
+ZUVENIKA_FAMILY_GETTERS(FixedAssets, kFixedAssets)
 
 bool VaultDatabase::upsertFixedAsset(const QString& tenantId, FixedAssetRecord& asset)
 {
     if (asset.name.trimmed().isEmpty() || asset.purchase_cost <= 0)
         return false;
-    return Assets::create(*this, kAssets, tenantId, asset, nullptr,
+    return Assets::create(*this, kFixedAssets, tenantId, asset, nullptr,
                           {.step =
                                [&](Assets& list, FixedAssetRecord& done) {
                                    if (done.purchase_date.isEmpty())
@@ -96,34 +82,38 @@ bool VaultDatabase::upsertFixedAsset(const QString& tenantId, FixedAssetRecord& 
 bool VaultDatabase::deleteFixedAsset(const QString& tenantId, const QString& assetId)
 {
     return FamilyFrame::operation(*this, [&] {
-        Assets list(*this, kAssets, tenantId);
+        Assets list(*this, kFixedAssets, tenantId);
         return !list.unreadable()
             && list.removeIf([&](const FixedAssetRecord& a) { return a.id == assetId; }) > 0 && list.save(*this);
     });
 }
 
 int VaultDatabase::postMonthlyAssetDepreciation(const QString& tenantId, const QString& yearMonth, double* totalOut,
-                                                JournalEntry* entryOut)
+                                                JournalEntry* entryOut, QString* error)
 {
     if (totalOut)
         *totalOut = 0;
+    QString why;
     const QString trimmed = yearMonth.trimmed();
     const QString month = trimmed.isEmpty() ? Clock::today().toString(QStringLiteral("yyyy-MM")) : trimmed.left(7);
     int count = 0;
     double total = 0;
     JournalEntry entry;
     const bool saved = FamilyFrame::operation(*this, [&] {
-        Assets list(*this, kAssets, tenantId);
+        Assets list(*this, kFixedAssets, tenantId);
         const QString& tenant = list.tenant();
-        if (!ensureDefaultChartOfAccounts(tenant))
+        if (!ensureDefaultChartOfAccounts(tenant, &why))
             return false;
         const QString currency = FamilyStock::currency(*this, QString());
         ensureLedgerAccount(this, tenant, kAssetAccount, kAssetAccountName, QStringLiteral("Asset"),
                             QStringLiteral("FixedAsset"), currency);
         ensureLedgerAccount(this, tenant, kDepreciationAccount, kDepreciationAccountName, QStringLiteral("Expense"),
                             QStringLiteral("OperatingExpense"), currency);
-        if (list.unreadable())
-            return true; // the accounts stand; no asset can be charged
+        if (list.unreadable()) {
+            // The accounts stand; no asset can be charged while its record does not read.
+            why = QStringLiteral("The fixed-asset register could not be read");
+            return false;
+        }
         for (std::size_t i = 0; i < list.records().size(); ++i) {
             const FixedAssetRecord& a = list.records()[i];
             if (a.status != QLatin1String("active")
@@ -141,9 +131,21 @@ int VaultDatabase::postMonthlyAssetDepreciation(const QString& tenantId, const Q
         if (count == 0)
             return true;
         entry = depreciationJournal(*this, tenant, month, count, total);
-        return upsertJournalEntry(entry, true) && list.save(*this);
+        if (!upsertJournalEntry(entry, true, &why))
+            return false;
+        if (!list.save(*this)) {
+            why = QStringLiteral("The fixed-asset register could not be saved");
+            return false;
+        }
+        return true;
     });
-    if (!saved || count == 0)
+    if (!saved) {
+        if (error)
+            *error = (why.isEmpty() ? QStringLiteral("The depreciation could not be posted") : why)
+                + QStringLiteral("; nothing was posted for %1.").arg(month);
+        return -1;
+    }
+    if (count == 0)
         return 0;
     if (totalOut)
         *totalOut = total;

@@ -1,29 +1,18 @@
 // Recurring invoice schedules: the same lines billed to a client every period. A run issues one
 // invoice per due schedule and moves its date on by one period, the two saved together, so a
 // schedule whose invoice fails keeps its date and is billed on the next run.
-#include "store/VaultDatabase.h"
-
 #include "core/Clock.h"
-#include "store/documents/FinancialDocument.h"
-#include "store/families/FamilyStock.h"
+#include "store/families/FamilyOperations.h"
 #include "store/families/finance/RecurringInvoiceSchedule.h"
-#include "store/frame/FamilyList.h"
-#include "store/frame/FamilyRegistry.h"
 
 #include <QDate>
 
 namespace zuvenika {
 
+ZUVENIKA_RECORD_DEFINE(RecurringInvoiceSchedule, recurringSchedule, ZUVENIKA_RECURRING_INVOICE_SCHEDULE)
+
 namespace {
 
-const FamilySpec<RecurringInvoiceSchedule> kSchedules{
-    .family = FamilyRegistry::recurringSchedules,
-    .codec = {recurringScheduleFromJson, recurringScheduleToJson, &RecurringInvoiceSchedule::id,
-              &RecurringInvoiceSchedule::schedule_number},
-    .tenant = &RecurringInvoiceSchedule::tenant_id,
-    .currency = &RecurringInvoiceSchedule::currency,
-    .created = &RecurringInvoiceSchedule::created_at,
-};
 using Schedules = FamilyList<RecurringInvoiceSchedule>;
 
 // The date the schedule is next due, or an invalid date when it is not to run by runDate.
@@ -75,21 +64,15 @@ FinancialDocument invoiceFor(VaultDatabase& store, const QString& tenant, const 
 
 } // namespace
 
-std::vector<RecurringInvoiceSchedule> VaultDatabase::getRecurringSchedules(const QString& tenantId) const
-{
-    return Schedules::get(*this, kSchedules, tenantId);
-}
+const FamilySpec<RecurringInvoiceSchedule> kRecurringSchedules{.family = FamilyRegistry::recurringSchedules};
 
-SharedRecords<RecurringInvoiceSchedule> VaultDatabase::sharedRecurringSchedules(const QString& tenantId) const
-{
-    return Schedules::shared(*this, kSchedules, tenantId);
-}
+ZUVENIKA_FAMILY_GETTERS(RecurringSchedules, kRecurringSchedules)
 
 bool VaultDatabase::upsertRecurringSchedule(const QString& tenantId, RecurringInvoiceSchedule& schedule)
 {
     if (schedule.customer_name.trimmed().isEmpty() || schedule.items.isEmpty())
         return false;
-    return Schedules::create(*this, kSchedules, tenantId, schedule, nullptr,
+    return Schedules::create(*this, kRecurringSchedules, tenantId, schedule, nullptr,
                              {.step =
                                   [](Schedules&, RecurringInvoiceSchedule& done) {
                                       if (done.next_run_date.isEmpty())
@@ -102,7 +85,7 @@ bool VaultDatabase::upsertRecurringSchedule(const QString& tenantId, RecurringIn
 bool VaultDatabase::deleteRecurringSchedule(const QString& tenantId, const QString& scheduleId)
 {
     return FamilyFrame::operation(*this, [&] {
-        Schedules list(*this, kSchedules, tenantId);
+        Schedules list(*this, kRecurringSchedules, tenantId);
         if (list.unreadable())
             return false;
         return list.removeIf([&](const RecurringInvoiceSchedule& s) { return s.id == scheduleId; }) > 0
@@ -122,7 +105,7 @@ int VaultDatabase::runDueRecurringInvoices(const QString& tenantId, const QDate&
     for (const QString& id : std::as_const(due)) {
         QString number;
         const bool saved = FamilyFrame::operation(*this, [&] {
-            Schedules list(*this, kSchedules, tenantId);
+            Schedules list(*this, kRecurringSchedules, tenantId);
             const int at = list.indexOf(id);
             if (list.unreadable() || at < 0)
                 return false;

@@ -1,10 +1,8 @@
 // Due-payment reminders: one polite message for each credit invoice with a balance still due and
 // each active layaway plan with money still owed. Reads only; the customers page sends them.
-#include "store/VaultDatabase.h"
-
 #include "core/MoneyText.h"
 #include "store/documents/DocumentBalance.h"
-#include "store/documents/FinancialDocument.h"
+#include "store/families/FamilyOperations.h"
 #include "store/families/counter/LayawayRecord.h"
 #include "store/families/finance/DuePaymentReminder.h"
 

@@ -1,30 +1,18 @@
 // Staff salary advances and loans: paid out (from the till when in cash), deducted from the
 // following payroll runs in fixed instalments, and recovered oldest first.
-#include "store/VaultDatabase.h"
-
-#include "store/families/FamilyPostings.h"
+#include "store/families/FamilyOperations.h"
 #include "store/families/counter/CashDrawerMovement.h"
 #include "store/families/finance/StaffSalaryAdvance.h"
-#include "store/frame/FamilyList.h"
-#include "store/frame/FamilyRegistry.h"
 #include "store/staff/StaffMember.h"
 
 #include <algorithm>
 
 namespace zuvenika {
 
+ZUVENIKA_RECORD_DEFINE(StaffSalaryAdvance, staffSalaryAdvance, ZUVENIKA_STAFF_SALARY_ADVANCE)
+
 namespace {
 
-const FamilySpec<StaffSalaryAdvance> kAdvances{
-    .family = FamilyRegistry::staffAdvances,
-    .codec = {staffSalaryAdvanceFromJson, staffSalaryAdvanceToJson, &StaffSalaryAdvance::id,
-              &StaffSalaryAdvance::advance_number},
-    .tenant = &StaffSalaryAdvance::tenant_id,
-    .currency = &StaffSalaryAdvance::currency,
-    .created = &StaffSalaryAdvance::created_at,
-    .status = &StaffSalaryAdvance::status,
-    .initialStatus = "active",
-};
 using Advances = FamilyList<StaffSalaryAdvance>;
 
 double outstandingOf(const StaffSalaryAdvance& a)
@@ -44,17 +32,19 @@ double dueOf(const StaffSalaryAdvance& a, const QString& staffId)
 
 } // namespace
 
-std::vector<StaffSalaryAdvance> VaultDatabase::getStaffAdvances(const QString& tenantId) const
-{
-    return Advances::get(*this, kAdvances, tenantId);
-}
+const FamilySpec<StaffSalaryAdvance> kStaffAdvances{
+    .family = FamilyRegistry::staffAdvances,
+    .initialStatus = "active",
+};
+
+ZUVENIKA_FAMILY_GET(StaffAdvances, kStaffAdvances)
 
 bool VaultDatabase::issueStaffAdvance(const QString& tenantId, StaffSalaryAdvance& advance)
 {
     if (advance.staff_id.trimmed().isEmpty() || advance.principal_amount <= 0)
         return false;
     return Advances::create(
-        *this, kAdvances, tenantId, advance, nullptr, {.step = [&](Advances& list, StaffSalaryAdvance& done) {
+        *this, kStaffAdvances, tenantId, advance, nullptr, {.step = [&](Advances& list, StaffSalaryAdvance& done) {
             const QString& tenant = list.tenant();
             if (done.staff_name.trimmed().isEmpty()) {
                 for (const StaffMember& m : getStaffMembers(tenant))
@@ -86,7 +76,7 @@ double VaultDatabase::applyPayrollAdvanceRecovery(const QString& tenantId, const
         return 0;
     double applied = 0;
     const bool saved = FamilyFrame::operation(*this, [&] {
-        Advances list(*this, kAdvances, tenantId);
+        Advances list(*this, kStaffAdvances, tenantId);
         if (list.unreadable())
             return false;
         double remaining = amount;

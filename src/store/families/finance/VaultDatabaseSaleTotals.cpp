@@ -1,11 +1,9 @@
 // The all-time sums of the settled sales, read without the documents' lines, notes or customers.
-#include "store/VaultDatabase.h"
-
 #include "store/common/FieldContexts.h"
 #include "store/common/JsonFields.h"
 #include "store/common/StatementGuard.h"
-#include "store/documents/FinancialDocument.h"
 #include "store/documents/SettledSaleTotals.h"
+#include "store/families/FamilyOperations.h"
 #include "store/families/finance/SaleDocuments.h"
 
 namespace zuvenika {

@@ -1,18 +1,17 @@
 // Statutory payroll: the deductions of one pay (pension, health, housing levy and income tax under
 // the Kenyan rules, a flat 10 % withholding, or none), and the breakdown kept with each payroll
 // record so payslips and remittances show the figures that were used.
-#include "store/VaultDatabase.h"
-
+#include "store/families/FamilyOperations.h"
 #include "store/families/finance/StatutoryPayrollBreakdown.h"
 #include "store/frame/FamilyEntries.h"
-#include "store/frame/FamilyFrame.h"
-#include "store/frame/FamilyRegistry.h"
 #include "store/payroll/PayrollRecord.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace zuvenika {
+
+ZUVENIKA_RECORD_DEFINE(StatutoryPayrollBreakdown, statutoryBreakdown, ZUVENIKA_STATUTORY_PAYROLL_BREAKDOWN)
 
 namespace {
 

@@ -1,33 +1,32 @@
 #pragma once
 
-#include <QJsonObject>
-#include <QString>
+#include "store/frame/FamilySpec.h"
 
 namespace zuvenika {
 
 // One trainee billed for one term of one course: the gross tuition less a bursary is the net fee,
 // invoiced; the deposit and the instalments collected are what is paid. The net fee, the balance,
 // the paid share and the exam clearance are worked out from the amounts, never stored.
+#define ZUVENIKA_ACADEMY_FEE_ENROLLMENT(F) \
+    F(Text, id) \
+    F(Text, tenant_id) \
+    F(Ref, enrollment_number) /* "EDU-FEE-0001" */ \
+    F(Text, student_name) \
+    F(Text, trainee_code) /* the admission number; may be empty */ \
+    F(Text, student_phone) \
+    F(Text, course_or_cohort_name) \
+    F(Text, term_label, "Term 1") \
+    F(Number, gross_tuition_fee) \
+    F(Number, bursary_scholarship_amount) \
+    F(Number, amount_paid) \
+    F(Number, exam_clearance_threshold_percent, 80) /* the paid share that clears the trainee */ \
+    F(Text, invoice_id) \
+    F(Text, invoice_doc_number) \
+    F(Text, currency, AppConstants::kDefaultCurrency) \
+    F(Text, created_at)
 struct AcademyFeeEnrollment
 {
-    AcademyFeeEnrollment();
-
-    QString id;
-    QString tenant_id;
-    QString enrollment_number; // "EDU-FEE-0001"
-    QString student_name;
-    QString trainee_code; // the admission number; may be empty
-    QString student_phone;
-    QString course_or_cohort_name;
-    QString term_label;
-    double gross_tuition_fee;
-    double bursary_scholarship_amount;
-    double amount_paid;
-    double exam_clearance_threshold_percent; // the paid share that clears the trainee
-    QString invoice_id;
-    QString invoice_doc_number;
-    QString currency;
-    QString created_at;
+    ZUVENIKA_RECORD(AcademyFeeEnrollment, ZUVENIKA_ACADEMY_FEE_ENROLLMENT)
 
     // The gross less the bursary, not below 0.
     double netFee() const;
@@ -38,8 +37,6 @@ struct AcademyFeeEnrollment
     // Paid in full, or the paid share has reached the threshold.
     bool clearedForExam() const;
 };
-
-AcademyFeeEnrollment academyFeeEnrollmentFromJson(const QJsonObject& obj);
-QJsonObject academyFeeEnrollmentToJson(const AcademyFeeEnrollment& enrollment);
+ZUVENIKA_FAMILY_CODEC(AcademyFeeEnrollment, academyFeeEnrollment, kAcademyFeeEnrollments)
 
 } // namespace zuvenika

@@ -1,33 +1,27 @@
 #pragma once
 
-#include <QJsonObject>
-#include <QString>
+#include "store/frame/FamilySpec.h"
 
 namespace zuvenika {
 
 // One vehicle in the car-wash bays, from intake until its wash is settled. The kiosk's status
 // look-up, the wall status board and the LAN workshop board read it.
-struct CarWashBayQueueTicket
-{
-    CarWashBayQueueTicket();
-
-    QString id;
-    QString tenant_id;
-    QString ticket_number;        // "CAR-WSH-0001"
-    QString vehicle_plate_number; // trimmed, in upper case
-    QString customer_name;
-    QString bay_label;
-    QString package_title;
-    QString washer_staff_name; // earns the commission
-    double package_price;
-    double washer_commission_percent;
-    QString receipt_doc_number; // the checkout receipt, once stored
-    QString status;             // "in_bay" or "completed"
-    QString currency;
-    QString created_at;
-};
-
-CarWashBayQueueTicket carWashBayQueueTicketFromJson(const QJsonObject& obj);
-QJsonObject carWashBayQueueTicketToJson(const CarWashBayQueueTicket& ticket);
+#define ZUVENIKA_CAR_WASH_BAY_QUEUE_TICKET(F) \
+    F(Text, id) \
+    F(Text, tenant_id) \
+    F(Ref, ticket_number)       /* "CAR-WSH-0001" */ \
+    F(Text, vehicle_plate_number) /* trimmed, in upper case */ \
+    F(Text, customer_name) \
+    F(Text, bay_label, "Bay 1") \
+    F(Text, package_title, "Executive Full Wash & Vacuum") \
+    F(Text, washer_staff_name)  /* earns the commission */ \
+    F(Number, package_price) \
+    F(Number, washer_commission_percent, 20) \
+    F(Text, receipt_doc_number) /* the checkout receipt, once stored */ \
+    F(Text, status, "in_bay")   /* "in_bay" or "completed" */ \
+    F(Text, currency, AppConstants::kDefaultCurrency) \
+    F(Text, created_at)
+ZUVENIKA_FAMILY_RECORD(CarWashBayQueueTicket, carWashBayQueueTicket, ZUVENIKA_CAR_WASH_BAY_QUEUE_TICKET,
+                       kCarWashBayTickets)
 
 } // namespace zuvenika

@@ -1,33 +1,26 @@
 #pragma once
 
-#include <QJsonObject>
-#include <QString>
+#include "store/frame/FamilySpec.h"
 
 namespace zuvenika {
 
 // One line of the staff welfare passbook: a member's share contribution, an advance lent out of
 // the pooled cash, or its repayment.
-struct ChamaWelfareEntry
-{
-    ChamaWelfareEntry();
-
-    QString id;
-    QString tenant_id;
-    QString entry_number; // "CHM-SAV-0001"
-    QString member_name;  // as typed; members are matched trimmed and in any letter case
-    QString member_phone;
-    QString entry_type; // "share_contribution", "loan_disbursement" or "loan_repayment"
-    double amount;
-    double interest_fee_amount;       // added to the loan balance by an advance only
-    double member_savings_after;      // the member's shares with this entry
-    double member_loan_balance_after; // the member's loan balance with this entry
-    QString payment_method;
-    QString notes;
-    QString currency;
-    QString created_at;
-};
-
-ChamaWelfareEntry chamaWelfareEntryFromJson(const QJsonObject& obj);
-QJsonObject chamaWelfareEntryToJson(const ChamaWelfareEntry& entry);
+#define ZUVENIKA_CHAMA_WELFARE_ENTRY(F) \
+    F(Text, id) \
+    F(Text, tenant_id) \
+    F(Ref, entry_number) /* "CHM-SAV-0001" */ \
+    F(Text, member_name) /* as typed; members are matched trimmed and in any letter case */ \
+    F(Text, member_phone) \
+    F(Text, entry_type, "share_contribution") /* "share_contribution", "loan_disbursement" or "loan_repayment" */ \
+    F(Number, amount) \
+    F(Number, interest_fee_amount) /* added to the loan balance by an advance only */ \
+    F(Number, member_savings_after) /* the member's shares with this entry */ \
+    F(Number, member_loan_balance_after) /* the member's loan balance with this entry */ \
+    F(Text, payment_method, "M-Pesa") \
+    F(Text, notes) \
+    F(Text, currency, AppConstants::kDefaultCurrency) \
+    F(Text, created_at)
+ZUVENIKA_FAMILY_RECORD(ChamaWelfareEntry, chamaWelfareEntry, ZUVENIKA_CHAMA_WELFARE_ENTRY, kChamaWelfareLedger)
 
 } // namespace zuvenika

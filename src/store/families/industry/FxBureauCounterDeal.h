@@ -1,34 +1,27 @@
 #pragma once
 
-#include <QJsonObject>
-#include <QString>
+#include "store/frame/FamilySpec.h"
 
 namespace zuvenika {
 
 // One over-the-counter cash exchange with a walk-in client: foreign currency sold to the client or
 // bought from them at the desk's rate, against a mid reference rate whose difference is the
 // bureau's spread.
-struct FxBureauCounterDeal
-{
-    FxBureauCounterDeal();
-
-    QString id;
-    QString tenant_id;
-    QString deal_number; // "FX-BUR-0001"
-    QString customer_name;
-    QString customer_kyc_doc; // passport or other identity document
-    QString deal_side;        // "sell_foreign" or "buy_foreign"
-    QString foreign_currency;
-    double foreign_amount;
-    double counter_rate;       // base currency per unit of foreign currency, at the desk
-    double mid_reference_rate;
-    QString spread_receipt_number; // empty when no receipt was issued for the spread
-    QString base_currency;
-    QString created_at;
-};
-
-FxBureauCounterDeal fxBureauCounterDealFromJson(const QJsonObject& obj);
-QJsonObject fxBureauCounterDealToJson(const FxBureauCounterDeal& deal);
+#define ZUVENIKA_FX_BUREAU_COUNTER_DEAL(F) \
+    F(Text, id) \
+    F(Text, tenant_id) \
+    F(Ref, deal_number)         /* "FX-BUR-0001" */ \
+    F(Text, customer_name) \
+    F(Text, customer_kyc_doc)   /* passport or other identity document */ \
+    F(Text, deal_side, "sell_foreign") /* or "buy_foreign" */ \
+    F(Text, foreign_currency, "USD") \
+    F(Number, foreign_amount) \
+    F(Number, counter_rate, 131.5) /* base currency per unit of foreign currency, at the desk */ \
+    F(Number, mid_reference_rate, 129) \
+    F(Text, spread_receipt_number) /* empty when no receipt was issued for the spread */ \
+    F(Text, base_currency, AppConstants::kDefaultCurrency) \
+    F(Text, created_at)
+ZUVENIKA_FAMILY_RECORD(FxBureauCounterDeal, fxBureauCounterDeal, ZUVENIKA_FX_BUREAU_COUNTER_DEAL, kFxBureauCounterDeals)
 
 // The bureau's spread on a deal, in its base currency, never below 0: mid less counter rate for a
 // purchase from the client, counter less mid rate for any other side.

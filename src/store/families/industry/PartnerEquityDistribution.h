@@ -1,38 +1,35 @@
 #pragma once
 
-#include <QJsonObject>
-#include <QString>
+#include "store/frame/FamilySpec.h"
 
 namespace zuvenika {
 
 // A partner's capital injection into the business, or a partner's share of a dividend pool paid
 // out less withholding tax. The tax and the net cash are worked out from the stored amounts, the
 // same way for the register's table, its toast and the posting.
+#define ZUVENIKA_PARTNER_EQUITY_DISTRIBUTION(F) \
+    F(Text, id) \
+    F(Text, tenant_id) \
+    F(Ref, record_number) /* "EQT-DIV-0001" */ \
+    F(Text, partner_name) \
+    F(Number, ownership_share_percent, 50) \
+    F(Text, entry_type, "dividend_distribution") /* "dividend_distribution" or "capital_injection" */ \
+    F(Number, gross_pool_or_call_amount) \
+    F(Number, partner_gross_share) \
+    F(Number, withholding_tax_percent, 5) \
+    F(Text, payment_method, "Bank Transfer") \
+    F(Text, journal_number) \
+    F(Text, currency, AppConstants::kDefaultCurrency) \
+    F(Text, created_at)
 struct PartnerEquityDistribution
 {
-    PartnerEquityDistribution();
-
-    QString id;
-    QString tenant_id;
-    QString record_number; // "EQT-DIV-0001"
-    QString partner_name;
-    double ownership_share_percent;
-    QString entry_type; // "dividend_distribution" or "capital_injection"
-    double gross_pool_or_call_amount;
-    double partner_gross_share;
-    double withholding_tax_percent;
-    QString payment_method;
-    QString journal_number;
-    QString currency;
-    QString created_at;
+    ZUVENIKA_RECORD(PartnerEquityDistribution, ZUVENIKA_PARTNER_EQUITY_DISTRIBUTION)
 
     // Only a dividend withholds: the rate held to 0..50 percent of the gross share.
     double withholdingTax() const;
     // The gross share less the tax, not below 0.
     double netCash() const;
 };
-
-PartnerEquityDistribution partnerEquityDistributionFromJson(const QJsonObject& obj);
-QJsonObject partnerEquityDistributionToJson(const PartnerEquityDistribution& entry);
+ZUVENIKA_FAMILY_CODEC(PartnerEquityDistribution, partnerEquityDistribution, kPartnerEquityDistributions)
 
 } // namespace zuvenika

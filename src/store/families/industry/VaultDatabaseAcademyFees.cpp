@@ -1,15 +1,9 @@
 // Academy term fees: a trainee enrolled for one term of a course is billed the net fee (the gross
 // tuition less any bursary) on a "sent" invoice, with the deposit paid on it at once; later
 // instalments are paid on the same invoice until the balance is cleared.
-#include "store/VaultDatabase.h"
-
 #include "core/MoneyText.h"
-#include "store/common/OperationHelpers.h"
-#include "store/documents/FinancialDocument.h"
-#include "store/families/FamilyPostings.h"
+#include "store/families/FamilyOperations.h"
 #include "store/families/industry/AcademyFeeEnrollment.h"
-#include "store/frame/FamilyList.h"
-#include "store/frame/FamilyRegistry.h"
 
 #include <algorithm>
 
@@ -18,15 +12,6 @@ namespace zuvenika {
 namespace {
 
 using Enrollments = FamilyList<AcademyFeeEnrollment>;
-const FamilySpec<AcademyFeeEnrollment> kEnrollments{
-    .family = FamilyRegistry::academyFeeEnrollments,
-    .codec = {academyFeeEnrollmentFromJson, academyFeeEnrollmentToJson, &AcademyFeeEnrollment::id,
-              &AcademyFeeEnrollment::enrollment_number},
-    .tenant = &AcademyFeeEnrollment::tenant_id,
-    .currency = &AcademyFeeEnrollment::currency,
-    .created = &AcademyFeeEnrollment::created_at,
-    .notFound = "Academy fee enrollment not found.",
-};
 
 QString feeAmount(double value)
 {
@@ -57,6 +42,9 @@ FamilyPostings::Document termInvoice(const AcademyFeeEnrollment& e)
     return inv;
 }
 
+constexpr const char* kTuitionRefusal =
+    "Gross tuition must be positive and bursary/scholarship cannot exceed gross tuition.";
+
 bool payOnInvoice(VaultDatabase& store, const QString& tenant, const QString& invoiceId, double amount,
                   const QString& method, const QString& reference, QString* error)
 {
@@ -68,10 +56,21 @@ bool payOnInvoice(VaultDatabase& store, const QString& tenant, const QString& in
 
 } // namespace
 
-std::vector<AcademyFeeEnrollment> VaultDatabase::getAcademyFeeEnrollments(const QString& tenantId) const
-{
-    return Enrollments::get(*this, kEnrollments, tenantId);
-}
+const FamilySpec<AcademyFeeEnrollment> kAcademyFeeEnrollments{
+    .family = FamilyRegistry::academyFeeEnrollments,
+    .notFound = "Academy fee enrollment not found.",
+    .blank = {{&AcademyFeeEnrollment::term_label, "Term 1"}},
+    .require = {{.texts = {&AcademyFeeEnrollment::student_name, &AcademyFeeEnrollment::course_or_cohort_name},
+                 .message = "Enter student/trainee name and course or cohort name."},
+                {.above = {{&AcademyFeeEnrollment::gross_tuition_fee, 0.005}}, .message = kTuitionRefusal}},
+    .audit = {.type = "academy_fee_enrolled", .summary = [](const AcademyFeeEnrollment& e) {
+                  return QStringLiteral("Enrolled %1 (%2 · %3 · Net Fee %4 %5 · Bursary %4 %6)")
+                      .arg(e.enrollment_number, e.student_name, e.course_or_cohort_name, e.currency,
+                           feeAmount(e.netFee()), feeAmount(e.bursary_scholarship_amount));
+              }},
+};
+
+ZUVENIKA_FAMILY_GET(AcademyFeeEnrollments, kAcademyFeeEnrollments)
 
 bool VaultDatabase::enrollAcademyStudentTermFee(const QString& tenantId, AcademyFeeEnrollment& enrollment,
                                                 const QString& paymentMethod, FinancialDocument* documentOut,
@@ -79,17 +78,11 @@ bool VaultDatabase::enrollAcademyStudentTermFee(const QString& tenantId, Academy
 {
     FinancialDocument invoice;
     const auto check = [&](Enrollments&, AcademyFeeEnrollment& e) {
-        if (!FamilyFrame::filled({e.student_name, e.course_or_cohort_name}))
-            return failWith(error, QStringLiteral("Enter student/trainee name and course or cohort name."));
-        if (!(e.gross_tuition_fee > 0.005) || e.bursary_scholarship_amount > e.gross_tuition_fee + 0.01)
-            return failWith(error, QStringLiteral("Gross tuition must be positive and bursary/scholarship cannot "
-                                                  "exceed gross tuition."));
-        return true;
+        return e.bursary_scholarship_amount <= e.gross_tuition_fee + 0.01
+            || failWith(error, QString::fromUtf8(kTuitionRefusal));
     };
     const auto enrol = [&](Enrollments& list, AcademyFeeEnrollment& e) {
         const QString& tenant = list.tenant();
-        if (e.term_label.trimmed().isEmpty())
-            e.term_label = QStringLiteral("Term 1");
         e.amount_paid = std::clamp(e.amount_paid, 0.0, e.netFee());
         if (e.netFee() > 0.005) {
             if (!FamilyPostings::document(*this, tenant, termInvoice(e), &invoice, error))
@@ -101,13 +94,9 @@ bool VaultDatabase::enrollAcademyStudentTermFee(const QString& tenantId, Academy
                 return false;
             findDocument(tenant, invoice.id, &invoice);
         }
-        const QString summary = QStringLiteral("Enrolled %1 (%2 · %3 · Net Fee %4 %5 · Bursary %4 %6)")
-                                    .arg(e.enrollment_number, e.student_name, e.course_or_cohort_name, e.currency,
-                                         feeAmount(e.netFee()), feeAmount(e.bursary_scholarship_amount));
-        return FamilyPostings::audit(*this, tenant, QStringLiteral("academy_fee_enrolled"), QStringLiteral("info"),
-                                     summary, error);
+        return true;
     };
-    if (!Enrollments::create(*this, kEnrollments, tenantId, enrollment, error, {.check = check, .step = enrol}))
+    if (!Enrollments::create(*this, kAcademyFeeEnrollments, tenantId, enrollment, error, {.check = check, .step = enrol}))
         return false;
     if (documentOut && !enrollment.invoice_id.isEmpty())
         *documentOut = invoice;
@@ -139,7 +128,7 @@ bool VaultDatabase::recordAcademyFeeInstallment(const QString& tenantId, const Q
         return FamilyPostings::audit(*this, tenant, QStringLiteral("academy_fee_installment"), QStringLiteral("info"),
                                      summary, error);
     };
-    return Enrollments::update(*this, kEnrollments, tenantId, enrollmentId, nullptr, error, {.step = collect});
+    return Enrollments::update(*this, kAcademyFeeEnrollments, tenantId, enrollmentId, nullptr, error, {.step = collect});
 }
 
 } // namespace zuvenika

@@ -1,13 +1,8 @@
 // The staff welfare passbook: share contributions into a pooled fund, advances lent out of its cash
 // and their repayments, replayed from the oldest line for the pool and each member's balances.
-#include "store/VaultDatabase.h"
-
 #include "core/MoneyText.h"
-#include "store/common/OperationHelpers.h"
-#include "store/families/FamilyPostings.h"
+#include "store/families/FamilyOperations.h"
 #include "store/families/industry/ChamaWelfareEntry.h"
-#include "store/frame/FamilyList.h"
-#include "store/frame/FamilyRegistry.h"
 
 #include <QHash>
 
@@ -15,17 +10,11 @@
 
 namespace zuvenika {
 
+ZUVENIKA_RECORD_DEFINE(ChamaWelfareEntry, chamaWelfareEntry, ZUVENIKA_CHAMA_WELFARE_ENTRY)
+
 namespace {
 
 using Passbook = FamilyList<ChamaWelfareEntry>;
-const FamilySpec<ChamaWelfareEntry> kPassbook{
-    .family = FamilyRegistry::chamaWelfareLedger,
-    .codec = {chamaWelfareEntryFromJson, chamaWelfareEntryToJson, &ChamaWelfareEntry::id,
-              &ChamaWelfareEntry::entry_number},
-    .tenant = &ChamaWelfareEntry::tenant_id,
-    .currency = &ChamaWelfareEntry::currency,
-    .created = &ChamaWelfareEntry::created_at,
-};
 
 const QLatin1String kWelfareContribution("share_contribution");
 const QLatin1String kWelfareAdvance("loan_disbursement");
@@ -88,16 +77,24 @@ double replayPassbookFor(const std::vector<ChamaWelfareEntry>& passbook, const Q
 
 } // namespace
 
-std::vector<ChamaWelfareEntry> VaultDatabase::getChamaWelfareLedger(const QString& tenantId) const
-{
-    return Passbook::get(*this, kPassbook, tenantId);
-}
+const FamilySpec<ChamaWelfareEntry> kChamaWelfareLedger{
+    .family = FamilyRegistry::chamaWelfareLedger,
+    .require = {{.texts = {&ChamaWelfareEntry::member_name},
+                 .above = {{&ChamaWelfareEntry::amount, 0.005}},
+                 .message = "Enter member name and transaction amount greater than zero."}},
+    .audit = {.type = "chama_welfare_tx", .summary = [](const ChamaWelfareEntry& e) {
+                  return QStringLiteral("Logged %1 (%2 · %3 · %4 %5)")
+                      .arg(e.entry_number, e.member_name, e.entry_type, e.currency, moneyText(e.amount, {.grouped = false}));
+              }},
+};
+
+ZUVENIKA_FAMILY_GET(ChamaWelfareLedger, kChamaWelfareLedger)
 
 void VaultDatabase::computeChamaPoolSummary(const QString& tenantId, double* poolCash,
                                             double* advancesOutstanding) const
 {
     QHash<QString, WelfareMember> members;
-    const double pool = replayPassbook(*Passbook::shared(*this, kPassbook, tenantId), members);
+    const double pool = replayPassbook(*Passbook::shared(*this, kChamaWelfareLedger, tenantId), members);
     double outstanding = 0;
     for (const WelfareMember& m : std::as_const(members))
         outstanding += m.loan;
@@ -109,11 +106,6 @@ void VaultDatabase::computeChamaPoolSummary(const QString& tenantId, double* poo
 
 bool VaultDatabase::recordChamaWelfareTransaction(const QString& tenantId, ChamaWelfareEntry& entry, QString* error)
 {
-    const auto check = [&](Passbook&, ChamaWelfareEntry& e) {
-        if (e.member_name.trimmed().isEmpty() || !(e.amount > 0.005))
-            return failWith(error, QStringLiteral("Enter member name and transaction amount greater than zero."));
-        return true;
-    };
     const auto post = [&](Passbook& passbook, ChamaWelfareEntry& e) {
         if (e.entry_type != kWelfareAdvance && e.entry_type != kWelfareRepayment)
             e.entry_type = kWelfareContribution;
@@ -125,13 +117,9 @@ bool VaultDatabase::recordChamaWelfareTransaction(const QString& tenantId, Chama
         applyWelfareLine(e, poolAfter, member);
         e.member_savings_after = member.shares;
         e.member_loan_balance_after = member.loan;
-        const QString summary = QStringLiteral("Logged %1 (%2 · %3 · %4 %5)")
-                                    .arg(e.entry_number, e.member_name, e.entry_type, e.currency,
-                                         moneyText(e.amount, {.grouped = false}));
-        return FamilyPostings::audit(*this, passbook.tenant(), QStringLiteral("chama_welfare_tx"),
-                                     QStringLiteral("info"), summary, error);
+        return true;
     };
-    return Passbook::create(*this, kPassbook, tenantId, entry, error, {.check = check, .step = post});
+    return Passbook::create(*this, kChamaWelfareLedger, tenantId, entry, error, {.step = post});
 }
 
 } // namespace zuvenika

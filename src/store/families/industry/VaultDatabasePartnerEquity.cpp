@@ -1,13 +1,8 @@
 // Partner equity: a partner's share of a capital call is booked into the owner's capital, a share of
 // a dividend pool out of the drawings, with the tax withheld kept as owed and the rest paid out.
-#include "store/VaultDatabase.h"
-
 #include "core/MoneyText.h"
-#include "store/common/OperationHelpers.h"
-#include "store/families/FamilyPostings.h"
+#include "store/families/FamilyOperations.h"
 #include "store/families/industry/PartnerEquityDistribution.h"
-#include "store/frame/FamilyList.h"
-#include "store/frame/FamilyRegistry.h"
 #include "store/ledger/JournalEntry.h"
 #include "store/ledger/JournalLine.h"
 #include "store/ledger/LedgerAccountHelpers.h"
@@ -19,14 +14,6 @@ namespace zuvenika {
 namespace {
 
 using EquityList = FamilyList<PartnerEquityDistribution>;
-const FamilySpec<PartnerEquityDistribution> kEquity{
-    .family = FamilyRegistry::partnerEquityDistributions,
-    .codec = {partnerEquityDistributionFromJson, partnerEquityDistributionToJson, &PartnerEquityDistribution::id,
-              &PartnerEquityDistribution::record_number},
-    .tenant = &PartnerEquityDistribution::tenant_id,
-    .currency = &PartnerEquityDistribution::currency,
-    .created = &PartnerEquityDistribution::created_at,
-};
 
 QString plainAmount(double value)
 {
@@ -78,10 +65,16 @@ QList<JournalLine> equityLines(PartnerEquityDistribution& e, QString* memo)
 
 } // namespace
 
-std::vector<PartnerEquityDistribution> VaultDatabase::getPartnerEquityDistributions(const QString& tenantId) const
-{
-    return EquityList::get(*this, kEquity, tenantId);
-}
+const FamilySpec<PartnerEquityDistribution> kPartnerEquityDistributions{
+    .family = FamilyRegistry::partnerEquityDistributions,
+    .audit = {.type = "partner_equity_dividend", .summary = [](const PartnerEquityDistribution& e) {
+                  return QStringLiteral("Posted %1 (%2 · %3 · Gross %4 %5 · Net Cash %4 %6)")
+                      .arg(e.record_number, e.partner_name, e.entry_type, e.currency,
+                           plainAmount(e.partner_gross_share), plainAmount(e.netCash()));
+              }},
+};
+
+ZUVENIKA_FAMILY_GET(PartnerEquityDistributions, kPartnerEquityDistributions)
 
 bool VaultDatabase::recordPartnerEquityOrDividend(const QString& tenantId, PartnerEquityDistribution& entry,
                                                   JournalEntry* journalOut, QString* error)
@@ -98,19 +91,13 @@ bool VaultDatabase::recordPartnerEquityOrDividend(const QString& tenantId, Partn
         return true;
     };
     const auto post = [&](EquityList& list, PartnerEquityDistribution& e) {
-        const QString& tenant = list.tenant();
         QString memo;
         const QList<JournalLine> lines = equityLines(e, &memo);
-        if (!FamilyPostings::journalLines(*this, tenant, memo, lines, QString(), nullptr, &e.journal_number,
-                                          &journal))
-            return failWith(error, QStringLiteral("Failed to post Partner Equity / Dividend GL journal."));
-        const QString summary = QStringLiteral("Posted %1 (%2 · %3 · Gross %4 %5 · Net Cash %4 %6)")
-                                    .arg(e.record_number, e.partner_name, e.entry_type, e.currency,
-                                         plainAmount(e.partner_gross_share), plainAmount(e.netCash()));
-        return FamilyPostings::audit(*this, tenant, QStringLiteral("partner_equity_dividend"), QStringLiteral("info"),
-                                     summary, error);
+        return FamilyPostings::journalLines(*this, list.tenant(), memo, lines, QString(), nullptr, &e.journal_number,
+                                            &journal)
+            || failWith(error, QStringLiteral("Failed to post Partner Equity / Dividend GL journal."));
     };
-    if (!EquityList::create(*this, kEquity, tenantId, entry, error, {.check = check, .step = post}))
+    if (!EquityList::create(*this, kPartnerEquityDistributions, tenantId, entry, error, {.check = check, .step = post}))
         return false;
     if (journalOut)
         *journalOut = journal;

@@ -1,39 +1,36 @@
 #pragma once
 
-#include <QJsonObject>
-#include <QString>
+#include "store/frame/FamilySpec.h"
 
 namespace zuvenika {
 
 // A retainer paid upfront, held as unearned and recognised as income one slice at a time.
+#define ZUVENIKA_DEFERRED_REVENUE_SCHEDULE(F) \
+    F(Text, id) \
+    F(Text, tenant_id) \
+    F(Ref, schedule_number) \
+    F(Text, customer_name) \
+    F(Text, retainer_description) \
+    F(Number, total_retainer_amount) \
+    F(Whole, term_months, 12, 1) \
+    F(Whole, recognized_months, 0, 0) \
+    F(Number, recognized_amount) \
+    F(Text, payment_method, "Bank Transfer") \
+    F(Text, start_date) \
+    F(Text, receipt_doc_number) \
+    F(Text, last_recognized_journal_number) \
+    F(Text, status, "active") \
+    F(Text, currency, AppConstants::kDefaultCurrency) \
+    F(Text, created_at)
 struct DeferredRevenueSchedule
 {
-    DeferredRevenueSchedule();
-
-    QString id;
-    QString tenant_id;
-    QString schedule_number;
-    QString customer_name;
-    QString retainer_description;
-    double total_retainer_amount;
-    int term_months;
-    int recognized_months;
-    double recognized_amount;
-    QString payment_method;
-    QString start_date;
-    QString receipt_doc_number;
-    QString last_recognized_journal_number;
-    QString status;
-    QString currency;
-    QString created_at;
+    ZUVENIKA_RECORD(DeferredRevenueSchedule, ZUVENIKA_DEFERRED_REVENUE_SCHEDULE)
 
     // What is still held as unearned: the total less what was recognised, not below 0.
     double remainingUnearned() const;
     // One month's share of the total (the whole total for a term below one month).
     double nominalMonthlySlice() const;
 };
-
-DeferredRevenueSchedule deferredRevenueScheduleFromJson(const QJsonObject& obj);
-QJsonObject deferredRevenueScheduleToJson(const DeferredRevenueSchedule& record);
+ZUVENIKA_FAMILY_CODEC(DeferredRevenueSchedule, deferredRevenueSchedule, kDeferredRevenueSchedules)
 
 } // namespace zuvenika

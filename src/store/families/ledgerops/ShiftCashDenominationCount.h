@@ -1,34 +1,33 @@
 #pragma once
 
-#include <QJsonObject>
-#include <QString>
+#include "store/frame/FamilySpec.h"
 
 namespace zuvenika {
 
 // One end-of-shift count of the drawer, note by note, against the cash the system expected.
+#define ZUVENIKA_SHIFT_CASH_DENOMINATION_COUNT(F) \
+    F(Text, id) \
+    F(Text, tenant_id) \
+    F(Ref, count_number) \
+    F(Text, cashier_name) \
+    F(Text, supervisor_name) \
+    F(Whole, n1000, 0) \
+    F(Whole, n500, 0) \
+    F(Whole, n200, 0) \
+    F(Whole, n100, 0) \
+    F(Whole, n50, 0) \
+    F(Whole, c40, 0) \
+    F(Whole, c20, 0) \
+    F(Whole, c10, 0) \
+    F(Whole, c5, 0) \
+    F(Whole, c1, 0) \
+    F(Number, system_expected_cash) \
+    F(Text, notes) \
+    F(Text, currency, AppConstants::kDefaultCurrency) \
+    F(Text, created_at)
 struct ShiftCashDenominationCount
 {
-    ShiftCashDenominationCount();
-
-    QString id;
-    QString tenant_id;
-    QString count_number;
-    QString cashier_name;
-    QString supervisor_name;
-    int n1000;
-    int n500;
-    int n200;
-    int n100;
-    int n50;
-    int c40;
-    int c20;
-    int c10;
-    int c5;
-    int c1;
-    double system_expected_cash;
-    QString notes;
-    QString currency;
-    QString created_at;
+    ZUVENIKA_RECORD(ShiftCashDenominationCount, ZUVENIKA_SHIFT_CASH_DENOMINATION_COUNT)
 
     // The sum of each count times its face value.
     double countedTotal() const;
@@ -36,8 +35,6 @@ struct ShiftCashDenominationCount
     // "BALANCED" within half a unit, else "OVER" or "SHORT".
     static QString varianceStatus(double variance);
 };
-
-ShiftCashDenominationCount shiftCashDenominationCountFromJson(const QJsonObject& obj);
-QJsonObject shiftCashDenominationCountToJson(const ShiftCashDenominationCount& record);
+ZUVENIKA_FAMILY_CODEC(ShiftCashDenominationCount, shiftCashDenominationCount, kShiftCashCounts)
 
 } // namespace zuvenika

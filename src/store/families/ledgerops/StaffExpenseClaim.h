@@ -1,34 +1,27 @@
 #pragma once
 
-#include <QJsonObject>
-#include <QString>
+#include "store/frame/FamilySpec.h"
 
 namespace zuvenika {
 
 // A staff member's claim for money spent on the business, "submitted" until reimbursed.
-struct StaffExpenseClaim
-{
-    StaffExpenseClaim();
-
-    QString id;
-    QString tenant_id;
-    QString claim_number;
-    QString staff_id;
-    QString staff_name;
-    QString category;
-    QString expense_account_code;
-    double amount;
-    QString receipt_ref;
-    QString notes;
-    QString status;
-    QString payment_method;
-    QString expense_ref_number;
-    QString currency;
-    QString created_at;
-    QString reimbursed_at;
-};
-
-StaffExpenseClaim staffExpenseClaimFromJson(const QJsonObject& obj);
-QJsonObject staffExpenseClaimToJson(const StaffExpenseClaim& record);
+#define ZUVENIKA_STAFF_EXPENSE_CLAIM(F) \
+    F(Text, id) \
+    F(Text, tenant_id) \
+    F(Ref, claim_number) \
+    F(Text, staff_id) \
+    F(Text, staff_name) \
+    F(Text, category, "Fuel & Field Transport") \
+    F(Text, expense_account_code, "6300") \
+    F(Number, amount) \
+    F(Text, receipt_ref) \
+    F(Text, notes) \
+    F(Text, status, "submitted") \
+    F(Text, payment_method) \
+    F(Text, expense_ref_number) \
+    F(Text, currency, AppConstants::kDefaultCurrency) \
+    F(Text, created_at) \
+    F(Text, reimbursed_at)
+ZUVENIKA_FAMILY_RECORD(StaffExpenseClaim, staffExpenseClaim, ZUVENIKA_STAFF_EXPENSE_CLAIM, kStaffExpenseClaims)
 
 } // namespace zuvenika

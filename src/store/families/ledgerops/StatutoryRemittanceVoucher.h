@@ -1,33 +1,27 @@
 #pragma once
 
-#include <QJsonObject>
-#include <QString>
+#include "store/frame/FamilySpec.h"
 
 namespace zuvenika {
 
 // One month's statutory deductions and employer match paid over to the authorities.
-struct StatutoryRemittanceVoucher
-{
-    StatutoryRemittanceVoucher();
-
-    QString id;
-    QString tenant_id;
-    QString voucher_number;
-    QString year_month;
-    QString kra_prn_ref;
-    QString nssf_slip_ref;
-    QString shif_slip_ref;
-    double total_employee_withheld;
-    double total_employer_contribution;
-    double total_remitted;
-    QString payment_method;
-    QString expense_ref_number;
-    QString journal_number;
-    QString currency;
-    QString paid_at;
-};
-
-StatutoryRemittanceVoucher statutoryRemittanceVoucherFromJson(const QJsonObject& obj);
-QJsonObject statutoryRemittanceVoucherToJson(const StatutoryRemittanceVoucher& record);
+#define ZUVENIKA_STATUTORY_REMITTANCE_VOUCHER(F) \
+    F(Text, id) \
+    F(Text, tenant_id) \
+    F(Ref, voucher_number) \
+    F(Text, year_month) \
+    F(Text, kra_prn_ref) \
+    F(Text, nssf_slip_ref) \
+    F(Text, shif_slip_ref) \
+    F(Number, total_employee_withheld) \
+    F(Number, total_employer_contribution) \
+    F(Number, total_remitted) \
+    F(Text, payment_method, "Bank Transfer") \
+    F(Text, expense_ref_number) \
+    F(Text, journal_number) \
+    F(Text, currency, AppConstants::kDefaultCurrency) \
+    F(Text, paid_at)
+ZUVENIKA_FAMILY_RECORD(StatutoryRemittanceVoucher, statutoryRemittanceVoucher, ZUVENIKA_STATUTORY_REMITTANCE_VOUCHER,
+                       kStatutoryRemittances)
 
 } // namespace zuvenika

@@ -1,16 +1,9 @@
 // Retainers paid upfront: held as unearned revenue (2400) and moved to service income (4100) one
 // slice at a time until the whole retainer is earned.
-#include "store/VaultDatabase.h"
-
 #include "core/Clock.h"
 #include "core/MoneyText.h"
-#include "store/common/OperationHelpers.h"
-#include "store/documents/FinancialDocument.h"
-#include "store/families/FamilyPostings.h"
-#include "store/families/FamilyStock.h"
+#include "store/families/FamilyOperations.h"
 #include "store/families/ledgerops/DeferredRevenueSchedule.h"
-#include "store/frame/FamilyList.h"
-#include "store/frame/FamilyRegistry.h"
 #include "store/ledger/JournalEntry.h"
 #include "store/ledger/LedgerAccountHelpers.h"
 
@@ -24,15 +17,6 @@ namespace zuvenika {
 namespace {
 
 using RetainerSchedules = FamilyList<DeferredRevenueSchedule>;
-const FamilySpec<DeferredRevenueSchedule> kRetainers{
-    .family = FamilyRegistry::deferredRevenueSchedules,
-    .codec = {deferredRevenueScheduleFromJson, deferredRevenueScheduleToJson, &DeferredRevenueSchedule::id,
-              &DeferredRevenueSchedule::schedule_number},
-    .tenant = &DeferredRevenueSchedule::tenant_id,
-    .currency = &DeferredRevenueSchedule::currency,
-    .created = &DeferredRevenueSchedule::created_at,
-    .notFound = "Deferred revenue schedule not found.",
-};
 const QString kUnearnedCode = QStringLiteral("2400");
 const QString kUnearnedName = QStringLiteral("Unearned Revenue & Retainers");
 
@@ -65,16 +49,24 @@ FamilyPostings::Document retainerReceipt(const DeferredRevenueSchedule& s)
 
 } // namespace
 
-std::vector<DeferredRevenueSchedule> VaultDatabase::getDeferredRevenueSchedules(const QString& tenantId) const
-{
-    return RetainerSchedules::get(*this, kRetainers, tenantId);
-}
+const FamilySpec<DeferredRevenueSchedule> kDeferredRevenueSchedules{
+    .family = FamilyRegistry::deferredRevenueSchedules,
+    .notFound = "Deferred revenue schedule not found.",
+    .require = {{.texts = {&DeferredRevenueSchedule::customer_name},
+                 .above = {{&DeferredRevenueSchedule::total_retainer_amount, 0.005}},
+                 .message = "Enter customer name and upfront retainer amount greater than zero."}},
+    .audit = {.type = "deferred_revenue_retainer", .summary = [](const DeferredRevenueSchedule& s) {
+                  return QString::fromUtf8("Recorded Upfront Retainer %1 (%2 · %3 %4 over %5m)")
+                      .arg(s.schedule_number, s.customer_name, s.currency,
+                           moneyText(s.total_retainer_amount, {.grouped = false}), QString::number(s.term_months));
+              }},
+};
+
+ZUVENIKA_FAMILY_GET(DeferredRevenueSchedules, kDeferredRevenueSchedules)
 
 bool VaultDatabase::recordUpfrontCustomerRetainer(const QString& tenantId, DeferredRevenueSchedule& schedule,
                                                   FinancialDocument* outDocument, QString* error)
 {
-    if (!FamilyFrame::filled({schedule.customer_name}, schedule.total_retainer_amount, 0.005))
-        return failWith(error, QStringLiteral("Enter customer name and upfront retainer amount greater than zero."));
     FinancialDocument receipt;
     const auto record = [&](RetainerSchedules& list, DeferredRevenueSchedule& done) {
         const QString& tenant = list.tenant();
@@ -96,14 +88,9 @@ bool VaultDatabase::recordUpfrontCustomerRetainer(const QString& tenantId, Defer
             || !FamilyPostings::document(*this, tenant, retainerReceipt(done), &receipt, error))
             return false;
         done.receipt_doc_number = receipt.doc_number;
-        return FamilyPostings::audit(*this, tenant, QStringLiteral("deferred_revenue_retainer"), QStringLiteral("info"),
-                                     QString::fromUtf8("Recorded Upfront Retainer %1 (%2 · %3 %4 over %5m)")
-                                         .arg(done.schedule_number, done.customer_name, done.currency,
-                                              moneyText(done.total_retainer_amount, {.grouped = false}),
-                                              QString::number(done.term_months)),
-                                     error);
+        return true;
     };
-    const bool saved = RetainerSchedules::create(*this, kRetainers, tenantId, schedule, error, {.step = record});
+    const bool saved = RetainerSchedules::create(*this, kDeferredRevenueSchedules, tenantId, schedule, error, {.step = record});
     if (saved && outDocument)
         *outDocument = receipt;
     return saved;
@@ -147,7 +134,7 @@ bool VaultDatabase::recognizeDeferredRevenueSlice(const QString& tenantId, const
                                               moneyText(s.remainingUnearned(), {.grouped = false})),
                                      error);
     };
-    const bool saved = RetainerSchedules::update(*this, kRetainers, tenantId, scheduleId, nullptr, error,
+    const bool saved = RetainerSchedules::update(*this, kDeferredRevenueSchedules, tenantId, scheduleId, nullptr, error,
                                                  {.step = recognize});
     if (saved && outJournal)
         *outJournal = posted;

@@ -1,31 +1,18 @@
 // Bank deposit slips: the cash and cheques taken to the bank, moved into the bank account by journal,
 // the cash also taken out of the open drawer as a safe drop when asked.
-#include "store/VaultDatabase.h"
-
 #include "core/Clock.h"
 #include "core/MoneyText.h"
-#include "store/common/OperationHelpers.h"
-#include "store/families/FamilyPostings.h"
-#include "store/families/FamilyStock.h"
+#include "store/families/FamilyOperations.h"
 #include "store/families/counter/CashDrawerMovement.h"
 #include "store/families/ledgerops/BankDepositSlipRecord.h"
-#include "store/frame/FamilyList.h"
-#include "store/frame/FamilyRegistry.h"
 
 namespace zuvenika {
+
+ZUVENIKA_RECORD_DEFINE(BankDepositSlipRecord, bankDepositSlipRecord, ZUVENIKA_BANK_DEPOSIT_SLIP_RECORD)
 
 namespace {
 
 using DepositSlips = FamilyList<BankDepositSlipRecord>;
-// A slip is always a further one: a repeated id or number replaces nothing.
-const FamilySpec<BankDepositSlipRecord> kSlips{
-    .family = FamilyRegistry::bankDepositSlips,
-    .codec = {bankDepositSlipRecordFromJson, bankDepositSlipRecordToJson, &BankDepositSlipRecord::id,
-              &BankDepositSlipRecord::deposit_number},
-    .tenant = &BankDepositSlipRecord::tenant_id,
-    .currency = &BankDepositSlipRecord::currency,
-    .created = &BankDepositSlipRecord::created_at,
-};
 
 // Cheques received already stand in 1010: only the cash leaves the drawer account, and the cheques
 // leave 1010 only for another bank account.
@@ -51,15 +38,21 @@ FamilyPostings::Journal depositJournal(const BankDepositSlipRecord& s)
 
 } // namespace
 
-std::vector<BankDepositSlipRecord> VaultDatabase::getBankDepositSlips(const QString& tenantId) const
-{
-    return DepositSlips::get(*this, kSlips, tenantId);
-}
+// A slip is always a further one: a repeated id or number replaces nothing.
+const FamilySpec<BankDepositSlipRecord> kBankDepositSlips{
+    .family = FamilyRegistry::bankDepositSlips,
+    .blank = {{&BankDepositSlipRecord::bank_account_code, "1010", false},
+              {&BankDepositSlipRecord::bank_account_name, "Business Bank Account", false}},
+    .audit = {.type = "bank_deposit_slip", .summary = [](const BankDepositSlipRecord& s) {
+                  const QString ref = s.teller_or_agency_slip_ref.isEmpty() ? QStringLiteral("Teller")
+                                                                            : s.teller_or_agency_slip_ref;
+                  return QString::fromUtf8("Recorded Bank Deposit %1 (%2 %3 · Ref: %4)")
+                      .arg(s.deposit_number, s.currency,
+                           moneyText(s.cash_amount + s.cheque_amount, {.grouped = false}), ref);
+              }},
+};
 
-SharedRecords<BankDepositSlipRecord> VaultDatabase::sharedBankDepositSlips(const QString& tenantId) const
-{
-    return DepositSlips::shared(*this, kSlips, tenantId);
-}
+ZUVENIKA_FAMILY_GETTERS(BankDepositSlips, kBankDepositSlips)
 
 bool VaultDatabase::recordBankDepositSlip(const QString& tenantId, BankDepositSlipRecord& record,
                                           bool deductCashFromDrawer, QString* error)
@@ -69,29 +62,18 @@ bool VaultDatabase::recordBankDepositSlip(const QString& tenantId, BankDepositSl
         return failWith(error, QStringLiteral("Enter a positive Cash or Cheque deposit amount."));
     const auto deposit = [&](DepositSlips& slips, BankDepositSlipRecord& done) {
         const QString& tenant = slips.tenant();
-        if (done.bank_account_code.isEmpty())
-            done.bank_account_code = QStringLiteral("1010");
-        if (done.bank_account_name.isEmpty())
-            done.bank_account_name = QStringLiteral("Business Bank Account");
         if (done.deposited_by.isEmpty())
             done.deposited_by = activeOperatorDisplayName();
         if (done.deposit_date.isEmpty())
             done.deposit_date = Clock::today().toString(Qt::ISODate);
         if (!FamilyPostings::journal(*this, tenant, depositJournal(done), error, &done.journal_number))
             return false;
-        if (deductCashFromDrawer && done.cash_amount > 0.005
-            && !FamilyPostings::drawerCash(*this, tenant, CashDrawerMovement::kSafeDrop, done.cash_amount,
-                                           done.currency, QStringLiteral("Bank Cash-Up Deposit ") + done.deposit_number))
-            return FamilyFrame::failSaving(error, QStringLiteral("register"));
-        const QString ref = done.teller_or_agency_slip_ref.isEmpty() ? QStringLiteral("Teller")
-                                                                      : done.teller_or_agency_slip_ref;
-        return FamilyPostings::audit(
-            *this, tenant, QStringLiteral("bank_deposit_slip"), QStringLiteral("info"),
-            QString::fromUtf8("Recorded Bank Deposit %1 (%2 %3 · Ref: %4)")
-                .arg(done.deposit_number, done.currency, moneyText(total, {.grouped = false}), ref),
-            error);
+        return !deductCashFromDrawer || !(done.cash_amount > 0.005)
+            || FamilyPostings::drawerCash(*this, tenant, CashDrawerMovement::kSafeDrop, done.cash_amount, done.currency,
+                                          QStringLiteral("Bank Cash-Up Deposit ") + done.deposit_number)
+            || FamilyFrame::failSaving(error, QStringLiteral("register"));
     };
-    return DepositSlips::create(*this, kSlips, tenantId, record, error, {.step = deposit});
+    return DepositSlips::create(*this, kBankDepositSlips, tenantId, record, error, {.step = deposit});
 }
 
 } // namespace zuvenika

@@ -1,30 +1,17 @@
 // Staff expense claims: submitted, then approved and paid back in one step by a paid expense bill,
 // with the cash leaving the drawer when paid in cash.
-#include "store/VaultDatabase.h"
-
-#include "store/families/FamilyPostings.h"
-#include "store/families/FamilyStock.h"
+#include "store/families/FamilyOperations.h"
 #include "store/families/counter/CashDrawerMovement.h"
 #include "store/families/ledgerops/StaffExpenseClaim.h"
-#include "store/frame/FamilyList.h"
-#include "store/frame/FamilyRegistry.h"
 #include "store/ledger/ExpenseBill.h"
 
 namespace zuvenika {
 
+ZUVENIKA_RECORD_DEFINE(StaffExpenseClaim, staffExpenseClaim, ZUVENIKA_STAFF_EXPENSE_CLAIM)
+
 namespace {
 
 using ExpenseClaims = FamilyList<StaffExpenseClaim>;
-const FamilySpec<StaffExpenseClaim> kExpenseClaims{
-    .family = FamilyRegistry::staffExpenseClaims,
-    .codec = {staffExpenseClaimFromJson, staffExpenseClaimToJson, &StaffExpenseClaim::id,
-              &StaffExpenseClaim::claim_number},
-    .tenant = &StaffExpenseClaim::tenant_id,
-    .currency = &StaffExpenseClaim::currency,
-    .created = &StaffExpenseClaim::created_at,
-    .status = &StaffExpenseClaim::status,
-    .initialStatus = "submitted",
-};
 
 // Claims are paid by exactly these three; anything else is taken as a bank payment.
 QString claimPaidFrom(const QString& method)
@@ -56,21 +43,20 @@ FamilyPostings::Bill reimbursementBill(const StaffExpenseClaim& c)
 
 } // namespace
 
-std::vector<StaffExpenseClaim> VaultDatabase::getStaffExpenseClaims(const QString& tenantId) const
-{
-    return ExpenseClaims::get(*this, kExpenseClaims, tenantId);
-}
+// A claim is reimbursed once.
+const FamilySpec<StaffExpenseClaim> kStaffExpenseClaims{
+    .family = FamilyRegistry::staffExpenseClaims,
+    .initialStatus = "submitted",
+    .blank = {{&StaffExpenseClaim::expense_account_code, "6300"}},
+    .require = {{.texts = {&StaffExpenseClaim::staff_name}, .above = {{&StaffExpenseClaim::amount, 0}}}},
+    .guard = {.member = &StaffExpenseClaim::status, .never = {"reimbursed"}},
+};
+
+ZUVENIKA_FAMILY_GET(StaffExpenseClaims, kStaffExpenseClaims)
 
 bool VaultDatabase::submitStaffExpenseClaim(const QString& tenantId, StaffExpenseClaim& claim)
 {
-    if (!FamilyFrame::filled({claim.staff_name}, claim.amount))
-        return false;
-    return ExpenseClaims::create(*this, kExpenseClaims, tenantId, claim, nullptr,
-                                 {.step = [](ExpenseClaims&, StaffExpenseClaim& done) {
-                                     if (done.expense_account_code.trimmed().isEmpty())
-                                         done.expense_account_code = QStringLiteral("6300");
-                                     return true;
-                                 }});
+    return ExpenseClaims::create(*this, kStaffExpenseClaims, tenantId, claim, nullptr, {});
 }
 
 bool VaultDatabase::approveAndReimburseClaim(const QString& tenantId, const QString& claimId,
@@ -90,9 +76,8 @@ bool VaultDatabase::approveAndReimburseClaim(const QString& tenantId, const QStr
             *this, claims.tenant(), CashDrawerMovement::kPettyPayout, c.amount, c.currency,
             QStringLiteral("Staff Expense Reimbursement %1 (%2)").arg(c.claim_number, c.staff_name));
     };
-    const bool saved = ExpenseClaims::update(
-        *this, kExpenseClaims, tenantId, claimId, nullptr, nullptr,
-        {.step = reimburse, .match = [](const StaffExpenseClaim& c) { return c.status != QLatin1String("reimbursed"); }});
+    const bool saved =
+        ExpenseClaims::update(*this, kStaffExpenseClaims, tenantId, claimId, nullptr, nullptr, {.step = reimburse});
     if (saved && outBill)
         *outBill = bill;
     return saved;

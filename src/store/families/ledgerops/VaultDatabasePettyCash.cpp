@@ -1,15 +1,10 @@
 // The petty-cash box on the imprest system: payouts against numbered vouchers, each a paid expense
 // bill from the box's account, and top-ups back to the ceiling by journal from the bank or the till.
-#include "store/VaultDatabase.h"
-
 #include "core/Clock.h"
 #include "core/MoneyText.h"
-#include "store/common/OperationHelpers.h"
-#include "store/families/FamilyPostings.h"
+#include "store/families/FamilyOperations.h"
 #include "store/families/FamilyStock.h"
 #include "store/families/ledgerops/PettyCashVoucherEntry.h"
-#include "store/frame/FamilyList.h"
-#include "store/frame/FamilyRegistry.h"
 #include "store/ledger/ExpenseBill.h"
 #include "store/ledger/LedgerAccountHelpers.h"
 
@@ -20,18 +15,11 @@
 
 namespace zuvenika {
 
+ZUVENIKA_RECORD_DEFINE(PettyCashVoucherEntry, pettyCashVoucherEntry, ZUVENIKA_PETTY_CASH_VOUCHER_ENTRY)
+
 namespace {
 
 using PettyVouchers = FamilyList<PettyCashVoucherEntry>;
-// Payouts and top-ups share the one "PCV" counter.
-const FamilySpec<PettyCashVoucherEntry> kPettyVouchers{
-    .family = FamilyRegistry::pettyCashVouchers,
-    .codec = {pettyCashVoucherEntryFromJson, pettyCashVoucherEntryToJson, &PettyCashVoucherEntry::id,
-              &PettyCashVoucherEntry::voucher_number},
-    .tenant = &PettyCashVoucherEntry::tenant_id,
-    .currency = &PettyCashVoucherEntry::currency,
-    .created = &PettyCashVoucherEntry::created_at,
-};
 constexpr double kPettyCeilingFloor = 1000;
 
 // One of the box's two numbers: nothing when absent, the number, or unreadable (never taken for 0).
@@ -100,6 +88,9 @@ bool storePettyNumber(VaultDatabase& store, const QString& key, double value, QS
 
 } // namespace
 
+// Payouts and top-ups share the one "PCV" counter.
+const FamilySpec<PettyCashVoucherEntry> kPettyCashVouchers{.family = FamilyRegistry::pettyCashVouchers};
+
 double VaultDatabase::getPettyCashImprestCeiling(const QString& tenantId) const
 {
     const PettyBox box(*this, tenantId);
@@ -124,10 +115,7 @@ void VaultDatabase::setPettyCashImprestCeiling(const QString& tenantId, double c
     });
 }
 
-std::vector<PettyCashVoucherEntry> VaultDatabase::getPettyCashVouchers(const QString& tenantId) const
-{
-    return PettyVouchers::get(*this, kPettyVouchers, tenantId);
-}
+ZUVENIKA_FAMILY_GET(PettyCashVouchers, kPettyCashVouchers)
 
 bool VaultDatabase::issuePettyCashVoucher(const QString& tenantId, PettyCashVoucherEntry& voucher,
                                           ExpenseBill* outBill, QString* error)
@@ -165,7 +153,7 @@ bool VaultDatabase::issuePettyCashVoucher(const QString& tenantId, PettyCashVouc
         return true;
     };
     const bool saved =
-        PettyVouchers::create(*this, kPettyVouchers, tenantId, voucher, error, {.check = check, .step = payOut});
+        PettyVouchers::create(*this, kPettyCashVouchers, tenantId, voucher, error, {.check = check, .step = payOut});
     if (saved && outBill)
         *outBill = bill;
     return saved;
@@ -206,7 +194,7 @@ bool VaultDatabase::replenishPettyCashToCeiling(const QString& tenantId, const Q
     };
     PettyCashVoucherEntry done;
     const bool saved =
-        PettyVouchers::create(*this, kPettyVouchers, tenantId, done, error, {.check = check, .step = topUpBox});
+        PettyVouchers::create(*this, kPettyCashVouchers, tenantId, done, error, {.check = check, .step = topUpBox});
     if (saved && outVoucher)
         *outVoucher = done;
     return saved;

@@ -1,17 +1,12 @@
 // Statutory remittances: a month's PAYE, pension, health and housing-levy deductions summed from the
 // payroll and paid over, once a month, with the employer's match.
-#include "store/VaultDatabase.h"
-
 #include "core/Clock.h"
 #include "core/MoneyText.h"
-#include "store/common/OperationHelpers.h"
-#include "store/families/FamilyPostings.h"
+#include "store/families/FamilyOperations.h"
 #include "store/families/FamilyStock.h"
 #include "store/families/finance/StatutoryPayrollBreakdown.h"
 #include "store/families/ledgerops/StatutoryRemittanceSummary.h"
 #include "store/families/ledgerops/StatutoryRemittanceVoucher.h"
-#include "store/frame/FamilyList.h"
-#include "store/frame/FamilyRegistry.h"
 #include "store/ledger/ExpenseBill.h"
 #include "store/ledger/LedgerAccountHelpers.h"
 #include "store/payroll/PayrollRecord.h"
@@ -20,17 +15,11 @@
 
 namespace zuvenika {
 
+ZUVENIKA_RECORD_DEFINE(StatutoryRemittanceVoucher, statutoryRemittanceVoucher, ZUVENIKA_STATUTORY_REMITTANCE_VOUCHER)
+
 namespace {
 
 using RemittanceVouchers = FamilyList<StatutoryRemittanceVoucher>;
-const FamilySpec<StatutoryRemittanceVoucher> kRemittances{
-    .family = FamilyRegistry::statutoryRemittances,
-    .codec = {statutoryRemittanceVoucherFromJson, statutoryRemittanceVoucherToJson, &StatutoryRemittanceVoucher::id,
-              &StatutoryRemittanceVoucher::voucher_number},
-    .tenant = &StatutoryRemittanceVoucher::tenant_id,
-    .currency = &StatutoryRemittanceVoucher::currency,
-    .created = &StatutoryRemittanceVoucher::paid_at,
-};
 
 // Paid payroll holds its deductions in 2200 and its salaries in 6200: the remittance clears the one
 // and expenses the employer's match beside the other, both from the money account of the method.
@@ -67,6 +56,15 @@ bool postRemittance(VaultDatabase& store, const QString& tenant, StatutoryRemitt
 
 } // namespace
 
+const FamilySpec<StatutoryRemittanceVoucher> kStatutoryRemittances{
+    .family = FamilyRegistry::statutoryRemittances,
+    .created = &StatutoryRemittanceVoucher::paid_at,
+    .audit = {.type = "statutory_remittance", .summary = [](const StatutoryRemittanceVoucher& v) {
+                  return QStringLiteral("Remitted %1 for %2 (%3 %4)")
+                      .arg(v.voucher_number, v.year_month, v.currency, moneyText(v.total_remitted, {.grouped = false}));
+              }},
+};
+
 StatutoryRemittanceSummary VaultDatabase::computeMonthlyStatutoryRemittance(const QString& tenantId,
                                                                             const QString& yearMonth) const
 {
@@ -92,10 +90,7 @@ StatutoryRemittanceSummary VaultDatabase::computeMonthlyStatutoryRemittance(cons
     return s;
 }
 
-std::vector<StatutoryRemittanceVoucher> VaultDatabase::getStatutoryRemittanceVouchers(const QString& tenantId) const
-{
-    return RemittanceVouchers::get(*this, kRemittances, tenantId);
-}
+ZUVENIKA_FAMILY_GET(StatutoryRemittanceVouchers, kStatutoryRemittances)
 
 bool VaultDatabase::recordStatutoryRemittancePayment(const QString& tenantId, StatutoryRemittanceVoucher& voucher,
                                                      ExpenseBill* outBill, QString* error)
@@ -126,15 +121,9 @@ bool VaultDatabase::recordStatutoryRemittancePayment(const QString& tenantId, St
                 if (held.year_month == done.year_month)
                     return failWith(error, QStringLiteral("A statutory remittance for %1 is already recorded (%2).")
                                                .arg(done.year_month, held.voucher_number));
-        const QString& tenant = register_.tenant();
-        return postRemittance(*this, tenant, done, &bill, error)
-            && FamilyPostings::audit(*this, tenant, QStringLiteral("statutory_remittance"), QStringLiteral("info"),
-                                     QStringLiteral("Remitted %1 for %2 (%3 %4)")
-                                         .arg(done.voucher_number, done.year_month, done.currency,
-                                              moneyText(done.total_remitted, {.grouped = false})),
-                                     error);
+        return postRemittance(*this, register_.tenant(), done, &bill, error);
     };
-    if (!RemittanceVouchers::create(*this, kRemittances, tenantId, voucher, error, {.check = check, .step = remit}))
+    if (!RemittanceVouchers::create(*this, kStatutoryRemittances, tenantId, voucher, error, {.check = check, .step = remit}))
         return false;
     if (outBill && !voucher.expense_ref_number.isEmpty())
         *outBill = bill;

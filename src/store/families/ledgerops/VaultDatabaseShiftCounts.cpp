@@ -1,15 +1,9 @@
 // Shift cash counts: the drawer counted note by note at the end of a shift, against the cash the
 // store expected it to hold since the last Z closure.
-#include "store/VaultDatabase.h"
-
 #include "core/MoneyText.h"
 #include "store/common/JsonFields.h"
-#include "store/documents/FinancialDocument.h"
-#include "store/families/FamilyPostings.h"
-#include "store/families/FamilyStock.h"
+#include "store/families/FamilyOperations.h"
 #include "store/families/ledgerops/ShiftCashDenominationCount.h"
-#include "store/frame/FamilyList.h"
-#include "store/frame/FamilyRegistry.h"
 
 #include <QJsonArray>
 
@@ -20,14 +14,6 @@ namespace zuvenika {
 namespace {
 
 using ShiftCounts = FamilyList<ShiftCashDenominationCount>;
-const FamilySpec<ShiftCashDenominationCount> kShiftCounts{
-    .family = FamilyRegistry::shiftCashCounts,
-    .codec = {shiftCashDenominationCountFromJson, shiftCashDenominationCountToJson, &ShiftCashDenominationCount::id,
-              &ShiftCashDenominationCount::count_number},
-    .tenant = &ShiftCashDenominationCount::tenant_id,
-    .currency = &ShiftCashDenominationCount::currency,
-    .created = &ShiftCashDenominationCount::created_at,
-};
 
 bool isCash(const QString& method)
 {
@@ -59,10 +45,9 @@ double drawerCashOf(const FinancialDocument& doc)
 
 } // namespace
 
-std::vector<ShiftCashDenominationCount> VaultDatabase::getShiftCashCounts(const QString& tenantId) const
-{
-    return ShiftCounts::get(*this, kShiftCounts, tenantId);
-}
+const FamilySpec<ShiftCashDenominationCount> kShiftCashCounts{.family = FamilyRegistry::shiftCashCounts};
+
+ZUVENIKA_FAMILY_GET(ShiftCashCounts, kShiftCashCounts)
 
 double VaultDatabase::computeExpectedShiftDrawerCash(const QString& tenantId) const
 {
@@ -70,7 +55,8 @@ double VaultDatabase::computeExpectedShiftDrawerCash(const QString& tenantId) co
     double cash = 0;
     for (const FinancialDocument& doc : getDocumentsCreatedAfter(tenant, lastZClosureIso(tenant)))
         cash += drawerCashOf(doc);
-    return std::max(0.0, cash + openingFloatAmount() + computeOpenPeriodCashMovementNet(tenant));
+    return std::max(0.0, cash + openingFloatAmount() + computeOpenPeriodCashMovementNet(tenant)
+                             - computeOpenPeriodBackOfficeCashPaid(tenant));
 }
 
 bool VaultDatabase::recordShiftCashDenominationCount(const QString& tenantId, ShiftCashDenominationCount& count)
@@ -92,7 +78,7 @@ bool VaultDatabase::recordShiftCashDenominationCount(const QString& tenantId, Sh
                                      variance < -1 ? QStringLiteral("warning") : QStringLiteral("info"), summary,
                                      nullptr);
     };
-    return ShiftCounts::create(*this, kShiftCounts, tenantId, count, nullptr, {.step = record});
+    return ShiftCounts::create(*this, kShiftCashCounts, tenantId, count, nullptr, {.step = record});
 }
 
 } // namespace zuvenika

@@ -1,40 +1,33 @@
 #pragma once
 
-#include <QJsonObject>
-#include <QString>
+#include "store/frame/FamilySpec.h"
 
 namespace zuvenika {
 
 // Goods on consignment: taken out by an agent or van ("outward_agent"), or left in the shop by a
 // supplier (any other direction), and settled at reconciliation.
-struct ConsignmentLoadout
-{
-    ConsignmentLoadout();
-
-    QString id;
-    QString tenant_id;
-    QString consignment_number; // "CSG-0001"
-    QString direction;
-    QString party_name;
-    QString party_phone;
-    QString vehicle_or_route;
-    QString item_id;
-    QString item_name;
-    QString unit;
-    double loaded_qty;
-    double returned_qty;
-    double sold_qty;
-    double unit_price; // selling price outward, supplier cost inward
-    double cash_remitted;
-    double shortage_amount;
-    QString currency;
-    QString status; // "dispatched", then "reconciled"
-    QString settlement_doc_number;
-    QString created_at;
-    QString reconciled_at;
-};
-
-ConsignmentLoadout consignmentLoadoutFromJson(const QJsonObject& obj);
-QJsonObject consignmentLoadoutToJson(const ConsignmentLoadout& record);
+#define ZUVENIKA_CONSIGNMENT_LOADOUT(F) \
+    F(Text, id) \
+    F(Text, tenant_id) \
+    F(Ref, consignment_number) /* "CSG-0001" */ \
+    F(Text, direction, "outward_agent") \
+    F(Text, party_name) \
+    F(Text, party_phone) \
+    F(Text, vehicle_or_route) \
+    F(Text, item_id) \
+    F(Text, item_name) \
+    F(Text, unit, "pcs") \
+    F(Number, loaded_qty) \
+    F(Number, returned_qty) \
+    F(Number, sold_qty) \
+    F(Number, unit_price) /* selling price outward, supplier cost inward */ \
+    F(Number, cash_remitted) \
+    F(Number, shortage_amount) \
+    F(Text, currency, AppConstants::kDefaultCurrency) \
+    F(Text, status, "dispatched") /* "dispatched", then "reconciled" */ \
+    F(Text, settlement_doc_number) \
+    F(Text, created_at) \
+    F(Text, reconciled_at)
+ZUVENIKA_FAMILY_RECORD(ConsignmentLoadout, consignmentLoadout, ZUVENIKA_CONSIGNMENT_LOADOUT, kConsignmentLoadouts)
 
 } // namespace zuvenika

@@ -1,31 +1,23 @@
 #pragma once
 
 #include "store/families/stock/ProductKitComponent.h"
-
-#include <QJsonObject>
-#include <QList>
-#include <QString>
+#include "store/frame/FamilySpec.h"
 
 namespace zuvenika {
 
 // A kit of stock items sold as one article at one bundle price; the stand-alone price is what its
 // components cost bought one by one.
-struct ProductKitBundle
-{
-    ProductKitBundle();
-
-    QString id;
-    QString tenant_id;
-    QString kit_code; // "KIT-0001"
-    QString kit_name;
-    double bundle_price;
-    double standalone_sum_price;
-    QList<ProductKitComponent> components;
-    QString currency;
-    QString created_at;
-};
-
-ProductKitBundle productKitBundleFromJson(const QJsonObject& obj);
-QJsonObject productKitBundleToJson(const ProductKitBundle& kit);
+#define ZUVENIKA_PRODUCT_KIT_BUNDLE(F) \
+    F(Text, id) \
+    F(Text, tenant_id) \
+    F(Ref, kit_code) /* "KIT-0001" */ \
+    F(Text, kit_name) \
+    F(Number, bundle_price) \
+    F(Number, standalone_sum_price) \
+    /* A component that is not an object keeps its place as one of defaults. */ \
+    F(Slots, components, ProductKitComponent, productKitComponentFromJson, productKitComponentToJson) \
+    F(Text, currency, AppConstants::kDefaultCurrency) \
+    F(Text, created_at)
+ZUVENIKA_FAMILY_RECORD(ProductKitBundle, productKitBundle, ZUVENIKA_PRODUCT_KIT_BUNDLE, kProductKitBundles)
 
 } // namespace zuvenika

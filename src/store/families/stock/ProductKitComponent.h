@@ -1,22 +1,15 @@
 #pragma once
 
-#include <QJsonObject>
-#include <QString>
+#include "store/frame/FamilyRecord.h"
 
 namespace zuvenika {
 
 // One stock item in a kit and how many of it one kit holds.
-struct ProductKitComponent
-{
-    ProductKitComponent();
-
-    QString item_id;
-    QString item_name;
-    QString unit;
-    double qty_per_kit;
-};
-
-ProductKitComponent productKitComponentFromJson(const QJsonObject& obj);
-QJsonObject productKitComponentToJson(const ProductKitComponent& component);
+#define ZUVENIKA_PRODUCT_KIT_COMPONENT(F) \
+    F(Text, item_id) \
+    F(Text, item_name) \
+    F(Text, unit, "pcs") \
+    F(Number, qty_per_kit, 1)
+ZUVENIKA_RECORD_STRUCT(ProductKitComponent, productKitComponent, ZUVENIKA_PRODUCT_KIT_COMPONENT)
 
 } // namespace zuvenika

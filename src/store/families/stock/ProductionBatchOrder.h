@@ -1,36 +1,27 @@
 #pragma once
 
+#include "store/frame/FamilySpec.h"
 #include "store/items/BomComponent.h"
-
-#include <QJsonObject>
-#include <QList>
-#include <QString>
 
 namespace zuvenika {
 
 // One executed production batch: the raw materials it consumed and what a unit of it cost.
-struct ProductionBatchOrder
-{
-    ProductionBatchOrder();
-
-    QString id;
-    QString tenant_id;
-    QString batch_number; // "MFG-0001"
-    QString finished_item_id;
-    QString finished_item_name;
-    QString unit;
-    double planned_qty;
-    double raw_material_cost;
-    double labour_overhead_cost;
-    double computed_unit_cost;
-    QString currency;
-    QString status; // always "completed" once stored
-    QString notes;
-    QString created_at;
-    QList<BomComponent> components;
-};
-
-ProductionBatchOrder productionBatchOrderFromJson(const QJsonObject& obj);
-QJsonObject productionBatchOrderToJson(const ProductionBatchOrder& record);
+#define ZUVENIKA_PRODUCTION_BATCH_ORDER(F) \
+    F(Text, id) \
+    F(Text, tenant_id) \
+    F(Ref, batch_number) /* "MFG-0001" */ \
+    F(Text, finished_item_id) \
+    F(Text, finished_item_name) \
+    F(Text, unit, "pcs") \
+    F(Number, planned_qty, 1, 0.001) \
+    F(Number, raw_material_cost) \
+    F(Number, labour_overhead_cost) \
+    F(Number, computed_unit_cost) \
+    F(Text, currency, AppConstants::kDefaultCurrency) \
+    F(Text, status, "completed") /* always "completed" once stored */ \
+    F(Text, notes) \
+    F(Text, created_at) \
+    F(List, components, BomComponent, bomComponentFromJson, bomComponentToJson)
+ZUVENIKA_FAMILY_RECORD(ProductionBatchOrder, productionBatchOrder, ZUVENIKA_PRODUCTION_BATCH_ORDER, kProductionBatches)
 
 } // namespace zuvenika

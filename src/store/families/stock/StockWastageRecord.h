@@ -1,34 +1,28 @@
 #pragma once
 
-#include <QJsonObject>
-#include <QString>
+#include "store/frame/FamilySpec.h"
 
 namespace zuvenika {
 
 // One write-off of stock that expired, broke, spoiled or went missing, valued at cost.
-struct StockWastageRecord
-{
-    StockWastageRecord();
-
-    QString id;
-    QString tenant_id;
-    QString wastage_number; // "WST-0001"
-    QString item_id;
-    QString item_name;
-    QString sku;
-    QString unit;
-    double qty_written_off;
-    double unit_cost;
-    double total_cost_value;
-    QString reason_category; // "expired", "breakage", "spoilage_kitchen", "damaged_transit", "shrinkage"
-    QString notes;
-    QString approved_by;
-    QString journal_number;
-    QString currency;
-    QString created_at;
-};
-
-StockWastageRecord stockWastageRecordFromJson(const QJsonObject& obj);
-QJsonObject stockWastageRecordToJson(const StockWastageRecord& record);
+#define ZUVENIKA_STOCK_WASTAGE_RECORD(F) \
+    F(Text, id) \
+    F(Text, tenant_id) \
+    F(Ref, wastage_number) /* "WST-0001" */ \
+    F(Text, item_id) \
+    F(Text, item_name) \
+    F(Text, sku) \
+    F(Text, unit, "pcs") \
+    F(Number, qty_written_off) \
+    F(Number, unit_cost) \
+    F(Number, total_cost_value) \
+    /* "expired", "breakage", "spoilage_kitchen", "damaged_transit", "shrinkage" */ \
+    F(Text, reason_category, "expired") \
+    F(Text, notes) \
+    F(Text, approved_by) \
+    F(Text, journal_number) \
+    F(Text, currency, AppConstants::kDefaultCurrency) \
+    F(Text, created_at)
+ZUVENIKA_FAMILY_RECORD(StockWastageRecord, stockWastageRecord, ZUVENIKA_STOCK_WASTAGE_RECORD, kStockWastage)
 
 } // namespace zuvenika

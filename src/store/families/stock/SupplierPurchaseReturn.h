@@ -1,35 +1,29 @@
 #pragma once
 
-#include <QJsonObject>
-#include <QString>
+#include "store/frame/FamilySpec.h"
 
 namespace zuvenika {
 
 // Goods sent back to a supplier with a debit note, settled against unpaid bills or refunded.
-struct SupplierPurchaseReturn
-{
-    SupplierPurchaseReturn();
-
-    QString id;
-    QString tenant_id;
-    QString return_number; // "PRN-0001": also counts the returns quality control appends
-    QString vendor_id;
-    QString vendor_name;
-    QString item_id;
-    QString item_name;
-    QString sku;
-    QString unit;
-    double qty_returned;
-    double unit_cost;
-    double total_return_amount;
-    QString settlement_mode; // "ap_credit_offset" or "cash_refund"
-    QString reason;
-    QString journal_number;
-    QString currency;
-    QString created_at;
-};
-
-SupplierPurchaseReturn supplierPurchaseReturnFromJson(const QJsonObject& obj);
-QJsonObject supplierPurchaseReturnToJson(const SupplierPurchaseReturn& record);
+#define ZUVENIKA_SUPPLIER_PURCHASE_RETURN(F) \
+    F(Text, id) \
+    F(Text, tenant_id) \
+    F(Ref, return_number) /* "PRN-0001": also counts the returns quality control appends */ \
+    F(Text, vendor_id) \
+    F(Text, vendor_name) \
+    F(Text, item_id) \
+    F(Text, item_name) \
+    F(Text, sku) \
+    F(Text, unit, "pcs") \
+    F(Number, qty_returned) \
+    F(Number, unit_cost) \
+    F(Number, total_return_amount) \
+    F(Text, settlement_mode, "ap_credit_offset") /* "ap_credit_offset" or "cash_refund" */ \
+    F(Text, reason) \
+    F(Text, journal_number) \
+    F(Text, currency, AppConstants::kDefaultCurrency) \
+    F(Text, created_at)
+ZUVENIKA_FAMILY_RECORD(SupplierPurchaseReturn, supplierPurchaseReturn, ZUVENIKA_SUPPLIER_PURCHASE_RETURN,
+                       kSupplierPurchaseReturns)
 
 } // namespace zuvenika

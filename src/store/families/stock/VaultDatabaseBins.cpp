@@ -1,10 +1,8 @@
 // Bin locations of stock items (one map per tenant, also written by the item saves) and the order
 // a picker walks the aisles in.
-#include "store/VaultDatabase.h"
-
+#include "store/families/FamilyOperations.h"
 #include "store/families/stock/PickingListEntry.h"
 #include "store/frame/FamilyMap.h"
-#include "store/frame/FamilyRegistry.h"
 
 #include <algorithm>
 

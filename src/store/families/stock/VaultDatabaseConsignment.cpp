@@ -1,17 +1,11 @@
 // Consignment loadouts: stock that an agent or van takes out and settles in the evening (a receipt
 // for what sold, a warning for cash short), or that a supplier leaves in the shop and is owed for
 // once it sells (an unpaid bill). Dispatch and reconciliation each commit whole.
-#include "store/VaultDatabase.h"
-
 #include "core/Clock.h"
 #include "core/MoneyText.h"
-#include "store/common/OperationHelpers.h"
-#include "store/documents/FinancialDocument.h"
-#include "store/families/FamilyPostings.h"
+#include "store/families/FamilyOperations.h"
 #include "store/families/FamilyStock.h"
 #include "store/families/stock/ConsignmentLoadout.h"
-#include "store/frame/FamilyList.h"
-#include "store/frame/FamilyRegistry.h"
 #include "store/items/InventoryItem.h"
 #include "store/ledger/ExpenseBill.h"
 
@@ -19,18 +13,10 @@
 
 namespace zuvenika {
 
+ZUVENIKA_RECORD_DEFINE(ConsignmentLoadout, consignmentLoadout, ZUVENIKA_CONSIGNMENT_LOADOUT)
+
 namespace {
 
-const FamilySpec<ConsignmentLoadout> kLoadouts{
-    .family = FamilyRegistry::consignmentLoadouts,
-    .codec = {consignmentLoadoutFromJson, consignmentLoadoutToJson, &ConsignmentLoadout::id,
-              &ConsignmentLoadout::consignment_number},
-    .tenant = &ConsignmentLoadout::tenant_id,
-    .currency = &ConsignmentLoadout::currency,
-    .created = &ConsignmentLoadout::created_at,
-    .status = &ConsignmentLoadout::status,
-    .initialStatus = "dispatched",
-};
 using Loadouts = FamilyList<ConsignmentLoadout>;
 
 bool outward(const ConsignmentLoadout& l)
@@ -119,20 +105,20 @@ bool settleInward(VaultDatabase& store, const QString& tenant, ConsignmentLoadou
 
 } // namespace
 
-std::vector<ConsignmentLoadout> VaultDatabase::getConsignmentLoadouts(const QString& tenantId) const
-{
-    return Loadouts::get(*this, kLoadouts, tenantId);
-}
+// A loadout is reconciled once.
+const FamilySpec<ConsignmentLoadout> kConsignmentLoadouts{
+    .family = FamilyRegistry::consignmentLoadouts,
+    .initialStatus = "dispatched",
+    .require = {{.texts = {&ConsignmentLoadout::party_name, &ConsignmentLoadout::item_id},
+                 .above = {{&ConsignmentLoadout::loaded_qty, 0}},
+                 .message = "Specify agent/supplier, product, and quantity > 0."}},
+    .guard = {.member = &ConsignmentLoadout::status, .never = {"reconciled"}},
+};
 
-SharedRecords<ConsignmentLoadout> VaultDatabase::sharedConsignmentLoadouts(const QString& tenantId) const
-{
-    return Loadouts::shared(*this, kLoadouts, tenantId);
-}
+ZUVENIKA_FAMILY_GETTERS(ConsignmentLoadouts, kConsignmentLoadouts)
 
 bool VaultDatabase::dispatchConsignmentLoadout(const QString& tenantId, ConsignmentLoadout& loadout, QString* error)
 {
-    if (!FamilyFrame::filled({loadout.party_name, loadout.item_id}, loadout.loaded_qty))
-        return failWith(error, QStringLiteral("Specify agent/supplier, product, and quantity > 0."));
     InventoryItem item;
     const auto check = [&](Loadouts& list, ConsignmentLoadout& done) {
         if (outward(done))
@@ -153,7 +139,7 @@ bool VaultDatabase::dispatchConsignmentLoadout(const QString& tenantId, Consignm
         done.unit = FamilyStock::unitOf(item);
         return true;
     };
-    return Loadouts::create(*this, kLoadouts, tenantId, loadout, error, {.check = check, .step = load});
+    return Loadouts::create(*this, kConsignmentLoadouts, tenantId, loadout, error, {.check = check, .step = load});
 }
 
 bool VaultDatabase::reconcileConsignmentLoadout(const QString& tenantId, const QString& loadoutId, double returnedQty,
@@ -177,9 +163,8 @@ bool VaultDatabase::reconcileConsignmentLoadout(const QString& tenantId, const Q
         l.reconciled_at = nowIsoUtc();
         return true;
     };
-    const bool saved = Loadouts::update(
-        *this, kLoadouts, tenantId, loadoutId, nullptr, nullptr,
-        {.step = settle, .match = [](const ConsignmentLoadout& l) { return l.status != QLatin1String("reconciled"); }});
+    const bool saved =
+        Loadouts::update(*this, kConsignmentLoadouts, tenantId, loadoutId, nullptr, nullptr, {.step = settle});
     if (saved && receiptOut && !receipt.id.isEmpty())
         *receiptOut = receipt;
     return saved;

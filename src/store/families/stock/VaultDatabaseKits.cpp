@@ -1,14 +1,9 @@
 // Product kit bundles: hampers and combo packs sold as one article while the stock stays in the
 // component items. A sale checks every tracked component first, then lowers them and issues one
 // receipt, all in one transaction.
-#include "store/VaultDatabase.h"
-
-#include "store/common/OperationHelpers.h"
-#include "store/documents/FinancialDocument.h"
-#include "store/families/FamilyPostings.h"
+#include "store/families/FamilyOperations.h"
+#include "store/families/FamilyStock.h"
 #include "store/families/stock/ProductKitBundle.h"
-#include "store/frame/FamilyList.h"
-#include "store/frame/FamilyRegistry.h"
 #include "store/items/InventoryItem.h"
 
 #include <QHash>
@@ -16,16 +11,13 @@
 
 namespace zuvenika {
 
+ZUVENIKA_RECORD_DEFINE(ProductKitBundle, productKitBundle, ZUVENIKA_PRODUCT_KIT_BUNDLE)
+
+ZUVENIKA_RECORD_DEFINE(ProductKitComponent, productKitComponent, ZUVENIKA_PRODUCT_KIT_COMPONENT)
+
 namespace {
 
 using Kits = FamilyList<ProductKitBundle>;
-const FamilySpec<ProductKitBundle> kKits{
-    .family = FamilyRegistry::productKitBundles,
-    .codec = {productKitBundleFromJson, productKitBundleToJson, &ProductKitBundle::id, &ProductKitBundle::kit_code},
-    .tenant = &ProductKitBundle::tenant_id,
-    .currency = &ProductKitBundle::currency,
-    .created = &ProductKitBundle::created_at,
-};
 
 QString oneDecimal(double v)
 {
@@ -34,21 +26,18 @@ QString oneDecimal(double v)
 
 } // namespace
 
-std::vector<ProductKitBundle> VaultDatabase::getProductKitBundles(const QString& tenantId) const
-{
-    return Kits::get(*this, kKits, tenantId);
-}
+const FamilySpec<ProductKitBundle> kProductKitBundles{
+    .family = FamilyRegistry::productKitBundles,
+    .require = {{.texts = {&ProductKitBundle::kit_name}, .above = {{&ProductKitBundle::bundle_price, 0}}}},
+};
 
-SharedRecords<ProductKitBundle> VaultDatabase::sharedProductKitBundles(const QString& tenantId) const
-{
-    return Kits::shared(*this, kKits, tenantId);
-}
+ZUVENIKA_FAMILY_GETTERS(ProductKitBundles, kProductKitBundles)
 
 bool VaultDatabase::upsertProductKitBundle(const QString& tenantId, ProductKitBundle& kit)
 {
-    if (kit.kit_name.trimmed().isEmpty() || !(kit.bundle_price > 0) || kit.components.isEmpty())
+    if (kit.components.isEmpty())
         return false;
-    return Kits::create(*this, kKits, tenantId, kit, nullptr,
+    return Kits::create(*this, kProductKitBundles, tenantId, kit, nullptr,
                         {.step =
                              [&](Kits& kits, ProductKitBundle& done) {
                                  double standalone = 0;
@@ -80,7 +69,7 @@ bool VaultDatabase::sellProductKitBundle(const QString& tenantId, const QString&
         *this,
         [&] {
             // Read where the cache holds it; a sale does not rewrite the kit list.
-            const Kits kits(*this, kKits, tenantId);
+            const Kits kits(*this, kProductKitBundles, tenantId);
             const QString& tenant = kits.tenant();
             const int at = kits.indexOf(kitId);
             if (at < 0)
@@ -101,8 +90,8 @@ bool VaultDatabase::sellProductKitBundle(const QString& tenantId, const QString&
                 }
                 if (!found->track_inventory)
                     continue;
-                if (!found->variants.isEmpty())
-                    return failWith(error, QStringLiteral("Choose which variant of '%1' to adjust.").arg(found->name));
+                if (!FamilyStock::refuseVariants(*found, error))
+                    return false;
                 if (!need.contains(c.item_id))
                     order.append(c.item_id);
                 need[c.item_id] += quantity * c.qty_per_kit;

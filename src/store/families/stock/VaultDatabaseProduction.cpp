@@ -1,13 +1,8 @@
 // Production batches: a recipe's raw materials leave stock, the finished goods come in at the
 // weighted cost of what the batch really cost, and the executed batch is kept, all at once.
-#include "store/VaultDatabase.h"
-
-#include "store/common/OperationHelpers.h"
-#include "store/families/FamilyPostings.h"
+#include "store/families/FamilyOperations.h"
 #include "store/families/FamilyStock.h"
 #include "store/families/stock/ProductionBatchOrder.h"
-#include "store/frame/FamilyList.h"
-#include "store/frame/FamilyRegistry.h"
 #include "store/items/InventoryItem.h"
 
 #include <QHash>
@@ -17,18 +12,10 @@
 
 namespace zuvenika {
 
+ZUVENIKA_RECORD_DEFINE(ProductionBatchOrder, productionBatchOrder, ZUVENIKA_PRODUCTION_BATCH_ORDER)
+
 namespace {
 
-const FamilySpec<ProductionBatchOrder> kBatches{
-    .family = FamilyRegistry::productionBatches,
-    .codec = {productionBatchOrderFromJson, productionBatchOrderToJson, &ProductionBatchOrder::id,
-              &ProductionBatchOrder::batch_number},
-    .tenant = &ProductionBatchOrder::tenant_id,
-    .currency = &ProductionBatchOrder::currency,
-    .created = &ProductionBatchOrder::created_at,
-    .status = &ProductionBatchOrder::status,
-    .initialStatus = "completed",
-};
 using Batches = FamilyList<ProductionBatchOrder>;
 
 struct Consumption
@@ -79,15 +66,12 @@ bool consume(VaultDatabase& store, const QString& tenant, const Consumption& c, 
 
 } // namespace
 
-std::vector<ProductionBatchOrder> VaultDatabase::getProductionBatches(const QString& tenantId) const
-{
-    return Batches::get(*this, kBatches, tenantId);
-}
+const FamilySpec<ProductionBatchOrder> kProductionBatches{
+    .family = FamilyRegistry::productionBatches,
+    .initialStatus = "completed",
+};
 
-SharedRecords<ProductionBatchOrder> VaultDatabase::sharedProductionBatches(const QString& tenantId) const
-{
-    return Batches::shared(*this, kBatches, tenantId);
-}
+ZUVENIKA_FAMILY_GETTERS(ProductionBatches, kProductionBatches)
 
 bool VaultDatabase::executeProductionBatch(const QString& tenantId, ProductionBatchOrder& order, QString* error,
                                            bool saveRecipe, double retailPrice, double wholesalePrice)
@@ -137,7 +121,7 @@ bool VaultDatabase::executeProductionBatch(const QString& tenantId, ProductionBa
         }
         return FamilyStock::saveItem(*this, product, error);
     };
-    return Batches::create(*this, kBatches, tenantId, order, error, {.check = check, .step = make});
+    return Batches::create(*this, kProductionBatches, tenantId, order, error, {.check = check, .step = make});
 }
 
 } // namespace zuvenika

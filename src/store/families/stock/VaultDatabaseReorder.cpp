@@ -1,10 +1,8 @@
 // The reorder forecast: how fast each active item sells over a look-back window, which items are
 // low or will soon run out, and how much to order from whom; and the purchase orders raised from
 // the lines the user kept. Nothing of its own is stored.
-#include "store/VaultDatabase.h"
-
 #include "core/Clock.h"
-#include "store/documents/FinancialDocument.h"
+#include "store/families/FamilyOperations.h"
 #include "store/families/FamilyStock.h"
 #include "store/families/stock/ReorderForecastItem.h"
 #include "store/items/InventoryItem.h"

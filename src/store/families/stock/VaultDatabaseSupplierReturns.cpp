@@ -1,21 +1,18 @@
 // Supplier purchase returns: the goods leave stock through the audited adjustment, their value is
 // offset against the supplier's open bills (newest first) or refunded, and the debit note's journal
 // takes it off inventory. Quality control appends to the same list with the same numbers.
-#include "store/VaultDatabase.h"
-
 #include "core/MoneyText.h"
-#include "store/common/OperationHelpers.h"
-#include "store/families/FamilyPostings.h"
+#include "store/families/FamilyOperations.h"
 #include "store/families/FamilyStock.h"
-#include "store/families/stock/SupplierReturnFamily.h"
-#include "store/frame/FamilyList.h"
-#include "store/frame/FamilyRegistry.h"
+#include "store/families/stock/SupplierPurchaseReturn.h"
 #include "store/items/InventoryItem.h"
 #include "store/ledger/ExpenseBill.h"
 
 #include <algorithm>
 
 namespace zuvenika {
+
+ZUVENIKA_RECORD_DEFINE(SupplierPurchaseReturn, supplierPurchaseReturn, ZUVENIKA_SUPPLIER_PURCHASE_RETURN)
 
 namespace {
 
@@ -56,25 +53,23 @@ bool offsetOpenBills(VaultDatabase& store, const QString& tenant, const Supplier
 
 } // namespace
 
-const FamilySpec<SupplierPurchaseReturn> kSupplierReturns{
+const FamilySpec<SupplierPurchaseReturn> kSupplierPurchaseReturns{
     .family = FamilyRegistry::supplierPurchaseReturns,
-    .codec = {supplierPurchaseReturnFromJson, supplierPurchaseReturnToJson, &SupplierPurchaseReturn::id,
-              &SupplierPurchaseReturn::return_number},
-    .tenant = &SupplierPurchaseReturn::tenant_id,
-    .currency = &SupplierPurchaseReturn::currency,
-    .created = &SupplierPurchaseReturn::created_at,
+    .require = {{.texts = {&SupplierPurchaseReturn::vendor_name, &SupplierPurchaseReturn::item_id},
+                 .above = {{&SupplierPurchaseReturn::qty_returned, 0}},
+                 .message = "Select a supplier, product, and return quantity greater than zero."}},
+    .audit = {.type = "supplier_purchase_return", .summary = [](const SupplierPurchaseReturn& r) {
+                  return QStringLiteral("Issued Supplier Debit Note %1 to %2 (%3 %4 of %5 = %6 %7)")
+                      .arg(r.return_number, r.vendor_name, QString::number(r.qty_returned, 'f', 2), r.unit,
+                           r.item_name, r.currency, moneyText(r.total_return_amount, {.grouped = false}));
+              }},
 };
 
-std::vector<SupplierPurchaseReturn> VaultDatabase::getSupplierPurchaseReturns(const QString& tenantId) const
-{
-    return Returns::get(*this, kSupplierReturns, tenantId);
-}
+ZUVENIKA_FAMILY_GET(SupplierPurchaseReturns, kSupplierPurchaseReturns)
 
 bool VaultDatabase::recordSupplierPurchaseReturn(const QString& tenantId, SupplierPurchaseReturn& record,
                                                  QString* error)
 {
-    if (!FamilyFrame::filled({record.vendor_name, record.item_id}, record.qty_returned))
-        return failWith(error, QStringLiteral("Select a supplier, product, and return quantity greater than zero."));
     InventoryItem item;
     const auto check = [&](Returns& list, SupplierPurchaseReturn& done) {
         return FamilyStock::available(*this, list.tenant(), done.item_id, done.qty_returned,
@@ -100,14 +95,9 @@ bool VaultDatabase::recordSupplierPurchaseReturn(const QString& tenantId, Suppli
                    : QStringLiteral("Accounts Payable (Supplier Debit Note)"),
             done.total_return_amount, done.created_at);
         done.journal_number.clear();
-        return FamilyPostings::journal(*this, tenant, journal, error, &done.journal_number)
-            && FamilyPostings::audit(*this, tenant, QStringLiteral("supplier_purchase_return"), QStringLiteral("info"),
-                                     QStringLiteral("Issued Supplier Debit Note %1 to %2 (%3 %4 of %5 = %6 %7)")
-                                         .arg(done.return_number, done.vendor_name, quantity, done.unit, done.item_name,
-                                              done.currency, moneyText(done.total_return_amount, {.grouped = false})),
-                                     error);
+        return FamilyPostings::journal(*this, tenant, journal, error, &done.journal_number);
     };
-    return Returns::create(*this, kSupplierReturns, tenantId, record, error, {.check = check, .step = giveBack});
+    return Returns::create(*this, kSupplierPurchaseReturns, tenantId, record, error, {.check = check, .step = giveBack});
 }
 
 } // namespace zuvenika

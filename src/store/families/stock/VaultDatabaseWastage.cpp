@@ -1,41 +1,31 @@
 // Stock write-offs: the quantity leaves stock through the audited adjustment, its cost is expensed
 // (6600 against 1200) and the write-off is kept with its reason and approver.
-#include "store/VaultDatabase.h"
-
 #include "core/MoneyText.h"
-#include "store/common/OperationHelpers.h"
-#include "store/families/FamilyPostings.h"
+#include "store/families/FamilyOperations.h"
 #include "store/families/FamilyStock.h"
 #include "store/families/stock/StockWastageRecord.h"
-#include "store/frame/FamilyList.h"
-#include "store/frame/FamilyRegistry.h"
 #include "store/items/InventoryItem.h"
 
 namespace zuvenika {
 
+ZUVENIKA_RECORD_DEFINE(StockWastageRecord, stockWastageRecord, ZUVENIKA_STOCK_WASTAGE_RECORD)
+
 namespace {
 
-const FamilySpec<StockWastageRecord> kWriteOffs{
-    .family = FamilyRegistry::stockWastage,
-    .codec = {stockWastageRecordFromJson, stockWastageRecordToJson, &StockWastageRecord::id,
-              &StockWastageRecord::wastage_number},
-    .tenant = &StockWastageRecord::tenant_id,
-    .currency = &StockWastageRecord::currency,
-    .created = &StockWastageRecord::created_at,
-};
 using WriteOffs = FamilyList<StockWastageRecord>;
 
 } // namespace
 
-std::vector<StockWastageRecord> VaultDatabase::getStockWastageRecords(const QString& tenantId) const
-{
-    return WriteOffs::get(*this, kWriteOffs, tenantId);
-}
+const FamilySpec<StockWastageRecord> kStockWastage{
+    .family = FamilyRegistry::stockWastage,
+    .audit = {.type = "stock_wastage_writeoff", .severity = "warning", .summary = [](const StockWastageRecord& w) {
+                  return QStringLiteral("%1 wrote off %2 %3 of %4 (%5) — Cost Value: %6 %7")
+                      .arg(w.wastage_number, QString::number(w.qty_written_off, 'f', 2), w.unit, w.item_name,
+                           w.reason_category, w.currency, moneyText(w.total_cost_value, {.grouped = false}));
+              }},
+};
 
-SharedRecords<StockWastageRecord> VaultDatabase::sharedStockWastageRecords(const QString& tenantId) const
-{
-    return WriteOffs::shared(*this, kWriteOffs, tenantId);
-}
+ZUVENIKA_FAMILY_GETTERS(StockWastageRecords, kStockWastage)
 
 bool VaultDatabase::recordStockWastageWriteOff(const QString& tenantId, StockWastageRecord& record, QString* error)
 {
@@ -64,15 +54,9 @@ bool VaultDatabase::recordStockWastageWriteOff(const QString& tenantId, StockWas
             QStringLiteral("6600"), QStringLiteral("Inventory Spoilage, Breakage & Shrinkage"), done.total_cost_value,
             done.created_at);
         done.journal_number.clear();
-        return FamilyPostings::journal(*this, tenant, journal, error, &done.journal_number)
-            && FamilyPostings::audit(*this, tenant, QStringLiteral("stock_wastage_writeoff"), QStringLiteral("warning"),
-                                     QStringLiteral("%1 wrote off %2 %3 of %4 (%5) — Cost Value: %6 %7")
-                                         .arg(done.wastage_number, quantity, done.unit, done.item_name,
-                                              done.reason_category, done.currency,
-                                              moneyText(done.total_cost_value, {.grouped = false})),
-                                     error);
+        return FamilyPostings::journal(*this, tenant, journal, error, &done.journal_number);
     };
-    return WriteOffs::create(*this, kWriteOffs, tenantId, record, error, {.check = check, .step = writeOff});
+    return WriteOffs::create(*this, kStockWastage, tenantId, record, error, {.check = check, .step = writeOff});
 }
 
 } // namespace zuvenika

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QJsonObject>
-#include <QString>
+#include "store/frame/FamilySpec.h"
 
 namespace zuvenika {
 
@@ -9,8 +8,27 @@ namespace zuvenika {
 // a reducing balance. The loan operations number, change and store it in exactly this JSON form.
 // The instalment and the split of the next one are worked out here only, so the register's table,
 // its toasts and prompt and the store's postings always agree.
+#define ZUVENIKA_BUSINESS_LOAN_FACILITY(F) \
+    F(Text, id) \
+    F(Text, tenant_id) \
+    F(Ref, loan_number) /* "FIN-LOAN-0001" */ \
+    F(Text, lender_name) \
+    F(Text, facility_purpose) \
+    F(Number, principal_amount) \
+    F(Number, annual_interest_rate_percent, 16) /* charged monthly on the outstanding principal */ \
+    F(Whole, tenor_months, 24, 1) /* at least 1 */ \
+    F(Whole, installments_paid, 0, 0) /* never negative */ \
+    F(Number, principal_repaid_to_date) \
+    F(Number, interest_paid_to_date) \
+    F(Text, disbursement_method, "Bank Transfer") \
+    F(Text, start_date) \
+    F(Text, status, "active") /* "active", "repaid" */ \
+    F(Text, currency, AppConstants::kDefaultCurrency) \
+    F(Text, created_at)
 struct BusinessLoanFacility
 {
+    ZUVENIKA_RECORD(BusinessLoanFacility, ZUVENIKA_BUSINESS_LOAN_FACILITY)
+
     // One instalment: the principal it repays and the interest on the balance before it.
     struct Split
     {
@@ -18,25 +36,6 @@ struct BusinessLoanFacility
         double interest = 0;
         double due() const { return principal + interest; }
     };
-
-    BusinessLoanFacility();
-
-    QString id;
-    QString tenant_id;
-    QString loan_number; // "FIN-LOAN-0001"
-    QString lender_name;
-    QString facility_purpose;
-    double principal_amount;
-    double annual_interest_rate_percent; // charged monthly on the outstanding principal
-    int tenor_months;                    // at least 1
-    int installments_paid;               // never negative
-    double principal_repaid_to_date;
-    double interest_paid_to_date;
-    QString disbursement_method;
-    QString start_date;
-    QString status; // "active", "repaid"
-    QString currency;
-    QString created_at;
 
     // The yearly rate (never below 0) charged a month.
     double monthlyRate() const;
@@ -53,8 +52,6 @@ struct BusinessLoanFacility
     // The instalment of a loan of these terms (as a form shows it before the loan is stored).
     static double instalmentOf(double principal, double annualRatePercent, int tenorMonths);
 };
-
-BusinessLoanFacility businessLoanFacilityFromJson(const QJsonObject& obj);
-QJsonObject businessLoanFacilityToJson(const BusinessLoanFacility& record);
+ZUVENIKA_FAMILY_CODEC(BusinessLoanFacility, businessLoanFacility, kBusinessLoanFacilities)
 
 } // namespace zuvenika

@@ -1,35 +1,29 @@
 #pragma once
 
-#include <QJsonObject>
-#include <QString>
+#include "store/frame/FamilySpec.h"
 
 namespace zuvenika {
 
 // A job sent to an outside specialist for a customer; the specialist's charge becomes a supplier
 // bill when the work comes back.
-struct ExternalOutworkOrder
-{
-    ExternalOutworkOrder();
-
-    QString id;
-    QString tenant_id;
-    QString outwork_number; // "OUT-0001"
-    QString linked_job_number;
-    QString customer_name;
-    QString customer_phone;
-    QString specialist_vendor_name;
-    QString item_or_work_description;
-    double vendor_cost;     // what the specialist charges the business
-    double customer_charge; // what the business charges the customer
-    QString expected_return_date;
-    QString status; // "sent_out", "returned_ready", "billed"
-    QString bill_ref_number;
-    QString currency;
-    QString created_at;
-    QString returned_at;
-};
-
-ExternalOutworkOrder externalOutworkOrderFromJson(const QJsonObject& obj);
-QJsonObject externalOutworkOrderToJson(const ExternalOutworkOrder& record);
+#define ZUVENIKA_EXTERNAL_OUTWORK_ORDER(F) \
+    F(Text, id) \
+    F(Text, tenant_id) \
+    F(Ref, outwork_number) /* "OUT-0001" */ \
+    F(Text, linked_job_number) \
+    F(Text, customer_name) \
+    F(Text, customer_phone) \
+    F(Text, specialist_vendor_name) \
+    F(Text, item_or_work_description) \
+    F(Number, vendor_cost) /* what the specialist charges the business */ \
+    F(Number, customer_charge) /* what the business charges the customer */ \
+    F(Text, expected_return_date) \
+    F(Text, status, "sent_out") /* "sent_out", "returned_ready", "billed" */ \
+    F(Text, bill_ref_number) \
+    F(Text, currency, AppConstants::kDefaultCurrency) \
+    F(Text, created_at) \
+    F(Text, returned_at)
+ZUVENIKA_FAMILY_RECORD(ExternalOutworkOrder, externalOutworkOrder, ZUVENIKA_EXTERNAL_OUTWORK_ORDER,
+                       kExternalOutworkOrders)
 
 } // namespace zuvenika

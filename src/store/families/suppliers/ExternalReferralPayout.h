@@ -1,34 +1,28 @@
 #pragma once
 
-#include <QJsonObject>
-#include <QString>
+#include "store/frame/FamilySpec.h"
 
 namespace zuvenika {
 
 // One sale an outside agent brought in, with the agent's commission; the commission itself is
 // derived from the sale and the rates whenever it is needed.
-struct ExternalReferralPayout
-{
-    ExternalReferralPayout();
-
-    QString id;
-    QString tenant_id;
-    QString referral_number; // "AGT-0001"
-    QString agent_name;
-    QString agent_phone;
-    QString category_or_specialty;
-    QString client_or_invoice_ref;
-    double referred_sale_amount;
-    double commission_percent;      // of the sale
-    double withholding_tax_percent; // of the commission
-    QString status;                 // "unpaid", "paid"
-    QString payment_method;
-    QString expense_ref_number;
-    QString currency;
-    QString created_at;
-};
-
-ExternalReferralPayout externalReferralPayoutFromJson(const QJsonObject& obj);
-QJsonObject externalReferralPayoutToJson(const ExternalReferralPayout& record);
+#define ZUVENIKA_EXTERNAL_REFERRAL_PAYOUT(F) \
+    F(Text, id) \
+    F(Text, tenant_id) \
+    F(Ref, referral_number) /* "AGT-0001" */ \
+    F(Text, agent_name) \
+    F(Text, agent_phone) \
+    F(Text, category_or_specialty) \
+    F(Text, client_or_invoice_ref) \
+    F(Number, referred_sale_amount) \
+    F(Number, commission_percent, 5) /* of the sale */ \
+    F(Number, withholding_tax_percent, 5) /* of the commission */ \
+    F(Text, status, "unpaid") /* "unpaid", "paid" */ \
+    F(Text, payment_method, "M-Pesa") \
+    F(Text, expense_ref_number) \
+    F(Text, currency, AppConstants::kDefaultCurrency) \
+    F(Text, created_at)
+ZUVENIKA_FAMILY_RECORD(ExternalReferralPayout, externalReferralPayout, ZUVENIKA_EXTERNAL_REFERRAL_PAYOUT,
+                       kExternalReferralPayouts)
 
 } // namespace zuvenika

@@ -1,23 +1,16 @@
 #pragma once
 
-#include <QJsonObject>
-#include <QString>
+#include "store/frame/FamilyRecord.h"
 
 namespace zuvenika {
 
 // One supplier's quote on a request for quotation.
-struct SupplierRfqBid
-{
-    SupplierRfqBid();
-
-    QString vendor_id;
-    QString vendor_name; // the counterparty of the purchase order when awarded
-    double quoted_unit_cost;
-    int delivery_days; // the lead time quoted
-    QString notes;
-};
-
-SupplierRfqBid supplierRfqBidFromJson(const QJsonObject& obj);
-QJsonObject supplierRfqBidToJson(const SupplierRfqBid& record);
+#define ZUVENIKA_SUPPLIER_RFQ_BID(F) \
+    F(Text, vendor_id) \
+    F(Text, vendor_name) /* the counterparty of the purchase order when awarded */ \
+    F(Number, quoted_unit_cost) \
+    F(Whole, delivery_days, 1) /* the lead time quoted */ \
+    F(Text, notes)
+ZUVENIKA_RECORD_STRUCT(SupplierRfqBid, supplierRfqBid, ZUVENIKA_SUPPLIER_RFQ_BID)
 
 } // namespace zuvenika

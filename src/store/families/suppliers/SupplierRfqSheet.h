@@ -1,35 +1,29 @@
 #pragma once
 
 #include "store/families/suppliers/SupplierRfqBid.h"
-
-#include <QJsonObject>
-#include <QList>
-#include <QString>
+#include "store/frame/FamilySpec.h"
 
 namespace zuvenika {
 
 // A request for quotation: the prices several suppliers quote for one item and quantity, compared
 // so that the winning bid becomes a purchase order.
-struct SupplierRfqSheet
-{
-    SupplierRfqSheet();
-
-    QString id;
-    QString tenant_id;
-    QString rfq_number; // "RFQ-0001"
-    QString item_id;
-    QString item_name;
-    QString unit;
-    double requested_qty;
-    QList<SupplierRfqBid> bids; // in the order entered; an award leaves the others as they are
-    QString status;             // "open", "awarded"
-    QString awarded_vendor_name;
-    QString awarded_lpo_number;
-    QString currency;
-    QString created_at;
-};
-
-SupplierRfqSheet supplierRfqSheetFromJson(const QJsonObject& obj);
-QJsonObject supplierRfqSheetToJson(const SupplierRfqSheet& record);
+#define ZUVENIKA_SUPPLIER_RFQ_SHEET(F) \
+    F(Text, id) \
+    F(Text, tenant_id) \
+    F(Ref, rfq_number) /* "RFQ-0001" */ \
+    F(Text, item_id) \
+    F(Text, item_name) \
+    F(Text, unit, "pcs") \
+    F(Number, requested_qty, 1) \
+    /* A bid stored as something other than an object keeps its place as a bid of defaults, so the positions an \
+       award names never shift. */ \
+    /* in the order entered; an award leaves the others as they are */ \
+    F(Slots, bids, SupplierRfqBid, supplierRfqBidFromJson, supplierRfqBidToJson) \
+    F(Text, status, "open") /* "open", "awarded" */ \
+    F(Text, awarded_vendor_name) \
+    F(Text, awarded_lpo_number) \
+    F(Text, currency, AppConstants::kDefaultCurrency) \
+    F(Text, created_at)
+ZUVENIKA_FAMILY_RECORD(SupplierRfqSheet, supplierRfqSheet, ZUVENIKA_SUPPLIER_RFQ_SHEET, kSupplierRfqs)
 
 } // namespace zuvenika

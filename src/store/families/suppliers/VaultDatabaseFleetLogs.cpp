@@ -1,31 +1,20 @@
 // Fleet vehicle logs: every fuel fill-up, service or renewal of a vehicle is expensed when logged.
 // The previous odometer reading comes from the vehicle's own history, so a fill-up shows the fuel
 // economy since the last reading.
-#include "store/VaultDatabase.h"
-
-#include "store/common/OperationHelpers.h"
-#include "store/families/FamilyStock.h"
-#include "store/families/suppliers/FamilyBills.h"
+#include "store/families/FamilyBills.h"
+#include "store/families/FamilyOperations.h"
 #include "store/families/suppliers/FleetVehicleLogEntry.h"
-#include "store/frame/FamilyList.h"
-#include "store/frame/FamilyRegistry.h"
 #include "store/ledger/ExpenseBill.h"
 
 #include <algorithm>
 
 namespace zuvenika {
 
+ZUVENIKA_RECORD_DEFINE(FleetVehicleLogEntry, fleetVehicleLogEntry, ZUVENIKA_FLEET_VEHICLE_LOG_ENTRY)
+
 namespace {
 
 using FleetLogs = FamilyList<FleetVehicleLogEntry>;
-const FamilySpec<FleetVehicleLogEntry> kFleetLogs{
-    .family = FamilyRegistry::fleetVehicleLogs,
-    .codec = {fleetVehicleLogEntryFromJson, fleetVehicleLogEntryToJson, &FleetVehicleLogEntry::id,
-              &FleetVehicleLogEntry::log_number},
-    .tenant = &FleetVehicleLogEntry::tenant_id,
-    .currency = &FleetVehicleLogEntry::currency,
-    .created = &FleetVehicleLogEntry::created_at,
-};
 
 // The newest reading of the same plate (any case), skipping entries that carry none.
 void fillPreviousReading(const std::vector<FleetVehicleLogEntry>& history, FleetVehicleLogEntry& e)
@@ -69,17 +58,18 @@ FamilyBills::Spec fleetExpense(const FleetVehicleLogEntry& e)
 
 } // namespace
 
-std::vector<FleetVehicleLogEntry> VaultDatabase::getFleetVehicleLogs(const QString& tenantId) const
-{
-    return FleetLogs::get(*this, kFleetLogs, tenantId);
-}
+const FamilySpec<FleetVehicleLogEntry> kFleetVehicleLogs{
+    .family = FamilyRegistry::fleetVehicleLogs,
+    .require = {{.texts = {&FleetVehicleLogEntry::plate_number},
+                 .above = {{&FleetVehicleLogEntry::cost_amount, 0.005}},
+                 .message = "Enter vehicle registration plate and positive fuel / maintenance cost."}},
+};
+
+ZUVENIKA_FAMILY_GET(FleetVehicleLogs, kFleetVehicleLogs)
 
 bool VaultDatabase::recordFleetVehicleLog(const QString& tenantId, FleetVehicleLogEntry& entry, ExpenseBill* outBill,
                                           QString* error)
 {
-    if (!FamilyFrame::filled({entry.plate_number}, entry.cost_amount, 0.005))
-        return failWith(error,
-                        QStringLiteral("Enter vehicle registration plate and positive fuel / maintenance cost."));
     ExpenseBill bill;
     const auto log = [&](FleetLogs& logs, FleetVehicleLogEntry& done) {
         fillPreviousReading(logs.records(), done);
@@ -89,7 +79,7 @@ bool VaultDatabase::recordFleetVehicleLog(const QString& tenantId, FleetVehicleL
         done.expense_ref_number = bill.ref_number;
         return true;
     };
-    const bool saved = FleetLogs::create(*this, kFleetLogs, tenantId, entry, error, {.step = log});
+    const bool saved = FleetLogs::create(*this, kFleetVehicleLogs, tenantId, entry, error, {.step = log});
     if (saved && outBill)
         *outBill = bill;
     return saved;

@@ -1,35 +1,21 @@
 // Foreign vendor bills: booked in the supplier's currency at the booking day's rate, settled at the
 // payment day's. The payable is cleared at what it was booked at; the bank pays what the settlement
 // rate asks, and the difference stands as a realised exchange gain or loss.
-#include "store/VaultDatabase.h"
-
 #include "core/MoneyText.h"
-#include "store/common/OperationHelpers.h"
-#include "store/families/FamilyPostings.h"
-#include "store/families/FamilyStock.h"
+#include "store/families/FamilyOperations.h"
 #include "store/families/suppliers/ForeignVendorBillSettlement.h"
-#include "store/frame/FamilyList.h"
-#include "store/frame/FamilyRegistry.h"
 #include "store/ledger/LedgerAccountHelpers.h"
 
 #include <cmath>
 
 namespace zuvenika {
 
+ZUVENIKA_RECORD_DEFINE(ForeignVendorBillSettlement, foreignVendorBillSettlement,
+                       ZUVENIKA_FOREIGN_VENDOR_BILL_SETTLEMENT)
+
 namespace {
 
 using ForeignBills = FamilyList<ForeignVendorBillSettlement>;
-const FamilySpec<ForeignVendorBillSettlement> kForeignBills{
-    .family = FamilyRegistry::foreignVendorBills,
-    .codec = {foreignVendorBillSettlementFromJson, foreignVendorBillSettlementToJson, &ForeignVendorBillSettlement::id,
-              &ForeignVendorBillSettlement::ref_number},
-    .tenant = &ForeignVendorBillSettlement::tenant_id,
-    .currency = &ForeignVendorBillSettlement::base_currency,
-    .created = &ForeignVendorBillSettlement::created_at,
-    .status = &ForeignVendorBillSettlement::status,
-    .initialStatus = "open_payable",
-    .notFound = "Foreign vendor bill not found.",
-};
 
 QString foreignPayableName(const ForeignVendorBillSettlement& b)
 {
@@ -71,10 +57,17 @@ bool postFxSettlement(VaultDatabase& store, const QString& tenant, ForeignVendor
 
 } // namespace
 
-std::vector<ForeignVendorBillSettlement> VaultDatabase::getForeignVendorBills(const QString& tenantId) const
-{
-    return ForeignBills::get(*this, kForeignBills, tenantId);
-}
+const FamilySpec<ForeignVendorBillSettlement> kForeignVendorBills{
+    .family = FamilyRegistry::foreignVendorBills,
+    .currency = &ForeignVendorBillSettlement::base_currency,
+    .initialStatus = "open_payable",
+    .notFound = "Foreign vendor bill not found.",
+    .guard = {.member = &ForeignVendorBillSettlement::status,
+              .never = {"settled"},
+              .message = "Foreign vendor bill is already settled."},
+};
+
+ZUVENIKA_FAMILY_GET(ForeignVendorBills, kForeignVendorBills)
 
 bool VaultDatabase::bookForeignVendorBill(const QString& tenantId, ForeignVendorBillSettlement& record, QString* error)
 {
@@ -97,7 +90,7 @@ bool VaultDatabase::bookForeignVendorBill(const QString& tenantId, ForeignVendor
         done.booking_journal_number.clear();
         return FamilyPostings::journal(*this, bills.tenant(), journal, error, &done.booking_journal_number);
     };
-    return ForeignBills::create(*this, kForeignBills, tenantId, record, error, {.step = book});
+    return ForeignBills::create(*this, kForeignVendorBills, tenantId, record, error, {.step = book});
 }
 
 bool VaultDatabase::settleForeignVendorBillWithRealizedFx(const QString& tenantId, const QString& billId,
@@ -107,14 +100,12 @@ bool VaultDatabase::settleForeignVendorBillWithRealizedFx(const QString& tenantI
     if (settlementSpotRate <= 0)
         return failWith(error, QStringLiteral("Enter a positive settlement-date FX spot rate."));
     const auto settle = [&](ForeignBills& bills, ForeignVendorBillSettlement& done) {
-        if (done.status == QLatin1String("settled"))
-            return failWith(error, QStringLiteral("Foreign vendor bill is already settled."));
         done.settlement_spot_rate = settlementSpotRate;
         done.status = QStringLiteral("settled");
         done.settled_at = nowIsoUtc();
         return postFxSettlement(*this, bills.tenant(), done, error);
     };
-    return ForeignBills::update(*this, kForeignBills, tenantId, billId, outRecord, error, {.step = settle});
+    return ForeignBills::update(*this, kForeignVendorBills, tenantId, billId, outRecord, error, {.step = settle});
 }
 
 } // namespace zuvenika

@@ -1,15 +1,10 @@
 // Business loans: a disbursement raises the loan payable against the money account it arrived in;
 // each instalment repays part of the principal by a journal and pays the month's interest as an
 // expense bill, until the loan is cleared.
-#include "store/VaultDatabase.h"
-
 #include "core/Clock.h"
 #include "core/MoneyText.h"
-#include "store/common/OperationHelpers.h"
-#include "store/families/FamilyPostings.h"
+#include "store/families/FamilyOperations.h"
 #include "store/families/suppliers/BusinessLoanFacility.h"
-#include "store/frame/FamilyList.h"
-#include "store/frame/FamilyRegistry.h"
 #include "store/ledger/ExpenseBill.h"
 #include "store/ledger/JournalEntry.h"
 #include "store/ledger/JournalLine.h"
@@ -20,17 +15,6 @@ namespace zuvenika {
 namespace {
 
 using LoanList = FamilyList<BusinessLoanFacility>;
-const FamilySpec<BusinessLoanFacility> kLoans{
-    .family = FamilyRegistry::businessLoanFacilities,
-    .codec = {businessLoanFacilityFromJson, businessLoanFacilityToJson, &BusinessLoanFacility::id,
-              &BusinessLoanFacility::loan_number},
-    .tenant = &BusinessLoanFacility::tenant_id,
-    .currency = &BusinessLoanFacility::currency,
-    .created = &BusinessLoanFacility::created_at,
-    .status = &BusinessLoanFacility::status,
-    .initialStatus = "active",
-    .notFound = "Loan facility not found.",
-};
 
 const QString kLoanPayable = QStringLiteral("2500");
 const QString kLoanPayableName = QStringLiteral("Bank & Asset-Finance Loans");
@@ -56,25 +40,26 @@ bool ensureLoanAccounts(VaultDatabase& store, const QString& tenant, const QStri
 
 } // namespace
 
-std::vector<BusinessLoanFacility> VaultDatabase::getBusinessLoanFacilities(const QString& tenantId) const
-{
-    return LoanList::get(*this, kLoans, tenantId);
-}
+const FamilySpec<BusinessLoanFacility> kBusinessLoanFacilities{
+    .family = FamilyRegistry::businessLoanFacilities,
+    .initialStatus = "active",
+    .notFound = "Loan facility not found.",
+    .require = {{.texts = {&BusinessLoanFacility::lender_name},
+                 .above = {{&BusinessLoanFacility::principal_amount, 0.005}},
+                 .message = "Enter lender institution name and loan principal amount."}},
+    .audit = {.type = "business_loan_disbursed", .summary = [](const BusinessLoanFacility& f) {
+                  return QStringLiteral("Registered Loan %1 (%2 · Principal %3 %4 · EMI %3 %5)")
+                      .arg(f.loan_number, f.lender_name, f.currency, loanAmount(f.principal_amount),
+                           loanAmount(f.instalment()));
+              }},
+};
 
-SharedRecords<BusinessLoanFacility> VaultDatabase::sharedBusinessLoanFacilities(const QString& tenantId) const
-{
-    return LoanList::shared(*this, kLoans, tenantId);
-}
+ZUVENIKA_FAMILY_GETTERS(BusinessLoanFacilities, kBusinessLoanFacilities)
 
 bool VaultDatabase::registerBusinessLoanDisbursement(const QString& tenantId, BusinessLoanFacility& facility,
                                                      JournalEntry* journalOut, QString* error)
 {
     JournalEntry journal;
-    const auto check = [&](LoanList&, BusinessLoanFacility& f) {
-        if (f.lender_name.trimmed().isEmpty() || !(f.principal_amount > 0.005))
-            return failWith(error, QStringLiteral("Enter lender institution name and loan principal amount."));
-        return true;
-    };
     const auto post = [&](LoanList& list, BusinessLoanFacility& f) {
         const QString& tenant = list.tenant();
         f.tenor_months = f.instalmentCount();
@@ -90,16 +75,10 @@ bool VaultDatabase::registerBusinessLoanDisbursement(const QString& tenantId, Bu
         const QList<JournalLine> lines{
             JournalLine{money, cashAccountNameForCode(money), f.principal_amount, 0, QString()},
             JournalLine{kLoanPayable, kLoanPayableName, 0, f.principal_amount, QString()}};
-        if (!FamilyPostings::journalLines(*this, tenant, memo, lines, QString(), error, nullptr, &journal,
-                                          f.start_date))
-            return false;
-        const QString summary = QStringLiteral("Registered Loan %1 (%2 · Principal %3 %4 · EMI %3 %5)")
-                                    .arg(f.loan_number, f.lender_name, f.currency, loanAmount(f.principal_amount),
-                                         loanAmount(f.instalment()));
-        return FamilyPostings::audit(*this, tenant, QStringLiteral("business_loan_disbursed"), QStringLiteral("info"),
-                                     summary, error);
+        return FamilyPostings::journalLines(*this, tenant, memo, lines, QString(), error, nullptr, &journal,
+                                            f.start_date);
     };
-    if (!LoanList::create(*this, kLoans, tenantId, facility, error, {.check = check, .step = post}))
+    if (!LoanList::create(*this, kBusinessLoanFacilities, tenantId, facility, error, {.step = post}))
         return false;
     if (journalOut)
         *journalOut = journal;
@@ -159,7 +138,7 @@ bool VaultDatabase::recordLoanInstallmentRepayment(const QString& tenantId, cons
         return FamilyPostings::audit(*this, tenant, QStringLiteral("loan_installment_repaid"), QStringLiteral("info"),
                                      summary, error);
     };
-    if (!LoanList::update(*this, kLoans, tenantId, facilityId, nullptr, error, {.step = repay}))
+    if (!LoanList::update(*this, kBusinessLoanFacilities, tenantId, facilityId, nullptr, error, {.step = repay}))
         return false;
     if (journalOut)
         *journalOut = journal;

@@ -1,43 +1,31 @@
 // External outwork: jobs sent to outside specialists for a customer. When the work comes back the
 // order is ready for collection and the specialist's charge is owed on a supplier bill; the customer
 // is charged later, when the order is loaded into a sale.
-#include "store/VaultDatabase.h"
-
-#include "store/families/FamilyStock.h"
-#include "store/families/suppliers/ExternalOutworkOrder.h"
-#include "store/families/suppliers/FamilyBills.h"
-#include "store/frame/FamilyList.h"
-#include "store/frame/FamilyRegistry.h"
-#include "store/ledger/ExpenseBill.h"
-
 #include "core/Clock.h"
+#include "store/families/FamilyBills.h"
+#include "store/families/FamilyOperations.h"
+#include "store/families/suppliers/ExternalOutworkOrder.h"
+#include "store/ledger/ExpenseBill.h"
 
 namespace zuvenika {
 
-namespace {
+ZUVENIKA_RECORD_DEFINE(ExternalOutworkOrder, externalOutworkOrder, ZUVENIKA_EXTERNAL_OUTWORK_ORDER)
 
 using OutworkOrders = FamilyList<ExternalOutworkOrder>;
-const FamilySpec<ExternalOutworkOrder> kOutwork{
+
+// Only an order out with the specialist comes back.
+const FamilySpec<ExternalOutworkOrder> kExternalOutworkOrders{
     .family = FamilyRegistry::externalOutworkOrders,
-    .codec = {externalOutworkOrderFromJson, externalOutworkOrderToJson, &ExternalOutworkOrder::id,
-              &ExternalOutworkOrder::outwork_number},
-    .tenant = &ExternalOutworkOrder::tenant_id,
-    .currency = &ExternalOutworkOrder::currency,
-    .created = &ExternalOutworkOrder::created_at,
+    .require = {{.texts = {&ExternalOutworkOrder::customer_name, &ExternalOutworkOrder::specialist_vendor_name,
+                           &ExternalOutworkOrder::item_or_work_description}}},
+    .guard = {.member = &ExternalOutworkOrder::status, .only = "sent_out"},
 };
 
-} // namespace
-
-std::vector<ExternalOutworkOrder> VaultDatabase::getExternalOutworkOrders(const QString& tenantId) const
-{
-    return OutworkOrders::get(*this, kOutwork, tenantId);
-}
+ZUVENIKA_FAMILY_GET(ExternalOutworkOrders, kExternalOutworkOrders)
 
 bool VaultDatabase::upsertExternalOutworkOrder(const QString& tenantId, ExternalOutworkOrder& order)
 {
-    if (!FamilyFrame::filled({order.customer_name, order.specialist_vendor_name, order.item_or_work_description}))
-        return false;
-    return OutworkOrders::create(*this, kOutwork, tenantId, order, nullptr,
+    return OutworkOrders::create(*this, kExternalOutworkOrders, tenantId, order, nullptr,
                                  {.step =
                                       [](OutworkOrders&, ExternalOutworkOrder& done) {
                                           if (done.expected_return_date.isEmpty())
@@ -74,9 +62,8 @@ bool VaultDatabase::receiveOutworkAndPostVendorBill(const QString& tenantId, con
         }
         return true;
     };
-    const bool saved = OutworkOrders::update(
-        *this, kOutwork, tenantId, outworkId, nullptr, nullptr,
-        {.step = receive, .match = [](const ExternalOutworkOrder& o) { return o.status == QLatin1String("sent_out"); }});
+    const bool saved =
+        OutworkOrders::update(*this, kExternalOutworkOrders, tenantId, outworkId, nullptr, nullptr, {.step = receive});
     if (saved && billed && out)
         *out = bill;
     return saved;

@@ -1,32 +1,20 @@
 // External referral payouts: outside agents earn a commission on the sales they bring. It is logged
 // unpaid and later paid net of the withholding tax, which is shown on the expense but posted nowhere.
-#include "store/VaultDatabase.h"
-
 #include "core/MoneyText.h"
-#include "store/families/FamilyStock.h"
+#include "store/families/FamilyBills.h"
+#include "store/families/FamilyOperations.h"
 #include "store/families/suppliers/ExternalReferralPayout.h"
-#include "store/families/suppliers/FamilyBills.h"
-#include "store/frame/FamilyList.h"
-#include "store/frame/FamilyRegistry.h"
 #include "store/ledger/ExpenseBill.h"
 
 #include <algorithm>
 
 namespace zuvenika {
 
+ZUVENIKA_RECORD_DEFINE(ExternalReferralPayout, externalReferralPayout, ZUVENIKA_EXTERNAL_REFERRAL_PAYOUT)
+
 namespace {
 
 using ReferralPayouts = FamilyList<ExternalReferralPayout>;
-const FamilySpec<ExternalReferralPayout> kReferrals{
-    .family = FamilyRegistry::externalReferralPayouts,
-    .codec = {externalReferralPayoutFromJson, externalReferralPayoutToJson, &ExternalReferralPayout::id,
-              &ExternalReferralPayout::referral_number},
-    .tenant = &ExternalReferralPayout::tenant_id,
-    .currency = &ExternalReferralPayout::currency,
-    .created = &ExternalReferralPayout::created_at,
-    .status = &ExternalReferralPayout::status,
-    .initialStatus = "unpaid",
-};
 
 FamilyBills::Spec referralExpense(const ExternalReferralPayout& p)
 {
@@ -47,16 +35,22 @@ FamilyBills::Spec referralExpense(const ExternalReferralPayout& p)
 
 } // namespace
 
-std::vector<ExternalReferralPayout> VaultDatabase::getExternalReferralPayouts(const QString& tenantId) const
-{
-    return ReferralPayouts::get(*this, kReferrals, tenantId);
-}
+// A commission is paid once.
+const FamilySpec<ExternalReferralPayout> kExternalReferralPayouts{
+    .family = FamilyRegistry::externalReferralPayouts,
+    .initialStatus = "unpaid",
+    .require = {{.texts = {&ExternalReferralPayout::agent_name},
+                 .above = {{&ExternalReferralPayout::referred_sale_amount, 0}}}},
+    .guard = {.member = &ExternalReferralPayout::status, .never = {"paid"}},
+};
+
+ZUVENIKA_FAMILY_GET(ExternalReferralPayouts, kExternalReferralPayouts)
 
 bool VaultDatabase::logExternalReferralCommission(const QString& tenantId, ExternalReferralPayout& payout)
 {
-    if (!FamilyFrame::filled({payout.agent_name}, payout.referred_sale_amount) || payout.commission_percent <= 0)
+    if (payout.commission_percent <= 0)
         return false;
-    return ReferralPayouts::create(*this, kReferrals, tenantId, payout, nullptr, {});
+    return ReferralPayouts::create(*this, kExternalReferralPayouts, tenantId, payout, nullptr, {});
 }
 
 bool VaultDatabase::settleExternalReferralPayout(const QString& tenantId, const QString& payoutId,
@@ -71,9 +65,8 @@ bool VaultDatabase::settleExternalReferralPayout(const QString& tenantId, const 
         p.expense_ref_number = bill.ref_number;
         return true;
     };
-    const bool saved = ReferralPayouts::update(
-        *this, kReferrals, tenantId, payoutId, nullptr, nullptr,
-        {.step = settle, .match = [](const ExternalReferralPayout& p) { return p.status != QLatin1String("paid"); }});
+    const bool saved = ReferralPayouts::update(*this, kExternalReferralPayouts, tenantId, payoutId, nullptr, nullptr,
+                                               {.step = settle});
     if (saved && outBill)
         *outBill = bill;
     return saved;

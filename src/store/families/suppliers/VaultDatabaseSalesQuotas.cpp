@@ -1,11 +1,9 @@
 // Monthly sales quotas: a target per salesperson and month and an accelerator percentage paid on the
 // sales above it. Kept as one object keyed "month:staff id".
-#include "store/VaultDatabase.h"
-
+#include "store/families/FamilyOperations.h"
 #include "store/families/FamilyStock.h"
 #include "store/families/suppliers/StaffQuotaLeaderboardEntry.h"
 #include "store/frame/FamilyMap.h"
-#include "store/frame/FamilyRegistry.h"
 #include "store/staff/StaffMember.h"
 
 #include <QJsonObject>

@@ -1,28 +1,17 @@
 // Supplier requests for quotation: sheets of bids for one item and quantity; awarding a sheet turns
 // the chosen bid into a "sent" purchase order to that supplier.
-#include "store/VaultDatabase.h"
-
-#include "store/common/OperationHelpers.h"
-#include "store/documents/FinancialDocument.h"
-#include "store/families/FamilyPostings.h"
-#include "store/families/FamilyStock.h"
+#include "store/families/FamilyOperations.h"
 #include "store/families/suppliers/SupplierRfqSheet.h"
-#include "store/frame/FamilyList.h"
-#include "store/frame/FamilyRegistry.h"
 
 namespace zuvenika {
+
+ZUVENIKA_RECORD_DEFINE(SupplierRfqSheet, supplierRfqSheet, ZUVENIKA_SUPPLIER_RFQ_SHEET)
+
+ZUVENIKA_RECORD_DEFINE(SupplierRfqBid, supplierRfqBid, ZUVENIKA_SUPPLIER_RFQ_BID)
 
 namespace {
 
 using RfqSheets = FamilyList<SupplierRfqSheet>;
-const FamilySpec<SupplierRfqSheet> kRfqSheets{
-    .family = FamilyRegistry::supplierRfqs,
-    .codec = {supplierRfqSheetFromJson, supplierRfqSheetToJson, &SupplierRfqSheet::id, &SupplierRfqSheet::rfq_number},
-    .tenant = &SupplierRfqSheet::tenant_id,
-    .currency = &SupplierRfqSheet::currency,
-    .created = &SupplierRfqSheet::created_at,
-    .notFound = "RFQ sheet not found.",
-};
 
 // The automatic choice: the cheapest bid above 0.0005 (a later bid must be strictly cheaper), or -1.
 int cheapestBid(const QList<SupplierRfqBid>& bids)
@@ -53,21 +42,20 @@ FamilyPostings::Document purchaseOrder(const SupplierRfqSheet& sheet, const Supp
 
 } // namespace
 
-std::vector<SupplierRfqSheet> VaultDatabase::getSupplierRfqs(const QString& tenantId) const
-{
-    return RfqSheets::get(*this, kRfqSheets, tenantId);
-}
+const FamilySpec<SupplierRfqSheet> kSupplierRfqs{
+    .family = FamilyRegistry::supplierRfqs,
+    .notFound = "RFQ sheet not found.",
+    .require = {{.texts = {&SupplierRfqSheet::item_name}, .above = {{&SupplierRfqSheet::requested_qty, 0}}}},
+    .guard = {.member = &SupplierRfqSheet::status,
+              .never = {"awarded"},
+              .message = "This RFQ has already been awarded to an LPO."},
+};
 
-SharedRecords<SupplierRfqSheet> VaultDatabase::sharedSupplierRfqs(const QString& tenantId) const
-{
-    return RfqSheets::shared(*this, kRfqSheets, tenantId);
-}
+ZUVENIKA_FAMILY_GETTERS(SupplierRfqs, kSupplierRfqs)
 
 bool VaultDatabase::upsertSupplierRfq(const QString& tenantId, SupplierRfqSheet& sheet)
 {
-    if (!FamilyFrame::filled({sheet.item_name}, sheet.requested_qty))
-        return false;
-    return RfqSheets::create(*this, kRfqSheets, tenantId, sheet, nullptr, {.place = RfqSheets::Place::Put});
+    return RfqSheets::create(*this, kSupplierRfqs, tenantId, sheet, nullptr, {.place = RfqSheets::Place::Put});
 }
 
 bool VaultDatabase::awardSupplierRfqToLpo(const QString& tenantId, const QString& rfqId, int bidIndex,
@@ -75,8 +63,6 @@ bool VaultDatabase::awardSupplierRfqToLpo(const QString& tenantId, const QString
 {
     FinancialDocument po;
     const auto award = [&](RfqSheets& sheets, SupplierRfqSheet& sheet) {
-        if (sheet.status == QLatin1String("awarded"))
-            return failWith(error, QStringLiteral("This RFQ has already been awarded to an LPO."));
         const int chosen = bidIndex >= 0 ? bidIndex : cheapestBid(sheet.bids);
         if (chosen < 0 || chosen >= sheet.bids.size() || sheet.bids[chosen].quoted_unit_cost <= 0)
             return failWith(error, QStringLiteral("Select a valid supplier quote before awarding an LPO."));
@@ -88,7 +74,7 @@ bool VaultDatabase::awardSupplierRfqToLpo(const QString& tenantId, const QString
         sheet.awarded_lpo_number = po.doc_number;
         return true;
     };
-    const bool saved = RfqSheets::update(*this, kRfqSheets, tenantId, rfqId, nullptr, error, {.step = award});
+    const bool saved = RfqSheets::update(*this, kSupplierRfqs, tenantId, rfqId, nullptr, error, {.step = award});
     if (saved && out)
         *out = po;
     return saved;

@@ -1,34 +1,28 @@
 #pragma once
 
-#include <QJsonObject>
-#include <QString>
+#include "store/frame/FamilySpec.h"
 
 namespace zuvenika {
 
 // A customer's used item taken as part-payment for a new purchase.
-struct CustomerTradeInRecord
-{
-    CustomerTradeInRecord();
-
-    QString id;
-    QString tenant_id;
-    QString trade_in_number; // "TRD-0001"
-    QString customer_name;
-    QString customer_id_number; // national ID or passport, kept against theft of traded goods
-    QString traded_item_name;
-    QString serial_or_imei;
-    QString condition_grade; // "Grade A", "Grade B", "Grade C"
-    double agreed_trade_in_credit;
-    double estimated_resale_price; // 1.25 times the credit when not given
-    double new_purchase_gross_amount;
-    QString payment_method; // how the net top-up is paid
-    QString created_inventory_item_id;
-    QString receipt_doc_number; // empty when nothing was left to pay
-    QString currency;
-    QString created_at;
-};
-
-CustomerTradeInRecord customerTradeInRecordFromJson(const QJsonObject& obj);
-QJsonObject customerTradeInRecordToJson(const CustomerTradeInRecord& record);
+#define ZUVENIKA_CUSTOMER_TRADE_IN_RECORD(F) \
+    F(Text, id) \
+    F(Text, tenant_id) \
+    F(Ref, trade_in_number) /* "TRD-0001" */ \
+    F(Text, customer_name) \
+    F(Text, customer_id_number) /* national ID or passport, kept against theft of traded goods */ \
+    F(Text, traded_item_name) \
+    F(Text, serial_or_imei) \
+    F(Text, condition_grade, "Grade A") /* "Grade A", "Grade B", "Grade C" */ \
+    F(Number, agreed_trade_in_credit) \
+    F(Number, estimated_resale_price) /* 1.25 times the credit when not given */ \
+    F(Number, new_purchase_gross_amount) \
+    F(Text, payment_method, "M-Pesa") /* how the net top-up is paid */ \
+    F(Text, created_inventory_item_id) \
+    F(Text, receipt_doc_number) /* empty when nothing was left to pay */ \
+    F(Text, currency, AppConstants::kDefaultCurrency) \
+    F(Text, created_at)
+ZUVENIKA_FAMILY_RECORD(CustomerTradeInRecord, customerTradeInRecord, ZUVENIKA_CUSTOMER_TRADE_IN_RECORD,
+                       kCustomerTradeIns)
 
 } // namespace zuvenika

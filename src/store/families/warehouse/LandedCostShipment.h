@@ -1,33 +1,25 @@
 #pragma once
 
 #include "store/families/warehouse/LandedCostLine.h"
-
-#include <QJsonObject>
-#include <QList>
-#include <QString>
+#include "store/frame/FamilySpec.h"
 
 namespace zuvenika {
 
 // An import shipment received at FOB prices plus freight, duty and clearing, spread over its lines.
-struct LandedCostShipment
-{
-    LandedCostShipment();
-
-    QString id;
-    QString tenant_id;
-    QString shipment_number; // "LC-0001"
-    QString supplier_name;
-    QString allocation_basis; // "weight" spreads by line weight; anything else by FOB value
-    double freight_cost;
-    double customs_duty_cost;
-    double clearing_and_insurance_cost;
-    QList<LandedCostLine> lines;
-    QString journal_number;
-    QString currency;
-    QString created_at;
-};
-
-LandedCostShipment landedCostShipmentFromJson(const QJsonObject& obj);
-QJsonObject landedCostShipmentToJson(const LandedCostShipment& shipment);
+#define ZUVENIKA_LANDED_COST_SHIPMENT(F) \
+    F(Text, id) \
+    F(Text, tenant_id) \
+    F(Ref, shipment_number) /* "LC-0001" */ \
+    F(Text, supplier_name) \
+    F(Text, allocation_basis, "value") /* "weight" spreads by line weight; anything else by FOB value */ \
+    F(Number, freight_cost) \
+    F(Number, customs_duty_cost) \
+    F(Number, clearing_and_insurance_cost) \
+    /* A line that is not an object keeps its place as a line of defaults. */ \
+    F(Slots, lines, LandedCostLine, landedCostLineFromJson, landedCostLineToJson) \
+    F(Text, journal_number) \
+    F(Text, currency, AppConstants::kDefaultCurrency) \
+    F(Text, created_at)
+ZUVENIKA_FAMILY_RECORD(LandedCostShipment, landedCostShipment, ZUVENIKA_LANDED_COST_SHIPMENT, kLandedCostShipments)
 
 } // namespace zuvenika

@@ -1,36 +1,30 @@
 #pragma once
 
-#include <QJsonObject>
-#include <QString>
+#include "store/frame/FamilySpec.h"
 
 namespace zuvenika {
 
 // One weighed delivery of produce from a contract farmer, taken into stock and paid for.
-struct OutgrowerProduceDelivery
-{
-    OutgrowerProduceDelivery();
-
-    QString id;
-    QString tenant_id;
-    QString delivery_number; // "OUT-GRW-0001"
-    QString farmer_name;
-    QString farmer_phone;
-    QString farmer_member_code;
-    QString commodity_name; // also the name of the stock item that receives it
-    QString target_item_id;
-    double gross_weight_kg;
-    double tare_weight_kg;
-    double moisture_recorded_percent; // kept for reference only
-    double moisture_deduction_percent;
-    double price_per_kg;
-    double input_advance_deducted; // an earlier advance set against this payout
-    QString payment_method;
-    QString expense_number; // the payout bill
-    QString currency;
-    QString created_at;
-};
-
-OutgrowerProduceDelivery outgrowerProduceDeliveryFromJson(const QJsonObject& obj);
-QJsonObject outgrowerProduceDeliveryToJson(const OutgrowerProduceDelivery& delivery);
+#define ZUVENIKA_OUTGROWER_PRODUCE_DELIVERY(F) \
+    F(Text, id) \
+    F(Text, tenant_id) \
+    F(Ref, delivery_number) /* "OUT-GRW-0001" */ \
+    F(Text, farmer_name) \
+    F(Text, farmer_phone) \
+    F(Text, farmer_member_code) \
+    F(Text, commodity_name) /* also the name of the stock item that receives it */ \
+    F(Text, target_item_id) \
+    F(Number, gross_weight_kg) \
+    F(Number, tare_weight_kg) \
+    F(Number, moisture_recorded_percent, 13.5) /* kept for reference only */ \
+    F(Number, moisture_deduction_percent) \
+    F(Number, price_per_kg) \
+    F(Number, input_advance_deducted) /* an earlier advance set against this payout */ \
+    F(Text, payment_method, "M-Pesa") \
+    F(Text, expense_number) /* the payout bill */ \
+    F(Text, currency, AppConstants::kDefaultCurrency) \
+    F(Text, created_at)
+ZUVENIKA_FAMILY_RECORD(OutgrowerProduceDelivery, outgrowerProduceDelivery, ZUVENIKA_OUTGROWER_PRODUCE_DELIVERY,
+                       kOutgrowerProduceDeliveries)
 
 } // namespace zuvenika

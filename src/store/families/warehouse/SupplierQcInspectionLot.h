@@ -1,36 +1,30 @@
 #pragma once
 
-#include <QJsonObject>
-#include <QString>
+#include "store/frame/FamilySpec.h"
 
 namespace zuvenika {
 
 // A lot received from a supplier and held in quarantine until inspected: what passed goes into
 // stock, what was rejected goes back to the supplier.
-struct SupplierQcInspectionLot
-{
-    SupplierQcInspectionLot();
-
-    QString id;
-    QString tenant_id;
-    QString qc_number; // "QC-0001"
-    QString supplier_id;
-    QString supplier_name;
-    QString item_id;
-    QString item_name;
-    QString unit;
-    double received_lot_qty;
-    double passed_qty;
-    double rejected_qty;
-    double unit_cost; // values the rejected units
-    QString defect_notes;
-    QString status;            // "quarantine", then "inspected"
-    QString debit_note_number; // the supplier return raised for the rejected units
-    QString currency;
-    QString created_at;
-};
-
-SupplierQcInspectionLot supplierQcInspectionLotFromJson(const QJsonObject& obj);
-QJsonObject supplierQcInspectionLotToJson(const SupplierQcInspectionLot& lot);
+#define ZUVENIKA_SUPPLIER_QC_INSPECTION_LOT(F) \
+    F(Text, id) \
+    F(Text, tenant_id) \
+    F(Ref, qc_number) /* "QC-0001" */ \
+    F(Text, supplier_id) \
+    F(Text, supplier_name) \
+    F(Text, item_id) \
+    F(Text, item_name) \
+    F(Text, unit, "pcs") \
+    F(Number, received_lot_qty) \
+    F(Number, passed_qty) \
+    F(Number, rejected_qty) \
+    F(Number, unit_cost) /* values the rejected units */ \
+    F(Text, defect_notes) \
+    F(Text, status, "quarantine") /* "quarantine", then "inspected" */ \
+    F(Text, debit_note_number) /* the supplier return raised for the rejected units */ \
+    F(Text, currency, AppConstants::kDefaultCurrency) \
+    F(Text, created_at)
+ZUVENIKA_FAMILY_RECORD(SupplierQcInspectionLot, supplierQcInspectionLot, ZUVENIKA_SUPPLIER_QC_INSPECTION_LOT,
+                       kSupplierQcLots)
 
 } // namespace zuvenika

@@ -1,31 +1,21 @@
 // Landed cost shipments: the overheads of an import are spread over its lines by FOB value or by
 // weight, each item takes its quantity at the weighted average of its old cost and the landed
 // cost, and one journal books the landed value on inventory against the payables.
-#include "store/VaultDatabase.h"
-
-#include "store/common/OperationHelpers.h"
-#include "store/families/FamilyPostings.h"
+#include "store/families/FamilyOperations.h"
 #include "store/families/FamilyStock.h"
 #include "store/families/warehouse/LandedCostShipment.h"
-#include "store/families/warehouse/StockIntake.h"
-#include "store/frame/FamilyList.h"
-#include "store/frame/FamilyRegistry.h"
 #include "store/items/InventoryItem.h"
 
 #include <algorithm>
 
 namespace zuvenika {
 
+ZUVENIKA_RECORD_DEFINE(LandedCostShipment, landedCostShipment, ZUVENIKA_LANDED_COST_SHIPMENT)
+
+ZUVENIKA_RECORD_DEFINE(LandedCostLine, landedCostLine, ZUVENIKA_LANDED_COST_LINE)
+
 namespace {
 
-const FamilySpec<LandedCostShipment> kShipments{
-    .family = FamilyRegistry::landedCostShipments,
-    .codec = {landedCostShipmentFromJson, landedCostShipmentToJson, &LandedCostShipment::id,
-              &LandedCostShipment::shipment_number},
-    .tenant = &LandedCostShipment::tenant_id,
-    .currency = &LandedCostShipment::currency,
-    .created = &LandedCostShipment::created_at,
-};
 using ShipmentList = FamilyList<LandedCostShipment>;
 
 // Each line's share of the overheads and its landed unit cost; returns the landed value (FOB value
@@ -57,27 +47,21 @@ bool receiveLandedLine(VaultDatabase& store, const QString& tenant, LandedCostLi
     InventoryItem item;
     if (line.item_id.isEmpty() || !store.findInventoryItem(tenant, line.item_id, &item))
         return true;
-    if (!StockIntake::refuseVariants(item, error))
+    if (!FamilyStock::refuseVariants(item, error))
         return false;
     if (line.item_name.isEmpty())
         line.item_name = item.name;
     line.unit = item.unit;
     const double oldCost = item.cost_price > 0 ? item.cost_price : line.fob_unit_cost;
-    return StockIntake::receiveAtAverageCost(store, tenant, item, line.qty_received, line.landed_unit_cost, oldCost,
+    return FamilyStock::receiveAtAverageCost(store, tenant, item, line.qty_received, line.landed_unit_cost, oldCost,
                                              error);
 }
 
 } // namespace
 
-std::vector<LandedCostShipment> VaultDatabase::getLandedCostShipments(const QString& tenantId) const
-{
-    return ShipmentList::get(*this, kShipments, tenantId);
-}
+const FamilySpec<LandedCostShipment> kLandedCostShipments{.family = FamilyRegistry::landedCostShipments};
 
-SharedRecords<LandedCostShipment> VaultDatabase::sharedLandedCostShipments(const QString& tenantId) const
-{
-    return ShipmentList::shared(*this, kShipments, tenantId);
-}
+ZUVENIKA_FAMILY_GETTERS(LandedCostShipments, kLandedCostShipments)
 
 bool VaultDatabase::receiveLandedCostShipment(const QString& tenantId, LandedCostShipment& shipment, QString* error)
 {
@@ -88,7 +72,7 @@ bool VaultDatabase::receiveLandedCostShipment(const QString& tenantId, LandedCos
             return failWith(error, QStringLiteral("Each shipment line requires positive quantity and FOB unit cost."));
     // A receipt never replaces a stored shipment, whatever its id.
     return ShipmentList::create(
-        *this, kShipments, tenantId, shipment, error, {.step = [&](ShipmentList& list, LandedCostShipment& done) {
+        *this, kLandedCostShipments, tenantId, shipment, error, {.step = [&](ShipmentList& list, LandedCostShipment& done) {
             const QString& tenant = list.tenant();
             const double landedValue = apportionOverheads(done);
             for (LandedCostLine& line : done.lines)

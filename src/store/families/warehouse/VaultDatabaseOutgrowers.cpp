@@ -1,36 +1,23 @@
 // Outgrower produce intake: the weighbridge's gross, tare and moisture deduction give the payable
 // weight, the produce enters stock at the weighted average cost, and the farmer is paid by a paid
 // bill on inventory (the produce is already in the stock value), less any earlier advance.
-#include "store/VaultDatabase.h"
-
+#include "core/Clock.h"
 #include "core/MoneyText.h"
-#include "store/common/OperationHelpers.h"
-#include "store/families/FamilyPostings.h"
+#include "store/families/FamilyOperations.h"
 #include "store/families/FamilyStock.h"
 #include "store/families/warehouse/OutgrowerProduceDelivery.h"
-#include "store/families/warehouse/StockIntake.h"
-#include "store/frame/FamilyList.h"
-#include "store/frame/FamilyRegistry.h"
 #include "store/items/InventoryItem.h"
 #include "store/ledger/ExpenseBill.h"
 #include "store/ledger/LedgerAccountHelpers.h"
-
-#include "core/Clock.h"
 
 #include <algorithm>
 
 namespace zuvenika {
 
+ZUVENIKA_RECORD_DEFINE(OutgrowerProduceDelivery, outgrowerProduceDelivery, ZUVENIKA_OUTGROWER_PRODUCE_DELIVERY)
+
 namespace {
 
-const FamilySpec<OutgrowerProduceDelivery> kDeliveries{
-    .family = FamilyRegistry::outgrowerProduceDeliveries,
-    .codec = {outgrowerProduceDeliveryFromJson, outgrowerProduceDeliveryToJson, &OutgrowerProduceDelivery::id,
-              &OutgrowerProduceDelivery::delivery_number},
-    .tenant = &OutgrowerProduceDelivery::tenant_id,
-    .currency = &OutgrowerProduceDelivery::currency,
-    .created = &OutgrowerProduceDelivery::created_at,
-};
 using ProduceDeliveries = FamilyList<OutgrowerProduceDelivery>;
 
 // Gross less tare, less the moisture deduction (held to 0..90 %), never below 0.
@@ -52,8 +39,8 @@ bool takeProduceIntoStock(VaultDatabase& store, const QString& tenant, Outgrower
         const bool target = !d.target_item_id.isEmpty() && item.id == d.target_item_id;
         if (!target && item.name.trimmed().compare(commodity, Qt::CaseInsensitive) != 0)
             continue;
-        if (!StockIntake::refuseVariants(item, error)
-            || !StockIntake::receiveAtAverageCost(store, tenant, item, weight, d.price_per_kg, item.cost_price, error))
+        if (!FamilyStock::refuseVariants(item, error)
+            || !FamilyStock::receiveAtAverageCost(store, tenant, item, weight, d.price_per_kg, item.cost_price, error))
             return false;
         d.target_item_id = item.id;
         return true;
@@ -68,7 +55,7 @@ bool takeProduceIntoStock(VaultDatabase& store, const QString& tenant, Outgrower
     item.unit_price = d.price_per_kg * 1.25;
     item.track_inventory = true;
     item.updated_at = VaultDatabase::nowIsoUtc();
-    if (!StockIntake::createWithStock(store, tenant, item, weight, error))
+    if (!FamilyStock::createWithStock(store, tenant, item, weight, error))
         return false;
     d.target_item_id = item.id;
     return true;
@@ -108,26 +95,23 @@ ExpenseBill farmerPayoutBill(const VaultDatabase& store, const QString& tenant, 
 
 } // namespace
 
-std::vector<OutgrowerProduceDelivery> VaultDatabase::getOutgrowerProduceDeliveries(const QString& tenantId) const
-{
-    return ProduceDeliveries::get(*this, kDeliveries, tenantId);
-}
+const FamilySpec<OutgrowerProduceDelivery> kOutgrowerProduceDeliveries{
+    .family = FamilyRegistry::outgrowerProduceDeliveries,
+    .require = {{.texts = {&OutgrowerProduceDelivery::farmer_name, &OutgrowerProduceDelivery::commodity_name},
+                 .message = "Enter farmer name and commodity produce name."}},
+};
 
-SharedRecords<OutgrowerProduceDelivery> VaultDatabase::sharedOutgrowerProduceDeliveries(const QString& tenantId) const
-{
-    return ProduceDeliveries::shared(*this, kDeliveries, tenantId);
-}
+ZUVENIKA_FAMILY_GETTERS(OutgrowerProduceDeliveries, kOutgrowerProduceDeliveries)
 
 bool VaultDatabase::recordOutgrowerProduceIntake(const QString& tenantId, OutgrowerProduceDelivery& delivery,
                                                  ExpenseBill* outBill, QString* error)
 {
-    if (!FamilyFrame::filled({delivery.farmer_name, delivery.commodity_name}))
-        return failWith(error, QStringLiteral("Enter farmer name and commodity produce name."));
     const double weight = payableWeight(delivery);
-    if (!(weight > 0.001) || !(delivery.price_per_kg > 0))
-        return failWith(error,
-                        QStringLiteral("Net payable weight after tare & moisture and buying price per kg must "
-                                       "be positive."));
+    const auto check = [&](ProduceDeliveries&, const OutgrowerProduceDelivery& d) {
+        return (weight > 0.001 && d.price_per_kg > 0)
+            || failWith(error, QStringLiteral("Net payable weight after tare & moisture and buying price per kg must "
+                                              "be positive."));
+    };
     ExpenseBill bill;
     const auto intake = [&](ProduceDeliveries& list, OutgrowerProduceDelivery& done) {
         const QString& tenant = list.tenant();
@@ -146,7 +130,8 @@ bool VaultDatabase::recordOutgrowerProduceIntake(const QString& tenantId, Outgro
         return FamilyPostings::audit(*this, tenant, QStringLiteral("outgrower_produce_intake"), QStringLiteral("info"),
                                      summary, error);
     };
-    const bool saved = ProduceDeliveries::create(*this, kDeliveries, tenantId, delivery, error, {.step = intake});
+    const bool saved = ProduceDeliveries::create(*this, kOutgrowerProduceDeliveries, tenantId, delivery, error,
+                                                 {.check = check, .step = intake});
     if (saved && outBill && !bill.id.isEmpty()) // no bill when the advance took the whole value
         *outBill = bill;
     return saved;

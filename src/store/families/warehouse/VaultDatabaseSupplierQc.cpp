@@ -1,40 +1,25 @@
 // Supplier quality control: a received lot waits in quarantine, outside the sellable stock, until
 // its inspection releases what passed into stock and returns what was rejected to the supplier,
 // with a debit on the payables, among the supplier returns and under their numbers.
-#include "store/VaultDatabase.h"
-
-#include "store/common/OperationHelpers.h"
-#include "store/families/FamilyPostings.h"
+#include "store/families/FamilyOperations.h"
 #include "store/families/FamilyStock.h"
-#include "store/families/stock/SupplierReturnFamily.h"
-#include "store/families/warehouse/StockIntake.h"
+#include "store/families/stock/SupplierPurchaseReturn.h"
 #include "store/families/warehouse/SupplierQcInspectionLot.h"
-#include "store/frame/FamilyList.h"
-#include "store/frame/FamilyRegistry.h"
 #include "store/items/InventoryItem.h"
 
 namespace zuvenika {
 
+ZUVENIKA_RECORD_DEFINE(SupplierQcInspectionLot, supplierQcInspectionLot, ZUVENIKA_SUPPLIER_QC_INSPECTION_LOT)
+
 namespace {
 
-const FamilySpec<SupplierQcInspectionLot> kQcLots{
-    .family = FamilyRegistry::supplierQcLots,
-    .codec = {supplierQcInspectionLotFromJson, supplierQcInspectionLotToJson, &SupplierQcInspectionLot::id,
-              &SupplierQcInspectionLot::qc_number},
-    .tenant = &SupplierQcInspectionLot::tenant_id,
-    .currency = &SupplierQcInspectionLot::currency,
-    .created = &SupplierQcInspectionLot::created_at,
-    .status = &SupplierQcInspectionLot::status,
-    .initialStatus = "quarantine",
-    .notFound = "Quarantine lot not found.",
-};
 using QcLotList = FamilyList<SupplierQcInspectionLot>;
 
 // Passed units become sellable stock through the audited adjustment.
 bool releasePassedUnits(VaultDatabase& store, const QString& tenant, const SupplierQcInspectionLot& lot, QString* error)
 {
     InventoryItem item;
-    if (store.findInventoryItem(tenant, lot.item_id, &item) && !StockIntake::refuseVariants(item, error))
+    if (store.findInventoryItem(tenant, lot.item_id, &item) && !FamilyStock::refuseVariants(item, error))
         return false;
     return FamilyPostings::stock(store, tenant, lot.item_id, lot.passed_qty, QString(), error);
 }
@@ -43,7 +28,7 @@ bool releasePassedUnits(VaultDatabase& store, const QString& tenant, const Suppl
 // returns, with its debit on the payables. Quarantined units were never in stock, so none leave it.
 bool returnRejectedUnits(VaultDatabase& store, const QString& tenant, SupplierQcInspectionLot& lot, QString* error)
 {
-    FamilyList<SupplierPurchaseReturn> returns(store, kSupplierReturns, tenant);
+    FamilyList<SupplierPurchaseReturn> returns(store, kSupplierPurchaseReturns, tenant);
     if (returns.unreadable())
         return returns.refuseUnreadable(error);
     SupplierPurchaseReturn r;
@@ -82,21 +67,24 @@ bool returnRejectedUnits(VaultDatabase& store, const QString& tenant, SupplierQc
 
 } // namespace
 
-std::vector<SupplierQcInspectionLot> VaultDatabase::getSupplierQcLots(const QString& tenantId) const
-{
-    return QcLotList::get(*this, kQcLots, tenantId);
-}
+const FamilySpec<SupplierQcInspectionLot> kSupplierQcLots{
+    .family = FamilyRegistry::supplierQcLots,
+    .initialStatus = "quarantine",
+    .notFound = "Quarantine lot not found.",
+    .blank = {{&SupplierQcInspectionLot::supplier_name, "Wholesale Supplier"}},
+    .require = {{.above = {{&SupplierQcInspectionLot::received_lot_qty, 0}}}},
+    .guard = {.member = &SupplierQcInspectionLot::status,
+              .never = {"inspected"},
+              .message = "This QC Quarantine lot has already been inspected."},
+};
 
-SharedRecords<SupplierQcInspectionLot> VaultDatabase::sharedSupplierQcLots(const QString& tenantId) const
-{
-    return QcLotList::shared(*this, kQcLots, tenantId);
-}
+ZUVENIKA_FAMILY_GETTERS(SupplierQcLots, kSupplierQcLots)
 
 bool VaultDatabase::logQuarantineQcLot(const QString& tenantId, SupplierQcInspectionLot& lot)
 {
-    if (!(lot.received_lot_qty > 0) || lot.item_id.isEmpty())
+    if (lot.item_id.isEmpty())
         return false;
-    return QcLotList::create(*this, kQcLots, tenantId, lot, nullptr,
+    return QcLotList::create(*this, kSupplierQcLots, tenantId, lot, nullptr,
                              {.step = [&](QcLotList& lots, SupplierQcInspectionLot& done) {
                                  InventoryItem item;
                                  if (findInventoryItem(lots.tenant(), done.item_id, &item)) {
@@ -105,8 +93,6 @@ bool VaultDatabase::logQuarantineQcLot(const QString& tenantId, SupplierQcInspec
                                      done.unit = item.unit;
                                      done.unit_cost = FamilyStock::unitCost(done.unit_cost, item, 0.7);
                                  }
-                                 if (done.supplier_name.trimmed().isEmpty())
-                                     done.supplier_name = QStringLiteral("Wholesale Supplier");
                                  return true;
                              }});
 }
@@ -119,8 +105,6 @@ bool VaultDatabase::completeSupplierQcInspection(const QString& tenantId, const 
         return failWith(error, QStringLiteral("Enter valid passed and/or rejected quantities."));
     const auto inspect = [&](QcLotList& lots, SupplierQcInspectionLot& lot) {
         const QString& tenant = lots.tenant();
-        if (lot.status == QLatin1String("inspected"))
-            return failWith(error, QStringLiteral("This QC Quarantine lot has already been inspected."));
         if (passedQty + rejectedQty > lot.received_lot_qty + 0.01)
             return failWith(error, QStringLiteral("Passed + Rejected quantity cannot exceed Received Quarantine "
                                                   "Lot quantity."));
@@ -139,7 +123,7 @@ bool VaultDatabase::completeSupplierQcInspection(const QString& tenantId, const 
                                      rejectedQty > 0 ? QStringLiteral("warning") : QStringLiteral("info"), summary,
                                      error);
     };
-    return QcLotList::update(*this, kQcLots, tenantId, lotId, outLot, error, {.step = inspect});
+    return QcLotList::update(*this, kSupplierQcLots, tenantId, lotId, outLot, error, {.step = inspect});
 }
 
 } // namespace zuvenika

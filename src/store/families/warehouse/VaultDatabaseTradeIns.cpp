@@ -1,18 +1,11 @@
 // Customer trade-ins: the used item is valued and taken into stock as an item of its own with its
 // serial in the register, and the net top-up on the new purchase is receipted. A serial the shop
 // once sold comes back as the same unit; one already in stock cannot be traded in.
-#include "store/VaultDatabase.h"
-
 #include "core/MoneyText.h"
-#include "store/common/OperationHelpers.h"
 #include "store/common/StatementGuard.h"
-#include "store/documents/FinancialDocument.h"
-#include "store/families/FamilyPostings.h"
+#include "store/families/FamilyOperations.h"
 #include "store/families/FamilyStock.h"
 #include "store/families/warehouse/CustomerTradeInRecord.h"
-#include "store/families/warehouse/StockIntake.h"
-#include "store/frame/FamilyList.h"
-#include "store/frame/FamilyRegistry.h"
 #include "store/items/InventoryItem.h"
 #include "store/sales/SerialUnitRecord.h"
 
@@ -21,16 +14,10 @@
 
 namespace zuvenika {
 
+ZUVENIKA_RECORD_DEFINE(CustomerTradeInRecord, customerTradeInRecord, ZUVENIKA_CUSTOMER_TRADE_IN_RECORD)
+
 namespace {
 
-const FamilySpec<CustomerTradeInRecord> kTradeIns{
-    .family = FamilyRegistry::customerTradeIns,
-    .codec = {customerTradeInRecordFromJson, customerTradeInRecordToJson, &CustomerTradeInRecord::id,
-              &CustomerTradeInRecord::trade_in_number},
-    .tenant = &CustomerTradeInRecord::tenant_id,
-    .currency = &CustomerTradeInRecord::currency,
-    .created = &CustomerTradeInRecord::created_at,
-};
 using TradeInList = FamilyList<CustomerTradeInRecord>;
 
 InventoryItem tradeInItem(const CustomerTradeInRecord& r, const QString& tenant)
@@ -82,23 +69,19 @@ QString tradeInSummary(const CustomerTradeInRecord& r, const std::optional<Seria
 
 } // namespace
 
-std::vector<CustomerTradeInRecord> VaultDatabase::getCustomerTradeIns(const QString& tenantId) const
-{
-    return TradeInList::get(*this, kTradeIns, tenantId);
-}
+const FamilySpec<CustomerTradeInRecord> kCustomerTradeIns{
+    .family = FamilyRegistry::customerTradeIns,
+    .require = {{.texts = {&CustomerTradeInRecord::traded_item_name},
+                 .above = {{&CustomerTradeInRecord::agreed_trade_in_credit, 0}},
+                 .message = "Enter traded-in item description and agreed trade-in credit valuation."}},
+};
 
-SharedRecords<CustomerTradeInRecord> VaultDatabase::sharedCustomerTradeIns(const QString& tenantId) const
-{
-    return TradeInList::shared(*this, kTradeIns, tenantId);
-}
+ZUVENIKA_FAMILY_GETTERS(CustomerTradeIns, kCustomerTradeIns)
 
 bool VaultDatabase::recordCustomerTradeInExchange(const QString& tenantId, CustomerTradeInRecord& record,
                                                   const QString& purchaseDescription, FinancialDocument* outDocument,
                                                   QString* error)
 {
-    if (!FamilyFrame::filled({record.traded_item_name}, record.agreed_trade_in_credit))
-        return failWith(error,
-                        QStringLiteral("Enter traded-in item description and agreed trade-in credit valuation."));
     FinancialDocument receipt;
     const QString serial = record.serial_or_imei.trimmed();
     const auto exchange = [&](TradeInList& list, CustomerTradeInRecord& done) {
@@ -114,7 +97,7 @@ bool VaultDatabase::recordCustomerTradeInExchange(const QString& tenantId, Custo
             done.estimated_resale_price = done.agreed_trade_in_credit * 1.25;
 
         InventoryItem item = tradeInItem(done, tenant);
-        if (!StockIntake::createWithStock(*this, tenant, item, 1, error))
+        if (!FamilyStock::createWithStock(*this, tenant, item, 1, error))
             return false;
         done.created_inventory_item_id = item.id;
         if (held) {
@@ -141,7 +124,7 @@ bool VaultDatabase::recordCustomerTradeInExchange(const QString& tenantId, Custo
         return FamilyPostings::audit(*this, tenant, QStringLiteral("customer_trade_in"), QStringLiteral("info"),
                                      tradeInSummary(done, held), error);
     };
-    const bool saved = TradeInList::create(*this, kTradeIns, tenantId, record, error, {.step = exchange});
+    const bool saved = TradeInList::create(*this, kCustomerTradeIns, tenantId, record, error, {.step = exchange});
     if (saved && outDocument && !receipt.id.isEmpty())
         *outDocument = receipt;
     return saved;

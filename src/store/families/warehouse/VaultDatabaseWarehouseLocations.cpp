@@ -1,13 +1,9 @@
 // Stock locations and the quantity of each item at each: a layer over the catalogue that never
 // changes an item's stock. The default location holds, of an item it has no entry for, the
 // catalogue stock that no other location holds; a transfer gives both ends entries of their own.
-#include "store/VaultDatabase.h"
-
-#include "store/common/OperationHelpers.h"
+#include "store/families/FamilyOperations.h"
 #include "store/families/warehouse/LocationStock.h"
 #include "store/families/warehouse/WarehouseLocation.h"
-#include "store/frame/FamilyList.h"
-#include "store/frame/FamilyRegistry.h"
 #include "store/items/InventoryItem.h"
 #include "store/stock/StockTransferRecord.h"
 
@@ -16,15 +12,10 @@
 
 namespace zuvenika {
 
+ZUVENIKA_RECORD_DEFINE(WarehouseLocation, warehouseLocation, ZUVENIKA_WAREHOUSE_LOCATION)
+
 namespace {
 
-const FamilySpec<WarehouseLocation> kLocations{
-    .family = FamilyRegistry::warehouseLocations,
-    .codec = {warehouseLocationFromJson, warehouseLocationToJson, &WarehouseLocation::id,
-              &WarehouseLocation::location_code},
-    .tenant = &WarehouseLocation::tenant_id,
-    .created = &WarehouseLocation::created_at,
-};
 using LocationList = FamilyList<WarehouseLocation>;
 
 void seedLocations(LocationList& list)
@@ -101,20 +92,22 @@ StockTransferRecord locationTransfer(const VaultDatabase& store, const QString& 
 
 } // namespace
 
-std::vector<WarehouseLocation> VaultDatabase::getWarehouseLocations(const QString& tenantId) const
-{
-    return LocationList::get(*this, kLocations, tenantId);
-}
+const FamilySpec<WarehouseLocation> kWarehouseLocations{
+    .family = FamilyRegistry::warehouseLocations,
+    .require = {{.texts = {&WarehouseLocation::name}}},
+};
+
+ZUVENIKA_FAMILY_GET(WarehouseLocations, kWarehouseLocations)
 
 void VaultDatabase::ensureDefaultWarehouseLocations(const QString& tenantId)
 {
     {
-        const LocationList read(*this, kLocations, tenantId);
+        const LocationList read(*this, kWarehouseLocations, tenantId);
         if (read.unreadable() || !read.records().empty())
             return; // the dialog calls this at every opening: no writer once seeded
     }
     FamilyFrame::operation(*this, [&] {
-        LocationList list(*this, kLocations, tenantId);
+        LocationList list(*this, kWarehouseLocations, tenantId);
         if (list.unreadable() || !list.records().empty())
             return true;
         seedLocations(list);
@@ -124,9 +117,8 @@ void VaultDatabase::ensureDefaultWarehouseLocations(const QString& tenantId)
 
 bool VaultDatabase::upsertWarehouseLocation(const QString& tenantId, WarehouseLocation& location)
 {
-    if (location.name.trimmed().isEmpty())
-        return false;
-    return LocationList::create(*this, kLocations, tenantId, location, nullptr, {.place = LocationList::Place::PutLast});
+    return LocationList::create(*this, kWarehouseLocations, tenantId, location, nullptr,
+                                {.place = LocationList::Place::PutLast});
 }
 
 double VaultDatabase::getLocationStockQty(const QString& tenantId, const QString& locationId,
@@ -137,7 +129,7 @@ double VaultDatabase::getLocationStockQty(const QString& tenantId, const QString
         return 0; // nothing is read from a value that cannot be read, not even the default's share
     if (const std::optional<double> own = stock.entry(locationId, itemId))
         return *own;
-    const LocationList locations(*this, kLocations, stock.tenant());
+    const LocationList locations(*this, kWarehouseLocations, stock.tenant());
     return locationQuantityAt(*this, stock, locations.records(), locationId, itemId);
 }
 
@@ -167,7 +159,7 @@ bool VaultDatabase::transferBetweenLocations(const QString& tenantId, const QStr
     const bool moved = FamilyFrame::operation(
         *this,
         [&] {
-            LocationList locations(*this, kLocations, tenantId);
+            LocationList locations(*this, kWarehouseLocations, tenantId);
             LocationStock stock(*this, tenantId);
             // Without the locations the default's share cannot be told, so neither may be unreadable.
             if (locations.unreadable())

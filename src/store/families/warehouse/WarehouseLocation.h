@@ -1,26 +1,19 @@
 #pragma once
 
-#include <QJsonObject>
-#include <QString>
+#include "store/frame/FamilySpec.h"
 
 namespace zuvenika {
 
 // One place where stock is kept (the shop counter, a backroom, a cold room, a branch).
-struct WarehouseLocation
-{
-    WarehouseLocation();
-
-    QString id; // the key of the location's quantities
-    QString tenant_id;
-    QString location_code; // "LOC-01"
-    QString name;
-    QString location_type; // "warehouse", "retail_floor", "shop_floor", "cold_room", "branch"
-    QString manager_name;
-    bool is_default; // holds the catalogue stock not held elsewhere, for items it has no entry of
-    QString created_at;
-};
-
-WarehouseLocation warehouseLocationFromJson(const QJsonObject& obj);
-QJsonObject warehouseLocationToJson(const WarehouseLocation& location);
+#define ZUVENIKA_WAREHOUSE_LOCATION(F) \
+    F(Text, id) /* the key of the location's quantities */ \
+    F(Text, tenant_id) \
+    F(Ref, location_code) /* "LOC-01" */ \
+    F(Text, name) \
+    F(Text, location_type, "warehouse") /* "warehouse", "retail_floor", "shop_floor", "cold_room", "branch" */ \
+    F(Text, manager_name) \
+    F(Flag, is_default) /* holds the catalogue stock not held elsewhere, for items it has no entry of */ \
+    F(Text, created_at)
+ZUVENIKA_FAMILY_RECORD(WarehouseLocation, warehouseLocation, ZUVENIKA_WAREHOUSE_LOCATION, kWarehouseLocations)
 
 } // namespace zuvenika

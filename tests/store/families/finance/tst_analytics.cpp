@@ -195,7 +195,7 @@ private slots:
         QVERIFY(db().upsertCategory(food, false) && db().upsertCategory(drinks, false));
         InventoryItem soda = makeItem("t1", "soda", "Soda", 10, 100, 40);
         soda.category_id = drinks.id;
-        InventoryItem cake = makeItem("t1", "cake", "Cake", 10, 100, 0);
+        InventoryItem cake = makeItem("t1", "cake", "Cake", 10, 100, 30);
         cake.category_id = food.id;
         InventoryItem gift = makeItem("t1", "gift", "Gift", 10, 0, 0);
         gift.category_id = "cat-gone";
@@ -215,11 +215,13 @@ private slots:
         QVERIFY(qAbs(rows[0].marginPercent - 100.0 / 1.8) < 1e-9);
         QCOMPARE(rows[0].quantity, 2.0);
         QCOMPARE(rows[1].category, QStringLiteral("Food"));
-        QCOMPARE(rows[1].cost, 65.0);
+        QCOMPARE(rows[1].cost, 30.0);
+        // The books' cost of goods: a line of no item, and an item without a cost, cost nothing.
         QCOMPARE(rows[2].category, QStringLiteral("Uncategorized / General"));
         QCOMPARE(rows[2].revenue, 50.0);
+        QCOMPARE(rows[2].cost, 0.0);
         QCOMPARE(rows[2].quantity, 4.0);
-        QCOMPARE(rows[2].marginPercent, 35.0);
+        QCOMPARE(rows[2].marginPercent, 100.0);
 
         const Category samples = category("cat-samples", "Samples");
         QVERIFY(db().upsertCategory(samples, false));

@@ -204,7 +204,10 @@ private slots:
         const QString value = rawValue(t->dbPath(), "fixed_assets_t1");
         QVERIFY(breakTable(t->dbPath(), "journal_entries"));
         double total = -1;
-        QCOMPARE(db().postMonthlyAssetDepreciation("", "2024-02", &total, nullptr), 0);
+        // A run that could not post says so (-1 and why), never "already up to date" (0).
+        QString error;
+        QCOMPARE(db().postMonthlyAssetDepreciation("", "2024-02", &total, nullptr, &error), -1);
+        QVERIFY2(error.endsWith(QStringLiteral("; nothing was posted for 2024-02.")), qPrintable(error));
         QCOMPARE(total, 0.0);
         QCOMPARE(rawValue(t->dbPath(), "fixed_assets_t1"), value);
         QCOMPARE(stored(van.id).last_depreciated_ym, QStringLiteral("2024-01"));

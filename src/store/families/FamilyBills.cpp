@@ -1,4 +1,4 @@
-#include "store/families/suppliers/FamilyBills.h"
+#include "store/families/FamilyBills.h"
 
 #include "store/VaultDatabase.h"
 #include "store/frame/FamilyFrame.h"
