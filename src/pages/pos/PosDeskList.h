@@ -15,8 +15,8 @@
     OWN(openLayawayDialog, PosLayawayDesk, "layaway") \
     OWN(openJobCardsDialog, PosJobCardsDesk, "job_cards") \
     OWN(openDeliveryDispatchDialog, PosDispatchDesk, "delivery") \
-    OWN(openReturnableContainersDialog, PosContainersDesk, nullptr) \
-    OWN(openAppointmentsDialog, PosAppointmentsDesk, "appointments") \
+    DESK(openReturnableContainersDialog, kPosContainersDesk, nullptr) \
+    DESK(openAppointmentsDialog, kPosAppointmentsDesk, "appointments") \
     OWN(openPromoVouchersDialog, PosPromoStudioDesk, "promos") \
     DESK(openCashDrawerSafeDropDialog, kPosDrawerDesk, nullptr) \
     STAND_IN(openCargoParcelWaybillsDialog, "Cargo & Parcel Waybills", "cargo_waybills") \

@@ -132,6 +132,8 @@ struct RecordAction
     const RegisterAction* button = nullptr;
     int column = -1;
     bool (*offered)(const R&) = nullptr;
+    // Whether the row shows it at all, by what the register has beside the record (a gateway).
+    bool (*shownBy)(const RegisterDialog&, const R&) = nullptr;
     const char* doneText = nullptr;
     bool stored = false;
     const RegisterSheet* sheet = nullptr;
@@ -335,7 +337,7 @@ void describe(RegisterDialog& d, const RecordRegister<R>& reg, const R& r, Regis
     }
     std::vector<RecordSteps::RowButton> buttons;
     for (const RecordAction<R>& a : reg.actions) {
-        if (a.column < 0)
+        if (a.column < 0 || (a.shownBy && !a.shownBy(d, r)))
             continue;
         if (a.offered && !a.offered(r)) {
             if (a.doneText)

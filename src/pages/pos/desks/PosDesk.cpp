@@ -15,6 +15,11 @@ QWidget* deskPage(PosPage& page)
     return &page;
 }
 
+void deskCountersChanged(PosPage& page)
+{
+    page.updateLayawayAndJobBadges();
+}
+
 PosSaleAccess deskSale(const RegisterDialog& desk)
 {
     return PosSaleAccess(*static_cast<PosPage*>(desk.page()));

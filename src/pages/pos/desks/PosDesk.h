@@ -25,11 +25,15 @@ protected:
 QWidget* deskPage(PosPage& page);
 PosSaleAccess deskSale(const RegisterDialog& desk);
 
-// Runs a desk over the page (which has checked its store is open).
+// The page's counters of open layaways, jobs and deliveries, read again after a desk's change.
+void deskCountersChanged(PosPage& page);
+
+// Runs a desk over the page (which has checked its store is open); an action marked pageChanges
+// has the page read its counters again.
 template <typename R>
 void runDesk(const RecordRegister<R>& desk, PosPage& page)
 {
-    runRecordRegister(desk, &PosSaleAccess(page).store(), deskPage(page));
+    runRecordRegister(desk, &PosSaleAccess(page).store(), deskPage(page), [&page] { deskCountersChanged(page); });
 }
 
 } // namespace zuvenika

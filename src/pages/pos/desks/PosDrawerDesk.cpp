@@ -52,7 +52,7 @@ void popDrawerWithoutSale(RegisterDialog& d, const Drawer&)
 }
 constexpr RecordAction<Drawer> kDrawerActions[] = {
     {.button = &kDrawerRecord, .save = &VaultDatabase::recordCashDrawerMovement, .doneTitle = {"Recorded %1", &Drawer::ref_number},
-     .doneDetail = {"Live X/Y/Z expected drawer cash updated."}, .pageChanges = true},
+     .doneDetail = {"Live X/Y/Z expected drawer cash updated."}},
     {.button = kDrawerPop, .own = popDrawerWithoutSale}};
 } // namespace
 
