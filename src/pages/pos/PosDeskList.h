@@ -17,7 +17,7 @@
     OWN(openDeliveryDispatchDialog, PosDispatchDesk, "delivery") \
     DESK(openReturnableContainersDialog, kPosContainersDesk, nullptr) \
     DESK(openAppointmentsDialog, kPosAppointmentsDesk, "appointments") \
-    OWN(openPromoVouchersDialog, PosPromoStudioDesk, "promos") \
+    DESK(openPromoVouchersDialog, kPosPromoStudioDesk, "promos") \
     DESK(openCashDrawerSafeDropDialog, kPosDrawerDesk, nullptr) \
     STAND_IN(openCargoParcelWaybillsDialog, "Cargo & Parcel Waybills", "cargo_waybills") \
     STAND_IN(openHotelRoomFoliosDialog, "Hotel Room Folios", "hotel_folios") \

@@ -190,6 +190,9 @@ struct RecordRegister
     // hook said why, over the page). And after every fill, with the records it lists.
     bool (*prepare)(RegisterDialog&) = nullptr;
     void (*filled)(RegisterDialog&, const std::vector<R>& records) = nullptr;
+    // After every stored change of an action marked pageChanges: the page's own step (its
+    // counters, its cart), in place of the runner's.
+    void (*changed)(RegisterDialog&) = nullptr;
 };
 
 namespace record_register {
@@ -366,6 +369,7 @@ int runRecordRegister(const RecordRegister<R>& reg, VaultDatabase* db, QWidget* 
     run.frame = &reg.frame;
     run.opens = reg.opens;
     run.prepare = reg.prepare;
+    run.changed = reg.changed;
     for (const RecordColumn<R>& c : reg.columns)
         run.columns.push_back(c.column);
     for (const RecordAction<R>& a : reg.actions)

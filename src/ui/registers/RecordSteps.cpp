@@ -119,8 +119,12 @@ void RecordSteps::done(RegisterDialog& dialog, bool clearForm, bool pageChanges,
 {
     if (clearForm && dialog.hasForm())
         dialog.fields().clearAfterWrite();
-    if (pageChanges) {
+    if (pageChanges && !title.isEmpty()) {
         dialog.changed(title, detail);
+        return;
+    }
+    if (pageChanges) {
+        dialog.afterChange();
         return;
     }
     dialog.refill();
@@ -193,7 +197,9 @@ int RecordSteps::run(const Run& run, VaultDatabase* db, QWidget* page)
     if (!run.columns.empty())
         frame.columns = run.columns;
     RegisterDialog dialog(frame, *db, page);
-    if (run.pageChanged)
+    if (run.changed)
+        dialog.setOnChanged([&dialog, changed = run.changed] { changed(dialog); });
+    else if (run.pageChanged)
         dialog.setOnChanged(run.pageChanged);
     for (const auto& [action, click] : run.actions)
         if (QPushButton* button = buttonOf(dialog, frame, *action))

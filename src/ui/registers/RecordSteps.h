@@ -92,6 +92,7 @@ public:
         std::vector<std::pair<const RegisterAction*, std::function<void(RegisterDialog&)>>> actions;
         std::function<void(RegisterDialog&)> fill;
         std::function<void()> pageChanged;
+        void (*changed)(RegisterDialog&) = nullptr;
     };
     static int run(const Run& run, VaultDatabase* db, QWidget* page);
 };

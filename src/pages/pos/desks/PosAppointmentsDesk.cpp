@@ -139,7 +139,8 @@ constexpr RecordRegister<Booking> kPosAppointmentsDesk{
               .horizontalScroll = true, .writeKey = "pos.checkout", .family = &FamilyRegistry::serviceAppointments,
               .unreadable = RegisterFrame::Unreadable::Warn},
     .columns = kBookingColumns, .form = kBookingBindings, .actions = kBookingActions,
-    .records = &VaultDatabase::getServiceAppointments, .opens = RecordSteps::storeOpen, .prepare = prepareBooking};
+    .records = &VaultDatabase::getServiceAppointments, .opens = RecordSteps::storeOpen, .prepare = prepareBooking,
+    .changed = deskCountersChanged};
 // clang-format on
 
 } // namespace zuvenika

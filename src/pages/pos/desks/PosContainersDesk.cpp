@@ -101,7 +101,8 @@ constexpr RecordRegister<Container> kPosContainersDesk{
               .rowHeight = 42, .horizontalScroll = true, .writeKey = "pos.checkout",
               .family = &FamilyRegistry::returnableContainers, .unreadable = RegisterFrame::Unreadable::Warn},
     .columns = kContainerColumns, .form = kContainerBindings, .actions = kContainerActions,
-    .records = &VaultDatabase::getReturnableContainers, .opens = RecordSteps::storeOpen, .prepare = prefillCustomer};
+    .records = &VaultDatabase::getReturnableContainers, .opens = RecordSteps::storeOpen, .prepare = prefillCustomer,
+    .changed = deskCountersChanged};
 // clang-format on
 
 } // namespace zuvenika

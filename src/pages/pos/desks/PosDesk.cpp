@@ -15,9 +15,14 @@ QWidget* deskPage(PosPage& page)
     return &page;
 }
 
-void deskCountersChanged(PosPage& page)
+void deskCountersChanged(RegisterDialog& desk)
 {
-    page.updateLayawayAndJobBadges();
+    deskSale(desk).page().updateLayawayAndJobBadges();
+}
+
+void deskCartChanged(RegisterDialog& desk)
+{
+    deskSale(desk).page().rebuildCartTable();
 }
 
 PosSaleAccess deskSale(const RegisterDialog& desk)

@@ -25,15 +25,16 @@ protected:
 QWidget* deskPage(PosPage& page);
 PosSaleAccess deskSale(const RegisterDialog& desk);
 
-// The page's counters of open layaways, jobs and deliveries, read again after a desk's change.
-void deskCountersChanged(PosPage& page);
+// A desk's change the page shows: its counters of open layaways, jobs and deliveries read again,
+// or its cart drawn again (a rule that prices it changed).
+void deskCountersChanged(RegisterDialog& desk);
+void deskCartChanged(RegisterDialog& desk);
 
-// Runs a desk over the page (which has checked its store is open); an action marked pageChanges
-// has the page read its counters again.
+// Runs a desk over the page (which has checked its store is open).
 template <typename R>
 void runDesk(const RecordRegister<R>& desk, PosPage& page)
 {
-    runRecordRegister(desk, &PosSaleAccess(page).store(), deskPage(page), [&page] { deskCountersChanged(page); });
+    runRecordRegister(desk, &PosSaleAccess(page).store(), deskPage(page));
 }
 
 } // namespace zuvenika
