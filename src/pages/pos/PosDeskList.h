@@ -14,7 +14,7 @@
     OWN(openPosReturnWizardDialog, PosReturnWizardDesk, nullptr) \
     OWN(openLayawayDialog, PosLayawayDesk, "layaway") \
     OWN(openJobCardsDialog, PosJobCardsDesk, "job_cards") \
-    OWN(openDeliveryDispatchDialog, PosDispatchDesk, "delivery") \
+    DESK(openDeliveryDispatchDialog, kPosDispatchDesk, "delivery") \
     DESK(openReturnableContainersDialog, kPosContainersDesk, nullptr) \
     DESK(openAppointmentsDialog, kPosAppointmentsDesk, "appointments") \
     DESK(openPromoVouchersDialog, kPosPromoStudioDesk, "promos") \
