@@ -16,8 +16,7 @@ using Drawer = CashDrawerMovement;
 
 // The slips the desk records, as offered (shown text, stored type).
 constexpr RegisterChoice kDrawerSlipKinds[] = {{"Safe Drop (Move Excess Cash to Safe)", Drawer::kSafeDrop},
-                                         {"Petty Cash Payout (Counter Expense)", Drawer::kPettyCash},
-                                         {"Cash-In / Float Top-Up", Drawer::kCashIn}};
+    {"Petty Cash Payout (Counter Expense)", Drawer::kPettyCash}, {"Cash-In / Float Top-Up", Drawer::kCashIn}};
 // Opening the drawer without a sale is a change like any other: a view-only role cannot.
 constexpr RegisterAction kDrawerPop[] = {{.text = "  Pop Open Physical Drawer", .glyph = 0xF51E, .glyphColour = "#059669",
                                     .look = RegisterAction::Look::TableAction}};
@@ -37,8 +36,7 @@ constexpr RecordColumn<Drawer> kDrawerColumns[] = {
     {{"Reason", ColumnFit::Stretch}, {.member = &Drawer::reason, .empty = "—"}},
     {{"Operator"}, {.member = &Drawer::staff_name}},
     {{"Drawer Effect"}, {.text = [](const auto& m) { return (m.bringsCashIn() ? u'+' : u'-') + RecordSteps::money(m.amount, m.currency); },
-                         .look = CellLook::Status,
-                         .colourOf = [](const auto& m) { return m.bringsCashIn() ? "#059669" : "#D97706"; }}}};
+                         .look = CellLook::Status, .colourOf = [](const auto& m) { return m.bringsCashIn() ? "#059669" : "#D97706"; }}}};
 void popDrawerWithoutSale(RegisterDialog& d, const Drawer&)
 {
     // Written first, every time, whether or not the drawer then opens.
@@ -52,8 +50,7 @@ void popDrawerWithoutSale(RegisterDialog& d, const Drawer&)
 }
 constexpr RecordAction<Drawer> kDrawerActions[] = {
     {.button = &kDrawerRecord, .save = &VaultDatabase::recordCashDrawerMovement, .doneTitle = {"Recorded %1", &Drawer::ref_number},
-     .doneDetail = {"Live X/Y/Z expected drawer cash updated."}},
-    {.button = kDrawerPop, .own = popDrawerWithoutSale}};
+     .doneDetail = {"Live X/Y/Z expected drawer cash updated."}}, {.button = kDrawerPop, .own = popDrawerWithoutSale}};
 } // namespace
 
 // Never narrower than the entry line needs: its controls are not squeezed below their text.
