@@ -23,7 +23,7 @@
     CLASS(openEquipmentRentalsDialog, EquipmentRentalsDialog, "equipment_hire") \
     REGISTER(openSupplierQcQuarantineDialog, kSupplierQcRegister, nullptr) \
     REGISTER(openCustomerTradeInDialog, kTradeInRegister, nullptr) \
-    CLASS(openOutgrowerProduceDialog, OutgrowerIntakeDialog, nullptr) \
+    REGISTER(openOutgrowerProduceDialog, kOutgrowerIntakeRegister, nullptr) \
     CLASS(openProductKitsDialog, ProductKitsDialog, nullptr) \
     STAND_IN(openColdChainTempLogsDialog, "Cold-Chain Temperature Logs", "cold_chain") \
     STAND_IN(openDimensionalCutPricingDialog, "Cut-to-Size Pricing Studio", "cut_to_size") \
