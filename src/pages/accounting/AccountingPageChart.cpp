@@ -26,24 +26,6 @@ namespace zuvenika {
 
 namespace {
 
-// The account's classification: the six of the chart, "Expense" for a new account; a type the list
-// does not hold (an import's "Bank") stays the edited account's own.
-QComboBox* accountKindBox(const LedgerAccount* stored, QWidget* parent)
-{
-    auto* kind = new QComboBox(parent);
-    kind->setObjectName(QStringLiteral("classification"));
-    kind->addItems({QStringLiteral("Asset"), QStringLiteral("Liability"), QStringLiteral("Equity"),
-                    QStringLiteral("Income"), QStringLiteral("COGS"), QStringLiteral("Expense")});
-    if (stored) {
-        if (kind->findText(stored->account_type) < 0 && !stored->account_type.isEmpty())
-            kind->insertItem(0, stored->account_type);
-        kind->setCurrentIndex(qMax(kind->findText(stored->account_type), 0));
-    } else {
-        kind->setCurrentText(QStringLiteral("Expense"));
-    }
-    return kind;
-}
-
 // A journal takes 1.00 or more; a smaller amount is refused with words over `over`.
 bool journalAmountTaken(double amount, QWidget* over)
 {
@@ -88,7 +70,12 @@ void AccountingPage::openAccountDialog(const LedgerAccount* existing)
     codeEdit->setObjectName(QStringLiteral("code"));
     auto* titleEdit = new QLineEdit(editing ? stored.name : QString(), &dialog);
     titleEdit->setObjectName(QStringLiteral("title"));
-    QComboBox* kind = accountKindBox(editing ? &stored : nullptr, &dialog);
+    // A type the list does not hold (an import's "Bank") stays the account's own.
+    QComboBox* kind = AccountingForm::keptChoiceBox({QStringLiteral("Asset"), QStringLiteral("Liability"),
+                                                     QStringLiteral("Equity"), QStringLiteral("Income"),
+                                                     QStringLiteral("COGS"), QStringLiteral("Expense")},
+                                                    editing ? &stored.account_type : nullptr,
+                                                    QStringLiteral("Expense"), QStringLiteral("classification"), &dialog);
     auto* opening = AccountingForm::amountBox(-999999999, 999999999, editing ? stored.opening_balance : 0.0,
                                               QStringLiteral("openingBalance"), &dialog);
     form->addRow(QStringLiteral("Account Code:"), codeEdit);
