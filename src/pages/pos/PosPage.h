@@ -68,9 +68,9 @@ class VaultDatabase;
 // PosPagePayment.cpp (payment chips, the change line, the STK checkout), PosPageDraft.cpp (cart
 // draft and clearing), PosPageCheckout.cpp (the checkout up to the commit), PosPageAfterSale.cpp
 // (what follows a committed sale), PosPageTenders.cpp (the tender dialogs), PosPageHold.cpp (the
-// sale held under a label), PosPageDesks.cpp (a line a desk: each counter desk is a class of its
-// own in desks/, on the register frame, reaching the sale through PosSaleAccess; the industry desks
-// still to come are stand-ins) and PosPageSplitAndCustomer.cpp.
+// sale held under a label), PosPageDesks.cpp (the desks' openers, from PosDeskList.h: each desk in
+// desks/ a description on the register frame, reaching the sale through PosSaleAccess) and
+// PosPageSplitAndCustomer.cpp.
 class PosPage : public QWidget
 {
     Q_OBJECT
