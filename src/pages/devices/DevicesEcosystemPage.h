@@ -90,6 +90,8 @@ private:
     QWidget* buildCamerasTab();
     QWidget* buildIoTTab();
     QWidget* buildDisplaysQueueTab();
+    // Its first card: the screens and their roles, and the display links.
+    QFrame* buildDisplayMapperCard(QWidget* tab);
     QWidget* buildMultiTerminalTab();
     // Its cards: this computer as the host, and this computer as a client of another host.
     QFrame* buildHostCard(QWidget* tab);

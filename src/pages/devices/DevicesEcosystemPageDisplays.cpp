@@ -62,13 +62,8 @@ const QString kDefaultCounter = QStringLiteral("Counter 1");
 
 } // namespace
 
-QWidget* DevicesEcosystemPage::buildDisplaysQueueTab()
+QFrame* DevicesEcosystemPage::buildDisplayMapperCard(QWidget* tab)
 {
-    auto* tab = new QWidget(this);
-    auto* v = new QVBoxLayout(tab);
-    v->setContentsMargins(0, 6, 0, 0);
-    v->setSpacing(14);
-
     QVBoxLayout* card = nullptr;
     QFrame* mapper = makeDeviceCard(
         QStringLiteral("Multi-Screen Display Mapper (Physical Monitors + Zero-Cable Rovez TVs)"),
@@ -131,7 +126,17 @@ QWidget* DevicesEcosystemPage::buildDisplaysQueueTab()
     }
     links->setColumnStretch(1, 1);
     card->addLayout(links);
-    v->addWidget(mapper);
+    return mapper;
+}
+
+QWidget* DevicesEcosystemPage::buildDisplaysQueueTab()
+{
+    auto* tab = new QWidget(this);
+    auto* v = new QVBoxLayout(tab);
+    v->setContentsMargins(0, 6, 0, 0);
+    v->setSpacing(14);
+
+    v->addWidget(buildDisplayMapperCard(tab));
 
     // The Now Serving label and the service point, then the queue's actions: one row would not
     // fit a laptop screen whole.
