@@ -53,7 +53,7 @@ double openAssetsUs(VaultDatabase& store, QWidget& page)
     });
     QElapsedTimer t;
     t.start();
-    FixedAssetsDialog::run(store, &page, {});
+    runRecordRegister(kFixedAssetsRegister, &store, &page);
     return double(t.nsecsElapsed()) / 1000.0;
 }
 

@@ -56,7 +56,7 @@ double openChequesUs(VaultDatabase& store, QWidget& page)
     });
     QElapsedTimer t;
     t.start();
-    PostDatedChequesDialog::run(store, &page, {});
+    runRecordRegister(kPostDatedChequesRegister, &store, &page);
     return double(t.nsecsElapsed()) / 1000.0;
 }
 

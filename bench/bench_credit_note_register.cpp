@@ -78,7 +78,7 @@ int zuvenika_bench_credit_note_register_main(int argc, char** argv)
     page.resize(1360, 800);
     const auto openRegister = [&] {
         return bench::RegisterOpening::openUs(
-            page, [&] { CreditNotesDialog::run(store, &page, {}); }, &creditRegistersShown);
+            page, [&] { runRecordRegister(kCreditNotesRegister, &store, &page); }, &creditRegistersShown);
     };
     openRegister(); // warm, as after the first opening of the day
     std::size_t seen = 0;

@@ -59,7 +59,7 @@ double openDepositsUs(VaultDatabase& store, QWidget& page)
     });
     QElapsedTimer t;
     t.start();
-    BankDepositSlipsDialog::run(store, &page, {}, {});
+    runRecordRegister(kBankDepositSlipsRegister, &store, &page);
     return double(t.nsecsElapsed()) / 1000.0;
 }
 

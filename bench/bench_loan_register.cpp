@@ -57,7 +57,7 @@ double openLoansUs(VaultDatabase& store, QWidget& page)
     });
     QElapsedTimer t;
     t.start();
-    BusinessLoansDialog::run(store, &page, {});
+    runRecordRegister(kBusinessLoansRegister, &store, &page);
     return double(t.nsecsElapsed()) / 1000.0;
 }
 

@@ -52,7 +52,7 @@ double openUs(VaultDatabase& store, QWidget& page)
     });
     QElapsedTimer t;
     t.start();
-    SupplierQcDialog::run(store, &page);
+    runRecordRegister(kSupplierQcRegister, &store, &page);
     return double(t.nsecsElapsed()) / 1000.0;
 }
 

@@ -58,7 +58,7 @@ double openReturnsUs(VaultDatabase& store, QWidget& page)
     });
     QElapsedTimer t;
     t.start();
-    PurchaseReturnsDialog::run(store, &page, {}, {});
+    runRecordRegister(kPurchaseReturnsRegister, &store, &page);
     return double(t.nsecsElapsed()) / 1000.0;
 }
 

@@ -58,7 +58,7 @@ double openOnce(VaultDatabase& store, QWidget& page)
             d->reject();
     });
     t.start();
-    SupplierRfqMatrixDialog::run(store, &page, {});
+    runRecordRegister(kSupplierRfqMatrixRegister, &store, &page);
     return ms;
 }
 

@@ -85,7 +85,7 @@ int zuvenika_bench_wallet_register_main(int argc, char** argv)
     page.resize(1360, 800);
     const auto openRegister = [&] {
         return bench::RegisterOpening::openUs(
-            page, [&] { CustomerWalletsDialog::run(store, &page, {}, {}); }, &walletRegistersShown);
+            page, [&] { runRecordRegister(kCustomerWalletsRegister, &store, &page); }, &walletRegistersShown);
     };
     openRegister(); // warm, as after the first opening of the day
     std::size_t seen = 0;

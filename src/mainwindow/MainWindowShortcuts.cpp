@@ -15,7 +15,8 @@ namespace zuvenika {
 
 namespace {
 
-// One row of the launcher table: the key and the page method it calls; exactly one is set.
+// One row of the launcher table: the key and the page method it calls; exactly one is set. The
+// rows are the keyed ones of the pages' opener lists (a row without a key launches nothing).
 struct ShortcutLauncher
 {
     const char* key;
@@ -24,60 +25,43 @@ struct ShortcutLauncher
     void (DocumentsPage::*documents)() = nullptr;
 };
 
-constexpr ShortcutLauncher onPos(const char* key, void (PosPage::*method)())
-{
-    return {key, method, nullptr, nullptr};
-}
-
-constexpr ShortcutLauncher onInventory(const char* key, void (InventoryPage::*method)())
-{
-    return {key, nullptr, method, nullptr};
-}
-
-constexpr ShortcutLauncher onDocuments(const char* key, void (DocumentsPage::*method)())
-{
-    return {key, nullptr, nullptr, method};
-}
-
-// Compared in this order, exactly (case-sensitive, untrimmed).
-const ShortcutLauncher kLaunchers[] = {
-    onPos("layaway", &PosPage::openLayawayDialog),
-    onPos("promos", &PosPage::openPromoVouchersDialog),
-    onPos("delivery", &PosPage::openDeliveryDispatchDialog),
-    onPos("cargo_waybills", &PosPage::openCargoParcelWaybillsDialog),
-    onInventory("stock_take", &InventoryPage::openStockTakeDialog),
-    onPos("tables_kot", &PosPage::openHospitalityTabsDialog),
-    onPos("hotel_folios", &PosPage::openHotelRoomFoliosDialog),
-    onPos("banquet_catering", &PosPage::openBanquetEventOrdersDialog),
-    onPos("prescriptions", &PosPage::openRegulatedPrescriptionsDialog),
-    onPos("insurance_claims", &PosPage::openInsuranceSplitClaimsDialog),
-    onPos("optical_lab", &PosPage::openOpticalRefractionLabDialog),
-    onPos("dental_chart", &PosPage::openDentalToothChartDialog),
-    onPos("lab_specimens", &PosPage::openDiagnosticLabSpecimensDialog),
-    onInventory("cold_chain", &InventoryPage::openColdChainTempLogsDialog),
-    onPos("job_cards", &PosPage::openJobCardsDialog),
-    onPos("car_wash", &PosPage::openCarWashBayQueueDialog),
-    onPos("service_amc", &PosPage::openAmcServiceContractsDialog),
-    onPos("tow_recovery", &PosPage::openRoadsideTowRecoveryDialog),
-    onPos("appointments", &PosPage::openAppointmentsDialog),
-    onPos("laundry_rack", &PosPage::openLaundryGarmentTicketsDialog),
-    onPos("tailoring", &PosPage::openTailoringFittingCardsDialog),
-    onPos("spa_passes", &PosPage::openPrepaidSpaPunchPassDialog),
-    onInventory("cut_to_size", &InventoryPage::openDimensionalCutPricingDialog),
-    onInventory("equipment_hire", &InventoryPage::openEquipmentRentalsDialog),
-    onDocuments("project_billing", &DocumentsPage::openProjectContractsDialog),
-    onInventory("weighbridge", &InventoryPage::openWeighbridgeTonnageDialog),
-    onDocuments("rent_roll", &DocumentsPage::openPropertyRentRollDialog),
-    onDocuments("sub_meters", &DocumentsPage::openUtilitySubMetersDialog),
-    onDocuments("recurring_billing", &DocumentsPage::openRecurringInvoicesDialog),
-    onDocuments("tenders_bonds", &DocumentsPage::openTenderBondGuaranteesDialog),
-    onPos("grain_milling", &PosPage::openGrainMillingTollDialog),
-    onInventory("coop_weighments", &InventoryPage::openCooperativeWeighmentsDialog),
-    onInventory("vet_cards", &InventoryPage::openVeterinaryVaccinationCardsDialog),
-    onPos("school_booklists", &PosPage::openSchoolBooklistQuotesDialog),
-    onPos("school_bus", &PosPage::openSchoolBusTransportDialog),
-    onPos("church_donor", &PosPage::openChurchNgoDonorLedgerDialog),
+// clang-format off
+#define ZUVENIKA_ON_POS(opener, unit, key) {key, &PosPage::opener, nullptr, nullptr},
+#define ZUVENIKA_ON_INVENTORY(opener, unit, key) {key, nullptr, &InventoryPage::opener, nullptr},
+#define ZUVENIKA_ON_INVENTORY_OWN(opener, key) {key, nullptr, &InventoryPage::opener, nullptr},
+#define ZUVENIKA_ON_DOCUMENTS(opener, unit, key) {key, nullptr, nullptr, &DocumentsPage::opener},
+#define ZUVENIKA_ON_DOCUMENTS_OWN(opener, key) {key, nullptr, nullptr, &DocumentsPage::opener},
+constexpr ShortcutLauncher kLaunchers[] = {
+    ZUVENIKA_POS_DESKS(ZUVENIKA_ON_POS, ZUVENIKA_ON_POS, ZUVENIKA_ON_POS)
+    ZUVENIKA_INVENTORY_REGISTERS(ZUVENIKA_ON_INVENTORY, ZUVENIKA_ON_INVENTORY, ZUVENIKA_ON_INVENTORY_OWN,
+                                 ZUVENIKA_ON_INVENTORY)
+    ZUVENIKA_DOCUMENTS_REGISTERS(ZUVENIKA_ON_DOCUMENTS, ZUVENIKA_ON_DOCUMENTS, ZUVENIKA_ON_DOCUMENTS_OWN,
+                                 ZUVENIKA_ON_DOCUMENTS)
 };
+#undef ZUVENIKA_ON_POS
+#undef ZUVENIKA_ON_INVENTORY
+#undef ZUVENIKA_ON_INVENTORY_OWN
+#undef ZUVENIKA_ON_DOCUMENTS
+#undef ZUVENIKA_ON_DOCUMENTS_OWN
+// clang-format on
+
+constexpr bool sameKey(const char* a, const char* b)
+{
+    while (*a && *a == *b)
+        ++a, ++b;
+    return *a == *b;
+}
+
+// A key launches one opener: no two rows of the lists share one.
+constexpr bool keysOnce()
+{
+    for (std::size_t i = 0; i < std::size(kLaunchers); ++i)
+        for (std::size_t j = i + 1; j < std::size(kLaunchers); ++j)
+            if (kLaunchers[i].key && kLaunchers[j].key && sameKey(kLaunchers[i].key, kLaunchers[j].key))
+                return false;
+    return true;
+}
+static_assert(keysOnce());
 
 } // namespace
 
@@ -115,8 +99,9 @@ void MainWindow::launchBusinessShortcut(const QString& key)
     const bool viewOnly = modules < AccessLevel::FullAccess || host < AccessLevel::FullAccess;
 
     std::function<void()> launcher;
+    // Compared exactly (case-sensitive, untrimmed); the lists hold each key once.
     for (const ShortcutLauncher& row : kLaunchers) {
-        if (key != QLatin1String(row.key))
+        if (!row.key || key != QLatin1String(row.key))
             continue;
         // The page is read when the launcher runs; the launcher never outlives this window.
         if (row.pos && posPage)

@@ -20,6 +20,8 @@
 #include "pages/inventory/InventoryPage.h"
 #include "pages/inventory/warehouse/BinPickingStudioDialog.h"
 #include "pages/pos/PosPage.h"
+#include "pages/pos/desks/KitchenTicket.h"
+#include "services/printing/GatePassDocument.h"
 #include "services/printing/PdfFileWriter.h"
 #include "store/counter/HospitalityTab.h"
 #include "store/counter/ParkedCartSummary.h"
@@ -45,6 +47,7 @@
 #include "store/families/warehouse/SupplierQcInspectionLot.h"
 #include "store/families/warehouse/WarehouseLocation.h"
 #include "store/ledger/ExpenseBill.h"
+#include "store/settings/TenantConfig.h"
 #include "store/stock/StockTransferRecord.h"
 #include "ui/theme/Theme.h"
 
@@ -386,7 +389,8 @@ void cartBesideTheTables(PosPage& page, VaultDatabase& db)
         return;
     HospitalityTab room = db.getHospitalityTabs(WindowFixture::kTenantId).value(10);
     room.items[0].notes = QStringLiteral("No chili, extra crispy");
-    QVERIFY(page.exportKotThermalPdf(room, QString(), QDir(shotsFolder()).filePath(QStringLiteral("ticket.pdf"))));
+    QVERIFY(KitchenTicket::write(room, QString(), db.tenantConfig().name,
+                                QDir(shotsFolder()).filePath(QStringLiteral("ticket.pdf"))));
 }
 
 // One plan still being paid and one paid in full.
@@ -513,13 +517,14 @@ void dispatchInEveryState(VaultDatabase& db)
 }
 
 // The delivered order's gate pass, kept beside the shots.
-void gatePassBesideTheShots(PosPage& page, VaultDatabase& db)
+void gatePassBesideTheShots(PosPage&, VaultDatabase& db)
 {
     if (shotsFolder().isEmpty())
         return;
     for (const DeliveryDispatchOrder& d : db.getDeliveryDispatches(WindowFixture::kTenantId))
         if (d.customer_name == QLatin1String("Wanjiru <Home>"))
-            QVERIFY(page.exportDeliveryGatePassPdf(d, QDir(shotsFolder()).filePath(QStringLiteral("gatepass.pdf"))));
+            QVERIFY(GatePassDocument::write(d, db.tenantConfig().name,
+                                            QDir(shotsFolder()).filePath(QStringLiteral("gatepass.pdf"))));
 }
 
 // A deposit partly returned, a swap, and a loan brought back.
@@ -833,7 +838,7 @@ private slots:
         s.status = "open";
         QTemporaryDir dir;
         const QString pdf = dir.filePath("RFQ-0001_BidMatrix.pdf");
-        QVERIFY(PdfFileWriter::writeHtml(pdf, SupplierRfqMatrixDialog::matrixHtml(s, "Duka la Mama"),
+        QVERIFY(PdfFileWriter::writeHtml(pdf, supplierRfqMatrixHtml(s, "Duka la Mama"),
                                          PdfFileWriter::PageSetup{}, QFont("Inter", 10), false));
         QCOMPARE(pdfPages(pdf), 1);
         const QImage page = pdfPageImage(pdf, 1, 80);

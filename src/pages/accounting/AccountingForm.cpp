@@ -1,5 +1,6 @@
 #include "pages/accounting/AccountingForm.h"
 
+#include <QComboBox>
 #include <QDateEdit>
 #include <QDialog>
 #include <QDoubleSpinBox>
@@ -55,6 +56,22 @@ QDateEdit* AccountingForm::dateBox(const QDate& date, const QString& name, QWidg
     box->setObjectName(name);
     box->setCalendarPopup(true);
     box->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    return box;
+}
+
+QComboBox* AccountingForm::keptChoiceBox(const QStringList& items, const QString* stored, const QString& fresh,
+                                        const QString& name, QWidget* parent)
+{
+    auto* box = new QComboBox(parent);
+    box->setObjectName(name);
+    box->addItems(items);
+    if (!stored) {
+        box->setCurrentText(fresh);
+        return box;
+    }
+    if (box->findText(*stored) < 0 && !stored->isEmpty())
+        box->insertItem(0, *stored);
+    box->setCurrentIndex(qMax(box->findText(*stored), 0));
     return box;
 }
 

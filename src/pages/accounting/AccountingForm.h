@@ -2,7 +2,9 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
+class QComboBox;
 class QDateEdit;
 class QDialog;
 class QDoubleSpinBox;
@@ -25,6 +27,10 @@ public:
     static QPushButton* addButtonRow(QDialog& dialog, const QString& okText, const QString& okRole);
     static QDoubleSpinBox* amountBox(double min, double max, double value, const QString& name, QWidget* parent);
     static QDateEdit* dateBox(const QDate& date, const QString& name, QWidget* parent);
+    // A list of `items` showing a stored record's value (`stored`, null for a new record: `fresh`);
+    // a stored value the list does not hold (an import's own) is kept as the first entry.
+    static QComboBox* keptChoiceBox(const QStringList& items, const QString* stored, const QString& fresh,
+                                    const QString& name, QWidget* parent);
 };
 
 } // namespace zuvenika

@@ -24,6 +24,27 @@
 
 namespace zuvenika {
 
+namespace {
+
+// A journal takes 1.00 or more; a smaller amount is refused with words over `over`.
+bool journalAmountTaken(double amount, QWidget* over)
+{
+    constexpr double kSmallestJournal = 1.00;
+    if (amount >= kSmallestJournal - 0.0001)
+        return true;
+    const QString smallest = QLocale(QLocale::English).toString(kSmallestJournal, 'f', 2);
+    UiKit::showToast(over, QStringLiteral("Amount not posted"),
+                     amount < 0.005
+                         ? QStringLiteral("Type the amount to post: a journal takes %1 or more. Nothing was posted.")
+                               .arg(smallest)
+                         : QStringLiteral("%1 is less than %2, the smallest amount a journal takes. Nothing was posted.")
+                               .arg(QLocale(QLocale::English).toString(amount, 'f', 2), smallest),
+                     true);
+    return false;
+}
+
+} // namespace
+
 void AccountingPage::rebuildCoaAndJournals()
 {
     ensureBuilt();
@@ -49,18 +70,12 @@ void AccountingPage::openAccountDialog(const LedgerAccount* existing)
     codeEdit->setObjectName(QStringLiteral("code"));
     auto* titleEdit = new QLineEdit(editing ? stored.name : QString(), &dialog);
     titleEdit->setObjectName(QStringLiteral("title"));
-    auto* kind = new QComboBox(&dialog);
-    kind->setObjectName(QStringLiteral("classification"));
-    kind->addItems({QStringLiteral("Asset"), QStringLiteral("Liability"), QStringLiteral("Equity"),
-                    QStringLiteral("Income"), QStringLiteral("COGS"), QStringLiteral("Expense")});
-    if (editing) {
-        // A type the list does not hold (an import's "Bank") stays the account's own.
-        if (kind->findText(stored.account_type) < 0 && !stored.account_type.isEmpty())
-            kind->insertItem(0, stored.account_type);
-        kind->setCurrentIndex(qMax(kind->findText(stored.account_type), 0));
-    } else {
-        kind->setCurrentText(QStringLiteral("Expense"));
-    }
+    // A type the list does not hold (an import's "Bank") stays the account's own.
+    QComboBox* kind = AccountingForm::keptChoiceBox({QStringLiteral("Asset"), QStringLiteral("Liability"),
+                                                     QStringLiteral("Equity"), QStringLiteral("Income"),
+                                                     QStringLiteral("COGS"), QStringLiteral("Expense")},
+                                                    editing ? &stored.account_type : nullptr,
+                                                    QStringLiteral("Expense"), QStringLiteral("classification"), &dialog);
     auto* opening = AccountingForm::amountBox(-999999999, 999999999, editing ? stored.opening_balance : 0.0,
                                               QStringLiteral("openingBalance"), &dialog);
     form->addRow(QStringLiteral("Account Code:"), codeEdit);
@@ -142,7 +157,6 @@ void AccountingPage::openJournalEntryDialog()
     credit->setCurrentIndex(credit->count() > 8 ? 8 : 0);
     // The box takes what is typed and starts empty: an amount below the journal's smallest is refused
     // at the post with words, never replaced by another value.
-    constexpr double kSmallestJournal = 1.00;
     auto* amount = AccountingForm::amountBox(0.00, 999999999, 0.0, QStringLiteral("amount"), &dialog);
     auto* date = AccountingForm::dateBox(Clock::today(), QStringLiteral("journalDate"), &dialog);
     auto* memo = new QLineEdit(&dialog);
@@ -159,19 +173,8 @@ void AccountingPage::openJournalEntryDialog()
     connect(post, &QPushButton::clicked, &dialog, [&] {
         if (!UiKit::writeAllowed(db->activePermissions(), QStringLiteral("accounting.coa"), &dialog))
             return;
-        if (amount->value() < kSmallestJournal - 0.0001) {
-            const QString smallest = QLocale(QLocale::English).toString(kSmallestJournal, 'f', 2);
-            UiKit::showToast(&dialog, QStringLiteral("Amount not posted"),
-                             amount->value() < 0.005
-                                 ? QStringLiteral("Type the amount to post: a journal takes %1 or more. Nothing was "
-                                                  "posted.")
-                                       .arg(smallest)
-                                 : QStringLiteral("%1 is less than %2, the smallest amount a journal takes. Nothing "
-                                                  "was posted.")
-                                       .arg(QLocale(QLocale::English).toString(amount->value(), 'f', 2), smallest),
-                             true);
+        if (!journalAmountTaken(amount->value(), &dialog))
             return;
-        }
         JournalEntry e;
         e.tenant_id = tenantId;
         e.entry_date = date->date().toString(QStringLiteral("yyyy-MM-dd"));

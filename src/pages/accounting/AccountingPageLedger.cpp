@@ -1,4 +1,5 @@
-// The finance registers and the debit note's PDF.
+// The finance registers, each run over the page (which refreshes after what they post), and the
+// debit note's and deposit voucher's PDFs.
 #include "pages/accounting/AccountingPage.h"
 
 #include "pages/accounting/registers/BankDepositSlipsDialog.h"
@@ -11,107 +12,83 @@
 #include "pages/accounting/registers/PettyCashImprestDialog.h"
 #include "pages/accounting/registers/PostDatedChequesDialog.h"
 #include "pages/accounting/registers/PurchaseReturnsDialog.h"
-#include "services/printing/PdfFileWriter.h"
+#include "services/printing/BankDepositVoucher.h"
+#include "services/printing/SupplierDebitNote.h"
 #include "store/VaultDatabase.h"
-#include "store/families/ledgerops/BankDepositSlipRecord.h"
-#include "store/families/stock/SupplierPurchaseReturn.h"
-
-#include <QFont>
+#include "store/settings/TenantConfig.h"
 
 namespace zuvenika {
 
-void AccountingPage::openFixedAssetsDialog()
+namespace {
+
+template <typename R>
+void runFinanceRegister(const RecordRegister<R>& reg, VaultDatabase* db, AccountingPage* page)
 {
     if (db)
-        FixedAssetsDialog::run(*db, this, [this] { refresh(); });
+        runRecordRegister(reg, db, page, [page] { page->refresh(); });
+}
+
+} // namespace
+
+void AccountingPage::openFixedAssetsDialog()
+{
+    runFinanceRegister(kFixedAssetsRegister, db, this);
 }
 
 void AccountingPage::openBudgetsVarianceDialog()
 {
     if (db)
-        BudgetsVarianceDialog::run(*db, this);
+        runRecordRegister(kBudgetsVarianceRegister, db, this);
 }
 
 void AccountingPage::openPostDatedChequesDialog()
 {
-    if (db)
-        PostDatedChequesDialog::run(*db, this, [this] { refresh(); });
+    runFinanceRegister(kPostDatedChequesRegister, db, this);
 }
 
 void AccountingPage::openFleetFuelLogsDialog()
 {
-    if (db)
-        FleetFuelLogDialog::run(*db, this, [this] { refresh(); });
+    runFinanceRegister(kFleetFuelLogRegister, db, this);
 }
 
 void AccountingPage::openDeferredRevenueDialog()
 {
-    if (db)
-        DeferredRevenueDialog::run(*db, this, [this] { refresh(); });
+    runFinanceRegister(kDeferredRevenueRegister, db, this);
 }
 
 void AccountingPage::openPurchaseReturnsDialog()
 {
-    if (db)
-        PurchaseReturnsDialog::run(*db, this, [this] { refresh(); },
-                                   [this](const SupplierPurchaseReturn& ret, const QString& path) {
-                                       return exportPurchaseReturnPdf(ret, path);
-                                   });
+    runFinanceRegister(kPurchaseReturnsRegister, db, this);
 }
 
 bool AccountingPage::exportPurchaseReturnPdf(const SupplierPurchaseReturn& ret, const QString& path) const
 {
-    if (!db || path.trimmed().isEmpty())
-        return false;
-    QString business = db->tenantConfig().name;
-    if (business.isEmpty())
-        business = QStringLiteral("Zuvenika Rovez Enterprise");
-    PdfFileWriter::PageSetup page;
-    page.size = QPageSize(QPageSize::A4);
-    page.title = QStringLiteral("Supplier Debit Note ") + ret.return_number;
-    return PdfFileWriter::writeHtml(path, PurchaseReturnsDialog::debitNoteHtml(ret, business), page,
-                                    QFont(QStringLiteral("Inter"), 10), false);
+    return db && SupplierDebitNote::write(ret, db->tenantConfig().name, path);
 }
 
 void AccountingPage::openBankDepositSlipsDialog()
 {
-    if (db)
-        BankDepositSlipsDialog::run(*db, this, [this] { refresh(); },
-                                    [this](const BankDepositSlipRecord& slip, const QString& path) {
-                                        return exportBankDepositSlipPdf(slip, path);
-                                    });
+    runFinanceRegister(kBankDepositSlipsRegister, db, this);
 }
 
 bool AccountingPage::exportBankDepositSlipPdf(const BankDepositSlipRecord& slip, const QString& path) const
 {
-    if (path.trimmed().isEmpty())
-        return false;
-    QString business = db ? db->tenantConfig().name : QString();
-    if (business.isEmpty())
-        business = QStringLiteral("Zuvenika Rovez");
-    PdfFileWriter::PageSetup page;
-    page.size = QPageSize(QPageSize::A4);
-    page.title = QStringLiteral("Bank Deposit Voucher ") + slip.deposit_number;
-    return PdfFileWriter::writeHtml(path, BankDepositSlipsDialog::voucherHtml(slip, business), page,
-                                    QFont(QStringLiteral("Inter"), 10), false);
+    return BankDepositVoucher::write(slip, db ? db->tenantConfig().name : QString(), path);
 }
 
 void AccountingPage::openPettyCashImprestDialog()
 {
-    if (db)
-        PettyCashImprestDialog::run(*db, this, [this] { refresh(); });
+    runFinanceRegister(kPettyCashImprestRegister, db, this);
 }
 
 void AccountingPage::openBusinessLoansDialog()
 {
-    if (db)
-        BusinessLoansDialog::run(*db, this, [this] { refresh(); });
+    runFinanceRegister(kBusinessLoansRegister, db, this);
 }
 
 void AccountingPage::openPartnerEquityDividendsDialog()
 {
-    if (db)
-        PartnerEquityDialog::run(*db, this, [this] { refresh(); });
+    runFinanceRegister(kPartnerEquityRegister, db, this);
 }
 
 } // namespace zuvenika

@@ -32,6 +32,39 @@ QString lineAmount(double value)
     return value > 0.005 ? moneyText(value) : QStringLiteral("\u2014");
 }
 
+// The statement's lines, a row each, the figures in `code`; a long description shows whole under
+// the pointer.
+QTableWidget* statementTable(const QList<StatementLine>& lines, const QString& code, QWidget* parent)
+{
+    auto* table = new QTableWidget(int(lines.size()), 6, parent);
+    table->setHorizontalHeaderLabels({QStringLiteral("Date"), QStringLiteral("Ref #"), QStringLiteral("Description"),
+                                      QStringLiteral("Billed"), QStringLiteral("Paid"),
+                                      QStringLiteral("Running Balance")});
+    UiKit::styleTable(table, 38);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+    const auto moneyOrDash = [&](double value) {
+        return value > 0.005 ? code + u' ' + moneyText(value) : QStringLiteral("\u2014");
+    };
+    for (int r = 0; r < lines.size(); ++r) {
+        const StatementLine& l = lines.at(r);
+        const QString cells[] = {l.date,
+                                 l.reference,
+                                 l.description,
+                                 moneyOrDash(l.debit),
+                                 moneyOrDash(l.credit),
+                                 code + u' ' + moneyText(l.balance)};
+        for (int c = 0; c < 6; ++c) {
+            auto* item = new QTableWidgetItem(cells[c]);
+            item->setToolTip(cells[c]);
+            table->setItem(r, c, item);
+        }
+    }
+    return table;
+}
+
 } // namespace
 
 QString AccountingPage::fileNameSafe(const QString& text)
@@ -77,33 +110,7 @@ void AccountingPage::openVendorStatementDialog(const Vendor& vendor)
                  moneyText(closing)));
     root->addWidget(summary);
 
-    auto* table = new QTableWidget(int(lines.size()), 6, &dialog);
-    table->setHorizontalHeaderLabels({QStringLiteral("Date"), QStringLiteral("Ref #"), QStringLiteral("Description"),
-                                      QStringLiteral("Billed"), QStringLiteral("Paid"),
-                                      QStringLiteral("Running Balance")});
-    UiKit::styleTable(table, 38);
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
-    const auto moneyOrDash = [&](double value) {
-        return value > 0.005 ? code + u' ' + moneyText(value) : QStringLiteral("\u2014");
-    };
-    for (int r = 0; r < lines.size(); ++r) {
-        const StatementLine& l = lines.at(r);
-        const QString cells[] = {l.date,
-                                 l.reference,
-                                 l.description,
-                                 moneyOrDash(l.debit),
-                                 moneyOrDash(l.credit),
-                                 code + u' ' + moneyText(l.balance)};
-        for (int c = 0; c < 6; ++c) {
-            auto* item = new QTableWidgetItem(cells[c]);
-            item->setToolTip(cells[c]); // a long description shows whole under the pointer
-            table->setItem(r, c, item);
-        }
-    }
-    root->addWidget(table, 1);
+    root->addWidget(statementTable(lines, code, &dialog), 1);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);

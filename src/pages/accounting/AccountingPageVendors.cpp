@@ -95,18 +95,11 @@ void AccountingPage::openVendorDialog(const Vendor* existing)
     QLineEdit* phone = line(stored.phone, "phone");
     QLineEdit* email = line(stored.email, "email");
     QLineEdit* taxId = line(stored.tax_id, "taxId");
-    auto* terms = new QComboBox(&dialog);
-    terms->setObjectName(QStringLiteral("terms"));
-    terms->addItems({QStringLiteral("Due on Receipt"), QStringLiteral("Net 15"), QStringLiteral("Net 30"),
-                     QStringLiteral("Net 60")});
-    if (editing) {
-        // Terms the list does not hold (an import's "Net 45") stay the supplier's own.
-        if (terms->findText(stored.payment_terms) < 0 && !stored.payment_terms.isEmpty())
-            terms->insertItem(0, stored.payment_terms);
-        terms->setCurrentIndex(qMax(terms->findText(stored.payment_terms), 0));
-    } else {
-        terms->setCurrentText(QStringLiteral("Net 30"));
-    }
+    // Terms the list does not hold (an import's "Net 45") stay the supplier's own.
+    QComboBox* terms = AccountingForm::keptChoiceBox({QStringLiteral("Due on Receipt"), QStringLiteral("Net 15"),
+                                                      QStringLiteral("Net 30"), QStringLiteral("Net 60")},
+                                                     editing ? &stored.payment_terms : nullptr,
+                                                     QStringLiteral("Net 30"), QStringLiteral("terms"), &dialog);
     auto* opening = AccountingForm::amountBox(0, 999999999, editing ? stored.opening_balance : 0.0,
                                               QStringLiteral("openingBalance"), &dialog);
     form->addRow(QStringLiteral("Supplier / Company Name:"), name);

@@ -119,15 +119,8 @@ QWidget* AnalyticsFxPage::buildKpiRow()
     return kpiRow;
 }
 
-QWidget* AnalyticsFxPage::buildConverterCard()
+QHBoxLayout* AnalyticsFxPage::converterHeader(QWidget* card)
 {
-    auto* card = new QFrame(this);
-    card->setObjectName(QStringLiteral("Card"));
-    converterCard = card;
-    auto* body = new QVBoxLayout(card);
-    body->setContentsMargins(20, 18, 20, 16);
-    body->setSpacing(14);
-
     auto* header = new QHBoxLayout;
     header->setSpacing(8);
     header->addWidget(IconFont::makeGlyphLabel(0xF0AC, QStringLiteral("#0284C7"), 15, card));
@@ -149,7 +142,19 @@ QWidget* AnalyticsFxPage::buildConverterCard()
                                       "deduction & commission payouts"));
     connect(agents, &QPushButton::clicked, this, &AnalyticsFxPage::openExternalReferralAgentsDialog);
     header->addWidget(agents);
-    body->addLayout(header);
+    return header;
+}
+
+QWidget* AnalyticsFxPage::buildConverterCard()
+{
+    auto* card = new QFrame(this);
+    card->setObjectName(QStringLiteral("Card"));
+    converterCard = card;
+    auto* body = new QVBoxLayout(card);
+    body->setContentsMargins(20, 18, 20, 16);
+    body->setSpacing(14);
+
+    body->addLayout(converterHeader(card));
 
     auto* panel = new QFrame(card);
     panel->setObjectName(QStringLiteral("SubtlePanel"));

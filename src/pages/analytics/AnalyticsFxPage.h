@@ -4,6 +4,7 @@
 
 class QComboBox;
 class QDoubleSpinBox;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QTableWidget;
@@ -60,6 +61,8 @@ private:
     void buildLayout();
     QWidget* buildKpiRow();
     QWidget* buildConverterCard();
+    // The card's title row with its two desk buttons.
+    QHBoxLayout* converterHeader(QWidget* card);
     void fillRates();
     void openKpiDetail(int mode);
     QString baseCurrency() const;

@@ -12,7 +12,10 @@
 
 class QBoxLayout;
 class QComboBox;
+class QFormLayout;
 class QFrame;
+class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QModelIndex;
@@ -172,6 +175,10 @@ private:
     // The promotions composer (CustomersPageCampaigns.cpp). The recipient count follows the
     // refreshes and the channel and audience; a keystroke only recounts the characters.
     QFrame* buildComposerCard(QWidget* parent);
+    // Its parts: the title row with the credits, the campaign's form, the tags that go into the message.
+    QHBoxLayout* buildComposerHeader(QWidget* content);
+    QFormLayout* buildCampaignForm(QWidget* content);
+    QGridLayout* buildTemplateTags(QWidget* content);
     void recountCampaignRecipients(bool freshRead);
     void checkMSpaceCredits();
     // Level 0 of customers.campaigns: "Restricted" and false; level 1 opens view-only.

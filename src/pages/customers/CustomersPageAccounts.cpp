@@ -1,6 +1,6 @@
 // The customer registers of money held or owed: prepayment wallets, membership passes, credit
-// notes and academy term fees. Each runs on the shared register frame; the academy register
-// opens from the wallets and memberships registers as well.
+// notes and academy term fees. Each runs on the shared register frame and refreshes the page after
+// what it stores; the academy register opens from the wallets and memberships registers as well.
 #include "pages/customers/CustomersPage.h"
 
 #include "pages/customers/registers/AcademyFeesDialog.h"
@@ -10,30 +10,35 @@
 
 namespace zuvenika {
 
-void CustomersPage::openCustomerWalletDialog()
+namespace {
+
+template <typename R>
+void runCustomerRegister(const RecordRegister<R>& reg, VaultDatabase* db, CustomersPage* page)
 {
     if (db)
-        CustomerWalletsDialog::run(
-            *db, this, [this] { refresh(); }, [this] { openAcademyFeeEnrollmentsDialog(); });
+        runRecordRegister(reg, db, page, [page] { page->refresh(); });
+}
+
+} // namespace
+
+void CustomersPage::openCustomerWalletDialog()
+{
+    runCustomerRegister(kCustomerWalletsRegister, db, this);
 }
 
 void CustomersPage::openMembershipsDialog()
 {
-    if (db)
-        MembershipsDialog::run(
-            *db, this, [this] { refresh(); }, [this] { openAcademyFeeEnrollmentsDialog(); });
+    runCustomerRegister(kMembershipsRegister, db, this);
 }
 
 void CustomersPage::openCustomerCreditNotesDialog()
 {
-    if (db)
-        CreditNotesDialog::run(*db, this, [this] { refresh(); });
+    runCustomerRegister(kCreditNotesRegister, db, this);
 }
 
 void CustomersPage::openAcademyFeeEnrollmentsDialog()
 {
-    if (db)
-        AcademyFeesDialog::run(*db, this, [this] { refresh(); });
+    runCustomerRegister(kAcademyFeesRegister, db, this);
 }
 
 } // namespace zuvenika

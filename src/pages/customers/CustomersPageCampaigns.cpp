@@ -84,6 +84,75 @@ void addTemplateTagButton(QGridLayout* row, int line, int column, const QString&
 
 } // namespace
 
+QHBoxLayout* CustomersPage::buildComposerHeader(QWidget* content)
+{
+    auto* header = new QHBoxLayout;
+    auto* title = new QLabel(QStringLiteral("Compose Customer Promotion"), content);
+    title->setObjectName(QStringLiteral("SectionTitle"));
+    creditBalanceLabel = new QLabel(QStringLiteral("MSpace Credits: —"), content);
+    creditBalanceLabel->setObjectName(QStringLiteral("Caption"));
+    balanceButton = new QPushButton(QStringLiteral("  Balance"), content);
+    balanceButton->setObjectName(QStringLiteral("TableActionBtn"));
+    balanceButton->setIcon(IconFont::icon(0xF021, QColor(QStringLiteral("#4F46E5")), 11));
+    balanceButton->setCursor(Qt::PointingHandCursor);
+    connect(balanceButton, &QPushButton::clicked, this, &CustomersPage::checkMSpaceCredits);
+    header->addWidget(title);
+    header->addStretch(1);
+    header->addWidget(creditBalanceLabel);
+    header->addWidget(balanceButton);
+    return header;
+}
+
+QFormLayout* CustomersPage::buildCampaignForm(QWidget* content)
+{
+    auto* form = new QFormLayout;
+    form->setVerticalSpacing(9);
+    campaignTitle = new QLineEdit(content);
+    campaignTitle->setObjectName(QStringLiteral("CampaignTitle"));
+    campaignTitle->setPlaceholderText(QStringLiteral("e.g. Month-End Flash Offer — 15% Off"));
+    IconFont::attachLeadingIcon(campaignTitle, 0xF02B, QColor(QStringLiteral("#64748B")));
+    campaignChannel = new QComboBox(content);
+    campaignChannel->setObjectName(QStringLiteral("CampaignChannel"));
+    campaignChannel->addItem(QStringLiteral("MSpace Bulk SMS (Direct to Phone)"), QStringLiteral("sms"));
+    campaignChannel->addItem(QStringLiteral("WhatsApp Broadcast (Cloud API / Web)"), QStringLiteral("whatsapp"));
+    campaignChannel->addItem(QStringLiteral("Promotional Email"), QStringLiteral("email"));
+    campaignAudience = new QComboBox(content);
+    campaignAudience->setObjectName(QStringLiteral("CampaignAudience"));
+    campaignAudience->addItem(QStringLiteral("All Reachable Customers"), QStringLiteral("all"));
+    campaignAudience->addItem(QStringLiteral("Customers Owing Credit ('Deni')"), QStringLiteral("owing"));
+    campaignAudience->addItem(QStringLiteral("Loyalty Members (Has Points)"), QStringLiteral("loyalty"));
+    campaignAudience->addItem(QStringLiteral("Corporate / Tax-PIN Customers Only"), QStringLiteral("tax_pin"));
+    form->addRow(QStringLiteral("Campaign Title:"), campaignTitle);
+    form->addRow(QStringLiteral("Delivery Channel:"), campaignChannel);
+    form->addRow(QStringLiteral("Target Audience:"), campaignAudience);
+    return form;
+}
+
+QGridLayout* CustomersPage::buildTemplateTags(QWidget* content)
+{
+    // The tags wrap onto a second line: five of them do not fit beside their caption in the
+    // composer's width.
+    auto* tags = new QGridLayout;
+    tags->setHorizontalSpacing(6);
+    tags->setVerticalSpacing(6);
+    auto* tagCaption = new QLabel(QStringLiteral("Insert Tag:"), content);
+    tagCaption->setObjectName(QStringLiteral("Caption"));
+    tags->addWidget(tagCaption, 0, 0);
+    const std::pair<QString, QString> tagTexts[] = {
+        {QStringLiteral("+ {first_name}"), QStringLiteral("{first_name}")},
+        {QStringLiteral("+ {balance}"), QStringLiteral("{balance}")},
+        {QStringLiteral("+ {points}"), QStringLiteral("{points}")},
+        {QStringLiteral("+ {shop}"), QStringLiteral("{shop}")},
+        {QStringLiteral("+ Opt-Out"), QStringLiteral(" Reply feedback or STOP*456*9*5# to opt out.")}};
+    int tagIndex = 0;
+    for (const auto& [text, inserts] : tagTexts) {
+        addTemplateTagButton(tags, tagIndex / 3, 1 + tagIndex % 3, text, inserts, campaignMessage, content);
+        ++tagIndex;
+    }
+    tags->setColumnStretch(4, 1);
+    return tags;
+}
+
 QFrame* CustomersPage::buildComposerCard(QWidget* parent)
 {
     auto* card = new QFrame(parent);
@@ -109,43 +178,9 @@ QFrame* CustomersPage::buildComposerCard(QWidget* parent)
     layout->setContentsMargins(20, 18, 20, 0);
     layout->setSpacing(11);
 
-    auto* header = new QHBoxLayout;
-    auto* title = new QLabel(QStringLiteral("Compose Customer Promotion"), content);
-    title->setObjectName(QStringLiteral("SectionTitle"));
-    creditBalanceLabel = new QLabel(QStringLiteral("MSpace Credits: —"), content);
-    creditBalanceLabel->setObjectName(QStringLiteral("Caption"));
-    balanceButton = new QPushButton(QStringLiteral("  Balance"), content);
-    balanceButton->setObjectName(QStringLiteral("TableActionBtn"));
-    balanceButton->setIcon(IconFont::icon(0xF021, QColor(QStringLiteral("#4F46E5")), 11));
-    balanceButton->setCursor(Qt::PointingHandCursor);
-    connect(balanceButton, &QPushButton::clicked, this, &CustomersPage::checkMSpaceCredits);
-    header->addWidget(title);
-    header->addStretch(1);
-    header->addWidget(creditBalanceLabel);
-    header->addWidget(balanceButton);
-    layout->addLayout(header);
+    layout->addLayout(buildComposerHeader(content));
 
-    auto* form = new QFormLayout;
-    form->setVerticalSpacing(9);
-    campaignTitle = new QLineEdit(content);
-    campaignTitle->setObjectName(QStringLiteral("CampaignTitle"));
-    campaignTitle->setPlaceholderText(QStringLiteral("e.g. Month-End Flash Offer — 15% Off"));
-    IconFont::attachLeadingIcon(campaignTitle, 0xF02B, QColor(QStringLiteral("#64748B")));
-    campaignChannel = new QComboBox(content);
-    campaignChannel->setObjectName(QStringLiteral("CampaignChannel"));
-    campaignChannel->addItem(QStringLiteral("MSpace Bulk SMS (Direct to Phone)"), QStringLiteral("sms"));
-    campaignChannel->addItem(QStringLiteral("WhatsApp Broadcast (Cloud API / Web)"), QStringLiteral("whatsapp"));
-    campaignChannel->addItem(QStringLiteral("Promotional Email"), QStringLiteral("email"));
-    campaignAudience = new QComboBox(content);
-    campaignAudience->setObjectName(QStringLiteral("CampaignAudience"));
-    campaignAudience->addItem(QStringLiteral("All Reachable Customers"), QStringLiteral("all"));
-    campaignAudience->addItem(QStringLiteral("Customers Owing Credit ('Deni')"), QStringLiteral("owing"));
-    campaignAudience->addItem(QStringLiteral("Loyalty Members (Has Points)"), QStringLiteral("loyalty"));
-    campaignAudience->addItem(QStringLiteral("Corporate / Tax-PIN Customers Only"), QStringLiteral("tax_pin"));
-    form->addRow(QStringLiteral("Campaign Title:"), campaignTitle);
-    form->addRow(QStringLiteral("Delivery Channel:"), campaignChannel);
-    form->addRow(QStringLiteral("Target Audience:"), campaignAudience);
-    layout->addLayout(form);
+    layout->addLayout(buildCampaignForm(content));
 
     campaignMessage = new QPlainTextEdit(content);
     campaignMessage->setObjectName(QStringLiteral("CampaignMessage"));
@@ -154,27 +189,7 @@ QFrame* CustomersPage::buildComposerCard(QWidget* parent)
         "your order or feedback."));
     campaignMessage->setMinimumHeight(110);
 
-    // The tags wrap onto a second line: five of them do not fit beside their caption in the
-    // composer's width.
-    auto* tags = new QGridLayout;
-    tags->setHorizontalSpacing(6);
-    tags->setVerticalSpacing(6);
-    auto* tagCaption = new QLabel(QStringLiteral("Insert Tag:"), content);
-    tagCaption->setObjectName(QStringLiteral("Caption"));
-    tags->addWidget(tagCaption, 0, 0);
-    const std::pair<QString, QString> tagTexts[] = {
-        {QStringLiteral("+ {first_name}"), QStringLiteral("{first_name}")},
-        {QStringLiteral("+ {balance}"), QStringLiteral("{balance}")},
-        {QStringLiteral("+ {points}"), QStringLiteral("{points}")},
-        {QStringLiteral("+ {shop}"), QStringLiteral("{shop}")},
-        {QStringLiteral("+ Opt-Out"), QStringLiteral(" Reply feedback or STOP*456*9*5# to opt out.")}};
-    int tagIndex = 0;
-    for (const auto& [text, inserts] : tagTexts) {
-        addTemplateTagButton(tags, tagIndex / 3, 1 + tagIndex % 3, text, inserts, campaignMessage, content);
-        ++tagIndex;
-    }
-    tags->setColumnStretch(4, 1);
-    layout->addLayout(tags);
+    layout->addLayout(buildTemplateTags(content));
     layout->addWidget(campaignMessage, 1);
 
     // The metrics and the launch stay in view below what scrolls.

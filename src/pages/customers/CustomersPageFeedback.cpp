@@ -123,15 +123,12 @@ void CustomersPage::openLogFeedbackDialog()
         UiKit::showToast(this, QStringLiteral("Feedback Logged"), QStringLiteral("Saved to Customer Feedback inbox."));
 }
 
-void CustomersPage::openReplyFeedbackDialog(const CustomerFeedback& feedback)
+namespace {
+
+// The feedback answered, above the reply.
+QFrame* feedbackQuote(const CustomerFeedback& feedback, QWidget* parent)
 {
-    if (!db || !db->isOpen() || !campaignsRegisterOpens())
-        return;
-    const bool viewOnly = levelOf("customers.campaigns") < 2;
-    QDialog dialog(this);
-    QVBoxLayout* layout =
-        feedbackDialogLayout(dialog, QStringLiteral("Reply to Customer Feedback"), 480, "ReplyFeedbackDialog");
-    auto* quote = new QFrame(&dialog);
+    auto* quote = new QFrame(parent);
     quote->setObjectName(QStringLiteral("SubtlePanel"));
     auto* quoteLayout = new QVBoxLayout(quote);
     quoteLayout->setContentsMargins(14, 10, 14, 10);
@@ -151,24 +148,48 @@ void CustomersPage::openReplyFeedbackDialog(const CustomerFeedback& feedback)
     said->setWordWrap(true);
     quoteLayout->addWidget(who);
     quoteLayout->addWidget(said);
-    layout->addWidget(quote);
+    return quote;
+}
 
-    auto* channel = new QComboBox(&dialog);
+// How the reply goes: by the feedback's own channel where that is WhatsApp, else by SMS.
+QComboBox* replyChannelBox(const CustomerFeedback& feedback, QWidget* parent)
+{
+    auto* channel = new QComboBox(parent);
     channel->setObjectName(QStringLiteral("ReplyChannel"));
     channel->addItem(QStringLiteral("Send Reply via MSpace Bulk SMS"), QStringLiteral("sms"));
     channel->addItem(QStringLiteral("Send Reply via WhatsApp"), QStringLiteral("whatsapp"));
     channel->addItem(QStringLiteral("Record Internal Reply Note Only"), QStringLiteral("note"));
     if (feedback.channel == QLatin1String("whatsapp"))
         channel->setCurrentIndex(1);
+    return channel;
+}
+
+// The reply as last saved, else a greeting by the customer's first name.
+QString replyStart(const CustomerFeedback& feedback, const QString& first)
+{
+    if (!feedback.reply_text.isEmpty())
+        return feedback.reply_text;
+    return QStringLiteral("Hi %1, thank you for your feedback! ").arg(first.isEmpty() ? QStringLiteral("there") : first);
+}
+
+} // namespace
+
+void CustomersPage::openReplyFeedbackDialog(const CustomerFeedback& feedback)
+{
+    if (!db || !db->isOpen() || !campaignsRegisterOpens())
+        return;
+    const bool viewOnly = levelOf("customers.campaigns") < 2;
+    QDialog dialog(this);
+    QVBoxLayout* layout =
+        feedbackDialogLayout(dialog, QStringLiteral("Reply to Customer Feedback"), 480, "ReplyFeedbackDialog");
+    layout->addWidget(feedbackQuote(feedback, &dialog));
+
+    QComboBox* channel = replyChannelBox(feedback, &dialog);
     layout->addWidget(channel);
     auto* reply = new QPlainTextEdit(&dialog);
     reply->setObjectName(QStringLiteral("ReplyText"));
     reply->setMinimumHeight(95);
-    const QString first = firstName(feedback.customer_name);
-    reply->setPlainText(!feedback.reply_text.isEmpty()
-                            ? feedback.reply_text
-                            : QStringLiteral("Hi %1, thank you for your feedback! ")
-                                  .arg(first.isEmpty() ? QStringLiteral("there") : first));
+    reply->setPlainText(replyStart(feedback, firstName(feedback.customer_name)));
     layout->addWidget(reply, 1);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     QPushButton* send = buttons->button(QDialogButtonBox::Ok);

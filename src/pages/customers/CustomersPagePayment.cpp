@@ -22,6 +22,73 @@
 
 namespace zuvenika {
 
+namespace {
+
+// The amount owed above the form, and the label below it that shows what remains after the
+// payment typed.
+QLabel* owedPanel(const QString& owedText, QVBoxLayout* root, QDialog* dialog)
+{
+    auto* panel = new QFrame(dialog);
+    panel->setObjectName(QStringLiteral("SubtlePanel"));
+    auto* panelLayout = new QVBoxLayout(panel);
+    panelLayout->setContentsMargins(14, 12, 14, 12);
+    auto* owed = new QLabel(QStringLiteral("Current Credit ('Deni') Owed:  ") + owedText, panel);
+    owed->setObjectName(QStringLiteral("OwedLabel"));
+    owed->setStyleSheet(QStringLiteral("font-size: 15px; font-weight: 800; color: #DC2626;"));
+    auto* remaining = new QLabel(panel);
+    remaining->setObjectName(QStringLiteral("Caption"));
+    panelLayout->addWidget(owed);
+    panelLayout->addWidget(remaining);
+    root->addWidget(panel);
+    return remaining;
+}
+
+// At most the balance owed, which it starts at.
+QDoubleSpinBox* paymentAmountBox(const QString& code, double balance, QWidget* parent)
+{
+    auto* amount = new QDoubleSpinBox(parent);
+    amount->setObjectName(QStringLiteral("PaymentAmount"));
+    amount->setDecimals(2);
+    amount->setPrefix(code + u' ');
+    amount->setRange(0.01, balance);
+    amount->setValue(balance);
+    return amount;
+}
+
+// Offered only where a text can go out: a gateway and the customer's phone.
+QCheckBox* confirmationBox(bool canText, QWidget* parent)
+{
+    auto* confirm = new QCheckBox(QStringLiteral("Send SMS payment confirmation to customer"), parent);
+    confirm->setObjectName(QStringLiteral("SendConfirmation"));
+    confirm->setEnabled(canText);
+    return confirm;
+}
+
+QDialogButtonBox* paymentButtons(QDialog& dialog)
+{
+    auto* box = new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Cancel, &dialog);
+    QPushButton* save = box->button(QDialogButtonBox::Save);
+    save->setText(QStringLiteral("Record Payment"));
+    save->setObjectName(QStringLiteral("PrimaryBtn"));
+    save->setCursor(Qt::PointingHandCursor);
+    box->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancel"));
+    QObject::connect(box, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(box, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    return box;
+}
+
+// What the toast says of a recorded payment: received, the new balance, and what was not applied.
+QString paymentDetail(const QString& code, double paid, const QString& name, double newBalance, double unapplied)
+{
+    QString detail = QStringLiteral("Received %1 from %2 \u00B7 New balance: %3")
+                         .arg(CustomersPage::moneyText(code, paid), name, CustomersPage::moneyText(code, newBalance));
+    if (unapplied > 0.005)
+        detail += QStringLiteral(" \u00B7 Not applied: ") + CustomersPage::moneyText(code, unapplied);
+    return detail;
+}
+
+} // namespace
+
 void CustomersPage::openRecordDebtPaymentDialog(const Customer& customer)
 {
     ensureBuilt();
@@ -42,27 +109,11 @@ void CustomersPage::openRecordDebtPaymentDialog(const Customer& customer)
     auto* root = new QVBoxLayout(&dialog);
     root->setContentsMargins(24, 20, 24, 20);
     root->setSpacing(14);
-    auto* panel = new QFrame(&dialog);
-    panel->setObjectName(QStringLiteral("SubtlePanel"));
-    auto* panelLayout = new QVBoxLayout(panel);
-    panelLayout->setContentsMargins(14, 12, 14, 12);
-    auto* owed = new QLabel(QStringLiteral("Current Credit ('Deni') Owed:  ") + moneyText(code, balance), panel);
-    owed->setObjectName(QStringLiteral("OwedLabel"));
-    owed->setStyleSheet(QStringLiteral("font-size: 15px; font-weight: 800; color: #DC2626;"));
-    auto* remaining = new QLabel(panel);
-    remaining->setObjectName(QStringLiteral("Caption"));
-    panelLayout->addWidget(owed);
-    panelLayout->addWidget(remaining);
-    root->addWidget(panel);
+    QLabel* remaining = owedPanel(moneyText(code, balance), root, &dialog);
 
     auto* form = new QFormLayout;
     form->setVerticalSpacing(10);
-    auto* amount = new QDoubleSpinBox(&dialog);
-    amount->setObjectName(QStringLiteral("PaymentAmount"));
-    amount->setDecimals(2);
-    amount->setPrefix(code + u' ');
-    amount->setRange(0.01, balance);
-    amount->setValue(balance);
+    QDoubleSpinBox* amount = paymentAmountBox(code, balance, &dialog);
     auto* method = new QComboBox(&dialog);
     method->setObjectName(QStringLiteral("PaymentMethod"));
     method->addItems({QStringLiteral("Cash"), QStringLiteral("M-Pesa"), QStringLiteral("Bank Transfer"),
@@ -74,20 +125,10 @@ void CustomersPage::openRecordDebtPaymentDialog(const Customer& customer)
     form->addRow(QStringLiteral("Payment Method:"), method);
     form->addRow(QStringLiteral("Reference Code:"), reference);
     root->addLayout(form);
-    auto* confirm = new QCheckBox(QStringLiteral("Send SMS payment confirmation to customer"), &dialog);
-    confirm->setObjectName(QStringLiteral("SendConfirmation"));
     const bool canText = gateway && !customer.phone.trimmed().isEmpty();
-    confirm->setEnabled(canText);
+    QCheckBox* confirm = confirmationBox(canText, &dialog);
     root->addWidget(confirm);
-    auto* box = new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Cancel, &dialog);
-    QPushButton* save = box->button(QDialogButtonBox::Save);
-    save->setText(QStringLiteral("Record Payment"));
-    save->setObjectName(QStringLiteral("PrimaryBtn"));
-    save->setCursor(Qt::PointingHandCursor);
-    box->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancel"));
-    connect(box, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    connect(box, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    root->addWidget(box);
+    root->addWidget(paymentButtons(dialog));
 
     const auto showRemaining = [&, code, balance](double paid) {
         remaining->setText(QStringLiteral("Remaining Balance After Payment:  ") +
@@ -115,11 +156,8 @@ void CustomersPage::openRecordDebtPaymentDialog(const Customer& customer)
     Customer now = customer;
     db->findCustomerById(tenantId, customer.id, &now);
     const double newBalance = db->computeCustomerDebtBalance(tenantId, now);
-    QString detail = QStringLiteral("Received %1 from %2 \u00B7 New balance: %3")
-                         .arg(moneyText(code, paid), customer.name, moneyText(code, newBalance));
-    if (unapplied > 0.005)
-        detail += QStringLiteral(" \u00B7 Not applied: ") + moneyText(code, unapplied);
-    UiKit::showToast(this, QStringLiteral("Debt Payment Recorded"), detail);
+    UiKit::showToast(this, QStringLiteral("Debt Payment Recorded"),
+                     paymentDetail(code, paid, customer.name, newBalance, unapplied));
 
     if (confirm->isChecked() && canText) {
         const QString message =

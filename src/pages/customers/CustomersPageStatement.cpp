@@ -64,6 +64,35 @@ StatementFigures statementOf(const VaultDatabase& db, const QString& tenantId, c
     return s;
 }
 
+// The statement's lines as table rows, striped; one row saying so when there are none.
+QString statementRowsHtml(const QList<StatementLine>& lines, const QString& code)
+{
+    const auto money = [&](double amount) { return esc(CustomersPage::moneyText(code, amount)); };
+    const auto moneyOrDash = [&](double amount) {
+        return amount > kShownAbove ? money(amount) : QStringLiteral("\u2014");
+    };
+    QString rows;
+    static const QString cell = QStringLiteral("padding:7px 8px;border-bottom:1px solid #E2E8F0;font-size:9pt;");
+    for (int i = 0; i < lines.size(); ++i) {
+        const StatementLine& l = lines.at(i);
+        rows += QStringLiteral("<tr style=\"background:%1;\">"
+                               "<td style=\"%9\">%2</td>"
+                               "<td style=\"%9font-weight:600;\">%3</td>"
+                               "<td style=\"%9\">%4</td>"
+                               "<td style=\"%9text-align:right;\">%5</td>"
+                               "<td style=\"%9text-align:right;color:#059669;\">%6</td>"
+                               "<td style=\"%9text-align:right;font-weight:700;color:%7;\">%8</td></tr>")
+                    .arg(i % 2 == 0 ? QStringLiteral("#FFFFFF") : QStringLiteral("#F8FAFC"), esc(l.date),
+                         esc(l.reference), esc(l.description), moneyOrDash(l.debit), moneyOrDash(l.credit),
+                         balanceColour(l.balance), money(l.balance), cell);
+    }
+    if (rows.isEmpty())
+        rows = QStringLiteral("<tr><td colspan=\"6\" style=\"padding:18px;text-align:center;color:#64748B;\">No "
+                              "credit transactions or invoices recorded for this customer yet.</td></tr>");
+
+    return rows;
+}
+
 } // namespace
 
 QString CustomersPage::firstName(const QString& name)
@@ -89,28 +118,8 @@ QString CustomersPage::buildStatementHtml(const Customer& customer) const
     const QString code = currency();
     const StatementFigures s = statementOf(*db, tenantId, customer);
     const auto money = [&](double amount) { return esc(moneyText(code, amount)); };
-    const auto moneyOrDash = [&](double amount) {
-        return amount > kShownAbove ? money(amount) : QStringLiteral("\u2014");
-    };
 
-    QString rows;
-    static const QString cell = QStringLiteral("padding:7px 8px;border-bottom:1px solid #E2E8F0;font-size:9pt;");
-    for (int i = 0; i < s.lines.size(); ++i) {
-        const StatementLine& l = s.lines.at(i);
-        rows += QStringLiteral("<tr style=\"background:%1;\">"
-                               "<td style=\"%9\">%2</td>"
-                               "<td style=\"%9font-weight:600;\">%3</td>"
-                               "<td style=\"%9\">%4</td>"
-                               "<td style=\"%9text-align:right;\">%5</td>"
-                               "<td style=\"%9text-align:right;color:#059669;\">%6</td>"
-                               "<td style=\"%9text-align:right;font-weight:700;color:%7;\">%8</td></tr>")
-                    .arg(i % 2 == 0 ? QStringLiteral("#FFFFFF") : QStringLiteral("#F8FAFC"), esc(l.date),
-                         esc(l.reference), esc(l.description), moneyOrDash(l.debit), moneyOrDash(l.credit),
-                         balanceColour(l.balance), money(l.balance), cell);
-    }
-    if (rows.isEmpty())
-        rows = QStringLiteral("<tr><td colspan=\"6\" style=\"padding:18px;text-align:center;color:#64748B;\">No "
-                              "credit transactions or invoices recorded for this customer yet.</td></tr>");
+    const QString rows = statementRowsHtml(s.lines, code);
 
     static const QString caption =
         QStringLiteral("font-size:8pt;font-weight:700;color:#64748B;text-transform:uppercase;");

@@ -84,10 +84,18 @@ private:
     QWidget* scrollable(QWidget* tab);
 
     QWidget* buildCaptureTab();
+    // Its two cards: the phone companion's code and link, and the scanner test.
+    QFrame* buildPairingCard(QWidget* tab);
+    QFrame* buildScannerCard(QWidget* tab);
     QWidget* buildCamerasTab();
     QWidget* buildIoTTab();
     QWidget* buildDisplaysQueueTab();
+    // Its first card: the screens and their roles, and the display links.
+    QFrame* buildDisplayMapperCard(QWidget* tab);
     QWidget* buildMultiTerminalTab();
+    // Its cards: this computer as the host, and this computer as a client of another host.
+    QFrame* buildHostCard(QWidget* tab);
+    QFrame* buildClientCard(QWidget* splitter);
     void refreshCaptureTab();
     void refreshCamerasTab();
     void refreshIoTTab();

@@ -61,16 +61,8 @@ QPushButton* captureTabButton(const QString& text, char32_t glyph, const char* c
 
 } // namespace
 
-QWidget* DevicesEcosystemPage::buildCaptureTab()
+QFrame* DevicesEcosystemPage::buildPairingCard(QWidget* tab)
 {
-    auto* tab = new QWidget(this);
-    auto* v = new QVBoxLayout(tab);
-    v->setContentsMargins(0, 6, 0, 0);
-    v->setSpacing(14);
-
-    auto* top = new QHBoxLayout;
-    top->setSpacing(14);
-
     QVBoxLayout* pairLayout = nullptr;
     QFrame* pairCard = makeDeviceCard(
         QStringLiteral("Scan QR with Any Phone Camera (or Zuvenika Mobile App)"),
@@ -115,8 +107,11 @@ QWidget* DevicesEcosystemPage::buildCaptureTab()
     pairLayout->addLayout(pairRow);
     // Below the code rather than beside it: beside it the three do not fit a laptop's width.
     pairLayout->addLayout(sampleButtons);
-    top->addWidget(pairCard, 3);
+    return pairCard;
+}
 
+QFrame* DevicesEcosystemPage::buildScannerCard(QWidget* tab)
+{
     QVBoxLayout* scanLayout = nullptr;
     QFrame* scanCard = makeDeviceCard(QStringLiteral("Zero-Config Barcode & QR Scanners"),
                                       QStringLiteral("USB HID & Bluetooth barcode/QR scanners work automatically "
@@ -135,7 +130,22 @@ QWidget* DevicesEcosystemPage::buildCaptureTab()
     connect(detect, &QPushButton::clicked, this, &DevicesEcosystemPage::detectScanners);
     scanLayout->addWidget(detect);
     scanLayout->addStretch(1);
-    top->addWidget(scanCard, 2);
+    return scanCard;
+}
+
+QWidget* DevicesEcosystemPage::buildCaptureTab()
+{
+    auto* tab = new QWidget(this);
+    auto* v = new QVBoxLayout(tab);
+    v->setContentsMargins(0, 6, 0, 0);
+    v->setSpacing(14);
+
+    auto* top = new QHBoxLayout;
+    top->setSpacing(14);
+
+    top->addWidget(buildPairingCard(tab), 3);
+
+    top->addWidget(buildScannerCard(tab), 2);
     v->addLayout(top);
 
     auto* titleRow = new QHBoxLayout;

@@ -62,13 +62,8 @@ const QString kDefaultCounter = QStringLiteral("Counter 1");
 
 } // namespace
 
-QWidget* DevicesEcosystemPage::buildDisplaysQueueTab()
+QFrame* DevicesEcosystemPage::buildDisplayMapperCard(QWidget* tab)
 {
-    auto* tab = new QWidget(this);
-    auto* v = new QVBoxLayout(tab);
-    v->setContentsMargins(0, 6, 0, 0);
-    v->setSpacing(14);
-
     QVBoxLayout* card = nullptr;
     QFrame* mapper = makeDeviceCard(
         QStringLiteral("Multi-Screen Display Mapper (Physical Monitors + Zero-Cable Rovez TVs)"),
@@ -131,7 +126,17 @@ QWidget* DevicesEcosystemPage::buildDisplaysQueueTab()
     }
     links->setColumnStretch(1, 1);
     card->addLayout(links);
-    v->addWidget(mapper);
+    return mapper;
+}
+
+QWidget* DevicesEcosystemPage::buildDisplaysQueueTab()
+{
+    auto* tab = new QWidget(this);
+    auto* v = new QVBoxLayout(tab);
+    v->setContentsMargins(0, 6, 0, 0);
+    v->setSpacing(14);
+
+    v->addWidget(buildDisplayMapperCard(tab));
 
     // The Now Serving label and the service point, then the queue's actions: one row would not
     // fit a laptop screen whole.
@@ -182,6 +187,27 @@ QWidget* DevicesEcosystemPage::buildDisplaysQueueTab()
     return tab;
 }
 
+namespace {
+
+// The roles a screen may take, on the role of its first stored mapping when that names one.
+QComboBox* screenRoleBox(const std::vector<DisplayScreenMapping>& mappings, int screen)
+{
+    auto* roles = new QComboBox;
+    for (const DisplayRoleChoice& role : kDisplayRoles)
+        roles->addItem(QString::fromUtf8(role.label), QString::fromLatin1(role.key));
+    for (const DisplayScreenMapping& m : mappings) {
+        if (m.screen_index != screen)
+            continue;
+        const int found = roles->findData(m.mode, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (found >= 0)
+            roles->setCurrentIndex(found);
+        break;
+    }
+    return roles;
+}
+
+} // namespace
+
 void DevicesEcosystemPage::refreshDisplaysQueueTab()
 {
     if (!store || !ticketsTable)
@@ -210,18 +236,7 @@ void DevicesEcosystemPage::refreshDisplaysQueueTab()
         displaysTable->setItem(
             row, 1,
             readOnlyItem(QStringLiteral("%1 × %2").arg(screen->geometry().width()).arg(screen->geometry().height())));
-        auto* roles = new QComboBox;
-        for (const DisplayRoleChoice& role : kDisplayRoles)
-            roles->addItem(QString::fromUtf8(role.label), QString::fromLatin1(role.key));
-        for (const DisplayScreenMapping& m : mappings) {
-            if (m.screen_index != row)
-                continue;
-            const int found = roles->findData(m.mode, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
-            if (found >= 0)
-                roles->setCurrentIndex(found);
-            break;
-        }
-        replaceCellWidget(displaysTable, row, 2, roles);
+        replaceCellWidget(displaysTable, row, 2, screenRoleBox(mappings, row));
         QWidget* launch = makeActionCell();
         QPushButton* windowed = addCellButton(launch, QStringLiteral("Window"), QStringLiteral("TableActionBtn"));
         QPushButton* full = addCellButton(launch, QStringLiteral("Fullscreen"), QStringLiteral("PrimaryBtn"));

@@ -73,13 +73,8 @@ const QString kHostFailedStyle = QStringLiteral("QLabel { font-weight: 800; colo
 
 } // namespace
 
-QWidget* DevicesEcosystemPage::buildMultiTerminalTab()
+QFrame* DevicesEcosystemPage::buildHostCard(QWidget* tab)
 {
-    auto* tab = new QWidget(this);
-    auto* v = new QVBoxLayout(tab);
-    v->setContentsMargins(0, 6, 0, 0);
-    v->setSpacing(14);
-
     QVBoxLayout* hostLayout = nullptr;
     QFrame* hostCard = makeDeviceCard(
         QStringLiteral("Host Server Mode (Run This Computer as the Central LAN Server)"),
@@ -113,23 +108,11 @@ QWidget* DevicesEcosystemPage::buildMultiTerminalTab()
     connect(copyHost, &QPushButton::clicked, this, &DevicesEcosystemPage::copyHostUrl);
     endpointRow->addWidget(copyHost);
     hostLayout->addLayout(endpointRow);
-    v->addWidget(hostCard);
+    return hostCard;
+}
 
-    auto* splitter = new QSplitter(Qt::Horizontal, tab);
-    splitter->setChildrenCollapsible(false);
-    QVBoxLayout* left = nullptr;
-    QFrame* terminalsCard = makeDeviceCard(QStringLiteral("Connected Service Points (Approve / Revoke)"),
-                                           QStringLiteral("Terminals connected to this Host Server:"), splitter, &left);
-    terminalsTable = new QTableWidget(0, 6, terminalsCard);
-    terminalsTable->setHorizontalHeaderLabels({QStringLiteral("TERMINAL"), QStringLiteral("SERVICE POINT"),
-                                               QStringLiteral("OPERATOR / ROLE"), QStringLiteral("IP"),
-                                               QStringLiteral("STATUS"), QStringLiteral("ACTIONS")});
-    UiKit::styleTable(terminalsTable, 46);
-    for (int c = 0; c < 6; ++c)
-        terminalsTable->horizontalHeader()->setSectionResizeMode(
-            c, c == 2 ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
-    left->addWidget(terminalsTable, 1);
-
+QFrame* DevicesEcosystemPage::buildClientCard(QWidget* splitter)
+{
     QVBoxLayout* right = nullptr;
     QFrame* clientCard =
         makeDeviceCard(QStringLiteral("Connect as Client Service Point (Zero-Config Auto-Discovery)"),
@@ -163,6 +146,34 @@ QWidget* DevicesEcosystemPage::buildMultiTerminalTab()
     right->addWidget(registerButton);
     right->addStretch(1);
 
+    return clientCard;
+}
+
+QWidget* DevicesEcosystemPage::buildMultiTerminalTab()
+{
+    auto* tab = new QWidget(this);
+    auto* v = new QVBoxLayout(tab);
+    v->setContentsMargins(0, 6, 0, 0);
+    v->setSpacing(14);
+
+    v->addWidget(buildHostCard(tab));
+
+    auto* splitter = new QSplitter(Qt::Horizontal, tab);
+    splitter->setChildrenCollapsible(false);
+    QVBoxLayout* left = nullptr;
+    QFrame* terminalsCard = makeDeviceCard(QStringLiteral("Connected Service Points (Approve / Revoke)"),
+                                           QStringLiteral("Terminals connected to this Host Server:"), splitter, &left);
+    terminalsTable = new QTableWidget(0, 6, terminalsCard);
+    terminalsTable->setHorizontalHeaderLabels({QStringLiteral("TERMINAL"), QStringLiteral("SERVICE POINT"),
+                                               QStringLiteral("OPERATOR / ROLE"), QStringLiteral("IP"),
+                                               QStringLiteral("STATUS"), QStringLiteral("ACTIONS")});
+    UiKit::styleTable(terminalsTable, 46);
+    for (int c = 0; c < 6; ++c)
+        terminalsTable->horizontalHeader()->setSectionResizeMode(
+            c, c == 2 ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
+    left->addWidget(terminalsTable, 1);
+
+    QFrame* clientCard = buildClientCard(splitter);
     splitter->addWidget(terminalsCard);
     splitter->addWidget(clientCard);
     splitter->setStretchFactor(0, 3);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pages/documents/DocumentsRegisterList.h"
 #include "ui/printing/SecondCopyGuard.h"
 
 #include <QSet>
@@ -48,8 +49,8 @@ struct TypesetDocument;
 // rebuild), DocumentsPageRows.cpp (the chips and buttons of the rows on screen),
 // DocumentsPageEditor.cpp (the document editor), the row actions (DocumentsPagePayments.cpp,
 // DocumentsPageSharing.cpp, DocumentsPageConversions.cpp), the statements
-// (DocumentsPageStatements.cpp) and DocumentsPageStandIns.cpp (the dialogs that come with later
-// work).
+// (DocumentsPageStatements.cpp) and DocumentsPageRegisters.cpp (the registers, and the stand-ins
+// of those that come with later work).
 class DocumentsPage : public QWidget
 {
     Q_OBJECT
@@ -64,11 +65,16 @@ public:
     // The document editor; an empty key takes the type of the current segment.
     void openNewDocumentDialog(const QString& docType);
 
-    void openRecurringInvoicesDialog();
     void openGenerateStatementDialog();
     void openFinancialStatementPreview(const FinancialDocument& document);
-    void openProjectContractsDialog();
-    void openSupplierRfqMatrixDialog();
+    // Where a register of the page writes a PDF: the platform's save dialog over `over` (tests
+    // answer through savePathPrompt); empty when cancelled.
+    QString askRegisterPdfPath(QWidget* over, const QString& caption, const QString& proposedName);
+    // The registers, an opener a row of DocumentsRegisterList.h (DocumentsPageRegisters.cpp).
+#define ZUVENIKA_DOCUMENTS_OPENER(opener, ...) void opener();
+    ZUVENIKA_DOCUMENTS_REGISTERS(ZUVENIKA_DOCUMENTS_OPENER, ZUVENIKA_DOCUMENTS_OPENER, ZUVENIKA_DOCUMENTS_OPENER,
+                                 ZUVENIKA_DOCUMENTS_OPENER)
+#undef ZUVENIKA_DOCUMENTS_OPENER
 
     // Row actions.
     void convertLpoToBill(const FinancialDocument& document);
@@ -81,11 +87,6 @@ public:
     void shareDocViaChannel(const FinancialDocument& document, const QString& channel);
     void exportDocPdf(const FinancialDocument& document);
     void printDoc(const FinancialDocument& document);
-
-    // Industry billing registers.
-    void openPropertyRentRollDialog();
-    void openUtilitySubMetersDialog();
-    void openTenderBondGuaranteesDialog();
 
 public slots:
     void refresh();

@@ -1,38 +1,51 @@
-// The documents page's registers: recurring schedules, project billing and the supplier RFQ
-// matrix, each a dialog of its own in registers/. They change the store, whose change signal
-// refreshes the page.
+// The documents page's registers, defined from their rows in DocumentsRegisterList.h: recurring
+// schedules, project billing and the supplier RFQ matrix, each a register of its own in
+// registers/. They change the store, whose change signal refreshes the page. The registers still
+// to come are stand-ins: the call is recorded in PlaceholderCalls and a dialog holding one label
+// that names it opens (PlaceholderModuleDialog), changing nothing.
 #include "pages/documents/DocumentsPage.h"
 
+#include "dialogs/placeholders/PlaceholderModuleDialog.h"
 #include "pages/documents/registers/ProjectContractsDialog.h"
 #include "pages/documents/registers/RecurringInvoicesDialog.h"
 #include "pages/documents/registers/SupplierRfqMatrixDialog.h"
+#include "services/placeholders/PlaceholderCalls.h"
 #include "ui/FileQuestion.h"
 
-#include <QFileDialog>
 
 namespace zuvenika {
 
-void DocumentsPage::openRecurringInvoicesDialog()
+namespace {
+
+void documentsStandIn(QWidget* page, const char* call, const char* title)
 {
-    if (db)
-        RecurringInvoicesDialog::run(*db, this);
+    PlaceholderCalls::record(QStringLiteral("DocumentsPage::") + QString::fromLatin1(call));
+    PlaceholderModuleDialog::runModule(page, QString::fromUtf8(title));
 }
 
-void DocumentsPage::openProjectContractsDialog()
-{
-    if (db)
-        ProjectContractsDialog::run(*db, this, [this] { openTenderBondGuaranteesDialog(); });
-}
+} // namespace
 
-void DocumentsPage::openSupplierRfqMatrixDialog()
+// clang-format off
+#define ZUVENIKA_DOCUMENTS_REGISTER(opener, description, key) \
+    void DocumentsPage::opener() { if (db) runRecordRegister(description, db, this); }
+#define ZUVENIKA_DOCUMENTS_CLASS(opener, Dialog, key) \
+    void DocumentsPage::opener() { if (db) Dialog::run(*db, this); }
+#define ZUVENIKA_DOCUMENTS_OWN(opener, key)
+#define ZUVENIKA_DOCUMENTS_STAND_IN(opener, title, key) \
+    void DocumentsPage::opener() { documentsStandIn(this, #opener "()", title); }
+ZUVENIKA_DOCUMENTS_REGISTERS(ZUVENIKA_DOCUMENTS_REGISTER, ZUVENIKA_DOCUMENTS_CLASS, ZUVENIKA_DOCUMENTS_OWN,
+                             ZUVENIKA_DOCUMENTS_STAND_IN)
+#undef ZUVENIKA_DOCUMENTS_REGISTER
+#undef ZUVENIKA_DOCUMENTS_CLASS
+#undef ZUVENIKA_DOCUMENTS_OWN
+#undef ZUVENIKA_DOCUMENTS_STAND_IN
+// clang-format on
+
+QString DocumentsPage::askRegisterPdfPath(QWidget* over, const QString& caption, const QString& proposedName)
 {
-    if (!db)
-        return;
-    SupplierRfqMatrixDialog::run(*db, this, [this](QWidget* over, const QString& caption, const QString& proposed) {
-        if (savePathPrompt)
-            return savePathPrompt(caption, proposed);
-        return FileQuestion::save(over, caption, proposed, QStringLiteral("PDF Document (*.pdf)"));
-    });
+    if (savePathPrompt)
+        return savePathPrompt(caption, proposedName);
+    return FileQuestion::save(over, caption, proposedName, QStringLiteral("PDF Document (*.pdf)"));
 }
 
 } // namespace zuvenika

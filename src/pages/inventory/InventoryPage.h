@@ -2,7 +2,7 @@
 
 #include "pages/inventory/ProductCsv.h"
 
-#include "pages/inventory/IndustryRegisterList.h"
+#include "pages/inventory/InventoryRegisterList.h"
 #include "store/items/Category.h"
 #include "store/items/InventoryItem.h"
 
@@ -43,10 +43,9 @@ struct QuickBooksImportBatch;
 // (restock and removal), InventoryPageCategories.cpp (the category manager),
 // InventoryPageItemEditor.cpp (the item editor), InventoryPageTools.cpp (the Tools menu),
 // InventoryPageFiles.cpp (import and export), InventoryPageCatalogTools.cpp (the label studio and
-// the serial ledger), InventoryPageStock.cpp (the stock operations, whose dialogs live in stock/),
-// InventoryPageWarehouse.cpp (the warehouse registers, in warehouse/) and InventoryPageStandIns.cpp
-// (the openers whose dialogs come
-// with later work).
+// the serial ledger), InventoryPageStock.cpp (the stock operations, whose dialogs live in stock/)
+// and InventoryPageOpeners.cpp (the registers of stock/, warehouse/ and intake/, and the stand-ins
+// of those that come with later work).
 class InventoryPage : public QWidget
 {
     Q_OBJECT
@@ -65,42 +64,20 @@ public:
     void restockItem(const InventoryItem& rowItem);
     void removeItem(const InventoryItem& rowItem);
 
-    // Stock operations (InventoryPageStock.cpp). The stock take, transfers and break-bulk need full
-    // access to "inventory.stock_adjust" and items to work on, and run as ordinary modal dialogs;
-    // the registers (reorder, production, loadouts, write-offs) run as module dialogs.
-    void openStockTakeDialog();
-    void openStockTransferDialog();
-    void openBreakBulkDialog();
+    // The registers and stock dialogs, an opener a row of InventoryRegisterList.h. The stock take,
+    // transfers and break-bulk need full access to "inventory.stock_adjust" and items to work on,
+    // and run as ordinary modal dialogs (InventoryPageStock.cpp); the registers run as module
+    // dialogs (InventoryPageOpeners.cpp).
+#define ZUVENIKA_INVENTORY_OPENER(opener, ...) void opener();
+    ZUVENIKA_INVENTORY_REGISTERS(ZUVENIKA_INVENTORY_OPENER, ZUVENIKA_INVENTORY_OPENER, ZUVENIKA_INVENTORY_OPENER,
+                                 ZUVENIKA_INVENTORY_OPENER)
+#undef ZUVENIKA_INVENTORY_OPENER
     // Writes the transfer's A4 note; false without a store or a path, or when the file was not written.
     bool exportStockTransferPdf(const StockTransferRecord& record, const QString& path) const;
-    void openProductionBatchesDialog();
-    void openConsignmentLoadoutDialog();
-    void openStockWastageDialog();
     // Writes a write-off's A4 certificate; false without a store or a path, or when the file was not written.
     bool exportWastageCertificatePdf(const StockWastageRecord& record, const QString& filePath) const;
-    void openReorderForecastDialog();
-    // The warehouse registers (InventoryPageWarehouse.cpp), run as module dialogs.
-    void openLandedCostStudioDialog();
-    void openBinPickingStudioDialog();
-    void openWarehouseLocationsDialog();
-    void openEquipmentRentalsDialog();
-    // Goods-in and kit registers (InventoryPageIntake.cpp, dialogs in intake/), run as module dialogs.
-    void openSupplierQcQuarantineDialog();
-    void openCustomerTradeInDialog();
-    void openOutgrowerProduceDialog();
-    void openProductKitsDialog();
     void openBarcodeStudioDialog(const InventoryItem* item = nullptr);
     void openSerialWarrantyDialog(const InventoryItem* item = nullptr);
-
-    // Industry registers, run as module dialogs.
-    void openColdChainTempLogsDialog();
-    void openDimensionalCutPricingDialog();
-    void openWeighbridgeTonnageDialog();
-    void openCooperativeWeighmentsDialog();
-    void openVeterinaryVaccinationCardsDialog();
-#define ZUVENIKA_DECLARE_REGISTER(method, title) void method();
-    ZUVENIKA_INDUSTRY_REGISTERS(ZUVENIKA_DECLARE_REGISTER)
-#undef ZUVENIKA_DECLARE_REGISTER
 
 public slots:
     void refresh();

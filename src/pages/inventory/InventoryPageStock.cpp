@@ -1,17 +1,14 @@
 // The stock operations' openers: each checks what its dialog needs, runs the dialog (its own class
-// under stock/) and reports what was stored. The page rebuilds once from the store's change signal.
+// under stock/) and reports what was stored. The page rebuilds once from the store's change
+// signal. The stock registers open from InventoryPageOpeners.cpp.
 #include "pages/inventory/InventoryPage.h"
 
 #include "core/AppConstants.h"
 #include "core/PermissionMatrix.h"
 #include "pages/inventory/stock/BreakBulkDialog.h"
-#include "pages/inventory/stock/ConsignmentLoadoutDialog.h"
-#include "pages/inventory/stock/ProductionBatchDialog.h"
-#include "pages/inventory/stock/ReorderForecastDialog.h"
 #include "pages/inventory/stock/StockTakeSheet.h"
 #include "pages/inventory/stock/StockTransferDialog.h"
 #include "pages/inventory/stock/StockTransferNote.h"
-#include "pages/inventory/stock/StockWastageDialog.h"
 #include "pages/inventory/stock/WastageCertificate.h"
 #include "services/printing/PdfFileWriter.h"
 #include "services/printing/WrittenFileOpener.h"
@@ -124,30 +121,6 @@ void InventoryPage::openBreakBulkDialog()
     BreakBulkDialog dialog(*db, active, this);
     if (dialog.exec() == QDialog::Accepted)
         UiKit::showToast(this, QStringLiteral("Break-Bulk Conversion Complete"), dialog.summary());
-}
-
-void InventoryPage::openReorderForecastDialog()
-{
-    if (db)
-        ReorderForecastDialog::run(*db, this);
-}
-
-void InventoryPage::openProductionBatchesDialog()
-{
-    if (db)
-        ProductionBatchDialog::run(*db, this);
-}
-
-void InventoryPage::openConsignmentLoadoutDialog()
-{
-    if (db)
-        ConsignmentLoadoutDialog::run(*db, this);
-}
-
-void InventoryPage::openStockWastageDialog()
-{
-    if (db)
-        StockWastageDialog::run(*db, this);
 }
 
 bool InventoryPage::exportWastageCertificatePdf(const StockWastageRecord& record, const QString& filePath) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs/pos/SplitStkPayment.h"
+#include "pages/pos/PosDeskList.h"
 #include "pages/pos/PosTabLink.h"
 #include "services/hardware/ScannerBurst.h"
 #include "store/counter/HospitalityTabItem.h"
@@ -53,10 +54,6 @@ class PosCellDelegate;
 class SyncEngine;
 class TableViewStack;
 class VaultDatabase;
-struct PosDeskPlaceholder;
-struct HospitalityTab;
-struct ServiceJobCard;
-struct DeliveryDispatchOrder;
 
 // The sale screen (page key "pos"): the catalogue card on the left (search and scan field, category
 // filter, product list) and the sale card on the right (counter desks, the cart, customer, sales
@@ -71,9 +68,9 @@ struct DeliveryDispatchOrder;
 // PosPagePayment.cpp (payment chips, the change line, the STK checkout), PosPageDraft.cpp (cart
 // draft and clearing), PosPageCheckout.cpp (the checkout up to the commit), PosPageAfterSale.cpp
 // (what follows a committed sale), PosPageTenders.cpp (the tender dialogs), PosPageHold.cpp (the
-// sale held under a label), PosPageDesks.cpp (a line a desk: each counter desk is a class of its
-// own in desks/, on the register frame, reaching the sale through PosSaleAccess; the industry desks
-// still to come are stand-ins) and PosPageSplitAndCustomer.cpp.
+// sale held under a label), PosPageDesks.cpp (the desks' openers, from PosDeskList.h: each desk in
+// desks/ a description on the register frame, reaching the sale through PosSaleAccess) and
+// PosPageSplitAndCustomer.cpp.
 class PosPage : public QWidget
 {
     Q_OBJECT
@@ -151,54 +148,11 @@ public:
     void refreshCustomerMatchAndLoyalty();
     void openCustomerPickerDialog();
 
-    // ---- Counter desks (PosPageDesks.cpp) ---------------------------------------------------------
+    // ---- Counter desks (PosPageDesks.cpp): an opener a row of PosDeskList.h ----------------------
     void holdCurrentCart();
-    void openRecallParkedCartsDialog();
-    void openHospitalityTabsDialog();
-    void openPosReturnWizardDialog();
-    void openLayawayDialog();
-    void openJobCardsDialog();
-    void openDeliveryDispatchDialog();
-    void openReturnableContainersDialog();
-    void openAppointmentsDialog();
-    void openPromoVouchersDialog();
-    void openCashDrawerSafeDropDialog();
-    // Industry desks.
-    void openCargoParcelWaybillsDialog();
-    void openHotelRoomFoliosDialog();
-    void openBanquetEventOrdersDialog();
-    void openRegulatedPrescriptionsDialog();
-    void openInsuranceSplitClaimsDialog();
-    void openOpticalRefractionLabDialog();
-    void openCarWashBayQueueDialog();
-    void openAmcServiceContractsDialog();
-    void openLaundryGarmentTicketsDialog();
-    void openTailoringFittingCardsDialog();
-    void openPrepaidSpaPunchPassDialog();
-    void openGrainMillingTollDialog();
-    void openSchoolBooklistQuotesDialog();
-    void openExternalOutworkDialog();
-    void openDentalToothChartDialog();
-    void openDiagnosticLabSpecimensDialog();
-    void openRoadsideTowRecoveryDialog();
-    void openSchoolBusTransportDialog();
-    void openChurchNgoDonorLedgerDialog();
-
-    // ---- Kitchen and bar tickets (desks/PosPageKitchenTicket.cpp) --------------------------------
-    // The ticket of the tab's lines at `station` (all when blank): the unsent ones, or all of them
-    // as a reprint when none is unsent. True only when this call wrote the file; an earlier file
-    // at the path is left as it was otherwise.
-    bool exportKotThermalPdf(const HospitalityTab& tab, const QString& station, const QString& path);
-    // Documents folder, "KOT_", the space name made safe for a file name, the time, ".pdf".
-    static QString suggestedKitchenTicketPath(const QString& spaceName);
-    // The A5 gate pass of a dispatch (desks/PosPageDispatchDesk.cpp); true only when this call
-    // wrote the file.
-    bool exportDeliveryGatePassPdf(const DeliveryDispatchOrder& order, const QString& path);
-
-    // ---- Job card document (desks/PosPageJobCardPdf.cpp) -----------------------------------------
-    // The A4 job card with its verification QR code. True only when this call wrote the file; an
-    // earlier file at the path is left as it was otherwise.
-    bool exportJobCardPdf(const ServiceJobCard& card, const QString& path) const;
+#define ZUVENIKA_POS_OPENER(opener, ...) void opener();
+    ZUVENIKA_POS_DESKS(ZUVENIKA_POS_OPENER, ZUVENIKA_POS_OPENER, ZUVENIKA_POS_OPENER)
+#undef ZUVENIKA_POS_OPENER
 
 public slots:
     void reloadCatalog();
@@ -294,9 +248,9 @@ private:
 
     // Desks (PosPageDesks.cpp): the desk opens over the page once its content is built and its
     // store is open.
-    template <typename Desk>
-    void openDesk();
-    void runDeskPlaceholder(const PosDeskPlaceholder& desk);
+    // Whether a desk may open: the content is built and the store open.
+    bool deskMayOpen();
+    void runDeskPlaceholder(const char* title);
     // The lines a Split took off a tab go back onto it (read again by id) when their cart is
     // cleared or replaced before its sale; a completed sale forgets them.
     void returnSplitLines();

@@ -73,6 +73,14 @@ ZClosureDialog::ZClosureDialog(const VaultDatabase* store, const ZReportRecord& 
     intro->setWordWrap(true);
     column->addWidget(intro);
 
+    buildSummary(column);
+    buildEntry(column, closerName);
+    buildButtons(column);
+    showFigures();
+}
+
+void ZClosureDialog::buildSummary(QVBoxLayout* column)
+{
     auto* summary = new QFrame(this);
     summary->setObjectName(QStringLiteral("SubtlePanel"));
     auto* summaryForm = new QFormLayout(summary);
@@ -92,6 +100,10 @@ ZClosureDialog::ZClosureDialog(const VaultDatabase* store, const ZReportRecord& 
     summaryForm->addRow(QStringLiteral("Expected Cash in Drawer:"), expectedValue);
     column->addWidget(summary);
 
+}
+
+void ZClosureDialog::buildEntry(QVBoxLayout* column, const QString& closerName)
+{
     auto* entry = new QFormLayout;
     entry->setSpacing(10);
     entry->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -114,6 +126,11 @@ ZClosureDialog::ZClosureDialog(const VaultDatabase* store, const ZReportRecord& 
     column->addLayout(entry);
     column->addStretch(1); // a taller window keeps the form together above its buttons
 
+    connect(counted, &QDoubleSpinBox::valueChanged, this, &ZClosureDialog::updateVariance);
+}
+
+void ZClosureDialog::buildButtons(QVBoxLayout* column)
+{
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
@@ -128,8 +145,6 @@ ZClosureDialog::ZClosureDialog(const VaultDatabase* store, const ZReportRecord& 
 
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(seal, &QPushButton::clicked, this, &ZClosureDialog::onSeal);
-    connect(counted, &QDoubleSpinBox::valueChanged, this, &ZClosureDialog::updateVariance);
-    showFigures();
 }
 
 ZClosureDialog::Variance ZClosureDialog::drawerVariance(double difference, const QString& currency)

@@ -9,6 +9,8 @@ class QDoubleSpinBox;
 class QLabel;
 class QLineEdit;
 
+class QVBoxLayout;
+
 namespace zuvenika {
 
 class VaultDatabase;
@@ -37,6 +39,10 @@ public:
     double nextOpeningFloat() const;
 
 private:
+    // The steps of the constructor: the period's figures, the count and its details, the buttons.
+    void buildSummary(QVBoxLayout* column);
+    void buildEntry(QVBoxLayout* column, const QString& closerName);
+    void buildButtons(QVBoxLayout* column);
     void showFigures();
     void updateVariance();
     void onSeal();

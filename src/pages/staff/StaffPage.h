@@ -17,6 +17,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QTableWidget;
+class QVBoxLayout;
 
 namespace zuvenika {
 
@@ -114,6 +115,10 @@ private:
     void buildTabs(QLayout* page);
     QWidget* buildTablePage(int tab);
     QWidget* buildRolesPage();
+    // Its parts: the banner with the role to test the workspace as, the list of roles with its
+    // buttons.
+    QFrame* buildRolesBanner(QWidget* page);
+    QVBoxLayout* buildRoleListColumn(QWidget* page);
     void fillDirectory(const QList<StaffMember>& staff, int directoryLevel, int cardsLevel);
     int fillAttendance(const QString& tenant, int level);
     int fillTasks(const QString& tenant, int level);

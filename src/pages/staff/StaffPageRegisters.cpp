@@ -1,5 +1,5 @@
-// The HR registers the page opens: each is its own dialog on the register frame, given the
-// page's store.
+// The HR registers the page opens: each is a register of its own on the register frame, given
+// the page's store; what they store that the page shows (advances, reimbursed claims) refreshes it.
 #include "pages/staff/StaffPage.h"
 
 #include "pages/staff/registers/ChamaWelfareDialog.h"
@@ -13,31 +13,31 @@ namespace zuvenika {
 void StaffPage::openStaffAdvancesDialog()
 {
     ensureBuilt();
-    StaffAdvancesDialog::run(db, this);
+    runRecordRegister(kStaffAdvancesRegister, db, this, [this] { refresh(); });
 }
 
 void StaffPage::openChamaWelfareLedgerDialog()
 {
     ensureBuilt();
-    ChamaWelfareDialog::run(db, this);
+    runRecordRegister(kChamaWelfareRegister, db, this);
 }
 
 void StaffPage::openSalesQuotasDialog()
 {
     ensureBuilt();
-    SalesQuotasDialog::run(db, this);
+    runRecordRegister(kSalesQuotasRegister, db, this);
 }
 
 void StaffPage::openStaffExpenseClaimsDialog()
 {
     ensureBuilt();
-    StaffExpenseClaimsDialog::run(db, this);
+    runRecordRegister(kStaffExpenseClaimsRegister, db, this, [this] { refresh(); });
 }
 
 void StaffPage::openShiftCashCountDialog()
 {
     ensureBuilt();
-    ShiftCashCountDialog::run(db, this);
+    runRecordRegister(kShiftCashCountRegister, db, this);
 }
 
 } // namespace zuvenika

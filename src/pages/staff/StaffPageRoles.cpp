@@ -56,13 +56,8 @@ QPushButton* rolePageButton(const QString& text, const char* role, QWidget* pare
 
 } // namespace
 
-QWidget* StaffPage::buildRolesPage()
+QFrame* StaffPage::buildRolesBanner(QWidget* page)
 {
-    auto* page = new QWidget(stack);
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(12);
-
     auto* banner = new QFrame(page);
     banner->setObjectName(QStringLiteral("SubtlePanel"));
     auto* bannerRow = new QHBoxLayout(banner);
@@ -81,10 +76,11 @@ QWidget* StaffPage::buildRolesPage()
     previewSelector->setMinimumWidth(210);
     bannerRow->addWidget(previewSelector);
     connect(previewSelector, &QComboBox::currentIndexChanged, this, &StaffPage::previewRoleChosen);
-    layout->addWidget(banner);
+    return banner;
+}
 
-    auto* body = new QHBoxLayout;
-    body->setSpacing(16);
+QVBoxLayout* StaffPage::buildRoleListColumn(QWidget* page)
+{
     auto* left = new QVBoxLayout;
     left->setSpacing(8);
     auto* buttons = new QHBoxLayout;
@@ -106,7 +102,21 @@ QWidget* StaffPage::buildRolesPage()
     roleList->setSpacing(3);
     connect(roleList, &QListWidget::currentRowChanged, this, &StaffPage::onSelectedRoleChanged);
     left->addWidget(roleList, 1);
-    body->addLayout(left);
+    return left;
+}
+
+QWidget* StaffPage::buildRolesPage()
+{
+    auto* page = new QWidget(stack);
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(12);
+
+    layout->addWidget(buildRolesBanner(page));
+
+    auto* body = new QHBoxLayout;
+    body->setSpacing(16);
+    body->addLayout(buildRoleListColumn(page));
 
     auto* right = new QVBoxLayout;
     right->setSpacing(10);

@@ -86,6 +86,36 @@ StatutoryRemittanceDialog::StatutoryRemittanceDialog(VaultDatabase* db, bool may
                                                "rgba(13,148,136,0.08);"));
     layout->addWidget(summaryLabel);
 
+    layout->addWidget(buildEntryCard(mayWrite));
+
+    table = new QTableWidget(0, 5, this);
+    table->setObjectName(QStringLiteral("RemittanceVouchers"));
+    table->setHorizontalHeaderLabels({QStringLiteral("Voucher #"), QStringLiteral("Period & References"),
+                                      QStringLiteral("Employee Withheld"), QStringLiteral("Employer Match (Expense)"),
+                                      QStringLiteral("Total Remitted & GL")});
+    UiKit::styleTable(table, 46);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    for (int c = 0; c < 5; ++c)
+        table->horizontalHeader()->setSectionResizeMode(c,
+                                                        c == 1 ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
+    layout->addWidget(table, 1);
+
+    auto* closeRow = new QHBoxLayout;
+    closeRow->addStretch();
+    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    close->setCursor(Qt::PointingHandCursor);
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    closeRow->addWidget(close);
+    layout->addLayout(closeRow);
+    rebuildRemittanceTable();
+    // Opens wide enough for the record button and the voucher columns, within a 1366 x 768
+    // laptop screen.
+    resize(QSize(1240, 680).expandedTo(minimumSize()));
+}
+
+QFrame* StatutoryRemittanceDialog::buildEntryCard(bool mayWrite)
+{
     auto* card = new QFrame(this);
     card->setObjectName(QStringLiteral("Card"));
     auto* grid = new QGridLayout(card);
@@ -127,32 +157,7 @@ StatutoryRemittanceDialog::StatutoryRemittanceDialog(VaultDatabase* db, bool may
     grid->addWidget(p9, 2, 2, 1, 2);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
-    layout->addWidget(card);
-
-    table = new QTableWidget(0, 5, this);
-    table->setObjectName(QStringLiteral("RemittanceVouchers"));
-    table->setHorizontalHeaderLabels({QStringLiteral("Voucher #"), QStringLiteral("Period & References"),
-                                      QStringLiteral("Employee Withheld"), QStringLiteral("Employer Match (Expense)"),
-                                      QStringLiteral("Total Remitted & GL")});
-    UiKit::styleTable(table, 46);
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    for (int c = 0; c < 5; ++c)
-        table->horizontalHeader()->setSectionResizeMode(c,
-                                                        c == 1 ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
-    layout->addWidget(table, 1);
-
-    auto* closeRow = new QHBoxLayout;
-    closeRow->addStretch();
-    auto* close = new QPushButton(QStringLiteral("Close"), this);
-    close->setCursor(Qt::PointingHandCursor);
-    connect(close, &QPushButton::clicked, this, &QDialog::accept);
-    closeRow->addWidget(close);
-    layout->addLayout(closeRow);
-    rebuildRemittanceTable();
-    // Opens wide enough for the record button and the voucher columns, within a 1366 x 768
-    // laptop screen.
-    resize(QSize(1240, 680).expandedTo(minimumSize()));
+    return card;
 }
 
 QString StatutoryRemittanceDialog::month() const

@@ -11,6 +11,8 @@ class QLineEdit;
 class QPushButton;
 class QTableWidget;
 
+class QFrame;
+
 namespace zuvenika {
 
 class VaultDatabase;
@@ -28,6 +30,8 @@ public:
     void rebuildRemittanceTable();
 
 private:
+    // The constructor's step: the card of references, the method, the record and P9 buttons.
+    QFrame* buildEntryCard(bool mayWrite);
     void recordRemittance();
     void exportP9Card();
     QString month() const;

@@ -44,6 +44,37 @@ QString writtenAt(const QString& iso)
     return t.isValid() ? t.toLocalTime().toString(QStringLiteral("dd MMM yyyy, HH:mm")) : iso;
 }
 
+// The sections three to a row, each its title and its number of records.
+QFrame* sectionsPanel(const BackupSummary& summary, QWidget* parent)
+{
+    const QLocale numbers(QLocale::English);
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(QStringLiteral("SubtlePanel"));
+    auto* grid = new QGridLayout(panel);
+    grid->setContentsMargins(12, 10, 12, 10);
+    grid->setHorizontalSpacing(14);
+    grid->setVerticalSpacing(4);
+    constexpr int kPerRow = 3;
+    int at = 0;
+    for (const auto& [key, count] : summary.sections) {
+        const int row = at / kPerRow;
+        const int column = (at % kPerRow) * 2;
+        QLabel* name = plainLabel(sectionTitle(key), panel);
+        name->setWordWrap(false);
+        name->setProperty("section", key);
+        grid->addWidget(name, row, column);
+        QLabel* number = plainLabel(numbers.toString(count), panel, QStringLiteral("font-weight: 700;"));
+        number->setWordWrap(false);
+        number->setObjectName(QStringLiteral("SectionCount_") + key);
+        number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        grid->addWidget(number, row, column + 1);
+        ++at;
+    }
+    for (int c = 0; c < kPerRow; ++c)
+        grid->setColumnStretch(c * 2, 1);
+    return panel;
+}
+
 } // namespace
 
 RestoreBackupQuestion::RestoreBackupQuestion(const QString& source, const BackupSummary& summary,
@@ -84,32 +115,7 @@ RestoreBackupQuestion::RestoreBackupQuestion(const QString& source, const Backup
     written->setObjectName(QStringLiteral("RestoreWritten"));
     v->addWidget(written);
 
-    // The sections three to a row, each its title and its number of records.
-    auto* panel = new QFrame(this);
-    panel->setObjectName(QStringLiteral("SubtlePanel"));
-    auto* grid = new QGridLayout(panel);
-    grid->setContentsMargins(12, 10, 12, 10);
-    grid->setHorizontalSpacing(14);
-    grid->setVerticalSpacing(4);
-    constexpr int kPerRow = 3;
-    int at = 0;
-    for (const auto& [key, count] : summary.sections) {
-        const int row = at / kPerRow;
-        const int column = (at % kPerRow) * 2;
-        QLabel* name = plainLabel(sectionTitle(key), panel);
-        name->setWordWrap(false);
-        name->setProperty("section", key);
-        grid->addWidget(name, row, column);
-        QLabel* number = plainLabel(numbers.toString(count), panel, QStringLiteral("font-weight: 700;"));
-        number->setWordWrap(false);
-        number->setObjectName(QStringLiteral("SectionCount_") + key);
-        number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        grid->addWidget(number, row, column + 1);
-        ++at;
-    }
-    for (int c = 0; c < kPerRow; ++c)
-        grid->setColumnStretch(c * 2, 1);
-    v->addWidget(panel);
+    v->addWidget(sectionsPanel(summary, this));
 
     QLabel* stores = plainLabel(QStringLiteral("%1 family stores  \u00B7  %2 settings")
                                     .arg(numbers.toString(summary.familyStores), numbers.toString(summary.settings)),

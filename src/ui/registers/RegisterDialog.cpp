@@ -911,10 +911,15 @@ void RegisterDialog::staleRecord()
 
 void RegisterDialog::changed(const QString& title, const QString& detail)
 {
+    afterChange();
+    notify(title, detail);
+}
+
+void RegisterDialog::afterChange()
+{
     refill();
     if (onChanged)
         onChanged();
-    notify(title, detail);
 }
 
 bool RegisterDialog::confirm(const QString& title, const QString& text)
@@ -933,6 +938,11 @@ QString RegisterDialog::matchedId(const QComboBox* selector)
 {
     const int index = selector->findText(selector->currentText().trimmed(), Qt::MatchExactly | Qt::MatchCaseSensitive);
     return index < 0 ? QString() : selector->itemData(index).toString();
+}
+
+QString RegisterDialog::businessName() const
+{
+    return db.tenantConfig().name;
 }
 
 QString RegisterDialog::money(double value) const

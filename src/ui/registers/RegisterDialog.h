@@ -63,6 +63,8 @@ public:
     QWidget* page() const { return parentWidget(); }
     const QString& tenant() const { return tenantId; }
     const QString& currency() const { return currencyCode; }
+    // The business's name, as its documents print it.
+    QString businessName() const;
     bool viewOnly() const { return readOnlyRole; }
     // The frame's families could not be read as it opened (with Unreadable::Lock: nothing is offered).
     bool listUnreadable() const { return unreadable; }
@@ -73,8 +75,9 @@ public:
     QHBoxLayout* headerRow() const { return headerLayout; }
     QLabel* headerLabel() const { return titleLabel; }
     QPushButton* headerButton(int i = 0) const { return headerButtons.at(std::size_t(i)); }
-    // The descriptor's form: its fields by their place in the table.
+    // The descriptor's form: its fields by their place in the table (hasForm: it has one).
     RegisterFormFields& fields() const { return *form; }
+    bool hasForm() const { return form != nullptr; }
     QFrame* formPanel() const { return formFrame; }
     RegisterFormFields& footerFields() const { return *footer; }
     // The OK and Cancel box (Closing::OkCancel).
@@ -173,8 +176,10 @@ public:
     void refused(const QString& title, const QString& storeError);
     // A row's record is gone or changed since the list was shown: refilled, then the warning.
     void staleRecord();
-    // After a stored change: refilled, the hook set with setOnChanged (a page's counters), the toast.
+    // After a stored change: refilled, the hook set with setOnChanged (a page's counters), the toast;
+    // afterChange does the same without the toast.
     void changed(const QString& title, const QString& detail);
+    void afterChange();
     void setOnChanged(std::function<void()> hook) { onChanged = std::move(hook); }
     // Asks over the dialog with Yes and Cancel; true only for Yes.
     bool confirm(const QString& title, const QString& text);

@@ -461,6 +461,78 @@ QLabel* RegisterFormFields::labelOf(Field field) const
     return labels.at(std::size_t(field.at));
 }
 
+QPushButton* RegisterFormFields::buttonFor(const RegisterAction& action) const
+{
+    for (std::size_t i = 0; i < spec.fields.size() && i < widgets.size(); ++i)
+        if (spec.fields[i].kind == Kind::Action && spec.fields[i].action == &action)
+            return qobject_cast<QPushButton*>(widgets[i]);
+    return nullptr;
+}
+
+QString RegisterFormFields::text(Field field, bool shown) const
+{
+    QWidget* w = widget(field);
+    if (auto* line = qobject_cast<QLineEdit*>(w))
+        return line->text().trimmed();
+    if (auto* list = qobject_cast<QComboBox*>(w)) {
+        if (list->isEditable())
+            return list->currentText().trimmed();
+        const QVariant stored = list->currentData();
+        return shown || !stored.isValid() ? list->currentText() : stored.toString();
+    }
+    if (auto* date = qobject_cast<QDateEdit*>(w))
+        return date->date().toString(Qt::ISODate);
+    if (auto* check = qobject_cast<QCheckBox*>(w))
+        return check->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+    if (auto* box = qobject_cast<QAbstractSpinBox*>(w))
+        return box->text();
+    return QString();
+}
+
+double RegisterFormFields::value(Field field) const
+{
+    QWidget* w = widget(field);
+    if (auto* box = qobject_cast<QDoubleSpinBox*>(w))
+        return box->value();
+    if (auto* whole = qobject_cast<QSpinBox*>(w))
+        return whole->value();
+    if (auto* check = qobject_cast<QCheckBox*>(w))
+        return check->isChecked() ? 1 : 0;
+    return 0;
+}
+
+void RegisterFormFields::setText(Field field, const QString& text) const
+{
+    QWidget* w = widget(field);
+    if (auto* line = qobject_cast<QLineEdit*>(w)) {
+        line->setText(text);
+    } else if (auto* list = qobject_cast<QComboBox*>(w)) {
+        const int stored = list->findData(text);
+        if (stored >= 0)
+            list->setCurrentIndex(stored);
+        else if (list->isEditable())
+            list->setEditText(text);
+        else if (const int shown = list->findText(text); shown >= 0)
+            list->setCurrentIndex(shown);
+    } else if (auto* date = qobject_cast<QDateEdit*>(w)) {
+        if (const QDate d = QDate::fromString(text, Qt::ISODate); d.isValid())
+            date->setDate(d);
+    } else if (auto* check = qobject_cast<QCheckBox*>(w)) {
+        check->setChecked(text == QLatin1String("1"));
+    }
+}
+
+void RegisterFormFields::setValue(Field field, double value) const
+{
+    QWidget* w = widget(field);
+    if (auto* box = qobject_cast<QDoubleSpinBox*>(w))
+        box->setValue(value);
+    else if (auto* whole = qobject_cast<QSpinBox*>(w))
+        whole->setValue(int(value));
+    else if (auto* check = qobject_cast<QCheckBox*>(w))
+        check->setChecked(value != 0);
+}
+
 namespace {
 
 // The widgets a layout places, in its order, those of its inner layouts at their place.

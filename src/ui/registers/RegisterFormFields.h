@@ -63,6 +63,19 @@ public:
     QBoxLayout* slot(Field field) const;
     // The label made before the field (from its `label`), or null.
     QLabel* labelOf(Field field) const;
+    // The button of the form's Action field that describes `action` (null when none does).
+    QPushButton* buttonFor(const RegisterAction& action) const;
+
+    // A field's value as a record keeps it: a line edit's text and an editable list's, trimmed; a
+    // list's current entry by its stored value (its shown text where it carries none, or always
+    // with `shown`); a date box's date as "yyyy-MM-dd"; a check box's "1" or "0".
+    QString text(Field field, bool shown = false) const;
+    // A number box's or whole-number box's value; a check box's 1 or 0.
+    double value(Field field) const;
+    // The reverse, for a form that shows a record: the text set (a list's entry chosen by its
+    // stored value, else by its text; a date read as "yyyy-MM-dd"), the value set.
+    void setText(Field field, const QString& text) const;
+    void setValue(Field field, double value) const;
 
     // Once the register has filled its slots: the focus moves through the form in the table's
     // order, a slot's widgets at its place (made after the form, they would otherwise come last).

@@ -405,7 +405,7 @@ private slots:
     {
         BankDepositSlipRecord s;
         s.deposit_number = QStringLiteral("BNK/DEP:0001?");
-        QCOMPARE(BankDepositSlipsDialog::proposedFileName(s), QStringLiteral("BNK_DEP_0001__DepositSlip.pdf"));
+        QCOMPARE(bankDepositVoucherFileName(s), QStringLiteral("BNK_DEP_0001__DepositSlip.pdf"));
     }
 
     void unreadableListIsSaid()

@@ -123,7 +123,7 @@ private slots:
             QCOMPARE(cellText(t, 1, 2), methodText);
             QCOMPARE(cellText(t, 1, 3), QStringLiteral("KES 120,000.00"));
             QCOMPARE(cellText(t, 1, 5), bookValue);
-            const double book = FixedAssetsDialog::netBookValue(f.store().getFixedAssets(AccountingFixture::kTenant)[1]);
+            const double book = fixedAssetNetBookValue(f.store().getFixedAssets(AccountingFixture::kTenant)[1]);
             QCOMPARE(assetTotals(d), QStringLiteral("Total Asset Cost: KES 121,000.00   |   Accumulated Depreciation: "
                                                     "KES %1   |   Current Net Book Value: KES %2")
                                          .arg(moneyText(accumulated), moneyText(book + 1000)));

@@ -75,7 +75,7 @@ private slots:
         double proposed = 0;
         withRegister([&](QDialog* d) {
             auto* client = d->findChild<QComboBox*>();
-            QCOMPARE(client->currentText(), ProjectContractsDialog::sampleClient());
+            QCOMPARE(client->currentText(), projectContractSampleClient());
             for (QLineEdit* e : d->findChildren<QLineEdit*>())
                 if (e->placeholderText().startsWith("Project / Contract Title"))
                     e->setText(" Rooftop Solar ");
@@ -106,7 +106,7 @@ private slots:
         });
         const ProjectMilestoneContract c = f->store().getProjectContracts(DocumentsFixture::kTenant).front();
         QCOMPARE(created, (QStringList{"Project Contract Created — " + c.project_number, "Rooftop Solar"}));
-        QCOMPARE(c.client_name, ProjectContractsDialog::sampleClient());
+        QCOMPARE(c.client_name, projectContractSampleClient());
         QVERIFY(c.customer_id.isEmpty());
         QCOMPARE(proposed, 480000.0);
         QCOMPARE(issued.value(0), "IPC Invoice Issued — " + c.last_invoice_number);

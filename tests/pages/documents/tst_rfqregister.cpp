@@ -314,7 +314,7 @@ private slots:
         b.vendor_name = "<b>Evil</b> & Sons";
         b.quoted_unit_cost = 5;
         s.bids = {b};
-        const QString html = SupplierRfqMatrixDialog::matrixHtml(s, "Duka <script>");
+        const QString html = supplierRfqMatrixHtml(s, "Duka <script>");
         QVERIFY(html.contains("Duka &lt;script&gt;"));
         QVERIFY(html.contains("Pipes &lt;1&quot;&gt;"));
         QVERIFY(html.contains("m&amp;m"));

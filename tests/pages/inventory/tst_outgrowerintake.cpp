@@ -156,9 +156,9 @@ private slots:
         d.moisture_deduction_percent = moisture;
         d.price_per_kg = 10;
         d.input_advance_deducted = 50;
-        QCOMPARE(OutgrowerIntakeDialog::netPayableWeight(d), net);
-        QCOMPARE(OutgrowerIntakeDialog::moistureLoss(d), 100 - net);
-        QCOMPARE(OutgrowerIntakeDialog::farmerPayout(d), std::max(net * 10 - 50, 0.0));
+        QCOMPARE(outgrowerNetPayableWeight(d), net);
+        QCOMPARE(outgrowerMoistureLoss(d), 100 - net);
+        QCOMPARE(outgrowerFarmerPayout(d), std::max(net * 10 - 50, 0.0));
     }
 
     void failedBillLeavesNothing()

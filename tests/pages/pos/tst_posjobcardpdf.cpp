@@ -6,6 +6,7 @@
 #include "PosFixture.h"
 #include "ShotsOut.h"
 
+#include "services/printing/JobCardDocument.h"
 #include "store/families/counter/ServiceJobCard.h"
 
 #include <QFile>
@@ -61,7 +62,7 @@ private slots:
         const QString path = dir.filePath("JOB-0003_JobCard.pdf");
         const ServiceJobCard card = walkInCard();
         QCOMPARE(card.jobTotal(), 12500.0);
-        QVERIFY(f.page().exportJobCardPdf(card, path));
+        QVERIFY(JobCardDocument::write(card, &f.store(), path));
         QCOMPARE(pdfPages(path), 1);
         const QSizeF a4 = pdfPageSizePoints(path);
         QVERIFY(qAbs(a4.width() - 595) < 2 && qAbs(a4.height() - 842) < 2);
@@ -92,7 +93,7 @@ private slots:
         card.job_number = QStringLiteral("JOB-0001");
         card.customer_name = QStringLiteral("Otieno <bros> & co");
         card.asset_description = QStringLiteral("Generator");
-        QVERIFY(f.page().exportJobCardPdf(card, path));
+        QVERIFY(JobCardDocument::write(card, &f.store(), path));
         const QString text = pdfText(path);
         for (const char* shown : {"Otieno <bros> & co", "N/A", "Workshop Team", "Reg Plate / IMEI / Serial: —",
                                   "Standard inspection & service", "No spare parts attached yet.",
@@ -116,7 +117,7 @@ private slots:
         old.close();
         // The writer's working file beside the target cannot be made.
         QVERIFY(QDir(dir.path()).mkdir("JOB-0003_JobCard.pdf.part"));
-        QVERIFY(!f.page().exportJobCardPdf(walkInCard(), path));
+        QVERIFY(!JobCardDocument::write(walkInCard(), &f.store(), path));
         QVERIFY(old.open(QIODevice::ReadOnly));
         QCOMPARE(old.readAll(), QByteArray("earlier card"));
     }

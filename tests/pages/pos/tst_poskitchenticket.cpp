@@ -10,7 +10,9 @@
 #include "ModalDriver.h"
 #include "ToastReader.h"
 
+#include "pages/pos/desks/KitchenTicket.h"
 #include "store/counter/HospitalityTab.h"
+#include "store/settings/TenantConfig.h"
 
 #include <QDir>
 #include <QFile>
@@ -110,7 +112,7 @@ private slots:
             items << line(QStringLiteral("Pilau %1").arg(i + 1), 1);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("kot.pdf"));
-        QVERIFY(f.page().exportKotThermalPdf(tableFour(items), QString(), path));
+        QVERIFY(KitchenTicket::write(tableFour(items), QString(), f.store().tenantConfig().name, path));
         const QSizeF size = pdfPageSizePoints(path);
         QVERIFY2(qAbs(size.width() - 80 * kPointsPerMm) < 1, qPrintable(QString::number(size.width())));
         QVERIFY2(qAbs(size.height() - heightMm * kPointsPerMm) < 1, qPrintable(QString::number(size.height())));
@@ -129,7 +131,7 @@ private slots:
                                         line(QStringLiteral("Nyama Choma"), 2.996, QString()),
                                         line(QStringLiteral("Chapati"), 1.5)});
         tab.items[2].notes = QStringLiteral("  extra soft ");
-        QVERIFY(f.page().exportKotThermalPdf(tab, QString(), path));
+        QVERIFY(KitchenTicket::write(tab, QString(), f.store().tenantConfig().name, path));
         const QString text = pdfText(path);
         for (const char* want : {"DUKA LA MAMA", "KITCHEN & BAR TICKET (KOT / BOT)", "TABLE 4", "Server: Brian",
                                  "Guest: Mr Otieno", "QTY", "ORDER ITEM & PREP STATION", "2x 3x 1.5x",
@@ -141,7 +143,7 @@ private slots:
         TenantConfig nameless = f.store().tenantConfig();
         nameless.name.clear();
         QVERIFY(f.store().saveTenantConfig(nameless));
-        QVERIFY(f.page().exportKotThermalPdf(tab, QStringLiteral(" bar "), path));
+        QVERIFY(KitchenTicket::write(tab, QStringLiteral(" bar "), f.store().tenantConfig().name, path));
         QVERIFY(pdfText(path).startsWith(QStringLiteral("ZUVENIKA ROVEZ HOSPITALITY BAR ORDER TICKET (BOT)")));
         QVERIFY(!pdfText(path).contains(QStringLiteral("Chapati")));
     }
@@ -152,14 +154,14 @@ private slots:
         QVERIFY(f.open());
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("kot.pdf"));
-        QVERIFY(!f.page().exportKotThermalPdf(tableFour({}), QString(), path));
-        QVERIFY(!f.page().exportKotThermalPdf(tableFour({line("Tea", 1)}), QString(), QStringLiteral("  ")));
+        QVERIFY(!KitchenTicket::write(tableFour({}), QString(), f.store().tenantConfig().name, path));
+        QVERIFY(!KitchenTicket::write(tableFour({line("Tea", 1)}), QString(), f.store().tenantConfig().name, QStringLiteral("  ")));
         QVERIFY(!QFile::exists(path));
     }
 
     void suggestedFileName()
     {
-        const QString path = PosPage::suggestedKitchenTicketPath(QStringLiteral("Table 4/VIP ü"));
+        const QString path = KitchenTicket::suggestedPath(QStringLiteral("Table 4/VIP ü"));
         const QString start = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/KOT_Table_4_VIP___";
         QVERIFY2(path.startsWith(start), qPrintable(path));
         QVERIFY(path.endsWith(QStringLiteral(".pdf")));
@@ -210,7 +212,7 @@ private slots:
         QVERIFY(f.store().upsertHospitalityTab(PosFixture::kTenant, tab));
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("kot.pdf"));
-        QVERIFY(f.page().exportKotThermalPdf(tab, QString(), path));
+        QVERIFY(KitchenTicket::write(tab, QString(), f.store().tenantConfig().name, path));
         const QByteArray before = contentsOf(path);
         // The writer's working file beside the target cannot be made.
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("kot.pdf.part")));

@@ -108,7 +108,7 @@ private slots:
     {
         QFETCH(bool, loan);
         QFETCH(double, principal);
-        QTEST(StaffAdvancesDialog::recoveryFor(loan, principal), "recovery");
+        QTEST(staffAdvanceRecoveryFor(loan, principal), "recovery");
     }
 
     void balanceCell_data()
@@ -129,7 +129,7 @@ private slots:
         QFETCH(double, recovered);
         QFETCH(QString, status);
         bool settled = false;
-        QTEST(StaffAdvancesDialog::balanceText(storedAdvance("staff_loan", principal, recovered, status), &settled),
+        QTEST(staffAdvanceBalanceText(storedAdvance("staff_loan", principal, recovered, status), &settled),
               "text");
         QTEST(settled, "settled");
     }

@@ -109,7 +109,7 @@ private slots:
     {
         QFETCH(double, counted);
         QFETCH(double, expected);
-        QTEST(ShiftCashCountDialog::summaryText(QStringLiteral("KES"), counted, expected), "text");
+        QTEST(shiftCashCountSummary(QStringLiteral("KES"), counted, expected), "text");
     }
 
     void recordThroughTheForm()

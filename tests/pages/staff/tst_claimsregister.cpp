@@ -129,7 +129,7 @@ private slots:
         c.category = QStringLiteral("Fuel, Transport & Field Mileage");
         c.receipt_ref = receipt;
         c.notes = notes;
-        QTEST(StaffExpenseClaimsDialog::categoryText(c), "text");
+        QTEST(staffExpenseClaimCategoryText(c), "text");
     }
 
     void submitAndApproveThroughTheForm()

@@ -91,7 +91,7 @@ private slots:
         e.target = target;
         e.actual_sales = actual;
         QString colour;
-        QTEST(SalesQuotasDialog::attainmentText(e, &colour), "text");
+        QTEST(salesQuotaAttainmentText(e, &colour), "text");
         QTEST(colour, "colour");
     }
 

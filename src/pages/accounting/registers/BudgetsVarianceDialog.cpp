@@ -5,7 +5,6 @@
 #include "services/printing/PdfFileWriter.h"
 #include "services/printing/WrittenFileOpener.h"
 #include "store/VaultDatabase.h"
-#include "store/families/finance/BudgetVarianceLine.h"
 #include "store/settings/TenantConfig.h"
 #include "ui/UiKit.h"
 #include "ui/registers/RegisterDialog.h"
@@ -14,204 +13,184 @@
 #include <QFont>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
+#include <QTableView>
 
 #include <algorithm>
 #include <cmath>
 
+// clang-format off
 namespace zuvenika {
 
 namespace {
 
+using Budget = BudgetVarianceLine;
+
 constexpr RegisterAction kBudgetHeader[] = {
     {.text = "  Export Variance PDF", .glyph = 0xF1C1, .glyphSize = 13, .glyphColour = "#E11D48",
      .look = RegisterAction::Look::Plain, .writes = false},
-    {.text = "  Save Monthly Budgets", .glyph = 0xF0C7, .glyphSize = 13},
-};
-
-using BudgetFit = RegisterColumn::Fit;
+    {.text = "  Save Monthly Budgets", .glyph = 0xF0C7, .glyphSize = 13}};
 constexpr int kBudgetColumn = 2;
-constexpr RegisterColumn kBudgetColumns[] = {
-    {"Account", BudgetFit::Stretch},
-    {"Category"},
-    {"Monthly Budget", BudgetFit::Width, 200},
-    {"Actual"}, // its title names the month
-    {"Variance"},
-    {"Status / % Used"},
-};
 
-constexpr RegisterFrame kBudgetFrame{
-    .title = "Monthly Budgets vs. Actuals Variance Studio",
-    .minimum = {920, 560},
-    .open = {1180, 680}, // wider where the screen allows, so account names keep to a line or two
-    .opening = RegisterFrame::Opening::Resize,
-    .header = RegisterFrame::Header::TitleRow,
-    .headerStyle = "font-size: 16px; font-weight: 800;",
-    .titleWraps = true,
-    .titleStretch = 1,
-    .headerActions = kBudgetHeader,
-    .columns = kBudgetColumns,
-    .rowHeight = 42,
-    .writeKey = "accounting.coa",
-};
-
-bool isIncome(const BudgetVarianceLine& line)
+QString budgetMonth()
 {
-    return line.accountType == QLatin1String("Income");
+    return Clock::today().toString(QStringLiteral("yyyy-MM"));
 }
 
-double usedPercent(const BudgetVarianceLine& line)
+bool budgetIncome(const Budget& l)
 {
-    return line.actual / line.budget * 100.0;
+    return l.accountType == QLatin1String("Income");
 }
 
-bool budgetSet(const BudgetVarianceLine& line)
+double budgetUsed(const Budget& l)
 {
-    return line.budget > 0.005;
+    return l.actual / l.budget * 100.0;
 }
 
-} // namespace
-
-BudgetsVarianceDialog::BudgetsVarianceDialog(RegisterDialog& dialog)
-    : dialog(dialog)
-    , month(Clock::today().toString(QStringLiteral("yyyy-MM")))
+bool budgetSet(const Budget& l)
 {
+    return l.budget > 0.005;
 }
 
-double BudgetsVarianceDialog::variance(const BudgetVarianceLine& line)
+// Favourable when 0 or more: actual over budget for income, budget over actual otherwise.
+double budgetVariance(const Budget& l)
 {
-    return isIncome(line) ? line.actual - line.budget : line.budget - line.actual;
+    return budgetIncome(l) ? l.actual - l.budget : l.budget - l.actual;
 }
 
-BudgetsVarianceDialog::Status BudgetsVarianceDialog::statusOf(const BudgetVarianceLine& line)
+const char* budgetColour(const Budget& l)
 {
-    if (!budgetSet(line))
-        return {QStringLiteral("No Budget Set"), QStringLiteral("#64748B")};
-    const double used = usedPercent(line);
-    const auto text = [used](const char* word) {
-        return QStringLiteral("%1%2 (%3%)").arg(QLatin1String(word), QString(), QString::number(used, 'f', 1));
-    };
-    if (!isIncome(line) && line.actual > line.budget + 0.01)
-        return {text("OVERSPENT "), QStringLiteral("#DC2626")};
-    if (!isIncome(line) && used >= 90.0)
-        return {text("NEAR LIMIT "), QStringLiteral("#D97706")};
-    return {text("ON TRACK "), QStringLiteral("#059669")};
+    if (!budgetSet(l))
+        return "#64748B";
+    if (!budgetIncome(l) && l.actual > l.budget + 0.01)
+        return "#DC2626";
+    return !budgetIncome(l) && budgetUsed(l) >= 90.0 ? "#D97706" : "#059669";
 }
 
-void BudgetsVarianceDialog::run(VaultDatabase& db, QWidget* page)
+// "No Budget Set", or the word and the share used, as "NEAR LIMIT  (100.0%)".
+QString budgetStatus(const Budget& l)
 {
-    if (!RegisterDialog::mayOpen(&db, kBudgetFrame, page))
-        return;
-    RegisterDialog dialog(kBudgetFrame, db, page);
-    BudgetsVarianceDialog studio(dialog);
-    dialog.setWindowTitle(QStringLiteral("Monthly Budgets vs. Actuals Variance Studio \u2014 ") + studio.month);
-    dialog.headerLabel()->setText(
-        QStringLiteral("Monthly Revenue Targets & Expense Budgets vs. Actuals (%1)").arg(studio.month));
-    dialog.rows()->setHeaderData(3, Qt::Horizontal, QStringLiteral("Actual (%1)").arg(studio.month));
-    QObject::connect(dialog.headerButton(0), &QPushButton::clicked, &dialog, [&studio] { studio.exportReport(); });
-    QObject::connect(dialog.headerButton(1), &QPushButton::clicked, &dialog, [&studio] { studio.save(); });
-    dialog.setRefill([&studio] { studio.fill(); });
-    dialog.run();
+    if (!budgetSet(l))
+        return QStringLiteral("No Budget Set");
+    const char* word = !budgetIncome(l) && l.actual > l.budget + 0.01 ? "OVERSPENT "
+        : !budgetIncome(l) && budgetUsed(l) >= 90.0                  ? "NEAR LIMIT "
+                                                                      : "ON TRACK ";
+    return QStringLiteral("%1%2 (%3%)").arg(QLatin1String(word), QString(), QString::number(budgetUsed(l), 'f', 1));
 }
 
-void BudgetsVarianceDialog::fill()
-{
-    lines = dialog.store().computeBudgetVsActuals(dialog.tenant(), month);
-    budgets.clear();
-    dialog.setRecords(lines, [this](const BudgetVarianceLine& l, RegisterRow& row) {
-        row.setCell(0, l.accountCode + QStringLiteral(" \u2014 ") + l.accountName);
-        row.setCell(1, l.accountType);
-        row.setCell(3, dialog.money(l.actual));
-        const double v = variance(l);
-        row.setCell(4, (v >= 0 ? QStringLiteral("+ ") : QStringLiteral("- ")) + dialog.money(std::abs(v)));
-        const Status s = statusOf(l);
-        row.setStatusCell(5, s.text, s.colour);
-    });
-    // The budget boxes are read back at Save, so every row has its own from the start.
-    for (int r = 0; r < int(lines.size()); ++r) {
-        auto* cell = new QWidget(dialog.table());
-        auto* layout = new QHBoxLayout(cell);
-        layout->setContentsMargins(6, 4, 6, 4);
-        QDoubleSpinBox* box = dialog.moneyBox(0, 999999999, lines[std::size_t(r)].budget, cell);
-        box->setObjectName(QStringLiteral("MonthlyBudget"));
-        box->setGroupSeparatorShown(true);
-        if (!dialog.writesOffered())
-            box->setReadOnly(true);
-        layout->addWidget(box);
-        dialog.placeWidget(r, kBudgetColumn, cell);
-        budgets.push_back(box);
-    }
-}
+constexpr RecordColumn<Budget> kBudgetColumns[] = {
+    {{"Account", ColumnFit::Stretch}, {.text = [](const auto& l) { return l.accountCode + QStringLiteral(" \u2014 ") + l.accountName; }}},
+    {{"Category"}, {.member = &Budget::accountType}},
+    {{"Monthly Budget", ColumnFit::Width, 200}},
+    {{"Actual"}, {.money = &Budget::actual}}, // its title names the month
+    {{"Variance"}, {.make = [](const RegisterDialog& d, const Budget& l) {
+        const double v = budgetVariance(l);
+        return (v >= 0 ? QStringLiteral("+ ") : QStringLiteral("- ")) + d.money(std::abs(v)); }}},
+    {{"Status / % Used"}, {.text = budgetStatus, .look = CellLook::Status, .colourOf = budgetColour}}};
 
-void BudgetsVarianceDialog::save()
-{
-    if (!dialog.mayWrite())
-        return;
-    std::vector<std::pair<QString, double>> saved;
-    for (std::size_t i = 0; i < lines.size() && i < budgets.size(); ++i) {
-        saved.emplace_back(lines[i].accountCode, std::max(budgets[i]->value(), 0.0));
-        dialog.store().setMonthlyAccountBudget(dialog.tenant(), month, lines[i].accountCode, budgets[i]->value(), true);
-    }
-    dialog.refill();
-    // The store reports nothing: what the refill reads back is what was stored.
-    for (const auto& [code, amount] : saved) {
-        const auto stored = std::find_if(lines.begin(), lines.end(),
-                                         [&code](const BudgetVarianceLine& l) { return l.accountCode == code; });
-        if (stored == lines.end() || std::abs(stored->budget - amount) > 0.005) {
-            dialog.notSaved(QString());
-            return;
-        }
-    }
-    UiKit::showToast(dialog.page(), QStringLiteral("Monthly Budgets Saved"),
-                     QStringLiteral("Updated targets & variance tracking for %1.").arg(month));
-}
-
-void BudgetsVarianceDialog::exportReport()
-{
-    const QString path =
-        RegisterDialog::askSavePath(&dialog, QStringLiteral("Export Budget vs. Actuals Variance PDF"),
-                                    QStringLiteral("Budget_Variance_%1.pdf").arg(month),
-                                    QStringLiteral("PDF Documents (*.pdf)"));
-    if (path.isEmpty())
-        return;
-    if (!writeReport(dialog.store(), dialog.tenant(), month, dialog.currency(), path)) {
-        dialog.warn(QStringLiteral("File not saved"), path);
-        return;
-    }
-    UiKit::showToast(dialog.page(), QStringLiteral("Budget Variance PDF Exported"), path);
-    WrittenFileOpener::open(path);
-}
-
-QString BudgetsVarianceDialog::reportHtml(const QString& business, const QString& month, const QString& currency,
-                                          const std::vector<BudgetVarianceLine>& lines)
+// The report of the budgets stored for the month, not edits in the table that were never saved.
+bool writeBudgetReport(RegisterDialog& d, const QString& path)
 {
     QString rows;
-    for (const BudgetVarianceLine& l : lines)
+    for (const Budget& l : d.store().computeBudgetVsActuals(d.tenant(), budgetMonth()))
         rows += QStringLiteral("<tr><td>%1 \u2014 %2</td><td>%3</td><td align='right'>%4</td><td align='right'>%5</td>"
                                "<td align='right'><b>%6</b></td><td>%7</td></tr>")
                     .arg(l.accountCode.toHtmlEscaped(), l.accountName.toHtmlEscaped(), l.accountType.toHtmlEscaped(),
-                         moneyText(l.budget), moneyText(l.actual), moneyText(variance(l)),
-                         budgetSet(l) ? QString::number(usedPercent(l), 'f', 1) + u'%' : QStringLiteral("\u2014"));
-    return QStringLiteral(
-               "<html><body style='font-family:sans-serif; padding:18px;'><h2>%1 \u2014 BUDGET VS. ACTUALS VARIANCE "
-               "REPORT (%2)</h2><table width='100%' border='1' cellspacing='0' cellpadding='6' "
-               "style='border-collapse:collapse; border-color:#CBD5E1;'><tr style='background:#F1F5F9;'>"
-               "<th>Account</th><th>Type</th><th>Budget (%3)</th><th>Actual (%3)</th><th>Variance</th>"
-               "<th>% Used</th></tr>%4</table></body></html>")
-        .arg(business.toHtmlEscaped(), month.toHtmlEscaped(), currency.toHtmlEscaped(), rows);
-}
-
-bool BudgetsVarianceDialog::writeReport(VaultDatabase& db, const QString& tenant, const QString& month,
-                                        const QString& currency, const QString& path)
-{
-    if (path.trimmed().isEmpty())
-        return false;
-    // The stored budgets, not edits in the table that were never saved.
-    const QString html =
-        reportHtml(db.tenantConfig().name, month, currency, db.computeBudgetVsActuals(tenant, month));
+                         moneyText(l.budget), moneyText(l.actual), moneyText(budgetVariance(l)),
+                         budgetSet(l) ? QString::number(budgetUsed(l), 'f', 1) + u'%' : QStringLiteral("\u2014"));
+    const QString html = QStringLiteral(
+        "<html><body style='font-family:sans-serif; padding:18px;'><h2>%1 \u2014 BUDGET VS. ACTUALS VARIANCE "
+        "REPORT (%2)</h2><table width='100%' border='1' cellspacing='0' cellpadding='6' "
+        "style='border-collapse:collapse; border-color:#CBD5E1;'><tr style='background:#F1F5F9;'>"
+        "<th>Account</th><th>Type</th><th>Budget (%3)</th><th>Actual (%3)</th><th>Variance</th>"
+        "<th>% Used</th></tr>%4</table></body></html>")
+        .arg(d.businessName().toHtmlEscaped(), budgetMonth().toHtmlEscaped(), d.currency().toHtmlEscaped(), rows);
     PdfFileWriter::PageSetup page;
     page.title = QStringLiteral("Budget vs. Actuals Variance Report");
     return PdfFileWriter::writeHtml(path, html, page, QFont(QStringLiteral("Inter"), 10), false);
 }
+
+void exportBudgetReport(RegisterDialog& d, const Budget&)
+{
+    const QString path = RegisterDialog::askSavePath(&d, QStringLiteral("Export Budget vs. Actuals Variance PDF"),
+                                                     QStringLiteral("Budget_Variance_%1.pdf").arg(budgetMonth()),
+                                                     QStringLiteral("PDF Documents (*.pdf)"));
+    if (path.isEmpty())
+        return;
+    if (path.trimmed().isEmpty() || !writeBudgetReport(d, path)) {
+        d.warn(QStringLiteral("File not saved"), path);
+        return;
+    }
+    UiKit::showToast(d.page(), QStringLiteral("Budget Variance PDF Exported"), path);
+    WrittenFileOpener::open(path);
+}
+
+// The budget boxes of the rows, each naming its account.
+QList<QDoubleSpinBox*> budgetBoxes(const RegisterDialog& d)
+{
+    return d.table()->findChildren<QDoubleSpinBox*>(QStringLiteral("MonthlyBudget"));
+}
+
+// The store reports nothing: what the refill reads back is what was stored.
+void saveBudgets(RegisterDialog& d, const Budget&)
+{
+    std::vector<std::pair<QString, double>> saved;
+    for (QDoubleSpinBox* box : budgetBoxes(d)) {
+        const QString code = box->property("accountCode").toString();
+        saved.emplace_back(code, std::max(box->value(), 0.0));
+        d.store().setMonthlyAccountBudget(d.tenant(), budgetMonth(), code, box->value(), true);
+    }
+    d.refill();
+    const std::vector<Budget> lines = d.store().computeBudgetVsActuals(d.tenant(), budgetMonth());
+    for (const auto& [code, amount] : saved) {
+        const auto stored = std::find_if(lines.begin(), lines.end(), [&code](const Budget& l) { return l.accountCode == code; });
+        if (stored == lines.end() || std::abs(stored->budget - amount) > 0.005) {
+            d.notSaved(QString());
+            return;
+        }
+    }
+    UiKit::showToast(d.page(), QStringLiteral("Monthly Budgets Saved"),
+                     QStringLiteral("Updated targets & variance tracking for %1.").arg(budgetMonth()));
+}
+
+constexpr RecordAction<Budget> kBudgetActions[] = {
+    {.button = &kBudgetHeader[0], .own = exportBudgetReport}, {.button = &kBudgetHeader[1], .own = saveBudgets}};
+
+bool prepareBudgets(RegisterDialog& d)
+{
+    d.setWindowTitle(QStringLiteral("Monthly Budgets vs. Actuals Variance Studio \u2014 ") + budgetMonth());
+    d.headerLabel()->setText(QStringLiteral("Monthly Revenue Targets & Expense Budgets vs. Actuals (%1)").arg(budgetMonth()));
+    d.rows()->setHeaderData(3, Qt::Horizontal, QStringLiteral("Actual (%1)").arg(budgetMonth()));
+    return true;
+}
+
+// The budget boxes are read back at Save, so every row has its own from the start.
+void placeBudgetBoxes(RegisterDialog& d, const std::vector<Budget>& lines)
+{
+    for (int r = 0; r < int(lines.size()); ++r) {
+        auto* cell = new QWidget(d.table());
+        auto* layout = new QHBoxLayout(cell);
+        layout->setContentsMargins(6, 4, 6, 4);
+        QDoubleSpinBox* box = d.moneyBox(0, 999999999, lines[std::size_t(r)].budget, cell);
+        box->setObjectName(QStringLiteral("MonthlyBudget"));
+        box->setProperty("accountCode", lines[std::size_t(r)].accountCode);
+        box->setGroupSeparatorShown(true);
+        if (!d.writesOffered())
+            box->setReadOnly(true);
+        layout->addWidget(box);
+        d.placeWidget(r, kBudgetColumn, cell);
+    }
+}
+
+} // namespace
+
+constexpr RecordRegister<Budget> kBudgetsVarianceRegister{
+    .frame = {.title = "Monthly Budgets vs. Actuals Variance Studio", .minimum = {920, 560},
+              .open = {1180, 680}, // wider where the screen allows, so account names keep to a line or two
+              .opening = RegisterFrame::Opening::Resize, .header = RegisterFrame::Header::TitleRow,
+              .headerStyle = "font-size: 16px; font-weight: 800;", .titleWraps = true, .titleStretch = 1,
+              .headerActions = kBudgetHeader, .rowHeight = 42, .writeKey = "accounting.coa"},
+    .columns = kBudgetColumns, .actions = kBudgetActions,
+    .list = [](RegisterDialog& d) -> RecordList<Budget> { return d.store().computeBudgetVsActuals(d.tenant(), budgetMonth()); },
+    .prepare = prepareBudgets, .filled = placeBudgetBoxes};
 
 } // namespace zuvenika

@@ -5,234 +5,122 @@
 #include "store/VaultDatabase.h"
 #include "store/customers/Customer.h"
 #include "store/frame/FamilyRegistry.h"
-#include "store/families/finance/RecurringInvoiceSchedule.h"
 #include "ui/UiKit.h"
 #include "ui/registers/RegisterDialog.h"
 
 #include <QComboBox>
-#include <QDate>
-#include <QDateEdit>
-#include <QDialog>
-#include <QDoubleSpinBox>
-#include <QFormLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
 
+// clang-format off
 namespace zuvenika {
 
 namespace {
 
+using Schedule = RecurringInvoiceSchedule;
+
 constexpr RegisterAction kRecurringHeader[] = {
     {.text = "  Run Due Schedules Now", .glyph = 0xF0E7, .glyphSize = 13, .name = "AccentBtn"},
-    {.text = "  New Schedule", .glyph = 0xF067, .glyphSize = 13},
-};
+    {.text = "  New Schedule", .glyph = 0xF067, .glyphSize = 13}};
 constexpr RegisterAction kRecurringRemove{.text = "Remove", .look = RegisterAction::Look::TableAction};
 
-using RecurringFit = RegisterColumn::Fit;
-constexpr RegisterColumn kRecurringColumns[] = {
-    {"Ref"},
-    {"Client", RecurringFit::Width, 200},
-    {"Contract / Retainer", RecurringFit::Stretch},
-    {"Frequency"},
-    {"Next Run"},
-    {"Amount (Incl. Tax)"},
-    {"Action", RecurringFit::Painted, 120},
-};
+enum class ScheduleField : int { Client, Phone, Service, Cycle, Date, Net, Tax };
+constexpr RegisterChoice kBillingCycles[] = {{"Monthly", "monthly"}, {"Weekly", "weekly"},
+                                             {"Quarterly (Every 3 Months)", "quarterly"}, {"Annual (Every 12 Months)", "annual"}};
+constexpr RegisterField kScheduleFields[] = {
+    {.kind = FieldKind::Editable, .label = "Client Name *:", .name = "clientName"},
+    {.kind = FieldKind::Text, .text = "Optional phone for SMS/WhatsApp invoice alerts", .label = "Client Phone:", .name = "clientPhone"},
+    {.kind = FieldKind::Text, .text = "e.g. Monthly IT Support Retainer / Shop Unit Rent", .label = "Service / Contract *:",
+     .name = "service"},
+    {.kind = FieldKind::Choice, .label = "Billing Cycle:", .name = "cycle", .choices = kBillingCycles},
+    {.kind = FieldKind::Date, .label = "First / Next Invoice Date:", .name = "nextDate"},
+    {.kind = FieldKind::Money, .text = "", .label = "Net Retainer Amount:", .name = "netAmount", .minimum = 1,
+     .maximum = 999999999, .start = 10000, .groupDigits = true},
+    {.kind = FieldKind::Number, .label = "VAT / Tax Rate:", .name = "taxRate", .minimum = 0, .maximum = 100, .start = 16,
+     .decimals = 1, .suffix = " %"}};
+constexpr RegisterSheet kScheduleSheet{
+    .title = "Create Recurring Retainer / Subscription Schedule", .minWidth = 460, .left = 22, .top = 18, .right = 22,
+    .bottom = 18, .form = {.panel = RegisterForm::Panel::FormRows, .fields = kScheduleFields, .spacing = 10},
+    .buttons = RegisterSheet::Buttons::Primary, .okText = "Save"};
+constexpr RecordBinding<Schedule> kScheduleBindings[] = {
+    {ScheduleField::Client, &Schedule::customer_name}, {ScheduleField::Phone, &Schedule::customer_phone},
+    {ScheduleField::Cycle, &Schedule::frequency}, {ScheduleField::Date, &Schedule::next_run_date},
+    {ScheduleField::Service, &Schedule::notes}, {RecordSource::Currency, &Schedule::currency}};
+constexpr int kScheduleRequired[] = {int(ScheduleField::Client), int(ScheduleField::Service)};
 
-constexpr RegisterFrame kRecurringFrame{
-    .title = "Recurring Retainer Invoices & Subscriptions",
-    .minimum = {820, 520},
-    .open = {1180, 620}, // wider than its minimum where the screen allows, so the contracts have room
-    .opening = RegisterFrame::Opening::Resize,
-    .header = RegisterFrame::Header::TitleRow,
-    .headerText = "Recurring Retainer Invoices & Contracts",
-    .headerStyle = "font-size: 16px; font-weight: 800;",
-    .captionText = "Automate monthly rent, retainers, SaaS subscriptions, maintenance contracts & school/club "
-                   "billing. Due schedules generate official Tax Invoices and advance their next billing date "
-                   "automatically.",
-    .headerActions = kRecurringHeader,
-    .columns = kRecurringColumns,
-    .rowHeight = 42,
-    .horizontalScroll = true, // where the window is too narrow, sideways rather than the actions out of sight
-    .writeKey = "documents.invoices",
-    .family = &FamilyRegistry::recurringSchedules,
-};
-
-struct BillingCycle
-{
-    const char* label;
-    const char* key;
-};
-constexpr BillingCycle kBillingCycles[] = {{"Monthly", "monthly"},
-                                           {"Weekly", "weekly"},
-                                           {"Quarterly (Every 3 Months)", "quarterly"},
-                                           {"Annual (Every 12 Months)", "annual"}};
-
-} // namespace
-
-RecurringInvoicesDialog::RecurringInvoicesDialog(RegisterDialog& dialog)
-    : dialog(dialog)
-{
-}
-
-double RecurringInvoicesDialog::amountWithTax(const RecurringInvoiceSchedule& schedule)
+// A schedule's amount as listed: its lines net of discount, with their tax.
+double scheduleAmount(const Schedule& s)
 {
     double total = 0;
-    for (const DocumentLineItem& line : schedule.items)
+    for (const DocumentLineItem& line : s.items)
         total += line.net() * (1.0 + line.tax_rate / 100.0);
     return total;
 }
 
-void RecurringInvoicesDialog::run(VaultDatabase& db, QWidget* page)
-{
-    if (!RegisterDialog::storeReady(&db))
-        return;
-    RegisterDialog dialog(kRecurringFrame, db, page);
-    RecurringInvoicesDialog reg(dialog);
-    QObject::connect(dialog.headerButton(0), &QPushButton::clicked, &dialog, [&reg] { reg.runDue(); });
-    QObject::connect(dialog.headerButton(1), &QPushButton::clicked, &dialog, [&reg] { reg.newSchedule(); });
-    dialog.setRefill([&reg] { reg.fill(); });
-    dialog.run();
-}
+constexpr RecordColumn<Schedule> kRecurringColumns[] = {
+    {{"Ref"}, {.member = &Schedule::schedule_number}},
+    {{"Client", ColumnFit::Width, 200}, {.member = &Schedule::customer_name}},
+    {{"Contract / Retainer", ColumnFit::Stretch}, {.text = [](const auto& s) {
+        return !s.notes.trimmed().isEmpty() ? s.notes.trimmed() : s.items.isEmpty() ? QStringLiteral("Recurring Retainer")
+                                                                                     : s.items.first().name; }}},
+    {{"Frequency"}, {.text = [](const auto& s) { return s.frequency.toUpper(); }}},
+    {{"Next Run"}, {.text = [](const auto& s) { return s.is_active ? s.next_run_date : s.next_run_date + QStringLiteral(" (PAUSED)"); }}},
+    {{"Amount (Incl. Tax)"}, {.text = [](const auto& s) { return moneyText(scheduleAmount(s), {.currency = s.currency}); }}},
+    {{"Action", ColumnFit::Painted, 120}}};
 
-void RecurringInvoicesDialog::fill()
+void runDueSchedules(RegisterDialog& d, const Schedule&)
 {
-    const SharedRecords<RecurringInvoiceSchedule> schedules = dialog.store().sharedRecurringSchedules(dialog.tenant());
-    dialog.setRecords(schedules, [this](const RecurringInvoiceSchedule& s, RegisterRow& row) {
-        QString contract = s.notes.trimmed();
-        if (contract.isEmpty())
-            contract = s.items.isEmpty() ? QStringLiteral("Recurring Retainer") : s.items.first().name;
-        row.setCell(0, s.schedule_number);
-        row.setCell(1, s.customer_name);
-        row.setCell(2, contract);
-        row.setCell(3, s.frequency.toUpper());
-        row.setCell(4, s.is_active ? s.next_run_date : s.next_run_date + QStringLiteral(" (PAUSED)"));
-        row.setCell(5, moneyText(amountWithTax(s), {.currency = s.currency}));
-        row.addAction(6, kRecurringRemove, [this, id = s.id] {
-            if (!dialog.mayWrite())
-                return;
-            // Removed without asking; a failed delete is shown, the list shows what is stored.
-            if (!dialog.store().deleteRecurringSchedule(dialog.tenant(), id))
-                dialog.notSaved(QString());
-            dialog.refill();
-        });
-    });
-}
-
-void RecurringInvoicesDialog::runDue()
-{
-    if (!dialog.mayWrite())
-        return;
     QList<QString> numbers;
-    const int issued = dialog.store().runDueRecurringInvoices(dialog.tenant(), Clock::today(), &numbers);
-    dialog.refill();
+    const int issued = d.store().runDueRecurringInvoices(d.tenant(), Clock::today(), &numbers);
+    d.refill();
     if (issued < 1) {
-        dialog.notify(QStringLiteral("All Caught Up"), QStringLiteral("No recurring schedules are due on or before today."));
+        d.notify(QStringLiteral("All Caught Up"), QStringLiteral("No recurring schedules are due on or before today."));
         return;
     }
-    UiKit::showToast(dialog.page(), QStringLiteral("%1 Recurring Invoice(s) Generated").arg(issued),
+    UiKit::showToast(d.page(), QStringLiteral("%1 Recurring Invoice(s) Generated").arg(issued),
                      numbers.join(QStringLiteral(", ")) + QStringLiteral(" posted & next billing dates advanced."));
 }
 
-void RecurringInvoicesDialog::newSchedule()
-{
-    if (!dialog.mayWrite())
-        return;
-    QDialog form(&dialog);
-    form.setWindowTitle(QStringLiteral("Create Recurring Retainer / Subscription Schedule"));
-    form.setMinimumWidth(460);
-    auto* layout = new QVBoxLayout(&form);
-    layout->setContentsMargins(22, 18, 22, 18);
-    auto* rows = new QFormLayout;
-    rows->setSpacing(10);
-    layout->addLayout(rows);
-
-    auto* client = new QComboBox(&form);
-    client->setObjectName(QStringLiteral("clientName"));
-    client->setEditable(true);
-    for (const Customer& c : dialog.store().getCustomers(dialog.tenant()))
-        client->addItem(c.name);
-    client->setCurrentIndex(-1);
-    auto* phone = new QLineEdit(&form);
-    phone->setObjectName(QStringLiteral("clientPhone"));
-    phone->setPlaceholderText(QStringLiteral("Optional phone for SMS/WhatsApp invoice alerts"));
-    auto* service = new QLineEdit(&form);
-    service->setObjectName(QStringLiteral("service"));
-    service->setPlaceholderText(QStringLiteral("e.g. Monthly IT Support Retainer / Shop Unit Rent"));
-    auto* cycle = new QComboBox(&form);
-    cycle->setObjectName(QStringLiteral("cycle"));
-    for (const BillingCycle& c : kBillingCycles)
-        cycle->addItem(QLatin1String(c.label), QLatin1String(c.key));
-    auto* date = new QDateEdit(Clock::today(), &form);
-    date->setObjectName(QStringLiteral("nextDate"));
-    date->setCalendarPopup(true);
-    date->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    auto* net = new QDoubleSpinBox(&form);
-    net->setObjectName(QStringLiteral("netAmount"));
-    net->setRange(1, 999999999);
-    net->setDecimals(2);
-    net->setPrefix(dialog.currency() + u' ');
-    net->setGroupSeparatorShown(true);
-    net->setValue(10000);
-    auto* tax = new QDoubleSpinBox(&form);
-    tax->setObjectName(QStringLiteral("taxRate"));
-    tax->setRange(0, 100);
-    tax->setDecimals(1);
-    tax->setSuffix(QStringLiteral(" %"));
-    tax->setValue(16);
-    rows->addRow(QStringLiteral("Client Name *:"), client);
-    rows->addRow(QStringLiteral("Client Phone:"), phone);
-    rows->addRow(QStringLiteral("Service / Contract *:"), service);
-    rows->addRow(QStringLiteral("Billing Cycle:"), cycle);
-    rows->addRow(QStringLiteral("First / Next Invoice Date:"), date);
-    rows->addRow(QStringLiteral("Net Retainer Amount:"), net);
-    rows->addRow(QStringLiteral("VAT / Tax Rate:"), tax);
-
-    QPushButton* save = RegisterDialog::addOkCancel(form, layout, QStringLiteral("Save"));
+constexpr RecordAction<Schedule> kRecurringActions[] = {
+    {.button = &kRecurringHeader[0], .own = runDueSchedules},
     // Checked and stored before the form closes: a refusal keeps it open with what was typed.
-    QObject::connect(save, &QPushButton::clicked, &form, [this, &form] {
-        if (saveFrom(&form))
-            form.accept();
-    });
-    form.exec();
-}
+    {.button = &kRecurringHeader[1], .sheet = &kScheduleSheet, .sheetForm = kScheduleBindings,
+     .sheetReady = [](RegisterDialog& d, RegisterFormFields& form) {
+         QComboBox* client = form.list(ScheduleField::Client);
+         for (const Customer& c : d.store().getCustomers(d.tenant()))
+             client->addItem(c.name);
+         client->setCurrentIndex(-1); },
+     .fromSheet = [](const RegisterFormFields& form, Schedule& s) {
+         DocumentLineItem line;
+         line.name = s.notes;
+         line.unit = QStringLiteral("service");
+         line.quantity = 1;
+         line.unit_price = form.value(ScheduleField::Net);
+         line.discount_percent = 0;
+         line.tax_rate = form.value(ScheduleField::Tax);
+         s.items = {line}; },
+     .required = kScheduleRequired, .missing = "Enter both the client name and contract description.",
+     .missingTitle = "Missing Fields", .prepare = [](RegisterDialog& d, Schedule& s) {
+         s.tenant_id = d.tenant();
+         return true; },
+     .save = &VaultDatabase::upsertRecurringSchedule, .doneTitle = {"Schedule Saved"},
+     .doneDetail = {.make = [](const RegisterDialog&, const Schedule& s) { return s.customer_name + QStringLiteral(" · ") + s.frequency.toUpper(); }}},
+    // Removed without asking; a failed delete is shown, the list shows what is stored.
+    {.button = &kRecurringRemove, .column = 6, .store = [](RegisterDialog& d, Schedule& s, QString*) {
+         return d.store().deleteRecurringSchedule(d.tenant(), s.id); }}};
 
-bool RecurringInvoicesDialog::saveFrom(QWidget* form)
-{
-    const QString client = form->findChild<QComboBox*>(QStringLiteral("clientName"))->currentText().trimmed();
-    const QString service = form->findChild<QLineEdit*>(QStringLiteral("service"))->text().trimmed();
-    if (client.isEmpty() || service.isEmpty()) {
-        UiKit::showToast(form, QStringLiteral("Missing Fields"),
-                         QStringLiteral("Enter both the client name and contract description."), true);
-        return false;
-    }
-    if (!dialog.mayWrite())
-        return false;
-    RecurringInvoiceSchedule s;
-    s.tenant_id = dialog.tenant();
-    s.customer_name = client;
-    s.customer_phone = form->findChild<QLineEdit*>(QStringLiteral("clientPhone"))->text().trimmed();
-    s.frequency = form->findChild<QComboBox*>(QStringLiteral("cycle"))->currentData().toString();
-    s.next_run_date = form->findChild<QDateEdit*>(QStringLiteral("nextDate"))->date().toString(Qt::ISODate);
-    s.currency = dialog.currency();
-    s.notes = service;
-    DocumentLineItem line;
-    line.name = service;
-    line.unit = QStringLiteral("service");
-    line.quantity = 1;
-    line.unit_price = form->findChild<QDoubleSpinBox*>(QStringLiteral("netAmount"))->value();
-    line.discount_percent = 0;
-    line.tax_rate = form->findChild<QDoubleSpinBox*>(QStringLiteral("taxRate"))->value();
-    s.items = {line};
-    if (!dialog.store().upsertRecurringSchedule(dialog.tenant(), s)) {
-        RegisterDialog::showNotSaved(form, QString());
-        return false;
-    }
-    dialog.refill();
-    dialog.notify(QStringLiteral("Schedule Saved"), client + QStringLiteral(" · ") + s.frequency.toUpper());
-    return true;
-}
+} // namespace
+
+constexpr RecordRegister<Schedule> kRecurringInvoicesRegister{
+    .frame = {.title = "Recurring Retainer Invoices & Subscriptions", .minimum = {820, 520},
+              .open = {1180, 620}, // wider than its minimum where the screen allows, so the contracts have room
+              .opening = RegisterFrame::Opening::Resize, .header = RegisterFrame::Header::TitleRow,
+              .headerText = "Recurring Retainer Invoices & Contracts", .headerStyle = "font-size: 16px; font-weight: 800;",
+              .captionText = "Automate monthly rent, retainers, SaaS subscriptions, maintenance contracts & school/club "
+                             "billing. Due schedules generate official Tax Invoices and advance their next billing date "
+                             "automatically.",
+              .headerActions = kRecurringHeader, .rowHeight = 42,
+              .horizontalScroll = true, // where the window is too narrow, sideways rather than the actions out of sight
+              .writeKey = "documents.invoices", .family = &FamilyRegistry::recurringSchedules},
+    .columns = kRecurringColumns, .actions = kRecurringActions, .shared = &VaultDatabase::sharedRecurringSchedules,
+    .opens = RecordSteps::storeOpen};
 
 } // namespace zuvenika

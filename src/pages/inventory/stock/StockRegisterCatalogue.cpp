@@ -37,3 +37,19 @@ void StockRegisterCatalogue::fill(QComboBox* list, const QList<InventoryItem>& i
 }
 
 } // namespace zuvenika
+
+namespace zuvenika {
+
+bool StockRegisterCatalogue::fill(RegisterDialog& dialog, int at, int minimum, const char* title, const char* detail,
+                                  QString (*text)(const RegisterDialog&, const InventoryItem&))
+{
+    const QList<InventoryItem> items = dialog.store().getInventoryItems(dialog.tenant(), false);
+    if (items.size() < minimum) {
+        UiKit::showToast(dialog.page(), QString::fromUtf8(title), QString::fromUtf8(detail), true);
+        return false;
+    }
+    fill(dialog.fields().list(at), items, [&](const InventoryItem& it) { return text(dialog, it); });
+    return true;
+}
+
+} // namespace zuvenika

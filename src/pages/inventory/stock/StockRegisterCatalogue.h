@@ -12,6 +12,7 @@ class QWidget;
 
 namespace zuvenika {
 
+class RegisterDialog;
 class VaultDatabase;
 
 // The catalogue a stock register works on: every item of the tenant, inactive ones too, in the
@@ -32,6 +33,16 @@ public:
     // Fills a form's list of records (such a box) with the items likewise.
     static void fill(QComboBox* list, const QList<InventoryItem>& items,
                      const std::function<QString(const InventoryItem&)>& text);
+    // A register's form list (field `at`) filled likewise as it opens, each entry shown by `text`;
+    // with fewer than `minimum` items, false and the warning toast on the page instead.
+    static bool fill(RegisterDialog& dialog, int at, int minimum, const char* title, const char* detail,
+                     QString (*text)(const RegisterDialog&, const InventoryItem&));
+    template <typename E>
+    static bool fill(RegisterDialog& dialog, E field, int minimum, const char* title, const char* detail,
+                     QString (*text)(const RegisterDialog&, const InventoryItem&))
+    {
+        return fill(dialog, int(field), minimum, title, detail, text);
+    }
 };
 
 } // namespace zuvenika

@@ -58,4 +58,13 @@ bool WastageCertificate::write(const StockWastageRecord& record, const QString& 
     return PdfFileWriter::writeHtml(path, html(record, businessName), page, font, true);
 }
 
+constexpr RecordFile<StockWastageRecord> WastageCertificate::file{
+    .caption = "Export Stock Write-Off Certificate PDF",
+    .name = [](const StockWastageRecord& r) { return r.wastage_number + QStringLiteral("_Certificate.pdf"); },
+    .write = [](RegisterDialog& d, const StockWastageRecord& r, const QString& path) {
+        return write(r, d.businessName(), path);
+    },
+    .doneTitle = "Certificate Exported",
+};
+
 } // namespace zuvenika

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/families/stock/StockWastageRecord.h"
+#include "ui/registers/RecordRegister.h"
 
 #include <QString>
 
@@ -15,6 +16,8 @@ public:
     static QString html(const StockWastageRecord& record, const QString& businessName);
     // Writes it through the one PDF writer; false when the path is blank or the file was not written.
     static bool write(const StockWastageRecord& record, const QString& businessName, const QString& path);
+    // As a register's row saves it: "WST-0001_Certificate.pdf" proposed, "Certificate Exported" once written.
+    static const RecordFile<StockWastageRecord> file;
 };
 
 } // namespace zuvenika

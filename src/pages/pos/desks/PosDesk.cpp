@@ -10,4 +10,24 @@ PosDesk::PosDesk(PosPage& page, const RegisterFrame& frame)
 {
 }
 
+QWidget* deskPage(PosPage& page)
+{
+    return &page;
+}
+
+void deskCountersChanged(RegisterDialog& desk)
+{
+    deskSale(desk).page().updateLayawayAndJobBadges();
+}
+
+void deskCartChanged(RegisterDialog& desk)
+{
+    deskSale(desk).page().rebuildCartTable();
+}
+
+PosSaleAccess deskSale(const RegisterDialog& desk)
+{
+    return PosSaleAccess(*static_cast<PosPage*>(desk.page()));
+}
+
 } // namespace zuvenika

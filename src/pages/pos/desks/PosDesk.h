@@ -1,15 +1,17 @@
 #pragma once
 
 #include "pages/pos/PosSaleAccess.h"
+#include "ui/registers/RecordRegister.h"
 #include "ui/registers/RegisterDialog.h"
 
 namespace zuvenika {
 
 class PosPage;
 
-// What every counter desk stands on: the register frame built from its descriptor over the page,
-// and the page's sale as desks reach it. A desk is a class of its own holding its state; it opens
-// with a static open(PosPage&), which the page calls from its one line for the desk.
+// What every counter desk stands on: the register frame over the page, and the page's sale as
+// desks reach it. A desk is a description its page runs with runDesk, its hooks reaching the sale
+// through deskSale; a desk with state of its own (the tables desk's floor) is a class on PosDesk
+// with a static open(PosPage&).
 class PosDesk
 {
 protected:
@@ -18,5 +20,21 @@ protected:
     PosSaleAccess sale;
     RegisterDialog shell;
 };
+
+// The page as the widget a desk opens over, and the sale of the page a desk runs over.
+QWidget* deskPage(PosPage& page);
+PosSaleAccess deskSale(const RegisterDialog& desk);
+
+// A desk's change the page shows: its counters of open layaways, jobs and deliveries read again,
+// or its cart drawn again (a rule that prices it changed).
+void deskCountersChanged(RegisterDialog& desk);
+void deskCartChanged(RegisterDialog& desk);
+
+// Runs a desk over the page (which has checked its store is open).
+template <typename R>
+void runDesk(const RecordRegister<R>& desk, PosPage& page)
+{
+    runRecordRegister(desk, &PosSaleAccess(page).store(), deskPage(page));
+}
 
 } // namespace zuvenika

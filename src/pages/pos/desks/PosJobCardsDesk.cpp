@@ -2,6 +2,7 @@
 
 #include "core/Clock.h"
 #include "pages/pos/PosPage.h"
+#include "services/printing/JobCardDocument.h"
 #include "services/printing/WrittenFileOpener.h"
 #include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
@@ -272,7 +273,7 @@ void PosJobCardsDesk::savePdf(const ServiceJobCard& card)
                                                      QStringLiteral("PDF Documents (*.pdf)"));
     if (path.isEmpty())
         return;
-    if (!sale.page().exportJobCardPdf(card, path)) {
+    if (!JobCardDocument::write(card, &shell.store(), path)) {
         shell.warn(QStringLiteral("File not saved"), path);
         return;
     }

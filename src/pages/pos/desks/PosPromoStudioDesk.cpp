@@ -2,94 +2,70 @@
 
 #include "core/Clock.h"
 #include "core/MoneyText.h"
-#include "pages/pos/PosPage.h"
+#include "pages/pos/desks/PosDesk.h"
 #include "store/VaultDatabase.h"
 #include "store/frame/FamilyRegistry.h"
-#include "store/families/counter/PromoVoucherRule.h"
-#include "ui/UiKit.h"
 
-#include <QComboBox>
-#include <QDoubleSpinBox>
-#include <QHBoxLayout>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QSet>
 
-#include <algorithm>
-
+// clang-format off
 namespace zuvenika {
 
 namespace {
 
+using Promo = PromoVoucherRule;
+
 // The rule types the form offers (shown text, stored type).
 constexpr RegisterChoice kPromoRuleKinds[] = {
-    {"Gift Voucher (Balance)", "voucher"},    {"Promo Code (% Off)", "percent_code"},
-    {"Promo Code (Fixed Off)", "fixed_code"}, {"Buy 2 Get 1 Free (BOGO)", "bogo"},
-    {"Happy Hour (% Off)", "happy_hour"},
-};
+    {"Gift Voucher (Balance)", "voucher"}, {"Promo Code (% Off)", "percent_code"}, {"Promo Code (Fixed Off)", "fixed_code"},
+    {"Buy 2 Get 1 Free (BOGO)", "bogo"}, {"Happy Hour (% Off)", "happy_hour"}};
 constexpr RegisterAction kPromoSave{.text = "  + Save Rule"};
-constexpr RegisterAction kPromoDelete{.glyph = 0xF2ED,
-                                      .glyphSize = 10,
-                                      .glyphColour = "#EF4444",
-                                      .look = RegisterAction::Look::TableAction,
-                                      .height = 26,
-                                      .width = 26,
-                                      .tip = "Delete rule"};
-
+constexpr RegisterAction kPromoDelete{.glyph = 0xF2ED, .glyphSize = 10, .glyphColour = "#EF4444",
+                                      .look = RegisterAction::Look::TableAction, .height = 26, .width = 26, .tip = "Delete rule"};
 enum class PromoField : int { Kind, Code, Title, Value, Save };
-using PromoKind = RegisterField::Kind;
 constexpr RegisterField kPromoFields[] = {
-    {.kind = PromoKind::Choice, .choices = kPromoRuleKinds, .width = RegisterField::Width::Fixed},
+    {.kind = FieldKind::Choice, .choices = kPromoRuleKinds, .width = RegisterField::Width::Fixed},
     // The example is the field's only label: shown whole.
-    {.kind = PromoKind::Text,
-     .text = "Code (e.g. GIFT-5000 or VIP15)",
-     .stretch = 1,
-     .width = RegisterField::Width::Placeholder},
-    {.kind = PromoKind::Text, .text = "Title / Description", .stretch = 1},
-    {.kind = PromoKind::Number, .maximum = 9999999, .start = 10},
-    {.kind = PromoKind::Action, .action = &kPromoSave},
-};
+    {.kind = FieldKind::Text, .text = "Code (e.g. GIFT-5000 or VIP15)", .stretch = 1, .width = RegisterField::Width::Placeholder,
+     .clearedAfterWrite = true},
+    {.kind = FieldKind::Text, .text = "Title / Description", .stretch = 1, .clearedAfterWrite = true},
+    {.kind = FieldKind::Number, .maximum = 9999999, .start = 10},
+    {.kind = FieldKind::Action, .action = &kPromoSave}};
+constexpr RecordBinding<Promo> kPromoBindings[] = {{PromoField::Kind, &Promo::rule_type}, {PromoField::Code, &Promo::code},
+                                                   {PromoField::Title, &Promo::title}, {PromoField::Value, &Promo::value}};
 
-constexpr RegisterColumn kPromoColumns[] = {
-    {"Code"}, {"Title & Type", RegisterColumn::Fit::Stretch}, {"Value / Balance"}, {"Status"}, {""},
-};
-
-// Never narrower than the form line needs: its controls are not squeezed below their text.
-constexpr RegisterFrame kPromoFrame{
-    .title = "Promotions, Gift Vouchers, BOGO & Happy Hour Studio",
-    .minimum = {780, 540},
-    .minimumFitsContents = true,
-    .margins = {24, 22, 24, 20},
-    .headerText = "Promotional Rules, Gift Vouchers (GIFT-XXXX), BOGO & Happy Hour",
-    .form = {.fields = kPromoFields, .left = 12, .top = 10, .right = 12, .bottom = 10, .spacing = 6},
-    .formFirst = true,
-    .columns = kPromoColumns,
-    .rowHeight = 38,
-    .closeText = "Done",
-    .writeKey = "pos.checkout",
-    .family = &FamilyRegistry::promoVoucherRules,
-    .unreadable = RegisterFrame::Unreadable::Warn,
-};
-
-QString promoValueText(const PromoVoucherRule& r, const QString& currency)
+QString promoValueText(const RegisterDialog& d, const Promo& r)
 {
     // Both gift-voucher types are stored money: their balance is what they are worth.
     if (r.isGiftVoucher())
-        return moneyText(r.remaining_balance, {.currency = currency}) + QStringLiteral(" left");
+        return moneyText(r.remaining_balance, {.currency = d.currency()}) + QStringLiteral(" left");
     if (r.rule_type == QLatin1String("bogo"))
         return QStringLiteral("Buy %1 Get %2 Free").arg(r.buy_qty).arg(r.free_qty);
     if (r.rule_type == QLatin1String("fixed_code"))
-        return u'-' + moneyText(r.value, {.currency = currency});
+        return u'-' + moneyText(r.value, {.currency = d.currency()});
     return QStringLiteral("-%1%").arg(QString::number(r.value, 'f', 1));
 }
+
+bool promoActive(const Promo& r)
+{
+    return r.is_active && !r.isExpiredOn(Clock::today());
+}
+
+constexpr RecordColumn<Promo> kPromoColumns[] = {
+    {{"Code"}, {.text = [](const auto& r) { return r.code.isEmpty() ? QStringLiteral("AUTO") : r.code; }}},
+    {{"Title & Type", ColumnFit::Stretch}, {.text = [](const auto& r) { return r.title + QStringLiteral(" (") + r.rule_type + u')'; }}},
+    {{"Value / Balance"}, {.make = promoValueText}},
+    {{"Status"}, {.text = [](const auto& r) { return promoActive(r) ? QStringLiteral("ACTIVE") : QStringLiteral("EXHAUSTED"); },
+                  .look = CellLook::Coloured, .colourOf = [](const auto& r) { return promoActive(r) ? "#059669" : "#DC2626"; }}},
+    {{""}}};
 
 // A code the studio makes for a voucher left without one: "GIFT-" and the last four digits of the
 // milliseconds since local midnight, drawn again while a stored rule holds it, so a generated code
 // never replaces a stored voucher. Empty when every such code is taken.
-QString generatedGiftCode(const std::vector<PromoVoucherRule>& stored)
+QString generatedGiftCode(const std::vector<Promo>& stored)
 {
     QSet<QString> held;
-    for (const PromoVoucherRule& r : stored)
+    for (const Promo& r : stored)
         held.insert(r.code);
     const int ms = Clock::nowUtc().toLocalTime().time().msecsSinceStartOfDay();
     const QString first = QStringLiteral("GIFT-") + QString::number(ms).right(4);
@@ -103,104 +79,52 @@ QString generatedGiftCode(const std::vector<PromoVoucherRule>& stored)
     return QString();
 }
 
-} // namespace
-
-void PosPromoStudioDesk::open(PosPage& page)
+// A rule left without a code or a title takes one; made here, a happy hour runs all day.
+bool completeRule(RegisterDialog& d, Promo& rule)
 {
-    PosPromoStudioDesk desk(page);
-    desk.shell.run();
-}
-
-PosPromoStudioDesk::PosPromoStudioDesk(PosPage& page)
-    : PosDesk(page, kPromoFrame)
-{
-    const RegisterFormFields& form = shell.fields();
-    kind = form.list(PromoField::Kind);
-    code = form.edit(PromoField::Code);
-    title = form.edit(PromoField::Title);
-    value = form.number(PromoField::Value);
-    QObject::connect(form.button(PromoField::Save), &QPushButton::clicked, &shell, [this] { save(); });
-    shell.setRefill([this] { fill(); });
-}
-
-void PosPromoStudioDesk::fill()
-{
-    const QDate today = Clock::today();
-    shell.setRecords(shell.store().getPromoVoucherRules(shell.tenant()),
-                     [this, today](const PromoVoucherRule& rule, RegisterRow& row) {
-                         row.setCell(0, rule.code.isEmpty() ? QStringLiteral("AUTO") : rule.code);
-                         row.setCell(1, rule.title + QStringLiteral(" (") + rule.rule_type + u')');
-                         row.setCell(2, promoValueText(rule, shell.currency()));
-                         const bool active = rule.is_active && !rule.isExpiredOn(today);
-                         row.setColouredCell(3, active ? QStringLiteral("ACTIVE") : QStringLiteral("EXHAUSTED"),
-                                             active ? QStringLiteral("#059669") : QStringLiteral("#DC2626"));
-                         row.setWidget(4, [this, id = rule.id] {
-                             auto* cell = new QWidget;
-                             auto* box = new QHBoxLayout(cell);
-                             box->setContentsMargins(6, 4, 6, 4);
-                             box->addWidget(shell.makeButton(kPromoDelete, cell, [this, id] { remove(id); }));
-                             return UiKit::polishTableActionCell(cell);
-                         });
-                     });
-}
-
-void PosPromoStudioDesk::save()
-{
-    if (!shell.mayWrite())
-        return;
-    PromoVoucherRule rule;
-    rule.rule_type = kind->currentData().toString();
-    rule.code = code->text().trimmed().toUpper();
+    rule.code = rule.code.toUpper();
     if (rule.code.isEmpty()) {
         const bool automatic = rule.rule_type == QLatin1String("bogo") || rule.rule_type == QLatin1String("happy_hour");
-        rule.code = automatic ? rule.rule_type.toUpper()
-                              : generatedGiftCode(shell.store().getPromoVoucherRules(shell.tenant()));
+        rule.code = automatic ? rule.rule_type.toUpper() : generatedGiftCode(d.store().getPromoVoucherRules(d.tenant()));
         if (rule.code.isEmpty()) {
-            shell.notSaved(QStringLiteral("Every generated GIFT- code is taken; type a code for this rule."));
-            return;
+            d.notSaved(QStringLiteral("Every generated GIFT- code is taken; type a code for this rule."));
+            return false;
         }
     }
-    rule.title = title->text().trimmed();
     if (rule.title.isEmpty())
-        rule.title = kind->currentText();
-    rule.value = value->value();
+        rule.title = d.fields().text(PromoField::Kind, true);
     rule.remaining_balance = rule.rule_type == QLatin1String("voucher") ? rule.value : 0;
-    // Made here, a happy hour runs all day.
     rule.start_hour = 0;
     rule.end_hour = 23;
     rule.is_active = true;
-    if (!shell.store().upsertPromoVoucherRule(shell.tenant(), rule)) {
-        shell.notSaved(QString());
-        return;
-    }
-    code->clear();
-    title->clear();
-    shell.refill();
-    sale.page().rebuildCartTable();
+    return true;
 }
 
 // Acts on the rule as stored now; a voucher that still holds money is deleted only when confirmed.
-void PosPromoStudioDesk::remove(const QString& id)
+bool mayDeleteRule(RegisterDialog& d, Promo& r)
 {
-    if (!shell.mayWrite())
-        return;
-    const std::vector<PromoVoucherRule> rules = shell.store().getPromoVoucherRules(shell.tenant());
-    const auto stored = std::find_if(rules.begin(), rules.end(), [&](const PromoVoucherRule& r) { return r.id == id; });
-    if (stored == rules.end()) {
-        shell.staleRecord();
-        return;
-    }
-    if (stored->isGiftVoucher() && stored->remaining_balance > 0.005
-        && !shell.confirm(QStringLiteral("Delete Rule?"),
-                          QStringLiteral("Gift voucher %1 still holds %2. Delete it and its balance?")
-                              .arg(stored->code, shell.money(stored->remaining_balance))))
-        return;
-    if (!shell.store().deletePromoVoucherRule(shell.tenant(), id)) {
-        shell.notSaved(QString());
-        return;
-    }
-    shell.refill();
-    sale.page().rebuildCartTable();
+    return !r.isGiftVoucher() || r.remaining_balance <= 0.005
+        || d.confirm(QStringLiteral("Delete Rule?"), QStringLiteral("Gift voucher %1 still holds %2. Delete it and its balance?")
+                                                         .arg(r.code, d.money(r.remaining_balance)));
 }
+
+constexpr RecordAction<Promo> kPromoActions[] = {
+    {.button = &kPromoSave, .prepare = completeRule, .save = &VaultDatabase::upsertPromoVoucherRule, .pageChanges = true},
+    {.button = &kPromoDelete, .column = 4, .stored = true, .prepare = mayDeleteRule,
+     .store = [](RegisterDialog& d, Promo& r, QString*) { return d.store().deletePromoVoucherRule(d.tenant(), r.id); },
+     .pageChanges = true}};
+
+} // namespace
+
+// Never narrower than the form line needs: its controls are not squeezed below their text.
+constexpr RecordRegister<Promo> kPosPromoStudioDesk{
+    .frame = {.title = "Promotions, Gift Vouchers, BOGO & Happy Hour Studio", .minimum = {780, 540}, .minimumFitsContents = true,
+              .margins = {24, 22, 24, 20}, .headerText = "Promotional Rules, Gift Vouchers (GIFT-XXXX), BOGO & Happy Hour",
+              .form = {.fields = kPromoFields, .left = 12, .top = 10, .right = 12, .bottom = 10, .spacing = 6},
+              .formFirst = true, .rowHeight = 38, .closeText = "Done", .writeKey = "pos.checkout",
+              .family = &FamilyRegistry::promoVoucherRules, .unreadable = RegisterFrame::Unreadable::Warn},
+    .columns = kPromoColumns, .form = kPromoBindings, .actions = kPromoActions,
+    .records = &VaultDatabase::getPromoVoucherRules, .opens = RecordSteps::storeOpen, .changed = deskCartChanged};
+// clang-format on
 
 } // namespace zuvenika

@@ -4,6 +4,7 @@
 #include "core/PermissionMatrix.h"
 #include "pages/pos/PosPage.h"
 #include "pages/pos/PosTabLink.h"
+#include "pages/pos/desks/KitchenTicket.h"
 #include "services/printing/WrittenFileOpener.h"
 #include "store/VaultDatabase.h"
 #include "store/counter/ParkedCartSummary.h"
@@ -736,13 +737,12 @@ void PosTablesDesk::addSpace()
 // The ticket is written first; the lines are marked sent only once the file exists.
 void PosTablesDesk::printTicket(const HospitalityTab& tab)
 {
-    PosPage& page = sale.page();
     const QString path = RegisterDialog::askSavePath(
         &shell, QStringLiteral("Save / Print Kitchen & Bar Ticket (KOT / BOT)"),
-        PosPage::suggestedKitchenTicketPath(tab.space_name), QStringLiteral("PDF Files (*.pdf)"));
+        KitchenTicket::suggestedPath(tab.space_name), QStringLiteral("PDF Files (*.pdf)"));
     if (path.isEmpty())
         return;
-    if (!page.exportKotThermalPdf(tab, QString(), path)) {
+    if (!KitchenTicket::write(tab, QString(), shell.businessName(), path)) {
         shell.warn(QStringLiteral("File not saved"), path);
         return;
     }

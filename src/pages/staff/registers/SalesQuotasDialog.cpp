@@ -3,119 +3,98 @@
 #include "core/Clock.h"
 #include "core/MoneyText.h"
 #include "store/VaultDatabase.h"
-#include "store/families/suppliers/StaffQuotaLeaderboardEntry.h"
 #include "store/frame/FamilyRegistry.h"
 #include "store/staff/StaffMember.h"
 #include "ui/registers/RegisterDialog.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 
+// clang-format off
 namespace zuvenika {
 
 namespace {
 
+using Quota = StaffQuotaLeaderboardEntry;
+
 constexpr RegisterAction kQuotaSave{.text = "  Save Monthly Quota && Accelerator", .glyph = 0xF0C7};
-
 enum class QuotaField : int { Member, Target, Accelerator, Save };
-using QuotaKind = RegisterField::Kind;
 constexpr RegisterField kQuotaFields[] = {
-    {.kind = QuotaKind::Choice, .label = "Staff:", .stretch = 1},
-    {.kind = QuotaKind::Money,
-     .text = "",
-     .label = "Target Revenue:",
-     .minimum = 0,
-     .maximum = 999999999,
-     .start = 100000,
-     .step = 10000},
-    {.kind = QuotaKind::Number,
-     .label = "Bonus Accelerator:",
-     .minimum = 0,
-     .maximum = 50,
-     .start = 2.5,
+    {.kind = FieldKind::Choice, .label = "Staff:", .stretch = 1},
+    {.kind = FieldKind::Money, .text = "", .label = "Target Revenue:", .minimum = 0, .maximum = 999999999,
+     .start = 100000, .step = 10000},
+    {.kind = FieldKind::Number, .label = "Bonus Accelerator:", .minimum = 0, .maximum = 50, .start = 2.5,
      .suffix = " % above quota"},
-    {.kind = QuotaKind::Action, .action = &kQuotaSave},
-};
+    {.kind = FieldKind::Action, .action = &kQuotaSave}};
+constexpr RecordBinding<Quota> kQuotaBindings[] = {
+    {QuotaField::Member, &Quota::staff_id}, {QuotaField::Member, &Quota::staff_name, RecordRead::Shown},
+    {QuotaField::Target, &Quota::target}, {QuotaField::Accelerator, &Quota::accelerator_bonus_pct}};
 
-constexpr RegisterColumn kQuotaColumns[] = {
-    {"Sales Rep / Staff", RegisterColumn::Fit::Stretch},
-    {"Monthly Target"},
-    {"Actual Paid Sales"},
-    {"% Quota Achieved"},
-    {"Base Commission"},
-    {"Bonus + Total Commission"},
-};
-
-constexpr RegisterFrame kQuotaFrame{
-    .title = "Monthly Sales Quotas, Target Progress & Bonus Commission Accelerator",
-    .minimum = {940, 620},
-    .margins = {.top = 22},
-    .header = RegisterFrame::Header::TitleRow,
-    .headerText = "Monthly Sales Revenue Targets, % Quota Achieved & Above-Target Bonus Accelerator",
-    .headerName = "CardTitle",
-    .titleWraps = true,
-    .titleStretch = 10,
-    .form = {.panel = RegisterForm::Panel::CardRow, .fields = kQuotaFields, .spacing = 10},
-    .columns = kQuotaColumns,
-    .rowHeight = 46,
-    .writeKey = "staff.payroll",
-    .family = &FamilyRegistry::staffSalesQuotas,
-};
-
-const char* const kQuotaSlate = "#64748B";
-
-QString thisMonth()
+const char* quotaAttainmentColour(const Quota& e)
 {
-    return Clock::today().toString(QStringLiteral("yyyy-MM"));
+    if (e.target <= 0.005)
+        return "#64748B";
+    return e.actual_sales + 0.01 >= e.target ? "#059669" : e.actual_sales / e.target * 100 >= 60 ? "#D97706" : "#64748B";
 }
 
-QString quotaMoney(const QString& currency, double amount)
+constexpr RecordColumn<Quota> kQuotaColumns[] = {
+    {{"Sales Rep / Staff", ColumnFit::Stretch}, {.member = &Quota::staff_name, .look = CellLook::Number}},
+    {{"Monthly Target"}, {.text = [](const auto& e) {
+        return e.target > 0.005 ? RecordSteps::money(e.target, e.currency) : QStringLiteral("No Quota Set"); }}},
+    {{"Actual Paid Sales"}, {.money = &Quota::actual_sales}},
+    {{"% Quota Achieved"}, {.text = [](const auto& e) { return salesQuotaAttainmentText(e); }, .look = CellLook::Status,
+                            .colourOf = quotaAttainmentColour}},
+    {{"Base Commission"}, {.text = [](const auto& e) {
+        return QStringLiteral("%1 (%2%)").arg(RecordSteps::money(e.base_commission, e.currency),
+                                              QString::number(e.commission_rate, 'f', 1)); }}},
+    {{"Bonus + Total Commission"}, {.text = [](const auto& e) { return salesQuotaCommissionText(e); }, .look = CellLook::Status,
+                                    .colourOf = [](const auto& e) { return e.accelerator_bonus > 0.005 ? "#7C3AED" : nullptr; }}}};
+
+// The month the register shows and saves for, typed at the heading's right.
+QString quotaMonth(const RegisterDialog& d)
 {
-    return moneyText(amount, {.currency = currency});
+    const QString typed = d.findChild<QLineEdit*>(QStringLiteral("QuotaMonth"))->text().trimmed();
+    return typed.isEmpty() ? Clock::today().toString(QStringLiteral("yyyy-MM")) : typed;
+}
+
+constexpr RecordAction<Quota> kQuotaActions[] = {
+    {.button = &kQuotaSave, .prepare = [](RegisterDialog& d, Quota& q) {
+         q.month = quotaMonth(d);
+         return !q.staff_id.isEmpty(); },
+     .store = [](RegisterDialog& d, Quota& q, QString*) {
+         return d.store().setStaffMonthlyQuota(d.tenant(), q.staff_id, q.month, q.target, q.accelerator_bonus_pct); },
+     .doneTitle = {"Monthly Sales Quota Saved"},
+     .doneDetail = {.make = [](const RegisterDialog&, const Quota& q) { return q.staff_name + QStringLiteral(" \u00b7 ") + q.month; }}}};
+
+bool prepareQuotas(RegisterDialog& d)
+{
+    auto* month = new QLineEdit(Clock::today().toString(QStringLiteral("yyyy-MM")), &d);
+    month->setObjectName(QStringLiteral("QuotaMonth"));
+    month->setFixedWidth(105);
+    d.headerRow()->addWidget(new QLabel(QStringLiteral("Month (YYYY-MM):"), &d));
+    d.headerRow()->addWidget(month);
+    QObject::connect(month, &QLineEdit::editingFinished, &d, [&d] { d.refill(); });
+    QComboBox* member = d.fields().list(QuotaField::Member);
+    for (const StaffMember& m : d.store().getStaffMembers(d.tenant()))
+        member->addItem(QStringLiteral("%1 (%2% base)").arg(m.name, QString::number(m.commission_rate, 'f', 1)), m.id);
+    return true;
 }
 
 } // namespace
 
-SalesQuotasDialog::SalesQuotasDialog(RegisterDialog& dialog)
-    : dialog(dialog)
+QString salesQuotaAttainmentText(const Quota& e, QString* colour)
 {
-}
-
-void SalesQuotasDialog::run(VaultDatabase* db, QWidget* page)
-{
-    if (!RegisterDialog::mayOpen(db, kQuotaFrame, page))
-        return;
-    RegisterDialog dialog(kQuotaFrame, *db, page);
-    SalesQuotasDialog quotas(dialog);
-    quotas.takeForm();
-    dialog.setRefill([&quotas] { quotas.fill(); });
-    dialog.run();
-}
-
-QString SalesQuotasDialog::attainmentText(const StaffQuotaLeaderboardEntry& e, QString* colour)
-{
-    QString shade = QString::fromLatin1(kQuotaSlate);
-    QString text = QStringLiteral("\u2014");
-    if (e.target > 0.005) {
-        const double pct = e.actual_sales / e.target * 100;
-        text = QString::number(pct, 'f', 1) + u'%';
-        if (e.actual_sales + 0.01 >= e.target) {
-            text += QStringLiteral(" \u00b7 QUOTA MET");
-            shade = QStringLiteral("#059669");
-        } else if (pct >= 60) {
-            shade = QStringLiteral("#D97706");
-        }
-    }
     if (colour)
-        *colour = shade;
-    return text;
+        *colour = QString::fromLatin1(quotaAttainmentColour(e));
+    if (e.target <= 0.005)
+        return QStringLiteral("\u2014");
+    const QString text = QString::number(e.actual_sales / e.target * 100, 'f', 1) + u'%';
+    return e.actual_sales + 0.01 >= e.target ? text + QStringLiteral(" \u00b7 QUOTA MET") : text;
 }
 
-QString SalesQuotasDialog::commissionText(const StaffQuotaLeaderboardEntry& e, bool* bonus)
+QString salesQuotaCommissionText(const Quota& e, bool* bonus)
 {
     if (bonus)
         *bonus = e.accelerator_bonus > 0.005;
@@ -123,68 +102,16 @@ QString SalesQuotasDialog::commissionText(const StaffQuotaLeaderboardEntry& e, b
         .arg(moneyText(e.accelerator_bonus), e.currency, moneyText(e.base_commission + e.accelerator_bonus));
 }
 
-void SalesQuotasDialog::takeForm()
-{
-    // The month the register shows and saves for, at the heading's right.
-    monthField = new QLineEdit(thisMonth(), &dialog);
-    monthField->setFixedWidth(105);
-    dialog.headerRow()->addWidget(new QLabel(QStringLiteral("Month (YYYY-MM):"), &dialog));
-    dialog.headerRow()->addWidget(monthField);
-    QObject::connect(monthField, &QLineEdit::editingFinished, &dialog, [this] { dialog.refill(); });
-
-    const RegisterFormFields& form = dialog.fields();
-    member = form.list(QuotaField::Member);
-    for (const StaffMember& m : dialog.store().getStaffMembers(dialog.tenant()))
-        member->addItem(QStringLiteral("%1 (%2% base)").arg(m.name, QString::number(m.commission_rate, 'f', 1)), m.id);
-    target = form.number(QuotaField::Target);
-    accelerator = form.number(QuotaField::Accelerator);
-    QObject::connect(form.button(QuotaField::Save), &QPushButton::clicked, &dialog, [this] { save(); });
-}
-
-QString SalesQuotasDialog::month() const
-{
-    const QString typed = monthField->text().trimmed();
-    return typed.isEmpty() ? thisMonth() : typed;
-}
-
-void SalesQuotasDialog::fill()
-{
-    dialog.setRecords(
-        dialog.store().computeStaffQuotaLeaderboard(dialog.tenant(), month()),
-        [](const StaffQuotaLeaderboardEntry& e, RegisterRow& row) {
-            row.setRecordNumber(e.staff_name);
-            row.setCell(1, e.target > 0.005 ? quotaMoney(e.currency, e.target) : QStringLiteral("No Quota Set"));
-            row.setCell(2, quotaMoney(e.currency, e.actual_sales));
-            QString colour;
-            const QString attained = attainmentText(e, &colour);
-            row.setStatusCell(3, attained, colour);
-            row.setCell(
-                4,
-                QStringLiteral("%1 (%2%)")
-                    .arg(quotaMoney(e.currency, e.base_commission), QString::number(e.commission_rate, 'f', 1)));
-            bool bonus = false;
-            const QString total = commissionText(e, &bonus);
-            if (bonus)
-                row.setStatusCell(5, total, QStringLiteral("#7C3AED"));
-            else
-                row.setCell(5, total);
-        });
-}
-
-void SalesQuotasDialog::save()
-{
-    const QString staffId = member->currentData().toString();
-    if (staffId.isEmpty() || !dialog.mayWrite())
-        return;
-    const QString forMonth = month();
-    if (!dialog.store().setStaffMonthlyQuota(dialog.tenant(), staffId, forMonth, target->value(),
-                                             accelerator->value())) {
-        dialog.notSaved(QString());
-        return;
-    }
-    dialog.refill();
-    dialog.notify(QStringLiteral("Monthly Sales Quota Saved"),
-                  member->currentText() + QStringLiteral(" \u00b7 ") + forMonth);
-}
+constexpr RecordRegister<Quota> kSalesQuotasRegister{
+    .frame = {.title = "Monthly Sales Quotas, Target Progress & Bonus Commission Accelerator", .minimum = {940, 620},
+              .margins = {.top = 22}, .header = RegisterFrame::Header::TitleRow,
+              .headerText = "Monthly Sales Revenue Targets, % Quota Achieved & Above-Target Bonus Accelerator",
+              .headerName = "CardTitle", .titleWraps = true, .titleStretch = 10,
+              .form = {.panel = RegisterForm::Panel::CardRow, .fields = kQuotaFields, .spacing = 10},
+              .rowHeight = 46, .writeKey = "staff.payroll", .family = &FamilyRegistry::staffSalesQuotas},
+    .columns = kQuotaColumns, .form = kQuotaBindings, .actions = kQuotaActions,
+    .list = [](RegisterDialog& d) -> RecordList<Quota> {
+        return d.store().computeStaffQuotaLeaderboard(d.tenant(), quotaMonth(d)); },
+    .prepare = prepareQuotas};
 
 } // namespace zuvenika

@@ -1,13 +1,11 @@
 // Kitchen and bar order tickets: one 80 mm thermal page of the lines not yet sent (or, when all
 // were sent, a reprint of all of them), written whole through the PDF writer; the tables desk
 // marks the lines only after the file was written.
-#include "pages/pos/PosPage.h"
+#include "pages/pos/desks/KitchenTicket.h"
 
 #include "core/Clock.h"
 #include "services/printing/PdfFileWriter.h"
-#include "store/VaultDatabase.h"
 #include "store/counter/HospitalityTab.h"
-#include "store/settings/TenantConfig.h"
 #include "ui/theme/IconFont.h"
 
 #include <QPainter>
@@ -127,9 +125,10 @@ private:
 
 } // namespace
 
-bool PosPage::exportKotThermalPdf(const HospitalityTab& tab, const QString& station, const QString& path)
+bool KitchenTicket::write(const HospitalityTab& tab, const QString& station, const QString& businessName,
+                          const QString& path)
 {
-    if (!db || path.trimmed().isEmpty())
+    if (path.trimmed().isEmpty())
         return false;
     const QString filter = station.trimmed();
     auto matches = [&](const HospitalityTabItem& item) {
@@ -149,7 +148,7 @@ bool PosPage::exportKotThermalPdf(const HospitalityTab& tab, const QString& stat
     if (lines.isEmpty())
         return false;
 
-    const QString business = db->tenantConfig().name.trimmed();
+    const QString business = businessName.trimmed();
     QString title = QStringLiteral("KITCHEN & BAR TICKET (KOT / BOT)");
     if (isStation(filter, "bar"))
         title = QStringLiteral("BAR ORDER TICKET (BOT)");
@@ -184,7 +183,7 @@ bool PosPage::exportKotThermalPdf(const HospitalityTab& tab, const QString& stat
     });
 }
 
-QString PosPage::suggestedKitchenTicketPath(const QString& spaceName)
+QString KitchenTicket::suggestedPath(const QString& spaceName)
 {
     QString safe = spaceName;
     safe.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_-]")), QStringLiteral("_"));

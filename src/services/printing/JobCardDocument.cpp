@@ -1,6 +1,6 @@
 // The A4 job card: letterhead, customer and asset, parts and labour with the grand total, the two
 // signature lines and a QR code carrying the job's key facts, written whole through the PDF writer.
-#include "pages/pos/PosPage.h"
+#include "services/printing/JobCardDocument.h"
 
 #include "core/MoneyText.h"
 #include "core/QrCodeGenerator.h"
@@ -99,7 +99,7 @@ QString orText(const QString& text, const char* fallback)
 
 } // namespace
 
-bool PosPage::exportJobCardPdf(const ServiceJobCard& card, const QString& path) const
+bool JobCardDocument::write(const ServiceJobCard& card, const VaultDatabase* db, const QString& path)
 {
     const TenantConfig config = db ? db->tenantConfig() : TenantConfig();
     const QString logoUri = PdfReceiptPrinter::resolveBrandLogoDataUri(config);

@@ -1,0 +1,18 @@
+#pragma once
+// The registers the documents page opens, a row each: the page's opener, what it runs and the key
+// of the business-module shortcut that launches it (nullptr: the page's own menus open it).
+// DocumentsPage declares one opener a row, DocumentsPageRegisters.cpp defines them and the
+// window's shortcut table takes the keyed rows, all from these rows.
+// - REGISTER(opener, description, key): a register as data, run with runRecordRegister;
+// - CLASS(opener, Dialog, key): a register of its own class, run with Dialog::run(store, page);
+// - OWN(opener, key): an opener written by hand (a register handed what the page adds);
+// - STAND_IN(opener, title, key): a register still to come, a stand-in naming it that records its
+//   call and changes nothing.
+
+#define ZUVENIKA_DOCUMENTS_REGISTERS(REGISTER, CLASS, OWN, STAND_IN) \
+    REGISTER(openRecurringInvoicesDialog, kRecurringInvoicesRegister, "recurring_billing") \
+    REGISTER(openProjectContractsDialog, kProjectContractsRegister, "project_billing") \
+    REGISTER(openSupplierRfqMatrixDialog, kSupplierRfqMatrixRegister, nullptr) \
+    STAND_IN(openPropertyRentRollDialog, "Property Rent Roll", "rent_roll") \
+    STAND_IN(openUtilitySubMetersDialog, "Utility Sub-Meter Billing", "sub_meters") \
+    STAND_IN(openTenderBondGuaranteesDialog, "Tender & Bid Bonds", "tenders_bonds")

@@ -1,0 +1,51 @@
+// The inventory page's register openers, defined from their rows in InventoryRegisterList.h: each
+// runs its register over the page, which rebuilds from the store's change signal after what they
+// store. The registers still to come are stand-ins: each records its call in PlaceholderCalls and
+// shows a stand-in dialog naming what it stands for (PlaceholderModuleDialog); nothing changes.
+#include "pages/inventory/InventoryPage.h"
+
+#include "dialogs/placeholders/PlaceholderModuleDialog.h"
+#include "pages/inventory/intake/OutgrowerIntakeDialog.h"
+#include "pages/inventory/intake/ProductKitsDialog.h"
+#include "pages/inventory/intake/SupplierQcDialog.h"
+#include "pages/inventory/intake/TradeInDialog.h"
+#include "pages/inventory/stock/ConsignmentLoadoutDialog.h"
+#include "pages/inventory/stock/ProductionBatchDialog.h"
+#include "pages/inventory/stock/ReorderForecastDialog.h"
+#include "pages/inventory/stock/StockWastageDialog.h"
+#include "pages/inventory/warehouse/BinPickingStudioDialog.h"
+#include "pages/inventory/warehouse/EquipmentRentalsDialog.h"
+#include "pages/inventory/warehouse/LandedCostStudioDialog.h"
+#include "pages/inventory/warehouse/WarehouseLocationsDialog.h"
+#include "services/placeholders/PlaceholderCalls.h"
+#include "store/VaultDatabase.h"
+
+namespace zuvenika {
+
+namespace {
+
+void inventoryStandIn(QWidget* page, const char* call, const char* title)
+{
+    PlaceholderCalls::record(QStringLiteral("InventoryPage::") + QString::fromLatin1(call));
+    PlaceholderModuleDialog::runModule(page, QString::fromUtf8(title));
+}
+
+} // namespace
+
+// clang-format off
+#define ZUVENIKA_INVENTORY_REGISTER(opener, description, key) \
+    void InventoryPage::opener() { if (db) runRecordRegister(description, db, this); }
+#define ZUVENIKA_INVENTORY_CLASS(opener, Dialog, key) \
+    void InventoryPage::opener() { if (db) Dialog::run(*db, this); }
+#define ZUVENIKA_INVENTORY_OWN(opener, key)
+#define ZUVENIKA_INVENTORY_STAND_IN(opener, title, key) \
+    void InventoryPage::opener() { inventoryStandIn(this, #opener "()", title); }
+ZUVENIKA_INVENTORY_REGISTERS(ZUVENIKA_INVENTORY_REGISTER, ZUVENIKA_INVENTORY_CLASS, ZUVENIKA_INVENTORY_OWN,
+                             ZUVENIKA_INVENTORY_STAND_IN)
+#undef ZUVENIKA_INVENTORY_REGISTER
+#undef ZUVENIKA_INVENTORY_CLASS
+#undef ZUVENIKA_INVENTORY_OWN
+#undef ZUVENIKA_INVENTORY_STAND_IN
+// clang-format on
+
+} // namespace zuvenika

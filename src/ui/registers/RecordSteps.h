@@ -1,0 +1,100 @@
+#pragma once
+
+#include "ui/registers/RegisterFormFields.h"
+#include "ui/registers/RegisterFrame.h"
+
+#include <QString>
+
+#include <functional>
+#include <span>
+#include <utility>
+#include <vector>
+
+class QWidget;
+
+namespace zuvenika {
+
+class RegisterDialog;
+class RegisterRow;
+class VaultDatabase;
+struct RegisterSheet;
+enum class RecordRead : unsigned char;
+
+// The steps runRecordRegister takes for every register alike, out of its template: the frame
+// built and run, a bound field read, a cell set, the tail of a write, a file saved.
+class RecordSteps
+{
+public:
+    RecordSteps() = delete;
+
+    // A cell's look: plain; the record number (bold); a status, bold in its colour; a text in a
+    // colour of its own at the plain weight.
+    enum class Look : unsigned char { Plain, Number, Status, Coloured };
+    enum class Buttons : unsigned char { Own, Packed, Shared };
+
+    // A register that opens whatever the role's rights (it then opens view-only): the store is open.
+    static bool storeOpen(VaultDatabase& db, QWidget* page);
+
+    // A bound field's value on a form (RecordSource::Currency: the register's currency).
+    static QString text(const RegisterFormFields* fields, const QString& currency, RegisterFormFields::Field field,
+                        RecordRead read);
+    static double value(const RegisterFormFields* fields, RegisterFormFields::Field field);
+    // Every required field holds a text; else false after the warning `title` ("Missing Details"
+    // when none) with `missing` over `over`.
+    static bool filled(const RegisterFormFields* fields, std::span<const int> required, const char* title,
+                       const char* missing, QWidget* over);
+    // An amount as registers show it: "KES 1,234.50" (no currency: the figure alone).
+    static QString money(double amount, const QString& currency);
+    static void setCell(RegisterRow& row, int column, const QString& text, Look look, const char* colour,
+                        const char* empty);
+
+    // A refused write: the warning over `over` under `title` with the store's text, else
+    // `fallback` (no title: "Not saved" with the store's text or the plain one); a row's list read
+    // again first.
+    static void refused(RegisterDialog& dialog, QWidget* over, const char* title, const char* fallback,
+                        const QString& error, bool refill);
+    // A stored write: the form's cleared fields emptied (clearForm), the list refilled, the page's
+    // hook run (pageChanges) and the toast (none without a title).
+    static void done(RegisterDialog& dialog, bool clearForm, bool pageChanges, const QString& title,
+                     const QString& detail);
+    // Asks where to save (the proposed name in the documents folder), writes, opens the file (with
+    // `opens`), and shows doneTitle with its path; "File not saved" with the path when the writer
+    // fails.
+    static void saveFile(RegisterDialog& dialog, const char* caption, const QString& name, const char* filter,
+                         const char* doneTitle, bool opens, const std::function<bool(const QString&)>& write);
+    // Runs a sheet over the register: OK accepts it only when `accepts` (given the sheet's fields
+    // and the sheet to warn over) says so.
+    static void runSheet(RegisterDialog& dialog, const RegisterSheet& sheet,
+                         void (*ready)(RegisterDialog&, RegisterFormFields&),
+                         const std::function<bool(const RegisterFormFields&, QWidget*)>& accepts);
+
+    // The buttons a row offers, placed in their columns as the columns say.
+    struct RowButton
+    {
+        int column;
+        RegisterColumn::Fit fit;
+        Buttons buttons;
+        int margin;
+        const RegisterAction* action;
+        std::function<void()> onClick;
+    };
+    static void placeButtons(RegisterDialog& dialog, RegisterRow& row, std::vector<RowButton> buttons);
+
+    // A register to run: its frame (and the columns it lists, when it gives them), the check
+    // before it opens, its hook before the first fill, the buttons of its form and header with
+    // what they run, and its fill.
+    struct Run
+    {
+        const RegisterFrame* frame = nullptr;
+        std::vector<RegisterColumn> columns;
+        bool (*opens)(VaultDatabase& db, QWidget* page) = nullptr;
+        bool (*prepare)(RegisterDialog&) = nullptr;
+        std::vector<std::pair<const RegisterAction*, std::function<void(RegisterDialog&)>>> actions;
+        std::function<void(RegisterDialog&)> fill;
+        std::function<void()> pageChanged;
+        void (*changed)(RegisterDialog&) = nullptr;
+    };
+    static int run(const Run& run, VaultDatabase* db, QWidget* page);
+};
+
+} // namespace zuvenika
