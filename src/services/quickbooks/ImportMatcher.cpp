@@ -219,19 +219,28 @@ template <typename Record>
 const Record* ImportMatcher::chosen(const QList<Record>& stored, const QList<int>& candidates, const Record& imported,
                                     QSet<int>* claimed)
 {
-    int pick = -1;
+    int exact = -1;   // holds just what the import carries
+    int holding = -1; // holds it among more
+    int first = -1;
     for (int i : candidates) {
         if (claimed && claimed->contains(i))
             continue;
+        if (first < 0)
+            first = i;
         bool changed = false;
         merged(stored[i], imported, &changed);
-        if (!changed) {
-            pick = i;
+        if (changed)
+            continue;
+        bool more = false;
+        merged(imported, stored[i], &more);
+        if (!more) {
+            exact = i;
             break;
         }
-        if (pick < 0)
-            pick = i;
+        if (holding < 0)
+            holding = i;
     }
+    const int pick = exact >= 0 ? exact : holding >= 0 ? holding : first;
     if (pick < 0)
         return nullptr;
     if (claimed)

@@ -66,8 +66,10 @@ public:
 private:
     // Keys that several stored records may share: every index, in the store's order.
     using Candidates = QHash<QString, QList<int>>;
-    // The first candidate not taken yet that already holds what the import carries, else the
-    // first not taken; it is marked taken (claimed null: nothing is marked, as for accounts).
+    // The first candidate not taken yet that holds just what the import carries, else the first
+    // that holds it among more, else the first not taken; it is marked taken (claimed null: nothing
+    // is marked, as for accounts). A record that carries less than another of its name takes the
+    // stored one that is its own before one the other would need, so a second import writes nothing.
     template <typename Record>
     static const Record* chosen(const QList<Record>& stored, const QList<int>& candidates, const Record& imported,
                                 QSet<int>* claimed);

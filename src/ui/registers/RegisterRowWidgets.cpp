@@ -86,7 +86,8 @@ RegisterRowWidgets::RegisterRowWidgets(std::span<const RegisterColumn> columns, 
             break;
         }
     }
-    table->viewport()->installEventFilter(this);
+    viewport = table->viewport();
+    viewport->installEventFilter(this);
     connect(table->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { prepareRowsInView(); });
 }
 
@@ -209,7 +210,8 @@ void RegisterRowWidgets::prepareRow(int row)
 
 bool RegisterRowWidgets::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == table->viewport() && (event->type() == QEvent::Show || event->type() == QEvent::Resize)) {
+    // The viewport kept, not asked of the table: its events come also while the table is torn down.
+    if (watched == viewport && (event->type() == QEvent::Show || event->type() == QEvent::Resize)) {
         prepareRowsInView();
         shareWidth();
     }

@@ -9,6 +9,8 @@
 #include <span>
 #include <vector>
 
+class QWidget;
+
 namespace zuvenika {
 
 class RegisterTableModel;
@@ -54,6 +56,7 @@ private:
 
     RegisterTableModel* rows = nullptr;
     RegisterTableView* table = nullptr;
+    QWidget* viewport = nullptr; // the table's, whose show and resize this watches
     std::vector<bool> made;
     std::vector<int> fitted; // the columns sized to their contents
     // By column: the width before giving way (a stretching column: its least width while the

@@ -180,7 +180,7 @@ private slots:
     void nothingIsSentWithoutAnOpenStore()
     {
         makeBeacon();
-        f->closeAndDestroy();
+        f->store().close();
         QVERIFY(!beacon->broadcastNow());
         announceTimer()->setInterval(20);
         QTest::qWait(120);

@@ -516,7 +516,7 @@ private slots:
     void aClosedStoreRefusesEveryKey()
     {
         QCOMPARE(statusOf(get("/api/lan/queue", keyHeader(key))), 200);
-        f->closeAndDestroy();
+        f->store().close();
         QCOMPARE(statusOf(get("/api/lan/queue", keyHeader(key))), 401);
         QCOMPARE(bodyOf(get("/ping", keyHeader(key))).value("authenticated"), QJsonValue(false));
     }

@@ -136,7 +136,7 @@ private slots:
     {
         const QJsonObject closed{{"ok", false}, {"error", "Vault closed"}};
         QCOMPARE(LanSyncServer::buildLiveMonitorSnapshot(nullptr, 8945), closed);
-        f->closeAndDestroy();
+        f->store().close();
         QCOMPARE(LanSyncServer::buildLiveMonitorSnapshot(db, 8945), closed);
     }
 

@@ -675,6 +675,60 @@ private slots:
         }
     }
 
+    // Two stored records of one name, the second already holding what the first import carries,
+    // and a second import of that name that carries more: the first commit puts each import in
+    // its own place, the second finds both in place and writes nothing.
+    void recordsOfOneNameStayPut_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("customers") << QStringLiteral("customers");
+        QTest::newRow("vendors") << QStringLiteral("vendors");
+    }
+    void recordsOfOneNameStayPut()
+    {
+        QFETCH(QString, kind);
+        StoreFixture f(kCommitNow);
+        QVERIFY(f.openAs(kTenant));
+        QVERIFY(seedShop(f.store()));
+        const QString name = QStringLiteral("Jane Wanjiku");
+        const QString mail = QStringLiteral("jane@example.com");
+        QuickBooksImportBatch batch;
+        if (kind == QLatin1String("customers")) {
+            for (const QString& phone : {QStringLiteral("0700"), QStringLiteral("0711")}) {
+                Customer c = importedCustomer(name, phone);
+                c.tenant_id = kTenant;
+                QVERIFY(f->upsertCustomer(c, false));
+            }
+            batch.customers << importedCustomer(name, QStringLiteral("0711"))
+                            << importedCustomer(name, QStringLiteral("0711"), mail);
+        } else {
+            for (const QString& phone : {QStringLiteral("0700"), QStringLiteral("0711")}) {
+                Vendor v;
+                v.id = VaultDatabase::newUuid();
+                v.tenant_id = kTenant;
+                v.name = name;
+                v.phone = phone;
+                QVERIFY(f->upsertVendor(v, false));
+            }
+            for (const QString& email : {QString(), mail}) {
+                Vendor v;
+                v.id = VaultDatabase::newUuid();
+                v.name = name;
+                v.phone = QStringLiteral("0711");
+                v.email = email;
+                batch.vendors << v;
+            }
+        }
+        const QuickBooksImportSummary one = QuickBooksImporter::commitBatch(f.store(), batch, QuickBooksImportOptions());
+        QVERIFY2(one.errorText.isEmpty(), qPrintable(one.errorText));
+        QCOMPARE(one.customersImported + one.vendorsImported, 1);
+        const QByteArray before = backuptest::storeDigest(f.store());
+        const QuickBooksImportSummary two = QuickBooksImporter::commitBatch(f.store(), batch, QuickBooksImportOptions());
+        QVERIFY2(two.errorText.isEmpty(), qPrintable(two.errorText));
+        QCOMPARE(countsOf(two), QList<int>(9, 0));
+        QCOMPARE(backuptest::storeDigest(f.store()), before);
+    }
+
     void documentNumbersHeldElsewhere()
     {
         StoreFixture f(kCommitNow);

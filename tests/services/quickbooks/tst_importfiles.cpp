@@ -223,11 +223,12 @@ private slots:
                          : QStringLiteral("File too large to import: "))
                      + name);
         QCOMPARE(r.values.value("records"), QStringLiteral("0"));
-        // Whatever the program itself takes (some tens of MiB), the file adds at most the limit.
-        const qint64 peak = r.values.value("peak_kib").toLongLong() * 1024;
-        QVERIFY2(peak < limit + 96 * 1024 * 1024, qPrintable(QString::number(peak)));
+        // Above what the program itself takes before the read (some tens of MiB, several times that
+        // in an instrumented build), the file adds at most the limit.
+        const qint64 grown = (r.values.value("peak_kib").toLongLong() - r.values.value("start_kib").toLongLong()) * 1024;
+        QVERIFY2(grown < limit + 64 * 1024 * 1024, qPrintable(QString::number(grown)));
         if (!device)
-            QVERIFY2(peak < 96 * 1024 * 1024, qPrintable(QString::number(peak)));
+            QVERIFY2(grown < 64 * 1024 * 1024, qPrintable(QString::number(grown)));
     }
 
     // 20 MB of rows or statement blocks without their end tags read as the same pattern does in a
