@@ -1,5 +1,6 @@
 #include "dialogs/placeholders/PlaceholderModuleDialog.h"
 
+#include "services/placeholders/PlaceholderCalls.h"
 #include "ui/UiKit.h"
 
 #include <QDialog>
@@ -43,6 +44,12 @@ void PlaceholderModuleDialog::runModule(QWidget* parent, const QString& title)
 void PlaceholderModuleDialog::runModal(QWidget* parent, const QString& title)
 {
     run(parent, title, false);
+}
+
+void PlaceholderModuleDialog::runStandIn(QWidget* parent, const char* call, const char* title)
+{
+    PlaceholderCalls::record(QString::fromLatin1(call));
+    runModule(parent, QString::fromUtf8(title));
 }
 
 } // namespace zuvenika

@@ -18,6 +18,8 @@ public:
     static void runModule(QWidget* parent, const QString& title);
     // As an ordinary modal dialog.
     static void runModal(QWidget* parent, const QString& title);
+    // A page's opener still to come: the call recorded under its name ("Page::opener()"), then runModule.
+    static void runStandIn(QWidget* parent, const char* call, const char* title);
 };
 
 } // namespace zuvenika

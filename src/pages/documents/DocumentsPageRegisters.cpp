@@ -9,21 +9,10 @@
 #include "pages/documents/registers/ProjectContractsDialog.h"
 #include "pages/documents/registers/RecurringInvoicesDialog.h"
 #include "pages/documents/registers/SupplierRfqMatrixDialog.h"
-#include "services/placeholders/PlaceholderCalls.h"
 #include "ui/FileQuestion.h"
 
 
 namespace zuvenika {
-
-namespace {
-
-void documentsStandIn(QWidget* page, const char* call, const char* title)
-{
-    PlaceholderCalls::record(QStringLiteral("DocumentsPage::") + QString::fromLatin1(call));
-    PlaceholderModuleDialog::runModule(page, QString::fromUtf8(title));
-}
-
-} // namespace
 
 // clang-format off
 #define ZUVENIKA_DOCUMENTS_REGISTER(opener, description, key) \
@@ -32,7 +21,7 @@ void documentsStandIn(QWidget* page, const char* call, const char* title)
     void DocumentsPage::opener() { if (db) Dialog::run(*db, this); }
 #define ZUVENIKA_DOCUMENTS_OWN(opener, key)
 #define ZUVENIKA_DOCUMENTS_STAND_IN(opener, title, key) \
-    void DocumentsPage::opener() { documentsStandIn(this, #opener "()", title); }
+    void DocumentsPage::opener() { PlaceholderModuleDialog::runStandIn(this, "DocumentsPage::" #opener "()", title); }
 ZUVENIKA_DOCUMENTS_REGISTERS(ZUVENIKA_DOCUMENTS_REGISTER, ZUVENIKA_DOCUMENTS_CLASS, ZUVENIKA_DOCUMENTS_OWN,
                              ZUVENIKA_DOCUMENTS_STAND_IN)
 #undef ZUVENIKA_DOCUMENTS_REGISTER

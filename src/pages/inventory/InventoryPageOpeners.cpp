@@ -17,20 +17,9 @@
 #include "pages/inventory/warehouse/EquipmentRentalsDialog.h"
 #include "pages/inventory/warehouse/LandedCostStudioDialog.h"
 #include "pages/inventory/warehouse/WarehouseLocationsDialog.h"
-#include "services/placeholders/PlaceholderCalls.h"
 #include "store/VaultDatabase.h"
 
 namespace zuvenika {
-
-namespace {
-
-void inventoryStandIn(QWidget* page, const char* call, const char* title)
-{
-    PlaceholderCalls::record(QStringLiteral("InventoryPage::") + QString::fromLatin1(call));
-    PlaceholderModuleDialog::runModule(page, QString::fromUtf8(title));
-}
-
-} // namespace
 
 // clang-format off
 #define ZUVENIKA_INVENTORY_REGISTER(opener, description, key) \
@@ -39,7 +28,7 @@ void inventoryStandIn(QWidget* page, const char* call, const char* title)
     void InventoryPage::opener() { if (db) Dialog::run(*db, this); }
 #define ZUVENIKA_INVENTORY_OWN(opener, key)
 #define ZUVENIKA_INVENTORY_STAND_IN(opener, title, key) \
-    void InventoryPage::opener() { inventoryStandIn(this, #opener "()", title); }
+    void InventoryPage::opener() { PlaceholderModuleDialog::runStandIn(this, "InventoryPage::" #opener "()", title); }
 ZUVENIKA_INVENTORY_REGISTERS(ZUVENIKA_INVENTORY_REGISTER, ZUVENIKA_INVENTORY_CLASS, ZUVENIKA_INVENTORY_OWN,
                              ZUVENIKA_INVENTORY_STAND_IN)
 #undef ZUVENIKA_INVENTORY_REGISTER
