@@ -17,7 +17,7 @@
     REGISTER(openConsignmentLoadoutDialog, kConsignmentLoadoutRegister, nullptr) \
     REGISTER(openStockWastageDialog, kStockWastageRegister, nullptr) \
     CLASS(openReorderForecastDialog, ReorderForecastDialog, nullptr) \
-    CLASS(openLandedCostStudioDialog, LandedCostStudioDialog, nullptr) \
+    REGISTER(openLandedCostStudioDialog, kLandedCostRegister, nullptr) \
     CLASS(openBinPickingStudioDialog, BinPickingStudioDialog, nullptr) \
     CLASS(openWarehouseLocationsDialog, WarehouseLocationsDialog, nullptr) \
     REGISTER(openEquipmentRentalsDialog, kEquipmentRentalsRegister, "equipment_hire") \
