@@ -33,7 +33,8 @@ const QStringList kJobStatuses{QStringLiteral("received"), QStringLiteral("diagn
 constexpr RegisterAction kJobCreate[] = {{.text = "  New Repair / Service Job Card", .glyph = 0xF067, .minHeight = 42}};
 constexpr RegisterAction kJobPdf{.glyph = 0xF1C1, .glyphSize = 11, .glyphColour = "#DC2626", .look = RegisterAction::Look::TableAction,
                                  .writes = false, .height = 28, .width = 28, .tip = "Export / Print A4 Job Card PDF"};
-constexpr RegisterAction kJobBill{.text = " Bill && Collect", .height = 28};
+// Fitted to the row as every row button: at a fixed height of its own its text was cut.
+constexpr RegisterAction kJobBill{.text = " Bill && Collect"};
 
 enum class JobSearchField : int { Search };
 constexpr RegisterField kJobSearch[] = {
@@ -134,11 +135,14 @@ QWidget* jobActions(RegisterDialog& d, const Card& c)
     row->addWidget(d.makeButton(kJobPdf, cell, [&d, c] {
         RecordSteps::saveFile(d, "Save Job Card PDF", c.job_number + QStringLiteral("_JobCard.pdf"), "PDF Documents (*.pdf)", nullptr,
                               true, [&](const QString& path) { return JobCardDocument::write(c, &d.store(), path); }); }));
-    if (!collected(c))
-        row->addWidget(d.makeButton(kJobBill, cell, [&d, id = c.id] { billCard(d, id); }));
-    else if (!c.invoice_doc_number.isEmpty())
+    if (!collected(c)) {
+        QPushButton* bill = d.makeButton(kJobBill, cell, [&d, id = c.id] { billCard(d, id); });
+        RegisterDialog::fitRowButton(bill);
+        row->addWidget(bill);
+    } else if (!c.invoice_doc_number.isEmpty()) {
         row->addWidget(IconFont::makePillChip(c.invoice_doc_number, QStringLiteral("#059669"), QStringLiteral("rgba(16,185,129,0.14)"),
                                               0xF00C, cell));
+    }
     return UiKit::polishTableActionCell(cell);
 }
 
