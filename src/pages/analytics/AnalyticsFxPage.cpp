@@ -380,18 +380,18 @@ bool AnalyticsFxPage::exportExecutiveBoardPackPdf(const QString& path) const
 
 void AnalyticsFxPage::openFxBureauCounterDeskDialog()
 {
-    FxBureauDeskDialog::run(vault, this, [this] { refresh(); });
+    runRecordRegister(kFxBureauDesk, vault, this, [this] { refresh(); });
 }
 
 void AnalyticsFxPage::openForeignVendorBillsFxDialog()
 {
-    ForeignBillsDeskDialog::run(
-        vault, this, [this] { refresh(); }, [this] { openFxBureauCounterDeskDialog(); });
+    if (runRecordRegister(kForeignBillsDesk, vault, this, [this] { refresh(); }) == kForeignBillsOpenBureau)
+        openFxBureauCounterDeskDialog();
 }
 
 void AnalyticsFxPage::openExternalReferralAgentsDialog()
 {
-    ReferralAgentsDeskDialog::run(vault, this);
+    runRecordRegister(kReferralAgentsDesk, vault, this);
 }
 
 } // namespace zuvenika

@@ -14,17 +14,17 @@
     OWN(openStockTransferDialog, nullptr) \
     OWN(openBreakBulkDialog, nullptr) \
     CLASS(openProductionBatchesDialog, ProductionBatchDialog, nullptr) \
-    CLASS(openConsignmentLoadoutDialog, ConsignmentLoadoutDialog, nullptr) \
+    REGISTER(openConsignmentLoadoutDialog, kConsignmentLoadoutRegister, nullptr) \
     REGISTER(openStockWastageDialog, kStockWastageRegister, nullptr) \
     CLASS(openReorderForecastDialog, ReorderForecastDialog, nullptr) \
-    CLASS(openLandedCostStudioDialog, LandedCostStudioDialog, nullptr) \
+    REGISTER(openLandedCostStudioDialog, kLandedCostRegister, nullptr) \
     CLASS(openBinPickingStudioDialog, BinPickingStudioDialog, nullptr) \
     CLASS(openWarehouseLocationsDialog, WarehouseLocationsDialog, nullptr) \
-    CLASS(openEquipmentRentalsDialog, EquipmentRentalsDialog, "equipment_hire") \
+    REGISTER(openEquipmentRentalsDialog, kEquipmentRentalsRegister, "equipment_hire") \
     REGISTER(openSupplierQcQuarantineDialog, kSupplierQcRegister, nullptr) \
     REGISTER(openCustomerTradeInDialog, kTradeInRegister, nullptr) \
     REGISTER(openOutgrowerProduceDialog, kOutgrowerIntakeRegister, nullptr) \
-    CLASS(openProductKitsDialog, ProductKitsDialog, nullptr) \
+    REGISTER(openProductKitsDialog, kProductKitsRegister, nullptr) \
     STAND_IN(openColdChainTempLogsDialog, "Cold-Chain Temperature Logs", "cold_chain") \
     STAND_IN(openDimensionalCutPricingDialog, "Cut-to-Size Pricing Studio", "cut_to_size") \
     STAND_IN(openWeighbridgeTonnageDialog, "Weighbridge Tonnage Tickets", "weighbridge") \

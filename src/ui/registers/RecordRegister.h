@@ -69,6 +69,9 @@ struct RecordCell
     const char* (*colourOf)(const R&) = nullptr;
     QString (*tip)(const R&) = nullptr;
     const char* empty = nullptr;
+    // In place of a text, a widget of the unit's own (a live list, a cell of buttons beside a
+    // chip), made when the row first shows.
+    QWidget* (*widget)(RegisterDialog&, const R&) = nullptr;
 };
 
 template <typename R>
@@ -333,6 +336,10 @@ void describe(RegisterDialog& d, const RecordRegister<R>& reg, const R& r, Regis
     for (int c = 0; c < int(reg.columns.size()); ++c) {
         const RecordColumn<R>& column = reg.columns[std::size_t(c)];
         const RecordCell<R>& cell = column.cell;
+        if (cell.widget) {
+            row.setWidget(c, [&d, r, make = cell.widget] { return make(d, r); });
+            continue;
+        }
         RecordSteps::setCell(row, c, cellText(d, cell, r), cell.look, cell.colourOf ? cell.colourOf(r) : cell.colour,
                              cell.empty);
         if (cell.tip)

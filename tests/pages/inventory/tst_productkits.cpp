@@ -124,7 +124,7 @@ private slots:
         ProductKitBundle kit;
         kit.bundle_price = 3500;
         kit.standalone_sum_price = standalone;
-        QCOMPARE(ProductKitsDialog::priceText(kit), text);
+        QCOMPARE(productKitPriceText(kit), text);
     }
 
     void codesInTurn()
