@@ -124,16 +124,18 @@ private slots:
         QVERIFY(status);
         scroll->ensureWidgetVisible(status, 0, 40);
         const QString tag = QString::fromLatin1(QTest::currentDataTag());
+        // The card's lines wrap once the layout has caught up with its texts, which a loaded
+        // machine reaches a little later.
+        QTRY_COMPARE_WITH_TIMEOUT(firstCutControl(page), QString(), 3000);
         QVERIFY(saveShotIfAsked(grabAsShown(&w), QStringLiteral("cloud-card-before-%1.png").arg(tag)));
-        QCOMPARE(firstCutControl(page), QString());
 
         cloud.answer(CloudBackupStandIn::Kind::Status,
                      Reply::json(200, {{"used_snapshots", 3}, {"max_snapshots", 30}, {"used_mb", 12.5}, {"max_mb", 500}}));
         page->refreshCloudBackupStatus();
         QTRY_COMPARE(status->text(), QStringLiteral("Zero-Knowledge AES-256 Vault Unlocked"));
         QTest::qWait(100);
+        QTRY_COMPARE_WITH_TIMEOUT(firstCutControl(page), QString(), 3000);
         QVERIFY(saveShotIfAsked(grabAsShown(&w), QStringLiteral("cloud-card-after-%1.png").arg(tag)));
-        QCOMPARE(firstCutControl(page), QString());
 
         // The browser with three rows, the password prompt over it, then the question.
         QString browserCut = QStringLiteral("not shown");
@@ -220,8 +222,8 @@ private slots:
         QVERIFY(now);
         scroll->ensureWidgetVisible(now, 0, 20);
         QTest::qWait(100);
+        QTRY_COMPARE_WITH_TIMEOUT(firstCutControl(page), QString(), 3000);
         QVERIFY(saveShotIfAsked(grabAsShown(&w), QStringLiteral("safe-folder-%1.png").arg(QString::fromLatin1(QTest::currentDataTag()))));
-        QCOMPARE(firstCutControl(page), QString());
     }
 
     // Saving a backup file from the page: the desktop's save dialog (a name typed without its
