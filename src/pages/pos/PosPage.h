@@ -97,8 +97,6 @@ public:
     // The cart lines as they are sold to the matched customer (tier prices applied); lowered (may be
     // null) tells, per line, whether the tier lowered its price.
     std::vector<PosCartItem> pricedCartLines(std::vector<char>* lowered = nullptr) const;
-    // The shown name of a price tier.
-    static QString priceTierDisplayName(const Customer& customer);
 
     // ---- Counter-desk badges (PosPageBadges.cpp) --------------------------------------------------
     void updateParkedCartBadge();
