@@ -40,6 +40,166 @@ QString paymentMethodOfAccount(const QString& code)
     return QStringLiteral("Cash");
 }
 
+// The expense or bill form's inputs, and the names of the accounts it offers by code.
+struct BillForm
+{
+    QComboBox* recordType;
+    QComboBox* supplier;
+    QComboBox* account;
+    QComboBox* paidFrom;
+    QDoubleSpinBox* subtotal;
+    QDoubleSpinBox* tax;
+    QDateEdit* expenseDate;
+    QDateEdit* dueDate;
+    QLineEdit* notes;
+    QHash<QString, QString> accountNames;
+};
+
+QComboBox* billSupplierBox(QDialog& dialog, const QList<Vendor>& suppliers, const ExpenseBill* stored,
+                           const QString& prefillVendorName)
+{
+    QStringList names;
+    for (const Vendor& v : suppliers)
+        names << v.name;
+    names.sort(Qt::CaseInsensitive);
+    auto* supplier = new QComboBox(&dialog);
+    supplier->setObjectName(QStringLiteral("supplier"));
+    supplier->setEditable(true);
+    supplier->setInsertPolicy(QComboBox::NoInsert);
+    supplier->addItems(names);
+    if (stored && !stored->vendor_name.isEmpty())
+        supplier->setCurrentText(stored->vendor_name);
+    else if (!prefillVendorName.isEmpty())
+        supplier->setCurrentText(prefillVendorName);
+    else
+        supplier->setCurrentIndex(names.isEmpty() ? -1 : 0);
+    return supplier;
+}
+
+// Names by code, from the accounts themselves: a name is never cut out of an entry's text.
+QComboBox* billAccountBox(QDialog& dialog, const QList<LedgerAccount>& accounts, const ExpenseBill* stored,
+                          QHash<QString, QString>& accountNames)
+{
+    auto* account = new QComboBox(&dialog);
+    account->setObjectName(QStringLiteral("expenseAccount"));
+    for (const LedgerAccount& a : accounts) {
+        if (a.account_type != QLatin1String("Expense") && a.account_type != QLatin1String("COGS"))
+            continue;
+        account->addItem(a.code + QStringLiteral(" \u00B7 ") + a.name, a.code);
+        accountNames.insert(a.code, a.name);
+    }
+    if (stored) {
+        int at = account->findData(stored->expense_account_code);
+        // An account the list leaves out (inactive, another type) stays the bill's own.
+        if (at < 0 && !stored->expense_account_code.isEmpty()) {
+            account->insertItem(0,
+                                stored->expense_account_code + QStringLiteral(" \u00B7 ")
+                                    + stored->expense_account_name,
+                                stored->expense_account_code);
+            accountNames.insert(stored->expense_account_code, stored->expense_account_name);
+            at = 0;
+        }
+        account->setCurrentIndex(qMax(at, 0));
+    }
+    return account;
+}
+
+QComboBox* billPaidFromBox(QDialog& dialog, const ExpenseBill* stored)
+{
+    auto* paidFrom = new QComboBox(&dialog);
+    paidFrom->setObjectName(QStringLiteral("paidFrom"));
+    paidFrom->addItem(QStringLiteral("1000 \u00B7 Cash Drawer & Petty Cash"), QStringLiteral("1000"));
+    paidFrom->addItem(QStringLiteral("1010 \u00B7 Business Bank Account"), QStringLiteral("1010"));
+    paidFrom->addItem(QStringLiteral("1020 \u00B7 M-Pesa / Mobile Money Till"), QStringLiteral("1020"));
+    if (stored) {
+        int at = paidFrom->findData(stored->paid_from_account_code);
+        if (at < 0 && !stored->paid_from_account_code.isEmpty()) {
+            paidFrom->insertItem(0, stored->paid_from_account_code, stored->paid_from_account_code);
+            at = 0;
+        }
+        paidFrom->setCurrentIndex(qMax(at, 0));
+    }
+    return paidFrom;
+}
+
+// A new record's form starts from a typical bill; an edit's from the stored one.
+BillForm billForm(QDialog& dialog, const ExpenseBill* stored, const QList<Vendor>& suppliers,
+                  const QList<LedgerAccount>& accounts, const QString& prefillVendorName,
+                  const QString& defaultRecordType)
+{
+    BillForm f;
+    f.recordType = new QComboBox(&dialog);
+    f.recordType->setObjectName(QStringLiteral("recordType"));
+    f.recordType->addItem(QStringLiteral("Direct Expense (Paid Immediately)"), QStringLiteral("expense"));
+    f.recordType->addItem(QStringLiteral("Supplier Bill (Accounts Payable / Credit)"), QStringLiteral("bill"));
+    const QString initialType = stored ? stored->record_type : defaultRecordType;
+    f.recordType->setCurrentIndex(initialType == QLatin1String("bill") ? 1 : 0);
+    f.supplier = billSupplierBox(dialog, suppliers, stored, prefillVendorName);
+    f.account = billAccountBox(dialog, accounts, stored, f.accountNames);
+    f.paidFrom = billPaidFromBox(dialog, stored);
+    f.subtotal = AccountingForm::amountBox(0, 999999999, stored ? stored->subtotal : 5000.0,
+                                           QStringLiteral("subtotal"), &dialog);
+    f.tax = AccountingForm::amountBox(0, 999999999, stored ? stored->tax_amount : 800.0, QStringLiteral("tax"),
+                                      &dialog);
+    const QDate today = Clock::today();
+    f.expenseDate =
+        AccountingForm::dateBox(stored ? QDate::fromString(stored->expense_date, kBillDateFormat) : today,
+                                QStringLiteral("expenseDate"), &dialog);
+    f.dueDate =
+        AccountingForm::dateBox(stored ? QDate::fromString(stored->due_date, kBillDateFormat) : today.addDays(30),
+                                QStringLiteral("dueDate"), &dialog);
+    f.notes = new QLineEdit(stored ? stored->notes : QString(), &dialog);
+    f.notes->setObjectName(QStringLiteral("notes"));
+    f.notes->setPlaceholderText(QStringLiteral("Description, receipt/invoice ref, or memo..."));
+    return f;
+}
+
+void placeBillForm(QFormLayout* form, const BillForm& f)
+{
+    form->addRow(QStringLiteral("Record Type:"), f.recordType);
+    form->addRow(QStringLiteral("Supplier / Payee:"), f.supplier);
+    form->addRow(QStringLiteral("Expense Account:"), f.account);
+    form->addRow(QStringLiteral("Paid From Account:"), f.paidFrom);
+    form->addRow(QStringLiteral("Pre-Tax Amount:"), f.subtotal);
+    form->addRow(QStringLiteral("Input VAT Amount:"), f.tax);
+    form->addRow(QStringLiteral("Transaction Date:"), f.expenseDate);
+    form->addRow(QStringLiteral("Bill Due Date:"), f.dueDate);
+    form->addRow(QStringLiteral("Description / Notes:"), f.notes);
+}
+
+// The form's fields into the record; an edit keeps the rest of the stored record as it is.
+void readBillForm(const BillForm& f, bool editing, const QList<Vendor>& suppliers, ExpenseBill& b)
+{
+    b.record_type = f.recordType->currentData().toString();
+    const QString typedSupplier = f.supplier->currentText().trimmed();
+    if (editing && typedSupplier.compare(b.vendor_name.trimmed(), Qt::CaseInsensitive) != 0) {
+        // Another supplier: the id goes with the name, or none.
+        b.vendor_id.clear();
+        for (const Vendor& v : suppliers)
+            if (v.name.trimmed().compare(typedSupplier, Qt::CaseInsensitive) == 0) {
+                b.vendor_id = v.id;
+                break;
+            }
+    }
+    b.vendor_name = typedSupplier;
+    b.expense_account_code = f.account->currentData().toString();
+    b.expense_account_name = f.accountNames.value(b.expense_account_code);
+    b.paid_from_account_code = f.paidFrom->currentData().toString();
+    b.payment_method = paymentMethodOfAccount(b.paid_from_account_code);
+    b.subtotal = f.subtotal->value();
+    b.tax_amount = f.tax->value();
+    b.total_amount = b.subtotal + b.tax_amount;
+    if (!editing) {
+        b.status = b.record_type == QLatin1String("bill") ? QStringLiteral("unpaid") : QStringLiteral("paid");
+        b.amount_paid = b.status == QLatin1String("paid") ? b.total_amount : 0.0;
+    } else if (b.status == QLatin1String("paid")) {
+        b.amount_paid = b.total_amount;
+    }
+    b.expense_date = f.expenseDate->date().toString(kBillDateFormat);
+    b.due_date = f.dueDate->date().toString(kBillDateFormat);
+    b.notes = f.notes->text().trimmed();
+}
+
 } // namespace
 
 void AccountingPage::rebuildExpensesTable()
@@ -128,92 +288,11 @@ void AccountingPage::openExpenseBillDialog(const ExpenseBill* existing, const QS
     dialog.setWindowTitle(editing ? QStringLiteral("Edit ") + stored.ref_number
                                   : QStringLiteral("Record Operating Expense or Supplier Bill"));
     QFormLayout* form = AccountingForm::frame(dialog, 520);
-
-    auto* recordType = new QComboBox(&dialog);
-    recordType->setObjectName(QStringLiteral("recordType"));
-    recordType->addItem(QStringLiteral("Direct Expense (Paid Immediately)"), QStringLiteral("expense"));
-    recordType->addItem(QStringLiteral("Supplier Bill (Accounts Payable / Credit)"), QStringLiteral("bill"));
-    const QString initialType = editing ? stored.record_type : defaultRecordType;
-    recordType->setCurrentIndex(initialType == QLatin1String("bill") ? 1 : 0);
-
     const QList<Vendor> suppliers = db->getVendors(tenantId);
-    QStringList names;
-    for (const Vendor& v : suppliers)
-        names << v.name;
-    names.sort(Qt::CaseInsensitive);
-    auto* supplier = new QComboBox(&dialog);
-    supplier->setObjectName(QStringLiteral("supplier"));
-    supplier->setEditable(true);
-    supplier->setInsertPolicy(QComboBox::NoInsert);
-    supplier->addItems(names);
-    if (editing && !stored.vendor_name.isEmpty())
-        supplier->setCurrentText(stored.vendor_name);
-    else if (!prefillVendorName.isEmpty())
-        supplier->setCurrentText(prefillVendorName);
-    else
-        supplier->setCurrentIndex(names.isEmpty() ? -1 : 0);
-
-    // Names by code, from the accounts themselves: a name is never cut out of an entry's text.
-    QHash<QString, QString> accountNames;
-    auto* account = new QComboBox(&dialog);
-    account->setObjectName(QStringLiteral("expenseAccount"));
-    for (const LedgerAccount& a : db->getLedgerAccounts(tenantId, true)) {
-        if (a.account_type != QLatin1String("Expense") && a.account_type != QLatin1String("COGS"))
-            continue;
-        account->addItem(a.code + QStringLiteral(" \u00B7 ") + a.name, a.code);
-        accountNames.insert(a.code, a.name);
-    }
-    if (editing) {
-        int at = account->findData(stored.expense_account_code);
-        // An account the list leaves out (inactive, another type) stays the bill's own.
-        if (at < 0 && !stored.expense_account_code.isEmpty()) {
-            account->insertItem(0,
-                                stored.expense_account_code + QStringLiteral(" \u00B7 ") + stored.expense_account_name,
-                                stored.expense_account_code);
-            accountNames.insert(stored.expense_account_code, stored.expense_account_name);
-            at = 0;
-        }
-        account->setCurrentIndex(qMax(at, 0));
-    }
-
-    auto* paidFrom = new QComboBox(&dialog);
-    paidFrom->setObjectName(QStringLiteral("paidFrom"));
-    paidFrom->addItem(QStringLiteral("1000 \u00B7 Cash Drawer & Petty Cash"), QStringLiteral("1000"));
-    paidFrom->addItem(QStringLiteral("1010 \u00B7 Business Bank Account"), QStringLiteral("1010"));
-    paidFrom->addItem(QStringLiteral("1020 \u00B7 M-Pesa / Mobile Money Till"), QStringLiteral("1020"));
-    if (editing) {
-        int at = paidFrom->findData(stored.paid_from_account_code);
-        if (at < 0 && !stored.paid_from_account_code.isEmpty()) {
-            paidFrom->insertItem(0, stored.paid_from_account_code, stored.paid_from_account_code);
-            at = 0;
-        }
-        paidFrom->setCurrentIndex(qMax(at, 0));
-    }
-
-    auto* subtotal = AccountingForm::amountBox(0, 999999999, editing ? stored.subtotal : 5000.0,
-                                               QStringLiteral("subtotal"), &dialog);
-    auto* tax =
-        AccountingForm::amountBox(0, 999999999, editing ? stored.tax_amount : 800.0, QStringLiteral("tax"), &dialog);
-    const QDate today = Clock::today();
-    auto* expenseDate =
-        AccountingForm::dateBox(editing ? QDate::fromString(stored.expense_date, kBillDateFormat) : today,
-                                QStringLiteral("expenseDate"), &dialog);
-    auto* dueDate =
-        AccountingForm::dateBox(editing ? QDate::fromString(stored.due_date, kBillDateFormat) : today.addDays(30),
-                                QStringLiteral("dueDate"), &dialog);
-    auto* notes = new QLineEdit(editing ? stored.notes : QString(), &dialog);
-    notes->setObjectName(QStringLiteral("notes"));
-    notes->setPlaceholderText(QStringLiteral("Description, receipt/invoice ref, or memo..."));
-
-    form->addRow(QStringLiteral("Record Type:"), recordType);
-    form->addRow(QStringLiteral("Supplier / Payee:"), supplier);
-    form->addRow(QStringLiteral("Expense Account:"), account);
-    form->addRow(QStringLiteral("Paid From Account:"), paidFrom);
-    form->addRow(QStringLiteral("Pre-Tax Amount:"), subtotal);
-    form->addRow(QStringLiteral("Input VAT Amount:"), tax);
-    form->addRow(QStringLiteral("Transaction Date:"), expenseDate);
-    form->addRow(QStringLiteral("Bill Due Date:"), dueDate);
-    form->addRow(QStringLiteral("Description / Notes:"), notes);
+    const BillForm bill =
+        billForm(dialog, editing ? &stored : nullptr, suppliers, db->getLedgerAccounts(tenantId, true),
+                 prefillVendorName, defaultRecordType);
+    placeBillForm(form, bill);
     QPushButton* save =
         AccountingForm::addButtonRow(dialog, QStringLiteral("  Save Record"), QStringLiteral("PrimaryBtn"));
 
@@ -232,34 +311,7 @@ void AccountingPage::openExpenseBillDialog(const ExpenseBill* existing, const QS
             b = now;
         }
         b.tenant_id = tenantId;
-        b.record_type = recordType->currentData().toString();
-        const QString typedSupplier = supplier->currentText().trimmed();
-        if (editing && typedSupplier.compare(b.vendor_name.trimmed(), Qt::CaseInsensitive) != 0) {
-            // Another supplier: the id goes with the name, or none.
-            b.vendor_id.clear();
-            for (const Vendor& v : suppliers)
-                if (v.name.trimmed().compare(typedSupplier, Qt::CaseInsensitive) == 0) {
-                    b.vendor_id = v.id;
-                    break;
-                }
-        }
-        b.vendor_name = typedSupplier;
-        b.expense_account_code = account->currentData().toString();
-        b.expense_account_name = accountNames.value(b.expense_account_code);
-        b.paid_from_account_code = paidFrom->currentData().toString();
-        b.payment_method = paymentMethodOfAccount(b.paid_from_account_code);
-        b.subtotal = subtotal->value();
-        b.tax_amount = tax->value();
-        b.total_amount = b.subtotal + b.tax_amount;
-        if (!editing) {
-            b.status = b.record_type == QLatin1String("bill") ? QStringLiteral("unpaid") : QStringLiteral("paid");
-            b.amount_paid = b.status == QLatin1String("paid") ? b.total_amount : 0.0;
-        } else if (b.status == QLatin1String("paid")) {
-            b.amount_paid = b.total_amount;
-        }
-        b.expense_date = expenseDate->date().toString(kBillDateFormat);
-        b.due_date = dueDate->date().toString(kBillDateFormat);
-        b.notes = notes->text().trimmed();
+        readBillForm(bill, editing, suppliers, b);
         QString error;
         if (!db->upsertExpenseBill(b, true, &error)) {
             showNotSaved(&dialog, error);

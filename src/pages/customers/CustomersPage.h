@@ -114,6 +114,8 @@ private:
     static QString firstName(const QString& name);
     int levelOf(const char* key) const;
     void staleRecord();
+    // The balance summary of a statement by SMS (CustomersPageStatement.cpp).
+    void sendStatementReminder(const Customer& customer, double closing, const QString& code);
 
     // Layout (CustomersPageLayout.cpp).
     void buildHeader();
@@ -180,6 +182,11 @@ private:
     QFormLayout* buildCampaignForm(QWidget* content);
     QGridLayout* buildTemplateTags(QWidget* content);
     void recountCampaignRecipients(bool freshRead);
+    // Without the SMS keys, offers the settings and is false.
+    bool campaignSmsKeysSet();
+    // The sends of a broadcast on record; the last reply closes its record and frees the button.
+    void dispatchCampaign(const CampaignRecord& record, const QList<Customer>& recipients,
+                          const std::vector<double>& recipientBalances);
     void checkMSpaceCredits();
     // Level 0 of customers.campaigns: "Restricted" and false; level 1 opens view-only.
     bool campaignsRegisterOpens();

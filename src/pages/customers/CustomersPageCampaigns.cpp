@@ -82,6 +82,23 @@ void addTemplateTagButton(QGridLayout* row, int line, int column, const QString&
     row->addWidget(button, line, column);
 }
 
+// A broadcast as it goes on record before its first send.
+CampaignRecord newCampaignRecord(const QString& tenantId, const QString& title, const QString& channel,
+                                 const QString& audience, const QString& message, int recipients)
+{
+    CampaignRecord record;
+    record.id = VaultDatabase::newUuid();
+    record.tenant_id = tenantId;
+    record.title = title;
+    record.channel = channel;
+    record.audience = audience;
+    record.message = message;
+    record.total_recipients = recipients;
+    record.status = QStringLiteral("sending");
+    record.created_at = Clock::nowUtc().toString(Qt::ISODate);
+    return record;
+}
+
 } // namespace
 
 QHBoxLayout* CustomersPage::buildComposerHeader(QWidget* content)
@@ -285,11 +302,9 @@ void CustomersPage::launchPromotionalCampaign()
         return;
     }
     const QString tenantId = db->currentTenantId();
-    const QString money = currency();
     const QString channel = campaignChannel->currentData().toString();
     const QString channelText = campaignChannel->currentText();
     const QString audience = campaignAudience->currentData().toString();
-    const QString shop = db->tenantConfig().name;
 
     const QList<Customer> all = db->getCustomers(tenantId);
     const std::vector<double> owed = db->computeCustomerDebtBalances(tenantId, all);
@@ -305,19 +320,8 @@ void CustomersPage::launchPromotionalCampaign()
                          QStringLiteral("Add customer phone numbers or emails in the Directory first."), true);
         return;
     }
-    if (channel == QLatin1String("sms")) {
-        const MSpaceSmsConfig sms = gateway->loadMSpaceConfig();
-        if (sms.username.trimmed().isEmpty() || sms.apiKey.trimmed().isEmpty()) {
-            QMessageBox ask(QMessageBox::Question, QStringLiteral("Configure MSpace Bulk SMS Keys"),
-                            QStringLiteral("Enter your MSpace Username, Sender ID, and API Key once in Settings so "
-                                           "Bulk SMS sends directly.\n\nOpen SMS Settings now?"),
-                            QMessageBox::Yes | QMessageBox::Cancel, this);
-            ask.setObjectName(QStringLiteral("ConfigureSmsKeysBox"));
-            if (ask.exec() == QMessageBox::Yes)
-                emit openIntegrationsSettingsRequested();
-            return;
-        }
-    }
+    if (channel == QLatin1String("sms") && !campaignSmsKeysSet())
+        return;
     QMessageBox confirm(QMessageBox::Question, QStringLiteral("Confirm Promotional Broadcast"),
                         QStringLiteral("Send \"%1\" via %2 to %3 customer(s) now?")
                             .arg(title, channelText)
@@ -331,18 +335,8 @@ void CustomersPage::launchPromotionalCampaign()
     if (!db || !db->isOpen() || levelOf("customers.campaigns") < 2)
         return;
 
-    auto batch = std::make_shared<CampaignBatch>();
-    batch->store = db;
-    CampaignRecord& record = batch->record;
-    record.id = VaultDatabase::newUuid();
-    record.tenant_id = tenantId;
-    record.title = title;
-    record.channel = channel;
-    record.audience = audience;
-    record.message = message;
-    record.total_recipients = int(recipients.size());
-    record.status = QStringLiteral("sending");
-    record.created_at = Clock::nowUtc().toString(Qt::ISODate);
+    const CampaignRecord record =
+        newCampaignRecord(tenantId, title, channel, audience, message, int(recipients.size()));
     QString error;
     // Nothing leaves unless the broadcast is on record.
     if (!db->upsertCampaign(record, nullptr, &error)) {
@@ -352,7 +346,32 @@ void CustomersPage::launchPromotionalCampaign()
     ++broadcastsRunning;
     launchButton->setEnabled(false);
     launchButton->setText(QStringLiteral("  Dispatching Broadcast..."));
+    dispatchCampaign(record, recipients, recipientBalances);
+}
 
+bool CustomersPage::campaignSmsKeysSet()
+{
+    const MSpaceSmsConfig sms = gateway->loadMSpaceConfig();
+    if (!sms.username.trimmed().isEmpty() && !sms.apiKey.trimmed().isEmpty())
+        return true;
+    QMessageBox ask(QMessageBox::Question, QStringLiteral("Configure MSpace Bulk SMS Keys"),
+                    QStringLiteral("Enter your MSpace Username, Sender ID, and API Key once in Settings so "
+                                   "Bulk SMS sends directly.\n\nOpen SMS Settings now?"),
+                    QMessageBox::Yes | QMessageBox::Cancel, this);
+    ask.setObjectName(QStringLiteral("ConfigureSmsKeysBox"));
+    if (ask.exec() == QMessageBox::Yes)
+        emit openIntegrationsSettingsRequested();
+    return false;
+}
+
+void CustomersPage::dispatchCampaign(const CampaignRecord& record, const QList<Customer>& recipients,
+                                     const std::vector<double>& recipientBalances)
+{
+    const QString money = currency();
+    const QString shop = db->tenantConfig().name;
+    auto batch = std::make_shared<CampaignBatch>();
+    batch->store = db;
+    batch->record = record;
     QPointer<CustomersPage> page(this);
     const auto completion = [page, batch](bool ok, const QString&, const QString&) {
         CampaignRecord& r = batch->record;
@@ -381,15 +400,15 @@ void CustomersPage::launchPromotionalCampaign()
     QPointer<IntegrationGateway> sender(gateway);
     for (int i = 0; i < recipients.size() && sender; ++i) {
         const Customer& c = recipients.at(i);
-        QString text = IntegrationGateway::renderMessageTemplate(message, c.name, shop);
+        QString text = IntegrationGateway::renderMessageTemplate(record.message, c.name, shop);
         text.replace(QStringLiteral("{balance}"), moneyText(money, recipientBalances[size_t(i)]));
         text.replace(QStringLiteral("{points}"), QString::number(c.loyalty_points));
-        if (channel == QLatin1String("sms"))
+        if (record.channel == QLatin1String("sms"))
             sender->sendSms(c.phone, text, completion);
-        else if (channel == QLatin1String("whatsapp"))
+        else if (record.channel == QLatin1String("whatsapp"))
             sender->sendWhatsApp(c.phone, text, oneRecipient, completion);
         else
-            sender->sendEmail(c.email, title, text, completion);
+            sender->sendEmail(c.email, record.title, text, completion);
     }
 }
 

@@ -58,6 +58,100 @@ QDoubleSpinBox* editorAmount(const QString& prefix, double value, const char* na
     return box;
 }
 
+// The customer editor's inputs.
+struct CustomerForm
+{
+    QLineEdit* name;
+    QLineEdit* phone;
+    QLineEdit* email;
+    QLineEdit* taxId;
+    QLineEdit* lpo;
+    QLineEdit* bank;
+    QComboBox* tier;
+    QDoubleSpinBox* discount;
+    QDoubleSpinBox* limit;
+    QDoubleSpinBox* opening;
+    QSpinBox* points;
+};
+
+CustomerForm customerForm(QDialog& dialog, const Customer& stored, bool editing, const QString& prefix)
+{
+    CustomerForm f;
+    f.name = editorLine(stored.name, QStringLiteral("Full name or company name"), 0xF007, "name", &dialog);
+    f.phone = editorLine(stored.phone, QStringLiteral("+254 712 345 678"), 0xF095, "phone", &dialog);
+    f.email = editorLine(stored.email, QStringLiteral("accounts@company.co.ke"), 0xF0E0, "email", &dialog);
+    f.taxId = editorLine(stored.tax_id, QStringLiteral("Optional Tax / KRA PIN"), 0xF2C1, "taxId", &dialog);
+    f.lpo = editorLine(stored.lpo_no, QStringLiteral("Optional default LPO / PO number"), 0, "lpo", &dialog);
+    f.bank = editorLine(stored.bank_account, QString(), 0xF19C, "bankAccount", &dialog);
+    f.tier = new QComboBox(&dialog);
+    f.tier->setObjectName(QStringLiteral("tier"));
+    for (const TierChoice& t : kTiers)
+        f.tier->addItem(QString::fromLatin1(t.text), QString::fromLatin1(t.key));
+    f.tier->setCurrentIndex(editing ? qMax(f.tier->findData(stored.price_tier), 0) : 0);
+    f.discount = new QDoubleSpinBox(&dialog);
+    f.discount->setObjectName(QStringLiteral("discount"));
+    f.discount->setRange(0, 80);
+    f.discount->setDecimals(1);
+    f.discount->setSuffix(QStringLiteral(" %"));
+    f.discount->setSpecialValueText(QStringLiteral("Auto Tier Rate"));
+    f.discount->setValue(stored.tier_discount_percent);
+    f.limit = editorAmount(prefix, stored.credit_limit, "creditLimit", &dialog);
+    f.limit->setSpecialValueText(QStringLiteral("No Credit Limit"));
+    f.opening = editorAmount(prefix, stored.opening_debt, "openingDebt", &dialog);
+    f.opening->setToolTip(QStringLiteral("Brought-forward Credit ('Deni') balance owed before using Zuvenika Rovez"));
+    f.points = new QSpinBox(&dialog);
+    f.points->setObjectName(QStringLiteral("points"));
+    f.points->setRange(0, 9999999);
+    f.points->setSuffix(QStringLiteral(" pts"));
+    f.points->setValue(stored.loyalty_points);
+    return f;
+}
+
+void placeCustomerForm(QFormLayout* form, const CustomerForm& f)
+{
+    form->addRow(QStringLiteral("Customer Name *:"), f.name);
+    form->addRow(QStringLiteral("Phone Number:"), f.phone);
+    form->addRow(QStringLiteral("Email Address:"), f.email);
+    form->addRow(QStringLiteral("Tax / KRA PIN:"), f.taxId);
+    form->addRow(QStringLiteral("Order Reference:"), f.lpo);
+    form->addRow(QStringLiteral("Bank Account:"), f.bank);
+    form->addRow(QStringLiteral("Price List Tier:"), f.tier);
+    form->addRow(QStringLiteral("Negotiated Discount:"), f.discount);
+    form->addRow(QStringLiteral("Credit Limit:"), f.limit);
+    form->addRow(QStringLiteral("Opening Debt B/F:"), f.opening);
+    form->addRow(QStringLiteral("Loyalty Points:"), f.points);
+}
+
+// The form's fields but the name into the record.
+void readCustomerForm(const CustomerForm& f, Customer& c)
+{
+    c.phone = f.phone->text().trimmed();
+    c.email = f.email->text().trimmed();
+    c.tax_id = f.taxId->text().trimmed();
+    c.bank_account = f.bank->text().trimmed();
+    c.lpo_no = f.lpo->text().trimmed();
+    c.price_tier = f.tier->currentData().toString();
+    c.tier_discount_percent = f.discount->value();
+    c.credit_limit = f.limit->value();
+    c.opening_debt = f.opening->value();
+    c.loyalty_points = f.points->value();
+}
+
+// Save and Cancel under the form; Cancel closes it, Save is the caller's.
+QPushButton* addEditorButtons(QDialog& dialog, QVBoxLayout* root)
+{
+    auto* box = new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Cancel, &dialog);
+    QPushButton* save = box->button(QDialogButtonBox::Save);
+    save->setText(QStringLiteral("Save"));
+    save->setObjectName(QStringLiteral("PrimaryBtn"));
+    save->setCursor(Qt::PointingHandCursor);
+    box->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancel"));
+    box->button(QDialogButtonBox::Cancel)->setCursor(Qt::PointingHandCursor);
+    QObject::connect(box, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    root->addWidget(box);
+    return save;
+}
+
 } // namespace
 
 void CustomersPage::onDirectoryButton(const QModelIndex& index, int button)
@@ -101,7 +195,6 @@ void CustomersPage::openCustomerDialog(const Customer* customer)
         return;
     }
     const QString tenantId = db->currentTenantId();
-    const QString prefix = currency() + u' ';
     const bool editing = customer != nullptr;
     // What the editor shows is the stored record, not the row's copy.
     Customer stored;
@@ -119,61 +212,13 @@ void CustomersPage::openCustomerDialog(const Customer* customer)
     auto* form = new QFormLayout;
     form->setVerticalSpacing(10);
     root->addLayout(form);
-
-    QLineEdit* name = editorLine(stored.name, QStringLiteral("Full name or company name"), 0xF007, "name", &dialog);
-    QLineEdit* phone = editorLine(stored.phone, QStringLiteral("+254 712 345 678"), 0xF095, "phone", &dialog);
-    QLineEdit* email =
-        editorLine(stored.email, QStringLiteral("accounts@company.co.ke"), 0xF0E0, "email", &dialog);
-    QLineEdit* taxId = editorLine(stored.tax_id, QStringLiteral("Optional Tax / KRA PIN"), 0xF2C1, "taxId", &dialog);
-    QLineEdit* lpo = editorLine(stored.lpo_no, QStringLiteral("Optional default LPO / PO number"), 0, "lpo", &dialog);
-    QLineEdit* bank = editorLine(stored.bank_account, QString(), 0xF19C, "bankAccount", &dialog);
-    auto* tier = new QComboBox(&dialog);
-    tier->setObjectName(QStringLiteral("tier"));
-    for (const TierChoice& t : kTiers)
-        tier->addItem(QString::fromLatin1(t.text), QString::fromLatin1(t.key));
-    tier->setCurrentIndex(editing ? qMax(tier->findData(stored.price_tier), 0) : 0);
-    auto* discount = new QDoubleSpinBox(&dialog);
-    discount->setObjectName(QStringLiteral("discount"));
-    discount->setRange(0, 80);
-    discount->setDecimals(1);
-    discount->setSuffix(QStringLiteral(" %"));
-    discount->setSpecialValueText(QStringLiteral("Auto Tier Rate"));
-    discount->setValue(stored.tier_discount_percent);
-    QDoubleSpinBox* limit = editorAmount(prefix, stored.credit_limit, "creditLimit", &dialog);
-    limit->setSpecialValueText(QStringLiteral("No Credit Limit"));
-    QDoubleSpinBox* opening = editorAmount(prefix, stored.opening_debt, "openingDebt", &dialog);
-    opening->setToolTip(QStringLiteral("Brought-forward Credit ('Deni') balance owed before using Zuvenika Rovez"));
-    auto* points = new QSpinBox(&dialog);
-    points->setObjectName(QStringLiteral("points"));
-    points->setRange(0, 9999999);
-    points->setSuffix(QStringLiteral(" pts"));
-    points->setValue(stored.loyalty_points);
-
-    form->addRow(QStringLiteral("Customer Name *:"), name);
-    form->addRow(QStringLiteral("Phone Number:"), phone);
-    form->addRow(QStringLiteral("Email Address:"), email);
-    form->addRow(QStringLiteral("Tax / KRA PIN:"), taxId);
-    form->addRow(QStringLiteral("Order Reference:"), lpo);
-    form->addRow(QStringLiteral("Bank Account:"), bank);
-    form->addRow(QStringLiteral("Price List Tier:"), tier);
-    form->addRow(QStringLiteral("Negotiated Discount:"), discount);
-    form->addRow(QStringLiteral("Credit Limit:"), limit);
-    form->addRow(QStringLiteral("Opening Debt B/F:"), opening);
-    form->addRow(QStringLiteral("Loyalty Points:"), points);
-
-    auto* box = new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Cancel, &dialog);
-    QPushButton* save = box->button(QDialogButtonBox::Save);
-    save->setText(QStringLiteral("Save"));
-    save->setObjectName(QStringLiteral("PrimaryBtn"));
-    save->setCursor(Qt::PointingHandCursor);
-    box->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancel"));
-    box->button(QDialogButtonBox::Cancel)->setCursor(Qt::PointingHandCursor);
-    connect(box, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    root->addWidget(box);
+    const CustomerForm fields = customerForm(dialog, stored, editing, currency() + u' ');
+    placeCustomerForm(form, fields);
+    QPushButton* save = addEditorButtons(dialog, root);
 
     QString savedName;
     connect(save, &QPushButton::clicked, &dialog, [&] {
-        const QString trimmedName = name->text().trimmed();
+        const QString trimmedName = fields.name->text().trimmed();
         if (trimmedName.isEmpty()) {
             UiKit::showToast(&dialog, QStringLiteral("Missing Details"), QStringLiteral("Enter the customer name."),
                              true);
@@ -195,16 +240,7 @@ void CustomersPage::openCustomerDialog(const Customer* customer)
         }
         c.tenant_id = tenantId;
         c.name = trimmedName;
-        c.phone = phone->text().trimmed();
-        c.email = email->text().trimmed();
-        c.tax_id = taxId->text().trimmed();
-        c.bank_account = bank->text().trimmed();
-        c.lpo_no = lpo->text().trimmed();
-        c.price_tier = tier->currentData().toString();
-        c.tier_discount_percent = discount->value();
-        c.credit_limit = limit->value();
-        c.opening_debt = opening->value();
-        c.loyalty_points = points->value();
+        readCustomerForm(fields, c);
         QString error;
         if (!db->upsertCustomer(c, true, &error)) {
             RegisterDialog::showNotSaved(&dialog, error);

@@ -44,6 +44,148 @@ void markMessageReadOnly(QPushButton* button)
     button->setToolTip(QString::fromLatin1(UiKit::kViewOnlyButtonTip));
 }
 
+// The reminders dialog's title line with its batch button, and the guide under it.
+QPushButton* addRemindersHeading(QDialog& dialog, QVBoxLayout* layout, size_t count, bool viewOnly)
+{
+    auto* header = new QHBoxLayout;
+    auto* title = new QLabel(QStringLiteral("Overdue Credit (\"Deni\") & Lipa Pole Pole Reminders (%1 Active)")
+                                 .arg(count),
+                             &dialog);
+    title->setStyleSheet(QStringLiteral("font-size: 16px; font-weight: 800;"));
+    auto* sendAll = new QPushButton(QStringLiteral("  Send Batch SMS to Selected"), &dialog);
+    sendAll->setObjectName(QStringLiteral("PrimaryBtn"));
+    sendAll->setIcon(IconFont::icon(0xF1D8, Qt::white, 13));
+    sendAll->setCursor(Qt::PointingHandCursor);
+    sendAll->setEnabled(count > 0);
+    if (viewOnly)
+        markMessageReadOnly(sendAll);
+    header->addWidget(title);
+    header->addStretch(1);
+    header->addWidget(sendAll);
+    layout->addLayout(header);
+    auto* intro = new QLabel(QStringLiteral("Review customers with unpaid Credit ('Deni') invoices or active Lipa Pole "
+                                            "Pole installment balances. Send polite automated SMS reminders in batch "
+                                            "or open a 1-click pre-filled WhatsApp message."),
+                             &dialog);
+    intro->setObjectName(QStringLiteral("PageSubtitle"));
+    intro->setWordWrap(true);
+    layout->addWidget(intro);
+    return sendAll;
+}
+
+QTableWidget* remindersTable(QDialog& dialog, int rows)
+{
+    auto* table = new QTableWidget(rows, 6, &dialog);
+    table->setObjectName(QStringLiteral("RemindersTable"));
+    table->setHorizontalHeaderLabels({QStringLiteral("Send"), QStringLiteral("Customer & Phone"),
+                                      QStringLiteral("Source / Ref"), QStringLiteral("Aging"),
+                                      QStringLiteral("Balance Due"), QStringLiteral("1-Click WhatsApp")});
+    UiKit::styleTable(table, 44);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setWordWrap(false);
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table->verticalHeader()->setDefaultSectionSize(44);
+    table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    table->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+    table->horizontalHeader()->setSectionResizeMode(5, QHeaderView::ResizeToContents);
+    return table;
+}
+
+// A reminder row's two controls: its send tick and its WhatsApp button.
+struct ReminderRow
+{
+    QCheckBox* tick;
+    QPushButton* whatsApp;
+};
+
+ReminderRow addReminderRow(QTableWidget* table, int row, const DuePaymentReminder& r, bool viewOnly)
+{
+    const bool reachable = !r.customerPhone.trimmed().isEmpty();
+    auto* cell = new QWidget(table);
+    auto* cellLayout = new QHBoxLayout(cell);
+    cellLayout->setContentsMargins(10, 0, 10, 0);
+    auto* tick = new QCheckBox(cell);
+    tick->setChecked(reachable);
+    tick->setEnabled(reachable);
+    cellLayout->addWidget(tick, 0, Qt::AlignCenter);
+    table->setCellWidget(row, 0, cell);
+    auto* who = new QTableWidgetItem(r.customerPhone.isEmpty() ? r.customerName + QStringLiteral(" (No Phone)")
+                                                               : r.customerName + QStringLiteral(" · ")
+                                                                     + r.customerPhone);
+    who->setToolTip(who->text());
+    table->setItem(row, 1, who);
+    table->setItem(row, 2,
+                   new QTableWidgetItem((r.kind == QLatin1String("lipa_pole_pole") ? QStringLiteral("LIPA POLE POLE · ")
+                                                                                    : QStringLiteral("DENI INVOICE · "))
+                                        + r.reference));
+    table->setItem(row, 3, new QTableWidgetItem(r.referenceDate.isEmpty() ? QStringLiteral("Due Now") : r.referenceDate));
+    table->setItem(row, 4, new QTableWidgetItem(r.currency + u' ' + reminderAmount(r.balanceDue)));
+    auto* whatsApp = new QPushButton(QStringLiteral("  WhatsApp"), table);
+    whatsApp->setObjectName(QStringLiteral("TableActionBtn"));
+    whatsApp->setIcon(IconFont::icon(0xF086, QColor(QStringLiteral("#059669")), 12));
+    whatsApp->setCursor(Qt::PointingHandCursor);
+    whatsApp->setEnabled(reachable);
+    if (viewOnly)
+        markMessageReadOnly(whatsApp);
+    auto* whatsAppCell = new QWidget(table);
+    auto* whatsAppLayout = new QHBoxLayout(whatsAppCell);
+    whatsAppLayout->setContentsMargins(8, 5, 8, 5);
+    whatsAppLayout->addWidget(whatsApp);
+    table->setCellWidget(row, 5, whatsAppCell);
+    return {tick, whatsApp};
+}
+
+void addCloseRow(QDialog& dialog, QVBoxLayout* layout)
+{
+    auto* bottom = new QHBoxLayout;
+    auto* close = new QPushButton(QStringLiteral("Close"), &dialog);
+    QObject::connect(close, &QPushButton::clicked, &dialog, &QDialog::reject);
+    bottom->addStretch(1);
+    bottom->addWidget(close);
+    layout->addLayout(bottom);
+}
+
+// Without the SMS settings nothing would leave: says so before anything is counted.
+bool smsReady(IntegrationGateway& gateway, QWidget* over)
+{
+    const MSpaceSmsConfig sms = gateway.loadMSpaceConfig();
+    if (sms.enabled && !sms.username.trimmed().isEmpty() && !sms.senderId.trimmed().isEmpty()
+        && !sms.apiKey.trimmed().isEmpty())
+        return true;
+    UiKit::showToast(over, QStringLiteral("SMS Not Configured"),
+                     sms.enabled ? IntegrationGateway::mspaceSettingsMissingText()
+                                 : IntegrationGateway::mspaceSwitchedOffText(),
+                     true);
+    return false;
+}
+
+struct ReminderSends
+{
+    int handed = 0;
+    int refused = 0;
+};
+
+// A send the gateway refuses inside the call (an invalid number) never reached the SMS service:
+// it is not counted as dispatched.
+ReminderSends sendReminderSms(IntegrationGateway& gateway, const std::vector<DuePaymentReminder>& reminders,
+                              const std::vector<size_t>& chosen)
+{
+    ReminderSends sent;
+    for (size_t i : chosen) {
+        // The reply of a send that went out arrives after this loop: the flags outlive it.
+        auto inCall = std::make_shared<bool>(true);
+        auto refusedNow = std::make_shared<bool>(false);
+        gateway.sendSms(reminders[i].customerPhone, reminders[i].message,
+                        [inCall, refusedNow](bool ok, const QString&, const QString&) {
+                            if (*inCall && !ok)
+                                *refusedNow = true;
+                        });
+        *inCall = false;
+        ++(*refusedNow ? sent.refused : sent.handed);
+    }
+    return sent;
+}
+
 } // namespace
 
 void CustomersPage::openDirectMessageDialog(const Customer& customer, const QString& channel)
@@ -139,83 +281,17 @@ void CustomersPage::openBatchDebtRemindersDialog()
     auto* layout = new QVBoxLayout(&dialog);
     layout->setContentsMargins(24, 20, 24, 20);
     layout->setSpacing(12);
+    QPushButton* sendAll = addRemindersHeading(dialog, layout, reminders.size(), viewOnly);
 
-    auto* header = new QHBoxLayout;
-    auto* title = new QLabel(QStringLiteral("Overdue Credit (\"Deni\") & Lipa Pole Pole Reminders (%1 Active)")
-                                 .arg(reminders.size()),
-                             &dialog);
-    title->setStyleSheet(QStringLiteral("font-size: 16px; font-weight: 800;"));
-    auto* sendAll = new QPushButton(QStringLiteral("  Send Batch SMS to Selected"), &dialog);
-    sendAll->setObjectName(QStringLiteral("PrimaryBtn"));
-    sendAll->setIcon(IconFont::icon(0xF1D8, Qt::white, 13));
-    sendAll->setCursor(Qt::PointingHandCursor);
-    sendAll->setEnabled(!reminders.empty());
-    if (viewOnly)
-        markMessageReadOnly(sendAll);
-    header->addWidget(title);
-    header->addStretch(1);
-    header->addWidget(sendAll);
-    layout->addLayout(header);
-    auto* intro = new QLabel(QStringLiteral("Review customers with unpaid Credit ('Deni') invoices or active Lipa Pole "
-                                            "Pole installment balances. Send polite automated SMS reminders in batch "
-                                            "or open a 1-click pre-filled WhatsApp message."),
-                             &dialog);
-    intro->setObjectName(QStringLiteral("PageSubtitle"));
-    intro->setWordWrap(true);
-    layout->addWidget(intro);
-
-    auto* table = new QTableWidget(int(reminders.size()), 6, &dialog);
-    table->setObjectName(QStringLiteral("RemindersTable"));
-    table->setHorizontalHeaderLabels({QStringLiteral("Send"), QStringLiteral("Customer & Phone"),
-                                      QStringLiteral("Source / Ref"), QStringLiteral("Aging"),
-                                      QStringLiteral("Balance Due"), QStringLiteral("1-Click WhatsApp")});
-    UiKit::styleTable(table, 44);
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setWordWrap(false);
-    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    table->verticalHeader()->setDefaultSectionSize(44);
-    table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
-    table->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
-    table->horizontalHeader()->setSectionResizeMode(5, QHeaderView::ResizeToContents);
+    QTableWidget* table = remindersTable(dialog, int(reminders.size()));
     std::vector<QCheckBox*> ticks;
     ticks.reserve(reminders.size());
     QPointer<CustomersPage> page(this);
     for (int row = 0; row < int(reminders.size()); ++row) {
         const DuePaymentReminder& r = reminders[size_t(row)];
-        const bool reachable = !r.customerPhone.trimmed().isEmpty();
-        auto* cell = new QWidget(table);
-        auto* cellLayout = new QHBoxLayout(cell);
-        cellLayout->setContentsMargins(10, 0, 10, 0);
-        auto* tick = new QCheckBox(cell);
-        tick->setChecked(reachable);
-        tick->setEnabled(reachable);
-        cellLayout->addWidget(tick, 0, Qt::AlignCenter);
-        table->setCellWidget(row, 0, cell);
-        ticks.push_back(tick);
-        auto* who = new QTableWidgetItem(r.customerPhone.isEmpty() ? r.customerName + QStringLiteral(" (No Phone)")
-                                                                   : r.customerName + QStringLiteral(" · ")
-                                                                         + r.customerPhone);
-        who->setToolTip(who->text());
-        table->setItem(row, 1, who);
-        table->setItem(row, 2,
-                       new QTableWidgetItem((r.kind == QLatin1String("lipa_pole_pole") ? QStringLiteral("LIPA POLE POLE · ")
-                                                                                        : QStringLiteral("DENI INVOICE · "))
-                                            + r.reference));
-        table->setItem(row, 3, new QTableWidgetItem(r.referenceDate.isEmpty() ? QStringLiteral("Due Now") : r.referenceDate));
-        table->setItem(row, 4, new QTableWidgetItem(r.currency + u' ' + reminderAmount(r.balanceDue)));
-        auto* whatsApp = new QPushButton(QStringLiteral("  WhatsApp"), table);
-        whatsApp->setObjectName(QStringLiteral("TableActionBtn"));
-        whatsApp->setIcon(IconFont::icon(0xF086, QColor(QStringLiteral("#059669")), 12));
-        whatsApp->setCursor(Qt::PointingHandCursor);
-        whatsApp->setEnabled(reachable);
-        if (viewOnly)
-            markMessageReadOnly(whatsApp);
-        auto* whatsAppCell = new QWidget(table);
-        auto* whatsAppLayout = new QHBoxLayout(whatsAppCell);
-        whatsAppLayout->setContentsMargins(8, 5, 8, 5);
-        whatsAppLayout->addWidget(whatsApp);
-        table->setCellWidget(row, 5, whatsAppCell);
-        connect(whatsApp, &QPushButton::clicked, &dialog, [this, page, r, &dialog] {
+        const ReminderRow cells = addReminderRow(table, row, r, viewOnly);
+        ticks.push_back(cells.tick);
+        connect(cells.whatsApp, &QPushButton::clicked, &dialog, [this, page, r, &dialog] {
             if (!gateway || !UiKit::writeAllowed(db->activePermissions(), QStringLiteral("customers.campaigns"), &dialog))
                 return;
             const QString name = r.customerName;
@@ -232,12 +308,7 @@ void CustomersPage::openBatchDebtRemindersDialog()
         });
     }
     layout->addWidget(table, 1);
-    auto* bottom = new QHBoxLayout;
-    auto* close = new QPushButton(QStringLiteral("Close"), &dialog);
-    connect(close, &QPushButton::clicked, &dialog, &QDialog::reject);
-    bottom->addStretch(1);
-    bottom->addWidget(close);
-    layout->addLayout(bottom);
+    addCloseRow(dialog, layout);
 
     connect(sendAll, &QPushButton::clicked, &dialog, [&] {
         if (!gateway || !UiKit::writeAllowed(db->activePermissions(), QStringLiteral("customers.campaigns"), &dialog))
@@ -251,45 +322,22 @@ void CustomersPage::openBatchDebtRemindersDialog()
                              QStringLiteral("Tick at least one customer with a valid phone number."), true);
             return;
         }
-        // Without the SMS settings nothing would leave: say so before anything is counted.
-        const MSpaceSmsConfig sms = gateway->loadMSpaceConfig();
-        if (!sms.enabled || sms.username.trimmed().isEmpty() || sms.senderId.trimmed().isEmpty()
-            || sms.apiKey.trimmed().isEmpty()) {
-            UiKit::showToast(&dialog, QStringLiteral("SMS Not Configured"),
-                             sms.enabled ? IntegrationGateway::mspaceSettingsMissingText()
-                                         : IntegrationGateway::mspaceSwitchedOffText(),
-                             true);
+        if (!smsReady(*gateway, &dialog))
             return;
-        }
-        // A send the gateway refuses inside the call (an invalid number) never reached the SMS
-        // service: it is not counted as dispatched.
-        int handed = 0;
-        int refused = 0;
-        for (size_t i : chosen) {
-            // The reply of a send that went out arrives after this loop: the flags outlive it.
-            auto inCall = std::make_shared<bool>(true);
-            auto refusedNow = std::make_shared<bool>(false);
-            gateway->sendSms(reminders[i].customerPhone, reminders[i].message,
-                             [inCall, refusedNow](bool ok, const QString&, const QString&) {
-                                 if (*inCall && !ok)
-                                     *refusedNow = true;
-                             });
-            *inCall = false;
-            ++(*refusedNow ? refused : handed);
-        }
-        if (handed == 0) {
+        const ReminderSends sent = sendReminderSms(*gateway, reminders, chosen);
+        if (sent.handed == 0) {
             UiKit::showToast(&dialog, QStringLiteral("No Reminders Sent"),
                              QStringLiteral("None of the selected phone numbers is valid; nothing was sent."), true);
             return;
         }
         db->appendSecurityAuditEvent(tenantId, QStringLiteral("debt_reminders_batch"), QStringLiteral("info"),
                                      QStringLiteral("Dispatched %1 overdue Deni / Lipa Pole Pole SMS reminder(s)")
-                                         .arg(handed));
-        UiKit::showToast(this, QStringLiteral("%1 Reminder SMS Dispatched").arg(handed),
-                         refused == 0 ? QStringLiteral("Sent via your configured SMS gateway.")
-                                      : QStringLiteral("Sent via your configured SMS gateway; %1 not sent (invalid "
-                                                       "phone number).")
-                                            .arg(refused));
+                                         .arg(sent.handed));
+        UiKit::showToast(this, QStringLiteral("%1 Reminder SMS Dispatched").arg(sent.handed),
+                         sent.refused == 0 ? QStringLiteral("Sent via your configured SMS gateway.")
+                                           : QStringLiteral("Sent via your configured SMS gateway; %1 not sent "
+                                                            "(invalid phone number).")
+                                                 .arg(sent.refused));
         dialog.accept();
     });
     dialog.exec();

@@ -193,24 +193,11 @@ bool CustomersPage::exportCustomerStatementPdf(const Customer& customer, const Q
                                     true);
 }
 
-void CustomersPage::openCustomerStatementDialog(const Customer& given)
+namespace {
+
+// The four totals over the statement's lines.
+QFrame* statementSummary(QDialog& dialog, const StatementFigures& s, const QString& code, int points)
 {
-    ensureBuilt();
-    if (!db || !db->isOpen())
-        return;
-    const QString tenantId = db->currentTenantId();
-    const QString code = currency();
-    Customer customer = given;
-    db->findCustomerById(tenantId, given.id, &customer); // the figures as stored now
-    const StatementFigures s = statementOf(*db, tenantId, customer);
-
-    QDialog dialog(this);
-    dialog.setWindowTitle(QStringLiteral("Customer Account Statement \u2014 ") + customer.name);
-    dialog.setMinimumSize(820, 540);
-    auto* root = new QVBoxLayout(&dialog);
-    root->setContentsMargins(24, 20, 24, 20);
-    root->setSpacing(14);
-
     auto* summary = new QFrame(&dialog);
     summary->setObjectName(QStringLiteral("SubtlePanel"));
     auto* summaryRow = new QHBoxLayout(summary);
@@ -229,13 +216,16 @@ void CustomersPage::openCustomerStatementDialog(const Customer& given)
         column->addWidget(figure);
         summaryRow->addLayout(column, 1);
     };
-    block(QStringLiteral("TOTAL BILLED"), moneyText(code, s.billed), QStringLiteral("#0F172A"));
-    block(QStringLiteral("TOTAL PAID"), moneyText(code, s.paid), QStringLiteral("#059669"));
-    block(QStringLiteral("BALANCE DUE ('DENI')"), moneyText(code, s.closing), balanceColour(s.closing));
-    block(QStringLiteral("LOYALTY REWARDS"), QStringLiteral("%1 pts").arg(customer.loyalty_points),
-          QStringLiteral("#D97706"));
-    root->addWidget(summary);
+    block(QStringLiteral("TOTAL BILLED"), CustomersPage::moneyText(code, s.billed), QStringLiteral("#0F172A"));
+    block(QStringLiteral("TOTAL PAID"), CustomersPage::moneyText(code, s.paid), QStringLiteral("#059669"));
+    block(QStringLiteral("BALANCE DUE ('DENI')"), CustomersPage::moneyText(code, s.closing),
+          balanceColour(s.closing));
+    block(QStringLiteral("LOYALTY REWARDS"), QStringLiteral("%1 pts").arg(points), QStringLiteral("#D97706"));
+    return summary;
+}
 
+QTableWidget* statementTable(QDialog& dialog, const StatementFigures& s, const QString& code)
+{
     auto* table = new QTableWidget(int(s.lines.size()), 6, &dialog);
     table->setObjectName(QStringLiteral("StatementTable"));
     table->setHorizontalHeaderLabels({QStringLiteral("Date"), QStringLiteral("Document"), QStringLiteral("Description"),
@@ -245,6 +235,7 @@ void CustomersPage::openCustomerStatementDialog(const Customer& given)
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+    const auto money = [&](double amount) { return CustomersPage::moneyText(code, amount); };
     for (int r = 0; r < s.lines.size(); ++r) {
         const StatementLine& l = s.lines.at(r);
         const auto put = [&](int column, const QString& text) {
@@ -258,30 +249,74 @@ void CustomersPage::openCustomerStatementDialog(const Customer& given)
         semi.setWeight(QFont::DemiBold);
         put(1, l.reference)->setFont(semi);
         put(2, l.description);
-        put(3, l.debit > kShownAbove ? moneyText(code, l.debit) : QStringLiteral("\u2014"));
-        QTableWidgetItem* paid = put(4, l.credit > kShownAbove ? moneyText(code, l.credit) : QStringLiteral("\u2014"));
+        put(3, l.debit > kShownAbove ? money(l.debit) : QStringLiteral("\u2014"));
+        QTableWidgetItem* paid = put(4, l.credit > kShownAbove ? money(l.credit) : QStringLiteral("\u2014"));
         if (l.credit > kShownAbove)
             paid->setForeground(QColor(QStringLiteral("#059669")));
         QFont bold = table->font();
         bold.setWeight(QFont::Bold);
-        QTableWidgetItem* running = put(5, moneyText(code, l.balance));
+        QTableWidgetItem* running = put(5, money(l.balance));
         running->setFont(bold);
         running->setForeground(QColor(balanceColour(l.balance)));
     }
-    root->addWidget(table, 1);
+    return table;
+}
+
+QPushButton* statementButton(QDialog& dialog, const QString& text, char32_t glyph, const QColor& colour)
+{
+    auto* b = new QPushButton(text, &dialog);
+    if (glyph)
+        b->setIcon(IconFont::icon(glyph, colour, 13));
+    b->setCursor(Qt::PointingHandCursor);
+    return b;
+}
+
+} // namespace
+
+void CustomersPage::sendStatementReminder(const Customer& customer, double closing, const QString& code)
+{
+    const QString message = QStringLiteral("Hello %1, your current account statement balance at %2 is %3. "
+                                           "Thank you for your continued business!")
+                                .arg(firstName(customer.name), db->tenantConfig().name, moneyText(code, closing));
+    // The reply may come after the dialog, or the page itself, is gone.
+    QPointer<CustomersPage> page(this);
+    gateway->sendSms(customer.phone, message, [page](bool ok, const QString&, const QString& error) {
+        if (!page)
+            return;
+        if (ok)
+            UiKit::showToast(page, QStringLiteral("Statement Summary Sent"),
+                             QStringLiteral("Delivered balance summary via SMS."));
+        else
+            UiKit::showToast(page, QStringLiteral("SMS Notice"), error, true);
+    });
+}
+
+void CustomersPage::openCustomerStatementDialog(const Customer& given)
+{
+    ensureBuilt();
+    if (!db || !db->isOpen())
+        return;
+    const QString tenantId = db->currentTenantId();
+    const QString code = currency();
+    Customer customer = given;
+    db->findCustomerById(tenantId, given.id, &customer); // the figures as stored now
+    const StatementFigures s = statementOf(*db, tenantId, customer);
+
+    QDialog dialog(this);
+    dialog.setWindowTitle(QStringLiteral("Customer Account Statement \u2014 ") + customer.name);
+    dialog.setMinimumSize(820, 540);
+    auto* root = new QVBoxLayout(&dialog);
+    root->setContentsMargins(24, 20, 24, 20);
+    root->setSpacing(14);
+    root->addWidget(statementSummary(dialog, s, code, customer.loyalty_points));
+    root->addWidget(statementTable(dialog, s, code), 1);
 
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(10);
-    const auto button = [&](const QString& text, char32_t glyph, const QColor& colour) {
-        auto* b = new QPushButton(text, &dialog);
-        if (glyph)
-            b->setIcon(IconFont::icon(glyph, colour, 13));
-        b->setCursor(Qt::PointingHandCursor);
-        return b;
-    };
     bool payAfter = false;
     if (s.closing > kShownAbove && levelOf("customers.directory") >= 2) {
-        QPushButton* pay = button(QStringLiteral("  Record Debt Payment"), 0xF53A, QColor(QStringLiteral("#059669")));
+        QPushButton* pay = statementButton(dialog, QStringLiteral("  Record Debt Payment"), 0xF53A,
+                                           QColor(QStringLiteral("#059669")));
         connect(pay, &QPushButton::clicked, &dialog, [&] {
             payAfter = true;
             dialog.accept();
@@ -289,32 +324,18 @@ void CustomersPage::openCustomerStatementDialog(const Customer& given)
         buttons->addWidget(pay);
     }
     if (gateway && !customer.phone.trimmed().isEmpty()) {
-        QPushButton* remind =
-            button(QStringLiteral("  Send Balance Reminder"), 0xF1D8, QColor(QStringLiteral("#4F46E5")));
-        connect(remind, &QPushButton::clicked, &dialog, [this, &customer, &s, code] {
-            const QString message = QStringLiteral("Hello %1, your current account statement balance at %2 is %3. "
-                                                   "Thank you for your continued business!")
-                                        .arg(firstName(customer.name), db->tenantConfig().name,
-                                             moneyText(code, s.closing));
-            // The reply may come after the dialog, or the page itself, is gone.
-            QPointer<CustomersPage> page(this);
-            gateway->sendSms(customer.phone, message, [page](bool ok, const QString&, const QString& error) {
-                if (!page)
-                    return;
-                if (ok)
-                    UiKit::showToast(page, QStringLiteral("Statement Summary Sent"),
-                                     QStringLiteral("Delivered balance summary via SMS."));
-                else
-                    UiKit::showToast(page, QStringLiteral("SMS Notice"), error, true);
-            });
-        });
+        QPushButton* remind = statementButton(dialog, QStringLiteral("  Send Balance Reminder"), 0xF1D8,
+                                              QColor(QStringLiteral("#4F46E5")));
+        connect(remind, &QPushButton::clicked, &dialog,
+                [this, &customer, &s, code] { sendStatementReminder(customer, s.closing, code); });
         buttons->addWidget(remind);
     }
     buttons->addStretch(1);
-    QPushButton* print = button(QStringLiteral("  Print Statement"), 0xF02F, QColor(QStringLiteral("#0EA5E9")));
-    QPushButton* exportButton = button(QStringLiteral("  Export A4 PDF"), 0xF1C1, Qt::white);
+    QPushButton* print =
+        statementButton(dialog, QStringLiteral("  Print Statement"), 0xF02F, QColor(QStringLiteral("#0EA5E9")));
+    QPushButton* exportButton = statementButton(dialog, QStringLiteral("  Export A4 PDF"), 0xF1C1, Qt::white);
     exportButton->setObjectName(QStringLiteral("PrimaryBtn"));
-    QPushButton* close = button(QStringLiteral("Close"), 0, QColor());
+    QPushButton* close = statementButton(dialog, QStringLiteral("Close"), 0, QColor());
     for (QPushButton* b : {print, exportButton, close}) {
         UiKit::markReadOnlyButton(b);
         buttons->addWidget(b);

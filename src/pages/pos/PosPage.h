@@ -27,7 +27,6 @@ class QComboBox;
 class QFrame;
 class QGridLayout;
 class QJsonArray;
-class QJsonObject;
 class QLabel;
 class QLineEdit;
 class QModelIndex;
@@ -60,17 +59,8 @@ class VaultDatabase;
 // rep and voucher fields, payment chips, cash and M-Pesa controls, totals and the two completion
 // buttons). It holds the sale being rung up and mirrors it into the store's cart draft.
 //
-// The class is split over several source files by area: PosPage.cpp (construction and restore),
-// PosPageLayout.cpp (the catalogue card and the function keys), PosPageSaleCard.cpp (the sale card
-// and its connections), PosPageCatalog.cpp (catalogue, search,
-// rights), PosPageScanning.cpp (scanned codes and adding), PosPageCart.cpp (the cart table and its
-// row buttons), PosPageTotals.cpp (prices and totals), PosPageBadges.cpp (counter-desk counts),
-// PosPagePayment.cpp (payment chips, the change line, the STK checkout), PosPageDraft.cpp (cart
-// draft and clearing), PosPageCheckout.cpp (the checkout up to the commit), PosPageAfterSale.cpp
-// (what follows a committed sale), PosPageTenders.cpp (the tender dialogs), PosPageHold.cpp (the
-// sale held under a label), PosPageDesks.cpp (the desks' openers, from PosDeskList.h: each desk in
-// desks/ a description on the register frame, reaching the sale through PosSaleAccess) and
-// PosPageSplitAndCustomer.cpp.
+// The class is split over PosPage*.cpp by area, each file saying at its top what it holds; each
+// group below names its file. The desks (desks/) reach the sale through PosSaleAccess.
 class PosPage : public QWidget
 {
     Q_OBJECT
@@ -78,14 +68,6 @@ public:
     PosPage(VaultDatabase* store, SyncEngine* syncEngine, HardwareManager* hardware, IntegrationGateway* gateway,
             FiscalDeviceManager* fiscal, QWidget* parent = nullptr);
     ~PosPage() override;
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    // Times the keys of the search field, so Enter can tell a scan from a typed search.
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-public:
 
     // Gives the scan and search field the focus with its text selected.
     void focusScannerInput();
@@ -98,8 +80,6 @@ public:
     // variants), with `serial` or one asked for when the item tracks serials. True when the cart
     // gained it; false when it was refused (with its message) or cancelled.
     bool addProductToCart(const InventoryItem& item, const ProductVariant* variant, const QString& serial);
-    // The modal variant picker: true with `chosen` filled when a variant was chosen.
-    bool promptVariantPickerDialog(const InventoryItem& item, ProductVariant* chosen);
 
     // ---- Cart and totals (PosPageCart.cpp, PosPageTotals.cpp) -------------------------------------
     void rebuildCartTable();
@@ -117,8 +97,6 @@ public:
     // The cart lines as they are sold to the matched customer (tier prices applied); lowered (may be
     // null) tells, per line, whether the tier lowered its price.
     std::vector<PosCartItem> pricedCartLines(std::vector<char>* lowered = nullptr) const;
-    // The shown name of a price tier.
-    static QString priceTierDisplayName(const Customer& customer);
 
     // ---- Counter-desk badges (PosPageBadges.cpp) --------------------------------------------------
     void updateParkedCartBadge();
@@ -137,14 +115,10 @@ public:
     void setPaymentMethod(const QString& method);
     void updateCashChangeSummary();
 
-    // ---- Quantity calculator, tenders, customer (PosPageCheckout.cpp) -----------------------------
+    // ---- Quantity calculator, split tender, customer (PosPageSplitAndCustomer.cpp) -----------------
     void openQtyOrBudgetCalculatorDialog(int row);
-    bool promptCashTenderedDialog(double amountDue, const QString& currency, bool printReceipt, double* tenderedOut,
-                                  double* changeOut);
     bool promptSplitTenderDialog(double amountDue, const QString& currency, bool printReceipt, QJsonArray* tendersOut,
                                  double* tenderedOut, double* changeOut);
-    bool promptMpesaManualDialog(double amountDue, const QString& currency, bool printReceipt, QString* phoneOut,
-                                 QString* codeOut);
     void refreshCustomerMatchAndLoyalty();
     void openCustomerPickerDialog();
 
@@ -163,6 +137,12 @@ public slots:
     void completeCheckout(bool print, const QString& payRef = QString());
     void promptMpesaAndCheckout();
     void clearCart();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    // Times the keys of the search field, so Enter can tell a scan from a typed search.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     friend class PosPageTestAccess;
@@ -191,8 +171,6 @@ private:
     void buildCompletionButtons(QVBoxLayout* layout);
     void connectSaleCard();
     void layOutCompletionButtons();
-    int saleCardRowRoom(int cardWidth) const;
-    int completionPairWidth() const;
     void fitSaleCardWidth();
     // The card as the page's height allows: its rows all in place, or compact (see compactSaleCard).
     void fitSaleCardHeight();
@@ -213,20 +191,11 @@ private:
 
     // Adding (PosPageScanning.cpp).
     bool checkoutAllowed() const;
-    void refuseViewOnly();
     bool handleScaleLabel(const QString& code);
     void warnUnknownCode(const QString& code);
     bool promptSerialFor(const InventoryItem& item, const QString& variantId, QString* serial);
-    // True when the serial is an in-stock unit of the item and variant; *stored takes the unit's
-    // serial as the store holds it (the typed one may differ in case).
-    bool serialInStockFor(const QString& serial, const InventoryItem& item, const QString& variantId, QString* stored);
     // With the refusal shown when it is.
     bool serialAlreadyInCart(const QString& serial);
-    // An expired batch only when the cashier confirms it; a batch near its expiry with a warning.
-    bool expiryAccepted(const InventoryItem& item);
-    // One unit onto the item's line (a new line when there is none, or when the line is priced by
-    // its scale label); the row it is on.
-    int putOnCart(const InventoryItem& item, const ProductVariant* variant, const QString& serial);
     // The line's prices in the tenant's base currency, at the stored exchange rate; false with the
     // reason when there is no rate for the item's currency.
     bool toBaseCurrency(InventoryItem* item, QString* why) const;
@@ -246,16 +215,10 @@ private:
     double loyaltyFor(double remaining, int* pointsUsed) const;
     CartTotals totalsOf(const std::vector<PosCartItem>& priced, QString* promoLabel, int* pointsUsed) const;
 
-    // Desks (PosPageDesks.cpp): the desk opens over the page once its content is built and its
-    // store is open.
-    // Whether a desk may open: the content is built and the store open.
+    // Desks (PosPageDesks.cpp): a desk opens over the page once its content is built and its store
+    // is open.
     bool deskMayOpen();
     void runDeskPlaceholder(const char* title);
-    // The lines a Split took off a tab go back onto it (read again by id) when their cart is
-    // cleared or replaced before its sale; a completed sale forgets them.
-    void returnSplitLines();
-    // Puts lines back onto their tab (read again by id), which is occupied again.
-    void putLinesBackOnTab(const QString& tabId, const QList<HospitalityTabItem>& lines);
 
     // Checkout (PosPageCheckout.cpp): the run is taken when the tender starts.
     PosCheckoutRun startCheckoutRun(bool print, const QString& payRef) const;
@@ -266,7 +229,6 @@ private:
     bool captureManualMpesaTender(PosCheckoutRun& run);
     void holdConfirmedMpesa(const QString& reference, double saleTotal, bool verified, double requested);
     void forgetHeldPayment();
-    FinancialDocument saleDocumentOf(const PosCheckoutRun& run) const;
     // The payer's e-mail for an STK prompt: the matched customer's, else the business's.
     QString stkPayerEmail() const;
     // While a sale is being paid, nothing may change the cart; true (with the reason shown) then.
@@ -276,23 +238,11 @@ private:
     void finishSale(PosCheckoutRun& run, const FinancialDocument& sale);
     // The voucher and the tab the sale settled, let go of.
     void releaseSaleSideRecords(const PosCheckoutRun& run);
-    // The cash drawer, the fiscal signature and the receipt, as far as each got.
-    AfterSaleOutput runSaleDevices(const PosCheckoutRun& run, const FinancialDocument& sale);
     // The confirmation toast: what the sale was, what the devices did and what went wrong.
     void confirmSale(const PosCheckoutRun& run, const FinancialDocument& sale, const AfterSaleOutput& output,
                      qint64 pointsEarned, qint64 balance);
-    // The last cash sale's change, above the cart (hidden after any other sale).
-    void showChangeBanner(const PosCheckoutRun& run, const FinancialDocument& sale);
-    // What the confirmation says of the sale: the credit posted, the change, or the method paid by.
-    QString saleConfirmation(const PosCheckoutRun& run, const FinancialDocument& sale, qint64 pointsEarned,
-                             qint64 balance) const;
     void signSaleFiscally(const FinancialDocument& sale);
-    // The second notice after a sale whose receipt or drawer pulse was still on its way through a
-    // print queue at the confirmation: what became of each, once both have ended.
-    void followPrintingAfterSale(const AfterSaleOutput& atConfirmation, const QString& docNumber);
     void onFiscalSignResult(const FiscalSignResult& result, const QString& docNumber);
-    void sendSmsReceipt(const PosCheckoutRun& run, const FinancialDocument& sale, qint64 pointsEarned,
-                        qint64 balance);
     void resetAfterSale();
 
     // The completion buttons follow the checkout right and whether any tender is offered.

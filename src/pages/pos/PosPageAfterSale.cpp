@@ -31,63 +31,115 @@
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
 
+#include <functional>
 #include <memory>
 
 namespace zuvenika {
 
-void PosPage::finishSale(PosCheckoutRun& run, const FinancialDocument& sale)
+namespace {
+
+// What the confirmation says of the sale: the credit posted, the change, or the method paid by.
+QString saleConfirmation(const PosCheckoutRun& run, const FinancialDocument& sale, qint64 pointsEarned,
+                         qint64 balance)
 {
-    const QScopedValueRollback<bool> finishing(finishingSale, true);
-    finishNotes.clear();
-    finishWarning = false;
-
-    releaseSaleSideRecords(run);
-    if (syncEngine)
-        syncEngine->pushOutboxFast();
-
-    const QJsonObject meta = json::parseObject(sale.metadata);
-    // Points are announced only to a customer the sale was credited to.
-    const bool credited = meta.contains("customer_points_balance");
-    const qint64 pointsEarned = credited ? meta.value("points_earned").toInteger() : 0;
-    const qint64 balance = meta.value("customer_points_balance").toInteger();
-
-    const AfterSaleOutput output = runSaleDevices(run, sale);
-    // The cashier must know the printer is off before the customer asks for the slip, whether the
-    // receipt was asked for or prints automatically, and must know when the drawer stayed shut.
-    const QStringList warnings = output.warnings();
-    if (!warnings.isEmpty()) {
-        finishWarning = true;
-        finishNotes << warnings;
-    }
-    if (output.stillPrinting())
-        followPrintingAfterSale(output, sale.doc_number);
-
-    sendSmsReceipt(run, sale, pointsEarned, balance);
-
-    showChangeBanner(run, sale);
-
-    resetAfterSale();
-
-    confirmSale(run, sale, output, pointsEarned, balance);
+    const bool credit = run.is("Credit");
+    QString detail;
+    if (credit)
+        detail = QStringLiteral("Credit ('Deni') Invoice %1 %2 posted to %3's account")
+                     .arg(sale.currency, moneyText(sale.grand_total),
+                          sale.customer_name.isEmpty() ? sale.customer_phone : sale.customer_name);
+    else if (run.is("Cash"))
+        detail = QStringLiteral("Tendered: %1 %2  ·  Change: %1 %3")
+                     .arg(sale.currency, moneyText(run.cashTendered), moneyText(run.changeDue));
+    else
+        detail =
+            QStringLiteral("%1 %2 paid via %3%4")
+                .arg(sale.currency, moneyText(sale.grand_total), run.method,
+                     run.paymentReference.isEmpty() ? QString() : QStringLiteral(" (") + run.paymentReference + u')');
+    if (pointsEarned > 0)
+        detail += QStringLiteral("  ·  +%1 Loyalty Pts (Bal: %2)").arg(pointsEarned).arg(balance);
+    return detail;
 }
 
-void PosPage::releaseSaleSideRecords(const PosCheckoutRun& run)
+// The last cash sale's change, above the cart (hidden after any other sale).
+void showChangeBanner(QFrame* changeBanner, QLabel* changeBannerLabel, const PosCheckoutRun& run,
+                      const FinancialDocument& sale)
 {
-    // The side records were settled inside the sale; the page lets go of them.
-    if (!run.voucherCode.isEmpty()) {
-        appliedVoucherCode.clear();
-        voucherEdit->clear();
+    if (run.is("Cash")) {
+        changeBannerLabel->setText(
+            QStringLiteral("Last Sale (%1)  ·  Total: %2 %3  ·  Tendered: %2 %4  ·  GIVE CHANGE: "
+                           "%2 %5")
+                .arg(sale.doc_number, sale.currency, moneyText(sale.grand_total), moneyText(run.cashTendered),
+                     moneyText(run.changeDue)));
+        changeBanner->show();
+    } else {
+        changeBanner->hide();
     }
-    if (!tabLink.loadedId.isEmpty()) {
-        tabLink.forgetLoaded();
-        updateHospitalityBadge();
-    }
-    // A split's lines were sold with it: nothing goes back onto its tab.
-    tabLink.label.clear();
-    tabLink.forgetSplit();
 }
 
-AfterSaleOutput PosPage::runSaleDevices(const PosCheckoutRun& run, const FinancialDocument& sale)
+// The second notice after a sale whose receipt or drawer pulse was still on its way through a print
+// queue at the confirmation: what became of each, once both have ended.
+void followPrintingAfterSale(QWidget* over, const AfterSaleOutput& atConfirmation, const QString& docNumber)
+{
+    // What is still on its way is filled in as it ends; the second notice goes once both have.
+    struct Follow
+    {
+        AfterSaleOutput output;
+        int open = 0;
+    };
+    const auto follow = std::make_shared<Follow>();
+    follow->output = atConfirmation;
+    QPointer<QWidget> page(over);
+    const auto oneEnded = [follow, page, docNumber] {
+        if (--follow->open > 0 || !page)
+            return;
+        const AfterSaleOutput& o = follow->output;
+        const QStringList warnings = o.warnings();
+        UiKit::showToast(page, QStringLiteral("Printer update — ") + docNumber,
+                         (o.doneNotes() + warnings).join(QStringLiteral("  ·  ")), !warnings.isEmpty(),
+                         o.systemReasons());
+    };
+    if (atConfirmation.receiptWanted && atConfirmation.receipt.onItsWay()) {
+        ++follow->open;
+        atConfirmation.receipt.job->whenEnded(over, [follow, oneEnded](const PrintJobEnd& end) {
+            follow->output.receipt = follow->output.receipt.afterEnd(end);
+            oneEnded();
+        });
+    }
+    if (atConfirmation.drawerWanted && atConfirmation.drawer.onItsWay()) {
+        ++follow->open;
+        atConfirmation.drawer.whenEnded(over, [follow, oneEnded](const DrawerPulse& ended) {
+            follow->output.drawer = ended;
+            oneEnded();
+        });
+    }
+}
+
+void sendSmsReceipt(IntegrationGateway* integrationGateway, const PosCheckoutRun& run, const FinancialDocument& sale,
+                    qint64 pointsEarned, qint64 balance)
+{
+    if (!integrationGateway || sale.customer_phone.trimmed().isEmpty())
+        return;
+    const MSpaceSmsConfig sms = integrationGateway->loadMSpaceConfig();
+    // A switched-off channel sends nothing, whatever its credentials.
+    if (!sms.enabled || sms.username.trimmed().isEmpty() || sms.senderId.trimmed().isEmpty()
+        || sms.apiKey.trimmed().isEmpty())
+        return;
+    QString text = run.is("Credit")
+        ? QStringLiteral("Thank you for shopping at %1! Credit Invoice %2: %3 %4 posted to your account.")
+              .arg(run.tenantName, sale.doc_number, sale.currency, moneyText(sale.grand_total))
+        : QStringLiteral("Thank you for shopping at %1! Receipt %2: %3 %4 (%5).")
+              .arg(run.tenantName, sale.doc_number, sale.currency, moneyText(sale.grand_total), sale.payment_method);
+    if (pointsEarned > 0)
+        text += QStringLiteral(" Earned +%1 Loyalty Pts (Bal: %2 pts).").arg(pointsEarned).arg(balance);
+    integrationGateway->sendSms(sale.customer_phone, text, {});
+}
+
+
+// The cash drawer, the fiscal signature (sign) and the receipt, as far as each got.
+AfterSaleOutput runSaleDevices(QWidget* page, VaultDatabase* db, HardwareManager* hardwareManager,
+                               const PosCheckoutRun& run, const FinancialDocument& sale,
+                               const std::function<void()>& sign)
 {
     // The drawer opens for cash: through the receipt's own kick when the receipt goes to a raw
     // printer it is wired to, else by a pulse of its own. A pulse and a receipt given to print
@@ -119,10 +171,10 @@ AfterSaleOutput PosPage::runSaleDevices(const PosCheckoutRun& run, const Financi
     if (!drawerOnTheQueue)
         startPulse();
 
-    signSaleFiscally(sale);
+    sign();
 
     if (printing) {
-        PdfReceiptPrinter::printRovez(this, db, hardwareManager, sale, true, run.print, nullptr, &output.receipt,
+        PdfReceiptPrinter::printRovez(page, db, hardwareManager, sale, true, run.print, nullptr, &output.receipt,
                                       PrintRequest{true, window, startPulse});
         startPulse(); // the receipt never reached a queue
         // The kick travelled with the receipt only when the printer took its bytes; otherwise (a
@@ -134,6 +186,60 @@ AfterSaleOutput PosPage::runSaleDevices(const PosCheckoutRun& run, const Financi
     }
     output.drawer.settle();
     return output;
+}
+} // namespace
+
+void PosPage::finishSale(PosCheckoutRun& run, const FinancialDocument& sale)
+{
+    const QScopedValueRollback<bool> finishing(finishingSale, true);
+    finishNotes.clear();
+    finishWarning = false;
+
+    releaseSaleSideRecords(run);
+    if (syncEngine)
+        syncEngine->pushOutboxFast();
+
+    const QJsonObject meta = json::parseObject(sale.metadata);
+    // Points are announced only to a customer the sale was credited to.
+    const bool credited = meta.contains("customer_points_balance");
+    const qint64 pointsEarned = credited ? meta.value("points_earned").toInteger() : 0;
+    const qint64 balance = meta.value("customer_points_balance").toInteger();
+
+    const AfterSaleOutput output =
+        runSaleDevices(this, db, hardwareManager, run, sale, [this, &sale] { signSaleFiscally(sale); });
+    // The cashier must know the printer is off before the customer asks for the slip, whether the
+    // receipt was asked for or prints automatically, and must know when the drawer stayed shut.
+    const QStringList warnings = output.warnings();
+    if (!warnings.isEmpty()) {
+        finishWarning = true;
+        finishNotes << warnings;
+    }
+    if (output.stillPrinting())
+        followPrintingAfterSale(this, output, sale.doc_number);
+
+    sendSmsReceipt(integrationGateway, run, sale, pointsEarned, balance);
+
+    showChangeBanner(changeBanner, changeBannerLabel, run, sale);
+
+    resetAfterSale();
+
+    confirmSale(run, sale, output, pointsEarned, balance);
+}
+
+void PosPage::releaseSaleSideRecords(const PosCheckoutRun& run)
+{
+    // The side records were settled inside the sale; the page lets go of them.
+    if (!run.voucherCode.isEmpty()) {
+        appliedVoucherCode.clear();
+        voucherEdit->clear();
+    }
+    if (!tabLink.loadedId.isEmpty()) {
+        tabLink.forgetLoaded();
+        updateHospitalityBadge();
+    }
+    // A split's lines were sold with it: nothing goes back onto its tab.
+    tabLink.label.clear();
+    tabLink.forgetSplit();
 }
 
 void PosPage::confirmSale(const PosCheckoutRun& run, const FinancialDocument& sale, const AfterSaleOutput& output,
@@ -149,78 +255,6 @@ void PosPage::confirmSale(const PosCheckoutRun& run, const FinancialDocument& sa
         detail += QStringLiteral("  ·  ") + note;
     UiKit::showToast(this, title, detail, finishWarning, output.systemReasons());
     finishNotes.clear();
-}
-
-QString PosPage::saleConfirmation(const PosCheckoutRun& run, const FinancialDocument& sale, qint64 pointsEarned,
-                                  qint64 balance) const
-{
-    const bool credit = run.is("Credit");
-    QString detail;
-    if (credit)
-        detail = QStringLiteral("Credit ('Deni') Invoice %1 %2 posted to %3's account")
-                     .arg(sale.currency, moneyText(sale.grand_total),
-                          sale.customer_name.isEmpty() ? sale.customer_phone : sale.customer_name);
-    else if (run.is("Cash"))
-        detail = QStringLiteral("Tendered: %1 %2  ·  Change: %1 %3")
-                     .arg(sale.currency, moneyText(run.cashTendered), moneyText(run.changeDue));
-    else
-        detail =
-            QStringLiteral("%1 %2 paid via %3%4")
-                .arg(sale.currency, moneyText(sale.grand_total), run.method,
-                     run.paymentReference.isEmpty() ? QString() : QStringLiteral(" (") + run.paymentReference + u')');
-    if (pointsEarned > 0)
-        detail += QStringLiteral("  ·  +%1 Loyalty Pts (Bal: %2)").arg(pointsEarned).arg(balance);
-    return detail;
-}
-
-void PosPage::showChangeBanner(const PosCheckoutRun& run, const FinancialDocument& sale)
-{
-    if (run.is("Cash")) {
-        changeBannerLabel->setText(
-            QStringLiteral("Last Sale (%1)  ·  Total: %2 %3  ·  Tendered: %2 %4  ·  GIVE CHANGE: "
-                           "%2 %5")
-                .arg(sale.doc_number, sale.currency, moneyText(sale.grand_total), moneyText(run.cashTendered),
-                     moneyText(run.changeDue)));
-        changeBanner->show();
-    } else {
-        changeBanner->hide();
-    }
-}
-
-void PosPage::followPrintingAfterSale(const AfterSaleOutput& atConfirmation, const QString& docNumber)
-{
-    // What is still on its way is filled in as it ends; the second notice goes once both have.
-    struct Follow
-    {
-        AfterSaleOutput output;
-        int open = 0;
-    };
-    const auto follow = std::make_shared<Follow>();
-    follow->output = atConfirmation;
-    QPointer<PosPage> page(this);
-    const auto oneEnded = [follow, page, docNumber] {
-        if (--follow->open > 0 || !page)
-            return;
-        const AfterSaleOutput& o = follow->output;
-        const QStringList warnings = o.warnings();
-        UiKit::showToast(page, QStringLiteral("Printer update — ") + docNumber,
-                         (o.doneNotes() + warnings).join(QStringLiteral("  ·  ")), !warnings.isEmpty(),
-                         o.systemReasons());
-    };
-    if (atConfirmation.receiptWanted && atConfirmation.receipt.onItsWay()) {
-        ++follow->open;
-        atConfirmation.receipt.job->whenEnded(this, [follow, oneEnded](const PrintJobEnd& end) {
-            follow->output.receipt = follow->output.receipt.afterEnd(end);
-            oneEnded();
-        });
-    }
-    if (atConfirmation.drawerWanted && atConfirmation.drawer.onItsWay()) {
-        ++follow->open;
-        atConfirmation.drawer.whenEnded(this, [follow, oneEnded](const DrawerPulse& ended) {
-            follow->output.drawer = ended;
-            oneEnded();
-        });
-    }
 }
 
 void PosPage::signSaleFiscally(const FinancialDocument& sale)
@@ -257,26 +291,6 @@ void PosPage::onFiscalSignResult(const FiscalSignResult& result, const QString& 
     UiKit::showToast(this, QStringLiteral("Fiscal Signing Failed"),
                      QStringLiteral("%1 The sale %2 is saved; sign it again from Documents.").arg(reason, docNumber),
                      true);
-}
-
-void PosPage::sendSmsReceipt(const PosCheckoutRun& run, const FinancialDocument& sale, qint64 pointsEarned,
-                             qint64 balance)
-{
-    if (!integrationGateway || sale.customer_phone.trimmed().isEmpty())
-        return;
-    const MSpaceSmsConfig sms = integrationGateway->loadMSpaceConfig();
-    // A switched-off channel sends nothing, whatever its credentials.
-    if (!sms.enabled || sms.username.trimmed().isEmpty() || sms.senderId.trimmed().isEmpty()
-        || sms.apiKey.trimmed().isEmpty())
-        return;
-    QString text = run.is("Credit")
-        ? QStringLiteral("Thank you for shopping at %1! Credit Invoice %2: %3 %4 posted to your account.")
-              .arg(run.tenantName, sale.doc_number, sale.currency, moneyText(sale.grand_total))
-        : QStringLiteral("Thank you for shopping at %1! Receipt %2: %3 %4 (%5).")
-              .arg(run.tenantName, sale.doc_number, sale.currency, moneyText(sale.grand_total), sale.payment_method);
-    if (pointsEarned > 0)
-        text += QStringLiteral(" Earned +%1 Loyalty Pts (Bal: %2 pts).").arg(pointsEarned).arg(balance);
-    integrationGateway->sendSms(sale.customer_phone, text, {});
 }
 
 void PosPage::resetAfterSale()

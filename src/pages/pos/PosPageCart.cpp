@@ -4,6 +4,7 @@
 
 #include "core/MoneyText.h"
 #include "pages/pos/CartTableModel.h"
+#include "dialogs/pos/CustomerMatchPanel.h"
 #include "dialogs/pos/PosMoneyText.h"
 #include "pages/pos/PosLayoutKit.h"
 #include "store/VaultDatabase.h"
@@ -28,7 +29,8 @@ void PosPage::rebuildCartTable()
     QString promoLabel;
     int points = 0;
     const CartTotals totals = totalsOf(priced.empty() ? cartLines : priced, &promoLabel, &points);
-    cartModel->setCart(&cartLines, std::move(priced), std::move(lowered), priceTierDisplayName(matchedCustomer));
+    cartModel->setCart(&cartLines, std::move(priced), std::move(lowered),
+                       CustomerMatchPanel::tierDisplayName(matchedCustomer));
     // Rows are one height, so a long cart never measures its rows: a second line (the serials of
     // a line) makes them all tall enough for it.
     bool twoLines = false;

@@ -8,6 +8,8 @@
 #include "core/MoneyText.h"
 #include "core/PermissionMatrix.h"
 #include "dialogs/MpesaPromptDialog.h"
+#include "dialogs/pos/CashTenderedDialog.h"
+#include "dialogs/pos/MpesaManualDialog.h"
 #include "dialogs/pos/PaymentMethodOffer.h"
 #include "pages/pos/PosCheckoutRun.h"
 #include "services/integrations/IntegrationGateway.h"
@@ -47,6 +49,64 @@ bool askYes(QWidget* parent, QMessageBox::Icon icon, const QString& title, const
     return box.exec() == QMessageBox::Yes;
 }
 
+// The sale's document before the commit: the run's tender and side records in its metadata.
+FinancialDocument saleDocumentOf(const PosCheckoutRun& run, VaultDatabase* db, const QString& customerPhone)
+{
+    QJsonObject meta;
+    if (run.customerMatched)
+        meta.insert("customer_id", run.customer.id);
+    if (!run.paymentReference.isEmpty())
+        meta.insert("payment_reference", run.paymentReference);
+    if (!run.mpesaMode.isEmpty()) {
+        meta.insert("mpesa_mode", run.mpesaMode);
+        // A typed code is only as good as the SMS the cashier read it from.
+        if (run.mpesaMode == QLatin1String("manual") || !run.paymentVerified)
+            meta.insert("payment_verified", false);
+        // The customer paid what M-Pesa asked, which can be the total rounded up to a whole unit.
+        if (run.mpesaRequested > 0)
+            meta.insert("mpesa_amount_requested", run.mpesaRequested);
+    }
+    if (!run.mpesaPhone.isEmpty())
+        meta.insert("mpesa_phone", run.mpesaPhone);
+    if ((run.is("Cash") || run.is("Split")) && run.cashTendered > 0.001) {
+        meta.insert("cash_tendered", run.cashTendered);
+        meta.insert("change_due", run.changeDue);
+    }
+    if (!run.splitTenders.isEmpty())
+        meta.insert("split_tenders", run.splitTenders);
+    if (run.pointsRedeemed > 0 && run.totals.loyalty > 0.005) {
+        meta.insert("points_redeemed", run.pointsRedeemed);
+        meta.insert("loyalty_discount_amt", run.totals.loyalty);
+    }
+    if (run.totals.promotion > 0.005) {
+        meta.insert("promo_discount_amt", run.totals.promotion);
+        if (!run.promoSummary.isEmpty())
+            meta.insert("promo_summary", run.promoSummary);
+        if (!run.voucherCode.isEmpty())
+            meta.insert("promo_code", run.voucherCode);
+    }
+    if (!run.salesRepId.isEmpty()) {
+        meta.insert("salesperson_id", run.salesRepId);
+        for (const StaffMember& member : db->getStaffMembers(run.tenantId)) {
+            if (member.id == run.salesRepId) {
+                meta.insert("salesperson_name", member.name);
+                break;
+            }
+        }
+    }
+    if (!run.tabLabel.isEmpty())
+        meta.insert("hospitality_space", run.tabLabel);
+
+    FinancialDocument doc;
+    doc.tenant_id = run.tenantId;
+    doc.currency = run.currency;
+    doc.customer_name = run.customerName;
+    doc.customer_phone = customerPhone;
+    doc.payment_method = run.method;
+    doc.metadata = meta.isEmpty() ? QString() : json::compact(meta);
+    return doc;
+}
+
 } // namespace
 
 void PosPage::completeCheckout(bool print, const QString& payRef)
@@ -79,7 +139,7 @@ void PosPage::completeCheckout(bool print, const QString& payRef)
     PosCheckoutRun run = startCheckoutRun(print, payRef);
     if (!captureTender(run))
         return;
-    FinancialDocument sale = saleDocumentOf(run);
+    FinancialDocument sale = saleDocumentOf(run, db, customerPhoneEdit->text().trimmed());
     QString why;
     if (!db->completePosSale(sale, run.lines, &why, &run.settlement)) {
         // A payment the customer already confirmed is kept for the retry, never asked for twice.
@@ -165,7 +225,9 @@ bool PosPage::captureTender(PosCheckoutRun& run)
     if (run.is("M-Pesa Manual"))
         return captureManualMpesaTender(run);
     if (run.is("Cash"))
-        return promptCashTenderedDialog(due, run.currency, run.print, &run.cashTendered, &run.changeDue);
+        return CashTenderedDialog::prompt(this, due, run.currency, run.print,
+                                          cashTenderedEdit ? cashTenderedEdit->text() : QString(), &run.cashTendered,
+                                          &run.changeDue);
     return true; // card, bank transfer: taken outside, nothing captured
 }
 
@@ -328,7 +390,9 @@ bool PosPage::captureManualMpesaTender(PosCheckoutRun& run)
 {
     QString phone;
     QString code;
-    if (!promptMpesaManualDialog(run.grandTotal(), run.currency, run.print, &phone, &code))
+    if (!MpesaManualDialog::prompt(this, db, integrationGateway, run.grandTotal(), run.currency, run.print,
+                                   customerPhoneEdit ? customerPhoneEdit->text().trimmed() : QString(), &phone,
+                                   &code))
         return false;
     if (!phone.isEmpty()) {
         customerPhoneEdit->setText(phone);
@@ -338,63 +402,6 @@ bool PosPage::captureManualMpesaTender(PosCheckoutRun& run)
     run.mpesaMode = QStringLiteral("manual");
     run.mpesaPhone = IntegrationGateway::normalizePhoneDigits(phone, run.countryCode);
     return true;
-}
-
-FinancialDocument PosPage::saleDocumentOf(const PosCheckoutRun& run) const
-{
-    QJsonObject meta;
-    if (run.customerMatched)
-        meta.insert("customer_id", run.customer.id);
-    if (!run.paymentReference.isEmpty())
-        meta.insert("payment_reference", run.paymentReference);
-    if (!run.mpesaMode.isEmpty()) {
-        meta.insert("mpesa_mode", run.mpesaMode);
-        // A typed code is only as good as the SMS the cashier read it from.
-        if (run.mpesaMode == QLatin1String("manual") || !run.paymentVerified)
-            meta.insert("payment_verified", false);
-        // The customer paid what M-Pesa asked, which can be the total rounded up to a whole unit.
-        if (run.mpesaRequested > 0)
-            meta.insert("mpesa_amount_requested", run.mpesaRequested);
-    }
-    if (!run.mpesaPhone.isEmpty())
-        meta.insert("mpesa_phone", run.mpesaPhone);
-    if ((run.is("Cash") || run.is("Split")) && run.cashTendered > 0.001) {
-        meta.insert("cash_tendered", run.cashTendered);
-        meta.insert("change_due", run.changeDue);
-    }
-    if (!run.splitTenders.isEmpty())
-        meta.insert("split_tenders", run.splitTenders);
-    if (run.pointsRedeemed > 0 && run.totals.loyalty > 0.005) {
-        meta.insert("points_redeemed", run.pointsRedeemed);
-        meta.insert("loyalty_discount_amt", run.totals.loyalty);
-    }
-    if (run.totals.promotion > 0.005) {
-        meta.insert("promo_discount_amt", run.totals.promotion);
-        if (!run.promoSummary.isEmpty())
-            meta.insert("promo_summary", run.promoSummary);
-        if (!run.voucherCode.isEmpty())
-            meta.insert("promo_code", run.voucherCode);
-    }
-    if (!run.salesRepId.isEmpty()) {
-        meta.insert("salesperson_id", run.salesRepId);
-        for (const StaffMember& member : db->getStaffMembers(run.tenantId)) {
-            if (member.id == run.salesRepId) {
-                meta.insert("salesperson_name", member.name);
-                break;
-            }
-        }
-    }
-    if (!run.tabLabel.isEmpty())
-        meta.insert("hospitality_space", run.tabLabel);
-
-    FinancialDocument doc;
-    doc.tenant_id = run.tenantId;
-    doc.currency = run.currency;
-    doc.customer_name = run.customerName;
-    doc.customer_phone = customerPhoneEdit->text().trimmed();
-    doc.payment_method = run.method;
-    doc.metadata = meta.isEmpty() ? QString() : json::compact(meta);
-    return doc;
 }
 
 bool PosPage::refuseWhileCheckingOut()

@@ -2,6 +2,7 @@
 #include "pages/pos/PosPage.h"
 
 #include "dialogs/pos/PosMoneyText.h"
+#include "pages/pos/PosSaleAccess.h"
 #include "store/VaultDatabase.h"
 
 #include <QCheckBox>
@@ -50,7 +51,7 @@ void PosPage::clearCart()
                                          .arg(PosMoneyText::baseCurrency(db))
                                          .arg(QString::number(currentCartGrossTotal(), 'f', 2)),
                                      QString());
-    returnSplitLines();
+    PosSaleAccess(*this).returnSplitLines();
     cartLines.clear();
     appliedVoucherCode.clear();
     voucherEdit->clear();

@@ -5,7 +5,6 @@
 
 #include "core/Clock.h"
 #include "store/VaultDatabase.h"
-#include "store/counter/HospitalityTab.h"
 #include "store/counter/ParkedCartSummary.h"
 #include "ui/UiKit.h"
 
@@ -98,34 +97,6 @@ void PosPage::holdCurrentCart()
     focusScannerInput();
     UiKit::showToast(this, QStringLiteral("Sale Parked on Hold"),
                      record.label + QStringLiteral(" — click Recall anytime to resume."), false);
-}
-
-void PosPage::returnSplitLines()
-{
-    if (tabLink.splitId.isEmpty())
-        return;
-    const QString tabId = tabLink.splitId;
-    const QList<HospitalityTabItem> lines = tabLink.splitLines;
-    tabLink.forgetSplit();
-    putLinesBackOnTab(tabId, lines);
-}
-
-void PosPage::putLinesBackOnTab(const QString& tabId, const QList<HospitalityTabItem>& lines)
-{
-    if (!db || tabId.isEmpty() || lines.isEmpty())
-        return;
-    for (HospitalityTab tab : db->getHospitalityTabs(db->currentTenantId()))
-        if (tab.id == tabId) {
-            tab.items += lines;
-            tab.status = QStringLiteral("occupied");
-            if (db->upsertHospitalityTab(db->currentTenantId(), tab))
-                updateHospitalityBadge();
-            else
-                UiKit::showToast(this, QStringLiteral("Not saved"),
-                                 QStringLiteral("The split lines could not be put back on %1.").arg(tab.space_name),
-                                 true);
-            return;
-        }
 }
 
 } // namespace zuvenika

@@ -75,6 +75,18 @@ QPushButton* mpesaActionButton(const QString& text, char32_t glyph, const QStrin
     return b;
 }
 
+// The room the footer's rows have across a card of the given width: inside its frame and margins.
+int saleCardRowRoom(const QFrame* saleCard, int cardWidth)
+{
+    return cardWidth - (saleCard->width() - saleCard->contentsRect().width()) - 2 * kSaleCardMargin;
+}
+
+int completionPairWidth(const QPushButton* completeButton, const QPushButton* completePrintButton,
+                        const QBoxLayout* completionRow)
+{
+    return completeButton->sizeHint().width() + completePrintButton->sizeHint().width() + completionRow->spacing();
+}
+
 } // namespace
 
 void PosPage::buildSaleCard()
@@ -554,28 +566,18 @@ void PosPage::buildCompletionButtons(QVBoxLayout* layout)
     layout->addLayout(completion);
 }
 
-// The room the footer's rows have across a card of the given width: inside its frame and margins.
-int PosPage::saleCardRowRoom(int cardWidth) const
-{
-    return cardWidth - (saleCard->width() - saleCard->contentsRect().width()) - 2 * kSaleCardMargin;
-}
-
 // The two completion buttons side by side when the card is wide enough for both, else one above
 // the other, so neither is ever cut short.
 void PosPage::layOutCompletionButtons()
 {
     if (!completionRow)
         return;
-    const auto direction = saleCardRowRoom(saleCard->maximumWidth()) >= completionPairWidth()
+    const int pair = completionPairWidth(completeButton, completePrintButton, completionRow);
+    const auto direction = saleCardRowRoom(saleCard, saleCard->maximumWidth()) >= pair
         ? QBoxLayout::LeftToRight
         : QBoxLayout::TopToBottom;
     if (completionRow->direction() != direction)
         completionRow->setDirection(direction);
-}
-
-int PosPage::completionPairWidth() const
-{
-    return completeButton->sizeHint().width() + completePrintButton->sizeHint().width() + completionRow->spacing();
 }
 
 void PosPage::fitSaleCardWidth()
@@ -594,8 +596,9 @@ void PosPage::fitSaleCardWidth()
     const int room = width() - m.left() - m.right() - layout()->spacing();
     // A compact card holds the sales rep beside the voucher: it takes half the width.
     int cardWidth = std::max(saleCard->minimumSizeHint().width(), compactSaleCard ? room / 2 : room * 2 / 5);
+    const int pair = completionPairWidth(completeButton, completePrintButton, completionRow);
     for (int wider = cardWidth; wider <= room / 2; ++wider) {
-        if (saleCardRowRoom(wider) >= completionPairWidth()) {
+        if (saleCardRowRoom(saleCard, wider) >= pair) {
             cardWidth = wider;
             break;
         }

@@ -35,15 +35,112 @@
 
 namespace zuvenika {
 
+namespace {
+
+// The modal variant picker: true with `chosen` filled when a variant was chosen.
+bool promptVariantPickerDialog(QWidget* page, VaultDatabase* db, const InventoryItem& item, ProductVariant* chosen);
+
+void refuseViewOnly(QWidget* page)
+{
+    UiKit::showToast(page, QStringLiteral("View-only access"),
+                     QStringLiteral("Your current role can browse prices and stock, but cannot ring up sales."), true);
+}
+
+// An expired batch only when the cashier confirms it; a batch near its expiry with a warning.
+bool expiryAccepted(QWidget* page, const InventoryItem& item)
+{
+    if (!item.hasExpiryDate())
+        return true;
+    const int days = item.daysToExpiry();
+    if (days < 0) {
+        const QString batch = item.batch_number.isEmpty() ? QString()
+                                                          : QStringLiteral(" [Batch ") + item.batch_number + u']';
+        const auto answer = QMessageBox::warning(
+            page, QStringLiteral("Expired Batch Alert (FEFO Protection)"),
+            QStringLiteral("%1%2 expired on %3.\n\nDo you really want to add an expired batch to this sale?")
+                .arg(item.name, batch, item.expiry_date),
+            QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel);
+        if (answer != QMessageBox::Yes)
+            return false;
+    } else if (days <= 30) {
+        UiKit::showToast(page, QStringLiteral("Near-Expiry Batch (FEFO)"),
+                         QStringLiteral("%1 expires in %2 day(s) (%3). Sell oldest stock first.")
+                             .arg(item.name)
+                             .arg(days)
+                             .arg(item.expiry_date),
+                         true);
+    }
+    return true;
+}
+
+// One unit onto the item's line (a new line when there is none, or when the line is priced by its
+// scale label); the row it is on.
+int putOnCart(std::vector<PosCartItem>& cartLines, const InventoryItem& item, const ProductVariant* variant,
+              const QString& serial)
+{
+    const QString variantId = variant ? variant->id : QString();
+    // A line charged by its scale label keeps the label's amount: a unit added by hand goes on a
+    // line of its own.
+    PosCartItem* same = nullptr;
+    for (PosCartItem& line : cartLines) {
+        if (line.item.id == item.id && line.variant_id == variantId && !cartLineLabelPriced(line)) {
+            same = &line;
+            break;
+        }
+    }
+    int changed = 0;
+    if (same) {
+        same->qty += 1;
+        if (!serial.isEmpty())
+            same->serial_numbers.append(serial);
+        changed = int(same - cartLines.data());
+    } else {
+        PosCartItem line;
+        line.item = item;
+        line.qty = 1;
+        line.discount_percent = 0;
+        if (variant) {
+            line.variant_id = variant->id;
+            line.variant_name = variant->name;
+        }
+        if (!serial.isEmpty())
+            line.serial_numbers << serial;
+        cartLines.push_back(line);
+        changed = int(cartLines.size()) - 1;
+    }
+    return changed;
+}
+
+// True when the serial is an in-stock unit of the item and variant; *stored takes the unit's serial
+// as the store holds it (the typed one may differ in case).
+bool serialInStockFor(QWidget* page, VaultDatabase* db, const QString& serial, const InventoryItem& item,
+                      const QString& variantId, QString* stored)
+{
+    SerialUnitRecord unit;
+    const bool inStock = db && db->findSerialUnit(db->currentTenantId(), serial, &unit)
+        && unit.status == QLatin1String("in_stock") && unit.item_id == item.id
+        && unit.variant_id.trimmed() == variantId.trimmed();
+    if (inStock)
+        *stored = unit.serial_number;
+    if (!inStock) {
+        PosCartItem named;
+        named.item = item;
+        for (const ProductVariant& v : item.variants)
+            if (v.id == variantId)
+                named.variant_name = v.name;
+        UiKit::showToast(page, QStringLiteral("Serial Not In Stock"),
+                         QStringLiteral("IMEI / Serial %1 is not an in-stock unit of %2.")
+                             .arg(serial, cartLineDisplayName(named)),
+                         true);
+    }
+    return inStock;
+}
+
+} // namespace
+
 bool PosPage::checkoutAllowed() const
 {
     return !db || db->activePermissions().effectiveLevel(QStringLiteral("pos.checkout")) == AccessLevel::FullAccess;
-}
-
-void PosPage::refuseViewOnly()
-{
-    UiKit::showToast(this, QStringLiteral("View-only access"),
-                     QStringLiteral("Your current role can browse prices and stock, but cannot ring up sales."), true);
 }
 
 bool PosPage::toBaseCurrency(InventoryItem* item, QString* why) const
@@ -159,7 +256,7 @@ bool PosPage::handleScaleLabel(const QString& code)
     if (!cartLineFromScaleLabel(label, item, &line))
         return false;
     if (!checkoutAllowed()) {
-        refuseViewOnly();
+        refuseViewOnly(this);
         return true;
     }
     QString why;
@@ -204,7 +301,7 @@ bool PosPage::addProductToCart(const InventoryItem& given, const ProductVariant*
         variant = *givenVariant;
 
     if (!checkoutAllowed()) {
-        refuseViewOnly();
+        refuseViewOnly(this);
         return false;
     }
     QString why;
@@ -214,7 +311,7 @@ bool PosPage::addProductToCart(const InventoryItem& given, const ProductVariant*
     }
     if (!variant && !item.variants.isEmpty()) {
         ProductVariant chosen;
-        if (!promptVariantPickerDialog(item, &chosen))
+        if (!promptVariantPickerDialog(this, db, item, &chosen))
             return false;
         variant = chosen;
     }
@@ -226,12 +323,12 @@ bool PosPage::addProductToCart(const InventoryItem& given, const ProductVariant*
     if (!serial.isEmpty() && serialAlreadyInCart(serial))
         return false;
 
-    if (!expiryAccepted(item))
+    if (!expiryAccepted(this, item))
         return false;
 
     if (cartLines.empty())
         changeBanner->hide();
-    const int changed = putOnCart(item, variant ? &*variant : nullptr, serial);
+    const int changed = putOnCart(cartLines, item, variant ? &*variant : nullptr, serial);
     rebuildCartTable();
     // The line just added or counted up shows, however few lines the cart has room for: once the
     // card has laid out its new rows.
@@ -241,67 +338,6 @@ bool PosPage::addProductToCart(const InventoryItem& given, const ProductVariant*
     });
     persistCartDraftNow();
     return true;
-}
-
-bool PosPage::expiryAccepted(const InventoryItem& item)
-{
-    if (!item.hasExpiryDate())
-        return true;
-    const int days = item.daysToExpiry();
-    if (days < 0) {
-        const QString batch = item.batch_number.isEmpty() ? QString()
-                                                          : QStringLiteral(" [Batch ") + item.batch_number + u']';
-        const auto answer = QMessageBox::warning(
-            this, QStringLiteral("Expired Batch Alert (FEFO Protection)"),
-            QStringLiteral("%1%2 expired on %3.\n\nDo you really want to add an expired batch to this sale?")
-                .arg(item.name, batch, item.expiry_date),
-            QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel);
-        if (answer != QMessageBox::Yes)
-            return false;
-    } else if (days <= 30) {
-        UiKit::showToast(this, QStringLiteral("Near-Expiry Batch (FEFO)"),
-                         QStringLiteral("%1 expires in %2 day(s) (%3). Sell oldest stock first.")
-                             .arg(item.name)
-                             .arg(days)
-                             .arg(item.expiry_date),
-                         true);
-    }
-    return true;
-}
-
-int PosPage::putOnCart(const InventoryItem& item, const ProductVariant* variant, const QString& serial)
-{
-    const QString variantId = variant ? variant->id : QString();
-    // A line charged by its scale label keeps the label's amount: a unit added by hand goes on a
-    // line of its own.
-    PosCartItem* same = nullptr;
-    for (PosCartItem& line : cartLines) {
-        if (line.item.id == item.id && line.variant_id == variantId && !cartLineLabelPriced(line)) {
-            same = &line;
-            break;
-        }
-    }
-    int changed = 0;
-    if (same) {
-        same->qty += 1;
-        if (!serial.isEmpty())
-            same->serial_numbers.append(serial);
-        changed = int(same - cartLines.data());
-    } else {
-        PosCartItem line;
-        line.item = item;
-        line.qty = 1;
-        line.discount_percent = 0;
-        if (variant) {
-            line.variant_id = variant->id;
-            line.variant_name = variant->name;
-        }
-        if (!serial.isEmpty())
-            line.serial_numbers << serial;
-        cartLines.push_back(line);
-        changed = int(cartLines.size()) - 1;
-    }
-    return changed;
 }
 
 bool PosPage::serialAlreadyInCart(const QString& serial)
@@ -315,29 +351,6 @@ bool PosPage::serialAlreadyInCart(const QString& serial)
         }
     }
     return false;
-}
-
-bool PosPage::serialInStockFor(const QString& serial, const InventoryItem& item, const QString& variantId,
-                               QString* stored)
-{
-    SerialUnitRecord unit;
-    const bool inStock = db && db->findSerialUnit(db->currentTenantId(), serial, &unit)
-        && unit.status == QLatin1String("in_stock") && unit.item_id == item.id
-        && unit.variant_id.trimmed() == variantId.trimmed();
-    if (inStock)
-        *stored = unit.serial_number;
-    if (!inStock) {
-        PosCartItem named;
-        named.item = item;
-        for (const ProductVariant& v : item.variants)
-            if (v.id == variantId)
-                named.variant_name = v.name;
-        UiKit::showToast(this, QStringLiteral("Serial Not In Stock"),
-                         QStringLiteral("IMEI / Serial %1 is not an in-stock unit of %2.")
-                             .arg(serial, cartLineDisplayName(named)),
-                         true);
-    }
-    return inStock;
 }
 
 bool PosPage::promptSerialFor(const InventoryItem& item, const QString& variantId, QString* serial)
@@ -369,7 +382,7 @@ bool PosPage::promptSerialFor(const InventoryItem& item, const QString& variantI
     if (serialAlreadyInCart(answer))
         return false;
     // The sale records the unit's serial as stored, however its case was typed.
-    return serialInStockFor(answer, item, variantId, serial);
+    return serialInStockFor(this, db, answer, item, variantId, serial);
 }
 
 namespace {
@@ -425,13 +438,11 @@ void addVariantPickerRow(QTableWidget* table, int r, const InventoryItem& item, 
     table->setCellWidget(r, 3, UiKit::polishTableActionCell(cell));
 }
 
-} // namespace
-
-bool PosPage::promptVariantPickerDialog(const InventoryItem& item, ProductVariant* chosen)
+bool promptVariantPickerDialog(QWidget* page, VaultDatabase* db, const InventoryItem& item, ProductVariant* chosen)
 {
     if (!chosen || item.variants.isEmpty())
         return false;
-    QDialog dialog(this);
+    QDialog dialog(page);
     dialog.setWindowTitle(QStringLiteral("Select Variation \u2014 ") + item.name);
     dialog.setMinimumSize(600, 360);
     auto* layout = new QVBoxLayout(&dialog);
@@ -469,5 +480,6 @@ bool PosPage::promptVariantPickerDialog(const InventoryItem& item, ProductVarian
     *chosen = item.variants.at(picked);
     return true;
 }
+} // namespace
 
 } // namespace zuvenika

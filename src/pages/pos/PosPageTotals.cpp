@@ -3,7 +3,6 @@
 #include "pages/pos/PosPage.h"
 
 #include "core/Rounding.h"
-#include "dialogs/pos/CustomerMatchPanel.h"
 #include "store/VaultDatabase.h"
 #include "store/families/counter/PromoVoucherRule.h"
 #include "store/sales/CartLine.h"
@@ -44,11 +43,6 @@ std::vector<PosCartItem> PosPage::pricedCartLines(std::vector<char>* lowered) co
             (*lowered)[i] = cut;
     }
     return priced;
-}
-
-QString PosPage::priceTierDisplayName(const Customer& customer)
-{
-    return CustomerMatchPanel::tierDisplayName(customer);
 }
 
 double PosPage::promotionFor(const std::vector<PosCartItem>& priced, double gross, QString* label,

@@ -1,6 +1,9 @@
 #include "pages/pos/PosSaleAccess.h"
 
 #include "pages/pos/PosPage.h"
+#include "store/VaultDatabase.h"
+#include "store/counter/HospitalityTab.h"
+#include "ui/UiKit.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -62,7 +65,7 @@ bool PosSaleAccess::refusedWhileCheckingOut() const
 void PosSaleAccess::load(std::vector<PosCartItem> lines, const QString& customerName, const QString& customerPhone,
                          const QString& paymentMethod) const
 {
-    p.returnSplitLines();
+    returnSplitLines();
     p.suspendDraftSaving = true;
     p.cartLines = std::move(lines);
     p.customerNameEdit->setText(customerName);
@@ -108,12 +111,30 @@ void PosSaleAccess::clearToPlan() const
 
 void PosSaleAccess::returnSplitLines() const
 {
-    p.returnSplitLines();
+    if (p.tabLink.splitId.isEmpty())
+        return;
+    const QString tabId = p.tabLink.splitId;
+    const QList<HospitalityTabItem> lines = p.tabLink.splitLines;
+    p.tabLink.forgetSplit();
+    putLinesBackOnTab(tabId, lines);
 }
 
 void PosSaleAccess::putLinesBackOnTab(const QString& tabId, const QList<HospitalityTabItem>& lines) const
 {
-    p.putLinesBackOnTab(tabId, lines);
+    if (!p.db || tabId.isEmpty() || lines.isEmpty())
+        return;
+    for (HospitalityTab tab : p.db->getHospitalityTabs(p.db->currentTenantId()))
+        if (tab.id == tabId) {
+            tab.items += lines;
+            tab.status = QStringLiteral("occupied");
+            if (p.db->upsertHospitalityTab(p.db->currentTenantId(), tab))
+                p.updateHospitalityBadge();
+            else
+                UiKit::showToast(&p, QStringLiteral("Not saved"),
+                                 QStringLiteral("The split lines could not be put back on %1.").arg(tab.space_name),
+                                 true);
+            return;
+        }
 }
 
 } // namespace zuvenika

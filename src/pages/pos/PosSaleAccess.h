@@ -55,7 +55,8 @@ public:
     void clearToTab() const;
     // The lines went into a layaway plan: the cart is emptied, redrawn and its draft saved.
     void clearToPlan() const;
-    // The lines a Split took off a tab go back onto it now (before another tab is read).
+    // The lines a Split took off a tab go back onto it now (before another tab is read, or when
+    // their cart is cleared or replaced before its sale; a completed sale forgets them).
     void returnSplitLines() const;
     // Lines a Split took off a tab go back onto it (read again by id), which is occupied again.
     void putLinesBackOnTab(const QString& tabId, const QList<HospitalityTabItem>& lines) const;

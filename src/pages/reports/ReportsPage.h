@@ -9,6 +9,7 @@
 
 class QComboBox;
 class QDateEdit;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QScrollArea;
@@ -80,6 +81,11 @@ private:
     void buildLayout();
     QWidget* buildCatalogCard();
     QWidget* buildToolbar();
+    // The toolbar's parts: the filters' line, then the viewer's, then what each input does.
+    QWidget* buildPeriodGroup(QWidget* bar);
+    void addReadingPickers(QWidget* bar, QHBoxLayout* row);
+    QPushButton* addViewerControls(QWidget* bar, QHBoxLayout* row);
+    void followToolbar();
     bool storeReady() const;
     // A store change: one refresh on the next turn while shown, else one when next shown.
     void scheduleRefresh();

@@ -240,7 +240,23 @@ QWidget* ReportsPage::buildToolbar()
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(10);
     rows->addWidget(filterRow);
+    row->addWidget(buildPeriodGroup(bar));
+    addReadingPickers(bar, row);
+    row->addStretch(1);
+    // Closer set than the filters: beside the sidebar on a laptop the theme list keeps its longest
+    // name whole with the logo button's glyph alone.
+    row = new QHBoxLayout;
+    row->setSpacing(6);
+    rows->addLayout(row);
+    QPushButton* logo = addViewerControls(bar, row);
+    followToolbar();
+    HeaderButtonFit::attach(bar, {logo});
+    return bar;
+}
 
+// The period's two dates and its presets.
+QWidget* ReportsPage::buildPeriodGroup(QWidget* bar)
+{
     periodGroup = reportFilterGroup(bar, QStringLiteral("TransparentWrap"));
     auto* periodRow = static_cast<QHBoxLayout*>(periodGroup->layout());
     periodRow->addWidget(new QLabel(QStringLiteral("Period:"), periodGroup));
@@ -265,8 +281,12 @@ QWidget* ReportsPage::buildToolbar()
         connect(b, &QPushButton::clicked, this, [this, i] { applyPreset(i); });
         periodRow->addWidget(b);
     }
-    row->addWidget(periodGroup);
+    return periodGroup;
+}
 
+// The shift reading's and the Z-closure record's pickers.
+void ReportsPage::addReadingPickers(QWidget* bar, QHBoxLayout* row)
+{
     shiftGroup = reportFilterGroup(bar, QStringLiteral("ReportShiftGroup"));
     shiftGroup->layout()->addWidget(new QLabel(QStringLiteral("Shift Reading:"), shiftGroup));
     shiftPicker = new QComboBox(shiftGroup);
@@ -284,13 +304,11 @@ QWidget* ReportsPage::buildToolbar()
     zPicker->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     zGroup->layout()->addWidget(zPicker);
     row->addWidget(zGroup);
-    row->addStretch(1);
-    // Closer set than the filters: beside the sidebar on a laptop the theme list keeps its longest
-    // name whole with the logo button's glyph alone.
-    row = new QHBoxLayout;
-    row->setSpacing(6);
-    rows->addLayout(row);
+}
 
+// The logo, the theme, the pages and the zoom of the previewed document.
+QPushButton* ReportsPage::addViewerControls(QWidget* bar, QHBoxLayout* row)
+{
     auto* logo = new QPushButton(QStringLiteral("  Logo..."), bar);
     logo->setObjectName(QStringLiteral("ReportLogoButton"));
     logo->setIcon(IconFont::icon(0xF1AD, QColor("#0F172A"), 12));
@@ -338,7 +356,13 @@ QWidget* ReportsPage::buildToolbar()
     row->addWidget(zoomOut);
     row->addWidget(zoomLabel);
     row->addWidget(zoomIn);
+    connect(zoomOut, &QPushButton::clicked, this, [this] { changeZoom(-0.1); });
+    connect(zoomIn, &QPushButton::clicked, this, [this] { changeZoom(0.1); });
+    return logo;
+}
 
+void ReportsPage::followToolbar()
+{
     connect(fromDate, &QDateEdit::dateChanged, this, &ReportsPage::rebuildCurrentDocument);
     connect(toDate, &QDateEdit::dateChanged, this, &ReportsPage::rebuildCurrentDocument);
     for (QComboBox* picker : {shiftPicker, zPicker}) {
@@ -356,10 +380,6 @@ QWidget* ReportsPage::buildToolbar()
         if (pageIndex + 1 < document.pageCount)
             showPage(pageIndex + 1);
     });
-    connect(zoomOut, &QPushButton::clicked, this, [this] { changeZoom(-0.1); });
-    connect(zoomIn, &QPushButton::clicked, this, [this] { changeZoom(0.1); });
-    HeaderButtonFit::attach(bar, {logo});
-    return bar;
 }
 
 } // namespace zuvenika

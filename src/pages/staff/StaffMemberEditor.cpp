@@ -206,7 +206,16 @@ QWidget* StaffMemberEditor::withButton(QWidget* field, QPushButton* button)
 
 void StaffMemberEditor::buildGrid(QGridLayout* grid)
 {
-    const QDate today = Clock::today();
+    const std::array<QPushButton*, 3> buttons = buildIdentityFields();
+    buildContactFields();
+    buildTermsFields();
+    placeFields(grid, buttons);
+    followInputs();
+}
+
+// The name, the Staff ID with its generate button, the role and the department with their new buttons.
+std::array<QPushButton*, 3> StaffMemberEditor::buildIdentityFields()
+{
     nameEdit = lineEdit("StaffFullName", QStringLiteral("e.g. Achieng Wanjiru Otieno"), 0xF007, this);
     nameEdit->setText(original.name);
     staffIdEdit = lineEdit("StaffIdField", QStringLiteral("e.g. EMP-0001"), 0xF2C1, this);
@@ -229,7 +238,11 @@ void StaffMemberEditor::buildGrid(QGridLayout* grid)
     connect(newDepartment, &QPushButton::clicked, this, &StaffMemberEditor::createDepartment);
     fillRoles(isNew ? QStringLiteral("Cashier") : original.roleText());
     fillDepartments(isNew ? QStringLiteral("Sales & Point of Sale") : original.department);
+    return {generate, newRole, newDepartment};
+}
 
+void StaffMemberEditor::buildContactFields()
+{
     titleEdit = lineEdit("StaffJobTitle", QStringLiteral("Printed card title (e.g. Senior Cashier)"), 0, this);
     titleEdit->setText(isNew ? roleBox->currentText() : original.position);
     connect(titleEdit, &QLineEdit::textEdited, this, [this] { titleTyped = true; });
@@ -254,6 +267,11 @@ void StaffMemberEditor::buildGrid(QGridLayout* grid)
         std::max(0, bloodBox->findText(original.blood_group, Qt::MatchExactly | Qt::MatchCaseSensitive)));
     emergencyEdit = lineEdit("StaffEmergency", QStringLiteral("Next of kin & phone (for Job ID back)"), 0, this);
     emergencyEdit->setText(original.emergency_contact);
+}
+
+void StaffMemberEditor::buildTermsFields()
+{
+    const QDate today = Clock::today();
     joinDate = dateEdit("StaffJoinDate", isNew ? today : storedDateOr(original.join_date, today), this);
     const QDate twoYears = today.addYears(2);
     expiryDate =
@@ -287,7 +305,12 @@ void StaffMemberEditor::buildGrid(QGridLayout* grid)
                                                "2580)"),
                        0xF084, this);
     pinEdit->setEchoMode(QLineEdit::Password);
+}
 
+// Two label and field pairs a line; the buttons beside the fields they serve.
+void StaffMemberEditor::placeFields(QGridLayout* grid, const std::array<QPushButton*, 3>& buttons)
+{
+    const auto [generate, newRole, newDepartment] = buttons;
     const auto label = [this](const char* text) { return new QLabel(QString::fromUtf8(text), this); };
     grid->addWidget(label("Full Name *:"), 0, 0);
     grid->addWidget(nameEdit, 0, 1);
@@ -328,7 +351,10 @@ void StaffMemberEditor::buildGrid(QGridLayout* grid)
     // Room for a department's or role's whole name and a full name without scrolling.
     grid->setColumnMinimumWidth(1, 270);
     grid->setColumnMinimumWidth(3, 270);
+}
 
+void StaffMemberEditor::followInputs()
+{
     // The job title follows the role of a new member until one is typed; each of the three
     // inputs of the numbering proposes the Staff ID again until one is typed.
     connect(roleBox, &QComboBox::currentTextChanged, this, [this](const QString& text) {

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 
+#include <array>
 #include <utility>
 
 #include <functional>
@@ -46,6 +47,13 @@ public:
 private:
     QWidget* buildPhotoColumn();
     void buildGrid(QGridLayout* grid);
+    // buildGrid's steps: the inputs in the order the keyboard walks them, then their places, then
+    // what follows what.
+    std::array<QPushButton*, 3> buildIdentityFields();
+    void buildContactFields();
+    void buildTermsFields();
+    void placeFields(QGridLayout* grid, const std::array<QPushButton*, 3>& buttons);
+    void followInputs();
     QWidget* withButton(QWidget* field, QPushButton* button);
     void refreshPhoto();
     void uploadPhoto();

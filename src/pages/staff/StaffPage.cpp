@@ -109,6 +109,48 @@ QPushButton* staffHeaderButton(const QString& text, char32_t glyph, const QColor
     return button;
 }
 
+// A table tab's guide line and its buttons, each wired to what it opens and kept where the page keeps it.
+QHBoxLayout* staffTableToolbar(StaffPage* page, const StaffTablePage& spec, QWidget* tabPage)
+{
+    auto* toolbar = new QHBoxLayout;
+    // A long guide line gives way to the buttons on a narrow window: one line, the whole of it
+    // in its tool tip.
+    QLabel* label = spec.labelStretches ? new ElidedLabel(QString::fromUtf8(spec.label), tabPage)
+                                        : new QLabel(QString::fromUtf8(spec.label), tabPage);
+    label->setObjectName(QString::fromUtf8(spec.labelRole));
+    label->setWordWrap(!spec.labelStretches);
+    if (spec.labelStretches) {
+        toolbar->addWidget(label, 1);
+    } else {
+        toolbar->addWidget(label);
+        toolbar->addStretch();
+    }
+    for (const StaffToolButton& b : spec.buttons) {
+        QPushButton* button = staffHeaderButton(QString::fromUtf8(b.text), b.glyph,
+                                                b.colour ? QColor(b.colour) : Qt::white, b.size, tabPage);
+        if (b.role)
+            button->setObjectName(QString::fromUtf8(b.role));
+        if (b.tip)
+            button->setToolTip(QString::fromUtf8(b.tip));
+        if (b.open)
+            QObject::connect(button, &QPushButton::clicked, page, [page, open = b.open] { (page->*open)(); });
+        if (b.sheet >= 0)
+            QObject::connect(button, &QPushButton::clicked, page,
+                             [page, type = b.sheet] { page->batchExportTeamSheetPdf(type); });
+        if (b.member)
+            page->*b.member = button;
+        toolbar->addWidget(button);
+    }
+    return toolbar;
+}
+
+EmptyStateWidget* staffEmptyState(const StaffTablePage& spec, QWidget* tabPage)
+{
+    return new EmptyStateWidget(spec.emptyGlyph, QString::fromUtf8(spec.emptyAccent),
+                                QString::fromUtf8(spec.emptyTitle), QString::fromUtf8(spec.emptyText),
+                                QString::fromUtf8(spec.emptyAction), tabPage);
+}
+
 } // namespace
 
 StaffPage::StaffPage(VaultDatabase* db, QWidget* parent)
@@ -336,41 +378,23 @@ QWidget* StaffPage::buildTablePage(int tab)
     auto* layout = new QVBoxLayout(tabPage);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(spec.spacing);
-    auto* toolbar = new QHBoxLayout;
-    // A long guide line gives way to the buttons on a narrow window: one line, the whole of it
-    // in its tool tip.
-    QLabel* label = spec.labelStretches ? new ElidedLabel(QString::fromUtf8(spec.label), tabPage)
-                                        : new QLabel(QString::fromUtf8(spec.label), tabPage);
-    label->setObjectName(QString::fromUtf8(spec.labelRole));
-    label->setWordWrap(!spec.labelStretches);
-    if (spec.labelStretches) {
-        toolbar->addWidget(label, 1);
-    } else {
-        toolbar->addWidget(label);
-        toolbar->addStretch();
-    }
-    for (const StaffToolButton& b : spec.buttons) {
-        QPushButton* button = staffHeaderButton(QString::fromUtf8(b.text), b.glyph,
-                                                b.colour ? QColor(b.colour) : Qt::white, b.size, tabPage);
-        if (b.role)
-            button->setObjectName(QString::fromUtf8(b.role));
-        if (b.tip)
-            button->setToolTip(QString::fromUtf8(b.tip));
-        if (b.open)
-            connect(button, &QPushButton::clicked, this, [this, open = b.open] { (this->*open)(); });
-        if (b.sheet >= 0)
-            connect(button, &QPushButton::clicked, this, [this, type = b.sheet] { batchExportTeamSheetPdf(type); });
-        if (b.member)
-            this->*b.member = button;
-        toolbar->addWidget(button);
-    }
-    layout->addLayout(toolbar);
+    layout->addLayout(staffTableToolbar(this, spec, tabPage));
 
     auto* table = new RegisterRowWidgets(spec.columns, spec.rowHeight, tabPage);
-    auto* empty =
-        new EmptyStateWidget(spec.emptyGlyph, QString::fromUtf8(spec.emptyAccent), QString::fromUtf8(spec.emptyTitle),
-                             QString::fromUtf8(spec.emptyText), QString::fromUtf8(spec.emptyAction), tabPage);
-    // An empty state's action is offered only where its toolbar twin is, checked when pressed.
+    EmptyStateWidget* empty = staffEmptyState(spec, tabPage);
+    offerEmptyAction(empty, tab);
+    RowsInView::keep(table->view());
+    auto* tableStack = new TableViewStack(table->view(), empty, tabPage);
+    layout->addWidget(tableStack, 1);
+    tables[std::size_t(tab)] = table;
+    tableStacks[std::size_t(tab)] = tableStack;
+    emptyStates[std::size_t(tab)] = empty;
+    return tabPage;
+}
+
+// An empty state's action is offered only where its toolbar twin is, checked when pressed.
+void StaffPage::offerEmptyAction(EmptyStateWidget* empty, int tab)
+{
     struct EmptyAction
     {
         const char* key;
@@ -388,13 +412,6 @@ QWidget* StaffPage::buildTablePage(int tab)
         if (storeReady() && UiKit::writeAllowed(db->activePermissions(), QString::fromLatin1(action.key), this))
             action.open(this);
     });
-    RowsInView::keep(table->view());
-    auto* tableStack = new TableViewStack(table->view(), empty, tabPage);
-    layout->addWidget(tableStack, 1);
-    tables[std::size_t(tab)] = table;
-    tableStacks[std::size_t(tab)] = tableStack;
-    emptyStates[std::size_t(tab)] = empty;
-    return tabPage;
 }
 
 } // namespace zuvenika

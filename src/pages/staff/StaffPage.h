@@ -114,6 +114,7 @@ private:
     void buildKpis(QLayout* page);
     void buildTabs(QLayout* page);
     QWidget* buildTablePage(int tab);
+    void offerEmptyAction(EmptyStateWidget* empty, int tab);
     QWidget* buildRolesPage();
     // Its parts: the banner with the role to test the workspace as, the list of roles with its
     // buttons.
