@@ -15,6 +15,7 @@
 #include <openssl/rand.h>
 #include <openssl/sha.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace zuvenika {
@@ -99,18 +100,20 @@ bool CryptoVault::deriveKeyPbkdf2(const QByteArray& password, const QByteArray& 
                              iterations, EVP_sha256(), kKeyBytes, out) == 1;
 }
 
-QByteArray CryptoVault::aeadEncrypt(const unsigned char* key, const QByteArray& plain, const QByteArray& aad)
+namespace {
+
+// Seals plain under the key with AES-256-GCM and a fresh nonce, handing the nonce, the cipher text
+// (a slice at a time) and the tag to put in that order; false, with nothing complete, on a failure.
+template <typename Put>
+bool seal(const unsigned char* key, const QByteArray& plain, const QByteArray& aad, Put put)
 {
     unsigned char nonce[kNonceLen];
     if (RAND_bytes(nonce, kNonceLen) != 1)
-        return {};
+        return false;
     EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
     if (!ctx)
-        return {};
-    QByteArray out;
-    out.resize(kNonceLen + plain.size() + kTagLen);
-    auto* o = reinterpret_cast<unsigned char*>(out.data());
-    std::memcpy(o, nonce, kNonceLen);
+        return false;
+    put(nonce, kNonceLen);
     bool good = EVP_EncryptInit_ex(ctx, EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1
         && EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_IVLEN, kNonceLen, nullptr) == 1
         && EVP_EncryptInit_ex(ctx, nullptr, nullptr, key, nonce) == 1;
@@ -118,14 +121,74 @@ QByteArray CryptoVault::aeadEncrypt(const unsigned char* key, const QByteArray& 
     if (good && !aad.isEmpty())
         good = EVP_EncryptUpdate(ctx, nullptr, &len, reinterpret_cast<const unsigned char*>(aad.constData()),
                                  int(aad.size())) == 1;
-    if (good && !plain.isEmpty())
-        good = EVP_EncryptUpdate(ctx, o + kNonceLen, &len,
-                                 reinterpret_cast<const unsigned char*>(plain.constData()), int(plain.size())) == 1;
+    // Slices of a multiple of 3 bytes, so that base64 of each one stands on its own.
+    constexpr qsizetype kSlice = 3 * 21845;
+    unsigned char sealed[kSlice + EVP_MAX_BLOCK_LENGTH];
+    const auto* in = reinterpret_cast<const unsigned char*>(plain.constData());
+    for (qsizetype at = 0; good && at < plain.size(); at += kSlice) {
+        const int n = int(std::min(kSlice, plain.size() - at));
+        good = EVP_EncryptUpdate(ctx, sealed, &len, in + at, n) == 1;
+        if (good)
+            put(sealed, len);
+    }
     if (good)
-        good = EVP_EncryptFinal_ex(ctx, o + kNonceLen + plain.size(), &len) == 1;
+        good = EVP_EncryptFinal_ex(ctx, sealed, &len) == 1;
+    if (good && len > 0)
+        put(sealed, len);
+    unsigned char tag[kTagLen];
     if (good)
-        good = EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_GET_TAG, kTagLen, o + kNonceLen + plain.size()) == 1;
+        good = EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_GET_TAG, kTagLen, tag) == 1;
+    if (good)
+        put(tag, kTagLen);
     EVP_CIPHER_CTX_free(ctx);
+    return good;
+}
+
+// Base64 (the standard alphabet, padded, no line breaks) written as the bytes come, into a buffer
+// sized for the whole text; whole groups of three are encoded at once, the rest kept for the next.
+class Base64Writer
+{
+public:
+    explicit Base64Writer(char* out)
+        : out(reinterpret_cast<unsigned char*>(out))
+    {
+    }
+    void put(const unsigned char* bytes, int n)
+    {
+        while (held > 0 && held < 3 && n > 0)
+            rest[held++] = *bytes++, --n;
+        if (held == 3)
+            out += EVP_EncodeBlock(out, rest, 3), held = 0;
+        const int whole = n - n % 3;
+        if (whole > 0)
+            out += EVP_EncodeBlock(out, bytes, whole);
+        for (int i = whole; i < n; ++i)
+            rest[held++] = bytes[i];
+    }
+    // The last group, padded. Each encoding ends with a NUL, which the next overwrites; the last
+    // one lands on the buffer's own terminator.
+    void finish()
+    {
+        if (held > 0)
+            out += EVP_EncodeBlock(out, rest, held), held = 0;
+    }
+
+private:
+    unsigned char* out;
+    unsigned char rest[3] = {};
+    int held = 0;
+};
+
+} // namespace
+
+QByteArray CryptoVault::aeadEncrypt(const unsigned char* key, const QByteArray& plain, const QByteArray& aad)
+{
+    QByteArray out(kNonceLen + plain.size() + kTagLen, Qt::Uninitialized);
+    char* o = out.data();
+    const bool good = seal(key, plain, aad, [&o](const unsigned char* bytes, int n) {
+        std::memcpy(o, bytes, size_t(n));
+        o += n;
+    });
     return good ? out : QByteArray();
 }
 
@@ -368,17 +431,15 @@ QByteArray CryptoVault::encryptUtf8(const QByteArray& utf8, const QByteArray& co
 {
     if (!initialised || utf8.isEmpty())
         return utf8;
-    const QByteArray blob = aeadEncrypt(masterKey, utf8, context);
-    if (blob.isEmpty())
-        return {};
-    // The prefix and the base64 text (the standard alphabet, padded, no line breaks) written into
-    // one buffer: a value of megabytes is not made twice and copied once more.
+    // The prefix and the base64 text written into one buffer as the cipher text comes: a value of
+    // megabytes is neither sealed into a buffer of its own first nor copied once more.
     const QByteArray prefix = kFieldPrefix.toLatin1();
-    QByteArray out(prefix.size() + 4 * ((blob.size() + 2) / 3), Qt::Uninitialized);
+    QByteArray out(prefix.size() + 4 * ((kNonceLen + utf8.size() + kTagLen + 2) / 3), Qt::Uninitialized);
     std::memcpy(out.data(), prefix.constData(), size_t(prefix.size()));
-    // It ends the text with a NUL, which lands on the array's own terminator.
-    EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data() + prefix.size()),
-                    reinterpret_cast<const unsigned char*>(blob.constData()), int(blob.size()));
+    Base64Writer text(out.data() + prefix.size());
+    if (!seal(masterKey, utf8, context, [&text](const unsigned char* bytes, int n) { text.put(bytes, n); }))
+        return {};
+    text.finish();
     return out;
 }
 

@@ -183,9 +183,15 @@ qint64 FamilyFrame::counterOf(const QString& number) const
     if (dash <= 0)
         return 0;
     const QStringView code = QStringView(number).left(dash);
+    // The codes read where they stand: this runs over every record of a list.
     bool ours = false;
-    for (const QString& c : QString::fromLatin1(d.numberCodes).split(u' ', Qt::SkipEmptyParts))
-        ours = ours || code == c;
+    for (const char* c = d.numberCodes; *c && !ours;) {
+        const char* end = c;
+        while (*end && *end != ' ')
+            ++end;
+        ours = end > c && code == QLatin1StringView(c, end - c);
+        c = *end ? end + 1 : end;
+    }
     bool ok = false;
     const qint64 counter = QStringView(number).mid(dash + 1).toLongLong(&ok);
     return ours && ok && counter > 0 ? counter : 0;

@@ -32,6 +32,9 @@ struct FamilyRecords final : FamilyCached
     using FamilyCached::FamilyCached;
     std::vector<R> records;
     std::vector<QByteArray> encoded; // beside records; empty: not encoded yet
+    // The highest counter the records' numbers hold, kept while they change by insertion, so that
+    // numbering a new record does not read every number again; -1: to be counted.
+    qint64 highestHeld = -1;
 };
 
 // The records of one list family and tenant, read once (from the cache when it holds them) and
@@ -273,11 +276,13 @@ public:
     {
         own();
         data->encoded[i].clear();
+        data->highestHeld = -1; // the number may change
         return data->records[i];
     }
     void insertFront(R record)
     {
         own();
+        hold(record);
         data->records.insert(data->records.begin(), std::move(record));
         data->encoded.insert(data->encoded.begin(), QByteArray());
     }
@@ -294,6 +299,7 @@ public:
     void append(R record)
     {
         own();
+        hold(record);
         data->records.push_back(std::move(record));
         data->encoded.emplace_back();
     }
@@ -308,16 +314,23 @@ public:
                 data->encoded.erase(data->encoded.begin() + qsizetype(i));
                 ++removed;
             }
+        if (removed > 0)
+            data->highestHeld = -1;
         return removed;
     }
 
     // The next record number of the code: never one the family has issued or holds.
     QString nextNumber(const QString& code)
     {
-        qint64 held = 0;
-        for (const R& r : data->records)
-            held = std::max(held, frame.counterOf(r.*(codec.number)));
-        issued = frame.nextCounter(std::max(held, issued));
+        if (data->highestHeld < 0) {
+            // Counted once for records that stay as they are (the cached ones are never changed
+            // in place), so writing the count into them changes nothing a reader sees.
+            qint64 held = 0;
+            for (const R& r : data->records)
+                held = std::max(held, frame.counterOf(r.*(codec.number)));
+            data->highestHeld = held;
+        }
+        issued = frame.nextCounter(std::max(data->highestHeld, issued));
         return frame.number(code, issued);
     }
 
@@ -354,7 +367,10 @@ public:
                 const QJsonObject obj = codec.write(data->records[i]);
                 data->encoded[i] = QJsonDocument(obj).toJson(QJsonDocument::Compact);
                 // What is cached must be what a reader of the text gets (counts raised, ranges held).
+                const QString number = codec.number ? data->records[i].*(codec.number) : QString();
                 data->records[i] = readOne(obj);
+                if (codec.number && data->records[i].*(codec.number) != number)
+                    data->highestHeld = -1;
             }
             size += data->encoded[i].size() + 1;
         }
@@ -403,6 +419,14 @@ private:
         if (notice)
             FamilyFrame::notice(store, notice(record));
         return true;
+    }
+
+    // A record joining the list raises the highest counter held, when that is counted.
+    void hold(const R& record)
+    {
+        if (data->highestHeld >= 0)
+            data->highestHeld =
+                codec.number ? std::max(data->highestHeld, frame.counterOf(record.*(codec.number))) : -1;
     }
 
     R readOne(const QJsonObject& obj) const

@@ -275,6 +275,24 @@ private slots:
         QCOMPARE(supplied.order_number, QStringLiteral("TST-0001")); // a number the caller gives is kept
     }
 
+    // A number changed in place by an operation counts at once for the next record, though the list
+    // was not read again in between.
+    void numberRaisedInPlace()
+    {
+        QString error;
+        TestOrder a = order(), b = order();
+        QVERIFY(createOrder(db(), "", a, &error));
+        QVERIFY(createOrder(db(), "", b, &error));
+        QVERIFY(VaultDatabaseTestAccess::writeTransaction(db(), [&] {
+            FamilyList<TestOrder> list(db(), kOrders, kOrderCodec, "");
+            list.edit(std::size_t(list.indexOf(a.id))).order_number = "TST-0050";
+            return list.save(db());
+        }));
+        TestOrder c = order();
+        QVERIFY(createOrder(db(), "", c, &error));
+        QCOMPARE(c.order_number, QStringLiteral("TST-0051"));
+    }
+
     void strictFormTexts()
     {
         QString error;

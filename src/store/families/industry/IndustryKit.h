@@ -179,30 +179,27 @@ bool verifyAndBill(VaultDatabase& store, const Policy<R>& p, const QString& tena
 
 // The getter and the operation of a verify-and-bill family, VaultDatabase members (IndustryBilled.h),
 // and its gate query: an invoice family's operation takes no method, a bill family's does, and a
-// family whose gate always applies takes no switch.
-#define ZUVENIKA_INDUSTRY_INVOICE(Type, Getter, Operation, policy) \
+// family whose gate always applies takes no switch. Each ends with the policy's declarator, so the
+// family writes its policy's initialiser right after it:
+//
+//     ZUVENIKA_INDUSTRY_INVOICE(Blast, QuarryBlastingOperationJobs, verifySeismo..., kQuarryBlastPolicy){
+//         .party = &Blast::quarry_or_mine_operator, ...};
+#define ZUVENIKA_INDUSTRY_OPERATION(Type, Getter, policy, Operation, params, gate, method) \
     ZUVENIKA_FAMILY_GET(Getter, policy.spec) \
     ZUVENIKA_INDUSTRY_QUERIES_DEFINE(Type, policy) \
-    bool VaultDatabase::Operation(const QString& tenantId, Type& record, bool enforceComplianceGate, \
+    bool VaultDatabase::Operation(const QString& tenantId, Type& record, ZUVENIKA_INDUSTRY_UNPAREN params \
                                   FinancialDocument* outDocument, QString* error) \
     { \
-        return industry::verifyAndBill(*this, policy, tenantId, record, enforceComplianceGate, QString(), outDocument, \
-                                       error); \
-    }
+        return industry::verifyAndBill(*this, policy, tenantId, record, gate, method, outDocument, error); \
+    } \
+    const industry::Policy<Type> industry::policy
+#define ZUVENIKA_INDUSTRY_UNPAREN(...) __VA_ARGS__
+#define ZUVENIKA_INDUSTRY_INVOICE(Type, Getter, Operation, policy) \
+    ZUVENIKA_INDUSTRY_OPERATION(Type, Getter, policy, Operation, (bool enforceComplianceGate, ), \
+                                enforceComplianceGate, QString())
 #define ZUVENIKA_INDUSTRY_BILL(Type, Getter, Operation, policy) \
-    ZUVENIKA_FAMILY_GET(Getter, policy.spec) \
-    ZUVENIKA_INDUSTRY_QUERIES_DEFINE(Type, policy) \
-    bool VaultDatabase::Operation(const QString& tenantId, Type& record, bool enforceComplianceGate, \
-                                  const QString& paymentMethod, FinancialDocument* outDocument, QString* error) \
-    { \
-        return industry::verifyAndBill(*this, policy, tenantId, record, enforceComplianceGate, paymentMethod, \
-                                       outDocument, error); \
-    }
+    ZUVENIKA_INDUSTRY_OPERATION(Type, Getter, policy, Operation, \
+                                (bool enforceComplianceGate, const QString& paymentMethod, ), \
+                                enforceComplianceGate, paymentMethod)
 #define ZUVENIKA_INDUSTRY_GATED(Type, Getter, Operation, policy) \
-    ZUVENIKA_FAMILY_GET(Getter, policy.spec) \
-    ZUVENIKA_INDUSTRY_QUERIES_DEFINE(Type, policy) \
-    bool VaultDatabase::Operation(const QString& tenantId, Type& record, FinancialDocument* outDocument, \
-                                  QString* error) \
-    { \
-        return industry::verifyAndBill(*this, policy, tenantId, record, true, QString(), outDocument, error); \
-    }
+    ZUVENIKA_INDUSTRY_OPERATION(Type, Getter, policy, Operation, (), true, QString())

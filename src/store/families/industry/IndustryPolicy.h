@@ -2,13 +2,17 @@
 
 #include "core/AppConstants.h"
 #include "core/MoneyText.h"
+#include "store/frame/FamilyFields.h"
+#include "store/frame/FamilyRegistry.h"
 #include "store/frame/FamilySpec.h"
 
 #include <QString>
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
+#include <string_view>
 
 // What an industry family's operation does beyond the frame's fill, as data: how its amount is
 // reckoned, the compliance gate its record must pass, the document it issues and the texts it
@@ -95,7 +99,8 @@ enum class Variant : unsigned char { Invoice, Receipt };
 template <typename R>
 struct Policy
 {
-    const FamilySpec<R>& spec;
+    // A record declared by ZUVENIKA_INDUSTRY_RECORD names its spec itself.
+    const FamilySpec<R>& spec = familySpecOf(static_cast<const R*>(nullptr));
     QString R::*party = nullptr; // the customer; the first check refuses it blank
     AmountRule<R> amount = {};
     double above = 0.01; // the first check refuses an amount not greater than this
@@ -143,6 +148,30 @@ bool passes(const GateRule<R>& g, const R& r)
     if (g.measure && !(r.*(g.measure) >= g.atLeast && r.*(g.measure) <= g.atMost))
         return false;
     return !g.reference || !(r.*(g.reference)).trimmed().isEmpty();
+}
+
+// The text default of a field list's member, as a constant: a record's final status is named once,
+// in its list.
+struct FieldDefault
+{
+    const char* name = nullptr;
+    const char* text = nullptr;
+};
+constexpr FieldDefault fieldDefault(const char* name, const char* text = nullptr)
+{
+    return {name, text};
+}
+template <typename Number, typename... Low>
+constexpr FieldDefault fieldDefault(const char* name, Number, Low...)
+{
+    return {name, nullptr};
+}
+constexpr const char* textDefault(std::string_view name, std::initializer_list<FieldDefault> fields)
+{
+    for (const FieldDefault& f : fields)
+        if (name == f.name)
+            return f.text;
+    return nullptr;
 }
 
 // A number as the texts write it: fixed, "." before the decimals, no grouping, in any locale.
@@ -206,15 +235,21 @@ QString fill(const Policy<R>& p, const Text<R>& t, const R& r)
     QString industry::referenceSample(const Type&) { return QString::fromUtf8(policy.gate.sample); }
 
 // The members a record billed once begins and ends with, in the order kept: its id, tenant and
-// number; its status (the family's final one), currency and creation time.
+// number; its status (the family's final one), currency and creation time. Between them its list
+// gives a gate flag and a gate reference no default, so they start false and empty and a record
+// nobody checked never passes; the sample reference is only the input's placeholder.
 #define ZUVENIKA_INDUSTRY_HEAD(F, number) F(Text, id) F(Text, tenant_id) F(Ref, number)
 #define ZUVENIKA_INDUSTRY_TAIL(F, final) \
     F(Text, status, final) F(Text, currency, AppConstants::kDefaultCurrency) F(Text, created_at)
-// Such a record with its named reader and writer, its spec, its policy and its two queries; and
-// in its operations file, its definitions and its spec, which stamps the final status.
-#define ZUVENIKA_INDUSTRY_RECORD(Type, stem, FIELDS, spec, policy) \
-    ZUVENIKA_FAMILY_RECORD(Type, stem, FIELDS, spec) \
+#define ZUVENIKA_INDUSTRY_FIELD_DEFAULT(kind, m, ...) zuvenika::industry::fieldDefault(#m __VA_OPT__(, ) __VA_ARGS__),
+// Such a record, whole in its header: the struct with its reader and writer (named too), its spec
+// (the registry's descriptor, stamping the final status of its list), its policy and its queries.
+// Its operations file holds the policy and the operation (IndustryKit.h).
+#define ZUVENIKA_INDUSTRY_RECORD(Type, stem, FIELDS, spec, member, policy) \
+    ZUVENIKA_RECORD_STRUCT(Type, stem, FIELDS) \
+    ZUVENIKA_RECORD_DEFINE_AS(inline, Type, stem, FIELDS) \
+    inline const FamilySpec<Type> spec{ \
+        .family = FamilyRegistry::member, \
+        .initialStatus = industry::textDefault("status", {FIELDS(ZUVENIKA_INDUSTRY_FIELD_DEFAULT)})}; \
+    constexpr const FamilySpec<Type>& familySpecOf(const Type*) { return spec; } \
     ZUVENIKA_INDUSTRY_QUERIES(Type, policy)
-#define ZUVENIKA_INDUSTRY_DEFINE(Type, stem, FIELDS, spec, member, final) \
-    ZUVENIKA_RECORD_DEFINE(Type, stem, FIELDS) \
-    const FamilySpec<Type> spec{.family = FamilyRegistry::member, .initialStatus = final};

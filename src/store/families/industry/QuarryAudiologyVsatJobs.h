@@ -2,9 +2,7 @@
 
 #include "store/families/industry/IndustryPolicy.h"
 
-// Three verify-and-bill families (IndustryKit.h): each record is billed once, when its compliance
-// gate is met, and then kept as billed. A gate flag starts false and a gate reference empty, so a
-// record nobody checked never passes; the sample reference is the input's placeholder only.
+// Three verify-and-bill families (IndustryKit.h), each record billed once when its gate is met.
 namespace zuvenika {
 
 // A quarry blast invoiced to the site operator per kilogram of emulsion (at least 10 kg billed)
@@ -21,7 +19,7 @@ namespace zuvenika {
     F(Text, invoice_doc_number) \
     ZUVENIKA_INDUSTRY_TAIL(F, "seismo_safe_blasted_billed")
 ZUVENIKA_INDUSTRY_RECORD(QuarryBlastingOperationJob, quarryBlastingOperationJob, ZUVENIKA_QUARRY_BLASTING_OPERATION_JOB,
-                         kQuarryBlastingOperationJobs, kQuarryBlastPolicy)
+                         kQuarryBlastingOperationJobs, quarryBlastingOperationJobs, kQuarryBlastPolicy)
 
 // Hearing aids dispensed at a price per aid plus the audiogram and fitting fee, paid at once,
 // once a calibrated audiogram is signed.
@@ -37,7 +35,7 @@ ZUVENIKA_INDUSTRY_RECORD(QuarryBlastingOperationJob, quarryBlastingOperationJob,
     F(Text, receipt_doc_number) \
     ZUVENIKA_INDUSTRY_TAIL(F, "audiogram_calibrated_dispensed")
 ZUVENIKA_INDUSTRY_RECORD(AudiologyHearingAidOrder, audiologyHearingAidOrder, ZUVENIKA_AUDIOLOGY_HEARING_AID_ORDER,
-                         kAudiologyHearingAidOrders, kHearingAidPolicy)
+                         kAudiologyHearingAidOrders, audiologyHearingAidOrders, kHearingAidPolicy)
 
 // Satellite terminals installed at a fee each plus the alignment and licensing fee, paid at once,
 // once the RF link margin reaches 6 dB.
@@ -53,6 +51,6 @@ ZUVENIKA_INDUSTRY_RECORD(AudiologyHearingAidOrder, audiologyHearingAidOrder, ZUV
     F(Text, receipt_doc_number) \
     ZUVENIKA_INDUSTRY_TAIL(F, "rf_margin_passed_commissioned")
 ZUVENIKA_INDUSTRY_RECORD(VsatSatelliteBackhaulJob, vsatSatelliteBackhaulJob, ZUVENIKA_VSAT_SATELLITE_BACKHAUL_JOB,
-                         kVsatSatelliteBackhaulJobs, kVsatLinkPolicy)
+                         kVsatSatelliteBackhaulJobs, vsatSatelliteBackhaulJobs, kVsatLinkPolicy)
 
 } // namespace zuvenika

@@ -7,19 +7,14 @@ namespace zuvenika {
 using namespace industry;
 
 using Blast = QuarryBlastingOperationJob;
-ZUVENIKA_INDUSTRY_DEFINE(QuarryBlastingOperationJob, quarryBlastingOperationJob, ZUVENIKA_QUARRY_BLASTING_OPERATION_JOB,
-                         kQuarryBlastingOperationJobs, quarryBlastingOperationJobs, "seismo_safe_blasted_billed")
-const Policy<Blast> industry::kQuarryBlastPolicy{
-    .spec = kQuarryBlastingOperationJobs, .party = &Blast::quarry_or_mine_operator,
-    .amount = {.quantity = &Blast::emulsion_kg_detonated, .floor = 10, .rate = &Blast::rate_per_kg_blasted,
-               .fee = &Blast::drilling_and_seismo_monitor_fee},
+ZUVENIKA_INDUSTRY_INVOICE(Blast, QuarryBlastingOperationJobs, verifySeismoAndInvoiceQuarryBlast, kQuarryBlastPolicy){
+    .party = &Blast::quarry_or_mine_operator, .amount = {.quantity = &Blast::emulsion_kg_detonated, .floor = 10,
+               .rate = &Blast::rate_per_kg_blasted, .fee = &Blast::drilling_and_seismo_monitor_fee},
     .gate = {.measure = &Blast::peak_vibration_mm_per_sec, .atMost = 12,
              .reference = &Blast::licensed_blaster_permit_ref,
              .text = "Quarry Seismograph & Blaster Gate Blocked: Peak ground vibration (<= 12.0 mm/s PPV) and licensed "
-                     "blaster permit reference are required before billing.",
-             .sample = "MIN-EXP-BLST-2026-309"},
-    .document = &Blast::invoice_doc_number,
-    .notes = {"Quarry Blast %1 (%2 · %3kg · PPV %4 mm/s · %5)",
+                     "blaster permit reference are required before billing.", .sample = "MIN-EXP-BLST-2026-309"},
+    .document = &Blast::invoice_doc_number, .notes = {"Quarry Blast %1 (%2 · %3kg · PPV %4 mm/s · %5)",
               {&Blast::blast_job_number, &Blast::drill_and_emulsion_spec, {&Blast::emulsion_kg_detonated, 0},
                {&Blast::peak_vibration_mm_per_sec, 1}, &Blast::licensed_blaster_permit_ref}},
     .lines = {{{"%1 — Quarry Drilling, Emulsion & Seismograph Log (%2 kg · %3 mm/s)",
@@ -29,19 +24,14 @@ const Policy<Blast> industry::kQuarryBlastPolicy{
                 {&Blast::peak_vibration_mm_per_sec, 1}, &Blast::currency, Arg<Blast>::amount(0)}},
     .firstCheck = "Enter quarry/mine operator and valid emulsion blasting rate.",
     .failure = "Failed to issue quarry blasting invoice.", .auditType = "quarry_blast_seismo_cleared"};
-ZUVENIKA_INDUSTRY_INVOICE(Blast, QuarryBlastingOperationJobs, verifySeismoAndInvoiceQuarryBlast, kQuarryBlastPolicy)
 
 using Aid = AudiologyHearingAidOrder;
-ZUVENIKA_INDUSTRY_DEFINE(AudiologyHearingAidOrder, audiologyHearingAidOrder, ZUVENIKA_AUDIOLOGY_HEARING_AID_ORDER,
-                         kAudiologyHearingAidOrders, audiologyHearingAidOrders, "audiogram_calibrated_dispensed")
-const Policy<Aid> industry::kHearingAidPolicy{
-    .spec = kAudiologyHearingAidOrders, .party = &Aid::patient_or_ent_clinic_name,
-    .amount = {.count = &Aid::devices_dispensed, .rate = &Aid::price_per_hearing_aid,
-               .fee = &Aid::audiogram_and_rem_fitting_fee},
+ZUVENIKA_INDUSTRY_BILL(Aid, AudiologyHearingAidOrders, verifyAudiogramAndBillHearingAid, kHearingAidPolicy){
+    .party = &Aid::patient_or_ent_clinic_name, .amount = {.count = &Aid::devices_dispensed,
+               .rate = &Aid::price_per_hearing_aid, .fee = &Aid::audiogram_and_rem_fitting_fee},
     .gate = {.flag = &Aid::calibrated_audiogram_signed, .reference = &Aid::audiologist_reg_ref,
              .text = "Audiology Calibration Gate Blocked: Signed pure-tone audiogram and registered audiologist "
-                     "sign-off are required before dispensing.",
-             .sample = "KMPDC-AUD-CLIN-2026-418"},
+                     "sign-off are required before dispensing.", .sample = "KMPDC-AUD-CLIN-2026-418"},
     .variant = Variant::Receipt, .document = &Aid::receipt_doc_number,
     .notes = {"Audiology %1 (%2 · %3x · Reg %4)", {&Aid::audiology_order_number, &Aid::aid_model_and_fitting_spec,
                                                    &Aid::devices_dispensed, &Aid::audiologist_reg_ref}},
@@ -51,19 +41,14 @@ const Policy<Aid> industry::kHearingAidPolicy{
                 &Aid::audiologist_reg_ref, &Aid::currency, Arg<Aid>::amount(0)}},
     .firstCheck = "Enter patient/ENT clinic name and valid hearing-aid dispensing rate.",
     .failure = "Failed to issue audiology dispensing receipt.", .auditType = "audiology_aid_dispensed"};
-ZUVENIKA_INDUSTRY_BILL(Aid, AudiologyHearingAidOrders, verifyAudiogramAndBillHearingAid, kHearingAidPolicy)
 
 using Link = VsatSatelliteBackhaulJob;
-ZUVENIKA_INDUSTRY_DEFINE(VsatSatelliteBackhaulJob, vsatSatelliteBackhaulJob, ZUVENIKA_VSAT_SATELLITE_BACKHAUL_JOB,
-                         kVsatSatelliteBackhaulJobs, vsatSatelliteBackhaulJobs, "rf_margin_passed_commissioned")
-const Policy<Link> industry::kVsatLinkPolicy{
-    .spec = kVsatSatelliteBackhaulJobs, .party = &Link::enterprise_or_mine_site_client,
-    .amount = {.count = &Link::terminals_installed, .rate = &Link::fee_per_terminal_installed,
-               .fee = &Link::rf_alignment_and_cak_fee},
+ZUVENIKA_INDUSTRY_BILL(Link, VsatSatelliteBackhaulJobs, verifyRfMarginAndBillVsat, kVsatLinkPolicy){
+    .party = &Link::enterprise_or_mine_site_client, .amount = {.count = &Link::terminals_installed,
+               .rate = &Link::fee_per_terminal_installed, .fee = &Link::rf_alignment_and_cak_fee},
     .gate = {.measure = &Link::rf_link_margin_db, .atLeast = 6, .reference = &Link::cak_frequency_license_ref,
              .text = "VSAT RF Link-Margin Gate Blocked: Minimum 6.0 dB RF link margin and CAK frequency license "
-                     "reference are required before site handover.",
-             .sample = "CAK-VSAT-RF-2026-774"},
+                     "reference are required before site handover.", .sample = "CAK-VSAT-RF-2026-774"},
     .variant = Variant::Receipt, .fallbackMethod = "Bank Transfer", .document = &Link::receipt_doc_number,
     .notes = {"VSAT Link %1 (%2 · %3 dB · CAK %4)", {&Link::sat_link_number, &Link::dish_and_modem_rf_spec,
                                                      {&Link::rf_link_margin_db, 1}, &Link::cak_frequency_license_ref}},
@@ -73,6 +58,5 @@ const Policy<Link> industry::kVsatLinkPolicy{
                 {&Link::rf_link_margin_db, 1}, &Link::currency, Arg<Link>::amount(0)}},
     .firstCheck = "Enter enterprise/site client and valid VSAT terminal installation rate.",
     .failure = "Failed to issue VSAT commissioning receipt.", .auditType = "vsat_rf_link_commissioned"};
-ZUVENIKA_INDUSTRY_BILL(Link, VsatSatelliteBackhaulJobs, verifyRfMarginAndBillVsat, kVsatLinkPolicy)
 
 } // namespace zuvenika

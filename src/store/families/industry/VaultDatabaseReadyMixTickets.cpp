@@ -14,7 +14,8 @@ const FamilySpec<Ticket> kReadyMixConcreteTickets{
                  .above = {{&Ticket::dispatched_volume_cubic_m, 0.01}, {&Ticket::rate_per_cubic_m, 0.01}},
                  .message = "Enter project site name, concrete volume (m³), and rate per m³."}}};
 
-const Policy<Ticket> industry::kReadyMixPolicy{
+// The slump gate always applies.
+ZUVENIKA_INDUSTRY_GATED(Ticket, ReadyMixConcreteTickets, dispatchReadyMixBatchWithSlumpGate, kReadyMixPolicy){
     .spec = kReadyMixConcreteTickets, .party = &Ticket::project_site_name,
     .amount = {.quantity = &Ticket::dispatched_volume_cubic_m, .rate = &Ticket::rate_per_cubic_m,
                .fee = &Ticket::pump_hire_addon},
@@ -33,7 +34,5 @@ const Policy<Ticket> industry::kReadyMixPolicy{
     .summary = {"Dispatched %1 (%2 m³ %3 -> %4)", {&Ticket::ticket_number, {&Ticket::dispatched_volume_cubic_m, 1},
                                                    &Ticket::mix_strength_grade, &Ticket::invoice_doc_number}},
     .failure = "Failed to issue ready-mix batch invoice.", .auditType = "readymix_batch_dispatched"};
-// The slump gate always applies.
-ZUVENIKA_INDUSTRY_GATED(Ticket, ReadyMixConcreteTickets, dispatchReadyMixBatchWithSlumpGate, kReadyMixPolicy)
 
 } // namespace zuvenika
