@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pages/placeholders/IndustryModuleEntry.h"
+#include "pages/hub/IndustryModuleEntry.h"
 #include "pages/placeholders/PlaceholderPage.h"
 
 #include <QList>
@@ -14,14 +14,15 @@ class InventoryPage;
 class PosPage;
 class VaultDatabase;
 
-// Stands in for the industry module hub (search, pins, sector chips, launch of about two hundred
-// industry modules) until it is built: an empty panel naming the section, with the page's
-// constructor, signals and calls. Each call is recorded in PlaceholderCalls and does nothing
-// else; no module is registered, so the menu list is empty unless a test fills it.
+// The industry module hub: the registry of the 213 industry modules, each tied to one dialog method
+// of the point-of-sale, inventory or documents page, filled once when the page is made. Its face
+// (cards, chips, pins, search) is still the empty panel of a stand-in page: those calls are
+// recorded in PlaceholderCalls and the menu list is empty unless a test fills it.
 class IndustryHubPage : public PlaceholderPage
 {
     Q_OBJECT
 public:
+    // Any of the three pages may be null: its modules stay registered and their launchers do nothing.
     IndustryHubPage(VaultDatabase* store, PosPage* posPage, InventoryPage* inventoryPage, DocumentsPage* documentsPage,
                     QWidget* parent = nullptr);
 
@@ -38,6 +39,10 @@ signals:
 
 private:
     VaultDatabase* store = nullptr;
+    // Read by each launcher when it runs, not when it is registered.
+    PosPage* posPage = nullptr;
+    InventoryPage* inventoryPage = nullptr;
+    DocumentsPage* documentsPage = nullptr;
 };
 
 } // namespace zuvenika
