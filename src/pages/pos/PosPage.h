@@ -250,7 +250,6 @@ private:
     // store is open.
     // Whether a desk may open: the content is built and the store open.
     bool deskMayOpen();
-    void runDeskPlaceholder(const char* title);
     // The lines a Split took off a tab go back onto it (read again by id) when their cart is
     // cleared or replaced before its sale; a completed sale forgets them.
     void returnSplitLines();
