@@ -6,6 +6,13 @@ namespace zuvenika {
 
 IndustryHubPage::IndustryHubPage(VaultDatabase* store, PosPage* posPage, InventoryPage* inventoryPage,
                                  DocumentsPage* documentsPage, QWidget* parent)
+    : IndustryHubPage(Unregistered{}, store, posPage, inventoryPage, documentsPage, parent)
+{
+    registerAllModules();
+}
+
+IndustryHubPage::IndustryHubPage(Unregistered, VaultDatabase* store, PosPage* posPage, InventoryPage* inventoryPage,
+                                 DocumentsPage* documentsPage, QWidget* parent)
     : PlaceholderPage(0xF5FD, QStringLiteral("Industry Hub"), parent)
     , store(store)
     , posPage(posPage)

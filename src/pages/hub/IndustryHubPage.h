@@ -13,6 +13,7 @@ class DocumentsPage;
 class InventoryPage;
 class PosPage;
 class VaultDatabase;
+struct IndustryHubPageTestAccess;
 
 // The industry module hub: the registry of the 213 industry modules, each tied to one dialog method
 // of the point-of-sale, inventory or documents page, filled once when the page is made. Its face
@@ -26,6 +27,10 @@ public:
     IndustryHubPage(VaultDatabase* store, PosPage* posPage, InventoryPage* inventoryPage, DocumentsPage* documentsPage,
                     QWidget* parent = nullptr);
 
+    // Empties the registry and fills it again with the 213 rows in registry order.
+    void registerAllModules();
+    const QList<IndustryModuleEntry>& registry() const { return modules; }
+
     QList<IndustryModuleEntry> activeHubModules();
     void refresh();
     void focusSearch();
@@ -38,11 +43,20 @@ signals:
     void activeHubModulesChanged();
 
 private:
+    friend struct IndustryHubPageTestAccess;
+    struct Unregistered
+    {
+    };
+    // The page with nothing registered: what registration costs is measured against it.
+    IndustryHubPage(Unregistered, VaultDatabase* store, PosPage* posPage, InventoryPage* inventoryPage,
+                    DocumentsPage* documentsPage, QWidget* parent);
+
     VaultDatabase* store = nullptr;
     // Read by each launcher when it runs, not when it is registered.
     PosPage* posPage = nullptr;
     InventoryPage* inventoryPage = nullptr;
     DocumentsPage* documentsPage = nullptr;
+    QList<IndustryModuleEntry> modules;
 };
 
 } // namespace zuvenika
