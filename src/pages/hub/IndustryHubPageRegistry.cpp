@@ -1,8 +1,10 @@
 // The registry's rows in registry order: the point-of-sale page's (1 to 97), the inventory page's
 // (98 to 165) and the documents page's (166 to 213), each its dialog method, code, title and
 // sector (a place in kIndustrySectors, 1 to 8). The method is named once: the launcher's member
-// pointer and the module id are both made from it, so a row naming a method its page lacks does
-// not compile. The texts are the table's own characters, referred to where they lie.
+// pointer, the module id and the search text are all made from it, so a row naming a method its
+// page lacks does not compile. The id and the search text are joined when the program is
+// compiled, and every text of an entry refers to the table's characters where they lie:
+// registering copies no text.
 #include "pages/hub/IndustryHubPage.h"
 
 #include "pages/documents/DocumentsPage.h"
@@ -30,19 +32,25 @@ struct HubRow
     void (PosPage::*pos)();
     void (InventoryPage::*inventory)();
     void (DocumentsPage::*documents)();
-    QStringView method;
+    QStringView moduleId;
     QStringView code;
     QStringView title;
     int sector;
+    QStringView searchText; // code, title, sector name, host and method, spaced
 };
 
 // clang-format off
+#define ZUVENIKA_HUB_ROW(host, hostName, key, pos, inventory, documents, method, code, title, sector) \
+    {HubHost::host, pos, inventory, documents, u"" key "_" #method, u"" code, u"" title, sector, \
+     u"" code " " title " " ZUVENIKA_INDUSTRY_SECTOR_##sector " " hostName " " #method}
 #define POS(method, code, title, sector) \
-    {HubHost::Pos, &PosPage::method, nullptr, nullptr, u"" #method, u"" code, u"" title, sector}
+    ZUVENIKA_HUB_ROW(Pos, "POS", "pos", &PosPage::method, nullptr, nullptr, method, code, title, sector)
 #define INVENTORY(method, code, title, sector) \
-    {HubHost::Inventory, nullptr, &InventoryPage::method, nullptr, u"" #method, u"" code, u"" title, sector}
+    ZUVENIKA_HUB_ROW(Inventory, "Inventory", "inventory", nullptr, &InventoryPage::method, nullptr, method, code, \
+                     title, sector)
 #define DOCUMENTS(method, code, title, sector) \
-    {HubHost::Documents, nullptr, nullptr, &DocumentsPage::method, u"" #method, u"" code, u"" title, sector}
+    ZUVENIKA_HUB_ROW(Documents, "Documents", "documents", nullptr, nullptr, &DocumentsPage::method, method, code, \
+                     title, sector)
 constexpr HubRow kHubRows[] = {
     POS(openLayawayDialog, "M001", "Lipa Pole Pole — Customer Layaway & Installment Bookings", 7),
     POS(openJobCardsDialog, "JC", "Service & Workshop Repair Job Cards", 7),
@@ -258,6 +266,7 @@ constexpr HubRow kHubRows[] = {
     DOCUMENTS(openRovezGridBessDialog, "SMR-GRD", "Utility BESS & Rovez-Grid SCADA IEEE-1547 Anti-Islanding Gate (SMR-GRD)", 3),
     DOCUMENTS(openBridgePostTensionDialog, "TNL-BRG", "Bridge Post-Tensioned Box-Girder & KeNHA Load-Deflection Gate (TNL-BRG)", 5),
 };
+#undef ZUVENIKA_HUB_ROW
 #undef POS
 #undef INVENTORY
 #undef DOCUMENTS
@@ -273,27 +282,11 @@ constexpr bool sectorsInRange()
 static_assert(std::size(kHubRows) == 213);
 static_assert(sectorsInRange());
 
-// A text of the table as a QString over its own characters: nothing is copied.
+// A text of the table as a QString over its own characters, as a string literal is: nothing is
+// copied or counted.
 QString tableText(QStringView text)
 {
-    return QString::fromRawData(reinterpret_cast<const QChar*>(text.utf16()), text.size());
-}
-
-QString spaced(std::initializer_list<QStringView> parts)
-{
-    qsizetype size = qsizetype(parts.size()) - 1;
-    for (QStringView part : parts)
-        size += part.size();
-    QString text;
-    text.reserve(size);
-    bool first = true;
-    for (QStringView part : parts) {
-        if (!first)
-            text.append(u' ');
-        text.append(part);
-        first = false;
-    }
-    return text;
+    return QString(QStringPrivate(nullptr, const_cast<char16_t*>(text.utf16()), text.size()));
 }
 
 } // namespace
@@ -312,24 +305,12 @@ void IndustryHubPage::registerAllModules()
         accents[i] = tableText(kIndustrySectors[i].accentColor);
     }
     const QString hosts[] = {QStringLiteral("POS"), QStringLiteral("Inventory"), QStringLiteral("Documents")};
-    constexpr QStringView keys[] = {u"pos", u"inventory", u"documents"};
 
     for (const HubRow& row : kHubRows) {
         const int host = int(row.host);
         const std::size_t sector = std::size_t(row.sector - 1);
-        IndustryModuleEntry entry;
-        QString id;
-        id.reserve(keys[host].size() + 1 + row.method.size());
-        id.append(keys[host]).append(u'_').append(row.method);
-        entry.moduleId = std::move(id);
-        entry.packCode = tableText(row.code);
-        entry.title = tableText(row.title);
-        entry.sector = sectors[sector];
-        entry.hostPage = hosts[host];
-        entry.accentColor = accents[sector];
-        entry.searchText = spaced({row.code, row.title, sectors[sector], hosts[host], row.method});
         // The host page is read when the launcher runs: a page missing then opens nothing.
-        entry.launcher = [this, r = &row] {
+        std::function<void()> launcher = [this, r = &row] {
             switch (r->host) {
             case HubHost::Pos:
                 if (posPage)
@@ -345,7 +326,9 @@ void IndustryHubPage::registerAllModules()
                 break;
             }
         };
-        modules.append(std::move(entry));
+        // Made in its place (room was made above), field by field.
+        modules.emplaceBack(tableText(row.moduleId), tableText(row.code), tableText(row.title), sectors[sector],
+                            hosts[host], accents[sector], tableText(row.searchText), std::move(launcher));
     }
 }
 
