@@ -16,7 +16,7 @@
 
 #include "dialogs/SwitchOperatorDialog.h"
 #include "mainwindow/MainWindow.h"
-#include "pages/placeholders/IndustryHubPage.h"
+#include "pages/hub/IndustryHubPage.h"
 #include "services/BusinessModuleCatalog.h"
 #include "store/staff/AttendanceRecord.h"
 #include "store/staff/StaffMember.h"
@@ -66,10 +66,10 @@ QList<IndustryModuleEntry> hubModules(int n)
     QList<IndustryModuleEntry> modules;
     for (int i = 0; i < n; ++i) {
         IndustryModuleEntry e;
-        e.id = QStringLiteral("pos_openIndustryModule%1").arg(i);
-        e.code = QStringLiteral("M%1").arg(i, 3, 10, QLatin1Char('0'));
-        e.title = QStringLiteral("%1 %2 (%3)").arg(QString::fromLatin1(sectors[i % 5])).arg(i).arg(e.code);
-        e.hostPage = QStringLiteral("pos");
+        e.moduleId = QStringLiteral("pos_openIndustryModule%1").arg(i);
+        e.packCode = QStringLiteral("M%1").arg(i, 3, 10, QLatin1Char('0'));
+        e.title = QStringLiteral("%1 %2 (%3)").arg(QString::fromLatin1(sectors[i % 5])).arg(i).arg(e.packCode);
+        e.hostPage = QStringLiteral("POS");
         e.launcher = [] {};
         modules << e;
     }

@@ -11,7 +11,7 @@
 #include "pages/dashboard/DashboardPage.h"
 #include "pages/devices/DevicesEcosystemPage.h"
 #include "pages/documents/DocumentsPage.h"
-#include "pages/placeholders/IndustryHubPage.h"
+#include "pages/hub/IndustryHubPage.h"
 #include "pages/inventory/InventoryPage.h"
 #include "pages/pos/PosPage.h"
 #include "pages/reports/ReportsPage.h"

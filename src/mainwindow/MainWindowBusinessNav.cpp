@@ -6,7 +6,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "core/PermissionMatrix.h"
-#include "pages/placeholders/IndustryHubPage.h"
+#include "pages/hub/IndustryHubPage.h"
 #include "services/BusinessModuleCatalog.h"
 #include "store/VaultDatabase.h"
 #include "ui/theme/IconFont.h"
@@ -207,8 +207,8 @@ void MainWindow::rebuildHubSubmenusWith(const PermissionMatrix& rights)
     QStringList plan;
     QSet<QString> keys;
     for (const IndustryModuleEntry& module : modules) {
-        keys.insert(QStringLiteral("hub:") + module.id);
-        plan << module.id + u'|' + module.code + u'|' + module.title;
+        keys.insert(QStringLiteral("hub:") + module.moduleId);
+        plan << module.moduleId + u'|' + module.packCode + u'|' + module.title;
     }
     if (plan != hubSubmenuPlan || hubSubmenuItems.size() != modules.size()) {
         hubSubmenuPlan = plan;
@@ -216,17 +216,17 @@ void MainWindow::rebuildHubSubmenusWith(const PermissionMatrix& rights)
         hubSubmenuItemsByKey.clear();
         emptyLater(hubSubmenuLayout);
         for (const IndustryModuleEntry& module : modules) {
-            const QString key = QStringLiteral("hub:") + module.id;
+            const QString key = QStringLiteral("hub:") + module.moduleId;
             auto* item = new SidebarNavItem(hubSubmenuLabel(module.title), 0xF5FD, QString(), hubSubmenuHost);
             item->setSubmenuStyle(true);
-            item->setToolTip(QStringLiteral("[%1] %2 — Click to open in workspace").arg(module.code, module.title));
+            item->setToolTip(QStringLiteral("[%1] %2 — Click to open in workspace").arg(module.packCode, module.title));
             // The module is looked up when clicked, so an entry kept over a refresh opens what the
             // hub holds now.
-            connect(item, &SidebarNavItem::clicked, this, [this, key, id = module.id] {
+            connect(item, &SidebarNavItem::clicked, this, [this, key, id = module.moduleId] {
                 if (!hubPage)
                     return;
                 for (const IndustryModuleEntry& m : hubPage->activeHubModules()) {
-                    if (m.id != id)
+                    if (m.moduleId != id)
                         continue;
                     const bool viewOnly = db
                         && db->activePermissions().effectiveLevel(QStringLiteral("modules.use")) < AccessLevel::FullAccess;

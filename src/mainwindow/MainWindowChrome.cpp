@@ -5,7 +5,7 @@
 
 #include "core/AppLocale.h"
 #include "core/PermissionMatrix.h"
-#include "pages/placeholders/IndustryHubPage.h"
+#include "pages/hub/IndustryHubPage.h"
 #include "pages/settings/SettingsPage.h"
 #include "services/sync/SyncEngine.h"
 #include "store/settings/SettingKeys.h"

@@ -7,7 +7,7 @@
 #include "core/PermissionMatrix.h"
 #include "pages/devices/DevicesEcosystemPage.h"
 #include "pages/documents/DocumentsPage.h"
-#include "pages/placeholders/IndustryHubPage.h"
+#include "pages/hub/IndustryHubPage.h"
 #include "pages/inventory/InventoryPage.h"
 #include "pages/pos/PosPage.h"
 #include "services/BusinessModuleCatalog.h"

@@ -2,7 +2,7 @@
 // packs, filtered as the user types, or the industry hub's launcher when the industry modules are on.
 #include "mainwindow/MainWindow.h"
 
-#include "pages/placeholders/IndustryHubPage.h"
+#include "pages/hub/IndustryHubPage.h"
 #include "pages/settings/SettingsPage.h"
 #include "services/BusinessModuleCatalog.h"
 #include "ui/theme/IconFont.h"

@@ -8,7 +8,7 @@
 #include "dialogs/FirstLaunchWizardDialog.h"
 #include "dialogs/monitor/LiveMonitorDialog.h"
 #include "dialogs/ShiftCheckInDialog.h"
-#include "pages/placeholders/IndustryHubPage.h"
+#include "pages/hub/IndustryHubPage.h"
 #include "pages/reports/ReportsPage.h"
 #include "pages/settings/SettingsPage.h"
 #include "services/sync/SyncEngine.h"

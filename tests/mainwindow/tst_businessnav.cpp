@@ -8,7 +8,7 @@
 #include "WindowFixture.h"
 
 #include "mainwindow/MainWindow.h"
-#include "pages/placeholders/IndustryHubPage.h"
+#include "pages/hub/IndustryHubPage.h"
 #include "pages/settings/SettingsPage.h"
 #include "services/BusinessModuleCatalog.h"
 #include "services/placeholders/PlaceholderCalls.h"
@@ -63,10 +63,10 @@ IndustryModuleEntry hubModule(
     const QString& id, const QString& code, const QString& title, std::function<void()> launcher = [] {})
 {
     IndustryModuleEntry e;
-    e.id = id;
-    e.code = code;
+    e.moduleId = id;
+    e.packCode = code;
     e.title = title;
-    e.hostPage = QStringLiteral("pos");
+    e.hostPage = QStringLiteral("POS");
     e.launcher = std::move(launcher);
     return e;
 }

@@ -25,7 +25,7 @@
 #include "pages/devices/DevicesEcosystemPage.h"
 #include "services/edge/EdgeEcosystemStore.h"
 #include "pages/documents/DocumentsPage.h"
-#include "pages/placeholders/IndustryHubPage.h"
+#include "pages/hub/IndustryHubPage.h"
 #include "pages/inventory/InventoryPage.h"
 #include "pages/reports/ReportsPage.h"
 #include "pages/settings/SettingsPage.h"

@@ -276,7 +276,7 @@ private slots:
         QTest::qWait(300);
         QImage shot;
         QString cut = QStringLiteral("not shown");
-        whenEmbedded(host(), QStringLiteral("Property Rent Roll"), [&](QDialog* d) {
+        whenEmbedded(host(), QStringLiteral("Commercial Property Rent Roll, CAM Service Charge & Escalation (PRP-RNT)"), [&](QDialog* d) {
             QTest::qWait(500);
             shot = grabAsShown(w.get());
             cut = firstCutControl(w.get());

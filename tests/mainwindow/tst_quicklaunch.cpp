@@ -210,11 +210,11 @@ private slots:
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("module"); // the dialog the launch ran inside the window
         QTest::newRow("Enter after typing") << "enter"
-                                            << "Property Rent Roll";
+                                            << "Commercial Property Rent Roll, CAM Service Charge & Escalation (PRP-RNT)";
         QTest::newRow("double click") << "double click"
                                       << "Promotions, Gift Vouchers, BOGO & Happy Hour Studio";
         QTest::newRow("Open Selected") << "open"
-                                       << "Cargo & Parcel Waybills";
+                                       << "Courier & Inter-Town Cargo Parcel Waybills & Volumetric Weight (WB-CGO)";
     }
     // Enter opens the first match without the list being touched; a double click the clicked
     // row; "Open Selected" the current one.

@@ -664,6 +664,14 @@ const Shot kShots[] = {
     {.name = "desk-bookings", .page = "pos", .open = onPos<&PosPage::openAppointmentsDialog>, .fill = bookInEveryState,
      .rows = 4, .launchTitle = "Appointments & Bookings",
      .shownTitle = "Appointments \u2014 Salon, Clinic, Spa, Car Wash & Service Bookings", .module = "appointments"},
+    // Industry openers still to come, under the longest titles of their lists.
+    {.name = "standin-safari-lodge", .page = "pos", .open = onPos<&PosPage::openSafariLodgeFoliosDialog>,
+     .fill = [](VaultDatabase&) {}},
+    {.name = "standin-land-plots", .page = "documents", .open = onDocuments<&DocumentsPage::openLandPlotSalesDialog>,
+     .fill = [](VaultDatabase&) {}},
+    {.name = "standin-hotel-folios", .page = "pos", .open = onPos<&PosPage::openHotelRoomFoliosDialog>,
+     .fill = [](VaultDatabase&) {}, .launchTitle = "Hotel Room Folios",
+     .shownTitle = "Hotel / Guest-House Room Folio, Night-Audit & Checkout (HTL-FOL)", .module = "hotel_folios"},
 };
 
 // The module key a launch from the hub would use: the shot's own, else its name after its group.

@@ -111,50 +111,50 @@ private slots:
         pos("layaway", "Layaway (Lipa Pole Pole)", "Lipa Pole Pole / Lipa Mdogo Mdogo — Customer Layaway & Installments");
         pos("promos", "Promo Vouchers", "Promotions, Gift Vouchers, BOGO & Happy Hour Studio");
         pos("delivery", "Delivery Dispatch", "Delivery Dispatch, Rider Tracking & Cash-on-Delivery (COD)");
-        pos("cargo_waybills", "Cargo & Parcel Waybills", "Cargo & Parcel Waybills");
+        pos("cargo_waybills", "Cargo & Parcel Waybills", "Courier & Inter-Town Cargo Parcel Waybills & Volumetric Weight (WB-CGO)");
         // The real counting sheet: a page method of its own that records no stand-in call.
         page("stock_take", "Guided Stock-Take", "Guided Physical Stock-Take & Variance Audit Sheet", "");
         pos("tables_kot", "Tables & Kitchen (KOT)", "Hotel, Restaurant & Bar — Tables, Rooms, Running Tabs & KOT / BOT");
-        pos("hotel_folios", "Hotel Room Folios", "Hotel Room Folios");
-        pos("banquet_catering", "Events & Catering", "Banquet Event Orders");
-        pos("prescriptions", "Prescriptions (Rx)", "Regulated Prescriptions");
-        pos("insurance_claims", "Insurance & SHIF Claims", "Insurance Co-Pay Split Claims");
-        pos("optical_lab", "Optical & Eye Lab", "Optical Refraction & Lens Lab");
-        pos("dental_chart", "Dental Tooth Chart", "Dental Tooth Chart");
-        pos("lab_specimens", "Medical Lab Specimens", "Diagnostic Lab Specimens");
-        page("cold_chain", "Vaccine & Cold-Chain", "Cold-Chain Temperature Logs",
+        pos("hotel_folios", "Hotel Room Folios", "Hotel / Guest-House Room Folio, Night-Audit & Checkout (HTL-FOL)");
+        pos("banquet_catering", "Events & Catering", "Event Hall, Catering Banquet & Conference Package BEO Planner (EVT-BEO)");
+        pos("prescriptions", "Prescriptions (Rx)", "Regulated Prescriptions, Optical Diopters & Agro-Chemical Permits (RX-DISP)");
+        pos("insurance_claims", "Insurance & SHIF Claims", "Insurance & Corporate Panel Co-Pay Split Claim Desk (CLM-INS)");
+        pos("optical_lab", "Optical & Eye Lab", "Optician & Eye Clinic Refraction Rx (SPH/CYL/AXIS/PD) & Lens Lab (OPT-LEN)");
+        pos("dental_chart", "Dental Tooth Chart", "Dental Clinic Tooth-Chart (FDI 11–48), Crown Lab & Insurer Split (DNT-CHR)");
+        pos("lab_specimens", "Medical Lab Specimens", "Diagnostic Medical Lab Specimen Barcode, Reference Range & Sign-Off (LAB-SPC)");
+        page("cold_chain", "Vaccine & Cold-Chain", "Cold-Chain Temperature Excursion Log & HACCP Compliance Register (COLD-LOG)",
              "InventoryPage::openColdChainTempLogsDialog()");
         pos("job_cards", "Repair Job Cards", "Service & Workshop Repair Job Cards");
-        pos("car_wash", "Car Wash Bay Queue", "Car Wash Bay Queue");
-        pos("service_amc", "Service / AMC Contracts", "Annual Maintenance Contracts");
-        pos("tow_recovery", "Roadside Tow Recovery", "Roadside Tow Recovery");
+        pos("car_wash", "Car Wash Bay Queue", "Vehicle Wash, Detailing & Auto-Bay Queue Tracker (CAR-WSH)");
+        pos("service_amc", "Service / AMC Contracts", "SLA / Annual Maintenance Contracts & Preventive Service Visits (AMC)");
+        pos("tow_recovery", "Roadside Tow Recovery", "Roadside Breakdown Recovery & Flatbed Towing Dispatch Desk (TOW-RCV)");
         pos("appointments", "Appointments & Bookings", "Appointments — Salon, Clinic, Spa, Car Wash & Service Bookings");
-        pos("laundry_rack", "Laundry Tag & Rack", "Laundry Tag & Rack");
-        pos("tailoring", "Tailoring & Fittings", "Tailoring Fitting Cards");
-        pos("spa_passes", "Gym & Spa Passes", "Prepaid Multi-Session Punch Passes");
-        page("cut_to_size", "Cut-to-Size Pricing", "Cut-to-Size Pricing Studio",
+        pos("laundry_rack", "Laundry Tag & Rack", "Laundry, Dry-Cleaning & Garment Alteration Tag & Rack Tracker (LND-TAG)");
+        pos("tailoring", "Tailoring & Fittings", "Tailoring, Bespoke Apparel & Uniform Measurement Fitting Card (TLR-FIT)");
+        pos("spa_passes", "Gym & Spa Passes", "Salon, Spa & Clinic Prepaid Multi-Session Treatment Punch-Pass (SPA-PKG)");
+        page("cut_to_size", "Cut-to-Size Pricing", "Dimensional Cut-to-Size Pricing Studio — Glass, Timber, Steel & Sheets (DIM-CUT)",
              "InventoryPage::openDimensionalCutPricingDialog()");
         // The real hire-out register: it records no stand-in call.
         page("equipment_hire", "Tool & Equipment Hire", "Equipment Rental, Hire-Out & Security Deposit Ledger (RNT)",
              "");
         page("project_billing", "Project Progress Billing",
              "Multi-Milestone Project Progress Billing & Retention Ledger (PRJ)", "");
-        page("weighbridge", "Weighbridge & Bulk", "Weighbridge Tonnage Tickets",
+        page("weighbridge", "Weighbridge & Bulk", "Quarry, Sand, Ballast & Concrete Weighbridge Tonnage Ticket (WBR-TON)",
              "InventoryPage::openWeighbridgeTonnageDialog()");
-        page("rent_roll", "Property Rent Roll", "Property Rent Roll", "DocumentsPage::openPropertyRentRollDialog()");
-        page("sub_meters", "Utility Sub-Meters", "Utility Sub-Meter Billing",
+        page("rent_roll", "Property Rent Roll", "Commercial Property Rent Roll, CAM Service Charge & Escalation (PRP-RNT)", "DocumentsPage::openPropertyRentRollDialog()");
+        page("sub_meters", "Utility Sub-Meters", "Metered Utility, Sub-Tenant Readings & Service-Charge Billing (MTR)",
              "DocumentsPage::openUtilitySubMetersDialog()");
         page("recurring_billing", "Recurring Retainers", "Recurring Retainer Invoices & Subscriptions", "");
-        page("tenders_bonds", "Tenders & Bid Bonds", "Tender & Bid Bonds",
+        page("tenders_bonds", "Tenders & Bid Bonds", "Tender / Bid Bonds, Performance Guarantees & Bank BG Expiry Register (TND-BND)",
              "DocumentsPage::openTenderBondGuaranteesDialog()");
-        pos("grain_milling", "Posho & Grain Milling", "Grain Milling Toll");
-        page("coop_weighments", "Farmer Coop Weigh-In", "Cooperative Weighments",
+        pos("grain_milling", "Posho & Grain Milling", "Posho, Maize Flour & Cold-Pressed Oil Milling Toll & Bran Ledger (MIL-TOL)");
+        page("coop_weighments", "Farmer Coop Weigh-In", "Cooperative / SACCO Milk, Tea & Coffee Daily Weighment Cumulator (AG-CUM)",
              "InventoryPage::openCooperativeWeighmentsDialog()");
-        page("vet_cards", "Vet & Vaccination Cards", "Veterinary Vaccination Cards",
+        page("vet_cards", "Vet & Vaccination Cards", "Veterinary Herd / Pet Vaccination, Deworming & Withdrawal Card (VET-VAC)",
              "InventoryPage::openVeterinaryVaccinationCardsDialog()");
-        pos("school_booklists", "Booklists & Uniforms", "School Booklist & Uniform Quotations");
-        pos("school_bus", "School Bus Passes", "School Bus Term Passes");
-        pos("church_donor", "Tithes, Pledges & Donors", "Tithes, Pledges & Donor Ledger");
+        pos("school_booklists", "Booklists & Uniforms", "Bookstore, Uniform & School Booklist Term Bundle Quotation (BKL-TRM)");
+        pos("school_bus", "School Bus Passes", "Private School Bus Transport Termly Route Pass & Boarding Gate (SCH-BUS)");
+        pos("church_donor", "Tithes, Pledges & Donors", "Church, Mosque & NGO Tithes, Project Pledges & Tax-Exempt Donor Ledger (CHR-DNR)");
     }
     // With only the "general" pack on: a key of a pack that is off still opens.
     void everyKeyReachesItsMethod()

@@ -1,6 +1,7 @@
 #include "dialogs/placeholders/PlaceholderModuleDialog.h"
 
 #include "services/placeholders/PlaceholderCalls.h"
+#include "store/VaultDatabase.h"
 #include "ui/UiKit.h"
 
 #include <QDialog>
@@ -50,6 +51,14 @@ void PlaceholderModuleDialog::runStandIn(QWidget* parent, const char* call, cons
 {
     PlaceholderCalls::record(QString::fromLatin1(call));
     runModule(parent, QString::fromUtf8(title));
+}
+
+void PlaceholderModuleDialog::runStandIn(QWidget* parent, const VaultDatabase* store, StandInGuard guard,
+                                         const char* call, const char* title)
+{
+    if (!store || (guard == StandInGuard::Open && !store->isOpen()))
+        return;
+    runStandIn(parent, call, title);
 }
 
 } // namespace zuvenika

@@ -1,8 +1,8 @@
 // The documents page's registers, defined from their rows in DocumentsRegisterList.h: recurring
 // schedules, project billing and the supplier RFQ matrix, each a register of its own in
 // registers/. They change the store, whose change signal refreshes the page. The registers still
-// to come are stand-ins: the call is recorded in PlaceholderCalls and a dialog holding one label
-// that names it opens (PlaceholderModuleDialog), changing nothing.
+// to come are stand-ins: past their guard the call is recorded in PlaceholderCalls and a dialog
+// holding one label that names it opens (PlaceholderModuleDialog), changing nothing.
 #include "pages/documents/DocumentsPage.h"
 
 #include "dialogs/placeholders/PlaceholderModuleDialog.h"
@@ -20,8 +20,9 @@ namespace zuvenika {
 #define ZUVENIKA_DOCUMENTS_CLASS(opener, Dialog, key) \
     void DocumentsPage::opener() { if (db) Dialog::run(*db, this); }
 #define ZUVENIKA_DOCUMENTS_OWN(opener, key)
-#define ZUVENIKA_DOCUMENTS_STAND_IN(opener, title, key) \
-    void DocumentsPage::opener() { PlaceholderModuleDialog::runStandIn(this, "DocumentsPage::" #opener "()", title); }
+#define ZUVENIKA_DOCUMENTS_STAND_IN(opener, guard, key, title) \
+    void DocumentsPage::opener() { \
+        PlaceholderModuleDialog::runStandIn(this, db, StandInGuard::guard, "DocumentsPage::" #opener "()", title); }
 ZUVENIKA_DOCUMENTS_REGISTERS(ZUVENIKA_DOCUMENTS_REGISTER, ZUVENIKA_DOCUMENTS_CLASS, ZUVENIKA_DOCUMENTS_OWN,
                              ZUVENIKA_DOCUMENTS_STAND_IN)
 #undef ZUVENIKA_DOCUMENTS_REGISTER

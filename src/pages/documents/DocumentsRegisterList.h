@@ -6,13 +6,15 @@
 // - REGISTER(opener, description, key): a register as data, run with runRecordRegister;
 // - CLASS(opener, Dialog, key): a register of its own class, run with Dialog::run(store, page);
 // - OWN(opener, key): an opener written by hand (a register handed what the page adds);
-// - STAND_IN(opener, title, key): a register still to come, a stand-in naming it that records its
-//   call and changes nothing.
+// - STAND_IN(opener, guard, key, title): a register still to come, a stand-in naming it that
+//   records its call and changes nothing (Store: it opens with a store; Open: with an open one); the
+//   industry registers to come are the rows of DocumentsIndustryRegisterList.h.
+
+#include "pages/documents/DocumentsIndustryRegisterList.h"
 
 #define ZUVENIKA_DOCUMENTS_REGISTERS(REGISTER, CLASS, OWN, STAND_IN) \
     REGISTER(openRecurringInvoicesDialog, kRecurringInvoicesRegister, "recurring_billing") \
     REGISTER(openProjectContractsDialog, kProjectContractsRegister, "project_billing") \
     REGISTER(openSupplierRfqMatrixDialog, kSupplierRfqMatrixRegister, nullptr) \
-    STAND_IN(openPropertyRentRollDialog, "Property Rent Roll", "rent_roll") \
-    STAND_IN(openUtilitySubMetersDialog, "Utility Sub-Meter Billing", "sub_meters") \
-    STAND_IN(openTenderBondGuaranteesDialog, "Tender & Bid Bonds", "tenders_bonds")
+    STAND_IN(openTenderBondGuaranteesDialog, Open, "tenders_bonds", "Tender / Bid Bonds, Performance Guarantees & Bank BG Expiry Register (TND-BND)") \
+    ZUVENIKA_DOCUMENTS_INDUSTRY_REGISTERS(STAND_IN)

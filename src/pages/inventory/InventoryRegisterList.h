@@ -25,56 +25,56 @@
     REGISTER(openCustomerTradeInDialog, kTradeInRegister, nullptr) \
     REGISTER(openOutgrowerProduceDialog, kOutgrowerIntakeRegister, nullptr) \
     REGISTER(openProductKitsDialog, kProductKitsRegister, nullptr) \
-    STAND_IN(openColdChainTempLogsDialog, "Cold-Chain Temperature Logs", "cold_chain") \
-    STAND_IN(openDimensionalCutPricingDialog, "Cut-to-Size Pricing Studio", "cut_to_size") \
-    STAND_IN(openWeighbridgeTonnageDialog, "Weighbridge Tonnage Tickets", "weighbridge") \
-    STAND_IN(openCooperativeWeighmentsDialog, "Cooperative Weighments", "coop_weighments") \
-    STAND_IN(openVeterinaryVaccinationCardsDialog, "Veterinary Vaccination Cards", "vet_cards") \
-    STAND_IN(openConsignmentInStockDialog, "Consignment-In Supplier Stock & Pay-On-Scan", nullptr) \
-    STAND_IN(openBulkTankDipDialog, "Bulk Fuel / LPG / Water Tank Dip Reconciliation", nullptr) \
-    STAND_IN(openCollateralPledgesDialog, "Pawnshop / Collateralized Micro-Pledges & Buy-Back Vault", nullptr) \
-    STAND_IN(openBakeryYieldMarkdownDialog, "Bakery / Kitchen Daily Yield & Unsold Evening Markdown", nullptr) \
-    STAND_IN(openCylinderFleetHydroDialog, "Serialized LPG Cylinder, Keg & IBC Hydro-Test Fleet", nullptr) \
-    STAND_IN(openEquipmentRuntimeMetersDialog, "Generator / Borehole Preventive Runtime Hours Meter", nullptr) \
-    STAND_IN(openThirdPartyStorageBillingDialog, "3PL Cold-Storage & Grain Warehouse Pallet Billing", nullptr) \
-    STAND_IN(openSawmillKilnBatchesDialog, "Timber Sawmill Log Recovery & Kiln Seasoning Gate", nullptr) \
-    STAND_IN(openScrapMetalWeighInDialog, "Recycling, Scrap Metal & PET Bailer Weigh-In Payout Desk", nullptr) \
-    STAND_IN(openFactoryProduceGradingDialog, "Tea / Coffee / Macadamia Factory Green-Leaf Grading & Bonus", nullptr) \
-    STAND_IN(openLivestockFeedlotFcrDialog, "Livestock & Poultry Feedlot FCR, Mortality & Harvest Margin", nullptr) \
-    STAND_IN(openReadyMixConcreteDialog, "Concrete Ready-Mix Slump QC, Cube MPa & Mixer Ticket", nullptr) \
-    STAND_IN(openBondedCustomsWarehouseDialog, "Bonded Customs Warehouse C-Number & Partial Ex-Bond Release", nullptr) \
-    STAND_IN(openHeavyPlantHireDialog, "Heavy Earthmoving, Excavator & Crane Wet/Dry Hire & Fuel", nullptr) \
-    STAND_IN(openFisheryCatchLandingDialog, "Commercial Fishery Boat Catch Landing & Cold-Fillet Recovery", nullptr) \
-    STAND_IN(openFloricultureExportPackhouseDialog, "Floriculture Cut-Flower Export Packhouse Stem Grading", nullptr) \
-    STAND_IN(openCoffeeRoasteryBatchesDialog, "Coffee Roastery Roast Loss (18%), Cupping QC & Retail Packs", nullptr) \
-    STAND_IN(openApiaryHoneyBatchesDialog, "Apiary Honey Comb Extraction, Moisture QC (<=20%) & Jar Bottling", nullptr) \
-    STAND_IN(openDairyChillingPlantDialog, "Dairy Chilling Plant Lactometer/Alcohol QC & Bulk Milk Intake", nullptr) \
-    STAND_IN(openTanneryHideCuringDialog, "Tannery Hide Salt-Curing Grading (I-IV) & Wet-Blue Leather Intake", nullptr) \
-    STAND_IN(openBottledWaterPlantDialog, "Bottled Water Micro-Plant TDS/Ozone Lab QC (<=250 ppm) & Case Intake", nullptr) \
-    STAND_IN(openCompoundingGmpBatchesDialog, "Compounding Pharmacy / Cosmetics GMP Formulation & Bottling", nullptr) \
-    STAND_IN(openChemicalPaintBatchesDialog, "Chemical / Paint Blending Flashpoint SDS Gate & Drum Intake", nullptr) \
-    STAND_IN(openCraftBreweryBatchesDialog, "Craft Brewery / Winery ABV% Gravity, EGMS Excise Gate & Kegs", nullptr) \
-    STAND_IN(openGlassAluminumFabDialog, "Glass, Aluminum & UPVC Fabrication Sq-m Offcut & Glazing", nullptr) \
-    STAND_IN(openDiagnosticRadiologyDialog, "Diagnostic Radiology MRI/CT Contrast & Radiologist Gate", nullptr) \
-    STAND_IN(openCncFabBureauDialog, "3D Printing, CNC Machining & Laser Fab Tolerance QC", nullptr) \
-    STAND_IN(openColdStoragePalletDialog, "Commercial Cold-Storage & Blast-Freezer Core-Temp Gate", nullptr) \
-    STAND_IN(openSeedlingNurseryDialog, "Greenhouse Seedling Nursery & KEPHIS Phyto Gate", nullptr) \
-    STAND_IN(openGrainSiloConditioningDialog, "Grain Silo Moisture & Aflatoxin Lab Gate (<=10 ppb)", nullptr) \
-    STAND_IN(openTextileDyeHouseDialog, "Textile Dye-House Yardage & AATCC Colorfastness QC", nullptr) \
-    STAND_IN(openPackagingPrintRunDialog, "Corrugated Carton & Food-Grade Packaging Print QC", nullptr) \
-    STAND_IN(openIndustrialWeldingNdtDialog, "Industrial Pipeline Welding & ASME NDT QC Gate", nullptr) \
-    STAND_IN(openAquacultureHatcheryDialog, "Aquaculture Hatchery Fingerlings & O2 QC Gate", nullptr) \
-    STAND_IN(openDripIrrigationSystemDialog, "Precision Drip Irrigation & Pressure-Uniformity Gate", nullptr) \
-    STAND_IN(openBottledWaterLineDialog, "Bottled Water & Beverage KEBS Microbial Lab Gate (0 CFU)", nullptr) \
-    STAND_IN(openBoreholeDrillingDialog, "Commercial Borehole Drilling, Yield & WRA Permit Gate", nullptr) \
-    STAND_IN(openHotDipGalvanizingDialog, "Hot-Dip Galvanizing & ISO-1461 Micron QC Gate (>=85um)", nullptr) \
-    STAND_IN(openEdibleOilMillDialog, "Cold-Press Edible Oil Mill & Peroxide QC Gate (<=10 meq)", nullptr) \
-    STAND_IN(openHybridSeedPlantDialog, "Hybrid Seed Processing & KEPHIS Germination Gate (>=85%)", nullptr) \
-    STAND_IN(openFortifiedFlourMillDialog, "Fortified Flour & Biscuit KEBS Vitamin-A Lab Gate", nullptr) \
-    STAND_IN(openPharmaGmpBatchDialog, "GMP Pharmaceutical Batch Release & PPB QP Sign-Off Gate", nullptr) \
-    STAND_IN(openTeaFactoryAuctionDialog, "Tea Factory Mombasa Auction Grading & Moisture Gate (<=3.5%)", nullptr) \
-    STAND_IN(openFlowerColdChainExportDialog, "Cut-Flower Export Cold-Chain (<=4.0C) & KEPHIS Phyto Gate", nullptr) \
-    STAND_IN(openSugarMillCrushingDialog, "Sugar Mill Cane Crushing & Pol-Sucrose (>=11.5%) Lab Gate", nullptr) \
-    STAND_IN(openGlassBottleFurnaceDialog, "Glass Bottle Furnace Annealing & Burst QC (>=18 bar) Gate", nullptr) \
-    STAND_IN(openCottonGinneryExportDialog, "Cotton Ginnery HVI Staple-Length (>=28mm) & Bale Export Gate", nullptr) \
-    STAND_IN(openNutKernelRoastExportDialog, "Cashew & Macadamia Kernel Peroxide (<=5.0 meq/kg) Export Gate", nullptr)
+    STAND_IN(openColdChainTempLogsDialog, "Cold-Chain Temperature Excursion Log & HACCP Compliance Register (COLD-LOG)", "cold_chain") \
+    STAND_IN(openDimensionalCutPricingDialog, "Dimensional Cut-to-Size Pricing Studio — Glass, Timber, Steel & Sheets (DIM-CUT)", "cut_to_size") \
+    STAND_IN(openWeighbridgeTonnageDialog, "Quarry, Sand, Ballast & Concrete Weighbridge Tonnage Ticket (WBR-TON)", "weighbridge") \
+    STAND_IN(openCooperativeWeighmentsDialog, "Cooperative / SACCO Milk, Tea & Coffee Daily Weighment Cumulator (AG-CUM)", "coop_weighments") \
+    STAND_IN(openVeterinaryVaccinationCardsDialog, "Veterinary Herd / Pet Vaccination, Deworming & Withdrawal Card (VET-VAC)", "vet_cards") \
+    STAND_IN(openConsignmentInStockDialog, "Consignment-In Supplier Stock & Pay-On-Scan Settlement (CSG-IN)", nullptr) \
+    STAND_IN(openBulkTankDipDialog, "Bulk Fuel, LPG Sphere & Borehole Water Tank Dip-Stick Reconciliation (TNK-DIP)", nullptr) \
+    STAND_IN(openCollateralPledgesDialog, "Pawnshop / Collateralized Micro-Pledge & Buy-Back Custody Vault (PWN-PLG)", nullptr) \
+    STAND_IN(openBakeryYieldMarkdownDialog, "Bakery / Kitchen Daily Yield & Unsold Evening Markdown (BKR-YLD)", nullptr) \
+    STAND_IN(openCylinderFleetHydroDialog, "Cylinder / Drum / IBC Tote Serialized Fleet & Hydro-Test Gate (CYL-FLT)", nullptr) \
+    STAND_IN(openEquipmentRuntimeMetersDialog, "Borehole / Solar / Generator Preventive Runtime Hours & Service Meter (GEN-HRS)", nullptr) \
+    STAND_IN(openThirdPartyStorageBillingDialog, "Cold-Storage / Grain Warehouse Third-Party Pallet Space Billing (WHS-STR)", nullptr) \
+    STAND_IN(openSawmillKilnBatchesDialog, "Timber Sawmill / Log Recovery & Kiln Seasoning Batch Tracker (SAW-KIL)", nullptr) \
+    STAND_IN(openScrapMetalWeighInDialog, "Recycling, Scrap Metal & PET Bailer Weigh-In Payout Desk (SCR-BUY)", nullptr) \
+    STAND_IN(openFactoryProduceGradingDialog, "Tea / Coffee / Macadamia Factory Green-Leaf Grading & Bonus Pool (FAC-GRD)", nullptr) \
+    STAND_IN(openLivestockFeedlotFcrDialog, "Livestock & Poultry Feedlot Batch FCR, Mortality & Dressed Harvest (LVS-FCR)", nullptr) \
+    STAND_IN(openReadyMixConcreteDialog, "Concrete Ready-Mix Slump QC (50–150mm), Cube Strength & Mixer Ticket (RMX-CUB)", nullptr) \
+    STAND_IN(openBondedCustomsWarehouseDialog, "Commercial Dry-Port & Bonded Customs Warehouse C-Number Release (BND-WHS)", nullptr) \
+    STAND_IN(openHeavyPlantHireDialog, "Heavy Earthmoving, Excavator & Crane Wet/Dry Hire & Fuel Recovery (CRN-HIR)", nullptr) \
+    STAND_IN(openFisheryCatchLandingDialog, "Commercial Fishery Boat Catch Landing & Cold-Fillet Recovery (FSH-LND)", nullptr) \
+    STAND_IN(openFloricultureExportPackhouseDialog, "Greenhouse & Floriculture Cut-Flower Export Packhouse Stem Grading (FLR-EXP)", nullptr) \
+    STAND_IN(openCoffeeRoasteryBatchesDialog, "Coffee Roastery Green-Bean Weight Loss, Cupping QC & Retail Packs (RST-COF)", nullptr) \
+    STAND_IN(openApiaryHoneyBatchesDialog, "Apiary Honey Raw Comb Extraction, Moisture Brix QC (<= 20%) & Jar Bottling (HNY-EXT)", nullptr) \
+    STAND_IN(openDairyChillingPlantDialog, "Dairy Chilling Plant Raw Milk Lactometer/Alcohol QC & Bulk Intake (DYR-CLG)", nullptr) \
+    STAND_IN(openTanneryHideCuringDialog, "Tannery & Abattoir Hide Salt-Curing Grading (I-IV) & Wet-Blue Leather Intake (TNR-HID)", nullptr) \
+    STAND_IN(openBottledWaterPlantDialog, "Bottled Water & Soda Micro-Plant Ozone/TDS Lab QC (<= 250 ppm) & Case Intake (BTL-WTR)", nullptr) \
+    STAND_IN(openCompoundingGmpBatchesDialog, "Compounding Pharmacy & Cosmetics GMP Formulation Stability Gate & Bottling (PHR-GMP)", nullptr) \
+    STAND_IN(openChemicalPaintBatchesDialog, "Chemical & Paint Blending Flashpoint SDS Safety Gate & Drum Stock Intake (CHM-PNT)", nullptr) \
+    STAND_IN(openCraftBreweryBatchesDialog, "Craft Brewery & Winery Gravity ABV%, KRA EGMS Excise Gate & Keg Racking (BRW-KGG)", nullptr) \
+    STAND_IN(openGlassAluminumFabDialog, "Glass, Aluminum & UPVC Window Fabrication Sq-Meter Offcut & Glazing Desk (GLS-ALU)", nullptr) \
+    STAND_IN(openDiagnosticRadiologyDialog, "Diagnostic Radiology (MRI / CT / X-Ray) Contrast Billing & Radiologist Sign-Off Gate (RAD-IMG)", nullptr) \
+    STAND_IN(openCncFabBureauDialog, "3D Printing, CNC Machining & Laser-Cutting Fab Bureau CAD Tolerance QC (CNC-FAB)", nullptr) \
+    STAND_IN(openColdStoragePalletDialog, "Commercial Cold-Storage & Blast-Freezer Pallet-Day Billing & Core-Temp Gate (CLD-PLT)", nullptr) \
+    STAND_IN(openSeedlingNurseryDialog, "Commercial Greenhouse Seedling Nursery Tray Propagation & KEPHIS Phyto Gate (NRS-GRW)", nullptr) \
+    STAND_IN(openGrainSiloConditioningDialog, "Dry-Bulk Grain Silo Moisture Conditioning & Aflatoxin Lab Gate (<=10 ppb) (GRN-SLO)", nullptr) \
+    STAND_IN(openTextileDyeHouseDialog, "Commercial Textile Dye-House & Fabric Mill AATCC Colorfastness QC Gate (TXT-DYE)", nullptr) \
+    STAND_IN(openPackagingPrintRunDialog, "Corrugated Carton, Flexo Label & Food-Grade Packaging Print QC Gate (PKG-MNF)", nullptr) \
+    STAND_IN(openIndustrialWeldingNdtDialog, "Industrial Pipeline Welding & ASME Level-II Radiographic NDT QC Gate (NDT-WLD)", nullptr) \
+    STAND_IN(openAquacultureHatcheryDialog, "Aquaculture Tilapia/Catfish Hatchery Fingerling Grading & O2 QC Gate (AQP-FNG)", nullptr) \
+    STAND_IN(openDripIrrigationSystemDialog, "Precision Drip Irrigation, Fertigation & Pressure-Uniformity Gate (IRR-DRP)", nullptr) \
+    STAND_IN(openBottledWaterLineDialog, "Commercial Bottled Water Filling Line & KEBS 0-CFU Microbial Lab Gate (BTL-WTR)", nullptr) \
+    STAND_IN(openBoreholeDrillingDialog, "Commercial Borehole Drilling, 24hr Pump-Test Yield & WRA Permit Gate (WTR-DRL)", nullptr) \
+    STAND_IN(openHotDipGalvanizingDialog, "Hot-Dip Galvanizing & Powder-Coating ISO-1461 Micron QC Gate (>=85um) (GLV-CTN)", nullptr) \
+    STAND_IN(openEdibleOilMillDialog, "Cold-Press Edible Oil Mill & Peroxide-Value QC Gate (<=10 meq/kg) (OIL-MIL)", nullptr) \
+    STAND_IN(openHybridSeedPlantDialog, "Precision Hybrid Seed Processing & KEPHIS Germination Gate (>=85%) (SED-HYB)", nullptr) \
+    STAND_IN(openFortifiedFlourMillDialog, "Fortified Flour & Biscuit Mill KEBS Vitamin-A Assay Gate (FRT-FLR)", nullptr) \
+    STAND_IN(openPharmaGmpBatchDialog, "GMP Pharmaceutical Contract Manufacturing & PPB QP Release Gate (PHR-GMP)", nullptr) \
+    STAND_IN(openTeaFactoryAuctionDialog, "Commercial Tea Factory Mombasa Auction Grading & Moisture Gate (<=3.5%) (TEA-FCT)", nullptr) \
+    STAND_IN(openFlowerColdChainExportDialog, "Cut-Flower Export Cold-Chain (<=4.0C) & KEPHIS Phyto Gate (ROS-PHY)", nullptr) \
+    STAND_IN(openSugarMillCrushingDialog, "Sugar Mill Cane Crushing & Pol-Sucrose (>=11.5%) Lab Gate (SUG-MIL)", nullptr) \
+    STAND_IN(openGlassBottleFurnaceDialog, "Glass Bottle Furnace Annealing & Burst Pressure QC Gate (>=18.0 bar) (GLS-BOT)", nullptr) \
+    STAND_IN(openCottonGinneryExportDialog, "Cotton Ginnery HVI Staple-Length (>=28.0mm) & Bale Export Gate (CTN-GIN)", nullptr) \
+    STAND_IN(openNutKernelRoastExportDialog, "Cashew & Macadamia Kernel Peroxide (<=5.0 meq/kg) Export Gate (CAS-NUT)", nullptr)

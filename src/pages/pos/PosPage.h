@@ -218,7 +218,6 @@ private:
     // Desks (PosPageDesks.cpp): a desk opens over the page once its content is built and its store
     // is open.
     bool deskMayOpen();
-    void runDeskPlaceholder(const char* title);
 
     // Checkout (PosPageCheckout.cpp): the run is taken when the tender starts.
     PosCheckoutRun startCheckoutRun(bool print, const QString& payRef) const;

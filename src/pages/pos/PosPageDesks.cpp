@@ -1,9 +1,10 @@
 // The counter desks, defined from their rows in PosDeskList.h: a desk opens over the page once its
-// content is built and its store is open. The industry desks still to come are stand-ins: each
-// runs a module dialog with one label naming the desk (through UiKit::execModuleDialog, so it
-// opens embedded when the window has armed its module host), and changes nothing.
+// content is built and its store is open. The industry desks still to come are stand-ins: past
+// their guard each records its call and runs a module dialog with one label naming the desk
+// (PlaceholderModuleDialog, embedded when the window has armed its module host), changing nothing.
 #include "pages/pos/PosPage.h"
 
+#include "dialogs/placeholders/PlaceholderModuleDialog.h"
 #include "pages/pos/desks/PosAppointmentsDesk.h"
 #include "pages/pos/desks/PosContainersDesk.h"
 #include "pages/pos/desks/PosDispatchDesk.h"
@@ -16,13 +17,6 @@
 #include "pages/pos/desks/PosReturnWizardDesk.h"
 #include "pages/pos/desks/PosTablesDesk.h"
 #include "store/VaultDatabase.h"
-#include "ui/UiKit.h"
-
-#include <QDialog>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 namespace zuvenika {
 
@@ -32,31 +26,14 @@ bool PosPage::deskMayOpen()
     return db && db->isOpen();
 }
 
-void PosPage::runDeskPlaceholder(const char* desk)
-{
-    const QString title = QString::fromUtf8(desk);
-    QDialog dialog(this);
-    dialog.setWindowTitle(title);
-    auto* layout = new QVBoxLayout(&dialog);
-    auto* label = new QLabel(QStringLiteral("%1 is not available in this version.").arg(title), &dialog);
-    label->setWordWrap(true);
-    layout->addWidget(label);
-    auto* close = new QPushButton(QStringLiteral("Close"), &dialog);
-    QObject::connect(close, &QPushButton::clicked, &dialog, &QDialog::reject);
-    auto* row = new QHBoxLayout;
-    row->addStretch();
-    row->addWidget(close);
-    layout->addLayout(row);
-    UiKit::execModuleDialog(dialog);
-}
-
 // clang-format off
 #define ZUVENIKA_POS_DESK(opener, desk, key) \
     void PosPage::opener() { if (deskMayOpen()) runDesk(desk, *this); }
 #define ZUVENIKA_POS_OWN_DESK(opener, Desk, key) \
     void PosPage::opener() { if (deskMayOpen()) Desk::open(*this); }
-#define ZUVENIKA_POS_STAND_IN(opener, title, key) \
-    void PosPage::opener() { runDeskPlaceholder(title); }
+#define ZUVENIKA_POS_STAND_IN(opener, guard, key, title) \
+    void PosPage::opener() { \
+        PlaceholderModuleDialog::runStandIn(this, db, StandInGuard::guard, "PosPage::" #opener "()", title); }
 ZUVENIKA_POS_DESKS(ZUVENIKA_POS_DESK, ZUVENIKA_POS_OWN_DESK, ZUVENIKA_POS_STAND_IN)
 #undef ZUVENIKA_POS_DESK
 #undef ZUVENIKA_POS_OWN_DESK

@@ -229,7 +229,7 @@ private slots:
                 over->reject();
             });
         });
-        QCOMPARE(shown, QStringLiteral("Tender & Bid Bonds"));
+        QCOMPARE(shown, QStringLiteral("Tender / Bid Bonds, Performance Guarantees & Bank BG Expiry Register (TND-BND)"));
         QCOMPARE(PlaceholderCalls::matching("DocumentsPage::"), QStringList{"DocumentsPage::openTenderBondGuaranteesDialog()"});
     }
 };

@@ -225,13 +225,13 @@ private slots:
                                  "Appointments — Salon, Clinic, Spa, Car Wash & Service Bookings",
                                  "Promotions, Gift Vouchers, BOGO & Happy Hour Studio",
                                  "Cash Drawer, Mid-Shift Safe Drops & Petty Cash",
-                                 "Cargo & Parcel Waybills", "Hotel Room Folios", "Banquet Event Orders",
-                                 "Regulated Prescriptions", "Insurance Co-Pay Split Claims",
-                                 "Optical Refraction & Lens Lab", "Car Wash Bay Queue", "Annual Maintenance Contracts",
-                                 "Laundry Tag & Rack", "Tailoring Fitting Cards", "Prepaid Multi-Session Punch Passes",
-                                 "Grain Milling Toll", "School Booklist & Uniform Quotations", "External Outwork Orders",
-                                 "Dental Tooth Chart", "Diagnostic Lab Specimens", "Roadside Tow Recovery",
-                                 "School Bus Term Passes", "Tithes, Pledges & Donor Ledger"};
+                                 "Courier & Inter-Town Cargo Parcel Waybills & Volumetric Weight (WB-CGO)", "Hotel / Guest-House Room Folio, Night-Audit & Checkout (HTL-FOL)", "Event Hall, Catering Banquet & Conference Package BEO Planner (EVT-BEO)",
+                                 "Regulated Prescriptions, Optical Diopters & Agro-Chemical Permits (RX-DISP)", "Insurance & Corporate Panel Co-Pay Split Claim Desk (CLM-INS)",
+                                 "Optician & Eye Clinic Refraction Rx (SPH/CYL/AXIS/PD) & Lens Lab (OPT-LEN)", "Vehicle Wash, Detailing & Auto-Bay Queue Tracker (CAR-WSH)", "SLA / Annual Maintenance Contracts & Preventive Service Visits (AMC)",
+                                 "Laundry, Dry-Cleaning & Garment Alteration Tag & Rack Tracker (LND-TAG)", "Tailoring, Bespoke Apparel & Uniform Measurement Fitting Card (TLR-FIT)", "Salon, Spa & Clinic Prepaid Multi-Session Treatment Punch-Pass (SPA-PKG)",
+                                 "Posho, Maize Flour & Cold-Pressed Oil Milling Toll & Bran Ledger (MIL-TOL)", "Bookstore, Uniform & School Booklist Term Bundle Quotation (BKL-TRM)", "Sub-Contracted External Lab / Workshop Outwork Orders (OUT)",
+                                 "Dental Clinic Tooth-Chart (FDI 11–48), Crown Lab & Insurer Split (DNT-CHR)", "Diagnostic Medical Lab Specimen Barcode, Reference Range & Sign-Off (LAB-SPC)", "Roadside Breakdown Recovery & Flatbed Towing Dispatch Desk (TOW-RCV)",
+                                 "Private School Bus Transport Termly Route Pass & Boarding Gate (SCH-BUS)", "Church, Mosque & NGO Tithes, Project Pledges & Tax-Exempt Donor Ledger (CHR-DNR)"};
         for (int i = 0; i < titles.size(); ++i)
             QTest::newRow(qPrintable(titles[i])) << i << titles[i];
     }

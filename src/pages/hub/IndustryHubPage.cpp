@@ -1,12 +1,23 @@
-#include "pages/placeholders/IndustryHubPage.h"
+#include "pages/hub/IndustryHubPage.h"
 
 #include "services/placeholders/PlaceholderCalls.h"
 
 namespace zuvenika {
 
-IndustryHubPage::IndustryHubPage(VaultDatabase* store, PosPage*, InventoryPage*, DocumentsPage*, QWidget* parent)
+IndustryHubPage::IndustryHubPage(VaultDatabase* store, PosPage* posPage, InventoryPage* inventoryPage,
+                                 DocumentsPage* documentsPage, QWidget* parent)
+    : IndustryHubPage(Unregistered{}, store, posPage, inventoryPage, documentsPage, parent)
+{
+    registerAllModules();
+}
+
+IndustryHubPage::IndustryHubPage(Unregistered, VaultDatabase* store, PosPage* posPage, InventoryPage* inventoryPage,
+                                 DocumentsPage* documentsPage, QWidget* parent)
     : PlaceholderPage(0xF5FD, QStringLiteral("Industry Hub"), parent)
     , store(store)
+    , posPage(posPage)
+    , inventoryPage(inventoryPage)
+    , documentsPage(documentsPage)
 {
 }
 
