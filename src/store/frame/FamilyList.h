@@ -392,7 +392,8 @@ private:
     bool audit(VaultDatabase& store, const FamilyAudit<R>& a, const R& record, QString* error)
     {
         return !a.type
-            || FamilyFrame::audit(store, tenant(), QLatin1String(a.type), QLatin1String(a.severity),
+            || FamilyFrame::audit(store, tenant(), QLatin1String(a.type),
+                                  QLatin1String(a.severityOf ? a.severityOf(record) : a.severity),
                                   a.summary ? a.summary(record) : QString(), error);
     }
 

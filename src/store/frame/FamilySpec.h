@@ -98,13 +98,14 @@ struct FamilyGuard
 };
 
 // The audit event an operation writes once its step has run, in its transaction: its type,
-// severity and a summary made from the record.
+// severity (or the record's, when it decides) and a summary made from the record.
 template <typename R>
 struct FamilyAudit
 {
     const char* type = nullptr;
     const char* severity = "info";
     QString (*summary)(const R&) = nullptr;
+    const char* (*severityOf)(const R&) = nullptr;
 };
 
 // One family as its operations see it, written with designated initialisers. By convention the

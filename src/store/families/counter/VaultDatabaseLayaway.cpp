@@ -12,6 +12,15 @@
 
 namespace zuvenika {
 
+ZUVENIKA_RECORD_DEFINE(LayawayRecord, layawayRecord, ZUVENIKA_LAYAWAY_RECORD)
+
+double LayawayRecord::balance() const
+{
+    if (status == QLatin1String("completed") || status == QLatin1String("cancelled"))
+        return 0;
+    return std::max(0.0, total_amount - amount_paid);
+}
+
 ZUVENIKA_RECORD_DEFINE(LayawayPayment, layawayPayment, ZUVENIKA_LAYAWAY_PAYMENT)
 
 namespace {

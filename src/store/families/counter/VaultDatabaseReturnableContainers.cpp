@@ -9,6 +9,13 @@
 
 namespace zuvenika {
 
+ZUVENIKA_RECORD_DEFINE(ReturnableContainerRecord, returnableContainerRecord, ZUVENIKA_RETURNABLE_CONTAINER_RECORD)
+
+double ReturnableContainerRecord::depositStillHeld() const
+{
+    return total_deposit_held > deposit_refunded ? total_deposit_held - deposit_refunded : 0;
+}
+
 namespace {
 
 using Containers = FamilyList<ReturnableContainerRecord>;

@@ -13,6 +13,18 @@
 
 namespace zuvenika {
 
+ZUVENIKA_RECORD_DEFINE(DeferredRevenueSchedule, deferredRevenueSchedule, ZUVENIKA_DEFERRED_REVENUE_SCHEDULE)
+
+double DeferredRevenueSchedule::remainingUnearned() const
+{
+    return std::max(total_retainer_amount - recognized_amount, 0.0);
+}
+
+double DeferredRevenueSchedule::nominalMonthlySlice() const
+{
+    return total_retainer_amount / std::max(term_months, 1);
+}
+
 namespace {
 
 using RetainerSchedules = FamilyList<DeferredRevenueSchedule>;
@@ -87,10 +99,9 @@ bool VaultDatabase::recordUpfrontCustomerRetainer(const QString& tenantId, Defer
         done.receipt_doc_number = receipt.doc_number;
         return true;
     };
-    const bool saved = RetainerSchedules::create(*this, kDeferredRevenueSchedules, tenantId, schedule, error, {.step = record});
-    if (saved && outDocument)
-        *outDocument = receipt;
-    return saved;
+    return familyOut(
+        RetainerSchedules::create(*this, kDeferredRevenueSchedules, tenantId, schedule, error, {.step = record}),
+        outDocument, receipt);
 }
 
 bool VaultDatabase::recognizeDeferredRevenueSlice(const QString& tenantId, const QString& scheduleId, double amount,
@@ -131,11 +142,9 @@ bool VaultDatabase::recognizeDeferredRevenueSlice(const QString& tenantId, const
                                               familyAmount(s.remainingUnearned())),
                                      error);
     };
-    const bool saved = RetainerSchedules::update(*this, kDeferredRevenueSchedules, tenantId, scheduleId, nullptr, error,
-                                                 {.step = recognize});
-    if (saved && outJournal)
-        *outJournal = posted;
-    return saved;
+    return familyOut(RetainerSchedules::update(*this, kDeferredRevenueSchedules, tenantId, scheduleId, nullptr, error,
+                                               {.step = recognize}),
+                     outJournal, posted);
 }
 
 } // namespace zuvenika
