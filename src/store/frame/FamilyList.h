@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Clock.h"
 #include "store/frame/FamilyFrame.h"
 #include "store/frame/FamilySpec.h"
 #include "store/frame/SharedRecords.h"
@@ -226,7 +227,8 @@ public:
             record.*(spec.status) = QString::fromUtf8(spec.initialStatus);
         for (const FamilyBlank<R>& b : spec.blank)
             if (b.blank(record))
-                record.*(b.member) = QString::fromUtf8(b.text);
+                record.*(b.member) = b.text ? QString::fromUtf8(b.text)
+                                            : Clock::today().addDays(b.days).toString(Qt::ISODate);
         if (spec.operatorName && (record.*(spec.operatorName)).trimmed().isEmpty())
             record.*(spec.operatorName) = store.activeOperatorDisplayName();
     }

@@ -49,6 +49,7 @@ const FamilySpec<CashDrawerMovement> kCashDrawerMovements{
     .createdNow = true,
     .codeOf = [](const CashDrawerMovement& m) { return m.referenceCode(); },
     .require = {{.above = {{&CashDrawerMovement::amount, 0.005}}}},
+    .operatorName = &CashDrawerMovement::staff_name,
 };
 
 ZUVENIKA_FAMILY_GET(CashDrawerMovements, kCashDrawerMovements)
@@ -59,8 +60,6 @@ bool VaultDatabase::recordCashDrawerMovement(const QString& tenantId, CashDrawer
         *this, kCashDrawerMovements, tenantId, movement, nullptr,
         {.step =
              [&](DrawerMovements& list, CashDrawerMovement& done) {
-                 if (done.staff_name.trimmed().isEmpty())
-                     done.staff_name = activeOperatorDisplayName();
                  const QString reason = done.reason.trimmed();
                  return appendSecurityAuditEvent(list.tenant(), done.movement_type, done.auditSeverity(),
                                                  QStringLiteral("%1 (%2 %3) — %4")

@@ -136,9 +136,7 @@ bool VaultDatabase::completeServiceJobCardInvoice(const QString& tenantId, const
                                             card.updated_at = nowIsoUtc();
                                             return true;
                                         }});
-    if (saved && document)
-        *document = doc;
-    return saved;
+    return familyOut(saved, document, doc);
 }
 
 } // namespace zuvenika

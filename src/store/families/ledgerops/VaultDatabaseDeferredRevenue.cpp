@@ -1,6 +1,5 @@
 // Retainers paid upfront: held as unearned revenue (2400) and moved to service income (4100) one
 // slice at a time until the whole retainer is earned.
-#include "core/Clock.h"
 #include "store/families/FamilyOperations.h"
 #include "store/families/ledgerops/DeferredRevenueSchedule.h"
 #include "store/ledger/JournalEntry.h"
@@ -61,6 +60,7 @@ FamilyPostings::Document retainerReceipt(const DeferredRevenueSchedule& s)
 const FamilySpec<DeferredRevenueSchedule> kDeferredRevenueSchedules{
     .family = FamilyRegistry::deferredRevenueSchedules,
     .notFound = "Deferred revenue schedule not found.",
+    .blank = {{.member = &DeferredRevenueSchedule::start_date, .spaces = false}},
     .require = {{.texts = {&DeferredRevenueSchedule::customer_name},
                  .above = {{&DeferredRevenueSchedule::total_retainer_amount, 0.005}},
                  .message = "Enter customer name and upfront retainer amount greater than zero."}},
@@ -80,8 +80,6 @@ bool VaultDatabase::recordUpfrontCustomerRetainer(const QString& tenantId, Defer
     const auto record = [&](RetainerSchedules& list, DeferredRevenueSchedule& done) {
         const QString& tenant = list.tenant();
         done.term_months = std::max(done.term_months, 1);
-        if (done.start_date.isEmpty())
-            done.start_date = Clock::today().toString(Qt::ISODate);
         done.status = done.remainingUnearned() <= 0.01 ? QStringLiteral("fully_recognized") : QStringLiteral("active");
         ensureUnearnedAccount(*this, tenant, done.currency);
         FamilyPostings::Journal j;

@@ -83,6 +83,7 @@ const FamilySpec<ShiftCashDenominationCount> kShiftCashCounts{
                                ShiftCashDenominationCount::varianceStatus(c.variance()), familyAmount(c.variance()));
                   },
               .severityOf = [](const ShiftCashDenominationCount& c) { return c.variance() < -1 ? "warning" : "info"; }},
+    .operatorName = &ShiftCashDenominationCount::cashier_name,
 };
 
 ZUVENIKA_FAMILY_GET(ShiftCashCounts, kShiftCashCounts)
@@ -100,11 +101,8 @@ double VaultDatabase::computeExpectedShiftDrawerCash(const QString& tenantId) co
 bool VaultDatabase::recordShiftCashDenominationCount(const QString& tenantId, ShiftCashDenominationCount& count)
 {
     const auto record = [&](ShiftCounts& counts, ShiftCashDenominationCount& done) {
-        const QString& tenant = counts.tenant();
-        if (done.cashier_name.trimmed().isEmpty())
-            done.cashier_name = activeOperatorDisplayName();
         if (!(done.system_expected_cash > 0.001))
-            done.system_expected_cash = computeExpectedShiftDrawerCash(tenant);
+            done.system_expected_cash = computeExpectedShiftDrawerCash(counts.tenant());
         return true;
     };
     return ShiftCounts::create(*this, kShiftCashCounts, tenantId, count, nullptr, {.step = record});

@@ -1,7 +1,6 @@
 // Business loans: a disbursement raises the loan payable against the money account it arrived in;
 // each instalment repays part of the principal by a journal and pays the month's interest as an
 // expense bill, until the loan is cleared.
-#include "core/Clock.h"
 #include "store/families/FamilyOperations.h"
 #include "store/families/suppliers/BusinessLoanFacility.h"
 #include "store/ledger/ExpenseBill.h"
@@ -87,6 +86,7 @@ const FamilySpec<BusinessLoanFacility> kBusinessLoanFacilities{
     .family = FamilyRegistry::businessLoanFacilities,
     .initialStatus = "active",
     .notFound = "Loan facility not found.",
+    .blank = {{.member = &BusinessLoanFacility::start_date, .spaces = false}},
     .require = {{.texts = {&BusinessLoanFacility::lender_name},
                  .above = {{&BusinessLoanFacility::principal_amount, 0.005}},
                  .message = "Enter lender institution name and loan principal amount."}},
@@ -106,8 +106,6 @@ bool VaultDatabase::registerBusinessLoanDisbursement(const QString& tenantId, Bu
     const auto post = [&](LoanList& list, BusinessLoanFacility& f) {
         const QString& tenant = list.tenant();
         f.tenor_months = f.instalmentCount();
-        if (f.start_date.isEmpty())
-            f.start_date = Clock::today().toString(Qt::ISODate);
         if (!ensureLoanAccounts(*this, tenant, f.currency))
             return FamilyFrame::failSaving(error, QStringLiteral("journal"));
         const QString money = cashAccountCodeForPaymentMethod(f.disbursement_method);
