@@ -21,4 +21,13 @@ inline QString familyAmount(double value)
     return moneyText(value, {.grouped = false});
 }
 
+// An operation's answer; once it is saved, out (when given) receives what the operation made.
+template <typename T>
+bool familyOut(bool saved, T* out, const T& made)
+{
+    if (saved && out)
+        *out = made;
+    return saved;
+}
+
 } // namespace zuvenika

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Clock.h"
 #include "store/frame/FamilyFrame.h"
 #include "store/frame/FamilySpec.h"
 #include "store/frame/SharedRecords.h"
@@ -229,7 +230,8 @@ public:
             record.*(spec.status) = QString::fromUtf8(spec.initialStatus);
         for (const FamilyBlank<R>& b : spec.blank)
             if (b.blank(record))
-                record.*(b.member) = QString::fromUtf8(b.text);
+                record.*(b.member) = b.text ? QString::fromUtf8(b.text)
+                                            : Clock::today().addDays(b.days).toString(Qt::ISODate);
         if (spec.operatorName && (record.*(spec.operatorName)).trimmed().isEmpty())
             record.*(spec.operatorName) = store.activeOperatorDisplayName();
     }
@@ -408,7 +410,8 @@ private:
     bool audit(VaultDatabase& store, const FamilyAudit<R>& a, const R& record, QString* error)
     {
         return !a.type
-            || FamilyFrame::audit(store, tenant(), QLatin1String(a.type), QLatin1String(a.severity),
+            || FamilyFrame::audit(store, tenant(), QLatin1String(a.type),
+                                  QLatin1String(a.severityOf ? a.severityOf(record) : a.severity),
                                   a.summary ? a.summary(record) : QString(), error);
     }
 

@@ -59,14 +59,15 @@ struct FamilyRequire
     const char* message = nullptr;
 };
 
-// A text a new record leaves blank and the text it takes instead; only spaces count as blank
-// unless `spaces` is false.
+// A text a new record leaves blank and the text it takes instead, or without a text the date
+// `days` on from today ("yyyy-MM-dd"); only spaces count as blank unless `spaces` is false.
 template <typename R>
 struct FamilyBlank
 {
     QString R::*member = nullptr;
     const char* text = nullptr;
     bool spaces = true;
+    int days = 0;
 
     bool blank(const R& record) const
     {
@@ -98,13 +99,14 @@ struct FamilyGuard
 };
 
 // The audit event an operation writes once its step has run, in its transaction: its type,
-// severity and a summary made from the record.
+// severity (or the record's, when it decides) and a summary made from the record.
 template <typename R>
 struct FamilyAudit
 {
     const char* type = nullptr;
     const char* severity = "info";
     QString (*summary)(const R&) = nullptr;
+    const char* (*severityOf)(const R&) = nullptr;
 };
 
 // One family as its operations see it, written with designated initialisers. By convention the
@@ -140,7 +142,7 @@ struct FamilySpec
     const char* notFound = nullptr; // what the update tail answers for an unknown id, when it words errors
     // The code a new record is numbered with, when it depends on the record (else the descriptor's first).
     QString (*codeOf)(const R&) = nullptr;
-    FamilyBlank<R> blank[2] = {}; // filled after the members above
+    FamilyBlank<R> blank[3] = {}; // filled after the members above
     // What the create refuses first, in this order; the state every update refuses; the create's
     // audit event.
     FamilyRequire<R> require[3] = {};

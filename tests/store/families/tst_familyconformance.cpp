@@ -512,13 +512,8 @@ const QHash<QString, FamilyDriver>& familyDrivers()
           }),
           {}}},
         {"fixed_assets_",
-         {answers([t](VaultDatabase& db, int) {
-              FixedAssetRecord a;
-              a.name = QStringLiteral("Fridge");
-              a.purchase_cost = 60000;
-              return db.upsertFixedAsset(t, a);
-          }),
-          [t](VaultDatabase& db, const QString& id) { return db.deleteFixedAsset(t, id); }}},
+         fromDescription(kFixedAssets, &VaultDatabase::upsertFixedAsset,
+                         [t](VaultDatabase& db, const QString& id) { return db.deleteFixedAsset(t, id); })},
         {"monthly_budgets_",
          {silent([t](VaultDatabase& db, int n) {
               db.setMonthlyAccountBudget(t, kConformanceMonth, "6000", 100 * n, false);

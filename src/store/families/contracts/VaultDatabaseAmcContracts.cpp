@@ -26,6 +26,7 @@ int visitIntervalDays(const AmcServiceContract& c)
 const FamilySpec<AmcServiceContract> kAmcServiceContracts{
     .family = FamilyRegistry::amcServiceContracts,
     .initialStatus = "active",
+    .blank = {{.member = &AmcServiceContract::contract_end_date, .spaces = false, .days = 365}},
     .require = {{.texts = {&AmcServiceContract::client_name, &AmcServiceContract::covered_equipment}}},
 };
 
@@ -36,13 +37,10 @@ bool VaultDatabase::enrollAmcServiceContract(const QString& tenantId, AmcService
 {
     using Contract = AmcServiceContract;
     const auto enrol = [](AmcContracts&, Contract& done) {
-        const QDate today = Clock::today();
         done.sla_response_hours = std::max(done.sla_response_hours, 1);
         done.preventive_visits_per_year = std::max(done.preventive_visits_per_year, 1);
         if (done.next_service_due_date.isEmpty())
-            done.next_service_due_date = today.addDays(visitIntervalDays(done)).toString(Qt::ISODate);
-        if (done.contract_end_date.isEmpty())
-            done.contract_end_date = today.addDays(365).toString(Qt::ISODate);
+            done.next_service_due_date = Clock::today().addDays(visitIntervalDays(done)).toString(Qt::ISODate);
         return true;
     };
     const FamilyDocument<Contract> annualFee{

@@ -101,10 +101,8 @@ bool VaultDatabase::billProjectMilestoneIpc(const QString& tenantId, const QStri
             c.status = QStringLiteral("completed");
         return true;
     };
-    const bool saved = Projects::update(*this, kProjectContracts, tenantId, contractId, nullptr, error, {.step = bill});
-    if (saved && outDocument)
-        *outDocument = invoice;
-    return saved;
+    return familyOut(Projects::update(*this, kProjectContracts, tenantId, contractId, nullptr, error, {.step = bill}),
+                     outDocument, invoice);
 }
 
 bool VaultDatabase::releaseProjectRetention(const QString& tenantId, const QString& contractId,
@@ -126,10 +124,9 @@ bool VaultDatabase::releaseProjectRetention(const QString& tenantId, const QStri
             c.status = QStringLiteral("completed");
         return true;
     };
-    const bool saved = Projects::update(*this, kProjectContracts, tenantId, contractId, nullptr, error, {.step = release});
-    if (saved && outDocument)
-        *outDocument = invoice;
-    return saved;
+    return familyOut(
+        Projects::update(*this, kProjectContracts, tenantId, contractId, nullptr, error, {.step = release}),
+        outDocument, invoice);
 }
 
 } // namespace zuvenika

@@ -121,10 +121,9 @@ bool VaultDatabase::checkoutEquipmentRental(const QString& tenantId, EquipmentRe
         done.receipt_doc_number = receipt.doc_number;
         return true;
     };
-    const bool saved = Rentals::create(*this, kEquipmentRentals, tenantId, contract, error, {.check = check, .step = hireOut});
-    if (saved && outDocument)
-        *outDocument = receipt;
-    return saved;
+    return familyOut(
+        Rentals::create(*this, kEquipmentRentals, tenantId, contract, error, {.check = check, .step = hireOut}),
+        outDocument, receipt);
 }
 
 bool VaultDatabase::checkinEquipmentRental(const QString& tenantId, const QString& rentalId, double damageDeduction,

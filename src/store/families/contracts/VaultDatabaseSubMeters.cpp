@@ -1,6 +1,5 @@
 // Utility sub-meter billing: each reading is invoiced at once for the consumption since the stall's
 // previous reading of that meter kind at the unit tariff, plus the standing charge.
-#include "core/Clock.h"
 #include "store/families/FamilyOperations.h"
 #include "store/families/contracts/UtilitySubMeterReading.h"
 
@@ -60,7 +59,10 @@ FamilyPostings::Document meterInvoice(const UtilitySubMeterReading& r, double co
 
 } // namespace
 
-const FamilySpec<UtilitySubMeterReading> kUtilitySubMeters{.family = FamilyRegistry::utilitySubMeters};
+const FamilySpec<UtilitySubMeterReading> kUtilitySubMeters{
+    .family = FamilyRegistry::utilitySubMeters,
+    .blank = {{.member = &UtilitySubMeterReading::reading_date, .spaces = false}},
+};
 
 ZUVENIKA_FAMILY_GET(UtilitySubMeterReadings, kUtilitySubMeters)
 
@@ -81,8 +83,6 @@ bool VaultDatabase::recordAndBillUtilitySubMeter(const QString& tenantId, Utilit
             chainedZero = done.previous_reading;
             return failWith(error, QStringLiteral("Calculated metered utility bill must be greater than zero."));
         }
-        if (done.reading_date.isEmpty())
-            done.reading_date = Clock::today().toString(Qt::ISODate);
         if (!FamilyPostings::document(*this, readings.tenant(), meterInvoice(done, consumption, amount), &invoice,
                                       error))
             return false;
@@ -92,9 +92,7 @@ bool VaultDatabase::recordAndBillUtilitySubMeter(const QString& tenantId, Utilit
     const bool saved = Readings::create(*this, kUtilitySubMeters, tenantId, reading, error, {.step = bill});
     if (chainedZero)
         reading.previous_reading = *chainedZero; // the caller sees where the chain stood
-    if (saved && outDocument)
-        *outDocument = invoice;
-    return saved;
+    return familyOut(saved, outDocument, invoice);
 }
 
 } // namespace zuvenika

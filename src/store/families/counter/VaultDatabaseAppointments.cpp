@@ -1,12 +1,37 @@
 // Service appointments: bookings of a client with a specialist, refused when they overlap a live
 // booking of the same specialist on the same day; billing is left to the sale that carries them.
-#include "core/Clock.h"
 #include "store/families/FamilyOperations.h"
 #include "store/families/counter/ServiceAppointment.h"
+
+#include <QStringList>
 
 #include <algorithm>
 
 namespace zuvenika {
+
+ZUVENIKA_RECORD_DEFINE(ServiceAppointment, serviceAppointment, ZUVENIKA_SERVICE_APPOINTMENT)
+
+namespace {
+
+int clockPart(const QString& part, int high)
+{
+    return std::clamp(part.toInt(), 0, high);
+}
+
+} // namespace
+
+bool ServiceAppointment::live() const
+{
+    return status == QLatin1String("booked") || status == QLatin1String("checked_in");
+}
+
+int appointmentClockMinutes(const QString& startTime)
+{
+    const QStringList parts = startTime.trimmed().split(u':');
+    if (parts.size() < 2)
+        return 540;
+    return clockPart(parts[0], 23) * 60 + clockPart(parts[1], 59);
+}
 
 namespace {
 
@@ -50,7 +75,8 @@ QString clashText(const ServiceAppointment& s)
 
 const FamilySpec<ServiceAppointment> kServiceAppointments{
     .family = FamilyRegistry::serviceAppointments,
-    .blank = {{&ServiceAppointment::start_time, "09:00", false}},
+    .blank = {{&ServiceAppointment::start_time, "09:00", false},
+              {.member = &ServiceAppointment::appointment_date, .spaces = false}},
     .require = {{.texts = {&ServiceAppointment::customer_name, &ServiceAppointment::service_title}}},
 };
 
@@ -71,8 +97,6 @@ bool VaultDatabase::upsertServiceAppointment(const QString& tenantId, ServiceApp
     return Appointments::create(*this, kServiceAppointments, tenantId, appointment, error,
                                 {.step =
                                      [&](Appointments& list, ServiceAppointment& a) {
-                                         if (a.appointment_date.isEmpty())
-                                             a.appointment_date = Clock::today().toString(QStringLiteral("yyyy-MM-dd"));
                                          // Checked inside the writer, on the list it replaces, so no other
                                          // booking can slip in between.
                                          const ServiceAppointment* clash = appointmentClash(list.records(), a);

@@ -7,6 +7,30 @@
 
 namespace zuvenika {
 
+ZUVENIKA_RECORD_DEFINE(CashDrawerMovement, cashDrawerMovement, ZUVENIKA_CASH_DRAWER_MOVEMENT)
+
+bool CashDrawerMovement::bringsCashIn() const
+{
+    return movement_type == QLatin1String(kCashIn);
+}
+
+QString CashDrawerMovement::referenceCode() const
+{
+    if (bringsCashIn())
+        return QStringLiteral("FLOAT");
+    return movement_type == QLatin1String(kPettyCash) ? QStringLiteral("PAYOUT") : QStringLiteral("DROP");
+}
+
+QString CashDrawerMovement::auditSeverity() const
+{
+    return bringsCashIn() ? QStringLiteral("info") : QStringLiteral("warning");
+}
+
+double CashDrawerMovement::drawerEffect() const
+{
+    return bringsCashIn() ? amount : -amount;
+}
+
 namespace {
 
 using DrawerMovements = FamilyList<CashDrawerMovement>;
@@ -25,6 +49,7 @@ const FamilySpec<CashDrawerMovement> kCashDrawerMovements{
     .createdNow = true,
     .codeOf = [](const CashDrawerMovement& m) { return m.referenceCode(); },
     .require = {{.above = {{&CashDrawerMovement::amount, 0.005}}}},
+    .operatorName = &CashDrawerMovement::staff_name,
 };
 
 ZUVENIKA_FAMILY_GET(CashDrawerMovements, kCashDrawerMovements)
@@ -35,8 +60,6 @@ bool VaultDatabase::recordCashDrawerMovement(const QString& tenantId, CashDrawer
         *this, kCashDrawerMovements, tenantId, movement, nullptr,
         {.step =
              [&](DrawerMovements& list, CashDrawerMovement& done) {
-                 if (done.staff_name.trimmed().isEmpty())
-                     done.staff_name = activeOperatorDisplayName();
                  const QString reason = done.reason.trimmed();
                  return appendSecurityAuditEvent(list.tenant(), done.movement_type, done.auditSeverity(),
                                                  QStringLiteral("%1 (%2 %3) — %4")

@@ -12,6 +12,21 @@
 
 namespace zuvenika {
 
+ZUVENIKA_RECORD_DEFINE(ServiceJobCard, serviceJobCard, ZUVENIKA_SERVICE_JOB_CARD)
+
+double ServiceJobCard::partsTotal() const
+{
+    double total = 0;
+    for (const DocumentLineItem& p : parts_used)
+        total += p.net() + p.taxAmount();
+    return total;
+}
+
+double ServiceJobCard::jobTotal() const
+{
+    return labour_charge + partsTotal();
+}
+
 namespace {
 
 using JobCards = FamilyList<ServiceJobCard>;
@@ -121,9 +136,7 @@ bool VaultDatabase::completeServiceJobCardInvoice(const QString& tenantId, const
                                             card.updated_at = nowIsoUtc();
                                             return true;
                                         }});
-    if (saved && document)
-        *document = doc;
-    return saved;
+    return familyOut(saved, document, doc);
 }
 
 } // namespace zuvenika

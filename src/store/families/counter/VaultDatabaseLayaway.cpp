@@ -1,6 +1,5 @@
 // Layaway plans: the goods leave sellable stock when the plan opens and come back if it is
 // cancelled; every payment is a paid receipt. Each operation commits whole or changes nothing.
-#include "core/Clock.h"
 #include "store/families/FamilyOperations.h"
 #include "store/families/counter/LayawayRecord.h"
 #include "store/items/InventoryItem.h"
@@ -11,6 +10,15 @@
 #include <algorithm>
 
 namespace zuvenika {
+
+ZUVENIKA_RECORD_DEFINE(LayawayRecord, layawayRecord, ZUVENIKA_LAYAWAY_RECORD)
+
+double LayawayRecord::balance() const
+{
+    if (status == QLatin1String("completed") || status == QLatin1String("cancelled"))
+        return 0;
+    return std::max(0.0, total_amount - amount_paid);
+}
 
 ZUVENIKA_RECORD_DEFINE(LayawayPayment, layawayPayment, ZUVENIKA_LAYAWAY_PAYMENT)
 
@@ -98,6 +106,7 @@ LayawayPayment layawayPayment(double amount, const QString& method, const QStrin
 const FamilySpec<LayawayRecord> kLayawayPlans{
     .family = FamilyRegistry::layawayPlans,
     .createdNow = true,
+    .blank = {{.member = &LayawayRecord::due_date, .spaces = false, .days = 60}},
     .guard = {.member = &LayawayRecord::status, .only = "active"},
 };
 
@@ -117,8 +126,6 @@ bool VaultDatabase::createLayawayPlan(const QString& tenantId, LayawayRecord& pl
                      for (const DocumentLineItem& line : p.items)
                          p.total_amount += line.net() + line.taxAmount();
                  }
-                 if (p.due_date.isEmpty())
-                     p.due_date = Clock::today().addDays(60).toString(QStringLiteral("yyyy-MM-dd"));
                  if (!moveLayawayGoods(*this, list.tenant(), p.items, true))
                      return false;
                  p.amount_paid = 0;
@@ -176,9 +183,7 @@ bool VaultDatabase::recordLayawayInstallment(const QString& tenantId, const QStr
                  }
                  return FamilyPostings::document(*this, list.tenant(), spec, &issued, nullptr);
              }});
-    if (saved && receipt)
-        *receipt = issued;
-    return saved;
+    return familyOut(saved, receipt, issued);
 }
 
 bool VaultDatabase::cancelLayawayPlan(const QString& tenantId, const QString& planId)

@@ -35,6 +35,7 @@ const FamilySpec<CustomerMembershipPass> kCustomerMemberships{
     .family = FamilyRegistry::customerMemberships,
     .initialStatus = "active",
     .notFound = "Membership pass not found.",
+    .blank = {{.member = &CustomerMembershipPass::start_date, .spaces = false}},
     .require = {{.texts = {&CustomerMembershipPass::customer_name, &CustomerMembershipPass::plan_name}}},
 };
 
@@ -68,8 +69,6 @@ bool VaultDatabase::enrollOrRenewMembership(const QString& tenantId, CustomerMem
         // A renewal before expiry runs on from the expiry; after it, and at enrolment, from today.
         const QDate today = Clock::today();
         const QDate expiry = storedIsoDate(done.expiry_date.trimmed());
-        if (done.start_date.isEmpty())
-            done.start_date = today.toString(Qt::ISODate);
         extendByOneCycle(done, expiry.isValid() && expiry >= today ? expiry : today);
         return true;
     };

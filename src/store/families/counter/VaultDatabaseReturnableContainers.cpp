@@ -9,20 +9,24 @@
 
 namespace zuvenika {
 
-namespace {
+ZUVENIKA_RECORD_DEFINE(ReturnableContainerRecord, returnableContainerRecord, ZUVENIKA_RETURNABLE_CONTAINER_RECORD)
+
+double ReturnableContainerRecord::depositStillHeld() const
+{
+    return total_deposit_held > deposit_refunded ? total_deposit_held - deposit_refunded : 0;
+}
 
 using Containers = FamilyList<ReturnableContainerRecord>;
 
-} // namespace
-
-const FamilySpec<ReturnableContainerRecord> kReturnableContainers{.family = FamilyRegistry::returnableContainers};
+const FamilySpec<ReturnableContainerRecord> kReturnableContainers{
+    .family = FamilyRegistry::returnableContainers,
+    .require = {{.texts = {&ReturnableContainerRecord::customer_name, &ReturnableContainerRecord::container_type}}},
+};
 
 ZUVENIKA_FAMILY_GET(ReturnableContainers, kReturnableContainers)
 
 bool VaultDatabase::issueReturnableContainer(const QString& tenantId, ReturnableContainerRecord& record)
 {
-    if (record.customer_name.trimmed().isEmpty() || record.container_type.trimmed().isEmpty())
-        return false;
     return Containers::create(
         *this, kReturnableContainers, tenantId, record, nullptr, {.step = [&](Containers& list, ReturnableContainerRecord& r) {
             r.qty_issued = std::max(r.qty_issued, 1);

@@ -102,9 +102,7 @@ bool VaultDatabase::topUpCustomerWallet(const QString& tenantId, const QString& 
         entry.created_at = nowIsoUtc();
         return depositIntoCustomerWallet(*this, tenant, entry, nullptr);
     });
-    if (done && receiptOut)
-        *receiptOut = receipt;
-    return done;
+    return familyOut(done, receiptOut, receipt);
 }
 
 bool VaultDatabase::deductCustomerWalletForSale(const QString& tenantId, const QString& customerId, double amount,

@@ -2,7 +2,6 @@
 // repays what the customer owes (a debt-repayment receipt that also takes what it pays off the open
 // invoices, all undone if the cheque bounces); a cheque to a supplier pays the supplier's open bills
 // first and books only the rest as an expense.
-#include "core/Clock.h"
 #include "store/common/JsonFields.h"
 #include "store/documents/DocumentBalance.h"
 #include "store/families/FamilyOperations.h"
@@ -146,6 +145,7 @@ bool undoRepayment(VaultDatabase& store, const QString& tenant, const QString& c
 // A bounced cheque is done with.
 const FamilySpec<PostDatedChequeRecord> kPostDatedCheques{
     .family = FamilyRegistry::postDatedCheques,
+    .blank = {{.member = &PostDatedChequeRecord::maturity_date, .spaces = false, .days = 14}},
     .require = {{.texts = {&PostDatedChequeRecord::party_name, &PostDatedChequeRecord::cheque_number},
                  .above = {{&PostDatedChequeRecord::amount, 0}}}},
     .guard = {.member = &PostDatedChequeRecord::status, .never = {"bounced"}},
@@ -155,14 +155,7 @@ ZUVENIKA_FAMILY_GETTERS(PostDatedCheques, kPostDatedCheques)
 
 bool VaultDatabase::upsertPostDatedCheque(const QString& tenantId, PostDatedChequeRecord& cheque)
 {
-    return Cheques::create(*this, kPostDatedCheques, tenantId, cheque, nullptr,
-                           {.step =
-                                [](Cheques&, PostDatedChequeRecord& done) {
-                                    if (done.maturity_date.isEmpty())
-                                        done.maturity_date = Clock::today().addDays(14).toString(Qt::ISODate);
-                                    return true;
-                                },
-                            .place = Cheques::Place::Put});
+    return Cheques::create(*this, kPostDatedCheques, tenantId, cheque, nullptr, {.place = Cheques::Place::Put});
 }
 
 bool VaultDatabase::clearPostDatedCheque(const QString& tenantId, const QString& chequeId,

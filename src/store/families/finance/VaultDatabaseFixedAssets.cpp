@@ -61,19 +61,19 @@ JournalEntry depreciationJournal(VaultDatabase& store, const QString& tenant, co
 
 } // namespace
 
-const FamilySpec<FixedAssetRecord> kFixedAssets{.family = FamilyRegistry::fixedAssets};
+const FamilySpec<FixedAssetRecord> kFixedAssets{
+    .family = FamilyRegistry::fixedAssets,
+    .blank = {{.member = &FixedAssetRecord::purchase_date, .spaces = false}},
+    .require = {{.texts = {&FixedAssetRecord::name}, .above = {{&FixedAssetRecord::purchase_cost, 0}}}},
+};
 
 ZUVENIKA_FAMILY_GETTERS(FixedAssets, kFixedAssets)
 
 bool VaultDatabase::upsertFixedAsset(const QString& tenantId, FixedAssetRecord& asset)
 {
-    if (asset.name.trimmed().isEmpty() || asset.purchase_cost <= 0)
-        return false;
     return Assets::create(*this, kFixedAssets, tenantId, asset, nullptr,
                           {.step =
-                               [&](Assets& list, FixedAssetRecord& done) {
-                                   if (done.purchase_date.isEmpty())
-                                       done.purchase_date = Clock::today().toString(Qt::ISODate);
+                               [&](Assets& list, FixedAssetRecord&) {
                                    return ensureDefaultChartOfAccounts(list.tenant());
                                },
                            .place = Assets::Place::Put});

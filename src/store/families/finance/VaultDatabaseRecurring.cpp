@@ -1,7 +1,6 @@
 // Recurring invoice schedules: the same lines billed to a client every period. A run issues one
 // invoice per due schedule and moves its date on by one period, the two saved together, so a
 // schedule whose invoice fails keeps its date and is billed on the next run.
-#include "core/Clock.h"
 #include "store/families/FamilyOperations.h"
 #include "store/families/finance/RecurringInvoiceSchedule.h"
 
@@ -64,7 +63,10 @@ FinancialDocument invoiceFor(VaultDatabase& store, const QString& tenant, const 
 
 } // namespace
 
-const FamilySpec<RecurringInvoiceSchedule> kRecurringSchedules{.family = FamilyRegistry::recurringSchedules};
+const FamilySpec<RecurringInvoiceSchedule> kRecurringSchedules{
+    .family = FamilyRegistry::recurringSchedules,
+    .blank = {{.member = &RecurringInvoiceSchedule::next_run_date, .spaces = false}},
+};
 
 ZUVENIKA_FAMILY_GETTERS(RecurringSchedules, kRecurringSchedules)
 
@@ -72,14 +74,7 @@ bool VaultDatabase::upsertRecurringSchedule(const QString& tenantId, RecurringIn
 {
     if (schedule.customer_name.trimmed().isEmpty() || schedule.items.isEmpty())
         return false;
-    return Schedules::create(*this, kRecurringSchedules, tenantId, schedule, nullptr,
-                             {.step =
-                                  [](Schedules&, RecurringInvoiceSchedule& done) {
-                                      if (done.next_run_date.isEmpty())
-                                          done.next_run_date = Clock::today().toString(Qt::ISODate);
-                                      return true;
-                                  },
-                              .place = Schedules::Place::Put});
+    return Schedules::create(*this, kRecurringSchedules, tenantId, schedule, nullptr, {.place = Schedules::Place::Put});
 }
 
 bool VaultDatabase::deleteRecurringSchedule(const QString& tenantId, const QString& scheduleId)

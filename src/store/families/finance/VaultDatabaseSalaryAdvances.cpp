@@ -35,14 +35,13 @@ double dueOf(const StaffSalaryAdvance& a, const QString& staffId)
 const FamilySpec<StaffSalaryAdvance> kStaffAdvances{
     .family = FamilyRegistry::staffAdvances,
     .initialStatus = "active",
+    .require = {{.texts = {&StaffSalaryAdvance::staff_id}, .above = {{&StaffSalaryAdvance::principal_amount, 0}}}},
 };
 
 ZUVENIKA_FAMILY_GET(StaffAdvances, kStaffAdvances)
 
 bool VaultDatabase::issueStaffAdvance(const QString& tenantId, StaffSalaryAdvance& advance)
 {
-    if (advance.staff_id.trimmed().isEmpty() || advance.principal_amount <= 0)
-        return false;
     return Advances::create(
         *this, kStaffAdvances, tenantId, advance, nullptr, {.step = [&](Advances& list, StaffSalaryAdvance& done) {
             const QString& tenant = list.tenant();

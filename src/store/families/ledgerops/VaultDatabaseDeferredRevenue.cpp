@@ -1,6 +1,5 @@
 // Retainers paid upfront: held as unearned revenue (2400) and moved to service income (4100) one
 // slice at a time until the whole retainer is earned.
-#include "core/Clock.h"
 #include "store/families/FamilyOperations.h"
 #include "store/families/ledgerops/DeferredRevenueSchedule.h"
 #include "store/ledger/JournalEntry.h"
@@ -12,6 +11,18 @@
 #include <algorithm>
 
 namespace zuvenika {
+
+ZUVENIKA_RECORD_DEFINE(DeferredRevenueSchedule, deferredRevenueSchedule, ZUVENIKA_DEFERRED_REVENUE_SCHEDULE)
+
+double DeferredRevenueSchedule::remainingUnearned() const
+{
+    return std::max(total_retainer_amount - recognized_amount, 0.0);
+}
+
+double DeferredRevenueSchedule::nominalMonthlySlice() const
+{
+    return total_retainer_amount / std::max(term_months, 1);
+}
 
 namespace {
 
@@ -49,6 +60,7 @@ FamilyPostings::Document retainerReceipt(const DeferredRevenueSchedule& s)
 const FamilySpec<DeferredRevenueSchedule> kDeferredRevenueSchedules{
     .family = FamilyRegistry::deferredRevenueSchedules,
     .notFound = "Deferred revenue schedule not found.",
+    .blank = {{.member = &DeferredRevenueSchedule::start_date, .spaces = false}},
     .require = {{.texts = {&DeferredRevenueSchedule::customer_name},
                  .above = {{&DeferredRevenueSchedule::total_retainer_amount, 0.005}},
                  .message = "Enter customer name and upfront retainer amount greater than zero."}},
@@ -68,8 +80,6 @@ bool VaultDatabase::recordUpfrontCustomerRetainer(const QString& tenantId, Defer
     const auto record = [&](RetainerSchedules& list, DeferredRevenueSchedule& done) {
         const QString& tenant = list.tenant();
         done.term_months = std::max(done.term_months, 1);
-        if (done.start_date.isEmpty())
-            done.start_date = Clock::today().toString(Qt::ISODate);
         done.status = done.remainingUnearned() <= 0.01 ? QStringLiteral("fully_recognized") : QStringLiteral("active");
         ensureUnearnedAccount(*this, tenant, done.currency);
         FamilyPostings::Journal j;
@@ -87,10 +97,9 @@ bool VaultDatabase::recordUpfrontCustomerRetainer(const QString& tenantId, Defer
         done.receipt_doc_number = receipt.doc_number;
         return true;
     };
-    const bool saved = RetainerSchedules::create(*this, kDeferredRevenueSchedules, tenantId, schedule, error, {.step = record});
-    if (saved && outDocument)
-        *outDocument = receipt;
-    return saved;
+    return familyOut(
+        RetainerSchedules::create(*this, kDeferredRevenueSchedules, tenantId, schedule, error, {.step = record}),
+        outDocument, receipt);
 }
 
 bool VaultDatabase::recognizeDeferredRevenueSlice(const QString& tenantId, const QString& scheduleId, double amount,
@@ -131,11 +140,9 @@ bool VaultDatabase::recognizeDeferredRevenueSlice(const QString& tenantId, const
                                               familyAmount(s.remainingUnearned())),
                                      error);
     };
-    const bool saved = RetainerSchedules::update(*this, kDeferredRevenueSchedules, tenantId, scheduleId, nullptr, error,
-                                                 {.step = recognize});
-    if (saved && outJournal)
-        *outJournal = posted;
-    return saved;
+    return familyOut(RetainerSchedules::update(*this, kDeferredRevenueSchedules, tenantId, scheduleId, nullptr, error,
+                                               {.step = recognize}),
+                     outJournal, posted);
 }
 
 } // namespace zuvenika

@@ -1,6 +1,5 @@
 // Bank deposit slips: the cash and cheques taken to the bank, moved into the bank account by journal,
 // the cash also taken out of the open drawer as a safe drop when asked.
-#include "core/Clock.h"
 #include "store/families/FamilyOperations.h"
 #include "store/families/counter/CashDrawerMovement.h"
 #include "store/families/ledgerops/BankDepositSlipRecord.h"
@@ -41,7 +40,8 @@ FamilyPostings::Journal depositJournal(const BankDepositSlipRecord& s)
 const FamilySpec<BankDepositSlipRecord> kBankDepositSlips{
     .family = FamilyRegistry::bankDepositSlips,
     .blank = {{&BankDepositSlipRecord::bank_account_code, "1010", false},
-              {&BankDepositSlipRecord::bank_account_name, "Business Bank Account", false}},
+              {&BankDepositSlipRecord::bank_account_name, "Business Bank Account", false},
+              {.member = &BankDepositSlipRecord::deposit_date, .spaces = false}},
     .audit = {.type = "bank_deposit_slip", .summary = [](const BankDepositSlipRecord& s) {
                   const QString ref = s.teller_or_agency_slip_ref.isEmpty() ? QStringLiteral("Teller")
                                                                             : s.teller_or_agency_slip_ref;
@@ -63,8 +63,6 @@ bool VaultDatabase::recordBankDepositSlip(const QString& tenantId, BankDepositSl
         const QString& tenant = slips.tenant();
         if (done.deposited_by.isEmpty())
             done.deposited_by = activeOperatorDisplayName();
-        if (done.deposit_date.isEmpty())
-            done.deposit_date = Clock::today().toString(Qt::ISODate);
         if (!FamilyPostings::journal(*this, tenant, depositJournal(done), error, &done.journal_number))
             return false;
         return !deductCashFromDrawer || !(done.cash_amount > 0.005)

@@ -76,11 +76,9 @@ bool VaultDatabase::approveAndReimburseClaim(const QString& tenantId, const QStr
             *this, claims.tenant(), CashDrawerMovement::kPettyPayout, c.amount, c.currency,
             QStringLiteral("Staff Expense Reimbursement %1 (%2)").arg(c.claim_number, c.staff_name));
     };
-    const bool saved =
-        ExpenseClaims::update(*this, kStaffExpenseClaims, tenantId, claimId, nullptr, nullptr, {.step = reimburse});
-    if (saved && outBill)
-        *outBill = bill;
-    return saved;
+    return familyOut(
+        ExpenseClaims::update(*this, kStaffExpenseClaims, tenantId, claimId, nullptr, nullptr, {.step = reimburse}),
+        outBill, bill);
 }
 
 } // namespace zuvenika

@@ -134,11 +134,9 @@ bool VaultDatabase::issuePettyCashVoucher(const QString& tenantId, PettyCashVouc
         done.expense_ref_number = bill.ref_number;
         return true;
     };
-    const bool saved =
-        PettyVouchers::create(*this, kPettyCashVouchers, tenantId, voucher, error, {.check = check, .step = payOut});
-    if (saved && outBill)
-        *outBill = bill;
-    return saved;
+    return familyOut(
+        PettyVouchers::create(*this, kPettyCashVouchers, tenantId, voucher, error, {.check = check, .step = payOut}),
+        outBill, bill);
 }
 
 bool VaultDatabase::replenishPettyCashToCeiling(const QString& tenantId, const QString& fundingAccountCode,
@@ -175,11 +173,9 @@ bool VaultDatabase::replenishPettyCashToCeiling(const QString& tenantId, const Q
             && FamilyPostings::journal(*this, list.tenant(), j, error, &done.journal_number);
     };
     PettyCashVoucherEntry done;
-    const bool saved =
-        PettyVouchers::create(*this, kPettyCashVouchers, tenantId, done, error, {.check = check, .step = topUpBox});
-    if (saved && outVoucher)
-        *outVoucher = done;
-    return saved;
+    return familyOut(
+        PettyVouchers::create(*this, kPettyCashVouchers, tenantId, done, error, {.check = check, .step = topUpBox}),
+        outVoucher, done);
 }
 
 } // namespace zuvenika

@@ -7,8 +7,35 @@
 #include <QJsonArray>
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace zuvenika {
+
+ZUVENIKA_RECORD_DEFINE(ShiftCashDenominationCount, shiftCashDenominationCount, ZUVENIKA_SHIFT_CASH_DENOMINATION_COUNT)
+
+
+double ShiftCashDenominationCount::countedTotal() const
+{
+    // Face values beside the members that count them, notes then coins.
+    static constexpr std::pair<int ShiftCashDenominationCount::*, int> kFaces[] = {
+        {&ShiftCashDenominationCount::n1000, 1000}, {&ShiftCashDenominationCount::n500, 500},
+        {&ShiftCashDenominationCount::n200, 200},   {&ShiftCashDenominationCount::n100, 100},
+        {&ShiftCashDenominationCount::n50, 50},     {&ShiftCashDenominationCount::c40, 40},
+        {&ShiftCashDenominationCount::c20, 20},     {&ShiftCashDenominationCount::c10, 10},
+        {&ShiftCashDenominationCount::c5, 5},       {&ShiftCashDenominationCount::c1, 1}};
+    double total = 0;
+    for (const auto& [count, face] : kFaces)
+        total += double(this->*count) * face;
+    return total;
+}
+
+QString ShiftCashDenominationCount::varianceStatus(double variance)
+{
+    if (std::abs(variance) < 0.5)
+        return QStringLiteral("BALANCED");
+    return variance > 0 ? QStringLiteral("OVER") : QStringLiteral("SHORT");
+}
 
 namespace {
 
@@ -44,7 +71,20 @@ double drawerCashOf(const FinancialDocument& doc)
 
 } // namespace
 
-const FamilySpec<ShiftCashDenominationCount> kShiftCashCounts{.family = FamilyRegistry::shiftCashCounts};
+// A drawer short by more than one unit is a warning.
+const FamilySpec<ShiftCashDenominationCount> kShiftCashCounts{
+    .family = FamilyRegistry::shiftCashCounts,
+    .audit = {.type = "shift_cash_count",
+              .summary =
+                  [](const ShiftCashDenominationCount& c) {
+                      return QStringLiteral("Shift Cash Count %1 (%2): Counted %3 %4 vs Expected %3 %5 (%6 %3 %7)")
+                          .arg(c.count_number, c.cashier_name, c.currency, familyAmount(c.countedTotal()),
+                               familyAmount(c.system_expected_cash),
+                               ShiftCashDenominationCount::varianceStatus(c.variance()), familyAmount(c.variance()));
+                  },
+              .severityOf = [](const ShiftCashDenominationCount& c) { return c.variance() < -1 ? "warning" : "info"; }},
+    .operatorName = &ShiftCashDenominationCount::cashier_name,
+};
 
 ZUVENIKA_FAMILY_GET(ShiftCashCounts, kShiftCashCounts)
 
@@ -61,21 +101,9 @@ double VaultDatabase::computeExpectedShiftDrawerCash(const QString& tenantId) co
 bool VaultDatabase::recordShiftCashDenominationCount(const QString& tenantId, ShiftCashDenominationCount& count)
 {
     const auto record = [&](ShiftCounts& counts, ShiftCashDenominationCount& done) {
-        const QString& tenant = counts.tenant();
-        if (done.cashier_name.trimmed().isEmpty())
-            done.cashier_name = activeOperatorDisplayName();
         if (!(done.system_expected_cash > 0.001))
-            done.system_expected_cash = computeExpectedShiftDrawerCash(tenant);
-        const double variance = done.variance();
-        const QString summary =
-            QStringLiteral("Shift Cash Count %1 (%2): Counted %3 %4 vs Expected %3 %5 (%6 %3 %7)")
-                .arg(done.count_number, done.cashier_name, done.currency,
-                     familyAmount(done.countedTotal()),
-                     familyAmount(done.system_expected_cash),
-                     ShiftCashDenominationCount::varianceStatus(variance), familyAmount(variance));
-        return FamilyPostings::audit(*this, tenant, QStringLiteral("shift_cash_count"),
-                                     variance < -1 ? QStringLiteral("warning") : QStringLiteral("info"), summary,
-                                     nullptr);
+            done.system_expected_cash = computeExpectedShiftDrawerCash(counts.tenant());
+        return true;
     };
     return ShiftCounts::create(*this, kShiftCashCounts, tenantId, count, nullptr, {.step = record});
 }

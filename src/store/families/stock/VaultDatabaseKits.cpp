@@ -128,9 +128,7 @@ bool VaultDatabase::sellProductKitBundle(const QString& tenantId, const QString&
             return FamilyPostings::document(*this, tenant, sale, &receipt, error);
         },
         error);
-    if (sold && outDocument)
-        *outDocument = receipt;
-    return sold;
+    return familyOut(sold, outDocument, receipt);
 }
 
 } // namespace zuvenika

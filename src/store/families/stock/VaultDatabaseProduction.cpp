@@ -69,6 +69,9 @@ bool consume(VaultDatabase& store, const QString& tenant, const Consumption& c, 
 const FamilySpec<ProductionBatchOrder> kProductionBatches{
     .family = FamilyRegistry::productionBatches,
     .initialStatus = "completed",
+    .require = {{.texts = {&ProductionBatchOrder::finished_item_id},
+                 .above = {{&ProductionBatchOrder::planned_qty, 0}},
+                 .message = "Select a finished product and batch quantity > 0."}},
 };
 
 ZUVENIKA_FAMILY_GETTERS(ProductionBatches, kProductionBatches)
@@ -76,8 +79,6 @@ ZUVENIKA_FAMILY_GETTERS(ProductionBatches, kProductionBatches)
 bool VaultDatabase::executeProductionBatch(const QString& tenantId, ProductionBatchOrder& order, QString* error,
                                            bool saveRecipe, double retailPrice, double wholesalePrice)
 {
-    if (order.finished_item_id.trimmed().isEmpty() || order.planned_qty <= 0)
-        return failWith(error, QStringLiteral("Select a finished product and batch quantity > 0."));
     InventoryItem product;
     std::vector<Consumption> consumptions;
     double rawCost = 0;

@@ -9,27 +9,25 @@ namespace zuvenika {
 
 ZUVENIKA_RECORD_DEFINE(StockWastageRecord, stockWastageRecord, ZUVENIKA_STOCK_WASTAGE_RECORD)
 
-namespace {
-
 using WriteOffs = FamilyList<StockWastageRecord>;
-
-} // namespace
 
 const FamilySpec<StockWastageRecord> kStockWastage{
     .family = FamilyRegistry::stockWastage,
+    .require = {{.texts = {&StockWastageRecord::item_id},
+                 .above = {{&StockWastageRecord::qty_written_off, 0}},
+                 .message = "Select a product and enter a write-off quantity greater than zero."}},
     .audit = {.type = "stock_wastage_writeoff", .severity = "warning", .summary = [](const StockWastageRecord& w) {
                   return QStringLiteral("%1 wrote off %2 %3 of %4 (%5) — Cost Value: %6 %7")
                       .arg(w.wastage_number, QString::number(w.qty_written_off, 'f', 2), w.unit, w.item_name,
                            w.reason_category, w.currency, familyAmount(w.total_cost_value));
               }},
+    .operatorName = &StockWastageRecord::approved_by,
 };
 
 ZUVENIKA_FAMILY_GETTERS(StockWastageRecords, kStockWastage)
 
 bool VaultDatabase::recordStockWastageWriteOff(const QString& tenantId, StockWastageRecord& record, QString* error)
 {
-    if (record.item_id.trimmed().isEmpty() || record.qty_written_off <= 0)
-        return failWith(error, QStringLiteral("Select a product and enter a write-off quantity greater than zero."));
     InventoryItem item;
     const auto check = [&](WriteOffs& list, StockWastageRecord& done) {
         return FamilyStock::available(*this, list.tenant(), done.item_id, done.qty_written_off,
@@ -44,8 +42,6 @@ bool VaultDatabase::recordStockWastageWriteOff(const QString& tenantId, StockWas
         // Write-offs price at a lower share of retail than the other stock records.
         FamilyStock::describe(done, item, 0.65);
         done.total_cost_value = qty * done.unit_cost;
-        if (done.approved_by.trimmed().isEmpty())
-            done.approved_by = activeOperatorDisplayName();
         const QString quantity = QString::number(qty, 'f', 2);
         const FamilyPostings::Journal journal = FamilyStock::offInventory(
             QStringLiteral("Stock Write-Off %1 (%2 · %3 %4 — %5)")

@@ -1,7 +1,6 @@
 // External outwork: jobs sent to outside specialists for a customer. When the work comes back the
 // order is ready for collection and the specialist's charge is owed on a supplier bill; the customer
 // is charged later, when the order is loaded into a sale.
-#include "core/Clock.h"
 #include "store/families/FamilyBills.h"
 #include "store/families/FamilyOperations.h"
 #include "store/families/suppliers/ExternalOutworkOrder.h"
@@ -31,6 +30,7 @@ FamilyBills::Spec outworkBill(const ExternalOutworkOrder& o)
 // Only an order out with the specialist comes back.
 const FamilySpec<ExternalOutworkOrder> kExternalOutworkOrders{
     .family = FamilyRegistry::externalOutworkOrders,
+    .blank = {{.member = &ExternalOutworkOrder::expected_return_date, .spaces = false, .days = 3}},
     .require = {{.texts = {&ExternalOutworkOrder::customer_name, &ExternalOutworkOrder::specialist_vendor_name,
                            &ExternalOutworkOrder::item_or_work_description}}},
     .guard = {.member = &ExternalOutworkOrder::status, .only = "sent_out"},
@@ -41,14 +41,7 @@ ZUVENIKA_FAMILY_GET(ExternalOutworkOrders, kExternalOutworkOrders)
 bool VaultDatabase::upsertExternalOutworkOrder(const QString& tenantId, ExternalOutworkOrder& order)
 {
     return OutworkOrders::create(*this, kExternalOutworkOrders, tenantId, order, nullptr,
-                                 {.step =
-                                      [](OutworkOrders&, ExternalOutworkOrder& done) {
-                                          if (done.expected_return_date.isEmpty())
-                                              done.expected_return_date =
-                                                  Clock::today().addDays(3).toString(QStringLiteral("yyyy-MM-dd"));
-                                          return true;
-                                      },
-                                  .place = OutworkOrders::Place::Put});
+                                 {.place = OutworkOrders::Place::Put});
 }
 
 bool VaultDatabase::receiveOutworkAndPostVendorBill(const QString& tenantId, const QString& outworkId, ExpenseBill* out)

@@ -72,10 +72,8 @@ bool VaultDatabase::awardSupplierRfqToLpo(const QString& tenantId, const QString
         sheet.awarded_lpo_number = po.doc_number;
         return true;
     };
-    const bool saved = RfqSheets::update(*this, kSupplierRfqs, tenantId, rfqId, nullptr, error, {.step = award});
-    if (saved && out)
-        *out = po;
-    return saved;
+    return familyOut(RfqSheets::update(*this, kSupplierRfqs, tenantId, rfqId, nullptr, error, {.step = award}), out,
+                     po);
 }
 
 } // namespace zuvenika

@@ -114,16 +114,18 @@ bool VaultDatabase::completeSupplierQcInspection(const QString& tenantId, const 
         lot.status = QStringLiteral("inspected");
         if (passedQty > 0.0005 && !lot.item_id.isEmpty() && !releasePassedUnits(*this, tenant, lot, error))
             return false;
-        if (rejectedQty > 0.0005 && !returnRejectedUnits(*this, tenant, lot, error))
-            return false;
-        const QString summary = QStringLiteral("Inspected %1 (%2): Passed %3, Rejected %4 %5")
-                                    .arg(lot.qc_number, lot.item_name, QString::number(passedQty, 'f', 1),
-                                         QString::number(rejectedQty, 'f', 1), lot.unit);
-        return FamilyPostings::audit(*this, tenant, QStringLiteral("supplier_qc_inspection"),
-                                     rejectedQty > 0 ? QStringLiteral("warning") : QStringLiteral("info"), summary,
-                                     error);
+        return rejectedQty <= 0.0005 || returnRejectedUnits(*this, tenant, lot, error);
     };
-    return QcLotList::update(*this, kSupplierQcLots, tenantId, lotId, outLot, error, {.step = inspect});
+    const FamilyAudit<SupplierQcInspectionLot> inspected{
+        .type = "supplier_qc_inspection",
+        .summary = [](const SupplierQcInspectionLot& lot) {
+            return QStringLiteral("Inspected %1 (%2): Passed %3, Rejected %4 %5")
+                .arg(lot.qc_number, lot.item_name, QString::number(lot.passed_qty, 'f', 1),
+                     QString::number(lot.rejected_qty, 'f', 1), lot.unit);
+        },
+        .severityOf = [](const SupplierQcInspectionLot& lot) { return lot.rejected_qty > 0 ? "warning" : "info"; }};
+    return QcLotList::update(*this, kSupplierQcLots, tenantId, lotId, outLot, error,
+                             {.step = inspect, .audit = inspected});
 }
 
 } // namespace zuvenika

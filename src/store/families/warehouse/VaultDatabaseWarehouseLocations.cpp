@@ -192,9 +192,7 @@ bool VaultDatabase::transferBetweenLocations(const QString& tenantId, const QStr
             return true;
         },
         error);
-    if (moved && outTransfer)
-        *outTransfer = transfer;
-    return moved;
+    return familyOut(moved, outTransfer, transfer);
 }
 
 } // namespace zuvenika
