@@ -249,8 +249,10 @@ private slots:
         QSize opened;
         const auto look = [&](QDialog* d) {
             opened = d->size();
-            if (size == QLatin1String("1366x768"))
+            if (size == QLatin1String("1366x768")) {
+                d->move(0, 0); // from the screen's corner, as a maximised window lies
                 d->resize(1366, 768);
+            }
             else if (size == QLatin1String("minimum"))
                 d->resize(d->minimumSize());
             QTest::qWait(100);
