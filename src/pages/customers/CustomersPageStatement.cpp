@@ -363,6 +363,9 @@ void CustomersPage::openCustomerStatementDialog(const Customer& given)
         WrittenFileOpener::open(path);
     });
     root->addLayout(buttons);
+    // The set minimum stands in for the layout's own, which holds every button whole: a narrow
+    // screen, where Qt opens a dialog at two thirds of its width, would squeeze them under it.
+    dialog.setMinimumSize(dialog.minimumSize().expandedTo(dialog.minimumSizeHint()));
     dialog.exec();
     if (payAfter)
         openRecordDebtPaymentDialog(customer);

@@ -115,6 +115,10 @@ SecurityAuditLogDialog::SecurityAuditLogDialog(const QList<SecurityAuditEvent>& 
     connect(search, &QLineEdit::textChanged, this, &SecurityAuditLogDialog::rebuildAuditLogTable);
     connect(severity, &QComboBox::currentIndexChanged, this, &SecurityAuditLogDialog::rebuildAuditLogTable);
     rebuildAuditLogTable();
+    // The set minimum stands in for the layout's own, which holds the title, the seal and the
+    // export button whole: a narrow screen, where Qt opens a dialog at two thirds of its width,
+    // would squeeze the title under it.
+    setMinimumSize(minimumSize().expandedTo(minimumSizeHint()));
 }
 
 void SecurityAuditLogDialog::rebuildAuditLogTable()

@@ -115,15 +115,24 @@ private slots:
         page.resize(1112, 800);
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
-        const auto shoot = [&](const std::function<void()>& open, const QString& name) {
+        // As it opens and, with atMinimum, at its minimum too: the size a narrower screen opens it at
+        // (Qt holds a first size to two thirds of the screen's width) and the least a user can drag
+        // it to.
+        const auto shoot = [&](const std::function<void()>& open, const QString& name, bool atMinimum = false) {
             QString cut = QStringLiteral("not shown");
+            QString cutAtMinimum = atMinimum ? cut : QString();
             f.driveForm(open,
                         [&](QDialog* d) {
                             cut = shotOf(d, name, 120);
+                            if (atMinimum) {
+                                d->resize(d->minimumSize());
+                                cutAtMinimum = shotOf(d, QString(name).replace(QStringLiteral(".png"), QStringLiteral("_minimum.png")), 120);
+                            }
                             d->reject();
                         },
                         QString());
             QCOMPARE(cut, QString());
+            QCOMPARE(cutAtMinimum, QString());
         };
         shoot([&] { page.openCustomerDialog(); }, QStringLiteral("customers_editor_add.png"));
         shoot([&] { f.a().clickDirectoryButton(1, CustomerTableModel::EditButton); },
@@ -131,9 +140,9 @@ private slots:
         shoot([&] { f.a().clickDirectoryButton(1, CustomerTableModel::PayDebtButton); },
               QStringLiteral("customers_payment.png"));
         shoot([&] { f.a().clickDirectoryButton(1, CustomerTableModel::StatementButton); },
-              QStringLiteral("customers_statement.png"));
+              QStringLiteral("customers_statement.png"), true);
         shoot([&] { f.a().clickDirectoryButton(0, CustomerTableModel::StatementButton); },
-              QStringLiteral("customers_statement_empty.png"));
+              QStringLiteral("customers_statement_empty.png"), true);
     }
 };
 

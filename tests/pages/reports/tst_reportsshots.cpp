@@ -1,8 +1,8 @@
 // The report centre as the user sees it, at the window's default size and at 1366 x 768: a live X
 // report, a sealed Z report, the trial balance in the dark theme and the books' statements (profit
 // and loss, balance sheet, sales and VAT journal) over a day of trading; the Z-closure wizard and
-// the security audit viewer over it, as they open and stretched to 1366 x 768. Nothing may be cut or
-// off screen; the shots are saved when ZUVENIKA_SHOTS_OUT names a folder.
+// the security audit viewer over it, as they open, at their minimum and stretched to 1366 x 768.
+// Nothing may be cut or off screen; the shots are saved when ZUVENIKA_SHOTS_OUT names a folder.
 #include "TestRegistry.h"
 #include "PageFixture.h"
 #include "ShotsOut.h"
@@ -225,15 +225,18 @@ private slots:
     void dialogShots_data()
     {
         QTest::addColumn<QString>("view");
-        QTest::addColumn<bool>("stretched"); // false: as it opens
+        // "default": as it opens; "minimum": at its minimum, the size a narrower screen opens it at
+        // (Qt holds a first size to two thirds of the screen's width) and the least a user can drag
+        // it to; "1366x768": stretched over the laptop screen.
+        QTest::addColumn<QString>("size");
         for (const char* view : {"z_wizard", "audit_viewer"})
-            for (const bool stretched : {false, true})
-                QTest::addRow("%s %s", view, stretched ? "1366x768" : "default") << QString::fromLatin1(view) << stretched;
+            for (const char* size : {"default", "minimum", "1366x768"})
+                QTest::addRow("%s %s", view, size) << QString::fromLatin1(view) << QString::fromLatin1(size);
     }
     void dialogShots()
     {
         QFETCH(QString, view);
-        QFETCH(bool, stretched);
+        QFETCH(QString, size);
         ReportsShotsFixture f;
         QVERIFY(f.open());
         QVERIFY(f.seedDay());
@@ -246,8 +249,12 @@ private slots:
         QSize opened;
         const auto look = [&](QDialog* d) {
             opened = d->size();
-            if (stretched)
+            if (size == QLatin1String("1366x768")) {
+                d->move(0, 0); // from the screen's corner, as a maximised window lies
                 d->resize(1366, 768);
+            }
+            else if (size == QLatin1String("minimum"))
+                d->resize(d->minimumSize());
             QTest::qWait(100);
             cut = firstCutControl(d);
             outside = firstButtonOutside(d);
@@ -262,7 +269,7 @@ private slots:
             page.openSecurityAuditLogDialog();
         }
         QVERIFY(!shot.isNull());
-        QVERIFY2(saveShotIfAsked(shot, QStringLiteral("reports_%1_%2.png").arg(view, stretched ? "1366x768" : "default")),
+        QVERIFY2(saveShotIfAsked(shot, QStringLiteral("reports_%1_%2.png").arg(view, size)),
                  "shot not saved");
         QCOMPARE(cut, QString());
         QCOMPARE(outside, QString());
