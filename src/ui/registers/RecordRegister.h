@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/frame/SharedRecords.h"
+#include "ui/registers/RecordRunner.h"
 #include "ui/registers/RecordSteps.h"
 #include "ui/registers/RegisterDialog.h"
 #include "ui/registers/RegisterFormDialog.h"
@@ -251,116 +252,135 @@ RecordList<R> listed(RegisterDialog& d, const RecordRegister<R>& reg)
                       : reg.list(d);
 }
 
-// A row's record as the list reads now, found again by its id; false (after the list is refilled
-// with the "Record changed" warning) when it is gone or no longer offered the action.
+// What RecordRunner asks of a register of records R: each a small step on R, the rest of the run
+// compiled once out of the template.
 template <typename R>
-bool current(RegisterDialog& d, const RecordRegister<R>& reg, const RecordAction<R>& a, R& record)
+struct RunnerTable
 {
-    const RecordList<R> now = listed(d, reg);
-    for (const R& r : *now.records)
-        if (r.id == record.id && (!a.offered || a.offered(r))) {
-            record = r;
-            return true;
+    using Runner = RecordRunner;
+
+    static const RecordRegister<R>& of(const void* reg) { return *static_cast<const RecordRegister<R>*>(reg); }
+    static const RecordAction<R>& action(const void* reg, int a) { return of(reg).actions[std::size_t(a)]; }
+    static const R& record(const void* r) { return *static_cast<const R*>(r); }
+    static R& record(void* r) { return *static_cast<R*>(r); }
+
+    static Runner::Shape shape(const void* reg)
+    {
+        const RecordRegister<R>& g = of(reg);
+        return {&g.frame, g.opens, g.prepare, g.changed, int(g.columns.size()), int(g.actions.size())};
+    }
+    static Runner::Column column(const void* reg, int c)
+    {
+        const RecordColumn<R>& k = of(reg).columns[std::size_t(c)];
+        return {&k.column, k.cell.look, k.cell.empty, k.buttons, k.buttonMargin, k.cell.widget != nullptr};
+    }
+    static Runner::Action plain(const void* reg, int i)
+    {
+        const RecordAction<R>& a = action(reg, i);
+        Runner::Action p{.button = a.button, .column = a.column, .doneText = a.doneText, .stored = a.stored,
+                         .sheet = a.sheet, .sheetReady = a.sheetReady, .required = a.required, .missing = a.missing,
+                         .missingTitle = a.missingTitle, .refusedTitle = a.refusedTitle, .fallback = a.fallback,
+                         .pageChanges = a.pageChanges, .own = a.own != nullptr};
+        if (a.file) {
+            p.file = true;
+            p.fileCaption = a.file->caption;
+            p.fileFilter = a.file->filter;
+            p.fileDoneTitle = a.file->doneTitle;
+            p.fileOpens = a.file->opens;
         }
-    d.staleRecord();
-    return false;
-}
-
-// The write once its record is read: the required fields (read on `fields`, warned over `over`),
-// the check, the store call and its tail. False when it did not store.
-template <typename R>
-bool write(RegisterDialog& d, const RecordAction<R>& a, const RegisterFormFields* fields, QWidget* over, R& record,
-           bool row)
-{
-    if (!RecordSteps::filled(fields, a.required, a.missingTitle, a.missing, over))
-        return false;
-    if (a.prepare && !a.prepare(d, record))
-        return false;
-    QString error;
-    QString posted;
-    const bool stored = a.save    ? (d.store().*a.save)(d.tenant(), record)
-        : a.saveWithError         ? (d.store().*a.saveWithError)(d.tenant(), record, &error)
-        : a.post                  ? a.post(d, record, &posted, &error)
-                                  : a.store(d, record, &error);
-    if (!stored) {
-        RecordSteps::refused(d, over, a.refusedTitle, a.fallback, error, row);
-        return false;
+        return p;
     }
-    RecordSteps::done(d, !row && !a.sheet, a.pageChanges, a.doneTitle.of(d, record, posted),
-                      a.doneDetail.of(d, record, posted));
-    return true;
-}
-
-template <typename R>
-void act(RegisterDialog& d, const RecordRegister<R>& reg, const RecordAction<R>& a, R record)
-{
-    if (a.file) {
-        RecordSteps::saveFile(d, a.file->caption, a.file->name(record), a.file->filter, a.file->doneTitle,
-                              a.file->opens, [&](const QString& path) { return a.file->write(d, record, path); });
-        return;
+    static Runner::Listed list(RegisterDialog& d, const void* reg)
+    {
+        SharedRecords<R> records = listed(d, of(reg)).records;
+        const int count = int(records->size());
+        return {std::move(records), count};
     }
-    const bool row = a.column >= 0;
-    const RegisterFormFields* fields = d.hasForm() ? &d.fields() : nullptr;
-    // A form's required fields are looked at first: reading them changes nothing.
-    if (!row && !a.sheet && !RecordSteps::filled(fields, a.required, a.missingTitle, a.missing, &d))
-        return;
-    if (a.button->writes && !d.mayWrite())
-        return;
-    if constexpr (requires { record.id; })
-        if (row && a.stored && !current(d, reg, a, record))
+    static const void* at(const void* records, int i)
+    {
+        return &(*static_cast<const std::vector<R>*>(records))[std::size_t(i)];
+    }
+    static void filled(RegisterDialog& d, const void* reg, const void* records)
+    {
+        if (of(reg).filled)
+            of(reg).filled(d, *static_cast<const std::vector<R>*>(records));
+    }
+    static std::shared_ptr<void> copy(const void* from)
+    {
+        return from ? std::make_shared<R>(record(from)) : std::make_shared<R>();
+    }
+    static void assign(void* to, const void* from) { record(to) = record(from); }
+    static bool sameId(const void* a, const void* b) { return record(a).id == record(b).id; }
+    static Runner::Cell cell(const RegisterDialog& d, const void* reg, int c, const void* r)
+    {
+        const RecordCell<R>& k = of(reg).columns[std::size_t(c)].cell;
+        Runner::Cell out;
+        out.text = cellText(d, k, record(r));
+        out.colour = k.colourOf ? k.colourOf(record(r)) : k.colour;
+        if (k.tip) {
+            out.tip = k.tip(record(r));
+            out.hasTip = true;
+        }
+        return out;
+    }
+    static bool offered(const void* reg, int a, const void* r)
+    {
+        return !action(reg, a).offered || action(reg, a).offered(record(r));
+    }
+    static bool shown(const RegisterDialog& d, const void* reg, int a, const void* r)
+    {
+        return !action(reg, a).shownBy || action(reg, a).shownBy(d, record(r));
+    }
+    static void read(const RegisterFormFields* fields, const QString& currency, const void* reg, int a, void* r)
+    {
+        if (a < 0) {
+            record_register::read<R>(fields, currency, of(reg).form, record(r));
             return;
-    if (a.own) {
-        a.own(d, record);
-        return;
+        }
+        record_register::read<R>(fields, currency, action(reg, a).sheetForm, record(r));
+        if (action(reg, a).fromSheet)
+            action(reg, a).fromSheet(*fields, record(r));
     }
-    if (a.sheet) {
-        RecordSteps::runSheet(d, *a.sheet, a.sheetReady, [&](const RegisterFormFields& fields, QWidget* over) {
-            R typed = record;
-            read<R>(&fields, d.currency(), a.sheetForm, typed);
-            if (a.fromSheet)
-                a.fromSheet(fields, typed);
-            // The right is checked again: it may have changed while the sheet was open.
-            return RecordSteps::filled(&fields, a.required, a.missingTitle, a.missing, over) && d.mayWrite()
-                && write<R>(d, a, &fields, over, typed, false);
-        });
-        return;
+    static bool prepare(RegisterDialog& d, const void* reg, int a, void* r)
+    {
+        return !action(reg, a).prepare || action(reg, a).prepare(d, record(r));
     }
-    if (!row)
-        read<R>(d, reg.form, record);
-    write<R>(d, a, fields, &d, record, row);
-}
+    static bool store(RegisterDialog& d, const void* reg, int i, void* r, QString* posted, QString* error)
+    {
+        const RecordAction<R>& a = action(reg, i);
+        return a.save           ? (d.store().*a.save)(d.tenant(), record(r))
+            : a.saveWithError ? (d.store().*a.saveWithError)(d.tenant(), record(r), error)
+            : a.post          ? a.post(d, record(r), posted, error)
+                              : a.store(d, record(r), error);
+    }
+    static QString doneText(const RegisterDialog& d, const void* reg, int a, bool detail, const void* r,
+                            const QString& posted)
+    {
+        return (detail ? action(reg, a).doneDetail : action(reg, a).doneTitle).of(d, record(r), posted);
+    }
+    static QString fileName(const void* reg, int a, const void* r) { return action(reg, a).file->name(record(r)); }
+    static bool writeFile(RegisterDialog& d, const void* reg, int a, const void* r, const QString& path)
+    {
+        return action(reg, a).file->write(d, record(r), path);
+    }
+    static void own(RegisterDialog& d, const void* reg, int a, const void* r) { action(reg, a).own(d, record(r)); }
+    static QWidget* widget(RegisterDialog& d, const void* reg, int c, const void* r)
+    {
+        return of(reg).columns[std::size_t(c)].cell.widget(d, record(r));
+    }
 
-template <typename R>
-void describe(RegisterDialog& d, const RecordRegister<R>& reg, const R& r, RegisterRow& row)
-{
-    for (int c = 0; c < int(reg.columns.size()); ++c) {
-        const RecordColumn<R>& column = reg.columns[std::size_t(c)];
-        const RecordCell<R>& cell = column.cell;
-        if (cell.widget) {
-            row.setWidget(c, [&d, r, make = cell.widget] { return make(d, r); });
-            continue;
-        }
-        RecordSteps::setCell(row, c, cellText(d, cell, r), cell.look, cell.colourOf ? cell.colourOf(r) : cell.colour,
-                             cell.empty);
-        if (cell.tip)
-            row.setToolTip(c, cell.tip(r));
+    // Records without an id are never looked up again before a write.
+    static constexpr bool (*sameIdOf())(const void*, const void*)
+    {
+        if constexpr (requires(const R& r) { r.id; })
+            return &sameId;
+        else
+            return nullptr;
     }
-    std::vector<RecordSteps::RowButton> buttons;
-    for (const RecordAction<R>& a : reg.actions) {
-        if (a.column < 0 || (a.shownBy && !a.shownBy(d, r)))
-            continue;
-        if (a.offered && !a.offered(r)) {
-            if (a.doneText)
-                row.setCell(a.column, QString::fromUtf8(a.doneText));
-            continue;
-        }
-        const RecordColumn<R>& column = reg.columns[std::size_t(a.column)];
-        buttons.push_back({a.column, column.column.fit, column.buttons, column.buttonMargin, a.button,
-                           [&d, &reg, &a, r] { act(d, reg, a, r); }});
-    }
-    if (!buttons.empty())
-        RecordSteps::placeButtons(d, row, std::move(buttons));
-}
+    static constexpr Runner::Kind table{&shape, &column, &plain, &list, &at, &filled, &copy, &assign,
+                                        sameIdOf(), &cell, &offered, &shown, &read, &prepare,
+                                        &store, &doneText, &fileName, &writeFile, &own, &widget};
+};
 
 } // namespace record_register
 
@@ -371,27 +391,7 @@ template <typename R>
 int runRecordRegister(const RecordRegister<R>& reg, VaultDatabase* db, QWidget* page,
                       std::function<void()> pageChanged = {})
 {
-    RecordSteps::Run run;
-    run.pageChanged = std::move(pageChanged);
-    run.frame = &reg.frame;
-    run.opens = reg.opens;
-    run.prepare = reg.prepare;
-    run.changed = reg.changed;
-    for (const RecordColumn<R>& c : reg.columns)
-        run.columns.push_back(c.column);
-    for (const RecordAction<R>& a : reg.actions)
-        if (a.column < 0)
-            run.actions.push_back({a.button, [&reg, &a](RegisterDialog& d) { record_register::act(d, reg, a, R{}); }});
-    run.fill = [&reg](RegisterDialog& d) {
-        RecordList<R> list = record_register::listed(d, reg);
-        const SharedRecords<R> records = list.records;
-        d.setRecords(std::move(list.records), [&d, &reg](const R& r, RegisterRow& row) {
-            record_register::describe(d, reg, r, row);
-        });
-        if (reg.filled)
-            reg.filled(d, *records);
-    };
-    return RecordSteps::run(run, db, page);
+    return RecordRunner::run(record_register::RunnerTable<R>::table, &reg, db, page, std::move(pageChanged));
 }
 
 } // namespace zuvenika

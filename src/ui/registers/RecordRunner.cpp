@@ -1,0 +1,188 @@
+#include "ui/registers/RecordRunner.h"
+
+#include "ui/registers/RegisterDialog.h"
+#include "ui/registers/RegisterFrame.h"
+#include "ui/registers/RegisterRow.h"
+
+#include <vector>
+
+namespace zuvenika {
+
+namespace {
+
+// One run of a register: its description read once, the steps of its fills and actions.
+class RecordRun
+{
+public:
+    RecordRun(const RecordRunner::Kind& kind, const void* reg)
+        : kind(kind)
+        , reg(reg)
+        , shape(kind.shape(reg))
+    {
+        for (int c = 0; c < shape.columns; ++c)
+            columns.push_back(kind.column(reg, c));
+        for (int a = 0; a < shape.actions; ++a)
+            actions.push_back(kind.action(reg, a));
+    }
+
+    int run(VaultDatabase* db, QWidget* page, std::function<void()> pageChanged)
+    {
+        RecordSteps::Run run;
+        run.pageChanged = std::move(pageChanged);
+        run.frame = shape.frame;
+        run.opens = shape.opens;
+        run.prepare = shape.prepare;
+        run.changed = shape.changed;
+        for (const RecordRunner::Column& c : columns)
+            run.columns.push_back(*c.column);
+        for (int a = 0; a < shape.actions; ++a)
+            if (actions[std::size_t(a)].column < 0)
+                run.actions.push_back(
+                    {actions[std::size_t(a)].button, [this, a](RegisterDialog& d) { act(d, a, nullptr); }});
+        run.fill = [this](RegisterDialog& d) { fill(d); };
+        return RecordSteps::run(run, db, page);
+    }
+
+private:
+    using Record = std::shared_ptr<void>;
+
+    void fill(RegisterDialog& d)
+    {
+        const RecordRunner::Listed list = kind.list(d, reg);
+        d.setRows(list.count, [this, &d, records = list.records](int i, RegisterRow& row) {
+            describe(d, records, i, row);
+        });
+        if (kind.filled)
+            kind.filled(d, reg, list.records.get());
+    }
+
+    void describe(RegisterDialog& d, const std::shared_ptr<const void>& records, int i, RegisterRow& row)
+    {
+        const void* r = kind.at(records.get(), i);
+        for (int c = 0; c < shape.columns; ++c) {
+            const RecordRunner::Column& column = columns[std::size_t(c)];
+            if (column.widget) {
+                // The records stay held for as long as the row may still make its widget.
+                row.setWidget(c, [this, &d, records, i, c] { return kind.widget(d, reg, c, kind.at(records.get(), i)); });
+                continue;
+            }
+            const RecordRunner::Cell cell = kind.cell(d, reg, c, r);
+            RecordSteps::setCell(row, c, cell.text, column.look, cell.colour, column.empty);
+            if (cell.hasTip)
+                row.setToolTip(c, cell.tip);
+        }
+        std::vector<RecordSteps::RowButton> buttons;
+        for (int a = 0; a < shape.actions; ++a) {
+            const RecordRunner::Action& action = actions[std::size_t(a)];
+            if (action.column < 0 || !kind.shown(d, reg, a, r))
+                continue;
+            if (!kind.offered(reg, a, r)) {
+                if (action.doneText)
+                    row.setCell(action.column, QString::fromUtf8(action.doneText));
+                continue;
+            }
+            const RecordRunner::Column& column = columns[std::size_t(action.column)];
+            buttons.push_back({action.column, column.column->fit, column.buttons, column.margin, action.button,
+                               [this, &d, a, records, i] { act(d, a, kind.at(records.get(), i)); }});
+        }
+        if (!buttons.empty())
+            RecordSteps::placeButtons(d, row, std::move(buttons));
+    }
+
+    // A row's record as the list reads now, found again by its id; false (after the list is
+    // refilled with the "Record changed" warning) when it is gone or no longer offered the action.
+    bool current(RegisterDialog& d, int a, void* record)
+    {
+        const RecordRunner::Listed now = kind.list(d, reg);
+        for (int i = 0; i < now.count; ++i) {
+            const void* r = kind.at(now.records.get(), i);
+            if (kind.sameId(r, record) && kind.offered(reg, a, r)) {
+                kind.assign(record, r);
+                return true;
+            }
+        }
+        d.staleRecord();
+        return false;
+    }
+
+    // The write once its record is read: the required fields (read on `fields`, warned over
+    // `over`), the check, the store call and its tail. False when it did not store.
+    bool write(RegisterDialog& d, int a, const RegisterFormFields* fields, QWidget* over, void* record, bool row)
+    {
+        const RecordRunner::Action& action = actions[std::size_t(a)];
+        if (!RecordSteps::filled(fields, action.required, action.missingTitle, action.missing, over))
+            return false;
+        if (!kind.prepare(d, reg, a, record))
+            return false;
+        QString error;
+        QString posted;
+        if (!kind.store(d, reg, a, record, &posted, &error)) {
+            RecordSteps::refused(d, over, action.refusedTitle, action.fallback, error, row);
+            return false;
+        }
+        RecordSteps::done(d, !row && !action.sheet, action.pageChanges,
+                          kind.doneText(d, reg, a, false, record, posted), kind.doneText(d, reg, a, true, record, posted));
+        return true;
+    }
+
+    // `from`: the row's record (none for the form's and the header's actions).
+    void act(RegisterDialog& d, int a, const void* from)
+    {
+        const RecordRunner::Action& action = actions[std::size_t(a)];
+        const Record record = kind.copy(from);
+        if (action.file) {
+            RecordSteps::saveFile(d, action.fileCaption, kind.fileName(reg, a, record.get()), action.fileFilter,
+                                  action.fileDoneTitle, action.fileOpens, [&](const QString& path) {
+                                      return kind.writeFile(d, reg, a, record.get(), path);
+                                  });
+            return;
+        }
+        const bool row = action.column >= 0;
+        const RegisterFormFields* fields = d.hasForm() ? &d.fields() : nullptr;
+        // A form's required fields are looked at first: reading them changes nothing.
+        if (!row && !action.sheet
+            && !RecordSteps::filled(fields, action.required, action.missingTitle, action.missing, &d))
+            return;
+        if (action.button->writes && !d.mayWrite())
+            return;
+        if (kind.sameId && row && action.stored && !current(d, a, record.get()))
+            return;
+        if (action.own) {
+            kind.own(d, reg, a, record.get());
+            return;
+        }
+        if (action.sheet) {
+            RecordSteps::runSheet(d, *action.sheet, action.sheetReady,
+                                  [&](const RegisterFormFields& sheetFields, QWidget* over) {
+                                      const Record typed = kind.copy(record.get());
+                                      kind.read(&sheetFields, d.currency(), reg, a, typed.get());
+                                      // The right is checked again: it may have changed while the
+                                      // sheet was open.
+                                      return RecordSteps::filled(&sheetFields, action.required, action.missingTitle,
+                                                                 action.missing, over)
+                                          && d.mayWrite() && write(d, a, &sheetFields, over, typed.get(), false);
+                                  });
+            return;
+        }
+        if (!row)
+            kind.read(fields, d.currency(), reg, -1, record.get());
+        write(d, a, fields, &d, record.get(), row);
+    }
+
+    const RecordRunner::Kind& kind;
+    const void* reg;
+    const RecordRunner::Shape shape;
+    std::vector<RecordRunner::Column> columns;
+    std::vector<RecordRunner::Action> actions;
+};
+
+} // namespace
+
+int RecordRunner::run(const Kind& kind, const void* reg, VaultDatabase* db, QWidget* page,
+                      std::function<void()> pageChanged)
+{
+    RecordRun run(kind, reg);
+    return run.run(db, page, std::move(pageChanged));
+}
+
+} // namespace zuvenika
