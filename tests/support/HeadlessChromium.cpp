@@ -2,9 +2,11 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -197,10 +199,11 @@ bool HeadlessChromium::waitFor(const QString& condition, int timeoutMs)
     while (t.elapsed() < timeoutMs) {
         if (eval(condition).toBool())
             return true;
-        QElapsedTimer pause;
-        pause.start();
-        while (pause.elapsed() < 50)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        // Asleep in the event loop, not spinning on it: a server of the test on this thread still
+        // answers the page at once.
+        QEventLoop pause;
+        QTimer::singleShot(50, &pause, &QEventLoop::quit);
+        pause.exec();
     }
     return false;
 }

@@ -658,10 +658,14 @@ private:
             QVERIFY(commitsInFull(op, shop, tag + "-next"));
             const ShopState beforeReopen = stateOf(shop.db());
             QVERIFY2(shop.reopen(&error), qPrintable(error));
-            QVERIFY(!shop.db().recoveredOnLastOpen());
-            QVERIFY2(shop.db().runIntegrityCheck(&error), qPrintable(error));
-            QVERIFY2(stateOf(shop.db()) == beforeReopen,
-                     qPrintable(tag + " after a reopen:\n  " + differences(beforeReopen, stateOf(shop.db()))));
+            // The open's own integrity check read the file first; damage would have been set aside.
+            QVERIFY2(!shop.db().recoveredOnLastOpen(), qPrintable(shop.db().recoveryNotice()));
+            const VaultHealthStatus health = shop.db().lastCheckedHealth();
+            QVERIFY2(health.integrity_ok, qPrintable(health.integrity_findings));
+            // Read once: Qt Test works out a check's message even when the check holds.
+            const ShopState reopened = stateOf(shop.db());
+            QVERIFY2(reopened == beforeReopen,
+                     qPrintable(tag + " after a reopen:\n  " + differences(beforeReopen, reopened)));
             if (n % 8 == 0)
                 QVERIFY2(shop.backToSeeded(&error), qPrintable(error));
         }

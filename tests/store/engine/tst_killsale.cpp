@@ -93,7 +93,12 @@ class TstKillSale : public QObject
         QString error;
         QVERIFY2(t.reopen(&error), qPrintable(error));
         VaultDatabase& db = t.store();
-        QVERIFY(db.runIntegrityCheck(&error));
+        // The store's own integrity check at open read the file as the kill left it (a second one
+        // now would read it again, after the open's own writes). Damage found there would have been
+        // set aside and a snapshot restored.
+        QVERIFY2(!db.recoveredOnLastOpen(), qPrintable(db.recoveryNotice()));
+        const VaultHealthStatus health = db.lastCheckedHealth();
+        QVERIFY2(health.integrity_ok, qPrintable(health.integrity_findings));
         int audited = -1;
         QVERIFY(db.verifySecurityAuditChain(kTillTenant, &audited));
 
