@@ -1,5 +1,6 @@
 #include "RawSqlite.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 
 #include <sqlite3.h>
@@ -91,6 +92,46 @@ QList<QVariantList> RawSqlite::rows(const QString& sql, const QVariantList& args
         for (int c = 0; c < sqlite3_column_count(st); ++c)
             row << columnValue(st, c);
         out << row;
+    }
+    sqlite3_finalize(st);
+    return out;
+}
+
+QHash<QString, QByteArray> RawSqlite::rowDigests(const QString& sql, const QVariantList& args)
+{
+    QHash<QString, QByteArray> out;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK) {
+        err = QString::fromUtf8(sqlite3_errmsg(db));
+        return out;
+    }
+    bindArgs(st, args);
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        hash.reset();
+        for (int c = 0; c < sqlite3_column_count(st); ++c) {
+            // The type and the length first, so that no two rows' columns run together alike.
+            const int type = sqlite3_column_type(st, c);
+            QByteArrayView bytes;
+            qint64 i = 0;
+            double d = 0;
+            if (type == SQLITE_INTEGER) {
+                i = sqlite3_column_int64(st, c);
+                bytes = QByteArrayView(reinterpret_cast<const char*>(&i), sizeof i);
+            } else if (type == SQLITE_FLOAT) {
+                // Its own binary value: the text SQLite would print may round it.
+                d = sqlite3_column_double(st, c);
+                bytes = QByteArrayView(reinterpret_cast<const char*>(&d), sizeof d);
+            } else if (type != SQLITE_NULL) {
+                bytes = QByteArrayView(static_cast<const char*>(sqlite3_column_blob(st, c)), sqlite3_column_bytes(st, c));
+            }
+            const qint64 head[2] = {type, bytes.size()};
+            hash.addData(QByteArrayView(reinterpret_cast<const char*>(head), sizeof head));
+            hash.addData(bytes);
+        }
+        out.insert(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)),
+                                     sqlite3_column_bytes(st, 0)),
+                   hash.result());
     }
     sqlite3_finalize(st);
     return out;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -22,6 +24,9 @@ public:
     bool exec(const QString& sql, QString* error = nullptr);
     QVariant scalar(const QString& sql, const QVariantList& args = {});
     QList<QVariantList> rows(const QString& sql, const QVariantList& args = {});
+    // Each row's first column (as text) with a SHA-256 of every column's stored type and bytes, as
+    // SQLite holds them: nothing is decrypted or converted, and a change of one byte changes it.
+    QHash<QString, QByteArray> rowDigests(const QString& sql, const QVariantList& args = {});
     QStringList tables();
     QStringList indexes();
     QStringList columns(const QString& table);

@@ -87,8 +87,36 @@ class TstKillSale : public QObject
     QHash<QString, double> startStock;
     int kills = 0, committed = 0, lost = 0;
 
-    // Everything that must hold after any kill.
-    void verifyStore(const QHash<QString, QPair<QString, int>>& printed)
+    // What a sale found in the store was when it was first read in full.
+    struct SeenSale
+    {
+        QByteArray digest; // of its stored row
+        QString number;
+        int lines = 0;
+    };
+    // Every sale found in the store so far, and what they sold, the serials they carry and their
+    // lines: later rounds check these rows unchanged instead of decrypting them all again.
+    QHash<QString, SeenSale> seen;
+    QHash<QString, double> soldBySeen;
+    QSet<QString> serialsOfSeen;
+    int linesOfSeen = 0;
+
+    static void addUp(const FinancialDocument& d, QHash<QString, double>& sold, QSet<QString>& serials, int& lines)
+    {
+        for (const DocumentLineItem& line : d.line_items) {
+            sold[line.item_id] += line.quantity;
+            ++lines;
+            for (const QString& s : line.serial_numbers)
+                serials.insert(s + "|" + d.id);
+        }
+    }
+
+    enum class Reading { NewSales, Everything };
+
+    // Everything that must hold after any kill. The sales new since the last round (those the
+    // kill could have caught half-written) are read in full; the ones read before must still be
+    // there byte for byte. Reading::Everything reads the whole store again as well.
+    void verifyStore(const QHash<QString, QPair<QString, int>>& printed, Reading reading)
     {
         QString error;
         QVERIFY2(t.reopen(&error), qPrintable(error));
@@ -102,54 +130,78 @@ class TstKillSale : public QObject
         int audited = -1;
         QVERIFY(db.verifySecurityAuditChain(kTillTenant, &audited));
 
-        QList<FinancialDocument> docs = db.getDocuments(kTillTenant, QStringLiteral("receipt"));
-        docs += db.getDocuments(kTillTenant, QStringLiteral("invoice"));
-        QHash<QString, const FinancialDocument*> byId;
-        for (const FinancialDocument& d : docs)
-            byId.insert(d.id, &d);
+        RawSqlite raw(t.dbPath(), true);
+        const QHash<QString, QByteArray> stored =
+            raw.rowDigests("SELECT * FROM documents WHERE tenant_id = ? AND doc_type IN ('receipt', 'invoice')",
+                           {kTillTenant});
+        QVERIFY2(raw.lastError().isEmpty(), qPrintable(raw.lastError()));
+        for (auto it = seen.cbegin(); it != seen.cend(); ++it) {
+            const auto row = stored.constFind(it.key());
+            if (row == stored.cend()) {
+                ++lost;
+                QFAIL(qPrintable("sale lost since an earlier round: " + it->number));
+            }
+            QVERIFY2(*row == it->digest, qPrintable("sale changed since an earlier round: " + it->number));
+        }
+        for (auto it = stored.cbegin(); it != stored.cend(); ++it) {
+            if (seen.contains(it.key()))
+                continue;
+            FinancialDocument d;
+            QVERIFY2(db.findDocument(kTillTenant, it.key(), &d), qPrintable("unreadable sale " + it.key()));
+            QCOMPARE(d.id, it.key());
+            seen.insert(d.id, {it.value(), d.doc_number, int(d.line_items.size())});
+            addUp(d, soldBySeen, serialsOfSeen, linesOfSeen);
+        }
+
+        if (reading == Reading::Everything) {
+            QList<FinancialDocument> docs = db.getDocuments(kTillTenant, QStringLiteral("receipt"));
+            docs += db.getDocuments(kTillTenant, QStringLiteral("invoice"));
+            QHash<QString, double> sold;
+            QSet<QString> serials;
+            int lines = 0;
+            QSet<QString> ids;
+            for (const FinancialDocument& d : docs) {
+                ids.insert(d.id);
+                const SeenSale s = seen.value(d.id);
+                QCOMPARE(d.doc_number, s.number);
+                QCOMPARE(int(d.line_items.size()), s.lines);
+                addUp(d, sold, serials, lines);
+            }
+            QCOMPARE(ids, QSet<QString>(seen.keyBegin(), seen.keyEnd()));
+            QCOMPARE(sold, soldBySeen);
+            QCOMPARE(serials, serialsOfSeen);
+            QCOMPARE(lines, linesOfSeen);
+        }
 
         // Every sale that was reported committed is there with all its lines.
         for (auto it = printed.cbegin(); it != printed.cend(); ++it) {
-            const FinancialDocument* d = byId.value(it.key());
-            if (!d) {
+            const auto d = seen.constFind(it.key());
+            if (d == seen.cend()) {
                 ++lost;
                 QFAIL(qPrintable("committed sale lost: " + it.value().first));
             }
-            QCOMPARE(d->doc_number, it.value().first);
-            QCOMPARE(int(d->line_items.size()), it.value().second);
+            QCOMPARE(d->number, it.value().first);
+            QCOMPARE(d->lines, it.value().second);
         }
 
         // Stock equals the start less what the surviving documents sold; serials and outbox follow.
-        QHash<QString, double> sold;
-        QSet<QString> serialsOnDocs;
-        int trackedLines = 0;
-        for (const FinancialDocument& d : docs) {
-            for (const DocumentLineItem& line : d.line_items) {
-                sold[line.item_id] += line.quantity;
-                ++trackedLines;
-                for (const QString& s : line.serial_numbers)
-                    serialsOnDocs.insert(s + "|" + d.id);
-            }
-        }
-        RawSqlite raw(t.dbPath(), true);
         for (const QVariantList& r :
              raw.rows("SELECT id, stock_qty FROM inventory_items WHERE tenant_id = ?", {kTillTenant}))
-            QCOMPARE(r[1].toDouble(), startStock.value(r[0].toString()) - sold.value(r[0].toString()));
+            QCOMPARE(r[1].toDouble(), startStock.value(r[0].toString()) - soldBySeen.value(r[0].toString()));
 
         QSet<QString> serialRows;
         for (const QVariantList& r :
              raw.rows("SELECT serial_number, sold_doc_id FROM product_serials WHERE tenant_id = ?", {kTillTenant}))
             serialRows.insert(r[0].toString() + "|" + r[1].toString());
-        QCOMPARE(serialRows, serialsOnDocs);
+        QCOMPARE(serialRows, serialsOfSeen);
 
-        QSet<QString> docIds(byId.keyBegin(), byId.keyEnd());
         QSet<QString> outboxDocs;
         for (const QVariantList& r : raw.rows("SELECT entity_id FROM sync_outbox WHERE entity_type = 'document' "
                                               "AND operation = 'create'"))
             outboxDocs.insert(r[0].toString());
-        QCOMPARE(outboxDocs, docIds);
+        QCOMPARE(outboxDocs, QSet<QString>(seen.keyBegin(), seen.keyEnd()));
         QCOMPARE(raw.scalar("SELECT COUNT(*) FROM sync_outbox WHERE entity_type = 'inventory_item'").toInt(),
-                 trackedLines);
+                 linesOfSeen);
         t.closeAndDestroy();
     }
 
@@ -202,7 +254,9 @@ private slots:
                     QVERIFY2(!line.startsWith("FAIL") && !line.startsWith("OPENFAIL"), line.constData());
                 }
             }
-            verifyStore(printed);
+            verifyStore(printed, round + 1 == rounds ? Reading::Everything : Reading::NewSales);
+            if (QTest::currentTestFailed())
+                return;
             if (kills % 100 == 0)
                 qInfo("%d kills, %d sales reported committed so far", kills, int(printed.size()));
         }
