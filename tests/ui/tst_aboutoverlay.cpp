@@ -1,4 +1,5 @@
 // The about overlay: sections, size, dismissal, the legal PDF export and its toasts.
+#include "OutputReaders.h"
 #include "ShotsOut.h"
 #include "TestRegistry.h"
 #include "ui/overlays/AboutOverlay.h"
@@ -12,13 +13,13 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPointer>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QtTest/QTest>
 
 using namespace zuvenika;
+using zuvenika::test::pdfText;
 
 Q_DECLARE_METATYPE(AboutOverlay::Section)
 
@@ -49,14 +50,6 @@ QStringList toastTexts(QWidget* window)
         return texts;
     }
     return {};
-}
-
-QString pdfText(const QString& path)
-{
-    QProcess p;
-    p.start("pdftotext", {"-enc", "UTF-8", path, "-"});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput()).simplified();
 }
 
 } // namespace

@@ -21,7 +21,7 @@ using Reply = LoopbackHttpServer::Reply;
 
 const QString kCloudToken = QStringLiteral("cloud-session-5d81e0b7aa");
 const QString kSmsKey = QStringLiteral("ms-key-91c2f0aa");
-const QString kTenant = QStringLiteral("t-inbox");
+const QString kInboxTenant = QStringLiteral("t-inbox");
 
 // Everything the process logs while it lives.
 class LogCapture
@@ -130,7 +130,7 @@ private slots:
         temp = std::make_unique<TempStore>();
         QVERIFY(temp->open());
         TenantConfig tenant = db().tenantConfig();
-        tenant.id = kTenant;
+        tenant.id = kInboxTenant;
         tenant.name = "Mama Mboga Stores";
         QVERIFY(db().saveTenantConfig(tenant));
         https = std::make_unique<LoopbackHttpServer>();
@@ -296,13 +296,13 @@ private slots:
             QCOMPARE(r->method, QByteArray("GET"));
             QCOMPARE(r->query, QString());
         }
-        const QList<CustomerFeedback> stored = db().getCustomerFeedback(kTenant);
+        const QList<CustomerFeedback> stored = db().getCustomerFeedback(kInboxTenant);
         QFETCH(int, count);
         QCOMPARE(stored.size(), qsizetype(count));
         if (count != 2)
             return;
         CustomerFeedback full;
-        QVERIFY(db().findCustomerFeedback(kTenant, "fb-1", &full));
+        QVERIFY(db().findCustomerFeedback(kInboxTenant, "fb-1", &full));
         QCOMPARE(full.customer_name, QStringLiteral("Wanjiru"));
         QCOMPARE(full.customer_email, QStringLiteral("w@mail.example"));
         QCOMPARE(full.channel, QStringLiteral("whatsapp"));
@@ -311,7 +311,7 @@ private slots:
         QCOMPARE(full.direction, QStringLiteral("inbound"));
         QCOMPARE(full.created_at, QStringLiteral("2026-03-02T08:00:00Z"));
         CustomerFeedback sparse;
-        QVERIFY(db().findCustomerFeedback(kTenant, "77", &sparse));
+        QVERIFY(db().findCustomerFeedback(kInboxTenant, "77", &sparse));
         QCOMPARE(sparse.customer_name, QStringLiteral("Customer Reply"));
         QCOMPARE(sparse.customer_phone, QString());
         QCOMPARE(sparse.channel, QStringLiteral("sms"));
@@ -328,7 +328,7 @@ private slots:
         signIn(kCloudToken, *https);
         CustomerFeedback mine;
         mine.id = "fb-1";
-        mine.tenant_id = kTenant;
+        mine.tenant_id = kInboxTenant;
         mine.customer_id = "cust-8";
         mine.customer_name = "Wanjiru";
         mine.message = "Fresh sukuma";
@@ -346,7 +346,7 @@ private slots:
         https->setReply("/integrations/feedback", Reply::json(200, QJsonObject{{"data", inbox}}));
         QCOMPARE(pullInbox(), 1);
         CustomerFeedback kept;
-        QVERIFY(db().findCustomerFeedback(kTenant, "fb-1", &kept));
+        QVERIFY(db().findCustomerFeedback(kInboxTenant, "fb-1", &kept));
         QCOMPARE(kept.reply_text, mine.reply_text);
         QCOMPARE(kept.replied_at, mine.replied_at);
         QCOMPARE(kept.customer_id, mine.customer_id);
@@ -360,7 +360,7 @@ private slots:
         QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
         QCOMPARE(pullInbox(), 0);
         QCOMPARE(changed.count(), 0);
-        QCOMPARE(db().getCustomerFeedback(kTenant).size(), 2);
+        QCOMPARE(db().getCustomerFeedback(kInboxTenant).size(), 2);
     }
 };
 

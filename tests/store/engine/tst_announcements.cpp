@@ -19,13 +19,13 @@ using namespace zuvenika::test;
 
 namespace {
 
-const QString kTenant = QStringLiteral("t1");
+const QString kNoticeTenant = QStringLiteral("t1");
 
 Customer customer(const QString& name)
 {
     Customer c;
     c.id = VaultDatabase::newUuid();
-    c.tenant_id = kTenant;
+    c.tenant_id = kNoticeTenant;
     c.name = name;
     return c;
 }
@@ -43,7 +43,7 @@ private slots:
     void init()
     {
         t = std::make_unique<StoreFixture>(QDateTime(QDate(2026, 12, 17), QTime(9, 0), Qt::UTC));
-        QVERIFY(t->openAs(kTenant));
+        QVERIFY(t->openAs(kNoticeTenant));
     }
     void cleanup() { t.reset(); }
 
@@ -51,7 +51,7 @@ private slots:
     // writer's announcement must wait for the audit event to be committed too.
     void signalsComeAfterTheWholeCommit()
     {
-        const InventoryItem item = makeItem(kTenant, QStringLiteral("rice"), QStringLiteral("Rice"), 10);
+        const InventoryItem item = makeItem(kNoticeTenant, QStringLiteral("rice"), QStringLiteral("Rice"), 10);
         QVERIFY(db().upsertInventoryItem(item, false));
         QStringList seen;
         connect(&db(), &VaultDatabase::vaultCommitted, this, [&](const QString& summary) {
@@ -62,7 +62,7 @@ private slots:
         });
         QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
         QString error;
-        QVERIFY2(db().adjustStock(kTenant, item.id, -3, QString(), &error), qPrintable(error));
+        QVERIFY2(db().adjustStock(kNoticeTenant, item.id, -3, QString(), &error), qPrintable(error));
         QCOMPARE(seen, QStringList{"Inventory item saved|1"});
         QCOMPARE(changed.count(), 1);
     }
@@ -78,7 +78,7 @@ private slots:
         QVERIFY(!done);
         QCOMPARE(changed.count(), 0);
         QCOMPARE(committed.count(), 0);
-        QVERIFY(!db().findCustomerById(kTenant, c.id, nullptr));
+        QVERIFY(!db().findCustomerById(kNoticeTenant, c.id, nullptr));
     }
 
     void nestedWritersAnnounceOnceTheOuterCommits()
@@ -103,18 +103,18 @@ private slots:
     void jsonListsSkipWhatTheyCannotRead()
     {
         // One good cart and two the reader refuses (no id; not an object).
-        QVERIFY(db().setSecret(QStringLiteral("pos_parked_carts_") + kTenant,
+        QVERIFY(db().setSecret(QStringLiteral("pos_parked_carts_") + kNoticeTenant,
                                QStringLiteral(R"([{"id":"a","cart_json":"[1]"},{"cart_json":"[2]"},7])")));
-        QCOMPARE(db().getParkedPosCarts(kTenant).size(), 1);
+        QCOMPARE(db().getParkedPosCarts(kNoticeTenant).size(), 1);
         ParkedCartSummary cart;
         cart.id = QStringLiteral("b");
         cart.cart_json = QStringLiteral("[3]");
         QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
-        QVERIFY(db().parkPosCart(kTenant, cart));
-        const QList<ParkedCartSummary> carts = db().getParkedPosCarts(kTenant);
+        QVERIFY(db().parkPosCart(kNoticeTenant, cart));
+        const QList<ParkedCartSummary> carts = db().getParkedPosCarts(kNoticeTenant);
         QCOMPARE(carts.size(), 2);
         QCOMPARE(carts.first().id, QStringLiteral("b")); // newest first
-        const QString stored = db().getSecret(QStringLiteral("pos_parked_carts_") + kTenant);
+        const QString stored = db().getSecret(QStringLiteral("pos_parked_carts_") + kNoticeTenant);
         QVERIFY2(!stored.contains(QLatin1String("[2]")) && !stored.contains(QLatin1String(",7")), qPrintable(stored));
         QCOMPARE(changed.count(), 0); // held carts announce nothing, as before
     }

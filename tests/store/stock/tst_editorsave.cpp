@@ -16,7 +16,7 @@ using namespace zuvenika::test;
 
 namespace {
 
-const QString kTenant = QStringLiteral("t1");
+const QString kEditorTenant = QStringLiteral("t1");
 
 // Variants as "id:name:stock" texts.
 QList<ProductVariant> variantsOf(const QStringList& specs)
@@ -45,13 +45,13 @@ class TstEditorSave : public QObject
     InventoryItem read(const QString& id)
     {
         InventoryItem i;
-        db().findInventoryItem(kTenant, id, &i);
+        db().findInventoryItem(kEditorTenant, id, &i);
         return i;
     }
     QStringList auditSummaries()
     {
         QStringList out;
-        for (const auto& e : db().getSecurityAuditLog(kTenant, 20)) {
+        for (const auto& e : db().getSecurityAuditLog(kEditorTenant, 20)) {
             if (e.event_type == QLatin1String("stock_adjust"))
                 out.prepend(e.summary);
         }
@@ -111,7 +111,7 @@ private slots:
         QFETCH(QStringList, editedVariants);
         QFETCH(double, stock);
         QFETCH(QStringList, events);
-        InventoryItem before = makeItem(kTenant, "shirt", "Shirt", storedStock, 500, 300);
+        InventoryItem before = makeItem(kEditorTenant, "shirt", "Shirt", storedStock, 500, 300);
         before.variants = variantsOf(storedVariants);
         before.track_inventory = false; // the editor never shows these two: they are kept as stored
         before.is_active = false;
@@ -158,7 +158,7 @@ private slots:
     {
         QFETCH(QStringList, editedVariants);
         QFETCH(QString, refusal);
-        InventoryItem before = makeItem(kTenant, "shirt", "Shirt", 0, 500, 300);
+        InventoryItem before = makeItem(kEditorTenant, "shirt", "Shirt", 0, 500, 300);
         before.variants = variantsOf({"v-s:Small:4", "v-m:Medium:0"});
         QVERIFY(db().upsertInventoryItem(before, false));
         InventoryItem edited = read("shirt");
@@ -178,7 +178,7 @@ private slots:
 
     void failurePartWayStoresNothing()
     {
-        QVERIFY(db().upsertInventoryItem(makeItem(kTenant, "sugar", "Sugar", 3, 100, 80), false));
+        QVERIFY(db().upsertInventoryItem(makeItem(kEditorTenant, "sugar", "Sugar", 3, 100, 80), false));
         {
             RawSqlite raw(t->dbPath());
             QVERIFY(raw.exec("CREATE TRIGGER no_audit BEFORE INSERT ON security_audit_log "
@@ -195,7 +195,7 @@ private slots:
         const InventoryItem after = read("sugar");
         QCOMPARE(after.name, QStringLiteral("Sugar"));
         QCOMPARE(after.stock_qty, 3.0);
-        QCOMPARE(db().pendingOutboxCount(kTenant), 0);
+        QCOMPARE(db().pendingOutboxCount(kEditorTenant), 0);
     }
 
     void refusals_data()
@@ -209,13 +209,13 @@ private slots:
     {
         QFETCH(QString, id);
         QFETCH(QString, variantName);
-        InventoryItem edited = makeItem(kTenant, id, "Shirt", 0, 500, 300);
+        InventoryItem edited = makeItem(kEditorTenant, id, "Shirt", 0, 500, 300);
         edited.variants = variantsOf({"v-s:x:4"});
         edited.variants[0].name = variantName;
         QString error;
         QVERIFY(!db().saveEditedInventoryItem(edited, nullptr, &error));
         QVERIFY(!error.isEmpty());
-        QVERIFY(db().getInventoryItems(kTenant, false).isEmpty());
+        QVERIFY(db().getInventoryItems(kEditorTenant, false).isEmpty());
         QVERIFY(auditSummaries().isEmpty());
     }
 };

@@ -27,7 +27,7 @@ namespace {
 
 const QString kReceivingTenant = QStringLiteral("t1");
 
-InventoryItem item(const QString& id, const QString& name, double stock, double cost)
+InventoryItem receivedItem(const QString& id, const QString& name, double stock, double cost)
 {
     return makeItem(kReceivingTenant, id, name, stock, 0, cost);
 }
@@ -62,7 +62,7 @@ FinancialDocument purchaseOrder()
     return po;
 }
 
-QJsonObject metaOf(const FinancialDocument& d)
+QJsonObject documentMeta(const FinancialDocument& d)
 {
     return QJsonDocument::fromJson(d.metadata.toUtf8()).object();
 }
@@ -132,8 +132,8 @@ private slots:
         TenantConfig business; // the current tenant, named by the empty tenant argument below
         business.id = kReceivingTenant;
         QVERIFY(db().saveTenantConfig(business));
-        save(item("flour", "Flour 2kg", 6, 20));
-        save(item("sugar", "Sugar 1kg", 0, 0));
+        save(receivedItem("flour", "Flour 2kg", 6, 20));
+        save(receivedItem("sugar", "Sugar 1kg", 0, 0));
         QSignalSpy committed(&db(), &VaultDatabase::vaultCommitted);
         QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
         FinancialDocument grn;
@@ -173,7 +173,7 @@ private slots:
             QCOMPARE(d.subtotal, 100.0);
             QCOMPARE(d.tax_total, 16.0);
             QCOMPARE(d.grand_total, 116.0);
-            QCOMPARE(metaOf(d), (QJsonObject{{"source_lpo_id", "po-1"},
+            QCOMPARE(documentMeta(d), (QJsonObject{{"source_lpo_id", "po-1"},
                                              {"source_lpo_number", "LPO-202612-0001"},
                                              {"supplier_invoice_ref", "SUP-889"}}));
         }
@@ -181,7 +181,7 @@ private slots:
 
         const FinancialDocument po = storedOrder();
         QCOMPARE(po.status, QStringLiteral("partial"));
-        QCOMPARE(metaOf(po), (QJsonObject{{"buyer", "Achieng"},
+        QCOMPARE(documentMeta(po), (QJsonObject{{"buyer", "Achieng"},
                                           {"last_grn_number", "GRN-202612-0001"},
                                           {"received_status", "partial_grn"}}));
 
@@ -240,8 +240,8 @@ private slots:
         QFETCH(QStringList, orderLines);
         QFETCH(QStringList, deliveries);
         QFETCH(QStringList, states);
-        save(item("flour", "Flour 2kg", 0, 20));
-        save(item("sugar", "Sugar 1kg", 0, 0));
+        save(receivedItem("flour", "Flour 2kg", 0, 20));
+        save(receivedItem("sugar", "Sugar 1kg", 0, 0));
         QVERIFY(db().saveDocument(purchaseOrder(), false));
         double expectedFlour = 0;
         for (int d = 0; d < deliveries.size(); ++d) {
@@ -259,9 +259,9 @@ private slots:
             QVERIFY(db().receivePurchaseOrderGrn(kReceivingTenant, storedOrder(), lines, "", "", &grn, nullptr));
             const FinancialDocument po = storedOrder();
             QCOMPARE(po.status, states.at(d));
-            QCOMPARE(metaOf(po).value("received_status").toString(),
+            QCOMPARE(documentMeta(po).value("received_status").toString(),
                      states.at(d) == "paid" ? QStringLiteral("received") : QStringLiteral("partial_grn"));
-            QCOMPARE(metaOf(po).value("last_grn_number").toString(), grn.doc_number);
+            QCOMPARE(documentMeta(po).value("last_grn_number").toString(), grn.doc_number);
         }
         QCOMPARE(read("flour").stock_qty, expectedFlour);
         QCOMPARE(db().getDocuments(kReceivingTenant, "grn").size(), deliveries.size());
@@ -293,7 +293,7 @@ private slots:
         QFETCH(bool, byName);
         QFETCH(double, wantStock);
         QFETCH(double, wantCost);
-        InventoryItem flour = item("flour", "Flour 2kg", stock, cost);
+        InventoryItem flour = receivedItem("flour", "Flour 2kg", stock, cost);
         flour.batch_number = "B-OLD";
         flour.expiry_date = "2027-01-01";
         save(flour);
@@ -310,7 +310,7 @@ private slots:
 
     void variantsReceiveTheirOwnStock()
     {
-        InventoryItem shirt = item("shirt", "Shirt", 0, 10);
+        InventoryItem shirt = receivedItem("shirt", "Shirt", 0, 10);
         shirt.variants = {ProductVariant{"v-s", "Small", "", "", 500, 0, 0, 10, 4},
                           ProductVariant{"v-m", "Medium", "", "", 500, 0, 0, 10, 6}};
         save(shirt);
@@ -339,7 +339,7 @@ private slots:
 
     void serialUnitsArriveInStockOnce()
     {
-        InventoryItem phone = item("phone", "Tecno Spark", 1, 9000);
+        InventoryItem phone = receivedItem("phone", "Tecno Spark", 1, 9000);
         phone.track_serials = true;
         phone.warranty_months = 12;
         save(phone);
@@ -374,10 +374,10 @@ private slots:
     void aFailingStepLeavesEveryRecordAsItWas()
     {
         QFETCH(QString, trigger);
-        InventoryItem phone = item("phone", "Tecno Spark", 1, 9000);
+        InventoryItem phone = receivedItem("phone", "Tecno Spark", 1, 9000);
         phone.track_serials = true;
         save(phone);
-        save(item("sugar", "Sugar 1kg", 2, 50));
+        save(receivedItem("sugar", "Sugar 1kg", 2, 50));
         QVERIFY(db().saveDocument(purchaseOrder(), false));
         GrnReceiveLine phones = received("phone", "Tecno Spark", 2, 2, 9500);
         phones.serial_numbers = {"IMEI-1", "IMEI-2"};
@@ -420,7 +420,7 @@ private slots:
         QFETCH(double, qty);
         QFETCH(double, cost);
         QFETCH(QString, orderTenant);
-        save(item("flour", "Flour 2kg", 6, 20));
+        save(receivedItem("flour", "Flour 2kg", 6, 20));
         FinancialDocument po = purchaseOrder();
         po.tenant_id = orderTenant;
         const QVariantList before = snapshot();
@@ -471,7 +471,7 @@ private slots:
         kapa.name = "Kapa Oil";
         QVERIFY(db().upsertVendor(bidco, false));
         QVERIFY(db().upsertVendor(kapa, false));
-        save(item("flour", "Flour 2kg", 6, 20));
+        save(receivedItem("flour", "Flour 2kg", 6, 20));
         FinancialDocument po = purchaseOrder();
         po.id = orderId;
         po.doc_number = orderNumber;
