@@ -41,8 +41,12 @@ function(zuvenika_autogen_follows_sources target)
 endfunction()
 
 # PCH_FROM: an earlier layer whose precompiled header this one reuses (same flags and defines).
+# SCREEN: a layer of windows, dialogs and widgets, whose time is spent in Qt's own code: a release
+# build optimises it at -O1, which compiles in four fifths of the time and leaves nothing a user
+# waits on slower (the benchmarks of pages and registers say so); the store, services and core
+# keep -O3.
 function(zuvenika_add_layer name)
-  cmake_parse_arguments(L "WIDGETS" "DIR;PCH_FROM" "LINKS;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(L "WIDGETS;SCREEN" "DIR;PCH_FROM" "LINKS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS
        "${CMAKE_SOURCE_DIR}/src/${L_DIR}/*.cpp" "${CMAKE_SOURCE_DIR}/src/${L_DIR}/*.h"
        "${CMAKE_SOURCE_DIR}/src/${L_DIR}/*.qrc")
@@ -65,6 +69,9 @@ function(zuvenika_add_layer name)
     target_link_libraries(${_target} PUBLIC ${L_LINKS})
     target_include_directories(${_target} PUBLIC ${CMAKE_SOURCE_DIR}/src ${CMAKE_BINARY_DIR}/generated)
     target_compile_options(${_target} PRIVATE ${ZUVENIKA_WARNINGS})
+    if(L_SCREEN)
+      target_compile_options(${_target} PRIVATE $<$<CONFIG:Release>:-O1>)
+    endif()
     if(L_PCH_FROM)
       target_precompile_headers(${_target} REUSE_FROM ${L_PCH_FROM})
     elseif(L_WIDGETS)
