@@ -53,42 +53,9 @@ SecurityAuditLogDialog::SecurityAuditLogDialog(const QList<SecurityAuditEvent>& 
     column->setContentsMargins(24, 20, 24, 20);
     column->setSpacing(12);
 
-    auto* header = new QHBoxLayout;
-    auto* title = new QLabel(QStringLiteral("Tamper-Evident Owner Security & Anti-Shrinkage Log"), this);
-    title->setStyleSheet(QStringLiteral("font-size: 16px; font-weight: 800;"));
-    header->addWidget(title);
-    header->addStretch(1);
-    QWidget* pill = chainVerified
-        ? IconFont::makePillChip(QStringLiteral("SHA-256 Chain Verified · %1 Sealed Events").arg(this->verifiedCount),
-                                 QStringLiteral("#059669"), QStringLiteral("rgba(16, 185, 129, 0.14)"), 0xF3ED, this)
-        : IconFont::makePillChip(QStringLiteral("ALERT: Audit Hash Chain Mismatch Detected!"), QStringLiteral("#DC2626"),
-                                 QStringLiteral("rgba(239, 68, 68, 0.16)"), 0xF071, this);
-    pill->setProperty("chainVerified", chainVerified);
-    header->addWidget(pill);
-    auto* exportButton = new QPushButton(QStringLiteral("  Export Forensic Audit PDF"), this);
-    exportButton->setObjectName(QStringLiteral("PrimaryBtn"));
-    exportButton->setIcon(IconFont::icon(0xF1C1, Qt::white, 13));
-    exportButton->setCursor(Qt::PointingHandCursor);
-    UiKit::markReadOnlyButton(exportButton);
-    header->addWidget(exportButton);
-    column->addLayout(header);
-
-    auto* filters = new QHBoxLayout;
-    search = new QLineEdit(this);
-    search->setObjectName(QStringLiteral("AuditSearch"));
-    search->setPlaceholderText(QStringLiteral("Search actor, event type (pos_return, cart_clear, drawer_open, "
-                                              "safe_drop, stock_adjust), or details..."));
-    search->setToolTip(search->placeholderText()); // the whole hint where the field is narrow
-    IconFont::attachLeadingIcon(search, 0xF002, QColor("#64748B"));
-    filters->addWidget(search, 1);
-    severity = new QComboBox(this);
-    severity->setObjectName(QStringLiteral("AuditSeverity"));
-    severity->addItem(QStringLiteral("All Severities"), QString());
-    severity->addItem(QStringLiteral("Critical / High Risk"), QStringLiteral("critical"));
-    severity->addItem(QStringLiteral("Warnings (Returns / Clears / Drops)"), QStringLiteral("warning"));
-    severity->addItem(QStringLiteral("Informational"), QStringLiteral("info"));
-    filters->addWidget(severity);
-    column->addLayout(filters);
+    QPushButton* exportButton = nullptr;
+    column->addLayout(buildHeader(&exportButton));
+    column->addLayout(buildFilters());
 
     table = new QTableWidget(0, 6, this);
     table->setObjectName(QStringLiteral("AuditTable"));
@@ -119,6 +86,52 @@ SecurityAuditLogDialog::SecurityAuditLogDialog(const QList<SecurityAuditEvent>& 
     // export button whole: a narrow screen, where Qt opens a dialog at two thirds of its width,
     // would squeeze the title under it.
     setMinimumSize(minimumSize().expandedTo(minimumSizeHint()));
+}
+
+// The title, the chain's seal and the export button.
+QHBoxLayout* SecurityAuditLogDialog::buildHeader(QPushButton** exportOut)
+{
+    auto* header = new QHBoxLayout;
+    auto* title = new QLabel(QStringLiteral("Tamper-Evident Owner Security & Anti-Shrinkage Log"), this);
+    title->setStyleSheet(QStringLiteral("font-size: 16px; font-weight: 800;"));
+    header->addWidget(title);
+    header->addStretch(1);
+    QWidget* pill = chainVerified
+        ? IconFont::makePillChip(QStringLiteral("SHA-256 Chain Verified · %1 Sealed Events").arg(this->verifiedCount),
+                                 QStringLiteral("#059669"), QStringLiteral("rgba(16, 185, 129, 0.14)"), 0xF3ED, this)
+        : IconFont::makePillChip(QStringLiteral("ALERT: Audit Hash Chain Mismatch Detected!"), QStringLiteral("#DC2626"),
+                                 QStringLiteral("rgba(239, 68, 68, 0.16)"), 0xF071, this);
+    pill->setProperty("chainVerified", chainVerified);
+    header->addWidget(pill);
+    auto* exportButton = new QPushButton(QStringLiteral("  Export Forensic Audit PDF"), this);
+    exportButton->setObjectName(QStringLiteral("PrimaryBtn"));
+    exportButton->setIcon(IconFont::icon(0xF1C1, Qt::white, 13));
+    exportButton->setCursor(Qt::PointingHandCursor);
+    UiKit::markReadOnlyButton(exportButton);
+    header->addWidget(exportButton);
+    *exportOut = exportButton;
+    return header;
+}
+
+// The search field and the severity filter.
+QHBoxLayout* SecurityAuditLogDialog::buildFilters()
+{
+    auto* filters = new QHBoxLayout;
+    search = new QLineEdit(this);
+    search->setObjectName(QStringLiteral("AuditSearch"));
+    search->setPlaceholderText(QStringLiteral("Search actor, event type (pos_return, cart_clear, drawer_open, "
+                                              "safe_drop, stock_adjust), or details..."));
+    search->setToolTip(search->placeholderText()); // the whole hint where the field is narrow
+    IconFont::attachLeadingIcon(search, 0xF002, QColor("#64748B"));
+    filters->addWidget(search, 1);
+    severity = new QComboBox(this);
+    severity->setObjectName(QStringLiteral("AuditSeverity"));
+    severity->addItem(QStringLiteral("All Severities"), QString());
+    severity->addItem(QStringLiteral("Critical / High Risk"), QStringLiteral("critical"));
+    severity->addItem(QStringLiteral("Warnings (Returns / Clears / Drops)"), QStringLiteral("warning"));
+    severity->addItem(QStringLiteral("Informational"), QStringLiteral("info"));
+    filters->addWidget(severity);
+    return filters;
 }
 
 void SecurityAuditLogDialog::rebuildAuditLogTable()

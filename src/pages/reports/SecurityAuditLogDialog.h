@@ -7,7 +7,9 @@
 #include <QString>
 
 class QComboBox;
+class QHBoxLayout;
 class QLineEdit;
+class QPushButton;
 class QTableWidget;
 
 namespace zuvenika {
@@ -29,6 +31,8 @@ public:
     QString forensicHtml(const QString& generatedAt) const;
 
 private:
+    QHBoxLayout* buildHeader(QPushButton** exportButton);
+    QHBoxLayout* buildFilters();
     void rebuildAuditLogTable();
     void onExportPdf();
 
