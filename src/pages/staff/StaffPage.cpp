@@ -110,22 +110,22 @@ QPushButton* staffHeaderButton(const QString& text, char32_t glyph, const QColor
 }
 
 // A table tab's guide line and its buttons, each wired to what it opens and kept where the page keeps it.
-QHBoxLayout* staffTableToolbar(StaffPage* page, const StaffTablePage& spec, QWidget* tabPage)
+QHBoxLayout* staffTableToolbar(StaffPage* page, const StaffTablePage& shape, QWidget* tabPage)
 {
     auto* toolbar = new QHBoxLayout;
     // A long guide line gives way to the buttons on a narrow window: one line, the whole of it
     // in its tool tip.
-    QLabel* label = spec.labelStretches ? new ElidedLabel(QString::fromUtf8(spec.label), tabPage)
-                                        : new QLabel(QString::fromUtf8(spec.label), tabPage);
-    label->setObjectName(QString::fromUtf8(spec.labelRole));
-    label->setWordWrap(!spec.labelStretches);
-    if (spec.labelStretches) {
+    QLabel* label = shape.labelStretches ? new ElidedLabel(QString::fromUtf8(shape.label), tabPage)
+                                        : new QLabel(QString::fromUtf8(shape.label), tabPage);
+    label->setObjectName(QString::fromUtf8(shape.labelRole));
+    label->setWordWrap(!shape.labelStretches);
+    if (shape.labelStretches) {
         toolbar->addWidget(label, 1);
     } else {
         toolbar->addWidget(label);
         toolbar->addStretch();
     }
-    for (const StaffToolButton& b : spec.buttons) {
+    for (const StaffToolButton& b : shape.buttons) {
         QPushButton* button = staffHeaderButton(QString::fromUtf8(b.text), b.glyph,
                                                 b.colour ? QColor(b.colour) : Qt::white, b.size, tabPage);
         if (b.role)
@@ -144,11 +144,11 @@ QHBoxLayout* staffTableToolbar(StaffPage* page, const StaffTablePage& spec, QWid
     return toolbar;
 }
 
-EmptyStateWidget* staffEmptyState(const StaffTablePage& spec, QWidget* tabPage)
+EmptyStateWidget* staffEmptyState(const StaffTablePage& shape, QWidget* tabPage)
 {
-    return new EmptyStateWidget(spec.emptyGlyph, QString::fromUtf8(spec.emptyAccent),
-                                QString::fromUtf8(spec.emptyTitle), QString::fromUtf8(spec.emptyText),
-                                QString::fromUtf8(spec.emptyAction), tabPage);
+    return new EmptyStateWidget(shape.emptyGlyph, QString::fromUtf8(shape.emptyAccent),
+                                QString::fromUtf8(shape.emptyTitle), QString::fromUtf8(shape.emptyText),
+                                QString::fromUtf8(shape.emptyAction), tabPage);
 }
 
 } // namespace
@@ -373,15 +373,15 @@ QWidget* StaffPage::buildTablePage(int tab)
          kPayrollColumns, 48, 12, 0xF555, "#0EA5E9", "No payroll entries yet",
          "Record monthly salary payments with allowances and deductions for your team.", "Record Salary Payment"},
     };
-    const StaffTablePage& spec = kPages[tab];
+    const StaffTablePage& shape = kPages[tab];
     auto* tabPage = new QWidget(stack);
     auto* layout = new QVBoxLayout(tabPage);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(spec.spacing);
-    layout->addLayout(staffTableToolbar(this, spec, tabPage));
+    layout->setSpacing(shape.spacing);
+    layout->addLayout(staffTableToolbar(this, shape, tabPage));
 
-    auto* table = new RegisterRowWidgets(spec.columns, spec.rowHeight, tabPage);
-    EmptyStateWidget* empty = staffEmptyState(spec, tabPage);
+    auto* table = new RegisterRowWidgets(shape.columns, shape.rowHeight, tabPage);
+    EmptyStateWidget* empty = staffEmptyState(shape, tabPage);
     offerEmptyAction(empty, tab);
     RowsInView::keep(table->view());
     auto* tableStack = new TableViewStack(table->view(), empty, tabPage);
