@@ -1,5 +1,7 @@
 #include "RawPrinterListener.h"
 
+#include "RefusingPort.h"
+
 #include <QDateTime>
 #include <QSocketNotifier>
 #include <QTcpSocket>
@@ -9,8 +11,6 @@
 
 #include <cerrno>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -35,20 +35,7 @@ bool RawPrinterListener::listenOn(const QHostAddress& address, quint16 port)
 
 QString RawPrinterListener::closedPortUri()
 {
-    // A port bound for the test's whole life but never listened on: a connection is refused, and
-    // no other test running beside this one can take the port (a port merely let go could be).
-    static const quint16 port = [] {
-        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0
-            || ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0)
-            return quint16(0);
-        return quint16(ntohs(address.sin_port));
-    }();
-    return QStringLiteral("tcp://127.0.0.1:%1").arg(port);
+    return QStringLiteral("tcp://127.0.0.1:%1").arg(RefusingPort::forTheRun());
 }
 
 QString RawPrinterListener::uri() const

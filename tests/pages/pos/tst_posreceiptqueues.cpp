@@ -11,6 +11,7 @@
 #include "PrintTargetStandIns.h"
 #include "PrivateCups.h"
 #include "RawPrinterListener.h"
+#include "RefusingPort.h"
 #include "ShotsOut.h"
 #include "TenderDriver.h"
 
@@ -231,16 +232,18 @@ private slots:
         QFETCH(bool, warning);
         QFETCH(QString, receipt);
         QFETCH(QString, jobEnd);
+        // A printer that is off, or whose jobs go before they reach it, refuses on a port held for
+        // it: one let go could be taken by a test beside this one, which would take the receipt.
+        const bool refused = setup == "off" || setup == "cancelled" || setup == "deleted";
+        RefusingPort off;
         RawPrinterListener listener;
-        QVERIFY(listener.listenOn());
-        const quint16 port = listener.serverPort();
+        QVERIFY(refused ? off.port() != 0 : listener.listenOn());
+        const quint16 port = refused ? off.port() : listener.serverPort();
         const QString queue = setup == "thermal" ? "XP-80C" : setup == "driver" ? "Office" : "Receipt80";
         const QString model = setup == "driver" ? cups->thermalDriverPpd() : QString();
         QVERIFY(setup != "driver" || !model.isEmpty());
         QVERIFY(cups->addQueue(queue, port, model, "snmp=false",
                                setup == "held" ? QStringList{"job-hold-until-default=indefinite"} : QStringList{}));
-        if (setup == "off" || setup == "cancelled" || setup == "deleted")
-            listener.close();
         if (setup == "rejecting")
             QVERIFY(cups->command("cupsreject", {queue}));
         if (setup == "paused")
@@ -265,7 +268,7 @@ private slots:
                     SpooledJob::setFollowMs(40000);
             }
             ~FollowWindow() { SpooledJob::setFollowMs(std::nullopt); }
-        } follow(setup == "off" || setup == "cancelled" || setup == "deleted");
+        } follow(refused);
 
         Till till;
         QTemporaryDir out;
@@ -303,8 +306,10 @@ private slots:
 
         if (receipt == "later") {
             // The printer comes back: the receipt prints, the drawer stays shut.
-            if (setup == "off")
+            if (setup == "off") {
+                off.release();
                 QVERIFY(listener.listenOn(QHostAddress(QHostAddress::LocalHost), port));
+            }
             else
                 QVERIFY(cups->command("cupsenable", {queue}));
             QVERIFY(listener.waitForJobs(1, 45000));
@@ -400,9 +405,9 @@ private slots:
     // found gone.
     void driverQueuePrinterOff()
     {
-        RawPrinterListener listener;
-        QVERIFY(officeOnThePlainAddress(listener));
-        listener.close();
+        RefusingPort off;
+        const QString ppd = cups->thermalDriverPpd();
+        QVERIFY(off.port() != 0 && !ppd.isEmpty() && cups->addQueue("Office", off.port(), ppd, QString()));
         Till till;
         QVERIFY(till.open("spool://Office"));
         const int lastBefore = cups->lastJobId("Office");

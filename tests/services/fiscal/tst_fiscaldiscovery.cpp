@@ -4,6 +4,7 @@
 #include "TestRegistry.h"
 #include "FiscalDeviceManagerTestAccess.h"
 #include "HardwareStandIns.h"
+#include "RefusingPort.h"
 #include "TempStore.h"
 
 #include "services/fiscal/FiscalDeviceManager.h"
@@ -18,6 +19,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <list>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -33,13 +35,12 @@ namespace {
 const QString kDetected = QStringLiteral("Local Middleware (Detected)");
 const QString kSerialPrefix = QStringLiteral("Serial / USB Fiscal ETR Port — ");
 
-// A port on 127.0.0.1 where nothing listens: connections to it are refused at once.
+// A port on 127.0.0.1 where nothing listens, a new one each call, held to the end of the run:
+// connections to it are refused at once.
 quint16 closedLoopbackPort()
 {
-    QTcpServer s;
-    if (!s.listen(QHostAddress::LocalHost, 0))
-        return 0;
-    return s.serverPort();
+    static std::list<RefusingPort> held;
+    return held.emplace_back().port();
 }
 
 // A listener on 127.0.0.1 whose queue of waiting connections is full and never accepted, so the

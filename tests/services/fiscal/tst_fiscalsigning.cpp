@@ -6,6 +6,7 @@
 #include "LoopbackHttpServer.h"
 #include "RawSqlite.h"
 #include "RecordBuilders.h"
+#include "RefusingPort.h"
 #include "StoreFixture.h"
 
 #include "services/fiscal/FiscalDeviceManager.h"
@@ -17,7 +18,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMessageAuthenticationCode>
-#include <QTcpServer>
 #include <QTest>
 
 using namespace zuvenika;
@@ -53,9 +53,7 @@ QString hmacHex(const QByteArray& body, const QString& key)
 // A port on 127.0.0.1 where nothing listens.
 quint16 deadPort()
 {
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
+    return RefusingPort::forTheRun();
 }
 
 } // namespace

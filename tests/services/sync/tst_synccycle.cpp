@@ -4,6 +4,7 @@
 #include "TestRegistry.h"
 #include "RawSqlite.h"
 #include "RecordBuilders.h"
+#include "RefusingPort.h"
 #include "SyncFixture.h"
 #include "TestCertificate.h"
 
@@ -12,7 +13,6 @@
 #include <QJsonDocument>
 #include <QRegularExpression>
 #include <QSignalSpy>
-#include <QTcpServer>
 #include <QTimer>
 #include <QUrlQuery>
 
@@ -134,10 +134,9 @@ private slots:
 
     void nobodyAnswersAtTheAddress()
     {
-        QTcpServer closed;
-        QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
-        const quint16 port = closed.serverPort();
-        closed.close(); // the port is free again: the connection is refused
+        RefusingPort closed; // the connection is refused
+        const quint16 port = closed.port();
+        QVERIFY(port != 0);
         f->api->setBaseUrl(QStringLiteral("http://127.0.0.1:%1").arg(port));
         f->engine->synchronizeNow();
         QVERIFY(f->waitForEnd());
@@ -217,10 +216,9 @@ private slots:
     void ownerSignedInOfflineIsNotOfferedAnUnreachableCloud()
     {
         QVERIFY(f->store().setAuthToken("local-owner-session-41b2"));
-        QTcpServer probe; // a port where nothing listens once it closes
-        QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
-        const quint16 dead = probe.serverPort();
-        probe.close();
+        RefusingPort probe; // a port where nothing listens
+        const quint16 dead = probe.port();
+        QVERIFY(dead != 0);
         QVERIFY(f->store().setSecret("api_base_url", QStringLiteral("http://127.0.0.1:%1").arg(dead)));
         QSignalSpy offered(f->engine.get(), &SyncEngine::cloudSignInOffered);
         f->engine->synchronizeNow();
