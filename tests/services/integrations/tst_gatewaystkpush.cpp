@@ -2,13 +2,13 @@
 // the cloud: the checks before anything is sent, the requests, the replies and their texts, the
 // lookup of a charge whose reply was lost before it is ever sent again, and the amount asked.
 #include "GatewayFixture.h"
+#include "RefusingPort.h"
 #include "TestRegistry.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
-#include <QTcpServer>
 #include <QTest>
 
 using namespace zuvenika;
@@ -58,9 +58,7 @@ Reply darajaAccepted()
 
 quint16 deadPort()
 {
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
+    return RefusingPort::forTheRun();
 }
 
 } // namespace
