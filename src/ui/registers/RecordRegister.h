@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/frame/SharedRecords.h"
+#include "ui/registers/RecordEntries.h"
 #include "ui/registers/RecordRunner.h"
 #include "ui/registers/RecordSteps.h"
 #include "ui/registers/RegisterDialog.h"
@@ -30,6 +31,8 @@ class VaultDatabase;
 using FieldKind = RegisterField::Kind;
 using CellLook = RecordSteps::Look;
 using ColumnFit = RegisterColumn::Fit;
+using EntrySource = RecordEntries::Source;
+using EntryShown = RecordEntries::Shown;
 
 // Where a bound member's value comes from when it is no field of the form.
 enum class RecordSource : int {
@@ -101,7 +104,7 @@ struct RecordFile
 
 // A text of the register's: as written, with "%1" standing for a member of the record or (with
 // `posted`) for the number of the document the write posted (a receipt, a journal), or made by a
-// function of the register and the record.
+// function of the register and the record (`madePosted`: and of that number).
 template <typename R>
 struct RecordText
 {
@@ -109,11 +112,14 @@ struct RecordText
     QString R::*arg = nullptr;
     QString (*make)(const RegisterDialog&, const R&) = nullptr;
     bool posted = false;
+    QString (*madePosted)(const RegisterDialog&, const R&, const QString& postedNumber) = nullptr;
 
     QString of(const RegisterDialog& d, const R& r, const QString& postedNumber = QString()) const
     {
         if (make)
             return make(d, r);
+        if (madePosted)
+            return madePosted(d, r, postedNumber);
         const QString text = QString::fromUtf8(format ? format : "");
         return arg ? text.arg(r.*arg) : posted ? text.arg(postedNumber) : text;
     }
@@ -184,6 +190,8 @@ struct RecordRegister
     std::span<const RecordColumn<R>> columns = {};
     std::span<const RecordBinding<R>> form = {};
     std::span<const RecordAction<R>> actions = {};
+    // The form's lists the frame fills from the store as it opens, before `prepare`.
+    std::span<const RecordEntries> entries = {};
     // The records listed, read at each fill: a family's getter, or a list of the register's own.
     std::vector<R> (VaultDatabase::*records)(const QString& tenant) const = nullptr;
     SharedRecords<R> (VaultDatabase::*shared)(const QString& tenant) const = nullptr;
@@ -198,6 +206,45 @@ struct RecordRegister
     // counters, its cart), in place of the runner's.
     void (*changed)(RegisterDialog&) = nullptr;
 };
+
+namespace record_register {
+
+// The record and the document of a store call that writes a document of its own beside the record.
+template <typename Call>
+struct DocumentCall;
+template <typename R, typename Doc>
+struct DocumentCall<bool (VaultDatabase::*)(const QString& tenant, R&, Doc*, QString* error)>
+{
+    using Record = R;
+    using Document = Doc;
+};
+
+} // namespace record_register
+
+// A store call that writes a document beside the record (a bill, a receipt, a journal), as an
+// action's `store`: the document's `number` is kept in the record's member `keep` (none: the
+// record keeps what it needs itself).
+template <auto call, auto keep = nullptr, auto number = nullptr>
+bool storeWithDocument(RegisterDialog& d, typename record_register::DocumentCall<decltype(call)>::Record& r,
+                       QString* error)
+{
+    typename record_register::DocumentCall<decltype(call)>::Document document;
+    const bool stored = (d.store().*call)(d.tenant(), r, &document, error);
+    if constexpr (keep != nullptr)
+        r.*keep = document.*number;
+    return stored;
+}
+
+// The same as an action's `post`: the document's `number` is the posted one its toast may name.
+template <auto call, auto number>
+bool postWithDocument(RegisterDialog& d, typename record_register::DocumentCall<decltype(call)>::Record& r,
+                      QString* posted, QString* error)
+{
+    typename record_register::DocumentCall<decltype(call)>::Document document;
+    const bool stored = (d.store().*call)(d.tenant(), r, &document, error);
+    *posted = document.*number;
+    return stored;
+}
 
 namespace record_register {
 
@@ -267,7 +314,7 @@ struct RunnerTable
     static Runner::Shape shape(const void* reg)
     {
         const RecordRegister<R>& g = of(reg);
-        return {&g.frame, g.opens, g.prepare, g.changed, int(g.columns.size()), int(g.actions.size())};
+        return {&g.frame, g.opens, g.prepare, g.changed, int(g.columns.size()), int(g.actions.size()), g.entries};
     }
     static Runner::Column column(const void* reg, int c)
     {

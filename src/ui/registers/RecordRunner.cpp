@@ -32,6 +32,7 @@ public:
         run.frame = shape.frame;
         run.opens = shape.opens;
         run.prepare = shape.prepare;
+        run.entries = shape.entries;
         run.changed = shape.changed;
         for (const RecordRunner::Column& c : columns)
             run.columns.push_back(*c.column);

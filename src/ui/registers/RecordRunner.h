@@ -38,6 +38,7 @@ public:
         void (*changed)(RegisterDialog&) = nullptr;
         int columns = 0;
         int actions = 0;
+        std::span<const RecordEntries> entries = {};
     };
     struct Column
     {
