@@ -1,7 +1,7 @@
 #include "pages/customers/registers/CustomerWalletsDialog.h"
 
 #include "core/MoneyText.h"
-#include "pages/customers/CustomersPage.h"
+#include "pages/customers/registers/AcademyFeesHeader.h"
 #include "store/VaultDatabase.h"
 #include "store/customers/Customer.h"
 #include "store/documents/FinancialDocument.h"
@@ -21,9 +21,6 @@ namespace {
 using Wallet = CustomerWalletLedgerEntry;
 
 enum class WalletField : int { Customer, Amount, Method, Reference, Deposit };
-// Opening the academy register over this one writes nothing here.
-constexpr RegisterAction kWalletHeader[] = {{.text = "  Academy / Course Term Fees (EDU)", .glyph = 0xF0A3, .glyphSize = 13,
-                                             .glyphColour = "#0284C7", .look = RegisterAction::Look::Plain, .writes = false}};
 constexpr RegisterChoice kWalletMethods[] = {{"M-Pesa"}, {"Cash"}, {"Bank Transfer"}, {"Card"}};
 constexpr RegisterAction kWalletDeposit{.text = "  Record Wallet Deposit", .glyph = 0xF067, .glyphSize = 13};
 constexpr RegisterField kWalletFields[] = {
@@ -73,9 +70,7 @@ void fillWalletCustomers(RegisterDialog& d, const QList<Customer>& customers)
 }
 
 constexpr RecordAction<Wallet> kWalletActions[] = {
-    {.button = &kWalletHeader[0], .own = [](RegisterDialog& d, const Wallet&) {
-         if (auto* page = qobject_cast<CustomersPage*>(d.page()))
-             page->openAcademyFeeEnrollmentsDialog(); }},
+    {.button = &kAcademyFeesHeader[0], .own = openAcademyFeesOnTop<Wallet>},
     {.button = &kWalletDeposit, .prepare = [](RegisterDialog&, Wallet& e) { return !e.customer_id.isEmpty(); },
      .store = [](RegisterDialog& d, Wallet& e, QString*) {
          FinancialDocument receipt;
@@ -112,7 +107,7 @@ constexpr RecordRegister<Wallet> kCustomerWalletsRegister{
               .headerText = "Customer Prepayment Wallets & Store Credit",
               .captionText = "Accept upfront project deposits (e.g. hardware/timber material drawdowns, school canteen "
                              "accounts or store credit) and let customers spend down at POS via the 1-click Wallet tender.",
-              .badgeGlyph = 0xF555, .accent = "#0D9488", .headerActions = kWalletHeader,
+              .badgeGlyph = 0xF555, .accent = "#0D9488", .headerActions = kAcademyFeesHeader,
               .form = {.panel = RegisterForm::Panel::SubtlePanel, .fields = kWalletFields, .rowSpacing = 8, .spacing = 8,
                        .keepWhole = true},
               .rowHeight = 44, .writeKey = "customers.directory", .family = &FamilyRegistry::customerWalletLedger,
