@@ -7,7 +7,6 @@
 #include "store/VaultDatabase.h"
 #include "store/frame/FamilyRegistry.h"
 #include "store/settings/TenantConfig.h"
-#include "store/staff/StaffMember.h"
 #include "ui/UiKit.h"
 
 #include <QComboBox>
@@ -111,15 +110,13 @@ constexpr RecordAction<Booking> kBookingActions[] = {
      .own = loadToCart}};
 
 // The sale's customer, where there is one, is the one booked; the active staff are the specialists.
+constexpr RecordEntries kBookingEntries[] = {{.field = BookingField::Specialist, .source = EntrySource::ActiveStaff}};
+
 bool prepareBooking(RegisterDialog& d)
 {
     const PosSaleAccess sale = deskSale(d);
     d.fields().edit(BookingField::Client)->setText(sale.customerName());
     d.fields().edit(BookingField::Phone)->setText(sale.customerPhone());
-    QComboBox* specialist = d.fields().list(BookingField::Specialist);
-    for (const StaffMember& s : d.store().getStaffMembers(d.tenant()))
-        if (s.status == QLatin1String("active"))
-            specialist->addItem(s.name, s.id);
     QComboBox* start = d.fields().list(BookingField::Start);
     for (int h = 7; h <= 20; ++h)
         for (const char* m : {":00", ":30"})
@@ -138,7 +135,7 @@ constexpr RecordRegister<Booking> kPosAppointmentsDesk{
               .form = {.fields = kBookingFields, .left = 14, .right = 14, .rowSpacing = 8}, .formFirst = true,
               .horizontalScroll = true, .writeKey = "pos.checkout", .family = &FamilyRegistry::serviceAppointments,
               .unreadable = RegisterFrame::Unreadable::Warn},
-    .columns = kBookingColumns, .form = kBookingBindings, .actions = kBookingActions,
+    .columns = kBookingColumns, .form = kBookingBindings, .actions = kBookingActions, .entries = kBookingEntries,
     .records = &VaultDatabase::getServiceAppointments, .opens = RecordSteps::storeOpen, .prepare = prepareBooking,
     .changed = deskCountersChanged};
 // clang-format on
