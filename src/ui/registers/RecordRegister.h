@@ -59,7 +59,8 @@ struct RecordBinding
 // the register and the record), or an amount in the record's own currency ("KES 1,234.50"; the
 // register's for a record without one), in a look (the record number bold, a status bold in its
 // colour, a text in a colour of its own; without a colour for the record, plain) and with its tool
-// tip. An empty text shows `empty`.
+// tip. A second member, `joined`, follows behind `separator` where it is not empty. An empty text
+// shows `empty`.
 template <typename R>
 struct RecordCell
 {
@@ -68,6 +69,8 @@ struct RecordCell
     QString (*text)(const R&) = nullptr;
     QString (*make)(const RegisterDialog&, const R&) = nullptr;
     double R::*money = nullptr;
+    QString R::*joined = nullptr;
+    const char* separator = " \u00B7 ";
     Look look = Look::Plain;
     const char* colour = nullptr;
     const char* (*colourOf)(const R&) = nullptr;
@@ -273,7 +276,7 @@ void read(const RegisterDialog& d, std::span<const RecordBinding<R>> form, R& re
 }
 
 template <typename R>
-QString cellText(const RegisterDialog& d, const RecordCell<R>& cell, const R& r)
+QString cellBase(const RegisterDialog& d, const RecordCell<R>& cell, const R& r)
 {
     if (cell.text)
         return cell.text(r);
@@ -288,6 +291,13 @@ QString cellText(const RegisterDialog& d, const RecordCell<R>& cell, const R& r)
             return RecordSteps::money(r.*cell.money, d.currency());
     }
     return QString();
+}
+
+template <typename R>
+QString cellText(const RegisterDialog& d, const RecordCell<R>& cell, const R& r)
+{
+    const QString text = cellBase(d, cell, r);
+    return !cell.joined || (r.*cell.joined).isEmpty() ? text : text + QString::fromUtf8(cell.separator) + r.*cell.joined;
 }
 
 // The records the register lists now.

@@ -51,8 +51,7 @@ bool loanOpen(const Loan& loan)
 
 constexpr RecordColumn<Loan> kLoanColumns[] = {
     {{"Loan #"}, {.member = &Loan::loan_number, .look = CellLook::Number}},
-    {{"Lender & Purpose", ColumnFit::Stretch}, {.text = [](const auto& l) {
-        return l.facility_purpose.isEmpty() ? l.lender_name : l.lender_name + u'\n' + l.facility_purpose; }}},
+    {{"Lender & Purpose", ColumnFit::Stretch}, {.member = &Loan::lender_name, .joined = &Loan::facility_purpose, .separator = "\n"}},
     {{"Principal & Rate"}, {.text = [](const auto& l) {
         return QStringLiteral("%1 %2\n%3% p.a. \u00B7 %4/%5m")
             .arg(l.currency, moneyText(l.principal_amount, {.decimals = 0}), QString::number(l.annual_interest_rate_percent, 'f', 1),

@@ -59,9 +59,8 @@ constexpr RecordColumn<Delivery> kOutgrowerColumns[] = {
                  outgrowerWeight(d.moisture_deduction_percent, 1), outgrowerWeight(outgrowerMoistureLoss(d), 2)); }}},
     {{"Net Payable Weight"}, {.text = [](const auto& d) {
         return QStringLiteral("%1 kg\n@ %2 %3/kg").arg(outgrowerWeight(outgrowerNetPayableWeight(d), 2), d.currency, moneyText(d.price_per_kg)); }}},
-    {{"Net Farmer Payout"}, {.text = [](const auto& d) {
-        return moneyText(outgrowerFarmerPayout(d), {.currency = d.currency}) + (d.expense_number.isEmpty() ? QString() : u'\n' + d.expense_number); },
-                             .look = CellLook::Status, .colour = "#059669"}}};
+    {{"Net Farmer Payout"}, {.text = [](const auto& d) { return moneyText(outgrowerFarmerPayout(d), {.currency = d.currency}); },
+                             .joined = &Delivery::expense_number, .separator = "\n", .look = CellLook::Status, .colour = "#059669"}}};
 
 constexpr RecordAction<Delivery> kOutgrowerActions[] = {
     {.button = &kOutgrowerPay, .store = storeWithDocument<&VaultDatabase::recordOutgrowerProduceIntake>,

@@ -50,8 +50,7 @@ constexpr RecordColumn<Booking> kBookingColumns[] = {
     {{"Booking #"}, {.member = &Booking::appointment_number}},
     {{"Date & Time"}, {.text = [](const auto& a) { return QStringLiteral("%1 %2 (%3m)").arg(a.appointment_date, a.start_time).arg(a.duration_minutes); }}},
     {{"Client"}, {.member = &Booking::customer_name}},
-    {{"Service & Specialist", ColumnFit::Stretch}, {.text = [](const auto& a) {
-        return a.service_title + (a.staff_name.isEmpty() ? QString() : QStringLiteral(" · ") + a.staff_name); }}},
+    {{"Service & Specialist", ColumnFit::Stretch}, {.member = &Booking::service_title, .joined = &Booking::staff_name}},
     {{"Balance Due"}, {.text = [](const auto& a) { return moneyText(a.balanceDue(), {.currency = a.currency}); }}},
     {{"Status"}, {.text = [](const auto& a) { return a.status.toUpper(); }}},
     {{"Actions", ColumnFit::Actions}, {}, RecordSteps::Buttons::Shared}};

@@ -54,8 +54,7 @@ bool dispatchOpen(const Dispatch& d)
 
 constexpr RecordColumn<Dispatch> kDispatchColumns[] = {
     {{"Dispatch #"}, {.member = &Dispatch::dispatch_number}},
-    {{"Recipient & Destination", ColumnFit::Stretch}, {.text = [](const auto& d) {
-        return d.customer_name + (d.delivery_address.isEmpty() ? QString() : QStringLiteral(" · ") + d.delivery_address); }}},
+    {{"Recipient & Destination", ColumnFit::Stretch}, {.member = &Dispatch::customer_name, .joined = &Dispatch::delivery_address}},
     {{"Rider / Plate"}, {.text = [](const auto& d) {
         return (d.rider_name.isEmpty() ? QStringLiteral("Unassigned") : d.rider_name)
             + (d.vehicle_or_plate.isEmpty() ? QString() : QStringLiteral(" [") + d.vehicle_or_plate + u']'); }}},
