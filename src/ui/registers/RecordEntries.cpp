@@ -10,6 +10,8 @@
 #include "ui/registers/RegisterDialog.h"
 
 #include <QComboBox>
+#include <QHash>
+#include <QSignalBlocker>
 
 #include <algorithm>
 
@@ -73,11 +75,19 @@ QList<Entry> staff(RegisterDialog& d, const RecordEntries& list)
     return out;
 }
 
-QList<Entry> customers(RegisterDialog& d)
+// With their wallet balances, read once for every customer rather than once a customer.
+QList<Entry> customers(RegisterDialog& d, const RecordEntries& list)
 {
+    const bool wallet = list.shown == RecordEntries::Shown::Wallet;
+    const QHash<QString, double> balances = wallet ? d.store().getCustomerWalletBalances(d.tenant()) : QHash<QString, double>();
     QList<Entry> out;
-    for (const Customer& c : d.store().getCustomers(d.tenant()))
-        out.append({c.phone.isEmpty() ? c.name : c.name + QStringLiteral(" (") + c.phone + u')', c.id});
+    for (const Customer& c : d.store().getCustomers(d.tenant())) {
+        const QString phone = c.phone.isEmpty() ? QString() : QStringLiteral(" (") + c.phone + u')';
+        out.append({wallet ? QStringLiteral("%1%2  \u00B7  Wallet: %3 %4")
+                                 .arg(c.name, phone, d.currency(), moneyText(balances.value(c.id)))
+                           : c.name + phone,
+                    c.id});
+    }
     return out;
 }
 
@@ -93,7 +103,7 @@ QList<Entry> entriesOf(RegisterDialog& d, const RecordEntries& list)
     case RecordEntries::Source::ActiveStaff:
         return staff(d, list);
     case RecordEntries::Source::Customers:
-        return customers(d);
+        return customers(d, list);
     }
     return {};
 }
@@ -119,6 +129,22 @@ bool RecordEntries::fill(RegisterDialog& dialog, std::span<const RecordEntries> 
         }
     }
     return true;
+}
+
+void RecordEntries::refill(RegisterDialog& dialog, std::span<const RecordEntries> lists)
+{
+    for (const RecordEntries& list : lists) {
+        if (!list.refills)
+            continue;
+        QComboBox* box = dialog.fields().list(list.field);
+        const QString kept = box->currentData().toString();
+        const QSignalBlocker quiet(box);
+        box->clear();
+        for (const Entry& e : entriesOf(dialog, list))
+            box->addItem(e.shown, e.value);
+        if (const int at = box->findData(kept); at >= 0)
+            box->setCurrentIndex(at);
+    }
 }
 
 } // namespace zuvenika

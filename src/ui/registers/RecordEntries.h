@@ -28,6 +28,7 @@ struct RecordEntries
         Available,  // an item: "Name (12 avail)"
         Commission, // a staff member: "Name (2.5% base)"
         Phone,      // a customer: "Name (0712 345678)", the name alone without a phone
+        Wallet,     // a customer: "Name (0712 345678)  ·  Wallet: KES 1,250.00"
     };
     enum class Value : unsigned char { Id, Phone };
 
@@ -43,10 +44,15 @@ struct RecordEntries
     // Without any entry: the register does not open; this warning shows on the page instead.
     const char* emptyTitle = nullptr;
     const char* emptyDetail = nullptr;
+    // Filled anew after every stored write, the entry chosen kept (what an entry shows, a balance,
+    // may have changed); for a list without choices of its own.
+    bool refills = false;
 
     // Fills the register's lists in turn; false (after the warning) when one that must hold
     // entries has none.
     static bool fill(RegisterDialog& dialog, std::span<const RecordEntries> lists);
+    // After a stored write: the lists marked `refills` filled anew.
+    static void refill(RegisterDialog& dialog, std::span<const RecordEntries> lists);
 };
 
 } // namespace zuvenika

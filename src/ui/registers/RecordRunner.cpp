@@ -1,5 +1,6 @@
 #include "ui/registers/RecordRunner.h"
 
+#include "ui/registers/RecordEntries.h"
 #include "ui/registers/RegisterDialog.h"
 #include "ui/registers/RegisterFrame.h"
 #include "ui/registers/RegisterRow.h"
@@ -121,6 +122,8 @@ private:
             RecordSteps::refused(d, over, action.refusedTitle, action.fallback, error, row);
             return false;
         }
+        if (d.hasForm())
+            RecordEntries::refill(d, shape.entries);
         RecordSteps::done(d, !row && !action.sheet, action.pageChanges,
                           kind.doneText(d, reg, a, false, record, posted), kind.doneText(d, reg, a, true, record, posted));
         return true;
