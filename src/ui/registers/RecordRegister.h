@@ -7,6 +7,7 @@
 #include "ui/registers/RegisterDialog.h"
 #include "ui/registers/RegisterFormDialog.h"
 
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -183,6 +184,10 @@ struct RecordList
         : records(std::make_shared<const std::vector<R>>(std::move(list)))
     {
     }
+    RecordList(const QList<R>& list)
+        : records(std::make_shared<const std::vector<R>>(list.begin(), list.end()))
+    {
+    }
     SharedRecords<R> records;
 };
 
@@ -199,8 +204,11 @@ struct RecordRegister
     std::vector<R> (VaultDatabase::*records)(const QString& tenant) const = nullptr;
     SharedRecords<R> (VaultDatabase::*shared)(const QString& tenant) const = nullptr;
     RecordList<R> (*list)(RegisterDialog&) = nullptr;
-    // Whether it opens over the page (none: RegisterDialog::mayOpen).
+    // Whether it opens over the page (none: RegisterDialog::mayOpen); and, with `noneTitle`, it
+    // opens only over records to list: with none, that notice (and `noneDetail`) shows on the page.
     bool (*opens)(VaultDatabase& db, QWidget* page) = nullptr;
+    const char* noneTitle = nullptr;
+    const char* noneDetail = nullptr;
     // Before the first fill (its lists' entries, widgets of its own): false, it does not open (the
     // hook said why, over the page). And after every fill, with the records it lists.
     bool (*prepare)(RegisterDialog&) = nullptr;
@@ -324,7 +332,8 @@ struct RunnerTable
     static Runner::Shape shape(const void* reg)
     {
         const RecordRegister<R>& g = of(reg);
-        return {&g.frame, g.opens, g.prepare, g.changed, int(g.columns.size()), int(g.actions.size()), g.entries};
+        return {&g.frame, g.opens, g.prepare, g.changed, int(g.columns.size()), int(g.actions.size()), g.entries,
+                g.noneTitle, g.noneDetail};
     }
     static Runner::Column column(const void* reg, int c)
     {

@@ -1,5 +1,6 @@
 #include "ui/registers/RecordRunner.h"
 
+#include "ui/UiKit.h"
 #include "ui/registers/RecordEntries.h"
 #include "ui/registers/RegisterDialog.h"
 #include "ui/registers/RegisterFrame.h"
@@ -34,6 +35,8 @@ public:
         run.opens = shape.opens;
         run.prepare = shape.prepare;
         run.entries = shape.entries;
+        if (shape.noneTitle)
+            run.opensOver = [this](RegisterDialog& d) { return anyListed(d); };
         run.changed = shape.changed;
         for (const RecordRunner::Column& c : columns)
             run.columns.push_back(*c.column);
@@ -47,6 +50,14 @@ public:
 
 private:
     using Record = std::shared_ptr<void>;
+
+    bool anyListed(RegisterDialog& d)
+    {
+        if (kind.list(d, reg).count > 0)
+            return true;
+        UiKit::showToast(d.page(), QString::fromUtf8(shape.noneTitle), QString::fromUtf8(shape.noneDetail), false);
+        return false;
+    }
 
     void fill(RegisterDialog& d)
     {

@@ -39,6 +39,8 @@ public:
         int columns = 0;
         int actions = 0;
         std::span<const RecordEntries> entries = {};
+        const char* noneTitle = nullptr;
+        const char* noneDetail = nullptr;
     };
     struct Column
     {

@@ -90,6 +90,8 @@ public:
         std::vector<RegisterColumn> columns;
         bool (*opens)(VaultDatabase& db, QWidget* page) = nullptr;
         bool (*prepare)(RegisterDialog&) = nullptr;
+        // Before anything else once the dialog is built: false, it does not open.
+        std::function<bool(RegisterDialog&)> opensOver;
         std::span<const RecordEntries> entries = {}; // the lists filled before `prepare`
         std::vector<std::pair<const RegisterAction*, std::function<void(RegisterDialog&)>>> actions;
         std::function<void(RegisterDialog&)> fill;
