@@ -1,11 +1,13 @@
 #pragma once
 
 #include "store/frame/SharedRecords.h"
+#include "ui/registers/RecordEntries.h"
 #include "ui/registers/RecordRunner.h"
 #include "ui/registers/RecordSteps.h"
 #include "ui/registers/RegisterDialog.h"
 #include "ui/registers/RegisterFormDialog.h"
 
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -30,6 +32,8 @@ class VaultDatabase;
 using FieldKind = RegisterField::Kind;
 using CellLook = RecordSteps::Look;
 using ColumnFit = RegisterColumn::Fit;
+using EntrySource = RecordEntries::Source;
+using EntryShown = RecordEntries::Shown;
 
 // Where a bound member's value comes from when it is no field of the form.
 enum class RecordSource : int {
@@ -56,7 +60,8 @@ struct RecordBinding
 // the register and the record), or an amount in the record's own currency ("KES 1,234.50"; the
 // register's for a record without one), in a look (the record number bold, a status bold in its
 // colour, a text in a colour of its own; without a colour for the record, plain) and with its tool
-// tip. An empty text shows `empty`.
+// tip. A second member, `joined`, follows behind `separator` where it is not empty. An empty text
+// shows `empty`.
 template <typename R>
 struct RecordCell
 {
@@ -65,6 +70,8 @@ struct RecordCell
     QString (*text)(const R&) = nullptr;
     QString (*make)(const RegisterDialog&, const R&) = nullptr;
     double R::*money = nullptr;
+    QString R::*joined = nullptr;
+    const char* separator = " \u00B7 ";
     Look look = Look::Plain;
     const char* colour = nullptr;
     const char* (*colourOf)(const R&) = nullptr;
@@ -101,7 +108,7 @@ struct RecordFile
 
 // A text of the register's: as written, with "%1" standing for a member of the record or (with
 // `posted`) for the number of the document the write posted (a receipt, a journal), or made by a
-// function of the register and the record.
+// function of the register and the record (`madePosted`: and of that number).
 template <typename R>
 struct RecordText
 {
@@ -109,11 +116,14 @@ struct RecordText
     QString R::*arg = nullptr;
     QString (*make)(const RegisterDialog&, const R&) = nullptr;
     bool posted = false;
+    QString (*madePosted)(const RegisterDialog&, const R&, const QString& postedNumber) = nullptr;
 
     QString of(const RegisterDialog& d, const R& r, const QString& postedNumber = QString()) const
     {
         if (make)
             return make(d, r);
+        if (madePosted)
+            return madePosted(d, r, postedNumber);
         const QString text = QString::fromUtf8(format ? format : "");
         return arg ? text.arg(r.*arg) : posted ? text.arg(postedNumber) : text;
     }
@@ -174,6 +184,10 @@ struct RecordList
         : records(std::make_shared<const std::vector<R>>(std::move(list)))
     {
     }
+    RecordList(const QList<R>& list)
+        : records(std::make_shared<const std::vector<R>>(list.begin(), list.end()))
+    {
+    }
     SharedRecords<R> records;
 };
 
@@ -184,12 +198,17 @@ struct RecordRegister
     std::span<const RecordColumn<R>> columns = {};
     std::span<const RecordBinding<R>> form = {};
     std::span<const RecordAction<R>> actions = {};
+    // The form's lists the frame fills from the store as it opens, before `prepare`.
+    std::span<const RecordEntries> entries = {};
     // The records listed, read at each fill: a family's getter, or a list of the register's own.
     std::vector<R> (VaultDatabase::*records)(const QString& tenant) const = nullptr;
     SharedRecords<R> (VaultDatabase::*shared)(const QString& tenant) const = nullptr;
     RecordList<R> (*list)(RegisterDialog&) = nullptr;
-    // Whether it opens over the page (none: RegisterDialog::mayOpen).
+    // Whether it opens over the page (none: RegisterDialog::mayOpen); and, with `noneTitle`, it
+    // opens only over records to list: with none, that notice (and `noneDetail`) shows on the page.
     bool (*opens)(VaultDatabase& db, QWidget* page) = nullptr;
+    const char* noneTitle = nullptr;
+    const char* noneDetail = nullptr;
     // Before the first fill (its lists' entries, widgets of its own): false, it does not open (the
     // hook said why, over the page). And after every fill, with the records it lists.
     bool (*prepare)(RegisterDialog&) = nullptr;
@@ -198,6 +217,45 @@ struct RecordRegister
     // counters, its cart), in place of the runner's.
     void (*changed)(RegisterDialog&) = nullptr;
 };
+
+namespace record_register {
+
+// The record and the document of a store call that writes a document of its own beside the record.
+template <typename Call>
+struct DocumentCall;
+template <typename R, typename Doc>
+struct DocumentCall<bool (VaultDatabase::*)(const QString& tenant, R&, Doc*, QString* error)>
+{
+    using Record = R;
+    using Document = Doc;
+};
+
+} // namespace record_register
+
+// A store call that writes a document beside the record (a bill, a receipt, a journal), as an
+// action's `store`: the document's `number` is kept in the record's member `keep` (none: the
+// record keeps what it needs itself).
+template <auto call, auto keep = nullptr, auto number = nullptr>
+bool storeWithDocument(RegisterDialog& d, typename record_register::DocumentCall<decltype(call)>::Record& r,
+                       QString* error)
+{
+    typename record_register::DocumentCall<decltype(call)>::Document document;
+    const bool stored = (d.store().*call)(d.tenant(), r, &document, error);
+    if constexpr (keep != nullptr)
+        r.*keep = document.*number;
+    return stored;
+}
+
+// The same as an action's `post`: the document's `number` is the posted one its toast may name.
+template <auto call, auto number>
+bool postWithDocument(RegisterDialog& d, typename record_register::DocumentCall<decltype(call)>::Record& r,
+                      QString* posted, QString* error)
+{
+    typename record_register::DocumentCall<decltype(call)>::Document document;
+    const bool stored = (d.store().*call)(d.tenant(), r, &document, error);
+    *posted = document.*number;
+    return stored;
+}
 
 namespace record_register {
 
@@ -226,7 +284,7 @@ void read(const RegisterDialog& d, std::span<const RecordBinding<R>> form, R& re
 }
 
 template <typename R>
-QString cellText(const RegisterDialog& d, const RecordCell<R>& cell, const R& r)
+QString cellBase(const RegisterDialog& d, const RecordCell<R>& cell, const R& r)
 {
     if (cell.text)
         return cell.text(r);
@@ -241,6 +299,13 @@ QString cellText(const RegisterDialog& d, const RecordCell<R>& cell, const R& r)
             return RecordSteps::money(r.*cell.money, d.currency());
     }
     return QString();
+}
+
+template <typename R>
+QString cellText(const RegisterDialog& d, const RecordCell<R>& cell, const R& r)
+{
+    const QString text = cellBase(d, cell, r);
+    return !cell.joined || (r.*cell.joined).isEmpty() ? text : text + QString::fromUtf8(cell.separator) + r.*cell.joined;
 }
 
 // The records the register lists now.
@@ -267,7 +332,8 @@ struct RunnerTable
     static Runner::Shape shape(const void* reg)
     {
         const RecordRegister<R>& g = of(reg);
-        return {&g.frame, g.opens, g.prepare, g.changed, int(g.columns.size()), int(g.actions.size())};
+        return {&g.frame, g.opens, g.prepare, g.changed, int(g.columns.size()), int(g.actions.size()), g.entries,
+                g.noneTitle, g.noneDetail};
     }
     static Runner::Column column(const void* reg, int c)
     {

@@ -1,5 +1,7 @@
 #include "ui/registers/RecordRunner.h"
 
+#include "ui/UiKit.h"
+#include "ui/registers/RecordEntries.h"
 #include "ui/registers/RegisterDialog.h"
 #include "ui/registers/RegisterFrame.h"
 #include "ui/registers/RegisterRow.h"
@@ -32,6 +34,9 @@ public:
         run.frame = shape.frame;
         run.opens = shape.opens;
         run.prepare = shape.prepare;
+        run.entries = shape.entries;
+        if (shape.noneTitle)
+            run.opensOver = [this](RegisterDialog& d) { return anyListed(d); };
         run.changed = shape.changed;
         for (const RecordRunner::Column& c : columns)
             run.columns.push_back(*c.column);
@@ -45,6 +50,14 @@ public:
 
 private:
     using Record = std::shared_ptr<void>;
+
+    bool anyListed(RegisterDialog& d)
+    {
+        if (kind.list(d, reg).count > 0)
+            return true;
+        UiKit::showToast(d.page(), QString::fromUtf8(shape.noneTitle), QString::fromUtf8(shape.noneDetail), false);
+        return false;
+    }
 
     void fill(RegisterDialog& d)
     {
@@ -120,6 +133,8 @@ private:
             RecordSteps::refused(d, over, action.refusedTitle, action.fallback, error, row);
             return false;
         }
+        if (d.hasForm())
+            RecordEntries::refill(d, shape.entries);
         RecordSteps::done(d, !row && !action.sheet, action.pageChanges,
                           kind.doneText(d, reg, a, false, record, posted), kind.doneText(d, reg, a, true, record, posted));
         return true;

@@ -38,6 +38,9 @@ public:
         void (*changed)(RegisterDialog&) = nullptr;
         int columns = 0;
         int actions = 0;
+        std::span<const RecordEntries> entries = {};
+        const char* noneTitle = nullptr;
+        const char* noneDetail = nullptr;
     };
     struct Column
     {

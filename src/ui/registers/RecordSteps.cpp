@@ -2,6 +2,7 @@
 
 #include "core/MoneyText.h"
 #include "services/printing/WrittenFileOpener.h"
+#include "ui/registers/RecordEntries.h"
 #include "ui/registers/RecordRegister.h"
 #include "ui/UiKit.h"
 #include "ui/registers/RegisterDialog.h"
@@ -204,6 +205,10 @@ int RecordSteps::run(const Run& run, VaultDatabase* db, QWidget* page)
     for (const auto& [action, click] : run.actions)
         if (QPushButton* button = buttonOf(dialog, frame, *action))
             QObject::connect(button, &QPushButton::clicked, &dialog, [&dialog, &click = click] { click(dialog); });
+    if (run.opensOver && !run.opensOver(dialog))
+        return 0;
+    if (!run.entries.empty() && !RecordEntries::fill(dialog, run.entries))
+        return 0;
     if (run.prepare && !run.prepare(dialog))
         return 0;
     dialog.setRefill([&dialog, &run] { run.fill(dialog); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/registers/RecordEntries.h"
 #include "ui/registers/RegisterFormFields.h"
 #include "ui/registers/RegisterFrame.h"
 
@@ -81,14 +82,17 @@ public:
     static void placeButtons(RegisterDialog& dialog, RegisterRow& row, std::vector<RowButton> buttons);
 
     // A register to run: its frame (and the columns it lists, when it gives them), the check
-    // before it opens, its hook before the first fill, the buttons of its form and header with
-    // what they run, and its fill.
+    // before it opens, the lists it fills from the store and its hook before the first fill, the
+    // buttons of its form and header with what they run, and its fill.
     struct Run
     {
         const RegisterFrame* frame = nullptr;
         std::vector<RegisterColumn> columns;
         bool (*opens)(VaultDatabase& db, QWidget* page) = nullptr;
         bool (*prepare)(RegisterDialog&) = nullptr;
+        // Before anything else once the dialog is built: false, it does not open.
+        std::function<bool(RegisterDialog&)> opensOver;
+        std::span<const RecordEntries> entries = {}; // the lists filled before `prepare`
         std::vector<std::pair<const RegisterAction*, std::function<void(RegisterDialog&)>>> actions;
         std::function<void(RegisterDialog&)> fill;
         std::function<void()> pageChanged;

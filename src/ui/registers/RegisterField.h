@@ -12,6 +12,9 @@ struct RegisterChoice
     const char* stored = nullptr;
 };
 
+// The ways of paying that most registers offer, in this order.
+inline constexpr RegisterChoice kRegisterPaymentMethods[] = {{"M-Pesa"}, {"Cash"}, {"Bank Transfer"}};
+
 // A button of a register or desk, as data: the form's action, the header's, a row's.
 struct RegisterAction
 {
@@ -36,6 +39,10 @@ struct RegisterAction
     const char* name = nullptr; // the object name other than the look's
 };
 
+// A row's PDF export as the registers show it: usable by every role that may open the register.
+inline constexpr RegisterAction kRegisterRowPdf{.text = " PDF", .glyph = 0xF1C1, .glyphColour = "#DC2626",
+                                                .look = RegisterAction::Look::TableAction, .writes = false, .height = 28};
+
 // One control of a register's or desk's form, as data. Fields are made in the order of their
 // table; where each goes is given by its row (and, in a grid, its cell).
 struct RegisterField
@@ -51,7 +58,8 @@ struct RegisterField
         Editable, // an editable list box
         Records,  // a list box of records the register fills, as wide as `minimumContents` characters
                   // (28 unless set), its list opening wide enough for every entry
-        Date,     // a date box ("yyyy-MM-dd", calendar popup) starting today plus `start` days
+        Date,     // a date box (`dateFormat`, else "yyyy-MM-dd"; calendar popup) starting today plus
+                  // `start` days and `startMonths` months
         Check,    // a check box: text is its caption, `start` non-zero checks it
         Label,    // a label: text is its caption
         Action,   // the button `action` describes
@@ -82,10 +90,12 @@ struct RegisterField
     double minimum = 0;
     double maximum = 0;
     double start = 0;
+    int startMonths = 0;
     int decimals = 2;
     int step = 0;             // a number box's step (0: its own)
     bool groupDigits = false; // a number box shows its thousands separated
     const char* suffix = nullptr;
+    const char* dateFormat = nullptr;
     std::span<const RegisterChoice> choices = {};
     int minimumContents = 0; // list boxes: as wide as this many characters, not their longest entry
     Width width = Width::Natural;

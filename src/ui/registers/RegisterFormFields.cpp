@@ -214,9 +214,9 @@ QWidget* RegisterFormFields::make(const RegisterField& field, QWidget* parent, c
         w = listOf(field, parent);
         break;
     case Kind::Date: {
-        auto* date = new QDateEdit(Clock::today().addDays(qint64(field.start)), parent);
+        auto* date = new QDateEdit(Clock::today().addDays(qint64(field.start)).addMonths(field.startMonths), parent);
         date->setCalendarPopup(true);
-        date->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+        date->setDisplayFormat(field.dateFormat ? QString::fromUtf8(field.dateFormat) : QStringLiteral("yyyy-MM-dd"));
         w = date;
         break;
     }

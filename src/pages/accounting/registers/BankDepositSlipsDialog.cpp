@@ -19,9 +19,6 @@ using Slip = BankDepositSlipRecord;
 
 enum class SlipField : int { Account, Teller, Cash, Cheque, Notes, SafeDrop, Spare, Record };
 constexpr RegisterAction kSlipRecord{.text = "  Record Bank Deposit Slip (BNK-DEP)", .glyph = 0xF19C};
-// An export: every role that may open the register may print its vouchers.
-constexpr RegisterAction kSlipPdf{.text = " PDF", .glyph = 0xF1C1, .glyphColour = "#DC2626",
-                                  .look = RegisterAction::Look::TableAction, .writes = false, .height = 28};
 constexpr RegisterField kSlipFields[] = {
     // Wide enough for the chart's "1010 — Business Bank Account (Checking)" whole.
     {.kind = FieldKind::Records, .label = "Bank Account:", .name = "DepositAccount", .column = 1, .minimumContents = 36},
@@ -88,7 +85,7 @@ constexpr RecordAction<Slip> kSlipActions[] = {
      .doneDetail = {.make = [](const RegisterDialog& d, const Slip& s) {
          return QStringLiteral("Posted GL ") + s.journal_number + QString::fromUtf8(" · ") + d.money(slipTotal(s)); }},
      .pageChanges = true},
-    {.button = &kSlipPdf, .column = 5, .file = &kSlipVoucher}};
+    {.button = &kRegisterRowPdf, .column = 5, .file = &kSlipVoucher}};
 
 // An account offered as the slip's destination: an asset account coded 1010 or 1020, of the "Bank"
 // sub type, or named with "bank" in any case.

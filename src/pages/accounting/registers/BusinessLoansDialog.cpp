@@ -51,8 +51,7 @@ bool loanOpen(const Loan& loan)
 
 constexpr RecordColumn<Loan> kLoanColumns[] = {
     {{"Loan #"}, {.member = &Loan::loan_number, .look = CellLook::Number}},
-    {{"Lender & Purpose", ColumnFit::Stretch}, {.text = [](const auto& l) {
-        return l.facility_purpose.isEmpty() ? l.lender_name : l.lender_name + u'\n' + l.facility_purpose; }}},
+    {{"Lender & Purpose", ColumnFit::Stretch}, {.member = &Loan::lender_name, .joined = &Loan::facility_purpose, .separator = "\n"}},
     {{"Principal & Rate"}, {.text = [](const auto& l) {
         return QStringLiteral("%1 %2\n%3% p.a. \u00B7 %4/%5m")
             .arg(l.currency, moneyText(l.principal_amount, {.decimals = 0}), QString::number(l.annual_interest_rate_percent, 'f', 1),
@@ -62,23 +61,6 @@ constexpr RecordColumn<Loan> kLoanColumns[] = {
     {{"Remaining Principal (2500)"}, {.text = [](const auto& l) { return l.currency + u' ' + moneyText(l.outstandingPrincipal()); },
                                       .look = CellLook::Status, .colourOf = [](const auto& l) { return loanOpen(l) ? "#E11D48" : "#059669"; }}},
     {.column = {"Action", ColumnFit::Actions}, .buttonMargin = 4}};
-
-// The toast's instalment is the form's, worked out as the store works it.
-void registerLoan(RegisterDialog& d, const Loan&)
-{
-    Loan loan;
-    record_register::read<Loan>(d, kLoanBindings, loan);
-    JournalEntry journal;
-    QString error;
-    if (!d.store().registerBusinessLoanDisbursement(d.tenant(), loan, &journal, &error)) {
-        d.refused(QStringLiteral("Loan Blocked"), error);
-        return;
-    }
-    RecordSteps::done(d, true, true, QStringLiteral("Loan Facility Registered \u2014 ") + loan.loan_number,
-                      QStringLiteral("EMI %1 %2/mo \u00B7 Disbursed via %3")
-                          .arg(d.currency(), moneyText(Loan::instalmentOf(loan.principal_amount, loan.annual_interest_rate_percent,
-                                                                          loan.tenor_months)), journal.entry_number));
-}
 
 void repayLoan(RegisterDialog& d, const Loan& loan)
 {
@@ -103,7 +85,14 @@ void repayLoan(RegisterDialog& d, const Loan& loan)
 }
 
 constexpr RecordAction<Loan> kLoanActions[] = {
-    {.button = &kLoanRegister, .own = registerLoan},
+    // The toast's instalment is the form's, worked out as the store works it.
+    {.button = &kLoanRegister, .post = postWithDocument<&VaultDatabase::registerBusinessLoanDisbursement, &JournalEntry::entry_number>,
+     .refusedTitle = "Loan Blocked", .fallback = "The change could not be stored.",
+     .doneTitle = {"Loan Facility Registered \u2014 %1", &Loan::loan_number},
+     .doneDetail = {.madePosted = [](const RegisterDialog& d, const Loan& l, const QString& journal) {
+         return QStringLiteral("EMI %1 %2/mo \u00B7 Disbursed via %3")
+             .arg(d.currency(), moneyText(Loan::instalmentOf(l.principal_amount, l.annual_interest_rate_percent, l.tenor_months)), journal); }},
+     .pageChanges = true},
     {.button = &kLoanPay, .column = 5, .offered = loanOpen, .doneText = "\u2713 Loan Cleared", .own = repayLoan}};
 
 } // namespace
@@ -118,6 +107,6 @@ constexpr RecordRegister<Loan> kBusinessLoansRegister{
               .form = {.panel = RegisterForm::Panel::CardGrid, .fields = kLoanFields, .spacing = 10,
                        .columnStretch = kLoanStretch, .keepWhole = true},
               .rowHeight = 50, .writeKey = "accounting.coa", .family = &FamilyRegistry::businessLoanFacilities},
-    .columns = kLoanColumns, .actions = kLoanActions, .shared = &VaultDatabase::sharedBusinessLoanFacilities};
+    .columns = kLoanColumns, .form = kLoanBindings, .actions = kLoanActions, .shared = &VaultDatabase::sharedBusinessLoanFacilities};
 
 } // namespace zuvenika

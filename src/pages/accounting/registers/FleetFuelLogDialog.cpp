@@ -1,13 +1,11 @@
 #include "pages/accounting/registers/FleetFuelLogDialog.h"
 
-#include "core/Clock.h"
 #include "core/MoneyText.h"
 #include "store/VaultDatabase.h"
 #include "store/frame/FamilyRegistry.h"
 #include "store/ledger/ExpenseBill.h"
 #include "ui/registers/RegisterDialog.h"
 
-#include <QDateEdit>
 #include <QLocale>
 
 #include <algorithm>
@@ -35,7 +33,8 @@ constexpr RegisterField kFleetFields[] = {
     {.kind = FieldKind::Number, .name = "FleetLitres", .row = 1, .column = 3, .maximum = 5000, .start = 35, .suffix = " L"},
     {.kind = FieldKind::Money, .label = "Cost:", .name = "FleetCost", .row = 2, .column = 1, .minimum = 1,
      .maximum = 99999999, .start = 6300, .groupDigits = true},
-    {.kind = FieldKind::Date, .label = "Next Due & Pay:", .name = "FleetNextDue", .row = 2, .column = 3},
+    {.kind = FieldKind::Date, .label = "Next Due & Pay:", .name = "FleetNextDue", .row = 2, .column = 3, .startMonths = 3,
+     .dateFormat = "dd MMM yyyy"},
     {.kind = FieldKind::Choice, .name = "FleetPayment", .row = 2, .column = 3, .choices = kFleetPayments,
      .width = RegisterField::Width::Fixed, .minimumWidth = 130},
     {.kind = FieldKind::Action, .row = 2, .column = 3, .action = &kFleetRecord}};
@@ -90,24 +89,12 @@ constexpr RecordAction<Fleet> kFleetActions[] = {
          if (e.log_type != QLatin1String("fuel"))
              e.fuel_litres = 0;
          return true; },
-     .store = [](RegisterDialog& d, Fleet& e, QString* error) {
-         ExpenseBill bill;
-         const bool stored = d.store().recordFleetVehicleLog(d.tenant(), e, &bill, error);
-         e.expense_ref_number = bill.ref_number;
-         return stored; },
+     .store = storeWithDocument<&VaultDatabase::recordFleetVehicleLog, &Fleet::expense_ref_number, &ExpenseBill::ref_number>,
      .refusedTitle = "Fleet Log Blocked", .fallback = "The change could not be stored.",
      .doneTitle = {"Fleet Log Recorded \u2014 %1", &Fleet::log_number},
      .doneDetail = {.make = [](const RegisterDialog&, const Fleet& e) {
          return e.plate_number + QStringLiteral(" \u00B7 Posted Expense ") + e.expense_ref_number; }},
      .pageChanges = true}};
-
-bool prepareFleet(RegisterDialog& d)
-{
-    QDateEdit* due = d.fields().date(FleetField::NextDue);
-    due->setDate(Clock::today().addMonths(3));
-    due->setDisplayFormat(QStringLiteral("dd MMM yyyy"));
-    return true;
-}
 
 } // namespace
 
@@ -121,6 +108,6 @@ constexpr RecordRegister<Fleet> kFleetFuelLogRegister{
                        .columnStretch = kFleetStretch, .keepWhole = true},
               .rowHeight = 46, .writeKey = "accounting.expenses", .family = &FamilyRegistry::fleetVehicleLogs},
     .columns = kFleetColumns, .form = kFleetBindings, .actions = kFleetActions,
-    .records = &VaultDatabase::getFleetVehicleLogs, .prepare = prepareFleet};
+    .records = &VaultDatabase::getFleetVehicleLogs};
 
 } // namespace zuvenika

@@ -1,18 +1,10 @@
 #include "pages/accounting/registers/PurchaseReturnsDialog.h"
 
-#include "core/MoneyText.h"
 #include "services/printing/SupplierDebitNote.h"
 #include "store/VaultDatabase.h"
 #include "store/frame/FamilyRegistry.h"
-#include "store/items/InventoryItem.h"
-#include "store/ledger/Vendor.h"
 #include "ui/FileQuestion.h"
-#include "ui/UiKit.h"
 #include "ui/registers/RegisterDialog.h"
-
-#include <QComboBox>
-
-#include <algorithm>
 
 // clang-format off
 namespace zuvenika {
@@ -25,9 +17,6 @@ enum class ReturnField : int { SupplierLabel, Supplier, Item, Settlement, Quanti
 constexpr RegisterChoice kReturnSettlements[] = {{"Offset Unpaid Supplier A/P Balance", "ap_credit_offset"},
                                                  {"Immediate Cash / Bank Refund", "cash_refund"}};
 constexpr RegisterAction kReturnIssue{.text = "  + Issue Debit Note && Return Stock", .glyph = 0xF2EA, .glyphSize = 13};
-// An export: every role that may open the register may print its notes.
-constexpr RegisterAction kReturnPdf{.text = " PDF", .glyph = 0xF1C1, .glyphColour = "#DC2626",
-                                    .look = RegisterAction::Look::TableAction, .writes = false, .height = 28};
 constexpr RegisterField kReturnFields[] = {
     {.kind = FieldKind::Label, .text = "Supplier:"},
     {.kind = FieldKind::Editable, .name = "ReturnSupplier", .stretch = 1, .minimumContents = 20},
@@ -71,34 +60,14 @@ constexpr RecordAction<Return> kReturnActions[] = {
      .doneDetail = {.make = [](const RegisterDialog&, const Return& r) {
          return r.vendor_name + QStringLiteral(" \u00B7 ") + RecordSteps::money(r.total_return_amount, r.currency); }},
      .pageChanges = true},
-    {.button = &kReturnPdf, .column = 5, .file = &kReturnNote}};
+    {.button = &kRegisterRowPdf, .column = 5, .file = &kReturnNote}};
 
 // The suppliers and the catalogue as the register opens, each by name; without items it does not
 // open.
-bool fillReturnChoices(RegisterDialog& d)
-{
-    QList<InventoryItem> items = d.store().getInventoryItems(d.tenant(), false);
-    if (items.isEmpty()) {
-        UiKit::showToast(d.page(), QStringLiteral("Catalog Empty"),
-                         QStringLiteral("Add products to your inventory catalog first."), true);
-        return false;
-    }
-    QList<Vendor> vendors = d.store().getVendors(d.tenant());
-    std::stable_sort(vendors.begin(), vendors.end(),
-                     [](const Vendor& a, const Vendor& b) { return a.name.compare(b.name, Qt::CaseInsensitive) < 0; });
-    QComboBox* supplier = d.fields().list(ReturnField::Supplier);
-    if (vendors.isEmpty())
-        supplier->addItem(QStringLiteral("Primary Wholesale Supplier"), QString());
-    for (const Vendor& v : vendors)
-        supplier->addItem(v.name, v.id);
-    std::stable_sort(items.begin(), items.end(), [](const InventoryItem& a, const InventoryItem& b) { return a.name < b.name; });
-    QComboBox* item = d.fields().list(ReturnField::Item);
-    for (const InventoryItem& i : items)
-        item->addItem(QStringLiteral("%1 (%2 %3 on hand \u00B7 Cost %4 %5)")
-                          .arg(i.name, QString::number(i.stock_qty, 'f', 1), i.unit, d.currency(), moneyText(i.cost_price)),
-                      i.id);
-    return true;
-}
+constexpr RecordEntries kReturnEntries[] = {
+    {.field = ReturnField::Supplier, .source = EntrySource::Vendors, .none = "Primary Wholesale Supplier"},
+    {.field = ReturnField::Item, .source = EntrySource::Items, .shown = EntryShown::OnHand, .byName = true,
+     .emptyTitle = "Catalog Empty", .emptyDetail = "Add products to your inventory catalog first."}};
 
 } // namespace
 
@@ -114,7 +83,7 @@ constexpr RecordRegister<Return> kPurchaseReturnsRegister{
               .form = {.panel = RegisterForm::Panel::SubtlePanel, .fields = kReturnFields, .rowSpacing = 10,
                        .spacing = 8, .keepWhole = true},
               .rowHeight = 44, .writeKey = "accounting.vendors", .family = &FamilyRegistry::supplierPurchaseReturns},
-    .columns = kReturnColumns, .form = kReturnBindings, .actions = kReturnActions,
-    .records = &VaultDatabase::getSupplierPurchaseReturns, .prepare = fillReturnChoices};
+    .columns = kReturnColumns, .form = kReturnBindings, .actions = kReturnActions, .entries = kReturnEntries,
+    .records = &VaultDatabase::getSupplierPurchaseReturns};
 
 } // namespace zuvenika

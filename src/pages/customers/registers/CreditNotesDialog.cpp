@@ -23,9 +23,6 @@ enum class NoteField : int { Customer, Invoice, Item, Quantity, Price, Mode, Res
 constexpr RegisterChoice kNoteModes[] = {{"Offset Open Customer Invoice / Deni", "offset_deni_invoice"},
                                          {"Credit Customer Prepayment Wallet (WAL)", "credit_wallet"}};
 constexpr RegisterAction kNoteIssue{.text = "  Issue Official Credit Note (CRN)", .glyph = 0xF2EA};
-// An export: every role that may open the register may print its notes.
-constexpr RegisterAction kNotePdf{.text = " PDF", .glyph = 0xF1C1, .glyphColour = "#DC2626",
-                                  .look = RegisterAction::Look::TableAction, .writes = false, .height = 28};
 constexpr RegisterField kNoteFields[] = {
     {.kind = FieldKind::Editable, .label = "Customer:", .name = "NoteCustomer", .row = 0, .column = 1, .minimumContents = 20},
     {.kind = FieldKind::Text, .text = "Optional Invoice # (e.g. INV-0001 \u2014 blank = FIFO open Deni)",
@@ -103,7 +100,7 @@ constexpr RecordAction<Note> kNoteActions[] = {
      .doneDetail = {.make = [](const RegisterDialog& d, const Note& n) {
          return n.customer_name + QStringLiteral(" \u00B7 ") + d.currency() + u' ' + moneyText(n.total_credit_amount); }},
      .pageChanges = true},
-    {.button = &kNotePdf, .column = 5, .file = &kNoteFile}};
+    {.button = &kRegisterRowPdf, .column = 5, .file = &kNoteFile}};
 
 // The customers and the active items as the register opens; choosing an item takes its price.
 bool fillNoteChoices(RegisterDialog& d)

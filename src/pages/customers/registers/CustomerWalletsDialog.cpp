@@ -1,17 +1,11 @@
 #include "pages/customers/registers/CustomerWalletsDialog.h"
 
 #include "core/MoneyText.h"
-#include "pages/customers/CustomersPage.h"
+#include "pages/customers/registers/AcademyFeesHeader.h"
 #include "store/VaultDatabase.h"
-#include "store/customers/Customer.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/frame/FamilyRegistry.h"
-#include "ui/UiKit.h"
 #include "ui/registers/RegisterDialog.h"
-
-#include <QComboBox>
-#include <QHash>
-#include <QSignalBlocker>
 
 // clang-format off
 namespace zuvenika {
@@ -21,9 +15,6 @@ namespace {
 using Wallet = CustomerWalletLedgerEntry;
 
 enum class WalletField : int { Customer, Amount, Method, Reference, Deposit };
-// Opening the academy register over this one writes nothing here.
-constexpr RegisterAction kWalletHeader[] = {{.text = "  Academy / Course Term Fees (EDU)", .glyph = 0xF0A3, .glyphSize = 13,
-                                             .glyphColour = "#0284C7", .look = RegisterAction::Look::Plain, .writes = false}};
 constexpr RegisterChoice kWalletMethods[] = {{"M-Pesa"}, {"Cash"}, {"Bank Transfer"}, {"Card"}};
 constexpr RegisterAction kWalletDeposit{.text = "  Record Wallet Deposit", .glyph = 0xF067, .glyphSize = 13};
 constexpr RegisterField kWalletFields[] = {
@@ -55,52 +46,26 @@ constexpr RecordColumn<Wallet> kWalletColumns[] = {
         return e.doc_number + (e.notes.isEmpty() ? QString() : QStringLiteral(" \u00B7 ") + e.notes) + QStringLiteral(" (")
             + e.created_at.left(10) + u')'; }}}};
 
-// The selector, one entry a customer with its wallet balance (the balances read once for every
-// customer, not once a customer); the customer chosen stays chosen.
-void fillWalletCustomers(RegisterDialog& d, const QList<Customer>& customers)
-{
-    QComboBox* box = d.fields().list(WalletField::Customer);
-    const QString kept = box->currentData().toString();
-    const QSignalBlocker quiet(box);
-    box->clear();
-    const QHash<QString, double> balances = d.store().getCustomerWalletBalances(d.tenant());
-    for (const Customer& c : customers)
-        box->addItem(QStringLiteral("%1%2  \u00B7  Wallet: %3 %4")
-                         .arg(c.name, c.phone.isEmpty() ? QString() : QStringLiteral(" (") + c.phone + u')', d.currency(),
-                              moneyText(balances.value(c.id))), c.id);
-    if (const int at = box->findData(kept); at >= 0)
-        box->setCurrentIndex(at);
-}
+// The selector, one entry a customer with its wallet balance, filled anew after a deposit (the
+// customer chosen stays chosen); without a saved customer the register does not open.
+constexpr RecordEntries kWalletEntries[] = {
+    {.field = WalletField::Customer, .source = EntrySource::Customers, .shown = EntryShown::Wallet,
+     .emptyTitle = "No Saved Customers Yet",
+     .emptyDetail = "Add a customer first before recording an upfront prepayment deposit or store credit.", .refills = true}};
 
 constexpr RecordAction<Wallet> kWalletActions[] = {
-    {.button = &kWalletHeader[0], .own = [](RegisterDialog& d, const Wallet&) {
-         if (auto* page = qobject_cast<CustomersPage*>(d.page()))
-             page->openAcademyFeeEnrollmentsDialog(); }},
+    {.button = &kAcademyFeesHeader[0], .own = openAcademyFeesOnTop<Wallet>},
     {.button = &kWalletDeposit, .prepare = [](RegisterDialog&, Wallet& e) { return !e.customer_id.isEmpty(); },
      .store = [](RegisterDialog& d, Wallet& e, QString*) {
          FinancialDocument receipt;
          if (!d.store().topUpCustomerWallet(d.tenant(), e.customer_id, e.amount, e.payment_method, e.notes, &receipt))
              return false;
          e.doc_number = receipt.doc_number;
-         fillWalletCustomers(d, d.store().getCustomers(d.tenant()));
          return true; },
      .doneTitle = {"Wallet Topped Up \u2014 %1", &Wallet::doc_number},
      .doneDetail = {.make = [](const RegisterDialog& d, const Wallet& e) {
          return QStringLiteral("New Wallet Balance: %1 %2").arg(d.currency(), moneyText(d.store().getCustomerWalletBalance(d.tenant(), e.customer_id))); }},
      .pageChanges = true}};
-
-bool prepareWallets(RegisterDialog& d)
-{
-    const QList<Customer> customers = d.store().getCustomers(d.tenant());
-    if (customers.isEmpty()) {
-        UiKit::showToast(d.page(), QStringLiteral("No Saved Customers Yet"),
-                         QStringLiteral("Add a customer first before recording an upfront prepayment deposit or store credit."),
-                         true);
-        return false;
-    }
-    fillWalletCustomers(d, customers);
-    return true;
-}
 
 } // namespace
 
@@ -112,13 +77,12 @@ constexpr RecordRegister<Wallet> kCustomerWalletsRegister{
               .headerText = "Customer Prepayment Wallets & Store Credit",
               .captionText = "Accept upfront project deposits (e.g. hardware/timber material drawdowns, school canteen "
                              "accounts or store credit) and let customers spend down at POS via the 1-click Wallet tender.",
-              .badgeGlyph = 0xF555, .accent = "#0D9488", .headerActions = kWalletHeader,
+              .badgeGlyph = 0xF555, .accent = "#0D9488", .headerActions = kAcademyFeesHeader,
               .form = {.panel = RegisterForm::Panel::SubtlePanel, .fields = kWalletFields, .rowSpacing = 8, .spacing = 8,
                        .keepWhole = true},
               .rowHeight = 44, .writeKey = "customers.directory", .family = &FamilyRegistry::customerWalletLedger,
               .alsoFamily = &FamilyRegistry::customerWallets},
-    .columns = kWalletColumns, .form = kWalletBindings, .actions = kWalletActions,
-    .list = [](RegisterDialog& d) -> RecordList<Wallet> { return d.store().getCustomerWalletLedger(d.tenant(), QString()); },
-    .prepare = prepareWallets};
+    .columns = kWalletColumns, .form = kWalletBindings, .actions = kWalletActions, .entries = kWalletEntries,
+    .list = [](RegisterDialog& d) -> RecordList<Wallet> { return d.store().getCustomerWalletLedger(d.tenant(), QString()); }};
 
 } // namespace zuvenika

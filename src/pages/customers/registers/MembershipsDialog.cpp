@@ -1,15 +1,12 @@
 #include "pages/customers/registers/MembershipsDialog.h"
 
 #include "core/Clock.h"
-#include "pages/customers/CustomersPage.h"
+#include "pages/customers/registers/AcademyFeesHeader.h"
 #include "store/VaultDatabase.h"
 #include "store/customers/Customer.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/frame/FamilyRegistry.h"
-#include "ui/UiKit.h"
 #include "ui/registers/RegisterDialog.h"
-
-#include <QComboBox>
 
 // clang-format off
 namespace zuvenika {
@@ -19,8 +16,6 @@ namespace {
 using Pass = CustomerMembershipPass;
 
 enum class PassField : int { Customer, Plan, Cycle, Fee, Method, Gap, Enrol };
-constexpr RegisterAction kPassHeader[] = {{.text = "  Academy / Course Term Fees (EDU)", .glyph = 0xF0A3, .glyphSize = 13,
-                                           .glyphColour = "#0284C7", .look = RegisterAction::Look::Plain, .writes = false}};
 constexpr RegisterChoice kPassCycles[] = {{"Monthly Unlimited", "monthly"}, {"Quarterly (3 Months)", "quarterly"},
                                           {"Annual (12 Months)", "annual"}, {"10-Visit Punch Pack", "10_visit_pack"}};
 constexpr RegisterChoice kPassMethods[] = {{"M-Pesa"}, {"Cash"}, {"Card"}, {"Bank Transfer"}};
@@ -67,9 +62,7 @@ QString passMethod(const RegisterDialog& d)
 }
 
 constexpr RecordAction<Pass> kPassActions[] = {
-    {.button = &kPassHeader[0], .own = [](RegisterDialog& d, const Pass&) {
-         if (auto* page = qobject_cast<CustomersPage*>(d.page()))
-             page->openAcademyFeeEnrollmentsDialog(); }},
+    {.button = &kAcademyFeesHeader[0], .own = openAcademyFeesOnTop<Pass>},
     {.button = &kPassEnrol, .prepare = [](RegisterDialog& d, Pass& pass) {
          if (pass.customer_id.isEmpty() || pass.plan_name.isEmpty())
              return false;
@@ -100,19 +93,9 @@ constexpr RecordAction<Pass> kPassActions[] = {
              + (p.last_receipt_number.isEmpty() ? QString() : QStringLiteral(" \u00B7 ") + p.last_receipt_number); }},
      .pageChanges = true}};
 
-bool preparePasses(RegisterDialog& d)
-{
-    const QList<Customer> customers = d.store().getCustomers(d.tenant());
-    if (customers.isEmpty()) {
-        UiKit::showToast(d.page(), QStringLiteral("No Saved Customers Yet"),
-                         QStringLiteral("Add a customer first before issuing a membership or subscription pass."), true);
-        return false;
-    }
-    QComboBox* box = d.fields().list(PassField::Customer);
-    for (const Customer& c : customers)
-        box->addItem(c.phone.isEmpty() ? c.name : c.name + QStringLiteral(" (") + c.phone + u')', c.id);
-    return true;
-}
+constexpr RecordEntries kPassEntries[] = {
+    {.field = PassField::Customer, .source = EntrySource::Customers, .shown = EntryShown::Phone,
+     .emptyTitle = "No Saved Customers Yet", .emptyDetail = "Add a customer first before issuing a membership or subscription pass."}};
 
 } // namespace
 
@@ -123,11 +106,11 @@ constexpr RecordRegister<Pass> kMembershipsRegister{
               .headerText = "Customer Memberships, Subscriptions & Access Passes",
               .captionText = "Manage gym, club, co-working, car-wash & clinic wellness plans (Monthly, Quarterly, Annual "
                              "or 10-Visit Packs) with instant visit check-in & 1-click renewal receipts.",
-              .badgeGlyph = 0xF2C2, .accent = "#8B5CF6", .headerActions = kPassHeader,
+              .badgeGlyph = 0xF2C2, .accent = "#8B5CF6", .headerActions = kAcademyFeesHeader,
               .form = {.panel = RegisterForm::Panel::SubtlePanel, .fields = kPassFields, .rowSpacing = 8, .spacing = 8,
                        .keepWhole = true},
               .rowHeight = 46, .writeKey = "customers.directory", .family = &FamilyRegistry::customerMemberships},
-    .columns = kPassColumns, .form = kPassBindings, .actions = kPassActions,
-    .records = &VaultDatabase::getCustomerMemberships, .prepare = preparePasses};
+    .columns = kPassColumns, .form = kPassBindings, .actions = kPassActions, .entries = kPassEntries,
+    .records = &VaultDatabase::getCustomerMemberships};
 
 } // namespace zuvenika

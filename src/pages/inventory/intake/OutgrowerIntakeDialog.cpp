@@ -15,7 +15,6 @@ namespace {
 
 using Delivery = OutgrowerProduceDelivery;
 
-constexpr RegisterChoice kOutgrowerPayments[] = {{"M-Pesa"}, {"Cash"}, {"Bank Transfer"}};
 constexpr RegisterAction kOutgrowerPay{.text = "  Weigh && Pay Farmer (OUT-GRW)", .glyph = 0xF067};
 enum class OutgrowerField : int { Farmer, GrowerCode, Commodity, Gross, Tare, Moisture, Price, Advance, Payment, Pay };
 // The weights and the prices each take a row of their own: side by side they would not fit the
@@ -34,7 +33,7 @@ constexpr RegisterField kOutgrowerFields[] = {
     {.kind = FieldKind::Money, .label = "Pricing & Payout:", .row = 2, .column = 1, .columnSpan = 3, .stretch = 1,
      .minimum = 0.1, .maximum = 1000000, .start = 95, .suffix = "/kg"},
     {.kind = FieldKind::Money, .text = "Input Ded ", .row = 2, .column = 1, .stretch = 1, .maximum = 10000000},
-    {.kind = FieldKind::Choice, .row = 2, .column = 1, .choices = kOutgrowerPayments},
+    {.kind = FieldKind::Choice, .row = 2, .column = 1, .choices = kRegisterPaymentMethods},
     {.kind = FieldKind::Action, .row = 2, .column = 1, .action = &kOutgrowerPay}};
 constexpr int kOutgrowerStretch[] = {1, 1, 3, 2};
 constexpr RecordBinding<Delivery> kOutgrowerBindings[] = {
@@ -60,14 +59,11 @@ constexpr RecordColumn<Delivery> kOutgrowerColumns[] = {
                  outgrowerWeight(d.moisture_deduction_percent, 1), outgrowerWeight(outgrowerMoistureLoss(d), 2)); }}},
     {{"Net Payable Weight"}, {.text = [](const auto& d) {
         return QStringLiteral("%1 kg\n@ %2 %3/kg").arg(outgrowerWeight(outgrowerNetPayableWeight(d), 2), d.currency, moneyText(d.price_per_kg)); }}},
-    {{"Net Farmer Payout"}, {.text = [](const auto& d) {
-        return moneyText(outgrowerFarmerPayout(d), {.currency = d.currency}) + (d.expense_number.isEmpty() ? QString() : u'\n' + d.expense_number); },
-                             .look = CellLook::Status, .colour = "#059669"}}};
+    {{"Net Farmer Payout"}, {.text = [](const auto& d) { return moneyText(outgrowerFarmerPayout(d), {.currency = d.currency}); },
+                             .joined = &Delivery::expense_number, .separator = "\n", .look = CellLook::Status, .colour = "#059669"}}};
 
 constexpr RecordAction<Delivery> kOutgrowerActions[] = {
-    {.button = &kOutgrowerPay, .store = [](RegisterDialog& r, Delivery& d, QString* error) {
-         ExpenseBill bill;
-         return r.store().recordOutgrowerProduceIntake(r.tenant(), d, &bill, error); },
+    {.button = &kOutgrowerPay, .store = storeWithDocument<&VaultDatabase::recordOutgrowerProduceIntake>,
      .refusedTitle = "Produce Intake Blocked", .fallback = "The change could not be stored.",
      .doneTitle = {"Outgrower Delivery Intaken \u2014 %1", &Delivery::delivery_number},
      // The bill's number is the one the delivery keeps (none when the advance took the whole value).

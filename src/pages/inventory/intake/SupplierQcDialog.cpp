@@ -2,11 +2,8 @@
 
 #include "store/VaultDatabase.h"
 #include "store/frame/FamilyRegistry.h"
-#include "store/items/InventoryItem.h"
-#include "store/ledger/Vendor.h"
 #include "ui/registers/RegisterDialog.h"
 
-#include <QComboBox>
 #include <QInputDialog>
 
 #include <algorithm>
@@ -96,20 +93,10 @@ constexpr RecordAction<QcLot> kQcActions[] = {
     {.button = &kQcInspect, .column = 5, .offered = [](const QcLot& l) { return l.status == QLatin1String("quarantine"); },
      .doneText = "Released", .own = inspectQcLot}};
 
-bool fillQcChoices(RegisterDialog& d)
-{
-    QComboBox* supplier = d.fields().list(QcField::Supplier);
-    QList<Vendor> vendors = d.store().getVendors(d.tenant());
-    std::sort(vendors.begin(), vendors.end(), [](const Vendor& a, const Vendor& b) { return a.name.compare(b.name, Qt::CaseInsensitive) < 0; });
-    for (const Vendor& v : vendors)
-        supplier->addItem(v.name, v.id);
-    if (vendors.isEmpty())
-        supplier->setEditText(QStringLiteral("Wholesale Supplier"));
-    QComboBox* product = d.fields().list(QcField::Product);
-    for (const InventoryItem& it : d.store().getInventoryItems(d.tenant(), true))
-        product->addItem(it.name, it.id);
-    return true;
-}
+// Without a supplier on file, a name is typed ready for the first.
+constexpr RecordEntries kQcEntries[] = {
+    {.field = QcField::Supplier, .source = EntrySource::Vendors, .none = "Wholesale Supplier", .noneTyped = true},
+    {.field = QcField::Product, .source = EntrySource::ActiveItems}};
 
 } // namespace
 
@@ -120,7 +107,7 @@ constexpr RecordRegister<QcLot> kSupplierQcRegister{
               .headerText = "Incoming Quarantine Lots \u2014 Release Passed Stock & Auto-Debit Rejected Supplier Units (PRN)",
               .form = {.panel = RegisterForm::Panel::CardRow, .fields = kQcFields, .keepWhole = true},
               .rowHeight = 46, .family = &FamilyRegistry::supplierQcLots},
-    .columns = kQcColumns, .form = kQcBindings, .actions = kQcActions, .shared = &VaultDatabase::sharedSupplierQcLots,
-    .opens = RecordSteps::storeOpen, .prepare = fillQcChoices};
+    .columns = kQcColumns, .form = kQcBindings, .actions = kQcActions, .entries = kQcEntries,
+    .shared = &VaultDatabase::sharedSupplierQcLots, .opens = RecordSteps::storeOpen};
 
 } // namespace zuvenika

@@ -46,8 +46,7 @@ constexpr RecordBinding<TradeIn> kTradeInBindings[] = {
 
 constexpr RecordColumn<TradeIn> kTradeInColumns[] = {
     {{"Trade-In #"}, {.member = &TradeIn::trade_in_number, .look = CellLook::Number}},
-    {{"Customer & KYC ID"}, {.text = [](const auto& t) {
-        return t.customer_id_number.isEmpty() ? t.customer_name : t.customer_name + QStringLiteral("\nID: ") + t.customer_id_number; }}},
+    {{"Customer & KYC ID"}, {.member = &TradeIn::customer_name, .joined = &TradeIn::customer_id_number, .separator = "\nID: "}},
     {{"Traded Asset & Serial/IMEI", ColumnFit::Stretch}, {.text = [](const auto& t) {
         return t.traded_item_name + QStringLiteral(" (") + t.condition_grade + u')'
             + (t.serial_or_imei.isEmpty() ? QString() : QStringLiteral("\nSN/IMEI: ") + t.serial_or_imei); }}},

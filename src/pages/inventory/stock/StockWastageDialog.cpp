@@ -46,8 +46,7 @@ constexpr RecordColumn<Wastage> kWastageColumns[] = {
             + (w.notes.isEmpty() ? QString() : QStringLiteral(" \u2014 ") + w.notes); }}},
     {{"Qty Written Off"}, {.text = [](const auto& w) { return QString::number(w.qty_written_off, 'f', 2) + u' ' + w.unit; }}},
     {{"Cost Value (GL)"}, {.money = &Wastage::total_cost_value, .look = CellLook::Status, .colour = kWasteRed}},
-    {{"Approved & Journal"}, {.text = [](const auto& w) {
-        return w.approved_by + (w.journal_number.isEmpty() ? QString() : QStringLiteral(" \u00B7 ") + w.journal_number); }}},
+    {{"Approved & Journal"}, {.member = &Wastage::approved_by, .joined = &Wastage::journal_number}},
     {{"Certificate", ColumnFit::Buttons, 120}}};
 
 constexpr RecordAction<Wastage> kWastageActions[] = {

@@ -4,7 +4,6 @@
 #include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/frame/FamilyRegistry.h"
-#include "store/items/InventoryItem.h"
 #include "ui/registers/RegisterDialog.h"
 
 #include <QComboBox>
@@ -19,7 +18,6 @@ namespace {
 
 using Rental = EquipmentRentalContract;
 
-constexpr RegisterChoice kRentalPayments[] = {{"M-Pesa"}, {"Cash"}, {"Bank Transfer"}};
 constexpr RegisterAction kRentalCheckOut{.text = "  Check-Out Rental (RNT)", .glyph = 0xF084};
 constexpr RegisterAction kRentalCheckIn{.text = " Check-In && Refund Dep"};
 
@@ -34,7 +32,7 @@ constexpr RegisterField kRentalFields[] = {
     {.kind = FieldKind::Sum, .label = "Daily Rate:", .row = 2, .column = 1, .minimum = 1, .maximum = 99999999, .start = 1500},
     {.kind = FieldKind::Sum, .label = "Deposit & Late/d:", .row = 2, .column = 3, .maximum = 99999999, .start = 5000},
     {.kind = FieldKind::Sum, .row = 2, .column = 3, .maximum = 9999999, .start = 500},
-    {.kind = FieldKind::Choice, .row = 2, .column = 3, .choices = kRentalPayments, .width = RegisterField::Width::Fixed},
+    {.kind = FieldKind::Choice, .row = 2, .column = 3, .choices = kRegisterPaymentMethods, .width = RegisterField::Width::Fixed},
     {.kind = FieldKind::Action, .row = 2, .column = 3, .width = RegisterField::Width::Fixed, .action = &kRentalCheckOut}};
 constexpr int kRentalStretch[] = {1, 1, 3, 2};
 constexpr RecordBinding<Rental> kRentalBindings[] = {
@@ -101,13 +99,8 @@ constexpr RecordAction<Rental> kRentalActions[] = {
      .doneDetail = {.make = [](const RegisterDialog&, const Rental& c) {
          return QStringLiteral("Refund Deposit: %1 %2").arg(c.currency, moneyText(c.deposit_refunded)); }}}};
 
-bool fillRentalEquipment(RegisterDialog& d)
-{
-    QComboBox* equipment = d.fields().list(RentalField::Equipment);
-    for (const InventoryItem& it : d.store().getInventoryItems(d.tenant(), true))
-        equipment->addItem(it.name + QStringLiteral(" (") + QString::number(it.stock_qty, 'f', 0) + QStringLiteral(" avail)"), it.id);
-    return true;
-}
+constexpr RecordEntries kRentalEntries[] = {
+    {.field = RentalField::Equipment, .source = EntrySource::ActiveItems, .shown = EntryShown::Available}};
 
 } // namespace
 
@@ -117,7 +110,7 @@ constexpr RecordRegister<Rental> kEquipmentRentalsRegister{
               .headerText = "Equipment, Tools, Tents/Chairs & Asset Hire-Out Register with Refundable Security Deposits",
               .form = {.panel = RegisterForm::Panel::CardGrid, .fields = kRentalFields, .spacing = 10, .columnStretch = kRentalStretch},
               .rowHeight = 46, .family = &FamilyRegistry::equipmentRentals},
-    .columns = kRentalColumns, .form = kRentalBindings, .actions = kRentalActions,
-    .shared = &VaultDatabase::sharedEquipmentRentals, .opens = RecordSteps::storeOpen, .prepare = fillRentalEquipment};
+    .columns = kRentalColumns, .form = kRentalBindings, .actions = kRentalActions, .entries = kRentalEntries,
+    .shared = &VaultDatabase::sharedEquipmentRentals, .opens = RecordSteps::storeOpen};
 
 } // namespace zuvenika

@@ -3,7 +3,6 @@
 #include "core/MoneyText.h"
 #include "store/VaultDatabase.h"
 #include "store/frame/FamilyRegistry.h"
-#include "store/items/InventoryItem.h"
 #include "ui/registers/RegisterDialog.h"
 
 #include <QComboBox>
@@ -96,13 +95,8 @@ constexpr RecordAction<Shipment> kLandedActions[] = {
          const double landed = fobValue(s) + s.freight_cost + s.customs_duty_cost + s.clearing_and_insurance_cost;
          return QStringLiteral("Total Landed Value: ") + d.currency() + u' ' + moneyText(landed); }}}};
 
-bool fillLandedItems(RegisterDialog& d)
-{
-    for (const InventoryItem& it : d.store().getInventoryItems(d.tenant(), true))
-        for (const LandedField line : {LandedField::FirstItem, LandedField::SecondItem})
-            d.fields().list(line)->addItem(it.name, it.id);
-    return true;
-}
+constexpr RecordEntries kLandedEntries[] = {{.field = LandedField::FirstItem, .source = EntrySource::ActiveItems},
+                                            {.field = LandedField::SecondItem, .source = EntrySource::ActiveItems}};
 
 } // namespace
 
@@ -112,7 +106,7 @@ constexpr RecordRegister<Shipment> kLandedCostRegister{
               .headerText = "Import Shipment Landed-Cost Apportionment \u2014 Freight, Duty & Clearing \u2192 True Weighted Unit Cost",
               .form = {.panel = RegisterForm::Panel::CardGrid, .fields = kLandedFields, .spacing = 8, .columnStretch = kLandedStretch},
               .rowHeight = 48, .family = &FamilyRegistry::landedCostShipments},
-    .columns = kLandedColumns, .form = kLandedBindings, .actions = kLandedActions,
-    .shared = &VaultDatabase::sharedLandedCostShipments, .opens = RecordSteps::storeOpen, .prepare = fillLandedItems};
+    .columns = kLandedColumns, .form = kLandedBindings, .actions = kLandedActions, .entries = kLandedEntries,
+    .shared = &VaultDatabase::sharedLandedCostShipments, .opens = RecordSteps::storeOpen};
 
 } // namespace zuvenika

@@ -7,7 +7,6 @@
 #include "store/VaultDatabase.h"
 #include "store/frame/FamilyRegistry.h"
 #include "store/settings/TenantConfig.h"
-#include "store/staff/StaffMember.h"
 #include "ui/UiKit.h"
 
 #include <QComboBox>
@@ -51,8 +50,7 @@ constexpr RecordColumn<Booking> kBookingColumns[] = {
     {{"Booking #"}, {.member = &Booking::appointment_number}},
     {{"Date & Time"}, {.text = [](const auto& a) { return QStringLiteral("%1 %2 (%3m)").arg(a.appointment_date, a.start_time).arg(a.duration_minutes); }}},
     {{"Client"}, {.member = &Booking::customer_name}},
-    {{"Service & Specialist", ColumnFit::Stretch}, {.text = [](const auto& a) {
-        return a.service_title + (a.staff_name.isEmpty() ? QString() : QStringLiteral(" · ") + a.staff_name); }}},
+    {{"Service & Specialist", ColumnFit::Stretch}, {.member = &Booking::service_title, .joined = &Booking::staff_name}},
     {{"Balance Due"}, {.text = [](const auto& a) { return moneyText(a.balanceDue(), {.currency = a.currency}); }}},
     {{"Status"}, {.text = [](const auto& a) { return a.status.toUpper(); }}},
     {{"Actions", ColumnFit::Actions}, {}, RecordSteps::Buttons::Shared}};
@@ -111,15 +109,13 @@ constexpr RecordAction<Booking> kBookingActions[] = {
      .own = loadToCart}};
 
 // The sale's customer, where there is one, is the one booked; the active staff are the specialists.
+constexpr RecordEntries kBookingEntries[] = {{.field = BookingField::Specialist, .source = EntrySource::ActiveStaff}};
+
 bool prepareBooking(RegisterDialog& d)
 {
     const PosSaleAccess sale = deskSale(d);
     d.fields().edit(BookingField::Client)->setText(sale.customerName());
     d.fields().edit(BookingField::Phone)->setText(sale.customerPhone());
-    QComboBox* specialist = d.fields().list(BookingField::Specialist);
-    for (const StaffMember& s : d.store().getStaffMembers(d.tenant()))
-        if (s.status == QLatin1String("active"))
-            specialist->addItem(s.name, s.id);
     QComboBox* start = d.fields().list(BookingField::Start);
     for (int h = 7; h <= 20; ++h)
         for (const char* m : {":00", ":30"})
@@ -138,7 +134,7 @@ constexpr RecordRegister<Booking> kPosAppointmentsDesk{
               .form = {.fields = kBookingFields, .left = 14, .right = 14, .rowSpacing = 8}, .formFirst = true,
               .horizontalScroll = true, .writeKey = "pos.checkout", .family = &FamilyRegistry::serviceAppointments,
               .unreadable = RegisterFrame::Unreadable::Warn},
-    .columns = kBookingColumns, .form = kBookingBindings, .actions = kBookingActions,
+    .columns = kBookingColumns, .form = kBookingBindings, .actions = kBookingActions, .entries = kBookingEntries,
     .records = &VaultDatabase::getServiceAppointments, .opens = RecordSteps::storeOpen, .prepare = prepareBooking,
     .changed = deskCountersChanged};
 // clang-format on

@@ -6,7 +6,6 @@
 #include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/frame/FamilyRegistry.h"
-#include "store/staff/StaffMember.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -55,8 +54,7 @@ bool dispatchOpen(const Dispatch& d)
 
 constexpr RecordColumn<Dispatch> kDispatchColumns[] = {
     {{"Dispatch #"}, {.member = &Dispatch::dispatch_number}},
-    {{"Recipient & Destination", ColumnFit::Stretch}, {.text = [](const auto& d) {
-        return d.customer_name + (d.delivery_address.isEmpty() ? QString() : QStringLiteral(" · ") + d.delivery_address); }}},
+    {{"Recipient & Destination", ColumnFit::Stretch}, {.member = &Dispatch::customer_name, .joined = &Dispatch::delivery_address}},
     {{"Rider / Plate"}, {.text = [](const auto& d) {
         return (d.rider_name.isEmpty() ? QStringLiteral("Unassigned") : d.rider_name)
             + (d.vehicle_or_plate.isEmpty() ? QString() : QStringLiteral(" [") + d.vehicle_or_plate + u']'); }}},
@@ -121,15 +119,16 @@ constexpr RecordAction<Dispatch> kDispatchActions[] = {
     {.button = &kDispatchDeliverPrepaid, .column = 6, .offered = [](const Dispatch& d) { return dispatchOpen(d) && d.prepaid(); },
      .stored = true, .own = deliver}};
 
-// The sale's customer is the recipient and its total the cash to collect; the staff are the riders.
+// The sale's customer is the recipient and its total the cash to collect; the staff are the riders,
+// each entry carrying the phone.
+constexpr RecordEntries kDispatchEntries[] = {
+    {.field = DispatchField::Rider, .source = EntrySource::Staff, .value = RecordEntries::Value::Phone}};
+
 bool prepareDispatch(RegisterDialog& r)
 {
     const PosSaleAccess sale = deskSale(r);
     r.fields().edit(DispatchField::Name)->setText(sale.customerName());
     r.fields().edit(DispatchField::Phone)->setText(sale.customerPhone());
-    QComboBox* rider = r.fields().list(DispatchField::Rider);
-    for (const StaffMember& s : r.store().getStaffMembers(r.tenant()))
-        rider->addItem(s.name, s.phone);
     r.fields().number(DispatchField::Cod)->setValue(std::max(sale.page().currentCartGrandTotal(), 0.0));
     return true;
 }
@@ -143,7 +142,7 @@ constexpr RecordRegister<Dispatch> kPosDispatchDesk{
               .form = {.fields = kDispatchFields, .left = 14, .right = 14, .rowSpacing = 8}, .formFirst = true,
               .horizontalScroll = true, .writeKey = "pos.checkout", .family = &FamilyRegistry::deliveryDispatches,
               .unreadable = RegisterFrame::Unreadable::Warn},
-    .columns = kDispatchColumns, .form = kDispatchBindings, .actions = kDispatchActions,
+    .columns = kDispatchColumns, .form = kDispatchBindings, .actions = kDispatchActions, .entries = kDispatchEntries,
     .records = &VaultDatabase::getDeliveryDispatches, .opens = RecordSteps::storeOpen, .prepare = prepareDispatch,
     .changed = deskCountersChanged};
 // clang-format on

@@ -127,22 +127,13 @@ void discard(RegisterDialog& d, const Parked& parked)
 constexpr RecordAction<Parked> kRecallActions[] = {{.button = &kRecallResume, .column = 4, .stored = true, .own = resume},
                                                    {.button = &kRecallDiscard, .column = 4, .stored = true, .own = discard}};
 
-bool anyParked(VaultDatabase& store, QWidget* page)
-{
-    if (!store.getParkedPosCarts(store.currentTenantId()).isEmpty())
-        return true;
-    UiKit::showToast(page, QStringLiteral("No Parked Carts"),
-                     QStringLiteral("Press Hold (F4) while items are in the cart to park a customer order."), false);
-    return false;
-}
-
 constexpr RecordRegister<Parked> kPosRecallDesk{
     .frame = {.title = "Recall Parked / Held Sales", .minimum = {680, 400}, .margins = {22, 18, 22, 18},
               .header = RegisterFrame::Header::None, .rowHeight = 46, .horizontalScroll = true, .writeKey = "pos.checkout"},
-    .columns = kRecallColumns, .actions = kRecallActions, .list = [](RegisterDialog& d) {
-        const QList<Parked> carts = d.store().getParkedPosCarts(d.tenant());
-        return RecordList<Parked>(std::vector<Parked>(carts.begin(), carts.end())); },
-    .opens = anyParked};
+    .columns = kRecallColumns, .actions = kRecallActions,
+    .list = [](RegisterDialog& d) -> RecordList<Parked> { return d.store().getParkedPosCarts(d.tenant()); },
+    .opens = RecordSteps::storeOpen, .noneTitle = "No Parked Carts",
+    .noneDetail = "Press Hold (F4) while items are in the cart to park a customer order."};
 // clang-format on
 
 } // namespace

@@ -4,11 +4,9 @@
 #include "core/MoneyText.h"
 #include "store/VaultDatabase.h"
 #include "store/frame/FamilyRegistry.h"
-#include "store/staff/StaffMember.h"
 #include "ui/registers/RegisterDialog.h"
 
 #include <QBoxLayout>
-#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -76,11 +74,11 @@ bool prepareQuotas(RegisterDialog& d)
     d.headerRow()->addWidget(new QLabel(QStringLiteral("Month (YYYY-MM):"), &d));
     d.headerRow()->addWidget(month);
     QObject::connect(month, &QLineEdit::editingFinished, &d, [&d] { d.refill(); });
-    QComboBox* member = d.fields().list(QuotaField::Member);
-    for (const StaffMember& m : d.store().getStaffMembers(d.tenant()))
-        member->addItem(QStringLiteral("%1 (%2% base)").arg(m.name, QString::number(m.commission_rate, 'f', 1)), m.id);
     return true;
 }
+
+constexpr RecordEntries kQuotaEntries[] = {
+    {.field = QuotaField::Member, .source = EntrySource::Staff, .shown = EntryShown::Commission}};
 
 } // namespace
 
@@ -109,7 +107,7 @@ constexpr RecordRegister<Quota> kSalesQuotasRegister{
               .headerName = "CardTitle", .titleWraps = true, .titleStretch = 10,
               .form = {.panel = RegisterForm::Panel::CardRow, .fields = kQuotaFields, .spacing = 10},
               .rowHeight = 46, .writeKey = "staff.payroll", .family = &FamilyRegistry::staffSalesQuotas},
-    .columns = kQuotaColumns, .form = kQuotaBindings, .actions = kQuotaActions,
+    .columns = kQuotaColumns, .form = kQuotaBindings, .actions = kQuotaActions, .entries = kQuotaEntries,
     .list = [](RegisterDialog& d) -> RecordList<Quota> {
         return d.store().computeStaffQuotaLeaderboard(d.tenant(), quotaMonth(d)); },
     .prepare = prepareQuotas};

@@ -18,8 +18,6 @@ namespace {
 using Count = ShiftCashDenominationCount;
 
 constexpr RegisterAction kCountRecord{.text = "  Record Shift Cash Count (CSH-CNT)", .glyph = 0xF51E};
-constexpr RegisterAction kCountPdf{.text = " PDF", .glyph = 0xF1C1, .glyphColour = "#DC2626",
-                                   .look = RegisterAction::Look::TableAction, .writes = false, .height = 28};
 
 // The form's fields: the two names, the ten piece counts in screen order, the summary and the button.
 enum class CountField : int { Cashier, Supervisor, FirstPiece, Summary = FirstPiece + 10, Record };
@@ -72,7 +70,7 @@ constexpr RecordAction<Count> kCountActions[] = {
      .doneTitle = {"Shift Cash Count Saved \u2014 %1", &Count::count_number},
      .doneDetail = {.make = [](const RegisterDialog& d, const Count& c) {
          return Count::varianceStatus(c.variance()) + QStringLiteral(" \u00b7 ") + d.money(c.countedTotal()); }}},
-    {.button = &kCountPdf, .column = 5, .file = &kCountSheet}};
+    {.button = &kRegisterRowPdf, .column = 5, .file = &kCountSheet}};
 
 // The summary line follows every piece; the expected cash is read anew at each change, so a sale
 // meanwhile shows.

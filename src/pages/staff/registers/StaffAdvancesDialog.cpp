@@ -22,13 +22,12 @@ using Advance = StaffSalaryAdvance;
 constexpr RegisterAction kAdvanceIssue{.text = "  Issue Advance / Loan", .glyph = 0xF067, .glyphSize = 13};
 constexpr RegisterChoice kAdvanceTypes[] = {{"Mid-Month Salary Advance", "salary_advance"},
                                             {"Multi-Month Staff Loan", "staff_loan"}};
-constexpr RegisterChoice kAdvanceMethods[] = {{"M-Pesa"}, {"Cash"}, {"Bank Transfer"}};
 
 enum class AdvanceField : int { Member, Type, Method, Principal, Recovery, Reason, Issue };
 constexpr RegisterField kAdvanceFields[] = {
     {.kind = FieldKind::Choice, .stretch = 1, .spacing = 8},
     {.kind = FieldKind::Choice, .choices = kAdvanceTypes, .width = RegisterField::Width::Minimum},
-    {.kind = FieldKind::Choice, .choices = kAdvanceMethods, .width = RegisterField::Width::Minimum},
+    {.kind = FieldKind::Choice, .choices = kRegisterPaymentMethods, .width = RegisterField::Width::Minimum},
     {.kind = FieldKind::Money, .text = "Principal ", .row = 1, .minimum = 100, .maximum = 50000000, .start = 5000,
      .spacing = 8},
     {.kind = FieldKind::Money, .text = "Monthly Recovery ", .row = 1, .minimum = 100, .maximum = 50000000, .start = 5000},

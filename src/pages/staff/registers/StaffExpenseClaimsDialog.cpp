@@ -20,7 +20,6 @@ constexpr RegisterAction kClaimApprove{.text = " Approve && Pay"};
 constexpr RegisterChoice kClaimCategories[] = {
     {"Fuel, Transport & Field Mileage (6300)", "6300"}, {"Airtime, Data & Utilities (6100)", "6100"},
     {"Client Meals, Stationery & Marketing (6400)", "6400"}, {"Repairs & Minor Maintenance (6600)", "6600"}};
-constexpr RegisterChoice kClaimMethods[] = {{"M-Pesa"}, {"Cash"}, {"Bank Transfer"}};
 
 enum class ClaimField : int { Member, Category, Amount, Receipt, Purpose, Method, Submit };
 constexpr RegisterField kClaimFields[] = {
@@ -31,7 +30,7 @@ constexpr RegisterField kClaimFields[] = {
      .width = RegisterField::Width::Placeholder, .spacing = 8, .clearedAfterWrite = true},
     {.kind = FieldKind::Text, .text = "Trip / client / expense purpose...", .row = 1, .stretch = 1,
      .width = RegisterField::Width::Placeholder, .clearedAfterWrite = true},
-    {.kind = FieldKind::Choice, .label = "Reimburse via:", .row = 1, .choices = kClaimMethods,
+    {.kind = FieldKind::Choice, .label = "Reimburse via:", .row = 1, .choices = kRegisterPaymentMethods,
      .width = RegisterField::Width::Minimum},
     {.kind = FieldKind::Action, .row = 1, .action = &kClaimSubmit}};
 constexpr RecordBinding<Claim> kClaimBindings[] = {
