@@ -9,6 +9,10 @@
 
 #include "mainwindow/MainWindow.h"
 #include "pages/hub/IndustryHubPage.h"
+#include "IndustryHubPageTestAccess.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
 #include "pages/settings/SettingsPage.h"
 #include "services/BusinessModuleCatalog.h"
 #include "services/placeholders/PlaceholderCalls.h"
@@ -87,10 +91,15 @@ class TstBusinessNav : public QObject
         a = std::make_unique<MainWindowTestAccess>(*w);
         w->show();
     }
-    // The hub's menu list changes as the hub page says it did.
+    // The hub holds these entries, all of them switched on, and says its list changed.
     void markInHub(const QList<IndustryModuleEntry>& modules)
     {
-        a->hubPage()->activeHubModulesResult = modules;
+        IndustryHubPageTestAccess::setRegistry(*a->hubPage(), modules);
+        QStringList ids;
+        for (const IndustryModuleEntry& m : modules)
+            ids << m.moduleId;
+        QVERIFY(f->store().setSecret("active_hub_modules_" + f->store().currentTenantId(),
+                                     QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(ids)).toJson())));
         emit a->hubPage()->activeHubModulesChanged();
     }
     QStringList hubLabels()
