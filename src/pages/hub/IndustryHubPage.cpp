@@ -67,6 +67,26 @@ QScrollArea* sidewaysStrip(QWidget* parent, int spacing, QHBoxLayout** row)
     return strip;
 }
 
+// Runs its call after each resize of the widget it watches (its parent).
+class ResizeWatch : public QObject
+{
+public:
+    ResizeWatch(QObject* watched, std::function<void()> call)
+        : QObject(watched)
+        , onResize(std::move(call))
+    {
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize && watched == parent())
+            onResize();
+        return false;
+    }
+
+private:
+    std::function<void()> onResize;
+};
+
 QStringList queryTokens(const QString& query)
 {
     return query.split(u' ', Qt::SkipEmptyParts);
@@ -231,6 +251,12 @@ void IndustryHubPage::buildPage()
     containerLayout->addStretch(1);
     cardsScroll->setWidget(cardsContainer);
     page->addWidget(cardsScroll, 1);
+    // The viewport takes its width from the page's layout after the page's own resize (at the first
+    // show, only then): its resizes are checked against the column bands too.
+    cardsScroll->viewport()->installEventFilter(new ResizeWatch(cardsScroll->viewport(), [this] {
+        if (columnsForWidth(cardsViewportWidth()) != columnCount)
+            rebuildCardsGrid();
+    }));
 
     sectorCombo->addItem(QStringLiteral("All Sectors (Full 244-Pack Suite)"), QStringLiteral("All"));
     for (const IndustrySector& sector : kIndustrySectors)
@@ -461,8 +487,9 @@ QFrame* IndustryHubPage::makeCard(const IndustryModuleEntry& e, bool pinned, boo
     star->setFixedSize(28, 26);
     star->setCursor(Qt::PointingHandCursor);
     star->setToolTip(pinned ? QStringLiteral("Unpin from daily favorites") : QStringLiteral("Pin to daily favorites"));
-    star->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; font-size: 16px; color: "
-                                       "%1; }QPushButton:hover { color: #D97706; }")
+    // No padding: the window's button padding would leave the star no room in its 28 pixels.
+    star->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; padding: 0px; "
+                                       "font-size: 16px; color: %1; }QPushButton:hover { color: #D97706; }")
                             .arg(pinned ? QStringLiteral("#D97706") : QStringLiteral("#94A3B8")));
     head->addWidget(code);
     head->addWidget(sector, 1);
@@ -522,6 +549,7 @@ void IndustryHubPage::resizeEvent(QResizeEvent* event)
     if (cardsGrid && columnsForWidth(cardsViewportWidth()) != columnCount)
         rebuildCardsGrid();
 }
+
 
 void IndustryHubPage::launchBySearch()
 {

@@ -83,6 +83,7 @@ void IndustryHubPage::openQuickLauncherDialog(QWidget* parent)
     auto* tip = new QLabel(QStringLiteral("Tip: Double-click any module or press Enter to launch · Esc to close"),
                            &dialog);
     tip->setObjectName(QStringLiteral("Caption"));
+    tip->setWordWrap(true); // on one line it would hold the dialog wider than it opens
     auto* open = new QPushButton(QStringLiteral("Open Selected"), &dialog);
     open->setObjectName(QStringLiteral("PrimaryBtn"));
     auto* close = new QPushButton(QStringLiteral("Close"), &dialog);

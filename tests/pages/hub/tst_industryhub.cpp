@@ -341,6 +341,17 @@ private slots:
         QVERIFY(g.access.cards().first() != first.data());
     }
 
+    // The grid built while the page was made is rebuilt for the width its cards get once it shows.
+    void firstShowTakesTheViewportWidth()
+    {
+        GridHub g(&shop->store(), QSize(1366, 768));
+        QVERIFY(g.access.cardsScroll()->viewport()->width() > 819);
+        QCOMPARE(g.access.columnCount(), 3);
+        int row, column, rowSpan, columnSpan;
+        g.access.cardsGrid()->getItemPosition(2, &row, &column, &rowSpan, &columnSpan);
+        QCOMPARE(column, 2);
+    }
+
     void chipsAndProfile()
     {
         {
