@@ -191,7 +191,6 @@ void IndustryHubPage::buildPage()
 
     top->addLayout(left, 1);
     top->addLayout(profile);
-    top->addWidget(quickLaunch, 0, Qt::AlignBottom);
 
     auto* searchRow = new QHBoxLayout;
     searchRow->setSpacing(10);
@@ -202,7 +201,12 @@ void IndustryHubPage::buildPage()
     searchField->setMinimumHeight(42);
     searchField->setClearButtonEnabled(true);
     IconFont::attachLeadingIcon(searchField, 0xF002, QColor(QStringLiteral("#4F46E5")));
+    // The hint is longer than the field in a window of a laptop's width.
+    searchField->setToolTip(searchField->placeholderText());
     searchRow->addWidget(searchField, 1);
+    // Beside the search, not beside the profile: in the title's row it would hold the page wider
+    // than a 1366-wide window leaves it.
+    searchRow->addWidget(quickLaunch, 0, Qt::AlignVCenter);
 
     headerLayout->addLayout(top);
     headerLayout->addLayout(searchRow);
@@ -483,6 +487,10 @@ QFrame* IndustryHubPage::makeCard(const IndustryModuleEntry& e, bool pinned, boo
     sector->setStyleSheet(QStringLiteral(
         "QLabel { font-size: 10.5px; font-weight: 700; color: #64748B; background: transparent; }"));
     sector->setWordWrap(false);
+    // It gives way in a narrow column (three on a laptop's page) rather than widen the grid past its
+    // view; the tool tip holds the whole name.
+    sector->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    sector->setToolTip(e.sector);
     auto* star = new QPushButton(pinned ? QStringLiteral("★") : QStringLiteral("☆"), card);
     star->setFixedSize(28, 26);
     star->setCursor(Qt::PointingHandCursor);
