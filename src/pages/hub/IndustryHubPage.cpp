@@ -100,6 +100,26 @@ bool holdsEveryToken(const QString& text, const QStringList& tokens)
     return true;
 }
 
+// The look every card shares, set once on the cards' container: one sheet for all cards, where a
+// sheet of each label's own was parsed again for every label of every rebuild. The accent-coloured
+// parts carry their own, and so does a status flipped after the card was made.
+QString cardsSheet(const HubColours& c)
+{
+    return QStringLiteral(
+               "QWidget#HubCards { background: transparent; }"
+               "QLabel#HubCardSector { font-size: 10.5px; font-weight: 700; color: #64748B; background: transparent; }"
+               "QPushButton#HubCardStar { background: transparent; border: none; padding: 0px; font-size: 16px; "
+               "color: #94A3B8; }"
+               "QPushButton#HubCardStar[pinned=\"true\"] { color: #D97706; }"
+               "QPushButton#HubCardStar:hover { color: #D97706; }"
+               "QLabel#HubCardTitle { font-size: 13px; font-weight: 700; background: transparent; }"
+               "QLabel#HubCardArea { font-size: 11px; color: #64748B; background: transparent; border: none; }"
+               "QLabel#HubCardStatus { font-size: 11px; font-weight: 800; color: %1; background: transparent; "
+               "border: none; }"
+               "QLabel#HubCardStatus[active=\"true\"] { color: #059669; }")
+        .arg(c.offStatus);
+}
+
 QString statusStyle(const QString& colour)
 {
     return QStringLiteral("QLabel { font-size: 11px; font-weight: 800; color: %1; background: transparent; "
@@ -245,7 +265,7 @@ void IndustryHubPage::buildPage()
     cardsScroll->setWidgetResizable(true);
     cardsScroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; border: none; }"));
     cardsContainer = new QWidget(cardsScroll);
-    cardsContainer->setStyleSheet(QStringLiteral("background: transparent;"));
+    cardsContainer->setObjectName(QStringLiteral("HubCards"));
     auto* containerLayout = new QVBoxLayout(cardsContainer);
     containerLayout->setContentsMargins(0, 0, 6, 16);
     containerLayout->setSpacing(12);
@@ -408,6 +428,8 @@ void IndustryHubPage::rebuildCardsGrid()
     const QSet<QString> pinned(pinnedIds.cbegin(), pinnedIds.cend());
     const QSet<QString> active(activeIds.cbegin(), activeIds.cend());
     const bool dark = Theme::isDark();
+    if (const QString sheet = cardsSheet(hubColours(dark)); cardsContainer->styleSheet() != sheet)
+        cardsContainer->setStyleSheet(sheet);
 
     const bool byPinned = filterKey == QLatin1String("Pinned");
     const bool byActive = filterKey == QLatin1String("Active");
@@ -484,8 +506,7 @@ QFrame* IndustryHubPage::makeCard(const IndustryModuleEntry& e, bool pinned, boo
                             .arg(e.accentColor));
     auto* sector = new QLabel(e.sector, card);
     sector->setTextFormat(Qt::PlainText);
-    sector->setStyleSheet(QStringLiteral(
-        "QLabel { font-size: 10.5px; font-weight: 700; color: #64748B; background: transparent; }"));
+    sector->setObjectName(QStringLiteral("HubCardSector"));
     sector->setWordWrap(false);
     // It gives way in a narrow column (three on a laptop's page) rather than widen the grid past its
     // view; the tool tip holds the whole name.
@@ -495,10 +516,9 @@ QFrame* IndustryHubPage::makeCard(const IndustryModuleEntry& e, bool pinned, boo
     star->setFixedSize(28, 26);
     star->setCursor(Qt::PointingHandCursor);
     star->setToolTip(pinned ? QStringLiteral("Unpin from daily favorites") : QStringLiteral("Pin to daily favorites"));
-    // No padding: the window's button padding would leave the star no room in its 28 pixels.
-    star->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; padding: 0px; "
-                                       "font-size: 16px; color: %1; }QPushButton:hover { color: #D97706; }")
-                            .arg(pinned ? QStringLiteral("#D97706") : QStringLiteral("#94A3B8")));
+    // No padding (in the cards' sheet): the window's button padding would leave the star no room.
+    star->setObjectName(QStringLiteral("HubCardStar"));
+    star->setProperty("pinned", pinned);
     head->addWidget(code);
     head->addWidget(sector, 1);
     head->addWidget(star);
@@ -506,17 +526,17 @@ QFrame* IndustryHubPage::makeCard(const IndustryModuleEntry& e, bool pinned, boo
     auto* title = new QLabel(e.title, card);
     title->setTextFormat(Qt::PlainText);
     title->setWordWrap(true);
-    title->setStyleSheet(QStringLiteral("QLabel { font-size: 13px; font-weight: 700; background: transparent; }"));
+    title->setObjectName(QStringLiteral("HubCardTitle"));
     title->setMinimumHeight(38);
 
     auto* foot = new QHBoxLayout;
     foot->setSpacing(8);
     auto* area = new QLabel(QStringLiteral("Area: %1").arg(e.hostPage), card);
     area->setTextFormat(Qt::PlainText);
-    area->setStyleSheet(
-        QStringLiteral("QLabel { font-size: 11px; color: #64748B; background: transparent; border: none; }"));
+    area->setObjectName(QStringLiteral("HubCardArea"));
     auto* status = new QLabel(active ? QStringLiteral("Active in Sidebar") : QStringLiteral("Off"), card);
-    status->setStyleSheet(statusStyle(active ? QStringLiteral("#059669") : c.offStatus));
+    status->setObjectName(QStringLiteral("HubCardStatus"));
+    status->setProperty("active", active);
     auto* toggle = new ModernToggle(QString(), card);
     toggle->setChecked(active);
     toggle->setToolTip(
