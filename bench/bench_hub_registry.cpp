@@ -2,7 +2,7 @@
 // nothing registered, timed in turn in the same rounds: each round makes 50 pages of each kind,
 // one at a time, a page of one kind then one of the other, each deleted (untimed) before the
 // next is made, as the window holds one. No store or host page is given: registration reads
-// neither.
+// neither. Neither kind builds the page's widgets.
 #include "BenchTiming.h"
 #include "IndustryHubPageTestAccess.h"
 
@@ -48,7 +48,8 @@ void hubRound(Full&& full, Empty&& empty, double* fullUs, double* emptyUs, qsize
 int zuvenika_bench_hub_registry_main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    const auto full = [] { return std::make_unique<IndustryHubPage>(nullptr, nullptr, nullptr, nullptr); };
+    // Neither kind builds its widgets (the grid has benchmarks of its own): the difference is the registry.
+    const auto full = [] { return IndustryHubPageTestAccess::unbuilt(nullptr, nullptr, nullptr, nullptr); };
     const auto empty = [] { return IndustryHubPageTestAccess::unregistered(nullptr, nullptr, nullptr, nullptr); };
     qsizetype fullSize = 0, emptySize = 0;
     double fullRound = 0, emptyRound = 0;

@@ -17,6 +17,7 @@
 #include "dialogs/SwitchOperatorDialog.h"
 #include "mainwindow/MainWindow.h"
 #include "pages/hub/IndustryHubPage.h"
+#include "IndustryHubPageTestAccess.h"
 #include "services/BusinessModuleCatalog.h"
 #include "store/staff/AttendanceRecord.h"
 #include "store/staff/StaffMember.h"
@@ -27,6 +28,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QPushButton>
 
 #include <cstdio>
@@ -118,7 +121,15 @@ double switchMs(const OperatorSwitchShop& shop, QString* seen)
     {
         MainWindow window(db.get(), nullptr, nullptr);
         MainWindowTestAccess access(window);
-        access.hubPage()->activeHubModulesResult = hubModules(shop.hubModules);
+        // The hub holds these entries, all switched on.
+        const QList<IndustryModuleEntry> modules = hubModules(shop.hubModules);
+        IndustryHubPageTestAccess::setRegistry(*access.hubPage(), modules);
+        QJsonArray ids;
+        for (const IndustryModuleEntry& m : modules)
+            ids.append(m.moduleId);
+        if (!db->setSecret(QStringLiteral("active_hub_modules_") + db->currentTenantId(),
+                           QString::fromUtf8(QJsonDocument(ids).toJson(QJsonDocument::Compact))))
+            return -1;
         emit access.hubPage()->activeHubModulesChanged();
         window.show();
         settleOperatorSwitch();

@@ -40,7 +40,10 @@ void FuzzRuntime::start(int* argc, char*** argv)
             std::fprintf(stderr, "%s\n", qPrintable(text));
     });
     // Lives as long as the process: libFuzzer never returns from its loop.
-    new QCoreApplication(*argc, *argv);
+    if (makeApplication)
+        makeApplication(*argc, *argv);
+    else
+        new QCoreApplication(*argc, *argv);
 }
 
 void FuzzRuntime::runUntil(const std::function<bool()>& done)

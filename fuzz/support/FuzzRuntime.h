@@ -2,6 +2,8 @@
 
 #include <functional>
 
+class QCoreApplication;
+
 namespace zuvenika::fuzz {
 
 // What every fuzz target process sets up once: loopback-only networking, the offscreen platform,
@@ -11,6 +13,9 @@ class FuzzRuntime
 {
 public:
     static void start(int* argc, char*** argv);
+    // Set by a target's static initialiser when what it feeds needs more than the core application
+    // (widgets): makes the application object in place of it.
+    static inline QCoreApplication* (*makeApplication)(int& argc, char** argv) = nullptr;
 
     // Turns the event loop until done() holds. An input that keeps a component busy longer than
     // kHangMs is a hang: the process stops with a message, which both the fuzzer and the replay

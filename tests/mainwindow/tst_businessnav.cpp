@@ -9,10 +9,15 @@
 
 #include "mainwindow/MainWindow.h"
 #include "pages/hub/IndustryHubPage.h"
+#include "IndustryHubPageTestAccess.h"
 #include "pages/settings/SettingsPage.h"
 #include "services/BusinessModuleCatalog.h"
 #include "services/placeholders/PlaceholderCalls.h"
+#include "ui/widgets/ModernToggle.h"
 #include "ui/widgets/SidebarNavItem.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
 
 #include <QLabel>
 #include <QLayout>
@@ -87,10 +92,15 @@ class TstBusinessNav : public QObject
         a = std::make_unique<MainWindowTestAccess>(*w);
         w->show();
     }
-    // The hub's menu list changes as the hub page says it did.
+    // The hub holds these entries, all of them switched on, and says its list changed.
     void markInHub(const QList<IndustryModuleEntry>& modules)
     {
-        a->hubPage()->activeHubModulesResult = modules;
+        IndustryHubPageTestAccess::setRegistry(*a->hubPage(), modules);
+        QStringList ids;
+        for (const IndustryModuleEntry& m : modules)
+            ids << m.moduleId;
+        QVERIFY(f->store().setSecret("active_hub_modules_" + f->store().currentTenantId(),
+                                     QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(ids)).toJson())));
         emit a->hubPage()->activeHubModulesChanged();
     }
     QStringList hubLabels()
@@ -326,6 +336,30 @@ private slots:
         QCOMPARE(module->lastResult, int(QDialog::Rejected));
         QCOMPARE(a->currentPageKey(), QStringLiteral("dashboard"));
         QVERIFY(a->embeddedModuleKey().isEmpty());
+    }
+
+    // A card switched on in the hub adds its entry to the sidebar; the entry opens the module's own
+    // dialog in the module view.
+    void hubCardSwitchAddsTheEntry()
+    {
+        QVERIFY(BusinessModuleCatalog::setEnterpriseVerticalsEnabled(&f->store(), true));
+        build();
+        QVERIFY(w->switchToPage(QStringLiteral("modules")));
+        IndustryHubPageTestAccess hub(*a->hubPage());
+        QWidget* layaway = hub.cards().first();
+        layaway->findChild<ModernToggle*>()->click();
+        QCOMPARE(hubLabels().size(), 1);
+        SidebarNavItem* entry = a->hubSubmenuItemsByKey().value("hub:pos_openLayawayDialog");
+        QVERIFY(entry);
+        QString opened;
+        whenEmbedded(a->moduleViewHost(),
+                     QStringLiteral("Lipa Pole Pole / Lipa Mdogo Mdogo — Customer Layaway & Installments"),
+                     [&](QDialog* d) {
+                         opened = a->currentPageKey();
+                         d->reject();
+                     });
+        emit entry->clicked();
+        QCOMPARE(opened, QStringLiteral("module_view"));
     }
 
     void industryModulesOffWhileTheHubShows()

@@ -5,6 +5,7 @@
 #include "ShotsOut.h"
 #include "CloudEngine.h"
 #include "DocumentsPageProbe.h"
+#include "IndustryHubPageTestAccess.h"
 #include "MainWindowTestAccess.h"
 #include "../pages/settings/SettingsPageTestAccess.h"
 #include "../pages/inventory/InventoryPageTestAccess.h"
@@ -462,14 +463,19 @@ private slots:
         QVERIFY(!WindowFixture::addRole(f->store(), "Hub Tester", levels).isEmpty());
         QVERIFY(!f->handTo("Wanjiku", "Hub Tester").isEmpty());
         QVERIFY(build());
-        PlaceholderCalls::clear();
+        // Stored after the hub was made, and a word typed: a switch to the hub shows what is
+        // stored now and puts the search under the keys with its text selected.
+        IndustryHubPageTestAccess hub(*a->hubPage());
+        QVERIFY(f->store().setSecret("pinned_industry_packs_" + f->store().currentTenantId(),
+                                     R"(["pos_openJobCardsDialog"])"));
+        hub.searchField()->setText(QStringLiteral("dairy"));
         QCOMPARE(w->switchToPage("modules"), opens);
         QCOMPARE(a->currentPageKey() == "modules", opens);
         QCOMPARE(a->navItemsByKey().value("modules")->isVisibleTo(w.get()), entryShown);
         QCOMPARE(a->modulesButton()->isVisibleTo(w.get()), entryShown);
-        if (opens)
-            QCOMPARE(PlaceholderCalls::all(),
-                     (QStringList{"IndustryHubPage::refresh()", "IndustryHubPage::focusSearch()"}));
+        QCOMPARE(hub.chips().value(2)->text(), opens ? QStringLiteral("★ Pinned (1)") : QStringLiteral("★ Pinned (6)"));
+        QCOMPARE(w->focusWidget() == hub.searchField(), opens);
+        QCOMPARE(hub.searchField()->selectedText(), opens ? QStringLiteral("dairy") : QString());
     }
 
     void titleFollowsTheLanguage_data()
@@ -693,9 +699,9 @@ private slots:
                                   << "" << -2;
         QTest::newRow("edit modules") << "editModules" << int(Who::Owner) << "settings" << QStringList() << QStringList()
                                       << 0 << false << "" << int(SettingsPage::Modules);
-        QTest::newRow("modules") << "modules" << int(Who::Owner) << "dashboard"
-                                 << QStringList{"IndustryHubPage::openQuickLauncherDialog()"} << QStringList() << 0
-                                 << false << "" << -2;
+        QTest::newRow("modules") << "modules" << int(Who::Owner) << "dashboard" << QStringList() << QStringList() << 0
+                                 << false << "Quick Launch — Search All 244 Zuvenika Rovez Industry Packs (Ctrl+K)"
+                                 << -2;
         QTest::newRow("cloud sync") << "cloudSync" << int(Who::Owner) << "dashboard" << QStringList()
                                     << QStringList{"Syncing workspace", "Checking for updates with Zuvenika Rovez Cloud..."}
                                     << 1 << false << "" << -2;

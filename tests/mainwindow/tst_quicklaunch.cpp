@@ -297,16 +297,16 @@ private slots:
     {
         QVERIFY(BusinessModuleCatalog::setEnterpriseVerticalsEnabled(&f->store(), true));
         build(kPacks);
-        bool dialogShown = false;
-        whenModalShows<QDialog>([&dialogShown](QDialog* d) {
-            dialogShown = true;
+        QString title;
+        QObject* parent = nullptr;
+        whenModalShows<QDialog>([&](QDialog* d) {
+            title = d->windowTitle();
+            parent = d->parent();
             d->reject();
         });
         w->openFocusedQuickLaunchDialog();
-        QTest::qWait(50);
-        QVERIFY(!dialogShown);
-        QCOMPARE(PlaceholderCalls::matching("IndustryHubPage::open"),
-                 QStringList{"IndustryHubPage::openQuickLauncherDialog()"});
+        QCOMPARE(title, QStringLiteral("Quick Launch — Search All 244 Zuvenika Rovez Industry Packs (Ctrl+K)"));
+        QCOMPARE(parent, w.get());
     }
 
     // The dialog as a user sees it, after typing part of a word.

@@ -9,6 +9,7 @@
 #include "LoopbackHttpServer.h"
 #include "FreeLoopbackPorts.h"
 #include "LoopbackUdpPeer.h"
+#include "IndustryHubPageTestAccess.h"
 #include "MainWindowTestAccess.h"
 #include "../pages/inventory/InventoryPageTestAccess.h"
 #include "WindowFixture.h"
@@ -424,8 +425,7 @@ private slots:
         QTest::newRow("setup wizard asked") << "openSetupWizardRequested" << "accounting"
                                             << QStringList{"FirstLaunchWizardDialog::exec()"} << 0 << 0 << -2;
         QTest::newRow("shop reset") << "shopResetCompleted" << "dashboard" << QStringList() << 1 << 1 << -2;
-        QTest::newRow("theme changed") << "themeChanged" << "accounting"
-                                       << QStringList{"IndustryHubPage::refresh()"} << 1 << 0 << -2;
+        QTest::newRow("theme changed") << "themeChanged" << "accounting" << QStringList() << 1 << 0 << -2;
     }
     void signalsReachTheirHandlers()
     {
@@ -515,6 +515,9 @@ private slots:
         QCOMPARE(cloud.arrived(StandInCloud::kHandshake, cycles), cycles);
         if (signal == "themeChanged") {
             QCOMPARE(Theme::darkMode_, !dark);
+            // The hub was rebuilt in the new theme's colours: an unselected chip shows them.
+            QVERIFY(IndustryHubPageTestAccess(*a.hubPage()).chips().value(1)->styleSheet().contains(
+                !dark ? QStringLiteral("#1E293B") : QStringLiteral("#F1F5F9")));
             emit a.settingsPage()->themeChanged(dark);
         }
     }

@@ -361,6 +361,7 @@ private slots:
         QTest::newRow("staff page") << "staff" << "";
         QTest::newRow("staff roles") << "staff" << "Roles & Permissions";
         QTest::newRow("tables desk") << "pos" << "tables desk";
+        QTest::newRow("industry hub") << "modules" << "";
     }
     void laptopPages()
     {

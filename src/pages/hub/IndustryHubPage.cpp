@@ -1,10 +1,143 @@
+// The hub page: its widgets, the sector profile, the chip row and the card grid. Every change
+// rebuilds the whole row or grid from the registry and the tenant's stored lists, read once per
+// rebuild into hash sets; the order is one stable sort of references to registry entries.
 #include "pages/hub/IndustryHubPage.h"
 
-#include "services/placeholders/PlaceholderCalls.h"
+#include "pages/hub/IndustrySectors.h"
+#include "store/VaultDatabase.h"
+#include "store/settings/SettingKeys.h"
+#include "ui/UiKit.h"
+#include "ui/theme/IconFont.h"
+#include "ui/theme/Theme.h"
+#include "ui/widgets/ModernToggle.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <vector>
 
 namespace zuvenika {
 
+namespace {
+
+constexpr int kCompactCards = 36;
+
+// The colours a rebuild takes from the theme, read at its start.
+struct HubColours
+{
+    QString chipBackground, chipText, chipBorder, cardBackground, cardBorder, offStatus;
+};
+
+HubColours hubColours(bool dark)
+{
+    if (dark)
+        return {QStringLiteral("#1E293B"), QStringLiteral("#CBD5E1"), QStringLiteral("#334155"),
+                QStringLiteral("#15192B"), QStringLiteral("#26304A"), QStringLiteral("#94A3B8")};
+    return {QStringLiteral("#F1F5F9"), QStringLiteral("#334155"), QStringLiteral("#CBD5E1"),
+            QStringLiteral("#FFFFFF"), QStringLiteral("#E2E8F0"), QStringLiteral("#64748B")};
+}
+
+// A strip that scrolls sideways only, holding one row layout; the row is handed back.
+QScrollArea* sidewaysStrip(QWidget* parent, int spacing, QHBoxLayout** row)
+{
+    auto* strip = new QScrollArea(parent);
+    strip->setFrameShape(QFrame::NoFrame);
+    strip->setWidgetResizable(true);
+    strip->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    strip->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    strip->setFixedHeight(42);
+    strip->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; border: none; }"));
+    auto* inner = new QWidget(strip);
+    inner->setStyleSheet(QStringLiteral("background: transparent;"));
+    *row = new QHBoxLayout(inner);
+    (*row)->setContentsMargins(0, 2, 0, 2);
+    (*row)->setSpacing(spacing);
+    strip->setWidget(inner);
+    return strip;
+}
+
+// Runs its call after each resize of the widget it watches (its parent).
+class ResizeWatch : public QObject
+{
+public:
+    ResizeWatch(QObject* watched, std::function<void()> call)
+        : QObject(watched)
+        , onResize(std::move(call))
+    {
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize && watched == parent())
+            onResize();
+        return false;
+    }
+
+private:
+    std::function<void()> onResize;
+};
+
+QStringList queryTokens(const QString& query)
+{
+    return query.split(u' ', Qt::SkipEmptyParts);
+}
+
+bool holdsEveryToken(const QString& text, const QStringList& tokens)
+{
+    for (const QString& token : tokens)
+        if (!text.contains(token))
+            return false;
+    return true;
+}
+
+// The look every card shares, set once on the cards' container: one sheet for all cards, where a
+// sheet of each label's own was parsed again for every label of every rebuild. The accent-coloured
+// parts carry their own, and so does a status flipped after the card was made.
+QString cardsSheet(const HubColours& c)
+{
+    return QStringLiteral(
+               "QWidget#HubCards { background: transparent; }"
+               "QLabel#HubCardSector { font-size: 10.5px; font-weight: 700; color: #64748B; background: transparent; }"
+               "QPushButton#HubCardStar { background: transparent; border: none; padding: 0px; font-size: 16px; "
+               "color: #94A3B8; }"
+               "QPushButton#HubCardStar[pinned=\"true\"] { color: #D97706; }"
+               "QPushButton#HubCardStar:hover { color: #D97706; }"
+               "QLabel#HubCardTitle { font-size: 13px; font-weight: 700; background: transparent; }"
+               "QLabel#HubCardArea { font-size: 11px; color: #64748B; background: transparent; border: none; }"
+               "QLabel#HubCardStatus { font-size: 11px; font-weight: 800; color: %1; background: transparent; "
+               "border: none; }"
+               "QLabel#HubCardStatus[active=\"true\"] { color: #059669; }")
+        .arg(c.offStatus);
+}
+
+QString statusStyle(const QString& colour)
+{
+    return QStringLiteral("QLabel { font-size: 11px; font-weight: 800; color: %1; background: transparent; "
+                          "border: none; }")
+        .arg(colour);
+}
+
+} // namespace
+
 IndustryHubPage::IndustryHubPage(VaultDatabase* store, PosPage* posPage, InventoryPage* inventoryPage,
+                                 DocumentsPage* documentsPage, QWidget* parent)
+    : IndustryHubPage(Unbuilt{}, store, posPage, inventoryPage, documentsPage, parent)
+{
+    buildPage();
+    refresh();
+}
+
+IndustryHubPage::IndustryHubPage(Unbuilt, VaultDatabase* store, PosPage* posPage, InventoryPage* inventoryPage,
                                  DocumentsPage* documentsPage, QWidget* parent)
     : IndustryHubPage(Unregistered{}, store, posPage, inventoryPage, documentsPage, parent)
 {
@@ -13,7 +146,7 @@ IndustryHubPage::IndustryHubPage(VaultDatabase* store, PosPage* posPage, Invento
 
 IndustryHubPage::IndustryHubPage(Unregistered, VaultDatabase* store, PosPage* posPage, InventoryPage* inventoryPage,
                                  DocumentsPage* documentsPage, QWidget* parent)
-    : PlaceholderPage(0xF5FD, QStringLiteral("Industry Hub"), parent)
+    : QWidget(parent)
     , store(store)
     , posPage(posPage)
     , inventoryPage(inventoryPage)
@@ -21,25 +154,457 @@ IndustryHubPage::IndustryHubPage(Unregistered, VaultDatabase* store, PosPage* po
 {
 }
 
-QList<IndustryModuleEntry> IndustryHubPage::activeHubModules()
+void IndustryHubPage::buildPage()
 {
-    PlaceholderCalls::record(QStringLiteral("IndustryHubPage::activeHubModules()"));
-    return activeHubModulesResult;
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(24, 20, 24, 18);
+    page->setSpacing(14);
+
+    // The header card: title, count, guide, profile, quick launch, search and chips.
+    auto* header = new QFrame(this);
+    header->setObjectName(QStringLiteral("Card"));
+    auto* headerLayout = new QVBoxLayout(header);
+    headerLayout->setContentsMargins(20, 16, 20, 16);
+    headerLayout->setSpacing(12);
+
+    auto* top = new QHBoxLayout;
+    top->setSpacing(12);
+    auto* left = new QVBoxLayout;
+    left->setSpacing(2);
+    auto* titleRow = new QHBoxLayout;
+    titleRow->setSpacing(10);
+    auto* title = new QLabel(QStringLiteral("Industry Modules & Compliance Hub"), header);
+    title->setStyleSheet(QStringLiteral("font-size: 19px; font-weight: 800; background: transparent;"));
+    countBadge = new QLabel(QStringLiteral("%1 Modules · 244 Packs").arg(modules.size()), header);
+    countBadge->setStyleSheet(QStringLiteral(
+        "QLabel { background-color: rgba(79, 70, 229, 0.14); color: #4F46E5; border-radius: 10px; padding: 3px 10px; "
+        "font-size: 11.5px; font-weight: 800; }"));
+    titleRow->addWidget(title);
+    titleRow->addWidget(countBadge);
+    titleRow->addStretch(1);
+    auto* guide = new QLabel(
+        QStringLiteral("Toggle any specialized industry module ON to add it as a submenu directly under Industry Hub "
+                       "in your left sidebar. Click it in the sidebar to open natively in your workspace (no popups!). "
+                       "Press Ctrl+K for Spotlight search."),
+        header);
+    guide->setObjectName(QStringLiteral("Caption"));
+    guide->setWordWrap(true);
+    left->addLayout(titleRow);
+    left->addWidget(guide);
+
+    auto* profile = new QVBoxLayout;
+    profile->setSpacing(3);
+    auto* profileLabel = new QLabel(QStringLiteral("MY BUSINESS SECTOR PROFILE"), header);
+    profileLabel->setStyleSheet(
+        QStringLiteral("font-size: 10px; font-weight: 800; color: #64748B; background: transparent;"));
+    sectorCombo = new QComboBox(header);
+    sectorCombo->setMinimumWidth(240);
+    profile->addWidget(profileLabel);
+    profile->addWidget(sectorCombo);
+
+    auto* quickLaunch = new QPushButton(QStringLiteral(" Quick Launch (Ctrl+K)"), header);
+    quickLaunch->setObjectName(QStringLiteral("AccentBtn"));
+    quickLaunch->setIcon(IconFont::icon(0xF0E7, QColor(Qt::white), 13));
+    quickLaunch->setCursor(Qt::PointingHandCursor);
+    quickLaunch->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    quickLaunch->setMinimumHeight(38);
+
+    top->addLayout(left, 1);
+    top->addLayout(profile);
+
+    auto* searchRow = new QHBoxLayout;
+    searchRow->setSpacing(10);
+    searchField = new QLineEdit(header);
+    searchField->setPlaceholderText(
+        QStringLiteral("Search all 244 packs by name, sector, regulator (KEBS, EPRA, KCAA, PPB, DOSH, KPA, KNRA, "
+                       "ISO...) or code (PCR-LAB, CRN-LFT, SMR-GRD)..."));
+    searchField->setMinimumHeight(42);
+    searchField->setClearButtonEnabled(true);
+    IconFont::attachLeadingIcon(searchField, 0xF002, QColor(QStringLiteral("#4F46E5")));
+    // The hint is longer than the field in a window of a laptop's width.
+    searchField->setToolTip(searchField->placeholderText());
+    searchRow->addWidget(searchField, 1);
+    // Beside the search, not beside the profile: in the title's row it would hold the page wider
+    // than a 1366-wide window leaves it.
+    searchRow->addWidget(quickLaunch, 0, Qt::AlignVCenter);
+
+    headerLayout->addLayout(top);
+    headerLayout->addLayout(searchRow);
+    headerLayout->addWidget(sidewaysStrip(header, 6, &chipRow));
+    page->addWidget(header);
+
+    // The pinned panel.
+    pinnedPanel = new QFrame(this);
+    pinnedPanel->setObjectName(QStringLiteral("SubtlePanel"));
+    auto* pinnedLayout = new QVBoxLayout(pinnedPanel);
+    pinnedLayout->setContentsMargins(14, 10, 14, 10);
+    pinnedLayout->setSpacing(6);
+    auto* pinnedHeading = new QLabel(QStringLiteral("★  PINNED FOR DAILY QUICK ACCESS  (Click any badge to open · "
+                                                    "Click ★ on cards below to customize)"),
+                                     pinnedPanel);
+    pinnedHeading->setStyleSheet(
+        QStringLiteral("font-size: 10.5px; font-weight: 800; color: #D97706; background: transparent;"));
+    pinnedLayout->addWidget(pinnedHeading);
+    pinnedLayout->addWidget(sidewaysStrip(pinnedPanel, 8, &pinnedBar));
+    page->addWidget(pinnedPanel);
+
+    // The caption line.
+    auto* captionLine = new QHBoxLayout;
+    gridCaption = new QLabel(this);
+    gridCaption->setObjectName(QStringLiteral("Caption"));
+    showAllButton = new QPushButton(QStringLiteral("Show All Modules"), this);
+    showAllButton->setCursor(Qt::PointingHandCursor);
+    showAllButton->hide();
+    captionLine->addWidget(gridCaption, 1);
+    captionLine->addWidget(showAllButton);
+    page->addLayout(captionLine);
+
+    // The cards area.
+    cardsScroll = new QScrollArea(this);
+    cardsScroll->setFrameShape(QFrame::NoFrame);
+    cardsScroll->setWidgetResizable(true);
+    cardsScroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; border: none; }"));
+    cardsContainer = new QWidget(cardsScroll);
+    cardsContainer->setObjectName(QStringLiteral("HubCards"));
+    auto* containerLayout = new QVBoxLayout(cardsContainer);
+    containerLayout->setContentsMargins(0, 0, 6, 16);
+    containerLayout->setSpacing(12);
+    cardsGrid = new QGridLayout;
+    cardsGrid->setSpacing(12);
+    containerLayout->addLayout(cardsGrid);
+    containerLayout->addStretch(1);
+    cardsScroll->setWidget(cardsContainer);
+    page->addWidget(cardsScroll, 1);
+    // The viewport takes its width from the page's layout after the page's own resize (at the first
+    // show, only then): its resizes are checked against the column bands too.
+    cardsScroll->viewport()->installEventFilter(new ResizeWatch(cardsScroll->viewport(), [this] {
+        if (columnsForWidth(cardsViewportWidth()) != columnCount)
+            rebuildCardsGrid();
+    }));
+
+    sectorCombo->addItem(QStringLiteral("All Sectors (Full 244-Pack Suite)"), QStringLiteral("All"));
+    for (const IndustrySector& sector : kIndustrySectors)
+        sectorCombo->addItem(sector.name.toString(), sector.name.toString());
+
+    connect(quickLaunch, &QPushButton::clicked, this, [this] { openQuickLauncherDialog(window()); });
+    connect(showAllButton, &QPushButton::clicked, this, [this] {
+        showAll = !showAll;
+        rebuildCardsGrid();
+    });
+    connect(searchField, &QLineEdit::textChanged, this, [this] {
+        showAll = false;
+        rebuildCardsGrid();
+    });
+    connect(searchField, &QLineEdit::returnPressed, this, &IndustryHubPage::launchBySearch);
+    connect(sectorCombo, &QComboBox::currentIndexChanged, this,
+            [this](int index) { setActiveBusinessProfile(sectorCombo->itemData(index).toString()); });
+}
+
+QString IndustryHubPage::activeBusinessProfile() const
+{
+    if (!store)
+        return QStringLiteral("All");
+    const QString value =
+        store->getSecret(SettingKeys::industryProfileSector(store->currentTenantId()), QString()).trimmed();
+    return value.isEmpty() ? QStringLiteral("All") : value;
+}
+
+void IndustryHubPage::setActiveBusinessProfile(const QString& sector)
+{
+    QString value = sector.trimmed();
+    if (value.isEmpty())
+        value = QStringLiteral("All");
+    // A profile that did not stay stored still filters now; the next start shows what is stored.
+    if (store && !store->setSecret(SettingKeys::industryProfileSector(store->currentTenantId()), value))
+        UiKit::showToast(this, QStringLiteral("Not saved"), QStringLiteral("The change could not be stored."), true);
+    filterKey = value;
+    showAll = false;
+    rebuildSectorChips();
+    rebuildCardsGrid();
 }
 
 void IndustryHubPage::refresh()
 {
-    PlaceholderCalls::record(QStringLiteral("IndustryHubPage::refresh()"));
+    const QString profile = activeBusinessProfile();
+    if (sectorCombo) {
+        const QSignalBlocker blocker(sectorCombo);
+        int index = 0;
+        for (int i = 0; i < sectorCombo->count(); ++i)
+            if (sectorCombo->itemData(i).toString() == profile) {
+                index = i;
+                break;
+            }
+        sectorCombo->setCurrentIndex(index);
+    }
+    rebuildSectorChips();
+    rebuildPinnedBar();
+    rebuildCardsGrid();
 }
 
 void IndustryHubPage::focusSearch()
 {
-    PlaceholderCalls::record(QStringLiteral("IndustryHubPage::focusSearch()"));
+    if (!searchField)
+        return;
+    searchField->setFocus(Qt::OtherFocusReason);
+    searchField->selectAll();
 }
 
-void IndustryHubPage::openQuickLauncherDialog(QWidget*)
+QPushButton* IndustryHubPage::makeSectorChip(const QString& label, const QString& key)
 {
-    PlaceholderCalls::record(QStringLiteral("IndustryHubPage::openQuickLauncherDialog()"));
+    QString shown = label;
+    auto* chip = new QPushButton(shown.replace(u'&', QStringLiteral("&&")), this);
+    chip->setCursor(Qt::PointingHandCursor);
+    chip->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    if (key == filterKey) {
+        chip->setStyleSheet(QStringLiteral("QPushButton { background-color: #4F46E5; color: #FFFFFF; border: none; "
+                                           "border-radius: 14px; padding: 5px 13px; font-size: 12px; "
+                                           "font-weight: 700; }"));
+    } else {
+        const HubColours c = hubColours(Theme::isDark());
+        chip->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: %2; border: 1px solid %3; "
+                                           "border-radius: 14px; padding: 5px 12px; font-size: 12px; "
+                                           "font-weight: 600; }QPushButton:hover { border-color: #4F46E5; }")
+                                .arg(c.chipBackground, c.chipText, c.chipBorder));
+    }
+    connect(chip, &QPushButton::clicked, this, [this, key] {
+        filterKey = key;
+        showAll = false;
+        rebuildSectorChips();
+        rebuildCardsGrid();
+    });
+    return chip;
+}
+
+void IndustryHubPage::rebuildSectorChips()
+{
+    if (!chipRow)
+        return;
+    clearLayoutRecursive(chipRow);
+    const qsizetype pinned = pinnedModuleIds().size();
+    const qsizetype active = activeHubModuleIds().size();
+    chipRow->addWidget(makeSectorChip(QStringLiteral("All (%1)").arg(modules.size()), QStringLiteral("All")));
+    chipRow->addWidget(makeSectorChip(QStringLiteral("✓ Active in Menu (%1)").arg(active), QStringLiteral("Active")));
+    chipRow->addWidget(makeSectorChip(QStringLiteral("★ Pinned (%1)").arg(pinned), QStringLiteral("Pinned")));
+    for (const IndustrySector& sector : kIndustrySectors) {
+        const QString name = sector.name.toString();
+        const auto count = std::count_if(modules.cbegin(), modules.cend(),
+                                         [&name](const IndustryModuleEntry& e) { return e.sector == name; });
+        if (count > 0)
+            chipRow->addWidget(makeSectorChip(QStringLiteral("%1 (%2)").arg(name).arg(count), name));
+    }
+    chipRow->addStretch(1);
+}
+
+const QStringList& IndustryHubPage::loweredSearchTexts() const
+{
+    if (loweredSearch.size() != modules.size()) {
+        loweredSearch.clear();
+        loweredSearch.reserve(modules.size());
+        for (const IndustryModuleEntry& e : modules)
+            loweredSearch << e.searchText.toLower();
+    }
+    return loweredSearch;
+}
+
+int IndustryHubPage::columnsForWidth(int width) const
+{
+    return width > 1319 ? 4 : width > 819 ? 3 : 2;
+}
+
+int IndustryHubPage::cardsViewportWidth() const
+{
+    return cardsScroll && cardsScroll->viewport() ? cardsScroll->viewport()->width() : width();
+}
+
+void IndustryHubPage::rebuildCardsGrid()
+{
+    if (!cardsGrid)
+        return;
+    clearLayoutRecursive(cardsGrid);
+    const QString query = searchField ? searchField->text().trimmed().toLower() : QString();
+    const QStringList tokens = queryTokens(query);
+    const QStringList pinnedIds = pinnedModuleIds();
+    const QStringList activeIds = activeHubModuleIds();
+    const QSet<QString> pinned(pinnedIds.cbegin(), pinnedIds.cend());
+    const QSet<QString> active(activeIds.cbegin(), activeIds.cend());
+    const bool dark = Theme::isDark();
+    if (const QString sheet = cardsSheet(hubColours(dark)); cardsContainer->styleSheet() != sheet)
+        cardsContainer->setStyleSheet(sheet);
+
+    const bool byPinned = filterKey == QLatin1String("Pinned");
+    const bool byActive = filterKey == QLatin1String("Active");
+    const bool bySector = !byPinned && !byActive && filterKey != QLatin1String("All");
+    const QStringList* lowered = tokens.isEmpty() ? nullptr : &loweredSearchTexts();
+    std::vector<const IndustryModuleEntry*> kept;
+    kept.reserve(std::size_t(modules.size()));
+    for (qsizetype i = 0; i < modules.size(); ++i) {
+        const IndustryModuleEntry& e = modules[i];
+        if ((byPinned && !pinned.contains(e.moduleId)) || (byActive && !active.contains(e.moduleId))
+            || (bySector && e.sector != filterKey) || (lowered && !holdsEveryToken(lowered->at(i), tokens)))
+            continue;
+        kept.push_back(&e);
+    }
+    std::stable_partition(kept.begin(), kept.end(),
+                          [&pinned](const IndustryModuleEntry* e) { return pinned.contains(e->moduleId); });
+
+    const qsizetype n = qsizetype(kept.size());
+    const bool compact = n > kCompactCards && query.isEmpty() && !showAll;
+    const qsizetype shown = compact ? kCompactCards : n;
+
+    if (n == 0) {
+        gridCaption->setText(
+            QStringLiteral("0 matching industry modules — try another keyword or select All Sectors."));
+        showAllButton->hide();
+        auto* empty = new QLabel(QStringLiteral("No matching packs found for your search filter."), cardsContainer);
+        empty->setStyleSheet(QStringLiteral("padding: 40px; font-size: 14px; font-weight: 600; color: #64748B;"));
+        empty->setAlignment(Qt::AlignCenter);
+        cardsGrid->addWidget(empty, 0, 0, 1, 3);
+        return;
+    }
+    if (compact)
+        gridCaption->setText(QStringLiteral("Showing %1 of %2 modules in %3 (type to search all %4 packs instantly)")
+                                 .arg(QString::number(kCompactCards), QString::number(n), filterKey,
+                                      QString::number(modules.size())));
+    else
+        gridCaption->setText(QStringLiteral("Showing %1 matching module%2 in %3")
+                                 .arg(QString::number(n), n == 1 ? QString() : QStringLiteral("s"), filterKey));
+    showAllButton->setVisible(n > kCompactCards && query.isEmpty());
+    showAllButton->setText(showAll ? QStringLiteral("Show Compact View (%1)").arg(kCompactCards)
+                                   : QStringLiteral("Show All %1 Modules").arg(n));
+
+    const int w = cardsViewportWidth();
+    columnCount = columnsForWidth(w);
+    cardsGrid->setColumnStretch(0, 1);
+    cardsGrid->setColumnStretch(1, 1);
+    cardsGrid->setColumnStretch(2, w > 819 ? 1 : 0);
+    cardsGrid->setColumnStretch(3, w > 1319 ? 1 : 0);
+    for (qsizetype i = 0; i < shown; ++i) {
+        const IndustryModuleEntry& e = *kept[std::size_t(i)];
+        cardsGrid->addWidget(makeCard(e, pinned.contains(e.moduleId), active.contains(e.moduleId), dark),
+                             int(i / columnCount), int(i % columnCount));
+    }
+}
+
+QFrame* IndustryHubPage::makeCard(const IndustryModuleEntry& e, bool pinned, bool active, bool dark)
+{
+    const HubColours c = hubColours(dark);
+    auto* card = new QFrame(cardsContainer);
+    card->setObjectName(QStringLiteral("Card"));
+    card->setStyleSheet(QStringLiteral("QFrame#Card { background-color: %1; border: 1px solid %2; border-left: 4px "
+                                       "solid %3; border-radius: 12px; }")
+                            .arg(c.cardBackground, c.cardBorder, e.accentColor));
+    auto* layout = new QVBoxLayout(card);
+    layout->setContentsMargins(14, 12, 14, 12);
+    layout->setSpacing(8);
+
+    auto* head = new QHBoxLayout;
+    head->setSpacing(6);
+    auto* code = new QLabel(e.packCode, card);
+    code->setTextFormat(Qt::PlainText);
+    code->setStyleSheet(QStringLiteral("QLabel { background-color: %1; color: #FFFFFF; border-radius: 6px; padding: "
+                                       "2px 8px; font-size: 10.5px; font-weight: 800; }")
+                            .arg(e.accentColor));
+    auto* sector = new QLabel(e.sector, card);
+    sector->setTextFormat(Qt::PlainText);
+    sector->setObjectName(QStringLiteral("HubCardSector"));
+    sector->setWordWrap(false);
+    // It gives way in a narrow column (three on a laptop's page) rather than widen the grid past its
+    // view; the tool tip holds the whole name.
+    sector->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    sector->setToolTip(e.sector);
+    auto* star = new QPushButton(pinned ? QStringLiteral("★") : QStringLiteral("☆"), card);
+    star->setFixedSize(28, 26);
+    star->setCursor(Qt::PointingHandCursor);
+    star->setToolTip(pinned ? QStringLiteral("Unpin from daily favorites") : QStringLiteral("Pin to daily favorites"));
+    // No padding (in the cards' sheet): the window's button padding would leave the star no room.
+    star->setObjectName(QStringLiteral("HubCardStar"));
+    star->setProperty("pinned", pinned);
+    head->addWidget(code);
+    head->addWidget(sector, 1);
+    head->addWidget(star);
+
+    auto* title = new QLabel(e.title, card);
+    title->setTextFormat(Qt::PlainText);
+    title->setWordWrap(true);
+    title->setObjectName(QStringLiteral("HubCardTitle"));
+    title->setMinimumHeight(38);
+
+    auto* foot = new QHBoxLayout;
+    foot->setSpacing(8);
+    auto* area = new QLabel(QStringLiteral("Area: %1").arg(e.hostPage), card);
+    area->setTextFormat(Qt::PlainText);
+    area->setObjectName(QStringLiteral("HubCardArea"));
+    auto* status = new QLabel(active ? QStringLiteral("Active in Sidebar") : QStringLiteral("Off"), card);
+    status->setObjectName(QStringLiteral("HubCardStatus"));
+    status->setProperty("active", active);
+    auto* toggle = new ModernToggle(QString(), card);
+    toggle->setChecked(active);
+    toggle->setToolTip(
+        QStringLiteral("Toggle ON to activate this module as a submenu under Industry Hub in the left sidebar"));
+    foot->addWidget(area, 1);
+    foot->addWidget(status);
+    foot->addWidget(toggle);
+
+    layout->addLayout(head);
+    layout->addWidget(title, 1);
+    layout->addLayout(foot);
+
+    const QString id = e.moduleId;
+    connect(star, &QPushButton::clicked, this, [this, id] { togglePin(id); });
+    connect(toggle, &ModernToggle::toggled, this,
+            [this, id, code = e.packCode, name = e.title, offColour = c.offStatus, status, toggle](bool on) {
+                if (!setHubModuleActive(id, on)) {
+                    // Not stored: the switch shows what the store holds, and nothing claims otherwise.
+                    const QSignalBlocker blocker(toggle);
+                    toggle->setChecked(isHubModuleActive(id));
+                    return;
+                }
+                status->setText(on ? QStringLiteral("Active in Sidebar") : QStringLiteral("Off"));
+                status->setStyleSheet(statusStyle(on ? QStringLiteral("#059669") : offColour));
+                if (on)
+                    UiKit::showToast(this, QStringLiteral("Activated: ") + code,
+                                     name + QStringLiteral(" added under Industry Hub in your left menu."));
+                else
+                    UiKit::showToast(this, QStringLiteral("Removed: ") + code,
+                                     name + QStringLiteral(" removed from your left menu."));
+            });
+    return card;
+}
+
+void IndustryHubPage::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (cardsGrid && columnsForWidth(cardsViewportWidth()) != columnCount)
+        rebuildCardsGrid();
+}
+
+
+void IndustryHubPage::launchBySearch()
+{
+    const QString query = searchField ? searchField->text().trimmed().toLower() : QString();
+    if (query.isEmpty())
+        return;
+    const QStringList& lowered = loweredSearchTexts();
+    for (qsizetype i = 0; i < modules.size(); ++i)
+        if (lowered.at(i).contains(query)) {
+            launchModule(modules.at(i));
+            return;
+        }
+}
+
+void IndustryHubPage::clearLayoutRecursive(QLayout* layout)
+{
+    if (!layout)
+        return;
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        if (QWidget* w = item->widget()) {
+            w->hide(); // out of sight at once, though deleted only by the event loop
+            w->deleteLater();
+        }
+        else if (QLayout* inner = item->layout())
+            clearLayoutRecursive(inner);
+        delete item;
+    }
 }
 
 } // namespace zuvenika

@@ -1,11 +1,25 @@
 #pragma once
 
 #include "pages/hub/IndustryModuleEntry.h"
-#include "pages/placeholders/PlaceholderPage.h"
 
 #include <QList>
+#include <QSet>
+#include <QStringList>
+#include <QWidget>
 
 #include <functional>
+
+class QComboBox;
+class QFrame;
+class QGridLayout;
+class QHBoxLayout;
+class QLabel;
+class QLayout;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QResizeEvent;
+class QScrollArea;
 
 namespace zuvenika {
 
@@ -16,14 +30,16 @@ class VaultDatabase;
 struct IndustryHubPageTestAccess;
 
 // The industry module hub: the registry of the 213 industry modules, each tied to one dialog method
-// of the point-of-sale, inventory or documents page, filled once when the page is made. Its face
-// (cards, chips, pins, search) is still the empty panel of a stand-in page: those calls are
-// recorded in PlaceholderCalls and the menu list is empty unless a test fills it.
-class IndustryHubPage : public PlaceholderPage
+// of the point-of-sale, inventory or documents page, and the page on which the shop filters,
+// searches, pins and switches them into its sidebar. The tenant's sector profile, pinned and
+// activated modules live in the store; nothing of them is kept in the page between calls, and every
+// change rebuilds the whole chip row, pinned bar or card grid.
+class IndustryHubPage : public QWidget
 {
     Q_OBJECT
 public:
     // Any of the three pages may be null: its modules stay registered and their launchers do nothing.
+    // Without a store nothing is read or stored: profile "All", the default pins, nothing active.
     IndustryHubPage(VaultDatabase* store, PosPage* posPage, InventoryPage* inventoryPage, DocumentsPage* documentsPage,
                     QWidget* parent = nullptr);
 
@@ -31,25 +47,80 @@ public:
     void registerAllModules();
     const QList<IndustryModuleEntry>& registry() const { return modules; }
 
-    QList<IndustryModuleEntry> activeHubModules();
-    void refresh();
-    void focusSearch();
-    void openQuickLauncherDialog(QWidget* parent);
+    // The business sector profile: "All" or a sector name, stored per tenant.
+    QString activeBusinessProfile() const;
+    void setActiveBusinessProfile(const QString& sector);
 
-    QList<IndustryModuleEntry> activeHubModulesResult;
+    void rebuildSectorChips();
+    void rebuildCardsGrid();
+    void rebuildPinnedBar();
+    void focusSearch();
+
+    QStringList defaultPinnedIds() const;
+    // The stored lists as read: blank or not a JSON array gives the defaults (pinned) or nothing
+    // (active); blanks, non-strings and repeats are dropped; ids without an entry are kept.
+    QStringList pinnedModuleIds() const;
+    QStringList activeHubModuleIds() const;
+    bool isHubModuleActive(const QString& moduleId) const;
+    // Both false only when the store refused the write (a warning toast has said so).
+    bool togglePin(const QString& moduleId);
+    bool setHubModuleActive(const QString& moduleId, bool active);
+    // Copies of the entries of the active ids, in list order; ids without an entry are skipped.
+    QList<IndustryModuleEntry> activeHubModules() const;
+
+    bool launchModuleById(const QString& moduleId);
+    // Hands the module to a receiver of moduleLaunchRequested when one is connected, else runs it.
+    void launchModule(const IndustryModuleEntry& entry);
+
+    // The modal keyboard search over every module; a null parent makes the dialog the page's child.
+    void openQuickLauncherDialog(QWidget* parent);
 
 signals:
     void moduleLaunchRequested(const QString& title, std::function<void()> launcher);
     void activeHubModulesChanged();
+
+public slots:
+    void refresh();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     friend struct IndustryHubPageTestAccess;
     struct Unregistered
     {
     };
-    // The page with nothing registered: what registration costs is measured against it.
+    struct Unbuilt
+    {
+    };
+    // The page with nothing registered and no widgets: what registration costs is measured against it.
     IndustryHubPage(Unregistered, VaultDatabase* store, PosPage* posPage, InventoryPage* inventoryPage,
                     DocumentsPage* documentsPage, QWidget* parent);
+    // Registered, but no widgets built.
+    IndustryHubPage(Unbuilt, VaultDatabase* store, PosPage* posPage, InventoryPage* inventoryPage,
+                    DocumentsPage* documentsPage, QWidget* parent);
+
+    // What one opening of the quick launcher works on.
+    struct QuickLauncher
+    {
+        QListWidget* list = nullptr;
+        QList<int> rows; // registry positions, in display order
+        QSet<QString> pinned;
+    };
+    void fillQuickLauncherList(QuickLauncher& launcher, const QString& query) const;
+
+    void buildPage();
+    QPushButton* makeSectorChip(const QString& label, const QString& key);
+    QFrame* makeCard(const IndustryModuleEntry& entry, bool pinned, bool active, bool dark);
+    void clearLayoutRecursive(QLayout* layout);
+    void launchBySearch();
+    int columnsForWidth(int width) const;
+    int cardsViewportWidth() const;
+    QStringList readIdList(const QString& key, bool pinned) const;
+    bool writeIdList(const QString& key, const QStringList& ids);
+    // The lower-cased search text of each entry, in registry order, made on first use.
+    const QStringList& loweredSearchTexts() const;
+    const IndustryModuleEntry* entryOf(const QString& moduleId) const;
 
     VaultDatabase* store = nullptr;
     // Read by each launcher when it runs, not when it is registered.
@@ -57,6 +128,23 @@ private:
     InventoryPage* inventoryPage = nullptr;
     DocumentsPage* documentsPage = nullptr;
     QList<IndustryModuleEntry> modules;
+    mutable QStringList loweredSearch;
+
+    QString filterKey = QStringLiteral("All");
+    bool showAll = false;
+    int columnCount = 3;
+
+    QLineEdit* searchField = nullptr;
+    QComboBox* sectorCombo = nullptr;
+    QLabel* countBadge = nullptr;
+    QFrame* pinnedPanel = nullptr;
+    QHBoxLayout* pinnedBar = nullptr;
+    QHBoxLayout* chipRow = nullptr;
+    QScrollArea* cardsScroll = nullptr;
+    QWidget* cardsContainer = nullptr;
+    QGridLayout* cardsGrid = nullptr;
+    QPushButton* showAllButton = nullptr;
+    QLabel* gridCaption = nullptr;
 };
 
 } // namespace zuvenika

@@ -49,6 +49,11 @@ const BackupSettingKeys::Rule kRules[] = {
     {"register_opening_float_{T}", Carried::Tenant},
     // Codes and tokens issued before a backup must still verify after it.
     {"industry_code_key_{T}", Carried::Tenant},
+    // How the shop set up its industry hub: a restored shop finds its sector, its pinned modules
+    // and its sidebar entries as it left them.
+    {"industry_profile_sector_{T}", Carried::Tenant},
+    {"pinned_industry_packs_{T}", Carried::Tenant},
+    {"active_hub_modules_{T}", Carried::Tenant},
 
     // Secrets.
     {"auth_token", Carried::Never, Reason::Secret},

@@ -12,6 +12,21 @@ QString SettingKeys::operatorSwitchBackoff(const QString& target)
     return QStringLiteral("operator_switch_backoff:") + target;
 }
 
+QString SettingKeys::industryProfileSector(const QString& tenant)
+{
+    return QStringLiteral("industry_profile_sector_") + tenant;
+}
+
+QString SettingKeys::pinnedIndustryPacks(const QString& tenant)
+{
+    return QStringLiteral("pinned_industry_packs_") + tenant;
+}
+
+QString SettingKeys::activeHubModules(const QString& tenant)
+{
+    return QStringLiteral("active_hub_modules_") + tenant;
+}
+
 const std::vector<QLatin1StringView>& SettingKeys::all()
 {
 #define ZUVENIKA_SETTING_KEY(name, text) name,

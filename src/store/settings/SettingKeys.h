@@ -52,6 +52,11 @@ public:
     static QString emailVerified(const QString& email);
     // "operator_switch_backoff:" and the staff id switched to: the wrong PINs typed for that person.
     static QString operatorSwitchBackoff(const QString& target);
+    // The industry hub's, each followed by the tenant id: the business sector profile (bare text),
+    // and the pinned and the activated module ids (compact JSON arrays of text).
+    static QString industryProfileSector(const QString& tenant);
+    static QString pinnedIndustryPacks(const QString& tenant);
+    static QString activeHubModules(const QString& tenant);
 
     // Every key of the list above, in its order.
     static const std::vector<QLatin1StringView>& all();

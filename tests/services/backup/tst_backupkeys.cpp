@@ -81,6 +81,10 @@ private slots:
         QTest::newRow("month budget") << "monthly_budgets_" + t + "_2026-03" << "monthly_budgets__2026-03";
         QTest::newRow("opening float") << "register_opening_float_" + t << "register_opening_float_";
         QTest::newRow("industry code key") << "industry_code_key_" + t << "industry_code_key_";
+        QTest::newRow("hub sector profile") << "industry_profile_sector_" + t << "industry_profile_sector_";
+        QTest::newRow("hub pins") << "pinned_industry_packs_" + t << "pinned_industry_packs_";
+        QTest::newRow("hub sidebar modules") << "active_hub_modules_" + t << "active_hub_modules_";
+        QTest::newRow("another tenant's hub pins") << "pinned_industry_packs_someone-else" << "";
         QTest::newRow("a family store") << "layaway_plans_" + t << "";
         QTest::newRow("a breakdown kept on its own") << "payroll_statutory_meta_#rec:pay-1_" + t << "";
         QTest::newRow("the default budget store") << "monthly_budgets_default_" + t << "";
@@ -136,6 +140,9 @@ private slots:
         QTest::newRow("owner address confirmed") << SettingKeys::emailVerified(QStringLiteral("Owner@Example.com"));
         QTest::newRow("wrong PINs of an operator switch")
             << SettingKeys::operatorSwitchBackoff(QStringLiteral("staff-1"));
+        QTest::newRow("hub sector profile") << SettingKeys::industryProfileSector(kKeysTenant);
+        QTest::newRow("hub pins") << SettingKeys::pinnedIndustryPacks(kKeysTenant);
+        QTest::newRow("hub sidebar modules") << SettingKeys::activeHubModules(kKeysTenant);
     }
 
     void everyScreenKeyIsClassified()
