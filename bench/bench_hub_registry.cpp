@@ -2,7 +2,9 @@
 // nothing registered, timed in turn in the same rounds: each round makes 50 pages of each kind,
 // one at a time, a page of one kind then one of the other, each deleted (untimed) before the
 // next is made, as the window holds one. No store or host page is given: registration reads
-// neither. Neither kind builds the page's widgets.
+// neither. Both kinds build the page's own widgets (header, chips, pinned panel, the grid's frame)
+// but not the cards, which the grid's benchmarks time. The registry alone, against a page that
+// builds nothing, is printed beside it.
 #include "BenchTiming.h"
 #include "IndustryHubPageTestAccess.h"
 
@@ -48,24 +50,40 @@ void hubRound(Full&& full, Empty&& empty, double* fullUs, double* emptyUs, qsize
 int zuvenika_bench_hub_registry_main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    // Neither kind builds its widgets (the grid has benchmarks of its own): the difference is the registry.
-    const auto full = [] { return IndustryHubPageTestAccess::unbuilt(nullptr, nullptr, nullptr, nullptr); };
-    const auto empty = [] { return IndustryHubPageTestAccess::unregistered(nullptr, nullptr, nullptr, nullptr); };
+    // The page's widgets without the cards (the grid has benchmarks of its own).
+    const auto full = [] {
+        std::unique_ptr<IndustryHubPage> page = IndustryHubPageTestAccess::unbuilt(nullptr, nullptr, nullptr, nullptr);
+        IndustryHubPageTestAccess::buildWidgets(*page);
+        return page;
+    };
+    const auto empty = [] {
+        std::unique_ptr<IndustryHubPage> page =
+            IndustryHubPageTestAccess::unregistered(nullptr, nullptr, nullptr, nullptr);
+        IndustryHubPageTestAccess::buildWidgets(*page);
+        return page;
+    };
+    const auto registryOnly = [] { return IndustryHubPageTestAccess::unbuilt(nullptr, nullptr, nullptr, nullptr); };
+    const auto nothing = [] { return IndustryHubPageTestAccess::unregistered(nullptr, nullptr, nullptr, nullptr); };
     qsizetype fullSize = 0, emptySize = 0;
     double fullRound = 0, emptyRound = 0;
     hubRound(full, empty, &fullRound, &emptyRound, &fullSize, &emptySize); // warm: the first pages pay for the style
-    std::vector<double> fullUs, emptyUs;
+    std::vector<double> fullUs, emptyUs, registryUs, nothingUs;
     for (int r = 0; r < kHubRounds; ++r) {
         hubRound(full, empty, &fullRound, &emptyRound, &fullSize, &emptySize);
         fullUs.push_back(fullRound);
         emptyUs.push_back(emptyRound);
+        hubRound(registryOnly, nothing, &fullRound, &emptyRound, &fullSize, &emptySize);
+        registryUs.push_back(fullRound);
+        nothingUs.push_back(emptyRound);
     }
     const double withRows = bench::medianOf(fullUs);
     const double without = bench::medianOf(emptyUs);
-    std::printf("IndustryHubPage constructed with %lld registered modules: %.1f us; with %lld: %.1f us (median of %d "
-                "rounds of %d pages each)\n",
+    std::printf("IndustryHubPage with its widgets, constructed with %lld registered modules: %.1f us; with %lld: %.1f "
+                "us (median of %d rounds of %d pages each)\n",
                 static_cast<long long>(fullSize), withRows, static_cast<long long>(emptySize), without, kHubRounds,
                 kHubPagesPerRound);
+    std::printf("the registry alone: %.1f us against %.1f us for a page that builds nothing\n",
+                bench::medianOf(registryUs), bench::medianOf(nothingUs));
     if (fullSize != 213 || emptySize != 0) {
         std::printf("registry sizes wrong\n");
         return 1;

@@ -32,6 +32,8 @@ struct IndustryHubPageTestAccess
         return std::unique_ptr<IndustryHubPage>(
             new IndustryHubPage(IndustryHubPage::Unbuilt{}, store, pos, inventory, documents, nullptr));
     }
+    // The page's own widgets, without the refresh that fills the grid with cards.
+    static void buildWidgets(IndustryHubPage& hub) { hub.buildPage(); }
     static void setPages(IndustryHubPage& hub, PosPage* pos, InventoryPage* inventory, DocumentsPage* documents)
     {
         hub.posPage = pos;
