@@ -126,10 +126,11 @@
     /* also read by the kiosk, the status boards and the LAN workshop board */ \
     X(carWashBayTickets, .prefix = "car_wash_bay_tickets_", .elements = Elements::Skipped, .numberCodes = "CAR-WSH", \
       .noun = "car-wash tickets") \
-    X(academyFeeEnrollments, .prefix = "academy_fee_enrollments_", .numberCodes = "EDU-FEE", .noun = "register") \
+    X(academyFeeEnrollments, .prefix = "academy_fee_enrollments_", .elements = Elements::Skipped, \
+      .numberCodes = "EDU-FEE", .noun = "register") \
     /* written by the partner equity operations */ \
-    X(partnerEquityDistributions, .prefix = "partner_equity_distributions_", .numberCodes = "EQT-DIV", \
-      .noun = "register") \
+    X(partnerEquityDistributions, .prefix = "partner_equity_distributions_", .elements = Elements::Skipped, \
+      .numberCodes = "EQT-DIV", .noun = "register") \
     /* also opened from the foreign vendor bills desk of the analytics page */ \
     X(fxBureauCounterDeals, .prefix = "fx_bureau_counter_deals_", .numberCodes = "FX-BUR", .noun = "bureau deals") \
     X(quarryBlastingOperationJobs, .prefix = "quarry_blasting_operation_jobs_", .elements = Elements::Skipped, \

@@ -28,7 +28,7 @@
     // Academy term fees, newest first; empty when nothing is stored or it cannot be read.
     std::vector<AcademyFeeEnrollment> getAcademyFeeEnrollments(const QString& tenantId) const;
     // Enrols a trainee for a term, completing the enrollment in place: its number, the deposit held
-    // within the net fee, and (when a net fee is owed) the "sent" term invoice with the deposit paid
+    // within the net fee, and (when a net fee is owed) the "unpaid" term invoice with the deposit paid
     // on it, copied to documentOut as stored. The invoice, the payment and the audit event
     // "academy_fee_enrolled" commit with the enrollment or nothing does. False with the reason.
     bool enrollAcademyStudentTermFee(const QString& tenantId, AcademyFeeEnrollment& enrollment,

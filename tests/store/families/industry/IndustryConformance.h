@@ -6,6 +6,7 @@
 #include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/IndustryPolicy.h"
+#include "store/families/industry/AcademyFeeEnrollment.h"
 #include "store/families/industry/BakeryKitchenYieldBatch.h"
 #include "store/families/industry/CarWashBayQueueTicket.h"
 #include "store/families/industry/CollateralPledgeTicket.h"
@@ -18,6 +19,7 @@
 #include "store/ledger/ExpenseBill.h"
 #include "store/ledger/JournalEntry.h"
 #include "store/families/industry/HotelGuestRoomFolio.h"
+#include "store/families/industry/PartnerEquityDistribution.h"
 #include "store/families/industry/QuarryAudiologyVsatJobs.h"
 #include "store/families/industry/ReadyMixConcreteBatchTicket.h"
 #include "store/frame/FamilyFields.h"
@@ -297,6 +299,22 @@ inline const QHash<QString, IndustryFamily>& industryFamilies()
                                            l.maintenance_expense_amount = 18000;
                                            return db.recordEquipmentRuntimeMeterLog(tenant, l, true, 250, nullptr,
                                                                                     error);
+                                       })},
+        {"academy_fee_enrollments_",
+         industryFamilyCalling(industry::kAcademyFeePolicy,
+                               [](VaultDatabase& db, const QString& tenant, AcademyFeeEnrollment& e, bool,
+                                  FinancialDocument* out, QString* error) {
+                                   if (e.gross_tuition_fee == 0 && !e.student_name.isEmpty())
+                                       e.gross_tuition_fee = 45000;
+                                   return db.enrollAcademyStudentTermFee(tenant, e, "M-Pesa", out, error);
+                               })},
+        {"partner_equity_distributions_",
+         industryFamilyWithoutDocument(industry::kPartnerEquityPolicy,
+                                       [](VaultDatabase& db, const QString& tenant, PartnerEquityDistribution& e,
+                                          QString* error) {
+                                           if (e.gross_pool_or_call_amount == 0 && !e.partner_name.isEmpty())
+                                               e.gross_pool_or_call_amount = 1000;
+                                           return db.recordPartnerEquityOrDividend(tenant, e, nullptr, error);
                                        })},
         // A check-in posts a document only for a deposit.
         {"hotel_room_folios_",

@@ -21,8 +21,7 @@ using namespace zuvenika::test;
 namespace {
 
 // Industry families built before their policy records, which their own work adds.
-const QStringList kWithoutPolicyYet{"chama_welfare_ledger_", "academy_fee_enrollments_",
-                                    "partner_equity_distributions_", "fx_bureau_counter_deals_"};
+const QStringList kWithoutPolicyYet{"chama_welfare_ledger_", "fx_bureau_counter_deals_"};
 
 // Default values as the families' own descriptions give them, kept apart from the records'
 // constructors so that a changed constructor shows here.
