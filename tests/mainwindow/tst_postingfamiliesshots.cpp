@@ -11,6 +11,7 @@
 #include "WindowFixture.h"
 
 #include "mainwindow/MainWindow.h"
+#include "pages/reports/SecurityAuditLogDialog.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/BakeryKitchenYieldBatch.h"
 #include "store/families/industry/CollateralPledgeTicket.h"
@@ -23,6 +24,7 @@
 #include "store/outbox/SecurityAuditEvent.h"
 #include "ui/theme/Theme.h"
 
+#include <QLineEdit>
 #include <QTest>
 
 using namespace zuvenika;
@@ -145,6 +147,19 @@ private slots:
         for (const SecurityAuditEvent& e : f.store().getSecurityAuditLog(WindowFixture::kTenantId, 500))
             breadMoves += e.event_type == QLatin1String("stock_adjust") && e.summary.contains(QStringLiteral("White Bread"));
         QCOMPARE(breadMoves, 2); // the bake taken in, the unsold written off
+        // The bread's history as the owner reads it in the audit log.
+        const QList<SecurityAuditEvent> events =
+            f.store().getSecurityAuditLog(WindowFixture::kTenantId, SecurityAuditLogDialog::kEventLimit);
+        SecurityAuditLogDialog log(events, true, int(events.size()), QStringLiteral("Duka Bora"), &w);
+        QLineEdit* search = log.findChild<QLineEdit*>();
+        QVERIFY(search);
+        search->setText(QStringLiteral("White Bread"));
+        log.resize(std::min(log.width(), size.width()), std::min(log.height(), size.height()));
+        log.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&log));
+        QTest::qWait(200);
+        QCOMPARE(firstCutControl(&log), QString());
+        QVERIFY(saveShotIfAsked(grabAsShown(&log), QStringLiteral("bread-stock-history-") + suffix));
     }
 };
 
