@@ -2,13 +2,12 @@
 // page and opened, at the window's own size and at 1366 x 768: the deposit receipt, the checkout
 // receipt less the deposit and the unpaid ready-mix invoice, each with lines that add up to its
 // total and no tax charged. ZUVENIKA_SHOTS_OUT keeps the pictures.
+#include "IndustryDocumentShot.h"
 #include "MainWindowTestAccess.h"
-#include "ModalDriver.h"
 #include "ShotsOut.h"
 #include "TestRegistry.h"
 #include "WindowFixture.h"
 
-#include "dialogs/kpi/KpiDetailDialog.h"
 #include "mainwindow/MainWindow.h"
 #include "pages/documents/DocumentsPage.h"
 #include "store/documents/FinancialDocument.h"
@@ -16,7 +15,6 @@
 #include "store/families/industry/ReadyMixConcreteBatchTicket.h"
 #include "ui/theme/Theme.h"
 
-#include <QLabel>
 #include <QTest>
 
 using namespace zuvenika;
@@ -89,26 +87,7 @@ private slots:
                 if (d.doc_number == numbers.at(i))
                     doc = d, found = true;
             QVERIFY2(found, qPrintable(numbers.at(i)));
-            double lines = 0;
-            for (const DocumentLineItem& line : doc.line_items) {
-                QCOMPARE(line.tax_rate, 0.0);
-                lines += line.quantity * line.unit_price;
-            }
-            QVERIFY(std::abs(lines - doc.grand_total) <= 0.01);
-            QString cut = QStringLiteral("not shown");
-            QStringList shownTexts;
-            whenModalShows<QDialog>([&](QDialog* d) {
-                QTest::qWaitForWindowExposed(d);
-                QTest::qWait(250);
-                cut = firstCutControl(d);
-                for (const QLabel* label : d->findChildren<QLabel*>())
-                    shownTexts << label->text();
-                QVERIFY(saveShotIfAsked(grabAsShown(d), names.at(i) + u'-' + suffix));
-                d->reject();
-            });
-            KpiDetailDialog::showDocumentPreview(a.documentsPage(), &f.store(), doc);
-            QCOMPARE(cut, QString());
-            QVERIFY2(shownTexts.join(u' ').contains(doc.doc_number), qPrintable(shownTexts.join(u'|')));
+            QCOMPARE(industryDocumentShot(a.documentsPage(), &f.store(), doc, names.at(i) + u'-' + suffix), QString());
         }
     }
 };

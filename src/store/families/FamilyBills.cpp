@@ -31,7 +31,8 @@ bool FamilyBills::post(VaultDatabase& store, const QString& tenantId, const Spec
     bill.subtotal = spec.amount;
     bill.total_amount = spec.amount;
     bill.amount_paid = owed ? 0 : spec.amount;
-    const QDate today = Clock::today();
+    const QDate given = QDate::fromString(spec.expenseDate, QStringLiteral("yyyy-MM-dd"));
+    const QDate today = given.isValid() ? given : Clock::today();
     bill.expense_date = today.toString(QStringLiteral("yyyy-MM-dd"));
     bill.due_date = today.addDays(owed ? spec.dueInDays : 0).toString(QStringLiteral("yyyy-MM-dd"));
     bill.notes = spec.notes;

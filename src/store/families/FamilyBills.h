@@ -23,6 +23,7 @@ public:
         QString currency = {};
         double amount = 0;
         int dueInDays = 0; // a bill's; an expense is due the day it is paid
+        QString expenseDate = {}; // "yyyy-MM-dd"; empty: today
         QString notes = {};
     };
     // Numbers ("BILL-" or "EXP-") and saves the bill, copied to out; false with "Could not save the

@@ -124,11 +124,13 @@
 #define ZUVENIKA_INDUSTRY_FAMILIES(X) \
     X(chamaWelfareLedger, .prefix = "chama_welfare_ledger_", .numberCodes = "CHM-SAV", .noun = "register") \
     /* also read by the kiosk, the status boards and the LAN workshop board */ \
-    X(carWashBayTickets, .prefix = "car_wash_bay_tickets_", .numberCodes = "CAR-WSH", .noun = "car-wash tickets") \
-    X(academyFeeEnrollments, .prefix = "academy_fee_enrollments_", .numberCodes = "EDU-FEE", .noun = "register") \
+    X(carWashBayTickets, .prefix = "car_wash_bay_tickets_", .elements = Elements::Skipped, .numberCodes = "CAR-WSH", \
+      .noun = "car-wash tickets") \
+    X(academyFeeEnrollments, .prefix = "academy_fee_enrollments_", .elements = Elements::Skipped, \
+      .numberCodes = "EDU-FEE", .noun = "register") \
     /* written by the partner equity operations */ \
-    X(partnerEquityDistributions, .prefix = "partner_equity_distributions_", .numberCodes = "EQT-DIV", \
-      .noun = "register") \
+    X(partnerEquityDistributions, .prefix = "partner_equity_distributions_", .elements = Elements::Skipped, \
+      .numberCodes = "EQT-DIV", .noun = "register") \
     /* also opened from the foreign vendor bills desk of the analytics page */ \
     X(fxBureauCounterDeals, .prefix = "fx_bureau_counter_deals_", .numberCodes = "FX-BUR", .noun = "bureau deals") \
     X(quarryBlastingOperationJobs, .prefix = "quarry_blasting_operation_jobs_", .elements = Elements::Skipped, \
@@ -140,7 +142,23 @@
     X(readyMixConcreteTickets, .prefix = "readymix_concrete_tickets_", .elements = Elements::Skipped, \
       .numberCodes = "RMX-CUB", .noun = "ready-mix tickets") \
     X(hotelRoomFolios, .prefix = "hotel_room_folios_", .elements = Elements::Skipped, .numberCodes = "HTL-FOL", \
-      .noun = "guest folios")
+      .noun = "guest folios") \
+    X(consignmentInBatches, .prefix = "consignment_in_batches_", .elements = Elements::Skipped, \
+      .numberCodes = "CSG-IN", .noun = "consignment batches") \
+    X(tenderBondGuarantees, .prefix = "tender_bond_guarantees_", .elements = Elements::Skipped, \
+      .numberCodes = "TND-BND", .noun = "tender bonds") \
+    X(dimensionalCutOrders, .prefix = "dimensional_cut_orders_", .elements = Elements::Skipped, \
+      .numberCodes = "DIM-CUT", .noun = "cut orders") \
+    X(collateralPledgeTickets, .prefix = "collateral_pledge_tickets_", .elements = Elements::Skipped, \
+      .numberCodes = "PWN-PLG", .noun = "pledge tickets") \
+    X(bakeryKitchenYieldBatches, .prefix = "bakery_kitchen_yield_batches_", .elements = Elements::Skipped, \
+      .numberCodes = "BKR-YLD", .noun = "bake batches") \
+    X(cooperativeWeighments, .prefix = "cooperative_weighments_", .elements = Elements::Skipped, \
+      .numberCodes = "AG-CUM", .noun = "weighments") \
+    X(prepaidSessionPunchPasses, .prefix = "prepaid_session_punch_passes_", .elements = Elements::Skipped, \
+      .numberCodes = "SPA-PKG", .noun = "punch passes") \
+    X(equipmentRuntimeMeterLogs, .prefix = "equipment_runtime_meter_logs_", .elements = Elements::Skipped, \
+      .numberCodes = "GEN-HRS", .noun = "runtime logs")
 
 // The record families that the areas keep themselves: stock transfers (store/stock/), held carts and
 // hospitality tabs (store/counter/).

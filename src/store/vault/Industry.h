@@ -28,7 +28,7 @@
     // Academy term fees, newest first; empty when nothing is stored or it cannot be read.
     std::vector<AcademyFeeEnrollment> getAcademyFeeEnrollments(const QString& tenantId) const;
     // Enrols a trainee for a term, completing the enrollment in place: its number, the deposit held
-    // within the net fee, and (when a net fee is owed) the "sent" term invoice with the deposit paid
+    // within the net fee, and (when a net fee is owed) the "unpaid" term invoice with the deposit paid
     // on it, copied to documentOut as stored. The invoice, the payment and the audit event
     // "academy_fee_enrolled" commit with the enrollment or nothing does. False with the reason.
     bool enrollAcademyStudentTermFee(const QString& tenantId, AcademyFeeEnrollment& enrollment,
@@ -49,3 +49,104 @@
     // with the reason in error.
     bool recordPartnerEquityOrDividend(const QString& tenantId, PartnerEquityDistribution& entry,
                                        JournalEntry* journalOut = nullptr, QString* error = nullptr);
+
+    // Consignment-in batches, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<ConsignmentInBatch> getConsignmentInBatches(const QString& tenantId) const;
+    // Receives a consignor's batch, completing it in place (number "CSG-IN-", selling price 1.3 ×
+    // the payout when none is given, the item that took the units): the units join the item of the
+    // same name (any case, blanks ignored) or the item id given through the audited adjustment,
+    // else a new item numbered after the batch. An item kept by variant is refused. One commit.
+    bool receiveConsignmentInStock(const QString& tenantId, ConsignmentInBatch& batch, QString* error = nullptr);
+    // Pays the consignor for units sold: a paid bill on "5000" from the money account of the method
+    // ("M-Pesa" when none is given), copied to billOut; the batch closes once every unit is
+    // settled. False with the reason, nothing changed, when the bill cannot be saved.
+    bool settleConsignmentInSoldUnits(const QString& tenantId, const QString& batchId, double soldQuantity,
+                                      const QString& paymentMethod, ExpenseBill* billOut = nullptr,
+                                      QString* error = nullptr);
+
+    // Tender bonds and guarantees, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<TenderBondGuaranteeRecord> getTenderBondGuarantees(const QString& tenantId) const;
+    // Registers a bond, completing it in place (number "TND-BND-", issue date today and expiry 120
+    // days on when blank, status "active"); a commission above 0.005 is a paid bill on "6500" from
+    // the bank, dated the issue date, copied to billOut. One commit; false with the reason.
+    bool registerTenderBondGuarantee(const QString& tenantId, TenderBondGuaranteeRecord& bond, double commission,
+                                     ExpenseBill* billOut = nullptr, QString* error = nullptr);
+    // Marks the bond "released" (again, when it already is) and logs the collateral freed.
+    bool releaseTenderBondGuarantee(const QString& tenantId, const QString& bondId, QString* error = nullptr);
+
+    // Cut-to-size orders, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<DimensionalCutOrderRecord> getDimensionalCutOrders(const QString& tenantId) const;
+    // Prices a cut order (by area, or by length for "linear_meter"), draws its chargeable units
+    // from the material item named (never below 0, through the audited adjustment) and receipts it
+    // (copied to receipt), completing the record in place. One commit; false with the reason.
+    bool recordDimensionalCutOrder(const QString& tenantId, DimensionalCutOrderRecord& record,
+                                   const QString& paymentMethod, FinancialDocument* receipt = nullptr,
+                                   QString* error = nullptr);
+
+    // Pawn tickets, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<CollateralPledgeTicket> getCollateralPledgeTickets(const QString& tenantId) const;
+    // Issues a ticket (number "PWN-PLG-", appraisal 1.4 × the principal when not positive, maturity
+    // 30 days on when blank) with its disbursement journal from the method's money account, copied
+    // to journalOut. One commit; false with the reason.
+    bool issueCollateralPledgeTicket(const QString& tenantId, CollateralPledgeTicket& ticket,
+                                     const QString& paymentMethod, JournalEntry* journalOut = nullptr,
+                                     QString* error = nullptr);
+    // Closes a ticket in custody: "forfeit" exactly turns the collateral into a stock item (with its
+    // serial unit when it has one); any other action redeems it, the principal journalled back and
+    // a fee above 0.005 receipted (copied to documentOut). One commit; false with the reason.
+    bool redeemOrForfeitPledgeTicket(const QString& tenantId, const QString& ticketId, const QString& action,
+                                     const QString& paymentMethod, FinancialDocument* documentOut = nullptr,
+                                     QString* error = nullptr);
+
+    // Bakery and kitchen batches, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<BakeryKitchenYieldBatch> getBakeryKitchenYieldBatches(const QString& tenantId) const;
+    // Logs a bake, its units taken into the item it names (else the first item of its name, else a
+    // new one) through the audited adjustment, the item priced at the regular price. One commit.
+    bool logBakeryKitchenYieldBatch(const QString& tenantId, BakeryKitchenYieldBatch& batch,
+                                    QString* error = nullptr);
+    // "day_closed" exactly writes the unsold units off the item's stock and restores its price; any
+    // other action marks the price down (at most 90 %). One commit; false with the reason.
+    bool applyBakeryEveningMarkdownOrClose(const QString& tenantId, const QString& batchId, const QString& action,
+                                           double unsoldUnits, QString* error = nullptr);
+
+    // Queues a vehicle in a bay (number "CAR-WSH-", plate trimmed and in upper case, "Motorist
+    // (PLATE)" for a blank customer, status "in_bay"). One commit; false with the reason.
+    bool intakeCarWashBayTicket(const QString& tenantId, CarWashBayQueueTicket& ticket, QString* error = nullptr);
+    // Completes a ticket: its receipt of one "wash" line (copied to receiptOut) and the washer's
+    // commission above 0.01 as a bill paid in cash (copied to billOut). One commit; false with the
+    // reason, a completed ticket refused.
+    bool completeCarWashBayCheckout(const QString& tenantId, const QString& ticketId, const QString& paymentMethod,
+                                    FinancialDocument* receiptOut = nullptr, ExpenseBill* billOut = nullptr,
+                                    QString* error = nullptr);
+
+    // Cooperative weighments, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<CooperativeDailyWeighmentRecord> getCooperativeWeighments(const QString& tenantId) const;
+    // Records a farmer's day (number "AG-CUM-", member code "MBR-" on the same counter when blank,
+    // status "accumulating"). One commit; false with the reason.
+    bool recordCooperativeDailyWeighment(const QString& tenantId, CooperativeDailyWeighmentRecord& record,
+                                         QString* error = nullptr);
+    // Settles a record: its net payout above 0.01 as a paid bill on "5000" from the method's money
+    // account ("M-Pesa" when none), copied to billOut. One commit; false with the reason.
+    bool settleCooperativeFarmerPayout(const QString& tenantId, const QString& weighmentId,
+                                       const QString& paymentMethod, ExpenseBill* billOut = nullptr,
+                                       QString* error = nullptr);
+
+    // Prepaid session passes, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<PrepaidSessionPunchPass> getPrepaidSessionPunchPasses(const QString& tenantId) const;
+    // Sells a pass: the price deferred into "2400" from the method's money account ("M-Pesa" when
+    // none) and receipted (copied to receiptOut). One commit; false with the reason.
+    bool sellPrepaidSessionPunchPass(const QString& tenantId, PrepaidSessionPunchPass& pass,
+                                     const QString& paymentMethod, FinancialDocument* receiptOut = nullptr,
+                                     QString* error = nullptr);
+    // Punches one session, its share above 0.01 moved from "2400" to "4100" (copied to journalOut);
+    // a pass with no session left is refused. One commit; false with the reason.
+    bool redeemPrepaidSessionPunch(const QString& tenantId, const QString& passId, const QString& practitioner,
+                                   JournalEntry* journalOut = nullptr, QString* error = nullptr);
+
+    // Equipment hour-meter logs, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<EquipmentRuntimeMeterLog> getEquipmentRuntimeMeterLogs(const QString& tenantId) const;
+    // Logs the readings; with the service flag, a cost above 0.01 is a paid bill on "6300" (copied
+    // to billOut) and the next service falls at least 50 hours on. One commit; false with the reason.
+    bool recordEquipmentRuntimeMeterLog(const QString& tenantId, EquipmentRuntimeMeterLog& log, bool serviced,
+                                        double serviceIntervalHours, ExpenseBill* billOut = nullptr,
+                                        QString* error = nullptr);

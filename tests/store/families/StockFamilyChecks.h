@@ -33,6 +33,16 @@ inline int eventsOf(const VaultDatabase& db, const QString& type)
     return n;
 }
 
+// The summaries of the tenant's audit events of that type, newest first.
+inline QStringList summariesOf(const VaultDatabase& db, const QString& type)
+{
+    QStringList out;
+    for (const SecurityAuditEvent& e : db.getSecurityAuditLog("t1", 1000))
+        if (e.event_type == type)
+            out << e.summary;
+    return out;
+}
+
 // The tenant's journal with that entry number; an empty entry when there is none.
 inline JournalEntry journalNumbered(const VaultDatabase& db, const QString& number)
 {

@@ -38,6 +38,14 @@
 #include "store/families/industry/CarWashBayQueueTicket.h"
 #include "store/families/industry/ChamaWelfareEntry.h"
 #include "store/families/industry/FxBureauCounterDeal.h"
+#include "store/families/industry/BakeryKitchenYieldBatch.h"
+#include "store/families/industry/CollateralPledgeTicket.h"
+#include "store/families/industry/ConsignmentInBatch.h"
+#include "store/families/industry/CooperativeDailyWeighmentRecord.h"
+#include "store/families/industry/DimensionalCutOrderRecord.h"
+#include "store/families/industry/EquipmentRuntimeMeterLog.h"
+#include "store/families/industry/PrepaidSessionPunchPass.h"
+#include "store/families/industry/TenderBondGuaranteeRecord.h"
 #include "store/families/ledgerops/BankDepositSlipRecord.h"
 #include "store/families/ledgerops/DeferredRevenueSchedule.h"
 #include "store/families/ledgerops/PettyCashVoucherEntry.h"
@@ -190,7 +198,10 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kCarWashBayTickets), describedBy(kFxBureauCounterDeals), describedBy(kAcademyFeeEnrollments),
         describedBy(kPartnerEquityDistributions), describedBy(kQuarryBlastingOperationJobs),
         describedBy(kAudiologyHearingAidOrders), describedBy(kVsatSatelliteBackhaulJobs),
-        describedBy(kReadyMixConcreteTickets), describedBy(kHotelRoomFolios),
+        describedBy(kReadyMixConcreteTickets), describedBy(kHotelRoomFolios), describedBy(kConsignmentInBatches),
+        describedBy(kTenderBondGuarantees), describedBy(kDimensionalCutOrders), describedBy(kCollateralPledgeTickets),
+        describedBy(kBakeryKitchenYieldBatches), describedBy(kCooperativeWeighments),
+        describedBy(kPrepaidSessionPunchPasses), describedBy(kEquipmentRuntimeMeterLogs),
     };
     return descriptions;
 }
@@ -622,7 +633,10 @@ const QHash<QString, FamilyDriver>& familyDrivers()
                              return db.recognizeDeferredRevenueSlice(t, id, 0, nullptr, nullptr);
                          })},
         {"chama_welfare_ledger_", fromDescription(kChamaWelfareLedger, &VaultDatabase::recordChamaWelfareTransaction)},
-        {"car_wash_bay_tickets_", {{}, {}}},
+        {"car_wash_bay_tickets_",
+         {industryDriver("car_wash_bay_tickets_", t), [t](VaultDatabase& db, const QString& id) {
+              return db.completeCarWashBayCheckout(t, id, "Cash", nullptr, nullptr, nullptr);
+          }}},
         {"fx_bureau_counter_deals_",
          fromDescription(kFxBureauCounterDeals, &VaultDatabase::executeFxBureauCounterDeal)},
         {"quarry_blasting_operation_jobs_", {industryDriver("quarry_blasting_operation_jobs_", t)}},
@@ -644,6 +658,32 @@ const QHash<QString, FamilyDriver>& familyDrivers()
           }),
           [t](VaultDatabase& db, const QString& id) {
               return db.recordAcademyFeeInstallment(t, id, 100, "Cash", "", nullptr);
+          }}},
+        {"tender_bond_guarantees_",
+         {industryDriver("tender_bond_guarantees_", t), [t](VaultDatabase& db, const QString& id) {
+              return db.releaseTenderBondGuarantee(t, id, nullptr);
+          }}},
+        {"dimensional_cut_orders_", {industryDriver("dimensional_cut_orders_", t)}},
+        {"collateral_pledge_tickets_",
+         {industryDriver("collateral_pledge_tickets_", t), [t](VaultDatabase& db, const QString& id) {
+              return db.redeemOrForfeitPledgeTicket(t, id, "redeem", "Cash", nullptr, nullptr);
+          }}},
+        {"bakery_kitchen_yield_batches_",
+         {industryDriver("bakery_kitchen_yield_batches_", t), [t](VaultDatabase& db, const QString& id) {
+              return db.applyBakeryEveningMarkdownOrClose(t, id, "day_closed", 5, nullptr);
+          }}},
+        {"cooperative_weighments_",
+         {industryDriver("cooperative_weighments_", t), [t](VaultDatabase& db, const QString& id) {
+              return db.settleCooperativeFarmerPayout(t, id, "Cash", nullptr, nullptr);
+          }}},
+        {"prepaid_session_punch_passes_",
+         {industryDriver("prepaid_session_punch_passes_", t), [t](VaultDatabase& db, const QString& id) {
+              return db.redeemPrepaidSessionPunch(t, id, "Lead Therapist", nullptr, nullptr);
+          }}},
+        {"equipment_runtime_meter_logs_", {industryDriver("equipment_runtime_meter_logs_", t)}},
+        {"consignment_in_batches_",
+         {industryDriver("consignment_in_batches_", t), [t](VaultDatabase& db, const QString& id) {
+              return db.settleConsignmentInSoldUnits(t, id, 1, "Cash", nullptr, nullptr);
           }}},
         {"partner_equity_distributions_",
          {answers([t](VaultDatabase& db, int n) {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "store/frame/FamilySpec.h"
+#include "core/AppConstants.h"
+#include "store/families/industry/IndustryPolicy.h"
 
 namespace zuvenika {
 
@@ -37,5 +38,6 @@ struct AcademyFeeEnrollment
     bool clearedForExam() const;
 };
 ZUVENIKA_FAMILY_CODEC(AcademyFeeEnrollment, academyFeeEnrollment, kAcademyFeeEnrollments)
+ZUVENIKA_INDUSTRY_QUERIES(AcademyFeeEnrollment, kAcademyFeePolicy)
 
 } // namespace zuvenika

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "store/frame/FamilySpec.h"
+#include "core/AppConstants.h"
+#include "store/families/industry/IndustryPolicy.h"
 
 namespace zuvenika {
 
@@ -22,5 +23,9 @@ namespace zuvenika {
     F(Text, created_at)
 ZUVENIKA_FAMILY_RECORD(CarWashBayQueueTicket, carWashBayQueueTicket, ZUVENIKA_CAR_WASH_BAY_QUEUE_TICKET,
                        kCarWashBayTickets)
+ZUVENIKA_INDUSTRY_QUERIES(CarWashBayQueueTicket, kCarWashPolicy)
+
+// The washer's share of the price: the percentage held within 0..100.
+double carWashCommission(const CarWashBayQueueTicket& ticket);
 
 } // namespace zuvenika

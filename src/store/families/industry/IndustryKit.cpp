@@ -3,6 +3,7 @@
 #include "store/families/FamilyStock.h"
 #include "store/items/InventoryItem.h"
 #include "store/ledger/ExpenseBill.h"
+#include "store/ledger/LedgerAccountHelpers.h"
 
 #include "core/Clock.h"
 
@@ -33,6 +34,7 @@ bool issue(VaultDatabase& store, const QString& tenantId, const Issue& document,
     doc.lines = document.lines;
     doc.amount = document.total;
     doc.failure = document.failure;
+    doc.metadata = document.metadata;
     return FamilyPostings::document(store, tenantId, doc, out, error);
 }
 
@@ -84,8 +86,32 @@ bool setStock(VaultDatabase& store, const QString& tenantId, const QString& item
     InventoryItem item;
     if (!FamilyStock::find(store, tenantId, itemId, QStringLiteral("Selected product not found."), &item, error))
         return false;
-    const double delta = std::max(target, 0.0) - std::max(item.stock_qty, 0.0);
+    // Measured from the stock as stored: the adjustment adds to it, so a negative stock ends at the target too.
+    const double delta = std::max(target, 0.0) - item.stock_qty;
     return std::abs(delta) < 1e-9 || FamilyPostings::stock(store, tenantId, itemId, delta, QString(), error);
+}
+
+bool heldItem(const VaultDatabase& store, const QString& tenantId, const QString& id, const QString& name,
+              bool idFirst, InventoryItem* out)
+{
+    if (idFirst && !id.isEmpty() && store.findInventoryItem(tenantId, id, out))
+        return true;
+    const QString wanted = name.trimmed();
+    for (const InventoryItem& item : store.getInventoryItems(tenantId, false))
+        if ((!id.isEmpty() && item.id == id) || item.name.trimmed().compare(wanted, Qt::CaseInsensitive) == 0) {
+            *out = item;
+            return true;
+        }
+    return false;
+}
+
+bool ensureAccount(VaultDatabase& store, const QString& tenantId, const Account& account, const QString& currency,
+                   QString* error)
+{
+    if (!store.ensureDefaultChartOfAccounts(tenantId))
+        return FamilyFrame::failSaving(error, QStringLiteral("journal"));
+    ensureLedgerAccount(&store, tenantId, account.code, account.name, account.type, account.subtype, currency);
+    return true;
 }
 
 bool refuseKeeping(VaultDatabase& store, const std::function<bool()>& keep, const QString& refusal, QString* error)

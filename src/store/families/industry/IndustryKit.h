@@ -25,6 +25,7 @@ struct Issue
     QList<DocumentLineItem> lines = {};
     double total = 0;
     QString failure = {};
+    QString metadata = {}; // a JSON object's text, or empty
 };
 bool issue(VaultDatabase& store, const QString& tenantId, const Issue& document, FinancialDocument* out,
            QString* error);
@@ -63,6 +64,33 @@ bool newItem(VaultDatabase& store, const QString& tenantId, InventoryItem item, 
 // The stock of an item already held brought to `target` (a negative stock counting as 0) through the
 // audited adjustment, by the difference; an item kept by variant is refused before anything changes.
 bool setStock(VaultDatabase& store, const QString& tenantId, const QString& itemId, double target, QString* error);
+// The held item an operation takes stock into: the first of the tenant's items in name order whose
+// id is `id` (when given) or whose trimmed name is the trimmed `name` in any case; with idFirst an
+// item holding the id wins over an earlier match by name. False when none matches.
+bool heldItem(const VaultDatabase& store, const QString& tenantId, const QString& id, const QString& name,
+              bool idFirst, InventoryItem* out);
+
+// The tenant's default chart with one account of the family's own beside it (in the given
+// currency), inside the caller's operation, before a journal names it.
+struct Account
+{
+    QString code;
+    QString name;
+    QString type;
+    QString subtype;
+};
+bool ensureAccount(VaultDatabase& store, const QString& tenantId, const Account& account, const QString& currency,
+                   QString* error);
+
+// An operation's answer; once it is saved, out (when given) receives what it posted, when it posted
+// anything (a posting below its threshold leaves out untouched).
+template <typename T>
+bool postedOut(bool saved, T* out, const T& made)
+{
+    if (saved && out && !made.id.isEmpty())
+        *out = made;
+    return saved;
+}
 
 // A month's billing run over a list family: each record that `due` accepts and has not been billed
 // for the month (its `lastBilled` empty or an earlier "yyyy-MM") is billed by `bill` in a nested

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "store/frame/FamilySpec.h"
+#include "core/AppConstants.h"
+#include "store/families/industry/IndustryPolicy.h"
 
 namespace zuvenika {
 
@@ -30,5 +31,6 @@ struct PartnerEquityDistribution
     double netCash() const;
 };
 ZUVENIKA_FAMILY_CODEC(PartnerEquityDistribution, partnerEquityDistribution, kPartnerEquityDistributions)
+ZUVENIKA_INDUSTRY_QUERIES(PartnerEquityDistribution, kPartnerEquityPolicy)
 
 } // namespace zuvenika

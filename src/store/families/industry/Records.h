@@ -14,5 +14,13 @@ struct AudiologyHearingAidOrder;
 struct VsatSatelliteBackhaulJob;
 struct ReadyMixConcreteBatchTicket;
 struct HotelGuestRoomFolio;
+struct ConsignmentInBatch;
+struct TenderBondGuaranteeRecord;
+struct DimensionalCutOrderRecord;
+struct CollateralPledgeTicket;
+struct BakeryKitchenYieldBatch;
+struct CooperativeDailyWeighmentRecord;
+struct PrepaidSessionPunchPass;
+struct EquipmentRuntimeMeterLog;
 
 } // namespace zuvenika

@@ -1,5 +1,5 @@
 // Academy term fees: a trainee enrolled for one term of a course is billed the net fee (the gross
-// tuition less any bursary) on a "sent" invoice, with the deposit paid on it at once; later
+// tuition less any bursary) on an "unpaid" invoice, with the deposit paid on it at once; later
 // instalments are paid on the same invoice until the balance is cleared.
 #include "store/families/FamilyOperations.h"
 #include "store/families/industry/AcademyFeeEnrollment.h"
@@ -22,7 +22,7 @@ FamilyPostings::Document termInvoice(const AcademyFeeEnrollment& e)
 {
     const QString code = e.trainee_code.trimmed();
     return {.type = QStringLiteral("invoice"),
-            .status = QStringLiteral("sent"),
+            .status = QStringLiteral("unpaid"), // owed until paid: the documents page lists it as unpaid
             .currency = e.currency,
             .customerName =
                 e.student_name.trimmed() + (code.isEmpty() ? QString() : QStringLiteral(" [") + code + u']'),
@@ -64,6 +64,12 @@ const FamilySpec<AcademyFeeEnrollment> kAcademyFeeEnrollments{
               }},
 };
 
+const industry::Policy<AcademyFeeEnrollment> industry::kAcademyFeePolicy{
+    .spec = kAcademyFeeEnrollments, .party = &AcademyFeeEnrollment::student_name,
+    .amount = {.add = {&AcademyFeeEnrollment::gross_tuition_fee},
+               .less = {&AcademyFeeEnrollment::bursary_scholarship_amount}},
+    .above = 0.005, .document = &AcademyFeeEnrollment::invoice_doc_number};
+ZUVENIKA_INDUSTRY_QUERIES_DEFINE(AcademyFeeEnrollment, industry::kAcademyFeePolicy)
 ZUVENIKA_FAMILY_GET(AcademyFeeEnrollments, kAcademyFeeEnrollments)
 
 bool VaultDatabase::enrollAcademyStudentTermFee(const QString& tenantId, AcademyFeeEnrollment& enrollment,

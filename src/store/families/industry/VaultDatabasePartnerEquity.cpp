@@ -68,6 +68,11 @@ const FamilySpec<PartnerEquityDistribution> kPartnerEquityDistributions{
               }},
 };
 
+const industry::Policy<PartnerEquityDistribution> industry::kPartnerEquityPolicy{
+    .spec = kPartnerEquityDistributions, .party = &PartnerEquityDistribution::partner_name,
+    .amount = {.add = {&PartnerEquityDistribution::partner_gross_share}}, .above = 0.005,
+    .document = &PartnerEquityDistribution::journal_number};
+ZUVENIKA_INDUSTRY_QUERIES_DEFINE(PartnerEquityDistribution, industry::kPartnerEquityPolicy)
 ZUVENIKA_FAMILY_GET(PartnerEquityDistributions, kPartnerEquityDistributions)
 
 bool VaultDatabase::recordPartnerEquityOrDividend(const QString& tenantId, PartnerEquityDistribution& entry,

@@ -6,7 +6,20 @@
 #include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/IndustryPolicy.h"
+#include "store/families/industry/AcademyFeeEnrollment.h"
+#include "store/families/industry/BakeryKitchenYieldBatch.h"
+#include "store/families/industry/CarWashBayQueueTicket.h"
+#include "store/families/industry/CollateralPledgeTicket.h"
+#include "store/families/industry/ConsignmentInBatch.h"
+#include "store/families/industry/CooperativeDailyWeighmentRecord.h"
+#include "store/families/industry/DimensionalCutOrderRecord.h"
+#include "store/families/industry/EquipmentRuntimeMeterLog.h"
+#include "store/families/industry/PrepaidSessionPunchPass.h"
+#include "store/families/industry/TenderBondGuaranteeRecord.h"
+#include "store/ledger/ExpenseBill.h"
+#include "store/ledger/JournalEntry.h"
 #include "store/families/industry/HotelGuestRoomFolio.h"
+#include "store/families/industry/PartnerEquityDistribution.h"
 #include "store/families/industry/QuarryAudiologyVsatJobs.h"
 #include "store/families/industry/ReadyMixConcreteBatchTicket.h"
 #include "store/frame/FamilyFields.h"
@@ -71,6 +84,9 @@ struct IndustryFamily
     QStringList policyKeys;     // every member the policy names, as keys ("?" for one outside the table)
     QString numberKey;
     QString gateText;
+    // Whether the create issues a document (bill's out receives it); a family whose create posts
+    // none (stock taken in, a bill or a journal) skips the document checks.
+    bool documents = true;
     // The gate query on a record given as JSON over defaults.
     std::function<bool(const QJsonObject&)> passesGate;
     // The measurement's key and bounds, when the gate measures.
@@ -188,6 +204,19 @@ IndustryFamily industryFamilyCalling(const industry::Policy<R>& p, Call call)
     return f;
 }
 
+// An industry family whose create posts no document: the n-th record made by the call (the record
+// of the policy's evidence, its amounts raised by `fill`), the document checks left out.
+template <typename R, typename Call>
+IndustryFamily industryFamilyWithoutDocument(const industry::Policy<R>& p, Call call)
+{
+    IndustryFamily f = industryFamilyCalling(p, [call](VaultDatabase& db, const QString& tenant, R& r, bool,
+                                                       FinancialDocument*, QString* error) {
+        return call(db, tenant, r, error);
+    });
+    f.documents = false;
+    return f;
+}
+
 // Every industry family with a policy record, by its prefix. A built industry family missing here
 // fails the industry table.
 inline const QHash<QString, IndustryFamily>& industryFamilies()
@@ -201,6 +230,92 @@ inline const QHash<QString, IndustryFamily>& industryFamilies()
          industryFamily(industry::kVsatLinkPolicy, &VaultDatabase::verifyRfMarginAndBillVsat)},
         {"readymix_concrete_tickets_",
          industryFamily(industry::kReadyMixPolicy, &VaultDatabase::dispatchReadyMixBatchWithSlumpGate)},
+        {"consignment_in_batches_",
+         industryFamilyWithoutDocument(industry::kConsignmentInPolicy,
+                                       [](VaultDatabase& db, const QString& tenant, ConsignmentInBatch& b,
+                                          QString* error) {
+                                           if (b.qty_received == 0)
+                                               b.qty_received = 24, b.supplier_payout_per_unit = 250;
+                                           return db.receiveConsignmentInStock(tenant, b, error);
+                                       })},
+        {"tender_bond_guarantees_",
+         industryFamilyWithoutDocument(industry::kTenderBondPolicy,
+                                       [](VaultDatabase& db, const QString& tenant, TenderBondGuaranteeRecord& b,
+                                          QString* error) {
+                                           if (b.guarantee_amount == 0)
+                                               b.guarantee_amount = 500000;
+                                           return db.registerTenderBondGuarantee(tenant, b, 2500, nullptr, error);
+                                       })},
+        {"dimensional_cut_orders_",
+         industryFamilyCalling(industry::kDimensionalCutPolicy,
+                               [](VaultDatabase& db, const QString& tenant, DimensionalCutOrderRecord& c, bool,
+                                  FinancialDocument* out, QString* error) {
+                                   if (c.material_name.isEmpty())
+                                       c.material_name = QStringLiteral("6mm Clear Glass");
+                                   if (c.rate_per_unit == 0 && !c.customer_name.isEmpty())
+                                       c.rate_per_unit = 1000;
+                                   return db.recordDimensionalCutOrder(tenant, c, "", out, error);
+                               })},
+        {"collateral_pledge_tickets_",
+         industryFamilyWithoutDocument(industry::kPledgeTicketPolicy,
+                                       [](VaultDatabase& db, const QString& tenant, CollateralPledgeTicket& p,
+                                          QString* error) {
+                                           if (p.principal_disbursed == 0 && !p.pledgor_name.isEmpty())
+                                               p.principal_disbursed = 1000, p.collateral_description = "Gold Ring";
+                                           return db.issueCollateralPledgeTicket(tenant, p, "Cash", nullptr, error);
+                                       })},
+        {"bakery_kitchen_yield_batches_",
+         industryFamilyWithoutDocument(industry::kBakeryYieldPolicy,
+                                       [](VaultDatabase& db, const QString& tenant, BakeryKitchenYieldBatch& b,
+                                          QString* error) { return db.logBakeryKitchenYieldBatch(tenant, b, error); })},
+        {"car_wash_bay_tickets_",
+         industryFamilyWithoutDocument(industry::kCarWashPolicy,
+                                       [](VaultDatabase& db, const QString& tenant, CarWashBayQueueTicket& w,
+                                          QString* error) {
+                                           if (w.package_price == 0 && !w.vehicle_plate_number.isEmpty())
+                                               w.package_price = 1500;
+                                           return db.intakeCarWashBayTicket(tenant, w, error);
+                                       })},
+        {"cooperative_weighments_",
+         industryFamilyWithoutDocument(industry::kCooperativeWeighmentPolicy,
+                                       [](VaultDatabase& db, const QString& tenant,
+                                          CooperativeDailyWeighmentRecord& w, QString* error) {
+                                           if (w.morning_kg == 0 && !w.farmer_name.isEmpty())
+                                               w.morning_kg = 7.5, w.evening_kg = 5;
+                                           return db.recordCooperativeDailyWeighment(tenant, w, error);
+                                       })},
+        {"prepaid_session_punch_passes_",
+         industryFamilyCalling(industry::kPunchPassPolicy,
+                               [](VaultDatabase& db, const QString& tenant, PrepaidSessionPunchPass& p, bool,
+                                  FinancialDocument* out, QString* error) {
+                                   if (p.package_price_paid == 0 && !p.client_name.isEmpty())
+                                       p.package_price_paid = 3000, p.package_title = "Deep Tissue x6";
+                                   return db.sellPrepaidSessionPunchPass(tenant, p, "", out, error);
+                               })},
+        {"equipment_runtime_meter_logs_",
+         industryFamilyWithoutDocument(industry::kRuntimeMeterPolicy,
+                                       [](VaultDatabase& db, const QString& tenant, EquipmentRuntimeMeterLog& l,
+                                          QString* error) {
+                                           l.maintenance_expense_amount = 18000;
+                                           return db.recordEquipmentRuntimeMeterLog(tenant, l, true, 250, nullptr,
+                                                                                    error);
+                                       })},
+        {"academy_fee_enrollments_",
+         industryFamilyCalling(industry::kAcademyFeePolicy,
+                               [](VaultDatabase& db, const QString& tenant, AcademyFeeEnrollment& e, bool,
+                                  FinancialDocument* out, QString* error) {
+                                   if (e.gross_tuition_fee == 0 && !e.student_name.isEmpty())
+                                       e.gross_tuition_fee = 45000;
+                                   return db.enrollAcademyStudentTermFee(tenant, e, "M-Pesa", out, error);
+                               })},
+        {"partner_equity_distributions_",
+         industryFamilyWithoutDocument(industry::kPartnerEquityPolicy,
+                                       [](VaultDatabase& db, const QString& tenant, PartnerEquityDistribution& e,
+                                          QString* error) {
+                                           if (e.gross_pool_or_call_amount == 0 && !e.partner_name.isEmpty())
+                                               e.gross_pool_or_call_amount = 1000;
+                                           return db.recordPartnerEquityOrDividend(tenant, e, nullptr, error);
+                                       })},
         // A check-in posts a document only for a deposit.
         {"hotel_room_folios_",
          industryFamilyCalling(industry::kHotelFolioPolicy,

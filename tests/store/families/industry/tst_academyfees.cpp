@@ -1,4 +1,4 @@
-// Academy term fees: the net fee billed on a "sent" invoice without tax and the deposit paid on it,
+// Academy term fees: the net fee billed on an "unpaid" invoice without tax and the deposit paid on it,
 // instalments capped at the balance up to the exam clearance, the two refusals, the deposit held
 // within the net fee, an operation whole or not at all, a stored list that cannot be read, numbers
 // that never repeat, and the books the fees leave.
@@ -88,14 +88,38 @@ private slots:
         QCOMPARE(db().getAcademyFeeEnrollments("").size(), std::size_t(1));
     }
 
-    // Stored "sent" as billed; the payment taken on it is what moves it on.
-    void termInvoiceIsStoredSent()
+    // Saved "unpaid", as the documents page's "Unpaid Invoices" filter (an invoice, "unpaid") finds
+    // it; a payment taken on it moves it on as any invoice payment does.
+    void termInvoiceIsSavedUnpaid()
     {
         AcademyFeeEnrollment e = academyTrainee(45000, 5000, 0);
         FinancialDocument invoice;
         QVERIFY(db().enrollAcademyStudentTermFee("", e, "M-Pesa", &invoice, nullptr));
-        QCOMPARE(invoice.status, QStringLiteral("sent"));
+        QCOMPARE(invoice.status, QStringLiteral("unpaid"));
         QCOMPARE(documentAmountPaid(invoice), 0.0);
+        QCOMPARE(db().getDocuments("t1", "invoice").size(), 1);
+        QCOMPARE(db().getDocuments("t1", "invoice").front().status, QStringLiteral("unpaid"));
+        QVERIFY(db().recordAcademyFeeInstallment("", e.id, 1000, "Cash", "", nullptr));
+        QVERIFY(db().findDocument("t1", e.invoice_id, &invoice));
+        QCOMPARE(invoice.status, QStringLiteral("partial"));
+    }
+
+    // The exam clearance at the threshold: 32,000 of 40,000 is 80 %, 31,980 is not.
+    void theClearanceThreshold_data()
+    {
+        QTest::addColumn<double>("paid");
+        QTest::addColumn<QString>("cleared");
+        QTest::newRow("32,000 of 40,000") << 32000.0 << "YES";
+        QTest::newRow("31,980 of 40,000") << 31980.0 << "NO";
+    }
+    void theClearanceThreshold()
+    {
+        QFETCH(double, paid);
+        QFETCH(QString, cleared);
+        AcademyFeeEnrollment e = academyTrainee(45000, 5000, 15000);
+        QVERIFY(db().enrollAcademyStudentTermFee("", e, "M-Pesa", nullptr, nullptr));
+        QVERIFY(db().recordAcademyFeeInstallment("", e.id, paid - 15000, "M-Pesa", "", nullptr));
+        QVERIFY(lastSummary("academy_fee_installment").endsWith("Exam Cleared: " + cleared + ")"));
     }
 
     void instalmentsReachTheClearance()

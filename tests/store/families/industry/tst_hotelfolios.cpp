@@ -29,15 +29,6 @@ HotelGuestRoomFolio guestFolio(double rate = 6500, double deposit = 0)
     return f;
 }
 
-QStringList summariesOf(const VaultDatabase& db, const QString& type)
-{
-    QStringList out;
-    for (const SecurityAuditEvent& e : db.getSecurityAuditLog("t1", 100))
-        if (e.event_type == type)
-            out << e.summary;
-    return out;
-}
-
 } // namespace
 
 class TstHotelFolios : public QObject

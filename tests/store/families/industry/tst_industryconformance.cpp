@@ -21,8 +21,7 @@ using namespace zuvenika::test;
 namespace {
 
 // Industry families built before their policy records, which their own work adds.
-const QStringList kWithoutPolicyYet{"chama_welfare_ledger_", "car_wash_bay_tickets_", "academy_fee_enrollments_",
-                                    "partner_equity_distributions_", "fx_bureau_counter_deals_"};
+const QStringList kWithoutPolicyYet{"chama_welfare_ledger_", "fx_bureau_counter_deals_"};
 
 // Default values as the families' own descriptions give them, kept apart from the records'
 // constructors so that a changed constructor shows here.
@@ -284,6 +283,8 @@ private slots:
         QCOMPARE(billed.value("tenant_id").toString(), QStringLiteral("t1"));
         QCOMPARE(billed.value("status"), f.defaults().value("status"));
         QCOMPARE(storedList().at(0).toObject(), billed);
+        if (!f.documents)
+            return;
         QStringList currencies;
         for (const FinancialDocument& doc : db().getDocuments("t1", QString()))
             currencies << doc.currency;
@@ -311,7 +312,7 @@ private slots:
         QVERIFY(!f.bill(db(), "", 2, nullptr, &error));
         QCOMPARE(error, "Stored records could not be read (" + prefixOf(f) + "); nothing was changed.");
         QCOMPARE(raw(prefixOf(f) + "t1"), damaged);
-        QCOMPARE(db().getDocuments("t1", QString()).size(), 1);
+        QCOMPARE(db().getDocuments("t1", QString()).size(), f.documents ? 1 : 0);
     }
 
     // Every posted line charges no tax, and the lines add up to the grand total.
@@ -319,6 +320,8 @@ private slots:
     void documentsChargeNoTax()
     {
         fetchFamily();
+        if (!f.documents)
+            QSKIP("the family's create issues no document");
         FinancialDocument doc;
         QVERIFY(f.bill(db(), "", 1, &doc, nullptr));
         QVERIFY(!doc.id.isEmpty());

@@ -4,7 +4,18 @@
 
 #include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
+#include "store/ledger/ExpenseBill.h"
+#include "store/ledger/JournalEntry.h"
+#include "store/families/industry/BakeryKitchenYieldBatch.h"
+#include "store/families/industry/CarWashBayQueueTicket.h"
+#include "store/families/industry/CollateralPledgeTicket.h"
+#include "store/families/industry/ConsignmentInBatch.h"
+#include "store/families/industry/CooperativeDailyWeighmentRecord.h"
+#include "store/families/industry/DimensionalCutOrderRecord.h"
+#include "store/families/industry/EquipmentRuntimeMeterLog.h"
 #include "store/families/industry/HotelGuestRoomFolio.h"
+#include "store/families/industry/PrepaidSessionPunchPass.h"
+#include "store/families/industry/TenderBondGuaranteeRecord.h"
 #include "store/families/industry/QuarryAudiologyVsatJobs.h"
 #include "store/families/industry/ReadyMixConcreteBatchTicket.h"
 
@@ -85,6 +96,51 @@ bool (VaultDatabase::*const kLink)(const QString&, VsatSatelliteBackhaulJob&, bo
                                    QString*)
     = &VaultDatabase::verifyRfMarginAndBillVsat;
 
+// The operations that post journals, bills, stock and serial units, with their signatures.
+bool (VaultDatabase::*const kReceiveConsignment)(const QString&, ConsignmentInBatch&, QString*)
+    = &VaultDatabase::receiveConsignmentInStock;
+bool (VaultDatabase::*const kSettleConsignment)(const QString&, const QString&, double, const QString&, ExpenseBill*,
+                                                QString*) = &VaultDatabase::settleConsignmentInSoldUnits;
+bool (VaultDatabase::*const kRegisterBond)(const QString&, TenderBondGuaranteeRecord&, double, ExpenseBill*, QString*)
+    = &VaultDatabase::registerTenderBondGuarantee;
+bool (VaultDatabase::*const kReleaseBond)(const QString&, const QString&, QString*)
+    = &VaultDatabase::releaseTenderBondGuarantee;
+bool (VaultDatabase::*const kCut)(const QString&, DimensionalCutOrderRecord&, const QString&, FinancialDocument*,
+                                  QString*) = &VaultDatabase::recordDimensionalCutOrder;
+bool (VaultDatabase::*const kIssuePledge)(const QString&, CollateralPledgeTicket&, const QString&, JournalEntry*,
+                                          QString*) = &VaultDatabase::issueCollateralPledgeTicket;
+bool (VaultDatabase::*const kClosePledge)(const QString&, const QString&, const QString&, const QString&,
+                                          FinancialDocument*, QString*) = &VaultDatabase::redeemOrForfeitPledgeTicket;
+bool (VaultDatabase::*const kBake)(const QString&, BakeryKitchenYieldBatch&, QString*)
+    = &VaultDatabase::logBakeryKitchenYieldBatch;
+bool (VaultDatabase::*const kMarkdown)(const QString&, const QString&, const QString&, double, QString*)
+    = &VaultDatabase::applyBakeryEveningMarkdownOrClose;
+bool (VaultDatabase::*const kIntake)(const QString&, CarWashBayQueueTicket&, QString*)
+    = &VaultDatabase::intakeCarWashBayTicket;
+bool (VaultDatabase::*const kWashCheckout)(const QString&, const QString&, const QString&, FinancialDocument*,
+                                           ExpenseBill*, QString*) = &VaultDatabase::completeCarWashBayCheckout;
+bool (VaultDatabase::*const kWeigh)(const QString&, CooperativeDailyWeighmentRecord&, QString*)
+    = &VaultDatabase::recordCooperativeDailyWeighment;
+bool (VaultDatabase::*const kPayFarmer)(const QString&, const QString&, const QString&, ExpenseBill*, QString*)
+    = &VaultDatabase::settleCooperativeFarmerPayout;
+bool (VaultDatabase::*const kSellPass)(const QString&, PrepaidSessionPunchPass&, const QString&, FinancialDocument*,
+                                       QString*) = &VaultDatabase::sellPrepaidSessionPunchPass;
+bool (VaultDatabase::*const kPunch)(const QString&, const QString&, const QString&, JournalEntry*, QString*)
+    = &VaultDatabase::redeemPrepaidSessionPunch;
+bool (VaultDatabase::*const kMeter)(const QString&, EquipmentRuntimeMeterLog&, bool, double, ExpenseBill*, QString*)
+    = &VaultDatabase::recordEquipmentRuntimeMeterLog;
+constexpr int kPostingFamilyNames = named(
+    &consignmentInBatchFromJson, &consignmentInBatchToJson, &tenderBondGuaranteeRecordFromJson,
+    &tenderBondGuaranteeRecordToJson, &dimensionalCutOrderRecordFromJson, &dimensionalCutOrderRecordToJson,
+    &collateralPledgeTicketFromJson, &collateralPledgeTicketToJson, &bakeryKitchenYieldBatchFromJson,
+    &bakeryKitchenYieldBatchToJson, &carWashBayQueueTicketFromJson, &carWashBayQueueTicketToJson,
+    &cooperativeDailyWeighmentRecordFromJson, &cooperativeDailyWeighmentRecordToJson,
+    &prepaidSessionPunchPassFromJson, &prepaidSessionPunchPassToJson, &equipmentRuntimeMeterLogFromJson,
+    &equipmentRuntimeMeterLogToJson, &VaultDatabase::getConsignmentInBatches, &VaultDatabase::getTenderBondGuarantees,
+    &VaultDatabase::getDimensionalCutOrders, &VaultDatabase::getCollateralPledgeTickets,
+    &VaultDatabase::getBakeryKitchenYieldBatches, &VaultDatabase::getCooperativeWeighments,
+    &VaultDatabase::getPrepaidSessionPunchPasses, &VaultDatabase::getEquipmentRuntimeMeterLogs);
+
 // The readers and writers, the gate queries and the samples.
 constexpr int kFreeFunctions = named(
     &hotelGuestRoomFolioFromJson, &hotelGuestRoomFolioToJson, &readyMixConcreteBatchTicketFromJson,
@@ -111,6 +167,10 @@ private slots:
     {
         QCOMPARE(kRecordMembers, 71);
         QCOMPARE(kFreeFunctions, 19);
+        QCOMPARE(kPostingFamilyNames, 26);
+        QVERIFY(kReceiveConsignment && kSettleConsignment && kRegisterBond && kReleaseBond && kCut && kIssuePledge
+                && kClosePledge && kBake && kMarkdown && kIntake && kWashCheckout && kWeigh && kPayFarmer && kSellPass
+                && kPunch && kMeter);
         QVERIFY(kGetFolios && kCheckIn && kNightAudit && kCheckout && kGetTickets && kDispatch && kGetBlasts && kBlast
                 && kGetAids && kAid && kGetLinks && kLink);
     }

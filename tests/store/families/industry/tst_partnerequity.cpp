@@ -165,6 +165,26 @@ private slots:
         QCOMPARE(e.partner_gross_share, gross);
     }
 
+    // A pool of 1,000 at a 25 % share with 5 % withheld: 250.00 drawn, 12.50 owed as tax and 237.50
+    // paid; a share of 0.008 withheld at 50 % leaves a journal of one line (its tax and its cash
+    // both 0.004), refused with nothing stored.
+    void aSmallPoolSharesExactly()
+    {
+        PartnerEquityDistribution e = partnerEntry("dividend_distribution", 5, "Bank Transfer");
+        e.ownership_share_percent = 25;
+        e.gross_pool_or_call_amount = 1000;
+        JournalEntry journal;
+        QVERIFY(db().recordPartnerEquityOrDividend("", e, &journal, nullptr));
+        QCOMPARE(journalLinesText(journal), QStringLiteral("3100 250.00/0.00, 2100 0.00/12.50, 1010 0.00/237.50"));
+        PartnerEquityDistribution tiny = partnerEntry("dividend_distribution", 50);
+        tiny.partner_gross_share = 0.008;
+        QString error;
+        QVERIFY(!db().recordPartnerEquityOrDividend("", tiny, nullptr, &error));
+        QCOMPARE(error, QStringLiteral("Failed to post Partner Equity / Dividend GL journal."));
+        QCOMPARE(db().getPartnerEquityDistributions("").size(), std::size_t(1));
+        QCOMPARE(journals(), 1);
+    }
+
     void refused_data()
     {
         QTest::addColumn<QString>("partner");

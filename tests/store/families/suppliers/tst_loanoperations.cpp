@@ -215,6 +215,48 @@ private slots:
         QCOMPARE(storedLoan().installments_paid, 24);
     }
 
+    // 120,000 at 12 % over 12 months: 10,661.85 a month, the first 1,200.00 interest and 9,461.85
+    // principal, the twelfth 105.56 and 10,556.29, leaving exactly 120,000 repaid; a thirteenth is
+    // refused. A tenor of 0 is stored as 1 and paid off at once.
+    void aTwelveMonthLoanRepaysExactly()
+    {
+        BusinessLoanFacility f = loanTerms(120000, 12, 12);
+        QVERIFY(db().registerBusinessLoanDisbursement("", f, nullptr, nullptr));
+        QCOMPARE(twoPlaces(BusinessLoanFacility::instalmentOf(120000, 12, 12)), QStringLiteral("10661.85"));
+        for (int i = 1; i <= 12; ++i) {
+            JournalEntry journal;
+            ExpenseBill bill;
+            QVERIFY(db().recordLoanInstallmentRepayment("", f.id, "Bank Transfer", &journal, &bill, nullptr));
+            if (i == 1) {
+                QCOMPARE(twoPlaces(bill.total_amount), QStringLiteral("1200.00"));
+                QCOMPARE(twoPlaces(journal.total_debit), QStringLiteral("9461.85"));
+            }
+            if (i == 12) {
+                QCOMPARE(twoPlaces(bill.total_amount), QStringLiteral("105.56"));
+                QCOMPARE(twoPlaces(journal.total_debit), QStringLiteral("10556.29"));
+            }
+        }
+        QCOMPARE(storedLoan().principal_repaid_to_date, 120000.0);
+        QCOMPARE(storedLoan().status, QStringLiteral("repaid"));
+        QString error;
+        QVERIFY(!db().recordLoanInstallmentRepayment("", f.id, "Bank Transfer", nullptr, nullptr, &error));
+        QCOMPARE(error, QStringLiteral("This loan facility has already been repaid in full."));
+
+        BusinessLoanFacility once = loanTerms(50000, 12, 0);
+        once.loan_number = QStringLiteral("FIN-LOAN-0900");
+        QVERIFY(db().registerBusinessLoanDisbursement("", once, nullptr, nullptr));
+        QCOMPARE(once.tenor_months, 1);
+        QVERIFY(db().recordLoanInstallmentRepayment("", once.id, "Bank Transfer", nullptr, nullptr, nullptr));
+        bool found = false;
+        for (const BusinessLoanFacility& l : db().getBusinessLoanFacilities(""))
+            if (l.id == once.id) {
+                found = true;
+                QCOMPARE(l.status, QStringLiteral("repaid"));
+                QCOMPARE(l.principal_repaid_to_date, 50000.0);
+            }
+        QVERIFY(found);
+    }
+
     void eachMethodPaysFromItsAccount_data()
     {
         QTest::addColumn<QString>("method");
