@@ -20,6 +20,12 @@ namespace zuvenika {
 
 namespace {
 
+// A record family keeps its list as one value, rewritten whole on every change: at 10,000 records
+// some 5 MB of cipher text, which writes its pages into the pages the change before it freed. The
+// log is copied into the database file once it holds 8,192 pages (32 MB), so one copy writes those
+// pages for several commits, where a copy every 256 pages wrote each such commit a second time,
+// with a second sync. Every commit is still synced; the log never holds much more than the limit
+// and one transaction.
 const char* const kConnectionPragmas =
     "PRAGMA busy_timeout = 5000;"
     "PRAGMA journal_mode = WAL;"
@@ -27,7 +33,7 @@ const char* const kConnectionPragmas =
     "PRAGMA foreign_keys = ON;"
     "PRAGMA temp_store = MEMORY;"
     "PRAGMA secure_delete = ON;"
-    "PRAGMA wal_autocheckpoint = 256;";
+    "PRAGMA wal_autocheckpoint = 8192;";
 
 // Tables whose rows are business data; a store with none of them is "empty" for the snapshot rule.
 const char* const kBusinessTableProbes[] = {

@@ -23,6 +23,46 @@ bool isHotSetting(const QString& key)
     return keys.contains(key);
 }
 
+// A value of megabytes (a record family's list) is written with the page cache widened to twice its
+// size for the one statement, so that its pages stay in memory until the commit writes them to the
+// log: a cache smaller than the value spilled them to the log halfway and read the old value's pages
+// back from it. The connection's own size is put back right after; the pages it no longer holds go
+// once the commit has written them.
+class WiderPageCache
+{
+public:
+    WiderPageCache(sqlite3* db, qsizetype valueBytes)
+        : db(db)
+    {
+        constexpr qsizetype kLargeValue = 1 << 20;
+        if (valueBytes < kLargeValue)
+            return;
+        StatementGuard size(db, "PRAGMA cache_size;");
+        StatementGuard page(db, "PRAGMA page_size;");
+        if (!size.next() || !page.next())
+            return;
+        // Positive: pages; negative: KiB.
+        const qint64 held = size.int64(0);
+        const qint64 heldKib = held < 0 ? -held : held * page.int64(0) / 1024;
+        const qint64 wantedKib = 2 * qint64(valueBytes) / 1024 + 2048;
+        if (heldKib >= wantedKib)
+            return;
+        if (execSql(db, QByteArray("PRAGMA cache_size = -" + QByteArray::number(wantedKib) + ';').constData()))
+            restore = "PRAGMA cache_size = " + QByteArray::number(held) + ';';
+    }
+    ~WiderPageCache()
+    {
+        if (!restore.isEmpty())
+            execSql(db, restore.constData());
+    }
+    WiderPageCache(const WiderPageCache&) = delete;
+    WiderPageCache& operator=(const WiderPageCache&) = delete;
+
+private:
+    sqlite3* db;
+    QByteArray restore;
+};
+
 } // namespace
 
 bool VaultDatabase::setSecret(const QString& key, const QString& value)
@@ -50,7 +90,11 @@ bool VaultDatabase::setSecretUtf8(const QString& key, const QByteArray& utf8, bo
         // freed page first would write it all twice. Such pages hold cipher text only.
         if (rewrittenWhole)
             sqlite3_exec(db, "PRAGMA secure_delete = FAST;", nullptr, nullptr, nullptr);
-        const bool done = q.exec();
+        bool done = false;
+        {
+            const WiderPageCache wider(db, stored.size());
+            done = q.exec();
+        }
         if (rewrittenWhole)
             sqlite3_exec(db, "PRAGMA secure_delete = ON;", nullptr, nullptr, nullptr);
         return done;

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTest>
@@ -409,6 +410,38 @@ private slots:
         const auto entries = t->getOutboxEntries("tenant-a", true);
         QCOMPARE(entries.size(), 1);
         QCOMPARE(entries.first().entity_id, QStringLiteral("outer"));
+    }
+
+    // A value of megabytes written again and again (a record family's list): the log is copied
+    // into the database file from time to time, so it never holds much more than its limit and one
+    // write; the page cache widened for each write is put back; the last value reads back after a
+    // reopen.
+    void largeValuesKeepTheLogBoundedAndTheCacheAsItWas()
+    {
+        TempStore t;
+        QVERIFY(t.open());
+        sqlite3* db = VaultDatabaseTestAccess::connection(t.store());
+        const auto pragma = [&](const char* sql) {
+            StatementGuard q(db, sql);
+            return q.next() ? q.int64(0) : qint64(0);
+        };
+        const qint64 cacheBefore = pragma("PRAGMA cache_size;");
+        const qint64 frame = pragma("PRAGMA page_size;") + 24;
+        const qint64 limit = 8192; // pages the log may hold before it is copied
+        QString value;
+        const int writes = 16;
+        for (int i = 0; i < writes; ++i) {
+            value = QString(3 << 20, QChar('a' + i));
+            QVERIFY(t->setSecret(QStringLiteral("filler_large"), value));
+            QCOMPARE(pragma("PRAGMA cache_size;"), cacheBefore);
+        }
+        // The cipher text of one value, as pages of the log (a page keeps 4 bytes for the next one).
+        const qint64 oneWrite = (4 * (qint64(value.size()) + 30) / 3) / (frame - 28) + 64;
+        QVERIFY(writes * oneWrite > limit); // else there was nothing to copy
+        const qint64 log = QFileInfo(t.dbPath() + QStringLiteral("-wal")).size();
+        QVERIFY2(log <= (limit + oneWrite) * frame + 32, qPrintable(QString::number(log)));
+        QVERIFY(t.reopen());
+        QCOMPARE(t->getSecret(QStringLiteral("filler_large")), value);
     }
 
     void beginThatFailsRunsNothing()
