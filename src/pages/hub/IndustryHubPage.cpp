@@ -159,8 +159,41 @@ void IndustryHubPage::buildPage()
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(24, 20, 24, 18);
     page->setSpacing(14);
+    page->addWidget(buildHeader());
+    page->addWidget(buildPinnedPanel());
 
-    // The header card: title, count, guide, profile, quick launch, search and chips.
+    // The caption line.
+    auto* captionLine = new QHBoxLayout;
+    gridCaption = new QLabel(this);
+    gridCaption->setObjectName(QStringLiteral("Caption"));
+    showAllButton = new QPushButton(QStringLiteral("Show All Modules"), this);
+    showAllButton->setCursor(Qt::PointingHandCursor);
+    showAllButton->hide();
+    captionLine->addWidget(gridCaption, 1);
+    captionLine->addWidget(showAllButton);
+    page->addLayout(captionLine);
+    page->addWidget(buildCardsArea(), 1);
+
+    sectorCombo->addItem(QStringLiteral("All Sectors (Full 244-Pack Suite)"), QStringLiteral("All"));
+    for (const IndustrySector& sector : kIndustrySectors)
+        sectorCombo->addItem(sector.name.toString(), sector.name.toString());
+
+    connect(showAllButton, &QPushButton::clicked, this, [this] {
+        showAll = !showAll;
+        rebuildCardsGrid();
+    });
+    connect(searchField, &QLineEdit::textChanged, this, [this] {
+        showAll = false;
+        rebuildCardsGrid();
+    });
+    connect(searchField, &QLineEdit::returnPressed, this, &IndustryHubPage::launchBySearch);
+    connect(sectorCombo, &QComboBox::currentIndexChanged, this,
+            [this](int index) { setActiveBusinessProfile(sectorCombo->itemData(index).toString()); });
+}
+
+// The header card: title, count, guide, profile, quick launch, search and chips.
+QFrame* IndustryHubPage::buildHeader()
+{
     auto* header = new QFrame(this);
     header->setObjectName(QStringLiteral("Card"));
     auto* headerLayout = new QVBoxLayout(header);
@@ -169,6 +202,26 @@ void IndustryHubPage::buildPage()
 
     auto* top = new QHBoxLayout;
     top->setSpacing(12);
+    top->addLayout(buildHeaderTitle(header), 1);
+    auto* profile = new QVBoxLayout;
+    profile->setSpacing(3);
+    auto* profileLabel = new QLabel(QStringLiteral("MY BUSINESS SECTOR PROFILE"), header);
+    profileLabel->setStyleSheet(
+        QStringLiteral("font-size: 10px; font-weight: 800; color: #64748B; background: transparent;"));
+    sectorCombo = new QComboBox(header);
+    sectorCombo->setMinimumWidth(240);
+    profile->addWidget(profileLabel);
+    profile->addWidget(sectorCombo);
+    top->addLayout(profile);
+
+    headerLayout->addLayout(top);
+    headerLayout->addLayout(buildSearchRow(header));
+    headerLayout->addWidget(sidewaysStrip(header, 6, &chipRow));
+    return header;
+}
+
+QVBoxLayout* IndustryHubPage::buildHeaderTitle(QFrame* header)
+{
     auto* left = new QVBoxLayout;
     left->setSpacing(2);
     auto* titleRow = new QHBoxLayout;
@@ -191,26 +244,19 @@ void IndustryHubPage::buildPage()
     guide->setWordWrap(true);
     left->addLayout(titleRow);
     left->addWidget(guide);
+    return left;
+}
 
-    auto* profile = new QVBoxLayout;
-    profile->setSpacing(3);
-    auto* profileLabel = new QLabel(QStringLiteral("MY BUSINESS SECTOR PROFILE"), header);
-    profileLabel->setStyleSheet(
-        QStringLiteral("font-size: 10px; font-weight: 800; color: #64748B; background: transparent;"));
-    sectorCombo = new QComboBox(header);
-    sectorCombo->setMinimumWidth(240);
-    profile->addWidget(profileLabel);
-    profile->addWidget(sectorCombo);
-
+QHBoxLayout* IndustryHubPage::buildSearchRow(QFrame* header)
+{
+    // Made before the search field, so that Tab reaches it after the profile, as before the move.
     auto* quickLaunch = new QPushButton(QStringLiteral(" Quick Launch (Ctrl+K)"), header);
     quickLaunch->setObjectName(QStringLiteral("AccentBtn"));
     quickLaunch->setIcon(IconFont::icon(0xF0E7, QColor(Qt::white), 13));
     quickLaunch->setCursor(Qt::PointingHandCursor);
     quickLaunch->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     quickLaunch->setMinimumHeight(38);
-
-    top->addLayout(left, 1);
-    top->addLayout(profile);
+    connect(quickLaunch, &QPushButton::clicked, this, [this] { openQuickLauncherDialog(window()); });
 
     auto* searchRow = new QHBoxLayout;
     searchRow->setSpacing(10);
@@ -227,13 +273,11 @@ void IndustryHubPage::buildPage()
     // Beside the search, not beside the profile: in the title's row it would hold the page wider
     // than a 1366-wide window leaves it.
     searchRow->addWidget(quickLaunch, 0, Qt::AlignVCenter);
+    return searchRow;
+}
 
-    headerLayout->addLayout(top);
-    headerLayout->addLayout(searchRow);
-    headerLayout->addWidget(sidewaysStrip(header, 6, &chipRow));
-    page->addWidget(header);
-
-    // The pinned panel.
+QFrame* IndustryHubPage::buildPinnedPanel()
+{
     pinnedPanel = new QFrame(this);
     pinnedPanel->setObjectName(QStringLiteral("SubtlePanel"));
     auto* pinnedLayout = new QVBoxLayout(pinnedPanel);
@@ -246,20 +290,11 @@ void IndustryHubPage::buildPage()
         QStringLiteral("font-size: 10.5px; font-weight: 800; color: #D97706; background: transparent;"));
     pinnedLayout->addWidget(pinnedHeading);
     pinnedLayout->addWidget(sidewaysStrip(pinnedPanel, 8, &pinnedBar));
-    page->addWidget(pinnedPanel);
+    return pinnedPanel;
+}
 
-    // The caption line.
-    auto* captionLine = new QHBoxLayout;
-    gridCaption = new QLabel(this);
-    gridCaption->setObjectName(QStringLiteral("Caption"));
-    showAllButton = new QPushButton(QStringLiteral("Show All Modules"), this);
-    showAllButton->setCursor(Qt::PointingHandCursor);
-    showAllButton->hide();
-    captionLine->addWidget(gridCaption, 1);
-    captionLine->addWidget(showAllButton);
-    page->addLayout(captionLine);
-
-    // The cards area.
+QScrollArea* IndustryHubPage::buildCardsArea()
+{
     cardsScroll = new QScrollArea(this);
     cardsScroll->setFrameShape(QFrame::NoFrame);
     cardsScroll->setWidgetResizable(true);
@@ -274,30 +309,13 @@ void IndustryHubPage::buildPage()
     containerLayout->addLayout(cardsGrid);
     containerLayout->addStretch(1);
     cardsScroll->setWidget(cardsContainer);
-    page->addWidget(cardsScroll, 1);
     // The viewport takes its width from the page's layout after the page's own resize (at the first
     // show, only then): its resizes are checked against the column bands too.
     cardsScroll->viewport()->installEventFilter(new ResizeWatch(cardsScroll->viewport(), [this] {
         if (columnsForWidth(cardsViewportWidth()) != columnCount)
             rebuildCardsGrid();
     }));
-
-    sectorCombo->addItem(QStringLiteral("All Sectors (Full 244-Pack Suite)"), QStringLiteral("All"));
-    for (const IndustrySector& sector : kIndustrySectors)
-        sectorCombo->addItem(sector.name.toString(), sector.name.toString());
-
-    connect(quickLaunch, &QPushButton::clicked, this, [this] { openQuickLauncherDialog(window()); });
-    connect(showAllButton, &QPushButton::clicked, this, [this] {
-        showAll = !showAll;
-        rebuildCardsGrid();
-    });
-    connect(searchField, &QLineEdit::textChanged, this, [this] {
-        showAll = false;
-        rebuildCardsGrid();
-    });
-    connect(searchField, &QLineEdit::returnPressed, this, &IndustryHubPage::launchBySearch);
-    connect(sectorCombo, &QComboBox::currentIndexChanged, this,
-            [this](int index) { setActiveBusinessProfile(sectorCombo->itemData(index).toString()); });
+    return cardsScroll;
 }
 
 QString IndustryHubPage::activeBusinessProfile() const
@@ -496,7 +514,20 @@ QFrame* IndustryHubPage::makeCard(const IndustryModuleEntry& e, bool pinned, boo
     auto* layout = new QVBoxLayout(card);
     layout->setContentsMargins(14, 12, 14, 12);
     layout->setSpacing(8);
+    layout->addLayout(makeCardHead(card, e, pinned));
+    auto* title = new QLabel(e.title, card);
+    title->setTextFormat(Qt::PlainText);
+    title->setWordWrap(true);
+    title->setObjectName(QStringLiteral("HubCardTitle"));
+    title->setMinimumHeight(38);
+    layout->addWidget(title, 1);
+    layout->addLayout(makeCardFoot(card, e, active, c.offStatus));
+    return card;
+}
 
+// The code badge, the sector and the pin star.
+QHBoxLayout* IndustryHubPage::makeCardHead(QFrame* card, const IndustryModuleEntry& e, bool pinned)
+{
     auto* head = new QHBoxLayout;
     head->setSpacing(6);
     auto* code = new QLabel(e.packCode, card);
@@ -522,13 +553,14 @@ QFrame* IndustryHubPage::makeCard(const IndustryModuleEntry& e, bool pinned, boo
     head->addWidget(code);
     head->addWidget(sector, 1);
     head->addWidget(star);
+    connect(star, &QPushButton::clicked, this, [this, id = e.moduleId] { togglePin(id); });
+    return head;
+}
 
-    auto* title = new QLabel(e.title, card);
-    title->setTextFormat(Qt::PlainText);
-    title->setWordWrap(true);
-    title->setObjectName(QStringLiteral("HubCardTitle"));
-    title->setMinimumHeight(38);
-
+// The area, the status and the switch that puts the module in the sidebar.
+QHBoxLayout* IndustryHubPage::makeCardFoot(QFrame* card, const IndustryModuleEntry& e, bool active,
+                                           const QString& offColour)
+{
     auto* foot = new QHBoxLayout;
     foot->setSpacing(8);
     auto* area = new QLabel(QStringLiteral("Area: %1").arg(e.hostPage), card);
@@ -545,14 +577,8 @@ QFrame* IndustryHubPage::makeCard(const IndustryModuleEntry& e, bool pinned, boo
     foot->addWidget(status);
     foot->addWidget(toggle);
 
-    layout->addLayout(head);
-    layout->addWidget(title, 1);
-    layout->addLayout(foot);
-
-    const QString id = e.moduleId;
-    connect(star, &QPushButton::clicked, this, [this, id] { togglePin(id); });
     connect(toggle, &ModernToggle::toggled, this,
-            [this, id, code = e.packCode, name = e.title, offColour = c.offStatus, status, toggle](bool on) {
+            [this, id = e.moduleId, code = e.packCode, name = e.title, offColour, status, toggle](bool on) {
                 if (!setHubModuleActive(id, on)) {
                     // Not stored: the switch shows what the store holds, and nothing claims otherwise.
                     const QSignalBlocker blocker(toggle);
@@ -568,7 +594,7 @@ QFrame* IndustryHubPage::makeCard(const IndustryModuleEntry& e, bool pinned, boo
                     UiKit::showToast(this, QStringLiteral("Removed: ") + code,
                                      name + QStringLiteral(" removed from your left menu."));
             });
-    return card;
+    return foot;
 }
 
 void IndustryHubPage::resizeEvent(QResizeEvent* event)

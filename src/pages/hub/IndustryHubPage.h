@@ -20,6 +20,7 @@ class QListWidget;
 class QPushButton;
 class QResizeEvent;
 class QScrollArea;
+class QVBoxLayout;
 
 namespace zuvenika {
 
@@ -110,8 +111,15 @@ private:
     void fillQuickLauncherList(QuickLauncher& launcher, const QString& query) const;
 
     void buildPage();
+    QFrame* buildHeader();
+    QVBoxLayout* buildHeaderTitle(QFrame* header);
+    QHBoxLayout* buildSearchRow(QFrame* header);
+    QFrame* buildPinnedPanel();
+    QScrollArea* buildCardsArea();
     QPushButton* makeSectorChip(const QString& label, const QString& key);
     QFrame* makeCard(const IndustryModuleEntry& entry, bool pinned, bool active, bool dark);
+    QHBoxLayout* makeCardHead(QFrame* card, const IndustryModuleEntry& entry, bool pinned);
+    QHBoxLayout* makeCardFoot(QFrame* card, const IndustryModuleEntry& entry, bool active, const QString& offColour);
     void clearLayoutRecursive(QLayout* layout);
     void launchBySearch();
     int columnsForWidth(int width) const;
