@@ -4,14 +4,12 @@
 #include "pages/pos/PosPage.h"
 
 #include "core/Clock.h"
+#include "pages/pos/PosParkedCart.h"
 #include "store/VaultDatabase.h"
 #include "store/counter/ParkedCartSummary.h"
 #include "ui/UiKit.h"
 
 #include <QInputDialog>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLineEdit>
 
 #include <cmath>
@@ -19,31 +17,6 @@
 namespace zuvenika {
 
 namespace {
-
-// The cart as a parked record carries it: no prices, taxes or serials, so a recall is priced anew;
-// a cart loaded from a tab carries the tab's link as well.
-QJsonObject parkedCartObject(const std::vector<PosCartItem>& lines, const QString& name, const QString& phone,
-                             const QString& payment, const QJsonObject& tabLink)
-{
-    QJsonArray items;
-    for (const PosCartItem& line : lines) {
-        QJsonObject o{{QStringLiteral("item_id"), line.item.id},
-                      {QStringLiteral("qty"), line.qty},
-                      {QStringLiteral("discount_percent"), line.discount_percent}};
-        if (!line.variant_id.isEmpty())
-            o.insert(QStringLiteral("variant_id"), line.variant_id);
-        if (!line.variant_name.isEmpty())
-            o.insert(QStringLiteral("variant_name"), line.variant_name);
-        items.append(o);
-    }
-    QJsonObject cart{{QStringLiteral("customer_name"), name},
-                     {QStringLiteral("customer_phone"), phone},
-                     {QStringLiteral("payment_method"), payment},
-                     {QStringLiteral("items"), items}};
-    if (!tabLink.isEmpty())
-        cart.insert(QStringLiteral("hospitality_tab"), tabLink);
-    return cart;
-}
 
 int parkedItemCount(const std::vector<PosCartItem>& lines)
 {
@@ -85,9 +58,7 @@ void PosPage::holdCurrentCart()
     record.created_at = Clock::nowUtc().toString(Qt::ISODate);
     record.item_count = parkedItemCount(cartLines);
     record.grand_total = currentCartGrandTotal();
-    record.cart_json = QString::fromUtf8(
-        QJsonDocument(parkedCartObject(cartLines, name, phone, currentPaymentMethod, tabLink.toJson()))
-            .toJson(QJsonDocument::Compact));
+    record.cart_json = PosParkedCart{cartLines, name, phone, currentPaymentMethod, tabLink.toJson()}.toJson();
     if (!db->parkPosCart(db->currentTenantId(), record))
         return;
     // Split lines go with the parked cart (in its tab link), not back onto their tab as well.

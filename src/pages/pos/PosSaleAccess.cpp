@@ -78,6 +78,11 @@ void PosSaleAccess::load(std::vector<PosCartItem> lines, const QString& customer
     p.persistCartDraftNow();
 }
 
+double PosSaleAccess::grandTotal() const
+{
+    return p.currentCartGrandTotal();
+}
+
 void PosSaleAccess::addFor(const PosCartItem& line, const QString& customerName, const QString& customerPhone,
                            const QString& staffId) const
 {
@@ -94,6 +99,8 @@ void PosSaleAccess::addFor(const PosCartItem& line, const QString& customerName,
     }
     p.suspendDraftSaving = false;
     p.refreshCustomerMatchAndLoyalty();
+    p.rebuildCartTable();
+    p.persistCartDraftNow();
 }
 
 void PosSaleAccess::clearToTab() const

@@ -40,6 +40,8 @@ public:
     QString customerName() const;
     QString customerPhone() const;
     PosTabLink& tabLink() const;
+    // What the customer pays for the cart as it stands, as the page shows it.
+    double grandTotal() const;
 
     // While a sale is being paid nothing may change the cart: true, with the reason shown.
     bool refusedWhileCheckingOut() const;
@@ -48,7 +50,8 @@ public:
     // and the draft saved once.
     void load(std::vector<PosCartItem> lines, const QString& customerName, const QString& customerPhone,
               const QString& paymentMethod) const;
-    // The line joins the sale (once) for this customer, served by the staff member when given.
+    // The line joins the sale (once) for this customer, served by the staff member when given;
+    // the customer is matched again, the cart redrawn and the draft saved, as for a load.
     void addFor(const PosCartItem& line, const QString& customerName, const QString& customerPhone,
                 const QString& staffId) const;
     // The lines left the sale for a tab, where they now live: cleared without handing split lines back.

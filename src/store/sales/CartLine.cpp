@@ -221,6 +221,16 @@ void mergeScaleLineInto(PosCartItem& existing, const PosCartItem& scanned)
     }
 }
 
+InventoryItem unstockedCartItem(const QString& id, const QString& name, const QString& unit)
+{
+    InventoryItem item;
+    item.id = id;
+    item.name = name;
+    item.unit = unit;
+    item.track_inventory = false;
+    return item;
+}
+
 QString cartLineDisplayName(const PosCartItem& line)
 {
     const QString variant = line.variant_name.trimmed();

@@ -65,6 +65,10 @@ bool cartLineTakesScaleLine(const PosCartItem& existing, const PosCartItem& scan
 // decimals, and for label-priced lines so do the label amounts.
 void mergeScaleLineInto(PosCartItem& existing, const PosCartItem& scanned);
 
+// The item of a line the stock does not hold (a booked service, a tab's line whose item is gone):
+// named as given and never counted off the stock.
+InventoryItem unstockedCartItem(const QString& id, const QString& name, const QString& unit);
+
 // The item name, with " (variant)" appended when the name does not already hold it.
 QString cartLineDisplayName(const PosCartItem& line);
 // The description written on a sale document: the display name plus serials and warranty.

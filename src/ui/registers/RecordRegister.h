@@ -134,7 +134,8 @@ struct RecordText
 // frame's right and reads the record: from the form's bindings, the row's own, or from a sheet the
 // button opens (its own bindings; OK stores, a refusal keeps what was typed). Then the `required`
 // fields must be filled ("Missing Details" with `missing`), `prepare` may stop it (false: it said
-// why) and the store call runs (a family's writer, with or without the store's error, one of its
+// why), the question `confirmTitle` asks (where `confirmWhen` says, or always) must be answered Yes,
+// and the store call runs (a family's writer, with or without the store's error, one of its
 // own, or one that posts a document whose number the toast may name); a refusal warns under
 // refusedTitle with the store's text or `fallback` (no title: "Not saved"), and a row's list is
 // read again. Done, the form's fields marked clearedAfterWrite are emptied, the list refilled
@@ -159,6 +160,9 @@ struct RecordAction
     const char* missing = nullptr;
     const char* missingTitle = nullptr; // none: "Missing Details"
     bool (*prepare)(RegisterDialog&, R&) = nullptr;
+    const char* confirmTitle = nullptr;
+    RecordText<R> confirmText{};
+    bool (*confirmWhen)(const R&) = nullptr;
     bool (VaultDatabase::*save)(const QString& tenant, R&) = nullptr;
     bool (VaultDatabase::*saveWithError)(const QString& tenant, R&, QString* error) = nullptr;
     bool (*store)(RegisterDialog&, R&, QString* error) = nullptr;
@@ -409,7 +413,11 @@ struct RunnerTable
     }
     static bool prepare(RegisterDialog& d, const void* reg, int a, void* r)
     {
-        return !action(reg, a).prepare || action(reg, a).prepare(d, record(r));
+        const RecordAction<R>& act = action(reg, a);
+        if (act.prepare && !act.prepare(d, record(r)))
+            return false;
+        return !act.confirmTitle || (act.confirmWhen && !act.confirmWhen(record(r)))
+            || d.confirm(QString::fromUtf8(act.confirmTitle), act.confirmText.of(d, record(r)));
     }
     static bool store(RegisterDialog& d, const void* reg, int i, void* r, QString* posted, QString* error)
     {

@@ -29,6 +29,7 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QFrame>
+#include <QInputDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -926,6 +927,16 @@ bool RegisterDialog::confirm(const QString& title, const QString& text)
 {
     return QMessageBox::question(this, title, text, QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel)
         == QMessageBox::Yes;
+}
+
+QString RegisterDialog::askChoice(const QString& title, const QString& text, std::span<const RegisterChoice> choices)
+{
+    QStringList shown;
+    for (const RegisterChoice& choice : choices)
+        shown << QString::fromUtf8(choice.shown);
+    bool ok = false;
+    const QString picked = QInputDialog::getItem(this, title, text, shown, 0, false, &ok);
+    return ok ? picked : QString();
 }
 
 void RegisterDialog::showNotSaved(QWidget* over, const QString& storeError)

@@ -183,6 +183,9 @@ public:
     void setOnChanged(std::function<void()> hook) { onChanged = std::move(hook); }
     // Asks over the dialog with Yes and Cancel; true only for Yes.
     bool confirm(const QString& title, const QString& text);
+    // Asks over the dialog for one of the choices, the first offered, none typed: the one's shown
+    // text, or empty when cancelled.
+    QString askChoice(const QString& title, const QString& text, std::span<const RegisterChoice> choices);
 
     // An amount in the register's currency, as moneyText writes it: "KES 1,234.50".
     QString money(double value) const;

@@ -209,6 +209,7 @@ private slots:
         for (const InventoryItem& it : {soda, bread, milk})
             QVERIFY(f.page().addProductToCart(it, nullptr, QString()));
         f.a().cartLines()[0].qty = 2;
+        f.a().cartLines()[0].discount_percent = 10;
         f.a().cartLines()[1].serial_numbers = QStringList{"SN-1"};
         f.a().customerNameEdit()->setText(QStringLiteral("Wanjiku Kamau"));
         f.page().setPaymentMethod(QStringLiteral("Card"));
@@ -242,6 +243,7 @@ private slots:
         });
         QCOMPARE(f.cart(), (QStringList{"Soda 500ml x2", "Bread x1"}));
         QCOMPARE(f.a().cartLines()[0].item.unit_price, 120.0);
+        QCOMPARE(f.a().cartLines()[0].discount_percent, 10.0);
         QVERIFY(f.a().cartLines()[1].serial_numbers.isEmpty());
         QCOMPARE(f.a().customerNameEdit()->text(), QStringLiteral("Wanjiku Kamau"));
         QCOMPARE(f.a().currentPaymentMethod(), QStringLiteral("Card"));

@@ -7,7 +7,6 @@
 #include "store/ledger/JournalEntry.h"
 #include "ui/registers/RegisterDialog.h"
 
-#include <QInputDialog>
 
 // clang-format off
 namespace zuvenika {
@@ -18,6 +17,7 @@ using Loan = BusinessLoanFacility;
 
 enum class LoanField : int { Lender, Purpose, Principal, Rate, Tenor, Channel, Register };
 constexpr RegisterChoice kLoanChannels[] = {{"Bank Transfer"}, {"M-Pesa"}};
+constexpr RegisterChoice kLoanRepayChannels[] = {{"Bank Transfer"}, {"M-Pesa"}, {"Cash"}};
 constexpr RegisterAction kLoanRegister{.text = "  Register Disbursed Loan (FIN-LOAN)", .glyph = 0xF067};
 constexpr RegisterAction kLoanPay{.text = "Pay Monthly EMI", .look = RegisterAction::Look::Primary, .name = "AccentBtn"};
 constexpr RegisterField kLoanFields[] = {
@@ -65,13 +65,12 @@ constexpr RecordColumn<Loan> kLoanColumns[] = {
 void repayLoan(RegisterDialog& d, const Loan& loan)
 {
     const Loan::Split next = loan.nextInstalment();
-    bool ok = false;
-    const QString method = QInputDialog::getItem(
-        &d, QStringLiteral("Pay Monthly Loan Installment \u2014 ") + loan.loan_number,
+    const QString method = d.askChoice(
+        QStringLiteral("Pay Monthly Loan Installment \u2014 ") + loan.loan_number,
         QStringLiteral("Repay EMI %1 %2 (Principal %1 %3 + Interest %1 %4):")
             .arg(loan.currency, moneyText(next.due()), moneyText(next.principal), moneyText(next.interest)),
-        {QStringLiteral("Bank Transfer"), QStringLiteral("M-Pesa"), QStringLiteral("Cash")}, 0, false, &ok);
-    if (!ok)
+        kLoanRepayChannels);
+    if (method.isEmpty())
         return;
     JournalEntry journal;
     ExpenseBill bill;

@@ -113,8 +113,8 @@ constexpr RecordAction<Asset> kAssetActions[] = {
      .save = &VaultDatabase::upsertFixedAsset, .doneTitle = {"Asset Registered \u2014 %1", &Asset::asset_code},
      .doneDetail = {"%1", &Asset::name}},
     // Journals already posted for it stay as they are.
-    {.button = &kAssetRemove, .column = 6, .prepare = [](RegisterDialog& d, Asset& a) {
-         return d.confirm(QStringLiteral("Remove Asset?"), QStringLiteral("Remove %1 \u2014 %2?").arg(a.asset_code, a.name)); },
+    {.button = &kAssetRemove, .column = 6, .confirmTitle = "Remove Asset?", .confirmText = {.make = [](const RegisterDialog&, const Asset& a) {
+         return QStringLiteral("Remove %1 \u2014 %2?").arg(a.asset_code, a.name); }},
      .store = [](RegisterDialog& d, Asset& a, QString*) { return d.store().deleteFixedAsset(d.tenant(), a.id); }}};
 
 bool prepareAssets(RegisterDialog& d)

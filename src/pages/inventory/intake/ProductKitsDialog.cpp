@@ -8,7 +8,6 @@
 #include "ui/registers/RegisterDialog.h"
 
 #include <QComboBox>
-#include <QInputDialog>
 #include <QSpinBox>
 
 #include <algorithm>
@@ -22,6 +21,7 @@ using Kit = ProductKitBundle;
 
 constexpr double kKitSavingShown = 0.5; // a smaller saving is rounding, not worth a line
 
+constexpr RegisterChoice kKitSaleMethods[] = {{"Cash"}, {"M-Pesa"}, {"Card"}};
 constexpr RegisterChoice kKitsOptional[] = {{"\u2014 Optional 2nd Component SKU \u2014", ""}};
 constexpr RegisterAction kKitsSave{.text = "  Save Product Kit Bundle (KIT)", .glyph = 0xF468};
 constexpr RegisterAction kKitsSell{.text = " Sell Kit && Deduct Stock"};
@@ -77,12 +77,11 @@ bool readKitComponents(RegisterDialog& d, Kit& kit)
 // One kit sold for the method asked for; the list stays as it is.
 void sellKit(RegisterDialog& d, const Kit& kit)
 {
-    bool ok = false;
-    const QString method = QInputDialog::getItem(
-        &d, QStringLiteral("Quick Sell Kit Bundle"),
+    const QString method = d.askChoice(
+        QStringLiteral("Quick Sell Kit Bundle"),
         QStringLiteral("Sell 1 \u00d7 %1 (%2 %3) via:").arg(kit.kit_name, kit.currency, moneyText(kit.bundle_price)),
-        {QStringLiteral("Cash"), QStringLiteral("M-Pesa"), QStringLiteral("Card")}, 0, false, &ok);
-    if (!ok)
+        kKitSaleMethods);
+    if (method.isEmpty())
         return;
     FinancialDocument receipt;
     QString error;

@@ -1,16 +1,13 @@
 #include "pages/pos/desks/PosAppointmentsDesk.h"
 
 #include "core/MoneyText.h"
-#include "pages/pos/PosPage.h"
 #include "pages/pos/desks/PosDesk.h"
 #include "services/integrations/IntegrationGateway.h"
 #include "store/VaultDatabase.h"
 #include "store/frame/FamilyRegistry.h"
-#include "store/settings/TenantConfig.h"
-#include "ui/UiKit.h"
+#include "store/sales/CartLine.h"
 
 #include <QComboBox>
-#include <QLineEdit>
 
 // clang-format off
 namespace zuvenika {
@@ -58,12 +55,10 @@ constexpr RecordColumn<Booking> kBookingColumns[] = {
 PosCartItem bookingCartLine(const Booking& a)
 {
     PosCartItem line;
-    line.item.id = a.cartItemId();
-    line.item.name = a.service_title + QStringLiteral(" [") + a.appointment_number + u']';
-    line.item.unit = QStringLiteral("service");
+    line.item = unstockedCartItem(a.cartItemId(), a.service_title + QStringLiteral(" [") + a.appointment_number + u']',
+                                  QStringLiteral("service"));
     line.item.unit_price = a.balanceDue();
     line.item.is_taxable = false;
-    line.item.track_inventory = false;
     line.qty = 1;
     return line;
 }
@@ -71,7 +66,7 @@ PosCartItem bookingCartLine(const Booking& a)
 void confirmByWhatsApp(RegisterDialog& d, const Booking& a)
 {
     const QString text = QStringLiteral("Hello %1, your appointment (%2 — %3) with %4 is confirmed for %5 at %6.")
-                             .arg(a.customer_name, a.appointment_number, a.service_title, d.store().tenantConfig().name,
+                             .arg(a.customer_name, a.appointment_number, a.service_title, d.businessName(),
                                   a.appointment_date, a.start_time);
     // The gateway reports opened links and refusals itself; the booking does not change either way.
     deskSale(d).gateway()->sendWhatsApp(a.customer_phone, text, true, {});
@@ -85,12 +80,8 @@ void loadToCart(RegisterDialog& d, const Booking& a)
     if (sale.refusedWhileCheckingOut())
         return;
     sale.addFor(bookingCartLine(a), a.customer_name, a.customer_phone, a.staff_id);
-    PosPage& page = sale.page();
-    page.updateLayawayAndJobBadges();
-    page.rebuildCartTable();
-    page.persistCartDraftNow();
-    d.accept();
-    UiKit::showToast(&page, QStringLiteral("Appointment Loaded to POS"), a.customer_name + QStringLiteral(" · ") + a.service_title, false);
+    deskCountersChanged(d);
+    deskHandsOver(d, QStringLiteral("Appointment Loaded to POS"), a.customer_name + QStringLiteral(" · ") + a.service_title);
 }
 
 constexpr RecordAction<Booking> kBookingActions[] = {
@@ -113,9 +104,7 @@ constexpr RecordEntries kBookingEntries[] = {{.field = BookingField::Specialist,
 
 bool prepareBooking(RegisterDialog& d)
 {
-    const PosSaleAccess sale = deskSale(d);
-    d.fields().edit(BookingField::Client)->setText(sale.customerName());
-    d.fields().edit(BookingField::Phone)->setText(sale.customerPhone());
+    deskCustomerInto(d, BookingField::Client, BookingField::Phone);
     QComboBox* start = d.fields().list(BookingField::Start);
     for (int h = 7; h <= 20; ++h)
         for (const char* m : {":00", ":30"})
@@ -127,13 +116,9 @@ bool prepareBooking(RegisterDialog& d)
 } // namespace
 
 constexpr RecordRegister<Booking> kPosAppointmentsDesk{
-    .frame = {.title = "Appointments — Salon, Clinic, Spa, Car Wash & Service Bookings", .minimum = {900, 580},
-              .open = {1080, 620}, .opening = RegisterFrame::Opening::Screen, .minimumFitsContents = true,
-              .header = RegisterFrame::Header::TitleRow, .headerText = "Client Appointments & Specialist Booking Schedule",
-              .headerStyle = "font-size: 16px; font-weight: 800;",
-              .form = {.fields = kBookingFields, .left = 14, .right = 14, .rowSpacing = 8}, .formFirst = true,
-              .horizontalScroll = true, .writeKey = "pos.checkout", .family = &FamilyRegistry::serviceAppointments,
-              .unreadable = RegisterFrame::Unreadable::Warn},
+    .frame = deskBookingFrame({.title = "Appointments — Salon, Clinic, Spa, Car Wash & Service Bookings", .minimum = {900, 580},
+                               .open = {1080, 620}, .headerText = "Client Appointments & Specialist Booking Schedule",
+                               .family = &FamilyRegistry::serviceAppointments}, kBookingFields),
     .columns = kBookingColumns, .form = kBookingBindings, .actions = kBookingActions, .entries = kBookingEntries,
     .records = &VaultDatabase::getServiceAppointments, .opens = RecordSteps::storeOpen, .prepare = prepareBooking,
     .changed = deskCountersChanged};

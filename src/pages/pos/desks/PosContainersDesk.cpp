@@ -5,7 +5,6 @@
 #include "store/frame/FamilyRegistry.h"
 
 #include <QInputDialog>
-#include <QLineEdit>
 
 // clang-format off
 namespace zuvenika {
@@ -83,23 +82,16 @@ constexpr RecordAction<Container> kContainerActions[] = {
 // The sale's customer, where there is one, is the one the containers go to.
 bool prefillCustomer(RegisterDialog& d)
 {
-    const PosSaleAccess sale = deskSale(d);
-    d.fields().edit(ContainerField::Name)->setText(sale.customerName());
-    d.fields().edit(ContainerField::Phone)->setText(sale.customerPhone());
+    deskCustomerInto(d, ContainerField::Name, ContainerField::Phone);
     return true;
 }
 
 } // namespace
 
 constexpr RecordRegister<Container> kPosContainersDesk{
-    .frame = {.title = "Returnable Crates, LPG Gas Cylinders & Container Deposits", .minimum = {880, 560},
-              .open = {1080, 600}, .opening = RegisterFrame::Opening::Screen, .minimumFitsContents = true,
-              .header = RegisterFrame::Header::TitleRow,
-              .headerText = "Returnable Crates, LPG Gas Cylinder Shells & Water Bottle Deposits",
-              .headerStyle = "font-size: 16px; font-weight: 800;",
-              .form = {.fields = kContainerFields, .left = 14, .right = 14, .rowSpacing = 8}, .formFirst = true,
-              .rowHeight = 42, .horizontalScroll = true, .writeKey = "pos.checkout",
-              .family = &FamilyRegistry::returnableContainers, .unreadable = RegisterFrame::Unreadable::Warn},
+    .frame = deskBookingFrame({.title = "Returnable Crates, LPG Gas Cylinders & Container Deposits", .minimum = {880, 560},
+                               .open = {1080, 600}, .headerText = "Returnable Crates, LPG Gas Cylinder Shells & Water Bottle Deposits",
+                               .rowHeight = 42, .family = &FamilyRegistry::returnableContainers}, kContainerFields),
     .columns = kContainerColumns, .form = kContainerBindings, .actions = kContainerActions,
     .records = &VaultDatabase::getReturnableContainers, .opens = RecordSteps::storeOpen, .prepare = prefillCustomer,
     .changed = deskCountersChanged};

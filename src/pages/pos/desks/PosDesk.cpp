@@ -1,6 +1,9 @@
 #include "pages/pos/desks/PosDesk.h"
 
 #include "pages/pos/PosPage.h"
+#include "ui/UiKit.h"
+
+#include <QLineEdit>
 
 namespace zuvenika {
 
@@ -23,6 +26,19 @@ void deskCountersChanged(RegisterDialog& desk)
 void deskCartChanged(RegisterDialog& desk)
 {
     deskSale(desk).page().rebuildCartTable();
+}
+
+void deskHandsOver(RegisterDialog& desk, const QString& title, const QString& detail)
+{
+    desk.accept();
+    UiKit::showToast(desk.page(), title, detail, false);
+}
+
+void deskCustomerInto(RegisterDialog& desk, RegisterFormFields::Field name, RegisterFormFields::Field phone)
+{
+    const PosSaleAccess sale = deskSale(desk);
+    desk.fields().edit(name)->setText(sale.customerName());
+    desk.fields().edit(phone)->setText(sale.customerPhone());
 }
 
 PosSaleAccess deskSale(const RegisterDialog& desk)

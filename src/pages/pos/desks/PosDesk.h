@@ -30,6 +30,28 @@ PosSaleAccess deskSale(const RegisterDialog& desk);
 void deskCountersChanged(RegisterDialog& desk);
 void deskCartChanged(RegisterDialog& desk);
 
+// The look of the counter's booking desks (containers, appointments, dispatch): a title row over
+// the form line and the list, opened on the screen and never narrower than the form needs.
+constexpr RegisterFrame deskBookingFrame(RegisterFrame frame, std::span<const RegisterField> fields)
+{
+    frame.opening = RegisterFrame::Opening::Screen;
+    frame.minimumFitsContents = true;
+    frame.header = RegisterFrame::Header::TitleRow;
+    frame.headerStyle = "font-size: 16px; font-weight: 800;";
+    frame.form = {.fields = fields, .left = 14, .right = 14, .rowSpacing = 8};
+    frame.formFirst = true;
+    frame.horizontalScroll = true;
+    frame.writeKey = "pos.checkout";
+    frame.unreadable = RegisterFrame::Unreadable::Warn;
+    return frame;
+}
+
+// The desk handed the sale what it loaded: it closes, and the page says so.
+void deskHandsOver(RegisterDialog& desk, const QString& title, const QString& detail);
+
+// The sale's customer, where there is one, into a desk's name and phone fields.
+void deskCustomerInto(RegisterDialog& desk, RegisterFormFields::Field name, RegisterFormFields::Field phone);
+
 // Runs a desk over the page (which has checked its store is open).
 template <typename R>
 void runDesk(const RecordRegister<R>& desk, PosPage& page)

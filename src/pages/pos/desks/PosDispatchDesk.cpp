@@ -1,6 +1,5 @@
 #include "pages/pos/desks/PosDispatchDesk.h"
 
-#include "pages/pos/PosPage.h"
 #include "pages/pos/desks/PosDesk.h"
 #include "services/printing/GatePassDocument.h"
 #include "store/VaultDatabase.h"
@@ -9,8 +8,6 @@
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
-#include <QInputDialog>
-#include <QLineEdit>
 
 #include <algorithm>
 
@@ -22,6 +19,7 @@ namespace {
 using Dispatch = DeliveryDispatchOrder;
 
 constexpr RegisterChoice kDispatchUnassigned[] = {{"Assign Rider / Courier...", ""}};
+constexpr RegisterChoice kDispatchTenders[] = {{"Cash"}, {"M-Pesa"}, {"Bank Transfer"}};
 constexpr RegisterAction kDispatchCreate{.text = "  + Create Dispatch", .glyph = 0xF0D1, .glyphSize = 13};
 constexpr RegisterAction kDispatchGatePass{.text = "Gate Pass", .look = RegisterAction::Look::TableAction, .writes = false,
                                            .height = -1};
@@ -47,11 +45,6 @@ constexpr RecordBinding<Dispatch> kDispatchBindings[] = {
     {RecordSource::Currency, &Dispatch::currency}};
 constexpr int kDispatchRequired[] = {int(DispatchField::Name), int(DispatchField::Address)};
 
-bool dispatchOpen(const Dispatch& d)
-{
-    return d.status != QLatin1String("delivered") && d.status != QLatin1String("cancelled");
-}
-
 constexpr RecordColumn<Dispatch> kDispatchColumns[] = {
     {{"Dispatch #"}, {.member = &Dispatch::dispatch_number}},
     {{"Recipient & Destination", ColumnFit::Stretch}, {.member = &Dispatch::customer_name, .joined = &Dispatch::delivery_address}},
@@ -64,16 +57,14 @@ constexpr RecordColumn<Dispatch> kDispatchColumns[] = {
     {{"Status"}, {.text = [](const auto& d) { return d.status.toUpper(); }}},
     {{"Actions", ColumnFit::Actions}, {}, RecordSteps::Buttons::Shared}};
 
-// The rider picked, or typed (a typed name has no entry of its own, so no phone); none while the
-// list still asks for one. A dispatch with a rider is on its way.
+// The rider picked, or typed (with the phone of the entry it names exactly, else none); none while
+// the list still asks for one. A dispatch with a rider is on its way.
 bool takeRider(RegisterDialog& r, Dispatch& d)
 {
     const QComboBox* rider = r.fields().list(DispatchField::Rider);
-    const bool unassigned = rider->currentIndex() == 0 && rider->currentText().startsWith(QLatin1String("Assign"));
-    if (!unassigned) {
+    if (rider->currentIndex() != 0 || !rider->currentText().startsWith(QLatin1String("Assign"))) {
         d.rider_name = rider->currentText().trimmed();
-        if (rider->currentIndex() > 0 && rider->itemText(rider->currentIndex()) == rider->currentText())
-            d.rider_phone = rider->currentData().toString();
+        d.rider_phone = RegisterDialog::matchedId(rider);
     }
     d.status = d.rider_name.isEmpty() ? QStringLiteral("pending") : QStringLiteral("dispatched");
     return true;
@@ -81,17 +72,10 @@ bool takeRider(RegisterDialog& r, Dispatch& d)
 
 void deliver(RegisterDialog& r, const Dispatch& d)
 {
-    QString method = QStringLiteral("Cash");
-    if (!d.prepaid()) {
-        QInputDialog ask(&r);
-        ask.setWindowTitle(QStringLiteral("Settle Cash-on-Delivery"));
-        ask.setLabelText(QStringLiteral("Select tender collected by rider (%1):").arg(r.money(d.cod_amount)));
-        ask.setComboBoxItems({QStringLiteral("Cash"), QStringLiteral("M-Pesa"), QStringLiteral("Bank Transfer")});
-        ask.setComboBoxEditable(false);
-        if (ask.exec() != QDialog::Accepted)
-            return;
-        method = ask.textValue();
-    }
+    const QString method = d.prepaid() ? QStringLiteral("Cash") : r.askChoice(QStringLiteral("Settle Cash-on-Delivery"),
+        QStringLiteral("Select tender collected by rider (%1):").arg(r.money(d.cod_amount)), kDispatchTenders);
+    if (method.isEmpty())
+        return;
     FinancialDocument doc;
     if (!r.store().markDeliveryDeliveredAndSettleCod(r.tenant(), d.id, method, QString(), &doc)) {
         r.notSaved(QString());
@@ -114,9 +98,9 @@ constexpr RecordAction<Dispatch> kDispatchActions[] = {
          return QStringLiteral("OTP: ") + d.recipient_otp + (d.rider_name.isEmpty() ? QString() : QStringLiteral(" · Rider: ") + d.rider_name); }},
      .pageChanges = true},
     {.button = &kDispatchGatePass, .column = 6, .file = &kGatePassFile},
-    {.button = &kDispatchDeliver, .column = 6, .offered = [](const Dispatch& d) { return dispatchOpen(d) && !d.prepaid(); },
+    {.button = &kDispatchDeliver, .column = 6, .offered = [](const Dispatch& d) { return d.open() && !d.prepaid(); },
      .stored = true, .own = deliver},
-    {.button = &kDispatchDeliverPrepaid, .column = 6, .offered = [](const Dispatch& d) { return dispatchOpen(d) && d.prepaid(); },
+    {.button = &kDispatchDeliverPrepaid, .column = 6, .offered = [](const Dispatch& d) { return d.open() && d.prepaid(); },
      .stored = true, .own = deliver}};
 
 // The sale's customer is the recipient and its total the cash to collect; the staff are the riders,
@@ -126,22 +110,17 @@ constexpr RecordEntries kDispatchEntries[] = {
 
 bool prepareDispatch(RegisterDialog& r)
 {
-    const PosSaleAccess sale = deskSale(r);
-    r.fields().edit(DispatchField::Name)->setText(sale.customerName());
-    r.fields().edit(DispatchField::Phone)->setText(sale.customerPhone());
-    r.fields().number(DispatchField::Cod)->setValue(std::max(sale.page().currentCartGrandTotal(), 0.0));
+    deskCustomerInto(r, DispatchField::Name, DispatchField::Phone);
+    r.fields().number(DispatchField::Cod)->setValue(std::max(deskSale(r).grandTotal(), 0.0));
     return true;
 }
 
 } // namespace
 
 constexpr RecordRegister<Dispatch> kPosDispatchDesk{
-    .frame = {.title = "Delivery Dispatch, Rider Tracking & Cash-on-Delivery (COD)", .minimum = {900, 600}, .open = {1080, 640},
-              .opening = RegisterFrame::Opening::Screen, .minimumFitsContents = true, .header = RegisterFrame::Header::TitleRow,
-              .headerText = "Delivery Dispatch, Rider Tracking & Cash-on-Delivery (COD)", .headerStyle = "font-size: 16px; font-weight: 800;",
-              .form = {.fields = kDispatchFields, .left = 14, .right = 14, .rowSpacing = 8}, .formFirst = true,
-              .horizontalScroll = true, .writeKey = "pos.checkout", .family = &FamilyRegistry::deliveryDispatches,
-              .unreadable = RegisterFrame::Unreadable::Warn},
+    .frame = deskBookingFrame({.title = "Delivery Dispatch, Rider Tracking & Cash-on-Delivery (COD)", .minimum = {900, 600},
+                               .open = {1080, 640}, .headerText = "Delivery Dispatch, Rider Tracking & Cash-on-Delivery (COD)",
+                               .family = &FamilyRegistry::deliveryDispatches}, kDispatchFields),
     .columns = kDispatchColumns, .form = kDispatchBindings, .actions = kDispatchActions, .entries = kDispatchEntries,
     .records = &VaultDatabase::getDeliveryDispatches, .opens = RecordSteps::storeOpen, .prepare = prepareDispatch,
     .changed = deskCountersChanged};

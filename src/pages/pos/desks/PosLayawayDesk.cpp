@@ -1,6 +1,5 @@
 #include "pages/pos/desks/PosLayawayDesk.h"
 
-#include "core/Clock.h"
 #include "pages/pos/PosPage.h"
 #include "pages/pos/desks/PosDesk.h"
 #include "pages/pos/desks/PosLayawayPlanForm.h"
@@ -84,16 +83,7 @@ QList<DocumentLineItem> cartLines(const PosPage& page)
         DocumentLineItem line;
         line.item_id = c.item.id;
         line.variant_id = c.variant_id;
-        line.name = cartLineDisplayName(c);
-        QStringList extra;
-        if (!c.serial_numbers.isEmpty())
-            extra << QStringLiteral("SN/IMEI: ") + c.serial_numbers.join(QStringLiteral(", "));
-        if (c.item.warranty_months > 0)
-            extra << QStringLiteral("%1m Warranty exp %2")
-                         .arg(c.item.warranty_months)
-                         .arg(Clock::today().addMonths(c.item.warranty_months).toString(QStringLiteral("yyyy-MM-dd")));
-        if (!extra.isEmpty())
-            line.name += QStringLiteral(" [") + extra.join(QStringLiteral(" • ")) + u']';
+        line.name = cartLineDocumentDescription(c);
         line.unit = c.item.unit;
         line.quantity = c.qty;
         line.unit_price = cartLineUnitPrice(c);

@@ -1,7 +1,6 @@
 #include "pages/pos/desks/PosPromoStudioDesk.h"
 
 #include "core/Clock.h"
-#include "core/MoneyText.h"
 #include "pages/pos/desks/PosDesk.h"
 #include "store/VaultDatabase.h"
 #include "store/frame/FamilyRegistry.h"
@@ -38,11 +37,11 @@ QString promoValueText(const RegisterDialog& d, const Promo& r)
 {
     // Both gift-voucher types are stored money: their balance is what they are worth.
     if (r.isGiftVoucher())
-        return moneyText(r.remaining_balance, {.currency = d.currency()}) + QStringLiteral(" left");
+        return d.money(r.remaining_balance) + QStringLiteral(" left");
     if (r.rule_type == QLatin1String("bogo"))
         return QStringLiteral("Buy %1 Get %2 Free").arg(r.buy_qty).arg(r.free_qty);
     if (r.rule_type == QLatin1String("fixed_code"))
-        return u'-' + moneyText(r.value, {.currency = d.currency()});
+        return u'-' + d.money(r.value);
     return QStringLiteral("-%1%").arg(QString::number(r.value, 'f', 1));
 }
 
@@ -100,17 +99,13 @@ bool completeRule(RegisterDialog& d, Promo& rule)
     return true;
 }
 
-// Acts on the rule as stored now; a voucher that still holds money is deleted only when confirmed.
-bool mayDeleteRule(RegisterDialog& d, Promo& r)
-{
-    return !r.isGiftVoucher() || r.remaining_balance <= 0.005
-        || d.confirm(QStringLiteral("Delete Rule?"), QStringLiteral("Gift voucher %1 still holds %2. Delete it and its balance?")
-                                                         .arg(r.code, d.money(r.remaining_balance)));
-}
-
 constexpr RecordAction<Promo> kPromoActions[] = {
     {.button = &kPromoSave, .prepare = completeRule, .save = &VaultDatabase::upsertPromoVoucherRule, .pageChanges = true},
-    {.button = &kPromoDelete, .column = 4, .stored = true, .prepare = mayDeleteRule,
+    // Acts on the rule as stored now; a voucher that still holds money is deleted only when confirmed.
+    {.button = &kPromoDelete, .column = 4, .stored = true, .confirmTitle = "Delete Rule?",
+     .confirmText = {.make = [](const RegisterDialog& d, const Promo& r) {
+         return QStringLiteral("Gift voucher %1 still holds %2. Delete it and its balance?").arg(r.code, d.money(r.remaining_balance)); }},
+     .confirmWhen = [](const Promo& r) { return r.isGiftVoucher() && r.remaining_balance > 0.005; },
      .store = [](RegisterDialog& d, Promo& r, QString*) { return d.store().deletePromoVoucherRule(d.tenant(), r.id); },
      .pageChanges = true}};
 

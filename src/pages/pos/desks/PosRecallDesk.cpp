@@ -1,16 +1,13 @@
 #include "pages/pos/desks/PosRecallDesk.h"
 
 #include "pages/pos/PosPage.h"
+#include "pages/pos/PosParkedCart.h"
 #include "pages/pos/PosTabLink.h"
 #include "pages/pos/desks/PosDesk.h"
 #include "store/VaultDatabase.h"
 #include "store/counter/ParkedCartSummary.h"
-#include "ui/UiKit.h"
 
 #include <QDateTime>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QMap>
 
 // clang-format off
 namespace zuvenika {
@@ -39,34 +36,6 @@ constexpr RecordColumn<Parked> kRecallColumns[] = {
     {{"Total"}, {.make = [](const RegisterDialog& d, const Parked& c) { return d.money(c.grand_total); }}},
     {{"Actions"}, {}, RecordSteps::Buttons::Packed}};
 
-// The parked lines rebuilt from the stock items as they are now (inactive ones too); lines whose
-// item is gone are dropped. False when the cart JSON does not read as a cart.
-bool rebuild(const RegisterDialog& d, const Parked& parked, std::vector<PosCartItem>* lines, QJsonObject* cart)
-{
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(parked.cart_json.toUtf8(), &error);
-    if (error.error != QJsonParseError::NoError || !doc.isObject() || !doc.object().value(u"items").isArray())
-        return false;
-    *cart = doc.object();
-    QMap<QString, InventoryItem> byId;
-    for (const InventoryItem& item : d.store().getInventoryItems(d.tenant(), false))
-        byId.insert(item.id, item);
-    for (const QJsonValue& v : cart->value(u"items").toArray()) {
-        const QJsonObject o = v.toObject();
-        const auto found = byId.constFind(o.value(u"item_id").toString());
-        if (found == byId.constEnd())
-            continue;
-        PosCartItem line;
-        line.item = *found;
-        line.qty = std::max(0.01, o.value(u"qty").toDouble(1));
-        line.discount_percent = o.value(u"discount_percent").toDouble(0);
-        line.variant_id = o.value(u"variant_id").toString();
-        line.variant_name = o.value(u"variant_name").toString();
-        lines->push_back(line);
-    }
-    return true;
-}
-
 bool removeParked(RegisterDialog& d, const Parked& parked)
 {
     if (d.store().removeParkedPosCart(d.tenant(), parked.id))
@@ -78,9 +47,8 @@ bool removeParked(RegisterDialog& d, const Parked& parked)
 void resume(RegisterDialog& d, const Parked& parked)
 {
     PosSaleAccess sale = deskSale(d);
-    std::vector<PosCartItem> lines;
-    QJsonObject cart;
-    if (!rebuild(d, parked, &lines, &cart)) {
+    PosParkedCart cart;
+    if (!PosParkedCart::read(parked.cart_json, d.store().getInventoryItems(d.tenant(), false), &cart)) {
         d.warn(QStringLiteral("Parked Cart Unreadable"), parked.label);
         return;
     }
@@ -93,14 +61,12 @@ void resume(RegisterDialog& d, const Parked& parked)
     PosTabLink& link = sale.tabLink();
     link.forgetLoaded();
     link.label.clear();
-    sale.load(std::move(lines), cart.value(u"customer_name").toString(), cart.value(u"customer_phone").toString(),
-              cart.value(u"payment_method").toString());
-    link.take(cart.value(u"hospitality_tab").toObject());
+    sale.load(std::move(cart.lines), cart.customerName, cart.customerPhone, cart.paymentMethod);
+    link.take(cart.tabLink);
     PosPage& page = sale.page();
     page.rebuildCartTable();
     page.updateParkedCartBadge();
-    d.accept();
-    UiKit::showToast(&page, QStringLiteral("Parked Sale Resumed"), parked.label, false);
+    deskHandsOver(d, QStringLiteral("Parked Sale Resumed"), parked.label);
 }
 
 void discard(RegisterDialog& d, const Parked& parked)

@@ -208,14 +208,7 @@ PosCartItem cartLineFromTab(const HospitalityTabItem& tabItem, double qty, const
 {
     PosCartItem line;
     const auto found = stock.constFind(tabItem.item_id);
-    if (found != stock.constEnd()) {
-        line.item = *found;
-    } else {
-        line.item.id = tabItem.item_id;
-        line.item.name = tabItem.name;
-        line.item.unit = tabItem.unit;
-        line.item.track_inventory = false;
-    }
+    line.item = found != stock.constEnd() ? *found : unstockedCartItem(tabItem.item_id, tabItem.name, tabItem.unit);
     line.item.unit_price = tabItem.unit_price;
     line.item.wholesale_min_qty = 0;
     line.item.tax_rate = tabItem.tax_rate;
@@ -324,7 +317,7 @@ void PosTablesDesk::buildCartPanel(QBoxLayout* slot)
     auto* summary = new QLabel(
         QStringLiteral("Active Cart (%1 item%2 · %3) — click 'Send Cart' on any Table / Room:")
             .arg(lineCount)
-            .arg(lineCount == 1 ? QString() : QStringLiteral("s"), shell.money(sale.page().currentCartGrandTotal())),
+            .arg(lineCount == 1 ? QString() : QStringLiteral("s"), shell.money(sale.grandTotal())),
         cartPanel);
     summary->setWordWrap(true);
     summary->setStyleSheet(QStringLiteral("font-size: 12px; font-weight: 700; color: #5B21B6; border: none; "
@@ -601,10 +594,8 @@ void PosTablesDesk::billOut(const HospitalityTab& row)
     PosPage& page = sale.page();
     page.rebuildCartTable();
     page.persistCartDraftNow(); // the draft carries the tab, so a restart still settles it
-    shell.accept();
-    UiKit::showToast(&page, tab.space_name + QStringLiteral(" Loaded to Checkout"),
-                     QStringLiteral("Complete Cash, M-Pesa, Card, Split or Credit checkout to close the table/room."),
-                     false);
+    deskHandsOver(shell, tab.space_name + QStringLiteral(" Loaded to Checkout"),
+                  QStringLiteral("Complete Cash, M-Pesa, Card, Split or Credit checkout to close the table/room."));
 }
 
 void PosTablesDesk::split(const HospitalityTab& row)
@@ -652,9 +643,8 @@ void PosTablesDesk::split(const HospitalityTab& row)
     page.rebuildCartTable();
     page.persistCartDraftNow();
     page.updateHospitalityBadge();
-    shell.accept();
-    UiKit::showToast(&page, QStringLiteral("Split Bill Loaded"),
-                     QStringLiteral("Ring up partial bill now; remaining items stayed on ") + tab.space_name, false);
+    deskHandsOver(shell, QStringLiteral("Split Bill Loaded"),
+                  QStringLiteral("Ring up partial bill now; remaining items stayed on ") + tab.space_name);
 }
 
 bool PosTablesDesk::askSplit(const HospitalityTab& tab, QList<double>* payNowQty)
