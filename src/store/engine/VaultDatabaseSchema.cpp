@@ -5,6 +5,7 @@
 #include "store/VaultDatabase.h"
 
 #include "store/common/StatementGuard.h"
+#include "store/common/TransactionGuard.h"
 #include "store/engine/DocumentNumberIndex.h"
 #include "store/engine/SchemaPresence.h"
 #include "store/engine/ZReportSequence.h"
@@ -232,6 +233,10 @@ bool VaultDatabase::initSchema(QString* error)
                            [&](const char* sql) { return present.covers(sql); });
     };
     if (!present.covers(kSchema) || !allPresent(kMigrations) || !allPresent(kLookupAdditions)) {
+        // In one transaction: a store is never left with part of its schema, and the statements
+        // commit once rather than once each (a new store's first open spent most of its time so).
+        // A migration that finds its column there fails alone and undoes nothing else.
+        TransactionGuard txn(db);
         if (!execSql(db, kSchema, error))
             return false;
         for (const char* m : kMigrations) {
@@ -244,6 +249,8 @@ bool VaultDatabase::initSchema(QString* error)
             sqlite3_exec(db, m, nullptr, nullptr, &msg);
             sqlite3_free(msg);
         }
+        if (txn.usable() && !txn.commit(error))
+            return false;
     }
     // Document numbers are unique per tenant and type. An older store may hold repeats: those are
     // renamed (never dropped) and the owner is told through the audit log. When even that cannot

@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <iterator>
 #include <limits>
+#include <optional>
 
 namespace zuvenika {
 
@@ -128,15 +129,23 @@ bool VaultDatabase::ensureDocumentPostings(QString* error)
     QMutexLocker lock(&mutex);
     if (!db)
         return failWith(error, QStringLiteral("The store is not open."));
-    for (int i = 0; i < int(std::size(kDocumentPostingsSchema)); ++i) {
-        const char* statement = kDocumentPostingsSchema[i];
-        if (SchemaPresence(db).covers(statement))
-            continue;
-        if (!execSql(db, statement, error))
-            return false;
-        // Rows kept before costs were: fill them again.
-        if ((i == kCostColumnStatement || i == kTimeColumnStatement)
-            && !execSql(db, "DELETE FROM document_postings_filled;", error))
+    {
+        // The statements a store lacks run in one transaction, begun at the first of them.
+        std::optional<TransactionGuard> schema;
+        for (int i = 0; i < int(std::size(kDocumentPostingsSchema)); ++i) {
+            const char* statement = kDocumentPostingsSchema[i];
+            if (SchemaPresence(db).covers(statement))
+                continue;
+            if (!schema)
+                schema.emplace(db);
+            if (!execSql(db, statement, error))
+                return false;
+            // Rows kept before costs were: fill them again.
+            if ((i == kCostColumnStatement || i == kTimeColumnStatement)
+                && !execSql(db, "DELETE FROM document_postings_filled;", error))
+                return false;
+        }
+        if (schema && schema->usable() && !schema->commit(error))
             return false;
     }
     if (documentPostingsFilled(db) || !vault.isInitialised())
