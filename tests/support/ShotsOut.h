@@ -42,12 +42,27 @@
 namespace zuvenika::test {
 
 // A shown window as the user sees it: from the screen under a real display (Xvfb), else the
-// widget's own drawing (offscreen).
-inline QImage grabAsShown(QWidget* window)
+// widget's own drawing (offscreen). Taken when it is used as an image: a picture only saved when
+// pictures are asked for (saveShotIfAsked) is not drawn when they are not.
+class ShownPicture
 {
-    if (QGuiApplication::platformName() == QLatin1String("xcb"))
-        return window->screen()->grabWindow(window->winId()).toImage();
-    return window->grab().toImage();
+public:
+    explicit ShownPicture(QWidget* window) : window(window) {}
+    operator QImage() const { return take(); }
+    QImage take() const
+    {
+        if (QGuiApplication::platformName() == QLatin1String("xcb"))
+            return window->screen()->grabWindow(window->winId()).toImage();
+        return window->grab().toImage();
+    }
+
+private:
+    QWidget* window;
+};
+
+inline ShownPicture grabAsShown(QWidget* window)
+{
+    return ShownPicture(window);
 }
 
 namespace shots {
@@ -420,6 +435,11 @@ inline bool saveShotIfAsked(const QImage& shot, const QString& fileName)
         return true;
     QDir().mkpath(out);
     return shot.save(QDir(out).filePath(fileName));
+}
+
+inline bool saveShotIfAsked(const ShownPicture& shot, const QString& fileName)
+{
+    return qEnvironmentVariable("ZUVENIKA_SHOTS_OUT").isEmpty() || saveShotIfAsked(shot.take(), fileName);
 }
 
 // Where everything in the window stands: each shown widget's place and size, and each header's

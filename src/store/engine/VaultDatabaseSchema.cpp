@@ -5,6 +5,7 @@
 #include "store/VaultDatabase.h"
 
 #include "store/common/StatementGuard.h"
+#include "store/common/TransactionGuard.h"
 #include "store/engine/DocumentNumberIndex.h"
 #include "store/engine/SchemaPresence.h"
 #include "store/engine/ZReportSequence.h"
@@ -53,7 +54,7 @@ CREATE TABLE IF NOT EXISTS customers (
   id TEXT PRIMARY KEY NOT NULL, tenant_id TEXT NOT NULL, name_enc TEXT NOT NULL, phone_enc TEXT,
   email_enc TEXT, tax_id_enc TEXT, bank_account_enc TEXT, vehicle_no TEXT, lpo_no TEXT,
   credit_limit REAL NOT NULL DEFAULT 0, loyalty_points INTEGER NOT NULL DEFAULT 0,
-  opening_debt REAL NOT NULL DEFAULT 0);
+  opening_debt REAL NOT NULL DEFAULT 0, phone_lookup TEXT, name_lookup TEXT);
 CREATE TABLE IF NOT EXISTS staff_members (
   id TEXT PRIMARY KEY NOT NULL, tenant_id TEXT NOT NULL, name TEXT NOT NULL, employee_id TEXT,
   position TEXT, department TEXT, phone_enc TEXT, salary_enc TEXT NOT NULL,
@@ -198,7 +199,8 @@ const char* const kMigrations[] = {
 
 // Added after the schema above, each on its own: lookup columns beside encrypted customer fields
 // (keyed hashes kept by the customer writer; NULL until computed) and the indexes that keep a
-// sale's cost independent of the history and of the customer list.
+// sale's cost independent of the history and of the customer list. A new store has the columns
+// from the schema: adding a column makes SQLite read its whole schema again.
 const char* const kLookupAdditions[] = {
     "ALTER TABLE customers ADD COLUMN phone_lookup TEXT;",
     "ALTER TABLE customers ADD COLUMN name_lookup TEXT;",
@@ -232,6 +234,10 @@ bool VaultDatabase::initSchema(QString* error)
                            [&](const char* sql) { return present.covers(sql); });
     };
     if (!present.covers(kSchema) || !allPresent(kMigrations) || !allPresent(kLookupAdditions)) {
+        // In one transaction: a store is never left with part of its schema, and the statements
+        // commit once rather than once each (a new store's first open spent most of its time so).
+        // A migration that finds its column there fails alone and undoes nothing else.
+        TransactionGuard txn(db);
         if (!execSql(db, kSchema, error))
             return false;
         for (const char* m : kMigrations) {
@@ -244,6 +250,8 @@ bool VaultDatabase::initSchema(QString* error)
             sqlite3_exec(db, m, nullptr, nullptr, &msg);
             sqlite3_free(msg);
         }
+        if (txn.usable() && !txn.commit(error))
+            return false;
     }
     // Document numbers are unique per tenant and type. An older store may hold repeats: those are
     // renamed (never dropped) and the owner is told through the audit log. When even that cannot

@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <iterator>
 #include <limits>
+#include <optional>
 
 namespace zuvenika {
 
@@ -31,14 +32,16 @@ namespace {
 // marker table gets its one row once the documents stored before the tables existed are in. Lines
 // written before sales kept their cost are kept as quantities of their item, costed when read.
 // One statement an entry, each run only when the store lacks what it makes; a store whose
-// postings had no cost yet gets the column and is filled again.
+// postings had no cost yet gets the column and is filled again. New tables have the added columns
+// from the start: adding a column makes SQLite read its whole schema again.
 const char* const kDocumentPostingsSchema[] = {
     "CREATE TABLE IF NOT EXISTS document_postings (doc_id TEXT PRIMARY KEY, tenant_id TEXT NOT NULL, "
     "cash REAL NOT NULL, bank REAL NOT NULL, mobile REAL NOT NULL, receivables REAL NOT NULL, sales REAL NOT NULL, "
-    "sales_tax REAL NOT NULL, unearned REAL NOT NULL);",
+    "sales_tax REAL NOT NULL, unearned REAL NOT NULL, cost_of_sales REAL NOT NULL DEFAULT 0, created_ms INTEGER);",
     "CREATE TABLE IF NOT EXISTS document_posting_totals (tenant_id TEXT PRIMARY KEY, cash REAL NOT NULL DEFAULT 0, "
     "bank REAL NOT NULL DEFAULT 0, mobile REAL NOT NULL DEFAULT 0, receivables REAL NOT NULL DEFAULT 0, "
-    "sales REAL NOT NULL DEFAULT 0, sales_tax REAL NOT NULL DEFAULT 0, unearned REAL NOT NULL DEFAULT 0);",
+    "sales REAL NOT NULL DEFAULT 0, sales_tax REAL NOT NULL DEFAULT 0, unearned REAL NOT NULL DEFAULT 0, "
+    "cost_of_sales REAL NOT NULL DEFAULT 0);",
     "CREATE TABLE IF NOT EXISTS document_postings_filled (filled_at TEXT NOT NULL);",
     "CREATE TABLE IF NOT EXISTS document_posting_uncosted (doc_id TEXT NOT NULL, tenant_id TEXT NOT NULL, "
     "item_id TEXT NOT NULL, quantity REAL NOT NULL);",
@@ -128,15 +131,23 @@ bool VaultDatabase::ensureDocumentPostings(QString* error)
     QMutexLocker lock(&mutex);
     if (!db)
         return failWith(error, QStringLiteral("The store is not open."));
-    for (int i = 0; i < int(std::size(kDocumentPostingsSchema)); ++i) {
-        const char* statement = kDocumentPostingsSchema[i];
-        if (SchemaPresence(db).covers(statement))
-            continue;
-        if (!execSql(db, statement, error))
-            return false;
-        // Rows kept before costs were: fill them again.
-        if ((i == kCostColumnStatement || i == kTimeColumnStatement)
-            && !execSql(db, "DELETE FROM document_postings_filled;", error))
+    {
+        // The statements a store lacks run in one transaction, begun at the first of them.
+        std::optional<TransactionGuard> schema;
+        for (int i = 0; i < int(std::size(kDocumentPostingsSchema)); ++i) {
+            const char* statement = kDocumentPostingsSchema[i];
+            if (SchemaPresence(db).covers(statement))
+                continue;
+            if (!schema)
+                schema.emplace(db);
+            if (!execSql(db, statement, error))
+                return false;
+            // Rows kept before costs were: fill them again.
+            if ((i == kCostColumnStatement || i == kTimeColumnStatement)
+                && !execSql(db, "DELETE FROM document_postings_filled;", error))
+                return false;
+        }
+        if (schema && schema->usable() && !schema->commit(error))
             return false;
     }
     if (documentPostingsFilled(db) || !vault.isInitialised())
