@@ -444,6 +444,29 @@ private slots:
         QCOMPARE(t->getSecret(QStringLiteral("filler_large")), value);
     }
 
+    // A store whose schema cannot be brought up to date is left as it was: what ran before the
+    // statement that failed is undone with it, and the open says it failed.
+    void aSchemaThatCannotBeCompletedIsLeftAsItWas()
+    {
+        TempStore t;
+        QVERIFY(t.open());
+        t.closeAndDestroy();
+        {
+            RawSqlite raw(t.dbPath());
+            QVERIFY(raw.exec(QStringLiteral("DROP TABLE inventory_categories;")));
+            // An index the schema makes near its end finds its name taken.
+            QVERIFY(raw.exec(QStringLiteral("DROP INDEX idx_jrn_tenant_date;")));
+            QVERIFY(raw.exec(QStringLiteral("CREATE TABLE idx_jrn_tenant_date (x);")));
+        }
+        QString error;
+        QVERIFY(!t.open(&error));
+        QVERIFY2(error.contains(QStringLiteral("idx_jrn_tenant_date")), qPrintable(error));
+        t.closeAndDestroy();
+        RawSqlite raw(t.dbPath(), true);
+        QVERIFY(!raw.tables().contains(QStringLiteral("inventory_categories")));
+        QVERIFY(raw.tables().contains(QStringLiteral("idx_jrn_tenant_date")));
+    }
+
     void beginThatFailsRunsNothing()
     {
         TempStore t;
