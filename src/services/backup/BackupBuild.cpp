@@ -165,7 +165,7 @@ public:
                 for (const FinancialDocument& d : batch) {
                     if (!text.isEmpty())
                         text += ',';
-                    text += compactText(backupjson::fromDocument(d));
+                    backupjson::appendDocumentText(text, d);
                 }
                 batch = QList<FinancialDocument>();
                 std::unique_lock<std::mutex> lock(turnLock);

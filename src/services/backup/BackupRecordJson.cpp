@@ -1,5 +1,6 @@
 #include "services/backup/BackupRecordJson.h"
 
+#include "core/CompactJsonObject.h"
 #include "core/RoleDefinition.h"
 #include "store/counter/FxRate.h"
 #include "store/counter/ZReportRecord.h"
@@ -39,8 +40,8 @@ struct Field
     bool Record::*flag = nullptr;
 };
 
-template <typename Record, std::size_t N>
-void put(QJsonObject& o, const Record& r, const Field<Record> (&fields)[N])
+template <typename Object, typename Record, std::size_t N>
+void put(Object& o, const Record& r, const Field<Record> (&fields)[N])
 {
     for (const Field<Record>& f : fields) {
         const QLatin1String key(f.key);
@@ -390,6 +391,22 @@ QJsonObject fromDocument(const FinancialDocument& doc)
     QJsonObject o = objectWithTenant(doc, kFinancialDocumentFields);
     o.insert(QLatin1String("line_items"), arrayOf(doc.line_items, documentLineToJson));
     return o;
+}
+
+void appendDocumentText(QByteArray& out, const FinancialDocument& doc)
+{
+    CompactJsonObject o;
+    put(o, doc, kFinancialDocumentFields);
+    o.insert(QLatin1String("tenant_id"), doc.tenant_id);
+    QByteArray lines("[");
+    for (qsizetype i = 0; i < doc.line_items.size(); ++i) {
+        if (i > 0)
+            lines.append(',');
+        appendDocumentLineText(lines, doc.line_items.at(i));
+    }
+    lines.append(']');
+    o.insertText(QLatin1String("line_items"), lines);
+    o.appendTo(out);
 }
 
 QJsonObject fromCustomer(const Customer& c)

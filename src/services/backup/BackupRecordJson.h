@@ -34,6 +34,8 @@ namespace backupjson {
 QJsonObject fromCategory(const Category& c);
 QJsonObject fromItem(const InventoryItem& item);
 QJsonObject fromDocument(const FinancialDocument& doc);
+// Appends the compact text of fromDocument(doc), byte for byte, without building the objects.
+void appendDocumentText(QByteArray& out, const FinancialDocument& doc);
 QJsonObject fromCustomer(const Customer& c);
 QJsonObject fromRole(const RoleDefinition& role);
 QJsonObject fromStaff(const StaffMember& s);

@@ -1,14 +1,19 @@
 #include "store/documents/DocumentLineItem.h"
 
+#include "core/CompactJsonObject.h"
+
 #include <QJsonArray>
 
 #include <algorithm>
 
 namespace zuvenika {
 
-QJsonObject documentLineToJson(const DocumentLineItem& line)
+namespace {
+
+// The members of the stored line object, into a QJsonObject or straight into text.
+template <typename Object>
+void putLine(Object& o, const DocumentLineItem& line)
 {
-    QJsonObject o;
     if (!line.item_id.isEmpty())
         o.insert("item_id", line.item_id);
     if (!line.variant_id.isEmpty())
@@ -36,7 +41,22 @@ QJsonObject documentLineToJson(const DocumentLineItem& line)
         o.insert("warranty_expires_at", line.warranty_expires_at);
     if (line.unit_cost)
         o.insert("unit_cost", *line.unit_cost);
+}
+
+} // namespace
+
+QJsonObject documentLineToJson(const DocumentLineItem& line)
+{
+    QJsonObject o;
+    putLine(o, line);
     return o;
+}
+
+void appendDocumentLineText(QByteArray& out, const DocumentLineItem& line)
+{
+    CompactJsonObject o;
+    putLine(o, line);
+    o.appendTo(out);
 }
 
 DocumentLineItem documentLineFromJson(const QJsonObject& o)

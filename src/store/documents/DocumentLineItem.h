@@ -36,5 +36,7 @@ struct DocumentLineItem
 // accepts the older key spellings ("description", "quantity", "price").
 QJsonObject documentLineToJson(const DocumentLineItem& line);
 DocumentLineItem documentLineFromJson(const QJsonObject& obj);
+// Appends the compact text of documentLineToJson(line), byte for byte, without building the object.
+void appendDocumentLineText(QByteArray& out, const DocumentLineItem& line);
 
 } // namespace zuvenika

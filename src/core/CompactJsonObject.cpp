@@ -1,0 +1,182 @@
+#include "core/CompactJsonObject.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLocale>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace zuvenika {
+
+namespace {
+
+void appendInteger(QByteArray& out, qint64 value)
+{
+    char digits[24];
+    const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value);
+    out.append(digits, end - digits);
+}
+
+char hexDigit(unsigned v)
+{
+    return char(v < 10 ? '0' + v : 'a' + v - 10);
+}
+
+} // namespace
+
+void CompactJsonObject::begin(QLatin1String key)
+{
+    members.append(Member{key, values.size(), 0});
+}
+
+void CompactJsonObject::end()
+{
+    members.back().end = values.size();
+}
+
+void CompactJsonObject::insert(QLatin1String key, const QString& value)
+{
+    begin(key);
+    appendString(values, value);
+    end();
+}
+
+void CompactJsonObject::insert(QLatin1String key, const char* utf8)
+{
+    insert(key, QString::fromUtf8(utf8));
+}
+
+void CompactJsonObject::insert(QLatin1String key, double value)
+{
+    begin(key);
+    appendNumber(values, value);
+    end();
+}
+
+void CompactJsonObject::insert(QLatin1String key, int value)
+{
+    begin(key);
+    appendInteger(values, value);
+    end();
+}
+
+void CompactJsonObject::insert(QLatin1String key, bool value)
+{
+    begin(key);
+    values.append(value ? "true" : "false");
+    end();
+}
+
+void CompactJsonObject::insert(QLatin1String key, const QJsonArray& value)
+{
+    insertText(key, QJsonDocument(value).toJson(QJsonDocument::Compact));
+}
+
+void CompactJsonObject::insertText(QLatin1String key, QByteArrayView json)
+{
+    begin(key);
+    values.append(json);
+    end();
+}
+
+void CompactJsonObject::appendTo(QByteArray& out) const
+{
+    QVarLengthArray<const Member*, 24> order;
+    for (const Member& m : members)
+        order.append(&m);
+    std::stable_sort(order.begin(), order.end(), [](const Member* a, const Member* b) { return a->key < b->key; });
+    out.append('{');
+    bool first = true;
+    for (qsizetype i = 0; i < order.size(); ++i) {
+        if (i + 1 < order.size() && order[i + 1]->key == order[i]->key)
+            continue; // replaced by the later value, as QJsonObject::insert does
+        const Member& m = *order[i];
+        if (!first)
+            out.append(',');
+        first = false;
+        const bool plain = std::all_of(m.key.begin(), m.key.end(),
+                                       [](char c) { return c >= 0x20 && c < 0x7f && c != '"' && c != '\\'; });
+        if (plain)
+            out.append('"').append(m.key.data(), m.key.size()).append('"');
+        else
+            appendString(out, QString(m.key));
+        out.append(':');
+        out.append(values.constData() + m.begin, m.end - m.begin);
+    }
+    out.append('}');
+}
+
+void CompactJsonObject::appendString(QByteArray& out, QStringView s)
+{
+    // Written in place into room for the longest form (six bytes a unit), then cut to size.
+    const qsizetype at = out.size();
+    out.resize(at + 2 + 6 * s.size());
+    char* o = out.data() + at;
+    *o++ = '"';
+    const char16_t* p = s.utf16();
+    const char16_t* const stop = p + s.size();
+    const auto escape4 = [&o](char16_t u) {
+        *o++ = '\\';
+        *o++ = 'u';
+        *o++ = hexDigit(u >> 12);
+        *o++ = hexDigit((u >> 8) & 0xf);
+        *o++ = hexDigit((u >> 4) & 0xf);
+        *o++ = hexDigit(u & 0xf);
+    };
+    while (p != stop) {
+        const char16_t u = *p++;
+        if (u < 0x80) {
+            if (u >= 0x20 && u != '"' && u != '\\') {
+                *o++ = char(u);
+                continue;
+            }
+            switch (u) {
+            case '"': *o++ = '\\', *o++ = '"'; break;
+            case '\\': *o++ = '\\', *o++ = '\\'; break;
+            case 0x8: *o++ = '\\', *o++ = 'b'; break;
+            case 0xc: *o++ = '\\', *o++ = 'f'; break;
+            case 0xa: *o++ = '\\', *o++ = 'n'; break;
+            case 0xd: *o++ = '\\', *o++ = 'r'; break;
+            case 0x9: *o++ = '\\', *o++ = 't'; break;
+            default: escape4(u);
+            }
+        } else if (u < 0x800) {
+            *o++ = char(0xc0 | (u >> 6));
+            *o++ = char(0x80 | (u & 0x3f));
+        } else if (QChar::isHighSurrogate(u) && p != stop && QChar::isLowSurrogate(*p)) {
+            const char32_t c = QChar::surrogateToUcs4(u, *p++);
+            *o++ = char(0xf0 | (c >> 18));
+            *o++ = char(0x80 | ((c >> 12) & 0x3f));
+            *o++ = char(0x80 | ((c >> 6) & 0x3f));
+            *o++ = char(0x80 | (c & 0x3f));
+        } else if (QChar::isSurrogate(u)) {
+            escape4(u); // a lone half of a pair has no UTF-8 form: the toolkit writes an escape
+        } else {
+            *o++ = char(0xe0 | (u >> 12));
+            *o++ = char(0x80 | ((u >> 6) & 0x3f));
+            *o++ = char(0x80 | (u & 0x3f));
+        }
+    }
+    *o++ = '"';
+    out.truncate(o - out.constData());
+}
+
+void CompactJsonObject::appendNumber(QByteArray& out, double value)
+{
+    // QJsonValue keeps a whole number as an integer; within 2^53 every whole double is one.
+    if (std::isfinite(value) && std::trunc(value) == value && std::abs(value) < 9007199254740992.0) {
+        appendInteger(out, qint64(value));
+        return;
+    }
+    if (std::isfinite(value) && std::trunc(value) != value) {
+        out.append(QByteArray::number(value, 'g', QLocale::FloatingPointShortest));
+        return;
+    }
+    // Large whole numbers and what is not finite: the toolkit's own rules.
+    const QByteArray wrapped = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    out.append(wrapped.constData() + 1, wrapped.size() - 2);
+}
+
+} // namespace zuvenika
