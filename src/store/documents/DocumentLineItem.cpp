@@ -61,31 +61,33 @@ void appendDocumentLineText(QByteArray& out, const DocumentLineItem& line)
 
 DocumentLineItem documentLineFromJson(const QJsonObject& o)
 {
-    const auto str = [&](const char* key) { return o.value(key).isString() ? o.value(key).toString() : QString(); };
-    const auto has = [&](const char* key, QJsonValue::Type type) { return o.value(key).type() == type; };
+    // Keys looked up as Latin-1, each once: a document read by the million makes no key strings.
+    const auto value = [&](const char* key) { return o.value(QLatin1String(key)); };
+    const auto textOr = [](const QJsonValue& v, const QString& fallback) { return v.isString() ? v.toString() : fallback; };
+    const auto numberOr = [](const QJsonValue& v, double fallback) { return v.isDouble() ? v.toDouble() : fallback; };
     DocumentLineItem line;
-    line.item_id = str("item_id");
-    line.variant_id = str("variant_id");
-    line.name = has("name", QJsonValue::String) ? str("name")
-        : has("description", QJsonValue::String) ? str("description")
-                                                 : QStringLiteral("Item");
-    line.unit = has("unit", QJsonValue::String) ? str("unit") : QStringLiteral("pcs");
-    const QJsonValue q = o.contains("qty") ? o.value("qty") : o.value("quantity");
-    line.quantity = q.isDouble() ? q.toDouble() : 1.0;
-    line.unit_price = has("unit_price", QJsonValue::Double) ? o.value("unit_price").toDouble()
-        : has("price", QJsonValue::Double)                 ? o.value("price").toDouble()
-                                                           : 0.0;
-    line.discount_percent = has("discount_percent", QJsonValue::Double) ? o.value("discount_percent").toDouble() : 0.0;
-    line.tax_rate = has("tax_rate", QJsonValue::Double) ? o.value("tax_rate").toDouble() : 0.0;
-    for (const QJsonValue& v : o.value("serial_numbers").toArray()) {
+    line.item_id = textOr(value("item_id"), QString());
+    line.variant_id = textOr(value("variant_id"), QString());
+    const QJsonValue name = value("name");
+    line.name = name.isString() ? name.toString() : textOr(value("description"), QStringLiteral("Item"));
+    line.unit = textOr(value("unit"), QStringLiteral("pcs"));
+    const QJsonValue q = o.contains(QLatin1String("qty")) ? value("qty") : value("quantity");
+    line.quantity = numberOr(q, 1.0);
+    const QJsonValue unitPrice = value("unit_price");
+    line.unit_price = unitPrice.isDouble() ? unitPrice.toDouble() : numberOr(value("price"), 0.0);
+    line.discount_percent = numberOr(value("discount_percent"), 0.0);
+    line.tax_rate = numberOr(value("tax_rate"), 0.0);
+    for (const QJsonValue& v : value("serial_numbers").toArray()) {
         const QString s = v.toString().trimmed();
         if (!s.isEmpty())
             line.serial_numbers.append(s);
     }
-    line.warranty_months = has("warranty_months", QJsonValue::Double) ? o.value("warranty_months").toInt() : 0;
-    line.warranty_expires_at = str("warranty_expires_at");
-    if (has("unit_cost", QJsonValue::Double))
-        line.unit_cost = std::max(o.value("unit_cost").toDouble(), 0.0);
+    const QJsonValue warranty = value("warranty_months");
+    line.warranty_months = warranty.isDouble() ? warranty.toInt() : 0;
+    line.warranty_expires_at = textOr(value("warranty_expires_at"), QString());
+    const QJsonValue unitCost = value("unit_cost");
+    if (unitCost.isDouble())
+        line.unit_cost = std::max(unitCost.toDouble(), 0.0);
     return line;
 }
 

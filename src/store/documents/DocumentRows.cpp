@@ -12,6 +12,8 @@
 
 #include <QJsonDocument>
 
+#include <openssl/crypto.h>
+
 #include <algorithm>
 
 namespace zuvenika {
@@ -111,9 +113,41 @@ QString DocumentRows::StoredRows::Row::text(int col) const
     return QString::fromUtf8(rows.texts.constData() + begin, rows.ends[field] - begin);
 }
 
+QByteArrayView DocumentRows::StoredRows::Row::bytes(int col) const
+{
+    const size_t field = size_t(index) * kColumns + size_t(col);
+    const qsizetype begin = field == 0 ? 0 : rows.ends[field - 1];
+    return QByteArrayView(rows.texts.constData() + begin, rows.ends[field] - begin);
+}
+
 FinancialDocument DocumentRows::fromStored(const VaultDatabase& store, const StoredRows& rows, qsizetype index)
 {
-    return documentOf(store, StoredRows::Row{rows, index});
+    // What documentOf reads from a live row, with each sealed field opened from its stored bytes
+    // under the one context of the document and the lines parsed from the UTF-8 they open to.
+    const StoredRows::Row q{rows, index};
+    FinancialDocument d = columnsOf(q);
+    const QByteArray context = VaultDatabase::ctx(kDoc, d.id);
+    const auto text = [&](int col) {
+        QByteArray plain = store.vault.decryptUtf8(q.bytes(col), context);
+        const QString value = QString::fromUtf8(plain.constData(), plain.size());
+        OPENSSL_cleanse(plain.data(), size_t(plain.size()));
+        return value;
+    };
+    d.customer_name = text(10);
+    d.customer_phone = text(11);
+    d.customer_email = text(12);
+    d.notes = text(14);
+    QByteArray lineText = store.vault.decryptUtf8(q.bytes(15), context);
+    // Text that is not plain ASCII goes through UTF-16 and back as before, so bytes that are not
+    // UTF-8 are read exactly as they were.
+    const bool ascii = std::all_of(lineText.cbegin(), lineText.cend(), [](char c) { return uchar(c) < 0x80; });
+    const QJsonDocument lines =
+        QJsonDocument::fromJson(ascii ? lineText : QString::fromUtf8(lineText.constData(), lineText.size()).toUtf8());
+    OPENSSL_cleanse(lineText.data(), size_t(lineText.size()));
+    for (const QJsonValue& v : lines.array())
+        d.line_items.append(documentLineFromJson(v.toObject()));
+    d.metadata = text(20);
+    return d;
 }
 
 QJsonArray DocumentRows::linesJson(const QList<DocumentLineItem>& lines)

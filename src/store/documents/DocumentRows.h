@@ -51,6 +51,7 @@ public:
             const StoredRows& rows;
             qsizetype index;
             QString text(int col) const;
+            QByteArrayView bytes(int col) const; // the field as stored
             double real(int col) const { return rows.amounts[size_t(index)][size_t(col - 6)]; }
             int integer(int) const { return rows.synced[size_t(index)]; }
         };

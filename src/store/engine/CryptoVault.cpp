@@ -16,6 +16,7 @@
 #include <openssl/sha.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace zuvenika {
@@ -466,6 +467,80 @@ QString CryptoVault::decryptString(const QString& stored, const QByteArray& cont
     const QString text = QString::fromUtf8(plain);
     OPENSSL_cleanse(plain.data(), size_t(plain.size()));
     return text;
+}
+
+namespace {
+
+// Base64 in its strict form (a multiple of four characters of the standard alphabet, "=" only as
+// the last one or two) decoded into out; false for anything else, which is left to the toolkit's
+// lenient decoder. This is the only form the vault writes, and decoding it was most of a short
+// field's cost.
+bool decodeStrictBase64(QByteArrayView text, QByteArray* out)
+{
+    static const auto table = [] {
+        std::array<signed char, 256> t;
+        t.fill(-1);
+        const char* alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+        for (int i = 0; i < 64; ++i)
+            t[size_t(uchar(alphabet[i]))] = static_cast<signed char>(i);
+        return t;
+    }();
+    const qsizetype n = text.size();
+    if (n == 0 || n % 4 != 0)
+        return false;
+    const qsizetype padding = text[n - 1] == '=' ? (text[n - 2] == '=' ? 2 : 1) : 0;
+    out->resize(n / 4 * 3 - padding);
+    auto* o = reinterpret_cast<unsigned char*>(out->data());
+    const auto* t = reinterpret_cast<const unsigned char*>(text.data());
+    for (qsizetype i = 0; i < n; i += 4) {
+        const bool last = i + 4 == n;
+        int v[4];
+        for (int k = 0; k < 4; ++k) {
+            const unsigned char c = t[i + k];
+            if (last && c == '=' && k >= 4 - padding) {
+                v[k] = 0;
+                continue;
+            }
+            v[k] = table[c];
+            if (v[k] < 0)
+                return false;
+        }
+        const quint32 group = quint32(v[0]) << 18 | quint32(v[1]) << 12 | quint32(v[2]) << 6 | quint32(v[3]);
+        *o++ = uchar(group >> 16);
+        if (!last || padding < 2)
+            *o++ = uchar(group >> 8);
+        if (!last || padding < 1)
+            *o++ = uchar(group);
+    }
+    return true;
+}
+
+} // namespace
+
+QByteArray CryptoVault::decryptUtf8(QByteArrayView stored, const QByteArray& context, bool* ok) const
+{
+    if (ok)
+        *ok = true;
+    static const QByteArray prefix = kFieldPrefix.toLatin1();
+    if (stored.isEmpty() || !stored.startsWith(prefix))
+        return stored.toByteArray();
+    if (!initialised) {
+        if (ok)
+            *ok = false;
+        return {};
+    }
+    const QByteArrayView text = stored.sliced(prefix.size());
+    QByteArray blob;
+    if (!decodeStrictBase64(text, &blob)) {
+        // As decryptString decodes it: the Latin-1 form of the text read as UTF-8.
+        auto decoded = QByteArray::fromBase64Encoding(QString::fromUtf8(text).toLatin1());
+        blob = decoded ? std::move(decoded.decoded) : QByteArray();
+    }
+    bool good = false;
+    QByteArray plain = openSealed(blob, context, &good);
+    if (ok)
+        *ok = good;
+    return good ? plain : QByteArray();
 }
 
 QByteArray CryptoVault::encryptBytes(const QByteArray& plain, const QByteArray& context) const

@@ -46,6 +46,11 @@ public:
     // sealed without passing through UTF-16 twice.
     QByteArray encryptUtf8(const QByteArray& utf8, const QByteArray& context) const;
     QString decryptString(const QString& stored, const QByteArray& context, bool* ok = nullptr) const;
+    // decryptString of the stored text given as its UTF-8 bytes, answering the plain text's UTF-8
+    // bytes (the stored bytes themselves when they are not sealed), for readers that copy a row's
+    // fields out as bytes or parse the text: no passes through UTF-16. The caller wipes the
+    // answer when done with it.
+    QByteArray decryptUtf8(QByteArrayView stored, const QByteArray& context, bool* ok = nullptr) const;
 
     // Deterministic keyed hash (HMAC-SHA256 under a key derived from the master key) as hex, for
     // lookup columns beside encrypted ones; equal inputs give equal hashes only under the same

@@ -14,6 +14,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <mutex>
+
 using namespace zuvenika;
 using namespace zuvenika::test;
 
@@ -239,6 +241,85 @@ private slots:
         const auto docs = t->store().getDocuments("t1", QString());
         QCOMPARE(docs.size(), 1);
         QVERIFY(docs[0].line_items.isEmpty());
+    }
+
+    // The backup's reader (rows copied out, then opened on worker threads, a few batches of them)
+    // gives each document exactly as the list reads it: sealed fields, texts stored before
+    // fields were sealed, a field that does not open and lines that are not JSON.
+    void backupReadGivesTheListsRecords_data()
+    {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("as saved") << QString() << QString();
+        QTest::newRow("a plain name of an older store") << "customer_name_enc" << QStringLiteral("Mama Njeri — duka");
+        QTest::newRow("plain lines, not ASCII") << "line_items_enc"
+                                                << QStringLiteral(R"([{"name":"Chai ☕","qty":2,"unit_price":30}])");
+        QTest::newRow("a name that does not open") << "customer_name_enc"
+                                                   << QStringLiteral("ENC1:AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA");
+        QTest::newRow("lines that are not JSON") << "line_items_enc" << QStringLiteral("{not json");
+    }
+    void backupReadGivesTheListsRecords()
+    {
+        QFETCH(QString, column);
+        QFETCH(QString, stored);
+        VaultDatabase& db = t->store();
+        QString error;
+        QVERIFY2(db.runAsOneOperation(
+                     QString(),
+                     [&] {
+                         for (int i = 0; i < 600; ++i) {
+                             FinancialDocument d = makeDoc("t1", "invoice", QStringLiteral("INV-%1").arg(i));
+                             d.customer_name = QStringLiteral("Customer %1 — Jüri").arg(i);
+                             d.customer_phone = i % 3 ? QStringLiteral("07%1").arg(i) : QString();
+                             d.notes = i % 5 ? QString() : QStringLiteral("note \"%1\"\n☕").arg(i);
+                             d.metadata = i % 7 ? QString() : QStringLiteral(R"({"lpo":"%1"})").arg(i);
+                             DocumentLineItem line;
+                             line.item_id = QStringLiteral("item-%1").arg(i % 10);
+                             line.name = QStringLiteral("Unga ½ kg %1").arg(i);
+                             line.quantity = 1 + i % 4;
+                             line.unit_price = 19.99 + i;
+                             if (i % 11 == 0)
+                                 line.serial_numbers = {QStringLiteral("SN-%1").arg(i)};
+                             d.line_items = {line};
+                             if (!db.saveDocument(d, false, &error))
+                                 return false;
+                         }
+                         return true;
+                     },
+                     &error),
+                 qPrintable(error));
+        if (!column.isEmpty())
+            QVERIFY(RawSqlite(t->dbPath())
+                        .exec(QStringLiteral("UPDATE documents SET %1 = '%2' WHERE doc_number = 'INV-300'")
+                                  .arg(column, stored)));
+
+        const auto text = [](const FinancialDocument& d) {
+            QJsonArray lines;
+            for (const DocumentLineItem& l : d.line_items)
+                lines.append(documentLineToJson(l));
+            return QStringList{d.id, d.tenant_id, d.doc_type, d.doc_number, d.status, d.currency,
+                               QString::number(d.subtotal), QString::number(d.grand_total), d.customer_name,
+                               d.customer_phone, d.customer_email, d.payment_method, d.notes,
+                               QString::fromUtf8(QJsonDocument(lines).toJson()), d.created_at, d.updated_at,
+                               QString::number(d.is_synced), d.local_uuid, d.metadata}
+                .join(u'|');
+        };
+        QHash<QString, QString> listed;
+        for (const FinancialDocument& d : db.getDocuments("t1", QString()))
+            listed.insert(d.id, text(d));
+        QCOMPARE(listed.size(), 600);
+        std::mutex lock;
+        QHash<QString, QString> backedUp;
+        qsizetype batches = 0;
+        const qint64 read = db.readDocumentsForBackup("t1", 3, [&](qsizetype, QList<FinancialDocument>&& batch) {
+            const std::lock_guard<std::mutex> held(lock);
+            ++batches;
+            for (const FinancialDocument& d : batch)
+                backedUp.insert(d.id, text(d));
+        });
+        QCOMPARE(read, 600);
+        QVERIFY(batches > 1);
+        QCOMPARE(backedUp, listed);
     }
 
     void laterSaveKeepsIdentityAndRefusesAnotherTenant()

@@ -294,6 +294,62 @@ private slots:
         }
     }
 
+    // A field read from its stored UTF-8 bytes opens to the bytes of what the text form opens to,
+    // and fails where it fails: sealed fields of each padding, the lenient Base64 forms the text
+    // form also accepts, plain and unsealed texts, and fields that must not open.
+    void utf8ReadAnswersAsTheTextForm_data()
+    {
+        QTest::addColumn<QString>("plain");
+        QTest::addColumn<QString>("form");
+        for (const char* plain : {"x", "ab", "abc", "Ksh 1,000 — Jüri ☕"}) {
+            QTest::addRow("sealed %s", plain) << QString::fromUtf8(plain) << QStringLiteral("sealed");
+            QTest::addRow("padding dropped %s", plain) << QString::fromUtf8(plain) << QStringLiteral("unpadded");
+        }
+        QTest::newRow("line breaks in the Base64") << QStringLiteral("Wanjiru Kamau") << QStringLiteral("broken");
+        QTest::newRow("URL-safe alphabet") << QString(40, u'?') << QStringLiteral("urlsafe");
+        QTest::newRow("another context") << QStringLiteral("0712345678") << QStringLiteral("moved");
+        QTest::newRow("tampered") << QStringLiteral("0712345678") << QStringLiteral("tampered");
+        QTest::newRow("cut short") << QStringLiteral("0712345678") << QStringLiteral("short");
+        QTest::newRow("prefix only") << QString() << QStringLiteral("ENC1:");
+        QTest::newRow("not Base64") << QString() << QStringLiteral("ENC1:!!!not-base64");
+        QTest::newRow("non-ASCII in the Base64") << QString() << QStringLiteral("ENC1:AAAAéAAA");
+        QTest::newRow("plain legacy text") << QString() << QStringLiteral("plain value");
+        QTest::newRow("plain non-ASCII text") << QString() << QStringLiteral("Jüri ☕");
+        QTest::newRow("empty") << QString() << QString();
+    }
+    void utf8ReadAnswersAsTheTextForm()
+    {
+        QFETCH(QString, plain);
+        QFETCH(QString, form);
+        CryptoVault v;
+        QVERIFY(v.initialize(freshDir("utf8reads"), nullptr));
+        QString stored = form;
+        if (!plain.isEmpty()) {
+            stored = v.encryptString(plain, form == QLatin1String("moved") ? "doc:2" : "doc:1");
+            if (form == QLatin1String("unpadded")) {
+                while (stored.endsWith(u'='))
+                    stored.chop(1);
+            } else if (form == QLatin1String("broken")) {
+                stored.insert(20, QStringLiteral("\r\n"));
+                stored.insert(9, u'\n');
+            } else if (form == QLatin1String("urlsafe")) {
+                stored.replace(u'+', u'-').replace(u'/', u'_');
+            } else if (form == QLatin1String("tampered")) {
+                stored[stored.size() - 10] = stored[stored.size() - 10] == u'A' ? u'B' : u'A';
+            } else if (form == QLatin1String("short")) {
+                stored.chop(8);
+            }
+        }
+        bool textOk = false;
+        const QString text = v.decryptString(stored, "doc:1", &textOk);
+        bool utf8Ok = !textOk;
+        const QByteArray utf8 = v.decryptUtf8(stored.toUtf8(), "doc:1", &utf8Ok);
+        QCOMPARE(utf8Ok, textOk);
+        QCOMPARE(QString::fromUtf8(utf8), text);
+        if (form == QLatin1String("sealed") || form == QLatin1String("unpadded") || form == QLatin1String("broken"))
+            QCOMPARE(text, plain); // the row opens at all, so the comparison above says something
+    }
+
     // A vault given another key opens only what that key sealed; many threads reading at once each
     // get their own fields back.
     void readsFollowTheKeyAndThreads()
