@@ -158,7 +158,9 @@ public:
         std::condition_variable turns;
         qsizetype nextTurn = 0;
         bool any = false;
-        const int workers = std::clamp(QThread::idealThreadCount() - 1, 1, 7);
+        // A worker a core: the thread that reads the rows spends most of its time waiting for them
+        // (it takes about a fifth of what opening and writing a row takes).
+        const int workers = std::clamp(QThread::idealThreadCount(), 1, 8);
         const qint64 read =
             store.readDocumentsForBackup(tenant, workers, [&](qsizetype number, QList<FinancialDocument>&& batch) {
                 QByteArray text;
