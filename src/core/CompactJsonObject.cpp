@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace zuvenika {
 
@@ -28,6 +29,8 @@ char hexDigit(unsigned v)
 
 void CompactJsonObject::begin(QLatin1String key)
 {
+    if (members.isEmpty())
+        values.reserve(256);
     members.append(Member{key, values.size(), 0});
 }
 
@@ -83,29 +86,67 @@ void CompactJsonObject::insertText(QLatin1String key, QByteArrayView json)
 
 void CompactJsonObject::appendTo(QByteArray& out) const
 {
+    // Insertion sort, stable: a record's score of members needs nothing more (nor an allocation).
     QVarLengthArray<const Member*, 24> order;
-    for (const Member& m : members)
+    for (const Member& m : members) {
+        qsizetype at = order.size();
         order.append(&m);
-    std::stable_sort(order.begin(), order.end(), [](const Member* a, const Member* b) { return a->key < b->key; });
-    out.append('{');
+        for (; at > 0 && m.key < order[at - 1]->key; --at)
+            order[at] = order[at - 1];
+        order[at] = &m;
+    }
+    // A key given twice keeps its later value, as QJsonObject::insert does.
+    const auto replaced = [&](qsizetype i) { return i + 1 < order.size() && order[i + 1]->key == order[i]->key; };
+    const auto plainKey = [](QLatin1String key) {
+        return std::all_of(key.begin(), key.end(), [](char c) { return c >= 0x20 && c < 0x7f && c != '"' && c != '\\'; });
+    };
+    qsizetype length = 2;
+    bool plain = true;
+    for (qsizetype i = 0; i < order.size(); ++i) {
+        if (replaced(i))
+            continue;
+        length += order[i]->key.size() + 4 + (order[i]->end - order[i]->begin);
+        plain = plain && plainKey(order[i]->key);
+    }
+    if (!plain) {
+        // Keys that need escapes (none of the records' own): written piece by piece.
+        out.append('{');
+        bool first = true;
+        for (qsizetype i = 0; i < order.size(); ++i) {
+            if (replaced(i))
+                continue;
+            if (!first)
+                out.append(',');
+            first = false;
+            appendString(out, QString(order[i]->key));
+            out.append(':').append(values.constData() + order[i]->begin, order[i]->end - order[i]->begin);
+        }
+        out.append('}');
+        return;
+    }
+    // Written in place: one resize, then copies.
+    const qsizetype at = out.size();
+    out.resize(at + length);
+    char* o = out.data() + at;
+    *o++ = '{';
     bool first = true;
     for (qsizetype i = 0; i < order.size(); ++i) {
-        if (i + 1 < order.size() && order[i + 1]->key == order[i]->key)
-            continue; // replaced by the later value, as QJsonObject::insert does
+        if (replaced(i))
+            continue;
         const Member& m = *order[i];
         if (!first)
-            out.append(',');
+            *o++ = ',';
         first = false;
-        const bool plain = std::all_of(m.key.begin(), m.key.end(),
-                                       [](char c) { return c >= 0x20 && c < 0x7f && c != '"' && c != '\\'; });
-        if (plain)
-            out.append('"').append(m.key.data(), m.key.size()).append('"');
-        else
-            appendString(out, QString(m.key));
-        out.append(':');
-        out.append(values.constData() + m.begin, m.end - m.begin);
+        *o++ = '"';
+        std::memcpy(o, m.key.data(), size_t(m.key.size()));
+        o += m.key.size();
+        *o++ = '"';
+        *o++ = ':';
+        std::memcpy(o, values.constData() + m.begin, size_t(m.end - m.begin));
+        o += m.end - m.begin;
     }
-    out.append('}');
+    *o++ = '}';
+    out.truncate(o - out.constData());
 }
 
 void CompactJsonObject::appendString(QByteArray& out, QStringView s)
