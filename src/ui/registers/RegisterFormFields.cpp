@@ -102,6 +102,31 @@ QWidget* numberOf(const RegisterField& field, QWidget* parent, const QString& cu
     return box;
 }
 
+// One step below the range: the value a measured box reads as unset.
+double unsetOf(const RegisterField& field)
+{
+    return field.minimum - (field.step > 0 ? field.step : 1);
+}
+
+QWidget* measuredOf(const RegisterField& field, QWidget* parent)
+{
+    QDoubleSpinBox* box =
+        RegisterDialog::numberBox(unsetOf(field), field.maximum, field.decimals, textOf(field.text), parent);
+    box->setSpecialValueText(QStringLiteral("\u2014 not measured \u2014"));
+    if (field.suffix)
+        box->setSuffix(QString::fromUtf8(field.suffix));
+    if (field.step > 0)
+        box->setSingleStep(field.step);
+    box->setValue(box->minimum());
+    return box;
+}
+
+// The blocking choice of a sign-off selector: its last.
+void blockSignOff(QComboBox* list)
+{
+    list->setCurrentIndex(list->count() - 1);
+}
+
 QWidget* wholeOf(const RegisterField& field, QWidget* parent)
 {
     auto* box = new QSpinBox(parent);
@@ -212,6 +237,15 @@ QWidget* RegisterFormFields::make(const RegisterField& field, QWidget* parent, c
     case Kind::Editable:
     case Kind::Records:
         w = listOf(field, parent);
+        break;
+    case Kind::SignOff: {
+        auto* list = qobject_cast<QComboBox*>(listOf(field, parent));
+        blockSignOff(list);
+        w = list;
+        break;
+    }
+    case Kind::Measured:
+        w = measuredOf(field, parent);
         break;
     case Kind::Date: {
         auto* date = new QDateEdit(Clock::today().addDays(qint64(field.start)).addMonths(field.startMonths), parent);
@@ -409,6 +443,36 @@ void RegisterFormFields::clearAfterWrite() const
         if (spec.fields[i].clearedAfterWrite)
             if (auto* line = qobject_cast<QLineEdit*>(widgets[i]))
                 line->clear();
+    resetEvidence();
+}
+
+void RegisterFormFields::resetEvidence() const
+{
+    for (std::size_t i = 0; i < spec.fields.size() && i < widgets.size(); ++i) {
+        if (spec.fields[i].kind == Kind::SignOff)
+            blockSignOff(qobject_cast<QComboBox*>(widgets[i]));
+        else if (spec.fields[i].kind == Kind::Measured)
+            qobject_cast<QDoubleSpinBox*>(widgets[i])->setValue(unsetOf(spec.fields[i]));
+    }
+}
+
+bool RegisterFormFields::unset(Field field) const
+{
+    const RegisterField& f = spec.fields[std::size_t(field.at)];
+    auto* box = qobject_cast<QDoubleSpinBox*>(widget(field));
+    return f.kind == Kind::Measured && box && box->value() <= box->minimum();
+}
+
+QString RegisterFormFields::firstUnset() const
+{
+    for (std::size_t i = 0; i < spec.fields.size() && i < widgets.size(); ++i)
+        if (unset(int(i))) {
+            QString label = labels[i] ? labels[i]->text() : labelText(spec.fields[i]);
+            while (label.endsWith(u':') || label.endsWith(u' '))
+                label.chop(1);
+            return label.isEmpty() ? QStringLiteral("value") : label;
+        }
+    return QString();
 }
 
 QLineEdit* RegisterFormFields::edit(Field field) const
@@ -492,6 +556,8 @@ QString RegisterFormFields::text(Field field, bool shown) const
 double RegisterFormFields::value(Field field) const
 {
     QWidget* w = widget(field);
+    if (spec.fields[std::size_t(field.at)].kind == Kind::SignOff)
+        return qobject_cast<QComboBox*>(w)->currentIndex() == 0 ? 1 : 0;
     if (auto* box = qobject_cast<QDoubleSpinBox*>(w))
         return box->value();
     if (auto* whole = qobject_cast<QSpinBox*>(w))

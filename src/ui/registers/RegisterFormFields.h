@@ -84,6 +84,13 @@ public:
     // After the action stored its record: the fields marked clearedAfterWrite are emptied, the
     // others keep their values.
     void clearAfterWrite() const;
+    // After every stored write, row actions' included: each sign-off selector back on its
+    // blocking choice, each measured box unset.
+    void resetEvidence() const;
+    // A measured box at its unset value; the label (as the form shows it, without a trailing
+    // colon) of the first such box, else empty.
+    bool unset(Field field) const;
+    QString firstUnset() const;
     // The pass of RegisterForm::keepWhole over the form's widgets.
     static void keepControlsWhole(QWidget* panel);
 
