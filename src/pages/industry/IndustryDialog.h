@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QString>
 
+#include <algorithm>
 #include <functional>
 
 class QWidget;
@@ -36,21 +37,23 @@ struct DialogSpec
 };
 
 // The compact row shape: one input row above the record table and the closing button, 20, 18,
-// 20, 18 about them and 12 between, rows 46 high, opened at the given size; every write behind
+// 20, 18 about them and 12 between, rows at least 46 high (taller where a text wraps), opened at
+// the given size or as much wider as the input row needs to show its hints whole; every write behind
 // "modules.use", with the module host's view-only tip, and a stored list that cannot be read
 // warned of while the store still refuses to write over it.
 constexpr RegisterFrame compactFrame(RegisterFrame frame)
 {
     frame.minimum = {0, 0};
-    frame.opening = RegisterFrame::Opening::Resize;
+    frame.opening = RegisterFrame::Opening::Fit;
+    frame.minimumFitsContents = true;
     frame.margins = {20, 18, 20, 18};
     frame.spacing = 12;
     frame.header = RegisterFrame::Header::None;
-    frame.form.panel = RegisterForm::Panel::Plain;
+    frame.form.panel = RegisterForm::Panel::Row;
     frame.form.left = frame.form.top = frame.form.right = frame.form.bottom = 0;
+    frame.form.placeholdersWhole = true;
     frame.formFirst = true;
     frame.rowHeight = 46;
-    frame.fittedRows = false;
     frame.writeKey = "modules.use";
     frame.viewOnlyTip = UiKit::kViewOnlyButtonTip;
     frame.unreadable = RegisterFrame::Unreadable::Warn;
@@ -101,8 +104,11 @@ template <typename R, int field, QString (*sampleOf)(const R&)>
 bool referencePlaceholder(RegisterDialog& d)
 {
     const QString sample = sampleOf(R{});
-    if (!sample.isEmpty())
-        d.fields().edit(field)->setPlaceholderText(sample);
+    QLineEdit* edit = d.fields().edit(field);
+    if (!sample.isEmpty()) {
+        edit->setPlaceholderText(sample);
+        RegisterFormFields::keepPlaceholderWhole(edit);
+    }
     return true;
 }
 

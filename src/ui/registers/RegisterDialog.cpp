@@ -137,7 +137,7 @@ QFrame* RegisterDialog::buildPanel(const RegisterForm& spec, int spacing, std::u
         return this->makeButton(action, parent);
     };
     auto* outer = static_cast<QVBoxLayout*>(layout());
-    if (spec.panel == Panel::Plain || spec.panel == Panel::FormRows) {
+    if (spec.panel == Panel::Plain || spec.panel == Panel::FormRows || spec.panel == Panel::Row) {
         // Straight in the dialog's layout, as its own rows are.
         *into = std::make_unique<RegisterFormFields>(spec, this, currencyCode, makeButton);
         QLayout* rows = (*into)->layout();

@@ -134,6 +134,8 @@ struct RegisterForm
         Plain,       // no frame: the rows one under another, straight in the dialog's own layout
         Responsive,  // a label over each field, in as many columns as the width allows (the
                      // fields' parent is that ResponsiveFormGrid; a wide field takes a row)
+        Row,         // no frame: one horizontal row straight in the dialog's own layout (a compact
+                     // register's input row, which the module host takes into its record-form popup)
     };
     Panel panel = Panel::SubtlePanel;
     std::span<const RegisterField> fields = {};
@@ -150,6 +152,8 @@ struct RegisterForm
     // wide as their texts need; list boxes of records (editable, or with values attached) ask room
     // for a short name and take the spare width.
     bool keepWhole = false;
+    // Line edits of the natural width at least as wide as their placeholders (their only labels).
+    bool placeholdersWhole = false;
 };
 
 } // namespace zuvenika

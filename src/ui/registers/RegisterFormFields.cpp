@@ -5,6 +5,7 @@
 #include "ui/forms/WideListComboBox.h"
 #include "ui/registers/RegisterDialog.h"
 #include "ui/theme/IconFont.h"
+#include "ui/widgets/FittedSpinBox.h"
 #include "ui/widgets/HeightCachedLabel.h"
 
 #include <QAbstractSpinBox>
@@ -110,9 +111,15 @@ double unsetOf(const RegisterField& field)
 
 QWidget* measuredOf(const RegisterField& field, QWidget* parent)
 {
-    QDoubleSpinBox* box =
-        RegisterDialog::numberBox(unsetOf(field), field.maximum, field.decimals, textOf(field.text), parent);
-    box->setSpecialValueText(QStringLiteral("\u2014 not measured \u2014"));
+    // Never narrower than its "not measured" text.
+    const QString unset = QStringLiteral("\u2014 not measured \u2014");
+    auto* box = new FittedSpinBox(unset, parent);
+    if (box->decimals() != field.decimals)
+        box->setDecimals(field.decimals);
+    box->setRange(unsetOf(field), field.maximum);
+    if (field.text)
+        box->setPrefix(QString::fromUtf8(field.text));
+    box->setSpecialValueText(unset);
     if (field.suffix)
         box->setSuffix(QString::fromUtf8(field.suffix));
     if (field.step > 0)
@@ -177,6 +184,16 @@ void shape(QWidget* w, const RegisterField& field)
 
 } // namespace
 
+void RegisterFormFields::keepPlaceholderWhole(QLineEdit* edit)
+{
+    // In the font its style sheet gives it; the style's padding and frame on both sides, and room
+    // for the cursor.
+    edit->ensurePolished();
+    const int text = edit->fontMetrics().horizontalAdvance(edit->placeholderText());
+    if (text > 0)
+        edit->setMinimumWidth(std::max(edit->minimumWidth(), text + 48));
+}
+
 RegisterFormFields::RegisterFormFields(const RegisterForm& form, QWidget* parent, const QString& currency,
                                        const MakeButton& makeButton)
     : spec(form)
@@ -204,6 +221,7 @@ RegisterFormFields::RegisterFormFields(const RegisterForm& form, QWidget* parent
     case RegisterForm::Panel::CardRow:
     case RegisterForm::Panel::SubtlePanel:
     case RegisterForm::Panel::Plain:
+    case RegisterForm::Panel::Row:
         layOutRows(form, parent);
         break;
     }
@@ -271,6 +289,8 @@ QWidget* RegisterFormFields::make(const RegisterField& field, QWidget* parent, c
         return nullptr;
     }
     shape(w, field);
+    if (spec.placeholdersWhole && field.kind == Kind::Text && field.width == RegisterField::Width::Natural)
+        keepPlaceholderWhole(qobject_cast<QLineEdit*>(w));
     if (field.style)
         w->setStyleSheet(QString::fromUtf8(field.style));
     return w;
@@ -315,7 +335,7 @@ void RegisterFormFields::addToRow(QBoxLayout* row, int i, QWidget* parent)
 
 void RegisterFormFields::layOutRows(const RegisterForm& form, QWidget* parent)
 {
-    const bool oneRow = form.panel == RegisterForm::Panel::CardRow;
+    const bool oneRow = form.panel == RegisterForm::Panel::CardRow || form.panel == RegisterForm::Panel::Row;
     QBoxLayout* outer = oneRow ? static_cast<QBoxLayout*>(new QHBoxLayout) : new QVBoxLayout;
     outer->setContentsMargins(form.left, form.top, form.right, form.bottom);
     outer->setSpacing(form.rowSpacing > 0 ? form.rowSpacing : 10);

@@ -91,6 +91,8 @@ public:
     // colon) of the first such box, else empty.
     bool unset(Field field) const;
     QString firstUnset() const;
+    // A line edit at least as wide as its placeholder (its only label), set now or later.
+    static void keepPlaceholderWhole(QLineEdit* edit);
     // The pass of RegisterForm::keepWhole over the form's widgets.
     static void keepControlsWhole(QWidget* panel);
 
