@@ -17,7 +17,7 @@ namespace zuvenika {
 
 class VaultDatabase;
 
-// An industry dialog of the sale screen, the inventory page or the documents page is a spec: the
+// An industry dialog of the sale screen, the inventory page or the documents page is data: the
 // register description it fills (its frame, the form bound to the record, the columns and the
 // actions) with what opens it and what it does to its page. runRecordRegister runs it on the one
 // register core (RecordRunner), so a dialog adds data and small hooks, never widgets of its own.
@@ -143,7 +143,7 @@ bool gatedPost(RegisterDialog& d, typename Gated<decltype(call)>::Record& r, QSt
     return stored;
 }
 
-// The core's run of a spec, out of its template: the guard set, the page's refresh hooked.
+// The core's run of a dialog, out of its template: the guard set, the page's refresh hooked.
 int run(const RecordRunner::Kind& kind, const void* reg, VaultDatabase* db, QWidget* page,
         void (*refreshPage)(QWidget*));
 

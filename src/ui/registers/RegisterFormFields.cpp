@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -584,6 +585,9 @@ double RegisterFormFields::value(Field field) const
         return whole->value();
     if (auto* check = qobject_cast<QCheckBox*>(w))
         return check->isChecked() ? 1 : 0;
+    // A number typed into a text field, in the English form.
+    if (auto* line = qobject_cast<QLineEdit*>(w))
+        return QLocale::c().toDouble(line->text().trimmed());
     return 0;
 }
 

@@ -70,7 +70,8 @@ public:
     // list's current entry by its stored value (its shown text where it carries none, or always
     // with `shown`); a date box's date as "yyyy-MM-dd"; a check box's "1" or "0".
     QString text(Field field, bool shown = false) const;
-    // A number box's or whole-number box's value; a check box's 1 or 0.
+    // A number box's or whole-number box's value; a check box's 1 or 0; a number typed into a line
+    // edit in the English form (0 when it holds none).
     double value(Field field) const;
     // The reverse, for a form that shows a record: the text set (a list's entry chosen by its
     // stored value, else by its text; a date read as "yyyy-MM-dd"), the value set.

@@ -14,7 +14,7 @@ struct FamilyDescriptor;
 // One verify-and-bill desk of the sale screen as data: its module code and title (ending in the
 // code in brackets), its size, its record family (the list, and the operation that checks the
 // gate and bills, the gate on and the desk's payment method bound), the input row (the client,
-// the reference or specification, the numbers, the sign-off selector or the measured value, and
+// the reference or the job's description, the numbers, the sign-off selector or the measured value, and
 // the action last) with the members they fill, the five columns and the two toast titles.
 template <typename R>
 struct DeskDefinition
