@@ -117,7 +117,6 @@ const FamilyDescriptor kDeclared[] = {
     {"kitchen_exhaust_duct_jobs_"},
     {"land_subdivision_plot_sales_"},
     {"land_survey_deed_jobs_"},
-    {"laundry_garment_tickets_"},
     {"livestock_feedlot_batches_"},
     {"livestock_vet_vaccination_jobs_"},
     {"marina_yacht_berths_"},

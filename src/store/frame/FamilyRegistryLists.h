@@ -158,7 +158,9 @@
     X(prepaidSessionPunchPasses, .prefix = "prepaid_session_punch_passes_", .elements = Elements::Skipped, \
       .numberCodes = "SPA-PKG", .noun = "punch passes") \
     X(equipmentRuntimeMeterLogs, .prefix = "equipment_runtime_meter_logs_", .elements = Elements::Skipped, \
-      .numberCodes = "GEN-HRS", .noun = "runtime logs")
+      .numberCodes = "GEN-HRS", .noun = "runtime logs") \
+    X(laundryGarmentTickets, .prefix = "laundry_garment_tickets_", .elements = Elements::Skipped, .numberCodes = "LND-TAG", \
+      .noun = "laundry tickets")
 
 // The record families that the areas keep themselves: stock transfers (store/stock/), held carts and
 // hospitality tabs (store/counter/).

@@ -150,3 +150,19 @@
     bool recordEquipmentRuntimeMeterLog(const QString& tenantId, EquipmentRuntimeMeterLog& log, bool serviced,
                                         double serviceIntervalHours, ExpenseBill* billOut = nullptr,
                                         QString* error = nullptr);
+
+    // Laundry garment tags, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<LaundryGarmentTicket> getLaundryGarmentTickets(const QString& tenantId) const;
+    // Takes garments in (number "LND-TAG-", at least one piece, ready two days on when no date is
+    // given, status "received"), the deposit held within the charge and receipted above 0.005
+    // (copied to receiptOut). One commit; false with the reason.
+    bool intakeLaundryGarmentTicket(const QString& tenantId, LaundryGarmentTicket& ticket,
+                                    const QString& paymentMethod, FinancialDocument* receiptOut = nullptr,
+                                    QString* error = nullptr);
+    // Moves a tag on: "collected" exactly receipts the balance above 0.005 (its number replacing the
+    // deposit's, copied to receiptOut) and marks the charge paid; any other text is stored as the
+    // status, an empty one as "ready_on_rack". A rack slot given (trimmed) replaces the stored one.
+    // One commit; false with the reason.
+    bool advanceLaundryTicketStatus(const QString& tenantId, const QString& ticketId, const QString& newStatus,
+                                    const QString& rackSlot, const QString& paymentMethod,
+                                    FinancialDocument* receiptOut = nullptr, QString* error = nullptr);

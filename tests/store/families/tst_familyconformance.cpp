@@ -46,6 +46,7 @@
 #include "store/families/industry/EquipmentRuntimeMeterLog.h"
 #include "store/families/industry/PrepaidSessionPunchPass.h"
 #include "store/families/industry/TenderBondGuaranteeRecord.h"
+#include "store/families/industry/LaundryGarmentTicket.h"
 #include "store/families/ledgerops/BankDepositSlipRecord.h"
 #include "store/families/ledgerops/DeferredRevenueSchedule.h"
 #include "store/families/ledgerops/PettyCashVoucherEntry.h"
@@ -202,6 +203,7 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kTenderBondGuarantees), describedBy(kDimensionalCutOrders), describedBy(kCollateralPledgeTickets),
         describedBy(kBakeryKitchenYieldBatches), describedBy(kCooperativeWeighments),
         describedBy(kPrepaidSessionPunchPasses), describedBy(kEquipmentRuntimeMeterLogs),
+        describedBy(kLaundryGarmentTickets),
     };
     return descriptions;
 }
@@ -684,6 +686,10 @@ const QHash<QString, FamilyDriver>& familyDrivers()
         {"consignment_in_batches_",
          {industryDriver("consignment_in_batches_", t), [t](VaultDatabase& db, const QString& id) {
               return db.settleConsignmentInSoldUnits(t, id, 1, "Cash", nullptr, nullptr);
+          }}},
+        {"laundry_garment_tickets_",
+         {industryDriver("laundry_garment_tickets_", t), [t](VaultDatabase& db, const QString& id) {
+              return db.advanceLaundryTicketStatus(t, id, "collected", "R4", "Cash", nullptr, nullptr);
           }}},
         {"partner_equity_distributions_",
          {answers([t](VaultDatabase& db, int n) {

@@ -22,5 +22,6 @@ struct BakeryKitchenYieldBatch;
 struct CooperativeDailyWeighmentRecord;
 struct PrepaidSessionPunchPass;
 struct EquipmentRuntimeMeterLog;
+struct LaundryGarmentTicket;
 
 } // namespace zuvenika

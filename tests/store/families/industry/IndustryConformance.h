@@ -23,6 +23,7 @@
 #include "store/families/industry/QuarryAudiologyVsatJobs.h"
 #include "store/families/industry/ReadyMixConcreteBatchTicket.h"
 #include "store/frame/FamilyFields.h"
+#include "store/families/industry/LaundryGarmentTicket.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -326,6 +327,14 @@ inline const QHash<QString, IndustryFamily>& industryFamilies()
                                    return db.checkInHotelGuestFolio(tenant, folio, error)
                                        && (!out || db.findDocumentByNumber(folio.tenant_id, "receipt",
                                                                            folio.deposit_receipt_number, out));
+                               })},
+        {"laundry_garment_tickets_",
+         industryFamilyCalling(industry::kLaundryTicketPolicy,
+                               [](VaultDatabase& db, const QString& tenant, LaundryGarmentTicket& g, bool,
+                                  FinancialDocument* out, QString* error) {
+                                   if (g.total_charge == 0 && !g.customer_name.isEmpty())
+                                       g.total_charge = 1500, g.deposit_paid = 500;
+                                   return db.intakeLaundryGarmentTicket(tenant, g, "", out, error);
                                })},
     };
     return families;

@@ -70,6 +70,9 @@ const OutsideDefault kOutsideDefaults[] = {
     {"hotel_room_folios_", "deposit_receipt_number", ""},
     {"hotel_room_folios_", "status", "checked_in"},
     {"hotel_room_folios_", "currency", "KES"},
+    {"laundry_garment_tickets_", "service_type", "dry_clean"},
+    {"laundry_garment_tickets_", "piece_count", 1},
+    {"laundry_garment_tickets_", "status", "received"},
 };
 
 // A value of another JSON kind than the field's.
