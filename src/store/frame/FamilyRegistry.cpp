@@ -46,7 +46,6 @@ const FamilyDescriptor kDeclared[] = {
     {"car_dealership_sales_deals_"},
     {"car_park_barrier_tickets_"},
     {"carbon_credit_mrv_batches_"},
-    {"cargo_parcel_waybills_"},
     {"carpet_rug_cleaning_tickets_"},
     {"certified_hybrid_seed_lots_"},
     {"charter_aviation_flight_jobs_"},

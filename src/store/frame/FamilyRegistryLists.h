@@ -160,7 +160,9 @@
     X(equipmentRuntimeMeterLogs, .prefix = "equipment_runtime_meter_logs_", .elements = Elements::Skipped, \
       .numberCodes = "GEN-HRS", .noun = "runtime logs") \
     X(laundryGarmentTickets, .prefix = "laundry_garment_tickets_", .elements = Elements::Skipped, .numberCodes = "LND-TAG", \
-      .noun = "laundry tickets")
+      .noun = "laundry tickets") \
+    X(cargoParcelWaybills, .prefix = "cargo_parcel_waybills_", .elements = Elements::Skipped, .numberCodes = "WB-CGO", \
+      .noun = "cargo waybills")
 
 // The record families that the areas keep themselves: stock transfers (store/stock/), held carts and
 // hospitality tabs (store/counter/).

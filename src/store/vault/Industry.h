@@ -166,3 +166,15 @@
     bool advanceLaundryTicketStatus(const QString& tenantId, const QString& ticketId, const QString& newStatus,
                                     const QString& rackSlot, const QString& paymentMethod,
                                     FinancialDocument* receiptOut = nullptr, QString* error = nullptr);
+
+    // Courier waybills, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<CargoParcelWaybill> getCargoParcelWaybills(const QString& tenantId) const;
+    // Dispatches a parcel (number "WB-CGO-", status "dispatched"), receipting the sender for its
+    // chargeable weight at the rate plus the handling fee (copied to receipt). One commit; false
+    // with the reason.
+    bool dispatchCargoParcelWaybill(const QString& tenantId, CargoParcelWaybill& waybill,
+                                    const QString& paymentMethod, FinancialDocument* receipt = nullptr,
+                                    QString* error = nullptr);
+    // Stores the trimmed status ("collected" when blank) of any waybill. One commit; false with the reason.
+    bool updateCargoWaybillStatus(const QString& tenantId, const QString& waybillId, const QString& newStatus,
+                                  QString* error = nullptr);

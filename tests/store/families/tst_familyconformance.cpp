@@ -47,6 +47,7 @@
 #include "store/families/industry/PrepaidSessionPunchPass.h"
 #include "store/families/industry/TenderBondGuaranteeRecord.h"
 #include "store/families/industry/LaundryGarmentTicket.h"
+#include "store/families/industry/CargoParcelWaybill.h"
 #include "store/families/ledgerops/BankDepositSlipRecord.h"
 #include "store/families/ledgerops/DeferredRevenueSchedule.h"
 #include "store/families/ledgerops/PettyCashVoucherEntry.h"
@@ -204,6 +205,7 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kBakeryKitchenYieldBatches), describedBy(kCooperativeWeighments),
         describedBy(kPrepaidSessionPunchPasses), describedBy(kEquipmentRuntimeMeterLogs),
         describedBy(kLaundryGarmentTickets),
+        describedBy(kCargoParcelWaybills),
     };
     return descriptions;
 }
@@ -690,6 +692,10 @@ const QHash<QString, FamilyDriver>& familyDrivers()
         {"laundry_garment_tickets_",
          {industryDriver("laundry_garment_tickets_", t), [t](VaultDatabase& db, const QString& id) {
               return db.advanceLaundryTicketStatus(t, id, "collected", "R4", "Cash", nullptr, nullptr);
+          }}},
+        {"cargo_parcel_waybills_",
+         {industryDriver("cargo_parcel_waybills_", t), [t](VaultDatabase& db, const QString& id) {
+              return db.updateCargoWaybillStatus(t, id, "arrived_hub", nullptr);
           }}},
         {"partner_equity_distributions_",
          {answers([t](VaultDatabase& db, int n) {

@@ -23,5 +23,6 @@ struct CooperativeDailyWeighmentRecord;
 struct PrepaidSessionPunchPass;
 struct EquipmentRuntimeMeterLog;
 struct LaundryGarmentTicket;
+struct CargoParcelWaybill;
 
 } // namespace zuvenika

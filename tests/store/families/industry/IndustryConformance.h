@@ -24,6 +24,7 @@
 #include "store/families/industry/ReadyMixConcreteBatchTicket.h"
 #include "store/frame/FamilyFields.h"
 #include "store/families/industry/LaundryGarmentTicket.h"
+#include "store/families/industry/CargoParcelWaybill.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -335,6 +336,12 @@ inline const QHash<QString, IndustryFamily>& industryFamilies()
                                    if (g.total_charge == 0 && !g.customer_name.isEmpty())
                                        g.total_charge = 1500, g.deposit_paid = 500;
                                    return db.intakeLaundryGarmentTicket(tenant, g, "", out, error);
+                               })},
+        {"cargo_parcel_waybills_",
+         industryFamilyCalling(industry::kCargoWaybillPolicy,
+                               [](VaultDatabase& db, const QString& tenant, CargoParcelWaybill& w, bool,
+                                  FinancialDocument* out, QString* error) {
+                                   return db.dispatchCargoParcelWaybill(tenant, w, "", out, error);
                                })},
     };
     return families;

@@ -73,6 +73,15 @@ const OutsideDefault kOutsideDefaults[] = {
     {"laundry_garment_tickets_", "service_type", "dry_clean"},
     {"laundry_garment_tickets_", "piece_count", 1},
     {"laundry_garment_tickets_", "status", "received"},
+    {"cargo_parcel_waybills_", "origin_hub", "Nairobi CBD"},
+    {"cargo_parcel_waybills_", "destination_hub", "Mombasa"},
+    {"cargo_parcel_waybills_", "actual_weight_kg", 1},
+    {"cargo_parcel_waybills_", "length_cm", 20},
+    {"cargo_parcel_waybills_", "width_cm", 20},
+    {"cargo_parcel_waybills_", "height_cm", 20},
+    {"cargo_parcel_waybills_", "rate_per_chargeable_kg", 120},
+    {"cargo_parcel_waybills_", "base_handling_fee", 150},
+    {"cargo_parcel_waybills_", "status", "dispatched"},
 };
 
 // A value of another JSON kind than the field's.
