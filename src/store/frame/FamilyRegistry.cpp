@@ -31,7 +31,6 @@ const FamilyDescriptor kDeclared[] = {
     {"asphalt_road_paving_sections_"},
     {"auction_consignment_lots_"},
     {"aviation_fbo_handling_tickets_"},
-    {"banquet_event_orders_"},
     {"biogas_digester_plant_projects_"},
     {"biomedical_waste_autoclave_lots_"},
     {"bonded_customs_warehouse_lots_"},

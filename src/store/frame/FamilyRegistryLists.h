@@ -162,7 +162,9 @@
     X(laundryGarmentTickets, .prefix = "laundry_garment_tickets_", .elements = Elements::Skipped, .numberCodes = "LND-TAG", \
       .noun = "laundry tickets") \
     X(cargoParcelWaybills, .prefix = "cargo_parcel_waybills_", .elements = Elements::Skipped, .numberCodes = "WB-CGO", \
-      .noun = "cargo waybills")
+      .noun = "cargo waybills") \
+    X(banquetEventOrders, .prefix = "banquet_event_orders_", .elements = Elements::Skipped, .numberCodes = "EVT-BEO", \
+      .noun = "banquet orders")
 
 // The record families that the areas keep themselves: stock transfers (store/stock/), held carts and
 // hospitality tabs (store/counter/).

@@ -178,3 +178,16 @@
     // Stores the trimmed status ("collected" when blank) of any waybill. One commit; false with the reason.
     bool updateCargoWaybillStatus(const QString& tenantId, const QString& waybillId, const QString& newStatus,
                                   QString* error = nullptr);
+
+    // Banquet event orders, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<BanquetEventOrderRecord> getBanquetEventOrders(const QString& tenantId) const;
+    // Books an event (number "EVT-BEO-", at least one guest, the date 14 days on when none is given,
+    // status "booked"): one "unpaid" invoice of its catering and package lines with the deposit
+    // (held within the total) paid on it, copied to invoiceOut as stored. One commit; false with
+    // the reason.
+    bool bookBanquetEventOrder(const QString& tenantId, BanquetEventOrderRecord& order, const QString& paymentMethod,
+                               FinancialDocument* invoiceOut = nullptr, QString* error = nullptr);
+    // Pays the balance above 0.005 on the order's invoice and completes it. One commit; false with
+    // the reason.
+    bool settleBanquetEventBalance(const QString& tenantId, const QString& beoId, const QString& paymentMethod,
+                                   QString* error = nullptr);

@@ -48,6 +48,7 @@
 #include "store/families/industry/TenderBondGuaranteeRecord.h"
 #include "store/families/industry/LaundryGarmentTicket.h"
 #include "store/families/industry/CargoParcelWaybill.h"
+#include "store/families/industry/BanquetEventOrderRecord.h"
 #include "store/families/ledgerops/BankDepositSlipRecord.h"
 #include "store/families/ledgerops/DeferredRevenueSchedule.h"
 #include "store/families/ledgerops/PettyCashVoucherEntry.h"
@@ -206,6 +207,7 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kPrepaidSessionPunchPasses), describedBy(kEquipmentRuntimeMeterLogs),
         describedBy(kLaundryGarmentTickets),
         describedBy(kCargoParcelWaybills),
+        describedBy(kBanquetEventOrders),
     };
     return descriptions;
 }
@@ -696,6 +698,10 @@ const QHash<QString, FamilyDriver>& familyDrivers()
         {"cargo_parcel_waybills_",
          {industryDriver("cargo_parcel_waybills_", t), [t](VaultDatabase& db, const QString& id) {
               return db.updateCargoWaybillStatus(t, id, "arrived_hub", nullptr);
+          }}},
+        {"banquet_event_orders_",
+         {industryDriver("banquet_event_orders_", t), [t](VaultDatabase& db, const QString& id) {
+              return db.settleBanquetEventBalance(t, id, "Cash", nullptr);
           }}},
         {"partner_equity_distributions_",
          {answers([t](VaultDatabase& db, int n) {

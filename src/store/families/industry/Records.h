@@ -24,5 +24,6 @@ struct PrepaidSessionPunchPass;
 struct EquipmentRuntimeMeterLog;
 struct LaundryGarmentTicket;
 struct CargoParcelWaybill;
+struct BanquetEventOrderRecord;
 
 } // namespace zuvenika

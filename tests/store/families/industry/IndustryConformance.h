@@ -25,6 +25,7 @@
 #include "store/frame/FamilyFields.h"
 #include "store/families/industry/LaundryGarmentTicket.h"
 #include "store/families/industry/CargoParcelWaybill.h"
+#include "store/families/industry/BanquetEventOrderRecord.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -342,6 +343,14 @@ inline const QHash<QString, IndustryFamily>& industryFamilies()
                                [](VaultDatabase& db, const QString& tenant, CargoParcelWaybill& w, bool,
                                   FinancialDocument* out, QString* error) {
                                    return db.dispatchCargoParcelWaybill(tenant, w, "", out, error);
+                               })},
+        {"banquet_event_orders_",
+         industryFamilyCalling(industry::kBanquetOrderPolicy,
+                               [](VaultDatabase& db, const QString& tenant, BanquetEventOrderRecord& o, bool,
+                                  FinancialDocument* out, QString* error) {
+                                   if (o.deposit_paid == 0 && !o.client_or_org_name.isEmpty())
+                                       o.deposit_paid = 50000;
+                                   return db.bookBanquetEventOrder(tenant, o, "Cash", out, error);
                                })},
     };
     return families;

@@ -82,6 +82,10 @@ const OutsideDefault kOutsideDefaults[] = {
     {"cargo_parcel_waybills_", "rate_per_chargeable_kg", 120},
     {"cargo_parcel_waybills_", "base_handling_fee", 150},
     {"cargo_parcel_waybills_", "status", "dispatched"},
+    {"banquet_event_orders_", "hall_or_venue_name", "Grand Ballroom"},
+    {"banquet_event_orders_", "pax_headcount", 100},
+    {"banquet_event_orders_", "rate_per_plate_or_pax", 1800},
+    {"banquet_event_orders_", "status", "booked"},
 };
 
 // A value of another JSON kind than the field's.
