@@ -132,7 +132,8 @@
     X(partnerEquityDistributions, .prefix = "partner_equity_distributions_", .elements = Elements::Skipped, \
       .numberCodes = "EQT-DIV", .noun = "register") \
     /* also opened from the foreign vendor bills desk of the analytics page */ \
-    X(fxBureauCounterDeals, .prefix = "fx_bureau_counter_deals_", .numberCodes = "FX-BUR", .noun = "bureau deals") \
+    X(fxBureauCounterDeals, .prefix = "fx_bureau_counter_deals_", .elements = Elements::Skipped, \
+      .numberCodes = "FX-BUR", .noun = "bureau deals") \
     X(quarryBlastingOperationJobs, .prefix = "quarry_blasting_operation_jobs_", .elements = Elements::Skipped, \
       .numberCodes = "MNR-BLS", .noun = "quarry blasts") \
     X(audiologyHearingAidOrders, .prefix = "audiology_hearing_aid_orders_", .elements = Elements::Skipped, \

@@ -26,6 +26,7 @@
 #include "store/families/industry/LaundryGarmentTicket.h"
 #include "store/families/industry/CargoParcelWaybill.h"
 #include "store/families/industry/BanquetEventOrderRecord.h"
+#include "store/families/industry/FxBureauCounterDeal.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -86,6 +87,7 @@ struct IndustryFamily
     QStringList gateReferences; // keys
     QStringList policyKeys;     // every member the policy names, as keys ("?" for one outside the table)
     QString numberKey;
+    QString currencyKey; // the record's currency, which some families name otherwise
     QString gateText;
     // Whether the create issues a document (bill's out receives it); a family whose create posts
     // none (stock taken in, a bill or a journal) skips the document checks.
@@ -197,6 +199,7 @@ IndustryFamily industryFamilyCalling(const industry::Policy<R>& p, Call call)
                 f.policyKeys << (a.text ? keyOf(table, a.text) : a.number ? keyOf(table, a.number)
                                                                           : keyOf(table, a.whole));
     f.numberKey = keyOf(table, p.spec.codec.number);
+    f.currencyKey = keyOf(table, p.spec.currency);
     f.gateText = QString::fromUtf8(p.gate.text);
     f.passesGate = [](const QJsonObject& o) { return industry::passesGate(R::fromJson(o)); };
     if (p.gate.measure) {
@@ -351,6 +354,14 @@ inline const QHash<QString, IndustryFamily>& industryFamilies()
                                    if (o.deposit_paid == 0 && !o.client_or_org_name.isEmpty())
                                        o.deposit_paid = 50000;
                                    return db.bookBanquetEventOrder(tenant, o, "Cash", out, error);
+                               })},
+        {"fx_bureau_counter_deals_",
+         industryFamilyCalling(industry::kFxBureauDealPolicy,
+                               [](VaultDatabase& db, const QString& tenant, FxBureauCounterDeal& d, bool,
+                                  FinancialDocument* out, QString* error) {
+                                   if (d.foreign_amount == 0 && !d.customer_name.isEmpty())
+                                       d.foreign_amount = 500;
+                                   return db.executeFxBureauCounterDeal(tenant, d, out, error);
                                })},
     };
     return families;

@@ -21,7 +21,7 @@ using namespace zuvenika::test;
 namespace {
 
 // Industry families built before their policy records, which their own work adds.
-const QStringList kWithoutPolicyYet{"chama_welfare_ledger_", "fx_bureau_counter_deals_"};
+const QStringList kWithoutPolicyYet{"chama_welfare_ledger_"};
 
 // Default values as the families' own descriptions give them, kept apart from the records'
 // constructors so that a changed constructor shows here.
@@ -86,6 +86,10 @@ const OutsideDefault kOutsideDefaults[] = {
     {"banquet_event_orders_", "pax_headcount", 100},
     {"banquet_event_orders_", "rate_per_plate_or_pax", 1800},
     {"banquet_event_orders_", "status", "booked"},
+    {"fx_bureau_counter_deals_", "deal_side", "sell_foreign"},
+    {"fx_bureau_counter_deals_", "foreign_currency", "USD"},
+    {"fx_bureau_counter_deals_", "counter_rate", 131.5},
+    {"fx_bureau_counter_deals_", "mid_reference_rate", 129},
 };
 
 // A value of another JSON kind than the field's.
@@ -287,14 +291,14 @@ private slots:
         QJsonObject given = evidenced(3);
         given.insert("id", "given-id");
         given.insert(f.numberKey, "OWN-7");
-        given.insert("currency", "UGX");
+        given.insert(f.currencyKey, "UGX");
         given.insert("created_at", "2025-01-02T03:04:05.000Z");
         given.insert("tenant_id", "someone-else");
         given.insert("status", "draft");
         QJsonObject billed;
         QVERIFY(f.billAs(db(), "", given, true, &billed, nullptr));
-        for (const char* key : {"id", "currency", "created_at"})
-            QCOMPARE(billed.value(QLatin1String(key)), given.value(QLatin1String(key)));
+        for (const QString& key : {QStringLiteral("id"), f.currencyKey, QStringLiteral("created_at")})
+            QCOMPARE(billed.value(key), given.value(key));
         QCOMPARE(billed.value(f.numberKey).toString(), QStringLiteral("OWN-7"));
         QCOMPARE(billed.value("tenant_id").toString(), QStringLiteral("t1"));
         QCOMPARE(billed.value("status"), f.defaults().value("status"));
