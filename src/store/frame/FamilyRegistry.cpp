@@ -136,7 +136,6 @@ const FamilyDescriptor kDeclared[] = {
     {"physio_rehab_care_plans_"},
     {"precision_drip_irrigation_projects_"},
     {"prepaid_submeter_vends_"},
-    {"property_lease_units_"},
     {"prosthetics_orthotics_cases_"},
     {"quarry_aggregate_dispatches_"},
     {"railway_locomotive_overhaul_jobs_"},

@@ -165,7 +165,9 @@
     X(cargoParcelWaybills, .prefix = "cargo_parcel_waybills_", .elements = Elements::Skipped, .numberCodes = "WB-CGO", \
       .noun = "cargo waybills") \
     X(banquetEventOrders, .prefix = "banquet_event_orders_", .elements = Elements::Skipped, .numberCodes = "EVT-BEO", \
-      .noun = "banquet orders")
+      .noun = "banquet orders") \
+    X(propertyLeaseUnits, .prefix = "property_lease_units_", .elements = Elements::Skipped, .numberCodes = "PRP-RNT", \
+      .noun = "lease units")
 
 // The record families that the areas keep themselves: stock transfers (store/stock/), held carts and
 // hospitality tabs (store/counter/).

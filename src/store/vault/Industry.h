@@ -191,3 +191,16 @@
     // the reason.
     bool settleBanquetEventBalance(const QString& tenantId, const QString& beoId, const QString& paymentMethod,
                                    QString* error = nullptr);
+
+    // The rent roll's lease units, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<PropertyLeaseUnitRecord> getPropertyLeaseUnits(const QString& tenantId) const;
+    // Enrols a unit (number "PRP-RNT-"); nothing is posted. One commit; false with the reason.
+    bool enrollPropertyLeaseUnit(const QString& tenantId, PropertyLeaseUnitRecord& unit, QString* error = nullptr);
+    // Bills the month ("yyyy-MM", trimmed; empty: this month): one "unpaid" invoice per unit whose
+    // charge is above 0.005 and whose last month billed is empty or earlier, in one commit; a unit
+    // whose invoice fails stays unbilled. The count and the sum of the invoices go to the pointers
+    // given. False, with 0 and 0, for a month that reads as none or a list that cannot be read.
+    bool billPropertyRentRollMonth(const QString& tenantId, const QString& yearMonth, int* invoiceCount = nullptr,
+                                   double* invoicedTotal = nullptr);
+    // Raises the unit's base rent by its annual rate held within 0..100 %. One commit; false with the reason.
+    bool applyAnnualLeaseEscalation(const QString& tenantId, const QString& unitId, QString* error = nullptr);

@@ -49,6 +49,7 @@
 #include "store/families/industry/LaundryGarmentTicket.h"
 #include "store/families/industry/CargoParcelWaybill.h"
 #include "store/families/industry/BanquetEventOrderRecord.h"
+#include "store/families/industry/PropertyLeaseUnitRecord.h"
 #include "store/families/ledgerops/BankDepositSlipRecord.h"
 #include "store/families/ledgerops/DeferredRevenueSchedule.h"
 #include "store/families/ledgerops/PettyCashVoucherEntry.h"
@@ -208,6 +209,7 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kLaundryGarmentTickets),
         describedBy(kCargoParcelWaybills),
         describedBy(kBanquetEventOrders),
+        describedBy(kPropertyLeaseUnits),
     };
     return descriptions;
 }
@@ -702,6 +704,10 @@ const QHash<QString, FamilyDriver>& familyDrivers()
         {"banquet_event_orders_",
          {industryDriver("banquet_event_orders_", t), [t](VaultDatabase& db, const QString& id) {
               return db.settleBanquetEventBalance(t, id, "Cash", nullptr);
+          }}},
+        {"property_lease_units_",
+         {industryDriver("property_lease_units_", t), [t](VaultDatabase& db, const QString& id) {
+              return db.applyAnnualLeaseEscalation(t, id, nullptr);
           }}},
         {"partner_equity_distributions_",
          {answers([t](VaultDatabase& db, int n) {

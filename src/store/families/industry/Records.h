@@ -25,5 +25,6 @@ struct EquipmentRuntimeMeterLog;
 struct LaundryGarmentTicket;
 struct CargoParcelWaybill;
 struct BanquetEventOrderRecord;
+struct PropertyLeaseUnitRecord;
 
 } // namespace zuvenika

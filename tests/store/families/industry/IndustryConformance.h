@@ -26,6 +26,7 @@
 #include "store/families/industry/LaundryGarmentTicket.h"
 #include "store/families/industry/CargoParcelWaybill.h"
 #include "store/families/industry/BanquetEventOrderRecord.h"
+#include "store/families/industry/PropertyLeaseUnitRecord.h"
 #include "store/families/industry/FxBureauCounterDeal.h"
 
 #include <QHash>
@@ -363,6 +364,14 @@ inline const QHash<QString, IndustryFamily>& industryFamilies()
                                        d.foreign_amount = 500;
                                    return db.executeFxBureauCounterDeal(tenant, d, out, error);
                                })},
+        {"property_lease_units_",
+         industryFamilyWithoutDocument(industry::kPropertyLeasePolicy,
+                                       [](VaultDatabase& db, const QString& tenant, PropertyLeaseUnitRecord& u,
+                                          QString* error) {
+                                           if (u.monthly_base_rent == 0 && !u.lessee_tenant_name.isEmpty())
+                                               u.monthly_base_rent = 20000, u.monthly_cam_service_charge = 3500;
+                                           return db.enrollPropertyLeaseUnit(tenant, u, error);
+                                       })},
     };
     return families;
 }

@@ -90,6 +90,8 @@ const OutsideDefault kOutsideDefaults[] = {
     {"fx_bureau_counter_deals_", "foreign_currency", "USD"},
     {"fx_bureau_counter_deals_", "counter_rate", 131.5},
     {"fx_bureau_counter_deals_", "mid_reference_rate", 129},
+    {"property_lease_units_", "annual_escalation_percent", 7.5},
+    {"property_lease_units_", "currency", "KES"},
 };
 
 // A value of another JSON kind than the field's.
