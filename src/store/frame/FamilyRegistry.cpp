@@ -165,7 +165,6 @@ const FamilyDescriptor kDeclared[] = {
     {"subsea_cable_wavelength_leases_"},
     {"sugar_mill_crushing_batches_"},
     {"sworn_translation_notary_jobs_"},
-    {"tailoring_fitting_cards_"},
     {"tannery_hide_lots_"},
     {"tea_factory_auction_lots_"},
     {"textile_dye_house_batches_"},

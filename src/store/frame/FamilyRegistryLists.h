@@ -167,7 +167,9 @@
     X(banquetEventOrders, .prefix = "banquet_event_orders_", .elements = Elements::Skipped, .numberCodes = "EVT-BEO", \
       .noun = "banquet orders") \
     X(propertyLeaseUnits, .prefix = "property_lease_units_", .elements = Elements::Skipped, .numberCodes = "PRP-RNT", \
-      .noun = "lease units")
+      .noun = "lease units") \
+    X(tailoringFittingCards, .prefix = "tailoring_fitting_cards_", .elements = Elements::Skipped, .numberCodes = "TLR-FIT", \
+      .noun = "fitting cards")
 
 // The record families that the areas keep themselves: stock transfers (store/stock/), held carts and
 // hospitality tabs (store/counter/).

@@ -204,3 +204,16 @@
                                    double* invoicedTotal = nullptr);
     // Raises the unit's base rent by its annual rate held within 0..100 %. One commit; false with the reason.
     bool applyAnnualLeaseEscalation(const QString& tenantId, const QString& unitId, QString* error = nullptr);
+
+    // Tailoring fitting cards, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<TailoringMeasurementFittingCard> getTailoringFittingCards(const QString& tenantId) const;
+    // Opens a card (number "TLR-FIT-", the fitting 7 days on when no date is given, status
+    // "cutting_sewing"); nothing is posted. One commit; false with the reason.
+    bool createTailoringFittingCard(const QString& tenantId, TailoringMeasurementFittingCard& card,
+                                    QString* error = nullptr);
+    // "collected" exactly receipts the agreed price (copied to receiptOut) and closes the card; any
+    // other stage is stored trimmed, a blank one as "ready_for_fitting". A collected card is refused.
+    // One commit; false with the reason.
+    bool advanceOrCollectTailoringCard(const QString& tenantId, const QString& cardId, const QString& newStatus,
+                                       const QString& paymentMethod, FinancialDocument* receiptOut = nullptr,
+                                       QString* error = nullptr);

@@ -50,6 +50,7 @@
 #include "store/families/industry/CargoParcelWaybill.h"
 #include "store/families/industry/BanquetEventOrderRecord.h"
 #include "store/families/industry/PropertyLeaseUnitRecord.h"
+#include "store/families/industry/TailoringMeasurementFittingCard.h"
 #include "store/families/ledgerops/BankDepositSlipRecord.h"
 #include "store/families/ledgerops/DeferredRevenueSchedule.h"
 #include "store/families/ledgerops/PettyCashVoucherEntry.h"
@@ -210,6 +211,7 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kCargoParcelWaybills),
         describedBy(kBanquetEventOrders),
         describedBy(kPropertyLeaseUnits),
+        describedBy(kTailoringFittingCards),
     };
     return descriptions;
 }
@@ -708,6 +710,10 @@ const QHash<QString, FamilyDriver>& familyDrivers()
         {"property_lease_units_",
          {industryDriver("property_lease_units_", t), [t](VaultDatabase& db, const QString& id) {
               return db.applyAnnualLeaseEscalation(t, id, nullptr);
+          }}},
+        {"tailoring_fitting_cards_",
+         {industryDriver("tailoring_fitting_cards_", t), [t](VaultDatabase& db, const QString& id) {
+              return db.advanceOrCollectTailoringCard(t, id, "collected", "Cash", nullptr, nullptr);
           }}},
         {"partner_equity_distributions_",
          {answers([t](VaultDatabase& db, int n) {

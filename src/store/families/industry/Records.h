@@ -26,5 +26,6 @@ struct LaundryGarmentTicket;
 struct CargoParcelWaybill;
 struct BanquetEventOrderRecord;
 struct PropertyLeaseUnitRecord;
+struct TailoringMeasurementFittingCard;
 
 } // namespace zuvenika

@@ -27,6 +27,7 @@
 #include "store/families/industry/CargoParcelWaybill.h"
 #include "store/families/industry/BanquetEventOrderRecord.h"
 #include "store/families/industry/PropertyLeaseUnitRecord.h"
+#include "store/families/industry/TailoringMeasurementFittingCard.h"
 #include "store/families/industry/FxBureauCounterDeal.h"
 
 #include <QHash>
@@ -371,6 +372,14 @@ inline const QHash<QString, IndustryFamily>& industryFamilies()
                                            if (u.monthly_base_rent == 0 && !u.lessee_tenant_name.isEmpty())
                                                u.monthly_base_rent = 20000, u.monthly_cam_service_charge = 3500;
                                            return db.enrollPropertyLeaseUnit(tenant, u, error);
+                                       })},
+        {"tailoring_fitting_cards_",
+         industryFamilyWithoutDocument(industry::kTailoringCardPolicy,
+                                       [](VaultDatabase& db, const QString& tenant,
+                                          TailoringMeasurementFittingCard& c, QString* error) {
+                                           if (c.agreed_tailoring_price == 0 && !c.client_name.isEmpty())
+                                               c.agreed_tailoring_price = 10000, c.deposit_paid = 4000;
+                                           return db.createTailoringFittingCard(tenant, c, error);
                                        })},
     };
     return families;

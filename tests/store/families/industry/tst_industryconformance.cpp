@@ -92,6 +92,8 @@ const OutsideDefault kOutsideDefaults[] = {
     {"fx_bureau_counter_deals_", "mid_reference_rate", 129},
     {"property_lease_units_", "annual_escalation_percent", 7.5},
     {"property_lease_units_", "currency", "KES"},
+    {"tailoring_fitting_cards_", "fabric_yardage_meters", 3.5},
+    {"tailoring_fitting_cards_", "status", "cutting_sewing"},
 };
 
 // A value of another JSON kind than the field's.
