@@ -18,6 +18,12 @@
 #include "store/families/industry/TenderBondGuaranteeRecord.h"
 #include "store/families/industry/QuarryAudiologyVsatJobs.h"
 #include "store/families/industry/ReadyMixConcreteBatchTicket.h"
+#include "store/families/industry/BanquetEventOrderRecord.h"
+#include "store/families/industry/CargoParcelWaybill.h"
+#include "store/families/industry/FxBureauCounterDeal.h"
+#include "store/families/industry/LaundryGarmentTicket.h"
+#include "store/families/industry/PropertyLeaseUnitRecord.h"
+#include "store/families/industry/TailoringMeasurementFittingCard.h"
 
 #include <QTest>
 
@@ -156,6 +162,39 @@ constexpr int kFreeFunctions = named(
     static_cast<QString (*)(const AudiologyHearingAidOrder&)>(&industry::referenceSample),
     static_cast<QString (*)(const VsatSatelliteBackhaulJob&)>(&industry::referenceSample));
 
+// The families that receipt and invoice their tickets, with their signatures.
+bool (VaultDatabase::*const kIntakeTag)(const QString&, LaundryGarmentTicket&, const QString&, FinancialDocument*,
+                                        QString*) = &VaultDatabase::intakeLaundryGarmentTicket;
+bool (VaultDatabase::*const kAdvanceTag)(const QString&, const QString&, const QString&, const QString&,
+                                         const QString&, FinancialDocument*, QString*)
+    = &VaultDatabase::advanceLaundryTicketStatus;
+bool (VaultDatabase::*const kDispatchWaybill)(const QString&, CargoParcelWaybill&, const QString&, FinancialDocument*,
+                                              QString*) = &VaultDatabase::dispatchCargoParcelWaybill;
+bool (VaultDatabase::*const kMoveWaybill)(const QString&, const QString&, const QString&, QString*)
+    = &VaultDatabase::updateCargoWaybillStatus;
+bool (VaultDatabase::*const kBookBanquet)(const QString&, BanquetEventOrderRecord&, const QString&,
+                                          FinancialDocument*, QString*) = &VaultDatabase::bookBanquetEventOrder;
+bool (VaultDatabase::*const kSettleBanquet)(const QString&, const QString&, const QString&, QString*)
+    = &VaultDatabase::settleBanquetEventBalance;
+bool (VaultDatabase::*const kEnrolLease)(const QString&, PropertyLeaseUnitRecord&, QString*)
+    = &VaultDatabase::enrollPropertyLeaseUnit;
+bool (VaultDatabase::*const kRentRoll)(const QString&, const QString&, int*, double*)
+    = &VaultDatabase::billPropertyRentRollMonth;
+bool (VaultDatabase::*const kEscalate)(const QString&, const QString&, QString*)
+    = &VaultDatabase::applyAnnualLeaseEscalation;
+bool (VaultDatabase::*const kOpenCard)(const QString&, TailoringMeasurementFittingCard&, QString*)
+    = &VaultDatabase::createTailoringFittingCard;
+bool (VaultDatabase::*const kCollectCard)(const QString&, const QString&, const QString&, const QString&,
+                                          FinancialDocument*, QString*) = &VaultDatabase::advanceOrCollectTailoringCard;
+constexpr int kTicketFamilyNames = named(
+    &laundryGarmentTicketFromJson, &laundryGarmentTicketToJson, &cargoParcelWaybillFromJson, &cargoParcelWaybillToJson,
+    &banquetEventOrderRecordFromJson, &banquetEventOrderRecordToJson, &propertyLeaseUnitRecordFromJson,
+    &propertyLeaseUnitRecordToJson, &tailoringMeasurementFittingCardFromJson, &tailoringMeasurementFittingCardToJson,
+    &fxBureauCounterDealFromJson, &fxBureauCounterDealToJson, &VaultDatabase::getLaundryGarmentTickets,
+    &VaultDatabase::getCargoParcelWaybills, &VaultDatabase::getBanquetEventOrders, &VaultDatabase::getPropertyLeaseUnits,
+    &VaultDatabase::getTailoringFittingCards, &VaultDatabase::getFxBureauCounterDeals, &cargoChargeableWeight,
+    &cargoFreightAmount, &banquetEventTotal, &propertyMonthlyCharge);
+
 } // namespace
 
 class TstIndustryNames : public QObject
@@ -173,6 +212,9 @@ private slots:
                 && kPunch && kMeter);
         QVERIFY(kGetFolios && kCheckIn && kNightAudit && kCheckout && kGetTickets && kDispatch && kGetBlasts && kBlast
                 && kGetAids && kAid && kGetLinks && kLink);
+        QCOMPARE(kTicketFamilyNames, 22);
+        QVERIFY(kIntakeTag && kAdvanceTag && kDispatchWaybill && kMoveWaybill && kBookBanquet && kSettleBanquet
+                && kEnrolLease && kRentRoll && kEscalate && kOpenCard && kCollectCard);
     }
 };
 
