@@ -84,16 +84,6 @@ QStringList issueFamilyDocuments(VaultDatabase& db)
     return {balance.doc_number, gala.invoice_doc_number, db.getPropertyLeaseUnits("").back().last_invoice_doc_number};
 }
 
-bool showDocuments(MainWindow& w, const QSize& size)
-{
-    w.resize(size);
-    w.show();
-    if (!QTest::qWaitForWindowExposed(&w) || !w.switchToPage(QStringLiteral("documents")))
-        return false;
-    QTest::qWait(400);
-    return true;
-}
-
 } // namespace
 
 class TstReceiptInvoiceFamiliesShots : public QObject
@@ -118,8 +108,7 @@ private slots:
         QCOMPARE(numbers.size(), 3);
         MainWindow w(&f.store(), nullptr, nullptr);
         MainWindowTestAccess a(w);
-        QVERIFY(showDocuments(w, size));
-        WindowFixture::clearToasts(&w);
+        QVERIFY(showWindowPage(w, size, QStringLiteral("documents")));
         const QString suffix = QStringLiteral("%1x%2.png").arg(size.width()).arg(size.height());
         QVERIFY(saveShotIfAsked(grabAsShown(&w), "family-documents-" + suffix));
         QCOMPARE(firstCutControl(a.documentsPage()), QString());
@@ -128,15 +117,7 @@ private slots:
         QVERIFY(saveShotIfAsked(grabAsShown(&w), "family-unpaid-invoices-" + suffix));
         QCOMPARE(firstCutControl(a.documentsPage()), QString());
         const QStringList names{"laundry-balance-receipt", "banquet-invoice", "rent-roll-invoice"};
-        for (int i = 0; i < numbers.size(); ++i) {
-            FinancialDocument doc;
-            bool found = false;
-            for (const FinancialDocument& d : f.store().getDocuments(WindowFixture::kTenantId, QString()))
-                if (d.doc_number == numbers.at(i))
-                    doc = d, found = true;
-            QVERIFY2(found, qPrintable(numbers.at(i)));
-            QCOMPARE(industryDocumentShot(a.documentsPage(), &f.store(), doc, names.at(i) + u'-' + suffix), QString());
-        }
+        QCOMPARE(industryDocumentShots(a.documentsPage(), &f.store(), numbers, names, suffix), QString());
     }
 };
 
