@@ -54,7 +54,6 @@ const FamilyDescriptor kDeclared[] = {
     {"church_ngo_donor_entries_"},
     {"cit_bag_manifests_"},
     {"cleanroom_hepa_validation_jobs_"},
-    {"clearing_forwarding_jobs_"},
     {"cnc_fab_bureau_jobs_"},
     {"coffee_roastery_batches_"},
     {"cold_chain_temp_logs_"},

@@ -133,6 +133,9 @@
       .numberCodes = "EQT-DIV", .noun = "register") \
     /* also opened from the foreign vendor bills desk of the analytics page */ \
     X(fxBureauCounterDeals, .prefix = "fx_bureau_counter_deals_", .numberCodes = "FX-BUR", .noun = "bureau deals") \
+    /* the families that receipt and invoice their tickets: clearing files to driving logbooks */ \
+    X(clearingForwardingJobs, .prefix = "clearing_forwarding_jobs_", .elements = Elements::Skipped, \
+      .numberCodes = "CNF-JOB", .noun = "clearing files") \
     X(quarryBlastingOperationJobs, .prefix = "quarry_blasting_operation_jobs_", .elements = Elements::Skipped, \
       .numberCodes = "MNR-BLS", .noun = "quarry blasts") \
     X(audiologyHearingAidOrders, .prefix = "audiology_hearing_aid_orders_", .elements = Elements::Skipped, \

@@ -150,3 +150,15 @@
     bool recordEquipmentRuntimeMeterLog(const QString& tenantId, EquipmentRuntimeMeterLog& log, bool serviced,
                                         double serviceIntervalHours, ExpenseBill* billOut = nullptr,
                                         QString* error = nullptr);
+
+    // Clearing and forwarding files, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<ClearingForwardingDemurrageJob> getClearingForwardingJobs(const QString& tenantId) const;
+    // Opens a container file (number "CNF-JOB-", container trimmed and in upper case, status
+    // "at_port"). One commit; false with the reason.
+    bool openClearingForwardingJob(const QString& tenantId, ClearingForwardingDemurrageJob& job,
+                                   QString* error = nullptr);
+    // Records the dwell (never below 0) and bills the file once in an "unpaid" invoice of its
+    // disbursements, demurrage beyond the free days and agency fee (copied to invoiceOut). One
+    // commit; false with the reason, a billed file refused.
+    bool clearAndBillContainerJob(const QString& tenantId, const QString& jobId, int dwellDays,
+                                  FinancialDocument* invoiceOut = nullptr, QString* error = nullptr);

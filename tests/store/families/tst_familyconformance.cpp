@@ -46,6 +46,7 @@
 #include "store/families/industry/EquipmentRuntimeMeterLog.h"
 #include "store/families/industry/PrepaidSessionPunchPass.h"
 #include "store/families/industry/TenderBondGuaranteeRecord.h"
+#include "store/families/industry/ClearingForwardingDemurrageJob.h"
 #include "store/families/ledgerops/BankDepositSlipRecord.h"
 #include "store/families/ledgerops/DeferredRevenueSchedule.h"
 #include "store/families/ledgerops/PettyCashVoucherEntry.h"
@@ -202,6 +203,7 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kTenderBondGuarantees), describedBy(kDimensionalCutOrders), describedBy(kCollateralPledgeTickets),
         describedBy(kBakeryKitchenYieldBatches), describedBy(kCooperativeWeighments),
         describedBy(kPrepaidSessionPunchPasses), describedBy(kEquipmentRuntimeMeterLogs),
+        describedBy(kClearingForwardingJobs),
     };
     return descriptions;
 }
@@ -681,6 +683,10 @@ const QHash<QString, FamilyDriver>& familyDrivers()
               return db.redeemPrepaidSessionPunch(t, id, "Lead Therapist", nullptr, nullptr);
           }}},
         {"equipment_runtime_meter_logs_", {industryDriver("equipment_runtime_meter_logs_", t)}},
+        {"clearing_forwarding_jobs_",
+         {industryDriver("clearing_forwarding_jobs_", t), [t](VaultDatabase& db, const QString& id) {
+              return db.clearAndBillContainerJob(t, id, 20, nullptr, nullptr);
+          }}},
         {"consignment_in_batches_",
          {industryDriver("consignment_in_batches_", t), [t](VaultDatabase& db, const QString& id) {
               return db.settleConsignmentInSoldUnits(t, id, 1, "Cash", nullptr, nullptr);

@@ -23,4 +23,6 @@ struct CooperativeDailyWeighmentRecord;
 struct PrepaidSessionPunchPass;
 struct EquipmentRuntimeMeterLog;
 
+struct ClearingForwardingDemurrageJob;
+
 } // namespace zuvenika

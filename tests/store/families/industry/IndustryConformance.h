@@ -23,6 +23,7 @@
 #include "store/families/industry/QuarryAudiologyVsatJobs.h"
 #include "store/families/industry/ReadyMixConcreteBatchTicket.h"
 #include "store/frame/FamilyFields.h"
+#include "store/families/industry/ClearingForwardingDemurrageJob.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -327,6 +328,11 @@ inline const QHash<QString, IndustryFamily>& industryFamilies()
                                        && (!out || db.findDocumentByNumber(folio.tenant_id, "receipt",
                                                                            folio.deposit_receipt_number, out));
                                })},
+        // The families that receipt and invoice their tickets.
+        {"clearing_forwarding_jobs_",
+         industryFamilyWithoutDocument(industry::kClearingForwardingPolicy,
+                                       [](VaultDatabase& db, const QString& tenant, ClearingForwardingDemurrageJob& j,
+                                          QString* error) { return db.openClearingForwardingJob(tenant, j, error); })},
     };
     return families;
 }

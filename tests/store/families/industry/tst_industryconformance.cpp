@@ -70,6 +70,12 @@ const OutsideDefault kOutsideDefaults[] = {
     {"hotel_room_folios_", "deposit_receipt_number", ""},
     {"hotel_room_folios_", "status", "checked_in"},
     {"hotel_room_folios_", "currency", "KES"},
+    {"clearing_forwarding_jobs_", "free_port_days_allowed", 14},
+    {"clearing_forwarding_jobs_", "actual_port_dwell_days", 14},
+    {"clearing_forwarding_jobs_", "demurrage_rate_per_day", 8500},
+    {"clearing_forwarding_jobs_", "recoverable_port_disbursements", 0},
+    {"clearing_forwarding_jobs_", "agency_clearing_fee", 0},
+    {"clearing_forwarding_jobs_", "status", "at_port"},
 };
 
 // A value of another JSON kind than the field's.
