@@ -96,7 +96,6 @@ const FamilyDescriptor kDeclared[] = {
     {"fortified_flour_mill_batches_"},
     {"franchise_royalty_contracts_"},
     {"fumigation_compliance_schedules_"},
-    {"funeral_parlour_cases_"},
     {"geotech_soil_core_jobs_"},
     {"geothermal_wellhead_service_jobs_"},
     {"glass_aluminum_fab_orders_"},

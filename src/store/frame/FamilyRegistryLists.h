@@ -136,6 +136,8 @@
     /* the families that receipt and invoice their tickets: clearing files to driving logbooks */ \
     X(clearingForwardingJobs, .prefix = "clearing_forwarding_jobs_", .elements = Elements::Skipped, \
       .numberCodes = "CNF-JOB", .noun = "clearing files") \
+    X(funeralParlourCases, .prefix = "funeral_parlour_cases_", .elements = Elements::Skipped, \
+      .numberCodes = "MRT-CAS", .noun = "funeral cases") \
     X(quarryBlastingOperationJobs, .prefix = "quarry_blasting_operation_jobs_", .elements = Elements::Skipped, \
       .numberCodes = "MNR-BLS", .noun = "quarry blasts") \
     X(audiologyHearingAidOrders, .prefix = "audiology_hearing_aid_orders_", .elements = Elements::Skipped, \

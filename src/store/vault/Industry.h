@@ -162,3 +162,15 @@
     // commit; false with the reason, a billed file refused.
     bool clearAndBillContainerJob(const QString& tenantId, const QString& jobId, int dwellDays,
                                   FinancialDocument* invoiceOut = nullptr, QString* error = nullptr);
+
+    // Funeral parlour cases, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<FuneralParlourCaseRecord> getFuneralParlourCases(const QString& tenantId) const;
+    // Admits a case (number "MRT-CAS-", at least one preservation day, status "in_parlour"); nothing
+    // is posted. One commit; false with the reason.
+    bool intakeFuneralParlourCase(const QString& tenantId, FuneralParlourCaseRecord& record, QString* error = nullptr);
+    // Receipts a contribution above 0.01 up to the balance (copied to receiptOut) and, with release,
+    // releases the body once at most 0.01 is owed. A release still owed is refused with the balance,
+    // keeping a contribution of the same call with its warning event. One commit; a released case refused.
+    bool recordFuneralContributionOrRelease(const QString& tenantId, const QString& caseId, double amount, bool release,
+                                            const QString& paymentMethod, FinancialDocument* receiptOut = nullptr,
+                                            QString* error = nullptr);

@@ -47,6 +47,7 @@
 #include "store/families/industry/PrepaidSessionPunchPass.h"
 #include "store/families/industry/TenderBondGuaranteeRecord.h"
 #include "store/families/industry/ClearingForwardingDemurrageJob.h"
+#include "store/families/industry/FuneralParlourCaseRecord.h"
 #include "store/families/ledgerops/BankDepositSlipRecord.h"
 #include "store/families/ledgerops/DeferredRevenueSchedule.h"
 #include "store/families/ledgerops/PettyCashVoucherEntry.h"
@@ -204,6 +205,7 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kBakeryKitchenYieldBatches), describedBy(kCooperativeWeighments),
         describedBy(kPrepaidSessionPunchPasses), describedBy(kEquipmentRuntimeMeterLogs),
         describedBy(kClearingForwardingJobs),
+        describedBy(kFuneralParlourCases),
     };
     return descriptions;
 }
@@ -686,6 +688,10 @@ const QHash<QString, FamilyDriver>& familyDrivers()
         {"clearing_forwarding_jobs_",
          {industryDriver("clearing_forwarding_jobs_", t), [t](VaultDatabase& db, const QString& id) {
               return db.clearAndBillContainerJob(t, id, 20, nullptr, nullptr);
+          }}},
+        {"funeral_parlour_cases_",
+         {industryDriver("funeral_parlour_cases_", t), [t](VaultDatabase& db, const QString& id) {
+              return db.recordFuneralContributionOrRelease(t, id, 1000, false, "Cash", nullptr, nullptr);
           }}},
         {"consignment_in_batches_",
          {industryDriver("consignment_in_batches_", t), [t](VaultDatabase& db, const QString& id) {

@@ -24,5 +24,6 @@ struct PrepaidSessionPunchPass;
 struct EquipmentRuntimeMeterLog;
 
 struct ClearingForwardingDemurrageJob;
+struct FuneralParlourCaseRecord;
 
 } // namespace zuvenika

@@ -24,6 +24,7 @@
 #include "store/families/industry/ReadyMixConcreteBatchTicket.h"
 #include "store/frame/FamilyFields.h"
 #include "store/families/industry/ClearingForwardingDemurrageJob.h"
+#include "store/families/industry/FuneralParlourCaseRecord.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -333,6 +334,10 @@ inline const QHash<QString, IndustryFamily>& industryFamilies()
          industryFamilyWithoutDocument(industry::kClearingForwardingPolicy,
                                        [](VaultDatabase& db, const QString& tenant, ClearingForwardingDemurrageJob& j,
                                           QString* error) { return db.openClearingForwardingJob(tenant, j, error); })},
+        {"funeral_parlour_cases_",
+         industryFamilyWithoutDocument(industry::kFuneralCasePolicy,
+                                       [](VaultDatabase& db, const QString& tenant, FuneralParlourCaseRecord& c,
+                                          QString* error) { return db.intakeFuneralParlourCase(tenant, c, error); })},
     };
     return families;
 }

@@ -76,6 +76,11 @@ const OutsideDefault kOutsideDefaults[] = {
     {"clearing_forwarding_jobs_", "recoverable_port_disbursements", 0},
     {"clearing_forwarding_jobs_", "agency_clearing_fee", 0},
     {"clearing_forwarding_jobs_", "status", "at_port"},
+    {"funeral_parlour_cases_", "preservation_days", 5},
+    {"funeral_parlour_cases_", "daily_preservation_rate", 1500},
+    {"funeral_parlour_cases_", "casket_and_hearse_package_amount", 45000},
+    {"funeral_parlour_cases_", "family_contributions_paid", 0},
+    {"funeral_parlour_cases_", "status", "in_parlour"},
 };
 
 // A value of another JSON kind than the field's.
