@@ -150,7 +150,6 @@ const FamilyDescriptor kDeclared[] = {
     {"safari_tour_itinerary_bookings_"},
     {"safari_vessel_tour_manifests_"},
     {"sawmill_kiln_batches_"},
-    {"school_booklist_quotes_"},
     {"school_bus_transport_passes_"},
     {"scrap_metal_tickets_"},
     {"security_guard_post_contracts_"},

@@ -138,6 +138,8 @@
       .numberCodes = "CNF-JOB", .noun = "clearing files") \
     X(funeralParlourCases, .prefix = "funeral_parlour_cases_", .elements = Elements::Skipped, \
       .numberCodes = "MRT-CAS", .noun = "funeral cases") \
+    X(schoolBooklistQuotes, .prefix = "school_booklist_quotes_", .elements = Elements::Skipped, \
+      .numberCodes = "BKL-TRM", .noun = "booklist quotes") \
     X(quarryBlastingOperationJobs, .prefix = "quarry_blasting_operation_jobs_", .elements = Elements::Skipped, \
       .numberCodes = "MNR-BLS", .noun = "quarry blasts") \
     X(audiologyHearingAidOrders, .prefix = "audiology_hearing_aid_orders_", .elements = Elements::Skipped, \

@@ -174,3 +174,13 @@
     bool recordFuneralContributionOrRelease(const QString& tenantId, const QString& caseId, double amount, bool release,
                                             const QString& paymentMethod, FinancialDocument* receiptOut = nullptr,
                                             QString* error = nullptr);
+
+    // School booklist quotes, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<SchoolBooklistBundleQuote> getSchoolBooklistQuotes(const QString& tenantId) const;
+    // Quotes a bundle (number "BKL-TRM-", "Walk-in Parent / Guardian" for a blank buyer, status
+    // "quoted"); nothing is posted. One commit; false with the reason.
+    bool createSchoolBooklistQuote(const QString& tenantId, SchoolBooklistBundleQuote& quote, QString* error = nullptr);
+    // Converts a quote into a paid receipt of its payable amount (copied to receiptOut). One commit;
+    // false with the reason, a converted quote refused.
+    bool convertSchoolBooklistToSale(const QString& tenantId, const QString& quoteId, const QString& paymentMethod,
+                                     FinancialDocument* receiptOut = nullptr, QString* error = nullptr);

@@ -47,6 +47,7 @@
 #include "store/families/industry/PrepaidSessionPunchPass.h"
 #include "store/families/industry/TenderBondGuaranteeRecord.h"
 #include "store/families/industry/ClearingForwardingDemurrageJob.h"
+#include "store/families/industry/SchoolBooklistBundleQuote.h"
 #include "store/families/industry/FuneralParlourCaseRecord.h"
 #include "store/families/ledgerops/BankDepositSlipRecord.h"
 #include "store/families/ledgerops/DeferredRevenueSchedule.h"
@@ -206,6 +207,7 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kPrepaidSessionPunchPasses), describedBy(kEquipmentRuntimeMeterLogs),
         describedBy(kClearingForwardingJobs),
         describedBy(kFuneralParlourCases),
+        describedBy(kSchoolBooklistQuotes),
     };
     return descriptions;
 }
@@ -692,6 +694,10 @@ const QHash<QString, FamilyDriver>& familyDrivers()
         {"funeral_parlour_cases_",
          {industryDriver("funeral_parlour_cases_", t), [t](VaultDatabase& db, const QString& id) {
               return db.recordFuneralContributionOrRelease(t, id, 1000, false, "Cash", nullptr, nullptr);
+          }}},
+        {"school_booklist_quotes_",
+         {industryDriver("school_booklist_quotes_", t), [t](VaultDatabase& db, const QString& id) {
+              return db.convertSchoolBooklistToSale(t, id, "Cash", nullptr, nullptr);
           }}},
         {"consignment_in_batches_",
          {industryDriver("consignment_in_batches_", t), [t](VaultDatabase& db, const QString& id) {

@@ -25,5 +25,6 @@ struct EquipmentRuntimeMeterLog;
 
 struct ClearingForwardingDemurrageJob;
 struct FuneralParlourCaseRecord;
+struct SchoolBooklistBundleQuote;
 
 } // namespace zuvenika

@@ -24,6 +24,7 @@
 #include "store/families/industry/ReadyMixConcreteBatchTicket.h"
 #include "store/frame/FamilyFields.h"
 #include "store/families/industry/ClearingForwardingDemurrageJob.h"
+#include "store/families/industry/SchoolBooklistBundleQuote.h"
 #include "store/families/industry/FuneralParlourCaseRecord.h"
 
 #include <QHash>
@@ -338,6 +339,10 @@ inline const QHash<QString, IndustryFamily>& industryFamilies()
          industryFamilyWithoutDocument(industry::kFuneralCasePolicy,
                                        [](VaultDatabase& db, const QString& tenant, FuneralParlourCaseRecord& c,
                                           QString* error) { return db.intakeFuneralParlourCase(tenant, c, error); })},
+        {"school_booklist_quotes_",
+         industryFamilyWithoutDocument(industry::kBooklistQuotePolicy,
+                                       [](VaultDatabase& db, const QString& tenant, SchoolBooklistBundleQuote& q,
+                                          QString* error) { return db.createSchoolBooklistQuote(tenant, q, error); })},
     };
     return families;
 }

@@ -81,6 +81,11 @@ const OutsideDefault kOutsideDefaults[] = {
     {"funeral_parlour_cases_", "casket_and_hearse_package_amount", 45000},
     {"funeral_parlour_cases_", "family_contributions_paid", 0},
     {"funeral_parlour_cases_", "status", "in_parlour"},
+    {"school_booklist_quotes_", "total_checklist_items", 12},
+    {"school_booklist_quotes_", "selected_checklist_items", 12},
+    {"school_booklist_quotes_", "full_bundle_price", 18000},
+    {"school_booklist_quotes_", "selected_payable_amount", 18000},
+    {"school_booklist_quotes_", "status", "quoted"},
 };
 
 // A value of another JSON kind than the field's.
