@@ -176,7 +176,6 @@ const FamilyDescriptor kDeclared[] = {
     {"waste_skip_manifests_"},
     {"wastewater_ro_desal_plant_jobs_"},
     {"water_kiosk_shift_logs_"},
-    {"weighbridge_tonnage_tickets_"},
     {"wind_turbine_maintenance_jobs_"},
     {"yacht_slipway_drydock_jobs_"},
 };

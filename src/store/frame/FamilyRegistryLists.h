@@ -140,6 +140,8 @@
       .numberCodes = "MRT-CAS", .noun = "funeral cases") \
     X(schoolBooklistQuotes, .prefix = "school_booklist_quotes_", .elements = Elements::Skipped, \
       .numberCodes = "BKL-TRM", .noun = "booklist quotes") \
+    X(weighbridgeTonnageTickets, .prefix = "weighbridge_tonnage_tickets_", .elements = Elements::Skipped, \
+      .numberCodes = "WBR-TON", .noun = "weighbridge tickets") \
     X(quarryBlastingOperationJobs, .prefix = "quarry_blasting_operation_jobs_", .elements = Elements::Skipped, \
       .numberCodes = "MNR-BLS", .noun = "quarry blasts") \
     X(audiologyHearingAidOrders, .prefix = "audiology_hearing_aid_orders_", .elements = Elements::Skipped, \

@@ -184,3 +184,12 @@
     // false with the reason, a converted quote refused.
     bool convertSchoolBooklistToSale(const QString& tenantId, const QString& quoteId, const QString& paymentMethod,
                                      FinancialDocument* receiptOut = nullptr, QString* error = nullptr);
+
+    // Weighbridge tonnage tickets, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<WeighbridgeTonnageTicket> getWeighbridgeTonnageTickets(const QString& tenantId) const;
+    // Issues a ticket (number "WBR-TON-", plate trimmed and in upper case, "Tipper Buyer (PLATE)" for
+    // a blank buyer) and receipts its net tonnes at the rate (copied to receiptOut). Gross must
+    // exceed tare and the rate be positive. One commit; false with the reason.
+    bool issueWeighbridgeTonnageTicket(const QString& tenantId, WeighbridgeTonnageTicket& ticket,
+                                       const QString& paymentMethod, FinancialDocument* receiptOut = nullptr,
+                                       QString* error = nullptr);

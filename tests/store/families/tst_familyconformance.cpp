@@ -47,6 +47,7 @@
 #include "store/families/industry/PrepaidSessionPunchPass.h"
 #include "store/families/industry/TenderBondGuaranteeRecord.h"
 #include "store/families/industry/ClearingForwardingDemurrageJob.h"
+#include "store/families/industry/WeighbridgeTonnageTicket.h"
 #include "store/families/industry/SchoolBooklistBundleQuote.h"
 #include "store/families/industry/FuneralParlourCaseRecord.h"
 #include "store/families/ledgerops/BankDepositSlipRecord.h"
@@ -208,6 +209,7 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kClearingForwardingJobs),
         describedBy(kFuneralParlourCases),
         describedBy(kSchoolBooklistQuotes),
+        describedBy(kWeighbridgeTonnageTickets),
     };
     return descriptions;
 }
@@ -699,6 +701,7 @@ const QHash<QString, FamilyDriver>& familyDrivers()
          {industryDriver("school_booklist_quotes_", t), [t](VaultDatabase& db, const QString& id) {
               return db.convertSchoolBooklistToSale(t, id, "Cash", nullptr, nullptr);
           }}},
+        {"weighbridge_tonnage_tickets_", {industryDriver("weighbridge_tonnage_tickets_", t)}},
         {"consignment_in_batches_",
          {industryDriver("consignment_in_batches_", t), [t](VaultDatabase& db, const QString& id) {
               return db.settleConsignmentInSoldUnits(t, id, 1, "Cash", nullptr, nullptr);

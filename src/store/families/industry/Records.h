@@ -26,5 +26,6 @@ struct EquipmentRuntimeMeterLog;
 struct ClearingForwardingDemurrageJob;
 struct FuneralParlourCaseRecord;
 struct SchoolBooklistBundleQuote;
+struct WeighbridgeTonnageTicket;
 
 } // namespace zuvenika

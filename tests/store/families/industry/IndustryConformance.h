@@ -24,6 +24,7 @@
 #include "store/families/industry/ReadyMixConcreteBatchTicket.h"
 #include "store/frame/FamilyFields.h"
 #include "store/families/industry/ClearingForwardingDemurrageJob.h"
+#include "store/families/industry/WeighbridgeTonnageTicket.h"
 #include "store/families/industry/SchoolBooklistBundleQuote.h"
 #include "store/families/industry/FuneralParlourCaseRecord.h"
 
@@ -343,6 +344,12 @@ inline const QHash<QString, IndustryFamily>& industryFamilies()
          industryFamilyWithoutDocument(industry::kBooklistQuotePolicy,
                                        [](VaultDatabase& db, const QString& tenant, SchoolBooklistBundleQuote& q,
                                           QString* error) { return db.createSchoolBooklistQuote(tenant, q, error); })},
+        {"weighbridge_tonnage_tickets_",
+         industryFamilyCalling(industry::kWeighbridgeTicketPolicy,
+                               [](VaultDatabase& db, const QString& tenant, WeighbridgeTonnageTicket& w, bool,
+                                  FinancialDocument* out, QString* error) {
+                                   return db.issueWeighbridgeTonnageTicket(tenant, w, "", out, error);
+                               })},
     };
     return families;
 }

@@ -86,6 +86,11 @@ const OutsideDefault kOutsideDefaults[] = {
     {"school_booklist_quotes_", "full_bundle_price", 18000},
     {"school_booklist_quotes_", "selected_payable_amount", 18000},
     {"school_booklist_quotes_", "status", "quoted"},
+    {"weighbridge_tonnage_tickets_", "material_grade", "20mm Crushed Ballast"},
+    {"weighbridge_tonnage_tickets_", "gross_weight_tonnes", 28.4},
+    {"weighbridge_tonnage_tickets_", "tare_weight_tonnes", 10.2},
+    {"weighbridge_tonnage_tickets_", "rate_per_tonne", 1450},
+    {"weighbridge_tonnage_tickets_", "status", "weighed_dispatched"},
 };
 
 // A value of another JSON kind than the field's.
