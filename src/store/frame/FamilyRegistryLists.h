@@ -142,6 +142,8 @@
       .numberCodes = "BKL-TRM", .noun = "booklist quotes") \
     X(weighbridgeTonnageTickets, .prefix = "weighbridge_tonnage_tickets_", .elements = Elements::Skipped, \
       .numberCodes = "WBR-TON", .noun = "weighbridge tickets") \
+    X(printingPressEstimates, .prefix = "printing_press_estimates_", .elements = Elements::Skipped, \
+      .numberCodes = "PRT-EST", .noun = "print estimates") \
     X(quarryBlastingOperationJobs, .prefix = "quarry_blasting_operation_jobs_", .elements = Elements::Skipped, \
       .numberCodes = "MNR-BLS", .noun = "quarry blasts") \
     X(audiologyHearingAidOrders, .prefix = "audiology_hearing_aid_orders_", .elements = Elements::Skipped, \

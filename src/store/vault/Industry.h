@@ -193,3 +193,16 @@
     bool issueWeighbridgeTonnageTicket(const QString& tenantId, WeighbridgeTonnageTicket& ticket,
                                        const QString& paymentMethod, FinancialDocument* receiptOut = nullptr,
                                        QString* error = nullptr);
+
+    // Printing press estimates, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<PrintingPressJobEstimate> getPrintingPressEstimates(const QString& tenantId) const;
+    // Prices a job (number "PRT-EST-", status "proof_approved" when the proof comes approved, else
+    // "awaiting_proof"); nothing is posted. One commit; false with the reason.
+    bool createPrintingPressEstimate(const QString& tenantId, PrintingPressJobEstimate& estimate,
+                                     QString* error = nullptr);
+    // "approve_proof" exactly approves the proof; any other action prints and receipts an approved
+    // job (copied to receiptOut). A billed job is refused either way, so it is billed once. One
+    // commit; false with the reason.
+    bool approveOrBillPrintingPressJob(const QString& tenantId, const QString& estimateId, const QString& action,
+                                       const QString& paymentMethod, FinancialDocument* receiptOut = nullptr,
+                                       QString* error = nullptr);

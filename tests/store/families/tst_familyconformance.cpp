@@ -47,6 +47,7 @@
 #include "store/families/industry/PrepaidSessionPunchPass.h"
 #include "store/families/industry/TenderBondGuaranteeRecord.h"
 #include "store/families/industry/ClearingForwardingDemurrageJob.h"
+#include "store/families/industry/PrintingPressJobEstimate.h"
 #include "store/families/industry/WeighbridgeTonnageTicket.h"
 #include "store/families/industry/SchoolBooklistBundleQuote.h"
 #include "store/families/industry/FuneralParlourCaseRecord.h"
@@ -210,6 +211,7 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kFuneralParlourCases),
         describedBy(kSchoolBooklistQuotes),
         describedBy(kWeighbridgeTonnageTickets),
+        describedBy(kPrintingPressEstimates),
     };
     return descriptions;
 }
@@ -702,6 +704,10 @@ const QHash<QString, FamilyDriver>& familyDrivers()
               return db.convertSchoolBooklistToSale(t, id, "Cash", nullptr, nullptr);
           }}},
         {"weighbridge_tonnage_tickets_", {industryDriver("weighbridge_tonnage_tickets_", t)}},
+        {"printing_press_estimates_",
+         {industryDriver("printing_press_estimates_", t), [t](VaultDatabase& db, const QString& id) {
+              return db.approveOrBillPrintingPressJob(t, id, "approve_proof", "Cash", nullptr, nullptr);
+          }}},
         {"consignment_in_batches_",
          {industryDriver("consignment_in_batches_", t), [t](VaultDatabase& db, const QString& id) {
               return db.settleConsignmentInSoldUnits(t, id, 1, "Cash", nullptr, nullptr);

@@ -27,5 +27,6 @@ struct ClearingForwardingDemurrageJob;
 struct FuneralParlourCaseRecord;
 struct SchoolBooklistBundleQuote;
 struct WeighbridgeTonnageTicket;
+struct PrintingPressJobEstimate;
 
 } // namespace zuvenika

@@ -24,6 +24,7 @@
 #include "store/families/industry/ReadyMixConcreteBatchTicket.h"
 #include "store/frame/FamilyFields.h"
 #include "store/families/industry/ClearingForwardingDemurrageJob.h"
+#include "store/families/industry/PrintingPressJobEstimate.h"
 #include "store/families/industry/WeighbridgeTonnageTicket.h"
 #include "store/families/industry/SchoolBooklistBundleQuote.h"
 #include "store/families/industry/FuneralParlourCaseRecord.h"
@@ -350,6 +351,10 @@ inline const QHash<QString, IndustryFamily>& industryFamilies()
                                   FinancialDocument* out, QString* error) {
                                    return db.issueWeighbridgeTonnageTicket(tenant, w, "", out, error);
                                })},
+        {"printing_press_estimates_",
+         industryFamilyWithoutDocument(industry::kPrintingEstimatePolicy,
+                                       [](VaultDatabase& db, const QString& tenant, PrintingPressJobEstimate& e,
+                                          QString* error) { return db.createPrintingPressEstimate(tenant, e, error); })},
     };
     return families;
 }

@@ -91,6 +91,11 @@ const OutsideDefault kOutsideDefaults[] = {
     {"weighbridge_tonnage_tickets_", "tare_weight_tonnes", 10.2},
     {"weighbridge_tonnage_tickets_", "rate_per_tonne", 1450},
     {"weighbridge_tonnage_tickets_", "status", "weighed_dispatched"},
+    {"printing_press_estimates_", "quantity_or_sqft", 100},
+    {"printing_press_estimates_", "rate_per_unit_or_sqft", 180},
+    {"printing_press_estimates_", "plate_setup_and_finishing_fee", 3500},
+    {"printing_press_estimates_", "proof_approved", false},
+    {"printing_press_estimates_", "status", "awaiting_proof"},
 };
 
 // A value of another JSON kind than the field's.
