@@ -144,6 +144,8 @@
       .numberCodes = "WBR-TON", .noun = "weighbridge tickets") \
     X(printingPressEstimates, .prefix = "printing_press_estimates_", .elements = Elements::Skipped, \
       .numberCodes = "PRT-EST", .noun = "print estimates") \
+    X(thirdPartyStorageLots, .prefix = "third_party_storage_lots_", .elements = Elements::Skipped, \
+      .numberCodes = "WHS-STR", .noun = "storage lots") \
     X(quarryBlastingOperationJobs, .prefix = "quarry_blasting_operation_jobs_", .elements = Elements::Skipped, \
       .numberCodes = "MNR-BLS", .noun = "quarry blasts") \
     X(audiologyHearingAidOrders, .prefix = "audiology_hearing_aid_orders_", .elements = Elements::Skipped, \

@@ -206,3 +206,13 @@
     bool approveOrBillPrintingPressJob(const QString& tenantId, const QString& estimateId, const QString& action,
                                        const QString& paymentMethod, FinancialDocument* receiptOut = nullptr,
                                        QString* error = nullptr);
+
+    // Third-party pallet storage lots, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<ThirdPartyPalletStorageLot> getThirdPartyStorageLots(const QString& tenantId) const;
+    // Takes a lot in (number "WHS-STR-", status "in_storage"); nothing is posted. One commit; false
+    // with the reason.
+    bool intakeThirdPartyStorageLot(const QString& tenantId, ThirdPartyPalletStorageLot& lot, QString* error = nullptr);
+    // Releases a lot for the days given (at least 1) with an "unpaid" invoice of its storage and
+    // handling (copied to invoiceOut). One commit; false with the reason, a released lot refused.
+    bool releaseAndBillThirdPartyStorageLot(const QString& tenantId, const QString& lotId, int storageDays,
+                                            FinancialDocument* invoiceOut = nullptr, QString* error = nullptr);

@@ -47,6 +47,7 @@
 #include "store/families/industry/PrepaidSessionPunchPass.h"
 #include "store/families/industry/TenderBondGuaranteeRecord.h"
 #include "store/families/industry/ClearingForwardingDemurrageJob.h"
+#include "store/families/industry/ThirdPartyPalletStorageLot.h"
 #include "store/families/industry/PrintingPressJobEstimate.h"
 #include "store/families/industry/WeighbridgeTonnageTicket.h"
 #include "store/families/industry/SchoolBooklistBundleQuote.h"
@@ -212,6 +213,7 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kSchoolBooklistQuotes),
         describedBy(kWeighbridgeTonnageTickets),
         describedBy(kPrintingPressEstimates),
+        describedBy(kThirdPartyStorageLots),
     };
     return descriptions;
 }
@@ -707,6 +709,10 @@ const QHash<QString, FamilyDriver>& familyDrivers()
         {"printing_press_estimates_",
          {industryDriver("printing_press_estimates_", t), [t](VaultDatabase& db, const QString& id) {
               return db.approveOrBillPrintingPressJob(t, id, "approve_proof", "Cash", nullptr, nullptr);
+          }}},
+        {"third_party_storage_lots_",
+         {industryDriver("third_party_storage_lots_", t), [t](VaultDatabase& db, const QString& id) {
+              return db.releaseAndBillThirdPartyStorageLot(t, id, 10, nullptr, nullptr);
           }}},
         {"consignment_in_batches_",
          {industryDriver("consignment_in_batches_", t), [t](VaultDatabase& db, const QString& id) {

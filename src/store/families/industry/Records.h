@@ -28,5 +28,6 @@ struct FuneralParlourCaseRecord;
 struct SchoolBooklistBundleQuote;
 struct WeighbridgeTonnageTicket;
 struct PrintingPressJobEstimate;
+struct ThirdPartyPalletStorageLot;
 
 } // namespace zuvenika

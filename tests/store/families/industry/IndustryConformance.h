@@ -24,6 +24,7 @@
 #include "store/families/industry/ReadyMixConcreteBatchTicket.h"
 #include "store/frame/FamilyFields.h"
 #include "store/families/industry/ClearingForwardingDemurrageJob.h"
+#include "store/families/industry/ThirdPartyPalletStorageLot.h"
 #include "store/families/industry/PrintingPressJobEstimate.h"
 #include "store/families/industry/WeighbridgeTonnageTicket.h"
 #include "store/families/industry/SchoolBooklistBundleQuote.h"
@@ -355,6 +356,14 @@ inline const QHash<QString, IndustryFamily>& industryFamilies()
          industryFamilyWithoutDocument(industry::kPrintingEstimatePolicy,
                                        [](VaultDatabase& db, const QString& tenant, PrintingPressJobEstimate& e,
                                           QString* error) { return db.createPrintingPressEstimate(tenant, e, error); })},
+        {"third_party_storage_lots_",
+         industryFamilyWithoutDocument(industry::kStorageLotPolicy,
+                                       [](VaultDatabase& db, const QString& tenant, ThirdPartyPalletStorageLot& l,
+                                          QString* error) {
+                                           if (l.commodity_description.isEmpty())
+                                               l.commodity_description = QStringLiteral("Maize Bags");
+                                           return db.intakeThirdPartyStorageLot(tenant, l, error);
+                                       })},
     };
     return families;
 }

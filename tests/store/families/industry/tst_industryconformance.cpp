@@ -96,6 +96,11 @@ const OutsideDefault kOutsideDefaults[] = {
     {"printing_press_estimates_", "plate_setup_and_finishing_fee", 3500},
     {"printing_press_estimates_", "proof_approved", false},
     {"printing_press_estimates_", "status", "awaiting_proof"},
+    {"third_party_storage_lots_", "pallet_or_bag_count", 20},
+    {"third_party_storage_lots_", "storage_days", 15},
+    {"third_party_storage_lots_", "rate_per_unit_per_day", 60},
+    {"third_party_storage_lots_", "in_out_handling_fee", 4000},
+    {"third_party_storage_lots_", "status", "in_storage"},
 };
 
 // A value of another JSON kind than the field's.
