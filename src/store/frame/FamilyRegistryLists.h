@@ -146,6 +146,8 @@
       .numberCodes = "PRT-EST", .noun = "print estimates") \
     X(thirdPartyStorageLots, .prefix = "third_party_storage_lots_", .elements = Elements::Skipped, \
       .numberCodes = "WHS-STR", .noun = "storage lots") \
+    X(drivingPracticalLogbooks, .prefix = "driving_practical_logbooks_", .elements = Elements::Skipped, \
+      .numberCodes = "DRV-LOG", .noun = "driving logbooks") \
     X(quarryBlastingOperationJobs, .prefix = "quarry_blasting_operation_jobs_", .elements = Elements::Skipped, \
       .numberCodes = "MNR-BLS", .noun = "quarry blasts") \
     X(audiologyHearingAidOrders, .prefix = "audiology_hearing_aid_orders_", .elements = Elements::Skipped, \

@@ -216,3 +216,18 @@
     // handling (copied to invoiceOut). One commit; false with the reason, a released lot refused.
     bool releaseAndBillThirdPartyStorageLot(const QString& tenantId, const QString& lotId, int storageDays,
                                             FinancialDocument* invoiceOut = nullptr, QString* error = nullptr);
+
+    // Driving school logbooks, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<DrivingPracticalLogbookCard> getDrivingPracticalLogbooks(const QString& tenantId) const;
+    // Enrols a learner (number "DRV-LOG-", at least one lesson required, status "in_training"), a
+    // deposit above 0.01 receipted (copied to receiptOut). One commit; false with the reason.
+    bool enrollDrivingLearnerLogbook(const QString& tenantId, DrivingPracticalLogbookCard& card,
+                                     const QString& paymentMethod, FinancialDocument* receiptOut = nullptr,
+                                     QString* error = nullptr);
+    // Logs lessons (never beyond the requirement), receipts a payment above 0.01 up to the balance
+    // (copied to receiptOut) and, when asked, clears the learner for the exam once every lesson is
+    // logged and at most 0.01 is owed. A clearance refused names what is missing and keeps the
+    // lessons and payment of the same call with its warning event. One commit.
+    bool logPracticalLessonsOrClearExam(const QString& tenantId, const QString& logbookId, int lessons, double payment,
+                                        bool clearForExam, const QString& paymentMethod,
+                                        FinancialDocument* receiptOut = nullptr, QString* error = nullptr);

@@ -47,6 +47,7 @@
 #include "store/families/industry/PrepaidSessionPunchPass.h"
 #include "store/families/industry/TenderBondGuaranteeRecord.h"
 #include "store/families/industry/ClearingForwardingDemurrageJob.h"
+#include "store/families/industry/DrivingPracticalLogbookCard.h"
 #include "store/families/industry/ThirdPartyPalletStorageLot.h"
 #include "store/families/industry/PrintingPressJobEstimate.h"
 #include "store/families/industry/WeighbridgeTonnageTicket.h"
@@ -214,6 +215,7 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kWeighbridgeTonnageTickets),
         describedBy(kPrintingPressEstimates),
         describedBy(kThirdPartyStorageLots),
+        describedBy(kDrivingPracticalLogbooks),
     };
     return descriptions;
 }
@@ -713,6 +715,10 @@ const QHash<QString, FamilyDriver>& familyDrivers()
         {"third_party_storage_lots_",
          {industryDriver("third_party_storage_lots_", t), [t](VaultDatabase& db, const QString& id) {
               return db.releaseAndBillThirdPartyStorageLot(t, id, 10, nullptr, nullptr);
+          }}},
+        {"driving_practical_logbooks_",
+         {industryDriver("driving_practical_logbooks_", t), [t](VaultDatabase& db, const QString& id) {
+              return db.logPracticalLessonsOrClearExam(t, id, 5, 1000, false, "Cash", nullptr, nullptr);
           }}},
         {"consignment_in_batches_",
          {industryDriver("consignment_in_batches_", t), [t](VaultDatabase& db, const QString& id) {

@@ -29,5 +29,6 @@ struct SchoolBooklistBundleQuote;
 struct WeighbridgeTonnageTicket;
 struct PrintingPressJobEstimate;
 struct ThirdPartyPalletStorageLot;
+struct DrivingPracticalLogbookCard;
 
 } // namespace zuvenika

@@ -24,6 +24,7 @@
 #include "store/families/industry/ReadyMixConcreteBatchTicket.h"
 #include "store/frame/FamilyFields.h"
 #include "store/families/industry/ClearingForwardingDemurrageJob.h"
+#include "store/families/industry/DrivingPracticalLogbookCard.h"
 #include "store/families/industry/ThirdPartyPalletStorageLot.h"
 #include "store/families/industry/PrintingPressJobEstimate.h"
 #include "store/families/industry/WeighbridgeTonnageTicket.h"
@@ -364,6 +365,15 @@ inline const QHash<QString, IndustryFamily>& industryFamilies()
                                                l.commodity_description = QStringLiteral("Maize Bags");
                                            return db.intakeThirdPartyStorageLot(tenant, l, error);
                                        })},
+        // An enrolment posts a document only for a deposit.
+        {"driving_practical_logbooks_",
+         industryFamilyCalling(industry::kDrivingLogbookPolicy,
+                               [](VaultDatabase& db, const QString& tenant, DrivingPracticalLogbookCard& c, bool,
+                                  FinancialDocument* out, QString* error) {
+                                   if (c.tuition_paid_to_date == 0)
+                                       c.tuition_paid_to_date = 5000;
+                                   return db.enrollDrivingLearnerLogbook(tenant, c, "", out, error);
+                               })},
     };
     return families;
 }

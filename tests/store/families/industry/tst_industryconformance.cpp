@@ -101,6 +101,12 @@ const OutsideDefault kOutsideDefaults[] = {
     {"third_party_storage_lots_", "rate_per_unit_per_day", 60},
     {"third_party_storage_lots_", "in_out_handling_fee", 4000},
     {"third_party_storage_lots_", "status", "in_storage"},
+    {"driving_practical_logbooks_", "license_category", "Class B Light Vehicle"},
+    {"driving_practical_logbooks_", "required_practical_lessons", 20},
+    {"driving_practical_logbooks_", "completed_practical_lessons", 0},
+    {"driving_practical_logbooks_", "course_tuition_total", 18000},
+    {"driving_practical_logbooks_", "tuition_paid_to_date", 0},
+    {"driving_practical_logbooks_", "status", "in_training"},
 };
 
 // A value of another JSON kind than the field's.
