@@ -18,6 +18,13 @@
 #include "store/families/industry/TenderBondGuaranteeRecord.h"
 #include "store/families/industry/QuarryAudiologyVsatJobs.h"
 #include "store/families/industry/ReadyMixConcreteBatchTicket.h"
+#include "store/families/industry/ClearingForwardingDemurrageJob.h"
+#include "store/families/industry/DrivingPracticalLogbookCard.h"
+#include "store/families/industry/FuneralParlourCaseRecord.h"
+#include "store/families/industry/PrintingPressJobEstimate.h"
+#include "store/families/industry/SchoolBooklistBundleQuote.h"
+#include "store/families/industry/ThirdPartyPalletStorageLot.h"
+#include "store/families/industry/WeighbridgeTonnageTicket.h"
 
 #include <QTest>
 
@@ -156,6 +163,48 @@ constexpr int kFreeFunctions = named(
     static_cast<QString (*)(const AudiologyHearingAidOrder&)>(&industry::referenceSample),
     static_cast<QString (*)(const VsatSatelliteBackhaulJob&)>(&industry::referenceSample));
 
+// The families that receipt and invoice their tickets: operations with their signatures, then
+// readers, writers and getters.
+bool (VaultDatabase::*const kOpenClearing)(const QString&, ClearingForwardingDemurrageJob&, QString*)
+    = &VaultDatabase::openClearingForwardingJob;
+bool (VaultDatabase::*const kBillClearing)(const QString&, const QString&, int, FinancialDocument*, QString*)
+    = &VaultDatabase::clearAndBillContainerJob;
+bool (VaultDatabase::*const kAdmitCase)(const QString&, FuneralParlourCaseRecord&, QString*)
+    = &VaultDatabase::intakeFuneralParlourCase;
+bool (VaultDatabase::*const kContribute)(const QString&, const QString&, double, bool, const QString&,
+                                         FinancialDocument*, QString*)
+    = &VaultDatabase::recordFuneralContributionOrRelease;
+bool (VaultDatabase::*const kQuoteBooklist)(const QString&, SchoolBooklistBundleQuote&, QString*)
+    = &VaultDatabase::createSchoolBooklistQuote;
+bool (VaultDatabase::*const kConvertBooklist)(const QString&, const QString&, const QString&, FinancialDocument*,
+                                              QString*) = &VaultDatabase::convertSchoolBooklistToSale;
+bool (VaultDatabase::*const kWeighTipper)(const QString&, WeighbridgeTonnageTicket&, const QString&,
+                                          FinancialDocument*, QString*)
+    = &VaultDatabase::issueWeighbridgeTonnageTicket;
+bool (VaultDatabase::*const kEstimatePrint)(const QString&, PrintingPressJobEstimate&, QString*)
+    = &VaultDatabase::createPrintingPressEstimate;
+bool (VaultDatabase::*const kApproveOrBillPrint)(const QString&, const QString&, const QString&, const QString&,
+                                                 FinancialDocument*, QString*)
+    = &VaultDatabase::approveOrBillPrintingPressJob;
+bool (VaultDatabase::*const kStoreLot)(const QString&, ThirdPartyPalletStorageLot&, QString*)
+    = &VaultDatabase::intakeThirdPartyStorageLot;
+bool (VaultDatabase::*const kReleaseLot)(const QString&, const QString&, int, FinancialDocument*, QString*)
+    = &VaultDatabase::releaseAndBillThirdPartyStorageLot;
+bool (VaultDatabase::*const kEnrolLearner)(const QString&, DrivingPracticalLogbookCard&, const QString&,
+                                           FinancialDocument*, QString*) = &VaultDatabase::enrollDrivingLearnerLogbook;
+bool (VaultDatabase::*const kLogLessons)(const QString&, const QString&, int, double, bool, const QString&,
+                                         FinancialDocument*, QString*)
+    = &VaultDatabase::logPracticalLessonsOrClearExam;
+constexpr int kTicketFamilyNames = named(
+    &clearingForwardingDemurrageJobFromJson, &clearingForwardingDemurrageJobToJson, &funeralParlourCaseRecordFromJson,
+    &funeralParlourCaseRecordToJson, &schoolBooklistBundleQuoteFromJson, &schoolBooklistBundleQuoteToJson,
+    &weighbridgeTonnageTicketFromJson, &weighbridgeTonnageTicketToJson, &printingPressJobEstimateFromJson,
+    &printingPressJobEstimateToJson, &thirdPartyPalletStorageLotFromJson, &thirdPartyPalletStorageLotToJson,
+    &drivingPracticalLogbookCardFromJson, &drivingPracticalLogbookCardToJson, &VaultDatabase::getClearingForwardingJobs,
+    &VaultDatabase::getFuneralParlourCases, &VaultDatabase::getSchoolBooklistQuotes,
+    &VaultDatabase::getWeighbridgeTonnageTickets, &VaultDatabase::getPrintingPressEstimates,
+    &VaultDatabase::getThirdPartyStorageLots, &VaultDatabase::getDrivingPracticalLogbooks);
+
 } // namespace
 
 class TstIndustryNames : public QObject
@@ -173,6 +222,13 @@ private slots:
                 && kPunch && kMeter);
         QVERIFY(kGetFolios && kCheckIn && kNightAudit && kCheckout && kGetTickets && kDispatch && kGetBlasts && kBlast
                 && kGetAids && kAid && kGetLinks && kLink);
+    }
+    void everyTicketFamilyNameIsThere()
+    {
+        QCOMPARE(kTicketFamilyNames, 21);
+        QVERIFY(kOpenClearing && kBillClearing && kAdmitCase && kContribute && kQuoteBooklist && kConvertBooklist
+                && kWeighTipper && kEstimatePrint && kApproveOrBillPrint && kStoreLot && kReleaseLot && kEnrolLearner
+                && kLogLessons);
     }
 };
 
