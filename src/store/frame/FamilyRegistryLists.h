@@ -134,6 +134,21 @@
     /* also opened from the foreign vendor bills desk of the analytics page */ \
     X(fxBureauCounterDeals, .prefix = "fx_bureau_counter_deals_", .elements = Elements::Skipped, \
       .numberCodes = "FX-BUR", .noun = "bureau deals") \
+    /* the families that receipt and invoice their tickets: clearing files to driving logbooks */ \
+    X(clearingForwardingJobs, .prefix = "clearing_forwarding_jobs_", .elements = Elements::Skipped, \
+      .numberCodes = "CNF-JOB", .noun = "clearing files") \
+    X(funeralParlourCases, .prefix = "funeral_parlour_cases_", .elements = Elements::Skipped, \
+      .numberCodes = "MRT-CAS", .noun = "funeral cases") \
+    X(schoolBooklistQuotes, .prefix = "school_booklist_quotes_", .elements = Elements::Skipped, \
+      .numberCodes = "BKL-TRM", .noun = "booklist quotes") \
+    X(weighbridgeTonnageTickets, .prefix = "weighbridge_tonnage_tickets_", .elements = Elements::Skipped, \
+      .numberCodes = "WBR-TON", .noun = "weighbridge tickets") \
+    X(printingPressEstimates, .prefix = "printing_press_estimates_", .elements = Elements::Skipped, \
+      .numberCodes = "PRT-EST", .noun = "print estimates") \
+    X(thirdPartyStorageLots, .prefix = "third_party_storage_lots_", .elements = Elements::Skipped, \
+      .numberCodes = "WHS-STR", .noun = "storage lots") \
+    X(drivingPracticalLogbooks, .prefix = "driving_practical_logbooks_", .elements = Elements::Skipped, \
+      .numberCodes = "DRV-LOG", .noun = "driving logbooks") \
     X(quarryBlastingOperationJobs, .prefix = "quarry_blasting_operation_jobs_", .elements = Elements::Skipped, \
       .numberCodes = "MNR-BLS", .noun = "quarry blasts") \
     X(audiologyHearingAidOrders, .prefix = "audiology_hearing_aid_orders_", .elements = Elements::Skipped, \

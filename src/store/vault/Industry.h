@@ -217,3 +217,83 @@
     bool advanceOrCollectTailoringCard(const QString& tenantId, const QString& cardId, const QString& newStatus,
                                        const QString& paymentMethod, FinancialDocument* receiptOut = nullptr,
                                        QString* error = nullptr);
+    // Clearing and forwarding files, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<ClearingForwardingDemurrageJob> getClearingForwardingJobs(const QString& tenantId) const;
+    // Opens a container file (number "CNF-JOB-", container trimmed and in upper case, status
+    // "at_port"). One commit; false with the reason.
+    bool openClearingForwardingJob(const QString& tenantId, ClearingForwardingDemurrageJob& job,
+                                   QString* error = nullptr);
+    // Records the dwell (never below 0) and bills the file once in an "unpaid" invoice of its
+    // disbursements, demurrage beyond the free days and agency fee (copied to invoiceOut). One
+    // commit; false with the reason, a billed file refused.
+    bool clearAndBillContainerJob(const QString& tenantId, const QString& jobId, int dwellDays,
+                                  FinancialDocument* invoiceOut = nullptr, QString* error = nullptr);
+
+    // Funeral parlour cases, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<FuneralParlourCaseRecord> getFuneralParlourCases(const QString& tenantId) const;
+    // Admits a case (number "MRT-CAS-", at least one preservation day, status "in_parlour"); nothing
+    // is posted. One commit; false with the reason.
+    bool intakeFuneralParlourCase(const QString& tenantId, FuneralParlourCaseRecord& record, QString* error = nullptr);
+    // Receipts a contribution above 0.01 up to the balance (copied to receiptOut) and, with release,
+    // releases the body once at most 0.01 is owed. A release still owed is refused with the balance,
+    // keeping a contribution of the same call with its warning event. One commit; a released case refused.
+    bool recordFuneralContributionOrRelease(const QString& tenantId, const QString& caseId, double amount, bool release,
+                                            const QString& paymentMethod, FinancialDocument* receiptOut = nullptr,
+                                            QString* error = nullptr);
+
+    // School booklist quotes, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<SchoolBooklistBundleQuote> getSchoolBooklistQuotes(const QString& tenantId) const;
+    // Quotes a bundle (number "BKL-TRM-", "Walk-in Parent / Guardian" for a blank buyer, status
+    // "quoted"); nothing is posted. One commit; false with the reason.
+    bool createSchoolBooklistQuote(const QString& tenantId, SchoolBooklistBundleQuote& quote, QString* error = nullptr);
+    // Converts a quote into a paid receipt of its payable amount (copied to receiptOut). One commit;
+    // false with the reason, a converted quote refused.
+    bool convertSchoolBooklistToSale(const QString& tenantId, const QString& quoteId, const QString& paymentMethod,
+                                     FinancialDocument* receiptOut = nullptr, QString* error = nullptr);
+
+    // Weighbridge tonnage tickets, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<WeighbridgeTonnageTicket> getWeighbridgeTonnageTickets(const QString& tenantId) const;
+    // Issues a ticket (number "WBR-TON-", plate trimmed and in upper case, "Tipper Buyer (PLATE)" for
+    // a blank buyer) and receipts its net tonnes at the rate (copied to receiptOut). Gross must
+    // exceed tare and the rate be positive. One commit; false with the reason.
+    bool issueWeighbridgeTonnageTicket(const QString& tenantId, WeighbridgeTonnageTicket& ticket,
+                                       const QString& paymentMethod, FinancialDocument* receiptOut = nullptr,
+                                       QString* error = nullptr);
+
+    // Printing press estimates, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<PrintingPressJobEstimate> getPrintingPressEstimates(const QString& tenantId) const;
+    // Prices a job (number "PRT-EST-", status "proof_approved" when the proof comes approved, else
+    // "awaiting_proof"); nothing is posted. One commit; false with the reason.
+    bool createPrintingPressEstimate(const QString& tenantId, PrintingPressJobEstimate& estimate,
+                                     QString* error = nullptr);
+    // "approve_proof" exactly approves the proof; any other action prints and receipts an approved
+    // job (copied to receiptOut). A billed job is refused either way, so it is billed once. One
+    // commit; false with the reason.
+    bool approveOrBillPrintingPressJob(const QString& tenantId, const QString& estimateId, const QString& action,
+                                       const QString& paymentMethod, FinancialDocument* receiptOut = nullptr,
+                                       QString* error = nullptr);
+
+    // Third-party pallet storage lots, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<ThirdPartyPalletStorageLot> getThirdPartyStorageLots(const QString& tenantId) const;
+    // Takes a lot in (number "WHS-STR-", status "in_storage"); nothing is posted. One commit; false
+    // with the reason.
+    bool intakeThirdPartyStorageLot(const QString& tenantId, ThirdPartyPalletStorageLot& lot, QString* error = nullptr);
+    // Releases a lot for the days given (at least 1) with an "unpaid" invoice of its storage and
+    // handling (copied to invoiceOut). One commit; false with the reason, a released lot refused.
+    bool releaseAndBillThirdPartyStorageLot(const QString& tenantId, const QString& lotId, int storageDays,
+                                            FinancialDocument* invoiceOut = nullptr, QString* error = nullptr);
+
+    // Driving school logbooks, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<DrivingPracticalLogbookCard> getDrivingPracticalLogbooks(const QString& tenantId) const;
+    // Enrols a learner (number "DRV-LOG-", at least one lesson required, status "in_training"), a
+    // deposit above 0.01 receipted (copied to receiptOut). One commit; false with the reason.
+    bool enrollDrivingLearnerLogbook(const QString& tenantId, DrivingPracticalLogbookCard& card,
+                                     const QString& paymentMethod, FinancialDocument* receiptOut = nullptr,
+                                     QString* error = nullptr);
+    // Logs lessons (never beyond the requirement), receipts a payment above 0.01 up to the balance
+    // (copied to receiptOut) and, when asked, clears the learner for the exam once every lesson is
+    // logged and at most 0.01 is owed. A clearance refused names what is missing and keeps the
+    // lessons and payment of the same call with its warning event. One commit.
+    bool logPracticalLessonsOrClearExam(const QString& tenantId, const QString& logbookId, int lessons, double payment,
+                                        bool clearForExam, const QString& paymentMethod,
+                                        FinancialDocument* receiptOut = nullptr, QString* error = nullptr);

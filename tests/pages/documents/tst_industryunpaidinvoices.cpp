@@ -7,10 +7,17 @@
 
 #include "store/families/industry/BanquetEventOrderRecord.h"
 #include "store/families/industry/CargoParcelWaybill.h"
+#include "store/families/industry/ClearingForwardingDemurrageJob.h"
+#include "store/families/industry/DrivingPracticalLogbookCard.h"
+#include "store/families/industry/FuneralParlourCaseRecord.h"
 #include "store/families/industry/FxBureauCounterDeal.h"
 #include "store/families/industry/LaundryGarmentTicket.h"
+#include "store/families/industry/PrintingPressJobEstimate.h"
 #include "store/families/industry/PropertyLeaseUnitRecord.h"
+#include "store/families/industry/SchoolBooklistBundleQuote.h"
 #include "store/families/industry/TailoringMeasurementFittingCard.h"
+#include "store/families/industry/ThirdPartyPalletStorageLot.h"
+#include "store/families/industry/WeighbridgeTonnageTicket.h"
 
 #include <functional>
 
@@ -81,6 +88,73 @@ QString fxSpread(VaultDatabase& db)
     return db.executeFxBureauCounterDeal("", d, nullptr, nullptr) ? d.spread_receipt_number : QString();
 }
 
+bool clearingInvoice(VaultDatabase& db, FinancialDocument* out)
+{
+    ClearingForwardingDemurrageJob j;
+    j.importer_client_name = QStringLiteral("Mombasa Imports");
+    j.container_number = QStringLiteral("MSKU 1");
+    j.agency_clearing_fee = 5000;
+    return db.openClearingForwardingJob("", j, nullptr) && db.clearAndBillContainerJob("", j.id, 20, out, nullptr);
+}
+
+bool storageInvoice(VaultDatabase& db, FinancialDocument* out)
+{
+    ThirdPartyPalletStorageLot l;
+    l.depositor_client_name = QStringLiteral("Kilimo Grain");
+    l.commodity_description = QStringLiteral("Maize");
+    return db.intakeThirdPartyStorageLot("", l, nullptr) && db.releaseAndBillThirdPartyStorageLot("", l.id, 15, out, nullptr);
+}
+
+bool funeralReceipt(VaultDatabase& db, FinancialDocument* out)
+{
+    FuneralParlourCaseRecord c;
+    c.deceased_full_name = QStringLiteral("Wanjiru Kamau");
+    c.next_of_kin_name = QStringLiteral("Peter Kamau");
+    return db.intakeFuneralParlourCase("", c, nullptr)
+        && db.recordFuneralContributionOrRelease("", c.id, 10000, false, "", out, nullptr);
+}
+
+bool booklistReceipt(VaultDatabase& db, FinancialDocument* out)
+{
+    SchoolBooklistBundleQuote q;
+    q.grade_or_class_title = QStringLiteral("Grade 4");
+    return db.createSchoolBooklistQuote("", q, nullptr) && db.convertSchoolBooklistToSale("", q.id, "", out, nullptr);
+}
+
+bool weighbridgeReceipt(VaultDatabase& db, FinancialDocument* out)
+{
+    WeighbridgeTonnageTicket w;
+    w.tipper_plate_number = QStringLiteral("KBX 123");
+    return db.issueWeighbridgeTonnageTicket("", w, "", out, nullptr);
+}
+
+bool printingReceipt(VaultDatabase& db, FinancialDocument* out)
+{
+    PrintingPressJobEstimate e;
+    e.client_name = QStringLiteral("Rafiki Sacco");
+    e.job_title = QStringLiteral("Flyers");
+    e.proof_approved = true;
+    return db.createPrintingPressEstimate("", e, nullptr)
+        && db.approveOrBillPrintingPressJob("", e.id, "print_and_bill", "", out, nullptr);
+}
+
+bool drivingReceipt(VaultDatabase& db, FinancialDocument* out)
+{
+    DrivingPracticalLogbookCard c;
+    c.learner_full_name = QStringLiteral("Kevin Mutua");
+    c.tuition_paid_to_date = 5000;
+    return db.enrollDrivingLearnerLogbook("", c, "", out, nullptr);
+}
+
+
+// The families whose operation hands back the document it issued.
+template <bool (*Issue)(VaultDatabase&, FinancialDocument*)>
+QString issuedNumber(VaultDatabase& db)
+{
+    FinancialDocument issued;
+    return Issue(db, &issued) ? issued.doc_number : QString();
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(IssueDocument)
@@ -109,6 +183,8 @@ private slots:
         QTest::addColumn<IssueDocument>("issue");
         QTest::newRow("banquet event order") << IssueDocument(bookedBanquet);
         QTest::newRow("rent roll month") << IssueDocument(billedRentRoll);
+        QTest::newRow("clearing & forwarding settlement") << IssueDocument(issuedNumber<clearingInvoice>);
+        QTest::newRow("pallet storage release") << IssueDocument(issuedNumber<storageInvoice>);
     }
     void invoicesAreUnpaid()
     {
@@ -127,6 +203,11 @@ private slots:
         QTest::newRow("cargo freight") << IssueDocument(cargoFreight);
         QTest::newRow("tailoring collection") << IssueDocument(tailoringCollection);
         QTest::newRow("bureau spread") << IssueDocument(fxSpread);
+        QTest::newRow("funeral contribution") << IssueDocument(issuedNumber<funeralReceipt>);
+        QTest::newRow("booklist sale") << IssueDocument(issuedNumber<booklistReceipt>);
+        QTest::newRow("weighbridge ticket") << IssueDocument(issuedNumber<weighbridgeReceipt>);
+        QTest::newRow("print run") << IssueDocument(issuedNumber<printingReceipt>);
+        QTest::newRow("driving course deposit") << IssueDocument(issuedNumber<drivingReceipt>);
     }
     void receiptsStayPaid()
     {

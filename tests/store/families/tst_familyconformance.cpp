@@ -51,6 +51,13 @@
 #include "store/families/industry/BanquetEventOrderRecord.h"
 #include "store/families/industry/PropertyLeaseUnitRecord.h"
 #include "store/families/industry/TailoringMeasurementFittingCard.h"
+#include "store/families/industry/ClearingForwardingDemurrageJob.h"
+#include "store/families/industry/DrivingPracticalLogbookCard.h"
+#include "store/families/industry/ThirdPartyPalletStorageLot.h"
+#include "store/families/industry/PrintingPressJobEstimate.h"
+#include "store/families/industry/WeighbridgeTonnageTicket.h"
+#include "store/families/industry/SchoolBooklistBundleQuote.h"
+#include "store/families/industry/FuneralParlourCaseRecord.h"
 #include "store/families/ledgerops/BankDepositSlipRecord.h"
 #include "store/families/ledgerops/DeferredRevenueSchedule.h"
 #include "store/families/ledgerops/PettyCashVoucherEntry.h"
@@ -212,6 +219,13 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kBanquetEventOrders),
         describedBy(kPropertyLeaseUnits),
         describedBy(kTailoringFittingCards),
+        describedBy(kClearingForwardingJobs),
+        describedBy(kFuneralParlourCases),
+        describedBy(kSchoolBooklistQuotes),
+        describedBy(kWeighbridgeTonnageTickets),
+        describedBy(kPrintingPressEstimates),
+        describedBy(kThirdPartyStorageLots),
+        describedBy(kDrivingPracticalLogbooks),
     };
     return descriptions;
 }
@@ -691,6 +705,31 @@ const QHash<QString, FamilyDriver>& familyDrivers()
               return db.redeemPrepaidSessionPunch(t, id, "Lead Therapist", nullptr, nullptr);
           }}},
         {"equipment_runtime_meter_logs_", {industryDriver("equipment_runtime_meter_logs_", t)}},
+        {"clearing_forwarding_jobs_",
+         {industryDriver("clearing_forwarding_jobs_", t), [t](VaultDatabase& db, const QString& id) {
+              return db.clearAndBillContainerJob(t, id, 20, nullptr, nullptr);
+          }}},
+        {"funeral_parlour_cases_",
+         {industryDriver("funeral_parlour_cases_", t), [t](VaultDatabase& db, const QString& id) {
+              return db.recordFuneralContributionOrRelease(t, id, 1000, false, "Cash", nullptr, nullptr);
+          }}},
+        {"school_booklist_quotes_",
+         {industryDriver("school_booklist_quotes_", t), [t](VaultDatabase& db, const QString& id) {
+              return db.convertSchoolBooklistToSale(t, id, "Cash", nullptr, nullptr);
+          }}},
+        {"weighbridge_tonnage_tickets_", {industryDriver("weighbridge_tonnage_tickets_", t)}},
+        {"printing_press_estimates_",
+         {industryDriver("printing_press_estimates_", t), [t](VaultDatabase& db, const QString& id) {
+              return db.approveOrBillPrintingPressJob(t, id, "approve_proof", "Cash", nullptr, nullptr);
+          }}},
+        {"third_party_storage_lots_",
+         {industryDriver("third_party_storage_lots_", t), [t](VaultDatabase& db, const QString& id) {
+              return db.releaseAndBillThirdPartyStorageLot(t, id, 10, nullptr, nullptr);
+          }}},
+        {"driving_practical_logbooks_",
+         {industryDriver("driving_practical_logbooks_", t), [t](VaultDatabase& db, const QString& id) {
+              return db.logPracticalLessonsOrClearExam(t, id, 5, 1000, false, "Cash", nullptr, nullptr);
+          }}},
         {"consignment_in_batches_",
          {industryDriver("consignment_in_batches_", t), [t](VaultDatabase& db, const QString& id) {
               return db.settleConsignmentInSoldUnits(t, id, 1, "Cash", nullptr, nullptr);

@@ -28,4 +28,12 @@ struct BanquetEventOrderRecord;
 struct PropertyLeaseUnitRecord;
 struct TailoringMeasurementFittingCard;
 
+struct ClearingForwardingDemurrageJob;
+struct FuneralParlourCaseRecord;
+struct SchoolBooklistBundleQuote;
+struct WeighbridgeTonnageTicket;
+struct PrintingPressJobEstimate;
+struct ThirdPartyPalletStorageLot;
+struct DrivingPracticalLogbookCard;
+
 } // namespace zuvenika

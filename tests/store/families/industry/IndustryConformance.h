@@ -29,6 +29,13 @@
 #include "store/families/industry/PropertyLeaseUnitRecord.h"
 #include "store/families/industry/TailoringMeasurementFittingCard.h"
 #include "store/families/industry/FxBureauCounterDeal.h"
+#include "store/families/industry/ClearingForwardingDemurrageJob.h"
+#include "store/families/industry/DrivingPracticalLogbookCard.h"
+#include "store/families/industry/ThirdPartyPalletStorageLot.h"
+#include "store/families/industry/PrintingPressJobEstimate.h"
+#include "store/families/industry/WeighbridgeTonnageTicket.h"
+#include "store/families/industry/SchoolBooklistBundleQuote.h"
+#include "store/families/industry/FuneralParlourCaseRecord.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -381,6 +388,46 @@ inline const QHash<QString, IndustryFamily>& industryFamilies()
                                                c.agreed_tailoring_price = 10000, c.deposit_paid = 4000;
                                            return db.createTailoringFittingCard(tenant, c, error);
                                        })},
+        // The families that receipt and invoice their tickets.
+        {"clearing_forwarding_jobs_",
+         industryFamilyWithoutDocument(industry::kClearingForwardingPolicy,
+                                       [](VaultDatabase& db, const QString& tenant, ClearingForwardingDemurrageJob& j,
+                                          QString* error) { return db.openClearingForwardingJob(tenant, j, error); })},
+        {"funeral_parlour_cases_",
+         industryFamilyWithoutDocument(industry::kFuneralCasePolicy,
+                                       [](VaultDatabase& db, const QString& tenant, FuneralParlourCaseRecord& c,
+                                          QString* error) { return db.intakeFuneralParlourCase(tenant, c, error); })},
+        {"school_booklist_quotes_",
+         industryFamilyWithoutDocument(industry::kBooklistQuotePolicy,
+                                       [](VaultDatabase& db, const QString& tenant, SchoolBooklistBundleQuote& q,
+                                          QString* error) { return db.createSchoolBooklistQuote(tenant, q, error); })},
+        {"weighbridge_tonnage_tickets_",
+         industryFamilyCalling(industry::kWeighbridgeTicketPolicy,
+                               [](VaultDatabase& db, const QString& tenant, WeighbridgeTonnageTicket& w, bool,
+                                  FinancialDocument* out, QString* error) {
+                                   return db.issueWeighbridgeTonnageTicket(tenant, w, "", out, error);
+                               })},
+        {"printing_press_estimates_",
+         industryFamilyWithoutDocument(industry::kPrintingEstimatePolicy,
+                                       [](VaultDatabase& db, const QString& tenant, PrintingPressJobEstimate& e,
+                                          QString* error) { return db.createPrintingPressEstimate(tenant, e, error); })},
+        {"third_party_storage_lots_",
+         industryFamilyWithoutDocument(industry::kStorageLotPolicy,
+                                       [](VaultDatabase& db, const QString& tenant, ThirdPartyPalletStorageLot& l,
+                                          QString* error) {
+                                           if (l.commodity_description.isEmpty())
+                                               l.commodity_description = QStringLiteral("Maize Bags");
+                                           return db.intakeThirdPartyStorageLot(tenant, l, error);
+                                       })},
+        // An enrolment posts a document only for a deposit.
+        {"driving_practical_logbooks_",
+         industryFamilyCalling(industry::kDrivingLogbookPolicy,
+                               [](VaultDatabase& db, const QString& tenant, DrivingPracticalLogbookCard& c, bool,
+                                  FinancialDocument* out, QString* error) {
+                                   if (c.tuition_paid_to_date == 0)
+                                       c.tuition_paid_to_date = 5000;
+                                   return db.enrollDrivingLearnerLogbook(tenant, c, "", out, error);
+                               })},
     };
     return families;
 }

@@ -24,6 +24,13 @@
 #include "store/families/industry/LaundryGarmentTicket.h"
 #include "store/families/industry/PropertyLeaseUnitRecord.h"
 #include "store/families/industry/TailoringMeasurementFittingCard.h"
+#include "store/families/industry/ClearingForwardingDemurrageJob.h"
+#include "store/families/industry/DrivingPracticalLogbookCard.h"
+#include "store/families/industry/FuneralParlourCaseRecord.h"
+#include "store/families/industry/PrintingPressJobEstimate.h"
+#include "store/families/industry/SchoolBooklistBundleQuote.h"
+#include "store/families/industry/ThirdPartyPalletStorageLot.h"
+#include "store/families/industry/WeighbridgeTonnageTicket.h"
 
 #include <QTest>
 
@@ -194,6 +201,47 @@ constexpr int kTicketFamilyNames = named(
     &VaultDatabase::getCargoParcelWaybills, &VaultDatabase::getBanquetEventOrders, &VaultDatabase::getPropertyLeaseUnits,
     &VaultDatabase::getTailoringFittingCards, &VaultDatabase::getFxBureauCounterDeals, &cargoChargeableWeight,
     &cargoFreightAmount, &banquetEventTotal, &propertyMonthlyCharge);
+// The families that bill their files and lots: operations with their signatures, then
+// readers, writers and getters.
+bool (VaultDatabase::*const kOpenClearing)(const QString&, ClearingForwardingDemurrageJob&, QString*)
+    = &VaultDatabase::openClearingForwardingJob;
+bool (VaultDatabase::*const kBillClearing)(const QString&, const QString&, int, FinancialDocument*, QString*)
+    = &VaultDatabase::clearAndBillContainerJob;
+bool (VaultDatabase::*const kAdmitCase)(const QString&, FuneralParlourCaseRecord&, QString*)
+    = &VaultDatabase::intakeFuneralParlourCase;
+bool (VaultDatabase::*const kContribute)(const QString&, const QString&, double, bool, const QString&,
+                                         FinancialDocument*, QString*)
+    = &VaultDatabase::recordFuneralContributionOrRelease;
+bool (VaultDatabase::*const kQuoteBooklist)(const QString&, SchoolBooklistBundleQuote&, QString*)
+    = &VaultDatabase::createSchoolBooklistQuote;
+bool (VaultDatabase::*const kConvertBooklist)(const QString&, const QString&, const QString&, FinancialDocument*,
+                                              QString*) = &VaultDatabase::convertSchoolBooklistToSale;
+bool (VaultDatabase::*const kWeighTipper)(const QString&, WeighbridgeTonnageTicket&, const QString&,
+                                          FinancialDocument*, QString*)
+    = &VaultDatabase::issueWeighbridgeTonnageTicket;
+bool (VaultDatabase::*const kEstimatePrint)(const QString&, PrintingPressJobEstimate&, QString*)
+    = &VaultDatabase::createPrintingPressEstimate;
+bool (VaultDatabase::*const kApproveOrBillPrint)(const QString&, const QString&, const QString&, const QString&,
+                                                 FinancialDocument*, QString*)
+    = &VaultDatabase::approveOrBillPrintingPressJob;
+bool (VaultDatabase::*const kStoreLot)(const QString&, ThirdPartyPalletStorageLot&, QString*)
+    = &VaultDatabase::intakeThirdPartyStorageLot;
+bool (VaultDatabase::*const kReleaseLot)(const QString&, const QString&, int, FinancialDocument*, QString*)
+    = &VaultDatabase::releaseAndBillThirdPartyStorageLot;
+bool (VaultDatabase::*const kEnrolLearner)(const QString&, DrivingPracticalLogbookCard&, const QString&,
+                                           FinancialDocument*, QString*) = &VaultDatabase::enrollDrivingLearnerLogbook;
+bool (VaultDatabase::*const kLogLessons)(const QString&, const QString&, int, double, bool, const QString&,
+                                         FinancialDocument*, QString*)
+    = &VaultDatabase::logPracticalLessonsOrClearExam;
+constexpr int kBillingFamilyNames = named(
+    &clearingForwardingDemurrageJobFromJson, &clearingForwardingDemurrageJobToJson, &funeralParlourCaseRecordFromJson,
+    &funeralParlourCaseRecordToJson, &schoolBooklistBundleQuoteFromJson, &schoolBooklistBundleQuoteToJson,
+    &weighbridgeTonnageTicketFromJson, &weighbridgeTonnageTicketToJson, &printingPressJobEstimateFromJson,
+    &printingPressJobEstimateToJson, &thirdPartyPalletStorageLotFromJson, &thirdPartyPalletStorageLotToJson,
+    &drivingPracticalLogbookCardFromJson, &drivingPracticalLogbookCardToJson, &VaultDatabase::getClearingForwardingJobs,
+    &VaultDatabase::getFuneralParlourCases, &VaultDatabase::getSchoolBooklistQuotes,
+    &VaultDatabase::getWeighbridgeTonnageTickets, &VaultDatabase::getPrintingPressEstimates,
+    &VaultDatabase::getThirdPartyStorageLots, &VaultDatabase::getDrivingPracticalLogbooks);
 
 } // namespace
 
@@ -215,6 +263,13 @@ private slots:
         QCOMPARE(kTicketFamilyNames, 22);
         QVERIFY(kIntakeTag && kAdvanceTag && kDispatchWaybill && kMoveWaybill && kBookBanquet && kSettleBanquet
                 && kEnrolLease && kRentRoll && kEscalate && kOpenCard && kCollectCard);
+    }
+    void everyTicketFamilyNameIsThere()
+    {
+        QCOMPARE(kBillingFamilyNames, 21);
+        QVERIFY(kOpenClearing && kBillClearing && kAdmitCase && kContribute && kQuoteBooklist && kConvertBooklist
+                && kWeighTipper && kEstimatePrint && kApproveOrBillPrint && kStoreLot && kReleaseLot && kEnrolLearner
+                && kLogLessons);
     }
 };
 
