@@ -1093,8 +1093,8 @@ private slots:
                  qPrintable(newest.first().summary + " does not name " + number));
     }
 
-    // A create fills the currency and the creation time of the record it adds, whatever its own
-    // step does: the drivers give neither.
+    // A create fills the currency and the creation time of the record it adds (each one its record
+    // has), whatever its own step does.
     void createsStampTheirRecords_data() { builtFamilies(); }
     void createsStampTheirRecords()
     {
