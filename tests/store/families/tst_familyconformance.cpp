@@ -119,6 +119,7 @@ struct FamilyDescription
 {
     QString auditType;
     std::function<bool(VaultDatabase&, const QString& id)> intoGuardedState;
+    QStringList stampedKeys; // the keys of the currency and creation time every create fills
 };
 
 DocumentLineItem conformanceLine(const QString& itemId = QString())
@@ -186,6 +187,9 @@ std::pair<QString, FamilyDescription> describedBy(const FamilySpec<R>& spec)
         d.auditType = QString::fromLatin1(spec.audit.type);
     if (spec.guard.member)
         d.intoGuardedState = [&spec](VaultDatabase& db, const QString& id) { return intoGuardedState(db, spec, id); };
+    for (const json::FieldRow<R>& f : R::fieldTable())
+        if (f.text && (f.text == spec.currency || f.text == spec.created))
+            d.stampedKeys << QString::fromLatin1(f.key);
     return {QString::fromLatin1(spec.family.prefix), d};
 }
 
@@ -1156,6 +1160,31 @@ private slots:
         QCOMPARE(newest.first().event_type, description.auditType);
         QVERIFY2(!number.isEmpty() && newest.first().summary.contains(number),
                  qPrintable(newest.first().summary + " does not name " + number));
+    }
+
+    // A create fills the currency and the creation time of the record it adds (each one its record
+    // has), whatever its own step does.
+    void createsStampTheirRecords_data() { builtFamilies(); }
+    void createsStampTheirRecords()
+    {
+        fetchFamily();
+        if (description.stampedKeys.isEmpty() || family->shape != FamilyDescriptor::Shape::List)
+            QSKIP("the family's records are stamped with neither a currency nor a creation time");
+        QSet<QString> before;
+        for (const QJsonValue& v : QJsonDocument::fromJson(stored().toUtf8()).array())
+            before.insert(v.toObject().value(QLatin1String("id")).toString());
+        make(1);
+        int added = 0;
+        for (const QJsonValue& v : QJsonDocument::fromJson(stored().toUtf8()).array()) {
+            const QJsonObject o = v.toObject();
+            if (before.contains(o.value(QLatin1String("id")).toString()))
+                continue;
+            ++added;
+            for (const QString& key : description.stampedKeys)
+                QVERIFY2(!o.value(key).toString().trimmed().isEmpty(),
+                         qPrintable(key + " left blank in " + QString::fromUtf8(QJsonDocument(o).toJson())));
+        }
+        QVERIFY2(added > 0, "the create added no record");
     }
 
     // A change of a stored record in the state the description's guard names is refused, and

@@ -91,9 +91,7 @@ bool ensureAccount(VaultDatabase& store, const QString& tenantId, const Account&
 template <typename T>
 bool postedOut(bool saved, T* out, const T& made)
 {
-    if (saved && out && !made.id.isEmpty())
-        *out = made;
-    return saved;
+    return familyPosted(saved, out, made);
 }
 
 // A month's billing run over a list family: each record that `due` accepts and has not been billed
