@@ -6,7 +6,10 @@
 #include "ModalDriver.h"
 #include "ShotsOut.h"
 
+#include "WindowFixture.h"
+
 #include "dialogs/kpi/KpiDetailDialog.h"
+#include "mainwindow/MainWindow.h"
 #include "pages/documents/DocumentsPage.h"
 #include "store/documents/FinancialDocument.h"
 
@@ -14,6 +17,7 @@
 #include <QLabel>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 
 namespace zuvenika::test {
@@ -47,6 +51,36 @@ inline QString industryDocumentShot(DocumentsPage* page, VaultDatabase* store, c
     });
     KpiDetailDialog::showDocumentPreview(page, store, doc);
     return problem;
+}
+
+// The window at the size, showing the page, its toasts cleared.
+inline bool showWindowPage(MainWindow& w, const QSize& size, const QString& page)
+{
+    w.resize(size);
+    w.show();
+    if (!QTest::qWaitForWindowExposed(&w) || !w.switchToPage(page))
+        return false;
+    QTest::qWait(400);
+    WindowFixture::clearToasts(&w);
+    return true;
+}
+
+// Each document of the numbers (of any type) opened and looked at as above, its picture named
+// after its entry of names and the suffix: the first problem, or empty.
+inline QString industryDocumentShots(DocumentsPage* page, VaultDatabase* store, const QStringList& numbers,
+                                     const QStringList& names, const QString& suffix)
+{
+    const QList<FinancialDocument> docs = store->getDocuments(WindowFixture::kTenantId, QString());
+    for (qsizetype i = 0; i < numbers.size(); ++i) {
+        const auto doc = std::find_if(docs.begin(), docs.end(),
+                                      [&](const FinancialDocument& d) { return d.doc_number == numbers.at(i); });
+        if (doc == docs.end())
+            return QStringLiteral("not stored: ") + numbers.at(i);
+        const QString problem = industryDocumentShot(page, store, *doc, names.value(i) + u'-' + suffix);
+        if (!problem.isEmpty())
+            return numbers.at(i) + QStringLiteral(": ") + problem;
+    }
+    return QString();
 }
 
 } // namespace zuvenika::test

@@ -40,16 +40,6 @@ QStringList issueIndustryDocuments(VaultDatabase& db)
     return {folio.deposit_receipt_number, checkout.doc_number, invoice.doc_number};
 }
 
-bool showIndustryDocuments(MainWindow& w, const QSize& size)
-{
-    w.resize(size);
-    w.show();
-    if (!QTest::qWaitForWindowExposed(&w) || !w.switchToPage(QStringLiteral("documents")))
-        return false;
-    QTest::qWait(400);
-    return true;
-}
-
 } // namespace
 
 class TstIndustryDocumentsShots : public QObject
@@ -74,21 +64,12 @@ private slots:
         QCOMPARE(numbers.size(), 3);
         MainWindow w(&f.store(), nullptr, nullptr);
         MainWindowTestAccess a(w);
-        QVERIFY(showIndustryDocuments(w, size));
-        WindowFixture::clearToasts(&w);
+        QVERIFY(showWindowPage(w, size, QStringLiteral("documents")));
         const QString suffix = QStringLiteral("%1x%2.png").arg(size.width()).arg(size.height());
         QVERIFY(saveShotIfAsked(grabAsShown(&w), "industry-documents-" + suffix));
         QCOMPARE(firstCutControl(a.documentsPage()), QString());
         const QStringList names{"deposit-receipt", "checkout-receipt", "readymix-invoice"};
-        for (int i = 0; i < numbers.size(); ++i) {
-            FinancialDocument doc;
-            bool found = false;
-            for (const FinancialDocument& d : f.store().getDocuments(WindowFixture::kTenantId, QString()))
-                if (d.doc_number == numbers.at(i))
-                    doc = d, found = true;
-            QVERIFY2(found, qPrintable(numbers.at(i)));
-            QCOMPARE(industryDocumentShot(a.documentsPage(), &f.store(), doc, names.at(i) + u'-' + suffix), QString());
-        }
+        QCOMPARE(industryDocumentShots(a.documentsPage(), &f.store(), numbers, names, suffix), QString());
     }
 };
 

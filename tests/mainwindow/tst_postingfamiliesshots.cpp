@@ -88,17 +88,6 @@ QStringList postTheDay(VaultDatabase& db)
     return done ? QStringList{fee.doc_number, cut.doc_number, pass.doc_number} : QStringList();
 }
 
-bool showPage(MainWindow& w, const QSize& size, const char* page)
-{
-    w.resize(size);
-    w.show();
-    if (!QTest::qWaitForWindowExposed(&w) || !w.switchToPage(QLatin1String(page)))
-        return false;
-    QTest::qWait(400);
-    WindowFixture::clearToasts(&w);
-    return true;
-}
-
 } // namespace
 
 class TstPostingFamiliesShots : public QObject
@@ -125,11 +114,11 @@ private slots:
         MainWindowTestAccess a(w);
         const QString suffix = QStringLiteral("%1x%2.png").arg(size.width()).arg(size.height());
         for (const char* page : {"documents", "accounting", "inventory"}) {
-            QVERIFY(showPage(w, size, page));
+            QVERIFY(showWindowPage(w, size, QLatin1String(page)));
             QVERIFY(saveShotIfAsked(grabAsShown(&w), QStringLiteral("posting-families-%1-").arg(page) + suffix));
             QCOMPARE(firstCutControl(&w), QString());
         }
-        QVERIFY(showPage(w, size, "documents"));
+        QVERIFY(showWindowPage(w, size, QStringLiteral("documents")));
         const QStringList names{"pledge-fee-receipt", "cut-receipt", "punch-pass-receipt"};
         for (int i = 0; i < numbers.size(); ++i) {
             FinancialDocument doc;

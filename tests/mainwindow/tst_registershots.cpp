@@ -40,6 +40,8 @@
 #include "store/families/contracts/EquipmentRentalContract.h"
 #include "store/families/contracts/ProjectMilestoneContract.h"
 #include "store/families/finance/RecurringInvoiceSchedule.h"
+#include "store/families/industry/QuarryAudiologyVsatJobs.h"
+#include "store/families/industry/ReadyMixConcreteBatchTicket.h"
 #include "store/families/suppliers/SupplierRfqSheet.h"
 #include "store/families/warehouse/CustomerTradeInRecord.h"
 #include "store/families/warehouse/LandedCostShipment.h"
@@ -564,6 +566,56 @@ void bookInEveryState(VaultDatabase& db)
     }
 }
 
+// Industry records billed through their gates, and one of each desk stored with its gate off, so
+// the table shows a mark and a "(not verified)".
+void billTwoHearingAidOrders(VaultDatabase& db)
+{
+    for (int i = 0; i < 2; ++i) {
+        AudiologyHearingAidOrder r;
+        r.patient_or_ent_clinic_name = i ? QStringLiteral("Nairobi ENT Clinic") : QStringLiteral("Mary Atieno");
+        r.calibrated_audiogram_signed = i == 0;
+        r.audiologist_reg_ref = i ? QString() : QStringLiteral("KMPDC-AUD-CLIN-2026-418");
+        FinancialDocument doc;
+        QVERIFY(db.verifyAudiogramAndBillHearingAid(WindowFixture::kTenantId, r, i == 0, QString(), &doc, nullptr));
+    }
+}
+
+void commissionTwoSatelliteLinks(VaultDatabase& db)
+{
+    for (int i = 0; i < 2; ++i) {
+        VsatSatelliteBackhaulJob r;
+        r.enterprise_or_mine_site_client = i ? QStringLiteral("Lodwar Camp") : QStringLiteral("Kilimanjaro Mine Site");
+        r.rf_link_margin_db = i ? 5.0 : 8.4;
+        r.cak_frequency_license_ref = QStringLiteral("CAK-VSAT-RF-2026-774");
+        FinancialDocument doc;
+        QVERIFY(db.verifyRfMarginAndBillVsat(WindowFixture::kTenantId, r, i == 0, QString(), &doc, nullptr));
+    }
+}
+
+void dispatchTwoMixers(VaultDatabase& db)
+{
+    for (int i = 0; i < 2; ++i) {
+        ReadyMixConcreteBatchTicket r;
+        r.project_site_name = i ? QStringLiteral("Two Rivers Podium") : QStringLiteral("Thika Road Flyover Pier 4");
+        r.mix_strength_grade = i ? QStringLiteral("C35 Bridge/Podium") : QStringLiteral("C25 Structural");
+        r.measured_slump_mm = 80 + 20 * i;
+        FinancialDocument doc;
+        QVERIFY(db.dispatchReadyMixBatchWithSlumpGate(WindowFixture::kTenantId, r, &doc, nullptr));
+    }
+}
+
+void clearTwoBlasts(VaultDatabase& db)
+{
+    for (int i = 0; i < 2; ++i) {
+        QuarryBlastingOperationJob r;
+        r.quarry_or_mine_operator = i ? QStringLiteral("Mlolongo Quarry") : QStringLiteral("Athi River Mining");
+        r.peak_vibration_mm_per_sec = i ? 14.5 : 7.8;
+        r.licensed_blaster_permit_ref = QStringLiteral("MIN-EXP-BLST-2026-309");
+        FinancialDocument doc;
+        QVERIFY(db.verifySeismoAndInvoiceQuarryBlast(WindowFixture::kTenantId, r, i == 0, &doc, nullptr));
+    }
+}
+
 // A register, dialog or desk of the table: the shot's name, the page it is opened from and how,
 // the records it is shown with, the rows its table then has (-1: not counted) and, for those the
 // module view hosts, the title it is launched with and the one the view shows. A desk may find
@@ -664,6 +716,20 @@ const Shot kShots[] = {
     {.name = "desk-bookings", .page = "pos", .open = onPos<&PosPage::openAppointmentsDialog>, .fill = bookInEveryState,
      .rows = 4, .launchTitle = "Appointments & Bookings",
      .shownTitle = "Appointments \u2014 Salon, Clinic, Spa, Car Wash & Service Bookings", .module = "appointments"},
+    // The industry dialogs built on the compact row.
+    {.name = "industry-hearing-aids", .page = "pos", .open = onPos<&PosPage::openAudiologyHearingAidDialog>,
+     .fill = billTwoHearingAidOrders, .rows = 2,
+     .launchTitle = "Audiology, Hearing-Aid Fitting & Pure-Tone Audiogram Gate (AUD-HRG)", .module = "AUD-HRG"},
+    {.name = "industry-satellite-links", .page = "pos", .open = onPos<&PosPage::openVsatSatelliteLinkDialog>,
+     .fill = commissionTwoSatelliteLinks, .rows = 2,
+     .launchTitle = "Enterprise VSAT, LEO Satellite & RF Link-Margin Gate (>=6 dB) (SAT-LNK)", .module = "SAT-LNK"},
+    {.name = "industry-ready-mix", .page = "inventory", .open = onInventory<&InventoryPage::openReadyMixConcreteDialog>,
+     .fill = dispatchTwoMixers, .rows = 2,
+     .launchTitle = "Concrete Ready-Mix Slump QC (50\u2013150mm), Cube Strength & Mixer Ticket (RMX-CUB)",
+     .module = "RMX-CUB"},
+    {.name = "industry-quarry-blasts", .page = "documents", .open = onDocuments<&DocumentsPage::openQuarryMiningBlastDialog>,
+     .fill = clearTwoBlasts, .rows = 2,
+     .launchTitle = "Quarry & Mining Blasting Custody & Seismograph PPV Gate (<=12 mm/s) (MNR-BLS)", .module = "MNR-BLS"},
     // Industry openers still to come, under the longest titles of their lists.
     {.name = "standin-safari-lodge", .page = "pos", .open = onPos<&PosPage::openSafariLodgeFoliosDialog>,
      .fill = [](VaultDatabase&) {}},

@@ -1,9 +1,11 @@
 #include "RawSqlite.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 
+#include <openssl/evp.h>
 #include <sqlite3.h>
+
+#include <memory>
 
 namespace zuvenika::test {
 
@@ -106,9 +108,11 @@ QHash<QString, QByteArray> RawSqlite::rowDigests(const QString& sql, const QVari
         return out;
     }
     bindArgs(st, args);
-    QCryptographicHash hash(QCryptographicHash::Sha256);
+    // OpenSSL's SHA-256 (the processor's own instructions where it has them): the crash test
+    // digests every stored sale a round.
+    const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> hash(EVP_MD_CTX_new(), EVP_MD_CTX_free);
     while (sqlite3_step(st) == SQLITE_ROW) {
-        hash.reset();
+        EVP_DigestInit_ex(hash.get(), EVP_sha256(), nullptr);
         for (int c = 0; c < sqlite3_column_count(st); ++c) {
             // The type and the length first, so that no two rows' columns run together alike.
             const int type = sqlite3_column_type(st, c);
@@ -126,12 +130,15 @@ QHash<QString, QByteArray> RawSqlite::rowDigests(const QString& sql, const QVari
                 bytes = QByteArrayView(static_cast<const char*>(sqlite3_column_blob(st, c)), sqlite3_column_bytes(st, c));
             }
             const qint64 head[2] = {type, bytes.size()};
-            hash.addData(QByteArrayView(reinterpret_cast<const char*>(head), sizeof head));
-            hash.addData(bytes);
+            EVP_DigestUpdate(hash.get(), head, sizeof head);
+            EVP_DigestUpdate(hash.get(), bytes.data(), size_t(bytes.size()));
         }
+        unsigned char digest[EVP_MAX_MD_SIZE];
+        unsigned int length = 0;
+        EVP_DigestFinal_ex(hash.get(), digest, &length);
         out.insert(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)),
                                      sqlite3_column_bytes(st, 0)),
-                   hash.result());
+                   QByteArray(reinterpret_cast<const char*>(digest), int(length)));
     }
     sqlite3_finalize(st);
     return out;

@@ -95,8 +95,10 @@ QString DocumentRowLook::party(const FinancialDocument& d)
 
 QString DocumentRowLook::amountText(const FinancialDocument& d)
 {
+    // The balance on a line of its own, so that the column stays as narrow as a total and the
+    // party beside it keeps its width.
     if (is(d.status, "partial"))
-        return QStringLiteral("%1 (Bal: %2)")
+        return QStringLiteral("%1\n(Bal: %2)")
             .arg(moneyText(d.grand_total, {.currency = d.currency}), moneyText(documentBalanceDue(d)));
     return moneyText(d.grand_total, {.currency = d.currency});
 }

@@ -27,7 +27,7 @@ struct DocumentRowLook
     static bool isFiscallySigned(const FinancialDocument& doc);
     // The customer, else "Supplier" on a purchase order, else "Walk-in Customer".
     static QString party(const FinancialDocument& doc);
-    // "KES 1,000.00", or "KES 1,000.00 (Bal: 600.00)" on a part-paid document.
+    // "KES 1,000.00", or "KES 1,000.00" and "(Bal: 600.00)" on two lines on a part-paid document.
     static QString amountText(const FinancialDocument& doc);
     // The paid and due split of a part-paid document; empty for any other.
     static QString amountToolTip(const FinancialDocument& doc);

@@ -44,7 +44,6 @@
     STAND_IN(openApiaryHoneyBatchDialog, Store, nullptr, "Commercial Apiary Raw Honey Extraction & KEBS Moisture Gate (<=20%) (APY-HNY)") \
     STAND_IN(openWastewaterRoPlantDialog, Store, nullptr, "Industrial Wastewater STP, RO Desalination & NEMA TDS Gate (<=500 ppm) (STP-DES)") \
     STAND_IN(openAsphaltRoadPavingDialog, Store, nullptr, "Commercial Asphalt Paving, Road Marking & MDD Compaction Gate (>=98%) (RDW-ASP)") \
-    STAND_IN(openQuarryMiningBlastDialog, Store, nullptr, "Quarry & Mining Blasting Custody & Seismograph PPV Gate (<=12 mm/s) (MNR-BLS)") \
     STAND_IN(openFireSprinklerSystemDialog, Store, nullptr, "Commercial Fire-Sprinkler, Hydrant & Hydrostatic Test Gate (>=14 Bar) (SPR-FIR)") \
     STAND_IN(openMarineDredgingPilingDialog, Store, nullptr, "Commercial Port Marine Dredging & Bathymetric Depth Gate (>=14.0m) (MRN-DRG)") \
     STAND_IN(openSubseaCableLandingDialog, Store, nullptr, "Subsea Fiber CLS Wavelength Lease & OTDR Loss Gate (<=0.22 dB/km) (SUB-CBL)") \

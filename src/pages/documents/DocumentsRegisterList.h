@@ -16,5 +16,6 @@
     REGISTER(openRecurringInvoicesDialog, kRecurringInvoicesRegister, "recurring_billing") \
     REGISTER(openProjectContractsDialog, kProjectContractsRegister, "project_billing") \
     REGISTER(openSupplierRfqMatrixDialog, kSupplierRfqMatrixRegister, nullptr) \
+    REGISTER(openQuarryMiningBlastDialog, kQuarryBlastRegister, nullptr) \
     STAND_IN(openTenderBondGuaranteesDialog, Open, "tenders_bonds", "Tender / Bid Bonds, Performance Guarantees & Bank BG Expiry Register (TND-BND)") \
     ZUVENIKA_DOCUMENTS_INDUSTRY_REGISTERS(STAND_IN)

@@ -25,6 +25,7 @@
     REGISTER(openCustomerTradeInDialog, kTradeInRegister, nullptr) \
     REGISTER(openOutgrowerProduceDialog, kOutgrowerIntakeRegister, nullptr) \
     REGISTER(openProductKitsDialog, kProductKitsRegister, nullptr) \
+    REGISTER(openReadyMixConcreteDialog, kReadyMixConcreteRegister, nullptr) \
     STAND_IN(openColdChainTempLogsDialog, "Cold-Chain Temperature Excursion Log & HACCP Compliance Register (COLD-LOG)", "cold_chain") \
     STAND_IN(openDimensionalCutPricingDialog, "Dimensional Cut-to-Size Pricing Studio — Glass, Timber, Steel & Sheets (DIM-CUT)", "cut_to_size") \
     STAND_IN(openWeighbridgeTonnageDialog, "Quarry, Sand, Ballast & Concrete Weighbridge Tonnage Ticket (WBR-TON)", "weighbridge") \
@@ -41,7 +42,6 @@
     STAND_IN(openScrapMetalWeighInDialog, "Recycling, Scrap Metal & PET Bailer Weigh-In Payout Desk (SCR-BUY)", nullptr) \
     STAND_IN(openFactoryProduceGradingDialog, "Tea / Coffee / Macadamia Factory Green-Leaf Grading & Bonus Pool (FAC-GRD)", nullptr) \
     STAND_IN(openLivestockFeedlotFcrDialog, "Livestock & Poultry Feedlot Batch FCR, Mortality & Dressed Harvest (LVS-FCR)", nullptr) \
-    STAND_IN(openReadyMixConcreteDialog, "Concrete Ready-Mix Slump QC (50–150mm), Cube Strength & Mixer Ticket (RMX-CUB)", nullptr) \
     STAND_IN(openBondedCustomsWarehouseDialog, "Commercial Dry-Port & Bonded Customs Warehouse C-Number Release (BND-WHS)", nullptr) \
     STAND_IN(openHeavyPlantHireDialog, "Heavy Earthmoving, Excavator & Crane Wet/Dry Hire & Fuel Recovery (CRN-HIR)", nullptr) \
     STAND_IN(openFisheryCatchLandingDialog, "Commercial Fishery Boat Catch Landing & Cold-Fillet Recovery (FSH-LND)", nullptr) \

@@ -3,7 +3,8 @@
 // key of the business-module shortcut that launches it (nullptr: the sale screen's own buttons
 // and keys open it). PosPage declares one opener a row, PosPageDesks.cpp defines them all and the
 // window's shortcut table takes the keyed rows, all from these rows.
-// - DESK(opener, description, key): a desk as data (pages/pos/desks/), run with runDesk;
+// - DESK(opener, description, key): a desk as data (pages/pos/desks/, or a verify-and-bill
+//   definition of pages/pos/industry/), run with runDesk;
 // - OWN(opener, Desk, key): a desk with state of its own, a class on PosDesk opened by Desk::open;
 // - STAND_IN(opener, guard, key, title): an industry desk still to come, the rows of
 //   PosIndustryDeskList.h.
@@ -21,5 +22,7 @@
     DESK(openAppointmentsDialog, kPosAppointmentsDesk, "appointments") \
     DESK(openPromoVouchersDialog, kPosPromoStudioDesk, "promos") \
     DESK(openCashDrawerSafeDropDialog, kPosDrawerDesk, nullptr) \
+    DESK(openAudiologyHearingAidDialog, kAudiologyHearingAidDesk, nullptr) \
+    DESK(openVsatSatelliteLinkDialog, kVsatSatelliteLinkDesk, nullptr) \
     ZUVENIKA_POS_INDUSTRY_DESKS(STAND_IN)
 

@@ -82,8 +82,6 @@
     STAND_IN(openFiberOpticOspDialog, Store, nullptr, "Underground Fiber-Optic Trenching, Splicing & OTDR Loss Gate (<=0.35 dB/km) (FBR-OSP)") \
     STAND_IN(openIvfFertilityLabDialog, Store, nullptr, "Fertility & IVF Embryology Lab Cycle & Double-Witness Gate (IVF-CLN)") \
     STAND_IN(openHvTransformerOilDialog, Store, nullptr, "High-Voltage Substation Transformer Oil & BDV Gate (>=60 kV) (TRF-HVT)") \
-    STAND_IN(openAudiologyHearingAidDialog, Store, nullptr, "Audiology, Hearing-Aid Fitting & Pure-Tone Audiogram Gate (AUD-HRG)") \
-    STAND_IN(openVsatSatelliteLinkDialog, Store, nullptr, "Enterprise VSAT, LEO Satellite & RF Link-Margin Gate (>=6 dB) (SAT-LNK)") \
     STAND_IN(openPathologyPcrLabDialog, Store, nullptr, "Private Blood Bank, Pathology & Molecular PCR ISO-15189 Gate (PCR-LAB)") \
     STAND_IN(openHeavyCraneHireDialog, Store, nullptr, "Industrial Heavy Crane Hire & DOSH Lifting-Gear Gate (CRN-LFT)") \
     STAND_IN(openCyberSocPentestDialog, Store, nullptr, "Managed Cybersecurity SOC, Pentest & Red-Team Remediation Gate (CYB-SOC)") \

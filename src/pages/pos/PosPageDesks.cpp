@@ -16,6 +16,8 @@
 #include "pages/pos/desks/PosRecallDesk.h"
 #include "pages/pos/desks/PosReturnWizardDesk.h"
 #include "pages/pos/desks/PosTablesDesk.h"
+#include "pages/pos/industry/AudiologyHearingAidDesk.h"
+#include "pages/pos/industry/VsatSatelliteLinkDesk.h"
 #include "store/VaultDatabase.h"
 
 namespace zuvenika {

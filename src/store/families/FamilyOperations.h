@@ -29,5 +29,14 @@ bool familyOut(bool saved, T* out, const T& made)
         *out = made;
     return saved;
 }
+// The same for an operation that posts only now and then: out receives what it posted, when it
+// posted anything.
+template <typename T>
+bool familyPosted(bool saved, T* out, const T& made)
+{
+    if (saved && out && !made.id.isEmpty())
+        *out = made;
+    return saved;
+}
 
 } // namespace zuvenika

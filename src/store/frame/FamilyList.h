@@ -105,6 +105,7 @@ public:
         FamilyAudit<R> audit = {};                    // written after the document
         std::function<bool(const R&)> match = {};     // a record with the id that this refuses is not found
         std::function<QString(const R&)> notice = {};
+        FamilyGuard<R> guard = {};                    // a state this change refuses too, after the spec's
         // A step already done to the record (it holds `done` in `member`) is refused with `message`,
         // its %1 the record's number, before the step runs.
         struct Repeat
@@ -153,8 +154,8 @@ public:
     }
 
     // The update tail, in one operation: the record with the id (an unreadable list refused with the
-    // frame's text, an unknown id with the spec's notFound, a record in the spec's guarded state
-    // with the guard's text) is copied, changed by the family's step, the described document posted
+    // frame's text, an unknown id with the spec's notFound, a record in the spec's or the change's
+    // guarded state with that guard's text) is copied, changed by the family's step, the described document posted
     // and audit event written, and written back; out receives it on success only.
     static bool update(VaultDatabase& store, const FamilySpec<R>& spec, const QString& tenantId, const QString& id,
                        R* out, QString* error, const Update& parts)
@@ -168,8 +169,9 @@ public:
                 if (at < 0)
                     return false;
                 done = list.data->records[std::size_t(at)];
-                if (spec.guard.refuses(done))
-                    return refuse(error, spec.guard.message);
+                for (const FamilyGuard<R>* guard : {&spec.guard, &parts.guard})
+                    if (guard->refuses(done))
+                        return refuse(error, guard->message);
                 if (parts.repeat.member && done.*(parts.repeat.member) == QLatin1String(parts.repeat.done))
                     return refuseRepeat(error, parts.repeat.message, spec, done);
                 if (parts.step && !parts.step(list, done))

@@ -27,7 +27,8 @@ struct RecordField;
 //         F(List, items, DocumentLineItem, documentLineFromJson, documentLineToJson)
 //
 // A family's record opens with ZUVENIKA_FAMILY_KEYS(F): its id and its tenant_id, the members the
-// frame stamps and fills by convention (FamilySpec.h).
+// frame stamps and fills by convention (FamilySpec.h); ZUVENIKA_FAMILY_STAMPS(F) gives the two more
+// it fills on every create, its currency ("KES" until filled) and its creation time.
 //
 // Kinds: Text and Ref (QString, a default text), Number (double) and Whole (int) with a default and
 // the range a reader holds them to, Flag (bool, a default), List (QList of a record read element by
@@ -37,6 +38,7 @@ struct RecordField;
 // them from the same list, with the field table.
 
 #define ZUVENIKA_FAMILY_KEYS(F) F(Text, id) F(Text, tenant_id)
+#define ZUVENIKA_FAMILY_STAMPS(F) F(Text, currency, AppConstants::kDefaultCurrency) F(Text, created_at)
 
 #define ZUVENIKA_RECORD_MEMBER_Text(m, ...) QString m;
 #define ZUVENIKA_RECORD_MEMBER_Ref(m) QString m;

@@ -132,7 +132,23 @@
     X(partnerEquityDistributions, .prefix = "partner_equity_distributions_", .elements = Elements::Skipped, \
       .numberCodes = "EQT-DIV", .noun = "register") \
     /* also opened from the foreign vendor bills desk of the analytics page */ \
-    X(fxBureauCounterDeals, .prefix = "fx_bureau_counter_deals_", .numberCodes = "FX-BUR", .noun = "bureau deals") \
+    X(fxBureauCounterDeals, .prefix = "fx_bureau_counter_deals_", .elements = Elements::Skipped, \
+      .numberCodes = "FX-BUR", .noun = "bureau deals") \
+    /* the families that receipt and invoice their tickets: clearing files to driving logbooks */ \
+    X(clearingForwardingJobs, .prefix = "clearing_forwarding_jobs_", .elements = Elements::Skipped, \
+      .numberCodes = "CNF-JOB", .noun = "clearing files") \
+    X(funeralParlourCases, .prefix = "funeral_parlour_cases_", .elements = Elements::Skipped, \
+      .numberCodes = "MRT-CAS", .noun = "funeral cases") \
+    X(schoolBooklistQuotes, .prefix = "school_booklist_quotes_", .elements = Elements::Skipped, \
+      .numberCodes = "BKL-TRM", .noun = "booklist quotes") \
+    X(weighbridgeTonnageTickets, .prefix = "weighbridge_tonnage_tickets_", .elements = Elements::Skipped, \
+      .numberCodes = "WBR-TON", .noun = "weighbridge tickets") \
+    X(printingPressEstimates, .prefix = "printing_press_estimates_", .elements = Elements::Skipped, \
+      .numberCodes = "PRT-EST", .noun = "print estimates") \
+    X(thirdPartyStorageLots, .prefix = "third_party_storage_lots_", .elements = Elements::Skipped, \
+      .numberCodes = "WHS-STR", .noun = "storage lots") \
+    X(drivingPracticalLogbooks, .prefix = "driving_practical_logbooks_", .elements = Elements::Skipped, \
+      .numberCodes = "DRV-LOG", .noun = "driving logbooks") \
     X(quarryBlastingOperationJobs, .prefix = "quarry_blasting_operation_jobs_", .elements = Elements::Skipped, \
       .numberCodes = "MNR-BLS", .noun = "quarry blasts") \
     X(audiologyHearingAidOrders, .prefix = "audiology_hearing_aid_orders_", .elements = Elements::Skipped, \
@@ -158,7 +174,17 @@
     X(prepaidSessionPunchPasses, .prefix = "prepaid_session_punch_passes_", .elements = Elements::Skipped, \
       .numberCodes = "SPA-PKG", .noun = "punch passes") \
     X(equipmentRuntimeMeterLogs, .prefix = "equipment_runtime_meter_logs_", .elements = Elements::Skipped, \
-      .numberCodes = "GEN-HRS", .noun = "runtime logs")
+      .numberCodes = "GEN-HRS", .noun = "runtime logs") \
+    X(laundryGarmentTickets, .prefix = "laundry_garment_tickets_", .elements = Elements::Skipped, .numberCodes = "LND-TAG", \
+      .noun = "laundry tickets") \
+    X(cargoParcelWaybills, .prefix = "cargo_parcel_waybills_", .elements = Elements::Skipped, .numberCodes = "WB-CGO", \
+      .noun = "cargo waybills") \
+    X(banquetEventOrders, .prefix = "banquet_event_orders_", .elements = Elements::Skipped, .numberCodes = "EVT-BEO", \
+      .noun = "banquet orders") \
+    X(propertyLeaseUnits, .prefix = "property_lease_units_", .elements = Elements::Skipped, .numberCodes = "PRP-RNT", \
+      .noun = "lease units") \
+    X(tailoringFittingCards, .prefix = "tailoring_fitting_cards_", .elements = Elements::Skipped, .numberCodes = "TLR-FIT", \
+      .noun = "fitting cards")
 
 // The record families that the areas keep themselves: stock transfers (store/stock/), held carts and
 // hospitality tabs (store/counter/).

@@ -150,3 +150,150 @@
     bool recordEquipmentRuntimeMeterLog(const QString& tenantId, EquipmentRuntimeMeterLog& log, bool serviced,
                                         double serviceIntervalHours, ExpenseBill* billOut = nullptr,
                                         QString* error = nullptr);
+
+    // Laundry garment tags, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<LaundryGarmentTicket> getLaundryGarmentTickets(const QString& tenantId) const;
+    // Takes garments in (number "LND-TAG-", at least one piece, ready two days on when no date is
+    // given, status "received"), the deposit held within the charge and receipted above 0.005
+    // (copied to receiptOut). One commit; false with the reason.
+    bool intakeLaundryGarmentTicket(const QString& tenantId, LaundryGarmentTicket& ticket,
+                                    const QString& paymentMethod, FinancialDocument* receiptOut = nullptr,
+                                    QString* error = nullptr);
+    // Moves a tag on: "collected" exactly receipts the balance above 0.005 (its number replacing the
+    // deposit's, copied to receiptOut) and marks the charge paid; any other text is stored as the
+    // status, an empty one as "ready_on_rack". A rack slot given (trimmed) replaces the stored one.
+    // One commit; false with the reason.
+    bool advanceLaundryTicketStatus(const QString& tenantId, const QString& ticketId, const QString& newStatus,
+                                    const QString& rackSlot, const QString& paymentMethod,
+                                    FinancialDocument* receiptOut = nullptr, QString* error = nullptr);
+
+    // Courier waybills, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<CargoParcelWaybill> getCargoParcelWaybills(const QString& tenantId) const;
+    // Dispatches a parcel (number "WB-CGO-", status "dispatched"), receipting the sender for its
+    // chargeable weight at the rate plus the handling fee (copied to receipt). One commit; false
+    // with the reason.
+    bool dispatchCargoParcelWaybill(const QString& tenantId, CargoParcelWaybill& waybill,
+                                    const QString& paymentMethod, FinancialDocument* receipt = nullptr,
+                                    QString* error = nullptr);
+    // Stores the trimmed status ("collected" when blank) of any waybill. One commit; false with the reason.
+    bool updateCargoWaybillStatus(const QString& tenantId, const QString& waybillId, const QString& newStatus,
+                                  QString* error = nullptr);
+
+    // Banquet event orders, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<BanquetEventOrderRecord> getBanquetEventOrders(const QString& tenantId) const;
+    // Books an event (number "EVT-BEO-", at least one guest, the date 14 days on when none is given,
+    // status "booked"): one "unpaid" invoice of its catering and package lines with the deposit
+    // (held within the total) paid on it, copied to invoiceOut as stored. One commit; false with
+    // the reason.
+    bool bookBanquetEventOrder(const QString& tenantId, BanquetEventOrderRecord& order, const QString& paymentMethod,
+                               FinancialDocument* invoiceOut = nullptr, QString* error = nullptr);
+    // Pays the balance above 0.005 on the order's invoice and completes it. One commit; false with
+    // the reason.
+    bool settleBanquetEventBalance(const QString& tenantId, const QString& beoId, const QString& paymentMethod,
+                                   QString* error = nullptr);
+
+    // The rent roll's lease units, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<PropertyLeaseUnitRecord> getPropertyLeaseUnits(const QString& tenantId) const;
+    // Enrols a unit (number "PRP-RNT-"); nothing is posted. One commit; false with the reason.
+    bool enrollPropertyLeaseUnit(const QString& tenantId, PropertyLeaseUnitRecord& unit, QString* error = nullptr);
+    // Bills the month ("yyyy-MM", trimmed; empty: this month): one "unpaid" invoice per unit whose
+    // charge is above 0.005 and whose last month billed is empty or earlier, in one commit; a unit
+    // whose invoice fails stays unbilled. The count and the sum of the invoices go to the pointers
+    // given. False, with 0 and 0, for a month that reads as none or a list that cannot be read.
+    bool billPropertyRentRollMonth(const QString& tenantId, const QString& yearMonth, int* invoiceCount = nullptr,
+                                   double* invoicedTotal = nullptr);
+    // Raises the unit's base rent by its annual rate held within 0..100 %. One commit; false with the reason.
+    bool applyAnnualLeaseEscalation(const QString& tenantId, const QString& unitId, QString* error = nullptr);
+
+    // Tailoring fitting cards, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<TailoringMeasurementFittingCard> getTailoringFittingCards(const QString& tenantId) const;
+    // Opens a card (number "TLR-FIT-", the fitting 7 days on when no date is given, status
+    // "cutting_sewing"); nothing is posted. One commit; false with the reason.
+    bool createTailoringFittingCard(const QString& tenantId, TailoringMeasurementFittingCard& card,
+                                    QString* error = nullptr);
+    // "collected" exactly receipts the agreed price (copied to receiptOut) and closes the card; any
+    // other stage is stored trimmed, a blank one as "ready_for_fitting". A collected card is refused.
+    // One commit; false with the reason.
+    bool advanceOrCollectTailoringCard(const QString& tenantId, const QString& cardId, const QString& newStatus,
+                                       const QString& paymentMethod, FinancialDocument* receiptOut = nullptr,
+                                       QString* error = nullptr);
+    // Clearing and forwarding files, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<ClearingForwardingDemurrageJob> getClearingForwardingJobs(const QString& tenantId) const;
+    // Opens a container file (number "CNF-JOB-", container trimmed and in upper case, status
+    // "at_port"). One commit; false with the reason.
+    bool openClearingForwardingJob(const QString& tenantId, ClearingForwardingDemurrageJob& job,
+                                   QString* error = nullptr);
+    // Records the dwell (never below 0) and bills the file once in an "unpaid" invoice of its
+    // disbursements, demurrage beyond the free days and agency fee (copied to invoiceOut). One
+    // commit; false with the reason, a billed file refused.
+    bool clearAndBillContainerJob(const QString& tenantId, const QString& jobId, int dwellDays,
+                                  FinancialDocument* invoiceOut = nullptr, QString* error = nullptr);
+
+    // Funeral parlour cases, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<FuneralParlourCaseRecord> getFuneralParlourCases(const QString& tenantId) const;
+    // Admits a case (number "MRT-CAS-", at least one preservation day, status "in_parlour"); nothing
+    // is posted. One commit; false with the reason.
+    bool intakeFuneralParlourCase(const QString& tenantId, FuneralParlourCaseRecord& record, QString* error = nullptr);
+    // Receipts a contribution above 0.01 up to the balance (copied to receiptOut) and, with release,
+    // releases the body once at most 0.01 is owed. A release still owed is refused with the balance,
+    // keeping a contribution of the same call with its warning event. One commit; a released case refused.
+    bool recordFuneralContributionOrRelease(const QString& tenantId, const QString& caseId, double amount, bool release,
+                                            const QString& paymentMethod, FinancialDocument* receiptOut = nullptr,
+                                            QString* error = nullptr);
+
+    // School booklist quotes, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<SchoolBooklistBundleQuote> getSchoolBooklistQuotes(const QString& tenantId) const;
+    // Quotes a bundle (number "BKL-TRM-", "Walk-in Parent / Guardian" for a blank buyer, status
+    // "quoted"); nothing is posted. One commit; false with the reason.
+    bool createSchoolBooklistQuote(const QString& tenantId, SchoolBooklistBundleQuote& quote, QString* error = nullptr);
+    // Converts a quote into a paid receipt of its payable amount (copied to receiptOut). One commit;
+    // false with the reason, a converted quote refused.
+    bool convertSchoolBooklistToSale(const QString& tenantId, const QString& quoteId, const QString& paymentMethod,
+                                     FinancialDocument* receiptOut = nullptr, QString* error = nullptr);
+
+    // Weighbridge tonnage tickets, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<WeighbridgeTonnageTicket> getWeighbridgeTonnageTickets(const QString& tenantId) const;
+    // Issues a ticket (number "WBR-TON-", plate trimmed and in upper case, "Tipper Buyer (PLATE)" for
+    // a blank buyer) and receipts its net tonnes at the rate (copied to receiptOut). Gross must
+    // exceed tare and the rate be positive. One commit; false with the reason.
+    bool issueWeighbridgeTonnageTicket(const QString& tenantId, WeighbridgeTonnageTicket& ticket,
+                                       const QString& paymentMethod, FinancialDocument* receiptOut = nullptr,
+                                       QString* error = nullptr);
+
+    // Printing press estimates, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<PrintingPressJobEstimate> getPrintingPressEstimates(const QString& tenantId) const;
+    // Prices a job (number "PRT-EST-", status "proof_approved" when the proof comes approved, else
+    // "awaiting_proof"); nothing is posted. One commit; false with the reason.
+    bool createPrintingPressEstimate(const QString& tenantId, PrintingPressJobEstimate& estimate,
+                                     QString* error = nullptr);
+    // "approve_proof" exactly approves the proof; any other action prints and receipts an approved
+    // job (copied to receiptOut). A billed job is refused either way, so it is billed once. One
+    // commit; false with the reason.
+    bool approveOrBillPrintingPressJob(const QString& tenantId, const QString& estimateId, const QString& action,
+                                       const QString& paymentMethod, FinancialDocument* receiptOut = nullptr,
+                                       QString* error = nullptr);
+
+    // Third-party pallet storage lots, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<ThirdPartyPalletStorageLot> getThirdPartyStorageLots(const QString& tenantId) const;
+    // Takes a lot in (number "WHS-STR-", status "in_storage"); nothing is posted. One commit; false
+    // with the reason.
+    bool intakeThirdPartyStorageLot(const QString& tenantId, ThirdPartyPalletStorageLot& lot, QString* error = nullptr);
+    // Releases a lot for the days given (at least 1) with an "unpaid" invoice of its storage and
+    // handling (copied to invoiceOut). One commit; false with the reason, a released lot refused.
+    bool releaseAndBillThirdPartyStorageLot(const QString& tenantId, const QString& lotId, int storageDays,
+                                            FinancialDocument* invoiceOut = nullptr, QString* error = nullptr);
+
+    // Driving school logbooks, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<DrivingPracticalLogbookCard> getDrivingPracticalLogbooks(const QString& tenantId) const;
+    // Enrols a learner (number "DRV-LOG-", at least one lesson required, status "in_training"), a
+    // deposit above 0.01 receipted (copied to receiptOut). One commit; false with the reason.
+    bool enrollDrivingLearnerLogbook(const QString& tenantId, DrivingPracticalLogbookCard& card,
+                                     const QString& paymentMethod, FinancialDocument* receiptOut = nullptr,
+                                     QString* error = nullptr);
+    // Logs lessons (never beyond the requirement), receipts a payment above 0.01 up to the balance
+    // (copied to receiptOut) and, when asked, clears the learner for the exam once every lesson is
+    // logged and at most 0.01 is owed. A clearance refused names what is missing and keeps the
+    // lessons and payment of the same call with its warning event. One commit.
+    bool logPracticalLessonsOrClearExam(const QString& tenantId, const QString& logbookId, int lessons, double payment,
+                                        bool clearForExam, const QString& paymentMethod,
+                                        FinancialDocument* receiptOut = nullptr, QString* error = nullptr);

@@ -151,6 +151,8 @@ struct RecordAction
     bool (*shownBy)(const RegisterDialog&, const R&) = nullptr;
     const char* doneText = nullptr;
     bool stored = false;
+    // A refused row action leaves the rows as they were (else its list is read again).
+    bool keepRows = false;
     const RegisterSheet* sheet = nullptr;
     std::span<const RecordBinding<R>> sheetForm = {};
     // The sheet's lists filled as it opens, and what its bindings cannot say read from it.
@@ -348,7 +350,7 @@ struct RunnerTable
     {
         const RecordAction<R>& a = action(reg, i);
         Runner::Action p{.button = a.button, .column = a.column, .doneText = a.doneText, .stored = a.stored,
-                         .sheet = a.sheet, .sheetReady = a.sheetReady, .required = a.required, .missing = a.missing,
+                         .keepRows = a.keepRows, .sheet = a.sheet, .sheetReady = a.sheetReady, .required = a.required, .missing = a.missing,
                          .missingTitle = a.missingTitle, .refusedTitle = a.refusedTitle, .fallback = a.fallback,
                          .pageChanges = a.pageChanges, .own = a.own != nullptr};
         if (a.file) {

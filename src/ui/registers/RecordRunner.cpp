@@ -130,11 +130,13 @@ private:
         QString error;
         QString posted;
         if (!kind.store(d, reg, a, record, &posted, &error)) {
-            RecordSteps::refused(d, over, action.refusedTitle, action.fallback, error, row);
+            RecordSteps::refused(d, over, action.refusedTitle, action.fallback, error, row && !action.keepRows);
             return false;
         }
         if (d.hasForm())
             RecordEntries::refill(d, shape.entries);
+        if (row && d.hasForm())
+            d.fields().resetEvidence();
         RecordSteps::done(d, !row && !action.sheet, action.pageChanges,
                           kind.doneText(d, reg, a, false, record, posted), kind.doneText(d, reg, a, true, record, posted));
         return true;
@@ -159,6 +161,9 @@ private:
             && !RecordSteps::filled(fields, action.required, action.missingTitle, action.missing, &d))
             return;
         if (action.button->writes && !d.mayWrite())
+            return;
+        // A measured value the user has not entered never reaches the store.
+        if (!row && !action.sheet && fields && !RecordSteps::measured(*fields, &d))
             return;
         if (kind.sameId && row && action.stored && !current(d, a, record.get()))
             return;

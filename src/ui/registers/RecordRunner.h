@@ -57,6 +57,7 @@ public:
         int column = -1;
         const char* doneText = nullptr;
         bool stored = false;
+        bool keepRows = false;
         const RegisterSheet* sheet = nullptr;
         void (*sheetReady)(RegisterDialog&, RegisterFormFields&) = nullptr;
         std::span<const int> required = {};

@@ -71,6 +71,16 @@ bool RecordSteps::filled(const RegisterFormFields* fields, std::span<const int> 
     return true;
 }
 
+bool RecordSteps::measured(const RegisterFormFields& fields, QWidget* over)
+{
+    const QString unset = fields.firstUnset();
+    if (unset.isEmpty())
+        return true;
+    UiKit::showToast(over, QStringLiteral("Not Measured"),
+                     QStringLiteral("Enter the measured %1; nothing was saved.").arg(unset), true);
+    return false;
+}
+
 QString RecordSteps::money(double amount, const QString& currency)
 {
     return moneyText(amount, {.currency = currency});

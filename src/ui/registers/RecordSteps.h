@@ -44,6 +44,9 @@ public:
     // when none) with `missing` over `over`.
     static bool filled(const RegisterFormFields* fields, std::span<const int> required, const char* title,
                        const char* missing, QWidget* over);
+    // Every measured box of the form holds a value; else false after the warning "Not Measured"
+    // naming the first unset one, over `over`.
+    static bool measured(const RegisterFormFields& fields, QWidget* over);
     // An amount as registers show it: "KES 1,234.50" (no currency: the figure alone).
     static QString money(double amount, const QString& currency);
     static void setCell(RegisterRow& row, int column, const QString& text, Look look, const char* colour,

@@ -50,7 +50,6 @@ namespace zuvenika {
 
 namespace {
 
-constexpr const char* kRegisterViewOnlyTip = "View-only access for your current role";
 // Rows a content-fitted column looks at: about what a screen shows.
 constexpr int kFittedRows = 16;
 constexpr int kRowsBeyondView = 2;
@@ -69,6 +68,7 @@ RegisterDialog::RegisterDialog(const RegisterFrame& frame, VaultDatabase& db, QW
     : QDialog(page)
     , db(db)
     , writeKey(QString::fromUtf8(frame.writeKey))
+    , viewOnlyTip(QString::fromUtf8(frame.viewOnlyTip))
     , lockUnreadable(frame.unreadable == RegisterFrame::Unreadable::Lock)
     , keepFormWhole(frame.form.keepWhole)
     , opening(frame.opening)
@@ -137,7 +137,7 @@ QFrame* RegisterDialog::buildPanel(const RegisterForm& spec, int spacing, std::u
         return this->makeButton(action, parent);
     };
     auto* outer = static_cast<QVBoxLayout*>(layout());
-    if (spec.panel == Panel::Plain || spec.panel == Panel::FormRows) {
+    if (spec.panel == Panel::Plain || spec.panel == Panel::FormRows || spec.panel == Panel::Row) {
         // Straight in the dialog's layout, as its own rows are.
         *into = std::make_unique<RegisterFormFields>(spec, this, currencyCode, makeButton);
         QLayout* rows = (*into)->layout();
@@ -445,7 +445,7 @@ QPushButton* RegisterDialog::makeActionButton(const QString& text, char32_t glyp
     } else if (readOnlyRole || unreadable) {
         button->setEnabled(false);
         if (readOnlyRole)
-            button->setToolTip(QString::fromLatin1(kRegisterViewOnlyTip));
+            button->setToolTip(viewOnlyTip);
     }
     return button;
 }
@@ -468,7 +468,7 @@ QPushButton* RegisterDialog::makeButton(const RegisterAction& action, QWidget* p
     } else if (!writesOffered()) {
         button->setEnabled(false);
         if (readOnlyRole)
-            button->setToolTip(QString::fromLatin1(kRegisterViewOnlyTip));
+            button->setToolTip(viewOnlyTip);
     }
     if (onClick)
         connect(button, &QPushButton::clicked, this, std::move(onClick));
@@ -481,7 +481,7 @@ void RegisterDialog::restrict(QAbstractButton* button) const
         return;
     button->setEnabled(false);
     if (readOnlyRole)
-        button->setToolTip(QString::fromLatin1(kRegisterViewOnlyTip));
+        button->setToolTip(viewOnlyTip);
 }
 
 QComboBox* RegisterDialog::choiceBox(std::span<const RegisterChoice> choices, QWidget* parent)
@@ -828,7 +828,7 @@ RegisterRowActions::State RegisterDialog::rowActionState(const RegisterAction& a
 {
     if (!action.writes || writesOffered())
         return {true, action.tip ? QString::fromUtf8(action.tip) : QString()};
-    return {false, readOnlyRole ? QString::fromLatin1(kRegisterViewOnlyTip) : QString()};
+    return {false, readOnlyRole ? viewOnlyTip : QString()};
 }
 
 bool RegisterDialog::eventFilter(QObject* watched, QEvent* event)

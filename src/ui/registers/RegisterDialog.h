@@ -245,6 +245,7 @@ private:
 
     VaultDatabase& db;
     QString writeKey;
+    QString viewOnlyTip;
     QString tenantId;
     QString currencyCode;
     bool readOnlyRole = false;

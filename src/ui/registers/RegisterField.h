@@ -65,6 +65,14 @@ struct RegisterField
         Action,   // the button `action` describes
         Slot,     // a place the register fills with widgets of its own (RegisterFormFields::slot)
         Stretch,  // spare room in the row, taken by `stretch`
+        // A sign-off selector of two choices, the cleared one first (value 1) and the blocking one
+        // (value 0): it opens on the blocking one and returns to it after every stored write, so
+        // each record asserts its own check.
+        SignOff,
+        // A measured value a check tests: a number box whose lowest value, one step below
+        // `minimum`, shows "\u2014 not measured \u2014" and reads as unset. It opens unset and is
+        // unset again after every stored write; a form action refuses to run while it is unset.
+        Measured,
     };
     // How a field takes the row's width.
     enum class Width : unsigned char {
@@ -92,7 +100,7 @@ struct RegisterField
     double start = 0;
     int startMonths = 0;
     int decimals = 2;
-    int step = 0;             // a number box's step (0: its own)
+    double step = 0;          // a number box's step (0: its own)
     bool groupDigits = false; // a number box shows its thousands separated
     const char* suffix = nullptr;
     const char* dateFormat = nullptr;
@@ -126,6 +134,8 @@ struct RegisterForm
         Plain,       // no frame: the rows one under another, straight in the dialog's own layout
         Responsive,  // a label over each field, in as many columns as the width allows (the
                      // fields' parent is that ResponsiveFormGrid; a wide field takes a row)
+        Row,         // no frame: one horizontal row straight in the dialog's own layout (a compact
+                     // register's input row, which the module host takes into its record-form popup)
     };
     Panel panel = Panel::SubtlePanel;
     std::span<const RegisterField> fields = {};
@@ -142,6 +152,8 @@ struct RegisterForm
     // wide as their texts need; list boxes of records (editable, or with values attached) ask room
     // for a short name and take the spare width.
     bool keepWhole = false;
+    // Line edits of the natural width at least as wide as their placeholders (their only labels).
+    bool placeholdersWhole = false;
 };
 
 } // namespace zuvenika

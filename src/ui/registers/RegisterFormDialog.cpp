@@ -2,7 +2,11 @@
 
 #include "ui/registers/RegisterDialog.h"
 
+#include <QAbstractSpinBox>
 #include <QDialogButtonBox>
+#include <QRegularExpression>
+#include <QLineEdit>
+#include <QLocale>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -11,6 +15,7 @@ namespace zuvenika {
 
 RegisterFormDialog::RegisterFormDialog(const RegisterSheet& sheet, QWidget* over, const QString& currency)
     : QDialog(over)
+    , table(sheet.form.fields)
 {
     setWindowTitle(QString::fromUtf8(sheet.title));
     if (sheet.minWidth > 0)
@@ -56,8 +61,44 @@ RegisterFormDialog::RegisterFormDialog(const RegisterSheet& sheet, QWidget* over
     });
     if (sheet.openWidth > 0)
         resize(sheet.openWidth, height());
+    if (sheet.evidence)
+        followEvidence();
 }
 
 RegisterFormDialog::~RegisterFormDialog() = default;
+
+void RegisterFormDialog::followEvidence()
+{
+    for (QAbstractSpinBox* box : findChildren<QAbstractSpinBox*>()) {
+        box->setLocale(QLocale(QLocale::English));
+        box->clear();
+    }
+    const auto follow = [this] { ok->setEnabled(evidenceGiven()); };
+    for (QLineEdit* edit : findChildren<QLineEdit*>())
+        connect(edit, &QLineEdit::textChanged, this, follow);
+    follow();
+}
+
+bool RegisterFormDialog::evidenceGiven() const
+{
+    // A number is typed in the English form, without grouping: "1,5" is no number here.
+    static const QRegularExpression english(QStringLiteral("^-?\\d+(\\.\\d+)?$"));
+    for (int i = 0; i < int(table.size()); ++i) {
+        const RegisterField& f = table[std::size_t(i)];
+        if (f.kind != RegisterField::Kind::Text)
+            continue;
+        const QString text = form->edit(i)->text().trimmed();
+        if (text.isEmpty())
+            return false;
+        // A text field with a range holds a number within it.
+        if (f.maximum > f.minimum
+            && (!english.match(text).hasMatch() || text.toDouble() < f.minimum || text.toDouble() > f.maximum))
+            return false;
+    }
+    for (QAbstractSpinBox* box : findChildren<QAbstractSpinBox*>())
+        if (box->text().trimmed().isEmpty() || !box->hasAcceptableInput())
+            return false;
+    return true;
+}
 
 } // namespace zuvenika

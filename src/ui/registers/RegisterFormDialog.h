@@ -5,6 +5,7 @@
 #include <QDialog>
 
 #include <functional>
+#include <span>
 #include <memory>
 
 class QPushButton;
@@ -28,6 +29,10 @@ struct RegisterSheet
     RegisterForm form{};
     Buttons buttons = Buttons::Standard;
     const char* okText = "OK";
+    // A prompt for evidence a check reads: every field starts empty, and OK is enabled only while
+    // each holds a value, followed as they are typed: a text not blank; a text field with a range
+    // a number within it, typed in the English form (RegisterFormFields::value reads it).
+    bool evidence = false;
 };
 
 // The dialog of a RegisterSheet. OK runs the check set with setCheck (none: it accepts at once)
@@ -43,6 +48,11 @@ public:
     void setCheck(std::function<bool()> passes) { check = std::move(passes); }
 
 private:
+    // Evidence: the fields emptied and OK following whether every one holds a value.
+    void followEvidence();
+    bool evidenceGiven() const;
+
+    std::span<const RegisterField> table; // the sheet's fields, as data
     std::unique_ptr<RegisterFormFields> form;
     QPushButton* ok = nullptr;
     std::function<bool()> check;

@@ -5,6 +5,7 @@
 #include "ui/forms/WideListComboBox.h"
 #include "ui/registers/RegisterDialog.h"
 #include "ui/theme/IconFont.h"
+#include "ui/widgets/FittedSpinBox.h"
 #include "ui/widgets/HeightCachedLabel.h"
 
 #include <QAbstractSpinBox>
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -102,6 +104,37 @@ QWidget* numberOf(const RegisterField& field, QWidget* parent, const QString& cu
     return box;
 }
 
+// One step below the range: the value a measured box reads as unset.
+double unsetOf(const RegisterField& field)
+{
+    return field.minimum - (field.step > 0 ? field.step : 1);
+}
+
+QWidget* measuredOf(const RegisterField& field, QWidget* parent)
+{
+    // Never narrower than its "not measured" text.
+    const QString unset = QStringLiteral("\u2014 not measured \u2014");
+    auto* box = new FittedSpinBox(unset, parent);
+    if (box->decimals() != field.decimals)
+        box->setDecimals(field.decimals);
+    box->setRange(unsetOf(field), field.maximum);
+    if (field.text)
+        box->setPrefix(QString::fromUtf8(field.text));
+    box->setSpecialValueText(unset);
+    if (field.suffix)
+        box->setSuffix(QString::fromUtf8(field.suffix));
+    if (field.step > 0)
+        box->setSingleStep(field.step);
+    box->setValue(box->minimum());
+    return box;
+}
+
+// The blocking choice of a sign-off selector: its last.
+void blockSignOff(QComboBox* list)
+{
+    list->setCurrentIndex(list->count() - 1);
+}
+
 QWidget* wholeOf(const RegisterField& field, QWidget* parent)
 {
     auto* box = new QSpinBox(parent);
@@ -152,6 +185,16 @@ void shape(QWidget* w, const RegisterField& field)
 
 } // namespace
 
+void RegisterFormFields::keepPlaceholderWhole(QLineEdit* edit)
+{
+    // In the font its style sheet gives it; the style's padding and frame on both sides, and room
+    // for the cursor.
+    edit->ensurePolished();
+    const int text = edit->fontMetrics().horizontalAdvance(edit->placeholderText());
+    if (text > 0)
+        edit->setMinimumWidth(std::max(edit->minimumWidth(), text + 48));
+}
+
 RegisterFormFields::RegisterFormFields(const RegisterForm& form, QWidget* parent, const QString& currency,
                                        const MakeButton& makeButton)
     : spec(form)
@@ -179,6 +222,7 @@ RegisterFormFields::RegisterFormFields(const RegisterForm& form, QWidget* parent
     case RegisterForm::Panel::CardRow:
     case RegisterForm::Panel::SubtlePanel:
     case RegisterForm::Panel::Plain:
+    case RegisterForm::Panel::Row:
         layOutRows(form, parent);
         break;
     }
@@ -213,6 +257,15 @@ QWidget* RegisterFormFields::make(const RegisterField& field, QWidget* parent, c
     case Kind::Records:
         w = listOf(field, parent);
         break;
+    case Kind::SignOff: {
+        auto* list = qobject_cast<QComboBox*>(listOf(field, parent));
+        blockSignOff(list);
+        w = list;
+        break;
+    }
+    case Kind::Measured:
+        w = measuredOf(field, parent);
+        break;
     case Kind::Date: {
         auto* date = new QDateEdit(Clock::today().addDays(qint64(field.start)).addMonths(field.startMonths), parent);
         date->setCalendarPopup(true);
@@ -237,6 +290,8 @@ QWidget* RegisterFormFields::make(const RegisterField& field, QWidget* parent, c
         return nullptr;
     }
     shape(w, field);
+    if (spec.placeholdersWhole && field.kind == Kind::Text && field.width == RegisterField::Width::Natural)
+        keepPlaceholderWhole(qobject_cast<QLineEdit*>(w));
     if (field.style)
         w->setStyleSheet(QString::fromUtf8(field.style));
     return w;
@@ -281,7 +336,7 @@ void RegisterFormFields::addToRow(QBoxLayout* row, int i, QWidget* parent)
 
 void RegisterFormFields::layOutRows(const RegisterForm& form, QWidget* parent)
 {
-    const bool oneRow = form.panel == RegisterForm::Panel::CardRow;
+    const bool oneRow = form.panel == RegisterForm::Panel::CardRow || form.panel == RegisterForm::Panel::Row;
     QBoxLayout* outer = oneRow ? static_cast<QBoxLayout*>(new QHBoxLayout) : new QVBoxLayout;
     outer->setContentsMargins(form.left, form.top, form.right, form.bottom);
     outer->setSpacing(form.rowSpacing > 0 ? form.rowSpacing : 10);
@@ -409,6 +464,36 @@ void RegisterFormFields::clearAfterWrite() const
         if (spec.fields[i].clearedAfterWrite)
             if (auto* line = qobject_cast<QLineEdit*>(widgets[i]))
                 line->clear();
+    resetEvidence();
+}
+
+void RegisterFormFields::resetEvidence() const
+{
+    for (std::size_t i = 0; i < spec.fields.size() && i < widgets.size(); ++i) {
+        if (spec.fields[i].kind == Kind::SignOff)
+            blockSignOff(qobject_cast<QComboBox*>(widgets[i]));
+        else if (spec.fields[i].kind == Kind::Measured)
+            qobject_cast<QDoubleSpinBox*>(widgets[i])->setValue(unsetOf(spec.fields[i]));
+    }
+}
+
+bool RegisterFormFields::unset(Field field) const
+{
+    const RegisterField& f = spec.fields[std::size_t(field.at)];
+    auto* box = qobject_cast<QDoubleSpinBox*>(widget(field));
+    return f.kind == Kind::Measured && box && box->value() <= box->minimum();
+}
+
+QString RegisterFormFields::firstUnset() const
+{
+    for (std::size_t i = 0; i < spec.fields.size() && i < widgets.size(); ++i)
+        if (unset(int(i))) {
+            QString label = labels[i] ? labels[i]->text() : labelText(spec.fields[i]);
+            while (label.endsWith(u':') || label.endsWith(u' '))
+                label.chop(1);
+            return label.isEmpty() ? QStringLiteral("value") : label;
+        }
+    return QString();
 }
 
 QLineEdit* RegisterFormFields::edit(Field field) const
@@ -492,12 +577,17 @@ QString RegisterFormFields::text(Field field, bool shown) const
 double RegisterFormFields::value(Field field) const
 {
     QWidget* w = widget(field);
+    if (spec.fields[std::size_t(field.at)].kind == Kind::SignOff)
+        return qobject_cast<QComboBox*>(w)->currentIndex() == 0 ? 1 : 0;
     if (auto* box = qobject_cast<QDoubleSpinBox*>(w))
         return box->value();
     if (auto* whole = qobject_cast<QSpinBox*>(w))
         return whole->value();
     if (auto* check = qobject_cast<QCheckBox*>(w))
         return check->isChecked() ? 1 : 0;
+    // A number typed into a text field, in the English form.
+    if (auto* line = qobject_cast<QLineEdit*>(w))
+        return QLocale::c().toDouble(line->text().trimmed());
     return 0;
 }
 

@@ -70,7 +70,8 @@ public:
     // list's current entry by its stored value (its shown text where it carries none, or always
     // with `shown`); a date box's date as "yyyy-MM-dd"; a check box's "1" or "0".
     QString text(Field field, bool shown = false) const;
-    // A number box's or whole-number box's value; a check box's 1 or 0.
+    // A number box's or whole-number box's value; a check box's 1 or 0; a number typed into a line
+    // edit in the English form (0 when it holds none).
     double value(Field field) const;
     // The reverse, for a form that shows a record: the text set (a list's entry chosen by its
     // stored value, else by its text; a date read as "yyyy-MM-dd"), the value set.
@@ -84,6 +85,15 @@ public:
     // After the action stored its record: the fields marked clearedAfterWrite are emptied, the
     // others keep their values.
     void clearAfterWrite() const;
+    // After every stored write, row actions' included: each sign-off selector back on its
+    // blocking choice, each measured box unset.
+    void resetEvidence() const;
+    // A measured box at its unset value; the label (as the form shows it, without a trailing
+    // colon) of the first such box, else empty.
+    bool unset(Field field) const;
+    QString firstUnset() const;
+    // A line edit at least as wide as its placeholder (its only label), set now or later.
+    static void keepPlaceholderWhole(QLineEdit* edit);
     // The pass of RegisterForm::keepWhole over the form's widgets.
     static void keepControlsWhole(QWidget* panel);
 

@@ -121,6 +121,8 @@ struct RegisterFrame
 
     // The right every write checks when it runs; below full access the register opens view-only.
     const char* writeKey = "inventory.stock_adjust";
+    // The tool tip of a write button disabled for a view-only role.
+    const char* viewOnlyTip = "View-only access for your current role";
     // The families whose stored lists it shows, checked as it opens.
     const FamilyDescriptor* family = nullptr;
     const FamilyDescriptor* alsoFamily = nullptr;

@@ -186,7 +186,7 @@ private slots:
         DocumentsPageTestAccess& a = f.a();
         QCOMPARE(a.tiles(), (QStringList{"KES 650.00", "KES 600.00", "KES 700.00", "7"}));
         const int partial = a.numbers().indexOf("INV-1");
-        QCOMPARE(a.text(partial, DocumentListModel::Amount), QStringLiteral("KES 1,000.00 (Bal: 600.00)"));
+        QCOMPARE(a.text(partial, DocumentListModel::Amount), QStringLiteral("KES 1,000.00\n(Bal: 600.00)"));
         QCOMPARE(a.model()->index(partial, DocumentListModel::Amount).data(Qt::ToolTipRole).toString(),
                  QStringLiteral("Paid: KES 400.00 • Balance Due: KES 600.00"));
         QCOMPARE(a.text(a.numbers().indexOf("RCP-1"), DocumentListModel::Amount), QStringLiteral("KES 250.00"));

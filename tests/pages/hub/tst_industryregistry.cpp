@@ -507,8 +507,8 @@ private slots:
         int pos = 0, documents = 0;
         for (const QString& id : standIns)
             ++(id.startsWith("pos_") ? pos : documents);
-        QCOMPARE(pos, 88);
-        QCOMPARE(documents, 44); // with the tender bonds register of the page's own list
+        QCOMPARE(pos, 86); // the hearing-aid and satellite-link desks are built
+        QCOMPARE(documents, 43); // with the tender bonds register of the page's own list; the quarry-blast one is built
 
         VaultDatabase closed;
         HubPages pages(withStore ? &closed : nullptr);

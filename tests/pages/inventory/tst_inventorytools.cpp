@@ -59,7 +59,7 @@ const Entry kEntries[] = {
         {31, "Recycling, Scrap Metal & PET Bailer Weigh-In Payout Desk (SCR-BUY)...", "call:InventoryPage::openScrapMetalWeighInDialog()"},
         {32, "Tea / Coffee / Macadamia Factory Green-Leaf Grading & Bonus (FAC-GRD)...", "call:InventoryPage::openFactoryProduceGradingDialog()"},
         {33, "Livestock & Poultry Feedlot FCR, Mortality & Harvest Margin (LVS-FCR)...", "call:InventoryPage::openLivestockFeedlotFcrDialog()"},
-        {34, "Concrete Ready-Mix Slump QC, Cube MPa & Mixer Ticket (RMX-CUB)...", "call:InventoryPage::openReadyMixConcreteDialog()"},
+        {34, "Concrete Ready-Mix Slump QC, Cube MPa & Mixer Ticket (RMX-CUB)...", "title:Concrete Ready-Mix Slump QC (50\u2013150mm), Cube Strength & Mixer Ticket (RMX-CUB)"},
         {35, "Bonded Customs Warehouse C-Number & Partial Ex-Bond Release (BND-WHS)...", "call:InventoryPage::openBondedCustomsWarehouseDialog()"},
         {36, "Heavy Earthmoving, Excavator & Crane Wet/Dry Hire & Fuel (CRN-HIR)...", "call:InventoryPage::openHeavyPlantHireDialog()"},
         {37, "Commercial Fishery Boat Catch Landing & Cold-Fillet Recovery (FSH-LND)...", "call:InventoryPage::openFisheryCatchLandingDialog()"},

@@ -129,9 +129,12 @@ private slots:
             QVERIFY(QFile::copy(QDir(other).filePath("vault.key"), keyPath));
         } else if (change == "damage") {
             QFile f(keyPath);
+            // Flip a bit rather than write a fixed byte, which the random key may already hold.
             QVERIFY(f.open(QIODevice::ReadWrite));
-            f.seek(40);
-            f.write("\x7f");
+            QByteArray bytes = f.readAll();
+            bytes[40] = char(bytes[40] ^ 0x01);
+            QVERIFY(f.seek(0));
+            f.write(bytes);
             f.close();
         } else if (change == "remove") {
             QVERIFY(QFile::remove(keyPath));

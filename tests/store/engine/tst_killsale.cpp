@@ -13,12 +13,16 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTest>
 
 #include <csignal>
 #include <cstdio>
+#include <functional>
+#include <iostream>
+#include <string>
 #include <sys/wait.h>
 
 using namespace zuvenika;
@@ -31,7 +35,54 @@ constexpr double kStartStock = 1000000;
 constexpr int kItems = 12;
 constexpr int kSerialItems = 3; // the first ones track serial numbers
 
-// Child: open the store and sell until killed, printing each number only after the commit returned.
+QByteArray field(const QString& s)
+{
+    return s.toUtf8().toPercentEncoding();
+}
+
+QString unfield(const QByteArray& b)
+{
+    return QString::fromUtf8(QByteArray::fromPercentEncoding(b));
+}
+
+// A sale as one line: its id, number and lines (item, quantity, serials), each field percent-encoded.
+QByteArray saleLine(const FinancialDocument& d)
+{
+    QByteArray out = "DOC " + field(d.id) + ' ' + field(d.doc_number);
+    for (const DocumentLineItem& l : d.line_items)
+        out += ' ' + field(l.item_id) + ':' + QByteArray::number(l.quantity, 'g', 17) + ':'
+            + field(l.serial_numbers.join(u','));
+    return out;
+}
+
+bool parseSaleLine(const QByteArray& line, FinancialDocument* d)
+{
+    const QList<QByteArray> f = line.split(' ');
+    if (f.size() < 3 || f[0] != "DOC")
+        return false;
+    d->id = unfield(f[1]);
+    d->doc_number = unfield(f[2]);
+    d->line_items.clear();
+    for (qsizetype i = 3; i < f.size(); ++i) {
+        const QList<QByteArray> parts = f[i].split(':');
+        if (parts.size() != 3)
+            return false;
+        DocumentLineItem l;
+        l.item_id = unfield(parts[0]);
+        bool ok = false;
+        l.quantity = parts[1].toDouble(&ok);
+        if (!ok)
+            return false;
+        const QString serials = unfield(parts[2]);
+        l.serial_numbers = serials.isEmpty() ? QStringList() : serials.split(u',');
+        d->line_items.push_back(l);
+    }
+    return true;
+}
+
+// Child: open the store as a till does after it was killed, and tell what the open found of the
+// file; answer the sales the test asks for through the store's own reader; on "SELL", sell until
+// killed, printing each number only after the commit returned.
 int runChild(const QString& dataDir, quint32 seed)
 {
     VaultDatabase db;
@@ -39,6 +90,23 @@ int runChild(const QString& dataDir, quint32 seed)
     if (!db.open(dataDir, &error)) {
         std::printf("OPENFAIL %s\n", qPrintable(error));
         return 2;
+    }
+    const VaultHealthStatus health = db.lastCheckedHealth();
+    int audited = -1;
+    const bool chain = db.verifySecurityAuditChain(kTillTenant, &audited);
+    std::printf("OPENED %d %d %d %s %s\n", int(db.recoveredOnLastOpen()), int(health.integrity_ok), int(chain),
+                field(db.recoveryNotice()).constData(), field(health.integrity_findings).constData());
+    std::fflush(stdout);
+    for (std::string request; std::getline(std::cin, request) && request != "SELL";) {
+        if (request.rfind("FIND ", 0) != 0)
+            continue;
+        const QString id = unfield(QByteArray::fromStdString(request.substr(5)));
+        FinancialDocument d;
+        if (db.findDocument(kTillTenant, id, &d))
+            std::printf("%s\n", saleLine(d).constData());
+        else
+            std::printf("MISSING %s\n", field(id).constData());
+        std::fflush(stdout);
     }
     const QList<InventoryItem> items = db.getInventoryItems(kTillTenant, true);
     QRandomGenerator rng(seed);
@@ -77,6 +145,28 @@ int runChild(const QString& dataDir, quint32 seed)
     }
 }
 
+// Reads the child's output into out until it holds a whole line starting with prefix (or the child
+// is gone); the line, without its end, or empty.
+QByteArray lineFrom(QProcess& child, QByteArray& out, const QByteArray& prefix)
+{
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        qsizetype start = 0;
+        for (qsizetype end; (end = out.indexOf('\n', start)) >= 0; start = end + 1) {
+            if (out.mid(start, prefix.size()) == prefix) {
+                const QByteArray line = out.mid(start, end - start);
+                out.remove(0, end + 1);
+                return line;
+            }
+        }
+        if ((child.state() != QProcess::Running && child.bytesAvailable() == 0) || clock.elapsed() > 120000)
+            return {};
+        child.waitForReadyRead(5000);
+        out += child.readAllStandardOutput();
+    }
+}
+
 } // namespace
 
 class TstKillSale : public QObject
@@ -111,26 +201,30 @@ class TstKillSale : public QObject
         }
     }
 
-    enum class Reading { NewSales, Everything };
+    // Reads the sales of these ids through the store's own reader: a missing or unreadable one is
+    // left out.
+    using SaleReader = std::function<QHash<QString, FinancialDocument>(const QStringList& ids)>;
 
-    // Everything that must hold after any kill. The sales new since the last round (those the
-    // kill could have caught half-written) are read in full; the ones read before must still be
-    // there byte for byte. Reading::Everything reads the whole store again as well.
-    void verifyStore(const QHash<QString, QPair<QString, int>>& printed, Reading reading)
+    // What the first open after a kill found of the file as the kill left it: damage found there
+    // would have been set aside and a snapshot restored.
+    static void checkOpenAfterKill(bool recovered, const QString& notice, bool integrityOk, const QString& findings,
+                                   bool auditChainOk)
     {
-        QString error;
-        QVERIFY2(t.reopen(&error), qPrintable(error));
-        VaultDatabase& db = t.store();
-        // The store's own integrity check at open read the file as the kill left it (a second one
-        // now would read it again, after the open's own writes). Damage found there would have been
-        // set aside and a snapshot restored.
-        QVERIFY2(!db.recoveredOnLastOpen(), qPrintable(db.recoveryNotice()));
-        const VaultHealthStatus health = db.lastCheckedHealth();
-        QVERIFY2(health.integrity_ok, qPrintable(health.integrity_findings));
-        int audited = -1;
-        QVERIFY(db.verifySecurityAuditChain(kTillTenant, &audited));
+        QVERIFY2(!recovered, qPrintable(notice));
+        QVERIFY2(integrityOk, qPrintable(findings));
+        QVERIFY(auditChainOk);
+    }
 
+    // Everything that must hold after any kill, checked on the file as the first open after the kill
+    // left it. The sales new since the last round (those the kill could have caught half-written)
+    // are read in full; the ones read before must still be there byte for byte. db, when given, is
+    // the store opened by this test, which also reads the whole store again through it.
+    void verifyStore(const QHash<QString, QPair<QString, int>>& printed, const SaleReader& readSales,
+                     VaultDatabase* db = nullptr)
+    {
         RawSqlite raw(t.dbPath(), true);
+        // The whole file is read every round: mapped, not copied a page at a time.
+        QVERIFY(raw.exec(QStringLiteral("PRAGMA mmap_size = 1073741824;")));
         const QHash<QString, QByteArray> stored =
             raw.rowDigests("SELECT * FROM documents WHERE tenant_id = ? AND doc_type IN ('receipt', 'invoice')",
                            {kTillTenant});
@@ -143,19 +237,22 @@ class TstKillSale : public QObject
             }
             QVERIFY2(*row == it->digest, qPrintable("sale changed since an earlier round: " + it->number));
         }
-        for (auto it = stored.cbegin(); it != stored.cend(); ++it) {
-            if (seen.contains(it.key()))
-                continue;
-            FinancialDocument d;
-            QVERIFY2(db.findDocument(kTillTenant, it.key(), &d), qPrintable("unreadable sale " + it.key()));
-            QCOMPARE(d.id, it.key());
-            seen.insert(d.id, {it.value(), d.doc_number, int(d.line_items.size())});
-            addUp(d, soldBySeen, serialsOfSeen, linesOfSeen);
+        QStringList fresh;
+        for (auto it = stored.cbegin(); it != stored.cend(); ++it)
+            if (!seen.contains(it.key()))
+                fresh << it.key();
+        const QHash<QString, FinancialDocument> read = readSales(fresh);
+        for (const QString& id : fresh) {
+            const auto d = read.constFind(id);
+            QVERIFY2(d != read.cend(), qPrintable("unreadable sale " + id));
+            QCOMPARE(d->id, id);
+            seen.insert(d->id, {stored.value(id), d->doc_number, int(d->line_items.size())});
+            addUp(*d, soldBySeen, serialsOfSeen, linesOfSeen);
         }
 
-        if (reading == Reading::Everything) {
-            QList<FinancialDocument> docs = db.getDocuments(kTillTenant, QStringLiteral("receipt"));
-            docs += db.getDocuments(kTillTenant, QStringLiteral("invoice"));
+        if (db) {
+            QList<FinancialDocument> docs = db->getDocuments(kTillTenant, QStringLiteral("receipt"));
+            docs += db->getDocuments(kTillTenant, QStringLiteral("invoice"));
             QHash<QString, double> sold;
             QSet<QString> serials;
             int lines = 0;
@@ -202,7 +299,24 @@ class TstKillSale : public QObject
         QCOMPARE(outboxDocs, QSet<QString>(seen.keyBegin(), seen.keyEnd()));
         QCOMPARE(raw.scalar("SELECT COUNT(*) FROM sync_outbox WHERE entity_type = 'inventory_item'").toInt(),
                  linesOfSeen);
-        t.closeAndDestroy();
+    }
+
+    // The sales the child reads for the test, asked for one a line.
+    static QHash<QString, FinancialDocument> readByChild(QProcess& child, QByteArray& out, const QStringList& ids)
+    {
+        QByteArray ask;
+        for (const QString& id : ids)
+            ask += "FIND " + field(id) + '\n';
+        child.write(ask);
+        QHash<QString, FinancialDocument> read;
+        for (qsizetype i = 0; i < ids.size(); ++i) {
+            const QByteArray line = lineFrom(child, out, ""); // a sale, or the word that it is missing
+            FinancialDocument d;
+            if (line.isEmpty() || line.startsWith("MISSING ") || !parseSaleLine(line, &d))
+                continue;
+            read.insert(d.id, d);
+        }
+        return read;
     }
 
 private slots:
@@ -229,6 +343,9 @@ private slots:
             ? qEnvironmentVariableIntValue("ZUVENIKA_KILL_ROUNDS") : 100;
         QHash<QString, QPair<QString, int>> printed; // doc id -> number, lines
         QRandomGenerator rng(20261216);
+        // Each round's till opens the store as the last kill left it: that open is the store's own
+        // check of the file, and the sales so far are checked on it before the till sells again.
+        // After the last kill this test opens the store itself and reads it all.
         for (int round = 0; round < rounds; ++round) {
             QProcess child;
             child.setProcessChannelMode(QProcess::SeparateChannels);
@@ -236,11 +353,21 @@ private slots:
                         selfArguments({"--child", t.dataDir(), QString::number(rng.generate())}));
             QVERIFY(child.waitForStarted());
             QByteArray out;
-            while (!out.contains("READY\n") && child.state() == QProcess::Running) {
-                child.waitForReadyRead(5000);
-                out += child.readAllStandardOutput();
+            const QList<QByteArray> opened = lineFrom(child, out, "OPENED ").split(' ');
+            QVERIFY2(opened.size() == 6, out.constData());
+            checkOpenAfterKill(opened[1] == "1", unfield(opened[4]), opened[2] == "1", unfield(opened[5]),
+                               opened[3] == "1");
+            if (!QTest::currentTestFailed())
+                verifyStore(printed, [&](const QStringList& ids) { return readByChild(child, out, ids); });
+            if (QTest::currentTestFailed()) {
+                child.kill();
+                child.waitForFinished(10000);
+                return;
             }
-            QVERIFY2(out.contains("READY\n"), out.constData());
+            if (round > 0 && round % 100 == 0)
+                qInfo("%d kills, %d sales reported committed so far", kills, int(printed.size()));
+            child.write("SELL\n");
+            QVERIFY2(!lineFrom(child, out, "READY").isEmpty(), out.constData());
             QTest::qWait(int(rng.bounded(20, 300)));
             child.kill(); // SIGKILL
             QVERIFY(child.waitForFinished(10000));
@@ -254,12 +381,31 @@ private slots:
                     QVERIFY2(!line.startsWith("FAIL") && !line.startsWith("OPENFAIL"), line.constData());
                 }
             }
-            verifyStore(printed, round + 1 == rounds ? Reading::Everything : Reading::NewSales);
-            if (QTest::currentTestFailed())
-                return;
-            if (kills % 100 == 0)
-                qInfo("%d kills, %d sales reported committed so far", kills, int(printed.size()));
         }
+        QString error;
+        QVERIFY2(t.reopen(&error), qPrintable(error));
+        VaultDatabase& db = t.store();
+        int audited = -1;
+        checkOpenAfterKill(db.recoveredOnLastOpen(), db.recoveryNotice(), db.lastCheckedHealth().integrity_ok,
+                           db.lastCheckedHealth().integrity_findings,
+                           db.verifySecurityAuditChain(kTillTenant, &audited));
+        if (QTest::currentTestFailed())
+            return;
+        verifyStore(
+            printed,
+            [&db](const QStringList& ids) {
+                QHash<QString, FinancialDocument> read;
+                for (const QString& id : ids) {
+                    FinancialDocument d;
+                    if (db.findDocument(kTillTenant, id, &d))
+                        read.insert(id, d);
+                }
+                return read;
+            },
+            &db);
+        t.closeAndDestroy();
+        if (QTest::currentTestFailed())
+            return;
         committed = int(printed.size());
         qInfo("kills survived: %d; sales reported committed: %d; lost: %d", kills, committed, lost);
         QVERIFY(committed > 0);

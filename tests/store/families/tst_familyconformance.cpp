@@ -46,6 +46,18 @@
 #include "store/families/industry/EquipmentRuntimeMeterLog.h"
 #include "store/families/industry/PrepaidSessionPunchPass.h"
 #include "store/families/industry/TenderBondGuaranteeRecord.h"
+#include "store/families/industry/LaundryGarmentTicket.h"
+#include "store/families/industry/CargoParcelWaybill.h"
+#include "store/families/industry/BanquetEventOrderRecord.h"
+#include "store/families/industry/PropertyLeaseUnitRecord.h"
+#include "store/families/industry/TailoringMeasurementFittingCard.h"
+#include "store/families/industry/ClearingForwardingDemurrageJob.h"
+#include "store/families/industry/DrivingPracticalLogbookCard.h"
+#include "store/families/industry/ThirdPartyPalletStorageLot.h"
+#include "store/families/industry/PrintingPressJobEstimate.h"
+#include "store/families/industry/WeighbridgeTonnageTicket.h"
+#include "store/families/industry/SchoolBooklistBundleQuote.h"
+#include "store/families/industry/FuneralParlourCaseRecord.h"
 #include "store/families/ledgerops/BankDepositSlipRecord.h"
 #include "store/families/ledgerops/DeferredRevenueSchedule.h"
 #include "store/families/ledgerops/PettyCashVoucherEntry.h"
@@ -107,6 +119,7 @@ struct FamilyDescription
 {
     QString auditType;
     std::function<bool(VaultDatabase&, const QString& id)> intoGuardedState;
+    QStringList stampedKeys; // the keys of the currency and creation time every create fills
 };
 
 DocumentLineItem conformanceLine(const QString& itemId = QString())
@@ -174,6 +187,9 @@ std::pair<QString, FamilyDescription> describedBy(const FamilySpec<R>& spec)
         d.auditType = QString::fromLatin1(spec.audit.type);
     if (spec.guard.member)
         d.intoGuardedState = [&spec](VaultDatabase& db, const QString& id) { return intoGuardedState(db, spec, id); };
+    for (const json::FieldRow<R>& f : R::fieldTable())
+        if (f.text && (f.text == spec.currency || f.text == spec.created))
+            d.stampedKeys << QString::fromLatin1(f.key);
     return {QString::fromLatin1(spec.family.prefix), d};
 }
 
@@ -202,6 +218,18 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kTenderBondGuarantees), describedBy(kDimensionalCutOrders), describedBy(kCollateralPledgeTickets),
         describedBy(kBakeryKitchenYieldBatches), describedBy(kCooperativeWeighments),
         describedBy(kPrepaidSessionPunchPasses), describedBy(kEquipmentRuntimeMeterLogs),
+        describedBy(kLaundryGarmentTickets),
+        describedBy(kCargoParcelWaybills),
+        describedBy(kBanquetEventOrders),
+        describedBy(kPropertyLeaseUnits),
+        describedBy(kTailoringFittingCards),
+        describedBy(kClearingForwardingJobs),
+        describedBy(kFuneralParlourCases),
+        describedBy(kSchoolBooklistQuotes),
+        describedBy(kWeighbridgeTonnageTickets),
+        describedBy(kPrintingPressEstimates),
+        describedBy(kThirdPartyStorageLots),
+        describedBy(kDrivingPracticalLogbooks),
     };
     return descriptions;
 }
@@ -681,9 +709,54 @@ const QHash<QString, FamilyDriver>& familyDrivers()
               return db.redeemPrepaidSessionPunch(t, id, "Lead Therapist", nullptr, nullptr);
           }}},
         {"equipment_runtime_meter_logs_", {industryDriver("equipment_runtime_meter_logs_", t)}},
+        {"clearing_forwarding_jobs_",
+         {industryDriver("clearing_forwarding_jobs_", t), [t](VaultDatabase& db, const QString& id) {
+              return db.clearAndBillContainerJob(t, id, 20, nullptr, nullptr);
+          }}},
+        {"funeral_parlour_cases_",
+         {industryDriver("funeral_parlour_cases_", t), [t](VaultDatabase& db, const QString& id) {
+              return db.recordFuneralContributionOrRelease(t, id, 1000, false, "Cash", nullptr, nullptr);
+          }}},
+        {"school_booklist_quotes_",
+         {industryDriver("school_booklist_quotes_", t), [t](VaultDatabase& db, const QString& id) {
+              return db.convertSchoolBooklistToSale(t, id, "Cash", nullptr, nullptr);
+          }}},
+        {"weighbridge_tonnage_tickets_", {industryDriver("weighbridge_tonnage_tickets_", t)}},
+        {"printing_press_estimates_",
+         {industryDriver("printing_press_estimates_", t), [t](VaultDatabase& db, const QString& id) {
+              return db.approveOrBillPrintingPressJob(t, id, "approve_proof", "Cash", nullptr, nullptr);
+          }}},
+        {"third_party_storage_lots_",
+         {industryDriver("third_party_storage_lots_", t), [t](VaultDatabase& db, const QString& id) {
+              return db.releaseAndBillThirdPartyStorageLot(t, id, 10, nullptr, nullptr);
+          }}},
+        {"driving_practical_logbooks_",
+         {industryDriver("driving_practical_logbooks_", t), [t](VaultDatabase& db, const QString& id) {
+              return db.logPracticalLessonsOrClearExam(t, id, 5, 1000, false, "Cash", nullptr, nullptr);
+          }}},
         {"consignment_in_batches_",
          {industryDriver("consignment_in_batches_", t), [t](VaultDatabase& db, const QString& id) {
               return db.settleConsignmentInSoldUnits(t, id, 1, "Cash", nullptr, nullptr);
+          }}},
+        {"laundry_garment_tickets_",
+         {industryDriver("laundry_garment_tickets_", t), [t](VaultDatabase& db, const QString& id) {
+              return db.advanceLaundryTicketStatus(t, id, "collected", "R4", "Cash", nullptr, nullptr);
+          }}},
+        {"cargo_parcel_waybills_",
+         {industryDriver("cargo_parcel_waybills_", t), [t](VaultDatabase& db, const QString& id) {
+              return db.updateCargoWaybillStatus(t, id, "arrived_hub", nullptr);
+          }}},
+        {"banquet_event_orders_",
+         {industryDriver("banquet_event_orders_", t), [t](VaultDatabase& db, const QString& id) {
+              return db.settleBanquetEventBalance(t, id, "Cash", nullptr);
+          }}},
+        {"property_lease_units_",
+         {industryDriver("property_lease_units_", t), [t](VaultDatabase& db, const QString& id) {
+              return db.applyAnnualLeaseEscalation(t, id, nullptr);
+          }}},
+        {"tailoring_fitting_cards_",
+         {industryDriver("tailoring_fitting_cards_", t), [t](VaultDatabase& db, const QString& id) {
+              return db.advanceOrCollectTailoringCard(t, id, "collected", "Cash", nullptr, nullptr);
           }}},
         {"partner_equity_distributions_",
          {answers([t](VaultDatabase& db, int n) {
@@ -1087,6 +1160,31 @@ private slots:
         QCOMPARE(newest.first().event_type, description.auditType);
         QVERIFY2(!number.isEmpty() && newest.first().summary.contains(number),
                  qPrintable(newest.first().summary + " does not name " + number));
+    }
+
+    // A create fills the currency and the creation time of the record it adds (each one its record
+    // has), whatever its own step does.
+    void createsStampTheirRecords_data() { builtFamilies(); }
+    void createsStampTheirRecords()
+    {
+        fetchFamily();
+        if (description.stampedKeys.isEmpty() || family->shape != FamilyDescriptor::Shape::List)
+            QSKIP("the family's records are stamped with neither a currency nor a creation time");
+        QSet<QString> before;
+        for (const QJsonValue& v : QJsonDocument::fromJson(stored().toUtf8()).array())
+            before.insert(v.toObject().value(QLatin1String("id")).toString());
+        make(1);
+        int added = 0;
+        for (const QJsonValue& v : QJsonDocument::fromJson(stored().toUtf8()).array()) {
+            const QJsonObject o = v.toObject();
+            if (before.contains(o.value(QLatin1String("id")).toString()))
+                continue;
+            ++added;
+            for (const QString& key : description.stampedKeys)
+                QVERIFY2(!o.value(key).toString().trimmed().isEmpty(),
+                         qPrintable(key + " left blank in " + QString::fromUtf8(QJsonDocument(o).toJson())));
+        }
+        QVERIFY2(added > 0, "the create added no record");
     }
 
     // A change of a stored record in the state the description's guard names is refused, and

@@ -21,8 +21,7 @@ namespace zuvenika {
     F(Text, contract_end_date) \
     F(Text, invoice_doc_number) \
     F(Text, status, "active") \
-    F(Text, currency, AppConstants::kDefaultCurrency) \
-    F(Text, created_at)
+    ZUVENIKA_FAMILY_STAMPS(F)
 ZUVENIKA_FAMILY_RECORD(AmcServiceContract, amcServiceContract, ZUVENIKA_AMC_SERVICE_CONTRACT, kAmcServiceContracts)
 
 } // namespace zuvenika

@@ -27,8 +27,7 @@ namespace zuvenika {
     F(Number, deposit_refunded) \
     F(Text, status, "checked_out") /* "checked_out" or "returned" */ \
     F(Text, receipt_doc_number) \
-    F(Text, currency, AppConstants::kDefaultCurrency) \
-    F(Text, created_at)
+    ZUVENIKA_FAMILY_STAMPS(F)
 ZUVENIKA_FAMILY_RECORD(EquipmentRentalContract, equipmentRentalContract, ZUVENIKA_EQUIPMENT_RENTAL_CONTRACT,
                        kEquipmentRentals)
 

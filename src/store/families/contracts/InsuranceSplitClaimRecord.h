@@ -22,8 +22,7 @@ namespace zuvenika {
     F(Text, status, "submitted") /* "submitted" or "settled" */ \
     F(Text, settled_at) \
     F(Text, settlement_ref) \
-    F(Text, currency, AppConstants::kDefaultCurrency) \
-    F(Text, created_at)
+    ZUVENIKA_FAMILY_STAMPS(F)
 ZUVENIKA_FAMILY_RECORD(InsuranceSplitClaimRecord, insuranceSplitClaimRecord, ZUVENIKA_INSURANCE_SPLIT_CLAIM_RECORD,
                        kInsuranceSplitClaims)
 

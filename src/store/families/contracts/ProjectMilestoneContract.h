@@ -20,8 +20,7 @@ namespace zuvenika {
     F(Flag, retention_released) \
     F(Text, last_invoice_number) \
     F(Text, status, "active") /* "active" or "completed" */ \
-    F(Text, currency, AppConstants::kDefaultCurrency) \
-    F(Text, created_at)
+    ZUVENIKA_FAMILY_STAMPS(F)
 ZUVENIKA_FAMILY_RECORD(ProjectMilestoneContract, projectMilestoneContract, ZUVENIKA_PROJECT_MILESTONE_CONTRACT,
                        kProjectContracts)
 

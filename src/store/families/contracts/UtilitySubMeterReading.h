@@ -16,9 +16,8 @@ namespace zuvenika {
     F(Number, tariff_per_unit, 28.5) \
     F(Number, standing_service_charge, 500) \
     F(Text, invoice_doc_number) \
-    F(Text, currency, AppConstants::kDefaultCurrency) \
     F(Text, reading_date) /* yyyy-MM-dd */ \
-    F(Text, created_at)
+    ZUVENIKA_FAMILY_STAMPS(F)
 ZUVENIKA_FAMILY_RECORD(UtilitySubMeterReading, utilitySubMeterReading, ZUVENIKA_UTILITY_SUB_METER_READING,
                        kUtilitySubMeters)
 

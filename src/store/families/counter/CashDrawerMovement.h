@@ -12,10 +12,9 @@ namespace zuvenika {
     F(Ref, ref_number) /* the type's code, a hyphen and the counter: "DROP-0001" */ \
     F(Text, movement_type, CashDrawerMovement::kSafeDrop) \
     F(Number, amount) /* always positive; the type gives the direction */ \
-    F(Text, currency, AppConstants::kDefaultCurrency) \
     F(Text, reason) \
     F(Text, staff_name) \
-    F(Text, created_at)
+    ZUVENIKA_FAMILY_STAMPS(F)
 struct CashDrawerMovement
 {
     ZUVENIKA_RECORD(CashDrawerMovement, ZUVENIKA_CASH_DRAWER_MOVEMENT)

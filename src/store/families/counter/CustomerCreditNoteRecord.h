@@ -23,8 +23,7 @@ namespace zuvenika {
     F(Text, reason) \
     F(Text, journal_number) /* stays empty: the credit-note document carries the credit */ \
     F(Text, doc_id) \
-    F(Text, currency, AppConstants::kDefaultCurrency) \
-    F(Text, created_at)
+    ZUVENIKA_FAMILY_STAMPS(F)
 ZUVENIKA_FAMILY_RECORD(CustomerCreditNoteRecord, customerCreditNoteRecord, ZUVENIKA_CUSTOMER_CREDIT_NOTE_RECORD,
                        kCustomerCreditNotes)
 

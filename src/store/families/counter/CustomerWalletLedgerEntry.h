@@ -17,8 +17,7 @@ namespace zuvenika {
     F(Text, payment_method) \
     F(Text, doc_number) /* the deposit receipt's, or the sale's */ \
     F(Text, notes) \
-    F(Text, currency, AppConstants::kDefaultCurrency) \
-    F(Text, created_at)
+    ZUVENIKA_FAMILY_STAMPS(F)
 ZUVENIKA_FAMILY_RECORD(CustomerWalletLedgerEntry, customerWalletLedgerEntry, ZUVENIKA_CUSTOMER_WALLET_LEDGER_ENTRY,
                        kWalletLedger)
 

@@ -21,11 +21,10 @@ namespace zuvenika {
     F(Number, cod_amount) /* 0.005 or less: prepaid */ \
     F(Flag, cod_collected) /* the COD amount has been settled (once) */ \
     F(Text, payment_method, "Cash") \
-    F(Text, currency, AppConstants::kDefaultCurrency) \
     F(Text, status, "pending") /* "pending", "dispatched", "delivered", "cancelled" */ \
     F(Text, recipient_otp) \
     F(Text, notes) \
-    F(Text, created_at) \
+    ZUVENIKA_FAMILY_STAMPS(F) \
     F(Text, delivered_at)
 struct DeliveryDispatchOrder
 {

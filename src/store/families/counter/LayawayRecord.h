@@ -14,14 +14,13 @@ namespace zuvenika {
     F(Text, customer_id) \
     F(Text, customer_name) \
     F(Text, customer_phone) \
-    F(Text, currency, AppConstants::kDefaultCurrency) \
     F(Number, total_amount) \
     F(Number, amount_paid) \
     F(Text, status, "active") /* "active", "completed" or "cancelled" */ \
     F(Text, due_date) /* "yyyy-MM-dd" */ \
     F(Text, completed_doc_number) /* the receipt of the instalment that completed the plan */ \
     F(Text, notes) \
-    F(Text, created_at) \
+    ZUVENIKA_FAMILY_STAMPS(F) \
     F(Text, updated_at) \
     F(List, items, DocumentLineItem, documentLineFromJson, documentLineToJson) \
     F(List, payments, LayawayPayment, layawayPaymentFromJson, layawayPaymentToJson)

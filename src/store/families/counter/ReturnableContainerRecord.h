@@ -18,9 +18,8 @@ namespace zuvenika {
     F(Number, total_deposit_held) \
     F(Number, deposit_refunded) \
     F(Text, mode, "deposit_paid") /* "deposit_paid", "empty_swapped", "loaned_shell" */ \
-    F(Text, currency, AppConstants::kDefaultCurrency) \
     F(Text, status, "outstanding") /* "outstanding", "swapped", "returned" */ \
-    F(Text, created_at) \
+    ZUVENIKA_FAMILY_STAMPS(F) \
     F(Text, returned_at)
 struct ReturnableContainerRecord
 {

@@ -19,10 +19,9 @@ namespace zuvenika {
     F(Whole, duration_minutes, 45, 10) /* at least 10 when read */ \
     F(Number, service_price) \
     F(Number, deposit_paid) \
-    F(Text, currency, AppConstants::kDefaultCurrency) \
     F(Text, status, "booked") /* "booked", "checked_in", "completed", "cancelled" */ \
     F(Text, notes) \
-    F(Text, created_at)
+    ZUVENIKA_FAMILY_STAMPS(F)
 struct ServiceAppointment
 {
     ZUVENIKA_RECORD(ServiceAppointment, ZUVENIKA_SERVICE_APPOINTMENT)

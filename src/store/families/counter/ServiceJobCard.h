@@ -17,12 +17,11 @@ namespace zuvenika {
     F(Text, diagnosis_notes) \
     F(Text, technician_name) \
     F(Text, status, "received") /* "received", "diagnosing", "in_progress", "ready", "collected" */ \
-    F(Text, currency, AppConstants::kDefaultCurrency) \
     F(Number, labour_charge) /* carries no tax */ \
     F(Number, deposit_paid) /* counts only when the card is billed on credit */ \
     F(Text, invoice_doc_number) \
     F(Text, promised_date) \
-    F(Text, created_at) \
+    ZUVENIKA_FAMILY_STAMPS(F) \
     F(Text, updated_at) \
     F(List, parts_used, DocumentLineItem, documentLineFromJson, documentLineToJson)
 struct ServiceJobCard

@@ -72,7 +72,6 @@ bool VaultDatabase::markDeliveryDeliveredAndSettleCod(const QString& tenantId, c
                                                       FinancialDocument* settlementDocument)
 {
     FinancialDocument settled;
-    bool posted = false;
     const bool saved = Dispatches::update(
         *this, kDeliveryDispatches, tenantId, dispatchId, nullptr, nullptr,
         {.step = [&](Dispatches& list, DeliveryDispatchOrder& o) {
@@ -95,15 +94,12 @@ bool VaultDatabase::markDeliveryDeliveredAndSettleCod(const QString& tenantId, c
                 o.doc_number = settled.doc_number;
             }
             o.cod_collected = true;
-            posted = true;
             return appendSecurityAuditEvent(tenant, QStringLiteral("cod_settlement"), QStringLiteral("info"),
                                             QStringLiteral("%1 delivered & COD %2 %3 settled via %4 (Rider: %5)")
                                                 .arg(o.dispatch_number, o.currency,
                                                      QString::number(o.cod_amount, 'f', 2), method, dispatchRider(o)));
         }});
-    if (saved && posted && settlementDocument)
-        *settlementDocument = settled;
-    return saved;
+    return familyPosted(saved, settlementDocument, settled);
 }
 
 } // namespace zuvenika

@@ -19,9 +19,8 @@ namespace zuvenika {
     F(Number, annual_rate_percent, 25) \
     F(Number, accumulated_depreciation) \
     F(Text, last_depreciated_ym) /* "yyyy-MM" of the last month charged */ \
-    F(Text, currency, AppConstants::kDefaultCurrency) \
     F(Text, status, "active") /* only "active" assets depreciate */ \
-    F(Text, created_at)
+    ZUVENIKA_FAMILY_STAMPS(F)
 ZUVENIKA_FAMILY_RECORD(FixedAssetRecord, fixedAsset, ZUVENIKA_FIXED_ASSET_RECORD, kFixedAssets)
 
 } // namespace zuvenika

@@ -18,11 +18,10 @@ namespace zuvenika {
     F(Text, maturity_date) /* "yyyy-MM-dd" */ \
     F(Number, amount) \
     F(Number, bounce_fee) \
-    F(Text, currency, AppConstants::kDefaultCurrency) \
     F(Text, status, "pending") /* "pending", "cleared", "bounced" (the register also shows "banked") */ \
     F(Text, linked_doc_number) \
     F(Text, notes) \
-    F(Text, created_at) \
+    ZUVENIKA_FAMILY_STAMPS(F) \
     F(Text, updated_at)
 ZUVENIKA_FAMILY_RECORD(PostDatedChequeRecord, postDatedCheque, ZUVENIKA_POST_DATED_CHEQUE_RECORD, kPostDatedCheques)
 

@@ -15,12 +15,11 @@ namespace zuvenika {
     F(Text, customer_email) \
     F(Text, frequency, "monthly") /* "weekly", "monthly", "quarterly", "annual"; anything else runs monthly */ \
     F(Text, next_run_date) /* "yyyy-MM-dd" */ \
-    F(Text, currency, AppConstants::kDefaultCurrency) \
     F(Text, notes) \
     F(Flag, is_active, true) \
     F(Text, last_generated_doc_number) \
     F(Whole, generated_count) \
-    F(Text, created_at) \
+    ZUVENIKA_FAMILY_STAMPS(F) \
     F(List, items, DocumentLineItem, documentLineFromJson, documentLineToJson)
 ZUVENIKA_FAMILY_RECORD(RecurringInvoiceSchedule, recurringSchedule, ZUVENIKA_RECURRING_INVOICE_SCHEDULE,
                        kRecurringSchedules)

@@ -14,11 +14,10 @@ namespace zuvenika {
     F(Number, principal_amount) \
     F(Number, monthly_installment) \
     F(Number, amount_recovered) \
-    F(Text, currency, AppConstants::kDefaultCurrency) \
     F(Text, payment_method, "M-Pesa") \
     F(Text, status, "active") /* "active" until repaid, then "settled" */ \
     F(Text, notes) \
-    F(Text, created_at)
+    ZUVENIKA_FAMILY_STAMPS(F)
 ZUVENIKA_FAMILY_RECORD(StaffSalaryAdvance, staffSalaryAdvance, ZUVENIKA_STAFF_SALARY_ADVANCE, kStaffAdvances)
 
 } // namespace zuvenika

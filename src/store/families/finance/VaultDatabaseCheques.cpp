@@ -35,6 +35,20 @@ QJsonObject chequeMetadata(const PostDatedChequeRecord& c, const QString& number
     return meta;
 }
 
+// A document to the cheque's party in its currency, with the metadata, noted on the cheque.
+bool postChequeDocument(VaultDatabase& store, const QString& tenant, PostDatedChequeRecord& c,
+                        FamilyPostings::Document doc, const QJsonObject& meta, FinancialDocument* out)
+{
+    doc.currency = c.currency;
+    doc.customerName = c.party_name;
+    doc.customerPhone = c.party_phone;
+    doc.metadata = json::compact(meta);
+    if (!FamilyPostings::document(store, tenant, doc, out, nullptr))
+        return false;
+    c.linked_doc_number = out->doc_number;
+    return true;
+}
+
 // Open bills of the cheque's supplier, oldest first: matched by vendor id, or by the name trimmed
 // and ignoring case, as the supplier statement matches them.
 QList<ExpenseBill> openBillsOf(const VaultDatabase& store, const QString& tenant, const PostDatedChequeRecord& c)
@@ -162,11 +176,8 @@ bool VaultDatabase::clearPostDatedCheque(const QString& tenantId, const QString&
                                          FinancialDocument* outDocument)
 {
     FinancialDocument receipt;
-    bool posted = false;
     const auto clear = [&](Cheques& list, PostDatedChequeRecord& c) {
         const QString& tenant = list.tenant();
-        if (c.status == QLatin1String("cleared"))
-            return false;
         c.status = QStringLiteral("cleared");
         c.updated_at = nowIsoUtc();
         if (incoming(c)) {
@@ -179,20 +190,14 @@ bool VaultDatabase::clearPostDatedCheque(const QString& tenantId, const QString&
                 return false;
             if (!repaid.isEmpty())
                 meta.insert(QStringLiteral("invoices_repaid"), repaid);
-            FamilyPostings::Document spec;
-            spec.currency = c.currency;
-            spec.customerName = c.party_name;
-            spec.customerPhone = c.party_phone;
-            spec.paymentMethod = QStringLiteral("Bank Transfer");
-            spec.notes = QStringLiteral("Cleared Cheque #%1 (%2 · %3)").arg(c.cheque_number, c.bank_name, c.pdc_number);
-            spec.lineName = QStringLiteral("Post-Dated Cheque Clearance — %1 #%2").arg(c.bank_name, c.cheque_number);
-            spec.unit = QStringLiteral("chq");
-            spec.amount = c.amount;
-            spec.metadata = json::compact(meta);
-            if (!FamilyPostings::document(*this, tenant, spec, &receipt, nullptr))
+            const FamilyPostings::Document cleared{
+                .paymentMethod = QStringLiteral("Bank Transfer"),
+                .notes = QStringLiteral("Cleared Cheque #%1 (%2 · %3)").arg(c.cheque_number, c.bank_name, c.pdc_number),
+                .lineName = QStringLiteral("Post-Dated Cheque Clearance — %1 #%2").arg(c.bank_name, c.cheque_number),
+                .unit = QStringLiteral("chq"),
+                .amount = c.amount};
+            if (!postChequeDocument(*this, tenant, c, cleared, meta, &receipt))
                 return false;
-            c.linked_doc_number = receipt.doc_number;
-            posted = true;
         } else {
             // What the supplier is owed is paid first; only the rest is a new expense.
             double remaining = c.amount;
@@ -221,17 +226,16 @@ bool VaultDatabase::clearPostDatedCheque(const QString& tenantId, const QString&
         }
         return true;
     };
-    const bool saved = Cheques::update(*this, kPostDatedCheques, tenantId, chequeId, nullptr, nullptr, {.step = clear});
-    if (saved && posted && outDocument)
-        *outDocument = receipt;
-    return saved;
+    return familyPosted(
+        Cheques::update(*this, kPostDatedCheques, tenantId, chequeId, nullptr, nullptr,
+                        {.step = clear, .guard = {.member = &PostDatedChequeRecord::status, .never = {"cleared"}}}),
+        outDocument, receipt);
 }
 
 bool VaultDatabase::bouncePostDatedCheque(const QString& tenantId, const QString& chequeId, double bounceFee,
                                           FinancialDocument* outDocument)
 {
     FinancialDocument invoice;
-    bool posted = false;
     const auto bounce = [&](Cheques& list, PostDatedChequeRecord& c) {
         const QString& tenant = list.tenant();
         const bool wasCleared = c.status == QLatin1String("cleared");
@@ -248,23 +252,15 @@ bool VaultDatabase::bouncePostDatedCheque(const QString& tenantId, const QString
             // Only the fee is billed: the debt the cheque was to pay is still on the account.
             QJsonObject meta = chequeMetadata(c, QStringLiteral("bounced_pdc_number"));
             meta.insert(QStringLiteral("bounce_fee"), c.bounce_fee);
-            FamilyPostings::Document spec;
-            spec.type = QStringLiteral("invoice");
-            spec.status = QStringLiteral("unpaid");
-            spec.paymentMethod = QStringLiteral("Credit");
-            spec.currency = c.currency;
-            spec.customerName = c.party_name;
-            spec.customerPhone = c.party_phone;
-            spec.notes = QStringLiteral("Dishonoured / Bounced Cheque #%1 (%2 · %3)")
-                             .arg(c.cheque_number, c.bank_name, c.pdc_number);
-            spec.lineName = QStringLiteral("Bank Dishonoured Cheque / Bounce Penalty");
-            spec.unit = QStringLiteral("fee");
-            spec.amount = c.bounce_fee;
-            spec.metadata = json::compact(meta);
-            if (!FamilyPostings::document(*this, tenant, spec, &invoice, nullptr))
+            const FamilyPostings::Document penalty{
+                .type = QStringLiteral("invoice"), .status = QStringLiteral("unpaid"),
+                .paymentMethod = QStringLiteral("Credit"),
+                .notes = QStringLiteral("Dishonoured / Bounced Cheque #%1 (%2 · %3)")
+                             .arg(c.cheque_number, c.bank_name, c.pdc_number),
+                .lineName = QStringLiteral("Bank Dishonoured Cheque / Bounce Penalty"), .unit = QStringLiteral("fee"),
+                .amount = c.bounce_fee};
+            if (!postChequeDocument(*this, tenant, c, penalty, meta, &invoice))
                 return false;
-            c.linked_doc_number = invoice.doc_number;
-            posted = true;
         }
         return true;
     };
@@ -274,11 +270,9 @@ bool VaultDatabase::bouncePostDatedCheque(const QString& tenantId, const QString
                 .arg(c.pdc_number, c.cheque_number, c.party_name, c.currency, familyAmount(c.amount),
                      familyAmount(c.bounce_fee));
         }};
-    const bool saved = Cheques::update(*this, kPostDatedCheques, tenantId, chequeId, nullptr, nullptr,
-                                       {.step = bounce, .audit = bounced});
-    if (saved && posted && outDocument)
-        *outDocument = invoice;
-    return saved;
+    return familyPosted(Cheques::update(*this, kPostDatedCheques, tenantId, chequeId, nullptr, nullptr,
+                                        {.step = bounce, .audit = bounced}),
+                        outDocument, invoice);
 }
 
 } // namespace zuvenika

@@ -22,8 +22,7 @@ namespace zuvenika {
     F(Number, exam_clearance_threshold_percent, 80) /* the paid share that clears the trainee */ \
     F(Text, invoice_id) \
     F(Text, invoice_doc_number) \
-    F(Text, currency, AppConstants::kDefaultCurrency) \
-    F(Text, created_at)
+    ZUVENIKA_FAMILY_STAMPS(F)
 struct AcademyFeeEnrollment
 {
     ZUVENIKA_RECORD(AcademyFeeEnrollment, ZUVENIKA_ACADEMY_FEE_ENROLLMENT)

@@ -19,8 +19,7 @@ namespace zuvenika {
     F(Number, evening_markdown_percent, 35) /* applied within 0..90 */ \
     F(Number, unsold_cleared_units) \
     F(Text, status, "fresh_on_shelf") /* "markdown_active", "day_closed" */ \
-    F(Text, currency, AppConstants::kDefaultCurrency) \
-    F(Text, created_at)
+    ZUVENIKA_FAMILY_STAMPS(F)
 ZUVENIKA_FAMILY_RECORD(BakeryKitchenYieldBatch, bakeryKitchenYieldBatch, ZUVENIKA_BAKERY_KITCHEN_YIELD_BATCH,
                        kBakeryKitchenYieldBatches)
 ZUVENIKA_INDUSTRY_QUERIES(BakeryKitchenYieldBatch, kBakeryYieldPolicy)

@@ -19,8 +19,7 @@ namespace zuvenika {
     F(Number, washer_commission_percent, 20) \
     F(Text, receipt_doc_number) /* the checkout receipt, once stored */ \
     F(Text, status, "in_bay")   /* "in_bay" or "completed" */ \
-    F(Text, currency, AppConstants::kDefaultCurrency) \
-    F(Text, created_at)
+    ZUVENIKA_FAMILY_STAMPS(F)
 ZUVENIKA_FAMILY_RECORD(CarWashBayQueueTicket, carWashBayQueueTicket, ZUVENIKA_CAR_WASH_BAY_QUEUE_TICKET,
                        kCarWashBayTickets)
 ZUVENIKA_INDUSTRY_QUERIES(CarWashBayQueueTicket, kCarWashPolicy)

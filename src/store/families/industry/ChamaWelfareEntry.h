@@ -18,8 +18,7 @@ namespace zuvenika {
     F(Number, member_loan_balance_after) /* the member's loan balance with this entry */ \
     F(Text, payment_method, "M-Pesa") \
     F(Text, notes) \
-    F(Text, currency, AppConstants::kDefaultCurrency) \
-    F(Text, created_at)
+    ZUVENIKA_FAMILY_STAMPS(F)
 ZUVENIKA_FAMILY_RECORD(ChamaWelfareEntry, chamaWelfareEntry, ZUVENIKA_CHAMA_WELFARE_ENTRY, kChamaWelfareLedger)
 
 } // namespace zuvenika

@@ -21,8 +21,7 @@ namespace zuvenika {
     F(Text, maturity_date) \
     F(Text, status, "in_vault_custody") /* "redeemed" or "forfeited_to_stock" once closed */ \
     F(Text, forfeited_inventory_item_id) \
-    F(Text, currency, AppConstants::kDefaultCurrency) \
-    F(Text, created_at)
+    ZUVENIKA_FAMILY_STAMPS(F)
 ZUVENIKA_FAMILY_RECORD(CollateralPledgeTicket, collateralPledgeTicket, ZUVENIKA_COLLATERAL_PLEDGE_TICKET,
                        kCollateralPledgeTickets)
 ZUVENIKA_INDUSTRY_QUERIES(CollateralPledgeTicket, kPledgeTicketPolicy)

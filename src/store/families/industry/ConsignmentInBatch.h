@@ -20,8 +20,7 @@ namespace zuvenika {
     F(Number, retail_selling_price) /* 1.3 × the payout when none is given */ \
     F(Text, last_settlement_bill_ref) \
     F(Text, status, "active") /* or "settled_closed" */ \
-    F(Text, currency, AppConstants::kDefaultCurrency) \
-    F(Text, created_at)
+    ZUVENIKA_FAMILY_STAMPS(F)
 ZUVENIKA_FAMILY_RECORD(ConsignmentInBatch, consignmentInBatch, ZUVENIKA_CONSIGNMENT_IN_BATCH, kConsignmentInBatches)
 ZUVENIKA_INDUSTRY_QUERIES(ConsignmentInBatch, kConsignmentInPolicy)
 

@@ -19,8 +19,7 @@ namespace zuvenika {
     F(Number, agro_store_advance_deducted) \
     F(Text, settlement_bill_ref) \
     F(Text, status, "accumulating") /* or "settled" */ \
-    F(Text, currency, AppConstants::kDefaultCurrency) \
-    F(Text, created_at)
+    ZUVENIKA_FAMILY_STAMPS(F)
 ZUVENIKA_FAMILY_RECORD(CooperativeDailyWeighmentRecord, cooperativeDailyWeighmentRecord,
                        ZUVENIKA_COOPERATIVE_DAILY_WEIGHMENT_RECORD, kCooperativeWeighments)
 ZUVENIKA_INDUSTRY_QUERIES(CooperativeDailyWeighmentRecord, kCooperativeWeighmentPolicy)

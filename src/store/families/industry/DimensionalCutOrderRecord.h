@@ -22,8 +22,7 @@ namespace zuvenika {
     F(Number, rate_per_unit) \
     F(Number, edging_or_cutting_fee) /* once per order */ \
     F(Text, receipt_doc_number) \
-    F(Text, currency, AppConstants::kDefaultCurrency) \
-    F(Text, created_at)
+    ZUVENIKA_FAMILY_STAMPS(F)
 ZUVENIKA_FAMILY_RECORD(DimensionalCutOrderRecord, dimensionalCutOrderRecord, ZUVENIKA_DIMENSIONAL_CUT_ORDER_RECORD,
                        kDimensionalCutOrders)
 ZUVENIKA_INDUSTRY_QUERIES(DimensionalCutOrderRecord, kDimensionalCutPolicy)

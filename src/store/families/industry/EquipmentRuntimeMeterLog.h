@@ -17,8 +17,7 @@ namespace zuvenika {
     F(Number, next_service_due_hours, 1250) \
     F(Number, maintenance_expense_amount) \
     F(Text, expense_ref_number) \
-    F(Text, currency, AppConstants::kDefaultCurrency) \
-    F(Text, created_at)
+    ZUVENIKA_FAMILY_STAMPS(F)
 ZUVENIKA_FAMILY_RECORD(EquipmentRuntimeMeterLog, equipmentRuntimeMeterLog, ZUVENIKA_EQUIPMENT_RUNTIME_METER_LOG,
                        kEquipmentRuntimeMeterLogs)
 ZUVENIKA_INDUSTRY_QUERIES(EquipmentRuntimeMeterLog, kRuntimeMeterPolicy)

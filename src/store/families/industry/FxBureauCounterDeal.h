@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/frame/FamilySpec.h"
+#include "store/families/industry/IndustryPolicy.h"
 
 namespace zuvenika {
 
@@ -21,6 +21,7 @@ namespace zuvenika {
     F(Text, base_currency, AppConstants::kDefaultCurrency) \
     F(Text, created_at)
 ZUVENIKA_FAMILY_RECORD(FxBureauCounterDeal, fxBureauCounterDeal, ZUVENIKA_FX_BUREAU_COUNTER_DEAL, kFxBureauCounterDeals)
+ZUVENIKA_INDUSTRY_QUERIES(FxBureauCounterDeal, kFxBureauDealPolicy)
 
 // The bureau's spread on a deal, in its base currency, never below 0: mid less counter rate for a
 // purchase from the client, counter less mid rate for any other side.

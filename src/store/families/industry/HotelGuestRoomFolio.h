@@ -8,8 +8,7 @@ namespace zuvenika {
 // A guest's stay in a room: opened at check-in (its deposit receipted then), grown a night and
 // the room charges at each night audit, closed at checkout by a receipt for the amount due.
 #define ZUVENIKA_HOTEL_GUEST_ROOM_FOLIO(F) \
-    F(Text, id) \
-    F(Text, tenant_id) \
+    ZUVENIKA_FAMILY_KEYS(F) \
     F(Ref, folio_number) /* "HTL-FOL-0001" */ \
     F(Text, room_number) \
     F(Text, guest_full_name) \
@@ -21,8 +20,7 @@ namespace zuvenika {
     F(Text, deposit_receipt_number) /* empty: no deposit receipted */ \
     F(Text, settlement_invoice_number) /* the checkout receipt */ \
     F(Text, status, "checked_in") /* or "checked_out" */ \
-    F(Text, currency, AppConstants::kDefaultCurrency) \
-    F(Text, created_at)
+    ZUVENIKA_FAMILY_STAMPS(F)
 ZUVENIKA_FAMILY_RECORD(HotelGuestRoomFolio, hotelGuestRoomFolio, ZUVENIKA_HOTEL_GUEST_ROOM_FOLIO, kHotelRoomFolios)
 ZUVENIKA_INDUSTRY_QUERIES(HotelGuestRoomFolio, kHotelFolioPolicy)
 

@@ -121,6 +121,13 @@ bool refuseKeeping(VaultDatabase& store, const std::function<bool()>& keep, cons
     return failWith(error, refusal);
 }
 
+bool auditKeptRefusal(VaultDatabase& store, const QString& tenantId, const QString& number, const QString& refusal,
+                      QString* error)
+{
+    return FamilyPostings::audit(store, tenantId, QStringLiteral("industry_refused_call_kept"), QStringLiteral("warning"),
+                                 QStringLiteral("%1 kept after refusal: %2").arg(number, refusal), error);
+}
+
 bool runMonth(const QString& given, bool currentWhenEmpty, QString* month)
 {
     const QString m = given.trimmed();

@@ -35,6 +35,10 @@ bool issue(VaultDatabase& store, const QString& tenantId, const Issue& document,
 // has committed the call answers false with the refusal. A part that cannot be kept changes nothing
 // and answers keep's own failure.
 bool refuseKeeping(VaultDatabase& store, const std::function<bool()>& keep, const QString& refusal, QString* error);
+// The warning event of such a call whose family has none of its own, inside its operation:
+// "industry_refused_call_kept", naming the record's number and the refusal.
+bool auditKeptRefusal(VaultDatabase& store, const QString& tenantId, const QString& number, const QString& refusal,
+                      QString* error);
 
 // The tenant's industry code key: 32 random bytes (written as hex) kept under "industry_code_key_"
 // and the tenant, made inside the caller's operation the first time one is needed, so a refused
@@ -87,9 +91,7 @@ bool ensureAccount(VaultDatabase& store, const QString& tenantId, const Account&
 template <typename T>
 bool postedOut(bool saved, T* out, const T& made)
 {
-    if (saved && out && !made.id.isEmpty())
-        *out = made;
-    return saved;
+    return familyPosted(saved, out, made);
 }
 
 // A month's billing run over a list family: each record that `due` accepts and has not been billed

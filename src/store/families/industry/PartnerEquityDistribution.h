@@ -19,8 +19,7 @@ namespace zuvenika {
     F(Number, withholding_tax_percent, 5) \
     F(Text, payment_method, "Bank Transfer") \
     F(Text, journal_number) \
-    F(Text, currency, AppConstants::kDefaultCurrency) \
-    F(Text, created_at)
+    ZUVENIKA_FAMILY_STAMPS(F)
 struct PartnerEquityDistribution
 {
     ZUVENIKA_RECORD(PartnerEquityDistribution, ZUVENIKA_PARTNER_EQUITY_DISTRIBUTION)

@@ -19,8 +19,7 @@ namespace zuvenika {
     F(Text, last_practitioner_name) \
     F(Text, upfront_receipt_number) \
     F(Text, status, "active") /* or "exhausted" */ \
-    F(Text, currency, AppConstants::kDefaultCurrency) \
-    F(Text, created_at)
+    ZUVENIKA_FAMILY_STAMPS(F)
 ZUVENIKA_FAMILY_RECORD(PrepaidSessionPunchPass, prepaidSessionPunchPass, ZUVENIKA_PREPAID_SESSION_PUNCH_PASS,
                        kPrepaidSessionPunchPasses)
 ZUVENIKA_INDUSTRY_QUERIES(PrepaidSessionPunchPass, kPunchPassPolicy)

@@ -8,8 +8,7 @@ namespace zuvenika {
 // A transit mixer's batch to a project site, invoiced on dispatch: the volume at its rate and the
 // boom pump when deployed. It leaves the plant only with a slump of 50 to 150 mm.
 #define ZUVENIKA_READY_MIX_CONCRETE_BATCH_TICKET(F) \
-    F(Text, id) \
-    F(Text, tenant_id) \
+    ZUVENIKA_FAMILY_KEYS(F) \
     F(Ref, ticket_number) /* "RMX-CUB-0001" */ \
     F(Text, project_site_name) \
     F(Text, mix_strength_grade, "C30 Structural") \
@@ -20,8 +19,7 @@ namespace zuvenika {
     F(Number, measured_28_day_cube_mpa, 32.5) \
     F(Text, invoice_doc_number) \
     F(Text, status, "dispatched_billed") \
-    F(Text, currency, AppConstants::kDefaultCurrency) \
-    F(Text, created_at)
+    ZUVENIKA_FAMILY_STAMPS(F)
 ZUVENIKA_FAMILY_RECORD(ReadyMixConcreteBatchTicket, readyMixConcreteBatchTicket,
                        ZUVENIKA_READY_MIX_CONCRETE_BATCH_TICKET, kReadyMixConcreteTickets)
 ZUVENIKA_INDUSTRY_QUERIES(ReadyMixConcreteBatchTicket, kReadyMixPolicy)

@@ -22,5 +22,18 @@ struct BakeryKitchenYieldBatch;
 struct CooperativeDailyWeighmentRecord;
 struct PrepaidSessionPunchPass;
 struct EquipmentRuntimeMeterLog;
+struct LaundryGarmentTicket;
+struct CargoParcelWaybill;
+struct BanquetEventOrderRecord;
+struct PropertyLeaseUnitRecord;
+struct TailoringMeasurementFittingCard;
+
+struct ClearingForwardingDemurrageJob;
+struct FuneralParlourCaseRecord;
+struct SchoolBooklistBundleQuote;
+struct WeighbridgeTonnageTicket;
+struct PrintingPressJobEstimate;
+struct ThirdPartyPalletStorageLot;
+struct DrivingPracticalLogbookCard;
 
 } // namespace zuvenika

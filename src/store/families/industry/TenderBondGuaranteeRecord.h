@@ -20,8 +20,7 @@ namespace zuvenika {
     F(Text, expiry_date) \
     F(Text, status, "active") /* or "released" */ \
     F(Text, bank_fee_expense_ref) \
-    F(Text, currency, AppConstants::kDefaultCurrency) \
-    F(Text, created_at)
+    ZUVENIKA_FAMILY_STAMPS(F)
 ZUVENIKA_FAMILY_RECORD(TenderBondGuaranteeRecord, tenderBondGuaranteeRecord, ZUVENIKA_TENDER_BOND_GUARANTEE_RECORD,
                        kTenderBondGuarantees)
 ZUVENIKA_INDUSTRY_QUERIES(TenderBondGuaranteeRecord, kTenderBondPolicy)

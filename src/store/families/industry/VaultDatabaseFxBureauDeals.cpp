@@ -2,6 +2,7 @@
 // as a paid receipt, and an audit event, all in one commit.
 #include "store/families/FamilyOperations.h"
 #include "store/families/industry/FxBureauCounterDeal.h"
+#include "store/families/industry/IndustryPolicy.h"
 
 namespace zuvenika {
 
@@ -28,7 +29,13 @@ const FamilySpec<Deal> kFxBureauCounterDeals{
                   return QStringLiteral("Executed %1 (%2 · Spread Profit %3 %4)")
                       .arg(d.deal_number, dealTrade(d), d.base_currency, familyAmount(fxBureauSpread(d)));
               }}};
+// The spread receipt's amount is the deal's spread (fxBureauSpread), in cash.
+const industry::Policy<Deal> industry::kFxBureauDealPolicy{.spec = kFxBureauCounterDeals, .party = &Deal::customer_name,
+                                                          .above = 0.005, .variant = industry::Variant::Receipt,
+                                                          .fallbackMethod = "Cash",
+                                                          .document = &Deal::spread_receipt_number};
 ZUVENIKA_FAMILY_GET(FxBureauCounterDeals, kFxBureauCounterDeals)
+ZUVENIKA_INDUSTRY_QUERIES_DEFINE(Deal, industry::kFxBureauDealPolicy)
 
 double fxBureauSpread(const Deal& deal)
 {

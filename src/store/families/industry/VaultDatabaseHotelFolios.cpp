@@ -19,6 +19,9 @@ QString guestOf(const Folio& f)
     return QStringLiteral("%1 (%2)").arg(f.guest_full_name, f.room_number);
 }
 
+const FamilyGuard<Folio> kOpenFolio{.member = &Folio::status, .only = "checked_in",
+                                    .message = "Cannot post Night Audit to a checked-out guest folio."};
+
 } // namespace
 
 const FamilySpec<Folio> kHotelRoomFolios{
@@ -60,8 +63,6 @@ bool VaultDatabase::postHotelNightAuditOrCharge(const QString& tenantId, const Q
                                                 double extraCharge, QString* error)
 {
     const auto add = [&](FamilyList<Folio>&, Folio& f) {
-        if (f.status != QLatin1String("checked_in"))
-            return failWith(error, QStringLiteral("Cannot post Night Audit to a checked-out guest folio."));
         f.nights_stayed = int(std::min<qint64>(qint64(f.nights_stayed) + std::max(extraNights, 0),
                                                std::numeric_limits<int>::max()));
         f.room_service_charges += extraCharge > 0 ? extraCharge : 0;
@@ -73,7 +74,7 @@ bool VaultDatabase::postHotelNightAuditOrCharge(const QString& tenantId, const Q
                                                 f.currency, fixed(hotelFolioGross(f), 2));
                                    }};
     return FamilyList<Folio>::update(*this, kHotelRoomFolios, tenantId, folioId, nullptr, error,
-                                     {.step = add, .audit = audit});
+                                     {.step = add, .audit = audit, .guard = kOpenFolio});
 }
 
 bool VaultDatabase::checkoutHotelGuestFolio(const QString& tenantId, const QString& folioId,

@@ -16,9 +16,8 @@ namespace zuvenika {
     F(Number, cheque_amount) \
     F(Text, notes) \
     F(Text, journal_number) \
-    F(Text, currency, AppConstants::kDefaultCurrency) \
     F(Text, deposit_date) \
-    F(Text, created_at)
+    ZUVENIKA_FAMILY_STAMPS(F)
 ZUVENIKA_FAMILY_RECORD(BankDepositSlipRecord, bankDepositSlipRecord, ZUVENIKA_BANK_DEPOSIT_SLIP_RECORD,
                        kBankDepositSlips)
 

@@ -19,8 +19,7 @@ namespace zuvenika {
     F(Text, receipt_doc_number) \
     F(Text, last_recognized_journal_number) \
     F(Text, status, "active") \
-    F(Text, currency, AppConstants::kDefaultCurrency) \
-    F(Text, created_at)
+    ZUVENIKA_FAMILY_STAMPS(F)
 struct DeferredRevenueSchedule
 {
     ZUVENIKA_RECORD(DeferredRevenueSchedule, ZUVENIKA_DEFERRED_REVENUE_SCHEDULE)

@@ -16,8 +16,7 @@ namespace zuvenika {
     F(Number, balance_after) \
     F(Text, expense_ref_number) \
     F(Text, journal_number) \
-    F(Text, currency, AppConstants::kDefaultCurrency) \
-    F(Text, created_at)
+    ZUVENIKA_FAMILY_STAMPS(F)
 ZUVENIKA_FAMILY_RECORD(PettyCashVoucherEntry, pettyCashVoucherEntry, ZUVENIKA_PETTY_CASH_VOUCHER_ENTRY,
                        kPettyCashVouchers)
 

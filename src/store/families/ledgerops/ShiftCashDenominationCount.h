@@ -22,8 +22,7 @@ namespace zuvenika {
     F(Whole, c1, 0) \
     F(Number, system_expected_cash) \
     F(Text, notes) \
-    F(Text, currency, AppConstants::kDefaultCurrency) \
-    F(Text, created_at)
+    ZUVENIKA_FAMILY_STAMPS(F)
 struct ShiftCashDenominationCount
 {
     ZUVENIKA_RECORD(ShiftCashDenominationCount, ZUVENIKA_SHIFT_CASH_DENOMINATION_COUNT)

@@ -18,8 +18,7 @@ namespace zuvenika {
     F(Text, status, "submitted") \
     F(Text, payment_method) \
     F(Text, expense_ref_number) \
-    F(Text, currency, AppConstants::kDefaultCurrency) \
-    F(Text, created_at) \
+    ZUVENIKA_FAMILY_STAMPS(F) \
     F(Text, reimbursed_at)
 ZUVENIKA_FAMILY_RECORD(StaffExpenseClaim, staffExpenseClaim, ZUVENIKA_STAFF_EXPENSE_CLAIM, kStaffExpenseClaims)
 

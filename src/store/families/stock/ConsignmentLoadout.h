@@ -22,10 +22,9 @@ namespace zuvenika {
     F(Number, unit_price) /* selling price outward, supplier cost inward */ \
     F(Number, cash_remitted) \
     F(Number, shortage_amount) \
-    F(Text, currency, AppConstants::kDefaultCurrency) \
     F(Text, status, "dispatched") /* "dispatched", then "reconciled" */ \
     F(Text, settlement_doc_number) \
-    F(Text, created_at) \
+    ZUVENIKA_FAMILY_STAMPS(F) \
     F(Text, reconciled_at)
 ZUVENIKA_FAMILY_RECORD(ConsignmentLoadout, consignmentLoadout, ZUVENIKA_CONSIGNMENT_LOADOUT, kConsignmentLoadouts)
 

@@ -15,8 +15,7 @@ namespace zuvenika {
     F(Number, standalone_sum_price) \
     /* A component that is not an object keeps its place as one of defaults. */ \
     F(Slots, components, ProductKitComponent, productKitComponentFromJson, productKitComponentToJson) \
-    F(Text, currency, AppConstants::kDefaultCurrency) \
-    F(Text, created_at)
+    ZUVENIKA_FAMILY_STAMPS(F)
 ZUVENIKA_FAMILY_RECORD(ProductKitBundle, productKitBundle, ZUVENIKA_PRODUCT_KIT_BUNDLE, kProductKitBundles)
 
 } // namespace zuvenika

@@ -16,10 +16,9 @@ namespace zuvenika {
     F(Number, raw_material_cost) \
     F(Number, labour_overhead_cost) \
     F(Number, computed_unit_cost) \
-    F(Text, currency, AppConstants::kDefaultCurrency) \
     F(Text, status, "completed") /* always "completed" once stored */ \
     F(Text, notes) \
-    F(Text, created_at) \
+    ZUVENIKA_FAMILY_STAMPS(F) \
     F(List, components, BomComponent, bomComponentFromJson, bomComponentToJson)
 ZUVENIKA_FAMILY_RECORD(ProductionBatchOrder, productionBatchOrder, ZUVENIKA_PRODUCTION_BATCH_ORDER, kProductionBatches)
 

@@ -20,8 +20,7 @@ namespace zuvenika {
     F(Text, notes) \
     F(Text, approved_by) \
     F(Text, journal_number) \
-    F(Text, currency, AppConstants::kDefaultCurrency) \
-    F(Text, created_at)
+    ZUVENIKA_FAMILY_STAMPS(F)
 ZUVENIKA_FAMILY_RECORD(StockWastageRecord, stockWastageRecord, ZUVENIKA_STOCK_WASTAGE_RECORD, kStockWastage)
 
 } // namespace zuvenika

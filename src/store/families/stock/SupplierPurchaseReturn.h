@@ -20,8 +20,7 @@ namespace zuvenika {
     F(Text, settlement_mode, "ap_credit_offset") /* "ap_credit_offset" or "cash_refund" */ \
     F(Text, reason) \
     F(Text, journal_number) \
-    F(Text, currency, AppConstants::kDefaultCurrency) \
-    F(Text, created_at)
+    ZUVENIKA_FAMILY_STAMPS(F)
 ZUVENIKA_FAMILY_RECORD(SupplierPurchaseReturn, supplierPurchaseReturn, ZUVENIKA_SUPPLIER_PURCHASE_RETURN,
                        kSupplierPurchaseReturns)
 

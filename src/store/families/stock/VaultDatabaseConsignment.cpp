@@ -138,11 +138,9 @@ bool VaultDatabase::reconcileConsignmentLoadout(const QString& tenantId, const Q
         l.reconciled_at = nowIsoUtc();
         return true;
     };
-    const bool saved =
-        Loadouts::update(*this, kConsignmentLoadouts, tenantId, loadoutId, nullptr, nullptr, {.step = settle});
-    if (saved && receiptOut && !receipt.id.isEmpty())
-        *receiptOut = receipt;
-    return saved;
+    return familyPosted(
+        Loadouts::update(*this, kConsignmentLoadouts, tenantId, loadoutId, nullptr, nullptr, {.step = settle}),
+        receiptOut, receipt);
 }
 
 } // namespace zuvenika

@@ -22,8 +22,7 @@ namespace zuvenika {
     F(Text, disbursement_method, "Bank Transfer") \
     F(Text, start_date) \
     F(Text, status, "active") /* "active", "repaid" */ \
-    F(Text, currency, AppConstants::kDefaultCurrency) \
-    F(Text, created_at)
+    ZUVENIKA_FAMILY_STAMPS(F)
 struct BusinessLoanFacility
 {
     ZUVENIKA_RECORD(BusinessLoanFacility, ZUVENIKA_BUSINESS_LOAN_FACILITY)

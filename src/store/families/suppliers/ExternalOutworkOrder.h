@@ -19,8 +19,7 @@ namespace zuvenika {
     F(Text, expected_return_date) \
     F(Text, status, "sent_out") /* "sent_out", "returned_ready", "billed" */ \
     F(Text, bill_ref_number) \
-    F(Text, currency, AppConstants::kDefaultCurrency) \
-    F(Text, created_at) \
+    ZUVENIKA_FAMILY_STAMPS(F) \
     F(Text, returned_at)
 ZUVENIKA_FAMILY_RECORD(ExternalOutworkOrder, externalOutworkOrder, ZUVENIKA_EXTERNAL_OUTWORK_ORDER,
                        kExternalOutworkOrders)

@@ -19,8 +19,7 @@ namespace zuvenika {
     F(Text, status, "unpaid") /* "unpaid", "paid" */ \
     F(Text, payment_method, "M-Pesa") \
     F(Text, expense_ref_number) \
-    F(Text, currency, AppConstants::kDefaultCurrency) \
-    F(Text, created_at)
+    ZUVENIKA_FAMILY_STAMPS(F)
 ZUVENIKA_FAMILY_RECORD(ExternalReferralPayout, externalReferralPayout, ZUVENIKA_EXTERNAL_REFERRAL_PAYOUT,
                        kExternalReferralPayouts)
 

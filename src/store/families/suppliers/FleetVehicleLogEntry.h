@@ -20,8 +20,7 @@ namespace zuvenika {
     F(Text, next_due_expiry_date) \
     F(Text, expense_ref_number) \
     F(Text, notes) \
-    F(Text, currency, AppConstants::kDefaultCurrency) \
-    F(Text, created_at)
+    ZUVENIKA_FAMILY_STAMPS(F)
 ZUVENIKA_FAMILY_RECORD(FleetVehicleLogEntry, fleetVehicleLogEntry, ZUVENIKA_FLEET_VEHICLE_LOG_ENTRY, kFleetVehicleLogs)
 
 } // namespace zuvenika

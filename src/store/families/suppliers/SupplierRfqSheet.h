@@ -21,8 +21,7 @@ namespace zuvenika {
     F(Text, status, "open") /* "open", "awarded" */ \
     F(Text, awarded_vendor_name) \
     F(Text, awarded_lpo_number) \
-    F(Text, currency, AppConstants::kDefaultCurrency) \
-    F(Text, created_at)
+    ZUVENIKA_FAMILY_STAMPS(F)
 ZUVENIKA_FAMILY_RECORD(SupplierRfqSheet, supplierRfqSheet, ZUVENIKA_SUPPLIER_RFQ_SHEET, kSupplierRfqs)
 
 } // namespace zuvenika

@@ -19,8 +19,7 @@ namespace zuvenika {
     F(Text, payment_method, "M-Pesa") /* how the net top-up is paid */ \
     F(Text, created_inventory_item_id) \
     F(Text, receipt_doc_number) /* empty when nothing was left to pay */ \
-    F(Text, currency, AppConstants::kDefaultCurrency) \
-    F(Text, created_at)
+    ZUVENIKA_FAMILY_STAMPS(F)
 ZUVENIKA_FAMILY_RECORD(CustomerTradeInRecord, customerTradeInRecord, ZUVENIKA_CUSTOMER_TRADE_IN_RECORD,
                        kCustomerTradeIns)
 

@@ -17,8 +17,7 @@ namespace zuvenika {
     /* A line that is not an object keeps its place as a line of defaults. */ \
     F(Slots, lines, LandedCostLine, landedCostLineFromJson, landedCostLineToJson) \
     F(Text, journal_number) \
-    F(Text, currency, AppConstants::kDefaultCurrency) \
-    F(Text, created_at)
+    ZUVENIKA_FAMILY_STAMPS(F)
 ZUVENIKA_FAMILY_RECORD(LandedCostShipment, landedCostShipment, ZUVENIKA_LANDED_COST_SHIPMENT, kLandedCostShipments)
 
 } // namespace zuvenika

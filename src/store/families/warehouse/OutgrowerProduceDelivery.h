@@ -21,8 +21,7 @@ namespace zuvenika {
     F(Number, input_advance_deducted) /* an earlier advance set against this payout */ \
     F(Text, payment_method, "M-Pesa") \
     F(Text, expense_number) /* the payout bill */ \
-    F(Text, currency, AppConstants::kDefaultCurrency) \
-    F(Text, created_at)
+    ZUVENIKA_FAMILY_STAMPS(F)
 ZUVENIKA_FAMILY_RECORD(OutgrowerProduceDelivery, outgrowerProduceDelivery, ZUVENIKA_OUTGROWER_PRODUCE_DELIVERY,
                        kOutgrowerProduceDeliveries)
 

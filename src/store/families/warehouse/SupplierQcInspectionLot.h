@@ -21,8 +21,7 @@ namespace zuvenika {
     F(Text, defect_notes) \
     F(Text, status, "quarantine") /* "quarantine", then "inspected" */ \
     F(Text, debit_note_number) /* the supplier return raised for the rejected units */ \
-    F(Text, currency, AppConstants::kDefaultCurrency) \
-    F(Text, created_at)
+    ZUVENIKA_FAMILY_STAMPS(F)
 ZUVENIKA_FAMILY_RECORD(SupplierQcInspectionLot, supplierQcInspectionLot, ZUVENIKA_SUPPLIER_QC_INSPECTION_LOT,
                        kSupplierQcLots)
 

@@ -117,11 +117,10 @@ bool VaultDatabase::recordOutgrowerProduceIntake(const QString& tenantId, Outgro
         return FamilyPostings::audit(*this, tenant, QStringLiteral("outgrower_produce_intake"), QStringLiteral("info"),
                                      summary, error);
     };
-    const bool saved = ProduceDeliveries::create(*this, kOutgrowerProduceDeliveries, tenantId, delivery, error,
-                                                 {.check = check, .step = intake});
-    if (saved && outBill && !bill.id.isEmpty()) // no bill when the advance took the whole value
-        *outBill = bill;
-    return saved;
+    // No bill when the advance took the whole value.
+    return familyPosted(ProduceDeliveries::create(*this, kOutgrowerProduceDeliveries, tenantId, delivery, error,
+                                                  {.check = check, .step = intake}),
+                        outBill, bill);
 }
 
 } // namespace zuvenika

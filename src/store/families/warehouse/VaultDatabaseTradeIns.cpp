@@ -121,10 +121,8 @@ bool VaultDatabase::recordCustomerTradeInExchange(const QString& tenantId, Custo
         return FamilyPostings::audit(*this, tenant, QStringLiteral("customer_trade_in"), QStringLiteral("info"),
                                      tradeInSummary(done, held), error);
     };
-    const bool saved = TradeInList::create(*this, kCustomerTradeIns, tenantId, record, error, {.step = exchange});
-    if (saved && outDocument && !receipt.id.isEmpty())
-        *outDocument = receipt;
-    return saved;
+    return familyPosted(TradeInList::create(*this, kCustomerTradeIns, tenantId, record, error, {.step = exchange}),
+                        outDocument, receipt);
 }
 
 } // namespace zuvenika

@@ -23,6 +23,19 @@
 #include "store/families/industry/QuarryAudiologyVsatJobs.h"
 #include "store/families/industry/ReadyMixConcreteBatchTicket.h"
 #include "store/frame/FamilyFields.h"
+#include "store/families/industry/LaundryGarmentTicket.h"
+#include "store/families/industry/CargoParcelWaybill.h"
+#include "store/families/industry/BanquetEventOrderRecord.h"
+#include "store/families/industry/PropertyLeaseUnitRecord.h"
+#include "store/families/industry/TailoringMeasurementFittingCard.h"
+#include "store/families/industry/FxBureauCounterDeal.h"
+#include "store/families/industry/ClearingForwardingDemurrageJob.h"
+#include "store/families/industry/DrivingPracticalLogbookCard.h"
+#include "store/families/industry/ThirdPartyPalletStorageLot.h"
+#include "store/families/industry/PrintingPressJobEstimate.h"
+#include "store/families/industry/WeighbridgeTonnageTicket.h"
+#include "store/families/industry/SchoolBooklistBundleQuote.h"
+#include "store/families/industry/FuneralParlourCaseRecord.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -83,6 +96,7 @@ struct IndustryFamily
     QStringList gateReferences; // keys
     QStringList policyKeys;     // every member the policy names, as keys ("?" for one outside the table)
     QString numberKey;
+    QString currencyKey; // the record's currency, which some families name otherwise
     QString gateText;
     // Whether the create issues a document (bill's out receives it); a family whose create posts
     // none (stock taken in, a bill or a journal) skips the document checks.
@@ -194,6 +208,7 @@ IndustryFamily industryFamilyCalling(const industry::Policy<R>& p, Call call)
                 f.policyKeys << (a.text ? keyOf(table, a.text) : a.number ? keyOf(table, a.number)
                                                                           : keyOf(table, a.whole));
     f.numberKey = keyOf(table, p.spec.codec.number);
+    f.currencyKey = keyOf(table, p.spec.currency);
     f.gateText = QString::fromUtf8(p.gate.text);
     f.passesGate = [](const QJsonObject& o) { return industry::passesGate(R::fromJson(o)); };
     if (p.gate.measure) {
@@ -326,6 +341,92 @@ inline const QHash<QString, IndustryFamily>& industryFamilies()
                                    return db.checkInHotelGuestFolio(tenant, folio, error)
                                        && (!out || db.findDocumentByNumber(folio.tenant_id, "receipt",
                                                                            folio.deposit_receipt_number, out));
+                               })},
+        {"laundry_garment_tickets_",
+         industryFamilyCalling(industry::kLaundryTicketPolicy,
+                               [](VaultDatabase& db, const QString& tenant, LaundryGarmentTicket& g, bool,
+                                  FinancialDocument* out, QString* error) {
+                                   if (g.total_charge == 0 && !g.customer_name.isEmpty())
+                                       g.total_charge = 1500, g.deposit_paid = 500;
+                                   return db.intakeLaundryGarmentTicket(tenant, g, "", out, error);
+                               })},
+        {"cargo_parcel_waybills_",
+         industryFamilyCalling(industry::kCargoWaybillPolicy,
+                               [](VaultDatabase& db, const QString& tenant, CargoParcelWaybill& w, bool,
+                                  FinancialDocument* out, QString* error) {
+                                   return db.dispatchCargoParcelWaybill(tenant, w, "", out, error);
+                               })},
+        {"banquet_event_orders_",
+         industryFamilyCalling(industry::kBanquetOrderPolicy,
+                               [](VaultDatabase& db, const QString& tenant, BanquetEventOrderRecord& o, bool,
+                                  FinancialDocument* out, QString* error) {
+                                   if (o.deposit_paid == 0 && !o.client_or_org_name.isEmpty())
+                                       o.deposit_paid = 50000;
+                                   return db.bookBanquetEventOrder(tenant, o, "Cash", out, error);
+                               })},
+        {"fx_bureau_counter_deals_",
+         industryFamilyCalling(industry::kFxBureauDealPolicy,
+                               [](VaultDatabase& db, const QString& tenant, FxBureauCounterDeal& d, bool,
+                                  FinancialDocument* out, QString* error) {
+                                   if (d.foreign_amount == 0 && !d.customer_name.isEmpty())
+                                       d.foreign_amount = 500;
+                                   return db.executeFxBureauCounterDeal(tenant, d, out, error);
+                               })},
+        {"property_lease_units_",
+         industryFamilyWithoutDocument(industry::kPropertyLeasePolicy,
+                                       [](VaultDatabase& db, const QString& tenant, PropertyLeaseUnitRecord& u,
+                                          QString* error) {
+                                           if (u.monthly_base_rent == 0 && !u.lessee_tenant_name.isEmpty())
+                                               u.monthly_base_rent = 20000, u.monthly_cam_service_charge = 3500;
+                                           return db.enrollPropertyLeaseUnit(tenant, u, error);
+                                       })},
+        {"tailoring_fitting_cards_",
+         industryFamilyWithoutDocument(industry::kTailoringCardPolicy,
+                                       [](VaultDatabase& db, const QString& tenant,
+                                          TailoringMeasurementFittingCard& c, QString* error) {
+                                           if (c.agreed_tailoring_price == 0 && !c.client_name.isEmpty())
+                                               c.agreed_tailoring_price = 10000, c.deposit_paid = 4000;
+                                           return db.createTailoringFittingCard(tenant, c, error);
+                                       })},
+        // The families that receipt and invoice their tickets.
+        {"clearing_forwarding_jobs_",
+         industryFamilyWithoutDocument(industry::kClearingForwardingPolicy,
+                                       [](VaultDatabase& db, const QString& tenant, ClearingForwardingDemurrageJob& j,
+                                          QString* error) { return db.openClearingForwardingJob(tenant, j, error); })},
+        {"funeral_parlour_cases_",
+         industryFamilyWithoutDocument(industry::kFuneralCasePolicy,
+                                       [](VaultDatabase& db, const QString& tenant, FuneralParlourCaseRecord& c,
+                                          QString* error) { return db.intakeFuneralParlourCase(tenant, c, error); })},
+        {"school_booklist_quotes_",
+         industryFamilyWithoutDocument(industry::kBooklistQuotePolicy,
+                                       [](VaultDatabase& db, const QString& tenant, SchoolBooklistBundleQuote& q,
+                                          QString* error) { return db.createSchoolBooklistQuote(tenant, q, error); })},
+        {"weighbridge_tonnage_tickets_",
+         industryFamilyCalling(industry::kWeighbridgeTicketPolicy,
+                               [](VaultDatabase& db, const QString& tenant, WeighbridgeTonnageTicket& w, bool,
+                                  FinancialDocument* out, QString* error) {
+                                   return db.issueWeighbridgeTonnageTicket(tenant, w, "", out, error);
+                               })},
+        {"printing_press_estimates_",
+         industryFamilyWithoutDocument(industry::kPrintingEstimatePolicy,
+                                       [](VaultDatabase& db, const QString& tenant, PrintingPressJobEstimate& e,
+                                          QString* error) { return db.createPrintingPressEstimate(tenant, e, error); })},
+        {"third_party_storage_lots_",
+         industryFamilyWithoutDocument(industry::kStorageLotPolicy,
+                                       [](VaultDatabase& db, const QString& tenant, ThirdPartyPalletStorageLot& l,
+                                          QString* error) {
+                                           if (l.commodity_description.isEmpty())
+                                               l.commodity_description = QStringLiteral("Maize Bags");
+                                           return db.intakeThirdPartyStorageLot(tenant, l, error);
+                                       })},
+        // An enrolment posts a document only for a deposit.
+        {"driving_practical_logbooks_",
+         industryFamilyCalling(industry::kDrivingLogbookPolicy,
+                               [](VaultDatabase& db, const QString& tenant, DrivingPracticalLogbookCard& c, bool,
+                                  FinancialDocument* out, QString* error) {
+                                   if (c.tuition_paid_to_date == 0)
+                                       c.tuition_paid_to_date = 5000;
+                                   return db.enrollDrivingLearnerLogbook(tenant, c, "", out, error);
                                })},
     };
     return families;

@@ -62,6 +62,8 @@ private slots:
                                                     << false;
         QTest::newRow("buying above the mid rate") << "buy_foreign" << "GBP" << 10.0 << 170.0 << 165.0 << 0.0 << false;
         QTest::newRow("a spread of one cent") << "sell_foreign" << "USD" << 1.0 << 129.01 << 129.0 << 0.01 << false;
+        QTest::newRow("a spread just above a cent") << "sell_foreign" << "USD" << 1.0 << 129.0101 << 129.0 << 0.0101
+                                                    << true;
         QTest::newRow("a spread of two cents") << "sell_foreign" << "USD" << 2.0 << 129.01 << 129.0 << 0.02 << true;
         QTest::newRow("another side counts as a sale") << "Buy_Foreign" << "USD" << 10.0 << 131.0 << 130.0 << 10.0
                                                        << true;

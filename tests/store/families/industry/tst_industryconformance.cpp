@@ -21,7 +21,7 @@ using namespace zuvenika::test;
 namespace {
 
 // Industry families built before their policy records, which their own work adds.
-const QStringList kWithoutPolicyYet{"chama_welfare_ledger_", "fx_bureau_counter_deals_"};
+const QStringList kWithoutPolicyYet{"chama_welfare_ledger_"};
 
 // Default values as the families' own descriptions give them, kept apart from the records'
 // constructors so that a changed constructor shows here.
@@ -70,6 +70,67 @@ const OutsideDefault kOutsideDefaults[] = {
     {"hotel_room_folios_", "deposit_receipt_number", ""},
     {"hotel_room_folios_", "status", "checked_in"},
     {"hotel_room_folios_", "currency", "KES"},
+    {"laundry_garment_tickets_", "service_type", "dry_clean"},
+    {"laundry_garment_tickets_", "piece_count", 1},
+    {"laundry_garment_tickets_", "status", "received"},
+    {"cargo_parcel_waybills_", "origin_hub", "Nairobi CBD"},
+    {"cargo_parcel_waybills_", "destination_hub", "Mombasa"},
+    {"cargo_parcel_waybills_", "actual_weight_kg", 1},
+    {"cargo_parcel_waybills_", "length_cm", 20},
+    {"cargo_parcel_waybills_", "width_cm", 20},
+    {"cargo_parcel_waybills_", "height_cm", 20},
+    {"cargo_parcel_waybills_", "rate_per_chargeable_kg", 120},
+    {"cargo_parcel_waybills_", "base_handling_fee", 150},
+    {"cargo_parcel_waybills_", "status", "dispatched"},
+    {"banquet_event_orders_", "hall_or_venue_name", "Grand Ballroom"},
+    {"banquet_event_orders_", "pax_headcount", 100},
+    {"banquet_event_orders_", "rate_per_plate_or_pax", 1800},
+    {"banquet_event_orders_", "status", "booked"},
+    {"fx_bureau_counter_deals_", "deal_side", "sell_foreign"},
+    {"fx_bureau_counter_deals_", "foreign_currency", "USD"},
+    {"fx_bureau_counter_deals_", "counter_rate", 131.5},
+    {"fx_bureau_counter_deals_", "mid_reference_rate", 129},
+    {"property_lease_units_", "annual_escalation_percent", 7.5},
+    {"property_lease_units_", "currency", "KES"},
+    {"tailoring_fitting_cards_", "fabric_yardage_meters", 3.5},
+    {"tailoring_fitting_cards_", "status", "cutting_sewing"},
+    {"clearing_forwarding_jobs_", "free_port_days_allowed", 14},
+    {"clearing_forwarding_jobs_", "actual_port_dwell_days", 14},
+    {"clearing_forwarding_jobs_", "demurrage_rate_per_day", 8500},
+    {"clearing_forwarding_jobs_", "recoverable_port_disbursements", 0},
+    {"clearing_forwarding_jobs_", "agency_clearing_fee", 0},
+    {"clearing_forwarding_jobs_", "status", "at_port"},
+    {"funeral_parlour_cases_", "preservation_days", 5},
+    {"funeral_parlour_cases_", "daily_preservation_rate", 1500},
+    {"funeral_parlour_cases_", "casket_and_hearse_package_amount", 45000},
+    {"funeral_parlour_cases_", "family_contributions_paid", 0},
+    {"funeral_parlour_cases_", "status", "in_parlour"},
+    {"school_booklist_quotes_", "total_checklist_items", 12},
+    {"school_booklist_quotes_", "selected_checklist_items", 12},
+    {"school_booklist_quotes_", "full_bundle_price", 18000},
+    {"school_booklist_quotes_", "selected_payable_amount", 18000},
+    {"school_booklist_quotes_", "status", "quoted"},
+    {"weighbridge_tonnage_tickets_", "material_grade", "20mm Crushed Ballast"},
+    {"weighbridge_tonnage_tickets_", "gross_weight_tonnes", 28.4},
+    {"weighbridge_tonnage_tickets_", "tare_weight_tonnes", 10.2},
+    {"weighbridge_tonnage_tickets_", "rate_per_tonne", 1450},
+    {"weighbridge_tonnage_tickets_", "status", "weighed_dispatched"},
+    {"printing_press_estimates_", "quantity_or_sqft", 100},
+    {"printing_press_estimates_", "rate_per_unit_or_sqft", 180},
+    {"printing_press_estimates_", "plate_setup_and_finishing_fee", 3500},
+    {"printing_press_estimates_", "proof_approved", false},
+    {"printing_press_estimates_", "status", "awaiting_proof"},
+    {"third_party_storage_lots_", "pallet_or_bag_count", 20},
+    {"third_party_storage_lots_", "storage_days", 15},
+    {"third_party_storage_lots_", "rate_per_unit_per_day", 60},
+    {"third_party_storage_lots_", "in_out_handling_fee", 4000},
+    {"third_party_storage_lots_", "status", "in_storage"},
+    {"driving_practical_logbooks_", "license_category", "Class B Light Vehicle"},
+    {"driving_practical_logbooks_", "required_practical_lessons", 20},
+    {"driving_practical_logbooks_", "completed_practical_lessons", 0},
+    {"driving_practical_logbooks_", "course_tuition_total", 18000},
+    {"driving_practical_logbooks_", "tuition_paid_to_date", 0},
+    {"driving_practical_logbooks_", "status", "in_training"},
 };
 
 // A value of another JSON kind than the field's.
@@ -271,14 +332,14 @@ private slots:
         QJsonObject given = evidenced(3);
         given.insert("id", "given-id");
         given.insert(f.numberKey, "OWN-7");
-        given.insert("currency", "UGX");
+        given.insert(f.currencyKey, "UGX");
         given.insert("created_at", "2025-01-02T03:04:05.000Z");
         given.insert("tenant_id", "someone-else");
         given.insert("status", "draft");
         QJsonObject billed;
         QVERIFY(f.billAs(db(), "", given, true, &billed, nullptr));
-        for (const char* key : {"id", "currency", "created_at"})
-            QCOMPARE(billed.value(QLatin1String(key)), given.value(QLatin1String(key)));
+        for (const QString& key : {QStringLiteral("id"), f.currencyKey, QStringLiteral("created_at")})
+            QCOMPARE(billed.value(key), given.value(key));
         QCOMPARE(billed.value(f.numberKey).toString(), QStringLiteral("OWN-7"));
         QCOMPARE(billed.value("tenant_id").toString(), QStringLiteral("t1"));
         QCOMPARE(billed.value("status"), f.defaults().value("status"));

@@ -18,6 +18,19 @@
 #include "store/families/industry/TenderBondGuaranteeRecord.h"
 #include "store/families/industry/QuarryAudiologyVsatJobs.h"
 #include "store/families/industry/ReadyMixConcreteBatchTicket.h"
+#include "store/families/industry/BanquetEventOrderRecord.h"
+#include "store/families/industry/CargoParcelWaybill.h"
+#include "store/families/industry/FxBureauCounterDeal.h"
+#include "store/families/industry/LaundryGarmentTicket.h"
+#include "store/families/industry/PropertyLeaseUnitRecord.h"
+#include "store/families/industry/TailoringMeasurementFittingCard.h"
+#include "store/families/industry/ClearingForwardingDemurrageJob.h"
+#include "store/families/industry/DrivingPracticalLogbookCard.h"
+#include "store/families/industry/FuneralParlourCaseRecord.h"
+#include "store/families/industry/PrintingPressJobEstimate.h"
+#include "store/families/industry/SchoolBooklistBundleQuote.h"
+#include "store/families/industry/ThirdPartyPalletStorageLot.h"
+#include "store/families/industry/WeighbridgeTonnageTicket.h"
 
 #include <QTest>
 
@@ -156,6 +169,80 @@ constexpr int kFreeFunctions = named(
     static_cast<QString (*)(const AudiologyHearingAidOrder&)>(&industry::referenceSample),
     static_cast<QString (*)(const VsatSatelliteBackhaulJob&)>(&industry::referenceSample));
 
+// The families that receipt and invoice their tickets, with their signatures.
+bool (VaultDatabase::*const kIntakeTag)(const QString&, LaundryGarmentTicket&, const QString&, FinancialDocument*,
+                                        QString*) = &VaultDatabase::intakeLaundryGarmentTicket;
+bool (VaultDatabase::*const kAdvanceTag)(const QString&, const QString&, const QString&, const QString&,
+                                         const QString&, FinancialDocument*, QString*)
+    = &VaultDatabase::advanceLaundryTicketStatus;
+bool (VaultDatabase::*const kDispatchWaybill)(const QString&, CargoParcelWaybill&, const QString&, FinancialDocument*,
+                                              QString*) = &VaultDatabase::dispatchCargoParcelWaybill;
+bool (VaultDatabase::*const kMoveWaybill)(const QString&, const QString&, const QString&, QString*)
+    = &VaultDatabase::updateCargoWaybillStatus;
+bool (VaultDatabase::*const kBookBanquet)(const QString&, BanquetEventOrderRecord&, const QString&,
+                                          FinancialDocument*, QString*) = &VaultDatabase::bookBanquetEventOrder;
+bool (VaultDatabase::*const kSettleBanquet)(const QString&, const QString&, const QString&, QString*)
+    = &VaultDatabase::settleBanquetEventBalance;
+bool (VaultDatabase::*const kEnrolLease)(const QString&, PropertyLeaseUnitRecord&, QString*)
+    = &VaultDatabase::enrollPropertyLeaseUnit;
+bool (VaultDatabase::*const kRentRoll)(const QString&, const QString&, int*, double*)
+    = &VaultDatabase::billPropertyRentRollMonth;
+bool (VaultDatabase::*const kEscalate)(const QString&, const QString&, QString*)
+    = &VaultDatabase::applyAnnualLeaseEscalation;
+bool (VaultDatabase::*const kOpenCard)(const QString&, TailoringMeasurementFittingCard&, QString*)
+    = &VaultDatabase::createTailoringFittingCard;
+bool (VaultDatabase::*const kCollectCard)(const QString&, const QString&, const QString&, const QString&,
+                                          FinancialDocument*, QString*) = &VaultDatabase::advanceOrCollectTailoringCard;
+constexpr int kTicketFamilyNames = named(
+    &laundryGarmentTicketFromJson, &laundryGarmentTicketToJson, &cargoParcelWaybillFromJson, &cargoParcelWaybillToJson,
+    &banquetEventOrderRecordFromJson, &banquetEventOrderRecordToJson, &propertyLeaseUnitRecordFromJson,
+    &propertyLeaseUnitRecordToJson, &tailoringMeasurementFittingCardFromJson, &tailoringMeasurementFittingCardToJson,
+    &fxBureauCounterDealFromJson, &fxBureauCounterDealToJson, &VaultDatabase::getLaundryGarmentTickets,
+    &VaultDatabase::getCargoParcelWaybills, &VaultDatabase::getBanquetEventOrders, &VaultDatabase::getPropertyLeaseUnits,
+    &VaultDatabase::getTailoringFittingCards, &VaultDatabase::getFxBureauCounterDeals, &cargoChargeableWeight,
+    &cargoFreightAmount, &banquetEventTotal, &propertyMonthlyCharge);
+// The families that bill their files and lots: operations with their signatures, then
+// readers, writers and getters.
+bool (VaultDatabase::*const kOpenClearing)(const QString&, ClearingForwardingDemurrageJob&, QString*)
+    = &VaultDatabase::openClearingForwardingJob;
+bool (VaultDatabase::*const kBillClearing)(const QString&, const QString&, int, FinancialDocument*, QString*)
+    = &VaultDatabase::clearAndBillContainerJob;
+bool (VaultDatabase::*const kAdmitCase)(const QString&, FuneralParlourCaseRecord&, QString*)
+    = &VaultDatabase::intakeFuneralParlourCase;
+bool (VaultDatabase::*const kContribute)(const QString&, const QString&, double, bool, const QString&,
+                                         FinancialDocument*, QString*)
+    = &VaultDatabase::recordFuneralContributionOrRelease;
+bool (VaultDatabase::*const kQuoteBooklist)(const QString&, SchoolBooklistBundleQuote&, QString*)
+    = &VaultDatabase::createSchoolBooklistQuote;
+bool (VaultDatabase::*const kConvertBooklist)(const QString&, const QString&, const QString&, FinancialDocument*,
+                                              QString*) = &VaultDatabase::convertSchoolBooklistToSale;
+bool (VaultDatabase::*const kWeighTipper)(const QString&, WeighbridgeTonnageTicket&, const QString&,
+                                          FinancialDocument*, QString*)
+    = &VaultDatabase::issueWeighbridgeTonnageTicket;
+bool (VaultDatabase::*const kEstimatePrint)(const QString&, PrintingPressJobEstimate&, QString*)
+    = &VaultDatabase::createPrintingPressEstimate;
+bool (VaultDatabase::*const kApproveOrBillPrint)(const QString&, const QString&, const QString&, const QString&,
+                                                 FinancialDocument*, QString*)
+    = &VaultDatabase::approveOrBillPrintingPressJob;
+bool (VaultDatabase::*const kStoreLot)(const QString&, ThirdPartyPalletStorageLot&, QString*)
+    = &VaultDatabase::intakeThirdPartyStorageLot;
+bool (VaultDatabase::*const kReleaseLot)(const QString&, const QString&, int, FinancialDocument*, QString*)
+    = &VaultDatabase::releaseAndBillThirdPartyStorageLot;
+bool (VaultDatabase::*const kEnrolLearner)(const QString&, DrivingPracticalLogbookCard&, const QString&,
+                                           FinancialDocument*, QString*) = &VaultDatabase::enrollDrivingLearnerLogbook;
+bool (VaultDatabase::*const kLogLessons)(const QString&, const QString&, int, double, bool, const QString&,
+                                         FinancialDocument*, QString*)
+    = &VaultDatabase::logPracticalLessonsOrClearExam;
+constexpr int kBillingFamilyNames = named(
+    &clearingForwardingDemurrageJobFromJson, &clearingForwardingDemurrageJobToJson, &funeralParlourCaseRecordFromJson,
+    &funeralParlourCaseRecordToJson, &schoolBooklistBundleQuoteFromJson, &schoolBooklistBundleQuoteToJson,
+    &weighbridgeTonnageTicketFromJson, &weighbridgeTonnageTicketToJson, &printingPressJobEstimateFromJson,
+    &printingPressJobEstimateToJson, &thirdPartyPalletStorageLotFromJson, &thirdPartyPalletStorageLotToJson,
+    &drivingPracticalLogbookCardFromJson, &drivingPracticalLogbookCardToJson, &VaultDatabase::getClearingForwardingJobs,
+    &VaultDatabase::getFuneralParlourCases, &VaultDatabase::getSchoolBooklistQuotes,
+    &VaultDatabase::getWeighbridgeTonnageTickets, &VaultDatabase::getPrintingPressEstimates,
+    &VaultDatabase::getThirdPartyStorageLots, &VaultDatabase::getDrivingPracticalLogbooks);
+
 } // namespace
 
 class TstIndustryNames : public QObject
@@ -173,6 +260,16 @@ private slots:
                 && kPunch && kMeter);
         QVERIFY(kGetFolios && kCheckIn && kNightAudit && kCheckout && kGetTickets && kDispatch && kGetBlasts && kBlast
                 && kGetAids && kAid && kGetLinks && kLink);
+        QCOMPARE(kTicketFamilyNames, 22);
+        QVERIFY(kIntakeTag && kAdvanceTag && kDispatchWaybill && kMoveWaybill && kBookBanquet && kSettleBanquet
+                && kEnrolLease && kRentRoll && kEscalate && kOpenCard && kCollectCard);
+    }
+    void everyTicketFamilyNameIsThere()
+    {
+        QCOMPARE(kBillingFamilyNames, 21);
+        QVERIFY(kOpenClearing && kBillClearing && kAdmitCase && kContribute && kQuoteBooklist && kConvertBooklist
+                && kWeighTipper && kEstimatePrint && kApproveOrBillPrint && kStoreLot && kReleaseLot && kEnrolLearner
+                && kLogLessons);
     }
 };
 

@@ -1,0 +1,7 @@
+#pragma once
+#include "pages/industry/IndustryDialog.h"
+#include "store/families/industry/QuarryAudiologyVsatJobs.h"
+namespace zuvenika {
+// Quarry blasts invoiced once the seismograph's peak vibration and the blaster's permit are given.
+extern const industry::DialogSpec<QuarryBlastingOperationJob>& kQuarryBlastRegister;
+} // namespace zuvenika

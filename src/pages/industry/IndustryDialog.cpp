@@ -1,0 +1,47 @@
+#include "pages/industry/IndustryDialog.h"
+
+#include "core/MoneyText.h"
+#include "ui/registers/RecordRunner.h"
+
+namespace zuvenika::industry {
+
+bool storePresent(VaultDatabase&, QWidget*)
+{
+    return true;
+}
+
+bool storeOpen(VaultDatabase& db, QWidget*)
+{
+    return RegisterDialog::storeReady(&db);
+}
+
+QString evidenceMark(const QString& evidence, bool passes)
+{
+    return evidence + (passes ? QStringLiteral(" \u2713") : QStringLiteral(" (not verified)"));
+}
+
+QString measuredMark(double value, int decimals, const char* unit, bool passes)
+{
+    return evidenceMark(moneyText(value, {.decimals = decimals, .grouped = false}) + QString::fromUtf8(unit), passes);
+}
+
+QString documentMark(const QString& number)
+{
+    return number.isEmpty() ? QStringLiteral("\u2014") : QStringLiteral("\u2713 ") + number;
+}
+
+QString money(double amount, const QString& currency, int decimals)
+{
+    return moneyText(amount, {.currency = currency, .decimals = decimals});
+}
+
+int run(const RecordRunner::Kind& kind, const void* reg, VaultDatabase* db, QWidget* page,
+        void (*refreshPage)(QWidget*))
+{
+    std::function<void()> pageChanged;
+    if (refreshPage)
+        pageChanged = [refreshPage, page] { refreshPage(page); };
+    return RecordRunner::run(kind, reg, db, page, std::move(pageChanged));
+}
+
+} // namespace zuvenika::industry

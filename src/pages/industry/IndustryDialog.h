@@ -1,0 +1,162 @@
+#pragma once
+
+#include "store/documents/FinancialDocument.h"
+#include "store/families/industry/IndustryPolicy.h"
+#include "ui/UiKit.h"
+#include "ui/registers/RecordRegister.h"
+
+#include <QLineEdit>
+#include <QString>
+
+#include <algorithm>
+#include <functional>
+
+class QWidget;
+
+namespace zuvenika {
+
+class VaultDatabase;
+
+// An industry dialog of the sale screen, the inventory page or the documents page is data: the
+// register description it fills (its frame, the form bound to the record, the columns and the
+// actions) with what opens it and what it does to its page. runRecordRegister runs it on the one
+// register core (RecordRunner), so a dialog adds data and small hooks, never widgets of its own.
+namespace industry {
+
+// What the dialog needs to open: a store, or a store that is open.
+enum class Guard : unsigned char { Store, Open };
+
+template <typename R>
+struct DialogSpec
+{
+    RecordRegister<R> reg;
+    Guard guard = Guard::Store;
+    // After every stored change of an action marked pageChanges: the host page's refresh (none:
+    // the page is left to its own change signal).
+    void (*refreshPage)(QWidget* page) = nullptr;
+};
+
+// The compact row shape: one input row above the record table and the closing button, 20, 18,
+// 20, 18 about them and 12 between, rows at least 46 high (taller where a text wraps), opened at
+// the given size or as much wider as the input row needs to show its hints whole; every write behind
+// "modules.use", with the module host's view-only tip, and a stored list that cannot be read
+// warned of while the store still refuses to write over it.
+constexpr RegisterFrame compactFrame(RegisterFrame frame)
+{
+    frame.minimum = {0, 0};
+    frame.opening = RegisterFrame::Opening::Fit;
+    frame.minimumFitsContents = true;
+    frame.margins = {20, 18, 20, 18};
+    frame.spacing = 12;
+    frame.header = RegisterFrame::Header::None;
+    frame.form.panel = RegisterForm::Panel::Row;
+    frame.form.left = frame.form.top = frame.form.right = frame.form.bottom = 0;
+    frame.form.placeholdersWhole = true;
+    frame.formFirst = true;
+    frame.rowHeight = 46;
+    frame.writeKey = "modules.use";
+    frame.viewOnlyTip = UiKit::kViewOnlyButtonTip;
+    frame.unreadable = RegisterFrame::Unreadable::Warn;
+    return frame;
+}
+
+// The form's action button of a compact row: a PrimaryBtn with its text.
+constexpr RegisterAction primaryAction(const char* text)
+{
+    return {.text = text, .look = RegisterAction::Look::Primary};
+}
+
+// The register's guards, as RecordRegister::opens.
+bool storePresent(VaultDatabase& db, QWidget* page);
+bool storeOpen(VaultDatabase& db, QWidget* page);
+
+// Cells. A mark states what the stored record holds: the evidence of a gate followed by " ✓"
+// only when the record passes its family's gate, else by " (not verified)"; a document's number
+// after "✓ ", or "—" alone while it has none.
+QString evidenceMark(const QString& evidence, bool passes);
+QString measuredMark(double value, int decimals, const char* unit, bool passes);
+QString documentMark(const QString& number);
+// An amount in the record's currency with the English digits: grouped, whole or with decimals.
+QString money(double amount, const QString& currency, int decimals = 0);
+
+// The amount of the record as its family's policy reckons it, in the record's currency.
+template <typename R, const Policy<R>& policy, int decimals = 0>
+QString amountCell(const R& r)
+{
+    return money(amountOf(policy.amount, r), r.currency, decimals);
+}
+
+template <typename R, QString R::*number>
+QString documentCell(const R& r)
+{
+    return documentMark(r.*number);
+}
+
+template <typename R, QString R::*reference, bool (*passes)(const R&)>
+QString referenceCell(const R& r)
+{
+    return evidenceMark(r.*reference, passes(r));
+}
+
+// A hook before the first fill: the reference input at `field` shows the family's sample
+// reference until one is typed; it starts empty.
+template <typename R, int field, QString (*sampleOf)(const R&)>
+bool referencePlaceholder(RegisterDialog& d)
+{
+    const QString sample = sampleOf(R{});
+    QLineEdit* edit = d.fields().edit(field);
+    if (!sample.isEmpty()) {
+        edit->setPlaceholderText(sample);
+        RegisterFormFields::keepPlaceholderWhole(edit);
+    }
+    return true;
+}
+
+// The operation of a gated family, the gate always switched on: a document issued beside the
+// record, its number the one the toast names; with a payment method where the operation takes one.
+template <typename Call>
+struct Gated;
+template <typename R>
+struct Gated<bool (VaultDatabase::*)(const QString&, R&, bool, const QString&, FinancialDocument*, QString*)>
+{
+    using Record = R;
+};
+template <typename R>
+struct Gated<bool (VaultDatabase::*)(const QString&, R&, bool, FinancialDocument*, QString*)>
+{
+    using Record = R;
+};
+
+inline constexpr char kMPesa[] = "M-Pesa";
+inline constexpr char kBankTransfer[] = "Bank Transfer";
+
+template <auto call, const char* method = nullptr>
+bool gatedPost(RegisterDialog& d, typename Gated<decltype(call)>::Record& r, QString* posted, QString* error)
+{
+    FinancialDocument document;
+    bool stored = false;
+    if constexpr (method != nullptr)
+        stored = (d.store().*call)(d.tenant(), r, true, QString::fromUtf8(method), &document, error);
+    else
+        stored = (d.store().*call)(d.tenant(), r, true, &document, error);
+    *posted = document.doc_number;
+    return stored;
+}
+
+// The core's run of a dialog, out of its template: the guard set, the page's refresh hooked.
+int run(const RecordRunner::Kind& kind, const void* reg, VaultDatabase* db, QWidget* page,
+        void (*refreshPage)(QWidget*));
+
+} // namespace industry
+
+// Runs an industry dialog over its page as a register description runs: nothing without a store
+// (or an open one, as its guard says), else its result once closed.
+template <typename R>
+int runRecordRegister(const industry::DialogSpec<R>& spec, VaultDatabase* db, QWidget* page)
+{
+    RecordRegister<R> reg = spec.reg;
+    reg.opens = spec.guard == industry::Guard::Open ? &industry::storeOpen : &industry::storePresent;
+    return industry::run(record_register::RunnerTable<R>::table, &reg, db, page, spec.refreshPage);
+}
+
+} // namespace zuvenika

@@ -1,0 +1,7 @@
+#pragma once
+#include "pages/pos/industry/VerifyBillDesk.h"
+#include "store/families/industry/QuarryAudiologyVsatJobs.h"
+namespace zuvenika {
+// Hearing aids dispensed and receipted once the audiogram is signed and the audiologist named.
+extern const DeskDefinition<AudiologyHearingAidOrder>& kAudiologyHearingAidDesk;
+} // namespace zuvenika

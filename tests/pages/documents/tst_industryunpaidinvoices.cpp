@@ -1,0 +1,224 @@
+// Every invoice an industry family issues is owed until paid: saved "unpaid", it is listed by the
+// documents page's "Unpaid Invoices" filter; the families' receipts stay "paid" and are not. One
+// row a family: its name and a call that issues one document on the shop's store, answering its
+// number.
+#include "TestRegistry.h"
+#include "DocumentsFixture.h"
+
+#include "store/families/industry/BanquetEventOrderRecord.h"
+#include "store/families/industry/CargoParcelWaybill.h"
+#include "store/families/industry/ClearingForwardingDemurrageJob.h"
+#include "store/families/industry/DrivingPracticalLogbookCard.h"
+#include "store/families/industry/FuneralParlourCaseRecord.h"
+#include "store/families/industry/FxBureauCounterDeal.h"
+#include "store/families/industry/LaundryGarmentTicket.h"
+#include "store/families/industry/PrintingPressJobEstimate.h"
+#include "store/families/industry/PropertyLeaseUnitRecord.h"
+#include "store/families/industry/SchoolBooklistBundleQuote.h"
+#include "store/families/industry/TailoringMeasurementFittingCard.h"
+#include "store/families/industry/ThirdPartyPalletStorageLot.h"
+#include "store/families/industry/WeighbridgeTonnageTicket.h"
+
+#include <functional>
+
+using namespace zuvenika;
+using namespace zuvenika::test;
+
+namespace {
+
+using IssueDocument = std::function<QString(VaultDatabase&)>;
+
+QString bookedBanquet(VaultDatabase& db)
+{
+    BanquetEventOrderRecord o;
+    o.client_or_org_name = QStringLiteral("Rotary Club Nakuru");
+    o.event_title = QStringLiteral("Charity Gala");
+    return db.bookBanquetEventOrder("", o, "Cash", nullptr, nullptr) ? o.invoice_doc_number : QString();
+}
+
+QString billedRentRoll(VaultDatabase& db)
+{
+    PropertyLeaseUnitRecord u;
+    u.unit_label = QStringLiteral("Shop 7");
+    u.lessee_tenant_name = QStringLiteral("Kamau Hardware");
+    u.monthly_base_rent = 20000;
+    u.monthly_cam_service_charge = 3500;
+    int count = 0;
+    return db.enrollPropertyLeaseUnit("", u, nullptr) && db.billPropertyRentRollMonth("", "2026-03", &count, nullptr)
+            && count == 1
+        ? db.getPropertyLeaseUnits("").front().last_invoice_doc_number
+        : QString();
+}
+
+QString laundryDeposit(VaultDatabase& db)
+{
+    LaundryGarmentTicket g;
+    g.customer_name = QStringLiteral("Wanjiru");
+    g.garment_summary = QStringLiteral("2 suits");
+    g.total_charge = 1500;
+    g.deposit_paid = 500;
+    return db.intakeLaundryGarmentTicket("", g, "Cash", nullptr, nullptr) ? g.receipt_doc_number : QString();
+}
+
+QString cargoFreight(VaultDatabase& db)
+{
+    CargoParcelWaybill w;
+    w.sender_name = QStringLiteral("Otieno Traders");
+    w.receiver_name = QStringLiteral("Amina");
+    return db.dispatchCargoParcelWaybill("", w, "Cash", nullptr, nullptr) ? w.receipt_doc_number : QString();
+}
+
+QString tailoringCollection(VaultDatabase& db)
+{
+    TailoringMeasurementFittingCard c;
+    c.client_name = QStringLiteral("Baraka");
+    c.garment_description = QStringLiteral("Suit");
+    c.agreed_tailoring_price = 10000;
+    if (!db.createTailoringFittingCard("", c, nullptr))
+        return QString();
+    FinancialDocument receipt;
+    return db.advanceOrCollectTailoringCard("", c.id, "collected", "Cash", &receipt, nullptr) ? receipt.doc_number
+                                                                                            : QString();
+}
+
+QString fxSpread(VaultDatabase& db)
+{
+    FxBureauCounterDeal d;
+    d.foreign_amount = 100;
+    return db.executeFxBureauCounterDeal("", d, nullptr, nullptr) ? d.spread_receipt_number : QString();
+}
+
+bool clearingInvoice(VaultDatabase& db, FinancialDocument* out)
+{
+    ClearingForwardingDemurrageJob j;
+    j.importer_client_name = QStringLiteral("Mombasa Imports");
+    j.container_number = QStringLiteral("MSKU 1");
+    j.agency_clearing_fee = 5000;
+    return db.openClearingForwardingJob("", j, nullptr) && db.clearAndBillContainerJob("", j.id, 20, out, nullptr);
+}
+
+bool storageInvoice(VaultDatabase& db, FinancialDocument* out)
+{
+    ThirdPartyPalletStorageLot l;
+    l.depositor_client_name = QStringLiteral("Kilimo Grain");
+    l.commodity_description = QStringLiteral("Maize");
+    return db.intakeThirdPartyStorageLot("", l, nullptr) && db.releaseAndBillThirdPartyStorageLot("", l.id, 15, out, nullptr);
+}
+
+bool funeralReceipt(VaultDatabase& db, FinancialDocument* out)
+{
+    FuneralParlourCaseRecord c;
+    c.deceased_full_name = QStringLiteral("Wanjiru Kamau");
+    c.next_of_kin_name = QStringLiteral("Peter Kamau");
+    return db.intakeFuneralParlourCase("", c, nullptr)
+        && db.recordFuneralContributionOrRelease("", c.id, 10000, false, "", out, nullptr);
+}
+
+bool booklistReceipt(VaultDatabase& db, FinancialDocument* out)
+{
+    SchoolBooklistBundleQuote q;
+    q.grade_or_class_title = QStringLiteral("Grade 4");
+    return db.createSchoolBooklistQuote("", q, nullptr) && db.convertSchoolBooklistToSale("", q.id, "", out, nullptr);
+}
+
+bool weighbridgeReceipt(VaultDatabase& db, FinancialDocument* out)
+{
+    WeighbridgeTonnageTicket w;
+    w.tipper_plate_number = QStringLiteral("KBX 123");
+    return db.issueWeighbridgeTonnageTicket("", w, "", out, nullptr);
+}
+
+bool printingReceipt(VaultDatabase& db, FinancialDocument* out)
+{
+    PrintingPressJobEstimate e;
+    e.client_name = QStringLiteral("Rafiki Sacco");
+    e.job_title = QStringLiteral("Flyers");
+    e.proof_approved = true;
+    return db.createPrintingPressEstimate("", e, nullptr)
+        && db.approveOrBillPrintingPressJob("", e.id, "print_and_bill", "", out, nullptr);
+}
+
+bool drivingReceipt(VaultDatabase& db, FinancialDocument* out)
+{
+    DrivingPracticalLogbookCard c;
+    c.learner_full_name = QStringLiteral("Kevin Mutua");
+    c.tuition_paid_to_date = 5000;
+    return db.enrollDrivingLearnerLogbook("", c, "", out, nullptr);
+}
+
+
+// The families whose operation hands back the document it issued.
+template <bool (*Issue)(VaultDatabase&, FinancialDocument*)>
+QString issuedNumber(VaultDatabase& db)
+{
+    FinancialDocument issued;
+    return Issue(db, &issued) ? issued.doc_number : QString();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(IssueDocument)
+
+class TstIndustryUnpaidInvoices : public QObject
+{
+    Q_OBJECT
+
+    // The document of the number, its status, and the numbers the filter lists.
+    static void issueAndFilter(const IssueDocument& issue, const QString& type, const QString& status,
+                               FinancialDocument* doc, QStringList* listed)
+    {
+        DocumentsFixture f;
+        QVERIFY(f.open());
+        const QString number = issue(f.store());
+        QVERIFY2(!number.isEmpty(), "the family issued nothing");
+        QVERIFY(f.store().findDocumentByNumber(DocumentsFixture::kTenant, type, number, doc));
+        f.page().applyPresetFilter(QStringLiteral("invoice"), status);
+        f.a().settle();
+        *listed = f.a().numbers();
+    }
+
+private slots:
+    void invoicesAreUnpaid_data()
+    {
+        QTest::addColumn<IssueDocument>("issue");
+        QTest::newRow("banquet event order") << IssueDocument(bookedBanquet);
+        QTest::newRow("rent roll month") << IssueDocument(billedRentRoll);
+        QTest::newRow("clearing & forwarding settlement") << IssueDocument(issuedNumber<clearingInvoice>);
+        QTest::newRow("pallet storage release") << IssueDocument(issuedNumber<storageInvoice>);
+    }
+    void invoicesAreUnpaid()
+    {
+        QFETCH(IssueDocument, issue);
+        FinancialDocument invoice;
+        QStringList listed;
+        issueAndFilter(issue, QStringLiteral("invoice"), QStringLiteral("unpaid"), &invoice, &listed);
+        QCOMPARE(invoice.status, QStringLiteral("unpaid"));
+        QCOMPARE(listed, QStringList{invoice.doc_number});
+    }
+
+    void receiptsStayPaid_data()
+    {
+        QTest::addColumn<IssueDocument>("issue");
+        QTest::newRow("laundry deposit") << IssueDocument(laundryDeposit);
+        QTest::newRow("cargo freight") << IssueDocument(cargoFreight);
+        QTest::newRow("tailoring collection") << IssueDocument(tailoringCollection);
+        QTest::newRow("bureau spread") << IssueDocument(fxSpread);
+        QTest::newRow("funeral contribution") << IssueDocument(issuedNumber<funeralReceipt>);
+        QTest::newRow("booklist sale") << IssueDocument(issuedNumber<booklistReceipt>);
+        QTest::newRow("weighbridge ticket") << IssueDocument(issuedNumber<weighbridgeReceipt>);
+        QTest::newRow("print run") << IssueDocument(issuedNumber<printingReceipt>);
+        QTest::newRow("driving course deposit") << IssueDocument(issuedNumber<drivingReceipt>);
+    }
+    void receiptsStayPaid()
+    {
+        QFETCH(IssueDocument, issue);
+        FinancialDocument receipt;
+        QStringList listed;
+        issueAndFilter(issue, QStringLiteral("receipt"), QStringLiteral("unpaid"), &receipt, &listed);
+        QCOMPARE(receipt.status, QStringLiteral("paid"));
+        QVERIFY(listed.isEmpty());
+    }
+};
+
+ZUVENIKA_TEST_MAIN(TstIndustryUnpaidInvoices)
+#include "tst_industryunpaidinvoices.moc"

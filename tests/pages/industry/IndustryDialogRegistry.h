@@ -1,0 +1,107 @@
+#pragma once
+// The industry dialogs built on the dialog builder, a row each, for the harness that runs every one
+// of them alike: how its page opens it, its frame, and its own worked values (inputs that pass its
+// gate, the toast and row they give, what a client typed alone is refused with). A member issue
+// adds its dialogs' rows here.
+
+#include "IndustryDialogDriver.h"
+
+#include "pages/documents/DocumentsPage.h"
+#include "pages/inventory/InventoryPage.h"
+#include "pages/pos/PosPage.h"
+#include "store/families/industry/QuarryAudiologyVsatJobs.h"
+#include "store/families/industry/ReadyMixConcreteBatchTicket.h"
+#include "store/VaultDatabase.h"
+
+#include <QSize>
+#include <QStringList>
+
+#include <initializer_list>
+
+namespace zuvenika::test {
+
+// The three host pages over one store.
+struct IndustryPages
+{
+    PosPage* pos = nullptr;
+    InventoryPage* inventory = nullptr;
+    DocumentsPage* documents = nullptr;
+};
+
+struct BuiltDialog
+{
+    const char* code;
+    void (*open)(IndustryPages&);
+    const char* title;
+    QSize size;
+    std::initializer_list<const char*> headers;
+    const char* familyPrefix;
+    int (*stored)(VaultDatabase&, const QString& tenant);
+    // Worked values: the client typed into the first line edit, the rest entered to pass the gate;
+    // the toast title before the record number, the number's prefix and the detail's prefix.
+    void (*passing)(QDialog*);
+    const char* doneTitle;
+    const char* numberPrefix;
+    const char* doneDetail;
+    // A client typed and nothing else touched: the refusal's title and text.
+    const char* blockedTitle;
+    const char* blockedText;
+    int moneyColumn;
+};
+
+template <typename R>
+int countOf(std::vector<R> (VaultDatabase::*get)(const QString&) const, VaultDatabase& db, const QString& tenant)
+{
+    return int((db.*get)(tenant).size());
+}
+
+inline void typeClient(QDialog* d)
+{
+    inputs<QLineEdit>(d)[0]->setText(QStringLiteral("  Harness Client Ltd  "));
+}
+
+inline const BuiltDialog kBuiltDialogs[] = {
+    {"AUD-HRG", [](IndustryPages& p) { p.pos->openAudiologyHearingAidDialog(); },
+     "Audiology, Hearing-Aid Fitting & Pure-Tone Audiogram Gate (AUD-HRG)", {1040, 600},
+     {"Order #", "Patient & Hearing-Aid Spec", "Audiologist Ref", "Aids + REM Fee", "Receipt #"},
+     "audiology_hearing_aid_orders_",
+     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getAudiologyHearingAidOrders, db, t); },
+     [](QDialog* d) {
+         inputs<QLineEdit>(d)[1]->setText(QStringLiteral("KMPDC-AUD-CLIN-2026-418"));
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
+     },
+     "Hearing Aids Dispensed \u2014 ", "AUD-HRG-", "Receipt RCP-", "Audiology Calibration Gate Blocked",
+     "Audiology Calibration Gate Blocked: Signed pure-tone audiogram and registered audiologist sign-off are "
+     "required before dispensing.", 3},
+    {"SAT-LNK", [](IndustryPages& p) { p.pos->openVsatSatelliteLinkDialog(); },
+     "Enterprise VSAT, LEO Satellite & RF Link-Margin Gate (>=6 dB) (SAT-LNK)", {1040, 600},
+     {"Link #", "Client & VSAT/LEO Spec", "RF Margin", "Install + CAK Fee", "Receipt #"},
+     "vsat_satellite_backhaul_jobs_",
+     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getVsatSatelliteBackhaulJobs, db, t); },
+     [](QDialog* d) {
+         inputs<QLineEdit>(d)[1]->setText(QStringLiteral("CAK-VSAT-RF-2026-774"));
+         inputs<QDoubleSpinBox>(d)[0]->setValue(8.4);
+     },
+     "VSAT Link Commissioned \u2014 ", "SAT-LNK-", "Receipt RCP-", "Not Measured",
+     "Enter the measured RF Link Margin; nothing was saved.", 3},
+    {"RMX-CUB", [](IndustryPages& p) { p.inventory->openReadyMixConcreteDialog(); },
+     "Concrete Ready-Mix Slump QC (50\u2013150mm), Cube Strength & Mixer Ticket (RMX-CUB)", {980, 600},
+     {"Ticket #", "Project Site & Mix Grade", "Slump & Volume", "Total Pour Value", "Tax Invoice"},
+     "readymix_concrete_tickets_",
+     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getReadyMixConcreteTickets, db, t); },
+     [](QDialog* d) { inputs<QDoubleSpinBox>(d)[0]->setValue(95); }, "Mixer Dispatched \u2014 ", "RMX-CUB-",
+     "Invoice INV-", "Not Measured", "Enter the measured Slump (mm); nothing was saved.", 3},
+    {"MNR-BLS", [](IndustryPages& p) { p.documents->openQuarryMiningBlastDialog(); },
+     "Quarry & Mining Blasting Custody & Seismograph PPV Gate (<=12 mm/s) (MNR-BLS)", {1040, 600},
+     {"Blast #", "Operator & Emulsion Charge", "Seismo PPV", "Blast + Drill Fee", "Invoice #"},
+     "quarry_blasting_operation_jobs_",
+     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getQuarryBlastingOperationJobs, db, t); },
+     [](QDialog* d) {
+         inputs<QLineEdit>(d)[1]->setText(QStringLiteral("MIN-EXP-BLST-2026-309"));
+         inputs<QDoubleSpinBox>(d)[1]->setValue(7.8);
+     },
+     "Blast Cleared \u2014 ", "MNR-BLS-", "Invoice INV-", "Not Measured",
+     "Enter the measured Peak Vibration; nothing was saved.", 3},
+};
+
+} // namespace zuvenika::test

@@ -1,0 +1,277 @@
+// Every industry dialog built on the dialog builder, driven alike on its real page and store: its
+// guard, its frame, its first fill, a tenant without a currency, its own worked success and the
+// refusal of a client typed alone, view-only (embedded, the host's view-only launch), the write
+// check of a role that may not write, read-only cells and an unreadable list. Its rows are the
+// registry of built dialogs (IndustryDialogRegistry.h).
+#include "IndustryDialogRegistry.h"
+#include "TestRegistry.h"
+#include "../pos/PosFixture.h"
+
+#include "ui/UiKit.h"
+#include "ui/registers/RegisterDialog.h"
+
+#include <QHeaderView>
+#include <QVBoxLayout>
+#include <QtTest/QTest>
+
+#include <memory>
+
+using namespace zuvenika;
+using namespace zuvenika::test;
+
+namespace {
+
+// The shop with the three pages over its store.
+class HarnessShop : public PosFixture
+{
+public:
+    IndustryPages& pages()
+    {
+        if (!inventory) {
+            inventory = std::make_unique<InventoryPage>(&store());
+            documents = std::make_unique<DocumentsPage>(&store(), nullptr, nullptr, nullptr, nullptr);
+            held = {&page(), inventory.get(), documents.get()};
+        }
+        return held;
+    }
+
+private:
+    std::unique_ptr<InventoryPage> inventory;
+    std::unique_ptr<DocumentsPage> documents;
+    IndustryPages held;
+};
+
+const BuiltDialog& builtDialog(int i)
+{
+    return kBuiltDialogs[std::size_t(i)];
+}
+
+// Opens the dialog under its title and runs `act` on it once shown.
+void inDialog(HarnessShop& f, const BuiltDialog& b, const std::function<void(QDialog*)>& act)
+{
+    inDeskDialog(QString::fromUtf8(b.title), act, [&] { b.open(f.pages()); });
+}
+
+void rows()
+{
+    QTest::addColumn<int>("which");
+    for (int i = 0; i < int(std::size(kBuiltDialogs)); ++i)
+        QTest::newRow(builtDialog(i).code) << i;
+}
+
+} // namespace
+
+class TstIndustryDialogHarness : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup()
+    {
+        dropDeskAnswers();
+        UiKit::clearArmedModuleHost();
+    }
+
+    // Every built dialog brings its own worked values.
+    void everyDialogHasItsWorkedValues_data() { rows(); }
+    void everyDialogHasItsWorkedValues()
+    {
+        QFETCH(int, which);
+        const BuiltDialog& b = builtDialog(which);
+        QVERIFY(b.open && b.passing && b.stored && b.doneTitle && b.numberPrefix && b.blockedTitle && b.blockedText);
+        QVERIFY(QString::fromUtf8(b.title).endsWith(QStringLiteral(" (%1)").arg(QString::fromUtf8(b.code))));
+    }
+
+    void withoutAStoreNothingShows_data() { rows(); }
+    void withoutAStoreNothingShows()
+    {
+        QFETCH(int, which);
+        PosPage pos(nullptr, nullptr, nullptr, nullptr, nullptr);
+        InventoryPage inventory(nullptr);
+        DocumentsPage documents(nullptr, nullptr, nullptr, nullptr, nullptr);
+        IndustryPages pages{&pos, &inventory, &documents};
+        bool shown = false;
+        answerWhen<QDialog>([&](QDialog* d) {
+            shown = true;
+            d->reject();
+        });
+        builtDialog(which).open(pages);
+        QCoreApplication::processEvents();
+        QVERIFY(!shown);
+    }
+
+    void theFrameIsTheCompactRow_data() { rows(); }
+    void theFrameIsTheCompactRow()
+    {
+        QFETCH(int, which);
+        const BuiltDialog& b = builtDialog(which);
+        HarnessShop f;
+        QVERIFY(f.open());
+        inDialog(f, b, [&](QDialog* d) {
+            QCOMPARE(d->windowTitle(), QString::fromUtf8(b.title));
+            // Its own size, or as much wider as its input row needs to show every hint whole.
+            QVERIFY2(d->width() >= b.size.width() && d->width() <= 1366 && d->height() == b.size.height(),
+                     qPrintable(QStringLiteral("%1 x %2").arg(d->width()).arg(d->height())));
+            QCOMPARE(d->layout()->contentsMargins(), QMargins(20, 18, 20, 18));
+            QCOMPARE(d->layout()->spacing(), 12);
+            QTableView* t = registerTable(d);
+            QStringList headers;
+            for (int c = 0; c < columnCount(t); ++c)
+                headers << headerText(t, c);
+            QStringList expected;
+            for (const char* h : b.headers)
+                expected << QString::fromUtf8(h);
+            QCOMPARE(headers, expected);
+            QCOMPARE(t->verticalHeader()->defaultSectionSize(), 46);
+            QCOMPARE(t->horizontalHeader()->sectionResizeMode(1), QHeaderView::Stretch);
+            QCOMPARE(rowCount(t), 0);
+            // Registers are read-only: nothing can be typed into a cell.
+            QCOMPARE(t->editTriggers(), QAbstractItemView::NoEditTriggers);
+            QCOMPARE(primaryButton(d)->objectName(), QStringLiteral("PrimaryBtn"));
+            QVERIFY(primaryButton(d)->text().startsWith(QStringLiteral("  ")));
+        });
+    }
+
+    // The worked success: the client cleared and the rest kept, the new record first, the toast
+    // naming the number the store gave; a tenant without a base currency bills in KES.
+    void theWorkedValuesSucceed_data()
+    {
+        QTest::addColumn<int>("which");
+        QTest::addColumn<QString>("baseCurrency");
+        for (int i = 0; i < int(std::size(kBuiltDialogs)); ++i) {
+            QTest::newRow(builtDialog(i).code) << i << "KES";
+            QTest::newRow(qPrintable(QString::fromUtf8(builtDialog(i).code) + " no currency")) << i << "";
+        }
+    }
+    void theWorkedValuesSucceed()
+    {
+        QFETCH(int, which);
+        QFETCH(QString, baseCurrency);
+        const BuiltDialog& b = builtDialog(which);
+        HarnessShop f;
+        QVERIFY(f.open());
+        TenantConfig tenant = f.store().tenantConfig();
+        tenant.base_currency = baseCurrency;
+        QVERIFY(f.store().saveTenantConfig(tenant));
+        inDialog(f, b, [&](QDialog* d) {
+            typeClient(d);
+            b.passing(d);
+            // A second text input (a reference) keeps what was typed.
+            QLineEdit* second = inputs<QLineEdit>(d).value(1);
+            const QString reference = second ? second->text() : QString();
+            for (int round = 1; round <= 2; ++round) {
+                if (round == 2) {
+                    typeClient(d);
+                    b.passing(d);
+                }
+                const QStringList toast = press(d);
+                const QString number = QString::fromUtf8(b.numberPrefix) + QStringLiteral("%1").arg(round, 4, 10, QLatin1Char('0'));
+                QCOMPARE(toast.value(0), QString::fromUtf8(b.doneTitle) + number);
+                QVERIFY2(toast.value(1).startsWith(QString::fromUtf8(b.doneDetail)), qPrintable(toast.join(u'|')));
+                QTableView* t = registerTable(d);
+                QCOMPARE(rowCount(t), round);
+                QCOMPARE(cellText(t, 0, 0), number);
+                QVERIFY(cellText(t, 0, 1).startsWith(QStringLiteral("Harness Client Ltd \u00B7 ")));
+                QVERIFY2(cellText(t, 0, b.moneyColumn).startsWith(QStringLiteral("KES ")),
+                         qPrintable(cellText(t, 0, b.moneyColumn)));
+                QCOMPARE(inputs<QLineEdit>(d)[0]->text(), QString());
+                if (second)
+                    QCOMPARE(second->text(), reference);
+            }
+        });
+        QCOMPARE(b.stored(f.store(), PosFixture::kTenant), 2);
+    }
+
+    // Gate evidence starts unset: a client typed and nothing else touched is refused, nothing
+    // stored, the inputs and the table as they were.
+    void aClientAloneIsRefused_data() { rows(); }
+    void aClientAloneIsRefused()
+    {
+        QFETCH(int, which);
+        const BuiltDialog& b = builtDialog(which);
+        HarnessShop f;
+        QVERIFY(f.open());
+        inDialog(f, b, [&](QDialog* d) {
+            typeClient(d);
+            QCOMPARE(press(d), (QStringList{b.blockedTitle, b.blockedText}));
+            QVERIFY(newestToastIsWarningOn(d->window()));
+            QCOMPARE(inputs<QLineEdit>(d)[0]->text(), QStringLiteral("  Harness Client Ltd  "));
+            QCOMPARE(rowCount(registerTable(d)), 0);
+        });
+        QCOMPARE(b.stored(f.store(), PosFixture::kTenant), 0);
+    }
+
+    // Launched embedded with the view-only flag by a role that may only view the modules: the
+    // action is disabled with the host's tip, also after a fill made while open, and a queued
+    // click stores nothing.
+    void viewOnlyReachesEveryWrite_data() { rows(); }
+    void viewOnlyReachesEveryWrite()
+    {
+        QFETCH(int, which);
+        const BuiltDialog& b = builtDialog(which);
+        HarnessShop f;
+        QVERIFY(f.open());
+        QVERIFY(f.operateAs({{QStringLiteral("modules.use"), AccessLevel::ViewOnly}}));
+        f.pages(); // made before the host is armed
+        QWidget host;
+        auto* layout = new QVBoxLayout(&host);
+        bool shown = false;
+        UiKit::armEmbeddedModuleHost(
+            &host, layout,
+            [&](QDialog* d) {
+                shown = true;
+                // Closed once looked at, whatever the checks find.
+                QMetaObject::invokeMethod(d, "reject", Qt::QueuedConnection);
+                // The canvas's button that opens the record form, and the form's own action in it.
+                QPushButton* action = nullptr;
+                int primaries = 0;
+                for (QPushButton* button : d->findChildren<QPushButton*>(QStringLiteral("PrimaryBtn"))) {
+                    ++primaries;
+                    QVERIFY(!button->isEnabled());
+                    QCOMPARE(button->toolTip(), QString::fromUtf8(UiKit::kViewOnlyButtonTip));
+                    // The form's action sits in the record form, a window of its own.
+                    if (button->window() != d->window())
+                        action = button;
+                }
+                QCOMPARE(primaries, 2);
+                QVERIFY(action);
+                static_cast<RegisterDialog*>(d)->refill();
+                QVERIFY(!action->isEnabled());
+                typeClient(d);
+                b.passing(d);
+                emit action->clicked();
+                QVERIFY(newestToastIsWarningOn(d->window()));
+            },
+            [] {}, true);
+        b.open(f.pages());
+        QVERIFY(shown);
+        QCOMPARE(b.stored(f.store(), PosFixture::kTenant), 0);
+    }
+
+    // A stored list that cannot be read opens empty with the warning naming its key, and is
+    // never written over.
+    void anUnreadableListIsKept_data() { rows(); }
+    void anUnreadableListIsKept()
+    {
+        QFETCH(int, which);
+        const BuiltDialog& b = builtDialog(which);
+        HarnessShop f;
+        QVERIFY(f.open());
+        const QString key = QString::fromUtf8(b.familyPrefix) + PosFixture::kTenant;
+        QVERIFY(f.store().setSecret(key, QStringLiteral("{bad")));
+        inDialog(f, b, [&](QDialog* d) {
+            QTRY_VERIFY(toastTextsOn(d->window()).contains(QStringLiteral("Records unreadable")));
+            QVERIFY(toastTextsOn(d->window()).join(u' ').contains(QString::fromUtf8(b.familyPrefix)));
+            QCOMPARE(rowCount(registerTable(d)), 0);
+            typeClient(d);
+            b.passing(d);
+            const QStringList toast = press(d);
+            QCOMPARE(toast.value(1), QStringLiteral("Stored records could not be read (%1); nothing was changed.")
+                                         .arg(QString::fromUtf8(b.familyPrefix)));
+        });
+        QCOMPARE(f.store().getSecret(key), QStringLiteral("{bad"));
+    }
+};
+
+ZUVENIKA_TEST_MAIN(TstIndustryDialogHarness)
+#include "tst_industrydialogharness.moc"
