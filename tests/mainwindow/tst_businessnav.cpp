@@ -373,6 +373,36 @@ private slots:
         QVERIFY(!a->navItemsByKey().value("modules")->isVisibleTo(w.get()));
         QVERIFY(!a->modulesButton()->isVisibleTo(w.get()));
     }
+    // The stored active list gives the sidebar its hub entries at start, while the hub page is made
+    // only on its first showing.
+    void storedHubEntriesShowBeforeTheHubIsMade()
+    {
+        QVERIFY(BusinessModuleCatalog::setEnterpriseVerticalsEnabled(&f->store(), true));
+        const IndustryHubPage registryOnly(&f->store(), nullptr, nullptr, nullptr);
+        const IndustryModuleEntry first = registryOnly.registry().value(0);
+        const IndustryModuleEntry second = registryOnly.registry().value(7);
+        QVERIFY(!first.moduleId.isEmpty() && !second.moduleId.isEmpty());
+        QVERIFY(f->store().setSecret(
+            "active_hub_modules_" + f->store().currentTenantId(),
+            QString::fromUtf8(QJsonDocument(QJsonArray{first.moduleId, second.moduleId}).toJson())));
+        build();
+        QVERIFY(a->hubSubmenuItemsByKey().contains("hub:" + first.moduleId));
+        QVERIFY(a->hubSubmenuItemsByKey().contains("hub:" + second.moduleId));
+        QCOMPARE(hubLabels().size(), 2);
+        QVERIFY(!IndustryHubPageTestAccess::isBuilt(*a->hubPage()));
+
+        QVERIFY(w->switchToPage(QStringLiteral("modules")));
+        QVERIFY(IndustryHubPageTestAccess::isBuilt(*a->hubPage()));
+        IndustryHubPageTestAccess hub(*a->hubPage());
+        QVERIFY(hub.searchField()->isVisible());
+        QCoreApplication::processEvents(); // the window's step on showing the page fills the grid again
+        const QList<QWidget*> cards = hub.cards();
+        QCOMPARE(cards.size(), 36);
+        for (QWidget* card : cards)
+            QVERIFY(card->isVisible());
+        QVERIFY(hub.chips().size() > 3);
+        QVERIFY(hub.chips().value(1)->isVisible());
+    }
 };
 
 ZUVENIKA_TEST_MAIN(TstBusinessNav)

@@ -491,8 +491,11 @@ private slots:
             emit a.settingsPage()->openSetupWizardRequested();
         else if (signal == "shopResetCompleted")
             emit a.settingsPage()->shopResetCompleted();
-        else if (signal == "themeChanged")
+        else if (signal == "themeChanged") {
+            // The hub made before the change, as after a first visit: the change must reach its widgets.
+            a.hubPage()->ensureBuilt();
             emit a.settingsPage()->themeChanged(!dark);
+        }
         QStringList seen = PlaceholderCalls::all();
         if (const QString filters = documentFilters(a.documentsPage()); !filters.isEmpty())
             seen << filters;

@@ -47,10 +47,13 @@ struct IndustryHubPageTestAccess
         hub.loweredSearch.clear();
     }
 
+    // Reading the page's widgets builds them, as showing the page would.
     explicit IndustryHubPageTestAccess(IndustryHubPage& hub)
         : h(hub)
     {
+        h.ensureBuilt();
     }
+    static bool isBuilt(const IndustryHubPage& hub) { return hub.built; }
     QLineEdit* searchField() const { return h.searchField; }
     QComboBox* sectorCombo() const { return h.sectorCombo; }
     QLabel* countBadge() const { return h.countBadge; }

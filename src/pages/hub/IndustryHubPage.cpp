@@ -133,8 +133,6 @@ IndustryHubPage::IndustryHubPage(VaultDatabase* store, PosPage* posPage, Invento
                                  DocumentsPage* documentsPage, QWidget* parent)
     : IndustryHubPage(Unbuilt{}, store, posPage, inventoryPage, documentsPage, parent)
 {
-    buildPage();
-    refresh();
 }
 
 IndustryHubPage::IndustryHubPage(Unbuilt, VaultDatabase* store, PosPage* posPage, InventoryPage* inventoryPage,
@@ -154,8 +152,28 @@ IndustryHubPage::IndustryHubPage(Unregistered, VaultDatabase* store, PosPage* po
 {
 }
 
+void IndustryHubPage::ensureBuilt()
+{
+    if (built)
+        return;
+    buildPage();
+    refresh();
+}
+
+// Before the widget's own show runs (a stack making it current, or a parent's show, both come
+// here), so that the new children are shown and laid out with it and the first frame is the full page.
+void IndustryHubPage::setVisible(bool visible)
+{
+    if (visible)
+        ensureBuilt();
+    QWidget::setVisible(visible);
+}
+
 void IndustryHubPage::buildPage()
 {
+    if (built)
+        return;
+    built = true;
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(24, 20, 24, 18);
     page->setSpacing(14);
@@ -343,6 +361,8 @@ void IndustryHubPage::setActiveBusinessProfile(const QString& sector)
 
 void IndustryHubPage::refresh()
 {
+    if (!built)
+        return;
     const QString profile = activeBusinessProfile();
     if (sectorCombo) {
         const QSignalBlocker blocker(sectorCombo);
@@ -361,6 +381,7 @@ void IndustryHubPage::refresh()
 
 void IndustryHubPage::focusSearch()
 {
+    ensureBuilt();
     if (!searchField)
         return;
     searchField->setFocus(Qt::OtherFocusReason);

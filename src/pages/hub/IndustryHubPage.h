@@ -34,7 +34,8 @@ struct IndustryHubPageTestAccess;
 // of the point-of-sale, inventory or documents page, and the page on which the shop filters,
 // searches, pins and switches them into its sidebar. The tenant's sector profile, pinned and
 // activated modules live in the store; nothing of them is kept in the page between calls, and every
-// change rebuilds the whole chip row, pinned bar or card grid.
+// change rebuilds the whole chip row, pinned bar or card grid. The widgets are made when the page is
+// first shown or its search first focused, not with the main window.
 class IndustryHubPage : public QWidget
 {
     Q_OBJECT
@@ -76,11 +77,16 @@ public:
     // The modal keyboard search over every module; a null parent makes the dialog the page's child.
     void openQuickLauncherDialog(QWidget* parent);
 
+    // Makes the widgets and fills them, once; showing the page does it by itself.
+    void ensureBuilt();
+    void setVisible(bool visible) override;
+
 signals:
     void moduleLaunchRequested(const QString& title, std::function<void()> launcher);
     void activeHubModulesChanged();
 
 public slots:
+    // Nothing to do before the widgets are made: the first build reads everything afresh.
     void refresh();
 
 protected:
@@ -138,6 +144,7 @@ private:
     QList<IndustryModuleEntry> modules;
     mutable QStringList loweredSearch;
 
+    bool built = false;
     QString filterKey = QStringLiteral("All");
     bool showAll = false;
     int columnCount = 3;

@@ -23,6 +23,8 @@
 #include <QKeySequence>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QStackedWidget>
+#include <QVBoxLayout>
 #include <QTest>
 
 #include <memory>
@@ -165,6 +167,66 @@ private slots:
         QVERIFY(shop->open());
     }
     void cleanup() { shop.reset(); }
+
+    // The widgets are made on the first showing, however the page comes to be shown, and are on
+    // screen with it: no card waits for a later turn of the event loop. Focusing the search makes
+    // them too, without a showing.
+    void madeOnFirstShowing_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("shown itself") << "itself";
+        QTest::newRow("with its parent") << "parent";
+        QTest::newRow("a stack's page made current") << "stack";
+        QTest::newRow("search focused, not shown") << "focus";
+    }
+    void madeOnFirstShowing()
+    {
+        QFETCH(QString, how);
+        QWidget holder;
+        holder.resize(1360, 860);
+        auto* layout = new QVBoxLayout(&holder);
+        QStackedWidget* stack = nullptr;
+        auto* hub = new IndustryHubPage(&shop->store(), nullptr, nullptr, nullptr);
+        if (how == QLatin1String("itself")) {
+            hub->resize(1360, 860);
+        } else if (how == QLatin1String("stack")) {
+            stack = new QStackedWidget(&holder);
+            stack->addWidget(new QWidget(stack));
+            stack->addWidget(hub);
+            layout->addWidget(stack);
+        } else {
+            layout->addWidget(hub);
+        }
+        std::unique_ptr<IndustryHubPage> own(how == QLatin1String("itself") || how == QLatin1String("focus") ? hub
+                                                                                                            : nullptr);
+        if (how == QLatin1String("stack"))
+            holder.show();
+        QVERIFY(!IndustryHubPageTestAccess::isBuilt(*hub));
+
+        if (how == QLatin1String("itself"))
+            hub->show();
+        else if (how == QLatin1String("parent"))
+            holder.show();
+        else if (how == QLatin1String("stack"))
+            stack->setCurrentWidget(hub);
+        else if (how == QLatin1String("focus"))
+            hub->focusSearch();
+        QVERIFY(IndustryHubPageTestAccess::isBuilt(*hub));
+        IndustryHubPageTestAccess access(*hub);
+        QVERIFY(access.searchField());
+        QCOMPARE(access.cards().size(), 36);
+        QCOMPARE(access.chips().value(0)->text(), QStringLiteral("All (213)"));
+        if (how == QLatin1String("focus")) {
+            QVERIFY(!hub->isVisible());
+            return;
+        }
+        QVERIFY(access.searchField()->isVisible());
+        QVERIFY(access.chips().value(0)->isVisible());
+        for (QWidget* card : access.cards())
+            QVERIFY(card->isVisible());
+        QVERIFY(access.caption()->isVisible());
+        QVERIFY(access.cards().first()->width() > 100);
+    }
 
     void captionButtonAndCards_data()
     {
