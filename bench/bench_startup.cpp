@@ -5,6 +5,7 @@
 // median of several launches or unwraps, all in this one run; the empty store's launches and the
 // baseline's are timed in turn.
 #include "BenchData.h"
+#include "BenchTiming.h"
 
 #include "store/VaultDatabase.h"
 
@@ -89,12 +90,6 @@ double launchMs(const QString& exe, const QProcessEnvironment& env)
     }
     lastOutput = err + p.readAll();
     return shownMs;
-}
-
-double medianOf(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
 }
 
 // Adds the milestones of the last launch to the times of each step.

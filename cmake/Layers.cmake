@@ -20,6 +20,15 @@ set(ZUVENIKA_WARNINGS -Wall -Wextra -Wno-unused-parameter)
 
 # Sources of a layer are compiled in unity batches of this many files (set 1 to compile each alone).
 set(ZUVENIKA_UNITY_BATCH 8 CACHE STRING "Source files per unity batch of the src/ libraries")
+# The window layers (SCREEN, at -O1) in larger ones: a batch spends less of its time optimising
+# there, so the headers each batch reads again weigh more (built side by side on one core each,
+# batches of 16 took 241 s of summed steps where batches of 8 took 277 s; at -O3, 16 cost more).
+if(ZUVENIKA_UNITY_BATCH GREATER 1)
+  set(_screen_batch 16)
+else()
+  set(_screen_batch 1)
+endif()
+set(ZUVENIKA_SCREEN_UNITY_BATCH ${_screen_batch} CACHE STRING "Source files per unity batch of the window layers")
 
 # AUTOMOC re-scans a target only when a file it scanned before changes, so a file added to the
 # target would not be scanned until a clean build. When the target's list of sources changes, the
@@ -80,8 +89,12 @@ function(zuvenika_add_layer name)
       target_precompile_headers(${_target} PRIVATE ${ZUVENIKA_PCH_CORE})
     endif()
     zuvenika_autogen_follows_sources(${_target})
-    if(ZUVENIKA_UNITY_BATCH GREATER 1)
-      set_target_properties(${_target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ZUVENIKA_UNITY_BATCH})
+    set(_batch ${ZUVENIKA_UNITY_BATCH})
+    if(L_SCREEN)
+      set(_batch ${ZUVENIKA_SCREEN_UNITY_BATCH})
+    endif()
+    if(_batch GREATER 1)
+      set_target_properties(${_target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${_batch})
     endif()
   endif()
   add_library(zuvenika::${name} ALIAS ${_target})

@@ -38,7 +38,7 @@ QList<qsizetype> countsOf(const QuickBooksImportBatch& b)
             b.documents.size(),      b.expenseBills.size(), b.journalEntries.size()};
 }
 
-QLabel* plainLabel(QWidget* parent, const QString& objectName = QString())
+QLabel* wrappedPlainLabel(QWidget* parent, const QString& objectName = QString())
 {
     auto* label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText); // file names and file contents, never markup
@@ -92,7 +92,7 @@ QuickBooksImportDialog::QuickBooksImportDialog(VaultDatabase* store, SyncEngine*
     kinds->addStretch(1);
     layout->addLayout(kinds);
 
-    summaryLabel = plainLabel(this, QStringLiteral("ImportSummary"));
+    summaryLabel = wrappedPlainLabel(this, QStringLiteral("ImportSummary"));
     summaryLabel->hide();
     layout->addWidget(summaryLabel);
     refusalList = new QListWidget(this);
@@ -125,8 +125,8 @@ void QuickBooksImportDialog::buildPreview(QVBoxLayout* layout)
     auto* previewLayout = new QVBoxLayout(preview);
     previewLayout->setContentsMargins(16, 14, 16, 14);
     previewLayout->setSpacing(8);
-    filesLabel = plainLabel(preview, QStringLiteral("ImportFiles"));
-    formatsLabel = plainLabel(preview, QStringLiteral("ImportFormats"));
+    filesLabel = wrappedPlainLabel(preview, QStringLiteral("ImportFiles"));
+    formatsLabel = wrappedPlainLabel(preview, QStringLiteral("ImportFormats"));
     previewLayout->addWidget(filesLabel);
     previewLayout->addWidget(formatsLabel);
     auto* grid = new QGridLayout;
@@ -178,7 +178,7 @@ void QuickBooksImportDialog::buildExportRow(QVBoxLayout* layout)
     }
     row->addStretch(1);
     layout->addLayout(row);
-    exportReport = plainLabel(this, QStringLiteral("ExportReport"));
+    exportReport = wrappedPlainLabel(this, QStringLiteral("ExportReport"));
     exportReport->hide();
     layout->addWidget(exportReport);
     exportPaths = new QListWidget(this);

@@ -52,7 +52,7 @@ bool sameName(const QString& a, const QString& b)
     return !a.trimmed().isEmpty() && a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
 }
 
-QLabel* plainLabel(const QString& text, QWidget* parent, const QString& objectName = QString())
+QLabel* plainTextLabel(const QString& text, QWidget* parent, const QString& objectName = QString())
 {
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
@@ -133,13 +133,13 @@ QFrame* ShiftCheckInDialog::buildStatusCard(const QString& currency, const QStri
     form->setHorizontalSpacing(14);
     form->setVerticalSpacing(10);
     auto* who =
-        plainLabel(roleName.isEmpty() ? operatorName : QStringLiteral("%1  ·  %2").arg(operatorName, roleName), card);
+        plainTextLabel(roleName.isEmpty() ? operatorName : QStringLiteral("%1  ·  %2").arg(operatorName, roleName), card);
     who->setStyleSheet(QStringLiteral("font-weight: 700;"));
     who->setWordWrap(true);
     form->addRow(QStringLiteral("Operator:"), who);
     form->addRow(QStringLiteral("Date:"),
-                 plainLabel(Clock::nowUtc().toLocalTime().toString(QStringLiteral("dddd d MMMM yyyy")), card));
-    auto* status = plainLabel(onShift ? QStringLiteral("On shift since %1").arg(clockText(openShift.check_in))
+                 plainTextLabel(Clock::nowUtc().toLocalTime().toString(QStringLiteral("dddd d MMMM yyyy")), card));
+    auto* status = plainTextLabel(onShift ? QStringLiteral("On shift since %1").arg(clockText(openShift.check_in))
                                       : QStringLiteral("Not clocked in"),
                               card);
     status->setStyleSheet(onShift ? QStringLiteral("color: #059669; font-weight: 700;")

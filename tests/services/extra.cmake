@@ -1,8 +1,9 @@
-# Data files of the services tests, read from the source tree.
-set_property(SOURCE ${CMAKE_CURRENT_SOURCE_DIR}/services/printing/tst_escposbytes.cpp APPEND PROPERTY
-  COMPILE_DEFINITIONS RECEIPT_GOLDEN_DIR="${CMAKE_CURRENT_SOURCE_DIR}/services/printing/data")
-set_property(SOURCE ${CMAKE_CURRENT_SOURCE_DIR}/services/quickbooks/tst_xlsxexport.cpp APPEND PROPERTY
-  COMPILE_DEFINITIONS WORKBOOK_GOLDEN_DIR="${CMAKE_CURRENT_SOURCE_DIR}/services/quickbooks/data/workbook")
+# Data files of the services tests, read from the source tree. The paths are the program's
+# definitions, not single files': a file with definitions of its own is left out of the unity
+# batches and compiled alone, the precompiled header and its headers loaded for it only.
+target_compile_definitions(tests_services PRIVATE
+  RECEIPT_GOLDEN_DIR="${CMAKE_CURRENT_SOURCE_DIR}/services/printing/data"
+  WORKBOOK_GOLDEN_DIR="${CMAKE_CURRENT_SOURCE_DIR}/services/quickbooks/data/workbook")
 # The exported workbook checked by outside programs (unzip, Python's zipfile, xmllint and, where
 # installed, a headless spreadsheet program): in the default run, each check skipped with a message
 # when its program is missing.
@@ -12,9 +13,6 @@ add_executable(services_importread_child ${CMAKE_CURRENT_SOURCE_DIR}/services/qu
 target_link_libraries(services_importread_child PRIVATE zuvenika::services)
 target_compile_options(services_importread_child PRIVATE ${ZUVENIKA_TEST_FLAGS})
 add_dependencies(tests_services services_importread_child)
-set_property(SOURCE ${CMAKE_CURRENT_SOURCE_DIR}/services/quickbooks/tst_importfiles.cpp APPEND PROPERTY
-  COMPILE_DEFINITIONS IMPORTREAD_CHILD="$<TARGET_FILE:services_importread_child>")
+target_compile_definitions(tests_services PRIVATE IMPORTREAD_CHILD="$<TARGET_FILE:services_importread_child>")
 # The golden files of the accounting-package exports (the IIF file and the CSV bundle).
-set_property(SOURCE ${CMAKE_CURRENT_SOURCE_DIR}/services/quickbooks/tst_iifexport.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/services/quickbooks/tst_csvbundle.cpp APPEND PROPERTY
-  COMPILE_DEFINITIONS EXPORT_GOLDEN_DIR="${CMAKE_CURRENT_SOURCE_DIR}/services/quickbooks/data/books")
+target_compile_definitions(tests_services PRIVATE EXPORT_GOLDEN_DIR="${CMAKE_CURRENT_SOURCE_DIR}/services/quickbooks/data/books")

@@ -4,5 +4,5 @@ target_link_libraries(store_crashguard_child PRIVATE zuvenika::store zuvenika_te
 target_precompile_headers(store_crashguard_child REUSE_FROM zuvenika_testsupport)
 target_compile_options(store_crashguard_child PRIVATE ${ZUVENIKA_TEST_FLAGS})
 add_dependencies(tests_store store_crashguard_child)
-set_property(SOURCE ${CMAKE_CURRENT_SOURCE_DIR}/store/engine/tst_crashguard.cpp APPEND PROPERTY
-  COMPILE_DEFINITIONS CRASHGUARD_CHILD="$<TARGET_FILE:store_crashguard_child>")
+# The program's definition: a file with definitions of its own is compiled outside the unity batches.
+target_compile_definitions(tests_store PRIVATE CRASHGUARD_CHILD="$<TARGET_FILE:store_crashguard_child>")

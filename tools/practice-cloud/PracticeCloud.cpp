@@ -13,7 +13,7 @@ namespace {
 
 using test::CloudProtocol;
 
-QString nowText()
+QString serverTime()
 {
     return QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
 }
@@ -122,7 +122,7 @@ PracticeCloud::Reply PracticeCloud::answerSession(const QString& path, const Req
     QString error;
 
     if (path == CloudProtocol::kHandshake && (get || post))
-        return Reply::json(200, QJsonObject{{"server_time", nowText()}});
+        return Reply::json(200, QJsonObject{{"server_time", serverTime()}});
     if (path == CloudProtocol::kPush && post) {
         if (!kept.keepPush(tenantId, body, &error)) {
             say(QStringLiteral("Could not keep a push of \"%1\": %2").arg(business, error));
@@ -136,7 +136,7 @@ PracticeCloud::Reply PracticeCloud::answerSession(const QString& path, const Req
     }
     // One computer runs one business: nothing else writes to it, so a pull has nothing new.
     if (path == CloudProtocol::kPull && get)
-        return Reply::json(200, QJsonObject{{"server_time", nowText()}});
+        return Reply::json(200, QJsonObject{{"server_time", serverTime()}});
     // No rates are made up: the shop enters its own.
     if (path == CloudProtocol::kFx && get)
         return Reply::json(200, QJsonObject{{"rates", QJsonArray()}});

@@ -21,13 +21,13 @@ using namespace zuvenika::test;
 
 namespace {
 
-const QString kIif = QStringLiteral("QuickBooks Desktop (.IIF)");
-const QString kOfx = QStringLiteral("QuickBooks Web Connect (.QBO / .OFX)");
-const QString kXml = QStringLiteral("Microsoft Excel (.XLS / XML)");
-const QString kHtml = QStringLiteral("Microsoft Excel (.XLS)");
-const QString kJson = QStringLiteral("QuickBooks Online (.JSON)");
-const QString kCsv = QStringLiteral("QuickBooks Online / Desktop (.CSV)");
-const QString kXlsx = QStringLiteral("Microsoft Excel (.XLSX)");
+const QString kIifFormat = QStringLiteral("QuickBooks Desktop (.IIF)");
+const QString kOfxFormat = QStringLiteral("QuickBooks Web Connect (.QBO / .OFX)");
+const QString kXmlFormat = QStringLiteral("Microsoft Excel (.XLS / XML)");
+const QString kHtmlFormat = QStringLiteral("Microsoft Excel (.XLS)");
+const QString kJsonFormat = QStringLiteral("QuickBooks Online (.JSON)");
+const QString kCsvFormat = QStringLiteral("QuickBooks Online / Desktop (.CSV)");
+const QString kXlsxFormat = QStringLiteral("Microsoft Excel (.XLSX)");
 
 QByteArray customersWorkbook()
 {
@@ -88,29 +88,29 @@ private slots:
         QTest::addColumn<int>("customers"); // -1: what the tabular import makes of it is not the case here
         QTest::addColumn<QStringList>("warnings");
         const QByteArray ofx = "<ofx><stmttrn><trnamt>-5<fitid>1</stmttrn></ofx>";
-        QTest::newRow(".csv holding a lower-case OFX tag") << "statement.csv" << ofx << QStringList{kOfx} << 0
+        QTest::newRow(".csv holding a lower-case OFX tag") << "statement.csv" << ofx << QStringList{kOfxFormat} << 0
                                                            << QStringList();
         QTest::newRow(".qbo beginning with !ACCNT") << "bank.qbo" << QByteArray("!ACCNT\tNAME\nACCNT\tTill\n")
-                                                    << QStringList{kIif} << 0 << QStringList();
+                                                    << QStringList{kIifFormat} << 0 << QStringList();
         QTest::newRow("blank lines before !TRNS") << "export.txt" << QByteArray("\n\n  \n!TRNS\tTRNSTYPE\n")
-                                                  << QStringList{kIif} << 0 << QStringList();
+                                                  << QStringList{kIifFormat} << 0 << QStringList();
         QTest::newRow("a lower-case !accnt falls through to CSV")
-            << "export.txt" << QByteArray("!accnt\tNAME\nACCNT\tTill\n") << QStringList{kCsv} << -1 << QStringList();
-        QTest::newRow("the .iif name whatever the text") << "LEDGER.IIF" << QByteArray("hello") << QStringList{kIif}
+            << "export.txt" << QByteArray("!accnt\tNAME\nACCNT\tTill\n") << QStringList{kCsvFormat} << -1 << QStringList();
+        QTest::newRow("the .iif name whatever the text") << "LEDGER.IIF" << QByteArray("hello") << QStringList{kIifFormat}
                                                          << 0 << QStringList();
         QTest::newRow(".xml without Worksheet or table, JSON text")
-            << "export.xml" << QByteArray("[{\"a\":1}]") << QStringList{kJson} << 0 << QStringList();
+            << "export.xml" << QByteArray("[{\"a\":1}]") << QStringList{kJsonFormat} << 0 << QStringList();
         QTest::newRow(".xml without Worksheet or table, other text")
-            << "export.xml" << QByteArray("Customer\nKito\n") << QStringList{kCsv} << 1 << QStringList();
-        QTest::newRow(".html with a table goes to CSV") << "page.html" << kHtmlTable << QStringList{kCsv} << -1
+            << "export.xml" << QByteArray("Customer\nKito\n") << QStringList{kCsvFormat} << 1 << QStringList();
+        QTest::newRow(".html with a table goes to CSV") << "page.html" << kHtmlTable << QStringList{kCsvFormat} << -1
                                                         << QStringList();
-        QTest::newRow(".xls with a table is HTML") << "book.xls" << kHtmlTable << QStringList{kHtml} << 1
+        QTest::newRow(".xls with a table is HTML") << "book.xls" << kHtmlTable << QStringList{kHtmlFormat} << 1
                                                    << QStringList();
-        QTest::newRow(".XML with Worksheet and Row") << "BOOK.XML" << kSpreadsheet << QStringList{kXml} << 1
+        QTest::newRow(".XML with Worksheet and Row") << "BOOK.XML" << kSpreadsheet << QStringList{kXmlFormat} << 1
                                                      << QStringList();
-        QTest::newRow(".txt with Worksheet and Row") << "book.txt" << kSpreadsheet << QStringList{kXml} << 1
+        QTest::newRow(".txt with Worksheet and Row") << "book.txt" << kSpreadsheet << QStringList{kXmlFormat} << 1
                                                      << QStringList();
-        QTest::newRow("a workbook archive named .csv") << "clients.csv" << customersWorkbook() << QStringList{kXlsx}
+        QTest::newRow("a workbook archive named .csv") << "clients.csv" << customersWorkbook() << QStringList{kXlsxFormat}
                                                        << 1 << QStringList();
         QTest::newRow("the three bytes PK 03 are text") << "short.xlsx" << QByteArray("PK\x03", 3) << QStringList()
                                                         << 0 << QStringList();
@@ -118,10 +118,10 @@ private slots:
                                            << QStringList() << 0
                                            << QStringList{"Invalid or empty Excel .xlsx archive: broken.xlsx"};
         QTest::newRow("a byte-order mark before !ACCNT")
-            << "accounts.txt" << QByteArray("\xEF\xBB\xBF!ACCNT\tNAME\nACCNT\tTill\n") << QStringList{kIif} << 0
+            << "accounts.txt" << QByteArray("\xEF\xBB\xBF!ACCNT\tNAME\nACCNT\tTill\n") << QStringList{kIifFormat} << 0
             << QStringList();
         QTest::newRow("a byte-order mark before a CSV header")
-            << "customers.csv" << QByteArray("\xEF\xBB\xBF" "Customer,Phone\nKito,0722\n") << QStringList{kCsv} << 1
+            << "customers.csv" << QByteArray("\xEF\xBB\xBF" "Customer,Phone\nKito,0722\n") << QStringList{kCsvFormat} << 1
             << QStringList();
         QTest::newRow("an empty file") << "empty.csv" << QByteArray() << QStringList() << 0 << QStringList();
         QTest::newRow("blanks only") << "blank.json" << QByteArray(" \r\n\t ") << QStringList() << 0 << QStringList();
@@ -164,7 +164,7 @@ private slots:
         QCOMPARE(batch.sourceFiles, (QStringList{"one.iif", "three.iif"}));
         QCOMPARE(batch.warnings, QStringList{"Could not open file: missing <b>x<i>.csv"});
         QCOMPARE(batch.customers.size(), 2);
-        QCOMPARE(batch.detectedFormats, QStringList{kIif});
+        QCOMPARE(batch.detectedFormats, QStringList{kIifFormat});
     }
 
     // Bundle files in the guarded form an export writes read back with the names as they were stored.
