@@ -169,7 +169,6 @@ const FamilyDescriptor kDeclared[] = {
     {"veterinary_vaccination_cards_"},
     {"waste_skip_manifests_"},
     {"wastewater_ro_desal_plant_jobs_"},
-    {"water_kiosk_shift_logs_"},
     {"wind_turbine_maintenance_jobs_"},
     {"yacht_slipway_drydock_jobs_"},
 };

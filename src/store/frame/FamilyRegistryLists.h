@@ -184,7 +184,9 @@
     X(propertyLeaseUnits, .prefix = "property_lease_units_", .elements = Elements::Skipped, .numberCodes = "PRP-RNT", \
       .noun = "lease units") \
     X(tailoringFittingCards, .prefix = "tailoring_fitting_cards_", .elements = Elements::Skipped, .numberCodes = "TLR-FIT", \
-      .noun = "fitting cards")
+      .noun = "fitting cards") \
+    X(waterKioskShiftLogs, .prefix = "water_kiosk_shift_logs_", .elements = Elements::Skipped, .numberCodes = "WTR-KSK", \
+      .noun = "kiosk shifts")
 
 // The record families that the areas keep themselves: stock transfers (store/stock/), held carts and
 // hospitality tabs (store/counter/).

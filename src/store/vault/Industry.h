@@ -297,3 +297,13 @@
     bool logPracticalLessonsOrClearExam(const QString& tenantId, const QString& logbookId, int lessons, double payment,
                                         bool clearForExam, const QString& paymentMethod,
                                         FinancialDocument* receiptOut = nullptr, QString* error = nullptr);
+
+    // Water kiosk and bowser shifts, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<WaterKioskAndBowserShiftLog> getWaterKioskShiftLogs(const QString& tenantId) const;
+    // Reconciles a shift (number "WTR-KSK-"; the closing meter must pass the opening by more than
+    // 0.005 m³): a remitted amount of 0 or less becomes the expected takings, and one above 0.01 is
+    // receipted (copied to receiptOut); the audit event warns when more than 50 is short. One
+    // commit; false with the reason.
+    bool reconcileWaterKioskAndBowserShift(const QString& tenantId, WaterKioskAndBowserShiftLog& log,
+                                           const QString& paymentMethod, FinancialDocument* receiptOut = nullptr,
+                                           QString* error = nullptr);

@@ -56,6 +56,7 @@
 #include "store/families/industry/ThirdPartyPalletStorageLot.h"
 #include "store/families/industry/PrintingPressJobEstimate.h"
 #include "store/families/industry/WeighbridgeTonnageTicket.h"
+#include "store/families/industry/WaterKioskAndBowserShiftLog.h"
 #include "store/families/industry/SchoolBooklistBundleQuote.h"
 #include "store/families/industry/FuneralParlourCaseRecord.h"
 #include "store/families/ledgerops/BankDepositSlipRecord.h"
@@ -230,6 +231,7 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kPrintingPressEstimates),
         describedBy(kThirdPartyStorageLots),
         describedBy(kDrivingPracticalLogbooks),
+        describedBy(kWaterKioskShiftLogs),
     };
     return descriptions;
 }
@@ -789,6 +791,7 @@ const QHash<QString, FamilyDriver>& familyDrivers()
         {"hospitality_tabs_",
          {answers([t](VaultDatabase& db, int) { return db.clearHospitalityTab(t, "tbl-1"); }),
           [t](VaultDatabase& db, const QString& id) { return db.clearHospitalityTab(t, id); }}},
+        {"water_kiosk_shift_logs_", {industryDriver("water_kiosk_shift_logs_", t)}},
     };
     return drivers;
 }

@@ -36,6 +36,7 @@
 #include "store/families/industry/WeighbridgeTonnageTicket.h"
 #include "store/families/industry/SchoolBooklistBundleQuote.h"
 #include "store/families/industry/FuneralParlourCaseRecord.h"
+#include "store/families/industry/WaterKioskAndBowserShiftLog.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -81,6 +82,8 @@ struct IndustryFamily
                        QJsonObject* billed, QString* error)>
         billAs;
     std::function<QJsonObject()> defaults;              // the default record, written
+    // A record the family refuses, written; none: its defaults, which name no party.
+    std::function<QJsonObject()> refused;
     std::function<QJsonObject(int n)> evidenced;         // the n-th record bill makes, written
     std::function<QJsonObject(const QJsonObject&)> reread; // read over defaults, then written
     // Each field: key, kind, default as written, reader default as written, low clamp.
@@ -428,6 +431,22 @@ inline const QHash<QString, IndustryFamily>& industryFamilies()
                                        c.tuition_paid_to_date = 5000;
                                    return db.enrollDrivingLearnerLogbook(tenant, c, "", out, error);
                                })},
+        // The families billed in one step.
+        {"water_kiosk_shift_logs_", [] {
+             IndustryFamily f = industryFamilyCalling(
+                 industry::kWaterKioskShiftPolicy, [](VaultDatabase& db, const QString& tenant,
+                                                      WaterKioskAndBowserShiftLog& s, bool, FinancialDocument* out,
+                                                      QString* error) {
+                     return db.reconcileWaterKioskAndBowserShift(tenant, s, "", out, error);
+                 });
+             // The default shift is a whole one; one with no water metered is refused.
+             f.refused = [] {
+                 WaterKioskAndBowserShiftLog s;
+                 s.closing_meter_cubic_m = s.opening_meter_cubic_m;
+                 return WaterKioskAndBowserShiftLog::toJson(s);
+             };
+             return f;
+         }()},
     };
     return families;
 }

@@ -31,6 +31,7 @@
 #include "store/families/industry/SchoolBooklistBundleQuote.h"
 #include "store/families/industry/ThirdPartyPalletStorageLot.h"
 #include "store/families/industry/WeighbridgeTonnageTicket.h"
+#include "store/families/industry/WaterKioskAndBowserShiftLog.h"
 
 #include <QTest>
 
@@ -242,6 +243,12 @@ constexpr int kBillingFamilyNames = named(
     &VaultDatabase::getFuneralParlourCases, &VaultDatabase::getSchoolBooklistQuotes,
     &VaultDatabase::getWeighbridgeTonnageTickets, &VaultDatabase::getPrintingPressEstimates,
     &VaultDatabase::getThirdPartyStorageLots, &VaultDatabase::getDrivingPracticalLogbooks);
+// The families billed in one step.
+bool (VaultDatabase::*const kReconcileShift)(const QString&, WaterKioskAndBowserShiftLog&, const QString&,
+                                             FinancialDocument*, QString*)
+    = &VaultDatabase::reconcileWaterKioskAndBowserShift;
+constexpr int kOneStepFamilyNames = named(
+    &waterKioskAndBowserShiftLogFromJson, &waterKioskAndBowserShiftLogToJson, &VaultDatabase::getWaterKioskShiftLogs);
 
 } // namespace
 
@@ -270,6 +277,11 @@ private slots:
         QVERIFY(kOpenClearing && kBillClearing && kAdmitCase && kContribute && kQuoteBooklist && kConvertBooklist
                 && kWeighTipper && kEstimatePrint && kApproveOrBillPrint && kStoreLot && kReleaseLot && kEnrolLearner
                 && kLogLessons);
+    }
+    void everyOneStepFamilyNameIsThere()
+    {
+        QCOMPARE(kOneStepFamilyNames, 3);
+        QVERIFY(kReconcileShift);
     }
 };
 
