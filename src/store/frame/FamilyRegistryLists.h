@@ -186,7 +186,9 @@
     X(tailoringFittingCards, .prefix = "tailoring_fitting_cards_", .elements = Elements::Skipped, .numberCodes = "TLR-FIT", \
       .noun = "fitting cards") \
     X(waterKioskShiftLogs, .prefix = "water_kiosk_shift_logs_", .elements = Elements::Skipped, .numberCodes = "WTR-KSK", \
-      .noun = "kiosk shifts")
+      .noun = "kiosk shifts") \
+    X(boreholeDrillingJobs, .prefix = "borehole_drilling_jobs_", .elements = Elements::Skipped, .numberCodes = "DRL-BHL", \
+      .noun = "borehole jobs")
 
 // The record families that the areas keep themselves: stock transfers (store/stock/), held carts and
 // hospitality tabs (store/counter/).

@@ -307,3 +307,11 @@
     bool reconcileWaterKioskAndBowserShift(const QString& tenantId, WaterKioskAndBowserShiftLog& log,
                                            const QString& paymentMethod, FinancialDocument* receiptOut = nullptr,
                                            QString* error = nullptr);
+
+    // Borehole drilling jobs, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<BoreholeDrillingDepthJob> getBoreholeDrillingJobs(const QString& tenantId) const;
+    // Keeps a job (number "DRL-BHL-"; casing never beyond the depth): with bill, "completed_billed"
+    // with an "unpaid" invoice of the depth, casing and test pumping (copied to invoiceOut), else
+    // "drilling" with nothing posted. One commit; false with the reason.
+    bool openOrBillBoreholeDrillingJob(const QString& tenantId, BoreholeDrillingDepthJob& job, bool bill,
+                                       FinancialDocument* invoiceOut = nullptr, QString* error = nullptr);

@@ -57,6 +57,7 @@
 #include "store/families/industry/PrintingPressJobEstimate.h"
 #include "store/families/industry/WeighbridgeTonnageTicket.h"
 #include "store/families/industry/WaterKioskAndBowserShiftLog.h"
+#include "store/families/industry/BoreholeDrillingDepthJob.h"
 #include "store/families/industry/SchoolBooklistBundleQuote.h"
 #include "store/families/industry/FuneralParlourCaseRecord.h"
 #include "store/families/ledgerops/BankDepositSlipRecord.h"
@@ -232,6 +233,7 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kThirdPartyStorageLots),
         describedBy(kDrivingPracticalLogbooks),
         describedBy(kWaterKioskShiftLogs),
+        describedBy(kBoreholeDrillingJobs),
     };
     return descriptions;
 }
@@ -792,6 +794,7 @@ const QHash<QString, FamilyDriver>& familyDrivers()
          {answers([t](VaultDatabase& db, int) { return db.clearHospitalityTab(t, "tbl-1"); }),
           [t](VaultDatabase& db, const QString& id) { return db.clearHospitalityTab(t, id); }}},
         {"water_kiosk_shift_logs_", {industryDriver("water_kiosk_shift_logs_", t)}},
+        {"borehole_drilling_jobs_", {industryDriver("borehole_drilling_jobs_", t)}},
     };
     return drivers;
 }

@@ -37,5 +37,6 @@ struct ThirdPartyPalletStorageLot;
 struct DrivingPracticalLogbookCard;
 
 struct WaterKioskAndBowserShiftLog;
+struct BoreholeDrillingDepthJob;
 
 } // namespace zuvenika

@@ -37,6 +37,7 @@
 #include "store/families/industry/SchoolBooklistBundleQuote.h"
 #include "store/families/industry/FuneralParlourCaseRecord.h"
 #include "store/families/industry/WaterKioskAndBowserShiftLog.h"
+#include "store/families/industry/BoreholeDrillingDepthJob.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -447,6 +448,13 @@ inline const QHash<QString, IndustryFamily>& industryFamilies()
              };
              return f;
          }()},
+        // Kept as still drilling, as the frame's tables ask of a create; billing has its own test.
+        {"borehole_drilling_jobs_",
+         industryFamilyWithoutDocument(industry::kBoreholeDrillingPolicy,
+                                       [](VaultDatabase& db, const QString& tenant, BoreholeDrillingDepthJob& j,
+                                          QString* error) {
+                                           return db.openOrBillBoreholeDrillingJob(tenant, j, false, nullptr, error);
+                                       })},
     };
     return families;
 }

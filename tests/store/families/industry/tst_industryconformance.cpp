@@ -139,6 +139,14 @@ const OutsideDefault kOutsideDefaults[] = {
     {"water_kiosk_shift_logs_", "bowser_bulk_rate_per_cubic_m", 180},
     {"water_kiosk_shift_logs_", "cash_and_mpesa_remitted", 0},
     {"water_kiosk_shift_logs_", "currency", "KES"},
+    {"borehole_drilling_jobs_", "client_site_name", ""},
+    {"borehole_drilling_jobs_", "survey_permit_ref", "WRA-PERM-2026"},
+    {"borehole_drilling_jobs_", "drilled_depth_meters", 180},
+    {"borehole_drilling_jobs_", "rate_per_drilled_meter", 6500},
+    {"borehole_drilling_jobs_", "casing_installed_meters", 140},
+    {"borehole_drilling_jobs_", "rate_per_casing_meter", 2800},
+    {"borehole_drilling_jobs_", "test_pumping_and_hydro_fee", 85000},
+    {"borehole_drilling_jobs_", "status", "drilling"},
 };
 
 // A value of another JSON kind than the field's.

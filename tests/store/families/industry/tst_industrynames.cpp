@@ -32,6 +32,7 @@
 #include "store/families/industry/ThirdPartyPalletStorageLot.h"
 #include "store/families/industry/WeighbridgeTonnageTicket.h"
 #include "store/families/industry/WaterKioskAndBowserShiftLog.h"
+#include "store/families/industry/BoreholeDrillingDepthJob.h"
 
 #include <QTest>
 
@@ -247,8 +248,11 @@ constexpr int kBillingFamilyNames = named(
 bool (VaultDatabase::*const kReconcileShift)(const QString&, WaterKioskAndBowserShiftLog&, const QString&,
                                              FinancialDocument*, QString*)
     = &VaultDatabase::reconcileWaterKioskAndBowserShift;
+bool (VaultDatabase::*const kDrillBorehole)(const QString&, BoreholeDrillingDepthJob&, bool, FinancialDocument*,
+                                            QString*) = &VaultDatabase::openOrBillBoreholeDrillingJob;
 constexpr int kOneStepFamilyNames = named(
-    &waterKioskAndBowserShiftLogFromJson, &waterKioskAndBowserShiftLogToJson, &VaultDatabase::getWaterKioskShiftLogs);
+    &waterKioskAndBowserShiftLogFromJson, &waterKioskAndBowserShiftLogToJson, &boreholeDrillingDepthJobFromJson,
+    &boreholeDrillingDepthJobToJson, &VaultDatabase::getWaterKioskShiftLogs, &VaultDatabase::getBoreholeDrillingJobs);
 
 } // namespace
 
@@ -280,8 +284,8 @@ private slots:
     }
     void everyOneStepFamilyNameIsThere()
     {
-        QCOMPARE(kOneStepFamilyNames, 3);
-        QVERIFY(kReconcileShift);
+        QCOMPARE(kOneStepFamilyNames, 6);
+        QVERIFY(kReconcileShift && kDrillBorehole);
     }
 };
 
