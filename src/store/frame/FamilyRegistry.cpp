@@ -92,7 +92,6 @@ const FamilyDescriptor kDeclared[] = {
     {"forensic_litigation_engagements_"},
     {"fortified_flour_mill_batches_"},
     {"franchise_royalty_contracts_"},
-    {"fumigation_compliance_schedules_"},
     {"geotech_soil_core_jobs_"},
     {"geothermal_wellhead_service_jobs_"},
     {"glass_aluminum_fab_orders_"},

@@ -188,7 +188,9 @@
     X(waterKioskShiftLogs, .prefix = "water_kiosk_shift_logs_", .elements = Elements::Skipped, .numberCodes = "WTR-KSK", \
       .noun = "kiosk shifts") \
     X(boreholeDrillingJobs, .prefix = "borehole_drilling_jobs_", .elements = Elements::Skipped, .numberCodes = "DRL-BHL", \
-      .noun = "borehole jobs")
+      .noun = "borehole jobs") \
+    X(fumigationComplianceSchedules, .prefix = "fumigation_compliance_schedules_", .elements = Elements::Skipped, \
+      .numberCodes = "FUM-CRT", .noun = "fumigation certificates")
 
 // The record families that the areas keep themselves: stock transfers (store/stock/), held carts and
 // hospitality tabs (store/counter/).

@@ -315,3 +315,12 @@
     // "drilling" with nothing posted. One commit; false with the reason.
     bool openOrBillBoreholeDrillingJob(const QString& tenantId, BoreholeDrillingDepthJob& job, bool bill,
                                        FinancialDocument* invoiceOut = nullptr, QString* error = nullptr);
+
+    // Fumigation compliance certificates, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<FumigationComplianceSchedule> getFumigationComplianceSchedules(const QString& tenantId) const;
+    // Issues a certificate (number "FUM-CRT-") for a treatment on treatedOn (today when it is not a
+    // valid date), next due at least 7 days on, with an "unpaid" invoice of the fee (copied to
+    // invoiceOut). One commit; false with the reason.
+    bool issueFumigationCertificateAndInvoice(const QString& tenantId, FumigationComplianceSchedule& schedule,
+                                              const QDate& treatedOn, FinancialDocument* invoiceOut = nullptr,
+                                              QString* error = nullptr);

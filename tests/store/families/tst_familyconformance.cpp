@@ -58,6 +58,7 @@
 #include "store/families/industry/WeighbridgeTonnageTicket.h"
 #include "store/families/industry/WaterKioskAndBowserShiftLog.h"
 #include "store/families/industry/BoreholeDrillingDepthJob.h"
+#include "store/families/industry/FumigationComplianceSchedule.h"
 #include "store/families/industry/SchoolBooklistBundleQuote.h"
 #include "store/families/industry/FuneralParlourCaseRecord.h"
 #include "store/families/ledgerops/BankDepositSlipRecord.h"
@@ -234,6 +235,7 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kDrivingPracticalLogbooks),
         describedBy(kWaterKioskShiftLogs),
         describedBy(kBoreholeDrillingJobs),
+        describedBy(kFumigationComplianceSchedules),
     };
     return descriptions;
 }
@@ -795,6 +797,7 @@ const QHash<QString, FamilyDriver>& familyDrivers()
           [t](VaultDatabase& db, const QString& id) { return db.clearHospitalityTab(t, id); }}},
         {"water_kiosk_shift_logs_", {industryDriver("water_kiosk_shift_logs_", t)}},
         {"borehole_drilling_jobs_", {industryDriver("borehole_drilling_jobs_", t)}},
+        {"fumigation_compliance_schedules_", {industryDriver("fumigation_compliance_schedules_", t)}},
     };
     return drivers;
 }

@@ -38,5 +38,6 @@ struct DrivingPracticalLogbookCard;
 
 struct WaterKioskAndBowserShiftLog;
 struct BoreholeDrillingDepthJob;
+struct FumigationComplianceSchedule;
 
 } // namespace zuvenika

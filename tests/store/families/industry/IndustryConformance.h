@@ -38,6 +38,7 @@
 #include "store/families/industry/FuneralParlourCaseRecord.h"
 #include "store/families/industry/WaterKioskAndBowserShiftLog.h"
 #include "store/families/industry/BoreholeDrillingDepthJob.h"
+#include "store/families/industry/FumigationComplianceSchedule.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -455,6 +456,12 @@ inline const QHash<QString, IndustryFamily>& industryFamilies()
                                           QString* error) {
                                            return db.openOrBillBoreholeDrillingJob(tenant, j, false, nullptr, error);
                                        })},
+        {"fumigation_compliance_schedules_",
+         industryFamilyCalling(industry::kFumigationCertificatePolicy,
+                               [](VaultDatabase& db, const QString& tenant, FumigationComplianceSchedule& s, bool,
+                                  FinancialDocument* out, QString* error) {
+                                   return db.issueFumigationCertificateAndInvoice(tenant, s, QDate(), out, error);
+                               })},
     };
     return families;
 }

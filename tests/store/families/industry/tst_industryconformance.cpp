@@ -147,6 +147,13 @@ const OutsideDefault kOutsideDefaults[] = {
     {"borehole_drilling_jobs_", "rate_per_casing_meter", 2800},
     {"borehole_drilling_jobs_", "test_pumping_and_hydro_fee", 85000},
     {"borehole_drilling_jobs_", "status", "drilling"},
+    {"fumigation_compliance_schedules_", "chemical_active_agent_and_batch",
+     QString::fromUtf8("Deltamethrin 2.5% SC · Batch DM-884")},
+    {"fumigation_compliance_schedules_", "treated_area_sq_m", 1200},
+    {"fumigation_compliance_schedules_", "treatment_fee", 18500},
+    {"fumigation_compliance_schedules_", "retreatment_interval_days", 90},
+    {"fumigation_compliance_schedules_", "last_treatment_date", ""},
+    {"fumigation_compliance_schedules_", "status", "compliant"},
 };
 
 // A value of another JSON kind than the field's.

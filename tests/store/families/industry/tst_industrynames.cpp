@@ -33,6 +33,7 @@
 #include "store/families/industry/WeighbridgeTonnageTicket.h"
 #include "store/families/industry/WaterKioskAndBowserShiftLog.h"
 #include "store/families/industry/BoreholeDrillingDepthJob.h"
+#include "store/families/industry/FumigationComplianceSchedule.h"
 
 #include <QTest>
 
@@ -250,9 +251,13 @@ bool (VaultDatabase::*const kReconcileShift)(const QString&, WaterKioskAndBowser
     = &VaultDatabase::reconcileWaterKioskAndBowserShift;
 bool (VaultDatabase::*const kDrillBorehole)(const QString&, BoreholeDrillingDepthJob&, bool, FinancialDocument*,
                                             QString*) = &VaultDatabase::openOrBillBoreholeDrillingJob;
+bool (VaultDatabase::*const kFumigate)(const QString&, FumigationComplianceSchedule&, const QDate&, FinancialDocument*,
+                                       QString*) = &VaultDatabase::issueFumigationCertificateAndInvoice;
 constexpr int kOneStepFamilyNames = named(
     &waterKioskAndBowserShiftLogFromJson, &waterKioskAndBowserShiftLogToJson, &boreholeDrillingDepthJobFromJson,
-    &boreholeDrillingDepthJobToJson, &VaultDatabase::getWaterKioskShiftLogs, &VaultDatabase::getBoreholeDrillingJobs);
+    &boreholeDrillingDepthJobToJson, &fumigationComplianceScheduleFromJson, &fumigationComplianceScheduleToJson,
+    &VaultDatabase::getWaterKioskShiftLogs, &VaultDatabase::getBoreholeDrillingJobs,
+    &VaultDatabase::getFumigationComplianceSchedules);
 
 } // namespace
 
@@ -284,8 +289,8 @@ private slots:
     }
     void everyOneStepFamilyNameIsThere()
     {
-        QCOMPARE(kOneStepFamilyNames, 6);
-        QVERIFY(kReconcileShift && kDrillBorehole);
+        QCOMPARE(kOneStepFamilyNames, 9);
+        QVERIFY(kReconcileShift && kDrillBorehole && kFumigate);
     }
 };
 
