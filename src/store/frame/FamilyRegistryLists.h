@@ -190,7 +190,9 @@
     X(boreholeDrillingJobs, .prefix = "borehole_drilling_jobs_", .elements = Elements::Skipped, .numberCodes = "DRL-BHL", \
       .noun = "borehole jobs") \
     X(fumigationComplianceSchedules, .prefix = "fumigation_compliance_schedules_", .elements = Elements::Skipped, \
-      .numberCodes = "FUM-CRT", .noun = "fumigation certificates")
+      .numberCodes = "FUM-CRT", .noun = "fumigation certificates") \
+    X(dentalToothChartProcedures, .prefix = "dental_tooth_chart_procedures_", .elements = Elements::Skipped, \
+      .numberCodes = "DNT-CHR", .noun = "dental procedures")
 
 // The record families that the areas keep themselves: stock transfers (store/stock/), held carts and
 // hospitality tabs (store/counter/).

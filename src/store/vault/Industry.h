@@ -324,3 +324,14 @@
     bool issueFumigationCertificateAndInvoice(const QString& tenantId, FumigationComplianceSchedule& schedule,
                                               const QDate& treatedOn, FinancialDocument* invoiceOut = nullptr,
                                               QString* error = nullptr);
+
+    // Dental tooth chart procedures, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<DentalToothChartProcedure> getDentalToothChartProcedures(const QString& tenantId) const;
+    // Records a procedure (number "DNT-CHR-"; the cover from 0 to the gross fee): the patient's
+    // co-pay above 0.01 receipted (copied to receiptOut) and the cover above 0.01 invoiced "unpaid"
+    // to the insurer, "SHIF / Corporate Dental" when none is named (copied to claimOut). Both
+    // documents and the procedure commit together or not at all; false with the reason.
+    bool recordDentalProcedureWithSplitCover(const QString& tenantId, DentalToothChartProcedure& procedure,
+                                             const QString& insurerName, const QString& paymentMethod,
+                                             FinancialDocument* receiptOut = nullptr,
+                                             FinancialDocument* claimOut = nullptr, QString* error = nullptr);

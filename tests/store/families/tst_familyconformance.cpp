@@ -59,6 +59,7 @@
 #include "store/families/industry/WaterKioskAndBowserShiftLog.h"
 #include "store/families/industry/BoreholeDrillingDepthJob.h"
 #include "store/families/industry/FumigationComplianceSchedule.h"
+#include "store/families/industry/DentalToothChartProcedure.h"
 #include "store/families/industry/SchoolBooklistBundleQuote.h"
 #include "store/families/industry/FuneralParlourCaseRecord.h"
 #include "store/families/ledgerops/BankDepositSlipRecord.h"
@@ -236,6 +237,7 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kWaterKioskShiftLogs),
         describedBy(kBoreholeDrillingJobs),
         describedBy(kFumigationComplianceSchedules),
+        describedBy(kDentalToothChartProcedures),
     };
     return descriptions;
 }
@@ -798,6 +800,7 @@ const QHash<QString, FamilyDriver>& familyDrivers()
         {"water_kiosk_shift_logs_", {industryDriver("water_kiosk_shift_logs_", t)}},
         {"borehole_drilling_jobs_", {industryDriver("borehole_drilling_jobs_", t)}},
         {"fumigation_compliance_schedules_", {industryDriver("fumigation_compliance_schedules_", t)}},
+        {"dental_tooth_chart_procedures_", {industryDriver("dental_tooth_chart_procedures_", t)}},
     };
     return drivers;
 }

@@ -39,5 +39,6 @@ struct DrivingPracticalLogbookCard;
 struct WaterKioskAndBowserShiftLog;
 struct BoreholeDrillingDepthJob;
 struct FumigationComplianceSchedule;
+struct DentalToothChartProcedure;
 
 } // namespace zuvenika

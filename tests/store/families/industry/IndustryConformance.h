@@ -39,6 +39,7 @@
 #include "store/families/industry/WaterKioskAndBowserShiftLog.h"
 #include "store/families/industry/BoreholeDrillingDepthJob.h"
 #include "store/families/industry/FumigationComplianceSchedule.h"
+#include "store/families/industry/DentalToothChartProcedure.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -461,6 +462,16 @@ inline const QHash<QString, IndustryFamily>& industryFamilies()
                                [](VaultDatabase& db, const QString& tenant, FumigationComplianceSchedule& s, bool,
                                   FinancialDocument* out, QString* error) {
                                    return db.issueFumigationCertificateAndInvoice(tenant, s, QDate(), out, error);
+                               })},
+        // The co-pay receipt of a procedure without cover, the one document the tables count; the
+        // split has its own test.
+        {"dental_tooth_chart_procedures_",
+         industryFamilyCalling(industry::kDentalSplitCoverPolicy,
+                               [](VaultDatabase& db, const QString& tenant, DentalToothChartProcedure& d, bool,
+                                  FinancialDocument* out, QString* error) {
+                                   d.insurer_approved_cover = 0;
+                                   return db.recordDentalProcedureWithSplitCover(tenant, d, "", "", out, nullptr,
+                                                                                 error);
                                })},
     };
     return families;

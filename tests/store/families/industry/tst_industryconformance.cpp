@@ -154,6 +154,12 @@ const OutsideDefault kOutsideDefaults[] = {
     {"fumigation_compliance_schedules_", "retreatment_interval_days", 90},
     {"fumigation_compliance_schedules_", "last_treatment_date", ""},
     {"fumigation_compliance_schedules_", "status", "compliant"},
+    {"dental_tooth_chart_procedures_", "patient_name", ""},
+    {"dental_tooth_chart_procedures_", "fdi_tooth_numbers", "FDI #16, #26"},
+    {"dental_tooth_chart_procedures_", "clinical_procedure_and_lab", "Zirconia Crown + Root Canal"},
+    {"dental_tooth_chart_procedures_", "gross_treatment_fee", 28000},
+    {"dental_tooth_chart_procedures_", "insurer_approved_cover", 18000},
+    {"dental_tooth_chart_procedures_", "status", "completed_split_billed"},
 };
 
 // A value of another JSON kind than the field's.

@@ -34,6 +34,7 @@
 #include "store/families/industry/WaterKioskAndBowserShiftLog.h"
 #include "store/families/industry/BoreholeDrillingDepthJob.h"
 #include "store/families/industry/FumigationComplianceSchedule.h"
+#include "store/families/industry/DentalToothChartProcedure.h"
 
 #include <QTest>
 
@@ -253,11 +254,15 @@ bool (VaultDatabase::*const kDrillBorehole)(const QString&, BoreholeDrillingDept
                                             QString*) = &VaultDatabase::openOrBillBoreholeDrillingJob;
 bool (VaultDatabase::*const kFumigate)(const QString&, FumigationComplianceSchedule&, const QDate&, FinancialDocument*,
                                        QString*) = &VaultDatabase::issueFumigationCertificateAndInvoice;
+bool (VaultDatabase::*const kSplitDental)(const QString&, DentalToothChartProcedure&, const QString&, const QString&,
+                                          FinancialDocument*, FinancialDocument*, QString*)
+    = &VaultDatabase::recordDentalProcedureWithSplitCover;
 constexpr int kOneStepFamilyNames = named(
     &waterKioskAndBowserShiftLogFromJson, &waterKioskAndBowserShiftLogToJson, &boreholeDrillingDepthJobFromJson,
     &boreholeDrillingDepthJobToJson, &fumigationComplianceScheduleFromJson, &fumigationComplianceScheduleToJson,
-    &VaultDatabase::getWaterKioskShiftLogs, &VaultDatabase::getBoreholeDrillingJobs,
-    &VaultDatabase::getFumigationComplianceSchedules);
+    &dentalToothChartProcedureFromJson, &dentalToothChartProcedureToJson, &VaultDatabase::getWaterKioskShiftLogs,
+    &VaultDatabase::getBoreholeDrillingJobs, &VaultDatabase::getFumigationComplianceSchedules,
+    &VaultDatabase::getDentalToothChartProcedures);
 
 } // namespace
 
@@ -289,8 +294,8 @@ private slots:
     }
     void everyOneStepFamilyNameIsThere()
     {
-        QCOMPARE(kOneStepFamilyNames, 9);
-        QVERIFY(kReconcileShift && kDrillBorehole && kFumigate);
+        QCOMPARE(kOneStepFamilyNames, 12);
+        QVERIFY(kReconcileShift && kDrillBorehole && kFumigate && kSplitDental);
     }
 };
 
