@@ -141,7 +141,6 @@ const FamilyDescriptor kDeclared[] = {
     {"rovez_grid_bess_commission_jobs_"},
     {"safari_lodge_folios_"},
     {"safari_tour_itinerary_bookings_"},
-    {"safari_vessel_tour_manifests_"},
     {"sawmill_kiln_batches_"},
     {"school_bus_transport_passes_"},
     {"scrap_metal_tickets_"},

@@ -192,7 +192,9 @@
     X(fumigationComplianceSchedules, .prefix = "fumigation_compliance_schedules_", .elements = Elements::Skipped, \
       .numberCodes = "FUM-CRT", .noun = "fumigation certificates") \
     X(dentalToothChartProcedures, .prefix = "dental_tooth_chart_procedures_", .elements = Elements::Skipped, \
-      .numberCodes = "DNT-CHR", .noun = "dental procedures")
+      .numberCodes = "DNT-CHR", .noun = "dental procedures") \
+    X(safariVesselTourManifests, .prefix = "safari_vessel_tour_manifests_", .elements = Elements::Skipped, \
+      .numberCodes = "SAF-MNF", .noun = "tour manifests")
 
 // The record families that the areas keep themselves: stock transfers (store/stock/), held carts and
 // hospitality tabs (store/counter/).

@@ -335,3 +335,11 @@
                                              const QString& insurerName, const QString& paymentMethod,
                                              FinancialDocument* receiptOut = nullptr,
                                              FinancialDocument* claimOut = nullptr, QString* error = nullptr);
+
+    // Safari and vessel tour manifests, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<SafariVesselTourManifest> getSafariVesselTourManifests(const QString& tenantId) const;
+    // Clears a departure (number "SAF-MNF-"), never more passengers than seats, with a receipt of
+    // the seats and the party's levy (copied to receiptOut). One commit; false with the reason.
+    bool bookAndClearSafariVesselManifest(const QString& tenantId, SafariVesselTourManifest& manifest,
+                                          const QString& paymentMethod, FinancialDocument* receiptOut = nullptr,
+                                          QString* error = nullptr);

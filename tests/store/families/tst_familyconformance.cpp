@@ -60,6 +60,7 @@
 #include "store/families/industry/BoreholeDrillingDepthJob.h"
 #include "store/families/industry/FumigationComplianceSchedule.h"
 #include "store/families/industry/DentalToothChartProcedure.h"
+#include "store/families/industry/SafariVesselTourManifest.h"
 #include "store/families/industry/SchoolBooklistBundleQuote.h"
 #include "store/families/industry/FuneralParlourCaseRecord.h"
 #include "store/families/ledgerops/BankDepositSlipRecord.h"
@@ -238,6 +239,7 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kBoreholeDrillingJobs),
         describedBy(kFumigationComplianceSchedules),
         describedBy(kDentalToothChartProcedures),
+        describedBy(kSafariVesselTourManifests),
     };
     return descriptions;
 }
@@ -801,6 +803,7 @@ const QHash<QString, FamilyDriver>& familyDrivers()
         {"borehole_drilling_jobs_", {industryDriver("borehole_drilling_jobs_", t)}},
         {"fumigation_compliance_schedules_", {industryDriver("fumigation_compliance_schedules_", t)}},
         {"dental_tooth_chart_procedures_", {industryDriver("dental_tooth_chart_procedures_", t)}},
+        {"safari_vessel_tour_manifests_", {industryDriver("safari_vessel_tour_manifests_", t)}},
     };
     return drivers;
 }

@@ -40,5 +40,6 @@ struct WaterKioskAndBowserShiftLog;
 struct BoreholeDrillingDepthJob;
 struct FumigationComplianceSchedule;
 struct DentalToothChartProcedure;
+struct SafariVesselTourManifest;
 
 } // namespace zuvenika

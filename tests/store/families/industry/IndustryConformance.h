@@ -40,6 +40,7 @@
 #include "store/families/industry/BoreholeDrillingDepthJob.h"
 #include "store/families/industry/FumigationComplianceSchedule.h"
 #include "store/families/industry/DentalToothChartProcedure.h"
+#include "store/families/industry/SafariVesselTourManifest.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -472,6 +473,12 @@ inline const QHash<QString, IndustryFamily>& industryFamilies()
                                    d.insurer_approved_cover = 0;
                                    return db.recordDentalProcedureWithSplitCover(tenant, d, "", "", out, nullptr,
                                                                                  error);
+                               })},
+        {"safari_vessel_tour_manifests_",
+         industryFamilyCalling(industry::kSafariManifestPolicy,
+                               [](VaultDatabase& db, const QString& tenant, SafariVesselTourManifest& m, bool,
+                                  FinancialDocument* out, QString* error) {
+                                   return db.bookAndClearSafariVesselManifest(tenant, m, "", out, error);
                                })},
     };
     return families;

@@ -160,6 +160,12 @@ const OutsideDefault kOutsideDefaults[] = {
     {"dental_tooth_chart_procedures_", "gross_treatment_fee", 28000},
     {"dental_tooth_chart_procedures_", "insurer_approved_cover", 18000},
     {"dental_tooth_chart_procedures_", "status", "completed_split_billed"},
+    {"safari_vessel_tour_manifests_", "vessel_or_cruiser_name", "4x4 Land Cruiser KDK-440S"},
+    {"safari_vessel_tour_manifests_", "seat_capacity", 7},
+    {"safari_vessel_tour_manifests_", "pax_booked_count", 6},
+    {"safari_vessel_tour_manifests_", "rate_per_pax", 14500},
+    {"safari_vessel_tour_manifests_", "park_conservation_levy_total", 18000},
+    {"safari_vessel_tour_manifests_", "status", "manifest_cleared_departed"},
 };
 
 // A value of another JSON kind than the field's.

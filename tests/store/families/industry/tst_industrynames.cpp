@@ -35,6 +35,7 @@
 #include "store/families/industry/BoreholeDrillingDepthJob.h"
 #include "store/families/industry/FumigationComplianceSchedule.h"
 #include "store/families/industry/DentalToothChartProcedure.h"
+#include "store/families/industry/SafariVesselTourManifest.h"
 
 #include <QTest>
 
@@ -257,12 +258,16 @@ bool (VaultDatabase::*const kFumigate)(const QString&, FumigationComplianceSched
 bool (VaultDatabase::*const kSplitDental)(const QString&, DentalToothChartProcedure&, const QString&, const QString&,
                                           FinancialDocument*, FinancialDocument*, QString*)
     = &VaultDatabase::recordDentalProcedureWithSplitCover;
+bool (VaultDatabase::*const kClearManifest)(const QString&, SafariVesselTourManifest&, const QString&,
+                                            FinancialDocument*, QString*)
+    = &VaultDatabase::bookAndClearSafariVesselManifest;
 constexpr int kOneStepFamilyNames = named(
     &waterKioskAndBowserShiftLogFromJson, &waterKioskAndBowserShiftLogToJson, &boreholeDrillingDepthJobFromJson,
     &boreholeDrillingDepthJobToJson, &fumigationComplianceScheduleFromJson, &fumigationComplianceScheduleToJson,
-    &dentalToothChartProcedureFromJson, &dentalToothChartProcedureToJson, &VaultDatabase::getWaterKioskShiftLogs,
-    &VaultDatabase::getBoreholeDrillingJobs, &VaultDatabase::getFumigationComplianceSchedules,
-    &VaultDatabase::getDentalToothChartProcedures);
+    &dentalToothChartProcedureFromJson, &dentalToothChartProcedureToJson, &safariVesselTourManifestFromJson,
+    &safariVesselTourManifestToJson, &VaultDatabase::getWaterKioskShiftLogs, &VaultDatabase::getBoreholeDrillingJobs,
+    &VaultDatabase::getFumigationComplianceSchedules, &VaultDatabase::getDentalToothChartProcedures,
+    &VaultDatabase::getSafariVesselTourManifests);
 
 } // namespace
 
@@ -294,8 +299,8 @@ private slots:
     }
     void everyOneStepFamilyNameIsThere()
     {
-        QCOMPARE(kOneStepFamilyNames, 12);
-        QVERIFY(kReconcileShift && kDrillBorehole && kFumigate && kSplitDental);
+        QCOMPARE(kOneStepFamilyNames, 15);
+        QVERIFY(kReconcileShift && kDrillBorehole && kFumigate && kSplitDental && kClearManifest);
     }
 };
 
