@@ -194,7 +194,9 @@
     X(dentalToothChartProcedures, .prefix = "dental_tooth_chart_procedures_", .elements = Elements::Skipped, \
       .numberCodes = "DNT-CHR", .noun = "dental procedures") \
     X(safariVesselTourManifests, .prefix = "safari_vessel_tour_manifests_", .elements = Elements::Skipped, \
-      .numberCodes = "SAF-MNF", .noun = "tour manifests")
+      .numberCodes = "SAF-MNF", .noun = "tour manifests") \
+    X(heavyPlantHireContracts, .prefix = "heavy_plant_hire_contracts_", .elements = Elements::Skipped, \
+      .numberCodes = "CRN-HIR", .noun = "plant hire contracts")
 
 // The record families that the areas keep themselves: stock transfers (store/stock/), held carts and
 // hospitality tabs (store/counter/).

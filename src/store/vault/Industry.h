@@ -343,3 +343,11 @@
     bool bookAndClearSafariVesselManifest(const QString& tenantId, SafariVesselTourManifest& manifest,
                                           const QString& paymentMethod, FinancialDocument* receiptOut = nullptr,
                                           QString* error = nullptr);
+
+    // Heavy plant hire contracts, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<HeavyPlantWetDryHireContract> getHeavyPlantHireContracts(const QString& tenantId) const;
+    // Closes a hire (number "CRN-HIR-"; "wet_hire" exactly is wet, anything else dry) with an
+    // "unpaid" invoice of the hours, the low-loader and the diesel charged back (copied to
+    // invoiceOut). One commit; false with the reason.
+    bool closeAndBillHeavyPlantHireContract(const QString& tenantId, HeavyPlantWetDryHireContract& contract,
+                                            FinancialDocument* invoiceOut = nullptr, QString* error = nullptr);

@@ -61,6 +61,7 @@
 #include "store/families/industry/FumigationComplianceSchedule.h"
 #include "store/families/industry/DentalToothChartProcedure.h"
 #include "store/families/industry/SafariVesselTourManifest.h"
+#include "store/families/industry/HeavyPlantWetDryHireContract.h"
 #include "store/families/industry/SchoolBooklistBundleQuote.h"
 #include "store/families/industry/FuneralParlourCaseRecord.h"
 #include "store/families/ledgerops/BankDepositSlipRecord.h"
@@ -240,6 +241,7 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kFumigationComplianceSchedules),
         describedBy(kDentalToothChartProcedures),
         describedBy(kSafariVesselTourManifests),
+        describedBy(kHeavyPlantHireContracts),
     };
     return descriptions;
 }
@@ -804,6 +806,7 @@ const QHash<QString, FamilyDriver>& familyDrivers()
         {"fumigation_compliance_schedules_", {industryDriver("fumigation_compliance_schedules_", t)}},
         {"dental_tooth_chart_procedures_", {industryDriver("dental_tooth_chart_procedures_", t)}},
         {"safari_vessel_tour_manifests_", {industryDriver("safari_vessel_tour_manifests_", t)}},
+        {"heavy_plant_hire_contracts_", {industryDriver("heavy_plant_hire_contracts_", t)}},
     };
     return drivers;
 }

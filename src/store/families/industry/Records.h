@@ -41,5 +41,6 @@ struct BoreholeDrillingDepthJob;
 struct FumigationComplianceSchedule;
 struct DentalToothChartProcedure;
 struct SafariVesselTourManifest;
+struct HeavyPlantWetDryHireContract;
 
 } // namespace zuvenika

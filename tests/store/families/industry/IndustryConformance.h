@@ -41,6 +41,7 @@
 #include "store/families/industry/FumigationComplianceSchedule.h"
 #include "store/families/industry/DentalToothChartProcedure.h"
 #include "store/families/industry/SafariVesselTourManifest.h"
+#include "store/families/industry/HeavyPlantWetDryHireContract.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -480,6 +481,8 @@ inline const QHash<QString, IndustryFamily>& industryFamilies()
                                   FinancialDocument* out, QString* error) {
                                    return db.bookAndClearSafariVesselManifest(tenant, m, "", out, error);
                                })},
+        {"heavy_plant_hire_contracts_",
+         industryFamily(industry::kHeavyPlantHirePolicy, &VaultDatabase::closeAndBillHeavyPlantHireContract)},
     };
     return families;
 }

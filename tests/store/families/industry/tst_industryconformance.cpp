@@ -166,6 +166,13 @@ const OutsideDefault kOutsideDefaults[] = {
     {"safari_vessel_tour_manifests_", "rate_per_pax", 14500},
     {"safari_vessel_tour_manifests_", "park_conservation_levy_total", 18000},
     {"safari_vessel_tour_manifests_", "status", "manifest_cleared_departed"},
+    {"heavy_plant_hire_contracts_", "machine_and_reg", QString::fromUtf8("CAT 320D Excavator · KHMA-552C")},
+    {"heavy_plant_hire_contracts_", "hire_mode", "wet_hire"},
+    {"heavy_plant_hire_contracts_", "worked_hours_or_days", 40},
+    {"heavy_plant_hire_contracts_", "rate_per_hour_or_day", 6500},
+    {"heavy_plant_hire_contracts_", "low_loader_mobilization_fee", 45000},
+    {"heavy_plant_hire_contracts_", "site_diesel_backcharge_amount", 0},
+    {"heavy_plant_hire_contracts_", "status", "completed_billed"},
 };
 
 // A value of another JSON kind than the field's.

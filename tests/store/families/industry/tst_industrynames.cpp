@@ -36,6 +36,7 @@
 #include "store/families/industry/FumigationComplianceSchedule.h"
 #include "store/families/industry/DentalToothChartProcedure.h"
 #include "store/families/industry/SafariVesselTourManifest.h"
+#include "store/families/industry/HeavyPlantWetDryHireContract.h"
 
 #include <QTest>
 
@@ -261,13 +262,16 @@ bool (VaultDatabase::*const kSplitDental)(const QString&, DentalToothChartProced
 bool (VaultDatabase::*const kClearManifest)(const QString&, SafariVesselTourManifest&, const QString&,
                                             FinancialDocument*, QString*)
     = &VaultDatabase::bookAndClearSafariVesselManifest;
+bool (VaultDatabase::*const kBillHire)(const QString&, HeavyPlantWetDryHireContract&, FinancialDocument*, QString*)
+    = &VaultDatabase::closeAndBillHeavyPlantHireContract;
 constexpr int kOneStepFamilyNames = named(
     &waterKioskAndBowserShiftLogFromJson, &waterKioskAndBowserShiftLogToJson, &boreholeDrillingDepthJobFromJson,
     &boreholeDrillingDepthJobToJson, &fumigationComplianceScheduleFromJson, &fumigationComplianceScheduleToJson,
     &dentalToothChartProcedureFromJson, &dentalToothChartProcedureToJson, &safariVesselTourManifestFromJson,
-    &safariVesselTourManifestToJson, &VaultDatabase::getWaterKioskShiftLogs, &VaultDatabase::getBoreholeDrillingJobs,
+    &safariVesselTourManifestToJson, &heavyPlantWetDryHireContractFromJson, &heavyPlantWetDryHireContractToJson,
+    &VaultDatabase::getWaterKioskShiftLogs, &VaultDatabase::getBoreholeDrillingJobs,
     &VaultDatabase::getFumigationComplianceSchedules, &VaultDatabase::getDentalToothChartProcedures,
-    &VaultDatabase::getSafariVesselTourManifests);
+    &VaultDatabase::getSafariVesselTourManifests, &VaultDatabase::getHeavyPlantHireContracts);
 
 } // namespace
 
@@ -299,8 +303,8 @@ private slots:
     }
     void everyOneStepFamilyNameIsThere()
     {
-        QCOMPARE(kOneStepFamilyNames, 15);
-        QVERIFY(kReconcileShift && kDrillBorehole && kFumigate && kSplitDental && kClearManifest);
+        QCOMPARE(kOneStepFamilyNames, 18);
+        QVERIFY(kReconcileShift && kDrillBorehole && kFumigate && kSplitDental && kClearManifest && kBillHire);
     }
 };
 
