@@ -196,7 +196,9 @@
     X(safariVesselTourManifests, .prefix = "safari_vessel_tour_manifests_", .elements = Elements::Skipped, \
       .numberCodes = "SAF-MNF", .noun = "tour manifests") \
     X(heavyPlantHireContracts, .prefix = "heavy_plant_hire_contracts_", .elements = Elements::Skipped, \
-      .numberCodes = "CRN-HIR", .noun = "plant hire contracts")
+      .numberCodes = "CRN-HIR", .noun = "plant hire contracts") \
+    X(riderCodRemittances, .prefix = "rider_cod_remittances_", .elements = Elements::Skipped, .numberCodes = "COD-RDR", \
+      .noun = "COD remittances")
 
 // The record families that the areas keep themselves: stock transfers (store/stock/), held carts and
 // hospitality tabs (store/counter/).

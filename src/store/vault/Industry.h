@@ -351,3 +351,12 @@
     // invoiceOut). One commit; false with the reason.
     bool closeAndBillHeavyPlantHireContract(const QString& tenantId, HeavyPlantWetDryHireContract& contract,
                                             FinancialDocument* invoiceOut = nullptr, QString* error = nullptr);
+
+    // Rider cash-on-delivery remittances, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<RiderCodRemittanceSheet> getRiderCodRemittances(const QString& tenantId) const;
+    // Reconciles a run (number "COD-RDR-", settlement "MER-SET-" and the number), refused while the
+    // rider hands in more than 0.01 short of what was collected, with a receipt of the delivery fee
+    // to the merchant (copied to receiptOut). One commit; false with the reason.
+    bool reconcileRiderCodAndSettleMerchant(const QString& tenantId, RiderCodRemittanceSheet& sheet,
+                                            const QString& paymentMethod, FinancialDocument* receiptOut = nullptr,
+                                            QString* error = nullptr);

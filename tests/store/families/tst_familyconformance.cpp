@@ -62,6 +62,7 @@
 #include "store/families/industry/DentalToothChartProcedure.h"
 #include "store/families/industry/SafariVesselTourManifest.h"
 #include "store/families/industry/HeavyPlantWetDryHireContract.h"
+#include "store/families/industry/RiderCodRemittanceSheet.h"
 #include "store/families/industry/SchoolBooklistBundleQuote.h"
 #include "store/families/industry/FuneralParlourCaseRecord.h"
 #include "store/families/ledgerops/BankDepositSlipRecord.h"
@@ -242,6 +243,7 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kDentalToothChartProcedures),
         describedBy(kSafariVesselTourManifests),
         describedBy(kHeavyPlantHireContracts),
+        describedBy(kRiderCodRemittances),
     };
     return descriptions;
 }
@@ -807,6 +809,7 @@ const QHash<QString, FamilyDriver>& familyDrivers()
         {"dental_tooth_chart_procedures_", {industryDriver("dental_tooth_chart_procedures_", t)}},
         {"safari_vessel_tour_manifests_", {industryDriver("safari_vessel_tour_manifests_", t)}},
         {"heavy_plant_hire_contracts_", {industryDriver("heavy_plant_hire_contracts_", t)}},
+        {"rider_cod_remittances_", {industryDriver("rider_cod_remittances_", t)}},
     };
     return drivers;
 }

@@ -42,5 +42,6 @@ struct FumigationComplianceSchedule;
 struct DentalToothChartProcedure;
 struct SafariVesselTourManifest;
 struct HeavyPlantWetDryHireContract;
+struct RiderCodRemittanceSheet;
 
 } // namespace zuvenika

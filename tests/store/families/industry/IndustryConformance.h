@@ -42,6 +42,7 @@
 #include "store/families/industry/DentalToothChartProcedure.h"
 #include "store/families/industry/SafariVesselTourManifest.h"
 #include "store/families/industry/HeavyPlantWetDryHireContract.h"
+#include "store/families/industry/RiderCodRemittanceSheet.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -483,6 +484,12 @@ inline const QHash<QString, IndustryFamily>& industryFamilies()
                                })},
         {"heavy_plant_hire_contracts_",
          industryFamily(industry::kHeavyPlantHirePolicy, &VaultDatabase::closeAndBillHeavyPlantHireContract)},
+        {"rider_cod_remittances_",
+         industryFamilyCalling(industry::kRiderCodPolicy,
+                               [](VaultDatabase& db, const QString& tenant, RiderCodRemittanceSheet& s, bool,
+                                  FinancialDocument* out, QString* error) {
+                                   return db.reconcileRiderCodAndSettleMerchant(tenant, s, "", out, error);
+                               })},
     };
     return families;
 }

@@ -173,6 +173,12 @@ const OutsideDefault kOutsideDefaults[] = {
     {"heavy_plant_hire_contracts_", "low_loader_mobilization_fee", 45000},
     {"heavy_plant_hire_contracts_", "site_diesel_backcharge_amount", 0},
     {"heavy_plant_hire_contracts_", "status", "completed_billed"},
+    {"rider_cod_remittances_", "parcels_delivered_count", 12},
+    {"rider_cod_remittances_", "gross_cod_collected", 48000},
+    {"rider_cod_remittances_", "courier_delivery_fee_total", 3600},
+    {"rider_cod_remittances_", "rider_cash_remitted", 48000},
+    {"rider_cod_remittances_", "merchant_payout_ref", ""},
+    {"rider_cod_remittances_", "status", "reconciled_settled"},
 };
 
 // A value of another JSON kind than the field's.
@@ -406,6 +412,7 @@ private slots:
         const qsizetype events = db().getSecurityAuditLog("t1", 1000).size();
         QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
         QString error;
+        QVERIFY(!f.billAs(db(), "", f.refused ? f.refused() : f.defaults(), true, nullptr, &error));
         QCOMPARE(raw(prefixOf(f) + "t1"), before);
         QCOMPARE(db().getSecurityAuditLog("t1", 1000).size(), events);
         QCOMPARE(changed.count(), 0);

@@ -37,6 +37,7 @@
 #include "store/families/industry/DentalToothChartProcedure.h"
 #include "store/families/industry/SafariVesselTourManifest.h"
 #include "store/families/industry/HeavyPlantWetDryHireContract.h"
+#include "store/families/industry/RiderCodRemittanceSheet.h"
 
 #include <QTest>
 
@@ -264,14 +265,17 @@ bool (VaultDatabase::*const kClearManifest)(const QString&, SafariVesselTourMani
     = &VaultDatabase::bookAndClearSafariVesselManifest;
 bool (VaultDatabase::*const kBillHire)(const QString&, HeavyPlantWetDryHireContract&, FinancialDocument*, QString*)
     = &VaultDatabase::closeAndBillHeavyPlantHireContract;
+bool (VaultDatabase::*const kSettleRider)(const QString&, RiderCodRemittanceSheet&, const QString&, FinancialDocument*,
+                                          QString*) = &VaultDatabase::reconcileRiderCodAndSettleMerchant;
 constexpr int kOneStepFamilyNames = named(
     &waterKioskAndBowserShiftLogFromJson, &waterKioskAndBowserShiftLogToJson, &boreholeDrillingDepthJobFromJson,
     &boreholeDrillingDepthJobToJson, &fumigationComplianceScheduleFromJson, &fumigationComplianceScheduleToJson,
     &dentalToothChartProcedureFromJson, &dentalToothChartProcedureToJson, &safariVesselTourManifestFromJson,
     &safariVesselTourManifestToJson, &heavyPlantWetDryHireContractFromJson, &heavyPlantWetDryHireContractToJson,
-    &VaultDatabase::getWaterKioskShiftLogs, &VaultDatabase::getBoreholeDrillingJobs,
-    &VaultDatabase::getFumigationComplianceSchedules, &VaultDatabase::getDentalToothChartProcedures,
-    &VaultDatabase::getSafariVesselTourManifests, &VaultDatabase::getHeavyPlantHireContracts);
+    &riderCodRemittanceSheetFromJson, &riderCodRemittanceSheetToJson, &VaultDatabase::getWaterKioskShiftLogs,
+    &VaultDatabase::getBoreholeDrillingJobs, &VaultDatabase::getFumigationComplianceSchedules,
+    &VaultDatabase::getDentalToothChartProcedures, &VaultDatabase::getSafariVesselTourManifests,
+    &VaultDatabase::getHeavyPlantHireContracts, &VaultDatabase::getRiderCodRemittances);
 
 } // namespace
 
@@ -303,8 +307,9 @@ private slots:
     }
     void everyOneStepFamilyNameIsThere()
     {
-        QCOMPARE(kOneStepFamilyNames, 18);
-        QVERIFY(kReconcileShift && kDrillBorehole && kFumigate && kSplitDental && kClearManifest && kBillHire);
+        QCOMPARE(kOneStepFamilyNames, 21);
+        QVERIFY(kReconcileShift && kDrillBorehole && kFumigate && kSplitDental && kClearManifest && kBillHire
+                && kSettleRider);
     }
 };
 
