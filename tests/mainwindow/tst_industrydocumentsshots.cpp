@@ -3,6 +3,8 @@
 // ready-mix plant (the deposit receipt, the checkout receipt less the deposit, the unpaid ready-mix
 // invoice); the laundry, cargo, banquet, bureau, rent roll and tailoring families (also the Unpaid
 // Invoices filter; a laundry balance receipt, a banquet invoice and a rent roll month's invoice).
+// A third day holds the dental procedure split between the patient's co-pay receipt and the
+// insurer's claim invoice, with a borehole completion invoice beside them.
 // Each document's lines add up to its total and no tax is charged. ZUVENIKA_SHOTS_OUT keeps the
 // pictures.
 #include "IndustryDocumentShot.h"
@@ -22,6 +24,8 @@
 #include "store/families/industry/PropertyLeaseUnitRecord.h"
 #include "store/families/industry/ReadyMixConcreteBatchTicket.h"
 #include "store/families/industry/TailoringMeasurementFittingCard.h"
+#include "store/families/industry/BoreholeDrillingDepthJob.h"
+#include "store/families/industry/DentalToothChartProcedure.h"
 #include "ui/theme/Theme.h"
 
 #include <QTest>
@@ -108,6 +112,21 @@ QStringList issueFamilyDocuments(VaultDatabase& db)
     return {balance.doc_number, gala.invoice_doc_number, db.getPropertyLeaseUnits("").back().last_invoice_doc_number};
 }
 
+// A crown split between the patient and the insurer, and a borehole billed on completion: the
+// co-pay receipt, the claim invoice and the borehole invoice.
+QStringList issueSplitCoverDocuments(VaultDatabase& db)
+{
+    DentalToothChartProcedure crown;
+    crown.patient_name = QStringLiteral("Achieng Otieno");
+    FinancialDocument copay, claim, borehole;
+    BoreholeDrillingDepthJob job;
+    job.client_site_name = QStringLiteral("Kitengela Dairy Farm");
+    if (!db.recordDentalProcedureWithSplitCover("", crown, "", "M-Pesa", &copay, &claim, nullptr)
+        || !db.openOrBillBoreholeDrillingJob("", job, true, &borehole, nullptr))
+        return {};
+    return {copay.doc_number, claim.doc_number, borehole.doc_number};
+}
+
 using IssueDay = std::function<QStringList(VaultDatabase&)>;
 
 } // namespace
@@ -130,12 +149,15 @@ private slots:
         QTest::addColumn<bool>("unpaidFilter");
         const QStringList hotel{"deposit-receipt", "checkout-receipt", "readymix-invoice"};
         const QStringList tickets{"laundry-balance-receipt", "banquet-invoice", "rent-roll-invoice"};
+        const QStringList splitCover{"dental-copay-receipt", "dental-claim-invoice", "borehole-invoice"};
         for (const QSize size : {QSize(1360, 860), QSize(1366, 768)}) {
             const QByteArray at = size.width() == 1360 ? "window's own size" : "1366 x 768";
             QTest::newRow("hotel and ready-mix, " + at)
                 << size << IssueDay(issueIndustryDocuments) << "industry" << hotel << false;
             QTest::newRow("tickets and the rent roll, " + at)
                 << size << IssueDay(issueFamilyDocuments) << "family" << tickets << true;
+            QTest::newRow("the dental split and a borehole, " + at)
+                << size << IssueDay(issueSplitCoverDocuments) << "split" << splitCover << true;
         }
     }
     void documentsAsShown()

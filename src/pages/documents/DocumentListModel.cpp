@@ -24,9 +24,10 @@ QString partyAndDate(const FinancialDocument& d)
         + QLocale(QLocale::English).toString(createdLocal(d.created_at), QStringLiteral("dd MMM, HH:mm"));
 }
 
+// The cell's own line first, whole, for a long party name the cell cuts short.
 QString partyToolTip(const FinancialDocument& d)
 {
-    QString tip = DocumentRowLook::party(d) + QStringLiteral("\nDate: ")
+    QString tip = partyAndDate(d) + QStringLiteral("\nDate: ")
         + QLocale(QLocale::English).toString(createdLocal(d.created_at), QStringLiteral("dddd, dd MMMM yyyy HH:mm:ss"));
     if (!d.notes.isEmpty())
         tip += QStringLiteral("\nNotes: ") + d.notes;

@@ -184,7 +184,21 @@
     X(propertyLeaseUnits, .prefix = "property_lease_units_", .elements = Elements::Skipped, .numberCodes = "PRP-RNT", \
       .noun = "lease units") \
     X(tailoringFittingCards, .prefix = "tailoring_fitting_cards_", .elements = Elements::Skipped, .numberCodes = "TLR-FIT", \
-      .noun = "fitting cards")
+      .noun = "fitting cards") \
+    X(waterKioskShiftLogs, .prefix = "water_kiosk_shift_logs_", .elements = Elements::Skipped, .numberCodes = "WTR-KSK", \
+      .noun = "kiosk shifts") \
+    X(boreholeDrillingJobs, .prefix = "borehole_drilling_jobs_", .elements = Elements::Skipped, .numberCodes = "DRL-BHL", \
+      .noun = "borehole jobs") \
+    X(fumigationComplianceSchedules, .prefix = "fumigation_compliance_schedules_", .elements = Elements::Skipped, \
+      .numberCodes = "FUM-CRT", .noun = "fumigation certificates") \
+    X(dentalToothChartProcedures, .prefix = "dental_tooth_chart_procedures_", .elements = Elements::Skipped, \
+      .numberCodes = "DNT-CHR", .noun = "dental procedures") \
+    X(safariVesselTourManifests, .prefix = "safari_vessel_tour_manifests_", .elements = Elements::Skipped, \
+      .numberCodes = "SAF-MNF", .noun = "tour manifests") \
+    X(heavyPlantHireContracts, .prefix = "heavy_plant_hire_contracts_", .elements = Elements::Skipped, \
+      .numberCodes = "CRN-HIR", .noun = "plant hire contracts") \
+    X(riderCodRemittances, .prefix = "rider_cod_remittances_", .elements = Elements::Skipped, .numberCodes = "COD-RDR", \
+      .noun = "COD remittances")
 
 // The record families that the areas keep themselves: stock transfers (store/stock/), held carts and
 // hospitality tabs (store/counter/).

@@ -297,3 +297,66 @@
     bool logPracticalLessonsOrClearExam(const QString& tenantId, const QString& logbookId, int lessons, double payment,
                                         bool clearForExam, const QString& paymentMethod,
                                         FinancialDocument* receiptOut = nullptr, QString* error = nullptr);
+
+    // Water kiosk and bowser shifts, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<WaterKioskAndBowserShiftLog> getWaterKioskShiftLogs(const QString& tenantId) const;
+    // Reconciles a shift (number "WTR-KSK-"; the closing meter must pass the opening by more than
+    // 0.005 m³): a remitted amount of 0 or less becomes the expected takings, and one above 0.01 is
+    // receipted (copied to receiptOut); the audit event warns when more than 50 is short. One
+    // commit; false with the reason.
+    bool reconcileWaterKioskAndBowserShift(const QString& tenantId, WaterKioskAndBowserShiftLog& log,
+                                           const QString& paymentMethod, FinancialDocument* receiptOut = nullptr,
+                                           QString* error = nullptr);
+
+    // Borehole drilling jobs, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<BoreholeDrillingDepthJob> getBoreholeDrillingJobs(const QString& tenantId) const;
+    // Keeps a job (number "DRL-BHL-"; casing never beyond the depth): with bill, "completed_billed"
+    // with an "unpaid" invoice of the depth, casing and test pumping (copied to invoiceOut), else
+    // "drilling" with nothing posted. One commit; false with the reason.
+    bool openOrBillBoreholeDrillingJob(const QString& tenantId, BoreholeDrillingDepthJob& job, bool bill,
+                                       FinancialDocument* invoiceOut = nullptr, QString* error = nullptr);
+
+    // Fumigation compliance certificates, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<FumigationComplianceSchedule> getFumigationComplianceSchedules(const QString& tenantId) const;
+    // Issues a certificate (number "FUM-CRT-") for a treatment on treatedOn (today when it is not a
+    // valid date), next due at least 7 days on, with an "unpaid" invoice of the fee (copied to
+    // invoiceOut). One commit; false with the reason.
+    bool issueFumigationCertificateAndInvoice(const QString& tenantId, FumigationComplianceSchedule& schedule,
+                                              const QDate& treatedOn, FinancialDocument* invoiceOut = nullptr,
+                                              QString* error = nullptr);
+
+    // Dental tooth chart procedures, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<DentalToothChartProcedure> getDentalToothChartProcedures(const QString& tenantId) const;
+    // Records a procedure (number "DNT-CHR-"; the cover from 0 to the gross fee): the patient's
+    // co-pay above 0.01 receipted (copied to receiptOut) and the cover above 0.01 invoiced "unpaid"
+    // to the insurer, "SHIF / Corporate Dental" when none is named (copied to claimOut). Both
+    // documents and the procedure commit together or not at all; false with the reason.
+    bool recordDentalProcedureWithSplitCover(const QString& tenantId, DentalToothChartProcedure& procedure,
+                                             const QString& insurerName, const QString& paymentMethod,
+                                             FinancialDocument* receiptOut = nullptr,
+                                             FinancialDocument* claimOut = nullptr, QString* error = nullptr);
+
+    // Safari and vessel tour manifests, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<SafariVesselTourManifest> getSafariVesselTourManifests(const QString& tenantId) const;
+    // Clears a departure (number "SAF-MNF-"), never more passengers than seats, with a receipt of
+    // the seats and the party's levy (copied to receiptOut). One commit; false with the reason.
+    bool bookAndClearSafariVesselManifest(const QString& tenantId, SafariVesselTourManifest& manifest,
+                                          const QString& paymentMethod, FinancialDocument* receiptOut = nullptr,
+                                          QString* error = nullptr);
+
+    // Heavy plant hire contracts, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<HeavyPlantWetDryHireContract> getHeavyPlantHireContracts(const QString& tenantId) const;
+    // Closes a hire (number "CRN-HIR-"; "wet_hire" exactly is wet, anything else dry) with an
+    // "unpaid" invoice of the hours, the low-loader and the diesel charged back (copied to
+    // invoiceOut). One commit; false with the reason.
+    bool closeAndBillHeavyPlantHireContract(const QString& tenantId, HeavyPlantWetDryHireContract& contract,
+                                            FinancialDocument* invoiceOut = nullptr, QString* error = nullptr);
+
+    // Rider cash-on-delivery remittances, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<RiderCodRemittanceSheet> getRiderCodRemittances(const QString& tenantId) const;
+    // Reconciles a run (number "COD-RDR-", settlement "MER-SET-" and the number), refused while the
+    // rider hands in more than 0.01 short of what was collected, with a receipt of the delivery fee
+    // to the merchant (copied to receiptOut). One commit; false with the reason.
+    bool reconcileRiderCodAndSettleMerchant(const QString& tenantId, RiderCodRemittanceSheet& sheet,
+                                            const QString& paymentMethod, FinancialDocument* receiptOut = nullptr,
+                                            QString* error = nullptr);

@@ -18,6 +18,15 @@
 #include "store/families/industry/TailoringMeasurementFittingCard.h"
 #include "store/families/industry/ThirdPartyPalletStorageLot.h"
 #include "store/families/industry/WeighbridgeTonnageTicket.h"
+#include "store/families/industry/WaterKioskAndBowserShiftLog.h"
+#include "store/families/industry/BoreholeDrillingDepthJob.h"
+#include "store/families/industry/FumigationComplianceSchedule.h"
+#include "store/families/industry/DentalToothChartProcedure.h"
+#include "store/families/industry/SafariVesselTourManifest.h"
+#include "store/families/industry/HeavyPlantWetDryHireContract.h"
+#include "store/families/industry/RiderCodRemittanceSheet.h"
+
+#include <QDate>
 
 #include <functional>
 
@@ -146,6 +155,64 @@ bool drivingReceipt(VaultDatabase& db, FinancialDocument* out)
     return db.enrollDrivingLearnerLogbook("", c, "", out, nullptr);
 }
 
+// The families billed in one step.
+bool kioskShiftReceipt(VaultDatabase& db, FinancialDocument* out)
+{
+    WaterKioskAndBowserShiftLog s;
+    return db.reconcileWaterKioskAndBowserShift("", s, "", out, nullptr);
+}
+
+bool boreholeInvoice(VaultDatabase& db, FinancialDocument* out)
+{
+    BoreholeDrillingDepthJob j;
+    j.client_site_name = QStringLiteral("Kitengela Dairy Farm");
+    return db.openOrBillBoreholeDrillingJob("", j, true, out, nullptr);
+}
+
+bool fumigationInvoice(VaultDatabase& db, FinancialDocument* out)
+{
+    FumigationComplianceSchedule f;
+    f.client_premises_name = QStringLiteral("Westlands Food Court");
+    return db.issueFumigationCertificateAndInvoice("", f, QDate(2026, 1, 15), out, nullptr);
+}
+
+// The claim of the default split; the co-pay of a procedure the insurer does not cover, so that no
+// invoice stands beside it.
+bool dentalClaim(VaultDatabase& db, FinancialDocument* out)
+{
+    DentalToothChartProcedure d;
+    d.patient_name = QStringLiteral("Achieng Otieno");
+    return db.recordDentalProcedureWithSplitCover("", d, "", "", nullptr, out, nullptr);
+}
+bool dentalCopay(VaultDatabase& db, FinancialDocument* out)
+{
+    DentalToothChartProcedure d;
+    d.patient_name = QStringLiteral("Achieng Otieno");
+    d.insurer_approved_cover = 0;
+    return db.recordDentalProcedureWithSplitCover("", d, "", "", out, nullptr, nullptr);
+}
+
+bool safariReceipt(VaultDatabase& db, FinancialDocument* out)
+{
+    SafariVesselTourManifest m;
+    m.lead_guest_or_group_name = QStringLiteral("Kamau Family");
+    return db.bookAndClearSafariVesselManifest("", m, "", out, nullptr);
+}
+
+bool plantHireInvoice(VaultDatabase& db, FinancialDocument* out)
+{
+    HeavyPlantWetDryHireContract h;
+    h.contractor_client_name = QStringLiteral("Mjengo Builders");
+    return db.closeAndBillHeavyPlantHireContract("", h, out, nullptr);
+}
+
+bool riderFeeReceipt(VaultDatabase& db, FinancialDocument* out)
+{
+    RiderCodRemittanceSheet r;
+    r.rider_name = QStringLiteral("Juma Boda");
+    r.merchant_client_name = QStringLiteral("Duka Online");
+    return db.reconcileRiderCodAndSettleMerchant("", r, "", out, nullptr);
+}
 
 // The families whose operation hands back the document it issued.
 template <bool (*Issue)(VaultDatabase&, FinancialDocument*)>
@@ -185,6 +252,10 @@ private slots:
         QTest::newRow("rent roll month") << IssueDocument(billedRentRoll);
         QTest::newRow("clearing & forwarding settlement") << IssueDocument(issuedNumber<clearingInvoice>);
         QTest::newRow("pallet storage release") << IssueDocument(issuedNumber<storageInvoice>);
+        QTest::newRow("borehole completion") << IssueDocument(issuedNumber<boreholeInvoice>);
+        QTest::newRow("fumigation certificate") << IssueDocument(issuedNumber<fumigationInvoice>);
+        QTest::newRow("dental insurer claim") << IssueDocument(issuedNumber<dentalClaim>);
+        QTest::newRow("plant hire") << IssueDocument(issuedNumber<plantHireInvoice>);
     }
     void invoicesAreUnpaid()
     {
@@ -208,6 +279,10 @@ private slots:
         QTest::newRow("weighbridge ticket") << IssueDocument(issuedNumber<weighbridgeReceipt>);
         QTest::newRow("print run") << IssueDocument(issuedNumber<printingReceipt>);
         QTest::newRow("driving course deposit") << IssueDocument(issuedNumber<drivingReceipt>);
+        QTest::newRow("water kiosk shift") << IssueDocument(issuedNumber<kioskShiftReceipt>);
+        QTest::newRow("dental co-pay") << IssueDocument(issuedNumber<dentalCopay>);
+        QTest::newRow("tour manifest") << IssueDocument(issuedNumber<safariReceipt>);
+        QTest::newRow("rider delivery fee") << IssueDocument(issuedNumber<riderFeeReceipt>);
     }
     void receiptsStayPaid()
     {

@@ -56,6 +56,13 @@
 #include "store/families/industry/ThirdPartyPalletStorageLot.h"
 #include "store/families/industry/PrintingPressJobEstimate.h"
 #include "store/families/industry/WeighbridgeTonnageTicket.h"
+#include "store/families/industry/WaterKioskAndBowserShiftLog.h"
+#include "store/families/industry/BoreholeDrillingDepthJob.h"
+#include "store/families/industry/FumigationComplianceSchedule.h"
+#include "store/families/industry/DentalToothChartProcedure.h"
+#include "store/families/industry/SafariVesselTourManifest.h"
+#include "store/families/industry/HeavyPlantWetDryHireContract.h"
+#include "store/families/industry/RiderCodRemittanceSheet.h"
 #include "store/families/industry/SchoolBooklistBundleQuote.h"
 #include "store/families/industry/FuneralParlourCaseRecord.h"
 #include "store/families/ledgerops/BankDepositSlipRecord.h"
@@ -230,6 +237,13 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kPrintingPressEstimates),
         describedBy(kThirdPartyStorageLots),
         describedBy(kDrivingPracticalLogbooks),
+        describedBy(kWaterKioskShiftLogs),
+        describedBy(kBoreholeDrillingJobs),
+        describedBy(kFumigationComplianceSchedules),
+        describedBy(kDentalToothChartProcedures),
+        describedBy(kSafariVesselTourManifests),
+        describedBy(kHeavyPlantHireContracts),
+        describedBy(kRiderCodRemittances),
     };
     return descriptions;
 }
@@ -789,6 +803,13 @@ const QHash<QString, FamilyDriver>& familyDrivers()
         {"hospitality_tabs_",
          {answers([t](VaultDatabase& db, int) { return db.clearHospitalityTab(t, "tbl-1"); }),
           [t](VaultDatabase& db, const QString& id) { return db.clearHospitalityTab(t, id); }}},
+        {"water_kiosk_shift_logs_", {industryDriver("water_kiosk_shift_logs_", t)}},
+        {"borehole_drilling_jobs_", {industryDriver("borehole_drilling_jobs_", t)}},
+        {"fumigation_compliance_schedules_", {industryDriver("fumigation_compliance_schedules_", t)}},
+        {"dental_tooth_chart_procedures_", {industryDriver("dental_tooth_chart_procedures_", t)}},
+        {"safari_vessel_tour_manifests_", {industryDriver("safari_vessel_tour_manifests_", t)}},
+        {"heavy_plant_hire_contracts_", {industryDriver("heavy_plant_hire_contracts_", t)}},
+        {"rider_cod_remittances_", {industryDriver("rider_cod_remittances_", t)}},
     };
     return drivers;
 }

@@ -36,4 +36,12 @@ struct PrintingPressJobEstimate;
 struct ThirdPartyPalletStorageLot;
 struct DrivingPracticalLogbookCard;
 
+struct WaterKioskAndBowserShiftLog;
+struct BoreholeDrillingDepthJob;
+struct FumigationComplianceSchedule;
+struct DentalToothChartProcedure;
+struct SafariVesselTourManifest;
+struct HeavyPlantWetDryHireContract;
+struct RiderCodRemittanceSheet;
+
 } // namespace zuvenika

@@ -36,6 +36,13 @@
 #include "store/families/industry/WeighbridgeTonnageTicket.h"
 #include "store/families/industry/SchoolBooklistBundleQuote.h"
 #include "store/families/industry/FuneralParlourCaseRecord.h"
+#include "store/families/industry/WaterKioskAndBowserShiftLog.h"
+#include "store/families/industry/BoreholeDrillingDepthJob.h"
+#include "store/families/industry/FumigationComplianceSchedule.h"
+#include "store/families/industry/DentalToothChartProcedure.h"
+#include "store/families/industry/SafariVesselTourManifest.h"
+#include "store/families/industry/HeavyPlantWetDryHireContract.h"
+#include "store/families/industry/RiderCodRemittanceSheet.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -81,6 +88,8 @@ struct IndustryFamily
                        QJsonObject* billed, QString* error)>
         billAs;
     std::function<QJsonObject()> defaults;              // the default record, written
+    // A record the family refuses, written; none: its defaults, which name no party.
+    std::function<QJsonObject()> refused;
     std::function<QJsonObject(int n)> evidenced;         // the n-th record bill makes, written
     std::function<QJsonObject(const QJsonObject&)> reread; // read over defaults, then written
     // Each field: key, kind, default as written, reader default as written, low clamp.
@@ -427,6 +436,59 @@ inline const QHash<QString, IndustryFamily>& industryFamilies()
                                    if (c.tuition_paid_to_date == 0)
                                        c.tuition_paid_to_date = 5000;
                                    return db.enrollDrivingLearnerLogbook(tenant, c, "", out, error);
+                               })},
+        // The families billed in one step.
+        {"water_kiosk_shift_logs_", [] {
+             IndustryFamily f = industryFamilyCalling(
+                 industry::kWaterKioskShiftPolicy, [](VaultDatabase& db, const QString& tenant,
+                                                      WaterKioskAndBowserShiftLog& s, bool, FinancialDocument* out,
+                                                      QString* error) {
+                     return db.reconcileWaterKioskAndBowserShift(tenant, s, "", out, error);
+                 });
+             // The default shift is a whole one; one with no water metered is refused.
+             f.refused = [] {
+                 WaterKioskAndBowserShiftLog s;
+                 s.closing_meter_cubic_m = s.opening_meter_cubic_m;
+                 return WaterKioskAndBowserShiftLog::toJson(s);
+             };
+             return f;
+         }()},
+        // Kept as still drilling, as the frame's tables ask of a create; billing has its own test.
+        {"borehole_drilling_jobs_",
+         industryFamilyWithoutDocument(industry::kBoreholeDrillingPolicy,
+                                       [](VaultDatabase& db, const QString& tenant, BoreholeDrillingDepthJob& j,
+                                          QString* error) {
+                                           return db.openOrBillBoreholeDrillingJob(tenant, j, false, nullptr, error);
+                                       })},
+        {"fumigation_compliance_schedules_",
+         industryFamilyCalling(industry::kFumigationCertificatePolicy,
+                               [](VaultDatabase& db, const QString& tenant, FumigationComplianceSchedule& s, bool,
+                                  FinancialDocument* out, QString* error) {
+                                   return db.issueFumigationCertificateAndInvoice(tenant, s, QDate(), out, error);
+                               })},
+        // The co-pay receipt of a procedure without cover, the one document the tables count; the
+        // split has its own test.
+        {"dental_tooth_chart_procedures_",
+         industryFamilyCalling(industry::kDentalSplitCoverPolicy,
+                               [](VaultDatabase& db, const QString& tenant, DentalToothChartProcedure& d, bool,
+                                  FinancialDocument* out, QString* error) {
+                                   d.insurer_approved_cover = 0;
+                                   return db.recordDentalProcedureWithSplitCover(tenant, d, "", "", out, nullptr,
+                                                                                 error);
+                               })},
+        {"safari_vessel_tour_manifests_",
+         industryFamilyCalling(industry::kSafariManifestPolicy,
+                               [](VaultDatabase& db, const QString& tenant, SafariVesselTourManifest& m, bool,
+                                  FinancialDocument* out, QString* error) {
+                                   return db.bookAndClearSafariVesselManifest(tenant, m, "", out, error);
+                               })},
+        {"heavy_plant_hire_contracts_",
+         industryFamily(industry::kHeavyPlantHirePolicy, &VaultDatabase::closeAndBillHeavyPlantHireContract)},
+        {"rider_cod_remittances_",
+         industryFamilyCalling(industry::kRiderCodPolicy,
+                               [](VaultDatabase& db, const QString& tenant, RiderCodRemittanceSheet& s, bool,
+                                  FinancialDocument* out, QString* error) {
+                                   return db.reconcileRiderCodAndSettleMerchant(tenant, s, "", out, error);
                                })},
     };
     return families;

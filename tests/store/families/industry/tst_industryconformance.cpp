@@ -131,6 +131,54 @@ const OutsideDefault kOutsideDefaults[] = {
     {"driving_practical_logbooks_", "course_tuition_total", 18000},
     {"driving_practical_logbooks_", "tuition_paid_to_date", 0},
     {"driving_practical_logbooks_", "status", "in_training"},
+    {"water_kiosk_shift_logs_", "kiosk_or_tap_name", "Kiosk #1 Community Tap"},
+    {"water_kiosk_shift_logs_", "opening_meter_cubic_m", 1200},
+    {"water_kiosk_shift_logs_", "closing_meter_cubic_m", 1230},
+    {"water_kiosk_shift_logs_", "kiosk_20l_rate", 5},
+    {"water_kiosk_shift_logs_", "bowser_bulk_cubic_m", 10},
+    {"water_kiosk_shift_logs_", "bowser_bulk_rate_per_cubic_m", 180},
+    {"water_kiosk_shift_logs_", "cash_and_mpesa_remitted", 0},
+    {"water_kiosk_shift_logs_", "currency", "KES"},
+    {"borehole_drilling_jobs_", "client_site_name", ""},
+    {"borehole_drilling_jobs_", "survey_permit_ref", "WRA-PERM-2026"},
+    {"borehole_drilling_jobs_", "drilled_depth_meters", 180},
+    {"borehole_drilling_jobs_", "rate_per_drilled_meter", 6500},
+    {"borehole_drilling_jobs_", "casing_installed_meters", 140},
+    {"borehole_drilling_jobs_", "rate_per_casing_meter", 2800},
+    {"borehole_drilling_jobs_", "test_pumping_and_hydro_fee", 85000},
+    {"borehole_drilling_jobs_", "status", "drilling"},
+    {"fumigation_compliance_schedules_", "chemical_active_agent_and_batch",
+     QString::fromUtf8("Deltamethrin 2.5% SC · Batch DM-884")},
+    {"fumigation_compliance_schedules_", "treated_area_sq_m", 1200},
+    {"fumigation_compliance_schedules_", "treatment_fee", 18500},
+    {"fumigation_compliance_schedules_", "retreatment_interval_days", 90},
+    {"fumigation_compliance_schedules_", "last_treatment_date", ""},
+    {"fumigation_compliance_schedules_", "status", "compliant"},
+    {"dental_tooth_chart_procedures_", "patient_name", ""},
+    {"dental_tooth_chart_procedures_", "fdi_tooth_numbers", "FDI #16, #26"},
+    {"dental_tooth_chart_procedures_", "clinical_procedure_and_lab", "Zirconia Crown + Root Canal"},
+    {"dental_tooth_chart_procedures_", "gross_treatment_fee", 28000},
+    {"dental_tooth_chart_procedures_", "insurer_approved_cover", 18000},
+    {"dental_tooth_chart_procedures_", "status", "completed_split_billed"},
+    {"safari_vessel_tour_manifests_", "vessel_or_cruiser_name", "4x4 Land Cruiser KDK-440S"},
+    {"safari_vessel_tour_manifests_", "seat_capacity", 7},
+    {"safari_vessel_tour_manifests_", "pax_booked_count", 6},
+    {"safari_vessel_tour_manifests_", "rate_per_pax", 14500},
+    {"safari_vessel_tour_manifests_", "park_conservation_levy_total", 18000},
+    {"safari_vessel_tour_manifests_", "status", "manifest_cleared_departed"},
+    {"heavy_plant_hire_contracts_", "machine_and_reg", QString::fromUtf8("CAT 320D Excavator · KHMA-552C")},
+    {"heavy_plant_hire_contracts_", "hire_mode", "wet_hire"},
+    {"heavy_plant_hire_contracts_", "worked_hours_or_days", 40},
+    {"heavy_plant_hire_contracts_", "rate_per_hour_or_day", 6500},
+    {"heavy_plant_hire_contracts_", "low_loader_mobilization_fee", 45000},
+    {"heavy_plant_hire_contracts_", "site_diesel_backcharge_amount", 0},
+    {"heavy_plant_hire_contracts_", "status", "completed_billed"},
+    {"rider_cod_remittances_", "parcels_delivered_count", 12},
+    {"rider_cod_remittances_", "gross_cod_collected", 48000},
+    {"rider_cod_remittances_", "courier_delivery_fee_total", 3600},
+    {"rider_cod_remittances_", "rider_cash_remitted", 48000},
+    {"rider_cod_remittances_", "merchant_payout_ref", ""},
+    {"rider_cod_remittances_", "status", "reconciled_settled"},
 };
 
 // A value of another JSON kind than the field's.
@@ -364,7 +412,7 @@ private slots:
         const qsizetype events = db().getSecurityAuditLog("t1", 1000).size();
         QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
         QString error;
-        QVERIFY(!f.billAs(db(), "", f.defaults(), true, nullptr, &error));
+        QVERIFY(!f.billAs(db(), "", f.refused ? f.refused() : f.defaults(), true, nullptr, &error));
         QCOMPARE(raw(prefixOf(f) + "t1"), before);
         QCOMPARE(db().getSecurityAuditLog("t1", 1000).size(), events);
         QCOMPARE(changed.count(), 0);

@@ -31,6 +31,13 @@
 #include "store/families/industry/SchoolBooklistBundleQuote.h"
 #include "store/families/industry/ThirdPartyPalletStorageLot.h"
 #include "store/families/industry/WeighbridgeTonnageTicket.h"
+#include "store/families/industry/WaterKioskAndBowserShiftLog.h"
+#include "store/families/industry/BoreholeDrillingDepthJob.h"
+#include "store/families/industry/FumigationComplianceSchedule.h"
+#include "store/families/industry/DentalToothChartProcedure.h"
+#include "store/families/industry/SafariVesselTourManifest.h"
+#include "store/families/industry/HeavyPlantWetDryHireContract.h"
+#include "store/families/industry/RiderCodRemittanceSheet.h"
 
 #include <QTest>
 
@@ -242,6 +249,33 @@ constexpr int kBillingFamilyNames = named(
     &VaultDatabase::getFuneralParlourCases, &VaultDatabase::getSchoolBooklistQuotes,
     &VaultDatabase::getWeighbridgeTonnageTickets, &VaultDatabase::getPrintingPressEstimates,
     &VaultDatabase::getThirdPartyStorageLots, &VaultDatabase::getDrivingPracticalLogbooks);
+// The families billed in one step.
+bool (VaultDatabase::*const kReconcileShift)(const QString&, WaterKioskAndBowserShiftLog&, const QString&,
+                                             FinancialDocument*, QString*)
+    = &VaultDatabase::reconcileWaterKioskAndBowserShift;
+bool (VaultDatabase::*const kDrillBorehole)(const QString&, BoreholeDrillingDepthJob&, bool, FinancialDocument*,
+                                            QString*) = &VaultDatabase::openOrBillBoreholeDrillingJob;
+bool (VaultDatabase::*const kFumigate)(const QString&, FumigationComplianceSchedule&, const QDate&, FinancialDocument*,
+                                       QString*) = &VaultDatabase::issueFumigationCertificateAndInvoice;
+bool (VaultDatabase::*const kSplitDental)(const QString&, DentalToothChartProcedure&, const QString&, const QString&,
+                                          FinancialDocument*, FinancialDocument*, QString*)
+    = &VaultDatabase::recordDentalProcedureWithSplitCover;
+bool (VaultDatabase::*const kClearManifest)(const QString&, SafariVesselTourManifest&, const QString&,
+                                            FinancialDocument*, QString*)
+    = &VaultDatabase::bookAndClearSafariVesselManifest;
+bool (VaultDatabase::*const kBillHire)(const QString&, HeavyPlantWetDryHireContract&, FinancialDocument*, QString*)
+    = &VaultDatabase::closeAndBillHeavyPlantHireContract;
+bool (VaultDatabase::*const kSettleRider)(const QString&, RiderCodRemittanceSheet&, const QString&, FinancialDocument*,
+                                          QString*) = &VaultDatabase::reconcileRiderCodAndSettleMerchant;
+constexpr int kOneStepFamilyNames = named(
+    &waterKioskAndBowserShiftLogFromJson, &waterKioskAndBowserShiftLogToJson, &boreholeDrillingDepthJobFromJson,
+    &boreholeDrillingDepthJobToJson, &fumigationComplianceScheduleFromJson, &fumigationComplianceScheduleToJson,
+    &dentalToothChartProcedureFromJson, &dentalToothChartProcedureToJson, &safariVesselTourManifestFromJson,
+    &safariVesselTourManifestToJson, &heavyPlantWetDryHireContractFromJson, &heavyPlantWetDryHireContractToJson,
+    &riderCodRemittanceSheetFromJson, &riderCodRemittanceSheetToJson, &VaultDatabase::getWaterKioskShiftLogs,
+    &VaultDatabase::getBoreholeDrillingJobs, &VaultDatabase::getFumigationComplianceSchedules,
+    &VaultDatabase::getDentalToothChartProcedures, &VaultDatabase::getSafariVesselTourManifests,
+    &VaultDatabase::getHeavyPlantHireContracts, &VaultDatabase::getRiderCodRemittances);
 
 } // namespace
 
@@ -270,6 +304,12 @@ private slots:
         QVERIFY(kOpenClearing && kBillClearing && kAdmitCase && kContribute && kQuoteBooklist && kConvertBooklist
                 && kWeighTipper && kEstimatePrint && kApproveOrBillPrint && kStoreLot && kReleaseLot && kEnrolLearner
                 && kLogLessons);
+    }
+    void everyOneStepFamilyNameIsThere()
+    {
+        QCOMPARE(kOneStepFamilyNames, 21);
+        QVERIFY(kReconcileShift && kDrillBorehole && kFumigate && kSplitDental && kClearManifest && kBillHire
+                && kSettleRider);
     }
 };
 
