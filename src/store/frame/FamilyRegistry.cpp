@@ -133,7 +133,6 @@ const FamilyDescriptor kDeclared[] = {
     {"pharma_gmp_contract_batches_"},
     {"physio_rehab_care_plans_"},
     {"precision_drip_irrigation_projects_"},
-    {"prepaid_submeter_vends_"},
     {"prosthetics_orthotics_cases_"},
     {"quarry_aggregate_dispatches_"},
     {"railway_locomotive_overhaul_jobs_"},

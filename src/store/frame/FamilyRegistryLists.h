@@ -184,7 +184,10 @@
     X(propertyLeaseUnits, .prefix = "property_lease_units_", .elements = Elements::Skipped, .numberCodes = "PRP-RNT", \
       .noun = "lease units") \
     X(tailoringFittingCards, .prefix = "tailoring_fitting_cards_", .elements = Elements::Skipped, .numberCodes = "TLR-FIT", \
-      .noun = "fitting cards")
+      .noun = "fitting cards") \
+    /* the families billed in one step: meter vends to container depot stays */ \
+    X(prepaidSubmeterVends, .prefix = "prepaid_submeter_vends_", .elements = Elements::Skipped, \
+      .numberCodes = "KWH-VND", .noun = "meter vends")
 
 // The record families that the areas keep themselves: stock transfers (store/stock/), held carts and
 // hospitality tabs (store/counter/).

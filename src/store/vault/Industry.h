@@ -297,3 +297,12 @@
     bool logPracticalLessonsOrClearExam(const QString& tenantId, const QString& logbookId, int lessons, double payment,
                                         bool clearForExam, const QString& paymentMethod,
                                         FinancialDocument* receiptOut = nullptr, QString* error = nullptr);
+
+    // Prepaid sub-meter vends, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<PrepaidSubMeterTokenVend> getPrepaidSubMeterTokenVends(const QString& tenantId) const;
+    // Sells kWh for the tender less the standing charge (number "KWH-VND-"), with its token keyed by
+    // the tenant's code key, and receipts the tender (copied to outDocument). One commit; false with
+    // the reason.
+    bool vendPrepaidElectricityToken(const QString& tenantId, PrepaidSubMeterTokenVend& vend,
+                                     const QString& paymentMethod, FinancialDocument* outDocument = nullptr,
+                                     QString* error = nullptr);

@@ -58,6 +58,7 @@
 #include "store/families/industry/WeighbridgeTonnageTicket.h"
 #include "store/families/industry/SchoolBooklistBundleQuote.h"
 #include "store/families/industry/FuneralParlourCaseRecord.h"
+#include "store/families/industry/PrepaidSubMeterTokenVend.h"
 #include "store/families/ledgerops/BankDepositSlipRecord.h"
 #include "store/families/ledgerops/DeferredRevenueSchedule.h"
 #include "store/families/ledgerops/PettyCashVoucherEntry.h"
@@ -230,6 +231,7 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kPrintingPressEstimates),
         describedBy(kThirdPartyStorageLots),
         describedBy(kDrivingPracticalLogbooks),
+        describedBy(kPrepaidSubMeterVends),
     };
     return descriptions;
 }
@@ -758,6 +760,7 @@ const QHash<QString, FamilyDriver>& familyDrivers()
          {industryDriver("tailoring_fitting_cards_", t), [t](VaultDatabase& db, const QString& id) {
               return db.advanceOrCollectTailoringCard(t, id, "collected", "Cash", nullptr, nullptr);
           }}},
+        {"prepaid_submeter_vends_", {industryDriver("prepaid_submeter_vends_", t)}},
         {"partner_equity_distributions_",
          {answers([t](VaultDatabase& db, int n) {
               PartnerEquityDistribution e;

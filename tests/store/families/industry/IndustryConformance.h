@@ -36,6 +36,7 @@
 #include "store/families/industry/WeighbridgeTonnageTicket.h"
 #include "store/families/industry/SchoolBooklistBundleQuote.h"
 #include "store/families/industry/FuneralParlourCaseRecord.h"
+#include "store/families/industry/PrepaidSubMeterTokenVend.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -427,6 +428,13 @@ inline const QHash<QString, IndustryFamily>& industryFamilies()
                                    if (c.tuition_paid_to_date == 0)
                                        c.tuition_paid_to_date = 5000;
                                    return db.enrollDrivingLearnerLogbook(tenant, c, "", out, error);
+                               })},
+        // The families billed in one step.
+        {"prepaid_submeter_vends_",
+         industryFamilyCalling(industry::kMeterVendPolicy,
+                               [](VaultDatabase& db, const QString& tenant, PrepaidSubMeterTokenVend& v, bool,
+                                  FinancialDocument* out, QString* error) {
+                                   return db.vendPrepaidElectricityToken(tenant, v, "", out, error);
                                })},
     };
     return families;

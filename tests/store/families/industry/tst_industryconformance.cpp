@@ -131,6 +131,14 @@ const OutsideDefault kOutsideDefaults[] = {
     {"driving_practical_logbooks_", "course_tuition_total", 18000},
     {"driving_practical_logbooks_", "tuition_paid_to_date", 0},
     {"driving_practical_logbooks_", "status", "in_training"},
+    {"prepaid_submeter_vends_", "meter_serial_number", "STS-3728-9901"},
+    {"prepaid_submeter_vends_", "tenant_or_unit_name", ""},
+    {"prepaid_submeter_vends_", "tariff_band", "Domestic Stepped"},
+    {"prepaid_submeter_vends_", "amount_tendered", 1500},
+    {"prepaid_submeter_vends_", "standing_charge_deducted", 150},
+    {"prepaid_submeter_vends_", "rate_per_kwh", 25},
+    {"prepaid_submeter_vends_", "token_code_20_digit", ""},
+    {"prepaid_submeter_vends_", "currency", "KES"},
 };
 
 // A value of another JSON kind than the field's.
