@@ -88,7 +88,6 @@ const FamilyDescriptor kDeclared[] = {
     {"fire_sprinkler_commission_jobs_"},
     {"fishery_catch_landings_"},
     {"fleet_gps_governor_orders_"},
-    {"floriculture_export_batches_"},
     {"flower_coldchain_export_lots_"},
     {"forensic_litigation_engagements_"},
     {"fortified_flour_mill_batches_"},

@@ -187,7 +187,9 @@
       .noun = "fitting cards") \
     /* the families billed in one step: meter vends to container depot stays */ \
     X(prepaidSubmeterVends, .prefix = "prepaid_submeter_vends_", .elements = Elements::Skipped, \
-      .numberCodes = "KWH-VND", .noun = "meter vends")
+      .numberCodes = "KWH-VND", .noun = "meter vends") \
+    X(floricultureExportBatches, .prefix = "floriculture_export_batches_", .elements = Elements::Skipped, \
+      .numberCodes = "FLR-EXP", .noun = "export batches")
 
 // The record families that the areas keep themselves: stock transfers (store/stock/), held carts and
 // hospitality tabs (store/counter/).

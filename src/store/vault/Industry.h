@@ -306,3 +306,10 @@
     bool vendPrepaidElectricityToken(const QString& tenantId, PrepaidSubMeterTokenVend& vend,
                                      const QString& paymentMethod, FinancialDocument* outDocument = nullptr,
                                      QString* error = nullptr);
+
+    // Floriculture export batches, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<FloricultureExportPackBatch> getFloricultureExportBatches(const QString& tenantId) const;
+    // Grades a batch (number "FLR-EXP-", status "packed_invoiced") and invoices every export stem,
+    // "unpaid" (copied to outDocument). One commit; false with the reason.
+    bool gradeAndInvoiceFloricultureExportBatch(const QString& tenantId, FloricultureExportPackBatch& batch,
+                                                FinancialDocument* outDocument = nullptr, QString* error = nullptr);

@@ -59,6 +59,7 @@
 #include "store/families/industry/SchoolBooklistBundleQuote.h"
 #include "store/families/industry/FuneralParlourCaseRecord.h"
 #include "store/families/industry/PrepaidSubMeterTokenVend.h"
+#include "store/families/industry/FloricultureExportPackBatch.h"
 #include "store/families/ledgerops/BankDepositSlipRecord.h"
 #include "store/families/ledgerops/DeferredRevenueSchedule.h"
 #include "store/families/ledgerops/PettyCashVoucherEntry.h"
@@ -232,6 +233,7 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kThirdPartyStorageLots),
         describedBy(kDrivingPracticalLogbooks),
         describedBy(kPrepaidSubMeterVends),
+        describedBy(kFloricultureExportBatches),
     };
     return descriptions;
 }
@@ -761,6 +763,7 @@ const QHash<QString, FamilyDriver>& familyDrivers()
               return db.advanceOrCollectTailoringCard(t, id, "collected", "Cash", nullptr, nullptr);
           }}},
         {"prepaid_submeter_vends_", {industryDriver("prepaid_submeter_vends_", t)}},
+        {"floriculture_export_batches_", {industryDriver("floriculture_export_batches_", t)}},
         {"partner_equity_distributions_",
          {answers([t](VaultDatabase& db, int n) {
               PartnerEquityDistribution e;

@@ -37,5 +37,6 @@ struct ThirdPartyPalletStorageLot;
 struct DrivingPracticalLogbookCard;
 
 struct PrepaidSubMeterTokenVend;
+struct FloricultureExportPackBatch;
 
 } // namespace zuvenika

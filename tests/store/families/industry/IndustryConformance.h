@@ -37,6 +37,7 @@
 #include "store/families/industry/SchoolBooklistBundleQuote.h"
 #include "store/families/industry/FuneralParlourCaseRecord.h"
 #include "store/families/industry/PrepaidSubMeterTokenVend.h"
+#include "store/families/industry/FloricultureExportPackBatch.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -108,7 +109,17 @@ struct IndustryFamily
     QString measureKey;
     double atLeast = -INFINITY;
     double atMost = INFINITY;
+    // What a record the create refuses sets over the defaults: nothing, unless the family's
+    // defaults are billable as they stand.
+    QJsonObject refusedOverDefaults;
 };
+
+// A family whose defaults bill as they stand, refused with these values over them.
+inline IndustryFamily refusedWith(IndustryFamily f, const QJsonObject& values)
+{
+    f.refusedOverDefaults = values;
+    return f;
+}
 
 template <typename R>
 QString keyOf(const json::FieldTable<R>& table, auto R::*member)
@@ -436,6 +447,14 @@ inline const QHash<QString, IndustryFamily>& industryFamilies()
                                   FinancialDocument* out, QString* error) {
                                    return db.vendPrepaidElectricityToken(tenant, v, "", out, error);
                                })},
+        // The defaults name a sample buyer.
+        {"floriculture_export_batches_",
+         refusedWith(industryFamilyCalling(industry::kFlowerExportPolicy,
+                                           [](VaultDatabase& db, const QString& tenant, FloricultureExportPackBatch& b,
+                                              bool, FinancialDocument* out, QString* error) {
+                                               return db.gradeAndInvoiceFloricultureExportBatch(tenant, b, out, error);
+                                           }),
+                     {{"buyer_or_auction_consignee", " "}})},
     };
     return families;
 }

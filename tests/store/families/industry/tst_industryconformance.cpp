@@ -139,6 +139,11 @@ const OutsideDefault kOutsideDefaults[] = {
     {"prepaid_submeter_vends_", "rate_per_kwh", 25},
     {"prepaid_submeter_vends_", "token_code_20_digit", ""},
     {"prepaid_submeter_vends_", "currency", "KES"},
+    {"floriculture_export_batches_", "harvested_stems_gross", 10000},
+    {"floriculture_export_batches_", "rejected_defect_stems", 600},
+    {"floriculture_export_batches_", "stems_per_export_box", 200},
+    {"floriculture_export_batches_", "fob_price_per_stem", 38},
+    {"floriculture_export_batches_", "status", "packed_invoiced"},
 };
 
 // A value of another JSON kind than the field's.
@@ -372,7 +377,10 @@ private slots:
         const qsizetype events = db().getSecurityAuditLog("t1", 1000).size();
         QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
         QString error;
-        QVERIFY(!f.billAs(db(), "", f.defaults(), true, nullptr, &error));
+        QJsonObject refused = f.defaults();
+        for (auto it = f.refusedOverDefaults.begin(); it != f.refusedOverDefaults.end(); ++it)
+            refused.insert(it.key(), it.value());
+        QVERIFY(!f.billAs(db(), "", refused, true, nullptr, &error));
         QCOMPARE(raw(prefixOf(f) + "t1"), before);
         QCOMPARE(db().getSecurityAuditLog("t1", 1000).size(), events);
         QCOMPARE(changed.count(), 0);
