@@ -22,7 +22,6 @@ const FamilyDescriptor kDeclared[] = {
     {"agri_drone_spray_missions_"},
     {"air_freight_awb_shipments_"},
     {"aircraft_mro_ccheck_orders_"},
-    {"ambulance_dispatch_cases_"},
     {"apiary_honey_batches_"},
     {"apiary_honey_extraction_batches_"},
     {"aquaculture_hatchery_batches_"},

@@ -189,7 +189,9 @@
     X(prepaidSubmeterVends, .prefix = "prepaid_submeter_vends_", .elements = Elements::Skipped, \
       .numberCodes = "KWH-VND", .noun = "meter vends") \
     X(floricultureExportBatches, .prefix = "floriculture_export_batches_", .elements = Elements::Skipped, \
-      .numberCodes = "FLR-EXP", .noun = "export batches")
+      .numberCodes = "FLR-EXP", .noun = "export batches") \
+    X(ambulanceDispatchCases, .prefix = "ambulance_dispatch_cases_", .elements = Elements::Skipped, \
+      .numberCodes = "AMB-DSP", .noun = "ambulance cases")
 
 // The record families that the areas keep themselves: stock transfers (store/stock/), held carts and
 // hospitality tabs (store/counter/).

@@ -313,3 +313,12 @@
     // "unpaid" (copied to outDocument). One commit; false with the reason.
     bool gradeAndInvoiceFloricultureExportBatch(const QString& tenantId, FloricultureExportPackBatch& batch,
                                                 FinancialDocument* outDocument = nullptr, QString* error = nullptr);
+
+    // Ambulance dispatch cases, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<AmbulanceDispatchTransferCase> getAmbulanceDispatchCases(const QString& tenantId) const;
+    // Bills a transfer from its tariff (number "AMB-DSP-", status "dispatched_billed"): a receipt for
+    // "direct_patient_receipt" exactly, else an "unpaid" invoice (copied to outDocument). One commit;
+    // false with the reason.
+    bool dispatchAndBillAmbulanceTransfer(const QString& tenantId, AmbulanceDispatchTransferCase& transfer,
+                                          const QString& paymentMethod, FinancialDocument* outDocument = nullptr,
+                                          QString* error = nullptr);

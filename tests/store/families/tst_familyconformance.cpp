@@ -60,6 +60,7 @@
 #include "store/families/industry/FuneralParlourCaseRecord.h"
 #include "store/families/industry/PrepaidSubMeterTokenVend.h"
 #include "store/families/industry/FloricultureExportPackBatch.h"
+#include "store/families/industry/AmbulanceDispatchTransferCase.h"
 #include "store/families/ledgerops/BankDepositSlipRecord.h"
 #include "store/families/ledgerops/DeferredRevenueSchedule.h"
 #include "store/families/ledgerops/PettyCashVoucherEntry.h"
@@ -234,6 +235,7 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kDrivingPracticalLogbooks),
         describedBy(kPrepaidSubMeterVends),
         describedBy(kFloricultureExportBatches),
+        describedBy(kAmbulanceDispatchCases),
     };
     return descriptions;
 }
@@ -764,6 +766,7 @@ const QHash<QString, FamilyDriver>& familyDrivers()
           }}},
         {"prepaid_submeter_vends_", {industryDriver("prepaid_submeter_vends_", t)}},
         {"floriculture_export_batches_", {industryDriver("floriculture_export_batches_", t)}},
+        {"ambulance_dispatch_cases_", {industryDriver("ambulance_dispatch_cases_", t)}},
         {"partner_equity_distributions_",
          {answers([t](VaultDatabase& db, int n) {
               PartnerEquityDistribution e;

@@ -38,5 +38,6 @@ struct DrivingPracticalLogbookCard;
 
 struct PrepaidSubMeterTokenVend;
 struct FloricultureExportPackBatch;
+struct AmbulanceDispatchTransferCase;
 
 } // namespace zuvenika

@@ -38,6 +38,7 @@
 #include "store/families/industry/FuneralParlourCaseRecord.h"
 #include "store/families/industry/PrepaidSubMeterTokenVend.h"
 #include "store/families/industry/FloricultureExportPackBatch.h"
+#include "store/families/industry/AmbulanceDispatchTransferCase.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -455,6 +456,12 @@ inline const QHash<QString, IndustryFamily>& industryFamilies()
                                                return db.gradeAndInvoiceFloricultureExportBatch(tenant, b, out, error);
                                            }),
                      {{"buyer_or_auction_consignee", " "}})},
+        {"ambulance_dispatch_cases_",
+         industryFamilyCalling(industry::kAmbulanceTransferPolicy,
+                               [](VaultDatabase& db, const QString& tenant, AmbulanceDispatchTransferCase& c, bool,
+                                  FinancialDocument* out, QString* error) {
+                                   return db.dispatchAndBillAmbulanceTransfer(tenant, c, "", out, error);
+                               })},
     };
     return families;
 }

@@ -144,6 +144,16 @@ const OutsideDefault kOutsideDefaults[] = {
     {"floriculture_export_batches_", "stems_per_export_box", 200},
     {"floriculture_export_batches_", "fob_price_per_stem", 38},
     {"floriculture_export_batches_", "status", "packed_invoiced"},
+    {"ambulance_dispatch_cases_", "patient_or_insurer_name", ""},
+    {"ambulance_dispatch_cases_", "ambulance_reg_and_crew", QString::fromUtf8("ICU-AMB-04 · KDJ 910A")},
+    {"ambulance_dispatch_cases_", "base_dispatch_fee", 8500},
+    {"ambulance_dispatch_cases_", "loaded_patient_km", 42},
+    {"ambulance_dispatch_cases_", "rate_per_loaded_km", 250},
+    {"ambulance_dispatch_cases_", "oxygen_liters_consumed", 120},
+    {"ambulance_dispatch_cases_", "rate_per_oxygen_liter", 15},
+    {"ambulance_dispatch_cases_", "icu_paramedic_standby_fee", 4500},
+    {"ambulance_dispatch_cases_", "settlement_mode", "insurer_preauth_invoice"},
+    {"ambulance_dispatch_cases_", "status", "dispatched_billed"},
 };
 
 // A value of another JSON kind than the field's.
