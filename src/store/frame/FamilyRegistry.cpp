@@ -42,7 +42,6 @@ const FamilyDescriptor kDeclared[] = {
     {"bulk_tank_dip_logs_"},
     {"camel_milk_spray_dry_lots_"},
     {"car_dealership_sales_deals_"},
-    {"car_park_barrier_tickets_"},
     {"carbon_credit_mrv_batches_"},
     {"carpet_rug_cleaning_tickets_"},
     {"certified_hybrid_seed_lots_"},

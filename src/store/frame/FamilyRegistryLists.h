@@ -191,7 +191,9 @@
     X(floricultureExportBatches, .prefix = "floriculture_export_batches_", .elements = Elements::Skipped, \
       .numberCodes = "FLR-EXP", .noun = "export batches") \
     X(ambulanceDispatchCases, .prefix = "ambulance_dispatch_cases_", .elements = Elements::Skipped, \
-      .numberCodes = "AMB-DSP", .noun = "ambulance cases")
+      .numberCodes = "AMB-DSP", .noun = "ambulance cases") \
+    X(carParkBarrierTickets, .prefix = "car_park_barrier_tickets_", .elements = Elements::Skipped, \
+      .numberCodes = "PRK-TKT", .noun = "barrier tickets")
 
 // The record families that the areas keep themselves: stock transfers (store/stock/), held carts and
 // hospitality tabs (store/counter/).

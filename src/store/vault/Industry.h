@@ -322,3 +322,10 @@
     bool dispatchAndBillAmbulanceTransfer(const QString& tenantId, AmbulanceDispatchTransferCase& transfer,
                                           const QString& paymentMethod, FinancialDocument* outDocument = nullptr,
                                           QString* error = nullptr);
+
+    // Car park barrier tickets, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<CarParkBarrierTicket> getCarParkBarrierTickets(const QString& tenantId) const;
+    // Receipts an exit at its mode's fee (number "PRK-TKT-", status "exited_paid"; copied to
+    // outDocument). One commit; false with the reason.
+    bool settleCarParkBarrierExit(const QString& tenantId, CarParkBarrierTicket& ticket, const QString& paymentMethod,
+                                  FinancialDocument* outDocument = nullptr, QString* error = nullptr);

@@ -61,6 +61,7 @@
 #include "store/families/industry/PrepaidSubMeterTokenVend.h"
 #include "store/families/industry/FloricultureExportPackBatch.h"
 #include "store/families/industry/AmbulanceDispatchTransferCase.h"
+#include "store/families/industry/CarParkBarrierTicket.h"
 #include "store/families/ledgerops/BankDepositSlipRecord.h"
 #include "store/families/ledgerops/DeferredRevenueSchedule.h"
 #include "store/families/ledgerops/PettyCashVoucherEntry.h"
@@ -236,6 +237,7 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kPrepaidSubMeterVends),
         describedBy(kFloricultureExportBatches),
         describedBy(kAmbulanceDispatchCases),
+        describedBy(kCarParkBarrierTickets),
     };
     return descriptions;
 }
@@ -767,6 +769,7 @@ const QHash<QString, FamilyDriver>& familyDrivers()
         {"prepaid_submeter_vends_", {industryDriver("prepaid_submeter_vends_", t)}},
         {"floriculture_export_batches_", {industryDriver("floriculture_export_batches_", t)}},
         {"ambulance_dispatch_cases_", {industryDriver("ambulance_dispatch_cases_", t)}},
+        {"car_park_barrier_tickets_", {industryDriver("car_park_barrier_tickets_", t)}},
         {"partner_equity_distributions_",
          {answers([t](VaultDatabase& db, int n) {
               PartnerEquityDistribution e;

@@ -39,5 +39,6 @@ struct DrivingPracticalLogbookCard;
 struct PrepaidSubMeterTokenVend;
 struct FloricultureExportPackBatch;
 struct AmbulanceDispatchTransferCase;
+struct CarParkBarrierTicket;
 
 } // namespace zuvenika

@@ -39,6 +39,7 @@
 #include "store/families/industry/PrepaidSubMeterTokenVend.h"
 #include "store/families/industry/FloricultureExportPackBatch.h"
 #include "store/families/industry/AmbulanceDispatchTransferCase.h"
+#include "store/families/industry/CarParkBarrierTicket.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -461,6 +462,12 @@ inline const QHash<QString, IndustryFamily>& industryFamilies()
                                [](VaultDatabase& db, const QString& tenant, AmbulanceDispatchTransferCase& c, bool,
                                   FinancialDocument* out, QString* error) {
                                    return db.dispatchAndBillAmbulanceTransfer(tenant, c, "", out, error);
+                               })},
+        {"car_park_barrier_tickets_",
+         industryFamilyCalling(industry::kCarParkExitPolicy,
+                               [](VaultDatabase& db, const QString& tenant, CarParkBarrierTicket& p, bool,
+                                  FinancialDocument* out, QString* error) {
+                                   return db.settleCarParkBarrierExit(tenant, p, "", out, error);
                                })},
     };
     return families;

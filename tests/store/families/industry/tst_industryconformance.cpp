@@ -154,6 +154,13 @@ const OutsideDefault kOutsideDefaults[] = {
     {"ambulance_dispatch_cases_", "icu_paramedic_standby_fee", 4500},
     {"ambulance_dispatch_cases_", "settlement_mode", "insurer_preauth_invoice"},
     {"ambulance_dispatch_cases_", "status", "dispatched_billed"},
+    {"car_park_barrier_tickets_", "vehicle_plate_number", ""},
+    {"car_park_barrier_tickets_", "ticket_mode", "hourly_visitor"},
+    {"car_park_barrier_tickets_", "hours_parked", 3.5},
+    {"car_park_barrier_tickets_", "hourly_rate", 100},
+    {"car_park_barrier_tickets_", "lost_ticket_penalty_fee", 1000},
+    {"car_park_barrier_tickets_", "season_pass_monthly_fee", 6500},
+    {"car_park_barrier_tickets_", "status", "exited_paid"},
 };
 
 // A value of another JSON kind than the field's.
