@@ -163,7 +163,6 @@ const FamilyDescriptor kDeclared[] = {
     {"textile_dye_house_batches_"},
     {"thermal_boiler_lagging_projects_"},
     {"veterinary_vaccination_cards_"},
-    {"waste_skip_manifests_"},
     {"wastewater_ro_desal_plant_jobs_"},
     {"water_kiosk_shift_logs_"},
     {"wind_turbine_maintenance_jobs_"},

@@ -193,7 +193,9 @@
     X(ambulanceDispatchCases, .prefix = "ambulance_dispatch_cases_", .elements = Elements::Skipped, \
       .numberCodes = "AMB-DSP", .noun = "ambulance cases") \
     X(carParkBarrierTickets, .prefix = "car_park_barrier_tickets_", .elements = Elements::Skipped, \
-      .numberCodes = "PRK-TKT", .noun = "barrier tickets")
+      .numberCodes = "PRK-TKT", .noun = "barrier tickets") \
+    X(wasteSkipManifests, .prefix = "waste_skip_manifests_", .elements = Elements::Skipped, \
+      .numberCodes = "WST-SKP", .noun = "skip manifests")
 
 // The record families that the areas keep themselves: stock transfers (store/stock/), held carts and
 // hospitality tabs (store/counter/).

@@ -329,3 +329,12 @@
     // outDocument). One commit; false with the reason.
     bool settleCarParkBarrierExit(const QString& tenantId, CarParkBarrierTicket& ticket, const QString& paymentMethod,
                                   FinancialDocument* outDocument = nullptr, QString* error = nullptr);
+
+    // Waste skip manifests, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<WasteSkipDisposalManifest> getWasteSkipManifests(const QString& tenantId) const;
+    // Logs a run (number "WST-SKP-", status "disposed_invoiced") and invoices its swaps and tipping,
+    // "unpaid" (copied to outDocument); with the gate on, only with a tipping ticket. One commit;
+    // false with the reason.
+    bool logAndInvoiceWasteSkipDisposal(const QString& tenantId, WasteSkipDisposalManifest& manifest,
+                                        bool enforceComplianceGate, FinancialDocument* outDocument = nullptr,
+                                        QString* error = nullptr);

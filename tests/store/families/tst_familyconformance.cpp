@@ -62,6 +62,7 @@
 #include "store/families/industry/FloricultureExportPackBatch.h"
 #include "store/families/industry/AmbulanceDispatchTransferCase.h"
 #include "store/families/industry/CarParkBarrierTicket.h"
+#include "store/families/industry/WasteSkipDisposalManifest.h"
 #include "store/families/ledgerops/BankDepositSlipRecord.h"
 #include "store/families/ledgerops/DeferredRevenueSchedule.h"
 #include "store/families/ledgerops/PettyCashVoucherEntry.h"
@@ -238,6 +239,7 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kFloricultureExportBatches),
         describedBy(kAmbulanceDispatchCases),
         describedBy(kCarParkBarrierTickets),
+        describedBy(kWasteSkipManifests),
     };
     return descriptions;
 }
@@ -770,6 +772,7 @@ const QHash<QString, FamilyDriver>& familyDrivers()
         {"floriculture_export_batches_", {industryDriver("floriculture_export_batches_", t)}},
         {"ambulance_dispatch_cases_", {industryDriver("ambulance_dispatch_cases_", t)}},
         {"car_park_barrier_tickets_", {industryDriver("car_park_barrier_tickets_", t)}},
+        {"waste_skip_manifests_", {industryDriver("waste_skip_manifests_", t)}},
         {"partner_equity_distributions_",
          {answers([t](VaultDatabase& db, int n) {
               PartnerEquityDistribution e;

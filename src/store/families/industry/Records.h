@@ -40,5 +40,6 @@ struct PrepaidSubMeterTokenVend;
 struct FloricultureExportPackBatch;
 struct AmbulanceDispatchTransferCase;
 struct CarParkBarrierTicket;
+struct WasteSkipDisposalManifest;
 
 } // namespace zuvenika

@@ -40,6 +40,7 @@
 #include "store/families/industry/FloricultureExportPackBatch.h"
 #include "store/families/industry/AmbulanceDispatchTransferCase.h"
 #include "store/families/industry/CarParkBarrierTicket.h"
+#include "store/families/industry/WasteSkipDisposalManifest.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -469,6 +470,8 @@ inline const QHash<QString, IndustryFamily>& industryFamilies()
                                   FinancialDocument* out, QString* error) {
                                    return db.settleCarParkBarrierExit(tenant, p, "", out, error);
                                })},
+        {"waste_skip_manifests_",
+         industryFamily(industry::kWasteSkipPolicy, &VaultDatabase::logAndInvoiceWasteSkipDisposal)},
     };
     return families;
 }

@@ -161,6 +161,13 @@ const OutsideDefault kOutsideDefaults[] = {
     {"car_park_barrier_tickets_", "lost_ticket_penalty_fee", 1000},
     {"car_park_barrier_tickets_", "season_pass_monthly_fee", 6500},
     {"car_park_barrier_tickets_", "status", "exited_paid"},
+    {"waste_skip_manifests_", "client_estate_or_factory", ""},
+    {"waste_skip_manifests_", "skip_swaps_count", 2},
+    {"waste_skip_manifests_", "rate_per_skip_swap", 14000},
+    {"waste_skip_manifests_", "landfill_tipping_tonnes", 8.5},
+    {"waste_skip_manifests_", "tipping_fee_per_tonne", 2200},
+    {"waste_skip_manifests_", "nema_disposal_ticket_ref", ""},
+    {"waste_skip_manifests_", "status", "disposed_invoiced"},
 };
 
 // A value of another JSON kind than the field's.

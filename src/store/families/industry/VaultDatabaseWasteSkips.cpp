@@ -1,0 +1,88 @@
+// Waste skip manifests: logged and invoiced in one commit, once the landfill's weighbridge ticket
+// is referenced.
+#include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/WasteSkipDisposalManifest.h"
+
+#include <algorithm>
+
+namespace zuvenika {
+
+using namespace industry;
+using Manifest = WasteSkipDisposalManifest;
+
+ZUVENIKA_RECORD_DEFINE(WasteSkipDisposalManifest, wasteSkipDisposalManifest, ZUVENIKA_WASTE_SKIP_DISPOSAL_MANIFEST)
+
+namespace {
+
+constexpr const char* kEnterManifest = "Enter client estate/factory name and valid skip-bin swap / tipping tariff.";
+
+} // namespace
+
+const FamilySpec<Manifest> kWasteSkipManifests{
+    .family = FamilyRegistry::wasteSkipManifests, .initialStatus = "disposed_invoiced",
+    .require = {{.texts = {&Manifest::client_estate_or_factory}, .message = kEnterManifest}},
+    .audit = {.type = "waste_skip_disposed_invoiced", .summary = [](const Manifest& m) {
+                  return QStringLiteral("Disposed %1 (%2 · %3t · Ticket %4)")
+                      .arg(m.manifest_number, m.client_estate_or_factory, fixed(m.landfill_tipping_tonnes, 1),
+                           m.nema_disposal_ticket_ref);
+              }}};
+const Policy<Manifest> industry::kWasteSkipPolicy{
+    .spec = kWasteSkipManifests, .party = &Manifest::client_estate_or_factory,
+    .gate = {.reference = &Manifest::nema_disposal_ticket_ref,
+             .text = "Waste Disposal Gate Blocked: Licensed landfill weighbridge / NEMA tipping ticket reference is "
+                     "mandatory before billing."},
+    .document = &Manifest::invoice_doc_number};
+ZUVENIKA_FAMILY_GET(WasteSkipManifests, kWasteSkipManifests)
+ZUVENIKA_INDUSTRY_QUERIES_DEFINE(Manifest, kWasteSkipPolicy)
+
+int wasteSkipSwapsBilled(const Manifest& m)
+{
+    return std::max(m.skip_swaps_count, 1);
+}
+
+double wasteSkipTippingCharge(const Manifest& m)
+{
+    return std::max(m.landfill_tipping_tonnes, 0.0) * std::max(m.tipping_fee_per_tonne, 0.0);
+}
+
+double wasteSkipAmount(const Manifest& m)
+{
+    return std::max(m.rate_per_skip_swap, 0.0) * wasteSkipSwapsBilled(m) + wasteSkipTippingCharge(m);
+}
+
+bool VaultDatabase::logAndInvoiceWasteSkipDisposal(const QString& tenantId, Manifest& manifest,
+                                                   bool enforceComplianceGate, FinancialDocument* outDocument,
+                                                   QString* error)
+{
+    const auto checked = [&](FamilyList<Manifest>&, Manifest& m) {
+        if (!(wasteSkipAmount(m) > 0.01))
+            return failWith(error, QString::fromUtf8(kEnterManifest));
+        return !enforceComplianceGate || passes(kWasteSkipPolicy.gate, m)
+            || failWith(error, QString::fromUtf8(kWasteSkipPolicy.gate.text));
+    };
+    FinancialDocument invoice;
+    const auto bill = [&](FamilyList<Manifest>& list, Manifest& m) {
+        Issue doc{.variant = Variant::Invoice, .currency = m.currency, .customer = m.client_estate_or_factory,
+                  .total = wasteSkipAmount(m), .failure = QStringLiteral("Failed to issue commercial waste disposal invoice.")};
+        doc.notes = QStringLiteral("Waste Skip-Bin Swap & Landfill Disposal %1 (%2 · NEMA Ticket %3)")
+                        .arg(m.manifest_number, m.skip_bin_size_and_truck, m.nema_disposal_ticket_ref);
+        doc.lines = {FamilyPostings::line(
+            QStringLiteral("%1 — Commercial Skip-Bin Swaps (%2)").arg(m.manifest_number, m.skip_bin_size_and_truck),
+            QStringLiteral("swaps"), wasteSkipSwapsBilled(m), std::max(m.rate_per_skip_swap, 0.0))};
+        // A tipping charge too small for a line still counts in the total.
+        if (wasteSkipTippingCharge(m) > 0.01)
+            doc.lines.append(FamilyPostings::line(QStringLiteral("%1 — Landfill Weighbridge Tipping (%2)")
+                                                      .arg(m.manifest_number, m.nema_disposal_ticket_ref),
+                                                  QStringLiteral("tonnes"), std::max(m.landfill_tipping_tonnes, 0.0),
+                                                  std::max(m.tipping_fee_per_tonne, 0.0)));
+        if (!issue(*this, list.tenant(), doc, &invoice, error))
+            return false;
+        m.invoice_doc_number = invoice.doc_number;
+        return true;
+    };
+    return postedOut(FamilyList<Manifest>::create(*this, kWasteSkipManifests, tenantId, manifest, error,
+                                                  {.check = checked, .step = bill}),
+                     outDocument, invoice);
+}
+
+} // namespace zuvenika
