@@ -58,7 +58,6 @@ const FamilyDescriptor kDeclared[] = {
     {"commercial_relocation_jobs_"},
     {"compounding_gmp_batches_"},
     {"concert_stage_rigging_orders_"},
-    {"container_depot_demurrage_"},
     {"cotton_ginnery_export_lots_"},
     {"cpa_audit_tax_engagements_"},
     {"craft_brewery_excise_batches_"},

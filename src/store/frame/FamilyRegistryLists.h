@@ -195,7 +195,9 @@
     X(carParkBarrierTickets, .prefix = "car_park_barrier_tickets_", .elements = Elements::Skipped, \
       .numberCodes = "PRK-TKT", .noun = "barrier tickets") \
     X(wasteSkipManifests, .prefix = "waste_skip_manifests_", .elements = Elements::Skipped, \
-      .numberCodes = "WST-SKP", .noun = "skip manifests")
+      .numberCodes = "WST-SKP", .noun = "skip manifests") \
+    X(containerDepotStays, .prefix = "container_depot_demurrage_", .elements = Elements::Skipped, \
+      .numberCodes = "ICD-CNT", .noun = "depot stays")
 
 // The record families that the areas keep themselves: stock transfers (store/stock/), held carts and
 // hospitality tabs (store/counter/).

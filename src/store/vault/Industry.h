@@ -338,3 +338,12 @@
     bool logAndInvoiceWasteSkipDisposal(const QString& tenantId, WasteSkipDisposalManifest& manifest,
                                         bool enforceComplianceGate, FinancialDocument* outDocument = nullptr,
                                         QString* error = nullptr);
+
+    // Container depot stays, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<ContainerDepotDemurrageStay> getContainerDepotDemurrageStays(const QString& tenantId) const;
+    // Gates a container out (number "ICD-CNT-", status "gated_out_cleared") and receipts its stay
+    // (copied to outDocument); with the gate on, only against a customs release reference. One
+    // commit; false with the reason.
+    bool releaseContainerAndBillDemurrage(const QString& tenantId, ContainerDepotDemurrageStay& stay,
+                                          bool enforceComplianceGate, const QString& paymentMethod,
+                                          FinancialDocument* outDocument = nullptr, QString* error = nullptr);

@@ -63,6 +63,7 @@
 #include "store/families/industry/AmbulanceDispatchTransferCase.h"
 #include "store/families/industry/CarParkBarrierTicket.h"
 #include "store/families/industry/WasteSkipDisposalManifest.h"
+#include "store/families/industry/ContainerDepotDemurrageStay.h"
 #include "store/families/ledgerops/BankDepositSlipRecord.h"
 #include "store/families/ledgerops/DeferredRevenueSchedule.h"
 #include "store/families/ledgerops/PettyCashVoucherEntry.h"
@@ -240,6 +241,7 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kAmbulanceDispatchCases),
         describedBy(kCarParkBarrierTickets),
         describedBy(kWasteSkipManifests),
+        describedBy(kContainerDepotStays),
     };
     return descriptions;
 }
@@ -773,6 +775,7 @@ const QHash<QString, FamilyDriver>& familyDrivers()
         {"ambulance_dispatch_cases_", {industryDriver("ambulance_dispatch_cases_", t)}},
         {"car_park_barrier_tickets_", {industryDriver("car_park_barrier_tickets_", t)}},
         {"waste_skip_manifests_", {industryDriver("waste_skip_manifests_", t)}},
+        {"container_depot_demurrage_", {industryDriver("container_depot_demurrage_", t)}},
         {"partner_equity_distributions_",
          {answers([t](VaultDatabase& db, int n) {
               PartnerEquityDistribution e;

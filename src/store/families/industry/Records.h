@@ -41,5 +41,6 @@ struct FloricultureExportPackBatch;
 struct AmbulanceDispatchTransferCase;
 struct CarParkBarrierTicket;
 struct WasteSkipDisposalManifest;
+struct ContainerDepotDemurrageStay;
 
 } // namespace zuvenika

@@ -41,6 +41,7 @@
 #include "store/families/industry/AmbulanceDispatchTransferCase.h"
 #include "store/families/industry/CarParkBarrierTicket.h"
 #include "store/families/industry/WasteSkipDisposalManifest.h"
+#include "store/families/industry/ContainerDepotDemurrageStay.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -472,6 +473,8 @@ inline const QHash<QString, IndustryFamily>& industryFamilies()
                                })},
         {"waste_skip_manifests_",
          industryFamily(industry::kWasteSkipPolicy, &VaultDatabase::logAndInvoiceWasteSkipDisposal)},
+        {"container_depot_demurrage_",
+         industryFamily(industry::kContainerDepotPolicy, &VaultDatabase::releaseContainerAndBillDemurrage)},
     };
     return families;
 }

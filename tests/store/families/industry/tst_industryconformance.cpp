@@ -168,6 +168,15 @@ const OutsideDefault kOutsideDefaults[] = {
     {"waste_skip_manifests_", "tipping_fee_per_tonne", 2200},
     {"waste_skip_manifests_", "nema_disposal_ticket_ref", ""},
     {"waste_skip_manifests_", "status", "disposed_invoiced"},
+    {"container_depot_demurrage_", "consignee_or_clearing_agent", ""},
+    {"container_depot_demurrage_", "container_number_and_size", QString::fromUtf8("MSCU-482910-4 · 40ft HC")},
+    {"container_depot_demurrage_", "free_storage_days_allowed", 4},
+    {"container_depot_demurrage_", "total_days_in_yard", 9},
+    {"container_depot_demurrage_", "daily_demurrage_rate", 8500},
+    {"container_depot_demurrage_", "reefer_plugin_daily_fee", 0},
+    {"container_depot_demurrage_", "handling_lift_on_off_fee", 12000},
+    {"container_depot_demurrage_", "customs_release_order_ref", ""},
+    {"container_depot_demurrage_", "status", "gated_out_cleared"},
 };
 
 // A value of another JSON kind than the field's.
