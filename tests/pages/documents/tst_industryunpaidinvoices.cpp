@@ -18,6 +18,12 @@
 #include "store/families/industry/TailoringMeasurementFittingCard.h"
 #include "store/families/industry/ThirdPartyPalletStorageLot.h"
 #include "store/families/industry/WeighbridgeTonnageTicket.h"
+#include "store/families/industry/AmbulanceDispatchTransferCase.h"
+#include "store/families/industry/CarParkBarrierTicket.h"
+#include "store/families/industry/ContainerDepotDemurrageStay.h"
+#include "store/families/industry/FloricultureExportPackBatch.h"
+#include "store/families/industry/PrepaidSubMeterTokenVend.h"
+#include "store/families/industry/WasteSkipDisposalManifest.h"
 
 #include <functional>
 
@@ -146,6 +152,58 @@ bool drivingReceipt(VaultDatabase& db, FinancialDocument* out)
     return db.enrollDrivingLearnerLogbook("", c, "", out, nullptr);
 }
 
+// The families billed in one step.
+bool flowerExportInvoice(VaultDatabase& db, FinancialDocument* out)
+{
+    FloricultureExportPackBatch b;
+    return db.gradeAndInvoiceFloricultureExportBatch("", b, out, nullptr);
+}
+
+bool ambulanceDocument(VaultDatabase& db, const char* mode, FinancialDocument* out)
+{
+    AmbulanceDispatchTransferCase c;
+    c.patient_or_insurer_name = QStringLiteral("Jubilee Health");
+    c.settlement_mode = QString::fromLatin1(mode);
+    return db.dispatchAndBillAmbulanceTransfer("", c, "", out, nullptr);
+}
+bool ambulanceInvoice(VaultDatabase& db, FinancialDocument* out)
+{
+    return ambulanceDocument(db, "insurer_preauth_invoice", out);
+}
+bool ambulanceReceipt(VaultDatabase& db, FinancialDocument* out)
+{
+    return ambulanceDocument(db, "direct_patient_receipt", out);
+}
+
+bool wasteSkipInvoice(VaultDatabase& db, FinancialDocument* out)
+{
+    WasteSkipDisposalManifest m;
+    m.client_estate_or_factory = QStringLiteral("Riverside Estate");
+    m.nema_disposal_ticket_ref = QStringLiteral("NEMA-TT-77");
+    return db.logAndInvoiceWasteSkipDisposal("", m, true, out, nullptr);
+}
+
+bool meterVendReceipt(VaultDatabase& db, FinancialDocument* out)
+{
+    PrepaidSubMeterTokenVend v;
+    v.tenant_or_unit_name = QStringLiteral("Unit 4");
+    return db.vendPrepaidElectricityToken("", v, "", out, nullptr);
+}
+
+bool carParkReceipt(VaultDatabase& db, FinancialDocument* out)
+{
+    CarParkBarrierTicket p;
+    p.vehicle_plate_number = QStringLiteral("KCD 1");
+    return db.settleCarParkBarrierExit("", p, "", out, nullptr);
+}
+
+bool containerDepotReceipt(VaultDatabase& db, FinancialDocument* out)
+{
+    ContainerDepotDemurrageStay s;
+    s.consignee_or_clearing_agent = QStringLiteral("Agent Co");
+    s.customs_release_order_ref = QStringLiteral("RO-1");
+    return db.releaseContainerAndBillDemurrage("", s, true, "", out, nullptr);
+}
 
 // The families whose operation hands back the document it issued.
 template <bool (*Issue)(VaultDatabase&, FinancialDocument*)>
@@ -185,6 +243,9 @@ private slots:
         QTest::newRow("rent roll month") << IssueDocument(billedRentRoll);
         QTest::newRow("clearing & forwarding settlement") << IssueDocument(issuedNumber<clearingInvoice>);
         QTest::newRow("pallet storage release") << IssueDocument(issuedNumber<storageInvoice>);
+        QTest::newRow("flower export batch") << IssueDocument(issuedNumber<flowerExportInvoice>);
+        QTest::newRow("ambulance transfer to the insurer") << IssueDocument(issuedNumber<ambulanceInvoice>);
+        QTest::newRow("waste skip manifest") << IssueDocument(issuedNumber<wasteSkipInvoice>);
     }
     void invoicesAreUnpaid()
     {
@@ -208,6 +269,10 @@ private slots:
         QTest::newRow("weighbridge ticket") << IssueDocument(issuedNumber<weighbridgeReceipt>);
         QTest::newRow("print run") << IssueDocument(issuedNumber<printingReceipt>);
         QTest::newRow("driving course deposit") << IssueDocument(issuedNumber<drivingReceipt>);
+        QTest::newRow("prepaid meter vend") << IssueDocument(issuedNumber<meterVendReceipt>);
+        QTest::newRow("ambulance transfer paid by the patient") << IssueDocument(issuedNumber<ambulanceReceipt>);
+        QTest::newRow("car park exit") << IssueDocument(issuedNumber<carParkReceipt>);
+        QTest::newRow("container gate-out") << IssueDocument(issuedNumber<containerDepotReceipt>);
     }
     void receiptsStayPaid()
     {

@@ -31,6 +31,12 @@
 #include "store/families/industry/SchoolBooklistBundleQuote.h"
 #include "store/families/industry/ThirdPartyPalletStorageLot.h"
 #include "store/families/industry/WeighbridgeTonnageTicket.h"
+#include "store/families/industry/PrepaidSubMeterTokenVend.h"
+#include "store/families/industry/FloricultureExportPackBatch.h"
+#include "store/families/industry/AmbulanceDispatchTransferCase.h"
+#include "store/families/industry/CarParkBarrierTicket.h"
+#include "store/families/industry/WasteSkipDisposalManifest.h"
+#include "store/families/industry/ContainerDepotDemurrageStay.h"
 
 #include <QTest>
 
@@ -242,6 +248,31 @@ constexpr int kBillingFamilyNames = named(
     &VaultDatabase::getFuneralParlourCases, &VaultDatabase::getSchoolBooklistQuotes,
     &VaultDatabase::getWeighbridgeTonnageTickets, &VaultDatabase::getPrintingPressEstimates,
     &VaultDatabase::getThirdPartyStorageLots, &VaultDatabase::getDrivingPracticalLogbooks);
+// The families billed in one step: operations with their signatures, then readers, writers,
+// getters and their own functions.
+bool (VaultDatabase::*const kVendToken)(const QString&, PrepaidSubMeterTokenVend&, const QString&, FinancialDocument*,
+                                        QString*) = &VaultDatabase::vendPrepaidElectricityToken;
+bool (VaultDatabase::*const kGradeFlowers)(const QString&, FloricultureExportPackBatch&, FinancialDocument*, QString*)
+    = &VaultDatabase::gradeAndInvoiceFloricultureExportBatch;
+bool (VaultDatabase::*const kBillTransfer)(const QString&, AmbulanceDispatchTransferCase&, const QString&,
+                                           FinancialDocument*, QString*) = &VaultDatabase::dispatchAndBillAmbulanceTransfer;
+bool (VaultDatabase::*const kSettleExit)(const QString&, CarParkBarrierTicket&, const QString&, FinancialDocument*,
+                                         QString*) = &VaultDatabase::settleCarParkBarrierExit;
+bool (VaultDatabase::*const kLogSkips)(const QString&, WasteSkipDisposalManifest&, bool, FinancialDocument*, QString*)
+    = &VaultDatabase::logAndInvoiceWasteSkipDisposal;
+bool (VaultDatabase::*const kGateOut)(const QString&, ContainerDepotDemurrageStay&, bool, const QString&,
+                                      FinancialDocument*, QString*) = &VaultDatabase::releaseContainerAndBillDemurrage;
+constexpr int kOneStepFamilyNames = named(
+    &prepaidSubMeterTokenVendFromJson, &prepaidSubMeterTokenVendToJson, &VaultDatabase::getPrepaidSubMeterTokenVends,
+    &meterVendKwh, &meterTokenDigits, &floricultureExportPackBatchFromJson, &floricultureExportPackBatchToJson,
+    &VaultDatabase::getFloricultureExportBatches, &flowerExportStems, &flowerExportBoxes,
+    &ambulanceDispatchTransferCaseFromJson, &ambulanceDispatchTransferCaseToJson,
+    &VaultDatabase::getAmbulanceDispatchCases, &ambulanceTariffTotal, &carParkBarrierTicketFromJson,
+    &carParkBarrierTicketToJson, &VaultDatabase::getCarParkBarrierTickets, &carParkBilledHours, &carParkBarrierFee,
+    &wasteSkipDisposalManifestFromJson, &wasteSkipDisposalManifestToJson, &VaultDatabase::getWasteSkipManifests,
+    &wasteSkipSwapsBilled, &wasteSkipTippingCharge, &wasteSkipAmount, &containerDepotDemurrageStayFromJson,
+    &containerDepotDemurrageStayToJson, &VaultDatabase::getContainerDepotDemurrageStays, &containerChargeableDays,
+    &containerGateOutAmount);
 
 } // namespace
 
@@ -270,6 +301,11 @@ private slots:
         QVERIFY(kOpenClearing && kBillClearing && kAdmitCase && kContribute && kQuoteBooklist && kConvertBooklist
                 && kWeighTipper && kEstimatePrint && kApproveOrBillPrint && kStoreLot && kReleaseLot && kEnrolLearner
                 && kLogLessons);
+    }
+    void everyOneStepFamilyNameIsThere()
+    {
+        QCOMPARE(kOneStepFamilyNames, 30);
+        QVERIFY(kVendToken && kGradeFlowers && kBillTransfer && kSettleExit && kLogSkips && kGateOut);
     }
 };
 
