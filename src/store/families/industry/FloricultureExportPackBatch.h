@@ -10,7 +10,7 @@ namespace zuvenika {
 #define ZUVENIKA_FLORICULTURE_EXPORT_PACK_BATCH(F) \
     ZUVENIKA_FAMILY_KEYS(F) \
     F(Ref, export_batch_number) /* "FLR-EXP-0001" */ \
-    F(Text, buyer_or_auction_consignee, "Export Flower Auction Consignee") /* the invoice's customer */ \
+    F(Text, buyer_or_auction_consignee, "Export Flower Auction") /* the invoice's customer */ \
     F(Text, variety_and_length_grade, "Red Rose Variety · 60cm Stem") \
     F(Whole, harvested_stems_gross, 10000, 1) \
     F(Whole, rejected_defect_stems, 600, 0) \

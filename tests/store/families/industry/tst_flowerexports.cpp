@@ -61,7 +61,7 @@ private slots:
         QCOMPARE(b.invoice_doc_number, invoice.doc_number);
         QCOMPARE(invoice.doc_type, QStringLiteral("invoice"));
         QCOMPARE(invoice.status, QStringLiteral("unpaid"));
-        QCOMPARE(invoice.customer_name, QStringLiteral("Export Flower Auction Consignee"));
+        QCOMPARE(invoice.customer_name, QStringLiteral("Export Flower Auction"));
         QCOMPARE(invoice.grand_total, 38.0 * stems);
         QCOMPARE(invoice.notes, QStringLiteral("Floriculture Export Packhouse FLR-EXP-0001 (Red Rose Variety · 60cm Stem · "
                                                "%1 boxes · %2% defect reject)")
