@@ -2,7 +2,9 @@
 // at the window's own size and at 1366 x 768, a row a day of families: the hotel folios and the
 // ready-mix plant (the deposit receipt, the checkout receipt less the deposit, the unpaid ready-mix
 // invoice); the laundry, cargo, banquet, bureau, rent roll and tailoring families (also the Unpaid
-// Invoices filter; a laundry balance receipt, a banquet invoice and a rent roll month's invoice).
+// Invoices filter; a laundry balance receipt, a banquet invoice and a rent roll month's invoice);
+// the families billed in one step (a kWh vend receipt with its token, a flower export invoice and a
+// container gate-out receipt).
 // Each document's lines add up to its total and no tax is charged. ZUVENIKA_SHOTS_OUT keeps the
 // pictures.
 #include "IndustryDocumentShot.h"
@@ -22,6 +24,9 @@
 #include "store/families/industry/PropertyLeaseUnitRecord.h"
 #include "store/families/industry/ReadyMixConcreteBatchTicket.h"
 #include "store/families/industry/TailoringMeasurementFittingCard.h"
+#include "store/families/industry/ContainerDepotDemurrageStay.h"
+#include "store/families/industry/FloricultureExportPackBatch.h"
+#include "store/families/industry/PrepaidSubMeterTokenVend.h"
 #include "ui/theme/Theme.h"
 
 #include <QTest>
@@ -108,6 +113,26 @@ QStringList issueFamilyDocuments(VaultDatabase& db)
     return {balance.doc_number, gala.invoice_doc_number, db.getPropertyLeaseUnits("").back().last_invoice_doc_number};
 }
 
+// A kWh vend, a flower export batch and a container gated out.
+QStringList issueOneStepDocuments(VaultDatabase& db)
+{
+    PrepaidSubMeterTokenVend vend;
+    vend.tenant_or_unit_name = QStringLiteral("Block C · Unit 4");
+    FinancialDocument receipt;
+    FloricultureExportPackBatch batch;
+    FinancialDocument invoice;
+    ContainerDepotDemurrageStay stay;
+    stay.consignee_or_clearing_agent = QStringLiteral("Bahari Clearing Agents");
+    stay.customs_release_order_ref = QStringLiteral("RO-2026-118");
+    stay.reefer_plugin_daily_fee = 100;
+    FinancialDocument gateOut;
+    if (!db.vendPrepaidElectricityToken("", vend, "M-Pesa", &receipt, nullptr)
+        || !db.gradeAndInvoiceFloricultureExportBatch("", batch, &invoice, nullptr)
+        || !db.releaseContainerAndBillDemurrage("", stay, true, "M-Pesa", &gateOut, nullptr))
+        return {};
+    return {receipt.doc_number, invoice.doc_number, gateOut.doc_number};
+}
+
 using IssueDay = std::function<QStringList(VaultDatabase&)>;
 
 } // namespace
@@ -130,12 +155,15 @@ private slots:
         QTest::addColumn<bool>("unpaidFilter");
         const QStringList hotel{"deposit-receipt", "checkout-receipt", "readymix-invoice"};
         const QStringList tickets{"laundry-balance-receipt", "banquet-invoice", "rent-roll-invoice"};
+        const QStringList oneStep{"kwh-vend-receipt", "flower-export-invoice", "container-gate-out-receipt"};
         for (const QSize size : {QSize(1360, 860), QSize(1366, 768)}) {
             const QByteArray at = size.width() == 1360 ? "window's own size" : "1366 x 768";
             QTest::newRow("hotel and ready-mix, " + at)
                 << size << IssueDay(issueIndustryDocuments) << "industry" << hotel << false;
             QTest::newRow("tickets and the rent roll, " + at)
                 << size << IssueDay(issueFamilyDocuments) << "family" << tickets << true;
+            QTest::newRow("meter vends, flowers and the container depot, " + at)
+                << size << IssueDay(issueOneStepDocuments) << "one-step" << oneStep << true;
         }
     }
     void documentsAsShown()
