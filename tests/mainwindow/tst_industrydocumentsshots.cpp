@@ -4,7 +4,9 @@
 // invoice); the laundry, cargo, banquet, bureau, rent roll and tailoring families (also the Unpaid
 // Invoices filter; a laundry balance receipt, a banquet invoice and a rent roll month's invoice).
 // A third day holds the dental procedure split between the patient's co-pay receipt and the
-// insurer's claim invoice, with a borehole completion invoice beside them.
+// insurer's claim invoice, with a borehole completion invoice beside them; a fourth the families
+// billed in one step (a kWh vend receipt with its token, a flower export invoice and a container
+// gate-out receipt).
 // Each document's lines add up to its total and no tax is charged. ZUVENIKA_SHOTS_OUT keeps the
 // pictures.
 #include "IndustryDocumentShot.h"
@@ -26,6 +28,9 @@
 #include "store/families/industry/TailoringMeasurementFittingCard.h"
 #include "store/families/industry/BoreholeDrillingDepthJob.h"
 #include "store/families/industry/DentalToothChartProcedure.h"
+#include "store/families/industry/ContainerDepotDemurrageStay.h"
+#include "store/families/industry/FloricultureExportPackBatch.h"
+#include "store/families/industry/PrepaidSubMeterTokenVend.h"
 #include "ui/theme/Theme.h"
 
 #include <QTest>
@@ -127,6 +132,26 @@ QStringList issueSplitCoverDocuments(VaultDatabase& db)
     return {copay.doc_number, claim.doc_number, borehole.doc_number};
 }
 
+// A kWh vend, a flower export batch and a container gated out.
+QStringList issueOneStepDocuments(VaultDatabase& db)
+{
+    PrepaidSubMeterTokenVend vend;
+    vend.tenant_or_unit_name = QStringLiteral("Block C · Unit 4");
+    FinancialDocument receipt;
+    FloricultureExportPackBatch batch;
+    FinancialDocument invoice;
+    ContainerDepotDemurrageStay stay;
+    stay.consignee_or_clearing_agent = QStringLiteral("Bahari Clearing Agents");
+    stay.customs_release_order_ref = QStringLiteral("RO-2026-118");
+    stay.reefer_plugin_daily_fee = 100;
+    FinancialDocument gateOut;
+    if (!db.vendPrepaidElectricityToken("", vend, "M-Pesa", &receipt, nullptr)
+        || !db.gradeAndInvoiceFloricultureExportBatch("", batch, &invoice, nullptr)
+        || !db.releaseContainerAndBillDemurrage("", stay, true, "M-Pesa", &gateOut, nullptr))
+        return {};
+    return {receipt.doc_number, invoice.doc_number, gateOut.doc_number};
+}
+
 using IssueDay = std::function<QStringList(VaultDatabase&)>;
 
 } // namespace
@@ -150,6 +175,7 @@ private slots:
         const QStringList hotel{"deposit-receipt", "checkout-receipt", "readymix-invoice"};
         const QStringList tickets{"laundry-balance-receipt", "banquet-invoice", "rent-roll-invoice"};
         const QStringList splitCover{"dental-copay-receipt", "dental-claim-invoice", "borehole-invoice"};
+        const QStringList oneStep{"kwh-vend-receipt", "flower-export-invoice", "container-gate-out-receipt"};
         for (const QSize size : {QSize(1360, 860), QSize(1366, 768)}) {
             const QByteArray at = size.width() == 1360 ? "window's own size" : "1366 x 768";
             QTest::newRow("hotel and ready-mix, " + at)
@@ -158,6 +184,8 @@ private slots:
                 << size << IssueDay(issueFamilyDocuments) << "family" << tickets << true;
             QTest::newRow("the dental split and a borehole, " + at)
                 << size << IssueDay(issueSplitCoverDocuments) << "split" << splitCover << true;
+            QTest::newRow("meter vends, flowers and the container depot, " + at)
+                << size << IssueDay(issueOneStepDocuments) << "one-step" << oneStep << true;
         }
     }
     void documentsAsShown()

@@ -198,7 +198,20 @@
     X(heavyPlantHireContracts, .prefix = "heavy_plant_hire_contracts_", .elements = Elements::Skipped, \
       .numberCodes = "CRN-HIR", .noun = "plant hire contracts") \
     X(riderCodRemittances, .prefix = "rider_cod_remittances_", .elements = Elements::Skipped, .numberCodes = "COD-RDR", \
-      .noun = "COD remittances")
+      .noun = "COD remittances") \
+    /* the families billed in one step: meter vends to container depot stays */ \
+    X(prepaidSubmeterVends, .prefix = "prepaid_submeter_vends_", .elements = Elements::Skipped, \
+      .numberCodes = "KWH-VND", .noun = "meter vends") \
+    X(floricultureExportBatches, .prefix = "floriculture_export_batches_", .elements = Elements::Skipped, \
+      .numberCodes = "FLR-EXP", .noun = "export batches") \
+    X(ambulanceDispatchCases, .prefix = "ambulance_dispatch_cases_", .elements = Elements::Skipped, \
+      .numberCodes = "AMB-DSP", .noun = "ambulance cases") \
+    X(carParkBarrierTickets, .prefix = "car_park_barrier_tickets_", .elements = Elements::Skipped, \
+      .numberCodes = "PRK-TKT", .noun = "barrier tickets") \
+    X(wasteSkipManifests, .prefix = "waste_skip_manifests_", .elements = Elements::Skipped, \
+      .numberCodes = "WST-SKP", .noun = "skip manifests") \
+    X(containerDepotStays, .prefix = "container_depot_demurrage_", .elements = Elements::Skipped, \
+      .numberCodes = "ICD-CNT", .noun = "depot stays")
 
 // The record families that the areas keep themselves: stock transfers (store/stock/), held carts and
 // hospitality tabs (store/counter/).

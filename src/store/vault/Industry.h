@@ -360,3 +360,52 @@
     bool reconcileRiderCodAndSettleMerchant(const QString& tenantId, RiderCodRemittanceSheet& sheet,
                                             const QString& paymentMethod, FinancialDocument* receiptOut = nullptr,
                                             QString* error = nullptr);
+    // Prepaid sub-meter vends, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<PrepaidSubMeterTokenVend> getPrepaidSubMeterTokenVends(const QString& tenantId) const;
+    // Sells kWh for the tender less the standing charge (number "KWH-VND-"), with its token keyed by
+    // the tenant's code key, and receipts the tender (copied to outDocument). One commit; false with
+    // the reason.
+    bool vendPrepaidElectricityToken(const QString& tenantId, PrepaidSubMeterTokenVend& vend,
+                                     const QString& paymentMethod, FinancialDocument* outDocument = nullptr,
+                                     QString* error = nullptr);
+
+    // Floriculture export batches, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<FloricultureExportPackBatch> getFloricultureExportBatches(const QString& tenantId) const;
+    // Grades a batch (number "FLR-EXP-", status "packed_invoiced") and invoices every export stem,
+    // "unpaid" (copied to outDocument). One commit; false with the reason.
+    bool gradeAndInvoiceFloricultureExportBatch(const QString& tenantId, FloricultureExportPackBatch& batch,
+                                                FinancialDocument* outDocument = nullptr, QString* error = nullptr);
+
+    // Ambulance dispatch cases, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<AmbulanceDispatchTransferCase> getAmbulanceDispatchCases(const QString& tenantId) const;
+    // Bills a transfer from its tariff (number "AMB-DSP-", status "dispatched_billed"): a receipt for
+    // "direct_patient_receipt" exactly, else an "unpaid" invoice (copied to outDocument). One commit;
+    // false with the reason.
+    bool dispatchAndBillAmbulanceTransfer(const QString& tenantId, AmbulanceDispatchTransferCase& transfer,
+                                          const QString& paymentMethod, FinancialDocument* outDocument = nullptr,
+                                          QString* error = nullptr);
+
+    // Car park barrier tickets, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<CarParkBarrierTicket> getCarParkBarrierTickets(const QString& tenantId) const;
+    // Receipts an exit at its mode's fee (number "PRK-TKT-", status "exited_paid"; copied to
+    // outDocument). One commit; false with the reason.
+    bool settleCarParkBarrierExit(const QString& tenantId, CarParkBarrierTicket& ticket, const QString& paymentMethod,
+                                  FinancialDocument* outDocument = nullptr, QString* error = nullptr);
+
+    // Waste skip manifests, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<WasteSkipDisposalManifest> getWasteSkipManifests(const QString& tenantId) const;
+    // Logs a run (number "WST-SKP-", status "disposed_invoiced") and invoices its swaps and tipping,
+    // "unpaid" (copied to outDocument); with the gate on, only with a tipping ticket. One commit;
+    // false with the reason.
+    bool logAndInvoiceWasteSkipDisposal(const QString& tenantId, WasteSkipDisposalManifest& manifest,
+                                        bool enforceComplianceGate, FinancialDocument* outDocument = nullptr,
+                                        QString* error = nullptr);
+
+    // Container depot stays, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<ContainerDepotDemurrageStay> getContainerDepotDemurrageStays(const QString& tenantId) const;
+    // Gates a container out (number "ICD-CNT-", status "gated_out_cleared") and receipts its stay
+    // (copied to outDocument); with the gate on, only against a customs release reference. One
+    // commit; false with the reason.
+    bool releaseContainerAndBillDemurrage(const QString& tenantId, ContainerDepotDemurrageStay& stay,
+                                          bool enforceComplianceGate, const QString& paymentMethod,
+                                          FinancialDocument* outDocument = nullptr, QString* error = nullptr);

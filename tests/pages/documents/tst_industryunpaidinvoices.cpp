@@ -27,6 +27,12 @@
 #include "store/families/industry/RiderCodRemittanceSheet.h"
 
 #include <QDate>
+#include "store/families/industry/AmbulanceDispatchTransferCase.h"
+#include "store/families/industry/CarParkBarrierTicket.h"
+#include "store/families/industry/ContainerDepotDemurrageStay.h"
+#include "store/families/industry/FloricultureExportPackBatch.h"
+#include "store/families/industry/PrepaidSubMeterTokenVend.h"
+#include "store/families/industry/WasteSkipDisposalManifest.h"
 
 #include <functional>
 
@@ -214,6 +220,58 @@ bool riderFeeReceipt(VaultDatabase& db, FinancialDocument* out)
     return db.reconcileRiderCodAndSettleMerchant("", r, "", out, nullptr);
 }
 
+bool flowerExportInvoice(VaultDatabase& db, FinancialDocument* out)
+{
+    FloricultureExportPackBatch b;
+    return db.gradeAndInvoiceFloricultureExportBatch("", b, out, nullptr);
+}
+
+bool ambulanceDocument(VaultDatabase& db, const char* mode, FinancialDocument* out)
+{
+    AmbulanceDispatchTransferCase c;
+    c.patient_or_insurer_name = QStringLiteral("Jubilee Health");
+    c.settlement_mode = QString::fromLatin1(mode);
+    return db.dispatchAndBillAmbulanceTransfer("", c, "", out, nullptr);
+}
+bool ambulanceInvoice(VaultDatabase& db, FinancialDocument* out)
+{
+    return ambulanceDocument(db, "insurer_preauth_invoice", out);
+}
+bool ambulanceReceipt(VaultDatabase& db, FinancialDocument* out)
+{
+    return ambulanceDocument(db, "direct_patient_receipt", out);
+}
+
+bool wasteSkipInvoice(VaultDatabase& db, FinancialDocument* out)
+{
+    WasteSkipDisposalManifest m;
+    m.client_estate_or_factory = QStringLiteral("Riverside Estate");
+    m.nema_disposal_ticket_ref = QStringLiteral("NEMA-TT-77");
+    return db.logAndInvoiceWasteSkipDisposal("", m, true, out, nullptr);
+}
+
+bool meterVendReceipt(VaultDatabase& db, FinancialDocument* out)
+{
+    PrepaidSubMeterTokenVend v;
+    v.tenant_or_unit_name = QStringLiteral("Unit 4");
+    return db.vendPrepaidElectricityToken("", v, "", out, nullptr);
+}
+
+bool carParkReceipt(VaultDatabase& db, FinancialDocument* out)
+{
+    CarParkBarrierTicket p;
+    p.vehicle_plate_number = QStringLiteral("KCD 1");
+    return db.settleCarParkBarrierExit("", p, "", out, nullptr);
+}
+
+bool containerDepotReceipt(VaultDatabase& db, FinancialDocument* out)
+{
+    ContainerDepotDemurrageStay s;
+    s.consignee_or_clearing_agent = QStringLiteral("Agent Co");
+    s.customs_release_order_ref = QStringLiteral("RO-1");
+    return db.releaseContainerAndBillDemurrage("", s, true, "", out, nullptr);
+}
+
 // The families whose operation hands back the document it issued.
 template <bool (*Issue)(VaultDatabase&, FinancialDocument*)>
 QString issuedNumber(VaultDatabase& db)
@@ -256,6 +314,9 @@ private slots:
         QTest::newRow("fumigation certificate") << IssueDocument(issuedNumber<fumigationInvoice>);
         QTest::newRow("dental insurer claim") << IssueDocument(issuedNumber<dentalClaim>);
         QTest::newRow("plant hire") << IssueDocument(issuedNumber<plantHireInvoice>);
+        QTest::newRow("flower export batch") << IssueDocument(issuedNumber<flowerExportInvoice>);
+        QTest::newRow("ambulance transfer to the insurer") << IssueDocument(issuedNumber<ambulanceInvoice>);
+        QTest::newRow("waste skip manifest") << IssueDocument(issuedNumber<wasteSkipInvoice>);
     }
     void invoicesAreUnpaid()
     {
@@ -283,6 +344,10 @@ private slots:
         QTest::newRow("dental co-pay") << IssueDocument(issuedNumber<dentalCopay>);
         QTest::newRow("tour manifest") << IssueDocument(issuedNumber<safariReceipt>);
         QTest::newRow("rider delivery fee") << IssueDocument(issuedNumber<riderFeeReceipt>);
+        QTest::newRow("prepaid meter vend") << IssueDocument(issuedNumber<meterVendReceipt>);
+        QTest::newRow("ambulance transfer paid by the patient") << IssueDocument(issuedNumber<ambulanceReceipt>);
+        QTest::newRow("car park exit") << IssueDocument(issuedNumber<carParkReceipt>);
+        QTest::newRow("container gate-out") << IssueDocument(issuedNumber<containerDepotReceipt>);
     }
     void receiptsStayPaid()
     {

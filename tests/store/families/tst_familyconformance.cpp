@@ -65,6 +65,12 @@
 #include "store/families/industry/RiderCodRemittanceSheet.h"
 #include "store/families/industry/SchoolBooklistBundleQuote.h"
 #include "store/families/industry/FuneralParlourCaseRecord.h"
+#include "store/families/industry/PrepaidSubMeterTokenVend.h"
+#include "store/families/industry/FloricultureExportPackBatch.h"
+#include "store/families/industry/AmbulanceDispatchTransferCase.h"
+#include "store/families/industry/CarParkBarrierTicket.h"
+#include "store/families/industry/WasteSkipDisposalManifest.h"
+#include "store/families/industry/ContainerDepotDemurrageStay.h"
 #include "store/families/ledgerops/BankDepositSlipRecord.h"
 #include "store/families/ledgerops/DeferredRevenueSchedule.h"
 #include "store/families/ledgerops/PettyCashVoucherEntry.h"
@@ -244,6 +250,12 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kSafariVesselTourManifests),
         describedBy(kHeavyPlantHireContracts),
         describedBy(kRiderCodRemittances),
+        describedBy(kPrepaidSubMeterVends),
+        describedBy(kFloricultureExportBatches),
+        describedBy(kAmbulanceDispatchCases),
+        describedBy(kCarParkBarrierTickets),
+        describedBy(kWasteSkipManifests),
+        describedBy(kContainerDepotStays),
     };
     return descriptions;
 }
@@ -772,6 +784,12 @@ const QHash<QString, FamilyDriver>& familyDrivers()
          {industryDriver("tailoring_fitting_cards_", t), [t](VaultDatabase& db, const QString& id) {
               return db.advanceOrCollectTailoringCard(t, id, "collected", "Cash", nullptr, nullptr);
           }}},
+        {"prepaid_submeter_vends_", {industryDriver("prepaid_submeter_vends_", t)}},
+        {"floriculture_export_batches_", {industryDriver("floriculture_export_batches_", t)}},
+        {"ambulance_dispatch_cases_", {industryDriver("ambulance_dispatch_cases_", t)}},
+        {"car_park_barrier_tickets_", {industryDriver("car_park_barrier_tickets_", t)}},
+        {"waste_skip_manifests_", {industryDriver("waste_skip_manifests_", t)}},
+        {"container_depot_demurrage_", {industryDriver("container_depot_demurrage_", t)}},
         {"partner_equity_distributions_",
          {answers([t](VaultDatabase& db, int n) {
               PartnerEquityDistribution e;

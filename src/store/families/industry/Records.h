@@ -43,5 +43,11 @@ struct DentalToothChartProcedure;
 struct SafariVesselTourManifest;
 struct HeavyPlantWetDryHireContract;
 struct RiderCodRemittanceSheet;
+struct PrepaidSubMeterTokenVend;
+struct FloricultureExportPackBatch;
+struct AmbulanceDispatchTransferCase;
+struct CarParkBarrierTicket;
+struct WasteSkipDisposalManifest;
+struct ContainerDepotDemurrageStay;
 
 } // namespace zuvenika

@@ -43,6 +43,12 @@
 #include "store/families/industry/SafariVesselTourManifest.h"
 #include "store/families/industry/HeavyPlantWetDryHireContract.h"
 #include "store/families/industry/RiderCodRemittanceSheet.h"
+#include "store/families/industry/PrepaidSubMeterTokenVend.h"
+#include "store/families/industry/FloricultureExportPackBatch.h"
+#include "store/families/industry/AmbulanceDispatchTransferCase.h"
+#include "store/families/industry/CarParkBarrierTicket.h"
+#include "store/families/industry/WasteSkipDisposalManifest.h"
+#include "store/families/industry/ContainerDepotDemurrageStay.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -88,8 +94,6 @@ struct IndustryFamily
                        QJsonObject* billed, QString* error)>
         billAs;
     std::function<QJsonObject()> defaults;              // the default record, written
-    // A record the family refuses, written; none: its defaults, which name no party.
-    std::function<QJsonObject()> refused;
     std::function<QJsonObject(int n)> evidenced;         // the n-th record bill makes, written
     std::function<QJsonObject(const QJsonObject&)> reread; // read over defaults, then written
     // Each field: key, kind, default as written, reader default as written, low clamp.
@@ -116,7 +120,17 @@ struct IndustryFamily
     QString measureKey;
     double atLeast = -INFINITY;
     double atMost = INFINITY;
+    // What a record the create refuses sets over the defaults: nothing, unless the family's
+    // defaults are billable as they stand.
+    QJsonObject refusedOverDefaults;
 };
+
+// A family whose defaults bill as they stand, refused with these values over them.
+inline IndustryFamily refusedWith(IndustryFamily f, const QJsonObject& values)
+{
+    f.refusedOverDefaults = values;
+    return f;
+}
 
 template <typename R>
 QString keyOf(const json::FieldTable<R>& table, auto R::*member)
@@ -438,21 +452,14 @@ inline const QHash<QString, IndustryFamily>& industryFamilies()
                                    return db.enrollDrivingLearnerLogbook(tenant, c, "", out, error);
                                })},
         // The families billed in one step.
-        {"water_kiosk_shift_logs_", [] {
-             IndustryFamily f = industryFamilyCalling(
-                 industry::kWaterKioskShiftPolicy, [](VaultDatabase& db, const QString& tenant,
-                                                      WaterKioskAndBowserShiftLog& s, bool, FinancialDocument* out,
-                                                      QString* error) {
-                     return db.reconcileWaterKioskAndBowserShift(tenant, s, "", out, error);
-                 });
-             // The default shift is a whole one; one with no water metered is refused.
-             f.refused = [] {
-                 WaterKioskAndBowserShiftLog s;
-                 s.closing_meter_cubic_m = s.opening_meter_cubic_m;
-                 return WaterKioskAndBowserShiftLog::toJson(s);
-             };
-             return f;
-         }()},
+        // The default shift is a whole one; one with no water metered is refused.
+        {"water_kiosk_shift_logs_",
+         refusedWith(industryFamilyCalling(industry::kWaterKioskShiftPolicy,
+                                           [](VaultDatabase& db, const QString& tenant, WaterKioskAndBowserShiftLog& s,
+                                              bool, FinancialDocument* out, QString* error) {
+                                               return db.reconcileWaterKioskAndBowserShift(tenant, s, "", out, error);
+                                           }),
+                     {{"closing_meter_cubic_m", WaterKioskAndBowserShiftLog().opening_meter_cubic_m}})},
         // Kept as still drilling, as the frame's tables ask of a create; billing has its own test.
         {"borehole_drilling_jobs_",
          industryFamilyWithoutDocument(industry::kBoreholeDrillingPolicy,
@@ -490,6 +497,36 @@ inline const QHash<QString, IndustryFamily>& industryFamilies()
                                   FinancialDocument* out, QString* error) {
                                    return db.reconcileRiderCodAndSettleMerchant(tenant, s, "", out, error);
                                })},
+        {"prepaid_submeter_vends_",
+         industryFamilyCalling(industry::kMeterVendPolicy,
+                               [](VaultDatabase& db, const QString& tenant, PrepaidSubMeterTokenVend& v, bool,
+                                  FinancialDocument* out, QString* error) {
+                                   return db.vendPrepaidElectricityToken(tenant, v, "", out, error);
+                               })},
+        // The defaults name a sample buyer.
+        {"floriculture_export_batches_",
+         refusedWith(industryFamilyCalling(industry::kFlowerExportPolicy,
+                                           [](VaultDatabase& db, const QString& tenant, FloricultureExportPackBatch& b,
+                                              bool, FinancialDocument* out, QString* error) {
+                                               return db.gradeAndInvoiceFloricultureExportBatch(tenant, b, out, error);
+                                           }),
+                     {{"buyer_or_auction_consignee", " "}})},
+        {"ambulance_dispatch_cases_",
+         industryFamilyCalling(industry::kAmbulanceTransferPolicy,
+                               [](VaultDatabase& db, const QString& tenant, AmbulanceDispatchTransferCase& c, bool,
+                                  FinancialDocument* out, QString* error) {
+                                   return db.dispatchAndBillAmbulanceTransfer(tenant, c, "", out, error);
+                               })},
+        {"car_park_barrier_tickets_",
+         industryFamilyCalling(industry::kCarParkExitPolicy,
+                               [](VaultDatabase& db, const QString& tenant, CarParkBarrierTicket& p, bool,
+                                  FinancialDocument* out, QString* error) {
+                                   return db.settleCarParkBarrierExit(tenant, p, "", out, error);
+                               })},
+        {"waste_skip_manifests_",
+         industryFamily(industry::kWasteSkipPolicy, &VaultDatabase::logAndInvoiceWasteSkipDisposal)},
+        {"container_depot_demurrage_",
+         industryFamily(industry::kContainerDepotPolicy, &VaultDatabase::releaseContainerAndBillDemurrage)},
     };
     return families;
 }

@@ -179,6 +179,52 @@ const OutsideDefault kOutsideDefaults[] = {
     {"rider_cod_remittances_", "rider_cash_remitted", 48000},
     {"rider_cod_remittances_", "merchant_payout_ref", ""},
     {"rider_cod_remittances_", "status", "reconciled_settled"},
+    {"prepaid_submeter_vends_", "meter_serial_number", "STS-3728-9901"},
+    {"prepaid_submeter_vends_", "tenant_or_unit_name", ""},
+    {"prepaid_submeter_vends_", "tariff_band", "Domestic Stepped"},
+    {"prepaid_submeter_vends_", "amount_tendered", 1500},
+    {"prepaid_submeter_vends_", "standing_charge_deducted", 150},
+    {"prepaid_submeter_vends_", "rate_per_kwh", 25},
+    {"prepaid_submeter_vends_", "token_code_20_digit", ""},
+    {"prepaid_submeter_vends_", "currency", "KES"},
+    {"floriculture_export_batches_", "harvested_stems_gross", 10000},
+    {"floriculture_export_batches_", "rejected_defect_stems", 600},
+    {"floriculture_export_batches_", "stems_per_export_box", 200},
+    {"floriculture_export_batches_", "fob_price_per_stem", 38},
+    {"floriculture_export_batches_", "status", "packed_invoiced"},
+    {"ambulance_dispatch_cases_", "patient_or_insurer_name", ""},
+    {"ambulance_dispatch_cases_", "ambulance_reg_and_crew", QString::fromUtf8("ICU-AMB-04 · KDJ 910A")},
+    {"ambulance_dispatch_cases_", "base_dispatch_fee", 8500},
+    {"ambulance_dispatch_cases_", "loaded_patient_km", 42},
+    {"ambulance_dispatch_cases_", "rate_per_loaded_km", 250},
+    {"ambulance_dispatch_cases_", "oxygen_liters_consumed", 120},
+    {"ambulance_dispatch_cases_", "rate_per_oxygen_liter", 15},
+    {"ambulance_dispatch_cases_", "icu_paramedic_standby_fee", 4500},
+    {"ambulance_dispatch_cases_", "settlement_mode", "insurer_preauth_invoice"},
+    {"ambulance_dispatch_cases_", "status", "dispatched_billed"},
+    {"car_park_barrier_tickets_", "vehicle_plate_number", ""},
+    {"car_park_barrier_tickets_", "ticket_mode", "hourly_visitor"},
+    {"car_park_barrier_tickets_", "hours_parked", 3.5},
+    {"car_park_barrier_tickets_", "hourly_rate", 100},
+    {"car_park_barrier_tickets_", "lost_ticket_penalty_fee", 1000},
+    {"car_park_barrier_tickets_", "season_pass_monthly_fee", 6500},
+    {"car_park_barrier_tickets_", "status", "exited_paid"},
+    {"waste_skip_manifests_", "client_estate_or_factory", ""},
+    {"waste_skip_manifests_", "skip_swaps_count", 2},
+    {"waste_skip_manifests_", "rate_per_skip_swap", 14000},
+    {"waste_skip_manifests_", "landfill_tipping_tonnes", 8.5},
+    {"waste_skip_manifests_", "tipping_fee_per_tonne", 2200},
+    {"waste_skip_manifests_", "nema_disposal_ticket_ref", ""},
+    {"waste_skip_manifests_", "status", "disposed_invoiced"},
+    {"container_depot_demurrage_", "consignee_or_clearing_agent", ""},
+    {"container_depot_demurrage_", "container_number_and_size", QString::fromUtf8("MSCU-482910-4 · 40ft HC")},
+    {"container_depot_demurrage_", "free_storage_days_allowed", 4},
+    {"container_depot_demurrage_", "total_days_in_yard", 9},
+    {"container_depot_demurrage_", "daily_demurrage_rate", 8500},
+    {"container_depot_demurrage_", "reefer_plugin_daily_fee", 0},
+    {"container_depot_demurrage_", "handling_lift_on_off_fee", 12000},
+    {"container_depot_demurrage_", "customs_release_order_ref", ""},
+    {"container_depot_demurrage_", "status", "gated_out_cleared"},
 };
 
 // A value of another JSON kind than the field's.
@@ -412,7 +458,10 @@ private slots:
         const qsizetype events = db().getSecurityAuditLog("t1", 1000).size();
         QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
         QString error;
-        QVERIFY(!f.billAs(db(), "", f.refused ? f.refused() : f.defaults(), true, nullptr, &error));
+        QJsonObject refused = f.defaults();
+        for (auto it = f.refusedOverDefaults.begin(); it != f.refusedOverDefaults.end(); ++it)
+            refused.insert(it.key(), it.value());
+        QVERIFY(!f.billAs(db(), "", refused, true, nullptr, &error));
         QCOMPARE(raw(prefixOf(f) + "t1"), before);
         QCOMPARE(db().getSecurityAuditLog("t1", 1000).size(), events);
         QCOMPARE(changed.count(), 0);

@@ -38,6 +38,12 @@
 #include "store/families/industry/SafariVesselTourManifest.h"
 #include "store/families/industry/HeavyPlantWetDryHireContract.h"
 #include "store/families/industry/RiderCodRemittanceSheet.h"
+#include "store/families/industry/PrepaidSubMeterTokenVend.h"
+#include "store/families/industry/FloricultureExportPackBatch.h"
+#include "store/families/industry/AmbulanceDispatchTransferCase.h"
+#include "store/families/industry/CarParkBarrierTicket.h"
+#include "store/families/industry/WasteSkipDisposalManifest.h"
+#include "store/families/industry/ContainerDepotDemurrageStay.h"
 
 #include <QTest>
 
@@ -276,6 +282,31 @@ constexpr int kOneStepFamilyNames = named(
     &VaultDatabase::getBoreholeDrillingJobs, &VaultDatabase::getFumigationComplianceSchedules,
     &VaultDatabase::getDentalToothChartProcedures, &VaultDatabase::getSafariVesselTourManifests,
     &VaultDatabase::getHeavyPlantHireContracts, &VaultDatabase::getRiderCodRemittances);
+// The families billed in one step: operations with their signatures, then readers, writers,
+// getters and their own functions.
+bool (VaultDatabase::*const kVendToken)(const QString&, PrepaidSubMeterTokenVend&, const QString&, FinancialDocument*,
+                                        QString*) = &VaultDatabase::vendPrepaidElectricityToken;
+bool (VaultDatabase::*const kGradeFlowers)(const QString&, FloricultureExportPackBatch&, FinancialDocument*, QString*)
+    = &VaultDatabase::gradeAndInvoiceFloricultureExportBatch;
+bool (VaultDatabase::*const kBillTransfer)(const QString&, AmbulanceDispatchTransferCase&, const QString&,
+                                           FinancialDocument*, QString*) = &VaultDatabase::dispatchAndBillAmbulanceTransfer;
+bool (VaultDatabase::*const kSettleExit)(const QString&, CarParkBarrierTicket&, const QString&, FinancialDocument*,
+                                         QString*) = &VaultDatabase::settleCarParkBarrierExit;
+bool (VaultDatabase::*const kLogSkips)(const QString&, WasteSkipDisposalManifest&, bool, FinancialDocument*, QString*)
+    = &VaultDatabase::logAndInvoiceWasteSkipDisposal;
+bool (VaultDatabase::*const kGateOut)(const QString&, ContainerDepotDemurrageStay&, bool, const QString&,
+                                      FinancialDocument*, QString*) = &VaultDatabase::releaseContainerAndBillDemurrage;
+constexpr int kMeteredAndBilledFamilyNames = named(
+    &prepaidSubMeterTokenVendFromJson, &prepaidSubMeterTokenVendToJson, &VaultDatabase::getPrepaidSubMeterTokenVends,
+    &meterVendKwh, &meterTokenDigits, &floricultureExportPackBatchFromJson, &floricultureExportPackBatchToJson,
+    &VaultDatabase::getFloricultureExportBatches, &flowerExportStems, &flowerExportBoxes,
+    &ambulanceDispatchTransferCaseFromJson, &ambulanceDispatchTransferCaseToJson,
+    &VaultDatabase::getAmbulanceDispatchCases, &ambulanceTariffTotal, &carParkBarrierTicketFromJson,
+    &carParkBarrierTicketToJson, &VaultDatabase::getCarParkBarrierTickets, &carParkBilledHours, &carParkBarrierFee,
+    &wasteSkipDisposalManifestFromJson, &wasteSkipDisposalManifestToJson, &VaultDatabase::getWasteSkipManifests,
+    &wasteSkipSwapsBilled, &wasteSkipTippingCharge, &wasteSkipAmount, &containerDepotDemurrageStayFromJson,
+    &containerDepotDemurrageStayToJson, &VaultDatabase::getContainerDepotDemurrageStays, &containerChargeableDays,
+    &containerGateOutAmount);
 
 } // namespace
 
@@ -310,6 +341,8 @@ private slots:
         QCOMPARE(kOneStepFamilyNames, 21);
         QVERIFY(kReconcileShift && kDrillBorehole && kFumigate && kSplitDental && kClearManifest && kBillHire
                 && kSettleRider);
+        QCOMPARE(kMeteredAndBilledFamilyNames, 30);
+        QVERIFY(kVendToken && kGradeFlowers && kBillTransfer && kSettleExit && kLogSkips && kGateOut);
     }
 };
 
