@@ -54,7 +54,6 @@ const FamilyDescriptor kDeclared[] = {
     {"cleanroom_hepa_validation_jobs_"},
     {"cnc_fab_bureau_jobs_"},
     {"coffee_roastery_batches_"},
-    {"cold_chain_temp_logs_"},
     {"cold_storage_pallet_logs_"},
     {"colocation_datacenter_leases_"},
     {"commercial_relocation_jobs_"},

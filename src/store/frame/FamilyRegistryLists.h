@@ -184,7 +184,10 @@
     X(propertyLeaseUnits, .prefix = "property_lease_units_", .elements = Elements::Skipped, .numberCodes = "PRP-RNT", \
       .noun = "lease units") \
     X(tailoringFittingCards, .prefix = "tailoring_fitting_cards_", .elements = Elements::Skipped, .numberCodes = "TLR-FIT", \
-      .noun = "fitting cards")
+      .noun = "fitting cards") \
+    /* the logs and custody registers, and the families that mint keyed codes */ \
+    X(coldChainTempLogs, .prefix = "cold_chain_temp_logs_", .elements = Elements::Skipped, .numberCodes = "COLD-LOG", \
+      .noun = "cold-chain logs")
 
 // The record families that the areas keep themselves: stock transfers (store/stock/), held carts and
 // hospitality tabs (store/counter/).

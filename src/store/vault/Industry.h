@@ -297,3 +297,10 @@
     bool logPracticalLessonsOrClearExam(const QString& tenantId, const QString& logbookId, int lessons, double payment,
                                         bool clearForExam, const QString& paymentMethod,
                                         FinancialDocument* receiptOut = nullptr, QString* error = nullptr);
+
+    // Cold-chain temperature logs, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<ColdChainTempLog> getColdChainTempLogs(const QString& tenantId) const;
+    // Logs a reading (number "COLD-LOG-", the band stored lowest first, a blank inspector taken as
+    // whoever is signed in), its audit event a warning when the reading is outside the band. Nothing
+    // is posted. One commit; false with the reason.
+    bool recordColdChainTempLog(const QString& tenantId, ColdChainTempLog& log, QString* error = nullptr);

@@ -36,6 +36,7 @@
 #include "store/families/industry/WeighbridgeTonnageTicket.h"
 #include "store/families/industry/SchoolBooklistBundleQuote.h"
 #include "store/families/industry/FuneralParlourCaseRecord.h"
+#include "store/families/industry/ColdChainTempLog.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -96,7 +97,8 @@ struct IndustryFamily
     QStringList gateReferences; // keys
     QStringList policyKeys;     // every member the policy names, as keys ("?" for one outside the table)
     QString numberKey;
-    QString currencyKey; // the record's currency, which some families name otherwise
+    QString currencyKey; // the record's currency, which some families name otherwise ("?": none)
+    QString createdKey;  // its creation time, the same
     QString gateText;
     // Whether the create issues a document (bill's out receives it); a family whose create posts
     // none (stock taken in, a bill or a journal) skips the document checks.
@@ -112,6 +114,8 @@ struct IndustryFamily
 template <typename R>
 QString keyOf(const json::FieldTable<R>& table, auto R::*member)
 {
+    if (!member)
+        return QStringLiteral("?");
     for (const json::FieldRow<R>& f : table) {
         if constexpr (std::is_same_v<decltype(member), QString R::*>) {
             if (f.text == member)
@@ -196,7 +200,9 @@ IndustryFamily industryFamilyCalling(const industry::Policy<R>& p, Call call)
         f.gateFlags << keyOf(table, p.gate.flag);
     if (p.gate.reference)
         f.gateReferences << keyOf(table, p.gate.reference);
-    f.policyKeys << keyOf(table, p.party) << keyOf(table, p.document);
+    f.policyKeys << keyOf(table, p.party);
+    if (p.document) // a family that posts nothing keeps no number of a posting
+        f.policyKeys << keyOf(table, p.document);
     for (double R::*m : {p.amount.quantity, p.amount.rate, p.amount.fee})
         if (m)
             f.policyKeys << keyOf(table, m);
@@ -209,6 +215,7 @@ IndustryFamily industryFamilyCalling(const industry::Policy<R>& p, Call call)
                                                                           : keyOf(table, a.whole));
     f.numberKey = keyOf(table, p.spec.codec.number);
     f.currencyKey = keyOf(table, p.spec.currency);
+    f.createdKey = keyOf(table, p.spec.created);
     f.gateText = QString::fromUtf8(p.gate.text);
     f.passesGate = [](const QJsonObject& o) { return industry::passesGate(R::fromJson(o)); };
     if (p.gate.measure) {
@@ -428,6 +435,11 @@ inline const QHash<QString, IndustryFamily>& industryFamilies()
                                        c.tuition_paid_to_date = 5000;
                                    return db.enrollDrivingLearnerLogbook(tenant, c, "", out, error);
                                })},
+        // The logs and custody registers, and the families that mint keyed codes.
+        {"cold_chain_temp_logs_",
+         industryFamilyWithoutDocument(industry::kColdChainLogPolicy,
+                                       [](VaultDatabase& db, const QString& tenant, ColdChainTempLog& l,
+                                          QString* error) { return db.recordColdChainTempLog(tenant, l, error); })},
     };
     return families;
 }

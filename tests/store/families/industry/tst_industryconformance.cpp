@@ -131,6 +131,9 @@ const OutsideDefault kOutsideDefaults[] = {
     {"driving_practical_logbooks_", "course_tuition_total", 18000},
     {"driving_practical_logbooks_", "tuition_paid_to_date", 0},
     {"driving_practical_logbooks_", "status", "in_training"},
+    {"cold_chain_temp_logs_", "min_allowed_temp_c", 2},
+    {"cold_chain_temp_logs_", "max_allowed_temp_c", 8},
+    {"cold_chain_temp_logs_", "recorded_temp_c", 4.5},
 };
 
 // A value of another JSON kind than the field's.
@@ -333,13 +336,14 @@ private slots:
         given.insert("id", "given-id");
         given.insert(f.numberKey, "OWN-7");
         given.insert(f.currencyKey, "UGX");
-        given.insert("created_at", "2025-01-02T03:04:05.000Z");
+        given.insert(f.createdKey, "2025-01-02T03:04:05.000Z");
         given.insert("tenant_id", "someone-else");
         given.insert("status", "draft");
         QJsonObject billed;
         QVERIFY(f.billAs(db(), "", given, true, &billed, nullptr));
-        for (const QString& key : {QStringLiteral("id"), f.currencyKey, QStringLiteral("created_at")})
-            QCOMPARE(billed.value(key), given.value(key));
+        for (const QString& key : {QStringLiteral("id"), f.currencyKey, f.createdKey})
+            if (key != QLatin1String("?")) // a record without a currency
+                QCOMPARE(billed.value(key), given.value(key));
         QCOMPARE(billed.value(f.numberKey).toString(), QStringLiteral("OWN-7"));
         QCOMPARE(billed.value("tenant_id").toString(), QStringLiteral("t1"));
         QCOMPARE(billed.value("status"), f.defaults().value("status"));

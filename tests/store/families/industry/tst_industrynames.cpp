@@ -31,6 +31,7 @@
 #include "store/families/industry/SchoolBooklistBundleQuote.h"
 #include "store/families/industry/ThirdPartyPalletStorageLot.h"
 #include "store/families/industry/WeighbridgeTonnageTicket.h"
+#include "store/families/industry/ColdChainTempLog.h"
 
 #include <QTest>
 
@@ -242,6 +243,11 @@ constexpr int kBillingFamilyNames = named(
     &VaultDatabase::getFuneralParlourCases, &VaultDatabase::getSchoolBooklistQuotes,
     &VaultDatabase::getWeighbridgeTonnageTickets, &VaultDatabase::getPrintingPressEstimates,
     &VaultDatabase::getThirdPartyStorageLots, &VaultDatabase::getDrivingPracticalLogbooks);
+// The logs and custody registers, and the families that mint keyed codes.
+bool (VaultDatabase::*const kLogColdReading)(const QString&, ColdChainTempLog&, QString*)
+    = &VaultDatabase::recordColdChainTempLog;
+constexpr int kColdChainNames = named(&coldChainTempLogFromJson, &coldChainTempLogToJson,
+                                      &VaultDatabase::getColdChainTempLogs, &coldChainExcursion);
 
 } // namespace
 
@@ -270,6 +276,11 @@ private slots:
         QVERIFY(kOpenClearing && kBillClearing && kAdmitCase && kContribute && kQuoteBooklist && kConvertBooklist
                 && kWeighTipper && kEstimatePrint && kApproveOrBillPrint && kStoreLot && kReleaseLot && kEnrolLearner
                 && kLogLessons);
+    }
+    void everyLogAndCustodyFamilyNameIsThere()
+    {
+        QCOMPARE(kColdChainNames, 4);
+        QVERIFY(kLogColdReading);
     }
 };
 
