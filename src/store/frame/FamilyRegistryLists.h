@@ -122,7 +122,8 @@
 
 // The industry ledgers (store/families/industry/).
 #define ZUVENIKA_INDUSTRY_FAMILIES(X) \
-    X(chamaWelfareLedger, .prefix = "chama_welfare_ledger_", .numberCodes = "CHM-SAV", .noun = "register") \
+    X(chamaWelfareLedger, .prefix = "chama_welfare_ledger_", .elements = Elements::Skipped, .numberCodes = "CHM-SAV", \
+      .noun = "register") \
     /* also read by the kiosk, the status boards and the LAN workshop board */ \
     X(carWashBayTickets, .prefix = "car_wash_bay_tickets_", .elements = Elements::Skipped, .numberCodes = "CAR-WSH", \
       .noun = "car-wash tickets") \

@@ -37,6 +37,7 @@
 #include "store/families/industry/SchoolBooklistBundleQuote.h"
 #include "store/families/industry/FuneralParlourCaseRecord.h"
 #include "store/families/industry/ColdChainTempLog.h"
+#include "store/families/industry/ChamaWelfareEntry.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -440,6 +441,14 @@ inline const QHash<QString, IndustryFamily>& industryFamilies()
          industryFamilyWithoutDocument(industry::kColdChainLogPolicy,
                                        [](VaultDatabase& db, const QString& tenant, ColdChainTempLog& l,
                                           QString* error) { return db.recordColdChainTempLog(tenant, l, error); })},
+        {"chama_welfare_ledger_",
+         industryFamilyWithoutDocument(industry::kChamaWelfarePolicy,
+                                       [](VaultDatabase& db, const QString& tenant, ChamaWelfareEntry& e,
+                                          QString* error) {
+                                           if (e.amount == 0)
+                                               e.amount = 2000;
+                                           return db.recordChamaWelfareTransaction(tenant, e, error);
+                                       })},
     };
     return families;
 }

@@ -21,7 +21,7 @@ using namespace zuvenika::test;
 namespace {
 
 // Industry families built before their policy records, which their own work adds.
-const QStringList kWithoutPolicyYet{"chama_welfare_ledger_"};
+const QStringList kWithoutPolicyYet{};
 
 // Default values as the families' own descriptions give them, kept apart from the records'
 // constructors so that a changed constructor shows here.
@@ -134,6 +134,8 @@ const OutsideDefault kOutsideDefaults[] = {
     {"cold_chain_temp_logs_", "min_allowed_temp_c", 2},
     {"cold_chain_temp_logs_", "max_allowed_temp_c", 8},
     {"cold_chain_temp_logs_", "recorded_temp_c", 4.5},
+    {"chama_welfare_ledger_", "entry_type", "share_contribution"},
+    {"chama_welfare_ledger_", "payment_method", "M-Pesa"},
 };
 
 // A value of another JSON kind than the field's.
