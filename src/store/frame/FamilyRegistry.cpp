@@ -137,7 +137,6 @@ const FamilyDescriptor kDeclared[] = {
     {"quarry_aggregate_dispatches_"},
     {"railway_locomotive_overhaul_jobs_"},
     {"register_opening_float_"},
-    {"regulated_prescriptions_"},
     {"rider_cod_remittances_"},
     {"roadside_tow_dispatches_"},
     {"rovez_grid_bess_commission_jobs_"},

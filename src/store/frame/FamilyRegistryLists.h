@@ -188,7 +188,9 @@
       .noun = "fitting cards") \
     /* the logs and custody registers, and the families that mint keyed codes */ \
     X(coldChainTempLogs, .prefix = "cold_chain_temp_logs_", .elements = Elements::Skipped, .numberCodes = "COLD-LOG", \
-      .noun = "cold-chain logs")
+      .noun = "cold-chain logs") \
+    X(regulatedPrescriptions, .prefix = "regulated_prescriptions_", .elements = Elements::Skipped, \
+      .numberCodes = "RX-DISP", .noun = "prescriptions")
 
 // The record families that the areas keep themselves: stock transfers (store/stock/), held carts and
 // hospitality tabs (store/counter/).

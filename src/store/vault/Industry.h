@@ -304,3 +304,13 @@
     // whoever is signed in), its audit event a warning when the reading is outside the band. Nothing
     // is posted. One commit; false with the reason.
     bool recordColdChainTempLog(const QString& tenantId, ColdChainTempLog& log, QString* error = nullptr);
+
+    // Regulated prescriptions and permits, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<RegulatedPrescriptionRecord> getRegulatedPrescriptions(const QString& tenantId) const;
+    // Registers a prescription with its first fill counted (number "RX-DISP-", at least one fill
+    // authorised, the fills dispensed between 1 and those authorised). Nothing is posted. One
+    // commit; false with the reason.
+    bool registerPrescriptionDispense(const QString& tenantId, RegulatedPrescriptionRecord& record,
+                                      QString* error = nullptr);
+    // Dispenses one more fill, refused once the authorised fills are used up. One commit.
+    bool dispensePrescriptionRefill(const QString& tenantId, const QString& prescriptionId, QString* error = nullptr);

@@ -59,6 +59,7 @@
 #include "store/families/industry/SchoolBooklistBundleQuote.h"
 #include "store/families/industry/FuneralParlourCaseRecord.h"
 #include "store/families/industry/ColdChainTempLog.h"
+#include "store/families/industry/RegulatedPrescriptionRecord.h"
 #include "store/families/ledgerops/BankDepositSlipRecord.h"
 #include "store/families/ledgerops/DeferredRevenueSchedule.h"
 #include "store/families/ledgerops/PettyCashVoucherEntry.h"
@@ -232,6 +233,7 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kThirdPartyStorageLots),
         describedBy(kDrivingPracticalLogbooks),
         describedBy(kColdChainTempLogs),
+        describedBy(kRegulatedPrescriptions),
     };
     return descriptions;
 }
@@ -792,6 +794,9 @@ const QHash<QString, FamilyDriver>& familyDrivers()
          {answers([t](VaultDatabase& db, int) { return db.clearHospitalityTab(t, "tbl-1"); }),
           [t](VaultDatabase& db, const QString& id) { return db.clearHospitalityTab(t, id); }}},
         {"cold_chain_temp_logs_", {industryDriver("cold_chain_temp_logs_", t), {}}},
+        {"regulated_prescriptions_",
+         {industryDriver("regulated_prescriptions_", t),
+          [t](VaultDatabase& db, const QString& id) { return db.dispensePrescriptionRefill(t, id, nullptr); }}},
     };
     return drivers;
 }

@@ -37,5 +37,6 @@ struct ThirdPartyPalletStorageLot;
 struct DrivingPracticalLogbookCard;
 
 struct ColdChainTempLog;
+struct RegulatedPrescriptionRecord;
 
 } // namespace zuvenika

@@ -38,6 +38,7 @@
 #include "store/families/industry/FuneralParlourCaseRecord.h"
 #include "store/families/industry/ColdChainTempLog.h"
 #include "store/families/industry/ChamaWelfareEntry.h"
+#include "store/families/industry/RegulatedPrescriptionRecord.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -448,6 +449,14 @@ inline const QHash<QString, IndustryFamily>& industryFamilies()
                                            if (e.amount == 0)
                                                e.amount = 2000;
                                            return db.recordChamaWelfareTransaction(tenant, e, error);
+                                       })},
+        {"regulated_prescriptions_",
+         industryFamilyWithoutDocument(industry::kPrescriptionPolicy,
+                                       [](VaultDatabase& db, const QString& tenant, RegulatedPrescriptionRecord& r,
+                                          QString* error) {
+                                           if (r.authorized_refills < 6) // refills for the update rows
+                                               r.authorized_refills = 6;
+                                           return db.registerPrescriptionDispense(tenant, r, error);
                                        })},
     };
     return families;

@@ -136,6 +136,9 @@ const OutsideDefault kOutsideDefaults[] = {
     {"cold_chain_temp_logs_", "recorded_temp_c", 4.5},
     {"chama_welfare_ledger_", "entry_type", "share_contribution"},
     {"chama_welfare_ledger_", "payment_method", "M-Pesa"},
+    {"regulated_prescriptions_", "category_type", "pharmacy_rx"},
+    {"regulated_prescriptions_", "authorized_refills", 1},
+    {"regulated_prescriptions_", "dispenses_completed", 1},
 };
 
 // A value of another JSON kind than the field's.

@@ -32,6 +32,7 @@
 #include "store/families/industry/ThirdPartyPalletStorageLot.h"
 #include "store/families/industry/WeighbridgeTonnageTicket.h"
 #include "store/families/industry/ColdChainTempLog.h"
+#include "store/families/industry/RegulatedPrescriptionRecord.h"
 
 #include <QTest>
 
@@ -248,6 +249,12 @@ bool (VaultDatabase::*const kLogColdReading)(const QString&, ColdChainTempLog&, 
     = &VaultDatabase::recordColdChainTempLog;
 constexpr int kColdChainNames = named(&coldChainTempLogFromJson, &coldChainTempLogToJson,
                                       &VaultDatabase::getColdChainTempLogs, &coldChainExcursion);
+bool (VaultDatabase::*const kRegisterRx)(const QString&, RegulatedPrescriptionRecord&, QString*)
+    = &VaultDatabase::registerPrescriptionDispense;
+bool (VaultDatabase::*const kRefillRx)(const QString&, const QString&, QString*)
+    = &VaultDatabase::dispensePrescriptionRefill;
+constexpr int kPrescriptionNames = named(&regulatedPrescriptionRecordFromJson, &regulatedPrescriptionRecordToJson,
+                                         &VaultDatabase::getRegulatedPrescriptions, &prescriptionFillsLeft);
 
 } // namespace
 
@@ -281,6 +288,8 @@ private slots:
     {
         QCOMPARE(kColdChainNames, 4);
         QVERIFY(kLogColdReading);
+        QCOMPARE(kPrescriptionNames, 4);
+        QVERIFY(kRegisterRx && kRefillRx);
     }
 };
 
