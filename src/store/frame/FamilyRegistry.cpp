@@ -40,7 +40,6 @@ const FamilyDescriptor kDeclared[] = {
     {"bottled_water_microplant_batches_"},
     {"bridge_post_tension_span_jobs_"},
     {"building_contractor_ipcs_"},
-    {"bulk_tank_dip_logs_"},
     {"camel_milk_spray_dry_lots_"},
     {"car_dealership_sales_deals_"},
     {"car_park_barrier_tickets_"},

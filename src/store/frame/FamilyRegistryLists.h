@@ -190,7 +190,9 @@
     X(coldChainTempLogs, .prefix = "cold_chain_temp_logs_", .elements = Elements::Skipped, .numberCodes = "COLD-LOG", \
       .noun = "cold-chain logs") \
     X(regulatedPrescriptions, .prefix = "regulated_prescriptions_", .elements = Elements::Skipped, \
-      .numberCodes = "RX-DISP", .noun = "prescriptions")
+      .numberCodes = "RX-DISP", .noun = "prescriptions") \
+    X(bulkTankDipLogs, .prefix = "bulk_tank_dip_logs_", .elements = Elements::Skipped, .numberCodes = "TNK-DIP", \
+      .noun = "tank dips")
 
 // The record families that the areas keep themselves: stock transfers (store/stock/), held carts and
 // hospitality tabs (store/counter/).

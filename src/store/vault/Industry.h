@@ -314,3 +314,10 @@
                                       QString* error = nullptr);
     // Dispenses one more fill, refused once the authorised fills are used up. One commit.
     bool dispensePrescriptionRefill(const QString& tenantId, const QString& prescriptionId, QString* error = nullptr);
+
+    // Bulk tank dips, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<BulkTankDipReconciliation> getBulkTankDipLogs(const QString& tenantId) const;
+    // Logs a dip (number "TNK-DIP-", a blank inspector taken as whoever is signed in), its audit
+    // event a warning for a shortage beyond the tolerance. Nothing is posted. One commit.
+    bool recordBulkTankDipReconciliation(const QString& tenantId, BulkTankDipReconciliation& record,
+                                         QString* error = nullptr);

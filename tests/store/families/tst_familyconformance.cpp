@@ -60,6 +60,7 @@
 #include "store/families/industry/FuneralParlourCaseRecord.h"
 #include "store/families/industry/ColdChainTempLog.h"
 #include "store/families/industry/RegulatedPrescriptionRecord.h"
+#include "store/families/industry/BulkTankDipReconciliation.h"
 #include "store/families/ledgerops/BankDepositSlipRecord.h"
 #include "store/families/ledgerops/DeferredRevenueSchedule.h"
 #include "store/families/ledgerops/PettyCashVoucherEntry.h"
@@ -234,6 +235,7 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kDrivingPracticalLogbooks),
         describedBy(kColdChainTempLogs),
         describedBy(kRegulatedPrescriptions),
+        describedBy(kBulkTankDipLogs),
     };
     return descriptions;
 }
@@ -797,6 +799,7 @@ const QHash<QString, FamilyDriver>& familyDrivers()
         {"regulated_prescriptions_",
          {industryDriver("regulated_prescriptions_", t),
           [t](VaultDatabase& db, const QString& id) { return db.dispensePrescriptionRefill(t, id, nullptr); }}},
+        {"bulk_tank_dip_logs_", {industryDriver("bulk_tank_dip_logs_", t), {}}},
     };
     return drivers;
 }

@@ -38,5 +38,6 @@ struct DrivingPracticalLogbookCard;
 
 struct ColdChainTempLog;
 struct RegulatedPrescriptionRecord;
+struct BulkTankDipReconciliation;
 
 } // namespace zuvenika

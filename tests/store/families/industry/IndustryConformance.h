@@ -39,6 +39,7 @@
 #include "store/families/industry/ColdChainTempLog.h"
 #include "store/families/industry/ChamaWelfareEntry.h"
 #include "store/families/industry/RegulatedPrescriptionRecord.h"
+#include "store/families/industry/BulkTankDipReconciliation.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -458,6 +459,10 @@ inline const QHash<QString, IndustryFamily>& industryFamilies()
                                                r.authorized_refills = 6;
                                            return db.registerPrescriptionDispense(tenant, r, error);
                                        })},
+        {"bulk_tank_dip_logs_",
+         industryFamilyWithoutDocument(industry::kTankDipPolicy,
+                                       [](VaultDatabase& db, const QString& tenant, BulkTankDipReconciliation& d,
+                                          QString* error) { return db.recordBulkTankDipReconciliation(tenant, d, error); })},
     };
     return families;
 }

@@ -139,6 +139,9 @@ const OutsideDefault kOutsideDefaults[] = {
     {"regulated_prescriptions_", "category_type", "pharmacy_rx"},
     {"regulated_prescriptions_", "authorized_refills", 1},
     {"regulated_prescriptions_", "dispenses_completed", 1},
+    {"bulk_tank_dip_logs_", "unit_cost_per_liter", 180},
+    {"bulk_tank_dip_logs_", "allowed_tolerance_liters", 15},
+    {"bulk_tank_dip_logs_", "currency", "KES"},
 };
 
 // A value of another JSON kind than the field's.

@@ -33,6 +33,7 @@
 #include "store/families/industry/WeighbridgeTonnageTicket.h"
 #include "store/families/industry/ColdChainTempLog.h"
 #include "store/families/industry/RegulatedPrescriptionRecord.h"
+#include "store/families/industry/BulkTankDipReconciliation.h"
 
 #include <QTest>
 
@@ -255,6 +256,10 @@ bool (VaultDatabase::*const kRefillRx)(const QString&, const QString&, QString*)
     = &VaultDatabase::dispensePrescriptionRefill;
 constexpr int kPrescriptionNames = named(&regulatedPrescriptionRecordFromJson, &regulatedPrescriptionRecordToJson,
                                          &VaultDatabase::getRegulatedPrescriptions, &prescriptionFillsLeft);
+bool (VaultDatabase::*const kRecordDip)(const QString&, BulkTankDipReconciliation&, QString*)
+    = &VaultDatabase::recordBulkTankDipReconciliation;
+constexpr int kTankDipNames = named(&bulkTankDipReconciliationFromJson, &bulkTankDipReconciliationToJson,
+                                    &VaultDatabase::getBulkTankDipLogs, &tankDipExpectedLiters, &tankDipShrinkage);
 
 } // namespace
 
@@ -290,6 +295,8 @@ private slots:
         QVERIFY(kLogColdReading);
         QCOMPARE(kPrescriptionNames, 4);
         QVERIFY(kRegisterRx && kRefillRx);
+        QCOMPARE(kTankDipNames, 5);
+        QVERIFY(kRecordDip);
     }
 };
 
