@@ -147,7 +147,6 @@ const FamilyDescriptor kDeclared[] = {
     {"scrap_metal_tickets_"},
     {"security_guard_post_contracts_"},
     {"seedling_nursery_batches_"},
-    {"serialized_cylinder_fleet_"},
     {"signage_led_fab_orders_"},
     {"site_maintenance_dosing_logs_"},
     {"small_hydro_turbine_jobs_"},

@@ -192,7 +192,9 @@
     X(regulatedPrescriptions, .prefix = "regulated_prescriptions_", .elements = Elements::Skipped, \
       .numberCodes = "RX-DISP", .noun = "prescriptions") \
     X(bulkTankDipLogs, .prefix = "bulk_tank_dip_logs_", .elements = Elements::Skipped, .numberCodes = "TNK-DIP", \
-      .noun = "tank dips")
+      .noun = "tank dips") \
+    X(serializedCylinderFleet, .prefix = "serialized_cylinder_fleet_", .elements = Elements::Skipped, \
+      .numberCodes = "CYL-FLT", .noun = "cylinder fleet")
 
 // The record families that the areas keep themselves: stock transfers (store/stock/), held carts and
 // hospitality tabs (store/counter/).

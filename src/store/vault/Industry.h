@@ -321,3 +321,15 @@
     // event a warning for a shortage beyond the tolerance. Nothing is posted. One commit.
     bool recordBulkTankDipReconciliation(const QString& tenantId, BulkTankDipReconciliation& record,
                                          QString* error = nullptr);
+
+    // The serialised cylinder fleet, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<SerializedCylinderAssetRecord> getSerializedCylinderFleet(const QString& tenantId) const;
+    // Registers a vessel (number "CYL-FLT-", serial trimmed and upper-cased, an empty test date five
+    // years on, quarantined when its test date has passed). One commit; false with the reason.
+    bool registerSerializedCylinderVessel(const QString& tenantId, SerializedCylinderAssetRecord& vessel,
+                                          QString* error = nullptr);
+    // "dispatch_customer" hands the vessel to `holder` unless its test date has passed or cannot be
+    // read; "recertify_hydro" takes the test certificate reference in `holder` and sets the test
+    // date five years on; any other action returns it to the depot. One commit.
+    bool dispatchOrReturnCylinderVessel(const QString& tenantId, const QString& vesselId, const QString& action,
+                                        const QString& holder, QString* error = nullptr);

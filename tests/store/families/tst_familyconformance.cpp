@@ -61,6 +61,7 @@
 #include "store/families/industry/ColdChainTempLog.h"
 #include "store/families/industry/RegulatedPrescriptionRecord.h"
 #include "store/families/industry/BulkTankDipReconciliation.h"
+#include "store/families/industry/SerializedCylinderAssetRecord.h"
 #include "store/families/ledgerops/BankDepositSlipRecord.h"
 #include "store/families/ledgerops/DeferredRevenueSchedule.h"
 #include "store/families/ledgerops/PettyCashVoucherEntry.h"
@@ -236,6 +237,7 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kColdChainTempLogs),
         describedBy(kRegulatedPrescriptions),
         describedBy(kBulkTankDipLogs),
+        describedBy(kSerializedCylinderFleet),
     };
     return descriptions;
 }
@@ -800,6 +802,10 @@ const QHash<QString, FamilyDriver>& familyDrivers()
          {industryDriver("regulated_prescriptions_", t),
           [t](VaultDatabase& db, const QString& id) { return db.dispensePrescriptionRefill(t, id, nullptr); }}},
         {"bulk_tank_dip_logs_", {industryDriver("bulk_tank_dip_logs_", t), {}}},
+        {"serialized_cylinder_fleet_",
+         {industryDriver("serialized_cylinder_fleet_", t), [t](VaultDatabase& db, const QString& id) {
+              return db.dispatchOrReturnCylinderVessel(t, id, "dispatch_customer", "Kamau Gas", nullptr);
+          }}},
     };
     return drivers;
 }

@@ -39,5 +39,6 @@ struct DrivingPracticalLogbookCard;
 struct ColdChainTempLog;
 struct RegulatedPrescriptionRecord;
 struct BulkTankDipReconciliation;
+struct SerializedCylinderAssetRecord;
 
 } // namespace zuvenika

@@ -40,6 +40,7 @@
 #include "store/families/industry/ChamaWelfareEntry.h"
 #include "store/families/industry/RegulatedPrescriptionRecord.h"
 #include "store/families/industry/BulkTankDipReconciliation.h"
+#include "store/families/industry/SerializedCylinderAssetRecord.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -463,6 +464,10 @@ inline const QHash<QString, IndustryFamily>& industryFamilies()
          industryFamilyWithoutDocument(industry::kTankDipPolicy,
                                        [](VaultDatabase& db, const QString& tenant, BulkTankDipReconciliation& d,
                                           QString* error) { return db.recordBulkTankDipReconciliation(tenant, d, error); })},
+        {"serialized_cylinder_fleet_",
+         industryFamilyWithoutDocument(industry::kCylinderFleetPolicy,
+                                       [](VaultDatabase& db, const QString& tenant, SerializedCylinderAssetRecord& v,
+                                          QString* error) { return db.registerSerializedCylinderVessel(tenant, v, error); })},
     };
     return families;
 }

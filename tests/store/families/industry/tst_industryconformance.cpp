@@ -142,6 +142,9 @@ const OutsideDefault kOutsideDefaults[] = {
     {"bulk_tank_dip_logs_", "unit_cost_per_liter", 180},
     {"bulk_tank_dip_logs_", "allowed_tolerance_liters", 15},
     {"bulk_tank_dip_logs_", "currency", "KES"},
+    {"serialized_cylinder_fleet_", "vessel_type", "50kg Commercial LPG Cylinder"},
+    {"serialized_cylinder_fleet_", "current_custody_holder", "Depot Refill Floor"},
+    {"serialized_cylinder_fleet_", "status", "at_depot_full"},
 };
 
 // A value of another JSON kind than the field's.

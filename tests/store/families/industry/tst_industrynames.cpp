@@ -34,6 +34,7 @@
 #include "store/families/industry/ColdChainTempLog.h"
 #include "store/families/industry/RegulatedPrescriptionRecord.h"
 #include "store/families/industry/BulkTankDipReconciliation.h"
+#include "store/families/industry/SerializedCylinderAssetRecord.h"
 
 #include <QTest>
 
@@ -260,6 +261,13 @@ bool (VaultDatabase::*const kRecordDip)(const QString&, BulkTankDipReconciliatio
     = &VaultDatabase::recordBulkTankDipReconciliation;
 constexpr int kTankDipNames = named(&bulkTankDipReconciliationFromJson, &bulkTankDipReconciliationToJson,
                                     &VaultDatabase::getBulkTankDipLogs, &tankDipExpectedLiters, &tankDipShrinkage);
+bool (VaultDatabase::*const kRegisterVessel)(const QString&, SerializedCylinderAssetRecord&, QString*)
+    = &VaultDatabase::registerSerializedCylinderVessel;
+bool (VaultDatabase::*const kMoveVessel)(const QString&, const QString&, const QString&, const QString&, QString*)
+    = &VaultDatabase::dispatchOrReturnCylinderVessel;
+constexpr int kCylinderNames = named(&serializedCylinderAssetRecordFromJson, &serializedCylinderAssetRecordToJson,
+                                     &VaultDatabase::getSerializedCylinderFleet,
+                                     &SerializedCylinderAssetRecord::last_hydro_cert_ref);
 
 } // namespace
 
@@ -297,6 +305,8 @@ private slots:
         QVERIFY(kRegisterRx && kRefillRx);
         QCOMPARE(kTankDipNames, 5);
         QVERIFY(kRecordDip);
+        QCOMPARE(kCylinderNames, 4);
+        QVERIFY(kRegisterVessel && kMoveVessel);
     }
 };
 
