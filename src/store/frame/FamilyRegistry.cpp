@@ -162,7 +162,6 @@ const FamilyDescriptor kDeclared[] = {
     {"tea_factory_auction_lots_"},
     {"textile_dye_house_batches_"},
     {"thermal_boiler_lagging_projects_"},
-    {"veterinary_vaccination_cards_"},
     {"waste_skip_manifests_"},
     {"wastewater_ro_desal_plant_jobs_"},
     {"water_kiosk_shift_logs_"},

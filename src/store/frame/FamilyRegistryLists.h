@@ -194,7 +194,9 @@
     X(bulkTankDipLogs, .prefix = "bulk_tank_dip_logs_", .elements = Elements::Skipped, .numberCodes = "TNK-DIP", \
       .noun = "tank dips") \
     X(serializedCylinderFleet, .prefix = "serialized_cylinder_fleet_", .elements = Elements::Skipped, \
-      .numberCodes = "CYL-FLT", .noun = "cylinder fleet")
+      .numberCodes = "CYL-FLT", .noun = "cylinder fleet") \
+    X(veterinaryVaccinationCards, .prefix = "veterinary_vaccination_cards_", .elements = Elements::Skipped, \
+      .numberCodes = "VET-VAC", .noun = "vaccination cards")
 
 // The record families that the areas keep themselves: stock transfers (store/stock/), held carts and
 // hospitality tabs (store/counter/).

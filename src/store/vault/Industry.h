@@ -333,3 +333,12 @@
     // date five years on; any other action returns it to the depot. One commit.
     bool dispatchOrReturnCylinderVessel(const QString& tenantId, const QString& vesselId, const QString& action,
                                         const QString& holder, QString* error = nullptr);
+
+    // Veterinary vaccination cards, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<VeterinaryVaccinationCard> getVeterinaryVaccinationCards(const QString& tenantId) const;
+    // Issues a card (number "VET-VAC-", an empty booster six calendar months on) with a paid receipt
+    // of its fee (copied to receiptOut). One commit; false with the reason, nothing kept when the
+    // receipt cannot be saved.
+    bool recordVeterinaryVaccinationCard(const QString& tenantId, VeterinaryVaccinationCard& card,
+                                         const QString& paymentMethod, FinancialDocument* receiptOut = nullptr,
+                                         QString* error = nullptr);

@@ -62,6 +62,7 @@
 #include "store/families/industry/RegulatedPrescriptionRecord.h"
 #include "store/families/industry/BulkTankDipReconciliation.h"
 #include "store/families/industry/SerializedCylinderAssetRecord.h"
+#include "store/families/industry/VeterinaryVaccinationCard.h"
 #include "store/families/ledgerops/BankDepositSlipRecord.h"
 #include "store/families/ledgerops/DeferredRevenueSchedule.h"
 #include "store/families/ledgerops/PettyCashVoucherEntry.h"
@@ -238,6 +239,7 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kRegulatedPrescriptions),
         describedBy(kBulkTankDipLogs),
         describedBy(kSerializedCylinderFleet),
+        describedBy(kVeterinaryVaccinationCards),
     };
     return descriptions;
 }
@@ -806,6 +808,7 @@ const QHash<QString, FamilyDriver>& familyDrivers()
          {industryDriver("serialized_cylinder_fleet_", t), [t](VaultDatabase& db, const QString& id) {
               return db.dispatchOrReturnCylinderVessel(t, id, "dispatch_customer", "Kamau Gas", nullptr);
           }}},
+        {"veterinary_vaccination_cards_", {industryDriver("veterinary_vaccination_cards_", t), {}}},
     };
     return drivers;
 }

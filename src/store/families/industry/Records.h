@@ -40,5 +40,6 @@ struct ColdChainTempLog;
 struct RegulatedPrescriptionRecord;
 struct BulkTankDipReconciliation;
 struct SerializedCylinderAssetRecord;
+struct VeterinaryVaccinationCard;
 
 } // namespace zuvenika

@@ -41,6 +41,7 @@
 #include "store/families/industry/RegulatedPrescriptionRecord.h"
 #include "store/families/industry/BulkTankDipReconciliation.h"
 #include "store/families/industry/SerializedCylinderAssetRecord.h"
+#include "store/families/industry/VeterinaryVaccinationCard.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -468,6 +469,14 @@ inline const QHash<QString, IndustryFamily>& industryFamilies()
          industryFamilyWithoutDocument(industry::kCylinderFleetPolicy,
                                        [](VaultDatabase& db, const QString& tenant, SerializedCylinderAssetRecord& v,
                                           QString* error) { return db.registerSerializedCylinderVessel(tenant, v, error); })},
+        {"veterinary_vaccination_cards_",
+         industryFamilyCalling(industry::kVaccinationCardPolicy,
+                               [](VaultDatabase& db, const QString& tenant, VeterinaryVaccinationCard& c, bool,
+                                  FinancialDocument* out, QString* error) {
+                                   if (c.consultation_and_dose_fee == 0 && !c.owner_name.isEmpty())
+                                       c.consultation_and_dose_fee = 1500;
+                                   return db.recordVeterinaryVaccinationCard(tenant, c, "", out, error);
+                               })},
     };
     return families;
 }

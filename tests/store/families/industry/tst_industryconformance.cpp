@@ -145,6 +145,9 @@ const OutsideDefault kOutsideDefaults[] = {
     {"serialized_cylinder_fleet_", "vessel_type", "50kg Commercial LPG Cylinder"},
     {"serialized_cylinder_fleet_", "current_custody_holder", "Depot Refill Floor"},
     {"serialized_cylinder_fleet_", "status", "at_depot_full"},
+    {"veterinary_vaccination_cards_", "meat_milk_withdrawal_days", 14},
+    {"veterinary_vaccination_cards_", "consultation_and_dose_fee", 0},
+    {"veterinary_vaccination_cards_", "currency", "KES"},
 };
 
 // A value of another JSON kind than the field's.

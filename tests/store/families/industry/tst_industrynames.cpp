@@ -35,6 +35,7 @@
 #include "store/families/industry/RegulatedPrescriptionRecord.h"
 #include "store/families/industry/BulkTankDipReconciliation.h"
 #include "store/families/industry/SerializedCylinderAssetRecord.h"
+#include "store/families/industry/VeterinaryVaccinationCard.h"
 
 #include <QTest>
 
@@ -268,6 +269,11 @@ bool (VaultDatabase::*const kMoveVessel)(const QString&, const QString&, const Q
 constexpr int kCylinderNames = named(&serializedCylinderAssetRecordFromJson, &serializedCylinderAssetRecordToJson,
                                      &VaultDatabase::getSerializedCylinderFleet,
                                      &SerializedCylinderAssetRecord::last_hydro_cert_ref);
+bool (VaultDatabase::*const kVaccinate)(const QString&, VeterinaryVaccinationCard&, const QString&,
+                                        FinancialDocument*, QString*) = &VaultDatabase::recordVeterinaryVaccinationCard;
+constexpr int kVaccinationNames = named(&veterinaryVaccinationCardFromJson, &veterinaryVaccinationCardToJson,
+                                        &VaultDatabase::getVeterinaryVaccinationCards,
+                                        &VeterinaryVaccinationCard::safeMilkMeatDate);
 
 } // namespace
 
@@ -307,6 +313,8 @@ private slots:
         QVERIFY(kRecordDip);
         QCOMPARE(kCylinderNames, 4);
         QVERIFY(kRegisterVessel && kMoveVessel);
+        QCOMPARE(kVaccinationNames, 4);
+        QVERIFY(kVaccinate);
     }
 };
 
