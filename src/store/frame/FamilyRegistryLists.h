@@ -196,7 +196,9 @@
     X(serializedCylinderFleet, .prefix = "serialized_cylinder_fleet_", .elements = Elements::Skipped, \
       .numberCodes = "CYL-FLT", .noun = "cylinder fleet") \
     X(veterinaryVaccinationCards, .prefix = "veterinary_vaccination_cards_", .elements = Elements::Skipped, \
-      .numberCodes = "VET-VAC", .noun = "vaccination cards")
+      .numberCodes = "VET-VAC", .noun = "vaccination cards") \
+    X(statutoryFiscalQueue, .prefix = "statutory_fiscal_queue_", .elements = Elements::Skipped, \
+      .numberCodes = "FSC-QRY", .noun = "fiscal queue")
 
 // The record families that the areas keep themselves: stock transfers (store/stock/), held carts and
 // hospitality tabs (store/counter/).

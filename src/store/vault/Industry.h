@@ -342,3 +342,14 @@
     bool recordVeterinaryVaccinationCard(const QString& tenantId, VeterinaryVaccinationCard& card,
                                          const QString& paymentMethod, FinancialDocument* receiptOut = nullptr,
                                          QString* error = nullptr);
+
+    // The fiscal invoice queue, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<StatutoryFiscalQueueEntry> getStatutoryFiscalQueue(const QString& tenantId) const;
+    // Keeps an invoice's entry (number "FSC-QRY-") with its local reference code, keyed with the
+    // tenant's code key, and the verification link when a base address is configured: "queued_local"
+    // when offline, else "signed_local". Nothing is sent anywhere. One commit; false with the reason.
+    bool enqueueOrSignFiscalInvoice(const QString& tenantId, StatutoryFiscalQueueEntry& entry, bool offline,
+                                    QString* error = nullptr);
+    // Marks every "queued_local" entry "signed_local" (counting the move in its retry attempts) in one
+    // write with one audit event; signedCount receives how many moved. Nothing is transmitted.
+    bool retryOfflineFiscalQueueBatch(const QString& tenantId, int* signedCount, QString* error = nullptr);

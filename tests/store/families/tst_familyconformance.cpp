@@ -63,6 +63,7 @@
 #include "store/families/industry/BulkTankDipReconciliation.h"
 #include "store/families/industry/SerializedCylinderAssetRecord.h"
 #include "store/families/industry/VeterinaryVaccinationCard.h"
+#include "store/families/industry/StatutoryFiscalQueueEntry.h"
 #include "store/families/ledgerops/BankDepositSlipRecord.h"
 #include "store/families/ledgerops/DeferredRevenueSchedule.h"
 #include "store/families/ledgerops/PettyCashVoucherEntry.h"
@@ -240,6 +241,7 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kBulkTankDipLogs),
         describedBy(kSerializedCylinderFleet),
         describedBy(kVeterinaryVaccinationCards),
+        describedBy(kStatutoryFiscalQueue),
     };
     return descriptions;
 }
@@ -809,6 +811,7 @@ const QHash<QString, FamilyDriver>& familyDrivers()
               return db.dispatchOrReturnCylinderVessel(t, id, "dispatch_customer", "Kamau Gas", nullptr);
           }}},
         {"veterinary_vaccination_cards_", {industryDriver("veterinary_vaccination_cards_", t), {}}},
+        {"statutory_fiscal_queue_", {industryDriver("statutory_fiscal_queue_", t), {}}},
     };
     return drivers;
 }

@@ -41,5 +41,6 @@ struct RegulatedPrescriptionRecord;
 struct BulkTankDipReconciliation;
 struct SerializedCylinderAssetRecord;
 struct VeterinaryVaccinationCard;
+struct StatutoryFiscalQueueEntry;
 
 } // namespace zuvenika

@@ -42,6 +42,7 @@
 #include "store/families/industry/BulkTankDipReconciliation.h"
 #include "store/families/industry/SerializedCylinderAssetRecord.h"
 #include "store/families/industry/VeterinaryVaccinationCard.h"
+#include "store/families/industry/StatutoryFiscalQueueEntry.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -477,6 +478,14 @@ inline const QHash<QString, IndustryFamily>& industryFamilies()
                                        c.consultation_and_dose_fee = 1500;
                                    return db.recordVeterinaryVaccinationCard(tenant, c, "", out, error);
                                })},
+        {"statutory_fiscal_queue_",
+         industryFamilyWithoutDocument(industry::kFiscalQueuePolicy,
+                                       [](VaultDatabase& db, const QString& tenant, StatutoryFiscalQueueEntry& e,
+                                          QString* error) {
+                                           if (e.taxable_amount == 0)
+                                               e.taxable_amount = 1000, e.vat_amount = 160;
+                                           return db.enqueueOrSignFiscalInvoice(tenant, e, true, error);
+                                       })},
     };
     return families;
 }

@@ -148,6 +148,8 @@ const OutsideDefault kOutsideDefaults[] = {
     {"veterinary_vaccination_cards_", "meat_milk_withdrawal_days", 14},
     {"veterinary_vaccination_cards_", "consultation_and_dose_fee", 0},
     {"veterinary_vaccination_cards_", "currency", "KES"},
+    {"statutory_fiscal_queue_", "retry_attempts", 0},
+    {"statutory_fiscal_queue_", "status", "queued_local"},
 };
 
 // A value of another JSON kind than the field's.

@@ -36,6 +36,7 @@
 #include "store/families/industry/BulkTankDipReconciliation.h"
 #include "store/families/industry/SerializedCylinderAssetRecord.h"
 #include "store/families/industry/VeterinaryVaccinationCard.h"
+#include "store/families/industry/StatutoryFiscalQueueEntry.h"
 
 #include <QTest>
 
@@ -274,6 +275,11 @@ bool (VaultDatabase::*const kVaccinate)(const QString&, VeterinaryVaccinationCar
 constexpr int kVaccinationNames = named(&veterinaryVaccinationCardFromJson, &veterinaryVaccinationCardToJson,
                                         &VaultDatabase::getVeterinaryVaccinationCards,
                                         &VeterinaryVaccinationCard::safeMilkMeatDate);
+bool (VaultDatabase::*const kSignFiscal)(const QString&, StatutoryFiscalQueueEntry&, bool, QString*)
+    = &VaultDatabase::enqueueOrSignFiscalInvoice;
+bool (VaultDatabase::*const kRetryFiscal)(const QString&, int*, QString*) = &VaultDatabase::retryOfflineFiscalQueueBatch;
+constexpr int kFiscalQueueNames = named(&statutoryFiscalQueueEntryFromJson, &statutoryFiscalQueueEntryToJson,
+                                        &VaultDatabase::getStatutoryFiscalQueue);
 
 } // namespace
 
@@ -315,6 +321,8 @@ private slots:
         QVERIFY(kRegisterVessel && kMoveVessel);
         QCOMPARE(kVaccinationNames, 4);
         QVERIFY(kVaccinate);
+        QCOMPARE(kFiscalQueueNames, 3);
+        QVERIFY(kSignFiscal && kRetryFiscal);
     }
 };
 
