@@ -198,7 +198,9 @@
     X(veterinaryVaccinationCards, .prefix = "veterinary_vaccination_cards_", .elements = Elements::Skipped, \
       .numberCodes = "VET-VAC", .noun = "vaccination cards") \
     X(statutoryFiscalQueue, .prefix = "statutory_fiscal_queue_", .elements = Elements::Skipped, \
-      .numberCodes = "FSC-QRY", .noun = "fiscal queue")
+      .numberCodes = "FSC-QRY", .noun = "fiscal queue") \
+    X(paygoAssetAccounts, .prefix = "paygo_asset_accounts_", .elements = Elements::Skipped, \
+      .numberCodes = "PAYG-SOL", .noun = "pay-as-you-go accounts")
 
 // The record families that the areas keep themselves: stock transfers (store/stock/), held carts and
 // hospitality tabs (store/counter/).

@@ -353,3 +353,17 @@
     // Marks every "queued_local" entry "signed_local" (counting the move in its retry attempts) in one
     // write with one audit event; signedCount receives how many moved. Nothing is transmitted.
     bool retryOfflineFiscalQueueBatch(const QString& tenantId, int* signedCount, QString* error = nullptr);
+
+    // Pay-as-you-go asset accounts, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<PaygoAssetTokenAccount> getPaygoAssetAccounts(const QString& tenantId) const;
+    // Enrols a kit (number "PAYG-SOL-", serial trimmed and upper-cased) with the days its deposit
+    // buys and a keyed unlock token; a deposit above 0.01 is receipted (copied to receiptOut). One
+    // commit; false with the reason.
+    bool enrollPaygoAssetAccount(const QString& tenantId, PaygoAssetTokenAccount& account,
+                                 const QString& paymentMethod, FinancialDocument* receiptOut = nullptr,
+                                 QString* error = nullptr);
+    // Applies an instalment (up to the balance), extends the unlock date, mints the next token
+    // (copied to tokenOut) and receipts the amount applied (copied to receiptOut). One commit.
+    bool topUpPaygoInstallmentAndMintToken(const QString& tenantId, const QString& accountId, double amount,
+                                           const QString& paymentMethod, QString* tokenOut = nullptr,
+                                           FinancialDocument* receiptOut = nullptr, QString* error = nullptr);

@@ -64,6 +64,7 @@
 #include "store/families/industry/SerializedCylinderAssetRecord.h"
 #include "store/families/industry/VeterinaryVaccinationCard.h"
 #include "store/families/industry/StatutoryFiscalQueueEntry.h"
+#include "store/families/industry/PaygoAssetTokenAccount.h"
 #include "store/families/ledgerops/BankDepositSlipRecord.h"
 #include "store/families/ledgerops/DeferredRevenueSchedule.h"
 #include "store/families/ledgerops/PettyCashVoucherEntry.h"
@@ -242,6 +243,7 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kSerializedCylinderFleet),
         describedBy(kVeterinaryVaccinationCards),
         describedBy(kStatutoryFiscalQueue),
+        describedBy(kPaygoAssetAccounts),
     };
     return descriptions;
 }
@@ -812,6 +814,10 @@ const QHash<QString, FamilyDriver>& familyDrivers()
           }}},
         {"veterinary_vaccination_cards_", {industryDriver("veterinary_vaccination_cards_", t), {}}},
         {"statutory_fiscal_queue_", {industryDriver("statutory_fiscal_queue_", t), {}}},
+        {"paygo_asset_accounts_",
+         {industryDriver("paygo_asset_accounts_", t), [t](VaultDatabase& db, const QString& id) {
+              return db.topUpPaygoInstallmentAndMintToken(t, id, 500, "Cash", nullptr, nullptr, nullptr);
+          }}},
     };
     return drivers;
 }

@@ -42,5 +42,6 @@ struct BulkTankDipReconciliation;
 struct SerializedCylinderAssetRecord;
 struct VeterinaryVaccinationCard;
 struct StatutoryFiscalQueueEntry;
+struct PaygoAssetTokenAccount;
 
 } // namespace zuvenika

@@ -43,6 +43,7 @@
 #include "store/families/industry/SerializedCylinderAssetRecord.h"
 #include "store/families/industry/VeterinaryVaccinationCard.h"
 #include "store/families/industry/StatutoryFiscalQueueEntry.h"
+#include "store/families/industry/PaygoAssetTokenAccount.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -486,6 +487,15 @@ inline const QHash<QString, IndustryFamily>& industryFamilies()
                                                e.taxable_amount = 1000, e.vat_amount = 160;
                                            return db.enqueueOrSignFiscalInvoice(tenant, e, true, error);
                                        })},
+        // An enrolment posts a document only for a deposit.
+        {"paygo_asset_accounts_",
+         industryFamilyCalling(industry::kPaygoAccountPolicy,
+                               [](VaultDatabase& db, const QString& tenant, PaygoAssetTokenAccount& a, bool,
+                                  FinancialDocument* out, QString* error) {
+                                   if (a.amount_paid_to_date == 0)
+                                       a.amount_paid_to_date = 3000;
+                                   return db.enrollPaygoAssetAccount(tenant, a, "", out, error);
+                               })},
     };
     return families;
 }

@@ -150,6 +150,10 @@ const OutsideDefault kOutsideDefaults[] = {
     {"veterinary_vaccination_cards_", "currency", "KES"},
     {"statutory_fiscal_queue_", "retry_attempts", 0},
     {"statutory_fiscal_queue_", "status", "queued_local"},
+    {"paygo_asset_accounts_", "kit_description", "200W Solar Home + TV Kit"},
+    {"paygo_asset_accounts_", "total_contract_price", 36000},
+    {"paygo_asset_accounts_", "daily_rate_for_unlock", 100},
+    {"paygo_asset_accounts_", "status", "active_unlocked"},
 };
 
 // A value of another JSON kind than the field's.

@@ -37,6 +37,7 @@
 #include "store/families/industry/SerializedCylinderAssetRecord.h"
 #include "store/families/industry/VeterinaryVaccinationCard.h"
 #include "store/families/industry/StatutoryFiscalQueueEntry.h"
+#include "store/families/industry/PaygoAssetTokenAccount.h"
 
 #include <QTest>
 
@@ -280,6 +281,14 @@ bool (VaultDatabase::*const kSignFiscal)(const QString&, StatutoryFiscalQueueEnt
 bool (VaultDatabase::*const kRetryFiscal)(const QString&, int*, QString*) = &VaultDatabase::retryOfflineFiscalQueueBatch;
 constexpr int kFiscalQueueNames = named(&statutoryFiscalQueueEntryFromJson, &statutoryFiscalQueueEntryToJson,
                                         &VaultDatabase::getStatutoryFiscalQueue);
+bool (VaultDatabase::*const kEnrolPaygo)(const QString&, PaygoAssetTokenAccount&, const QString&, FinancialDocument*,
+                                         QString*) = &VaultDatabase::enrollPaygoAssetAccount;
+bool (VaultDatabase::*const kTopUpPaygo)(const QString&, const QString&, double, const QString&, QString*,
+                                         FinancialDocument*, QString*)
+    = &VaultDatabase::topUpPaygoInstallmentAndMintToken;
+QString (*const kMintToken)(const QString&, const QString&, bool, double, const QByteArray&) = &mintPaygoToken;
+constexpr int kPaygoNames = named(&paygoAssetTokenAccountFromJson, &paygoAssetTokenAccountToJson,
+                                  &VaultDatabase::getPaygoAssetAccounts);
 
 } // namespace
 
@@ -323,6 +332,8 @@ private slots:
         QVERIFY(kVaccinate);
         QCOMPARE(kFiscalQueueNames, 3);
         QVERIFY(kSignFiscal && kRetryFiscal);
+        QCOMPARE(kPaygoNames, 3);
+        QVERIFY(kEnrolPaygo && kTopUpPaygo && kMintToken);
     }
 };
 
