@@ -22,6 +22,8 @@
 #include "store/families/industry/PropertyLeaseUnitRecord.h"
 #include "store/families/industry/ReadyMixConcreteBatchTicket.h"
 #include "store/families/industry/TailoringMeasurementFittingCard.h"
+#include "store/families/industry/PaygoAssetTokenAccount.h"
+#include "store/families/industry/VeterinaryVaccinationCard.h"
 #include "ui/theme/Theme.h"
 
 #include <QTest>
@@ -108,6 +110,28 @@ QStringList issueFamilyDocuments(VaultDatabase& db)
     return {balance.doc_number, gala.invoice_doc_number, db.getPropertyLeaseUnits("").back().last_invoice_doc_number};
 }
 
+// A vaccination card receipted, and a solar kit's deposit and instalment with their tokens.
+QStringList issueTokenDocuments(VaultDatabase& db)
+{
+    VeterinaryVaccinationCard card;
+    card.owner_name = QStringLiteral("Kiprono Farm");
+    card.animal_or_herd_id = QStringLiteral("Herd B-12 (14 Friesians)");
+    card.vaccine_or_treatment_name = QStringLiteral("Lumpy Skin Disease Vaccine");
+    card.batch_number = QStringLiteral("LSD-2231");
+    card.consultation_and_dose_fee = 4200;
+    FinancialDocument vaccination, deposit, instalment;
+    PaygoAssetTokenAccount kit;
+    kit.customer_name = QStringLiteral("Achieng Odhiambo");
+    kit.customer_phone = QStringLiteral("0733444555");
+    kit.device_serial_number = QStringLiteral("sh200-0042");
+    kit.amount_paid_to_date = 3000;
+    if (!db.recordVeterinaryVaccinationCard("", card, "M-Pesa", &vaccination, nullptr)
+        || !db.enrollPaygoAssetAccount("", kit, "M-Pesa", &deposit, nullptr)
+        || !db.topUpPaygoInstallmentAndMintToken("", kit.id, 1500, "M-Pesa", nullptr, &instalment, nullptr))
+        return {};
+    return {vaccination.doc_number, deposit.doc_number, instalment.doc_number};
+}
+
 using IssueDay = std::function<QStringList(VaultDatabase&)>;
 
 } // namespace
@@ -130,12 +154,15 @@ private slots:
         QTest::addColumn<bool>("unpaidFilter");
         const QStringList hotel{"deposit-receipt", "checkout-receipt", "readymix-invoice"};
         const QStringList tickets{"laundry-balance-receipt", "banquet-invoice", "rent-roll-invoice"};
+        const QStringList tokens{"vaccination-receipt", "paygo-deposit-receipt", "paygo-token-receipt"};
         for (const QSize size : {QSize(1360, 860), QSize(1366, 768)}) {
             const QByteArray at = size.width() == 1360 ? "window's own size" : "1366 x 768";
             QTest::newRow("hotel and ready-mix, " + at)
                 << size << IssueDay(issueIndustryDocuments) << "industry" << hotel << false;
             QTest::newRow("tickets and the rent roll, " + at)
                 << size << IssueDay(issueFamilyDocuments) << "family" << tickets << true;
+            QTest::newRow("a vaccination and a solar kit's tokens, " + at)
+                << size << IssueDay(issueTokenDocuments) << "tokens" << tokens << false;
         }
     }
     void documentsAsShown()
