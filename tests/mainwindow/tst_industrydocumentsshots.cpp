@@ -31,6 +31,8 @@
 #include "store/families/industry/ContainerDepotDemurrageStay.h"
 #include "store/families/industry/FloricultureExportPackBatch.h"
 #include "store/families/industry/PrepaidSubMeterTokenVend.h"
+#include "store/families/industry/PaygoAssetTokenAccount.h"
+#include "store/families/industry/VeterinaryVaccinationCard.h"
 #include "ui/theme/Theme.h"
 
 #include <QTest>
@@ -152,6 +154,28 @@ QStringList issueOneStepDocuments(VaultDatabase& db)
     return {receipt.doc_number, invoice.doc_number, gateOut.doc_number};
 }
 
+// A vaccination card receipted, and a solar kit's deposit and instalment with their tokens.
+QStringList issueTokenDocuments(VaultDatabase& db)
+{
+    VeterinaryVaccinationCard card;
+    card.owner_name = QStringLiteral("Kiprono Farm");
+    card.animal_or_herd_id = QStringLiteral("Herd B-12 (14 Friesians)");
+    card.vaccine_or_treatment_name = QStringLiteral("Lumpy Skin Disease Vaccine");
+    card.batch_number = QStringLiteral("LSD-2231");
+    card.consultation_and_dose_fee = 4200;
+    FinancialDocument vaccination, deposit, instalment;
+    PaygoAssetTokenAccount kit;
+    kit.customer_name = QStringLiteral("Achieng Odhiambo");
+    kit.customer_phone = QStringLiteral("0733444555");
+    kit.device_serial_number = QStringLiteral("sh200-0042");
+    kit.amount_paid_to_date = 3000;
+    if (!db.recordVeterinaryVaccinationCard("", card, "M-Pesa", &vaccination, nullptr)
+        || !db.enrollPaygoAssetAccount("", kit, "M-Pesa", &deposit, nullptr)
+        || !db.topUpPaygoInstallmentAndMintToken("", kit.id, 1500, "M-Pesa", nullptr, &instalment, nullptr))
+        return {};
+    return {vaccination.doc_number, deposit.doc_number, instalment.doc_number};
+}
+
 using IssueDay = std::function<QStringList(VaultDatabase&)>;
 
 } // namespace
@@ -176,6 +200,7 @@ private slots:
         const QStringList tickets{"laundry-balance-receipt", "banquet-invoice", "rent-roll-invoice"};
         const QStringList splitCover{"dental-copay-receipt", "dental-claim-invoice", "borehole-invoice"};
         const QStringList oneStep{"kwh-vend-receipt", "flower-export-invoice", "container-gate-out-receipt"};
+        const QStringList tokens{"vaccination-receipt", "paygo-deposit-receipt", "paygo-token-receipt"};
         for (const QSize size : {QSize(1360, 860), QSize(1366, 768)}) {
             const QByteArray at = size.width() == 1360 ? "window's own size" : "1366 x 768";
             QTest::newRow("hotel and ready-mix, " + at)
@@ -186,6 +211,8 @@ private slots:
                 << size << IssueDay(issueSplitCoverDocuments) << "split" << splitCover << true;
             QTest::newRow("meter vends, flowers and the container depot, " + at)
                 << size << IssueDay(issueOneStepDocuments) << "one-step" << oneStep << true;
+            QTest::newRow("a vaccination and a solar kit's tokens, " + at)
+                << size << IssueDay(issueTokenDocuments) << "tokens" << tokens << false;
         }
     }
     void documentsAsShown()

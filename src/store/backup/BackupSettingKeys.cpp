@@ -120,6 +120,7 @@ const BackupSettingKeys::Rule kRules[] = {
     {"backup_last_cloud_epoch", Carried::Never, Reason::ThisComputer},
     {"cloud_backup_auto_upload", Carried::Never, Reason::ThisComputer},
     {"cloud_backup_base_url", Carried::Never, Reason::ThisComputer},
+    {"fiscal_queue_verify_base_url", Carried::Never, Reason::ThisComputer},
     {"local_owner_email", Carried::Never, Reason::ThisComputer},
     {"local_owner_tenant_config", Carried::Never, Reason::ThisComputer},
     {"local_owner_profile", Carried::Never, Reason::ThisComputer},

@@ -122,7 +122,8 @@
 
 // The industry ledgers (store/families/industry/).
 #define ZUVENIKA_INDUSTRY_FAMILIES(X) \
-    X(chamaWelfareLedger, .prefix = "chama_welfare_ledger_", .numberCodes = "CHM-SAV", .noun = "register") \
+    X(chamaWelfareLedger, .prefix = "chama_welfare_ledger_", .elements = Elements::Skipped, .numberCodes = "CHM-SAV", \
+      .noun = "register") \
     /* also read by the kiosk, the status boards and the LAN workshop board */ \
     X(carWashBayTickets, .prefix = "car_wash_bay_tickets_", .elements = Elements::Skipped, .numberCodes = "CAR-WSH", \
       .noun = "car-wash tickets") \
@@ -211,7 +212,22 @@
     X(wasteSkipManifests, .prefix = "waste_skip_manifests_", .elements = Elements::Skipped, \
       .numberCodes = "WST-SKP", .noun = "skip manifests") \
     X(containerDepotStays, .prefix = "container_depot_demurrage_", .elements = Elements::Skipped, \
-      .numberCodes = "ICD-CNT", .noun = "depot stays")
+      .numberCodes = "ICD-CNT", .noun = "depot stays") \
+    /* the logs and custody registers, and the families that mint keyed codes */ \
+    X(coldChainTempLogs, .prefix = "cold_chain_temp_logs_", .elements = Elements::Skipped, .numberCodes = "COLD-LOG", \
+      .noun = "cold-chain logs") \
+    X(regulatedPrescriptions, .prefix = "regulated_prescriptions_", .elements = Elements::Skipped, \
+      .numberCodes = "RX-DISP", .noun = "prescriptions") \
+    X(bulkTankDipLogs, .prefix = "bulk_tank_dip_logs_", .elements = Elements::Skipped, .numberCodes = "TNK-DIP", \
+      .noun = "tank dips") \
+    X(serializedCylinderFleet, .prefix = "serialized_cylinder_fleet_", .elements = Elements::Skipped, \
+      .numberCodes = "CYL-FLT", .noun = "cylinder fleet") \
+    X(veterinaryVaccinationCards, .prefix = "veterinary_vaccination_cards_", .elements = Elements::Skipped, \
+      .numberCodes = "VET-VAC", .noun = "vaccination cards") \
+    X(statutoryFiscalQueue, .prefix = "statutory_fiscal_queue_", .elements = Elements::Skipped, \
+      .numberCodes = "FSC-QRY", .noun = "fiscal queue") \
+    X(paygoAssetAccounts, .prefix = "paygo_asset_accounts_", .elements = Elements::Skipped, \
+      .numberCodes = "PAYG-SOL", .noun = "pay-as-you-go accounts")
 
 // The record families that the areas keep themselves: stock transfers (store/stock/), held carts and
 // hospitality tabs (store/counter/).

@@ -409,3 +409,73 @@
     bool releaseContainerAndBillDemurrage(const QString& tenantId, ContainerDepotDemurrageStay& stay,
                                           bool enforceComplianceGate, const QString& paymentMethod,
                                           FinancialDocument* outDocument = nullptr, QString* error = nullptr);
+
+    // Cold-chain temperature logs, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<ColdChainTempLog> getColdChainTempLogs(const QString& tenantId) const;
+    // Logs a reading (number "COLD-LOG-", the band stored lowest first, a blank inspector taken as
+    // whoever is signed in), its audit event a warning when the reading is outside the band. Nothing
+    // is posted. One commit; false with the reason.
+    bool recordColdChainTempLog(const QString& tenantId, ColdChainTempLog& log, QString* error = nullptr);
+
+    // Regulated prescriptions and permits, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<RegulatedPrescriptionRecord> getRegulatedPrescriptions(const QString& tenantId) const;
+    // Registers a prescription with its first fill counted (number "RX-DISP-", at least one fill
+    // authorised, the fills dispensed between 1 and those authorised). Nothing is posted. One
+    // commit; false with the reason.
+    bool registerPrescriptionDispense(const QString& tenantId, RegulatedPrescriptionRecord& record,
+                                      QString* error = nullptr);
+    // Dispenses one more fill, refused once the authorised fills are used up. One commit.
+    bool dispensePrescriptionRefill(const QString& tenantId, const QString& prescriptionId, QString* error = nullptr);
+
+    // Bulk tank dips, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<BulkTankDipReconciliation> getBulkTankDipLogs(const QString& tenantId) const;
+    // Logs a dip (number "TNK-DIP-", a blank inspector taken as whoever is signed in), its audit
+    // event a warning for a shortage beyond the tolerance. Nothing is posted. One commit.
+    bool recordBulkTankDipReconciliation(const QString& tenantId, BulkTankDipReconciliation& record,
+                                         QString* error = nullptr);
+
+    // The serialised cylinder fleet, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<SerializedCylinderAssetRecord> getSerializedCylinderFleet(const QString& tenantId) const;
+    // Registers a vessel (number "CYL-FLT-", serial trimmed and upper-cased, an empty test date five
+    // years on, quarantined when its test date has passed). One commit; false with the reason.
+    bool registerSerializedCylinderVessel(const QString& tenantId, SerializedCylinderAssetRecord& vessel,
+                                          QString* error = nullptr);
+    // "dispatch_customer" hands the vessel to `holder` unless its test date has passed or cannot be
+    // read; "recertify_hydro" takes the test certificate reference in `holder` and sets the test
+    // date five years on; any other action returns it to the depot. One commit.
+    bool dispatchOrReturnCylinderVessel(const QString& tenantId, const QString& vesselId, const QString& action,
+                                        const QString& holder, QString* error = nullptr);
+
+    // Veterinary vaccination cards, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<VeterinaryVaccinationCard> getVeterinaryVaccinationCards(const QString& tenantId) const;
+    // Issues a card (number "VET-VAC-", an empty booster six calendar months on) with a paid receipt
+    // of its fee (copied to receiptOut). One commit; false with the reason, nothing kept when the
+    // receipt cannot be saved.
+    bool recordVeterinaryVaccinationCard(const QString& tenantId, VeterinaryVaccinationCard& card,
+                                         const QString& paymentMethod, FinancialDocument* receiptOut = nullptr,
+                                         QString* error = nullptr);
+
+    // The fiscal invoice queue, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<StatutoryFiscalQueueEntry> getStatutoryFiscalQueue(const QString& tenantId) const;
+    // Keeps an invoice's entry (number "FSC-QRY-") with its local reference code, keyed with the
+    // tenant's code key, and the verification link when a base address is configured: "queued_local"
+    // when offline, else "signed_local". Nothing is sent anywhere. One commit; false with the reason.
+    bool enqueueOrSignFiscalInvoice(const QString& tenantId, StatutoryFiscalQueueEntry& entry, bool offline,
+                                    QString* error = nullptr);
+    // Marks every "queued_local" entry "signed_local" (counting the move in its retry attempts) in one
+    // write with one audit event; signedCount receives how many moved. Nothing is transmitted.
+    bool retryOfflineFiscalQueueBatch(const QString& tenantId, int* signedCount, QString* error = nullptr);
+
+    // Pay-as-you-go asset accounts, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<PaygoAssetTokenAccount> getPaygoAssetAccounts(const QString& tenantId) const;
+    // Enrols a kit (number "PAYG-SOL-", serial trimmed and upper-cased) with the days its deposit
+    // buys and a keyed unlock token; a deposit above 0.01 is receipted (copied to receiptOut). One
+    // commit; false with the reason.
+    bool enrollPaygoAssetAccount(const QString& tenantId, PaygoAssetTokenAccount& account,
+                                 const QString& paymentMethod, FinancialDocument* receiptOut = nullptr,
+                                 QString* error = nullptr);
+    // Applies an instalment (up to the balance), extends the unlock date, mints the next token
+    // (copied to tokenOut) and receipts the amount applied (copied to receiptOut). One commit.
+    bool topUpPaygoInstallmentAndMintToken(const QString& tenantId, const QString& accountId, double amount,
+                                           const QString& paymentMethod, QString* tokenOut = nullptr,
+                                           FinancialDocument* receiptOut = nullptr, QString* error = nullptr);

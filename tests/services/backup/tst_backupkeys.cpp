@@ -56,9 +56,7 @@ private slots:
 
         // Stores the registry does not describe: the held carts and tabs, which the store keeps
         // itself, and industry families not declared there yet.
-        const QSet<QString> notFrameFamilies{"pos_parked_carts_", "hospitality_tabs_",
-                                             "paygo_asset_accounts_",
-                                             "statutory_fiscal_queue_"};
+        const QSet<QString> notFrameFamilies{"pos_parked_carts_", "hospitality_tabs_"};
         QStringList unregistered;
         for (const QString& p : std::as_const(carried))
             if (!registered.contains(p))

@@ -6,6 +6,8 @@
 #include "BackupSeed.h"
 
 #include "services/backup/BackupRecordJson.h"
+#include "store/families/industry/PaygoAssetTokenAccount.h"
+#include "store/families/industry/StatutoryFiscalQueueEntry.h"
 
 #include <QJsonDocument>
 
@@ -175,6 +177,45 @@ private slots:
         QCOMPARE(next.z_number, QStringLiteral("Z-0004"));
         QCOMPARE(next.prev_grand_total, sealedReports.front().new_grand_total);
         QCOMPARE(fresh->pendingOutboxCount(kShop), 0);
+    }
+
+    // The code key travels with the business: after a restore over a store that held a key of its
+    // own, the same entry data give the fiscal code and the pay-as-you-go token they gave before.
+    void theCodeKeyKeepsCodesAndTokensAcrossARestore()
+    {
+        const auto signedCode = [](VaultDatabase& db) {
+            StatutoryFiscalQueueEntry e;
+            e.fiscal_queue_number = QStringLiteral("FSC-QRY-0042");
+            e.invoice_doc_number = QStringLiteral("INV-0042");
+            e.taxable_amount = 1000;
+            e.vat_amount = 160;
+            e.created_at = QStringLiteral("2026-03-01T10:00:00.000Z");
+            return db.enqueueOrSignFiscalInvoice(kShop, e, false, nullptr) ? e.control_unit_signature_hash : QString();
+        };
+        StoreFixture before(kRestoreNow);
+        QVERIFY(openFresh(before, kShop));
+        const QString code = signedCode(before.store());
+        PaygoAssetTokenAccount kit;
+        kit.customer_name = QStringLiteral("Achieng");
+        kit.device_serial_number = QStringLiteral("AB12");
+        kit.amount_paid_to_date = 3000;
+        QVERIFY(before->enrollPaygoAssetAccount(kShop, kit, QString(), nullptr, nullptr));
+        QByteArray bytes;
+        QString error;
+        QVERIFY2(BackupService::buildEncryptedBackupBytes(before.store(), kPassword, &bytes, &error), qPrintable(error));
+
+        StoreFixture after(kRestoreNow);
+        QVERIFY(openFresh(after, kShop));
+        const QString ownCode = signedCode(after.store()); // a key of its own first
+        QVERIFY(!ownCode.isEmpty() && ownCode != code);
+        QVERIFY2(BackupService::restoreEncryptedBackupBytes(after.store(), bytes, kPassword, &error) > 0,
+                 qPrintable(error));
+        const QString key = QStringLiteral("industry_code_key_") + kShop;
+        QCOMPARE(after->getSecret(key), before->getSecret(key));
+        QCOMPARE(signedCode(after.store()), code);
+        QCOMPARE(mintPaygoToken(kShop, QStringLiteral("AB12"), false, 3000, after->getSecret(key).toUtf8()),
+                 kit.last_generated_unlock_token);
+        QCOMPARE(after->getPaygoAssetAccounts(kShop).front().last_generated_unlock_token, kit.last_generated_unlock_token);
     }
 
     void sameBackupTwiceKeepsOneCopy()

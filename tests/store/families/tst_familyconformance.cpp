@@ -71,6 +71,13 @@
 #include "store/families/industry/CarParkBarrierTicket.h"
 #include "store/families/industry/WasteSkipDisposalManifest.h"
 #include "store/families/industry/ContainerDepotDemurrageStay.h"
+#include "store/families/industry/ColdChainTempLog.h"
+#include "store/families/industry/RegulatedPrescriptionRecord.h"
+#include "store/families/industry/BulkTankDipReconciliation.h"
+#include "store/families/industry/SerializedCylinderAssetRecord.h"
+#include "store/families/industry/VeterinaryVaccinationCard.h"
+#include "store/families/industry/StatutoryFiscalQueueEntry.h"
+#include "store/families/industry/PaygoAssetTokenAccount.h"
 #include "store/families/ledgerops/BankDepositSlipRecord.h"
 #include "store/families/ledgerops/DeferredRevenueSchedule.h"
 #include "store/families/ledgerops/PettyCashVoucherEntry.h"
@@ -256,6 +263,13 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kCarParkBarrierTickets),
         describedBy(kWasteSkipManifests),
         describedBy(kContainerDepotStays),
+        describedBy(kColdChainTempLogs),
+        describedBy(kRegulatedPrescriptions),
+        describedBy(kBulkTankDipLogs),
+        describedBy(kSerializedCylinderFleet),
+        describedBy(kVeterinaryVaccinationCards),
+        describedBy(kStatutoryFiscalQueue),
+        describedBy(kPaygoAssetAccounts),
     };
     return descriptions;
 }
@@ -828,6 +842,21 @@ const QHash<QString, FamilyDriver>& familyDrivers()
         {"safari_vessel_tour_manifests_", {industryDriver("safari_vessel_tour_manifests_", t)}},
         {"heavy_plant_hire_contracts_", {industryDriver("heavy_plant_hire_contracts_", t)}},
         {"rider_cod_remittances_", {industryDriver("rider_cod_remittances_", t)}},
+        {"cold_chain_temp_logs_", {industryDriver("cold_chain_temp_logs_", t), {}}},
+        {"regulated_prescriptions_",
+         {industryDriver("regulated_prescriptions_", t),
+          [t](VaultDatabase& db, const QString& id) { return db.dispensePrescriptionRefill(t, id, nullptr); }}},
+        {"bulk_tank_dip_logs_", {industryDriver("bulk_tank_dip_logs_", t), {}}},
+        {"serialized_cylinder_fleet_",
+         {industryDriver("serialized_cylinder_fleet_", t), [t](VaultDatabase& db, const QString& id) {
+              return db.dispatchOrReturnCylinderVessel(t, id, "dispatch_customer", "Kamau Gas", nullptr);
+          }}},
+        {"veterinary_vaccination_cards_", {industryDriver("veterinary_vaccination_cards_", t), {}}},
+        {"statutory_fiscal_queue_", {industryDriver("statutory_fiscal_queue_", t), {}}},
+        {"paygo_asset_accounts_",
+         {industryDriver("paygo_asset_accounts_", t), [t](VaultDatabase& db, const QString& id) {
+              return db.topUpPaygoInstallmentAndMintToken(t, id, 500, "Cash", nullptr, nullptr, nullptr);
+          }}},
     };
     return drivers;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/frame/FamilySpec.h"
+#include "store/families/industry/IndustryPolicy.h"
 
 namespace zuvenika {
 
@@ -20,5 +20,6 @@ namespace zuvenika {
     F(Text, notes) \
     ZUVENIKA_FAMILY_STAMPS(F)
 ZUVENIKA_FAMILY_RECORD(ChamaWelfareEntry, chamaWelfareEntry, ZUVENIKA_CHAMA_WELFARE_ENTRY, kChamaWelfareLedger)
+ZUVENIKA_INDUSTRY_QUERIES(ChamaWelfareEntry, kChamaWelfarePolicy)
 
 } // namespace zuvenika

@@ -50,4 +50,12 @@ struct CarParkBarrierTicket;
 struct WasteSkipDisposalManifest;
 struct ContainerDepotDemurrageStay;
 
+struct ColdChainTempLog;
+struct RegulatedPrescriptionRecord;
+struct BulkTankDipReconciliation;
+struct SerializedCylinderAssetRecord;
+struct VeterinaryVaccinationCard;
+struct StatutoryFiscalQueueEntry;
+struct PaygoAssetTokenAccount;
+
 } // namespace zuvenika

@@ -49,6 +49,14 @@
 #include "store/families/industry/CarParkBarrierTicket.h"
 #include "store/families/industry/WasteSkipDisposalManifest.h"
 #include "store/families/industry/ContainerDepotDemurrageStay.h"
+#include "store/families/industry/ColdChainTempLog.h"
+#include "store/families/industry/ChamaWelfareEntry.h"
+#include "store/families/industry/RegulatedPrescriptionRecord.h"
+#include "store/families/industry/BulkTankDipReconciliation.h"
+#include "store/families/industry/SerializedCylinderAssetRecord.h"
+#include "store/families/industry/VeterinaryVaccinationCard.h"
+#include "store/families/industry/StatutoryFiscalQueueEntry.h"
+#include "store/families/industry/PaygoAssetTokenAccount.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -109,7 +117,8 @@ struct IndustryFamily
     QStringList gateReferences; // keys
     QStringList policyKeys;     // every member the policy names, as keys ("?" for one outside the table)
     QString numberKey;
-    QString currencyKey; // the record's currency, which some families name otherwise
+    QString currencyKey; // the record's currency, which some families name otherwise ("?": none)
+    QString createdKey;  // its creation time, the same
     QString gateText;
     // Whether the create issues a document (bill's out receives it); a family whose create posts
     // none (stock taken in, a bill or a journal) skips the document checks.
@@ -135,6 +144,8 @@ inline IndustryFamily refusedWith(IndustryFamily f, const QJsonObject& values)
 template <typename R>
 QString keyOf(const json::FieldTable<R>& table, auto R::*member)
 {
+    if (!member)
+        return QStringLiteral("?");
     for (const json::FieldRow<R>& f : table) {
         if constexpr (std::is_same_v<decltype(member), QString R::*>) {
             if (f.text == member)
@@ -219,7 +230,9 @@ IndustryFamily industryFamilyCalling(const industry::Policy<R>& p, Call call)
         f.gateFlags << keyOf(table, p.gate.flag);
     if (p.gate.reference)
         f.gateReferences << keyOf(table, p.gate.reference);
-    f.policyKeys << keyOf(table, p.party) << keyOf(table, p.document);
+    f.policyKeys << keyOf(table, p.party);
+    if (p.document) // a family that posts nothing keeps no number of a posting
+        f.policyKeys << keyOf(table, p.document);
     for (double R::*m : {p.amount.quantity, p.amount.rate, p.amount.fee})
         if (m)
             f.policyKeys << keyOf(table, m);
@@ -232,6 +245,7 @@ IndustryFamily industryFamilyCalling(const industry::Policy<R>& p, Call call)
                                                                           : keyOf(table, a.whole));
     f.numberKey = keyOf(table, p.spec.codec.number);
     f.currencyKey = keyOf(table, p.spec.currency);
+    f.createdKey = keyOf(table, p.spec.created);
     f.gateText = QString::fromUtf8(p.gate.text);
     f.passesGate = [](const QJsonObject& o) { return industry::passesGate(R::fromJson(o)); };
     if (p.gate.measure) {
@@ -527,6 +541,60 @@ inline const QHash<QString, IndustryFamily>& industryFamilies()
          industryFamily(industry::kWasteSkipPolicy, &VaultDatabase::logAndInvoiceWasteSkipDisposal)},
         {"container_depot_demurrage_",
          industryFamily(industry::kContainerDepotPolicy, &VaultDatabase::releaseContainerAndBillDemurrage)},
+        // The logs and custody registers, and the families that mint keyed codes.
+        {"cold_chain_temp_logs_",
+         industryFamilyWithoutDocument(industry::kColdChainLogPolicy,
+                                       [](VaultDatabase& db, const QString& tenant, ColdChainTempLog& l,
+                                          QString* error) { return db.recordColdChainTempLog(tenant, l, error); })},
+        {"chama_welfare_ledger_",
+         industryFamilyWithoutDocument(industry::kChamaWelfarePolicy,
+                                       [](VaultDatabase& db, const QString& tenant, ChamaWelfareEntry& e,
+                                          QString* error) {
+                                           if (e.amount == 0)
+                                               e.amount = 2000;
+                                           return db.recordChamaWelfareTransaction(tenant, e, error);
+                                       })},
+        {"regulated_prescriptions_",
+         industryFamilyWithoutDocument(industry::kPrescriptionPolicy,
+                                       [](VaultDatabase& db, const QString& tenant, RegulatedPrescriptionRecord& r,
+                                          QString* error) {
+                                           if (r.authorized_refills < 6) // refills for the update rows
+                                               r.authorized_refills = 6;
+                                           return db.registerPrescriptionDispense(tenant, r, error);
+                                       })},
+        {"bulk_tank_dip_logs_",
+         industryFamilyWithoutDocument(industry::kTankDipPolicy,
+                                       [](VaultDatabase& db, const QString& tenant, BulkTankDipReconciliation& d,
+                                          QString* error) { return db.recordBulkTankDipReconciliation(tenant, d, error); })},
+        {"serialized_cylinder_fleet_",
+         industryFamilyWithoutDocument(industry::kCylinderFleetPolicy,
+                                       [](VaultDatabase& db, const QString& tenant, SerializedCylinderAssetRecord& v,
+                                          QString* error) { return db.registerSerializedCylinderVessel(tenant, v, error); })},
+        {"veterinary_vaccination_cards_",
+         industryFamilyCalling(industry::kVaccinationCardPolicy,
+                               [](VaultDatabase& db, const QString& tenant, VeterinaryVaccinationCard& c, bool,
+                                  FinancialDocument* out, QString* error) {
+                                   if (c.consultation_and_dose_fee == 0 && !c.owner_name.isEmpty())
+                                       c.consultation_and_dose_fee = 1500;
+                                   return db.recordVeterinaryVaccinationCard(tenant, c, "", out, error);
+                               })},
+        {"statutory_fiscal_queue_",
+         industryFamilyWithoutDocument(industry::kFiscalQueuePolicy,
+                                       [](VaultDatabase& db, const QString& tenant, StatutoryFiscalQueueEntry& e,
+                                          QString* error) {
+                                           if (e.taxable_amount == 0)
+                                               e.taxable_amount = 1000, e.vat_amount = 160;
+                                           return db.enqueueOrSignFiscalInvoice(tenant, e, true, error);
+                                       })},
+        // An enrolment posts a document only for a deposit.
+        {"paygo_asset_accounts_",
+         industryFamilyCalling(industry::kPaygoAccountPolicy,
+                               [](VaultDatabase& db, const QString& tenant, PaygoAssetTokenAccount& a, bool,
+                                  FinancialDocument* out, QString* error) {
+                                   if (a.amount_paid_to_date == 0)
+                                       a.amount_paid_to_date = 3000;
+                                   return db.enrollPaygoAssetAccount(tenant, a, "", out, error);
+                               })},
     };
     return families;
 }

@@ -21,7 +21,7 @@ using namespace zuvenika::test;
 namespace {
 
 // Industry families built before their policy records, which their own work adds.
-const QStringList kWithoutPolicyYet{"chama_welfare_ledger_"};
+const QStringList kWithoutPolicyYet{};
 
 // Default values as the families' own descriptions give them, kept apart from the records'
 // constructors so that a changed constructor shows here.
@@ -225,6 +225,29 @@ const OutsideDefault kOutsideDefaults[] = {
     {"container_depot_demurrage_", "handling_lift_on_off_fee", 12000},
     {"container_depot_demurrage_", "customs_release_order_ref", ""},
     {"container_depot_demurrage_", "status", "gated_out_cleared"},
+    {"cold_chain_temp_logs_", "min_allowed_temp_c", 2},
+    {"cold_chain_temp_logs_", "max_allowed_temp_c", 8},
+    {"cold_chain_temp_logs_", "recorded_temp_c", 4.5},
+    {"chama_welfare_ledger_", "entry_type", "share_contribution"},
+    {"chama_welfare_ledger_", "payment_method", "M-Pesa"},
+    {"regulated_prescriptions_", "category_type", "pharmacy_rx"},
+    {"regulated_prescriptions_", "authorized_refills", 1},
+    {"regulated_prescriptions_", "dispenses_completed", 1},
+    {"bulk_tank_dip_logs_", "unit_cost_per_liter", 180},
+    {"bulk_tank_dip_logs_", "allowed_tolerance_liters", 15},
+    {"bulk_tank_dip_logs_", "currency", "KES"},
+    {"serialized_cylinder_fleet_", "vessel_type", "50kg Commercial LPG Cylinder"},
+    {"serialized_cylinder_fleet_", "current_custody_holder", "Depot Refill Floor"},
+    {"serialized_cylinder_fleet_", "status", "at_depot_full"},
+    {"veterinary_vaccination_cards_", "meat_milk_withdrawal_days", 14},
+    {"veterinary_vaccination_cards_", "consultation_and_dose_fee", 0},
+    {"veterinary_vaccination_cards_", "currency", "KES"},
+    {"statutory_fiscal_queue_", "retry_attempts", 0},
+    {"statutory_fiscal_queue_", "status", "queued_local"},
+    {"paygo_asset_accounts_", "kit_description", "200W Solar Home + TV Kit"},
+    {"paygo_asset_accounts_", "total_contract_price", 36000},
+    {"paygo_asset_accounts_", "daily_rate_for_unlock", 100},
+    {"paygo_asset_accounts_", "status", "active_unlocked"},
 };
 
 // A value of another JSON kind than the field's.
@@ -427,13 +450,14 @@ private slots:
         given.insert("id", "given-id");
         given.insert(f.numberKey, "OWN-7");
         given.insert(f.currencyKey, "UGX");
-        given.insert("created_at", "2025-01-02T03:04:05.000Z");
+        given.insert(f.createdKey, "2025-01-02T03:04:05.000Z");
         given.insert("tenant_id", "someone-else");
         given.insert("status", "draft");
         QJsonObject billed;
         QVERIFY(f.billAs(db(), "", given, true, &billed, nullptr));
-        for (const QString& key : {QStringLiteral("id"), f.currencyKey, QStringLiteral("created_at")})
-            QCOMPARE(billed.value(key), given.value(key));
+        for (const QString& key : {QStringLiteral("id"), f.currencyKey, f.createdKey})
+            if (key != QLatin1String("?")) // a record without a currency
+                QCOMPARE(billed.value(key), given.value(key));
         QCOMPARE(billed.value(f.numberKey).toString(), QStringLiteral("OWN-7"));
         QCOMPARE(billed.value("tenant_id").toString(), QStringLiteral("t1"));
         QCOMPARE(billed.value("status"), f.defaults().value("status"));

@@ -44,6 +44,13 @@
 #include "store/families/industry/CarParkBarrierTicket.h"
 #include "store/families/industry/WasteSkipDisposalManifest.h"
 #include "store/families/industry/ContainerDepotDemurrageStay.h"
+#include "store/families/industry/ColdChainTempLog.h"
+#include "store/families/industry/RegulatedPrescriptionRecord.h"
+#include "store/families/industry/BulkTankDipReconciliation.h"
+#include "store/families/industry/SerializedCylinderAssetRecord.h"
+#include "store/families/industry/VeterinaryVaccinationCard.h"
+#include "store/families/industry/StatutoryFiscalQueueEntry.h"
+#include "store/families/industry/PaygoAssetTokenAccount.h"
 
 #include <QTest>
 
@@ -307,6 +314,46 @@ constexpr int kMeteredAndBilledFamilyNames = named(
     &wasteSkipSwapsBilled, &wasteSkipTippingCharge, &wasteSkipAmount, &containerDepotDemurrageStayFromJson,
     &containerDepotDemurrageStayToJson, &VaultDatabase::getContainerDepotDemurrageStays, &containerChargeableDays,
     &containerGateOutAmount);
+// The logs and custody registers, and the families that mint keyed codes.
+bool (VaultDatabase::*const kLogColdReading)(const QString&, ColdChainTempLog&, QString*)
+    = &VaultDatabase::recordColdChainTempLog;
+constexpr int kColdChainNames = named(&coldChainTempLogFromJson, &coldChainTempLogToJson,
+                                      &VaultDatabase::getColdChainTempLogs, &coldChainExcursion);
+bool (VaultDatabase::*const kRegisterRx)(const QString&, RegulatedPrescriptionRecord&, QString*)
+    = &VaultDatabase::registerPrescriptionDispense;
+bool (VaultDatabase::*const kRefillRx)(const QString&, const QString&, QString*)
+    = &VaultDatabase::dispensePrescriptionRefill;
+constexpr int kPrescriptionNames = named(&regulatedPrescriptionRecordFromJson, &regulatedPrescriptionRecordToJson,
+                                         &VaultDatabase::getRegulatedPrescriptions, &prescriptionFillsLeft);
+bool (VaultDatabase::*const kRecordDip)(const QString&, BulkTankDipReconciliation&, QString*)
+    = &VaultDatabase::recordBulkTankDipReconciliation;
+constexpr int kTankDipNames = named(&bulkTankDipReconciliationFromJson, &bulkTankDipReconciliationToJson,
+                                    &VaultDatabase::getBulkTankDipLogs, &tankDipExpectedLiters, &tankDipShrinkage);
+bool (VaultDatabase::*const kRegisterVessel)(const QString&, SerializedCylinderAssetRecord&, QString*)
+    = &VaultDatabase::registerSerializedCylinderVessel;
+bool (VaultDatabase::*const kMoveVessel)(const QString&, const QString&, const QString&, const QString&, QString*)
+    = &VaultDatabase::dispatchOrReturnCylinderVessel;
+constexpr int kCylinderNames = named(&serializedCylinderAssetRecordFromJson, &serializedCylinderAssetRecordToJson,
+                                     &VaultDatabase::getSerializedCylinderFleet,
+                                     &SerializedCylinderAssetRecord::last_hydro_cert_ref);
+bool (VaultDatabase::*const kVaccinate)(const QString&, VeterinaryVaccinationCard&, const QString&,
+                                        FinancialDocument*, QString*) = &VaultDatabase::recordVeterinaryVaccinationCard;
+constexpr int kVaccinationNames = named(&veterinaryVaccinationCardFromJson, &veterinaryVaccinationCardToJson,
+                                        &VaultDatabase::getVeterinaryVaccinationCards,
+                                        &VeterinaryVaccinationCard::safeMilkMeatDate);
+bool (VaultDatabase::*const kSignFiscal)(const QString&, StatutoryFiscalQueueEntry&, bool, QString*)
+    = &VaultDatabase::enqueueOrSignFiscalInvoice;
+bool (VaultDatabase::*const kRetryFiscal)(const QString&, int*, QString*) = &VaultDatabase::retryOfflineFiscalQueueBatch;
+constexpr int kFiscalQueueNames = named(&statutoryFiscalQueueEntryFromJson, &statutoryFiscalQueueEntryToJson,
+                                        &VaultDatabase::getStatutoryFiscalQueue);
+bool (VaultDatabase::*const kEnrolPaygo)(const QString&, PaygoAssetTokenAccount&, const QString&, FinancialDocument*,
+                                         QString*) = &VaultDatabase::enrollPaygoAssetAccount;
+bool (VaultDatabase::*const kTopUpPaygo)(const QString&, const QString&, double, const QString&, QString*,
+                                         FinancialDocument*, QString*)
+    = &VaultDatabase::topUpPaygoInstallmentAndMintToken;
+QString (*const kMintToken)(const QString&, const QString&, bool, double, const QByteArray&) = &mintPaygoToken;
+constexpr int kPaygoNames = named(&paygoAssetTokenAccountFromJson, &paygoAssetTokenAccountToJson,
+                                  &VaultDatabase::getPaygoAssetAccounts);
 
 } // namespace
 
@@ -343,6 +390,23 @@ private slots:
                 && kSettleRider);
         QCOMPARE(kMeteredAndBilledFamilyNames, 30);
         QVERIFY(kVendToken && kGradeFlowers && kBillTransfer && kSettleExit && kLogSkips && kGateOut);
+    }
+    void everyLogAndCustodyFamilyNameIsThere()
+    {
+        QCOMPARE(kColdChainNames, 4);
+        QVERIFY(kLogColdReading);
+        QCOMPARE(kPrescriptionNames, 4);
+        QVERIFY(kRegisterRx && kRefillRx);
+        QCOMPARE(kTankDipNames, 5);
+        QVERIFY(kRecordDip);
+        QCOMPARE(kCylinderNames, 4);
+        QVERIFY(kRegisterVessel && kMoveVessel);
+        QCOMPARE(kVaccinationNames, 4);
+        QVERIFY(kVaccinate);
+        QCOMPARE(kFiscalQueueNames, 3);
+        QVERIFY(kSignFiscal && kRetryFiscal);
+        QCOMPARE(kPaygoNames, 3);
+        QVERIFY(kEnrolPaygo && kTopUpPaygo && kMintToken);
     }
 };
 

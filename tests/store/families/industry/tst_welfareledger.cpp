@@ -111,6 +111,27 @@ private slots:
         QTest::newRow("half a cent")
             << QList<WelfareLine>{{"Akinyi", in, 0.005, 0}} << false
             << "Enter member name and transaction amount greater than zero." << 0.0 << 0.0 << 0.0 << 0.0;
+        // Two members' shares lent to one of them, then the pool's last cent and what lies beyond it.
+        const QList<WelfareLine> lent{{"Akinyi", in, 5000, 0}, {"Baraka", in, 5000, 0}, {"Akinyi", out, 8000, 800}};
+        QTest::newRow("8,000 lent with a fee of 800 out of 10,000")
+            << lent << true << "" << 2000.0 << 8800.0 << 5000.0 << 8800.0;
+        QTest::newRow("then 2,000.01: the cent the pool allows")
+            << lent + QList<WelfareLine>{{"Baraka", out, 2000.01, 0}} << true << "" << 0.0 << 10800.01 << 5000.0
+            << 2000.01;
+        QTest::newRow("then 2,000.02: beyond it")
+            << lent + QList<WelfareLine>{{"Baraka", out, 2000.02, 0}} << false << noPool << 2000.0 << 8800.0 << 0.0
+            << 0.0;
+        QTest::newRow("then 9,000 repaid on 8,800 owed")
+            << lent + QList<WelfareLine>{{"Akinyi", back, 9000, 0}} << true << "" << 11000.0 << 0.0 << 5000.0 << 0.0;
+        QTest::newRow("an empty type is a contribution")
+            << QList<WelfareLine>{{"Akinyi", "", 700, 0}} << true << "" << 700.0 << 0.0 << 700.0 << 0.0;
+        QTest::newRow("a type in capitals is a contribution")
+            << QList<WelfareLine>{{"Akinyi", "LOAN_DISBURSEMENT", 700, 0}} << true << "" << 700.0 << 0.0 << 700.0
+            << 0.0;
+        QTest::newRow("an empty passbook lends its counted cent")
+            << QList<WelfareLine>{{"Akinyi", out, 0.01, 0}} << true << "" << 0.0 << 0.01 << 0.0 << 0.01;
+        QTest::newRow("an empty passbook lends no more")
+            << QList<WelfareLine>{{"Akinyi", out, 0.02, 0}} << false << noPool << 0.0 << 0.0 << 0.0 << 0.0;
     }
     void replay()
     {
@@ -139,6 +160,10 @@ private slots:
             QTEST(last.member_loan_balance_after, "loanAfter");
             QCOMPARE(stored.front().id, last.id);
             QCOMPARE(stored.front().member_name, lines.last().member); // as typed
+            const QString type = lines.last().type;
+            QCOMPARE(stored.front().entry_type,
+                     type == "loan_disbursement" || type == "loan_repayment" ? type
+                                                                             : QStringLiteral("share_contribution"));
         }
     }
 

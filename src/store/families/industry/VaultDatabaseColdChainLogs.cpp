@@ -1,0 +1,47 @@
+// Cold-chain temperature logs: each reading kept with its band ordered, and audited as a warning
+// when it falls outside the band. Nothing is posted.
+#include "store/families/FamilyOperations.h"
+#include "store/families/industry/ColdChainTempLog.h"
+
+#include <utility>
+
+namespace zuvenika {
+
+using namespace industry;
+using ColdLog = ColdChainTempLog;
+
+ZUVENIKA_RECORD_DEFINE(ColdChainTempLog, coldChainTempLog, ZUVENIKA_COLD_CHAIN_TEMP_LOG)
+
+bool coldChainExcursion(const ColdLog& l)
+{
+    return l.recorded_temp_c < l.min_allowed_temp_c - 1e-6 || l.recorded_temp_c > l.max_allowed_temp_c + 1e-6;
+}
+
+const FamilySpec<ColdLog> kColdChainTempLogs{
+    .family = FamilyRegistry::coldChainTempLogs, .created = &ColdLog::recorded_at,
+    .require = {{.texts = {&ColdLog::unit_name},
+                 .message = "Enter fridge, freezer, milk-cooler, or cold-room unit name."}},
+    .audit = {.type = "cold_chain_temp_log",
+              .summary = [](const ColdLog& l) {
+                  return QStringLiteral("Cold-Chain %1 (%2): %3°C [Band %4°C..%5°C] — %6")
+                      .arg(l.log_number, l.unit_name, fixed(l.recorded_temp_c, 1), fixed(l.min_allowed_temp_c, 1),
+                           fixed(l.max_allowed_temp_c, 1),
+                           coldChainExcursion(l) ? QStringLiteral("EXCURSION ALERT") : QStringLiteral("COMPLIANT"));
+              },
+              .severityOf = [](const ColdLog& l) { return coldChainExcursion(l) ? "warning" : "info"; }},
+    .operatorName = &ColdLog::inspector_name};
+const Policy<ColdLog> industry::kColdChainLogPolicy{.spec = kColdChainTempLogs, .party = &ColdLog::unit_name};
+ZUVENIKA_FAMILY_GET(ColdChainTempLogs, kColdChainTempLogs)
+ZUVENIKA_INDUSTRY_QUERIES_DEFINE(ColdLog, kColdChainLogPolicy)
+
+bool VaultDatabase::recordColdChainTempLog(const QString& tenantId, ColdLog& log, QString* error)
+{
+    const auto orderBand = [](FamilyList<ColdLog>&, ColdLog& l) {
+        if (l.min_allowed_temp_c > l.max_allowed_temp_c)
+            std::swap(l.min_allowed_temp_c, l.max_allowed_temp_c);
+        return true;
+    };
+    return FamilyList<ColdLog>::create(*this, kColdChainTempLogs, tenantId, log, error, {.step = orderBand});
+}
+
+} // namespace zuvenika
