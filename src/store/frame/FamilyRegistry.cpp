@@ -148,7 +148,6 @@ const FamilyDescriptor kDeclared[] = {
     {"sawmill_kiln_batches_"},
     {"school_bus_transport_passes_"},
     {"scrap_metal_tickets_"},
-    {"security_guard_post_contracts_"},
     {"seedling_nursery_batches_"},
     {"serialized_cylinder_fleet_"},
     {"signage_led_fab_orders_"},

@@ -184,7 +184,10 @@
     X(propertyLeaseUnits, .prefix = "property_lease_units_", .elements = Elements::Skipped, .numberCodes = "PRP-RNT", \
       .noun = "lease units") \
     X(tailoringFittingCards, .prefix = "tailoring_fitting_cards_", .elements = Elements::Skipped, .numberCodes = "TLR-FIT", \
-      .noun = "fitting cards")
+      .noun = "fitting cards") \
+    /* the contracts billed by month, the passes and the instalment plans */ \
+    X(securityGuardPostContracts, .prefix = "security_guard_post_contracts_", .elements = Elements::Skipped, \
+      .numberCodes = "SEC-PST", .noun = "guard posts") \
 
 // The record families that the areas keep themselves: stock transfers (store/stock/), held carts and
 // hospitality tabs (store/counter/).

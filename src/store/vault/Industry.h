@@ -297,3 +297,15 @@
     bool logPracticalLessonsOrClearExam(const QString& tenantId, const QString& logbookId, int lessons, double payment,
                                         bool clearForExam, const QString& paymentMethod,
                                         FinancialDocument* receiptOut = nullptr, QString* error = nullptr);
+
+    // Security guard post contracts, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<SecurityGuardPostContract> getSecurityGuardPostContracts(const QString& tenantId) const;
+    // Enrols a post (number "SEC-PST-", status "active"; a site, a positive guard count and a rate
+    // above 0.005 required); nothing is posted. One commit; false with the reason.
+    bool enrollSecurityGuardPostContract(const QString& tenantId, SecurityGuardPostContract& post,
+                                         QString* error = nullptr);
+    // Bills each "active" post not yet billed for the month (trimmed; empty is this month) on an
+    // "unpaid" invoice of its guards and add-on, in one commit; a post whose invoice fails stays
+    // unbilled. False, billing nothing, for a month that is not "yyyy-MM" or a list that cannot be read.
+    bool billSecurityGuardPostsMonth(const QString& tenantId, const QString& yearMonth, int* invoiceCount = nullptr,
+                                     double* invoicedTotal = nullptr);

@@ -18,6 +18,7 @@
 #include "store/families/industry/TailoringMeasurementFittingCard.h"
 #include "store/families/industry/ThirdPartyPalletStorageLot.h"
 #include "store/families/industry/WeighbridgeTonnageTicket.h"
+#include "store/families/industry/SecurityGuardPostContract.h"
 
 #include <functional>
 
@@ -146,6 +147,17 @@ bool drivingReceipt(VaultDatabase& db, FinancialDocument* out)
     return db.enrollDrivingLearnerLogbook("", c, "", out, nullptr);
 }
 
+// The contracts billed by month, the passes and the instalment plans.
+QString guardPostsMonth(VaultDatabase& db)
+{
+    SecurityGuardPostContract p;
+    p.client_site_name = QStringLiteral("Riverside Mall Gate B");
+    int count = 0;
+    return db.enrollSecurityGuardPostContract("", p, nullptr) && db.billSecurityGuardPostsMonth("", "2026-03", &count, nullptr)
+            && count == 1
+        ? db.getSecurityGuardPostContracts("").front().last_invoice_doc_number
+        : QString();
+}
 
 // The families whose operation hands back the document it issued.
 template <bool (*Issue)(VaultDatabase&, FinancialDocument*)>
@@ -185,6 +197,7 @@ private slots:
         QTest::newRow("rent roll month") << IssueDocument(billedRentRoll);
         QTest::newRow("clearing & forwarding settlement") << IssueDocument(issuedNumber<clearingInvoice>);
         QTest::newRow("pallet storage release") << IssueDocument(issuedNumber<storageInvoice>);
+        QTest::newRow("guard posts month") << IssueDocument(guardPostsMonth);
     }
     void invoicesAreUnpaid()
     {

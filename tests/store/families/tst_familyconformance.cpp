@@ -53,6 +53,7 @@
 #include "store/families/industry/TailoringMeasurementFittingCard.h"
 #include "store/families/industry/ClearingForwardingDemurrageJob.h"
 #include "store/families/industry/DrivingPracticalLogbookCard.h"
+#include "store/families/industry/SecurityGuardPostContract.h"
 #include "store/families/industry/ThirdPartyPalletStorageLot.h"
 #include "store/families/industry/PrintingPressJobEstimate.h"
 #include "store/families/industry/WeighbridgeTonnageTicket.h"
@@ -230,6 +231,7 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kPrintingPressEstimates),
         describedBy(kThirdPartyStorageLots),
         describedBy(kDrivingPracticalLogbooks),
+        describedBy(kSecurityGuardPostContracts),
     };
     return descriptions;
 }
@@ -766,6 +768,8 @@ const QHash<QString, FamilyDriver>& familyDrivers()
               return db.recordPartnerEquityOrDividend(t, e, nullptr, nullptr);
           }),
           {}}},
+        // The contracts billed by month (their runs take no id), the passes and the instalment plans.
+        {"security_guard_post_contracts_", {industryDriver("security_guard_post_contracts_", t), {}}},
         {"stock_transfers_",
          {answers([t](VaultDatabase& db, int) {
               StockTransferRecord r;

@@ -36,4 +36,5 @@ struct PrintingPressJobEstimate;
 struct ThirdPartyPalletStorageLot;
 struct DrivingPracticalLogbookCard;
 
+struct SecurityGuardPostContract;
 } // namespace zuvenika

@@ -31,6 +31,7 @@
 #include "store/families/industry/FxBureauCounterDeal.h"
 #include "store/families/industry/ClearingForwardingDemurrageJob.h"
 #include "store/families/industry/DrivingPracticalLogbookCard.h"
+#include "store/families/industry/SecurityGuardPostContract.h"
 #include "store/families/industry/ThirdPartyPalletStorageLot.h"
 #include "store/families/industry/PrintingPressJobEstimate.h"
 #include "store/families/industry/WeighbridgeTonnageTicket.h"
@@ -428,6 +429,11 @@ inline const QHash<QString, IndustryFamily>& industryFamilies()
                                        c.tuition_paid_to_date = 5000;
                                    return db.enrollDrivingLearnerLogbook(tenant, c, "", out, error);
                                })},
+        // The contracts billed by month, the passes and the instalment plans.
+        {"security_guard_post_contracts_",
+         industryFamilyWithoutDocument(industry::kSecurityGuardPostPolicy,
+                                       [](VaultDatabase& db, const QString& tenant, SecurityGuardPostContract& p,
+                                          QString* error) { return db.enrollSecurityGuardPostContract(tenant, p, error); })},
     };
     return families;
 }

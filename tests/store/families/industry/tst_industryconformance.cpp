@@ -131,6 +131,10 @@ const OutsideDefault kOutsideDefaults[] = {
     {"driving_practical_logbooks_", "course_tuition_total", 18000},
     {"driving_practical_logbooks_", "tuition_paid_to_date", 0},
     {"driving_practical_logbooks_", "status", "in_training"},
+    {"security_guard_post_contracts_", "day_guards_assigned", 2},
+    {"security_guard_post_contracts_", "night_guards_assigned", 2},
+    {"security_guard_post_contracts_", "monthly_rate_per_guard", 28000},
+    {"security_guard_post_contracts_", "status", "active"},
 };
 
 // A value of another JSON kind than the field's.
@@ -218,7 +222,12 @@ private slots:
         for (const QString& key : f.policyKeys)
             QVERIFY2(defaults.contains(key), qPrintable(prefixOf(f) + ": the policy names a member that is no field"));
         QCOMPARE(f.reread(defaults), defaults);
-        QCOMPARE(f.reread(QJsonObject()), defaults);
+        // An empty object reads each field's reader default, which a few fields hold apart from
+        // the default a new record starts with.
+        QJsonObject readDefaults = defaults;
+        for (const IndustryFamily::Field& field : f.fields())
+            readDefaults.insert(field.key, field.readDefault);
+        QCOMPARE(f.reread(QJsonObject()), readDefaults);
     }
 
     // A missing key, or one of another JSON kind, reads the field's reader default; a number

@@ -31,6 +31,7 @@
 #include "store/families/industry/SchoolBooklistBundleQuote.h"
 #include "store/families/industry/ThirdPartyPalletStorageLot.h"
 #include "store/families/industry/WeighbridgeTonnageTicket.h"
+#include "store/families/industry/SecurityGuardPostContract.h"
 
 #include <QTest>
 
@@ -243,6 +244,14 @@ constexpr int kBillingFamilyNames = named(
     &VaultDatabase::getWeighbridgeTonnageTickets, &VaultDatabase::getPrintingPressEstimates,
     &VaultDatabase::getThirdPartyStorageLots, &VaultDatabase::getDrivingPracticalLogbooks);
 
+// The contracts billed by month, the passes and the instalment plans: each family's reader, writer,
+// getter and operations.
+constexpr int kGuardPostNames = named(&securityGuardPostContractFromJson, &securityGuardPostContractToJson,
+                                      &VaultDatabase::getSecurityGuardPostContracts);
+bool (VaultDatabase::*const kEnrolPost)(const QString&, SecurityGuardPostContract&, QString*)
+    = &VaultDatabase::enrollSecurityGuardPostContract;
+bool (VaultDatabase::*const kBillPosts)(const QString&, const QString&, int*, double*)
+    = &VaultDatabase::billSecurityGuardPostsMonth;
 } // namespace
 
 class TstIndustryNames : public QObject
@@ -270,6 +279,10 @@ private slots:
         QVERIFY(kOpenClearing && kBillClearing && kAdmitCase && kContribute && kQuoteBooklist && kConvertBooklist
                 && kWeighTipper && kEstimatePrint && kApproveOrBillPrint && kStoreLot && kReleaseLot && kEnrolLearner
                 && kLogLessons);
+    }
+    void everyContractFamilyNameIsThere()
+    {
+        QVERIFY(kGuardPostNames == 3 && kEnrolPost && kBillPosts);
     }
 };
 
