@@ -92,7 +92,6 @@ const FamilyDescriptor kDeclared[] = {
     {"flower_coldchain_export_lots_"},
     {"forensic_litigation_engagements_"},
     {"fortified_flour_mill_batches_"},
-    {"franchise_royalty_contracts_"},
     {"fumigation_compliance_schedules_"},
     {"geotech_soil_core_jobs_"},
     {"geothermal_wellhead_service_jobs_"},

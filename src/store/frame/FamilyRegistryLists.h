@@ -188,6 +188,8 @@
     /* the contracts billed by month, the passes and the instalment plans */ \
     X(securityGuardPostContracts, .prefix = "security_guard_post_contracts_", .elements = Elements::Skipped, \
       .numberCodes = "SEC-PST", .noun = "guard posts") \
+    X(franchiseRoyaltyContracts, .prefix = "franchise_royalty_contracts_", .elements = Elements::Skipped, \
+      .numberCodes = "FRN-ROY", .noun = "franchise contracts") \
 
 // The record families that the areas keep themselves: stock transfers (store/stock/), held carts and
 // hospitality tabs (store/counter/).

@@ -309,3 +309,14 @@
     // unbilled. False, billing nothing, for a month that is not "yyyy-MM" or a list that cannot be read.
     bool billSecurityGuardPostsMonth(const QString& tenantId, const QString& yearMonth, int* invoiceCount = nullptr,
                                      double* invoicedTotal = nullptr);
+
+    // Franchise royalty contracts, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<FranchiseRoyaltyContract> getFranchiseRoyaltyContracts(const QString& tenantId) const;
+    // Enrols a contract (number "FRN-ROY-", status "active"; every call adds one); nothing is
+    // posted. One commit; false with the reason.
+    bool enrollOrUpdateFranchiseRoyaltyContract(const QString& tenantId, FranchiseRoyaltyContract& contract,
+                                                QString* error = nullptr);
+    // Bills each "active" contract not yet billed for the month on an "unpaid" invoice of its
+    // royalty and levy (negative rates as 0); a month is billed once, as for the posts above.
+    bool billFranchiseRoyaltiesMonth(const QString& tenantId, const QString& billingMonth, int* billedCount = nullptr,
+                                     double* billedTotal = nullptr);

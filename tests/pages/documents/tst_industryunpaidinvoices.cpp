@@ -19,6 +19,7 @@
 #include "store/families/industry/ThirdPartyPalletStorageLot.h"
 #include "store/families/industry/WeighbridgeTonnageTicket.h"
 #include "store/families/industry/SecurityGuardPostContract.h"
+#include "store/families/industry/FranchiseRoyaltyContract.h"
 
 #include <functional>
 
@@ -159,6 +160,16 @@ QString guardPostsMonth(VaultDatabase& db)
         : QString();
 }
 
+QString royaltiesMonth(VaultDatabase& db)
+{
+    FranchiseRoyaltyContract c;
+    c.franchisee_branch_name = QStringLiteral("Westlands Branch");
+    int count = 0;
+    return db.enrollOrUpdateFranchiseRoyaltyContract("", c, nullptr)
+            && db.billFranchiseRoyaltiesMonth("", "2026-03", &count, nullptr) && count == 1
+        ? db.getFranchiseRoyaltyContracts("").front().last_invoice_doc_number
+        : QString();
+}
 // The families whose operation hands back the document it issued.
 template <bool (*Issue)(VaultDatabase&, FinancialDocument*)>
 QString issuedNumber(VaultDatabase& db)
@@ -198,6 +209,7 @@ private slots:
         QTest::newRow("clearing & forwarding settlement") << IssueDocument(issuedNumber<clearingInvoice>);
         QTest::newRow("pallet storage release") << IssueDocument(issuedNumber<storageInvoice>);
         QTest::newRow("guard posts month") << IssueDocument(guardPostsMonth);
+        QTest::newRow("franchise royalties month") << IssueDocument(royaltiesMonth);
     }
     void invoicesAreUnpaid()
     {

@@ -54,6 +54,7 @@
 #include "store/families/industry/ClearingForwardingDemurrageJob.h"
 #include "store/families/industry/DrivingPracticalLogbookCard.h"
 #include "store/families/industry/SecurityGuardPostContract.h"
+#include "store/families/industry/FranchiseRoyaltyContract.h"
 #include "store/families/industry/ThirdPartyPalletStorageLot.h"
 #include "store/families/industry/PrintingPressJobEstimate.h"
 #include "store/families/industry/WeighbridgeTonnageTicket.h"
@@ -232,6 +233,7 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kThirdPartyStorageLots),
         describedBy(kDrivingPracticalLogbooks),
         describedBy(kSecurityGuardPostContracts),
+        describedBy(kFranchiseRoyaltyContracts),
     };
     return descriptions;
 }
@@ -770,6 +772,7 @@ const QHash<QString, FamilyDriver>& familyDrivers()
           {}}},
         // The contracts billed by month (their runs take no id), the passes and the instalment plans.
         {"security_guard_post_contracts_", {industryDriver("security_guard_post_contracts_", t), {}}},
+        {"franchise_royalty_contracts_", {industryDriver("franchise_royalty_contracts_", t), {}}},
         {"stock_transfers_",
          {answers([t](VaultDatabase& db, int) {
               StockTransferRecord r;

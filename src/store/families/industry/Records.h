@@ -37,4 +37,5 @@ struct ThirdPartyPalletStorageLot;
 struct DrivingPracticalLogbookCard;
 
 struct SecurityGuardPostContract;
+struct FranchiseRoyaltyContract;
 } // namespace zuvenika

@@ -32,6 +32,7 @@
 #include "store/families/industry/ClearingForwardingDemurrageJob.h"
 #include "store/families/industry/DrivingPracticalLogbookCard.h"
 #include "store/families/industry/SecurityGuardPostContract.h"
+#include "store/families/industry/FranchiseRoyaltyContract.h"
 #include "store/families/industry/ThirdPartyPalletStorageLot.h"
 #include "store/families/industry/PrintingPressJobEstimate.h"
 #include "store/families/industry/WeighbridgeTonnageTicket.h"
@@ -434,6 +435,12 @@ inline const QHash<QString, IndustryFamily>& industryFamilies()
          industryFamilyWithoutDocument(industry::kSecurityGuardPostPolicy,
                                        [](VaultDatabase& db, const QString& tenant, SecurityGuardPostContract& p,
                                           QString* error) { return db.enrollSecurityGuardPostContract(tenant, p, error); })},
+        {"franchise_royalty_contracts_",
+         industryFamilyWithoutDocument(industry::kFranchiseRoyaltyPolicy,
+                                       [](VaultDatabase& db, const QString& tenant, FranchiseRoyaltyContract& c,
+                                          QString* error) {
+                                           return db.enrollOrUpdateFranchiseRoyaltyContract(tenant, c, error);
+                                       })},
     };
     return families;
 }

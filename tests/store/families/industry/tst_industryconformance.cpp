@@ -135,6 +135,9 @@ const OutsideDefault kOutsideDefaults[] = {
     {"security_guard_post_contracts_", "night_guards_assigned", 2},
     {"security_guard_post_contracts_", "monthly_rate_per_guard", 28000},
     {"security_guard_post_contracts_", "status", "active"},
+    {"franchise_royalty_contracts_", "reported_monthly_gross_sales", 1200000},
+    {"franchise_royalty_contracts_", "royalty_percent", 5},
+    {"franchise_royalty_contracts_", "marketing_levy_percent", 1.5},
 };
 
 // A value of another JSON kind than the field's.

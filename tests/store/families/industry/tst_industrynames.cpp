@@ -32,6 +32,7 @@
 #include "store/families/industry/ThirdPartyPalletStorageLot.h"
 #include "store/families/industry/WeighbridgeTonnageTicket.h"
 #include "store/families/industry/SecurityGuardPostContract.h"
+#include "store/families/industry/FranchiseRoyaltyContract.h"
 
 #include <QTest>
 
@@ -252,6 +253,13 @@ bool (VaultDatabase::*const kEnrolPost)(const QString&, SecurityGuardPostContrac
     = &VaultDatabase::enrollSecurityGuardPostContract;
 bool (VaultDatabase::*const kBillPosts)(const QString&, const QString&, int*, double*)
     = &VaultDatabase::billSecurityGuardPostsMonth;
+
+constexpr int kFranchiseRoyaltyNames = named(&franchiseRoyaltyContractFromJson, &franchiseRoyaltyContractToJson,
+                                             &VaultDatabase::getFranchiseRoyaltyContracts);
+bool (VaultDatabase::*const kEnrolFranchise)(const QString&, FranchiseRoyaltyContract&, QString*)
+    = &VaultDatabase::enrollOrUpdateFranchiseRoyaltyContract;
+bool (VaultDatabase::*const kBillRoyalties)(const QString&, const QString&, int*, double*)
+    = &VaultDatabase::billFranchiseRoyaltiesMonth;
 } // namespace
 
 class TstIndustryNames : public QObject
@@ -283,6 +291,7 @@ private slots:
     void everyContractFamilyNameIsThere()
     {
         QVERIFY(kGuardPostNames == 3 && kEnrolPost && kBillPosts);
+        QVERIFY(kFranchiseRoyaltyNames == 3 && kEnrolFranchise && kBillRoyalties);
     }
 };
 
