@@ -107,7 +107,6 @@ const FamilyDescriptor kDeclared[] = {
     {"hv_transformer_service_jobs_"},
     {"hvac_pump_commissionings_"},
     {"industrial_welding_ndt_orders_"},
-    {"isp_fiber_subscribers_"},
     {"ivf_fertility_cycle_cases_"},
     {"kitchen_exhaust_duct_jobs_"},
     {"land_subdivision_plot_sales_"},

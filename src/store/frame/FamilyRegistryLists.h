@@ -190,6 +190,8 @@
       .numberCodes = "SEC-PST", .noun = "guard posts") \
     X(franchiseRoyaltyContracts, .prefix = "franchise_royalty_contracts_", .elements = Elements::Skipped, \
       .numberCodes = "FRN-ROY", .noun = "franchise contracts") \
+    X(ispFiberSubscribers, .prefix = "isp_fiber_subscribers_", .elements = Elements::Skipped, \
+      .numberCodes = "ISP-FBR", .noun = "fibre subscribers") \
 
 // The record families that the areas keep themselves: stock transfers (store/stock/), held carts and
 // hospitality tabs (store/counter/).

@@ -320,3 +320,17 @@
     // royalty and levy (negative rates as 0); a month is billed once, as for the posts above.
     bool billFranchiseRoyaltiesMonth(const QString& tenantId, const QString& billingMonth, int* billedCount = nullptr,
                                      double* billedTotal = nullptr);
+
+    // Fibre subscribers, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<IspFiberSubscriberAccount> getIspFiberSubscribers(const QString& tenantId) const;
+    // Activates a subscriber (number "ISP-FBR-", status "active_online") with a receipt of the first
+    // month and the router deposit (copied to receiptOut). One commit; false with the reason.
+    bool enrollIspFiberSubscriber(const QString& tenantId, IspFiberSubscriberAccount& account,
+                                  const QString& paymentMethod, FinancialDocument* receiptOut = nullptr,
+                                  QString* error = nullptr);
+    // With a subscriber id, suspends or restores it; with a month, bills each "active_online"
+    // subscriber not yet billed for it on an "unpaid" invoice; an empty month bills nothing. One
+    // commit; false, changing nothing, for a month that is not "yyyy-MM" or a list that cannot be read.
+    bool billIspSubscribersOrToggleSuspension(const QString& tenantId, const QString& billingMonth,
+                                              const QString& subscriberId, bool suspend, int* billedCount = nullptr,
+                                              double* billedTotal = nullptr);

@@ -20,6 +20,7 @@
 #include "store/families/industry/WeighbridgeTonnageTicket.h"
 #include "store/families/industry/SecurityGuardPostContract.h"
 #include "store/families/industry/FranchiseRoyaltyContract.h"
+#include "store/families/industry/IspFiberSubscriberAccount.h"
 
 #include <functional>
 
@@ -170,6 +171,24 @@ QString royaltiesMonth(VaultDatabase& db)
         ? db.getFranchiseRoyaltyContracts("").front().last_invoice_doc_number
         : QString();
 }
+
+QString fibreMonth(VaultDatabase& db)
+{
+    IspFiberSubscriberAccount s;
+    s.subscriber_name = QStringLiteral("Amina Otieno");
+    int count = 0;
+    return db.enrollIspFiberSubscriber("", s, "", nullptr, nullptr)
+            && db.billIspSubscribersOrToggleSuspension("", "2026-03", "", false, &count, nullptr) && count == 1
+        ? db.getIspFiberSubscribers("").front().last_invoice_doc_number
+        : QString();
+}
+
+bool fibreActivation(VaultDatabase& db, FinancialDocument* out)
+{
+    IspFiberSubscriberAccount s;
+    s.subscriber_name = QStringLiteral("Amina Otieno");
+    return db.enrollIspFiberSubscriber("", s, "", out, nullptr);
+}
 // The families whose operation hands back the document it issued.
 template <bool (*Issue)(VaultDatabase&, FinancialDocument*)>
 QString issuedNumber(VaultDatabase& db)
@@ -210,6 +229,7 @@ private slots:
         QTest::newRow("pallet storage release") << IssueDocument(issuedNumber<storageInvoice>);
         QTest::newRow("guard posts month") << IssueDocument(guardPostsMonth);
         QTest::newRow("franchise royalties month") << IssueDocument(royaltiesMonth);
+        QTest::newRow("fibre subscribers month") << IssueDocument(fibreMonth);
     }
     void invoicesAreUnpaid()
     {
@@ -233,6 +253,7 @@ private slots:
         QTest::newRow("weighbridge ticket") << IssueDocument(issuedNumber<weighbridgeReceipt>);
         QTest::newRow("print run") << IssueDocument(issuedNumber<printingReceipt>);
         QTest::newRow("driving course deposit") << IssueDocument(issuedNumber<drivingReceipt>);
+        QTest::newRow("fibre activation") << IssueDocument(issuedNumber<fibreActivation>);
     }
     void receiptsStayPaid()
     {

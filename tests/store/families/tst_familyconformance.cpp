@@ -55,6 +55,7 @@
 #include "store/families/industry/DrivingPracticalLogbookCard.h"
 #include "store/families/industry/SecurityGuardPostContract.h"
 #include "store/families/industry/FranchiseRoyaltyContract.h"
+#include "store/families/industry/IspFiberSubscriberAccount.h"
 #include "store/families/industry/ThirdPartyPalletStorageLot.h"
 #include "store/families/industry/PrintingPressJobEstimate.h"
 #include "store/families/industry/WeighbridgeTonnageTicket.h"
@@ -234,6 +235,7 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kDrivingPracticalLogbooks),
         describedBy(kSecurityGuardPostContracts),
         describedBy(kFranchiseRoyaltyContracts),
+        describedBy(kIspFiberSubscribers),
     };
     return descriptions;
 }
@@ -773,6 +775,7 @@ const QHash<QString, FamilyDriver>& familyDrivers()
         // The contracts billed by month (their runs take no id), the passes and the instalment plans.
         {"security_guard_post_contracts_", {industryDriver("security_guard_post_contracts_", t), {}}},
         {"franchise_royalty_contracts_", {industryDriver("franchise_royalty_contracts_", t), {}}},
+        {"isp_fiber_subscribers_", {industryDriver("isp_fiber_subscribers_", t), {}}},
         {"stock_transfers_",
          {answers([t](VaultDatabase& db, int) {
               StockTransferRecord r;

@@ -38,4 +38,5 @@ struct DrivingPracticalLogbookCard;
 
 struct SecurityGuardPostContract;
 struct FranchiseRoyaltyContract;
+struct IspFiberSubscriberAccount;
 } // namespace zuvenika

@@ -33,6 +33,7 @@
 #include "store/families/industry/DrivingPracticalLogbookCard.h"
 #include "store/families/industry/SecurityGuardPostContract.h"
 #include "store/families/industry/FranchiseRoyaltyContract.h"
+#include "store/families/industry/IspFiberSubscriberAccount.h"
 #include "store/families/industry/ThirdPartyPalletStorageLot.h"
 #include "store/families/industry/PrintingPressJobEstimate.h"
 #include "store/families/industry/WeighbridgeTonnageTicket.h"
@@ -441,6 +442,12 @@ inline const QHash<QString, IndustryFamily>& industryFamilies()
                                           QString* error) {
                                            return db.enrollOrUpdateFranchiseRoyaltyContract(tenant, c, error);
                                        })},
+        {"isp_fiber_subscribers_",
+         industryFamilyCalling(industry::kIspFiberPolicy,
+                               [](VaultDatabase& db, const QString& tenant, IspFiberSubscriberAccount& s, bool,
+                                  FinancialDocument* out, QString* error) {
+                                   return db.enrollIspFiberSubscriber(tenant, s, "", out, error);
+                               })},
     };
     return families;
 }

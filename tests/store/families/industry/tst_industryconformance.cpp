@@ -138,6 +138,11 @@ const OutsideDefault kOutsideDefaults[] = {
     {"franchise_royalty_contracts_", "reported_monthly_gross_sales", 1200000},
     {"franchise_royalty_contracts_", "royalty_percent", 5},
     {"franchise_royalty_contracts_", "marketing_levy_percent", 1.5},
+    {"isp_fiber_subscribers_", "ont_router_serial", "HW-GPON-88412"},
+    {"isp_fiber_subscribers_", "plan_title_and_mbps", "Home Fiber 40 Mbps Unlimited"},
+    {"isp_fiber_subscribers_", "monthly_plan_tariff", 4500},
+    {"isp_fiber_subscribers_", "cpe_router_deposit_held", 3000},
+    {"isp_fiber_subscribers_", "status", "active_online"},
 };
 
 // A value of another JSON kind than the field's.

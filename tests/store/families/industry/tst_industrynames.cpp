@@ -33,6 +33,7 @@
 #include "store/families/industry/WeighbridgeTonnageTicket.h"
 #include "store/families/industry/SecurityGuardPostContract.h"
 #include "store/families/industry/FranchiseRoyaltyContract.h"
+#include "store/families/industry/IspFiberSubscriberAccount.h"
 
 #include <QTest>
 
@@ -260,6 +261,13 @@ bool (VaultDatabase::*const kEnrolFranchise)(const QString&, FranchiseRoyaltyCon
     = &VaultDatabase::enrollOrUpdateFranchiseRoyaltyContract;
 bool (VaultDatabase::*const kBillRoyalties)(const QString&, const QString&, int*, double*)
     = &VaultDatabase::billFranchiseRoyaltiesMonth;
+
+constexpr int kIspFiberNames = named(&ispFiberSubscriberAccountFromJson, &ispFiberSubscriberAccountToJson,
+                                     &VaultDatabase::getIspFiberSubscribers);
+bool (VaultDatabase::*const kEnrolSubscriber)(const QString&, IspFiberSubscriberAccount&, const QString&,
+                                              FinancialDocument*, QString*) = &VaultDatabase::enrollIspFiberSubscriber;
+bool (VaultDatabase::*const kBillOrToggle)(const QString&, const QString&, const QString&, bool, int*, double*)
+    = &VaultDatabase::billIspSubscribersOrToggleSuspension;
 } // namespace
 
 class TstIndustryNames : public QObject
@@ -292,6 +300,7 @@ private slots:
     {
         QVERIFY(kGuardPostNames == 3 && kEnrolPost && kBillPosts);
         QVERIFY(kFranchiseRoyaltyNames == 3 && kEnrolFranchise && kBillRoyalties);
+        QVERIFY(kIspFiberNames == 3 && kEnrolSubscriber && kBillOrToggle);
     }
 };
 
