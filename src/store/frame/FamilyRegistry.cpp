@@ -100,7 +100,6 @@ const FamilyDescriptor kDeclared[] = {
     {"golf_club_tee_bookings_"},
     {"grain_milling_runs_"},
     {"grain_silo_conditioning_lots_"},
-    {"gym_cowork_access_passes_"},
     {"heavy_crane_rigging_jobs_"},
     {"heavy_plant_hire_contracts_"},
     {"hot_dip_galvanizing_batches_"},

@@ -192,6 +192,8 @@
       .numberCodes = "FRN-ROY", .noun = "franchise contracts") \
     X(ispFiberSubscribers, .prefix = "isp_fiber_subscribers_", .elements = Elements::Skipped, \
       .numberCodes = "ISP-FBR", .noun = "fibre subscribers") \
+    X(gymCoworkAccessPasses, .prefix = "gym_cowork_access_passes_", .elements = Elements::Skipped, \
+      .numberCodes = "GYM-ACC", .noun = "access passes") \
 
 // The record families that the areas keep themselves: stock transfers (store/stock/), held carts and
 // hospitality tabs (store/counter/).

@@ -334,3 +334,15 @@
     bool billIspSubscribersOrToggleSuspension(const QString& tenantId, const QString& billingMonth,
                                               const QString& subscriberId, bool suspend, int* billedCount = nullptr,
                                               double* billedTotal = nullptr);
+
+    // Gym and co-working passes, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<GymCoworkAccessPass> getGymCoworkAccessPasses(const QString& tenantId) const;
+    // Sells a pass (number "GYM-ACC-", expiry 30 days on when blank, status "active") with a receipt
+    // of the fee and the locker deposit (copied to receiptOut). One commit; false with the reason.
+    bool enrollGymCoworkAccessPass(const QString& tenantId, GymCoworkAccessPass& pass, const QString& paymentMethod,
+                                   FinancialDocument* receiptOut = nullptr, QString* error = nullptr);
+    // Freezes (days, not keepActive), extends (days, keepActive) or unfreezes (no days, keepActive)
+    // the pass, marks it expired when its expiry is before the check date, and answers whether it
+    // passes the turnstile then. A change is stored and audited whichever way the gate decides.
+    bool freezeExtendOrCheckGymTurnstile(const QString& tenantId, const QString& passId, int days, bool keepActive,
+                                         const QDate& checkDate, QString* error = nullptr);

@@ -21,6 +21,7 @@
 #include "store/families/industry/SecurityGuardPostContract.h"
 #include "store/families/industry/FranchiseRoyaltyContract.h"
 #include "store/families/industry/IspFiberSubscriberAccount.h"
+#include "store/families/industry/GymCoworkAccessPass.h"
 
 #include <functional>
 
@@ -189,6 +190,13 @@ bool fibreActivation(VaultDatabase& db, FinancialDocument* out)
     s.subscriber_name = QStringLiteral("Amina Otieno");
     return db.enrollIspFiberSubscriber("", s, "", out, nullptr);
 }
+
+bool gymPass(VaultDatabase& db, FinancialDocument* out)
+{
+    GymCoworkAccessPass p;
+    p.member_name = QStringLiteral("Wanjiru Kamau");
+    return db.enrollGymCoworkAccessPass("", p, "", out, nullptr);
+}
 // The families whose operation hands back the document it issued.
 template <bool (*Issue)(VaultDatabase&, FinancialDocument*)>
 QString issuedNumber(VaultDatabase& db)
@@ -254,6 +262,7 @@ private slots:
         QTest::newRow("print run") << IssueDocument(issuedNumber<printingReceipt>);
         QTest::newRow("driving course deposit") << IssueDocument(issuedNumber<drivingReceipt>);
         QTest::newRow("fibre activation") << IssueDocument(issuedNumber<fibreActivation>);
+        QTest::newRow("gym pass") << IssueDocument(issuedNumber<gymPass>);
     }
     void receiptsStayPaid()
     {

@@ -56,6 +56,7 @@
 #include "store/families/industry/SecurityGuardPostContract.h"
 #include "store/families/industry/FranchiseRoyaltyContract.h"
 #include "store/families/industry/IspFiberSubscriberAccount.h"
+#include "store/families/industry/GymCoworkAccessPass.h"
 #include "store/families/industry/ThirdPartyPalletStorageLot.h"
 #include "store/families/industry/PrintingPressJobEstimate.h"
 #include "store/families/industry/WeighbridgeTonnageTicket.h"
@@ -236,6 +237,7 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kSecurityGuardPostContracts),
         describedBy(kFranchiseRoyaltyContracts),
         describedBy(kIspFiberSubscribers),
+        describedBy(kGymCoworkAccessPasses),
     };
     return descriptions;
 }
@@ -776,6 +778,10 @@ const QHash<QString, FamilyDriver>& familyDrivers()
         {"security_guard_post_contracts_", {industryDriver("security_guard_post_contracts_", t), {}}},
         {"franchise_royalty_contracts_", {industryDriver("franchise_royalty_contracts_", t), {}}},
         {"isp_fiber_subscribers_", {industryDriver("isp_fiber_subscribers_", t), {}}},
+        {"gym_cowork_access_passes_",
+         {industryDriver("gym_cowork_access_passes_", t), [t](VaultDatabase& db, const QString& id) {
+              return db.freezeExtendOrCheckGymTurnstile(t, id, 7, false, QDate(2026, 3, 15), nullptr);
+          }}},
         {"stock_transfers_",
          {answers([t](VaultDatabase& db, int) {
               StockTransferRecord r;

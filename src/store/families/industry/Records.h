@@ -39,4 +39,5 @@ struct DrivingPracticalLogbookCard;
 struct SecurityGuardPostContract;
 struct FranchiseRoyaltyContract;
 struct IspFiberSubscriberAccount;
+struct GymCoworkAccessPass;
 } // namespace zuvenika

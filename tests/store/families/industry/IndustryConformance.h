@@ -34,6 +34,7 @@
 #include "store/families/industry/SecurityGuardPostContract.h"
 #include "store/families/industry/FranchiseRoyaltyContract.h"
 #include "store/families/industry/IspFiberSubscriberAccount.h"
+#include "store/families/industry/GymCoworkAccessPass.h"
 #include "store/families/industry/ThirdPartyPalletStorageLot.h"
 #include "store/families/industry/PrintingPressJobEstimate.h"
 #include "store/families/industry/WeighbridgeTonnageTicket.h"
@@ -447,6 +448,12 @@ inline const QHash<QString, IndustryFamily>& industryFamilies()
                                [](VaultDatabase& db, const QString& tenant, IspFiberSubscriberAccount& s, bool,
                                   FinancialDocument* out, QString* error) {
                                    return db.enrollIspFiberSubscriber(tenant, s, "", out, error);
+                               })},
+        {"gym_cowork_access_passes_",
+         industryFamilyCalling(industry::kGymAccessPassPolicy,
+                               [](VaultDatabase& db, const QString& tenant, GymCoworkAccessPass& p, bool,
+                                  FinancialDocument* out, QString* error) {
+                                   return db.enrollGymCoworkAccessPass(tenant, p, "", out, error);
                                })},
     };
     return families;

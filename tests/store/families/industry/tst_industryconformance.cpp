@@ -143,6 +143,9 @@ const OutsideDefault kOutsideDefaults[] = {
     {"isp_fiber_subscribers_", "monthly_plan_tariff", 4500},
     {"isp_fiber_subscribers_", "cpe_router_deposit_held", 3000},
     {"isp_fiber_subscribers_", "status", "active_online"},
+    {"gym_cowork_access_passes_", "plan_title", "Monthly Unlimited Gym + Co-Work"},
+    {"gym_cowork_access_passes_", "membership_fee", 6500},
+    {"gym_cowork_access_passes_", "locker_deposit_held", 1000},
 };
 
 // A value of another JSON kind than the field's.

@@ -34,6 +34,7 @@
 #include "store/families/industry/SecurityGuardPostContract.h"
 #include "store/families/industry/FranchiseRoyaltyContract.h"
 #include "store/families/industry/IspFiberSubscriberAccount.h"
+#include "store/families/industry/GymCoworkAccessPass.h"
 
 #include <QTest>
 
@@ -268,6 +269,13 @@ bool (VaultDatabase::*const kEnrolSubscriber)(const QString&, IspFiberSubscriber
                                               FinancialDocument*, QString*) = &VaultDatabase::enrollIspFiberSubscriber;
 bool (VaultDatabase::*const kBillOrToggle)(const QString&, const QString&, const QString&, bool, int*, double*)
     = &VaultDatabase::billIspSubscribersOrToggleSuspension;
+
+constexpr int kGymCoworkNames = named(&gymCoworkAccessPassFromJson, &gymCoworkAccessPassToJson,
+                                      &VaultDatabase::getGymCoworkAccessPasses);
+bool (VaultDatabase::*const kSellGymPass)(const QString&, GymCoworkAccessPass&, const QString&, FinancialDocument*,
+                                          QString*) = &VaultDatabase::enrollGymCoworkAccessPass;
+bool (VaultDatabase::*const kTurnstile)(const QString&, const QString&, int, bool, const QDate&, QString*)
+    = &VaultDatabase::freezeExtendOrCheckGymTurnstile;
 } // namespace
 
 class TstIndustryNames : public QObject
@@ -301,6 +309,7 @@ private slots:
         QVERIFY(kGuardPostNames == 3 && kEnrolPost && kBillPosts);
         QVERIFY(kFranchiseRoyaltyNames == 3 && kEnrolFranchise && kBillRoyalties);
         QVERIFY(kIspFiberNames == 3 && kEnrolSubscriber && kBillOrToggle);
+        QVERIFY(kGymCoworkNames == 3 && kSellGymPass && kTurnstile);
     }
 };
 
