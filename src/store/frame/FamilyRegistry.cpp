@@ -77,7 +77,6 @@ const FamilyDescriptor kDeclared[] = {
     {"edible_oil_refinery_batches_"},
     {"elevator_lift_amc_contracts_"},
     {"environmental_water_lab_orders_"},
-    {"equipment_amc_sla_contracts_"},
     {"ev_battery_swap_logs_"},
     {"ev_charging_sessions_"},
     {"event_ticketing_campaigns_"},

@@ -194,6 +194,8 @@
       .numberCodes = "ISP-FBR", .noun = "fibre subscribers") \
     X(gymCoworkAccessPasses, .prefix = "gym_cowork_access_passes_", .elements = Elements::Skipped, \
       .numberCodes = "GYM-ACC", .noun = "access passes") \
+    X(equipmentAmcSlaContracts, .prefix = "equipment_amc_sla_contracts_", .elements = Elements::Skipped, \
+      .numberCodes = "AMC-SLA", .noun = "maintenance contracts") \
 
 // The record families that the areas keep themselves: stock transfers (store/stock/), held carts and
 // hospitality tabs (store/counter/).

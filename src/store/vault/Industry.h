@@ -346,3 +346,14 @@
     // passes the turnstile then. A change is stored and audited whichever way the gate decides.
     bool freezeExtendOrCheckGymTurnstile(const QString& tenantId, const QString& passId, int days, bool keepActive,
                                          const QDate& checkDate, QString* error = nullptr);
+
+    // Equipment maintenance contracts, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<EquipmentAmcSlaContract> getEquipmentAmcSlaContracts(const QString& tenantId) const;
+    // Enrols a contract (number "AMC-SLA-", status "active_sla_compliant") with an "unpaid" invoice
+    // of its annual fee (copied to invoiceOut). One commit; false with the reason.
+    bool enrollAndBillEquipmentAmcContract(const QString& tenantId, EquipmentAmcSlaContract& contract,
+                                           FinancialDocument* invoiceOut = nullptr, QString* error = nullptr);
+    // Logs a preventive visit (counted) or a call-out with its response time (never below 0), which
+    // marks the contract compliant or in breach. One commit; false with the reason.
+    bool logAmcPreventiveVisitOrCallout(const QString& tenantId, const QString& contractId, bool preventiveVisit,
+                                        double responseHours, QString* error = nullptr);

@@ -22,6 +22,7 @@
 #include "store/families/industry/FranchiseRoyaltyContract.h"
 #include "store/families/industry/IspFiberSubscriberAccount.h"
 #include "store/families/industry/GymCoworkAccessPass.h"
+#include "store/families/industry/EquipmentAmcSlaContract.h"
 
 #include <functional>
 
@@ -197,6 +198,13 @@ bool gymPass(VaultDatabase& db, FinancialDocument* out)
     p.member_name = QStringLiteral("Wanjiru Kamau");
     return db.enrollGymCoworkAccessPass("", p, "", out, nullptr);
 }
+
+bool maintenanceYear(VaultDatabase& db, FinancialDocument* out)
+{
+    EquipmentAmcSlaContract c;
+    c.client_facility_name = QStringLiteral("Tower A Facilities");
+    return db.enrollAndBillEquipmentAmcContract("", c, out, nullptr);
+}
 // The families whose operation hands back the document it issued.
 template <bool (*Issue)(VaultDatabase&, FinancialDocument*)>
 QString issuedNumber(VaultDatabase& db)
@@ -238,6 +246,7 @@ private slots:
         QTest::newRow("guard posts month") << IssueDocument(guardPostsMonth);
         QTest::newRow("franchise royalties month") << IssueDocument(royaltiesMonth);
         QTest::newRow("fibre subscribers month") << IssueDocument(fibreMonth);
+        QTest::newRow("maintenance contract year") << IssueDocument(issuedNumber<maintenanceYear>);
     }
     void invoicesAreUnpaid()
     {

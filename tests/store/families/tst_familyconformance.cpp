@@ -57,6 +57,7 @@
 #include "store/families/industry/FranchiseRoyaltyContract.h"
 #include "store/families/industry/IspFiberSubscriberAccount.h"
 #include "store/families/industry/GymCoworkAccessPass.h"
+#include "store/families/industry/EquipmentAmcSlaContract.h"
 #include "store/families/industry/ThirdPartyPalletStorageLot.h"
 #include "store/families/industry/PrintingPressJobEstimate.h"
 #include "store/families/industry/WeighbridgeTonnageTicket.h"
@@ -238,6 +239,7 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kFranchiseRoyaltyContracts),
         describedBy(kIspFiberSubscribers),
         describedBy(kGymCoworkAccessPasses),
+        describedBy(kEquipmentAmcSlaContracts),
     };
     return descriptions;
 }
@@ -781,6 +783,10 @@ const QHash<QString, FamilyDriver>& familyDrivers()
         {"gym_cowork_access_passes_",
          {industryDriver("gym_cowork_access_passes_", t), [t](VaultDatabase& db, const QString& id) {
               return db.freezeExtendOrCheckGymTurnstile(t, id, 7, false, QDate(2026, 3, 15), nullptr);
+          }}},
+        {"equipment_amc_sla_contracts_",
+         {industryDriver("equipment_amc_sla_contracts_", t), [t](VaultDatabase& db, const QString& id) {
+              return db.logAmcPreventiveVisitOrCallout(t, id, true, 2.0, nullptr);
           }}},
         {"stock_transfers_",
          {answers([t](VaultDatabase& db, int) {

@@ -40,4 +40,5 @@ struct SecurityGuardPostContract;
 struct FranchiseRoyaltyContract;
 struct IspFiberSubscriberAccount;
 struct GymCoworkAccessPass;
+struct EquipmentAmcSlaContract;
 } // namespace zuvenika

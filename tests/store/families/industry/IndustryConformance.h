@@ -35,6 +35,7 @@
 #include "store/families/industry/FranchiseRoyaltyContract.h"
 #include "store/families/industry/IspFiberSubscriberAccount.h"
 #include "store/families/industry/GymCoworkAccessPass.h"
+#include "store/families/industry/EquipmentAmcSlaContract.h"
 #include "store/families/industry/ThirdPartyPalletStorageLot.h"
 #include "store/families/industry/PrintingPressJobEstimate.h"
 #include "store/families/industry/WeighbridgeTonnageTicket.h"
@@ -454,6 +455,12 @@ inline const QHash<QString, IndustryFamily>& industryFamilies()
                                [](VaultDatabase& db, const QString& tenant, GymCoworkAccessPass& p, bool,
                                   FinancialDocument* out, QString* error) {
                                    return db.enrollGymCoworkAccessPass(tenant, p, "", out, error);
+                               })},
+        {"equipment_amc_sla_contracts_",
+         industryFamilyCalling(industry::kEquipmentAmcPolicy,
+                               [](VaultDatabase& db, const QString& tenant, EquipmentAmcSlaContract& c, bool,
+                                  FinancialDocument* out, QString* error) {
+                                   return db.enrollAndBillEquipmentAmcContract(tenant, c, out, error);
                                })},
     };
     return families;

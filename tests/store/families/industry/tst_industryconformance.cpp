@@ -146,6 +146,11 @@ const OutsideDefault kOutsideDefaults[] = {
     {"gym_cowork_access_passes_", "plan_title", "Monthly Unlimited Gym + Co-Work"},
     {"gym_cowork_access_passes_", "membership_fee", 6500},
     {"gym_cowork_access_passes_", "locker_deposit_held", 1000},
+    {"equipment_amc_sla_contracts_", "covered_equipment_model", QString::fromUtf8("Passenger Lift · SN-4410")},
+    {"equipment_amc_sla_contracts_", "annual_contract_fee", 180000},
+    {"equipment_amc_sla_contracts_", "contracted_quarterly_visits", 4},
+    {"equipment_amc_sla_contracts_", "sla_max_response_hours", 4},
+    {"equipment_amc_sla_contracts_", "last_callout_response_hours", 2},
 };
 
 // A value of another JSON kind than the field's.

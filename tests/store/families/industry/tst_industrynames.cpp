@@ -35,6 +35,7 @@
 #include "store/families/industry/FranchiseRoyaltyContract.h"
 #include "store/families/industry/IspFiberSubscriberAccount.h"
 #include "store/families/industry/GymCoworkAccessPass.h"
+#include "store/families/industry/EquipmentAmcSlaContract.h"
 
 #include <QTest>
 
@@ -276,6 +277,13 @@ bool (VaultDatabase::*const kSellGymPass)(const QString&, GymCoworkAccessPass&, 
                                           QString*) = &VaultDatabase::enrollGymCoworkAccessPass;
 bool (VaultDatabase::*const kTurnstile)(const QString&, const QString&, int, bool, const QDate&, QString*)
     = &VaultDatabase::freezeExtendOrCheckGymTurnstile;
+
+constexpr int kEquipmentAmcNames = named(&equipmentAmcSlaContractFromJson, &equipmentAmcSlaContractToJson,
+                                         &VaultDatabase::getEquipmentAmcSlaContracts);
+bool (VaultDatabase::*const kEnrolAmc)(const QString&, EquipmentAmcSlaContract&, FinancialDocument*, QString*)
+    = &VaultDatabase::enrollAndBillEquipmentAmcContract;
+bool (VaultDatabase::*const kLogVisit)(const QString&, const QString&, bool, double, QString*)
+    = &VaultDatabase::logAmcPreventiveVisitOrCallout;
 } // namespace
 
 class TstIndustryNames : public QObject
@@ -310,6 +318,7 @@ private slots:
         QVERIFY(kFranchiseRoyaltyNames == 3 && kEnrolFranchise && kBillRoyalties);
         QVERIFY(kIspFiberNames == 3 && kEnrolSubscriber && kBillOrToggle);
         QVERIFY(kGymCoworkNames == 3 && kSellGymPass && kTurnstile);
+        QVERIFY(kEquipmentAmcNames == 3 && kEnrolAmc && kLogVisit);
     }
 };
 
