@@ -152,7 +152,6 @@ const FamilyDescriptor kDeclared[] = {
     {"software_sprint_uat_milestones_"},
     {"solar_epc_coc_projects_"},
     {"sports_academy_enrollments_"},
-    {"student_hostel_allocations_"},
     {"studio_gear_rentals_"},
     {"subsea_cable_wavelength_leases_"},
     {"sugar_mill_crushing_batches_"},

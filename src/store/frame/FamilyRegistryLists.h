@@ -196,6 +196,8 @@
       .numberCodes = "GYM-ACC", .noun = "access passes") \
     X(equipmentAmcSlaContracts, .prefix = "equipment_amc_sla_contracts_", .elements = Elements::Skipped, \
       .numberCodes = "AMC-SLA", .noun = "maintenance contracts") \
+    X(studentHostelAllocations, .prefix = "student_hostel_allocations_", .elements = Elements::Skipped, \
+      .numberCodes = "HST-RM", .noun = "hostel allocations") \
 
 // The record families that the areas keep themselves: stock transfers (store/stock/), held carts and
 // hospitality tabs (store/counter/).

@@ -357,3 +357,16 @@
     // marks the contract compliant or in breach. One commit; false with the reason.
     bool logAmcPreventiveVisitOrCallout(const QString& tenantId, const QString& contractId, bool preventiveVisit,
                                         double responseHours, QString* error = nullptr);
+
+    // Student hostel allocations, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<StudentHostelRoomAllocation> getStudentHostelAllocations(const QString& tenantId) const;
+    // Allocates a bed (number "HST-RM-", status "allocated_active") with an "unpaid" invoice of the
+    // semester's rent and utilities (copied to invoiceOut). One commit; false with the reason.
+    bool allocateHostelBedAndBillSemester(const QString& tenantId, StudentHostelRoomAllocation& allocation,
+                                          FinancialDocument* invoiceOut = nullptr, QString* error = nullptr);
+    // Clears a room on the warden's sign-off (refused blank before anything is read), receipting a
+    // damage deduction above 0.01 (copied to receiptOut); cleared once. One commit; false with the reason.
+    bool clearHostelRoomAndSettleCaution(const QString& tenantId, const QString& allocationId,
+                                         const QString& wardenSignOff, double damageDeduction,
+                                         const QString& paymentMethod, FinancialDocument* receiptOut = nullptr,
+                                         QString* error = nullptr);

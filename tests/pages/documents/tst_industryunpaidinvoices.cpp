@@ -23,6 +23,7 @@
 #include "store/families/industry/IspFiberSubscriberAccount.h"
 #include "store/families/industry/GymCoworkAccessPass.h"
 #include "store/families/industry/EquipmentAmcSlaContract.h"
+#include "store/families/industry/StudentHostelRoomAllocation.h"
 
 #include <functional>
 
@@ -205,6 +206,13 @@ bool maintenanceYear(VaultDatabase& db, FinancialDocument* out)
     c.client_facility_name = QStringLiteral("Tower A Facilities");
     return db.enrollAndBillEquipmentAmcContract("", c, out, nullptr);
 }
+
+bool hostelSemester(VaultDatabase& db, FinancialDocument* out)
+{
+    StudentHostelRoomAllocation a;
+    a.student_name_and_reg_no = QStringLiteral("Faith Mwangi");
+    return db.allocateHostelBedAndBillSemester("", a, out, nullptr);
+}
 // The families whose operation hands back the document it issued.
 template <bool (*Issue)(VaultDatabase&, FinancialDocument*)>
 QString issuedNumber(VaultDatabase& db)
@@ -247,6 +255,7 @@ private slots:
         QTest::newRow("franchise royalties month") << IssueDocument(royaltiesMonth);
         QTest::newRow("fibre subscribers month") << IssueDocument(fibreMonth);
         QTest::newRow("maintenance contract year") << IssueDocument(issuedNumber<maintenanceYear>);
+        QTest::newRow("hostel semester") << IssueDocument(issuedNumber<hostelSemester>);
     }
     void invoicesAreUnpaid()
     {

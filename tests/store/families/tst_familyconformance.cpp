@@ -58,6 +58,7 @@
 #include "store/families/industry/IspFiberSubscriberAccount.h"
 #include "store/families/industry/GymCoworkAccessPass.h"
 #include "store/families/industry/EquipmentAmcSlaContract.h"
+#include "store/families/industry/StudentHostelRoomAllocation.h"
 #include "store/families/industry/ThirdPartyPalletStorageLot.h"
 #include "store/families/industry/PrintingPressJobEstimate.h"
 #include "store/families/industry/WeighbridgeTonnageTicket.h"
@@ -240,6 +241,7 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kIspFiberSubscribers),
         describedBy(kGymCoworkAccessPasses),
         describedBy(kEquipmentAmcSlaContracts),
+        describedBy(kStudentHostelAllocations),
     };
     return descriptions;
 }
@@ -787,6 +789,10 @@ const QHash<QString, FamilyDriver>& familyDrivers()
         {"equipment_amc_sla_contracts_",
          {industryDriver("equipment_amc_sla_contracts_", t), [t](VaultDatabase& db, const QString& id) {
               return db.logAmcPreventiveVisitOrCallout(t, id, true, 2.0, nullptr);
+          }}},
+        {"student_hostel_allocations_",
+         {industryDriver("student_hostel_allocations_", t), [t](VaultDatabase& db, const QString& id) {
+              return db.clearHostelRoomAndSettleCaution(t, id, "Hostel Warden", 1200, "M-Pesa", nullptr, nullptr);
           }}},
         {"stock_transfers_",
          {answers([t](VaultDatabase& db, int) {

@@ -41,4 +41,5 @@ struct FranchiseRoyaltyContract;
 struct IspFiberSubscriberAccount;
 struct GymCoworkAccessPass;
 struct EquipmentAmcSlaContract;
+struct StudentHostelRoomAllocation;
 } // namespace zuvenika

@@ -36,6 +36,7 @@
 #include "store/families/industry/IspFiberSubscriberAccount.h"
 #include "store/families/industry/GymCoworkAccessPass.h"
 #include "store/families/industry/EquipmentAmcSlaContract.h"
+#include "store/families/industry/StudentHostelRoomAllocation.h"
 #include "store/families/industry/ThirdPartyPalletStorageLot.h"
 #include "store/families/industry/PrintingPressJobEstimate.h"
 #include "store/families/industry/WeighbridgeTonnageTicket.h"
@@ -461,6 +462,12 @@ inline const QHash<QString, IndustryFamily>& industryFamilies()
                                [](VaultDatabase& db, const QString& tenant, EquipmentAmcSlaContract& c, bool,
                                   FinancialDocument* out, QString* error) {
                                    return db.enrollAndBillEquipmentAmcContract(tenant, c, out, error);
+                               })},
+        {"student_hostel_allocations_",
+         industryFamilyCalling(industry::kHostelAllocationPolicy,
+                               [](VaultDatabase& db, const QString& tenant, StudentHostelRoomAllocation& a, bool,
+                                  FinancialDocument* out, QString* error) {
+                                   return db.allocateHostelBedAndBillSemester(tenant, a, out, error);
                                })},
     };
     return families;

@@ -151,6 +151,11 @@ const OutsideDefault kOutsideDefaults[] = {
     {"equipment_amc_sla_contracts_", "contracted_quarterly_visits", 4},
     {"equipment_amc_sla_contracts_", "sla_max_response_hours", 4},
     {"equipment_amc_sla_contracts_", "last_callout_response_hours", 2},
+    {"student_hostel_allocations_", "hostel_block_and_bed", QString::fromUtf8("Kilimanjaro Wing · Rm 204 Bed B")},
+    {"student_hostel_allocations_", "semester_label", "Sem 1 2026"},
+    {"student_hostel_allocations_", "semester_rent_fee", 28000},
+    {"student_hostel_allocations_", "utilities_flat_fee", 4500},
+    {"student_hostel_allocations_", "caution_deposit_held", 5000},
 };
 
 // A value of another JSON kind than the field's.

@@ -36,6 +36,7 @@
 #include "store/families/industry/IspFiberSubscriberAccount.h"
 #include "store/families/industry/GymCoworkAccessPass.h"
 #include "store/families/industry/EquipmentAmcSlaContract.h"
+#include "store/families/industry/StudentHostelRoomAllocation.h"
 
 #include <QTest>
 
@@ -284,6 +285,13 @@ bool (VaultDatabase::*const kEnrolAmc)(const QString&, EquipmentAmcSlaContract&,
     = &VaultDatabase::enrollAndBillEquipmentAmcContract;
 bool (VaultDatabase::*const kLogVisit)(const QString&, const QString&, bool, double, QString*)
     = &VaultDatabase::logAmcPreventiveVisitOrCallout;
+
+constexpr int kStudentHostelNames = named(&studentHostelRoomAllocationFromJson, &studentHostelRoomAllocationToJson,
+                                          &VaultDatabase::getStudentHostelAllocations);
+bool (VaultDatabase::*const kAllocateBed)(const QString&, StudentHostelRoomAllocation&, FinancialDocument*, QString*)
+    = &VaultDatabase::allocateHostelBedAndBillSemester;
+bool (VaultDatabase::*const kClearRoom)(const QString&, const QString&, const QString&, double, const QString&,
+                                        FinancialDocument*, QString*) = &VaultDatabase::clearHostelRoomAndSettleCaution;
 } // namespace
 
 class TstIndustryNames : public QObject
@@ -319,6 +327,7 @@ private slots:
         QVERIFY(kIspFiberNames == 3 && kEnrolSubscriber && kBillOrToggle);
         QVERIFY(kGymCoworkNames == 3 && kSellGymPass && kTurnstile);
         QVERIFY(kEquipmentAmcNames == 3 && kEnrolAmc && kLogVisit);
+        QVERIFY(kStudentHostelNames == 3 && kAllocateBed && kClearRoom);
     }
 };
 
