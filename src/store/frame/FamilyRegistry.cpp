@@ -107,7 +107,6 @@ const FamilyDescriptor kDeclared[] = {
     {"industrial_welding_ndt_orders_"},
     {"ivf_fertility_cycle_cases_"},
     {"kitchen_exhaust_duct_jobs_"},
-    {"land_subdivision_plot_sales_"},
     {"land_survey_deed_jobs_"},
     {"livestock_feedlot_batches_"},
     {"livestock_vet_vaccination_jobs_"},

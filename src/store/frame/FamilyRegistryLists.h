@@ -198,6 +198,8 @@
       .numberCodes = "AMC-SLA", .noun = "maintenance contracts") \
     X(studentHostelAllocations, .prefix = "student_hostel_allocations_", .elements = Elements::Skipped, \
       .numberCodes = "HST-RM", .noun = "hostel allocations") \
+    X(landPlotSales, .prefix = "land_subdivision_plot_sales_", .elements = Elements::Skipped, \
+      .numberCodes = "LND-PLT", .noun = "plot sales") \
 
 // The record families that the areas keep themselves: stock transfers (store/stock/), held carts and
 // hospitality tabs (store/counter/).

@@ -370,3 +370,19 @@
                                          const QString& wardenSignOff, double damageDeduction,
                                          const QString& paymentMethod, FinancialDocument* receiptOut = nullptr,
                                          QString* error = nullptr);
+
+    // Land plot sales, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<LandSubdivisionPlotSale> getLandPlotSales(const QString& tenantId) const;
+    // Opens a sale (number "LND-PLT-", paid held between 0 and the price, status
+    // "paying_installments"), a deposit above 0.01 receipted (copied to receiptOut). One commit;
+    // false with the reason.
+    bool openLandPlotSaleAndReceiptDeposit(const QString& tenantId, LandSubdivisionPlotSale& sale,
+                                           const QString& paymentMethod, FinancialDocument* receiptOut = nullptr,
+                                           QString* error = nullptr);
+    // Receipts an instalment (up to the balance) and, when transferring, passes the balance and
+    // beacon and deed gates and invoices the transfer charges ("unpaid"), receipt and invoice in one
+    // commit: the invoice copied to out when transferring, else the receipt. False with the reason.
+    bool recordPlotInstallmentOrTransferTitleDeed(const QString& tenantId, const QString& saleId, double amount,
+                                                  const QString& surveyorBeaconRef, const QString& titleDeedNumber,
+                                                  bool transferTitle, const QString& paymentMethod,
+                                                  FinancialDocument* out = nullptr, QString* error = nullptr);

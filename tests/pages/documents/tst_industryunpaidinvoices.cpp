@@ -24,6 +24,7 @@
 #include "store/families/industry/GymCoworkAccessPass.h"
 #include "store/families/industry/EquipmentAmcSlaContract.h"
 #include "store/families/industry/StudentHostelRoomAllocation.h"
+#include "store/families/industry/LandSubdivisionPlotSale.h"
 
 #include <functional>
 
@@ -213,6 +214,22 @@ bool hostelSemester(VaultDatabase& db, FinancialDocument* out)
     a.student_name_and_reg_no = QStringLiteral("Faith Mwangi");
     return db.allocateHostelBedAndBillSemester("", a, out, nullptr);
 }
+
+bool plotDeposit(VaultDatabase& db, FinancialDocument* out)
+{
+    LandSubdivisionPlotSale s;
+    s.buyer_full_name_and_id = QStringLiteral("Peter Mutua");
+    return db.openLandPlotSaleAndReceiptDeposit("", s, "", out, nullptr);
+}
+
+bool plotTransfer(VaultDatabase& db, FinancialDocument* out)
+{
+    LandSubdivisionPlotSale s;
+    s.buyer_full_name_and_id = QStringLiteral("Peter Mutua");
+    return db.openLandPlotSaleAndReceiptDeposit("", s, "", nullptr, nullptr)
+        && db.recordPlotInstallmentOrTransferTitleDeed("", s.id, landPlotBalance(s), "SURV-BCN-2026", "DEED-TITLE-2026",
+                                                       true, "Bank Transfer", out, nullptr);
+}
 // The families whose operation hands back the document it issued.
 template <bool (*Issue)(VaultDatabase&, FinancialDocument*)>
 QString issuedNumber(VaultDatabase& db)
@@ -256,6 +273,7 @@ private slots:
         QTest::newRow("fibre subscribers month") << IssueDocument(fibreMonth);
         QTest::newRow("maintenance contract year") << IssueDocument(issuedNumber<maintenanceYear>);
         QTest::newRow("hostel semester") << IssueDocument(issuedNumber<hostelSemester>);
+        QTest::newRow("plot title transfer") << IssueDocument(issuedNumber<plotTransfer>);
     }
     void invoicesAreUnpaid()
     {
@@ -281,6 +299,7 @@ private slots:
         QTest::newRow("driving course deposit") << IssueDocument(issuedNumber<drivingReceipt>);
         QTest::newRow("fibre activation") << IssueDocument(issuedNumber<fibreActivation>);
         QTest::newRow("gym pass") << IssueDocument(issuedNumber<gymPass>);
+        QTest::newRow("plot booking deposit") << IssueDocument(issuedNumber<plotDeposit>);
     }
     void receiptsStayPaid()
     {

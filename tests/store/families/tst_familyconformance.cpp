@@ -59,6 +59,7 @@
 #include "store/families/industry/GymCoworkAccessPass.h"
 #include "store/families/industry/EquipmentAmcSlaContract.h"
 #include "store/families/industry/StudentHostelRoomAllocation.h"
+#include "store/families/industry/LandSubdivisionPlotSale.h"
 #include "store/families/industry/ThirdPartyPalletStorageLot.h"
 #include "store/families/industry/PrintingPressJobEstimate.h"
 #include "store/families/industry/WeighbridgeTonnageTicket.h"
@@ -242,6 +243,7 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kGymCoworkAccessPasses),
         describedBy(kEquipmentAmcSlaContracts),
         describedBy(kStudentHostelAllocations),
+        describedBy(kLandPlotSales),
     };
     return descriptions;
 }
@@ -793,6 +795,10 @@ const QHash<QString, FamilyDriver>& familyDrivers()
         {"student_hostel_allocations_",
          {industryDriver("student_hostel_allocations_", t), [t](VaultDatabase& db, const QString& id) {
               return db.clearHostelRoomAndSettleCaution(t, id, "Hostel Warden", 1200, "M-Pesa", nullptr, nullptr);
+          }}},
+        {"land_subdivision_plot_sales_",
+         {industryDriver("land_subdivision_plot_sales_", t), [t](VaultDatabase& db, const QString& id) {
+              return db.recordPlotInstallmentOrTransferTitleDeed(t, id, 1000, "", "", false, "Cash", nullptr, nullptr);
           }}},
         {"stock_transfers_",
          {answers([t](VaultDatabase& db, int) {

@@ -42,4 +42,5 @@ struct IspFiberSubscriberAccount;
 struct GymCoworkAccessPass;
 struct EquipmentAmcSlaContract;
 struct StudentHostelRoomAllocation;
+struct LandSubdivisionPlotSale;
 } // namespace zuvenika

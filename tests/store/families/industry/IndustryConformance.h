@@ -37,6 +37,7 @@
 #include "store/families/industry/GymCoworkAccessPass.h"
 #include "store/families/industry/EquipmentAmcSlaContract.h"
 #include "store/families/industry/StudentHostelRoomAllocation.h"
+#include "store/families/industry/LandSubdivisionPlotSale.h"
 #include "store/families/industry/ThirdPartyPalletStorageLot.h"
 #include "store/families/industry/PrintingPressJobEstimate.h"
 #include "store/families/industry/WeighbridgeTonnageTicket.h"
@@ -468,6 +469,12 @@ inline const QHash<QString, IndustryFamily>& industryFamilies()
                                [](VaultDatabase& db, const QString& tenant, StudentHostelRoomAllocation& a, bool,
                                   FinancialDocument* out, QString* error) {
                                    return db.allocateHostelBedAndBillSemester(tenant, a, out, error);
+                               })},
+        {"land_subdivision_plot_sales_",
+         industryFamilyCalling(industry::kLandPlotSalePolicy,
+                               [](VaultDatabase& db, const QString& tenant, LandSubdivisionPlotSale& s, bool,
+                                  FinancialDocument* out, QString* error) {
+                                   return db.openLandPlotSaleAndReceiptDeposit(tenant, s, "", out, error);
                                })},
     };
     return families;

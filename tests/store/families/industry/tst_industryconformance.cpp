@@ -156,6 +156,10 @@ const OutsideDefault kOutsideDefaults[] = {
     {"student_hostel_allocations_", "semester_rent_fee", 28000},
     {"student_hostel_allocations_", "utilities_flat_fee", 4500},
     {"student_hostel_allocations_", "caution_deposit_held", 5000},
+    {"land_subdivision_plot_sales_", "project_and_plot_beacon_ref", QString::fromUtf8("Konza Phase 3 · Plot 42 (50x100ft)")},
+    {"land_subdivision_plot_sales_", "agreed_plot_price", 850000},
+    {"land_subdivision_plot_sales_", "amount_paid_to_date", 350000},
+    {"land_subdivision_plot_sales_", "stamp_duty_and_transfer_fee", 45000},
 };
 
 // A value of another JSON kind than the field's.

@@ -37,6 +37,7 @@
 #include "store/families/industry/GymCoworkAccessPass.h"
 #include "store/families/industry/EquipmentAmcSlaContract.h"
 #include "store/families/industry/StudentHostelRoomAllocation.h"
+#include "store/families/industry/LandSubdivisionPlotSale.h"
 
 #include <QTest>
 
@@ -292,6 +293,14 @@ bool (VaultDatabase::*const kAllocateBed)(const QString&, StudentHostelRoomAlloc
     = &VaultDatabase::allocateHostelBedAndBillSemester;
 bool (VaultDatabase::*const kClearRoom)(const QString&, const QString&, const QString&, double, const QString&,
                                         FinancialDocument*, QString*) = &VaultDatabase::clearHostelRoomAndSettleCaution;
+
+constexpr int kLandSubdivisionNames = named(&landSubdivisionPlotSaleFromJson, &landSubdivisionPlotSaleToJson,
+                                            &VaultDatabase::getLandPlotSales);
+bool (VaultDatabase::*const kOpenPlot)(const QString&, LandSubdivisionPlotSale&, const QString&, FinancialDocument*,
+                                       QString*) = &VaultDatabase::openLandPlotSaleAndReceiptDeposit;
+bool (VaultDatabase::*const kPayPlot)(const QString&, const QString&, double, const QString&, const QString&, bool,
+                                      const QString&, FinancialDocument*, QString*)
+    = &VaultDatabase::recordPlotInstallmentOrTransferTitleDeed;
 } // namespace
 
 class TstIndustryNames : public QObject
@@ -328,6 +337,7 @@ private slots:
         QVERIFY(kGymCoworkNames == 3 && kSellGymPass && kTurnstile);
         QVERIFY(kEquipmentAmcNames == 3 && kEnrolAmc && kLogVisit);
         QVERIFY(kStudentHostelNames == 3 && kAllocateBed && kClearRoom);
+        QVERIFY(kLandSubdivisionNames == 3 && kOpenPlot && kPayPlot);
     }
 };
 
