@@ -79,7 +79,6 @@ const FamilyDescriptor kDeclared[] = {
     {"environmental_water_lab_orders_"},
     {"ev_battery_swap_logs_"},
     {"ev_charging_sessions_"},
-    {"event_ticketing_campaigns_"},
     {"ewaste_itad_manifests_"},
     {"factory_produce_grading_tickets_"},
     {"fiber_optic_osp_link_jobs_"},

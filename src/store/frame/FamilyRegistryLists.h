@@ -200,6 +200,8 @@
       .numberCodes = "HST-RM", .noun = "hostel allocations") \
     X(landPlotSales, .prefix = "land_subdivision_plot_sales_", .elements = Elements::Skipped, \
       .numberCodes = "LND-PLT", .noun = "plot sales") \
+    X(eventTicketingCampaigns, .prefix = "event_ticketing_campaigns_", .elements = Elements::Skipped, \
+      .numberCodes = "EVT-TKT", .noun = "ticketing campaigns")
 
 // The record families that the areas keep themselves: stock transfers (store/stock/), held carts and
 // hospitality tabs (store/counter/).

@@ -386,3 +386,17 @@
                                                   const QString& surveyorBeaconRef, const QString& titleDeedNumber,
                                                   bool transferTitle, const QString& paymentMethod,
                                                   FinancialDocument* out = nullptr, QString* error = nullptr);
+
+    // Event ticketing campaigns, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<EventTicketingCampaignLedger> getEventTicketingCampaigns(const QString& tenantId) const;
+    // Opens a campaign (number "EVT-TKT-", status "selling_open"); nothing is posted. One commit;
+    // false with the reason.
+    bool createEventTicketingCampaign(const QString& tenantId, EventTicketingCampaignLedger& campaign,
+                                      QString* error = nullptr);
+    // Sells tickets within the venue's ceiling, counts scans up to the tickets sold and, when
+    // settling, receipts the commission (at most 50 %, copied to receiptOut) and closes the
+    // campaign. One commit; false with the reason.
+    bool sellAndRedeemEventTicketsOrSettlePromoter(const QString& tenantId, const QString& campaignId, int vipTickets,
+                                                   int regularTickets, int qrScans, bool settle,
+                                                   const QString& paymentMethod,
+                                                   FinancialDocument* receiptOut = nullptr, QString* error = nullptr);

@@ -25,6 +25,7 @@
 #include "store/families/industry/EquipmentAmcSlaContract.h"
 #include "store/families/industry/StudentHostelRoomAllocation.h"
 #include "store/families/industry/LandSubdivisionPlotSale.h"
+#include "store/families/industry/EventTicketingCampaignLedger.h"
 
 #include <functional>
 
@@ -230,6 +231,16 @@ bool plotTransfer(VaultDatabase& db, FinancialDocument* out)
         && db.recordPlotInstallmentOrTransferTitleDeed("", s.id, landPlotBalance(s), "SURV-BCN-2026", "DEED-TITLE-2026",
                                                        true, "Bank Transfer", out, nullptr);
 }
+
+bool ticketingCommission(VaultDatabase& db, FinancialDocument* out)
+{
+    EventTicketingCampaignLedger c;
+    c.promoter_client_name = QStringLiteral("Jua Kali Promotions");
+    return db.createEventTicketingCampaign("", c, nullptr)
+        && db.sellAndRedeemEventTicketsOrSettlePromoter("", c.id, 4, 6, 10, true, "M-Pesa", out, nullptr);
+}
+
+
 // The families whose operation hands back the document it issued.
 template <bool (*Issue)(VaultDatabase&, FinancialDocument*)>
 QString issuedNumber(VaultDatabase& db)
@@ -300,6 +311,7 @@ private slots:
         QTest::newRow("fibre activation") << IssueDocument(issuedNumber<fibreActivation>);
         QTest::newRow("gym pass") << IssueDocument(issuedNumber<gymPass>);
         QTest::newRow("plot booking deposit") << IssueDocument(issuedNumber<plotDeposit>);
+        QTest::newRow("ticketing commission") << IssueDocument(issuedNumber<ticketingCommission>);
     }
     void receiptsStayPaid()
     {

@@ -60,6 +60,7 @@
 #include "store/families/industry/EquipmentAmcSlaContract.h"
 #include "store/families/industry/StudentHostelRoomAllocation.h"
 #include "store/families/industry/LandSubdivisionPlotSale.h"
+#include "store/families/industry/EventTicketingCampaignLedger.h"
 #include "store/families/industry/ThirdPartyPalletStorageLot.h"
 #include "store/families/industry/PrintingPressJobEstimate.h"
 #include "store/families/industry/WeighbridgeTonnageTicket.h"
@@ -244,6 +245,7 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kEquipmentAmcSlaContracts),
         describedBy(kStudentHostelAllocations),
         describedBy(kLandPlotSales),
+        describedBy(kEventTicketingCampaigns),
     };
     return descriptions;
 }
@@ -799,6 +801,10 @@ const QHash<QString, FamilyDriver>& familyDrivers()
         {"land_subdivision_plot_sales_",
          {industryDriver("land_subdivision_plot_sales_", t), [t](VaultDatabase& db, const QString& id) {
               return db.recordPlotInstallmentOrTransferTitleDeed(t, id, 1000, "", "", false, "Cash", nullptr, nullptr);
+          }}},
+        {"event_ticketing_campaigns_",
+         {industryDriver("event_ticketing_campaigns_", t), [t](VaultDatabase& db, const QString& id) {
+              return db.sellAndRedeemEventTicketsOrSettlePromoter(t, id, 4, 6, 10, true, "M-Pesa", nullptr, nullptr);
           }}},
         {"stock_transfers_",
          {answers([t](VaultDatabase& db, int) {

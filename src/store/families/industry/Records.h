@@ -43,4 +43,6 @@ struct GymCoworkAccessPass;
 struct EquipmentAmcSlaContract;
 struct StudentHostelRoomAllocation;
 struct LandSubdivisionPlotSale;
+struct EventTicketingCampaignLedger;
+
 } // namespace zuvenika

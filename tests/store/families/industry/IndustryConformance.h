@@ -38,6 +38,7 @@
 #include "store/families/industry/EquipmentAmcSlaContract.h"
 #include "store/families/industry/StudentHostelRoomAllocation.h"
 #include "store/families/industry/LandSubdivisionPlotSale.h"
+#include "store/families/industry/EventTicketingCampaignLedger.h"
 #include "store/families/industry/ThirdPartyPalletStorageLot.h"
 #include "store/families/industry/PrintingPressJobEstimate.h"
 #include "store/families/industry/WeighbridgeTonnageTicket.h"
@@ -476,6 +477,10 @@ inline const QHash<QString, IndustryFamily>& industryFamilies()
                                   FinancialDocument* out, QString* error) {
                                    return db.openLandPlotSaleAndReceiptDeposit(tenant, s, "", out, error);
                                })},
+        {"event_ticketing_campaigns_",
+         industryFamilyWithoutDocument(industry::kEventTicketingPolicy,
+                                       [](VaultDatabase& db, const QString& tenant, EventTicketingCampaignLedger& c,
+                                          QString* error) { return db.createEventTicketingCampaign(tenant, c, error); })},
     };
     return families;
 }

@@ -160,6 +160,10 @@ const OutsideDefault kOutsideDefaults[] = {
     {"land_subdivision_plot_sales_", "agreed_plot_price", 850000},
     {"land_subdivision_plot_sales_", "amount_paid_to_date", 350000},
     {"land_subdivision_plot_sales_", "stamp_duty_and_transfer_fee", 45000},
+    {"event_ticketing_campaigns_", "venue_capacity_ceiling", 500},
+    {"event_ticketing_campaigns_", "vip_ticket_price", 5000},
+    {"event_ticketing_campaigns_", "regular_ticket_price", 1500},
+    {"event_ticketing_campaigns_", "platform_commission_percent", 10},
 };
 
 // A value of another JSON kind than the field's.

@@ -38,6 +38,7 @@
 #include "store/families/industry/EquipmentAmcSlaContract.h"
 #include "store/families/industry/StudentHostelRoomAllocation.h"
 #include "store/families/industry/LandSubdivisionPlotSale.h"
+#include "store/families/industry/EventTicketingCampaignLedger.h"
 
 #include <QTest>
 
@@ -301,6 +302,15 @@ bool (VaultDatabase::*const kOpenPlot)(const QString&, LandSubdivisionPlotSale&,
 bool (VaultDatabase::*const kPayPlot)(const QString&, const QString&, double, const QString&, const QString&, bool,
                                       const QString&, FinancialDocument*, QString*)
     = &VaultDatabase::recordPlotInstallmentOrTransferTitleDeed;
+
+constexpr int kEventTicketingNames = named(&eventTicketingCampaignLedgerFromJson, &eventTicketingCampaignLedgerToJson,
+                                           &VaultDatabase::getEventTicketingCampaigns);
+bool (VaultDatabase::*const kOpenCampaign)(const QString&, EventTicketingCampaignLedger&, QString*)
+    = &VaultDatabase::createEventTicketingCampaign;
+bool (VaultDatabase::*const kSellTickets)(const QString&, const QString&, int, int, int, bool, const QString&,
+                                          FinancialDocument*, QString*)
+    = &VaultDatabase::sellAndRedeemEventTicketsOrSettlePromoter;
+
 } // namespace
 
 class TstIndustryNames : public QObject
@@ -338,6 +348,7 @@ private slots:
         QVERIFY(kEquipmentAmcNames == 3 && kEnrolAmc && kLogVisit);
         QVERIFY(kStudentHostelNames == 3 && kAllocateBed && kClearRoom);
         QVERIFY(kLandSubdivisionNames == 3 && kOpenPlot && kPayPlot);
+        QVERIFY(kEventTicketingNames == 3 && kSellTickets && kOpenCampaign);
     }
 };
 
