@@ -2,7 +2,9 @@
 // at the window's own size and at 1366 x 768, a row a day of families: the hotel folios and the
 // ready-mix plant (the deposit receipt, the checkout receipt less the deposit, the unpaid ready-mix
 // invoice); the laundry, cargo, banquet, bureau, rent roll and tailoring families (also the Unpaid
-// Invoices filter; a laundry balance receipt, a banquet invoice and a rent roll month's invoice).
+// Invoices filter; a laundry balance receipt, a banquet invoice and a rent roll month's invoice);
+// the contracts billed by month and the plans (also the Unpaid Invoices filter; a guard post
+// month's invoice, a royalty invoice and a plot transfer invoice).
 // Each document's lines add up to its total and no tax is charged. ZUVENIKA_SHOTS_OUT keeps the
 // pictures.
 #include "IndustryDocumentShot.h"
@@ -11,6 +13,7 @@
 #include "TestRegistry.h"
 #include "WindowFixture.h"
 
+#include "core/Clock.h"
 #include "mainwindow/MainWindow.h"
 #include "pages/documents/DocumentsPage.h"
 #include "store/documents/FinancialDocument.h"
@@ -22,6 +25,12 @@
 #include "store/families/industry/PropertyLeaseUnitRecord.h"
 #include "store/families/industry/ReadyMixConcreteBatchTicket.h"
 #include "store/families/industry/TailoringMeasurementFittingCard.h"
+#include "store/families/industry/SecurityGuardPostContract.h"
+#include "store/families/industry/FranchiseRoyaltyContract.h"
+#include "store/families/industry/IspFiberSubscriberAccount.h"
+#include "store/families/industry/EquipmentAmcSlaContract.h"
+#include "store/families/industry/StudentHostelRoomAllocation.h"
+#include "store/families/industry/LandSubdivisionPlotSale.h"
 #include "ui/theme/Theme.h"
 
 #include <QTest>
@@ -108,6 +117,46 @@ QStringList issueFamilyDocuments(VaultDatabase& db)
     return {balance.doc_number, gala.invoice_doc_number, db.getPropertyLeaseUnits("").back().last_invoice_doc_number};
 }
 
+// A month of the contracts billed by month (two guard posts, a franchise, two fibre subscribers),
+// a maintenance year, a hostel semester and a plot transferred; the numbers of the guard post,
+// royalty and transfer invoices.
+QStringList issueContractDocuments(VaultDatabase& db)
+{
+    SecurityGuardPostContract mall, bank;
+    mall.client_site_name = QStringLiteral("Riverside Mall");
+    mall.day_guards_assigned = 0, mall.night_guards_assigned = 3, mall.dog_or_patrol_addon_monthly = 5000;
+    bank.client_site_name = QStringLiteral("Kisumu Bank");
+    FranchiseRoyaltyContract branch;
+    branch.franchisee_branch_name = QStringLiteral("Westlands");
+    IspFiberSubscriberAccount home, shop;
+    home.subscriber_name = QStringLiteral("Amina Otieno");
+    shop.subscriber_name = QStringLiteral("Baraka Cyber");
+    shop.monthly_plan_tariff = 2500;
+    EquipmentAmcSlaContract lift;
+    lift.client_facility_name = QStringLiteral("Tower A Lifts");
+    StudentHostelRoomAllocation bed;
+    bed.student_name_and_reg_no = QStringLiteral("Faith Mwangi");
+    LandSubdivisionPlotSale plot;
+    plot.buyer_full_name_and_id = QStringLiteral("Peter Mutua");
+    FinancialDocument transfer;
+    int posts = 0, royalties = 0, fibre = 0;
+    if (!db.enrollSecurityGuardPostContract("", mall, nullptr) || !db.enrollSecurityGuardPostContract("", bank, nullptr)
+        || !db.enrollOrUpdateFranchiseRoyaltyContract("", branch, nullptr)
+        || !db.enrollIspFiberSubscriber("", home, "M-Pesa", nullptr, nullptr)
+        || !db.enrollIspFiberSubscriber("", shop, "M-Pesa", nullptr, nullptr)
+        || !db.billSecurityGuardPostsMonth("", "", &posts, nullptr) || posts != 2
+        || !db.billFranchiseRoyaltiesMonth("", "", &royalties, nullptr) || royalties != 1
+        || !db.billIspSubscribersOrToggleSuspension("", Clock::today().toString("yyyy-MM"), "", false, &fibre, nullptr)
+        || fibre != 2 || !db.enrollAndBillEquipmentAmcContract("", lift, nullptr, nullptr)
+        || !db.allocateHostelBedAndBillSemester("", bed, nullptr, nullptr)
+        || !db.openLandPlotSaleAndReceiptDeposit("", plot, "Bank Transfer", nullptr, nullptr)
+        || !db.recordPlotInstallmentOrTransferTitleDeed("", plot.id, landPlotBalance(plot), "SURV-BCN-2026",
+                                                        "DEED-TITLE-2026", true, "Bank Transfer", &transfer, nullptr))
+        return {};
+    return {db.getSecurityGuardPostContracts("").back().last_invoice_doc_number,
+            db.getFranchiseRoyaltyContracts("").front().last_invoice_doc_number, transfer.doc_number};
+}
+
 using IssueDay = std::function<QStringList(VaultDatabase&)>;
 
 } // namespace
@@ -130,12 +179,15 @@ private slots:
         QTest::addColumn<bool>("unpaidFilter");
         const QStringList hotel{"deposit-receipt", "checkout-receipt", "readymix-invoice"};
         const QStringList tickets{"laundry-balance-receipt", "banquet-invoice", "rent-roll-invoice"};
+        const QStringList contracts{"guard-posts-invoice", "royalties-invoice", "plot-transfer-invoice"};
         for (const QSize size : {QSize(1360, 860), QSize(1366, 768)}) {
             const QByteArray at = size.width() == 1360 ? "window's own size" : "1366 x 768";
             QTest::newRow("hotel and ready-mix, " + at)
                 << size << IssueDay(issueIndustryDocuments) << "industry" << hotel << false;
             QTest::newRow("tickets and the rent roll, " + at)
                 << size << IssueDay(issueFamilyDocuments) << "family" << tickets << true;
+            QTest::newRow("contracts billed by month and plans, " + at)
+                << size << IssueDay(issueContractDocuments) << "contracts" << contracts << true;
         }
     }
     void documentsAsShown()
