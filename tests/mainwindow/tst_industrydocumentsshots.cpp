@@ -2,11 +2,12 @@
 // at the window's own size and at 1366 x 768, a row a day of families: the hotel folios and the
 // ready-mix plant (the deposit receipt, the checkout receipt less the deposit, the unpaid ready-mix
 // invoice); the laundry, cargo, banquet, bureau, rent roll and tailoring families (also the Unpaid
-// Invoices filter; a laundry balance receipt, a banquet invoice and a rent roll month's invoice).
-// A third day holds the dental procedure split between the patient's co-pay receipt and the
-// insurer's claim invoice, with a borehole completion invoice beside them; a fourth the families
-// billed in one step (a kWh vend receipt with its token, a flower export invoice and a container
-// gate-out receipt).
+// Invoices filter; a laundry balance receipt, a banquet invoice and a rent roll month's invoice);
+// the dental procedure split between the patient's co-pay receipt and the insurer's claim invoice,
+// with a borehole completion invoice beside them; the families billed in one step (a kWh vend
+// receipt with its token, a flower export invoice and a container gate-out receipt); a vaccination
+// and a solar kit's tokens; the contracts billed by month and the plans (also the Unpaid Invoices
+// filter; a guard post month's invoice, a royalty invoice and a plot transfer invoice).
 // Each document's lines add up to its total and no tax is charged. ZUVENIKA_SHOTS_OUT keeps the
 // pictures.
 #include "IndustryDocumentShot.h"
@@ -15,6 +16,7 @@
 #include "TestRegistry.h"
 #include "WindowFixture.h"
 
+#include "core/Clock.h"
 #include "mainwindow/MainWindow.h"
 #include "pages/documents/DocumentsPage.h"
 #include "store/documents/FinancialDocument.h"
@@ -33,6 +35,12 @@
 #include "store/families/industry/PrepaidSubMeterTokenVend.h"
 #include "store/families/industry/PaygoAssetTokenAccount.h"
 #include "store/families/industry/VeterinaryVaccinationCard.h"
+#include "store/families/industry/SecurityGuardPostContract.h"
+#include "store/families/industry/FranchiseRoyaltyContract.h"
+#include "store/families/industry/IspFiberSubscriberAccount.h"
+#include "store/families/industry/EquipmentAmcSlaContract.h"
+#include "store/families/industry/StudentHostelRoomAllocation.h"
+#include "store/families/industry/LandSubdivisionPlotSale.h"
 #include "ui/theme/Theme.h"
 
 #include <QTest>
@@ -176,6 +184,46 @@ QStringList issueTokenDocuments(VaultDatabase& db)
     return {vaccination.doc_number, deposit.doc_number, instalment.doc_number};
 }
 
+// A month of the contracts billed by month (two guard posts, a franchise, two fibre subscribers),
+// a maintenance year, a hostel semester and a plot transferred; the numbers of the guard post,
+// royalty and transfer invoices.
+QStringList issueContractDocuments(VaultDatabase& db)
+{
+    SecurityGuardPostContract mall, bank;
+    mall.client_site_name = QStringLiteral("Riverside Mall");
+    mall.day_guards_assigned = 0, mall.night_guards_assigned = 3, mall.dog_or_patrol_addon_monthly = 5000;
+    bank.client_site_name = QStringLiteral("Kisumu Bank");
+    FranchiseRoyaltyContract branch;
+    branch.franchisee_branch_name = QStringLiteral("Westlands");
+    IspFiberSubscriberAccount home, shop;
+    home.subscriber_name = QStringLiteral("Amina Otieno");
+    shop.subscriber_name = QStringLiteral("Baraka Cyber");
+    shop.monthly_plan_tariff = 2500;
+    EquipmentAmcSlaContract lift;
+    lift.client_facility_name = QStringLiteral("Tower A Lifts");
+    StudentHostelRoomAllocation bed;
+    bed.student_name_and_reg_no = QStringLiteral("Faith Mwangi");
+    LandSubdivisionPlotSale plot;
+    plot.buyer_full_name_and_id = QStringLiteral("Peter Mutua");
+    FinancialDocument transfer;
+    int posts = 0, royalties = 0, fibre = 0;
+    if (!db.enrollSecurityGuardPostContract("", mall, nullptr) || !db.enrollSecurityGuardPostContract("", bank, nullptr)
+        || !db.enrollOrUpdateFranchiseRoyaltyContract("", branch, nullptr)
+        || !db.enrollIspFiberSubscriber("", home, "M-Pesa", nullptr, nullptr)
+        || !db.enrollIspFiberSubscriber("", shop, "M-Pesa", nullptr, nullptr)
+        || !db.billSecurityGuardPostsMonth("", "", &posts, nullptr) || posts != 2
+        || !db.billFranchiseRoyaltiesMonth("", "", &royalties, nullptr) || royalties != 1
+        || !db.billIspSubscribersOrToggleSuspension("", Clock::today().toString("yyyy-MM"), "", false, &fibre, nullptr)
+        || fibre != 2 || !db.enrollAndBillEquipmentAmcContract("", lift, nullptr, nullptr)
+        || !db.allocateHostelBedAndBillSemester("", bed, nullptr, nullptr)
+        || !db.openLandPlotSaleAndReceiptDeposit("", plot, "Bank Transfer", nullptr, nullptr)
+        || !db.recordPlotInstallmentOrTransferTitleDeed("", plot.id, landPlotBalance(plot), "SURV-BCN-2026",
+                                                        "DEED-TITLE-2026", true, "Bank Transfer", &transfer, nullptr))
+        return {};
+    return {db.getSecurityGuardPostContracts("").back().last_invoice_doc_number,
+            db.getFranchiseRoyaltyContracts("").front().last_invoice_doc_number, transfer.doc_number};
+}
+
 using IssueDay = std::function<QStringList(VaultDatabase&)>;
 
 } // namespace
@@ -201,6 +249,7 @@ private slots:
         const QStringList splitCover{"dental-copay-receipt", "dental-claim-invoice", "borehole-invoice"};
         const QStringList oneStep{"kwh-vend-receipt", "flower-export-invoice", "container-gate-out-receipt"};
         const QStringList tokens{"vaccination-receipt", "paygo-deposit-receipt", "paygo-token-receipt"};
+        const QStringList contracts{"guard-posts-invoice", "royalties-invoice", "plot-transfer-invoice"};
         for (const QSize size : {QSize(1360, 860), QSize(1366, 768)}) {
             const QByteArray at = size.width() == 1360 ? "window's own size" : "1366 x 768";
             QTest::newRow("hotel and ready-mix, " + at)
@@ -213,6 +262,8 @@ private slots:
                 << size << IssueDay(issueOneStepDocuments) << "one-step" << oneStep << true;
             QTest::newRow("a vaccination and a solar kit's tokens, " + at)
                 << size << IssueDay(issueTokenDocuments) << "tokens" << tokens << false;
+            QTest::newRow("contracts billed by month and plans, " + at)
+                << size << IssueDay(issueContractDocuments) << "contracts" << contracts << true;
         }
     }
     void documentsAsShown()

@@ -234,6 +234,8 @@ R readAs(const QJsonObject& obj)
 #define ZUVENIKA_RECORD_ROW_Text(m, ...) zuvenika::json::text<Self>(#m, &Self::m __VA_OPT__(, ) __VA_ARGS__),
 #define ZUVENIKA_RECORD_ROW_Ref(m) zuvenika::json::text<Self>(#m, &Self::m),
 #define ZUVENIKA_RECORD_ROW_Number(m, ...) zuvenika::json::number<Self>(#m, &Self::m __VA_OPT__(, ) __VA_ARGS__),
+#define ZUVENIKA_RECORD_ROW_ReadNumber(m, def, read) \
+    zuvenika::json::readingAs<Self>(zuvenika::json::number<Self>(#m, &Self::m, def), double(read)),
 #define ZUVENIKA_RECORD_ROW_Whole(m, ...) zuvenika::json::whole<Self>(#m, &Self::m __VA_OPT__(, ) __VA_ARGS__),
 #define ZUVENIKA_RECORD_ROW_Flag(m, ...) zuvenika::json::flag<Self>(#m, &Self::m __VA_OPT__(, ) __VA_ARGS__),
 #define ZUVENIKA_RECORD_ROW_List(m, T, read, write) zuvenika::json::nested<Self, T, &Self::m, read, write>(#m),

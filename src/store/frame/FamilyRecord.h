@@ -31,7 +31,8 @@ struct RecordField;
 // it fills on every create, its currency ("KES" until filled) and its creation time.
 //
 // Kinds: Text and Ref (QString, a default text), Number (double) and Whole (int) with a default and
-// the range a reader holds them to, Flag (bool, a default), List (QList of a record read element by
+// the range a reader holds them to, ReadNumber (a number whose reader gives a missing key or one of
+// another kind its second default, not the one a new record starts with), Flag (bool, a default), List (QList of a record read element by
 // element, non-objects skipped) and Slots (the same, a non-object kept as an element of defaults).
 // ZUVENIKA_RECORD(Type, FIELDS) inside the struct declares its members, its default constructor
 // and its reader and writer; ZUVENIKA_RECORD_DEFINE (FamilyFields.h) in one source file defines
@@ -43,6 +44,7 @@ struct RecordField;
 #define ZUVENIKA_RECORD_MEMBER_Text(m, ...) QString m;
 #define ZUVENIKA_RECORD_MEMBER_Ref(m) QString m;
 #define ZUVENIKA_RECORD_MEMBER_Number(m, ...) double m;
+#define ZUVENIKA_RECORD_MEMBER_ReadNumber(m, ...) double m;
 #define ZUVENIKA_RECORD_MEMBER_Whole(m, ...) int m;
 #define ZUVENIKA_RECORD_MEMBER_Flag(m, ...) bool m;
 #define ZUVENIKA_RECORD_MEMBER_List(m, T, ...) QList<T> m;
@@ -53,6 +55,7 @@ struct RecordField;
 #define ZUVENIKA_RECORD_REF_Text(...)
 #define ZUVENIKA_RECORD_REF_Ref(m) &Self::m,
 #define ZUVENIKA_RECORD_REF_Number(...)
+#define ZUVENIKA_RECORD_REF_ReadNumber(...)
 #define ZUVENIKA_RECORD_REF_Whole(...)
 #define ZUVENIKA_RECORD_REF_Flag(...)
 #define ZUVENIKA_RECORD_REF_List(...)

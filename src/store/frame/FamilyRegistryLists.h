@@ -227,7 +227,24 @@
     X(statutoryFiscalQueue, .prefix = "statutory_fiscal_queue_", .elements = Elements::Skipped, \
       .numberCodes = "FSC-QRY", .noun = "fiscal queue") \
     X(paygoAssetAccounts, .prefix = "paygo_asset_accounts_", .elements = Elements::Skipped, \
-      .numberCodes = "PAYG-SOL", .noun = "pay-as-you-go accounts")
+      .numberCodes = "PAYG-SOL", .noun = "pay-as-you-go accounts") \
+    /* the contracts billed by month, the passes and the instalment plans */ \
+    X(securityGuardPostContracts, .prefix = "security_guard_post_contracts_", .elements = Elements::Skipped, \
+      .numberCodes = "SEC-PST", .noun = "guard posts") \
+    X(franchiseRoyaltyContracts, .prefix = "franchise_royalty_contracts_", .elements = Elements::Skipped, \
+      .numberCodes = "FRN-ROY", .noun = "franchise contracts") \
+    X(ispFiberSubscribers, .prefix = "isp_fiber_subscribers_", .elements = Elements::Skipped, \
+      .numberCodes = "ISP-FBR", .noun = "fibre subscribers") \
+    X(gymCoworkAccessPasses, .prefix = "gym_cowork_access_passes_", .elements = Elements::Skipped, \
+      .numberCodes = "GYM-ACC", .noun = "access passes") \
+    X(equipmentAmcSlaContracts, .prefix = "equipment_amc_sla_contracts_", .elements = Elements::Skipped, \
+      .numberCodes = "AMC-SLA", .noun = "maintenance contracts") \
+    X(studentHostelAllocations, .prefix = "student_hostel_allocations_", .elements = Elements::Skipped, \
+      .numberCodes = "HST-RM", .noun = "hostel allocations") \
+    X(landPlotSales, .prefix = "land_subdivision_plot_sales_", .elements = Elements::Skipped, \
+      .numberCodes = "LND-PLT", .noun = "plot sales") \
+    X(eventTicketingCampaigns, .prefix = "event_ticketing_campaigns_", .elements = Elements::Skipped, \
+      .numberCodes = "EVT-TKT", .noun = "ticketing campaigns")
 
 // The record families that the areas keep themselves: stock transfers (store/stock/), held carts and
 // hospitality tabs (store/counter/).

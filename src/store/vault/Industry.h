@@ -479,3 +479,106 @@
     bool topUpPaygoInstallmentAndMintToken(const QString& tenantId, const QString& accountId, double amount,
                                            const QString& paymentMethod, QString* tokenOut = nullptr,
                                            FinancialDocument* receiptOut = nullptr, QString* error = nullptr);
+
+    // Security guard post contracts, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<SecurityGuardPostContract> getSecurityGuardPostContracts(const QString& tenantId) const;
+    // Enrols a post (number "SEC-PST-", status "active"; a site, a positive guard count and a rate
+    // above 0.005 required); nothing is posted. One commit; false with the reason.
+    bool enrollSecurityGuardPostContract(const QString& tenantId, SecurityGuardPostContract& post,
+                                         QString* error = nullptr);
+    // Bills each "active" post not yet billed for the month (trimmed; empty is this month) on an
+    // "unpaid" invoice of its guards and add-on, in one commit; a post whose invoice fails stays
+    // unbilled. False, billing nothing, for a month that is not "yyyy-MM" or a list that cannot be read.
+    bool billSecurityGuardPostsMonth(const QString& tenantId, const QString& yearMonth, int* invoiceCount = nullptr,
+                                     double* invoicedTotal = nullptr);
+
+    // Franchise royalty contracts, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<FranchiseRoyaltyContract> getFranchiseRoyaltyContracts(const QString& tenantId) const;
+    // Enrols a contract (number "FRN-ROY-", status "active"; every call adds one); nothing is
+    // posted. One commit; false with the reason.
+    bool enrollOrUpdateFranchiseRoyaltyContract(const QString& tenantId, FranchiseRoyaltyContract& contract,
+                                                QString* error = nullptr);
+    // Bills each "active" contract not yet billed for the month on an "unpaid" invoice of its
+    // royalty and levy (negative rates as 0); a month is billed once, as for the posts above.
+    bool billFranchiseRoyaltiesMonth(const QString& tenantId, const QString& billingMonth, int* billedCount = nullptr,
+                                     double* billedTotal = nullptr);
+
+    // Fibre subscribers, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<IspFiberSubscriberAccount> getIspFiberSubscribers(const QString& tenantId) const;
+    // Activates a subscriber (number "ISP-FBR-", status "active_online") with a receipt of the first
+    // month and the router deposit (copied to receiptOut). One commit; false with the reason.
+    bool enrollIspFiberSubscriber(const QString& tenantId, IspFiberSubscriberAccount& account,
+                                  const QString& paymentMethod, FinancialDocument* receiptOut = nullptr,
+                                  QString* error = nullptr);
+    // With a subscriber id, suspends or restores it; with a month, bills each "active_online"
+    // subscriber not yet billed for it on an "unpaid" invoice; an empty month bills nothing. One
+    // commit; false, changing nothing, for a month that is not "yyyy-MM" or a list that cannot be read.
+    bool billIspSubscribersOrToggleSuspension(const QString& tenantId, const QString& billingMonth,
+                                              const QString& subscriberId, bool suspend, int* billedCount = nullptr,
+                                              double* billedTotal = nullptr);
+
+    // Gym and co-working passes, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<GymCoworkAccessPass> getGymCoworkAccessPasses(const QString& tenantId) const;
+    // Sells a pass (number "GYM-ACC-", expiry 30 days on when blank, status "active") with a receipt
+    // of the fee and the locker deposit (copied to receiptOut). One commit; false with the reason.
+    bool enrollGymCoworkAccessPass(const QString& tenantId, GymCoworkAccessPass& pass, const QString& paymentMethod,
+                                   FinancialDocument* receiptOut = nullptr, QString* error = nullptr);
+    // Freezes (days, not keepActive), extends (days, keepActive) or unfreezes (no days, keepActive)
+    // the pass, marks it expired when its expiry is before the check date, and answers whether it
+    // passes the turnstile then. A change is stored and audited whichever way the gate decides.
+    bool freezeExtendOrCheckGymTurnstile(const QString& tenantId, const QString& passId, int days, bool keepActive,
+                                         const QDate& checkDate, QString* error = nullptr);
+
+    // Equipment maintenance contracts, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<EquipmentAmcSlaContract> getEquipmentAmcSlaContracts(const QString& tenantId) const;
+    // Enrols a contract (number "AMC-SLA-", status "active_sla_compliant") with an "unpaid" invoice
+    // of its annual fee (copied to invoiceOut). One commit; false with the reason.
+    bool enrollAndBillEquipmentAmcContract(const QString& tenantId, EquipmentAmcSlaContract& contract,
+                                           FinancialDocument* invoiceOut = nullptr, QString* error = nullptr);
+    // Logs a preventive visit (counted) or a call-out with its response time (never below 0), which
+    // marks the contract compliant or in breach. One commit; false with the reason.
+    bool logAmcPreventiveVisitOrCallout(const QString& tenantId, const QString& contractId, bool preventiveVisit,
+                                        double responseHours, QString* error = nullptr);
+
+    // Student hostel allocations, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<StudentHostelRoomAllocation> getStudentHostelAllocations(const QString& tenantId) const;
+    // Allocates a bed (number "HST-RM-", status "allocated_active") with an "unpaid" invoice of the
+    // semester's rent and utilities (copied to invoiceOut). One commit; false with the reason.
+    bool allocateHostelBedAndBillSemester(const QString& tenantId, StudentHostelRoomAllocation& allocation,
+                                          FinancialDocument* invoiceOut = nullptr, QString* error = nullptr);
+    // Clears a room on the warden's sign-off (refused blank before anything is read), receipting a
+    // damage deduction above 0.01 (copied to receiptOut); cleared once. One commit; false with the reason.
+    bool clearHostelRoomAndSettleCaution(const QString& tenantId, const QString& allocationId,
+                                         const QString& wardenSignOff, double damageDeduction,
+                                         const QString& paymentMethod, FinancialDocument* receiptOut = nullptr,
+                                         QString* error = nullptr);
+
+    // Land plot sales, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<LandSubdivisionPlotSale> getLandPlotSales(const QString& tenantId) const;
+    // Opens a sale (number "LND-PLT-", paid held between 0 and the price, status
+    // "paying_installments"), a deposit above 0.01 receipted (copied to receiptOut). One commit;
+    // false with the reason.
+    bool openLandPlotSaleAndReceiptDeposit(const QString& tenantId, LandSubdivisionPlotSale& sale,
+                                           const QString& paymentMethod, FinancialDocument* receiptOut = nullptr,
+                                           QString* error = nullptr);
+    // Receipts an instalment (up to the balance) and, when transferring, passes the balance and
+    // beacon and deed gates and invoices the transfer charges ("unpaid"), receipt and invoice in one
+    // commit: the invoice copied to out when transferring, else the receipt. False with the reason.
+    bool recordPlotInstallmentOrTransferTitleDeed(const QString& tenantId, const QString& saleId, double amount,
+                                                  const QString& surveyorBeaconRef, const QString& titleDeedNumber,
+                                                  bool transferTitle, const QString& paymentMethod,
+                                                  FinancialDocument* out = nullptr, QString* error = nullptr);
+
+    // Event ticketing campaigns, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<EventTicketingCampaignLedger> getEventTicketingCampaigns(const QString& tenantId) const;
+    // Opens a campaign (number "EVT-TKT-", status "selling_open"); nothing is posted. One commit;
+    // false with the reason.
+    bool createEventTicketingCampaign(const QString& tenantId, EventTicketingCampaignLedger& campaign,
+                                      QString* error = nullptr);
+    // Sells tickets within the venue's ceiling, counts scans up to the tickets sold and, when
+    // settling, receipts the commission (at most 50 %, copied to receiptOut) and closes the
+    // campaign. One commit; false with the reason.
+    bool sellAndRedeemEventTicketsOrSettlePromoter(const QString& tenantId, const QString& campaignId, int vipTickets,
+                                                   int regularTickets, int qrScans, bool settle,
+                                                   const QString& paymentMethod,
+                                                   FinancialDocument* receiptOut = nullptr, QString* error = nullptr);

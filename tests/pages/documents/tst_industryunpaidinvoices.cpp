@@ -33,6 +33,14 @@
 #include "store/families/industry/FloricultureExportPackBatch.h"
 #include "store/families/industry/PrepaidSubMeterTokenVend.h"
 #include "store/families/industry/WasteSkipDisposalManifest.h"
+#include "store/families/industry/SecurityGuardPostContract.h"
+#include "store/families/industry/FranchiseRoyaltyContract.h"
+#include "store/families/industry/IspFiberSubscriberAccount.h"
+#include "store/families/industry/GymCoworkAccessPass.h"
+#include "store/families/industry/EquipmentAmcSlaContract.h"
+#include "store/families/industry/StudentHostelRoomAllocation.h"
+#include "store/families/industry/LandSubdivisionPlotSale.h"
+#include "store/families/industry/EventTicketingCampaignLedger.h"
 
 #include <functional>
 
@@ -271,6 +279,92 @@ bool containerDepotReceipt(VaultDatabase& db, FinancialDocument* out)
     s.customs_release_order_ref = QStringLiteral("RO-1");
     return db.releaseContainerAndBillDemurrage("", s, true, "", out, nullptr);
 }
+// The contracts billed by month, the passes and the instalment plans.
+QString guardPostsMonth(VaultDatabase& db)
+{
+    SecurityGuardPostContract p;
+    p.client_site_name = QStringLiteral("Riverside Mall Gate B");
+    int count = 0;
+    return db.enrollSecurityGuardPostContract("", p, nullptr) && db.billSecurityGuardPostsMonth("", "2026-03", &count, nullptr)
+            && count == 1
+        ? db.getSecurityGuardPostContracts("").front().last_invoice_doc_number
+        : QString();
+}
+
+QString royaltiesMonth(VaultDatabase& db)
+{
+    FranchiseRoyaltyContract c;
+    c.franchisee_branch_name = QStringLiteral("Westlands Branch");
+    int count = 0;
+    return db.enrollOrUpdateFranchiseRoyaltyContract("", c, nullptr)
+            && db.billFranchiseRoyaltiesMonth("", "2026-03", &count, nullptr) && count == 1
+        ? db.getFranchiseRoyaltyContracts("").front().last_invoice_doc_number
+        : QString();
+}
+
+QString fibreMonth(VaultDatabase& db)
+{
+    IspFiberSubscriberAccount s;
+    s.subscriber_name = QStringLiteral("Amina Otieno");
+    int count = 0;
+    return db.enrollIspFiberSubscriber("", s, "", nullptr, nullptr)
+            && db.billIspSubscribersOrToggleSuspension("", "2026-03", "", false, &count, nullptr) && count == 1
+        ? db.getIspFiberSubscribers("").front().last_invoice_doc_number
+        : QString();
+}
+
+bool fibreActivation(VaultDatabase& db, FinancialDocument* out)
+{
+    IspFiberSubscriberAccount s;
+    s.subscriber_name = QStringLiteral("Amina Otieno");
+    return db.enrollIspFiberSubscriber("", s, "", out, nullptr);
+}
+
+bool gymPass(VaultDatabase& db, FinancialDocument* out)
+{
+    GymCoworkAccessPass p;
+    p.member_name = QStringLiteral("Wanjiru Kamau");
+    return db.enrollGymCoworkAccessPass("", p, "", out, nullptr);
+}
+
+bool maintenanceYear(VaultDatabase& db, FinancialDocument* out)
+{
+    EquipmentAmcSlaContract c;
+    c.client_facility_name = QStringLiteral("Tower A Facilities");
+    return db.enrollAndBillEquipmentAmcContract("", c, out, nullptr);
+}
+
+bool hostelSemester(VaultDatabase& db, FinancialDocument* out)
+{
+    StudentHostelRoomAllocation a;
+    a.student_name_and_reg_no = QStringLiteral("Faith Mwangi");
+    return db.allocateHostelBedAndBillSemester("", a, out, nullptr);
+}
+
+bool plotDeposit(VaultDatabase& db, FinancialDocument* out)
+{
+    LandSubdivisionPlotSale s;
+    s.buyer_full_name_and_id = QStringLiteral("Peter Mutua");
+    return db.openLandPlotSaleAndReceiptDeposit("", s, "", out, nullptr);
+}
+
+bool plotTransfer(VaultDatabase& db, FinancialDocument* out)
+{
+    LandSubdivisionPlotSale s;
+    s.buyer_full_name_and_id = QStringLiteral("Peter Mutua");
+    return db.openLandPlotSaleAndReceiptDeposit("", s, "", nullptr, nullptr)
+        && db.recordPlotInstallmentOrTransferTitleDeed("", s.id, landPlotBalance(s), "SURV-BCN-2026", "DEED-TITLE-2026",
+                                                       true, "Bank Transfer", out, nullptr);
+}
+
+bool ticketingCommission(VaultDatabase& db, FinancialDocument* out)
+{
+    EventTicketingCampaignLedger c;
+    c.promoter_client_name = QStringLiteral("Jua Kali Promotions");
+    return db.createEventTicketingCampaign("", c, nullptr)
+        && db.sellAndRedeemEventTicketsOrSettlePromoter("", c.id, 4, 6, 10, true, "M-Pesa", out, nullptr);
+}
+
 
 // The families whose operation hands back the document it issued.
 template <bool (*Issue)(VaultDatabase&, FinancialDocument*)>
@@ -317,6 +411,12 @@ private slots:
         QTest::newRow("flower export batch") << IssueDocument(issuedNumber<flowerExportInvoice>);
         QTest::newRow("ambulance transfer to the insurer") << IssueDocument(issuedNumber<ambulanceInvoice>);
         QTest::newRow("waste skip manifest") << IssueDocument(issuedNumber<wasteSkipInvoice>);
+        QTest::newRow("guard posts month") << IssueDocument(guardPostsMonth);
+        QTest::newRow("franchise royalties month") << IssueDocument(royaltiesMonth);
+        QTest::newRow("fibre subscribers month") << IssueDocument(fibreMonth);
+        QTest::newRow("maintenance contract year") << IssueDocument(issuedNumber<maintenanceYear>);
+        QTest::newRow("hostel semester") << IssueDocument(issuedNumber<hostelSemester>);
+        QTest::newRow("plot title transfer") << IssueDocument(issuedNumber<plotTransfer>);
     }
     void invoicesAreUnpaid()
     {
@@ -348,6 +448,10 @@ private slots:
         QTest::newRow("ambulance transfer paid by the patient") << IssueDocument(issuedNumber<ambulanceReceipt>);
         QTest::newRow("car park exit") << IssueDocument(issuedNumber<carParkReceipt>);
         QTest::newRow("container gate-out") << IssueDocument(issuedNumber<containerDepotReceipt>);
+        QTest::newRow("fibre activation") << IssueDocument(issuedNumber<fibreActivation>);
+        QTest::newRow("gym pass") << IssueDocument(issuedNumber<gymPass>);
+        QTest::newRow("plot booking deposit") << IssueDocument(issuedNumber<plotDeposit>);
+        QTest::newRow("ticketing commission") << IssueDocument(issuedNumber<ticketingCommission>);
     }
     void receiptsStayPaid()
     {

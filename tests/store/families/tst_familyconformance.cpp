@@ -53,6 +53,14 @@
 #include "store/families/industry/TailoringMeasurementFittingCard.h"
 #include "store/families/industry/ClearingForwardingDemurrageJob.h"
 #include "store/families/industry/DrivingPracticalLogbookCard.h"
+#include "store/families/industry/SecurityGuardPostContract.h"
+#include "store/families/industry/FranchiseRoyaltyContract.h"
+#include "store/families/industry/IspFiberSubscriberAccount.h"
+#include "store/families/industry/GymCoworkAccessPass.h"
+#include "store/families/industry/EquipmentAmcSlaContract.h"
+#include "store/families/industry/StudentHostelRoomAllocation.h"
+#include "store/families/industry/LandSubdivisionPlotSale.h"
+#include "store/families/industry/EventTicketingCampaignLedger.h"
 #include "store/families/industry/ThirdPartyPalletStorageLot.h"
 #include "store/families/industry/PrintingPressJobEstimate.h"
 #include "store/families/industry/WeighbridgeTonnageTicket.h"
@@ -270,6 +278,14 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kVeterinaryVaccinationCards),
         describedBy(kStatutoryFiscalQueue),
         describedBy(kPaygoAssetAccounts),
+        describedBy(kSecurityGuardPostContracts),
+        describedBy(kFranchiseRoyaltyContracts),
+        describedBy(kIspFiberSubscribers),
+        describedBy(kGymCoworkAccessPasses),
+        describedBy(kEquipmentAmcSlaContracts),
+        describedBy(kStudentHostelAllocations),
+        describedBy(kLandPlotSales),
+        describedBy(kEventTicketingCampaigns),
     };
     return descriptions;
 }
@@ -812,6 +828,30 @@ const QHash<QString, FamilyDriver>& familyDrivers()
               return db.recordPartnerEquityOrDividend(t, e, nullptr, nullptr);
           }),
           {}}},
+        // The contracts billed by month (their runs take no id), the passes and the instalment plans.
+        {"security_guard_post_contracts_", {industryDriver("security_guard_post_contracts_", t), {}}},
+        {"franchise_royalty_contracts_", {industryDriver("franchise_royalty_contracts_", t), {}}},
+        {"isp_fiber_subscribers_", {industryDriver("isp_fiber_subscribers_", t), {}}},
+        {"gym_cowork_access_passes_",
+         {industryDriver("gym_cowork_access_passes_", t), [t](VaultDatabase& db, const QString& id) {
+              return db.freezeExtendOrCheckGymTurnstile(t, id, 7, false, QDate(2026, 3, 15), nullptr);
+          }}},
+        {"equipment_amc_sla_contracts_",
+         {industryDriver("equipment_amc_sla_contracts_", t), [t](VaultDatabase& db, const QString& id) {
+              return db.logAmcPreventiveVisitOrCallout(t, id, true, 2.0, nullptr);
+          }}},
+        {"student_hostel_allocations_",
+         {industryDriver("student_hostel_allocations_", t), [t](VaultDatabase& db, const QString& id) {
+              return db.clearHostelRoomAndSettleCaution(t, id, "Hostel Warden", 1200, "M-Pesa", nullptr, nullptr);
+          }}},
+        {"land_subdivision_plot_sales_",
+         {industryDriver("land_subdivision_plot_sales_", t), [t](VaultDatabase& db, const QString& id) {
+              return db.recordPlotInstallmentOrTransferTitleDeed(t, id, 1000, "", "", false, "Cash", nullptr, nullptr);
+          }}},
+        {"event_ticketing_campaigns_",
+         {industryDriver("event_ticketing_campaigns_", t), [t](VaultDatabase& db, const QString& id) {
+              return db.sellAndRedeemEventTicketsOrSettlePromoter(t, id, 4, 6, 10, true, "M-Pesa", nullptr, nullptr);
+          }}},
         {"stock_transfers_",
          {answers([t](VaultDatabase& db, int) {
               StockTransferRecord r;

@@ -114,6 +114,19 @@ struct MonthRun
     QString (*summary)(const QString& month, int count, double total) = nullptr;
 };
 
+// A record's invoice of a month's run, inside the record's own operation: on its saving the
+// record keeps its number and the run counts its total.
+inline bool issueMonthInvoice(VaultDatabase& store, const QString& tenantId, const Issue& invoice, QString* number,
+                              double* amount)
+{
+    FinancialDocument saved;
+    if (!issue(store, tenantId, invoice, &saved, nullptr))
+        return false;
+    *number = saved.doc_number;
+    *amount = saved.grand_total;
+    return true;
+}
+
 // The run's month, trimmed: empty for none to bill; false for one that is not a "yyyy-MM" month.
 bool runMonth(const QString& given, bool currentWhenEmpty, QString* month);
 

@@ -58,4 +58,13 @@ struct VeterinaryVaccinationCard;
 struct StatutoryFiscalQueueEntry;
 struct PaygoAssetTokenAccount;
 
+struct SecurityGuardPostContract;
+struct FranchiseRoyaltyContract;
+struct IspFiberSubscriberAccount;
+struct GymCoworkAccessPass;
+struct EquipmentAmcSlaContract;
+struct StudentHostelRoomAllocation;
+struct LandSubdivisionPlotSale;
+struct EventTicketingCampaignLedger;
+
 } // namespace zuvenika

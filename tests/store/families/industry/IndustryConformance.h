@@ -31,6 +31,14 @@
 #include "store/families/industry/FxBureauCounterDeal.h"
 #include "store/families/industry/ClearingForwardingDemurrageJob.h"
 #include "store/families/industry/DrivingPracticalLogbookCard.h"
+#include "store/families/industry/SecurityGuardPostContract.h"
+#include "store/families/industry/FranchiseRoyaltyContract.h"
+#include "store/families/industry/IspFiberSubscriberAccount.h"
+#include "store/families/industry/GymCoworkAccessPass.h"
+#include "store/families/industry/EquipmentAmcSlaContract.h"
+#include "store/families/industry/StudentHostelRoomAllocation.h"
+#include "store/families/industry/LandSubdivisionPlotSale.h"
+#include "store/families/industry/EventTicketingCampaignLedger.h"
 #include "store/families/industry/ThirdPartyPalletStorageLot.h"
 #include "store/families/industry/PrintingPressJobEstimate.h"
 #include "store/families/industry/WeighbridgeTonnageTicket.h"
@@ -595,6 +603,51 @@ inline const QHash<QString, IndustryFamily>& industryFamilies()
                                        a.amount_paid_to_date = 3000;
                                    return db.enrollPaygoAssetAccount(tenant, a, "", out, error);
                                })},
+        // The contracts billed by month, the passes and the instalment plans.
+        {"security_guard_post_contracts_",
+         industryFamilyWithoutDocument(industry::kSecurityGuardPostPolicy,
+                                       [](VaultDatabase& db, const QString& tenant, SecurityGuardPostContract& p,
+                                          QString* error) { return db.enrollSecurityGuardPostContract(tenant, p, error); })},
+        {"franchise_royalty_contracts_",
+         industryFamilyWithoutDocument(industry::kFranchiseRoyaltyPolicy,
+                                       [](VaultDatabase& db, const QString& tenant, FranchiseRoyaltyContract& c,
+                                          QString* error) {
+                                           return db.enrollOrUpdateFranchiseRoyaltyContract(tenant, c, error);
+                                       })},
+        {"isp_fiber_subscribers_",
+         industryFamilyCalling(industry::kIspFiberPolicy,
+                               [](VaultDatabase& db, const QString& tenant, IspFiberSubscriberAccount& s, bool,
+                                  FinancialDocument* out, QString* error) {
+                                   return db.enrollIspFiberSubscriber(tenant, s, "", out, error);
+                               })},
+        {"gym_cowork_access_passes_",
+         industryFamilyCalling(industry::kGymAccessPassPolicy,
+                               [](VaultDatabase& db, const QString& tenant, GymCoworkAccessPass& p, bool,
+                                  FinancialDocument* out, QString* error) {
+                                   return db.enrollGymCoworkAccessPass(tenant, p, "", out, error);
+                               })},
+        {"equipment_amc_sla_contracts_",
+         industryFamilyCalling(industry::kEquipmentAmcPolicy,
+                               [](VaultDatabase& db, const QString& tenant, EquipmentAmcSlaContract& c, bool,
+                                  FinancialDocument* out, QString* error) {
+                                   return db.enrollAndBillEquipmentAmcContract(tenant, c, out, error);
+                               })},
+        {"student_hostel_allocations_",
+         industryFamilyCalling(industry::kHostelAllocationPolicy,
+                               [](VaultDatabase& db, const QString& tenant, StudentHostelRoomAllocation& a, bool,
+                                  FinancialDocument* out, QString* error) {
+                                   return db.allocateHostelBedAndBillSemester(tenant, a, out, error);
+                               })},
+        {"land_subdivision_plot_sales_",
+         industryFamilyCalling(industry::kLandPlotSalePolicy,
+                               [](VaultDatabase& db, const QString& tenant, LandSubdivisionPlotSale& s, bool,
+                                  FinancialDocument* out, QString* error) {
+                                   return db.openLandPlotSaleAndReceiptDeposit(tenant, s, "", out, error);
+                               })},
+        {"event_ticketing_campaigns_",
+         industryFamilyWithoutDocument(industry::kEventTicketingPolicy,
+                                       [](VaultDatabase& db, const QString& tenant, EventTicketingCampaignLedger& c,
+                                          QString* error) { return db.createEventTicketingCampaign(tenant, c, error); })},
     };
     return families;
 }

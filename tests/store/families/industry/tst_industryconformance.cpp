@@ -248,6 +248,39 @@ const OutsideDefault kOutsideDefaults[] = {
     {"paygo_asset_accounts_", "total_contract_price", 36000},
     {"paygo_asset_accounts_", "daily_rate_for_unlock", 100},
     {"paygo_asset_accounts_", "status", "active_unlocked"},
+    {"security_guard_post_contracts_", "day_guards_assigned", 2},
+    {"security_guard_post_contracts_", "night_guards_assigned", 2},
+    {"security_guard_post_contracts_", "monthly_rate_per_guard", 28000},
+    {"security_guard_post_contracts_", "status", "active"},
+    {"franchise_royalty_contracts_", "reported_monthly_gross_sales", 1200000},
+    {"franchise_royalty_contracts_", "royalty_percent", 5},
+    {"franchise_royalty_contracts_", "marketing_levy_percent", 1.5},
+    {"isp_fiber_subscribers_", "ont_router_serial", "HW-GPON-88412"},
+    {"isp_fiber_subscribers_", "plan_title_and_mbps", "Home Fiber 40 Mbps Unlimited"},
+    {"isp_fiber_subscribers_", "monthly_plan_tariff", 4500},
+    {"isp_fiber_subscribers_", "cpe_router_deposit_held", 3000},
+    {"isp_fiber_subscribers_", "status", "active_online"},
+    {"gym_cowork_access_passes_", "plan_title", "Monthly Unlimited Gym + Co-Work"},
+    {"gym_cowork_access_passes_", "membership_fee", 6500},
+    {"gym_cowork_access_passes_", "locker_deposit_held", 1000},
+    {"equipment_amc_sla_contracts_", "covered_equipment_model", QString::fromUtf8("Passenger Lift · SN-4410")},
+    {"equipment_amc_sla_contracts_", "annual_contract_fee", 180000},
+    {"equipment_amc_sla_contracts_", "contracted_quarterly_visits", 4},
+    {"equipment_amc_sla_contracts_", "sla_max_response_hours", 4},
+    {"equipment_amc_sla_contracts_", "last_callout_response_hours", 2},
+    {"student_hostel_allocations_", "hostel_block_and_bed", QString::fromUtf8("Kilimanjaro Wing · Rm 204 Bed B")},
+    {"student_hostel_allocations_", "semester_label", "Sem 1 2026"},
+    {"student_hostel_allocations_", "semester_rent_fee", 28000},
+    {"student_hostel_allocations_", "utilities_flat_fee", 4500},
+    {"student_hostel_allocations_", "caution_deposit_held", 5000},
+    {"land_subdivision_plot_sales_", "project_and_plot_beacon_ref", QString::fromUtf8("Konza Phase 3 · Plot 42 (50x100ft)")},
+    {"land_subdivision_plot_sales_", "agreed_plot_price", 850000},
+    {"land_subdivision_plot_sales_", "amount_paid_to_date", 350000},
+    {"land_subdivision_plot_sales_", "stamp_duty_and_transfer_fee", 45000},
+    {"event_ticketing_campaigns_", "venue_capacity_ceiling", 500},
+    {"event_ticketing_campaigns_", "vip_ticket_price", 5000},
+    {"event_ticketing_campaigns_", "regular_ticket_price", 1500},
+    {"event_ticketing_campaigns_", "platform_commission_percent", 10},
 };
 
 // A value of another JSON kind than the field's.
@@ -335,7 +368,12 @@ private slots:
         for (const QString& key : f.policyKeys)
             QVERIFY2(defaults.contains(key), qPrintable(prefixOf(f) + ": the policy names a member that is no field"));
         QCOMPARE(f.reread(defaults), defaults);
-        QCOMPARE(f.reread(QJsonObject()), defaults);
+        // An empty object reads each field's reader default, which a few fields hold apart from
+        // the default a new record starts with.
+        QJsonObject readDefaults = defaults;
+        for (const IndustryFamily::Field& field : f.fields())
+            readDefaults.insert(field.key, field.readDefault);
+        QCOMPARE(f.reread(QJsonObject()), readDefaults);
     }
 
     // A missing key, or one of another JSON kind, reads the field's reader default; a number

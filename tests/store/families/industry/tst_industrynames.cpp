@@ -51,6 +51,14 @@
 #include "store/families/industry/VeterinaryVaccinationCard.h"
 #include "store/families/industry/StatutoryFiscalQueueEntry.h"
 #include "store/families/industry/PaygoAssetTokenAccount.h"
+#include "store/families/industry/SecurityGuardPostContract.h"
+#include "store/families/industry/FranchiseRoyaltyContract.h"
+#include "store/families/industry/IspFiberSubscriberAccount.h"
+#include "store/families/industry/GymCoworkAccessPass.h"
+#include "store/families/industry/EquipmentAmcSlaContract.h"
+#include "store/families/industry/StudentHostelRoomAllocation.h"
+#include "store/families/industry/LandSubdivisionPlotSale.h"
+#include "store/families/industry/EventTicketingCampaignLedger.h"
 
 #include <QTest>
 
@@ -355,6 +363,66 @@ QString (*const kMintToken)(const QString&, const QString&, bool, double, const 
 constexpr int kPaygoNames = named(&paygoAssetTokenAccountFromJson, &paygoAssetTokenAccountToJson,
                                   &VaultDatabase::getPaygoAssetAccounts);
 
+// The contracts billed by month, the passes and the instalment plans: each family's reader, writer,
+// getter and operations.
+constexpr int kGuardPostNames = named(&securityGuardPostContractFromJson, &securityGuardPostContractToJson,
+                                      &VaultDatabase::getSecurityGuardPostContracts);
+bool (VaultDatabase::*const kEnrolPost)(const QString&, SecurityGuardPostContract&, QString*)
+    = &VaultDatabase::enrollSecurityGuardPostContract;
+bool (VaultDatabase::*const kBillPosts)(const QString&, const QString&, int*, double*)
+    = &VaultDatabase::billSecurityGuardPostsMonth;
+
+constexpr int kFranchiseRoyaltyNames = named(&franchiseRoyaltyContractFromJson, &franchiseRoyaltyContractToJson,
+                                             &VaultDatabase::getFranchiseRoyaltyContracts);
+bool (VaultDatabase::*const kEnrolFranchise)(const QString&, FranchiseRoyaltyContract&, QString*)
+    = &VaultDatabase::enrollOrUpdateFranchiseRoyaltyContract;
+bool (VaultDatabase::*const kBillRoyalties)(const QString&, const QString&, int*, double*)
+    = &VaultDatabase::billFranchiseRoyaltiesMonth;
+
+constexpr int kIspFiberNames = named(&ispFiberSubscriberAccountFromJson, &ispFiberSubscriberAccountToJson,
+                                     &VaultDatabase::getIspFiberSubscribers);
+bool (VaultDatabase::*const kEnrolSubscriber)(const QString&, IspFiberSubscriberAccount&, const QString&,
+                                              FinancialDocument*, QString*) = &VaultDatabase::enrollIspFiberSubscriber;
+bool (VaultDatabase::*const kBillOrToggle)(const QString&, const QString&, const QString&, bool, int*, double*)
+    = &VaultDatabase::billIspSubscribersOrToggleSuspension;
+
+constexpr int kGymCoworkNames = named(&gymCoworkAccessPassFromJson, &gymCoworkAccessPassToJson,
+                                      &VaultDatabase::getGymCoworkAccessPasses);
+bool (VaultDatabase::*const kSellGymPass)(const QString&, GymCoworkAccessPass&, const QString&, FinancialDocument*,
+                                          QString*) = &VaultDatabase::enrollGymCoworkAccessPass;
+bool (VaultDatabase::*const kTurnstile)(const QString&, const QString&, int, bool, const QDate&, QString*)
+    = &VaultDatabase::freezeExtendOrCheckGymTurnstile;
+
+constexpr int kEquipmentAmcNames = named(&equipmentAmcSlaContractFromJson, &equipmentAmcSlaContractToJson,
+                                         &VaultDatabase::getEquipmentAmcSlaContracts);
+bool (VaultDatabase::*const kEnrolAmc)(const QString&, EquipmentAmcSlaContract&, FinancialDocument*, QString*)
+    = &VaultDatabase::enrollAndBillEquipmentAmcContract;
+bool (VaultDatabase::*const kLogVisit)(const QString&, const QString&, bool, double, QString*)
+    = &VaultDatabase::logAmcPreventiveVisitOrCallout;
+
+constexpr int kStudentHostelNames = named(&studentHostelRoomAllocationFromJson, &studentHostelRoomAllocationToJson,
+                                          &VaultDatabase::getStudentHostelAllocations);
+bool (VaultDatabase::*const kAllocateBed)(const QString&, StudentHostelRoomAllocation&, FinancialDocument*, QString*)
+    = &VaultDatabase::allocateHostelBedAndBillSemester;
+bool (VaultDatabase::*const kClearRoom)(const QString&, const QString&, const QString&, double, const QString&,
+                                        FinancialDocument*, QString*) = &VaultDatabase::clearHostelRoomAndSettleCaution;
+
+constexpr int kLandSubdivisionNames = named(&landSubdivisionPlotSaleFromJson, &landSubdivisionPlotSaleToJson,
+                                            &VaultDatabase::getLandPlotSales);
+bool (VaultDatabase::*const kOpenPlot)(const QString&, LandSubdivisionPlotSale&, const QString&, FinancialDocument*,
+                                       QString*) = &VaultDatabase::openLandPlotSaleAndReceiptDeposit;
+bool (VaultDatabase::*const kPayPlot)(const QString&, const QString&, double, const QString&, const QString&, bool,
+                                      const QString&, FinancialDocument*, QString*)
+    = &VaultDatabase::recordPlotInstallmentOrTransferTitleDeed;
+
+constexpr int kEventTicketingNames = named(&eventTicketingCampaignLedgerFromJson, &eventTicketingCampaignLedgerToJson,
+                                           &VaultDatabase::getEventTicketingCampaigns);
+bool (VaultDatabase::*const kOpenCampaign)(const QString&, EventTicketingCampaignLedger&, QString*)
+    = &VaultDatabase::createEventTicketingCampaign;
+bool (VaultDatabase::*const kSellTickets)(const QString&, const QString&, int, int, int, bool, const QString&,
+                                          FinancialDocument*, QString*)
+    = &VaultDatabase::sellAndRedeemEventTicketsOrSettlePromoter;
+
 } // namespace
 
 class TstIndustryNames : public QObject
@@ -407,6 +475,17 @@ private slots:
         QVERIFY(kSignFiscal && kRetryFiscal);
         QCOMPARE(kPaygoNames, 3);
         QVERIFY(kEnrolPaygo && kTopUpPaygo && kMintToken);
+    }
+    void everyContractFamilyNameIsThere()
+    {
+        QVERIFY(kGuardPostNames == 3 && kEnrolPost && kBillPosts);
+        QVERIFY(kFranchiseRoyaltyNames == 3 && kEnrolFranchise && kBillRoyalties);
+        QVERIFY(kIspFiberNames == 3 && kEnrolSubscriber && kBillOrToggle);
+        QVERIFY(kGymCoworkNames == 3 && kSellGymPass && kTurnstile);
+        QVERIFY(kEquipmentAmcNames == 3 && kEnrolAmc && kLogVisit);
+        QVERIFY(kStudentHostelNames == 3 && kAllocateBed && kClearRoom);
+        QVERIFY(kLandSubdivisionNames == 3 && kOpenPlot && kPayPlot);
+        QVERIFY(kEventTicketingNames == 3 && kSellTickets && kOpenCampaign);
     }
 };
 
