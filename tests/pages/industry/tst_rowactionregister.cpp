@@ -124,6 +124,7 @@ enum class Case {
     Refused,
     RefusedSilently,
     Evidence,
+    EvidenceRefused,
 };
 
 // How an evidence prompt is left: its OK, Escape or Cancel.
@@ -222,12 +223,14 @@ void refused(ScanShop& f, bool painted, const QString& patient, const QString& s
 
 // The prompt over the register: the values typed into its empty fields, OK enabled or not, then
 // left as `leave` says; what the store and the toasts then hold.
-void evidence(ScanShop& f, bool painted, const QStringList& typed, bool valid, Leave leave)
+void evidence(ScanShop& f, bool painted, const QString& patient, const QStringList& typed, bool valid, Leave leave)
 {
-    f.booked(QStringLiteral("Achieng Odhiambo"));
-    const bool stores = valid && leave == Leave::Ok;
+    f.booked(patient);
+    const bool refused = patient == QLatin1String(kSilentPatient);
+    const bool stores = valid && leave == Leave::Ok && !refused;
     inRegister(f, painted, [&](QDialog* d, QTableView* t) {
         bool asked = false;
+        QString title;
         answerWhen<QDialog>(
             [&](QDialog* modal) {
                 // Whatever the checks find, the prompt is left, so the register's click returns.
@@ -238,6 +241,7 @@ void evidence(ScanShop& f, bool painted, const QStringList& typed, bool valid, L
                 auto* prompt = dynamic_cast<RegisterFormDialog*>(modal);
                 QVERIFY(prompt);
                 asked = true;
+                title = prompt->windowTitle();
                 for (int i = 0; i < 2; ++i) {
                     QCOMPARE(prompt->fields().edit(i)->text(), QString());
                     QTest::keyClicks(prompt->fields().edit(i), typed.value(i));
@@ -255,8 +259,11 @@ void evidence(ScanShop& f, bool painted, const QStringList& typed, bool valid, L
             d);
         const QStringList toast = toastsAfter(d, [&] { QVERIFY(pressRow(t, 0, kVerify, painted)); });
         QVERIFY(asked);
+        // Titled with the button's text, a doubled "&" shown once, and the row's number.
+        QCOMPARE(title, QStringLiteral("Verify & Dose \u2014 SCN-0001"));
         const QStringList done{"Scan Verified \u2014 SCN-0001", "Verified by Dr Njeri"};
-        QCOMPARE(toast, stores ? done : QStringList());
+        const QStringList refusal{"Scan Sign-Off Blocked", "Nothing was changed."};
+        QCOMPARE(toast, stores ? done : refused && valid && leave == Leave::Ok ? refusal : QStringList());
         const QStringList offered = stores ? QStringList{kSign} : QStringList{kSign, kVerify};
         QCOMPARE(buttonsOf(t, 0, painted), offered);
     });
@@ -304,6 +311,7 @@ private slots:
         row("evidence: given, painted", Case::Evidence, true, good, true, Leave::Ok);
         row("evidence: escape", Case::Evidence, false, good, true, Leave::Escape);
         row("evidence: cancel", Case::Evidence, false, good, true, Leave::Cancel);
+        row("evidence: refused", Case::EvidenceRefused, false, good, true, Leave::Ok);
     }
     void rowActions()
     {
@@ -330,7 +338,9 @@ private slots:
             return refused(f, painted, QString::fromLatin1(kSilentPatient), QStringLiteral("RAD-1"),
                            QStringLiteral("Nothing was changed."));
         case Case::Evidence:
-            return evidence(f, painted, typed, valid, Leave(leave));
+            return evidence(f, painted, QStringLiteral("Achieng Odhiambo"), typed, valid, Leave(leave));
+        case Case::EvidenceRefused:
+            return evidence(f, painted, QString::fromLatin1(kSilentPatient), typed, valid, Leave(leave));
         }
     }
 };
