@@ -9,12 +9,15 @@
 #include "RowActionRegister.h"
 #include "TestRegistry.h"
 
+#include "ui/UiKit.h"
 #include "ui/registers/RegisterFormDialog.h"
+#include "ui/registers/RegisterRowActions.h"
 #include "ui/registers/RegisterTableModel.h"
 
 #include <QPointer>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QVBoxLayout>
 #include <QtTest/QTest>
 
 using namespace zuvenika;
@@ -35,6 +38,13 @@ public:
     {
     }
     bool open() { return openShop(QStringLiteral("KES")); }
+    // Hands the shop to a role with this level of the modules (every other key full access).
+    bool modulesAt(AccessLevel level)
+    {
+        PermissionMatrix m(AccessLevel::FullAccess);
+        m.setLevel(QStringLiteral("modules.use"), level, false);
+        return operateAsNewRole(QStringLiteral("Scan Desk"), m.toJsonString());
+    }
 
     // A scan booked before the register opens, then changed by `as` where given.
     TestScan booked(const QString& patient, const std::function<void(TestScan&)>& as = {})
@@ -116,6 +126,21 @@ QStringList toastsAfter(QDialog* d, const std::function<void()>& act)
     return toastTextsOn(d->window());
 }
 
+// Whether the row's button of that text may be pressed, and the tip it shows.
+std::pair<bool, QString> buttonState(QTableView* t, int row, const QString& text, bool painted)
+{
+    if (!painted) {
+        QPushButton* b = widgetButton(t, row, text);
+        return b ? std::pair{b->isEnabled(), b->toolTip()} : std::pair{true, QStringLiteral("no button")};
+    }
+    const RegisterRowActions* actions = paintedActions(t);
+    const int at = int(buttonsOf(t, row, true).indexOf(text));
+    if (!actions || at < 0)
+        return {true, QStringLiteral("no button")};
+    const RegisterRowActions::State state = actions->state(t->model()->index(row, Action), at);
+    return {state.enabled, state.tip};
+}
+
 enum class Case {
     OwnRowsAfterCreate,
     RefillInsideClick,
@@ -125,6 +150,8 @@ enum class Case {
     RefusedSilently,
     Evidence,
     EvidenceRefused,
+    ViewOnly,
+    WriteRefused,
 };
 
 // How an evidence prompt is left: its OK, Escape or Cancel.
@@ -272,6 +299,75 @@ void evidence(ScanShop& f, bool painted, const QString& patient, const QStringLi
     QCOMPARE(r.dose, stores ? 12.5 : 0.0);
 }
 
+// Launched embedded with the view-only flag by a role that may only view the modules: every row
+// button is disabled with the host's tip, those of a refill made after a store change too, and a
+// click that reaches one anyway stores nothing.
+void viewOnly(ScanShop& f, bool painted)
+{
+    f.booked(QStringLiteral("Achieng Odhiambo"));
+    QVERIFY(f.modulesAt(AccessLevel::ViewOnly));
+    QWidget host;
+    auto* layout = new QVBoxLayout(&host);
+    host.resize(1200, 800);
+    host.show(); // its rows come into view, and get their buttons
+    bool shown = false;
+    const QString tip = QString::fromUtf8(UiKit::kViewOnlyButtonTip);
+    UiKit::armEmbeddedModuleHost(
+        &host, layout,
+        [&](QDialog* d) {
+            shown = true;
+            QMetaObject::invokeMethod(d, "reject", Qt::QueuedConnection);
+            QTableView* t = registerTable(d);
+            f.booked(QStringLiteral("Baraka Mwangi"));
+            static_cast<RegisterDialog*>(d)->refill();
+            QCOMPARE(rowCount(t), 2);
+            for (int row : {0, 1})
+                for (const QString& text : {kSign, kVerify})
+                    QCOMPARE(buttonState(t, row, text, painted), std::pair(false, tip));
+            inputs<QLineEdit>(d)[SignOff]->setText(QStringLiteral("RAD-1"));
+            if (painted)
+                paintedActions(t)->trigger(t->model()->index(0, Action), 0);
+            else
+                emit widgetButton(t, 0, kSign)->clicked();
+        },
+        [] {}, true);
+    QWidget page;
+    const industry::DialogSpec<TestScan> s = spec(painted);
+    runRecordRegister(s, &f.store(), &page);
+    UiKit::clearArmedModuleHost();
+    QVERIFY(shown);
+    for (const char* number : {"SCN-0001", "SCN-0002"})
+        QCOMPARE(f.stored(QString::fromLatin1(number)).status, QStringLiteral("awaiting"));
+}
+
+// The shop handed, while the register is open, to a role whose modules right refuses writes: the
+// buttons of the fill before are still offered, and a row action shows the write check's warning
+// before any prompt or store call.
+void writeRefused(ScanShop& f, bool painted)
+{
+    f.booked(QStringLiteral("Achieng Odhiambo"));
+    inRegister(f, painted, [&](QDialog* d, QTableView* t) {
+        QVERIFY(f.modulesAt(AccessLevel::ViewOnly));
+        bool prompted = false;
+        answerWhen<QDialog>(
+            [&](QDialog* modal) {
+                prompted = true;
+                modal->reject();
+            },
+            d);
+        inputs<QLineEdit>(d)[SignOff]->setText(QStringLiteral("RAD-1"));
+        for (const QString& text : {kSign, kVerify}) {
+            const QStringList toast = toastsAfter(d, [&] { QVERIFY(pressRow(t, 0, text, painted)); });
+            QCOMPARE(toast.value(0), QStringLiteral("Restricted"));
+        }
+        QTest::qWait(30);
+        QVERIFY(!prompted);
+    });
+    const TestScan r = f.stored(QStringLiteral("SCN-0001"));
+    QCOMPARE(r.status, QStringLiteral("awaiting"));
+    QCOMPARE(r.verified_by, QString());
+}
+
 } // namespace
 
 class TstRowActionRegister : public QObject
@@ -279,7 +375,11 @@ class TstRowActionRegister : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { dropDeskAnswers(); }
+    void cleanup()
+    {
+        dropDeskAnswers();
+        UiKit::clearArmedModuleHost();
+    }
 
     void rowActions_data()
     {
@@ -312,6 +412,10 @@ private slots:
         row("evidence: escape", Case::Evidence, false, good, true, Leave::Escape);
         row("evidence: cancel", Case::Evidence, false, good, true, Leave::Cancel);
         row("evidence: refused", Case::EvidenceRefused, false, good, true, Leave::Ok);
+        row("view-only", Case::ViewOnly, false);
+        row("view-only, painted", Case::ViewOnly, true);
+        row("a role that may not write", Case::WriteRefused, false);
+        row("a role that may not write, painted", Case::WriteRefused, true);
     }
     void rowActions()
     {
@@ -341,6 +445,10 @@ private slots:
             return evidence(f, painted, QStringLiteral("Achieng Odhiambo"), typed, valid, Leave(leave));
         case Case::EvidenceRefused:
             return evidence(f, painted, QString::fromLatin1(kSilentPatient), typed, valid, Leave(leave));
+        case Case::ViewOnly:
+            return viewOnly(f, painted);
+        case Case::WriteRefused:
+            return writeRefused(f, painted);
         }
     }
 };
