@@ -13,6 +13,7 @@
 #include "RegisterCells.h"
 #include "ShotsOut.h"
 #include "WindowFixture.h"
+#include "../pages/industry/IndustryDialogRegistry.h"
 #include "../pages/pos/DeskAnswers.h"
 #include "mainwindow/MainWindow.h"
 #include "pages/documents/DocumentsPage.h"
@@ -634,7 +635,26 @@ struct Shot
     const char* formButton = nullptr; // the text of the button that opens the desk's form
     const char* module = nullptr;     // the module's key; null: the shot's name after its group
     bool fitsItsGrid = false;         // opens as wide as its grid needs where the screen has the room
+    // Done to the dialog before it is looked at (shot modal only): a success, a refusal.
+    void (*act)(QDialog*) = nullptr;
+    bool viewOnly = false; // launched embedded only, view-only
 };
+
+// An industry dialog of the harness's registry after its own worked success, or after a client
+// typed alone was refused: the toast on show, the table as it then is.
+template <int built>
+void afterSuccess(QDialog* d)
+{
+    typeClient(d);
+    kBuiltDialogs[built].passing(d);
+    press(d);
+}
+
+void afterRefusal(QDialog* d)
+{
+    typeClient(d);
+    press(d);
+}
 
 template <void (InventoryPage::*Open)()>
 void onInventory(MainWindowTestAccess& a)
@@ -730,6 +750,43 @@ const Shot kShots[] = {
     {.name = "industry-quarry-blasts", .page = "documents", .open = onDocuments<&DocumentsPage::openQuarryMiningBlastDialog>,
      .fill = clearTwoBlasts, .rows = 2,
      .launchTitle = "Quarry & Mining Blasting Custody & Seismograph PPV Gate (<=12 mm/s) (MNR-BLS)", .module = "MNR-BLS"},
+    // The same after a success, after a refusal, and view-only.
+    {.name = "industry-hearing-aids-billed", .page = "pos", .open = onPos<&PosPage::openAudiologyHearingAidDialog>,
+     .fill = billTwoHearingAidOrders, .rows = 3, .act = afterSuccess<0>},
+    {.name = "industry-hearing-aids-refused", .page = "pos", .open = onPos<&PosPage::openAudiologyHearingAidDialog>,
+     .fill = billTwoHearingAidOrders, .rows = 2, .act = afterRefusal},
+    {.name = "industry-hearing-aids-view-only", .page = "pos", .open = onPos<&PosPage::openAudiologyHearingAidDialog>,
+     .fill = billTwoHearingAidOrders, .rows = 2,
+     .launchTitle = "Audiology, Hearing-Aid Fitting & Pure-Tone Audiogram Gate (AUD-HRG)", .module = "AUD-HRG",
+     .viewOnly = true},
+    {.name = "industry-satellite-links-billed", .page = "pos", .open = onPos<&PosPage::openVsatSatelliteLinkDialog>,
+     .fill = commissionTwoSatelliteLinks, .rows = 3, .act = afterSuccess<1>},
+    {.name = "industry-satellite-links-refused", .page = "pos", .open = onPos<&PosPage::openVsatSatelliteLinkDialog>,
+     .fill = commissionTwoSatelliteLinks, .rows = 2, .act = afterRefusal},
+    {.name = "industry-satellite-links-view-only", .page = "pos", .open = onPos<&PosPage::openVsatSatelliteLinkDialog>,
+     .fill = commissionTwoSatelliteLinks, .rows = 2,
+     .launchTitle = "Enterprise VSAT, LEO Satellite & RF Link-Margin Gate (>=6 dB) (SAT-LNK)", .module = "SAT-LNK",
+     .viewOnly = true},
+    {.name = "industry-ready-mix-billed", .page = "inventory",
+     .open = onInventory<&InventoryPage::openReadyMixConcreteDialog>, .fill = dispatchTwoMixers, .rows = 3,
+     .act = afterSuccess<2>},
+    {.name = "industry-ready-mix-refused", .page = "inventory",
+     .open = onInventory<&InventoryPage::openReadyMixConcreteDialog>, .fill = dispatchTwoMixers, .rows = 2,
+     .act = afterRefusal},
+    {.name = "industry-ready-mix-view-only", .page = "inventory",
+     .open = onInventory<&InventoryPage::openReadyMixConcreteDialog>, .fill = dispatchTwoMixers, .rows = 2,
+     .launchTitle = "Concrete Ready-Mix Slump QC (50\u2013150mm), Cube Strength & Mixer Ticket (RMX-CUB)",
+     .module = "RMX-CUB", .viewOnly = true},
+    {.name = "industry-quarry-blasts-billed", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openQuarryMiningBlastDialog>, .fill = clearTwoBlasts, .rows = 3,
+     .act = afterSuccess<3>},
+    {.name = "industry-quarry-blasts-refused", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openQuarryMiningBlastDialog>, .fill = clearTwoBlasts, .rows = 2,
+     .act = afterRefusal},
+    {.name = "industry-quarry-blasts-view-only", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openQuarryMiningBlastDialog>, .fill = clearTwoBlasts, .rows = 2,
+     .launchTitle = "Quarry & Mining Blasting Custody & Seismograph PPV Gate (<=12 mm/s) (MNR-BLS)",
+     .module = "MNR-BLS", .viewOnly = true},
     // Industry openers still to come, under the longest titles of their lists.
     {.name = "standin-safari-lodge", .page = "pos", .open = onPos<&PosPage::openSafariLodgeFoliosDialog>,
      .fill = [](VaultDatabase&) {}},
@@ -765,9 +822,11 @@ private slots:
         QTest::addColumn<bool>("embedded"); // inside the window's module view
         for (int i = 0; i < int(std::size(kShots)); ++i) {
             const QString name = QString::fromLatin1(kShots[i].name);
-            QTest::newRow(qPrintable(name)) << i << false << false;
-            QTest::newRow(qPrintable(name + "-1366")) << i << true << false;
-            if (!kShots[i].launchTitle)
+            if (!kShots[i].viewOnly) {
+                QTest::newRow(qPrintable(name)) << i << false << false;
+                QTest::newRow(qPrintable(name + "-1366")) << i << true << false;
+            }
+            if (!kShots[i].launchTitle || kShots[i].act)
                 continue;
             QTest::newRow(qPrintable(name + "-embedded")) << i << false << true;
             QTest::newRow(qPrintable(name + "-embedded-1366")) << i << true << true;
@@ -818,6 +877,8 @@ private slots:
         };
         const auto look = [&](QDialog* d) {
             wrong.clear();
+            if (shot.act)
+                shot.act(d);
             lookAt(d, embedded ? static_cast<QWidget*>(&w) : d, tag); // embedded: the whole window
             if (shot.rows >= 0)
                 rows = rowCount(registerTable(d));
@@ -849,7 +910,7 @@ private slots:
         if (embedded) {
             const QString title = QString::fromUtf8(shot.launchTitle);
             whenEmbedded(a.moduleViewHost(), shot.shownTitle ? QString::fromUtf8(shot.shownTitle) : title, look);
-            w.launchEmbeddedModule(moduleKey(shot), title, open, false);
+            w.launchEmbeddedModule(moduleKey(shot), title, open, shot.viewOnly);
         } else {
             answerWhen<QDialog>(look);
             open();

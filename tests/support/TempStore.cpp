@@ -21,7 +21,8 @@ bool writtenByTestsOnly(const QString& key)
 {
     static const QStringList exact{"a", "b", "k", "key", "Key", "after", "empty", "gen", "generation", "legacy",
                                    "marker", "secret", "close_probe", "last_department"};
-    static const QStringList prefixes{"filler_", "row_", "test_orders_", "test_shapes_", "test_inspections_"};
+    static const QStringList prefixes{"filler_", "row_", "test_orders_", "test_shapes_", "test_inspections_",
+                                      "test_row_scans_"};
     if (exact.contains(key))
         return true;
     for (const QString& p : prefixes)

@@ -120,23 +120,33 @@ template <typename R>
 struct Gated<bool (VaultDatabase::*)(const QString&, R&, bool, const QString&, FinancialDocument*, QString*)>
 {
     using Record = R;
+    static constexpr bool takesMethod = true;
 };
 template <typename R>
 struct Gated<bool (VaultDatabase::*)(const QString&, R&, bool, FinancialDocument*, QString*)>
 {
     using Record = R;
+    static constexpr bool takesMethod = false;
 };
 
 inline constexpr char kMPesa[] = "M-Pesa";
 inline constexpr char kBankTransfer[] = "Bank Transfer";
+
+// A method named by the desk, or none (the operation's own).
+inline QString textOrNone(const char* text)
+{
+    return text ? QString::fromUtf8(text) : QString();
+}
 
 template <auto call, const char* method = nullptr>
 bool gatedPost(RegisterDialog& d, typename Gated<decltype(call)>::Record& r, QString* posted, QString* error)
 {
     FinancialDocument document;
     bool stored = false;
-    if constexpr (method != nullptr)
-        stored = (d.store().*call)(d.tenant(), r, true, QString::fromUtf8(method), &document, error);
+    // Told by the call, not by comparing `method` with null: a sanitized build cannot take an
+    // object's address for a constant there. Without a method the operation takes its own.
+    if constexpr (Gated<decltype(call)>::takesMethod)
+        stored = (d.store().*call)(d.tenant(), r, true, textOrNone(method), &document, error);
     else
         stored = (d.store().*call)(d.tenant(), r, true, &document, error);
     *posted = document.doc_number;

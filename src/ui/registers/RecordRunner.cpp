@@ -3,6 +3,7 @@
 #include "ui/UiKit.h"
 #include "ui/registers/RecordEntries.h"
 #include "ui/registers/RegisterDialog.h"
+#include "ui/registers/RegisterFormDialog.h"
 #include "ui/registers/RegisterFrame.h"
 #include "ui/registers/RegisterRow.h"
 
@@ -142,6 +143,34 @@ private:
         return true;
     }
 
+    // The record's number as its row shows it: the first column in the number's look.
+    QString numberOf(const RegisterDialog& d, const void* record) const
+    {
+        for (int c = 0; c < shape.columns; ++c)
+            if (columns[std::size_t(c)].look == RecordSteps::Look::Number && !columns[std::size_t(c)].widget)
+                return kind.cell(d, reg, c, record).text;
+        return QString();
+    }
+
+    // A row's action that asks first for the evidence its store call checks: the prompt is titled
+    // with the button's text and the row's number, and what was entered, trimmed, goes to the
+    // store as the row's write (a refusal leaves the rows as the action says). Left with Escape
+    // or Cancel, nothing runs.
+    void askThenWrite(RegisterDialog& d, int a, void* record)
+    {
+        const RecordRunner::Action& action = actions[std::size_t(a)];
+        QString title = QString::fromUtf8(action.button->text).trimmed();
+        title.replace(QLatin1String("&&"), QLatin1String("&"));
+        title += QStringLiteral(" \u2014 ") + numberOf(d, record);
+        const bool given = RecordSteps::askEvidence(d, *action.sheet, title, action.sheetReady,
+                                                    [&](const RegisterFormFields& entered) {
+                                                        kind.read(&entered, d.currency(), reg, a, record);
+                                                    });
+        // The right is checked again: it may have changed while the prompt was open.
+        if (given && d.mayWrite())
+            write(d, a, nullptr, &d, record, true);
+    }
+
     // `from`: the row's record (none for the form's and the header's actions).
     void act(RegisterDialog& d, int a, const void* from)
     {
@@ -169,6 +198,10 @@ private:
             return;
         if (action.own) {
             kind.own(d, reg, a, record.get());
+            return;
+        }
+        if (action.sheet && action.sheet->evidence && row) {
+            askThenWrite(d, a, record.get());
             return;
         }
         if (action.sheet) {

@@ -171,6 +171,20 @@ void RecordSteps::runSheet(RegisterDialog& dialog, const RegisterSheet& sheet,
     form.exec();
 }
 
+bool RecordSteps::askEvidence(RegisterDialog& dialog, const RegisterSheet& sheet, const QString& title,
+                              void (*ready)(RegisterDialog&, RegisterFormFields&),
+                              const std::function<void(const RegisterFormFields&)>& take)
+{
+    RegisterFormDialog form(sheet, &dialog, dialog.currency());
+    form.setWindowTitle(title);
+    if (ready)
+        ready(dialog, form.fields());
+    if (form.exec() != QDialog::Accepted)
+        return false;
+    take(form.fields());
+    return true;
+}
+
 void RecordSteps::placeButtons(RegisterDialog& dialog, RegisterRow& row, std::vector<RowButton> buttons)
 {
     for (std::size_t first = 0; first < buttons.size();) {

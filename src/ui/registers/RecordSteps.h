@@ -72,6 +72,13 @@ public:
                          void (*ready)(RegisterDialog&, RegisterFormFields&),
                          const std::function<bool(const RegisterFormFields&, QWidget*)>& accepts);
 
+    // Asks a row's action for the evidence its store call checks, in the sheet over the register
+    // titled `title`: false when it was left with Escape or Cancel, else true once `take` has read
+    // what was entered.
+    static bool askEvidence(RegisterDialog& dialog, const RegisterSheet& sheet, const QString& title,
+                            void (*ready)(RegisterDialog&, RegisterFormFields&),
+                            const std::function<void(const RegisterFormFields&)>& take);
+
     // The buttons a row offers, placed in their columns as the columns say.
     struct RowButton
     {

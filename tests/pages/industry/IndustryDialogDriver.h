@@ -6,6 +6,8 @@
 #include "RegisterCells.h"
 #include "ToastReader.h"
 
+#include "ui/tables/ModuleDialogPolish.h"
+
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QDialog>
@@ -24,10 +26,13 @@ QList<W*> inputs(QDialog* d)
     QList<W*> out = d->findChildren<W*>();
     out.erase(std::remove_if(out.begin(), out.end(),
                              [d](W* w) {
-                                 // A number box's or a list's own line edit is part of it.
+                                 // A number box's or a list's own line edit is part of it, and
+                                 // the embedded canvas's live search is none of the form's.
                                  QWidget* up = w->parentWidget();
                                  return registerTable(d)->isAncestorOf(w) || !w->isVisibleTo(d)
-                                     || qobject_cast<QAbstractSpinBox*>(up) || qobject_cast<QComboBox*>(up);
+                                     || qobject_cast<QAbstractSpinBox*>(up) || qobject_cast<QComboBox*>(up)
+                                     || w->property("placeholderText").toString()
+                                     == QLatin1String(ModuleDialogPolish::kLiveSearchPlaceholder);
                              }),
               out.end());
     std::sort(out.begin(), out.end(), [d](W* a, W* b) { return a->mapTo(d, QPoint()).x() < b->mapTo(d, QPoint()).x(); });

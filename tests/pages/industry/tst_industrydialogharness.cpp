@@ -11,6 +11,7 @@
 #include "ui/registers/RegisterDialog.h"
 
 #include <QHeaderView>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QtTest/QTest>
 
@@ -246,6 +247,53 @@ private slots:
         b.open(f.pages());
         QVERIFY(shown);
         QCOMPARE(b.stored(f.store(), PosFixture::kTenant), 0);
+    }
+
+    // Embedded, the form sits in the canvas's record-form pop-up, which the worked success
+    // closes by itself (the new row in the table, the client emptied).
+    void embeddedSuccessClosesThePopup_data() { rows(); }
+    void embeddedSuccessClosesThePopup()
+    {
+        QFETCH(int, which);
+        const BuiltDialog& b = builtDialog(which);
+        HarnessShop f;
+        QVERIFY(f.open());
+        f.pages(); // made before the host is armed
+        QWidget host;
+        auto* layout = new QVBoxLayout(&host);
+        bool shown = false;
+        bool closed = false;
+        bool forced = false; // left open, the pop-up is closed after two seconds: no success
+        UiKit::armEmbeddedModuleHost(
+            &host, layout,
+            [&](QDialog* d) {
+                shown = true;
+                QMetaObject::invokeMethod(d, "reject", Qt::QueuedConnection);
+                QPushButton* opens = nullptr;
+                for (QPushButton* button : d->findChildren<QPushButton*>(QStringLiteral("PrimaryBtn")))
+                    if (button->window() == d->window())
+                        opens = button;
+                auto* popup = d->findChild<QDialog*>(QString(), Qt::FindDirectChildrenOnly);
+                QVERIFY(opens && popup);
+                QTimer::singleShot(0, popup, [&, d, popup] {
+                    QTimer::singleShot(2000, popup, [&forced, popup] {
+                        forced = popup->isVisible();
+                        popup->reject();
+                    });
+                    typeClient(d);
+                    b.passing(d);
+                    for (QPushButton* button : popup->findChildren<QPushButton*>(QStringLiteral("PrimaryBtn")))
+                        button->click();
+                });
+                opens->click();
+                closed = !forced && !popup->isVisible();
+                QCOMPARE(rowCount(registerTable(d)), 1);
+            },
+            [] {}, false);
+        b.open(f.pages());
+        QVERIFY(shown);
+        QVERIFY(closed);
+        QCOMPARE(b.stored(f.store(), PosFixture::kTenant), 1);
     }
 
     // A stored list that cannot be read opens empty with the warning naming its key, and is

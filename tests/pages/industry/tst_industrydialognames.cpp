@@ -1,7 +1,7 @@
 // The names the industry dialogs are known by, each taken by its address: the page openers the hub's
 // stored module ids are made from, and the desk frame's own two names. A missing or misspelt one
-// fails to build; each member issue adds the lines of its dialogs. Each named opener is built, not
-// a stand-in: opening it records no stand-in call.
+// fails to build; each member issue adds the lines of its dialogs. Every named opener opens a
+// dialog; a built one records no stand-in call, one still to come records its own.
 #include "IndustryDialogRegistry.h"
 #include "TestRegistry.h"
 #include "../pos/PosFixture.h"
@@ -20,18 +20,47 @@ namespace {
 struct NamedOpener
 {
     const char* name;
+    bool built;
     void (PosPage::*pos)() = nullptr;
     void (InventoryPage::*inventory)() = nullptr;
     void (DocumentsPage::*documents)() = nullptr;
 };
 
 // clang-format off
+#define POS_OPENER(m, built) {"PosPage::" #m, built, &PosPage::m}
+#define INVENTORY_OPENER(m, built) {"InventoryPage::" #m, built, nullptr, &InventoryPage::m}
+#define DOCUMENTS_OPENER(m, built) {"DocumentsPage::" #m, built, nullptr, nullptr, &DocumentsPage::m}
 const NamedOpener kNamedOpeners[] = {
-    {"PosPage::openAudiologyHearingAidDialog", &PosPage::openAudiologyHearingAidDialog},
-    {"PosPage::openVsatSatelliteLinkDialog", &PosPage::openVsatSatelliteLinkDialog},
-    {"InventoryPage::openReadyMixConcreteDialog", nullptr, &InventoryPage::openReadyMixConcreteDialog},
-    {"DocumentsPage::openQuarryMiningBlastDialog", nullptr, nullptr, &DocumentsPage::openQuarryMiningBlastDialog},
+    // The verify-and-bill desks of the sale screen.
+    POS_OPENER(openAudiologyHearingAidDialog, true),
+    POS_OPENER(openVsatSatelliteLinkDialog, true),
+    POS_OPENER(openCarDealershipDealsDialog, false),
+    POS_OPENER(openCyberSocPentestDialog, false),
+    POS_OPENER(openFiberOpticOspDialog, false),
+    POS_OPENER(openHeavyCraneHireDialog, false),
+    POS_OPENER(openHvTransformerOilDialog, false),
+    POS_OPENER(openIvfFertilityLabDialog, false),
+    POS_OPENER(openPathologyPcrLabDialog, false),
+    POS_OPENER(openWindTurbineMaintenanceDialog, false),
+    // The compact registers of the inventory page.
+    INVENTORY_OPENER(openReadyMixConcreteDialog, true),
+    // The certify-and-invoice registers of the documents page.
+    DOCUMENTS_OPENER(openQuarryMiningBlastDialog, true),
+    DOCUMENTS_OPENER(openApiaryHoneyBatchDialog, false),
+    DOCUMENTS_OPENER(openAsphaltRoadPavingDialog, false),
+    DOCUMENTS_OPENER(openFireSprinklerSystemDialog, false),
+    DOCUMENTS_OPENER(openThermalBoilerLaggingDialog, false),
+    DOCUMENTS_OPENER(openWastewaterRoPlantDialog, false),
+    DOCUMENTS_OPENER(openBiomedicalWasteDialog, false),
+    DOCUMENTS_OPENER(openEvBatterySwapStationDialog, false),
+    DOCUMENTS_OPENER(openEwasteItadManifestsDialog, false),
+    DOCUMENTS_OPENER(openFireSafetyServiceDialog, false),
+    DOCUMENTS_OPENER(openLandSurveyDeedJobsDialog, false),
+    DOCUMENTS_OPENER(openMetrologyCalibrationDialog, false),
 };
+#undef POS_OPENER
+#undef INVENTORY_OPENER
+#undef DOCUMENTS_OPENER
 // clang-format on
 
 // The desk frame's names: the definition and the function that runs one.
@@ -47,13 +76,13 @@ class TstIndustryDialogNames : public QObject
 private slots:
     void cleanup() { dropDeskAnswers(); }
 
-    void eachNamedOpenerIsBuilt_data()
+    void eachNamedOpenerOpens_data()
     {
         QTest::addColumn<int>("which");
         for (int i = 0; i < int(std::size(kNamedOpeners)); ++i)
             QTest::newRow(kNamedOpeners[i].name) << i;
     }
-    void eachNamedOpenerIsBuilt()
+    void eachNamedOpenerOpens()
     {
         QFETCH(int, which);
         const NamedOpener& n = kNamedOpeners[std::size_t(which)];
@@ -74,7 +103,10 @@ private slots:
         else
             (documents.*n.documents)();
         QVERIFY(shown);
-        QCOMPARE(PlaceholderCalls::all(), QStringList());
+        if (n.built)
+            QCOMPARE(PlaceholderCalls::all(), QStringList());
+        else
+            QVERIFY2(!PlaceholderCalls::all().isEmpty(), "a stand-in that records nothing");
     }
 };
 
