@@ -145,7 +145,6 @@ const FamilyDescriptor kDeclared[] = {
     {"safari_lodge_folios_"},
     {"safari_tour_itinerary_bookings_"},
     {"safari_vessel_tour_manifests_"},
-    {"sawmill_kiln_batches_"},
     {"school_bus_transport_passes_"},
     {"scrap_metal_tickets_"},
     {"security_guard_post_contracts_"},

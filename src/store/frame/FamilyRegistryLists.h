@@ -184,7 +184,10 @@
     X(propertyLeaseUnits, .prefix = "property_lease_units_", .elements = Elements::Skipped, .numberCodes = "PRP-RNT", \
       .noun = "lease units") \
     X(tailoringFittingCards, .prefix = "tailoring_fitting_cards_", .elements = Elements::Skipped, .numberCodes = "TLR-FIT", \
-      .noun = "fitting cards")
+      .noun = "fitting cards") \
+    /* the families that pay suppliers and take goods into stock: kiln batches to milk intakes */ \
+    X(sawmillKilnBatches, .prefix = "sawmill_kiln_batches_", .elements = Elements::Skipped, .numberCodes = "SAW-KIL", \
+      .noun = "kiln batches")
 
 // The record families that the areas keep themselves: stock transfers (store/stock/), held carts and
 // hospitality tabs (store/counter/).

@@ -297,3 +297,15 @@
     bool logPracticalLessonsOrClearExam(const QString& tenantId, const QString& logbookId, int lessons, double payment,
                                         bool clearForExam, const QString& paymentMethod,
                                         FinancialDocument* receiptOut = nullptr, QString* error = nullptr);
+
+    // Sawmill kiln batches, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<SawmillRecoveryKilnBatch> getSawmillKilnBatches(const QString& tenantId) const;
+    // Loads a batch into the kiln (number "SAW-KIL-", status "in_kiln_seasoning"). One commit; false
+    // with the reason.
+    bool logSawmillRecoveryBatch(const QString& tenantId, SawmillRecoveryKilnBatch& batch, QString* error = nullptr);
+    // Records a moisture probe (a negative reading as 0); with release, a reading at most the target
+    // + 0.01 releases the batch to the yard as a new item of its sawn volume, and one above it is
+    // refused with the kiln gate's text while the reading is kept with its warning event. A
+    // released batch is refused. One commit.
+    bool updateKilnMoistureOrReleaseToYard(const QString& tenantId, const QString& batchId, double moisturePercent,
+                                           bool release, QString* error = nullptr);

@@ -58,6 +58,7 @@
 #include "store/families/industry/WeighbridgeTonnageTicket.h"
 #include "store/families/industry/SchoolBooklistBundleQuote.h"
 #include "store/families/industry/FuneralParlourCaseRecord.h"
+#include "store/families/industry/SawmillRecoveryKilnBatch.h"
 #include "store/families/ledgerops/BankDepositSlipRecord.h"
 #include "store/families/ledgerops/DeferredRevenueSchedule.h"
 #include "store/families/ledgerops/PettyCashVoucherEntry.h"
@@ -230,6 +231,7 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kPrintingPressEstimates),
         describedBy(kThirdPartyStorageLots),
         describedBy(kDrivingPracticalLogbooks),
+        describedBy(kSawmillKilnBatches),
     };
     return descriptions;
 }
@@ -789,6 +791,11 @@ const QHash<QString, FamilyDriver>& familyDrivers()
         {"hospitality_tabs_",
          {answers([t](VaultDatabase& db, int) { return db.clearHospitalityTab(t, "tbl-1"); }),
           [t](VaultDatabase& db, const QString& id) { return db.clearHospitalityTab(t, id); }}},
+        // The families that pay suppliers and take goods into stock.
+        {"sawmill_kiln_batches_",
+         {industryDriver("sawmill_kiln_batches_", t), [t](VaultDatabase& db, const QString& id) {
+              return db.updateKilnMoistureOrReleaseToYard(t, id, 11.5, true, nullptr);
+          }}},
     };
     return drivers;
 }

@@ -36,4 +36,6 @@ struct PrintingPressJobEstimate;
 struct ThirdPartyPalletStorageLot;
 struct DrivingPracticalLogbookCard;
 
+struct SawmillRecoveryKilnBatch;
+
 } // namespace zuvenika

@@ -36,6 +36,7 @@
 #include "store/families/industry/WeighbridgeTonnageTicket.h"
 #include "store/families/industry/SchoolBooklistBundleQuote.h"
 #include "store/families/industry/FuneralParlourCaseRecord.h"
+#include "store/families/industry/SawmillRecoveryKilnBatch.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -428,6 +429,11 @@ inline const QHash<QString, IndustryFamily>& industryFamilies()
                                        c.tuition_paid_to_date = 5000;
                                    return db.enrollDrivingLearnerLogbook(tenant, c, "", out, error);
                                })},
+        // The families that pay suppliers and take goods into stock.
+        {"sawmill_kiln_batches_",
+         industryFamilyWithoutDocument(industry::kSawmillKilnPolicy,
+                                       [](VaultDatabase& db, const QString& tenant, SawmillRecoveryKilnBatch& b,
+                                          QString* error) { return db.logSawmillRecoveryBatch(tenant, b, error); })},
     };
     return families;
 }

@@ -31,6 +31,7 @@
 #include "store/families/industry/SchoolBooklistBundleQuote.h"
 #include "store/families/industry/ThirdPartyPalletStorageLot.h"
 #include "store/families/industry/WeighbridgeTonnageTicket.h"
+#include "store/families/industry/SawmillRecoveryKilnBatch.h"
 
 #include <QTest>
 
@@ -243,6 +244,16 @@ constexpr int kBillingFamilyNames = named(
     &VaultDatabase::getWeighbridgeTonnageTickets, &VaultDatabase::getPrintingPressEstimates,
     &VaultDatabase::getThirdPartyStorageLots, &VaultDatabase::getDrivingPracticalLogbooks);
 
+// The families that pay suppliers and take goods into stock: operations with their signatures,
+// then readers, writers, getters and the gate queries.
+bool (VaultDatabase::*const kLogKiln)(const QString&, SawmillRecoveryKilnBatch&, QString*)
+    = &VaultDatabase::logSawmillRecoveryBatch;
+bool (VaultDatabase::*const kProbeKiln)(const QString&, const QString&, double, bool, QString*)
+    = &VaultDatabase::updateKilnMoistureOrReleaseToYard;
+constexpr int kIntakeFamilyNames = named(
+    &sawmillRecoveryKilnBatchFromJson, &sawmillRecoveryKilnBatchToJson, &VaultDatabase::getSawmillKilnBatches,
+    &sawmillRecoveryPercent);
+
 } // namespace
 
 class TstIndustryNames : public QObject
@@ -270,6 +281,11 @@ private slots:
         QVERIFY(kOpenClearing && kBillClearing && kAdmitCase && kContribute && kQuoteBooklist && kConvertBooklist
                 && kWeighTipper && kEstimatePrint && kApproveOrBillPrint && kStoreLot && kReleaseLot && kEnrolLearner
                 && kLogLessons);
+    }
+    void everyIntakeFamilyNameIsThere()
+    {
+        QCOMPARE(kIntakeFamilyNames, 4);
+        QVERIFY(kLogKiln && kProbeKiln);
     }
 };
 
