@@ -146,7 +146,6 @@ const FamilyDescriptor kDeclared[] = {
     {"safari_tour_itinerary_bookings_"},
     {"safari_vessel_tour_manifests_"},
     {"school_bus_transport_passes_"},
-    {"scrap_metal_tickets_"},
     {"security_guard_post_contracts_"},
     {"seedling_nursery_batches_"},
     {"serialized_cylinder_fleet_"},

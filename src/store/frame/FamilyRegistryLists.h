@@ -187,7 +187,9 @@
       .noun = "fitting cards") \
     /* the families that pay suppliers and take goods into stock: kiln batches to milk intakes */ \
     X(sawmillKilnBatches, .prefix = "sawmill_kiln_batches_", .elements = Elements::Skipped, .numberCodes = "SAW-KIL", \
-      .noun = "kiln batches")
+      .noun = "kiln batches") \
+    X(scrapMetalTickets, .prefix = "scrap_metal_tickets_", .elements = Elements::Skipped, .numberCodes = "SCR-BUY", \
+      .noun = "weigh-in tickets")
 
 // The record families that the areas keep themselves: stock transfers (store/stock/), held carts and
 // hospitality tabs (store/counter/).

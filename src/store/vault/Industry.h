@@ -309,3 +309,13 @@
     // released batch is refused. One commit.
     bool updateKilnMoistureOrReleaseToYard(const QString& tenantId, const QString& batchId, double moisturePercent,
                                            bool release, QString* error = nullptr);
+
+    // Scrap metal weigh-in tickets, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<ScrapMetalWeighInTicket> getScrapMetalWeighInTickets(const QString& tenantId) const;
+    // Weighs in a collector's scrap (number "SCR-BUY-"): the buying rate on the net weight paid as an
+    // expense on "5000" by the method given, else "M-Pesa", from that method's money account (copied
+    // to billOut), the net weight taken into a new item in the ticket's currency. One commit; false
+    // with the reason.
+    bool weighAndPayoutScrapCollector(const QString& tenantId, ScrapMetalWeighInTicket& ticket,
+                                      const QString& paymentMethod, ExpenseBill* billOut = nullptr,
+                                      QString* error = nullptr);

@@ -59,6 +59,7 @@
 #include "store/families/industry/SchoolBooklistBundleQuote.h"
 #include "store/families/industry/FuneralParlourCaseRecord.h"
 #include "store/families/industry/SawmillRecoveryKilnBatch.h"
+#include "store/families/industry/ScrapMetalWeighInTicket.h"
 #include "store/families/ledgerops/BankDepositSlipRecord.h"
 #include "store/families/ledgerops/DeferredRevenueSchedule.h"
 #include "store/families/ledgerops/PettyCashVoucherEntry.h"
@@ -232,6 +233,7 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kThirdPartyStorageLots),
         describedBy(kDrivingPracticalLogbooks),
         describedBy(kSawmillKilnBatches),
+        describedBy(kScrapMetalTickets),
     };
     return descriptions;
 }
@@ -796,6 +798,7 @@ const QHash<QString, FamilyDriver>& familyDrivers()
          {industryDriver("sawmill_kiln_batches_", t), [t](VaultDatabase& db, const QString& id) {
               return db.updateKilnMoistureOrReleaseToYard(t, id, 11.5, true, nullptr);
           }}},
+        {"scrap_metal_tickets_", {industryDriver("scrap_metal_tickets_", t)}},
     };
     return drivers;
 }

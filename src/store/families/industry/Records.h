@@ -37,5 +37,6 @@ struct ThirdPartyPalletStorageLot;
 struct DrivingPracticalLogbookCard;
 
 struct SawmillRecoveryKilnBatch;
+struct ScrapMetalWeighInTicket;
 
 } // namespace zuvenika

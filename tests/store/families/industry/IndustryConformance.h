@@ -37,6 +37,7 @@
 #include "store/families/industry/SchoolBooklistBundleQuote.h"
 #include "store/families/industry/FuneralParlourCaseRecord.h"
 #include "store/families/industry/SawmillRecoveryKilnBatch.h"
+#include "store/families/industry/ScrapMetalWeighInTicket.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -434,6 +435,12 @@ inline const QHash<QString, IndustryFamily>& industryFamilies()
          industryFamilyWithoutDocument(industry::kSawmillKilnPolicy,
                                        [](VaultDatabase& db, const QString& tenant, SawmillRecoveryKilnBatch& b,
                                           QString* error) { return db.logSawmillRecoveryBatch(tenant, b, error); })},
+        {"scrap_metal_tickets_",
+         industryFamilyWithoutDocument(industry::kScrapMetalPolicy,
+                                       [](VaultDatabase& db, const QString& tenant, ScrapMetalWeighInTicket& s,
+                                          QString* error) {
+                                           return db.weighAndPayoutScrapCollector(tenant, s, "", nullptr, error);
+                                       })},
     };
     return families;
 }

@@ -32,6 +32,7 @@
 #include "store/families/industry/ThirdPartyPalletStorageLot.h"
 #include "store/families/industry/WeighbridgeTonnageTicket.h"
 #include "store/families/industry/SawmillRecoveryKilnBatch.h"
+#include "store/families/industry/ScrapMetalWeighInTicket.h"
 
 #include <QTest>
 
@@ -250,9 +251,13 @@ bool (VaultDatabase::*const kLogKiln)(const QString&, SawmillRecoveryKilnBatch&,
     = &VaultDatabase::logSawmillRecoveryBatch;
 bool (VaultDatabase::*const kProbeKiln)(const QString&, const QString&, double, bool, QString*)
     = &VaultDatabase::updateKilnMoistureOrReleaseToYard;
+bool (VaultDatabase::*const kWeighScrap)(const QString&, ScrapMetalWeighInTicket&, const QString&, ExpenseBill*,
+                                         QString*) = &VaultDatabase::weighAndPayoutScrapCollector;
 constexpr int kIntakeFamilyNames = named(
     &sawmillRecoveryKilnBatchFromJson, &sawmillRecoveryKilnBatchToJson, &VaultDatabase::getSawmillKilnBatches,
-    &sawmillRecoveryPercent);
+    &sawmillRecoveryPercent,
+    &scrapMetalWeighInTicketFromJson, &scrapMetalWeighInTicketToJson, &VaultDatabase::getScrapMetalWeighInTickets,
+    &scrapNetKg);
 
 } // namespace
 
@@ -284,8 +289,8 @@ private slots:
     }
     void everyIntakeFamilyNameIsThere()
     {
-        QCOMPARE(kIntakeFamilyNames, 4);
-        QVERIFY(kLogKiln && kProbeKiln);
+        QCOMPARE(kIntakeFamilyNames, 8);
+        QVERIFY(kLogKiln && kProbeKiln && kWeighScrap);
     }
 };
 
