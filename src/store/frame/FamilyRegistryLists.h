@@ -189,7 +189,19 @@
     X(sawmillKilnBatches, .prefix = "sawmill_kiln_batches_", .elements = Elements::Skipped, .numberCodes = "SAW-KIL", \
       .noun = "kiln batches") \
     X(scrapMetalTickets, .prefix = "scrap_metal_tickets_", .elements = Elements::Skipped, .numberCodes = "SCR-BUY", \
-      .noun = "weigh-in tickets")
+      .noun = "weigh-in tickets") \
+    X(grainMillingRuns, .prefix = "grain_milling_runs_", .elements = Elements::Skipped, .numberCodes = "MIL-TOL", \
+      .noun = "milling runs") \
+    X(factoryGradingTickets, .prefix = "factory_produce_grading_tickets_", .elements = Elements::Skipped, \
+      .numberCodes = "FAC-GRD", .noun = "grading tickets") \
+    X(livestockFeedlotBatches, .prefix = "livestock_feedlot_batches_", .elements = Elements::Skipped, \
+      .numberCodes = "LVS-FCR", .noun = "feedlot batches") \
+    X(fisheryCatchLandings, .prefix = "fishery_catch_landings_", .elements = Elements::Skipped, \
+      .numberCodes = "FSH-LND", .noun = "catch landings") \
+    X(coffeeRoasteryBatches, .prefix = "coffee_roastery_batches_", .elements = Elements::Skipped, \
+      .numberCodes = "RST-COF", .noun = "roast batches") \
+    X(apiaryHoneyBatches, .prefix = "apiary_honey_batches_", .elements = Elements::Skipped, \
+      .numberCodes = "HNY-EXT", .noun = "honey batches")
 
 // The record families that the areas keep themselves: stock transfers (store/stock/), held carts and
 // hospitality tabs (store/counter/).

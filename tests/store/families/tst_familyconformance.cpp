@@ -59,6 +59,12 @@
 #include "store/families/industry/SchoolBooklistBundleQuote.h"
 #include "store/families/industry/FuneralParlourCaseRecord.h"
 #include "store/families/industry/SawmillRecoveryKilnBatch.h"
+#include "store/families/industry/ApiaryHoneyExtractionBatch.h"
+#include "store/families/industry/CoffeeRoasteryBatchRun.h"
+#include "store/families/industry/FisheryCatchLandingFilletBatch.h"
+#include "store/families/industry/LivestockFeedlotFcrBatch.h"
+#include "store/families/industry/FactoryProduceGradingTicket.h"
+#include "store/families/industry/GrainMillingTollAndBranRun.h"
 #include "store/families/industry/ScrapMetalWeighInTicket.h"
 #include "store/families/ledgerops/BankDepositSlipRecord.h"
 #include "store/families/ledgerops/DeferredRevenueSchedule.h"
@@ -234,6 +240,12 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kDrivingPracticalLogbooks),
         describedBy(kSawmillKilnBatches),
         describedBy(kScrapMetalTickets),
+        describedBy(kGrainMillingRuns),
+        describedBy(kFactoryGradingTickets),
+        describedBy(kLivestockFeedlotBatches),
+        describedBy(kFisheryCatchLandings),
+        describedBy(kCoffeeRoasteryBatches),
+        describedBy(kApiaryHoneyBatches),
     };
     return descriptions;
 }
@@ -799,6 +811,15 @@ const QHash<QString, FamilyDriver>& familyDrivers()
               return db.updateKilnMoistureOrReleaseToYard(t, id, 11.5, true, nullptr);
           }}},
         {"scrap_metal_tickets_", {industryDriver("scrap_metal_tickets_", t)}},
+        {"grain_milling_runs_", {industryDriver("grain_milling_runs_", t)}},
+        {"factory_produce_grading_tickets_",
+         {industryDriver("factory_produce_grading_tickets_", t), [t](VaultDatabase& db, const QString& id) {
+              return db.settleFactoryGrowerBonus(t, id, "Cash", nullptr, nullptr);
+          }}},
+        {"livestock_feedlot_batches_", {industryDriver("livestock_feedlot_batches_", t)}},
+        {"fishery_catch_landings_", {industryDriver("fishery_catch_landings_", t)}},
+        {"coffee_roastery_batches_", {industryDriver("coffee_roastery_batches_", t)}},
+        {"apiary_honey_batches_", {industryDriver("apiary_honey_batches_", t)}},
     };
     return drivers;
 }

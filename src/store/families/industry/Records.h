@@ -38,5 +38,11 @@ struct DrivingPracticalLogbookCard;
 
 struct SawmillRecoveryKilnBatch;
 struct ScrapMetalWeighInTicket;
+struct GrainMillingTollAndBranRun;
+struct FactoryProduceGradingTicket;
+struct LivestockFeedlotFcrBatch;
+struct FisheryCatchLandingFilletBatch;
+struct CoffeeRoasteryBatchRun;
+struct ApiaryHoneyExtractionBatch;
 
 } // namespace zuvenika

@@ -37,6 +37,12 @@
 #include "store/families/industry/SchoolBooklistBundleQuote.h"
 #include "store/families/industry/FuneralParlourCaseRecord.h"
 #include "store/families/industry/SawmillRecoveryKilnBatch.h"
+#include "store/families/industry/ApiaryHoneyExtractionBatch.h"
+#include "store/families/industry/CoffeeRoasteryBatchRun.h"
+#include "store/families/industry/FisheryCatchLandingFilletBatch.h"
+#include "store/families/industry/LivestockFeedlotFcrBatch.h"
+#include "store/families/industry/FactoryProduceGradingTicket.h"
+#include "store/families/industry/GrainMillingTollAndBranRun.h"
 #include "store/families/industry/ScrapMetalWeighInTicket.h"
 
 #include <QHash>
@@ -83,6 +89,9 @@ struct IndustryFamily
                        QJsonObject* billed, QString* error)>
         billAs;
     std::function<QJsonObject()> defaults;              // the default record, written
+    // A record the create refuses, written; none: the default record (a family whose defaults pass
+    // gives one of its own).
+    std::function<QJsonObject()> refused;
     std::function<QJsonObject(int n)> evidenced;         // the n-th record bill makes, written
     std::function<QJsonObject(const QJsonObject&)> reread; // read over defaults, then written
     // Each field: key, kind, default as written, reader default as written, low clamp.
@@ -441,6 +450,59 @@ inline const QHash<QString, IndustryFamily>& industryFamilies()
                                           QString* error) {
                                            return db.weighAndPayoutScrapCollector(tenant, s, "", nullptr, error);
                                        })},
+        {"grain_milling_runs_",
+         industryFamilyCalling(industry::kGrainMillingPolicy,
+                               [](VaultDatabase& db, const QString& tenant, GrainMillingTollAndBranRun& m, bool,
+                                  FinancialDocument* out, QString* error) {
+                                   return db.recordGrainMillingTollOrBranRun(tenant, m, "", out, error);
+                               })},
+        {"factory_produce_grading_tickets_",
+         industryFamilyWithoutDocument(industry::kFactoryGradingPolicy,
+                                       [](VaultDatabase& db, const QString& tenant, FactoryProduceGradingTicket& g,
+                                          QString* error) {
+                                           return db.gradeProducePayAdvanceAndAccrueBonus(tenant, g, "", nullptr,
+                                                                                          error);
+                                       })},
+        {"livestock_feedlot_batches_",
+         industryFamilyWithoutDocument(industry::kLivestockFeedlotPolicy,
+                                       [](VaultDatabase& db, const QString& tenant, LivestockFeedlotFcrBatch& b,
+                                          QString* error) {
+                                           return db.enrollOrHarvestLivestockFcrBatch(tenant, b, true, error);
+                                       })},
+        {"fishery_catch_landings_",
+         industryFamilyWithoutDocument(industry::kFisheryLandingPolicy,
+                                       [](VaultDatabase& db, const QString& tenant, FisheryCatchLandingFilletBatch& l,
+                                          QString* error) {
+                                           return db.weighFishLandingPayoutAndIntakeFillets(tenant, l, "", nullptr,
+                                                                                            error);
+                                       })},
+        // Its defaults pass: the refused record has no origin.
+        {"coffee_roastery_batches_",
+         [] {
+             IndustryFamily f = industryFamilyCalling(
+                 industry::kCoffeeRoastPolicy, [](VaultDatabase& db, const QString& tenant, CoffeeRoasteryBatchRun& b,
+                                                  bool gate, FinancialDocument*, QString* error) {
+                     return db.roastAndQcReleaseCoffeeBatch(tenant, b, gate, error);
+                 });
+             f.documents = false;
+             f.refused = [] {
+                 CoffeeRoasteryBatchRun b;
+                 b.origin_and_roast_profile.clear();
+                 return CoffeeRoasteryBatchRun::toJson(b);
+             };
+             return f;
+         }()},
+        {"apiary_honey_batches_",
+         [] {
+             IndustryFamily f = industryFamilyCalling(
+                 industry::kApiaryHoneyPolicy, [](VaultDatabase& db, const QString& tenant,
+                                                  ApiaryHoneyExtractionBatch& h, bool gate, FinancialDocument*,
+                                                  QString* error) {
+                     return db.extractHoneyQcPayAndBottleStock(tenant, h, gate, "", nullptr, error);
+                 });
+             f.documents = false;
+             return f;
+         }()},
     };
     return families;
 }

@@ -364,7 +364,7 @@ private slots:
         const qsizetype events = db().getSecurityAuditLog("t1", 1000).size();
         QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
         QString error;
-        QVERIFY(!f.billAs(db(), "", f.defaults(), true, nullptr, &error));
+        QVERIFY(!f.billAs(db(), "", f.refused ? f.refused() : f.defaults(), true, nullptr, &error));
         QCOMPARE(raw(prefixOf(f) + "t1"), before);
         QCOMPARE(db().getSecurityAuditLog("t1", 1000).size(), events);
         QCOMPARE(changed.count(), 0);

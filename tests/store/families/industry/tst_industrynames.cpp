@@ -32,6 +32,12 @@
 #include "store/families/industry/ThirdPartyPalletStorageLot.h"
 #include "store/families/industry/WeighbridgeTonnageTicket.h"
 #include "store/families/industry/SawmillRecoveryKilnBatch.h"
+#include "store/families/industry/ApiaryHoneyExtractionBatch.h"
+#include "store/families/industry/CoffeeRoasteryBatchRun.h"
+#include "store/families/industry/FisheryCatchLandingFilletBatch.h"
+#include "store/families/industry/LivestockFeedlotFcrBatch.h"
+#include "store/families/industry/FactoryProduceGradingTicket.h"
+#include "store/families/industry/GrainMillingTollAndBranRun.h"
 #include "store/families/industry/ScrapMetalWeighInTicket.h"
 
 #include <QTest>
@@ -253,11 +259,37 @@ bool (VaultDatabase::*const kProbeKiln)(const QString&, const QString&, double, 
     = &VaultDatabase::updateKilnMoistureOrReleaseToYard;
 bool (VaultDatabase::*const kWeighScrap)(const QString&, ScrapMetalWeighInTicket&, const QString&, ExpenseBill*,
                                          QString*) = &VaultDatabase::weighAndPayoutScrapCollector;
+bool (VaultDatabase::*const kMillGrain)(const QString&, GrainMillingTollAndBranRun&, const QString&, FinancialDocument*,
+                                        QString*) = &VaultDatabase::recordGrainMillingTollOrBranRun;
+bool (VaultDatabase::*const kGradeProduce)(const QString&, FactoryProduceGradingTicket&, const QString&, ExpenseBill*,
+                                           QString*) = &VaultDatabase::gradeProducePayAdvanceAndAccrueBonus;
+bool (VaultDatabase::*const kSettleBonus)(const QString&, const QString&, const QString&, ExpenseBill*, QString*)
+    = &VaultDatabase::settleFactoryGrowerBonus;
+bool (VaultDatabase::*const kFeedlot)(const QString&, LivestockFeedlotFcrBatch&, bool, QString*)
+    = &VaultDatabase::enrollOrHarvestLivestockFcrBatch;
+bool (VaultDatabase::*const kLandCatch)(const QString&, FisheryCatchLandingFilletBatch&, const QString&, ExpenseBill*,
+                                        QString*) = &VaultDatabase::weighFishLandingPayoutAndIntakeFillets;
+bool (VaultDatabase::*const kRoast)(const QString&, CoffeeRoasteryBatchRun&, bool, QString*)
+    = &VaultDatabase::roastAndQcReleaseCoffeeBatch;
+bool (VaultDatabase::*const kBottleHoney)(const QString&, ApiaryHoneyExtractionBatch&, bool, const QString&,
+                                          ExpenseBill*, QString*) = &VaultDatabase::extractHoneyQcPayAndBottleStock;
 constexpr int kIntakeFamilyNames = named(
     &sawmillRecoveryKilnBatchFromJson, &sawmillRecoveryKilnBatchToJson, &VaultDatabase::getSawmillKilnBatches,
     &sawmillRecoveryPercent,
     &scrapMetalWeighInTicketFromJson, &scrapMetalWeighInTicketToJson, &VaultDatabase::getScrapMetalWeighInTickets,
-    &scrapNetKg);
+    &scrapNetKg,
+    &grainMillingTollAndBranRunFromJson, &grainMillingTollAndBranRunToJson, &VaultDatabase::getGrainMillingRuns,
+    &grainMillingYieldPercent,
+    &factoryProduceGradingTicketFromJson, &factoryProduceGradingTicketToJson,
+    &VaultDatabase::getFactoryProduceGradingTickets, &factoryNetKg, &factoryBonus,
+    &livestockFeedlotFcrBatchFromJson, &livestockFeedlotFcrBatchToJson, &VaultDatabase::getLivestockFeedlotBatches,
+    &livestockLiveHarvestKg, &livestockFeedConversionRatio, &livestockDressedKg,
+    &fisheryCatchLandingFilletBatchFromJson, &fisheryCatchLandingFilletBatchToJson,
+    &VaultDatabase::getFisheryCatchLandings, &fisheryFilletKg,
+    &coffeeRoasteryBatchRunFromJson, &coffeeRoasteryBatchRunToJson, &VaultDatabase::getCoffeeRoasteryBatches,
+    &coffeeRoastPacks, static_cast<bool (*)(const CoffeeRoasteryBatchRun&)>(&industry::passesGate),
+    &apiaryHoneyExtractionBatchFromJson, &apiaryHoneyExtractionBatchToJson, &VaultDatabase::getApiaryHoneyBatches,
+    &apiaryHoneyJars, static_cast<bool (*)(const ApiaryHoneyExtractionBatch&)>(&industry::passesGate));
 
 } // namespace
 
@@ -289,8 +321,8 @@ private slots:
     }
     void everyIntakeFamilyNameIsThere()
     {
-        QCOMPARE(kIntakeFamilyNames, 8);
-        QVERIFY(kLogKiln && kProbeKiln && kWeighScrap);
+        QCOMPARE(kIntakeFamilyNames, 37);
+        QVERIFY(kLogKiln && kProbeKiln && kWeighScrap && kMillGrain && kGradeProduce && kSettleBonus && kFeedlot && kLandCatch && kRoast && kBottleHoney);
     }
 };
 

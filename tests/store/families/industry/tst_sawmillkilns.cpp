@@ -11,7 +11,7 @@ using namespace zuvenika::test;
 
 namespace {
 
-SawmillRecoveryKilnBatch pine()
+SawmillRecoveryKilnBatch pineKilnBatch()
 {
     SawmillRecoveryKilnBatch b;
     b.species_and_grade = QStringLiteral("Pine");
@@ -54,7 +54,7 @@ private slots:
         QFETCH(double, roundwood);
         QFETCH(double, sawn);
         QFETCH(QString, summary);
-        SawmillRecoveryKilnBatch b = pine();
+        SawmillRecoveryKilnBatch b = pineKilnBatch();
         b.species_and_grade = species;
         b.roundwood_input_cubic_m = roundwood;
         b.sawn_timber_output_cubic_m = sawn;
@@ -94,7 +94,7 @@ private slots:
         QFETCH(bool, done);
         QFETCH(double, kept);
         QFETCH(QString, status);
-        SawmillRecoveryKilnBatch b = pine();
+        SawmillRecoveryKilnBatch b = pineKilnBatch();
         QVERIFY(db().logSawmillRecoveryBatch("", b, nullptr));
         QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
         QString error;
@@ -132,8 +132,8 @@ private slots:
     // Two releases of one species make two items; a released batch takes no further probe.
     void releasesAreSeparateAndFinal()
     {
-        SawmillRecoveryKilnBatch first = pine();
-        SawmillRecoveryKilnBatch second = pine();
+        SawmillRecoveryKilnBatch first = pineKilnBatch();
+        SawmillRecoveryKilnBatch second = pineKilnBatch();
         second.sawn_timber_output_cubic_m = 4;
         QVERIFY(db().logSawmillRecoveryBatch("", first, nullptr));
         QVERIFY(db().logSawmillRecoveryBatch("", second, nullptr));
@@ -152,7 +152,7 @@ private slots:
 
     void aFailedItemChangesNothing()
     {
-        SawmillRecoveryKilnBatch b = pine();
+        SawmillRecoveryKilnBatch b = pineKilnBatch();
         QVERIFY(db().logSawmillRecoveryBatch("", b, nullptr));
         itemFailureChangesNothing(db(), t->dbPath(), "sawmill_kiln_batches_t1", [&](QString* error) {
             return db().updateKilnMoistureOrReleaseToYard("", b.id, 11.5, true, error);

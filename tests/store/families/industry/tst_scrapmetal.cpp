@@ -11,7 +11,7 @@ using namespace zuvenika::test;
 
 namespace {
 
-ScrapMetalWeighInTicket ticketOf(double contamination = 5)
+ScrapMetalWeighInTicket scrapTicketOf(double contamination = 5)
 {
     ScrapMetalWeighInTicket s;
     s.collector_name = QStringLiteral("Juma Collector");
@@ -55,7 +55,7 @@ private slots:
         QFETCH(double, gross);
         QFETCH(double, rate);
         QFETCH(bool, taken);
-        ScrapMetalWeighInTicket s = ticketOf(contamination);
+        ScrapMetalWeighInTicket s = scrapTicketOf(contamination);
         s.gross_weight_kg = gross;
         s.buy_rate_per_net_kg = rate;
         QString error;
@@ -82,7 +82,7 @@ private slots:
         QFETCH(QString, method);
         QFETCH(QString, written);
         QFETCH(QString, account);
-        ScrapMetalWeighInTicket s = ticketOf();
+        ScrapMetalWeighInTicket s = scrapTicketOf();
         ExpenseBill bill;
         QVERIFY(db().weighAndPayoutScrapCollector("", s, method, &bill, nullptr));
         QCOMPARE(s.ticket_number, QStringLiteral("SCR-BUY-0001"));
@@ -115,7 +115,7 @@ private slots:
     // "UGX"; a second weigh-in of the same material is an item of its own.
     void itemsOfTheirOwn()
     {
-        ScrapMetalWeighInTicket s = ticketOf();
+        ScrapMetalWeighInTicket s = scrapTicketOf();
         s.bale_sell_price_per_kg = 0;
         s.currency = QStringLiteral("UGX");
         QVERIFY(db().weighAndPayoutScrapCollector("", s, "M-Pesa", nullptr, nullptr));
@@ -123,7 +123,7 @@ private slots:
         QCOMPARE(first.unit_price, 1025.0);
         QCOMPARE(first.currency, QStringLiteral("UGX"));
         QCOMPARE(billsOf(db()).front().currency, QStringLiteral("UGX"));
-        ScrapMetalWeighInTicket again = ticketOf(0);
+        ScrapMetalWeighInTicket again = scrapTicketOf(0);
         QVERIFY(db().weighAndPayoutScrapCollector("", again, "M-Pesa", nullptr, nullptr));
         QVERIFY(again.stock_item_id != s.stock_item_id);
         QCOMPARE(stored(db(), again.stock_item_id).sku, QStringLiteral("SCRAP-SCR-BUY-0002"));
@@ -133,7 +133,7 @@ private slots:
 
     void aFailedItemChangesNothing()
     {
-        ScrapMetalWeighInTicket s = ticketOf();
+        ScrapMetalWeighInTicket s = scrapTicketOf();
         itemFailureChangesNothing(db(), t->dbPath(), "scrap_metal_tickets_t1", [&](QString* error) {
             return db().weighAndPayoutScrapCollector("", s, "M-Pesa", nullptr, error);
         });
@@ -142,7 +142,7 @@ private slots:
     void aFailedBillChangesNothing()
     {
         QVERIFY(breakTable(t->dbPath(), "expenses_bills"));
-        ScrapMetalWeighInTicket s = ticketOf();
+        ScrapMetalWeighInTicket s = scrapTicketOf();
         ExpenseBill bill;
         QString error;
         QVERIFY(!db().weighAndPayoutScrapCollector("", s, "M-Pesa", &bill, &error));
