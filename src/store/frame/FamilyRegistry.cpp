@@ -66,7 +66,6 @@ const FamilyDescriptor kDeclared[] = {
     {"custom_event_cake_orders_"},
     {.prefix = "customer_price_tiers_", .elements = Elements::Skipped, .reset = Reset::Kept},
     {"cyber_soc_pentest_retainers_"},
-    {"dairy_chilling_intakes_"},
     {"dental_tooth_chart_procedures_"},
     {"diagnostic_lab_specimens_"},
     {"diagnostic_radiology_orders_"},

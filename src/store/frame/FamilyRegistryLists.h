@@ -201,7 +201,9 @@
     X(coffeeRoasteryBatches, .prefix = "coffee_roastery_batches_", .elements = Elements::Skipped, \
       .numberCodes = "RST-COF", .noun = "roast batches") \
     X(apiaryHoneyBatches, .prefix = "apiary_honey_batches_", .elements = Elements::Skipped, \
-      .numberCodes = "HNY-EXT", .noun = "honey batches")
+      .numberCodes = "HNY-EXT", .noun = "honey batches") \
+    X(dairyChillingIntakes, .prefix = "dairy_chilling_intakes_", .elements = Elements::Skipped, \
+      .numberCodes = "DYR-CLG", .noun = "milk intakes")
 
 // The record families that the areas keep themselves: stock transfers (store/stock/), held carts and
 // hospitality tabs (store/counter/).

@@ -378,3 +378,13 @@
                                          bool enforceComplianceGate, const QString& paymentMethod,
                                          ExpenseBill* billOut = nullptr, QString* error = nullptr);
 
+    // Dairy chilling milk intakes, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<DairyChillingMilkIntake> getDairyChillingIntakes(const QString& tenantId) const;
+    // Takes in a farmer's milk (number "DYR-CLG-", status "chilled_accepted"): with the gate on, milk
+    // whose alcohol test was not recorded as passed, or below the minimum density, is refused; the
+    // raw litres at the buy rate paid as an expense on "5000" by the method given, else "M-Pesa",
+    // from that method's money account (copied to billOut), the chilled litres above 0.01 taken into
+    // a new item. One commit; false with the reason.
+    bool intakeRawMilkQcPayAndChillStock(const QString& tenantId, DairyChillingMilkIntake& intake,
+                                         bool enforceComplianceGate, const QString& paymentMethod,
+                                         ExpenseBill* billOut = nullptr, QString* error = nullptr);

@@ -59,6 +59,7 @@
 #include "store/families/industry/SchoolBooklistBundleQuote.h"
 #include "store/families/industry/FuneralParlourCaseRecord.h"
 #include "store/families/industry/SawmillRecoveryKilnBatch.h"
+#include "store/families/industry/DairyChillingMilkIntake.h"
 #include "store/families/industry/ApiaryHoneyExtractionBatch.h"
 #include "store/families/industry/CoffeeRoasteryBatchRun.h"
 #include "store/families/industry/FisheryCatchLandingFilletBatch.h"
@@ -246,6 +247,7 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kFisheryCatchLandings),
         describedBy(kCoffeeRoasteryBatches),
         describedBy(kApiaryHoneyBatches),
+        describedBy(kDairyChillingIntakes),
     };
     return descriptions;
 }
@@ -820,6 +822,7 @@ const QHash<QString, FamilyDriver>& familyDrivers()
         {"fishery_catch_landings_", {industryDriver("fishery_catch_landings_", t)}},
         {"coffee_roastery_batches_", {industryDriver("coffee_roastery_batches_", t)}},
         {"apiary_honey_batches_", {industryDriver("apiary_honey_batches_", t)}},
+        {"dairy_chilling_intakes_", {industryDriver("dairy_chilling_intakes_", t)}},
     };
     return drivers;
 }

@@ -44,5 +44,6 @@ struct LivestockFeedlotFcrBatch;
 struct FisheryCatchLandingFilletBatch;
 struct CoffeeRoasteryBatchRun;
 struct ApiaryHoneyExtractionBatch;
+struct DairyChillingMilkIntake;
 
 } // namespace zuvenika

@@ -37,6 +37,7 @@
 #include "store/families/industry/SchoolBooklistBundleQuote.h"
 #include "store/families/industry/FuneralParlourCaseRecord.h"
 #include "store/families/industry/SawmillRecoveryKilnBatch.h"
+#include "store/families/industry/DairyChillingMilkIntake.h"
 #include "store/families/industry/ApiaryHoneyExtractionBatch.h"
 #include "store/families/industry/CoffeeRoasteryBatchRun.h"
 #include "store/families/industry/FisheryCatchLandingFilletBatch.h"
@@ -501,6 +502,21 @@ inline const QHash<QString, IndustryFamily>& industryFamilies()
                      return db.extractHoneyQcPayAndBottleStock(tenant, h, gate, "", nullptr, error);
                  });
              f.documents = false;
+             return f;
+         }()},
+        // Its gate names the intake's figures: the refusal of the default intake, whose alcohol
+        // test is not recorded.
+        {"dairy_chilling_intakes_",
+         [] {
+             IndustryFamily f = industryFamilyCalling(
+                 industry::kDairyChillingPolicy, [](VaultDatabase& db, const QString& tenant,
+                                                    DairyChillingMilkIntake& m, bool gate, FinancialDocument*,
+                                                    QString* error) {
+                     return db.intakeRawMilkQcPayAndChillStock(tenant, m, gate, "", nullptr, error);
+                 });
+             f.documents = false;
+             f.gateText = QStringLiteral("Dairy Quality Gate Blocked: Failed alcohol acidity test or lactometer "
+                                         "density 1.030 below minimum 1.028.");
              return f;
          }()},
     };

@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <cmath>
 #include <functional>
 
 namespace zuvenika::test {
@@ -17,6 +18,30 @@ namespace zuvenika::test {
 inline QList<ExpenseBill> billsOf(const VaultDatabase& db)
 {
     return db.getExpensesAndBills("t1", QString());
+}
+
+// The new item as the operation should have made it.
+struct MadeItem
+{
+    QString sku;
+    QString name;
+    QString unit;
+    double quantity = 0;
+    double price = 0;
+    double cost = 0;
+};
+// The first way the stored item differs from the one expected; empty when it does not.
+inline QString itemDiffers(const VaultDatabase& db, const QString& id, const MadeItem& e)
+{
+    const InventoryItem i = stored(db, id);
+    const auto near = [](double a, double b) { return std::abs(a - b) < 1e-9; };
+    if (i.id.isEmpty())
+        return QStringLiteral("no item ") + id;
+    if (i.sku != e.sku || i.name != e.name || i.unit != e.unit)
+        return i.sku + " | " + i.name + " | " + i.unit;
+    if (!near(i.stock_qty, e.quantity) || !near(i.unit_price, e.price) || !near(i.cost_price, e.cost))
+        return QStringLiteral("%1 at %2, cost %3").arg(i.stock_qty).arg(i.unit_price).arg(i.cost_price);
+    return {};
 }
 
 // With every item write failing, the operation answers the stock item's failure and leaves the

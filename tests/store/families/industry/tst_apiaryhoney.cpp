@@ -50,12 +50,10 @@ private slots:
         QCOMPARE(h.payout_voucher_ref, bill.ref_number);
         QCOMPARE(summariesOf(db(), "apiary_honey_batch_bottled"),
                  QStringList{"Extracted HNY-EXT-0001 (17.5% moisture · 120 jars · Payout 36000)"});
-        const InventoryItem item = stored(db(), h.bottled_stock_item_id);
-        QCOMPARE(item.sku, QStringLiteral("HNY-HNY-EXT-0001"));
-        QCOMPARE(item.name, QStringLiteral("Pure Acacia Highland · Baringo Honey (500g Jar · HNY-EXT-0001)"));
-        QCOMPARE(item.unit, QStringLiteral("jars"));
-        QCOMPARE(item.stock_qty, 120.0);
-        QCOMPARE(item.unit_price, 950.0);
+        QCOMPARE(itemDiffers(db(), h.bottled_stock_item_id,
+                             {"HNY-HNY-EXT-0001", "Pure Acacia Highland · Baringo Honey (500g Jar · HNY-EXT-0001)", "jars",
+                              120, 950, 0}),
+                 QString());
     }
 
     void gateAndInputs_data()

@@ -33,13 +33,10 @@ private slots:
         QCOMPARE(b.status, QStringLiteral("qc_approved_packed"));
         QCOMPARE(summariesOf(db(), "coffee_roast_batch_released"),
                  QStringList{"Roasted RST-COF-0001 (18.0% loss · 164 packs · Cupping 86.5)"});
-        const InventoryItem item = stored(db(), b.packaged_stock_item_id);
-        QCOMPARE(item.sku, QStringLiteral("COF-RST-COF-0001"));
-        QCOMPARE(item.name, QStringLiteral("Nyeri AA Washed · Medium Espresso (250g Pack · RST-COF-0001)"));
-        QCOMPARE(item.unit, QStringLiteral("packs"));
-        QCOMPARE(item.stock_qty, 164.0);
-        QCOMPARE(item.cost_price, 420.0);
-        QCOMPARE(item.unit_price, 850.0);
+        QCOMPARE(itemDiffers(db(), b.packaged_stock_item_id,
+                             {"COF-RST-COF-0001", "Nyeri AA Washed · Medium Espresso (250g Pack · RST-COF-0001)", "packs",
+                              164, 850, 420}),
+                 QString());
     }
 
     void inputsAndGate_data()

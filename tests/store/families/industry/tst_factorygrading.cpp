@@ -73,11 +73,9 @@ private slots:
         QCOMPARE(g.advance_voucher_ref, advance.ref_number);
         QCOMPARE(summariesOf(db(), "factory_produce_graded"),
                  QStringList{"Graded FAC-GRD-0001 (Wanjiru Grower · 184.0 kg net · Bonus Pool KES 3312.00)"});
-        const InventoryItem item = stored(db(), g.stock_item_id);
-        QCOMPARE(item.sku, QStringLiteral("FAC-FAC-GRD-0001"));
-        QCOMPARE(item.name, QStringLiteral("Factory Graded Grade A Green Leaf (FAC-GRD-0001)"));
-        QCOMPARE(item.stock_qty, 184.0);
-        QCOMPARE(item.unit_price, 1.0);
+        QCOMPARE(itemDiffers(db(), g.stock_item_id,
+                             {"FAC-FAC-GRD-0001", "Factory Graded Grade A Green Leaf (FAC-GRD-0001)", "kg", 184, 1, 0}),
+                 QString());
 
         ExpenseBill bonus;
         QVERIFY(db().settleFactoryGrowerBonus("", g.id, "Cash", &bonus, nullptr));

@@ -80,12 +80,10 @@ private slots:
         QCOMPARE(l.payout_voucher_ref, bill.ref_number);
         QCOMPARE(summariesOf(db(), "fishery_landing_processed"),
                  QStringList{"Landed FSH-LND-0001 (200.0 kg whole -> 130.0 kg fillets)"});
-        const InventoryItem item = stored(db(), l.fillet_stock_item_id);
-        QCOMPARE(item.sku, QStringLiteral("FIL-FSH-LND-0001"));
-        QCOMPARE(item.name, QStringLiteral("Cold Chilled Nile Perch / Red Snapper Fillets (FSH-LND-0001)"));
-        QCOMPARE(item.stock_qty, 130.0);
-        QCOMPARE(item.unit_price, 780.0);
-        QCOMPARE(item.cost_price, 0.0);
+        QCOMPARE(itemDiffers(db(), l.fillet_stock_item_id,
+                             {"FIL-FSH-LND-0001", "Cold Chilled Nile Perch / Red Snapper Fillets (FSH-LND-0001)", "kg", 130,
+                              780, 0}),
+                 QString());
         FisheryCatchLandingFilletBatch free = catchLandingOf();
         free.fillet_sell_price_per_kg = 0;
         QVERIFY(db().weighFishLandingPayoutAndIntakeFillets("", free, "M-Pesa", nullptr, nullptr));

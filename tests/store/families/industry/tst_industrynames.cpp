@@ -32,6 +32,7 @@
 #include "store/families/industry/ThirdPartyPalletStorageLot.h"
 #include "store/families/industry/WeighbridgeTonnageTicket.h"
 #include "store/families/industry/SawmillRecoveryKilnBatch.h"
+#include "store/families/industry/DairyChillingMilkIntake.h"
 #include "store/families/industry/ApiaryHoneyExtractionBatch.h"
 #include "store/families/industry/CoffeeRoasteryBatchRun.h"
 #include "store/families/industry/FisheryCatchLandingFilletBatch.h"
@@ -273,6 +274,8 @@ bool (VaultDatabase::*const kRoast)(const QString&, CoffeeRoasteryBatchRun&, boo
     = &VaultDatabase::roastAndQcReleaseCoffeeBatch;
 bool (VaultDatabase::*const kBottleHoney)(const QString&, ApiaryHoneyExtractionBatch&, bool, const QString&,
                                           ExpenseBill*, QString*) = &VaultDatabase::extractHoneyQcPayAndBottleStock;
+bool (VaultDatabase::*const kChillMilk)(const QString&, DairyChillingMilkIntake&, bool, const QString&, ExpenseBill*,
+                                        QString*) = &VaultDatabase::intakeRawMilkQcPayAndChillStock;
 constexpr int kIntakeFamilyNames = named(
     &sawmillRecoveryKilnBatchFromJson, &sawmillRecoveryKilnBatchToJson, &VaultDatabase::getSawmillKilnBatches,
     &sawmillRecoveryPercent,
@@ -289,7 +292,9 @@ constexpr int kIntakeFamilyNames = named(
     &coffeeRoasteryBatchRunFromJson, &coffeeRoasteryBatchRunToJson, &VaultDatabase::getCoffeeRoasteryBatches,
     &coffeeRoastPacks, static_cast<bool (*)(const CoffeeRoasteryBatchRun&)>(&industry::passesGate),
     &apiaryHoneyExtractionBatchFromJson, &apiaryHoneyExtractionBatchToJson, &VaultDatabase::getApiaryHoneyBatches,
-    &apiaryHoneyJars, static_cast<bool (*)(const ApiaryHoneyExtractionBatch&)>(&industry::passesGate));
+    &apiaryHoneyJars, static_cast<bool (*)(const ApiaryHoneyExtractionBatch&)>(&industry::passesGate),
+    &dairyChillingMilkIntakeFromJson, &dairyChillingMilkIntakeToJson, &VaultDatabase::getDairyChillingIntakes,
+    &dairyNetChilledLiters, static_cast<bool (*)(const DairyChillingMilkIntake&)>(&industry::passesGate));
 
 } // namespace
 
@@ -321,8 +326,8 @@ private slots:
     }
     void everyIntakeFamilyNameIsThere()
     {
-        QCOMPARE(kIntakeFamilyNames, 37);
-        QVERIFY(kLogKiln && kProbeKiln && kWeighScrap && kMillGrain && kGradeProduce && kSettleBonus && kFeedlot && kLandCatch && kRoast && kBottleHoney);
+        QCOMPARE(kIntakeFamilyNames, 42);
+        QVERIFY(kLogKiln && kProbeKiln && kWeighScrap && kMillGrain && kGradeProduce && kSettleBonus && kFeedlot && kLandCatch && kRoast && kBottleHoney && kChillMilk);
     }
 };
 

@@ -75,13 +75,9 @@ private slots:
         QVERIFY(qAbs(livestockLiveHarvestKg(b) - 1018.5) < 1e-9);
         QCOMPARE(summariesOf(db(), "livestock_fcr_batch_logged"),
                  QStringList{"Logged LVS-FCR-0001 (Broilers House 2 · FCR 1.82 · 3.0% mortality)"});
-        const InventoryItem item = stored(db(), b.harvested_item_id);
-        QCOMPARE(item.sku, QStringLiteral("LVS-LVS-FCR-0001"));
-        QCOMPARE(item.name, QStringLiteral("Dressed Harvest — Broilers House 2 (LVS-FCR-0001)"));
-        QCOMPARE(item.unit, QStringLiteral("kg"));
-        QVERIFY(qAbs(item.stock_qty - 733.32) < 1e-9);
-        QCOMPARE(item.unit_price, 420.0);
-        QCOMPARE(item.cost_price, 260.0);
+        QCOMPARE(itemDiffers(db(), b.harvested_item_id,
+                             {"LVS-LVS-FCR-0001", "Dressed Harvest — Broilers House 2 (LVS-FCR-0001)", "kg", 733.32, 420, 260}),
+                 QString());
     }
 
     // The recovery held within 10 to 100 %, the price at least the cost (a negative cost as 0).

@@ -121,12 +121,8 @@ private slots:
         if (!release)
             return;
         QCOMPARE(after.released_item_id, items.front().id);
-        QCOMPARE(items.front().sku, QStringLiteral("SAW-KIL-0001"));
-        QCOMPARE(items.front().name, QStringLiteral("Pine [Kiln-Dried]"));
-        QCOMPARE(items.front().unit, QStringLiteral("m3"));
-        QCOMPARE(items.front().stock_qty, 6.2);
-        QCOMPARE(items.front().unit_price, 28000.0);
-        QCOMPARE(items.front().cost_price, 15400.0);
+        QCOMPARE(itemDiffers(db(), items.front().id, {"SAW-KIL-0001", "Pine [Kiln-Dried]", "m3", 6.2, 28000, 15400}),
+                 QString());
     }
 
     // Two releases of one species make two items; a released batch takes no further probe.

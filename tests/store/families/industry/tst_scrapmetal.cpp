@@ -101,14 +101,10 @@ private slots:
                                   "Scrap Weigh-In Payout SCR-BUY-0001 — Bright Copper Wire (95.00 kg net after 5.0% tare/moisture)"));
         QCOMPARE(summariesOf(db(), "scrap_weighin_paid"),
                  QStringList{"Paid KES 77900.00 on SCR-BUY-0001 (Bright Copper Wire · 95.0 kg net)"});
-        const InventoryItem item = stored(db(), s.stock_item_id);
-        QCOMPARE(item.sku, QStringLiteral("SCRAP-SCR-BUY-0001"));
-        QCOMPARE(item.name, QStringLiteral("Sorted Bright Copper Wire (SCR-BUY-0001)"));
-        QCOMPARE(item.unit, QStringLiteral("kg"));
-        QCOMPARE(item.stock_qty, 95.0);
-        QCOMPARE(item.unit_price, 1050.0);
-        QCOMPARE(item.cost_price, 0.0);
-        QCOMPARE(item.currency, QStringLiteral("KES"));
+        QCOMPARE(itemDiffers(db(), s.stock_item_id,
+                             {"SCRAP-SCR-BUY-0001", "Sorted Bright Copper Wire (SCR-BUY-0001)", "kg", 95, 1050, 0}),
+                 QString());
+        QCOMPARE(stored(db(), s.stock_item_id).currency, QStringLiteral("KES"));
     }
 
     // A bale price of 0 prices the item at the rate × 1.25; a "UGX" ticket's bill and item are in
