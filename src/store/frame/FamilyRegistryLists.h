@@ -244,7 +244,26 @@
     X(landPlotSales, .prefix = "land_subdivision_plot_sales_", .elements = Elements::Skipped, \
       .numberCodes = "LND-PLT", .noun = "plot sales") \
     X(eventTicketingCampaigns, .prefix = "event_ticketing_campaigns_", .elements = Elements::Skipped, \
-      .numberCodes = "EVT-TKT", .noun = "ticketing campaigns")
+      .numberCodes = "EVT-TKT", .noun = "ticketing campaigns") \
+    /* the families that pay suppliers and take goods into stock: kiln batches to milk intakes */ \
+    X(sawmillKilnBatches, .prefix = "sawmill_kiln_batches_", .elements = Elements::Skipped, .numberCodes = "SAW-KIL", \
+      .noun = "kiln batches") \
+    X(scrapMetalTickets, .prefix = "scrap_metal_tickets_", .elements = Elements::Skipped, .numberCodes = "SCR-BUY", \
+      .noun = "weigh-in tickets") \
+    X(grainMillingRuns, .prefix = "grain_milling_runs_", .elements = Elements::Skipped, .numberCodes = "MIL-TOL", \
+      .noun = "milling runs") \
+    X(factoryGradingTickets, .prefix = "factory_produce_grading_tickets_", .elements = Elements::Skipped, \
+      .numberCodes = "FAC-GRD", .noun = "grading tickets") \
+    X(livestockFeedlotBatches, .prefix = "livestock_feedlot_batches_", .elements = Elements::Skipped, \
+      .numberCodes = "LVS-FCR", .noun = "feedlot batches") \
+    X(fisheryCatchLandings, .prefix = "fishery_catch_landings_", .elements = Elements::Skipped, \
+      .numberCodes = "FSH-LND", .noun = "catch landings") \
+    X(coffeeRoasteryBatches, .prefix = "coffee_roastery_batches_", .elements = Elements::Skipped, \
+      .numberCodes = "RST-COF", .noun = "roast batches") \
+    X(apiaryHoneyBatches, .prefix = "apiary_honey_batches_", .elements = Elements::Skipped, \
+      .numberCodes = "HNY-EXT", .noun = "honey batches") \
+    X(dairyChillingIntakes, .prefix = "dairy_chilling_intakes_", .elements = Elements::Skipped, \
+      .numberCodes = "DYR-CLG", .noun = "milk intakes")
 
 // The record families that the areas keep themselves: stock transfers (store/stock/), held carts and
 // hospitality tabs (store/counter/).

@@ -582,3 +582,94 @@
                                                    int regularTickets, int qrScans, bool settle,
                                                    const QString& paymentMethod,
                                                    FinancialDocument* receiptOut = nullptr, QString* error = nullptr);
+
+    // Sawmill kiln batches, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<SawmillRecoveryKilnBatch> getSawmillKilnBatches(const QString& tenantId) const;
+    // Loads a batch into the kiln (number "SAW-KIL-", status "in_kiln_seasoning"). One commit; false
+    // with the reason.
+    bool logSawmillRecoveryBatch(const QString& tenantId, SawmillRecoveryKilnBatch& batch, QString* error = nullptr);
+    // Records a moisture probe (a negative reading as 0); with release, a reading at most the target
+    // + 0.01 releases the batch to the yard as a new item of its sawn volume, and one above it is
+    // refused with the kiln gate's text while the reading is kept with its warning event. A
+    // released batch is refused. One commit.
+    bool updateKilnMoistureOrReleaseToYard(const QString& tenantId, const QString& batchId, double moisturePercent,
+                                           bool release, QString* error = nullptr);
+
+    // Scrap metal weigh-in tickets, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<ScrapMetalWeighInTicket> getScrapMetalWeighInTickets(const QString& tenantId) const;
+    // Weighs in a collector's scrap (number "SCR-BUY-"): the buying rate on the net weight paid as an
+    // expense on "5000" by the method given, else "M-Pesa", from that method's money account (copied
+    // to billOut), the net weight taken into a new item in the ticket's currency. One commit; false
+    // with the reason.
+    bool weighAndPayoutScrapCollector(const QString& tenantId, ScrapMetalWeighInTicket& ticket,
+                                      const QString& paymentMethod, ExpenseBill* billOut = nullptr,
+                                      QString* error = nullptr);
+
+    // Grain milling runs, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<GrainMillingTollAndBranRun> getGrainMillingRuns(const QString& tenantId) const;
+    // Records a run (number "MIL-TOL-"): a "customer_toll_milling" run receipts its fee (above 0.01;
+    // the method given, else "Cash"; copied to receiptOut), any other mode takes its flour or oil
+    // and its by-product above 0.01 kg into new items. One commit; false with the reason.
+    bool recordGrainMillingTollOrBranRun(const QString& tenantId, GrainMillingTollAndBranRun& run,
+                                         const QString& paymentMethod, FinancialDocument* receiptOut = nullptr,
+                                         QString* error = nullptr);
+
+    // Factory produce grading tickets, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<FactoryProduceGradingTicket> getFactoryProduceGradingTickets(const QString& tenantId) const;
+    // Grades a delivery (number "FAC-GRD-", status "advance_paid_bonus_accrued"): the advance on the
+    // net weight paid as an expense on "5000" by the method given, else "M-Pesa", from that method's
+    // money account (copied to billOut), the net weight taken into a new item. One commit; false
+    // with the reason.
+    bool gradeProducePayAdvanceAndAccrueBonus(const QString& tenantId, FactoryProduceGradingTicket& ticket,
+                                              const QString& paymentMethod, ExpenseBill* billOut = nullptr,
+                                              QString* error = nullptr);
+    // Pays a ticket's accrued bonus (above 0.01) the same way and marks it "bonus_settled"; a settled
+    // ticket is refused naming it. One commit; false with the reason.
+    bool settleFactoryGrowerBonus(const QString& tenantId, const QString& ticketId, const QString& paymentMethod,
+                                  ExpenseBill* billOut = nullptr, QString* error = nullptr);
+
+    // Livestock feedlot batches, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<LivestockFeedlotFcrBatch> getLivestockFeedlotBatches(const QString& tenantId) const;
+    // Records a batch (number "LVS-FCR-"): with harvest, "harvested_to_coldroom" and its dressed meat
+    // taken into a new item priced at least at its cost; else "growing" with nothing posted. One
+    // commit; false with the reason.
+    bool enrollOrHarvestLivestockFcrBatch(const QString& tenantId, LivestockFeedlotFcrBatch& batch, bool harvest,
+                                          QString* error = nullptr);
+
+    // Fishery catch landings, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<FisheryCatchLandingFilletBatch> getFisheryCatchLandings(const QString& tenantId) const;
+    // Lands a catch (number "FSH-LND-"): the whole weight at the buy rate paid as an expense on "5000"
+    // by the method given, else "M-Pesa", from that method's money account (copied to billOut), the
+    // fillets taken into a new item. One commit; false with the reason.
+    bool weighFishLandingPayoutAndIntakeFillets(const QString& tenantId, FisheryCatchLandingFilletBatch& landing,
+                                                const QString& paymentMethod, ExpenseBill* billOut = nullptr,
+                                                QString* error = nullptr);
+
+    // Coffee roastery batches, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<CoffeeRoasteryBatchRun> getCoffeeRoasteryBatches(const QString& tenantId) const;
+    // Releases a roast (number "RST-COF-", status "qc_approved_packed"): with the gate on, a cupping
+    // score below the batch's threshold is refused; its whole packs are taken into a new item priced
+    // at least at their cost. One commit; false with the reason.
+    bool roastAndQcReleaseCoffeeBatch(const QString& tenantId, CoffeeRoasteryBatchRun& batch,
+                                      bool enforceComplianceGate, QString* error = nullptr);
+
+    // Apiary honey extraction batches, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<ApiaryHoneyExtractionBatch> getApiaryHoneyBatches(const QString& tenantId) const;
+    // Records a batch (number "HNY-EXT-", status "bottled_qc_passed"): with the gate on, a moisture
+    // reading of 0 or less or above the batch's limit is refused; the raw comb at the buy rate paid
+    // as an expense on "5000" by the method given, else "M-Pesa", from that method's money account
+    // (copied to billOut), the whole jars taken into a new item. One commit; false with the reason.
+    bool extractHoneyQcPayAndBottleStock(const QString& tenantId, ApiaryHoneyExtractionBatch& batch,
+                                         bool enforceComplianceGate, const QString& paymentMethod,
+                                         ExpenseBill* billOut = nullptr, QString* error = nullptr);
+
+    // Dairy chilling milk intakes, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<DairyChillingMilkIntake> getDairyChillingIntakes(const QString& tenantId) const;
+    // Takes in a farmer's milk (number "DYR-CLG-", status "chilled_accepted"): with the gate on, milk
+    // whose alcohol test was not recorded as passed, or below the minimum density, is refused; the
+    // raw litres at the buy rate paid as an expense on "5000" by the method given, else "M-Pesa",
+    // from that method's money account (copied to billOut), the chilled litres above 0.01 taken into
+    // a new item. One commit; false with the reason.
+    bool intakeRawMilkQcPayAndChillStock(const QString& tenantId, DairyChillingMilkIntake& intake,
+                                         bool enforceComplianceGate, const QString& paymentMethod,
+                                         ExpenseBill* billOut = nullptr, QString* error = nullptr);

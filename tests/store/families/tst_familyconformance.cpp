@@ -86,6 +86,15 @@
 #include "store/families/industry/VeterinaryVaccinationCard.h"
 #include "store/families/industry/StatutoryFiscalQueueEntry.h"
 #include "store/families/industry/PaygoAssetTokenAccount.h"
+#include "store/families/industry/SawmillRecoveryKilnBatch.h"
+#include "store/families/industry/DairyChillingMilkIntake.h"
+#include "store/families/industry/ApiaryHoneyExtractionBatch.h"
+#include "store/families/industry/CoffeeRoasteryBatchRun.h"
+#include "store/families/industry/FisheryCatchLandingFilletBatch.h"
+#include "store/families/industry/LivestockFeedlotFcrBatch.h"
+#include "store/families/industry/FactoryProduceGradingTicket.h"
+#include "store/families/industry/GrainMillingTollAndBranRun.h"
+#include "store/families/industry/ScrapMetalWeighInTicket.h"
 #include "store/families/ledgerops/BankDepositSlipRecord.h"
 #include "store/families/ledgerops/DeferredRevenueSchedule.h"
 #include "store/families/ledgerops/PettyCashVoucherEntry.h"
@@ -286,6 +295,15 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kStudentHostelAllocations),
         describedBy(kLandPlotSales),
         describedBy(kEventTicketingCampaigns),
+        describedBy(kSawmillKilnBatches),
+        describedBy(kScrapMetalTickets),
+        describedBy(kGrainMillingRuns),
+        describedBy(kFactoryGradingTickets),
+        describedBy(kLivestockFeedlotBatches),
+        describedBy(kFisheryCatchLandings),
+        describedBy(kCoffeeRoasteryBatches),
+        describedBy(kApiaryHoneyBatches),
+        describedBy(kDairyChillingIntakes),
     };
     return descriptions;
 }
@@ -897,6 +915,22 @@ const QHash<QString, FamilyDriver>& familyDrivers()
          {industryDriver("paygo_asset_accounts_", t), [t](VaultDatabase& db, const QString& id) {
               return db.topUpPaygoInstallmentAndMintToken(t, id, 500, "Cash", nullptr, nullptr, nullptr);
           }}},
+        // The families that pay suppliers and take goods into stock.
+        {"sawmill_kiln_batches_",
+         {industryDriver("sawmill_kiln_batches_", t), [t](VaultDatabase& db, const QString& id) {
+              return db.updateKilnMoistureOrReleaseToYard(t, id, 11.5, true, nullptr);
+          }}},
+        {"scrap_metal_tickets_", {industryDriver("scrap_metal_tickets_", t)}},
+        {"grain_milling_runs_", {industryDriver("grain_milling_runs_", t)}},
+        {"factory_produce_grading_tickets_",
+         {industryDriver("factory_produce_grading_tickets_", t), [t](VaultDatabase& db, const QString& id) {
+              return db.settleFactoryGrowerBonus(t, id, "Cash", nullptr, nullptr);
+          }}},
+        {"livestock_feedlot_batches_", {industryDriver("livestock_feedlot_batches_", t)}},
+        {"fishery_catch_landings_", {industryDriver("fishery_catch_landings_", t)}},
+        {"coffee_roastery_batches_", {industryDriver("coffee_roastery_batches_", t)}},
+        {"apiary_honey_batches_", {industryDriver("apiary_honey_batches_", t)}},
+        {"dairy_chilling_intakes_", {industryDriver("dairy_chilling_intakes_", t)}},
     };
     return drivers;
 }

@@ -67,4 +67,14 @@ struct StudentHostelRoomAllocation;
 struct LandSubdivisionPlotSale;
 struct EventTicketingCampaignLedger;
 
+struct SawmillRecoveryKilnBatch;
+struct ScrapMetalWeighInTicket;
+struct GrainMillingTollAndBranRun;
+struct FactoryProduceGradingTicket;
+struct LivestockFeedlotFcrBatch;
+struct FisheryCatchLandingFilletBatch;
+struct CoffeeRoasteryBatchRun;
+struct ApiaryHoneyExtractionBatch;
+struct DairyChillingMilkIntake;
+
 } // namespace zuvenika

@@ -65,6 +65,15 @@
 #include "store/families/industry/VeterinaryVaccinationCard.h"
 #include "store/families/industry/StatutoryFiscalQueueEntry.h"
 #include "store/families/industry/PaygoAssetTokenAccount.h"
+#include "store/families/industry/SawmillRecoveryKilnBatch.h"
+#include "store/families/industry/DairyChillingMilkIntake.h"
+#include "store/families/industry/ApiaryHoneyExtractionBatch.h"
+#include "store/families/industry/CoffeeRoasteryBatchRun.h"
+#include "store/families/industry/FisheryCatchLandingFilletBatch.h"
+#include "store/families/industry/LivestockFeedlotFcrBatch.h"
+#include "store/families/industry/FactoryProduceGradingTicket.h"
+#include "store/families/industry/GrainMillingTollAndBranRun.h"
+#include "store/families/industry/ScrapMetalWeighInTicket.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -648,6 +657,81 @@ inline const QHash<QString, IndustryFamily>& industryFamilies()
          industryFamilyWithoutDocument(industry::kEventTicketingPolicy,
                                        [](VaultDatabase& db, const QString& tenant, EventTicketingCampaignLedger& c,
                                           QString* error) { return db.createEventTicketingCampaign(tenant, c, error); })},
+        // The families that pay suppliers and take goods into stock.
+        {"sawmill_kiln_batches_",
+         industryFamilyWithoutDocument(industry::kSawmillKilnPolicy,
+                                       [](VaultDatabase& db, const QString& tenant, SawmillRecoveryKilnBatch& b,
+                                          QString* error) { return db.logSawmillRecoveryBatch(tenant, b, error); })},
+        {"scrap_metal_tickets_",
+         industryFamilyWithoutDocument(industry::kScrapMetalPolicy,
+                                       [](VaultDatabase& db, const QString& tenant, ScrapMetalWeighInTicket& s,
+                                          QString* error) {
+                                           return db.weighAndPayoutScrapCollector(tenant, s, "", nullptr, error);
+                                       })},
+        {"grain_milling_runs_",
+         industryFamilyCalling(industry::kGrainMillingPolicy,
+                               [](VaultDatabase& db, const QString& tenant, GrainMillingTollAndBranRun& m, bool,
+                                  FinancialDocument* out, QString* error) {
+                                   return db.recordGrainMillingTollOrBranRun(tenant, m, "", out, error);
+                               })},
+        {"factory_produce_grading_tickets_",
+         industryFamilyWithoutDocument(industry::kFactoryGradingPolicy,
+                                       [](VaultDatabase& db, const QString& tenant, FactoryProduceGradingTicket& g,
+                                          QString* error) {
+                                           return db.gradeProducePayAdvanceAndAccrueBonus(tenant, g, "", nullptr,
+                                                                                          error);
+                                       })},
+        {"livestock_feedlot_batches_",
+         industryFamilyWithoutDocument(industry::kLivestockFeedlotPolicy,
+                                       [](VaultDatabase& db, const QString& tenant, LivestockFeedlotFcrBatch& b,
+                                          QString* error) {
+                                           return db.enrollOrHarvestLivestockFcrBatch(tenant, b, true, error);
+                                       })},
+        {"fishery_catch_landings_",
+         industryFamilyWithoutDocument(industry::kFisheryLandingPolicy,
+                                       [](VaultDatabase& db, const QString& tenant, FisheryCatchLandingFilletBatch& l,
+                                          QString* error) {
+                                           return db.weighFishLandingPayoutAndIntakeFillets(tenant, l, "", nullptr,
+                                                                                            error);
+                                       })},
+        // Its defaults pass: the refused record has no origin.
+        {"coffee_roastery_batches_",
+         [] {
+             IndustryFamily f = industryFamilyCalling(
+                 industry::kCoffeeRoastPolicy, [](VaultDatabase& db, const QString& tenant, CoffeeRoasteryBatchRun& b,
+                                                  bool gate, FinancialDocument*, QString* error) {
+                     return db.roastAndQcReleaseCoffeeBatch(tenant, b, gate, error);
+                 });
+             f.documents = false;
+             f.refusedOverDefaults = {{"origin_and_roast_profile", ""}};
+             return f;
+         }()},
+        {"apiary_honey_batches_",
+         [] {
+             IndustryFamily f = industryFamilyCalling(
+                 industry::kApiaryHoneyPolicy, [](VaultDatabase& db, const QString& tenant,
+                                                  ApiaryHoneyExtractionBatch& h, bool gate, FinancialDocument*,
+                                                  QString* error) {
+                     return db.extractHoneyQcPayAndBottleStock(tenant, h, gate, "", nullptr, error);
+                 });
+             f.documents = false;
+             return f;
+         }()},
+        // Its gate names the intake's figures: the refusal of the default intake, whose alcohol
+        // test is not recorded.
+        {"dairy_chilling_intakes_",
+         [] {
+             IndustryFamily f = industryFamilyCalling(
+                 industry::kDairyChillingPolicy, [](VaultDatabase& db, const QString& tenant,
+                                                    DairyChillingMilkIntake& m, bool gate, FinancialDocument*,
+                                                    QString* error) {
+                     return db.intakeRawMilkQcPayAndChillStock(tenant, m, gate, "", nullptr, error);
+                 });
+             f.documents = false;
+             f.gateText = QStringLiteral("Dairy Quality Gate Blocked: Failed alcohol acidity test or lactometer "
+                                         "density 1.030 below minimum 1.028.");
+             return f;
+         }()},
     };
     return families;
 }

@@ -59,6 +59,15 @@
 #include "store/families/industry/StudentHostelRoomAllocation.h"
 #include "store/families/industry/LandSubdivisionPlotSale.h"
 #include "store/families/industry/EventTicketingCampaignLedger.h"
+#include "store/families/industry/SawmillRecoveryKilnBatch.h"
+#include "store/families/industry/DairyChillingMilkIntake.h"
+#include "store/families/industry/ApiaryHoneyExtractionBatch.h"
+#include "store/families/industry/CoffeeRoasteryBatchRun.h"
+#include "store/families/industry/FisheryCatchLandingFilletBatch.h"
+#include "store/families/industry/LivestockFeedlotFcrBatch.h"
+#include "store/families/industry/FactoryProduceGradingTicket.h"
+#include "store/families/industry/GrainMillingTollAndBranRun.h"
+#include "store/families/industry/ScrapMetalWeighInTicket.h"
 
 #include <QTest>
 
@@ -423,6 +432,50 @@ bool (VaultDatabase::*const kSellTickets)(const QString&, const QString&, int, i
                                           FinancialDocument*, QString*)
     = &VaultDatabase::sellAndRedeemEventTicketsOrSettlePromoter;
 
+// The families that pay suppliers and take goods into stock: operations with their signatures,
+// then readers, writers, getters and the gate queries.
+bool (VaultDatabase::*const kLogKiln)(const QString&, SawmillRecoveryKilnBatch&, QString*)
+    = &VaultDatabase::logSawmillRecoveryBatch;
+bool (VaultDatabase::*const kProbeKiln)(const QString&, const QString&, double, bool, QString*)
+    = &VaultDatabase::updateKilnMoistureOrReleaseToYard;
+bool (VaultDatabase::*const kWeighScrap)(const QString&, ScrapMetalWeighInTicket&, const QString&, ExpenseBill*,
+                                         QString*) = &VaultDatabase::weighAndPayoutScrapCollector;
+bool (VaultDatabase::*const kMillGrain)(const QString&, GrainMillingTollAndBranRun&, const QString&, FinancialDocument*,
+                                        QString*) = &VaultDatabase::recordGrainMillingTollOrBranRun;
+bool (VaultDatabase::*const kGradeProduce)(const QString&, FactoryProduceGradingTicket&, const QString&, ExpenseBill*,
+                                           QString*) = &VaultDatabase::gradeProducePayAdvanceAndAccrueBonus;
+bool (VaultDatabase::*const kSettleBonus)(const QString&, const QString&, const QString&, ExpenseBill*, QString*)
+    = &VaultDatabase::settleFactoryGrowerBonus;
+bool (VaultDatabase::*const kFeedlot)(const QString&, LivestockFeedlotFcrBatch&, bool, QString*)
+    = &VaultDatabase::enrollOrHarvestLivestockFcrBatch;
+bool (VaultDatabase::*const kLandCatch)(const QString&, FisheryCatchLandingFilletBatch&, const QString&, ExpenseBill*,
+                                        QString*) = &VaultDatabase::weighFishLandingPayoutAndIntakeFillets;
+bool (VaultDatabase::*const kRoast)(const QString&, CoffeeRoasteryBatchRun&, bool, QString*)
+    = &VaultDatabase::roastAndQcReleaseCoffeeBatch;
+bool (VaultDatabase::*const kBottleHoney)(const QString&, ApiaryHoneyExtractionBatch&, bool, const QString&,
+                                          ExpenseBill*, QString*) = &VaultDatabase::extractHoneyQcPayAndBottleStock;
+bool (VaultDatabase::*const kChillMilk)(const QString&, DairyChillingMilkIntake&, bool, const QString&, ExpenseBill*,
+                                        QString*) = &VaultDatabase::intakeRawMilkQcPayAndChillStock;
+constexpr int kIntakeFamilyNames = named(
+    &sawmillRecoveryKilnBatchFromJson, &sawmillRecoveryKilnBatchToJson, &VaultDatabase::getSawmillKilnBatches,
+    &sawmillRecoveryPercent,
+    &scrapMetalWeighInTicketFromJson, &scrapMetalWeighInTicketToJson, &VaultDatabase::getScrapMetalWeighInTickets,
+    &scrapNetKg,
+    &grainMillingTollAndBranRunFromJson, &grainMillingTollAndBranRunToJson, &VaultDatabase::getGrainMillingRuns,
+    &grainMillingYieldPercent,
+    &factoryProduceGradingTicketFromJson, &factoryProduceGradingTicketToJson,
+    &VaultDatabase::getFactoryProduceGradingTickets, &factoryNetKg, &factoryBonus,
+    &livestockFeedlotFcrBatchFromJson, &livestockFeedlotFcrBatchToJson, &VaultDatabase::getLivestockFeedlotBatches,
+    &livestockLiveHarvestKg, &livestockFeedConversionRatio, &livestockDressedKg,
+    &fisheryCatchLandingFilletBatchFromJson, &fisheryCatchLandingFilletBatchToJson,
+    &VaultDatabase::getFisheryCatchLandings, &fisheryFilletKg,
+    &coffeeRoasteryBatchRunFromJson, &coffeeRoasteryBatchRunToJson, &VaultDatabase::getCoffeeRoasteryBatches,
+    &coffeeRoastPacks, static_cast<bool (*)(const CoffeeRoasteryBatchRun&)>(&industry::passesGate),
+    &apiaryHoneyExtractionBatchFromJson, &apiaryHoneyExtractionBatchToJson, &VaultDatabase::getApiaryHoneyBatches,
+    &apiaryHoneyJars, static_cast<bool (*)(const ApiaryHoneyExtractionBatch&)>(&industry::passesGate),
+    &dairyChillingMilkIntakeFromJson, &dairyChillingMilkIntakeToJson, &VaultDatabase::getDairyChillingIntakes,
+    &dairyNetChilledLiters, static_cast<bool (*)(const DairyChillingMilkIntake&)>(&industry::passesGate));
+
 } // namespace
 
 class TstIndustryNames : public QObject
@@ -486,6 +539,11 @@ private slots:
         QVERIFY(kStudentHostelNames == 3 && kAllocateBed && kClearRoom);
         QVERIFY(kLandSubdivisionNames == 3 && kOpenPlot && kPayPlot);
         QVERIFY(kEventTicketingNames == 3 && kSellTickets && kOpenCampaign);
+    }
+    void everyIntakeFamilyNameIsThere()
+    {
+        QCOMPARE(kIntakeFamilyNames, 42);
+        QVERIFY(kLogKiln && kProbeKiln && kWeighScrap && kMillGrain && kGradeProduce && kSettleBonus && kFeedlot && kLandCatch && kRoast && kBottleHoney && kChillMilk);
     }
 };
 
