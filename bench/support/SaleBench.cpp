@@ -75,38 +75,46 @@ double SaleBench::medianSaleUs(int n)
 {
     std::vector<double> times;
     for (int i = 0; i < n + 2 && ok; ++i) {
-        std::vector<PosCartItem> cart;
-        for (int k = 0; k < 10; ++k) {
-            PosCartItem line;
-            const QString& id = itemIds[(round * 10 + k) * 7919 % itemIds.size()];
-            if (!db->findInventoryItem(tenant, id, &line.item)) {
-                ok = false;
-                err = QStringLiteral("item %1 not found").arg(id);
-                break;
-            }
-            line.qty = 1 + k % 3;
-            if (!line.item.variants.isEmpty()) {
-                line.variant_id = line.item.variants[0].id;
-                line.variant_name = line.item.variants[0].name;
-            }
-            cart.push_back(line);
-        }
-        ++round;
-        FinancialDocument doc;
-        doc.tenant_id = tenant;
-        doc.customer_name = QString::fromLatin1(kName);
-        doc.customer_phone = QString::fromLatin1(kPhone);
-        doc.metadata = QStringLiteral("{\"amount_paid\":5000,\"tender\":\"cash\"}");
-        QElapsedTimer t;
-        t.start();
-        if (!db->completePosSale(doc, cart, &err)) {
-            ok = false;
-            break;
-        }
-        if (i >= 2)
-            times.push_back(t.nsecsElapsed() / 1000.0);
+        const double us = saleUs();
+        if (i >= 2 && ok)
+            times.push_back(us);
     }
-    return median(times);
+    return ok ? median(times) : 0;
+}
+
+double SaleBench::saleUs()
+{
+    if (!ok)
+        return 0;
+    std::vector<PosCartItem> cart;
+    for (int k = 0; k < 10; ++k) {
+        PosCartItem line;
+        const QString& id = itemIds[(round * 10 + k) * 7919 % itemIds.size()];
+        if (!db->findInventoryItem(tenant, id, &line.item)) {
+            ok = false;
+            err = QStringLiteral("item %1 not found").arg(id);
+            return 0;
+        }
+        line.qty = 1 + k % 3;
+        if (!line.item.variants.isEmpty()) {
+            line.variant_id = line.item.variants[0].id;
+            line.variant_name = line.item.variants[0].name;
+        }
+        cart.push_back(line);
+    }
+    ++round;
+    FinancialDocument doc;
+    doc.tenant_id = tenant;
+    doc.customer_name = QString::fromLatin1(kName);
+    doc.customer_phone = QString::fromLatin1(kPhone);
+    doc.metadata = QStringLiteral("{\"amount_paid\":5000,\"tender\":\"cash\"}");
+    QElapsedTimer t;
+    t.start();
+    if (!db->completePosSale(doc, cart, &err)) {
+        ok = false;
+        return 0;
+    }
+    return t.nsecsElapsed() / 1000.0;
 }
 
 double SaleBench::medianBareUs(int n)

@@ -24,6 +24,8 @@ public:
 
     // Median microseconds of one completePosSale over n sales (after two warm-up sales).
     double medianSaleUs(int n);
+    // Microseconds of one completePosSale; 0 when it failed (error() says why).
+    double saleUs();
     // Median microseconds of one bare transaction writing the same rows with the same encryption.
     // Closes the store; call it last.
     double medianBareUs(int n);
