@@ -4,7 +4,7 @@
 
 namespace zuvenika {
 
-// A prescription, optical lens specification or agro-chemical permit dispensed a controlled number
+// A prescription, optical lens order or agro-chemical permit dispensed a controlled number
 // of times: its first fill counted when registered, each refill until the authorised fills are used.
 #define ZUVENIKA_REGULATED_PRESCRIPTION_RECORD(F) \
     ZUVENIKA_FAMILY_KEYS(F) \
