@@ -101,7 +101,6 @@ const FamilyDescriptor kDeclared[] = {
     {"music_studio_sessions_"},
     {"nuclear_medicine_dose_orders_"},
     {"nut_kernel_export_roast_lots_"},
-    {"optical_refraction_lab_orders_"},
     {"osh_safety_training_cohorts_"},
     {"packaging_print_run_orders_"},
     {"pathology_pcr_lab_batches_"},

@@ -263,7 +263,10 @@
     X(apiaryHoneyBatches, .prefix = "apiary_honey_batches_", .elements = Elements::Skipped, \
       .numberCodes = "HNY-EXT", .noun = "honey batches") \
     X(dairyChillingIntakes, .prefix = "dairy_chilling_intakes_", .elements = Elements::Skipped, \
-      .numberCodes = "DYR-CLG", .noun = "milk intakes")
+      .numberCodes = "DYR-CLG", .noun = "milk intakes") \
+    /* the families opened and then released against a sign-off, a custody or a quality check */ \
+    X(opticalLabOrders, .prefix = "optical_refraction_lab_orders_", .elements = Elements::Skipped, \
+      .numberCodes = "OPT-LEN", .noun = "optical lab orders") \
 
 // The record families that the areas keep themselves: stock transfers (store/stock/), held carts and
 // hospitality tabs (store/counter/).

@@ -673,3 +673,18 @@
     bool intakeRawMilkQcPayAndChillStock(const QString& tenantId, DairyChillingMilkIntake& intake,
                                          bool enforceComplianceGate, const QString& paymentMethod,
                                          ExpenseBill* billOut = nullptr, QString* error = nullptr);
+
+    // Optical refraction lab orders, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<OpticalRefractionLabOrder> getOpticalRefractionLabOrders(const QString& tenantId) const;
+    // Opens an order (number "OPT-LEN-", status "in_optical_lab"; the PD within 40 to 80 mm): its
+    // deposit held between 0 and the price, one above 0.01 receipted by the method given, else
+    // "M-Pesa" (copied to receiptOut). One commit; false with the reason.
+    bool openOpticalRefractionLabOrder(const QString& tenantId, OpticalRefractionLabOrder& order,
+                                       const QString& paymentMethod, FinancialDocument* receiptOut = nullptr,
+                                       QString* error = nullptr);
+    // Hands the eyewear over ("dispensed_collected") once the lens check is confirmed (now or
+    // before) and the price is paid within 0.01, a balance payment above 0.01 receipted (copied to
+    // receiptOut); dispensed once. One commit; false with the reason.
+    bool verifyLensQcAndDispenseEyewear(const QString& tenantId, const QString& orderId, bool lensQcVerified,
+                                        double balancePayment, const QString& paymentMethod,
+                                        FinancialDocument* receiptOut = nullptr, QString* error = nullptr);

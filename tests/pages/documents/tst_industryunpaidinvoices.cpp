@@ -41,6 +41,7 @@
 #include "store/families/industry/StudentHostelRoomAllocation.h"
 #include "store/families/industry/LandSubdivisionPlotSale.h"
 #include "store/families/industry/EventTicketingCampaignLedger.h"
+#include "store/families/industry/OpticalRefractionLabOrder.h"
 
 #include <functional>
 
@@ -365,6 +366,14 @@ bool ticketingCommission(VaultDatabase& db, FinancialDocument* out)
         && db.sellAndRedeemEventTicketsOrSettlePromoter("", c.id, 4, 6, 10, true, "M-Pesa", out, nullptr);
 }
 
+// The families opened and then released against a sign-off, a custody or a quality check.
+bool opticalBalance(VaultDatabase& db, FinancialDocument* out)
+{
+    OpticalRefractionLabOrder o;
+    o.patient_name = QStringLiteral("Amina Wekesa");
+    return db.openOpticalRefractionLabOrder("", o, "", nullptr, nullptr)
+        && db.verifyLensQcAndDispenseEyewear("", o.id, true, 8500, "M-Pesa", out, nullptr);
+}
 
 // The families whose operation hands back the document it issued.
 template <bool (*Issue)(VaultDatabase&, FinancialDocument*)>
@@ -452,6 +461,7 @@ private slots:
         QTest::newRow("gym pass") << IssueDocument(issuedNumber<gymPass>);
         QTest::newRow("plot booking deposit") << IssueDocument(issuedNumber<plotDeposit>);
         QTest::newRow("ticketing commission") << IssueDocument(issuedNumber<ticketingCommission>);
+        QTest::newRow("optical balance") << IssueDocument(issuedNumber<opticalBalance>);
     }
     void receiptsStayPaid()
     {

@@ -304,6 +304,7 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kCoffeeRoasteryBatches),
         describedBy(kApiaryHoneyBatches),
         describedBy(kDairyChillingIntakes),
+        describedBy(kOpticalLabOrders),
     };
     return descriptions;
 }
@@ -931,6 +932,11 @@ const QHash<QString, FamilyDriver>& familyDrivers()
         {"coffee_roastery_batches_", {industryDriver("coffee_roastery_batches_", t)}},
         {"apiary_honey_batches_", {industryDriver("apiary_honey_batches_", t)}},
         {"dairy_chilling_intakes_", {industryDriver("dairy_chilling_intakes_", t)}},
+        // The families opened and then released against a sign-off, a custody or a quality check.
+        {"optical_refraction_lab_orders_",
+         {industryDriver("optical_refraction_lab_orders_", t), [t](VaultDatabase& db, const QString& id) {
+              return db.verifyLensQcAndDispenseEyewear(t, id, true, 8500, "Cash", nullptr, nullptr);
+          }}},
     };
     return drivers;
 }

@@ -77,4 +77,5 @@ struct CoffeeRoasteryBatchRun;
 struct ApiaryHoneyExtractionBatch;
 struct DairyChillingMilkIntake;
 
+struct OpticalRefractionLabOrder;
 } // namespace zuvenika

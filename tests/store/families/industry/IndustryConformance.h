@@ -74,6 +74,7 @@
 #include "store/families/industry/FactoryProduceGradingTicket.h"
 #include "store/families/industry/GrainMillingTollAndBranRun.h"
 #include "store/families/industry/ScrapMetalWeighInTicket.h"
+#include "store/families/industry/OpticalRefractionLabOrder.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -732,6 +733,13 @@ inline const QHash<QString, IndustryFamily>& industryFamilies()
                                          "density 1.030 below minimum 1.028.");
              return f;
          }()},
+        // The families opened and then released against a sign-off, a custody or a quality check.
+        {"optical_refraction_lab_orders_",
+         industryFamilyCalling(industry::kOpticalLabOrderPolicy,
+                               [](VaultDatabase& db, const QString& tenant, OpticalRefractionLabOrder& o, bool,
+                                  FinancialDocument* out, QString* error) {
+                                   return db.openOpticalRefractionLabOrder(tenant, o, "", out, error);
+                               })},
     };
     return families;
 }

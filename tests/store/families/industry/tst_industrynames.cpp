@@ -69,6 +69,8 @@
 #include "store/families/industry/GrainMillingTollAndBranRun.h"
 #include "store/families/industry/ScrapMetalWeighInTicket.h"
 
+#include "store/families/industry/OpticalRefractionLabOrder.h"
+
 #include <QTest>
 
 using namespace zuvenika;
@@ -476,6 +478,14 @@ constexpr int kIntakeFamilyNames = named(
     &dairyChillingMilkIntakeFromJson, &dairyChillingMilkIntakeToJson, &VaultDatabase::getDairyChillingIntakes,
     &dairyNetChilledLiters, static_cast<bool (*)(const DairyChillingMilkIntake&)>(&industry::passesGate));
 
+// The families opened and then released against a sign-off, a custody or a quality check.
+constexpr int kOpticalNames = named(&opticalRefractionLabOrderFromJson, &opticalRefractionLabOrderToJson,
+                                    &VaultDatabase::getOpticalRefractionLabOrders);
+bool (VaultDatabase::*const kOpenOptical)(const QString&, OpticalRefractionLabOrder&, const QString&,
+                                          FinancialDocument*, QString*) = &VaultDatabase::openOpticalRefractionLabOrder;
+bool (VaultDatabase::*const kDispenseEyewear)(const QString&, const QString&, bool, double, const QString&,
+                                              FinancialDocument*, QString*)
+    = &VaultDatabase::verifyLensQcAndDispenseEyewear;
 } // namespace
 
 class TstIndustryNames : public QObject
@@ -539,6 +549,10 @@ private slots:
         QVERIFY(kStudentHostelNames == 3 && kAllocateBed && kClearRoom);
         QVERIFY(kLandSubdivisionNames == 3 && kOpenPlot && kPayPlot);
         QVERIFY(kEventTicketingNames == 3 && kSellTickets && kOpenCampaign);
+    }
+    void everyReleasedFamilyNameIsThere()
+    {
+        QVERIFY(kOpticalNames == 3 && kOpenOptical && kDispenseEyewear);
     }
     void everyIntakeFamilyNameIsThere()
     {
