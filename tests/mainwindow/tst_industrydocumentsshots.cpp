@@ -7,7 +7,9 @@
 // with a borehole completion invoice beside them; the families billed in one step (a kWh vend
 // receipt with its token, a flower export invoice and a container gate-out receipt); a vaccination
 // and a solar kit's tokens; the contracts billed by month and the plans (also the Unpaid Invoices
-// filter; a guard post month's invoice, a royalty invoice and a plot transfer invoice).
+// filter; a guard post month's invoice, a royalty invoice and a plot transfer invoice); an optical
+// order's deposit and balance receipts with a cash-in-transit run's invoice (also the Unpaid
+// Invoices filter).
 // Each document's lines add up to its total and no tax is charged. ZUVENIKA_SHOTS_OUT keeps the
 // pictures.
 #include "IndustryDocumentShot.h"
@@ -41,6 +43,8 @@
 #include "store/families/industry/EquipmentAmcSlaContract.h"
 #include "store/families/industry/StudentHostelRoomAllocation.h"
 #include "store/families/industry/LandSubdivisionPlotSale.h"
+#include "store/families/industry/OpticalRefractionLabOrder.h"
+#include "store/families/industry/CashInTransitBagManifest.h"
 #include "ui/theme/Theme.h"
 
 #include <QTest>
@@ -224,6 +228,25 @@ QStringList issueContractDocuments(VaultDatabase& db)
             db.getFranchiseRoyaltyContracts("").front().last_invoice_doc_number, transfer.doc_number};
 }
 
+// An optical order opened with its deposit and dispensed for the balance, and a cash-in-transit
+// bag verified at the vault: the deposit and balance receipts and the run's invoice.
+QStringList issueReleasedDocuments(VaultDatabase& db)
+{
+    OpticalRefractionLabOrder order;
+    order.patient_name = QStringLiteral("Amina Wekesa");
+    FinancialDocument deposit, balance, run;
+    CashInTransitBagManifest bag;
+    bag.client_branch_name = QStringLiteral("Tuskys Thika Road");
+    if (!db.openOpticalRefractionLabOrder("", order, "M-Pesa", &deposit, nullptr)
+        || !db.verifyLensQcAndDispenseEyewear("", order.id, true, order.total_order_price - order.deposit_paid, "Cash",
+                                              &balance, nullptr)
+        || !db.dispatchCashInTransitBag("", bag, nullptr)
+        || !db.verifyDualCustodyVaultBagAndBill("", bag.id, "Chief Vault Officer", bag.declared_cash_amount, false,
+                                                &run, nullptr))
+        return {};
+    return {deposit.doc_number, balance.doc_number, run.doc_number};
+}
+
 using IssueDay = std::function<QStringList(VaultDatabase&)>;
 
 } // namespace
@@ -250,6 +273,7 @@ private slots:
         const QStringList oneStep{"kwh-vend-receipt", "flower-export-invoice", "container-gate-out-receipt"};
         const QStringList tokens{"vaccination-receipt", "paygo-deposit-receipt", "paygo-token-receipt"};
         const QStringList contracts{"guard-posts-invoice", "royalties-invoice", "plot-transfer-invoice"};
+        const QStringList released{"optical-deposit-receipt", "optical-balance-receipt", "cit-run-invoice"};
         for (const QSize size : {QSize(1360, 860), QSize(1366, 768)}) {
             const QByteArray at = size.width() == 1360 ? "window's own size" : "1366 x 768";
             QTest::newRow("hotel and ready-mix, " + at)
@@ -264,6 +288,8 @@ private slots:
                 << size << IssueDay(issueTokenDocuments) << "tokens" << tokens << false;
             QTest::newRow("contracts billed by month and plans, " + at)
                 << size << IssueDay(issueContractDocuments) << "contracts" << contracts << true;
+            QTest::newRow("an optical order and a cash-in-transit run, " + at)
+                << size << IssueDay(issueReleasedDocuments) << "released" << released << true;
         }
     }
     void documentsAsShown()

@@ -45,7 +45,6 @@ const FamilyDescriptor kDeclared[] = {
     {"charter_aviation_flight_jobs_"},
     {"chemical_paint_batches_"},
     {"church_ngo_donor_entries_"},
-    {"cit_bag_manifests_"},
     {"cleanroom_hepa_validation_jobs_"},
     {"cnc_fab_bureau_jobs_"},
     {"cold_storage_pallet_logs_"},

@@ -267,6 +267,8 @@
     /* the families opened and then released against a sign-off, a custody or a quality check */ \
     X(opticalLabOrders, .prefix = "optical_refraction_lab_orders_", .elements = Elements::Skipped, \
       .numberCodes = "OPT-LEN", .noun = "optical lab orders") \
+    X(citBagManifests, .prefix = "cit_bag_manifests_", .elements = Elements::Skipped, .numberCodes = "CIT-BAG", \
+      .noun = "bag manifests") \
 
 // The record families that the areas keep themselves: stock transfers (store/stock/), held carts and
 // hospitality tabs (store/counter/).

@@ -688,3 +688,19 @@
     bool verifyLensQcAndDispenseEyewear(const QString& tenantId, const QString& orderId, bool lensQcVerified,
                                         double balancePayment, const QString& paymentMethod,
                                         FinancialDocument* receiptOut = nullptr, QString* error = nullptr);
+
+    // Cash-in-transit bag manifests, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<CashInTransitBagManifest> getCashInTransitBagManifests(const QString& tenantId) const;
+    // Records a sealed bag in transit (number "CIT-BAG-", status "in_transit_sealed", the vault
+    // count set to the declared cash); nothing is posted. One commit; false with the reason.
+    bool dispatchCashInTransitBag(const QString& tenantId, CashInTransitBagManifest& manifest,
+                                  QString* error = nullptr);
+    // Counts a bag at the vault: the officer's sign-off (refused blank before anything is read),
+    // who may not be the crew lead; a count off the declared cash by more than 0.01 without the
+    // override keeps the count and officer as "variance_flagged" with its warning event and is
+    // refused; otherwise the run's tariff is invoiced "unpaid" (copied to invoiceOut) and the bag
+    // is "vault_verified_billed", billed once. One commit; false with the reason.
+    bool verifyDualCustodyVaultBagAndBill(const QString& tenantId, const QString& manifestId,
+                                          const QString& receivingVaultOfficer, double vaultCount,
+                                          bool supervisorOverride, FinancialDocument* invoiceOut = nullptr,
+                                          QString* error = nullptr);

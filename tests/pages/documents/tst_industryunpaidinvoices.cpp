@@ -42,6 +42,7 @@
 #include "store/families/industry/LandSubdivisionPlotSale.h"
 #include "store/families/industry/EventTicketingCampaignLedger.h"
 #include "store/families/industry/OpticalRefractionLabOrder.h"
+#include "store/families/industry/CashInTransitBagManifest.h"
 
 #include <functional>
 
@@ -375,6 +376,13 @@ bool opticalBalance(VaultDatabase& db, FinancialDocument* out)
         && db.verifyLensQcAndDispenseEyewear("", o.id, true, 8500, "M-Pesa", out, nullptr);
 }
 
+bool citRunInvoice(VaultDatabase& db, FinancialDocument* out)
+{
+    CashInTransitBagManifest b;
+    b.client_branch_name = QStringLiteral("Tuskys Thika Road");
+    return db.dispatchCashInTransitBag("", b, nullptr)
+        && db.verifyDualCustodyVaultBagAndBill("", b.id, "Chief Vault Officer", 2500000, false, out, nullptr);
+}
 // The families whose operation hands back the document it issued.
 template <bool (*Issue)(VaultDatabase&, FinancialDocument*)>
 QString issuedNumber(VaultDatabase& db)
@@ -426,6 +434,7 @@ private slots:
         QTest::newRow("maintenance contract year") << IssueDocument(issuedNumber<maintenanceYear>);
         QTest::newRow("hostel semester") << IssueDocument(issuedNumber<hostelSemester>);
         QTest::newRow("plot title transfer") << IssueDocument(issuedNumber<plotTransfer>);
+        QTest::newRow("cash-in-transit run") << IssueDocument(issuedNumber<citRunInvoice>);
     }
     void invoicesAreUnpaid()
     {

@@ -305,6 +305,7 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kApiaryHoneyBatches),
         describedBy(kDairyChillingIntakes),
         describedBy(kOpticalLabOrders),
+        describedBy(kCitBagManifests),
     };
     return descriptions;
 }
@@ -936,6 +937,10 @@ const QHash<QString, FamilyDriver>& familyDrivers()
         {"optical_refraction_lab_orders_",
          {industryDriver("optical_refraction_lab_orders_", t), [t](VaultDatabase& db, const QString& id) {
               return db.verifyLensQcAndDispenseEyewear(t, id, true, 8500, "Cash", nullptr, nullptr);
+          }}},
+        {"cit_bag_manifests_",
+         {industryDriver("cit_bag_manifests_", t), [t](VaultDatabase& db, const QString& id) {
+              return db.verifyDualCustodyVaultBagAndBill(t, id, "Chief Vault Officer", 2500000, false, nullptr, nullptr);
           }}},
     };
     return drivers;

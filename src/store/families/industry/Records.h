@@ -78,4 +78,5 @@ struct ApiaryHoneyExtractionBatch;
 struct DairyChillingMilkIntake;
 
 struct OpticalRefractionLabOrder;
+struct CashInTransitBagManifest;
 } // namespace zuvenika

@@ -75,6 +75,7 @@
 #include "store/families/industry/GrainMillingTollAndBranRun.h"
 #include "store/families/industry/ScrapMetalWeighInTicket.h"
 #include "store/families/industry/OpticalRefractionLabOrder.h"
+#include "store/families/industry/CashInTransitBagManifest.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -740,6 +741,10 @@ inline const QHash<QString, IndustryFamily>& industryFamilies()
                                   FinancialDocument* out, QString* error) {
                                    return db.openOpticalRefractionLabOrder(tenant, o, "", out, error);
                                })},
+        {"cit_bag_manifests_",
+         industryFamilyWithoutDocument(industry::kCitBagPolicy,
+                                       [](VaultDatabase& db, const QString& tenant, CashInTransitBagManifest& b,
+                                          QString* error) { return db.dispatchCashInTransitBag(tenant, b, error); })},
     };
     return families;
 }

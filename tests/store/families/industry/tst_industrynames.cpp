@@ -70,6 +70,7 @@
 #include "store/families/industry/ScrapMetalWeighInTicket.h"
 
 #include "store/families/industry/OpticalRefractionLabOrder.h"
+#include "store/families/industry/CashInTransitBagManifest.h"
 
 #include <QTest>
 
@@ -486,6 +487,12 @@ bool (VaultDatabase::*const kOpenOptical)(const QString&, OpticalRefractionLabOr
 bool (VaultDatabase::*const kDispenseEyewear)(const QString&, const QString&, bool, double, const QString&,
                                               FinancialDocument*, QString*)
     = &VaultDatabase::verifyLensQcAndDispenseEyewear;
+constexpr int kCitBagNames = named(&cashInTransitBagManifestFromJson, &cashInTransitBagManifestToJson,
+                                   &VaultDatabase::getCashInTransitBagManifests);
+bool (VaultDatabase::*const kDispatchBag)(const QString&, CashInTransitBagManifest&, QString*)
+    = &VaultDatabase::dispatchCashInTransitBag;
+bool (VaultDatabase::*const kVerifyBag)(const QString&, const QString&, const QString&, double, bool,
+                                        FinancialDocument*, QString*) = &VaultDatabase::verifyDualCustodyVaultBagAndBill;
 } // namespace
 
 class TstIndustryNames : public QObject
@@ -553,6 +560,7 @@ private slots:
     void everyReleasedFamilyNameIsThere()
     {
         QVERIFY(kOpticalNames == 3 && kOpenOptical && kDispenseEyewear);
+        QVERIFY(kCitBagNames == 3 && kDispatchBag && kVerifyBag);
     }
     void everyIntakeFamilyNameIsThere()
     {
