@@ -31,7 +31,6 @@ const FamilyDescriptor kDeclared[] = {
     {"aviation_fbo_handling_tickets_"},
     {"biogas_digester_plant_projects_"},
     {"biomedical_waste_autoclave_lots_"},
-    {"bonded_customs_warehouse_lots_"},
     {"borehole_drilling_projects_"},
     {"bottled_water_filling_batches_"},
     {"bottled_water_microplant_batches_"},

@@ -269,6 +269,8 @@
       .numberCodes = "OPT-LEN", .noun = "optical lab orders") \
     X(citBagManifests, .prefix = "cit_bag_manifests_", .elements = Elements::Skipped, .numberCodes = "CIT-BAG", \
       .noun = "bag manifests") \
+    X(bondedWarehouseLots, .prefix = "bonded_customs_warehouse_lots_", .elements = Elements::Skipped, \
+      .numberCodes = "BND-WHS", .noun = "bonded lots") \
 
 // The record families that the areas keep themselves: stock transfers (store/stock/), held carts and
 // hospitality tabs (store/counter/).

@@ -704,3 +704,17 @@
                                           const QString& receivingVaultOfficer, double vaultCount,
                                           bool supervisorOverride, FinancialDocument* invoiceOut = nullptr,
                                           QString* error = nullptr);
+
+    // Bonded customs warehouse lots, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<BondedCustomsWarehouseLot> getBondedCustomsWarehouseLots(const QString& tenantId) const;
+    // Takes a lot into bond (number "BND-WHS-", nothing released, status "under_customs_bond");
+    // nothing is posted. One commit; false with the reason.
+    bool registerBondedCustomsWarehouseLot(const QString& tenantId, BondedCustomsWarehouseLot& lot,
+                                           QString* error = nullptr);
+    // Releases part of a lot against a paid ex-bond entry (refused blank before anything is read):
+    // more than 0.01 units and at most the remaining + 0.0001, the handling fee on them invoiced
+    // "unpaid" (copied to invoiceOut); a lot left with 0.01 or less is "fully_ex_bonded". One
+    // commit; false with the reason.
+    bool releasePartialExBondCargoAndBill(const QString& tenantId, const QString& lotId, double releaseUnits,
+                                          const QString& exBondEntryRef, FinancialDocument* invoiceOut = nullptr,
+                                          QString* error = nullptr);

@@ -43,6 +43,7 @@
 #include "store/families/industry/EventTicketingCampaignLedger.h"
 #include "store/families/industry/OpticalRefractionLabOrder.h"
 #include "store/families/industry/CashInTransitBagManifest.h"
+#include "store/families/industry/BondedCustomsWarehouseLot.h"
 
 #include <functional>
 
@@ -383,6 +384,14 @@ bool citRunInvoice(VaultDatabase& db, FinancialDocument* out)
     return db.dispatchCashInTransitBag("", b, nullptr)
         && db.verifyDualCustodyVaultBagAndBill("", b.id, "Chief Vault Officer", 2500000, false, out, nullptr);
 }
+
+bool exBondInvoice(VaultDatabase& db, FinancialDocument* out)
+{
+    BondedCustomsWarehouseLot l;
+    l.importer_name = QStringLiteral("Mombasa Steel Importers");
+    return db.registerBondedCustomsWarehouseLot("", l, nullptr)
+        && db.releasePartialExBondCargoAndBill("", l.id, 50, "EXB-DUTY-PAID", out, nullptr);
+}
 // The families whose operation hands back the document it issued.
 template <bool (*Issue)(VaultDatabase&, FinancialDocument*)>
 QString issuedNumber(VaultDatabase& db)
@@ -435,6 +444,7 @@ private slots:
         QTest::newRow("hostel semester") << IssueDocument(issuedNumber<hostelSemester>);
         QTest::newRow("plot title transfer") << IssueDocument(issuedNumber<plotTransfer>);
         QTest::newRow("cash-in-transit run") << IssueDocument(issuedNumber<citRunInvoice>);
+        QTest::newRow("ex-bond release") << IssueDocument(issuedNumber<exBondInvoice>);
     }
     void invoicesAreUnpaid()
     {

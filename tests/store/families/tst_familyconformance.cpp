@@ -306,6 +306,7 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kDairyChillingIntakes),
         describedBy(kOpticalLabOrders),
         describedBy(kCitBagManifests),
+        describedBy(kBondedWarehouseLots),
     };
     return descriptions;
 }
@@ -941,6 +942,10 @@ const QHash<QString, FamilyDriver>& familyDrivers()
         {"cit_bag_manifests_",
          {industryDriver("cit_bag_manifests_", t), [t](VaultDatabase& db, const QString& id) {
               return db.verifyDualCustodyVaultBagAndBill(t, id, "Chief Vault Officer", 2500000, false, nullptr, nullptr);
+          }}},
+        {"bonded_customs_warehouse_lots_",
+         {industryDriver("bonded_customs_warehouse_lots_", t), [t](VaultDatabase& db, const QString& id) {
+              return db.releasePartialExBondCargoAndBill(t, id, 50, "EXB-DUTY-PAID", nullptr, nullptr);
           }}},
     };
     return drivers;

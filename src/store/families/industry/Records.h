@@ -79,4 +79,5 @@ struct DairyChillingMilkIntake;
 
 struct OpticalRefractionLabOrder;
 struct CashInTransitBagManifest;
+struct BondedCustomsWarehouseLot;
 } // namespace zuvenika

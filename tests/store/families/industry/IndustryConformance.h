@@ -76,6 +76,7 @@
 #include "store/families/industry/ScrapMetalWeighInTicket.h"
 #include "store/families/industry/OpticalRefractionLabOrder.h"
 #include "store/families/industry/CashInTransitBagManifest.h"
+#include "store/families/industry/BondedCustomsWarehouseLot.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -745,6 +746,12 @@ inline const QHash<QString, IndustryFamily>& industryFamilies()
          industryFamilyWithoutDocument(industry::kCitBagPolicy,
                                        [](VaultDatabase& db, const QString& tenant, CashInTransitBagManifest& b,
                                           QString* error) { return db.dispatchCashInTransitBag(tenant, b, error); })},
+        {"bonded_customs_warehouse_lots_",
+         industryFamilyWithoutDocument(industry::kBondedLotPolicy,
+                                       [](VaultDatabase& db, const QString& tenant, BondedCustomsWarehouseLot& l,
+                                          QString* error) {
+                                           return db.registerBondedCustomsWarehouseLot(tenant, l, error);
+                                       })},
     };
     return families;
 }

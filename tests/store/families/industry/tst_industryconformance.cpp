@@ -281,6 +281,13 @@ const OutsideDefault kOutsideDefaults[] = {
     {"event_ticketing_campaigns_", "vip_ticket_price", 5000},
     {"event_ticketing_campaigns_", "regular_ticket_price", 1500},
     {"event_ticketing_campaigns_", "platform_commission_percent", 10},
+    {"bonded_customs_warehouse_lots_", "customs_entry_c_number", "C-2026-MSA-44109"},
+    {"bonded_customs_warehouse_lots_", "commodity_description", "Imported Industrial Raw Materials"},
+    {"bonded_customs_warehouse_lots_", "total_bonded_units", 200},
+    {"bonded_customs_warehouse_lots_", "released_ex_bond_units", 0},
+    {"bonded_customs_warehouse_lots_", "deferred_duty_per_unit", 4200},
+    {"bonded_customs_warehouse_lots_", "bonded_storage_fee_per_unit_released", 650},
+    {"bonded_customs_warehouse_lots_", "status", "under_customs_bond"},
 };
 
 // A value of another JSON kind than the field's.

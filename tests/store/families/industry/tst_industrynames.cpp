@@ -71,6 +71,7 @@
 
 #include "store/families/industry/OpticalRefractionLabOrder.h"
 #include "store/families/industry/CashInTransitBagManifest.h"
+#include "store/families/industry/BondedCustomsWarehouseLot.h"
 
 #include <QTest>
 
@@ -493,6 +494,12 @@ bool (VaultDatabase::*const kDispatchBag)(const QString&, CashInTransitBagManife
     = &VaultDatabase::dispatchCashInTransitBag;
 bool (VaultDatabase::*const kVerifyBag)(const QString&, const QString&, const QString&, double, bool,
                                         FinancialDocument*, QString*) = &VaultDatabase::verifyDualCustodyVaultBagAndBill;
+constexpr int kBondedLotNames = named(&bondedCustomsWarehouseLotFromJson, &bondedCustomsWarehouseLotToJson,
+                                      &VaultDatabase::getBondedCustomsWarehouseLots, &bondedUnitsRemaining);
+bool (VaultDatabase::*const kRegisterBondedLot)(const QString&, BondedCustomsWarehouseLot&, QString*)
+    = &VaultDatabase::registerBondedCustomsWarehouseLot;
+bool (VaultDatabase::*const kReleaseExBond)(const QString&, const QString&, double, const QString&, FinancialDocument*,
+                                            QString*) = &VaultDatabase::releasePartialExBondCargoAndBill;
 } // namespace
 
 class TstIndustryNames : public QObject
@@ -561,6 +568,7 @@ private slots:
     {
         QVERIFY(kOpticalNames == 3 && kOpenOptical && kDispenseEyewear);
         QVERIFY(kCitBagNames == 3 && kDispatchBag && kVerifyBag);
+        QVERIFY(kBondedLotNames == 4 && kRegisterBondedLot && kReleaseExBond);
     }
     void everyIntakeFamilyNameIsThere()
     {
