@@ -271,6 +271,8 @@
       .noun = "bag manifests") \
     X(bondedWarehouseLots, .prefix = "bonded_customs_warehouse_lots_", .elements = Elements::Skipped, \
       .numberCodes = "BND-WHS", .noun = "bonded lots") \
+    X(labSpecimens, .prefix = "diagnostic_lab_specimens_", .elements = Elements::Skipped, .numberCodes = "LAB-SPC", \
+      .noun = "lab specimens") \
 
 // The record families that the areas keep themselves: stock transfers (store/stock/), held carts and
 // hospitality tabs (store/counter/).

@@ -718,3 +718,17 @@
     bool releasePartialExBondCargoAndBill(const QString& tenantId, const QString& lotId, double releaseUnits,
                                           const QString& exBondEntryRef, FinancialDocument* invoiceOut = nullptr,
                                           QString* error = nullptr);
+
+    // Diagnostic lab specimens, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<DiagnosticLabSpecimenOrder> getDiagnosticLabSpecimens(const QString& tenantId) const;
+    // Logs a collected specimen (barcode "LAB-SPC-" unless given, status "collected_paid"; the
+    // range's max above its min) with a receipt of the panel fee by the method given, else
+    // "M-Pesa" (copied to receiptOut). One commit; false with the reason.
+    bool registerLabSpecimenAndReceipt(const QString& tenantId, DiagnosticLabSpecimenOrder& order,
+                                       const QString& paymentMethod, FinancialDocument* receiptOut = nullptr,
+                                       QString* error = nullptr);
+    // Enters the result and releases the report ("released_signed") on a sign-off (refused blank
+    // before anything is read, stored trimmed), its audit event flagging the result against the
+    // range. One commit; false with the reason.
+    bool enterLabResultAndReleaseSignedReport(const QString& tenantId, const QString& specimenId, double measuredValue,
+                                              const QString& signedBy, QString* error = nullptr);

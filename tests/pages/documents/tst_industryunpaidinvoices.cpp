@@ -44,6 +44,7 @@
 #include "store/families/industry/OpticalRefractionLabOrder.h"
 #include "store/families/industry/CashInTransitBagManifest.h"
 #include "store/families/industry/BondedCustomsWarehouseLot.h"
+#include "store/families/industry/DiagnosticLabSpecimenOrder.h"
 
 #include <functional>
 
@@ -392,6 +393,13 @@ bool exBondInvoice(VaultDatabase& db, FinancialDocument* out)
     return db.registerBondedCustomsWarehouseLot("", l, nullptr)
         && db.releasePartialExBondCargoAndBill("", l.id, 50, "EXB-DUTY-PAID", out, nullptr);
 }
+
+bool labPanelReceipt(VaultDatabase& db, FinancialDocument* out)
+{
+    DiagnosticLabSpecimenOrder s;
+    s.patient_name = QStringLiteral("Wanjiru Kamau");
+    return db.registerLabSpecimenAndReceipt("", s, "", out, nullptr);
+}
 // The families whose operation hands back the document it issued.
 template <bool (*Issue)(VaultDatabase&, FinancialDocument*)>
 QString issuedNumber(VaultDatabase& db)
@@ -481,6 +489,7 @@ private slots:
         QTest::newRow("plot booking deposit") << IssueDocument(issuedNumber<plotDeposit>);
         QTest::newRow("ticketing commission") << IssueDocument(issuedNumber<ticketingCommission>);
         QTest::newRow("optical balance") << IssueDocument(issuedNumber<opticalBalance>);
+        QTest::newRow("lab panel") << IssueDocument(issuedNumber<labPanelReceipt>);
     }
     void receiptsStayPaid()
     {

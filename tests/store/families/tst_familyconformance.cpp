@@ -307,6 +307,7 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kOpticalLabOrders),
         describedBy(kCitBagManifests),
         describedBy(kBondedWarehouseLots),
+        describedBy(kLabSpecimens),
     };
     return descriptions;
 }
@@ -946,6 +947,10 @@ const QHash<QString, FamilyDriver>& familyDrivers()
         {"bonded_customs_warehouse_lots_",
          {industryDriver("bonded_customs_warehouse_lots_", t), [t](VaultDatabase& db, const QString& id) {
               return db.releasePartialExBondCargoAndBill(t, id, 50, "EXB-DUTY-PAID", nullptr, nullptr);
+          }}},
+        {"diagnostic_lab_specimens_",
+         {industryDriver("diagnostic_lab_specimens_", t), [t](VaultDatabase& db, const QString& id) {
+              return db.enterLabResultAndReleaseSignedReport(t, id, 5.4, "Lab Technologist", nullptr);
           }}},
     };
     return drivers;

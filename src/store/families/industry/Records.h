@@ -80,4 +80,5 @@ struct DairyChillingMilkIntake;
 struct OpticalRefractionLabOrder;
 struct CashInTransitBagManifest;
 struct BondedCustomsWarehouseLot;
+struct DiagnosticLabSpecimenOrder;
 } // namespace zuvenika

@@ -77,6 +77,7 @@
 #include "store/families/industry/OpticalRefractionLabOrder.h"
 #include "store/families/industry/CashInTransitBagManifest.h"
 #include "store/families/industry/BondedCustomsWarehouseLot.h"
+#include "store/families/industry/DiagnosticLabSpecimenOrder.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -752,6 +753,12 @@ inline const QHash<QString, IndustryFamily>& industryFamilies()
                                           QString* error) {
                                            return db.registerBondedCustomsWarehouseLot(tenant, l, error);
                                        })},
+        {"diagnostic_lab_specimens_",
+         industryFamilyCalling(industry::kLabSpecimenPolicy,
+                               [](VaultDatabase& db, const QString& tenant, DiagnosticLabSpecimenOrder& s, bool,
+                                  FinancialDocument* out, QString* error) {
+                                   return db.registerLabSpecimenAndReceipt(tenant, s, "", out, error);
+                               })},
     };
     return families;
 }

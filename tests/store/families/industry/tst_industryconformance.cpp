@@ -288,6 +288,12 @@ const OutsideDefault kOutsideDefaults[] = {
     {"bonded_customs_warehouse_lots_", "deferred_duty_per_unit", 4200},
     {"bonded_customs_warehouse_lots_", "bonded_storage_fee_per_unit_released", 650},
     {"bonded_customs_warehouse_lots_", "status", "under_customs_bond"},
+    {"diagnostic_lab_specimens_", "analyte_panel_name", "Fasting Blood Glucose (mmol/L)"},
+    {"diagnostic_lab_specimens_", "measured_result_value", 5.2},
+    {"diagnostic_lab_specimens_", "ref_range_min", 3.9},
+    {"diagnostic_lab_specimens_", "ref_range_max", 6.1},
+    {"diagnostic_lab_specimens_", "panel_fee", 1800},
+    {"diagnostic_lab_specimens_", "status", "collected_paid"},
 };
 
 // A value of another JSON kind than the field's.

@@ -72,6 +72,7 @@
 #include "store/families/industry/OpticalRefractionLabOrder.h"
 #include "store/families/industry/CashInTransitBagManifest.h"
 #include "store/families/industry/BondedCustomsWarehouseLot.h"
+#include "store/families/industry/DiagnosticLabSpecimenOrder.h"
 
 #include <QTest>
 
@@ -500,6 +501,12 @@ bool (VaultDatabase::*const kRegisterBondedLot)(const QString&, BondedCustomsWar
     = &VaultDatabase::registerBondedCustomsWarehouseLot;
 bool (VaultDatabase::*const kReleaseExBond)(const QString&, const QString&, double, const QString&, FinancialDocument*,
                                             QString*) = &VaultDatabase::releasePartialExBondCargoAndBill;
+constexpr int kLabSpecimenNames = named(&diagnosticLabSpecimenOrderFromJson, &diagnosticLabSpecimenOrderToJson,
+                                        &VaultDatabase::getDiagnosticLabSpecimens, &labResultFlag);
+bool (VaultDatabase::*const kRegisterSpecimen)(const QString&, DiagnosticLabSpecimenOrder&, const QString&,
+                                               FinancialDocument*, QString*) = &VaultDatabase::registerLabSpecimenAndReceipt;
+bool (VaultDatabase::*const kReleaseReport)(const QString&, const QString&, double, const QString&, QString*)
+    = &VaultDatabase::enterLabResultAndReleaseSignedReport;
 } // namespace
 
 class TstIndustryNames : public QObject
@@ -569,6 +576,7 @@ private slots:
         QVERIFY(kOpticalNames == 3 && kOpenOptical && kDispenseEyewear);
         QVERIFY(kCitBagNames == 3 && kDispatchBag && kVerifyBag);
         QVERIFY(kBondedLotNames == 4 && kRegisterBondedLot && kReleaseExBond);
+        QVERIFY(kLabSpecimenNames == 4 && kRegisterSpecimen && kReleaseReport);
     }
     void everyIntakeFamilyNameIsThere()
     {
