@@ -17,7 +17,6 @@ namespace {
 // Families that later work builds on the frame: only the prefix and the reset class are fixed now.
 // Master data (prices, places, kits, memberships) is kept by a transactions-only reset.
 const FamilyDescriptor kDeclared[] = {
-    {"advertising_spot_campaigns_"},
     {"advocate_client_trust_matters_"},
     {"agri_drone_spray_missions_"},
     {"air_freight_awb_shipments_"},

@@ -273,6 +273,8 @@
       .numberCodes = "BND-WHS", .noun = "bonded lots") \
     X(labSpecimens, .prefix = "diagnostic_lab_specimens_", .elements = Elements::Skipped, .numberCodes = "LAB-SPC", \
       .noun = "lab specimens") \
+    X(advertisingCampaigns, .prefix = "advertising_spot_campaigns_", .elements = Elements::Skipped, \
+      .numberCodes = "ADV-SPT", .noun = "spot campaigns")
 
 // The record families that the areas keep themselves: stock transfers (store/stock/), held carts and
 // hospitality tabs (store/counter/).

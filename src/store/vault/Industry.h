@@ -732,3 +732,17 @@
     // range. One commit; false with the reason.
     bool enterLabResultAndReleaseSignedReport(const QString& tenantId, const QString& specimenId, double measuredValue,
                                               const QString& signedBy, QString* error = nullptr);
+
+    // Advertising spot campaigns, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<AdvertisingSpotCampaignSchedule> getAdvertisingSpotCampaigns(const QString& tenantId) const;
+    // Books a campaign (number "ADV-SPT-", status "scheduled_airing"); nothing is posted. One
+    // commit; false with the reason.
+    bool bookAdvertisingSpotCampaign(const QString& tenantId, AdvertisingSpotCampaignSchedule& campaign,
+                                     QString* error = nullptr);
+    // Logs the aired and make-good spots (a negative count as 0) and invoices "unpaid" the spots
+    // aired up to the booking at the rate (copied to invoiceOut), "verified_billed" once; with the
+    // gate on, missed spots keep the counts with their warning event and are refused. One commit;
+    // false with the reason.
+    bool logAiringAndBillAdvertisingCampaign(const QString& tenantId, const QString& campaignId, int airedSpots,
+                                             int makeGoodSpots, bool enforceComplianceGate,
+                                             FinancialDocument* invoiceOut = nullptr, QString* error = nullptr);

@@ -45,6 +45,7 @@
 #include "store/families/industry/CashInTransitBagManifest.h"
 #include "store/families/industry/BondedCustomsWarehouseLot.h"
 #include "store/families/industry/DiagnosticLabSpecimenOrder.h"
+#include "store/families/industry/AdvertisingSpotCampaignSchedule.h"
 
 #include <functional>
 
@@ -400,6 +401,16 @@ bool labPanelReceipt(VaultDatabase& db, FinancialDocument* out)
     s.patient_name = QStringLiteral("Wanjiru Kamau");
     return db.registerLabSpecimenAndReceipt("", s, "", out, nullptr);
 }
+
+bool spotCampaignInvoice(VaultDatabase& db, FinancialDocument* out)
+{
+    AdvertisingSpotCampaignSchedule c;
+    c.advertiser_agency_name = QStringLiteral("Savannah Media Agency");
+    return db.bookAdvertisingSpotCampaign("", c, nullptr)
+        && db.logAiringAndBillAdvertisingCampaign("", c.id, 20, 0, true, out, nullptr);
+}
+
+
 // The families whose operation hands back the document it issued.
 template <bool (*Issue)(VaultDatabase&, FinancialDocument*)>
 QString issuedNumber(VaultDatabase& db)
@@ -453,6 +464,7 @@ private slots:
         QTest::newRow("plot title transfer") << IssueDocument(issuedNumber<plotTransfer>);
         QTest::newRow("cash-in-transit run") << IssueDocument(issuedNumber<citRunInvoice>);
         QTest::newRow("ex-bond release") << IssueDocument(issuedNumber<exBondInvoice>);
+        QTest::newRow("spot campaign") << IssueDocument(issuedNumber<spotCampaignInvoice>);
     }
     void invoicesAreUnpaid()
     {

@@ -308,6 +308,7 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kCitBagManifests),
         describedBy(kBondedWarehouseLots),
         describedBy(kLabSpecimens),
+        describedBy(kAdvertisingCampaigns),
     };
     return descriptions;
 }
@@ -951,6 +952,10 @@ const QHash<QString, FamilyDriver>& familyDrivers()
         {"diagnostic_lab_specimens_",
          {industryDriver("diagnostic_lab_specimens_", t), [t](VaultDatabase& db, const QString& id) {
               return db.enterLabResultAndReleaseSignedReport(t, id, 5.4, "Lab Technologist", nullptr);
+          }}},
+        {"advertising_spot_campaigns_",
+         {industryDriver("advertising_spot_campaigns_", t), [t](VaultDatabase& db, const QString& id) {
+              return db.logAiringAndBillAdvertisingCampaign(t, id, 20, 0, true, nullptr, nullptr);
           }}},
     };
     return drivers;

@@ -81,4 +81,6 @@ struct OpticalRefractionLabOrder;
 struct CashInTransitBagManifest;
 struct BondedCustomsWarehouseLot;
 struct DiagnosticLabSpecimenOrder;
+struct AdvertisingSpotCampaignSchedule;
+
 } // namespace zuvenika

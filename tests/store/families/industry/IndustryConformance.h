@@ -78,6 +78,7 @@
 #include "store/families/industry/CashInTransitBagManifest.h"
 #include "store/families/industry/BondedCustomsWarehouseLot.h"
 #include "store/families/industry/DiagnosticLabSpecimenOrder.h"
+#include "store/families/industry/AdvertisingSpotCampaignSchedule.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -759,6 +760,10 @@ inline const QHash<QString, IndustryFamily>& industryFamilies()
                                   FinancialDocument* out, QString* error) {
                                    return db.registerLabSpecimenAndReceipt(tenant, s, "", out, error);
                                })},
+        {"advertising_spot_campaigns_",
+         industryFamilyWithoutDocument(industry::kAdvertisingCampaignPolicy,
+                                       [](VaultDatabase& db, const QString& tenant, AdvertisingSpotCampaignSchedule& c,
+                                          QString* error) { return db.bookAdvertisingSpotCampaign(tenant, c, error); })},
     };
     return families;
 }

@@ -294,6 +294,12 @@ const OutsideDefault kOutsideDefaults[] = {
     {"diagnostic_lab_specimens_", "ref_range_max", 6.1},
     {"diagnostic_lab_specimens_", "panel_fee", 1800},
     {"diagnostic_lab_specimens_", "status", "collected_paid"},
+    {"advertising_spot_campaigns_", "channel_or_billboard_title", QString::fromUtf8("Morning Drive Radio · 30s Spot")},
+    {"advertising_spot_campaigns_", "booked_spots_count", 20},
+    {"advertising_spot_campaigns_", "verified_aired_spots_count", 0},
+    {"advertising_spot_campaigns_", "make_good_spots_added", 0},
+    {"advertising_spot_campaigns_", "rate_per_spot", 4500},
+    {"advertising_spot_campaigns_", "status", "scheduled_airing"},
 };
 
 // A value of another JSON kind than the field's.

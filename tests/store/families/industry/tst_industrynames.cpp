@@ -73,6 +73,7 @@
 #include "store/families/industry/CashInTransitBagManifest.h"
 #include "store/families/industry/BondedCustomsWarehouseLot.h"
 #include "store/families/industry/DiagnosticLabSpecimenOrder.h"
+#include "store/families/industry/AdvertisingSpotCampaignSchedule.h"
 
 #include <QTest>
 
@@ -507,6 +508,14 @@ bool (VaultDatabase::*const kRegisterSpecimen)(const QString&, DiagnosticLabSpec
                                                FinancialDocument*, QString*) = &VaultDatabase::registerLabSpecimenAndReceipt;
 bool (VaultDatabase::*const kReleaseReport)(const QString&, const QString&, double, const QString&, QString*)
     = &VaultDatabase::enterLabResultAndReleaseSignedReport;
+constexpr int kSpotCampaignNames = named(&advertisingSpotCampaignScheduleFromJson,
+                                         &advertisingSpotCampaignScheduleToJson,
+                                         &VaultDatabase::getAdvertisingSpotCampaigns);
+bool (VaultDatabase::*const kBookCampaign)(const QString&, AdvertisingSpotCampaignSchedule&, QString*)
+    = &VaultDatabase::bookAdvertisingSpotCampaign;
+bool (VaultDatabase::*const kBillCampaign)(const QString&, const QString&, int, int, bool, FinancialDocument*, QString*)
+    = &VaultDatabase::logAiringAndBillAdvertisingCampaign;
+
 } // namespace
 
 class TstIndustryNames : public QObject
@@ -577,6 +586,7 @@ private slots:
         QVERIFY(kCitBagNames == 3 && kDispatchBag && kVerifyBag);
         QVERIFY(kBondedLotNames == 4 && kRegisterBondedLot && kReleaseExBond);
         QVERIFY(kLabSpecimenNames == 4 && kRegisterSpecimen && kReleaseReport);
+        QVERIFY(kSpotCampaignNames == 3 && kBookCampaign && kBillCampaign);
     }
     void everyIntakeFamilyNameIsThere()
     {
