@@ -304,6 +304,13 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kCoffeeRoasteryBatches),
         describedBy(kApiaryHoneyBatches),
         describedBy(kDairyChillingIntakes),
+        describedBy(kEvBatterySwapLogs),
+        describedBy(kLandSurveyDeedJobs),
+        describedBy(kColdStoragePalletLogs),
+        describedBy(kMetrologyCalibrationJobs),
+        describedBy(kSeedlingNurseryBatches),
+        describedBy(kFireSafetyServiceJobs),
+        describedBy(kGrainSiloConditioningLots),
     };
     return descriptions;
 }
@@ -931,6 +938,14 @@ const QHash<QString, FamilyDriver>& familyDrivers()
         {"coffee_roastery_batches_", {industryDriver("coffee_roastery_batches_", t)}},
         {"apiary_honey_batches_", {industryDriver("apiary_honey_batches_", t)}},
         {"dairy_chilling_intakes_", {industryDriver("dairy_chilling_intakes_", t)}},
+        // The families invoiced once their gate is met.
+        {"ev_battery_swap_logs_", {industryDriver("ev_battery_swap_logs_", t)}},
+        {"land_survey_deed_jobs_", {industryDriver("land_survey_deed_jobs_", t)}},
+        {"cold_storage_pallet_logs_", {industryDriver("cold_storage_pallet_logs_", t)}},
+        {"metrology_calibration_jobs_", {industryDriver("metrology_calibration_jobs_", t)}},
+        {"seedling_nursery_batches_", {industryDriver("seedling_nursery_batches_", t)}},
+        {"fire_safety_service_jobs_", {industryDriver("fire_safety_service_jobs_", t)}},
+        {"grain_silo_conditioning_lots_", {industryDriver("grain_silo_conditioning_lots_", t)}},
     };
     return drivers;
 }

@@ -77,4 +77,12 @@ struct CoffeeRoasteryBatchRun;
 struct ApiaryHoneyExtractionBatch;
 struct DairyChillingMilkIntake;
 
+struct EvBatterySwapStationLog;
+struct LandSurveyDeedPlanJob;
+struct ColdStoragePalletBillingLog;
+struct MetrologyCalibrationCertJob;
+struct SeedlingNurseryTrayBatch;
+struct FireSafetyServiceCertJob;
+struct GrainSiloConditioningLot;
+
 } // namespace zuvenika
