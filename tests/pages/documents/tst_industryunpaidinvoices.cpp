@@ -41,6 +41,7 @@
 #include "store/families/industry/StudentHostelRoomAllocation.h"
 #include "store/families/industry/LandSubdivisionPlotSale.h"
 #include "store/families/industry/EventTicketingCampaignLedger.h"
+#include "store/families/industry/InvoicedSiteAndLabJobs.h"
 
 #include <functional>
 
@@ -365,6 +366,19 @@ bool ticketingCommission(VaultDatabase& db, FinancialDocument* out)
         && db.sellAndRedeemEventTicketsOrSettlePromoter("", c.id, 4, 6, 10, true, "M-Pesa", out, nullptr);
 }
 
+// A family invoiced once its gate is met, on a record whose party, flag and reference are given.
+template <typename R, const industry::Policy<R>& P,
+          bool (VaultDatabase::*Op)(const QString&, R&, bool, FinancialDocument*, QString*)>
+bool gatedJobInvoice(VaultDatabase& db, FinancialDocument* out)
+{
+    R r;
+    r.*(P.party) = QStringLiteral("Mwangi Enterprises");
+    if (P.gate.flag)
+        r.*(P.gate.flag) = true;
+    if (P.gate.reference)
+        r.*(P.gate.reference) = QStringLiteral("REF-1");
+    return (db.*Op)("", r, true, out, nullptr);
+}
 
 // The families whose operation hands back the document it issued.
 template <bool (*Issue)(VaultDatabase&, FinancialDocument*)>
@@ -417,6 +431,20 @@ private slots:
         QTest::newRow("maintenance contract year") << IssueDocument(issuedNumber<maintenanceYear>);
         QTest::newRow("hostel semester") << IssueDocument(issuedNumber<hostelSemester>);
         QTest::newRow("plot title transfer") << IssueDocument(issuedNumber<plotTransfer>);
+        QTest::newRow("battery swaps")
+            << IssueDocument(issuedNumber<gatedJobInvoice<EvBatterySwapStationLog, industry::kBatterySwapPolicy, &VaultDatabase::verifySohAndInvoiceBatterySwap>>);
+        QTest::newRow("land survey")
+            << IssueDocument(issuedNumber<gatedJobInvoice<LandSurveyDeedPlanJob, industry::kLandSurveyPolicy, &VaultDatabase::certifyBeaconsAndInvoiceSurvey>>);
+        QTest::newRow("cold storage")
+            << IssueDocument(issuedNumber<gatedJobInvoice<ColdStoragePalletBillingLog, industry::kColdStoragePolicy, &VaultDatabase::verifyCoreTempAndBillColdStorage>>);
+        QTest::newRow("calibration")
+            << IssueDocument(issuedNumber<gatedJobInvoice<MetrologyCalibrationCertJob, industry::kCalibrationPolicy, &VaultDatabase::certifyIso17025AndInvoice>>);
+        QTest::newRow("seedling batch")
+            << IssueDocument(issuedNumber<gatedJobInvoice<SeedlingNurseryTrayBatch, industry::kNurseryTrayPolicy, &VaultDatabase::certifyPhytoAndInvoiceSeedlings>>);
+        QTest::newRow("fire safety service")
+            << IssueDocument(issuedNumber<gatedJobInvoice<FireSafetyServiceCertJob, industry::kFireSafetyPolicy, &VaultDatabase::certifyFireSafetyAndInvoice>>);
+        QTest::newRow("grain silo lot")
+            << IssueDocument(issuedNumber<gatedJobInvoice<GrainSiloConditioningLot, industry::kGrainSiloPolicy, &VaultDatabase::verifyLabAndBillGrainSiloLot>>);
     }
     void invoicesAreUnpaid()
     {
