@@ -65,8 +65,6 @@ void onInvoicedJob(const QString& family, F f)
 }
 #undef ZUVENIKA_INVOICED_JOB
 
-const char* const kInvoicedJobCodes[] = {"EVB-SWP", "GIS-SRV", "CLD-PLT", "MTR-CAL", "NRS-GRW", "FIR-EXT", "GRN-SLO"};
-
 template <typename R>
 void setJobValues(R& r, const JobValues& values)
 {
@@ -475,16 +473,19 @@ private slots:
     // The seven default invoices post to receivables and sales alone, and the books balance.
     void theInvoicesBalanceTheBooks()
     {
+        const std::pair<const char*, double> invoices[] = {{"EVB-SWP", 7500},  {"GIS-SRV", 115000}, {"CLD-PLT", 85100},
+                                                           {"MTR-CAL", 32500}, {"NRS-GRW", 70000},  {"FIR-EXT", 43200},
+                                                           {"GRN-SLO", 128000}};
         QVERIFY(db().ensureDefaultChartOfAccounts("t1"));
         double total = 0;
-        for (const char* code : kInvoicedJobCodes)
+        for (const auto& [code, amount] : invoices)
             onInvoicedJob(QLatin1String(code), [&]<typename P>(P) {
                 auto r = invoicedRecord<P>({});
                 FinancialDocument doc;
                 QVERIFY(P::bill(db(), r, true, &doc, nullptr));
-                total += doc.grand_total;
+                QCOMPARE(doc.grand_total, amount);
+                total += amount;
             });
-        QCOMPARE(total, 481300.0);
         TrialBalanceCheck check;
         QHash<QString, double> balances;
         for (const LedgerAccount& a : db().computeChartOfAccountsWithBalances("t1", &check))
