@@ -9,7 +9,8 @@
 // and a solar kit's tokens; the contracts billed by month and the plans (also the Unpaid Invoices
 // filter; a guard post month's invoice, a royalty invoice and a plot transfer invoice); an optical
 // order's deposit and balance receipts with a cash-in-transit run's invoice (also the Unpaid
-// Invoices filter).
+// Invoices filter); the site and lab jobs invoiced once their gate is met (also the Unpaid Invoices
+// filter; a cold storage invoice, a fire safety invoice of 24 units and a grain lot billed at half a ton).
 // Each document's lines add up to its total and no tax is charged. ZUVENIKA_SHOTS_OUT keeps the
 // pictures.
 #include "IndustryDocumentShot.h"
@@ -45,6 +46,7 @@
 #include "store/families/industry/LandSubdivisionPlotSale.h"
 #include "store/families/industry/OpticalRefractionLabOrder.h"
 #include "store/families/industry/CashInTransitBagManifest.h"
+#include "store/families/industry/InvoicedSiteAndLabJobs.h"
 #include "ui/theme/Theme.h"
 
 #include <QTest>
@@ -247,6 +249,35 @@ QStringList issueReleasedDocuments(VaultDatabase& db)
     return {deposit.doc_number, balance.doc_number, run.doc_number};
 }
 
+// A day of the site and lab jobs, each checked and signed off: a survey, a cold storage ticket,
+// seedlings, fire safety servicing and a grain lot of 0.2 t; the cold storage, fire safety and
+// grain invoices' numbers.
+QStringList issueSiteAndLabDocuments(VaultDatabase& db)
+{
+    LandSurveyDeedPlanJob survey;
+    survey.land_owner_or_developer = QStringLiteral("Kiambu Heights Ltd");
+    survey.beacons_verified_cleared = true, survey.licensed_surveyor_isk_ref = QStringLiteral("ISK-LS-118");
+    ColdStoragePalletBillingLog cold;
+    cold.exporter_or_food_client = QStringLiteral("Lake Victoria Fish Exporters");
+    SeedlingNurseryTrayBatch trays;
+    trays.commercial_grower_name = QStringLiteral("Limuru Greens");
+    trays.disease_free_qc_passed = true, trays.kephis_phyto_cert_ref = QStringLiteral("KEPHIS-PHYTO-2026-204");
+    FireSafetyServiceCertJob fire;
+    fire.premises_client_name = QStringLiteral("Garden City Mall");
+    fire.hydrostatic_pressure_passed = true, fire.county_fire_cert_ref = QStringLiteral("NCC-FIRE-2026-0931");
+    GrainSiloConditioningLot lot;
+    lot.miller_or_trader_client = QStringLiteral("Unga Millers");
+    lot.metric_tons_conditioned = 0.2;
+    FinancialDocument coldInvoice, fireInvoice, grainInvoice;
+    if (!db.certifyBeaconsAndInvoiceSurvey("", survey, true, nullptr, nullptr)
+        || !db.verifyCoreTempAndBillColdStorage("", cold, true, &coldInvoice, nullptr)
+        || !db.certifyPhytoAndInvoiceSeedlings("", trays, true, nullptr, nullptr)
+        || !db.certifyFireSafetyAndInvoice("", fire, true, &fireInvoice, nullptr)
+        || !db.verifyLabAndBillGrainSiloLot("", lot, true, &grainInvoice, nullptr))
+        return {};
+    return {coldInvoice.doc_number, fireInvoice.doc_number, grainInvoice.doc_number};
+}
+
 using IssueDay = std::function<QStringList(VaultDatabase&)>;
 
 } // namespace
@@ -274,6 +305,7 @@ private slots:
         const QStringList tokens{"vaccination-receipt", "paygo-deposit-receipt", "paygo-token-receipt"};
         const QStringList contracts{"guard-posts-invoice", "royalties-invoice", "plot-transfer-invoice"};
         const QStringList released{"optical-deposit-receipt", "optical-balance-receipt", "cit-run-invoice"};
+        const QStringList siteAndLab{"cold-storage-invoice", "fire-safety-invoice", "grain-silo-invoice"};
         for (const QSize size : {QSize(1360, 860), QSize(1366, 768)}) {
             const QByteArray at = size.width() == 1360 ? "window's own size" : "1366 x 768";
             QTest::newRow("hotel and ready-mix, " + at)
@@ -290,6 +322,8 @@ private slots:
                 << size << IssueDay(issueContractDocuments) << "contracts" << contracts << true;
             QTest::newRow("an optical order and a cash-in-transit run, " + at)
                 << size << IssueDay(issueReleasedDocuments) << "released" << released << true;
+            QTest::newRow("site and lab jobs, " + at)
+                << size << IssueDay(issueSiteAndLabDocuments) << "site-lab" << siteAndLab << true;
         }
     }
     void documentsAsShown()

@@ -274,7 +274,21 @@
     X(labSpecimens, .prefix = "diagnostic_lab_specimens_", .elements = Elements::Skipped, .numberCodes = "LAB-SPC", \
       .noun = "lab specimens") \
     X(advertisingCampaigns, .prefix = "advertising_spot_campaigns_", .elements = Elements::Skipped, \
-      .numberCodes = "ADV-SPT", .noun = "spot campaigns")
+      .numberCodes = "ADV-SPT", .noun = "spot campaigns") \
+    X(evBatterySwapLogs, .prefix = "ev_battery_swap_logs_", .elements = Elements::Skipped, .numberCodes = "EVB-SWP", \
+      .noun = "battery swap logs") \
+    X(landSurveyDeedJobs, .prefix = "land_survey_deed_jobs_", .elements = Elements::Skipped, \
+      .numberCodes = "GIS-SRV", .noun = "survey jobs") \
+    X(coldStoragePalletLogs, .prefix = "cold_storage_pallet_logs_", .elements = Elements::Skipped, \
+      .numberCodes = "CLD-PLT", .noun = "cold storage tickets") \
+    X(metrologyCalibrationJobs, .prefix = "metrology_calibration_jobs_", .elements = Elements::Skipped, \
+      .numberCodes = "MTR-CAL", .noun = "calibration jobs") \
+    X(seedlingNurseryBatches, .prefix = "seedling_nursery_batches_", .elements = Elements::Skipped, \
+      .numberCodes = "NRS-GRW", .noun = "nursery batches") \
+    X(fireSafetyServiceJobs, .prefix = "fire_safety_service_jobs_", .elements = Elements::Skipped, \
+      .numberCodes = "FIR-EXT", .noun = "fire safety jobs") \
+    X(grainSiloConditioningLots, .prefix = "grain_silo_conditioning_lots_", .elements = Elements::Skipped, \
+      .numberCodes = "GRN-SLO", .noun = "silo lots")
 
 // The record families that the areas keep themselves: stock transfers (store/stock/), held carts and
 // hospitality tabs (store/counter/).

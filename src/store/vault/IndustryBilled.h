@@ -49,3 +49,46 @@
     // in one commit: a receipt that cannot be saved leaves the folio open.
     bool checkoutHotelGuestFolio(const QString& tenantId, const QString& folioId, const QString& paymentMethod,
                                  FinancialDocument* receiptOut, QString* error = nullptr);
+
+    // Battery swap tickets, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<EvBatterySwapStationLog> getEvBatterySwapLogs(const QString& tenantId) const;
+    // An unpaid invoice for the swaps (at least one) at the fee per swap, once the pack's state of
+    // health is at least 70 %.
+    bool verifySohAndInvoiceBatterySwap(const QString& tenantId, EvBatterySwapStationLog& record,
+                                        bool enforceComplianceGate, FinancialDocument* outDocument, QString* error);
+    // Land survey jobs, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<LandSurveyDeedPlanJob> getLandSurveyDeedJobs(const QString& tenantId) const;
+    // An unpaid invoice for the acres (at least 0.1) at the fee per acre plus the deed-plan fee, once
+    // the beacons are verified and the surveyor's ISK sign-off is given.
+    bool certifyBeaconsAndInvoiceSurvey(const QString& tenantId, LandSurveyDeedPlanJob& record,
+                                        bool enforceComplianceGate, FinancialDocument* outDocument, QString* error);
+    // Cold storage tickets, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<ColdStoragePalletBillingLog> getColdStoragePalletLogs(const QString& tenantId) const;
+    // An unpaid invoice for the pallet-days (each count at least 1) and the blast-freeze fee, once
+    // the core temperature is at most -18.0 °C.
+    bool verifyCoreTempAndBillColdStorage(const QString& tenantId, ColdStoragePalletBillingLog& record,
+                                          bool enforceComplianceGate, FinancialDocument* outDocument, QString* error);
+    // Calibration jobs, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<MetrologyCalibrationCertJob> getMetrologyCalibrationJobs(const QString& tenantId) const;
+    // An unpaid invoice for the instruments (at least one) at the fee each, once they passed
+    // tolerance and the traceability reference is given.
+    bool certifyIso17025AndInvoice(const QString& tenantId, MetrologyCalibrationCertJob& record,
+                                   bool enforceComplianceGate, FinancialDocument* outDocument, QString* error);
+    // Seedling batches, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<SeedlingNurseryTrayBatch> getSeedlingNurseryBatches(const QString& tenantId) const;
+    // An unpaid invoice for the trays (at least one) at the price each, once the batch passed its
+    // disease-free check and the KEPHIS certificate is given.
+    bool certifyPhytoAndInvoiceSeedlings(const QString& tenantId, SeedlingNurseryTrayBatch& record,
+                                         bool enforceComplianceGate, FinancialDocument* outDocument, QString* error);
+    // Fire safety service jobs, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<FireSafetyServiceCertJob> getFireSafetyServiceJobs(const QString& tenantId) const;
+    // An unpaid invoice for the cylinders (at least one) at the fee each, once they passed the
+    // hydrostatic test and the county fire certificate is given.
+    bool certifyFireSafetyAndInvoice(const QString& tenantId, FireSafetyServiceCertJob& record,
+                                     bool enforceComplianceGate, FinancialDocument* outDocument, QString* error);
+    // Grain silo lots, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<GrainSiloConditioningLot> getGrainSiloConditioningLots(const QString& tenantId) const;
+    // An unpaid invoice for the tons (at least half a ton) at the rate per ton, once the lab reads
+    // aflatoxin at most 10.0 ppb and moisture at most 13.5 %.
+    bool verifyLabAndBillGrainSiloLot(const QString& tenantId, GrainSiloConditioningLot& record,
+                                      bool enforceComplianceGate, FinancialDocument* outDocument, QString* error);

@@ -46,6 +46,7 @@
 #include "store/families/industry/BondedCustomsWarehouseLot.h"
 #include "store/families/industry/DiagnosticLabSpecimenOrder.h"
 #include "store/families/industry/AdvertisingSpotCampaignSchedule.h"
+#include "store/families/industry/InvoicedSiteAndLabJobs.h"
 
 #include <functional>
 
@@ -410,6 +411,19 @@ bool spotCampaignInvoice(VaultDatabase& db, FinancialDocument* out)
         && db.logAiringAndBillAdvertisingCampaign("", c.id, 20, 0, true, out, nullptr);
 }
 
+// A family invoiced once its gate is met, on a record whose party, flag and reference are given.
+template <typename R, const industry::Policy<R>& P,
+          bool (VaultDatabase::*Op)(const QString&, R&, bool, FinancialDocument*, QString*)>
+bool gatedJobInvoice(VaultDatabase& db, FinancialDocument* out)
+{
+    R r;
+    r.*(P.party) = QStringLiteral("Mwangi Enterprises");
+    if (P.gate.flag)
+        r.*(P.gate.flag) = true;
+    if (P.gate.reference)
+        r.*(P.gate.reference) = QStringLiteral("REF-1");
+    return (db.*Op)("", r, true, out, nullptr);
+}
 
 // The families whose operation hands back the document it issued.
 template <bool (*Issue)(VaultDatabase&, FinancialDocument*)>
@@ -465,6 +479,20 @@ private slots:
         QTest::newRow("cash-in-transit run") << IssueDocument(issuedNumber<citRunInvoice>);
         QTest::newRow("ex-bond release") << IssueDocument(issuedNumber<exBondInvoice>);
         QTest::newRow("spot campaign") << IssueDocument(issuedNumber<spotCampaignInvoice>);
+        QTest::newRow("battery swaps")
+            << IssueDocument(issuedNumber<gatedJobInvoice<EvBatterySwapStationLog, industry::kBatterySwapPolicy, &VaultDatabase::verifySohAndInvoiceBatterySwap>>);
+        QTest::newRow("land survey")
+            << IssueDocument(issuedNumber<gatedJobInvoice<LandSurveyDeedPlanJob, industry::kLandSurveyPolicy, &VaultDatabase::certifyBeaconsAndInvoiceSurvey>>);
+        QTest::newRow("cold storage")
+            << IssueDocument(issuedNumber<gatedJobInvoice<ColdStoragePalletBillingLog, industry::kColdStoragePolicy, &VaultDatabase::verifyCoreTempAndBillColdStorage>>);
+        QTest::newRow("calibration")
+            << IssueDocument(issuedNumber<gatedJobInvoice<MetrologyCalibrationCertJob, industry::kCalibrationPolicy, &VaultDatabase::certifyIso17025AndInvoice>>);
+        QTest::newRow("seedling batch")
+            << IssueDocument(issuedNumber<gatedJobInvoice<SeedlingNurseryTrayBatch, industry::kNurseryTrayPolicy, &VaultDatabase::certifyPhytoAndInvoiceSeedlings>>);
+        QTest::newRow("fire safety service")
+            << IssueDocument(issuedNumber<gatedJobInvoice<FireSafetyServiceCertJob, industry::kFireSafetyPolicy, &VaultDatabase::certifyFireSafetyAndInvoice>>);
+        QTest::newRow("grain silo lot")
+            << IssueDocument(issuedNumber<gatedJobInvoice<GrainSiloConditioningLot, industry::kGrainSiloPolicy, &VaultDatabase::verifyLabAndBillGrainSiloLot>>);
     }
     void invoicesAreUnpaid()
     {

@@ -309,6 +309,13 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kBondedWarehouseLots),
         describedBy(kLabSpecimens),
         describedBy(kAdvertisingCampaigns),
+        describedBy(kEvBatterySwapLogs),
+        describedBy(kLandSurveyDeedJobs),
+        describedBy(kColdStoragePalletLogs),
+        describedBy(kMetrologyCalibrationJobs),
+        describedBy(kSeedlingNurseryBatches),
+        describedBy(kFireSafetyServiceJobs),
+        describedBy(kGrainSiloConditioningLots),
     };
     return descriptions;
 }
@@ -957,6 +964,14 @@ const QHash<QString, FamilyDriver>& familyDrivers()
          {industryDriver("advertising_spot_campaigns_", t), [t](VaultDatabase& db, const QString& id) {
               return db.logAiringAndBillAdvertisingCampaign(t, id, 20, 0, true, nullptr, nullptr);
           }}},
+        // The families invoiced once their gate is met.
+        {"ev_battery_swap_logs_", {industryDriver("ev_battery_swap_logs_", t)}},
+        {"land_survey_deed_jobs_", {industryDriver("land_survey_deed_jobs_", t)}},
+        {"cold_storage_pallet_logs_", {industryDriver("cold_storage_pallet_logs_", t)}},
+        {"metrology_calibration_jobs_", {industryDriver("metrology_calibration_jobs_", t)}},
+        {"seedling_nursery_batches_", {industryDriver("seedling_nursery_batches_", t)}},
+        {"fire_safety_service_jobs_", {industryDriver("fire_safety_service_jobs_", t)}},
+        {"grain_silo_conditioning_lots_", {industryDriver("grain_silo_conditioning_lots_", t)}},
     };
     return drivers;
 }

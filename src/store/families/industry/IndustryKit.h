@@ -198,10 +198,11 @@ bool verifyAndBill(VaultDatabase& store, const Policy<R>& p, const QString& tena
         doc.currency = spec.currency ? r.*(spec.currency) : QString();
         doc.customer = r.*(p.party), doc.notes = fill(p, p.notes, r), doc.total = total;
         for (const LineRule<R>& l : p.lines) {
-            const double price = l.price ? r.*(l.price) : total;
+            const double price = l.billed ? std::max(r.*(p.amount.rate), 0.0) : l.price ? r.*(l.price) : total;
+            const double quantity = l.billed ? billedQuantity(p.amount, r) : l.quantity ? r.*(l.quantity) : 1;
             if (l.name.format && price > l.above)
-                doc.lines.append(FamilyPostings::line(fill(p, l.name, r), QString::fromUtf8(l.unit),
-                                                      l.quantity ? r.*(l.quantity) : 1, price));
+                doc.lines.append(
+                    FamilyPostings::line(fill(p, l.name, r), QString::fromUtf8(l.unit), quantity, price));
         }
         doc.failure = QString::fromUtf8(p.failure);
         if (!issue(s, tenant, doc, posted.get(), e))

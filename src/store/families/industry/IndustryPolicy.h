@@ -52,8 +52,9 @@ struct Text
 };
 
 // The amount: quantity × rate + fee (the quantity a number floored at `floor`, or a whole count
-// raised to `minimum`; a negative rate or fee counts as 0), plus the members of `add`, less those
-// of `less`. The clamps change the amount only, never the record.
+// raised to `minimum`, times a second count `by` raised to 1 where there is one; a negative rate or
+// fee counts as 0), plus the members of `add`, less those of `less`. The clamps change the amount
+// only, never the record.
 template <typename R>
 struct AmountRule
 {
@@ -65,11 +66,12 @@ struct AmountRule
     double R::*fee = nullptr;
     double R::*add[4] = {};
     double R::*less[3] = {};
+    int R::*by = nullptr;
 };
 
-// The compliance gate: the flag set, the measurement within its bounds (each bound passing), and
-// the reference given (trimmed); `text` is the refusal, `sample` what a reference input shows
-// before one is typed (never stored).
+// The compliance gate: the flag set, the measurement within its bounds (each bound passing), the
+// reference given (trimmed) and, for a gate that tests more than one measurement, `holds` true;
+// `text` is the refusal, `sample` what a reference input shows before one is typed (never stored).
 template <typename R>
 struct GateRule
 {
@@ -80,10 +82,12 @@ struct GateRule
     QString R::*reference = nullptr;
     const char* text = nullptr;
     const char* sample = nullptr;
+    bool (*holds)(const R&) = nullptr;
 };
 
 // One line of the document: its text and unit, its quantity (none: 1) and unit price (none: the
-// amount); left out unless the price is above `above`, while the amount still counts it.
+// amount), or with `billed` the amount's billed quantity at its rate (both after their clamps);
+// left out unless the price is above `above`, while the amount still counts it.
 template <typename R>
 struct LineRule
 {
@@ -92,6 +96,7 @@ struct LineRule
     double R::*quantity = nullptr;
     double R::*price = nullptr;
     double above = -std::numeric_limits<double>::infinity();
+    bool billed = false;
 };
 
 enum class Variant : unsigned char { Invoice, Receipt };
@@ -123,7 +128,7 @@ double billedQuantity(const AmountRule<R>& a, const R& r)
     if (a.quantity)
         return std::max(r.*(a.quantity), a.floor);
     if (a.count)
-        return std::max(r.*(a.count), a.minimum);
+        return double(std::max(r.*(a.count), a.minimum)) * (a.by ? std::max(r.*(a.by), 1) : 1);
     return 1;
 }
 
@@ -147,7 +152,9 @@ bool passes(const GateRule<R>& g, const R& r)
         return false;
     if (g.measure && !(r.*(g.measure) >= g.atLeast && r.*(g.measure) <= g.atMost))
         return false;
-    return !g.reference || !(r.*(g.reference)).trimmed().isEmpty();
+    if (g.reference && (r.*(g.reference)).trimmed().isEmpty())
+        return false;
+    return !g.holds || g.holds(r);
 }
 
 // The text default of a field list's member, as a constant: a record's final status is named once,

@@ -83,4 +83,12 @@ struct BondedCustomsWarehouseLot;
 struct DiagnosticLabSpecimenOrder;
 struct AdvertisingSpotCampaignSchedule;
 
+struct EvBatterySwapStationLog;
+struct LandSurveyDeedPlanJob;
+struct ColdStoragePalletBillingLog;
+struct MetrologyCalibrationCertJob;
+struct SeedlingNurseryTrayBatch;
+struct FireSafetyServiceCertJob;
+struct GrainSiloConditioningLot;
+
 } // namespace zuvenika

@@ -79,6 +79,7 @@
 #include "store/families/industry/BondedCustomsWarehouseLot.h"
 #include "store/families/industry/DiagnosticLabSpecimenOrder.h"
 #include "store/families/industry/AdvertisingSpotCampaignSchedule.h"
+#include "store/families/industry/InvoicedSiteAndLabJobs.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -764,6 +765,21 @@ inline const QHash<QString, IndustryFamily>& industryFamilies()
          industryFamilyWithoutDocument(industry::kAdvertisingCampaignPolicy,
                                        [](VaultDatabase& db, const QString& tenant, AdvertisingSpotCampaignSchedule& c,
                                           QString* error) { return db.bookAdvertisingSpotCampaign(tenant, c, error); })},
+        // The families invoiced once their gate is met.
+        {"ev_battery_swap_logs_",
+         industryFamily(industry::kBatterySwapPolicy, &VaultDatabase::verifySohAndInvoiceBatterySwap)},
+        {"land_survey_deed_jobs_",
+         industryFamily(industry::kLandSurveyPolicy, &VaultDatabase::certifyBeaconsAndInvoiceSurvey)},
+        {"cold_storage_pallet_logs_",
+         industryFamily(industry::kColdStoragePolicy, &VaultDatabase::verifyCoreTempAndBillColdStorage)},
+        {"metrology_calibration_jobs_",
+         industryFamily(industry::kCalibrationPolicy, &VaultDatabase::certifyIso17025AndInvoice)},
+        {"seedling_nursery_batches_",
+         industryFamily(industry::kNurseryTrayPolicy, &VaultDatabase::certifyPhytoAndInvoiceSeedlings)},
+        {"fire_safety_service_jobs_",
+         industryFamily(industry::kFireSafetyPolicy, &VaultDatabase::certifyFireSafetyAndInvoice)},
+        {"grain_silo_conditioning_lots_",
+         industryFamily(industry::kGrainSiloPolicy, &VaultDatabase::verifyLabAndBillGrainSiloLot)},
     };
     return families;
 }

@@ -68,6 +68,7 @@
 #include "store/families/industry/FactoryProduceGradingTicket.h"
 #include "store/families/industry/GrainMillingTollAndBranRun.h"
 #include "store/families/industry/ScrapMetalWeighInTicket.h"
+#include "store/families/industry/InvoicedSiteAndLabJobs.h"
 
 #include "store/families/industry/OpticalRefractionLabOrder.h"
 #include "store/families/industry/CashInTransitBagManifest.h"
@@ -516,6 +517,89 @@ bool (VaultDatabase::*const kBookCampaign)(const QString&, AdvertisingSpotCampai
 bool (VaultDatabase::*const kBillCampaign)(const QString&, const QString&, int, int, bool, FinancialDocument*, QString*)
     = &VaultDatabase::logAiringAndBillAdvertisingCampaign;
 
+
+// The families invoiced once their gate is met: members, readers and writers, getters, gate
+// queries and samples, and the operations with their signatures.
+constexpr int kInvoicedJobNames = named(
+    &EvBatterySwapStationLog::id, &EvBatterySwapStationLog::tenant_id, &EvBatterySwapStationLog::swap_ticket_number,
+    &EvBatterySwapStationLog::rider_or_fleet_account, &EvBatterySwapStationLog::battery_pack_serial_id,
+    &EvBatterySwapStationLog::swaps_billed_count, &EvBatterySwapStationLog::fee_per_swap,
+    &EvBatterySwapStationLog::measured_soh_percent, &EvBatterySwapStationLog::invoice_doc_number,
+    &EvBatterySwapStationLog::status, &EvBatterySwapStationLog::currency, &EvBatterySwapStationLog::created_at,
+    &LandSurveyDeedPlanJob::id, &LandSurveyDeedPlanJob::tenant_id, &LandSurveyDeedPlanJob::survey_job_number,
+    &LandSurveyDeedPlanJob::land_owner_or_developer, &LandSurveyDeedPlanJob::parcel_lr_and_acreage_spec,
+    &LandSurveyDeedPlanJob::acres_surveyed, &LandSurveyDeedPlanJob::survey_fee_per_acre,
+    &LandSurveyDeedPlanJob::mutation_and_deed_plan_fee, &LandSurveyDeedPlanJob::licensed_surveyor_isk_ref,
+    &LandSurveyDeedPlanJob::beacons_verified_cleared, &LandSurveyDeedPlanJob::invoice_doc_number,
+    &LandSurveyDeedPlanJob::status, &LandSurveyDeedPlanJob::currency, &LandSurveyDeedPlanJob::created_at,
+    &ColdStoragePalletBillingLog::id, &ColdStoragePalletBillingLog::tenant_id,
+    &ColdStoragePalletBillingLog::cold_ticket_number, &ColdStoragePalletBillingLog::exporter_or_food_client,
+    &ColdStoragePalletBillingLog::commodity_and_chamber_id, &ColdStoragePalletBillingLog::pallets_stored_count,
+    &ColdStoragePalletBillingLog::days_in_cold_storage, &ColdStoragePalletBillingLog::rate_per_pallet_day,
+    &ColdStoragePalletBillingLog::blast_freeze_cycle_fee, &ColdStoragePalletBillingLog::core_temp_celsius,
+    &ColdStoragePalletBillingLog::invoice_doc_number, &ColdStoragePalletBillingLog::status,
+    &ColdStoragePalletBillingLog::currency, &ColdStoragePalletBillingLog::created_at,
+    &MetrologyCalibrationCertJob::id, &MetrologyCalibrationCertJob::tenant_id,
+    &MetrologyCalibrationCertJob::cert_job_number, &MetrologyCalibrationCertJob::client_lab_or_factory,
+    &MetrologyCalibrationCertJob::instrument_and_serial_spec,
+    &MetrologyCalibrationCertJob::instruments_calibrated_count, &MetrologyCalibrationCertJob::fee_per_instrument,
+    &MetrologyCalibrationCertJob::kebs_nist_traceability_ref,
+    &MetrologyCalibrationCertJob::calibration_tolerance_passed, &MetrologyCalibrationCertJob::invoice_doc_number,
+    &MetrologyCalibrationCertJob::status, &MetrologyCalibrationCertJob::currency,
+    &MetrologyCalibrationCertJob::created_at, &SeedlingNurseryTrayBatch::id, &SeedlingNurseryTrayBatch::tenant_id,
+    &SeedlingNurseryTrayBatch::nursery_batch_number, &SeedlingNurseryTrayBatch::commercial_grower_name,
+    &SeedlingNurseryTrayBatch::variety_and_rootstock_spec, &SeedlingNurseryTrayBatch::trays_propagated_count,
+    &SeedlingNurseryTrayBatch::price_per_tray, &SeedlingNurseryTrayBatch::kephis_phyto_cert_ref,
+    &SeedlingNurseryTrayBatch::disease_free_qc_passed, &SeedlingNurseryTrayBatch::invoice_doc_number,
+    &SeedlingNurseryTrayBatch::status, &SeedlingNurseryTrayBatch::currency, &SeedlingNurseryTrayBatch::created_at,
+    &FireSafetyServiceCertJob::id, &FireSafetyServiceCertJob::tenant_id,
+    &FireSafetyServiceCertJob::fire_cert_number, &FireSafetyServiceCertJob::premises_client_name,
+    &FireSafetyServiceCertJob::equipment_scope_spec, &FireSafetyServiceCertJob::cylinders_serviced_count,
+    &FireSafetyServiceCertJob::service_refill_fee_per_unit, &FireSafetyServiceCertJob::hydrostatic_pressure_passed,
+    &FireSafetyServiceCertJob::county_fire_cert_ref, &FireSafetyServiceCertJob::invoice_doc_number,
+    &FireSafetyServiceCertJob::status, &FireSafetyServiceCertJob::currency, &FireSafetyServiceCertJob::created_at,
+    &GrainSiloConditioningLot::id, &GrainSiloConditioningLot::tenant_id, &GrainSiloConditioningLot::silo_lot_number,
+    &GrainSiloConditioningLot::miller_or_trader_client, &GrainSiloConditioningLot::grain_commodity_and_silo,
+    &GrainSiloConditioningLot::metric_tons_conditioned, &GrainSiloConditioningLot::drying_and_handling_per_ton,
+    &GrainSiloConditioningLot::final_moisture_percent, &GrainSiloConditioningLot::aflatoxin_ppb_level,
+    &GrainSiloConditioningLot::invoice_doc_number, &GrainSiloConditioningLot::status,
+    &GrainSiloConditioningLot::currency, &GrainSiloConditioningLot::created_at, &evBatterySwapStationLogFromJson,
+    &evBatterySwapStationLogToJson, &VaultDatabase::getEvBatterySwapLogs, static_cast<bool (*)(const
+    EvBatterySwapStationLog&)>(&industry::passesGate), static_cast<QString (*)(const
+    EvBatterySwapStationLog&)>(&industry::referenceSample), &landSurveyDeedPlanJobFromJson,
+    &landSurveyDeedPlanJobToJson, &VaultDatabase::getLandSurveyDeedJobs, static_cast<bool (*)(const
+    LandSurveyDeedPlanJob&)>(&industry::passesGate), static_cast<QString (*)(const
+    LandSurveyDeedPlanJob&)>(&industry::referenceSample), &coldStoragePalletBillingLogFromJson,
+    &coldStoragePalletBillingLogToJson, &VaultDatabase::getColdStoragePalletLogs, static_cast<bool (*)(const
+    ColdStoragePalletBillingLog&)>(&industry::passesGate), static_cast<QString (*)(const
+    ColdStoragePalletBillingLog&)>(&industry::referenceSample), &metrologyCalibrationCertJobFromJson,
+    &metrologyCalibrationCertJobToJson, &VaultDatabase::getMetrologyCalibrationJobs, static_cast<bool (*)(const
+    MetrologyCalibrationCertJob&)>(&industry::passesGate), static_cast<QString (*)(const
+    MetrologyCalibrationCertJob&)>(&industry::referenceSample), &seedlingNurseryTrayBatchFromJson,
+    &seedlingNurseryTrayBatchToJson, &VaultDatabase::getSeedlingNurseryBatches, static_cast<bool (*)(const
+    SeedlingNurseryTrayBatch&)>(&industry::passesGate), static_cast<QString (*)(const
+    SeedlingNurseryTrayBatch&)>(&industry::referenceSample), &fireSafetyServiceCertJobFromJson,
+    &fireSafetyServiceCertJobToJson, &VaultDatabase::getFireSafetyServiceJobs, static_cast<bool (*)(const
+    FireSafetyServiceCertJob&)>(&industry::passesGate), static_cast<QString (*)(const
+    FireSafetyServiceCertJob&)>(&industry::referenceSample), &grainSiloConditioningLotFromJson,
+    &grainSiloConditioningLotToJson, &VaultDatabase::getGrainSiloConditioningLots, static_cast<bool (*)(const
+    GrainSiloConditioningLot&)>(&industry::passesGate), static_cast<QString (*)(const
+    GrainSiloConditioningLot&)>(&industry::referenceSample));
+bool (VaultDatabase::*const kSwap)(const QString&, EvBatterySwapStationLog&, bool, FinancialDocument*, QString*)
+    = &VaultDatabase::verifySohAndInvoiceBatterySwap;
+bool (VaultDatabase::*const kSurvey)(const QString&, LandSurveyDeedPlanJob&, bool, FinancialDocument*, QString*)
+    = &VaultDatabase::certifyBeaconsAndInvoiceSurvey;
+bool (VaultDatabase::*const kColdStore)(const QString&, ColdStoragePalletBillingLog&, bool, FinancialDocument*, QString*)
+    = &VaultDatabase::verifyCoreTempAndBillColdStorage;
+bool (VaultDatabase::*const kCalibrate)(const QString&, MetrologyCalibrationCertJob&, bool, FinancialDocument*, QString*)
+    = &VaultDatabase::certifyIso17025AndInvoice;
+bool (VaultDatabase::*const kClearTrays)(const QString&, SeedlingNurseryTrayBatch&, bool, FinancialDocument*, QString*)
+    = &VaultDatabase::certifyPhytoAndInvoiceSeedlings;
+bool (VaultDatabase::*const kCertifyFire)(const QString&, FireSafetyServiceCertJob&, bool, FinancialDocument*, QString*)
+    = &VaultDatabase::certifyFireSafetyAndInvoice;
+bool (VaultDatabase::*const kClearSilo)(const QString&, GrainSiloConditioningLot&, bool, FinancialDocument*, QString*)
+    = &VaultDatabase::verifyLabAndBillGrainSiloLot;
+
 } // namespace
 
 class TstIndustryNames : public QObject
@@ -592,6 +676,11 @@ private slots:
     {
         QCOMPARE(kIntakeFamilyNames, 42);
         QVERIFY(kLogKiln && kProbeKiln && kWeighScrap && kMillGrain && kGradeProduce && kSettleBonus && kFeedlot && kLandCatch && kRoast && kBottleHoney && kChillMilk);
+    }
+    void everyInvoicedJobFamilyNameIsThere()
+    {
+        QCOMPARE(kInvoicedJobNames, 127);
+        QVERIFY(kSwap && kSurvey && kColdStore && kCalibrate && kClearTrays && kCertifyFire && kClearSilo);
     }
 };
 
