@@ -27,7 +27,6 @@ const FamilyDescriptor kDeclared[] = {
     {"architectural_design_milestones_"},
     {"armored_vip_cit_assignments_"},
     {"asphalt_road_paving_sections_"},
-    {"auction_consignment_lots_"},
     {"aviation_fbo_handling_tickets_"},
     {"biogas_digester_plant_projects_"},
     {"biomedical_waste_autoclave_lots_"},

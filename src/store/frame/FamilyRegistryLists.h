@@ -263,7 +263,10 @@
     X(apiaryHoneyBatches, .prefix = "apiary_honey_batches_", .elements = Elements::Skipped, \
       .numberCodes = "HNY-EXT", .noun = "honey batches") \
     X(dairyChillingIntakes, .prefix = "dairy_chilling_intakes_", .elements = Elements::Skipped, \
-      .numberCodes = "DYR-CLG", .noun = "milk intakes")
+      .numberCodes = "DYR-CLG", .noun = "milk intakes") \
+    /* opened and then released against a sign-off: auction lots to ward admissions */ \
+    X(auctionConsignmentLots, .prefix = "auction_consignment_lots_", .elements = Elements::Skipped, \
+      .numberCodes = "AUC-LOT", .noun = "auction lots")
 
 // The record families that the areas keep themselves: stock transfers (store/stock/), held carts and
 // hospitality tabs (store/counter/).

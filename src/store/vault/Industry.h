@@ -673,3 +673,15 @@
     bool intakeRawMilkQcPayAndChillStock(const QString& tenantId, DairyChillingMilkIntake& intake,
                                          bool enforceComplianceGate, const QString& paymentMethod,
                                          ExpenseBill* billOut = nullptr, QString* error = nullptr);
+
+    // Auction consignment lots, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<AuctionConsignmentLot> getAuctionConsignmentLots(const QString& tenantId) const;
+    // Catalogues a lot (number "AUC-LOT-", status "catalogued_open"); posts nothing. One commit;
+    // false with the reason.
+    bool registerAuctionConsignmentLot(const QString& tenantId, AuctionConsignmentLot& lot, QString* error = nullptr);
+    // Knocks a lot down once to the bidder (refused blank, or a hammer price of 0.01 or less, before
+    // anything is read) at a hammer price no more than 0.01 below the reserve, receipting the buyer's
+    // premium and the seller's commission (copied to receiptOut). One commit; false with the reason.
+    bool knockDownHammerAndSettleLot(const QString& tenantId, const QString& lotId, const QString& winningBidder,
+                                     double hammerPrice, const QString& paymentMethod,
+                                     FinancialDocument* receiptOut = nullptr, QString* error = nullptr);

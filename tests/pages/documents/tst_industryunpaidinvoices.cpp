@@ -41,6 +41,7 @@
 #include "store/families/industry/StudentHostelRoomAllocation.h"
 #include "store/families/industry/LandSubdivisionPlotSale.h"
 #include "store/families/industry/EventTicketingCampaignLedger.h"
+#include "store/families/industry/AuctionConsignmentLot.h"
 
 #include <functional>
 
@@ -365,6 +366,15 @@ bool ticketingCommission(VaultDatabase& db, FinancialDocument* out)
         && db.sellAndRedeemEventTicketsOrSettlePromoter("", c.id, 4, 6, 10, true, "M-Pesa", out, nullptr);
 }
 
+// Opened and then released against a sign-off.
+bool auctionCommission(VaultDatabase& db, FinancialDocument* out)
+{
+    AuctionConsignmentLot l;
+    l.consignor_seller_name = QStringLiteral("Mwangi Salvage Yard");
+    return db.registerAuctionConsignmentLot("", l, nullptr)
+        && db.knockDownHammerAndSettleLot("", l.id, "Winning Floor Bidder", 575000, "M-Pesa", out, nullptr);
+}
+
 
 // The families whose operation hands back the document it issued.
 template <bool (*Issue)(VaultDatabase&, FinancialDocument*)>
@@ -452,6 +462,7 @@ private slots:
         QTest::newRow("gym pass") << IssueDocument(issuedNumber<gymPass>);
         QTest::newRow("plot booking deposit") << IssueDocument(issuedNumber<plotDeposit>);
         QTest::newRow("ticketing commission") << IssueDocument(issuedNumber<ticketingCommission>);
+        QTest::newRow("auction commission") << IssueDocument(issuedNumber<auctionCommission>);
     }
     void receiptsStayPaid()
     {

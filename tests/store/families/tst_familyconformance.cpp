@@ -95,6 +95,7 @@
 #include "store/families/industry/FactoryProduceGradingTicket.h"
 #include "store/families/industry/GrainMillingTollAndBranRun.h"
 #include "store/families/industry/ScrapMetalWeighInTicket.h"
+#include "store/families/industry/AuctionConsignmentLot.h"
 #include "store/families/ledgerops/BankDepositSlipRecord.h"
 #include "store/families/ledgerops/DeferredRevenueSchedule.h"
 #include "store/families/ledgerops/PettyCashVoucherEntry.h"
@@ -304,6 +305,7 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kCoffeeRoasteryBatches),
         describedBy(kApiaryHoneyBatches),
         describedBy(kDairyChillingIntakes),
+        describedBy(kAuctionConsignmentLots),
     };
     return descriptions;
 }
@@ -931,6 +933,10 @@ const QHash<QString, FamilyDriver>& familyDrivers()
         {"coffee_roastery_batches_", {industryDriver("coffee_roastery_batches_", t)}},
         {"apiary_honey_batches_", {industryDriver("apiary_honey_batches_", t)}},
         {"dairy_chilling_intakes_", {industryDriver("dairy_chilling_intakes_", t)}},
+        {"auction_consignment_lots_",
+         {industryDriver("auction_consignment_lots_", t), [t](VaultDatabase& db, const QString& id) {
+              return db.knockDownHammerAndSettleLot(t, id, "Winning Floor Bidder", 575000, "M-Pesa", nullptr, nullptr);
+          }}},
     };
     return drivers;
 }

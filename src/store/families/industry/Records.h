@@ -76,5 +76,6 @@ struct FisheryCatchLandingFilletBatch;
 struct CoffeeRoasteryBatchRun;
 struct ApiaryHoneyExtractionBatch;
 struct DairyChillingMilkIntake;
+struct AuctionConsignmentLot;
 
 } // namespace zuvenika

@@ -74,6 +74,7 @@
 #include "store/families/industry/FactoryProduceGradingTicket.h"
 #include "store/families/industry/GrainMillingTollAndBranRun.h"
 #include "store/families/industry/ScrapMetalWeighInTicket.h"
+#include "store/families/industry/AuctionConsignmentLot.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -732,6 +733,11 @@ inline const QHash<QString, IndustryFamily>& industryFamilies()
                                          "density 1.030 below minimum 1.028.");
              return f;
          }()},
+        // Opened and then released against a sign-off.
+        {"auction_consignment_lots_",
+         industryFamilyWithoutDocument(industry::kAuctionLotPolicy,
+                                       [](VaultDatabase& db, const QString& tenant, AuctionConsignmentLot& l,
+                                          QString* error) { return db.registerAuctionConsignmentLot(tenant, l, error); })},
     };
     return families;
 }

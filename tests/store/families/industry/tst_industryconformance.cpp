@@ -281,6 +281,12 @@ const OutsideDefault kOutsideDefaults[] = {
     {"event_ticketing_campaigns_", "vip_ticket_price", 5000},
     {"event_ticketing_campaigns_", "regular_ticket_price", 1500},
     {"event_ticketing_campaigns_", "platform_commission_percent", 10},
+    {"auction_consignment_lots_", "lot_description", "Commercial Salvage / Livestock Lot"},
+    {"auction_consignment_lots_", "reserve_price_floor", 500000},
+    {"auction_consignment_lots_", "hammer_price", 0},
+    {"auction_consignment_lots_", "buyers_premium_percent", 10},
+    {"auction_consignment_lots_", "seller_commission_percent", 5},
+    {"auction_consignment_lots_", "status", "catalogued_open"},
 };
 
 // A value of another JSON kind than the field's.

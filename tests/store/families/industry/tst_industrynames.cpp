@@ -68,6 +68,7 @@
 #include "store/families/industry/FactoryProduceGradingTicket.h"
 #include "store/families/industry/GrainMillingTollAndBranRun.h"
 #include "store/families/industry/ScrapMetalWeighInTicket.h"
+#include "store/families/industry/AuctionConsignmentLot.h"
 
 #include <QTest>
 
@@ -476,6 +477,12 @@ constexpr int kIntakeFamilyNames = named(
     &dairyChillingMilkIntakeFromJson, &dairyChillingMilkIntakeToJson, &VaultDatabase::getDairyChillingIntakes,
     &dairyNetChilledLiters, static_cast<bool (*)(const DairyChillingMilkIntake&)>(&industry::passesGate));
 
+constexpr int kAuctionLotNames = named(&auctionConsignmentLotFromJson, &auctionConsignmentLotToJson,
+                                       &VaultDatabase::getAuctionConsignmentLots);
+bool (VaultDatabase::*const kCatalogueLot)(const QString&, AuctionConsignmentLot&, QString*)
+    = &VaultDatabase::registerAuctionConsignmentLot;
+bool (VaultDatabase::*const kKnockDown)(const QString&, const QString&, const QString&, double, const QString&,
+                                        FinancialDocument*, QString*) = &VaultDatabase::knockDownHammerAndSettleLot;
 } // namespace
 
 class TstIndustryNames : public QObject
@@ -544,6 +551,10 @@ private slots:
     {
         QCOMPARE(kIntakeFamilyNames, 42);
         QVERIFY(kLogKiln && kProbeKiln && kWeighScrap && kMillGrain && kGradeProduce && kSettleBonus && kFeedlot && kLandCatch && kRoast && kBottleHoney && kChillMilk);
+    }
+    void everySignedOffFamilyNameIsThere()
+    {
+        QVERIFY(kAuctionLotNames == 3 && kCatalogueLot && kKnockDown);
     }
 };
 
