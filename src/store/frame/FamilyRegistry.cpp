@@ -123,7 +123,6 @@ const FamilyDescriptor kDeclared[] = {
     {"site_maintenance_dosing_logs_"},
     {"small_hydro_turbine_jobs_"},
     {"software_sprint_uat_milestones_"},
-    {"solar_epc_coc_projects_"},
     {"sports_academy_enrollments_"},
     {"studio_gear_rentals_"},
     {"subsea_cable_wavelength_leases_"},

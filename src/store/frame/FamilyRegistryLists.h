@@ -266,7 +266,9 @@
       .numberCodes = "DYR-CLG", .noun = "milk intakes") \
     /* opened and then released against a sign-off: auction lots to ward admissions */ \
     X(auctionConsignmentLots, .prefix = "auction_consignment_lots_", .elements = Elements::Skipped, \
-      .numberCodes = "AUC-LOT", .noun = "auction lots")
+      .numberCodes = "AUC-LOT", .noun = "auction lots") \
+    X(solarEpcCocProjects, .prefix = "solar_epc_coc_projects_", .elements = Elements::Skipped, \
+      .numberCodes = "EPC-SOL", .noun = "solar projects")
 
 // The record families that the areas keep themselves: stock transfers (store/stock/), held carts and
 // hospitality tabs (store/counter/).

@@ -685,3 +685,17 @@
     bool knockDownHammerAndSettleLot(const QString& tenantId, const QString& lotId, const QString& winningBidder,
                                      double hammerPrice, const QString& paymentMethod,
                                      FinancialDocument* receiptOut = nullptr, QString* error = nullptr);
+
+    // Solar installation projects, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<SolarEpcCocProject> getSolarEpcCocProjects(const QString& tenantId) const;
+    // Opens a project (number "EPC-SOL-", status "installation_in_progress"), its deposit held
+    // between 0 and the contract value and, above 0.01, invoiced "unpaid" (copied to invoiceOut).
+    // One commit; false with the reason.
+    bool openSolarEpcProjectAndBillDeposit(const QString& tenantId, SolarEpcCocProject& project,
+                                           FinancialDocument* invoiceOut = nullptr, QString* error = nullptr);
+    // Certifies a project once on its certificate and the engineer's sign-off (refused blank before
+    // anything is read), invoicing the rest of the contract above 0.01 "unpaid" (copied to
+    // invoiceOut). One commit; false with the reason.
+    bool certifySolarCocAndBillCommissioning(const QString& tenantId, const QString& projectId,
+                                             const QString& cocCertificateRef, const QString& licensedEngineer,
+                                             FinancialDocument* invoiceOut = nullptr, QString* error = nullptr);

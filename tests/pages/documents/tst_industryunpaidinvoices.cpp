@@ -42,6 +42,7 @@
 #include "store/families/industry/LandSubdivisionPlotSale.h"
 #include "store/families/industry/EventTicketingCampaignLedger.h"
 #include "store/families/industry/AuctionConsignmentLot.h"
+#include "store/families/industry/SolarEpcCocProject.h"
 
 #include <functional>
 
@@ -375,6 +376,24 @@ bool auctionCommission(VaultDatabase& db, FinancialDocument* out)
         && db.knockDownHammerAndSettleLot("", l.id, "Winning Floor Bidder", 575000, "M-Pesa", out, nullptr);
 }
 
+bool solarProject(VaultDatabase& db, SolarEpcCocProject& p, FinancialDocument* deposit)
+{
+    p.client_premises_name = QStringLiteral("Kitengela Greenhouses");
+    return db.openSolarEpcProjectAndBillDeposit("", p, deposit, nullptr);
+}
+bool solarDeposit(VaultDatabase& db, FinancialDocument* out)
+{
+    SolarEpcCocProject p;
+    return solarProject(db, p, out);
+}
+bool solarCommissioning(VaultDatabase& db, FinancialDocument* out)
+{
+    SolarEpcCocProject p;
+    p.deposit_billed_amount = 0; // the whole contract falls to the second invoice, the only one
+    return solarProject(db, p, nullptr)
+        && db.certifySolarCocAndBillCommissioning("", p.id, "COC-2026-118", "Eng. Achieng", out, nullptr);
+}
+
 
 // The families whose operation hands back the document it issued.
 template <bool (*Issue)(VaultDatabase&, FinancialDocument*)>
@@ -427,6 +446,8 @@ private slots:
         QTest::newRow("maintenance contract year") << IssueDocument(issuedNumber<maintenanceYear>);
         QTest::newRow("hostel semester") << IssueDocument(issuedNumber<hostelSemester>);
         QTest::newRow("plot title transfer") << IssueDocument(issuedNumber<plotTransfer>);
+        QTest::newRow("solar deposit milestone") << IssueDocument(issuedNumber<solarDeposit>);
+        QTest::newRow("solar commissioning milestone") << IssueDocument(issuedNumber<solarCommissioning>);
     }
     void invoicesAreUnpaid()
     {

@@ -96,6 +96,7 @@
 #include "store/families/industry/GrainMillingTollAndBranRun.h"
 #include "store/families/industry/ScrapMetalWeighInTicket.h"
 #include "store/families/industry/AuctionConsignmentLot.h"
+#include "store/families/industry/SolarEpcCocProject.h"
 #include "store/families/ledgerops/BankDepositSlipRecord.h"
 #include "store/families/ledgerops/DeferredRevenueSchedule.h"
 #include "store/families/ledgerops/PettyCashVoucherEntry.h"
@@ -306,6 +307,7 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kApiaryHoneyBatches),
         describedBy(kDairyChillingIntakes),
         describedBy(kAuctionConsignmentLots),
+        describedBy(kSolarEpcCocProjects),
     };
     return descriptions;
 }
@@ -936,6 +938,10 @@ const QHash<QString, FamilyDriver>& familyDrivers()
         {"auction_consignment_lots_",
          {industryDriver("auction_consignment_lots_", t), [t](VaultDatabase& db, const QString& id) {
               return db.knockDownHammerAndSettleLot(t, id, "Winning Floor Bidder", 575000, "M-Pesa", nullptr, nullptr);
+          }}},
+        {"solar_epc_coc_projects_",
+         {industryDriver("solar_epc_coc_projects_", t), [t](VaultDatabase& db, const QString& id) {
+              return db.certifySolarCocAndBillCommissioning(t, id, "COC-2026-118", "Eng. Achieng", nullptr, nullptr);
           }}},
     };
     return drivers;

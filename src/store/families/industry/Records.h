@@ -77,5 +77,6 @@ struct CoffeeRoasteryBatchRun;
 struct ApiaryHoneyExtractionBatch;
 struct DairyChillingMilkIntake;
 struct AuctionConsignmentLot;
+struct SolarEpcCocProject;
 
 } // namespace zuvenika

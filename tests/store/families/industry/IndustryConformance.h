@@ -75,6 +75,7 @@
 #include "store/families/industry/GrainMillingTollAndBranRun.h"
 #include "store/families/industry/ScrapMetalWeighInTicket.h"
 #include "store/families/industry/AuctionConsignmentLot.h"
+#include "store/families/industry/SolarEpcCocProject.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -738,6 +739,12 @@ inline const QHash<QString, IndustryFamily>& industryFamilies()
          industryFamilyWithoutDocument(industry::kAuctionLotPolicy,
                                        [](VaultDatabase& db, const QString& tenant, AuctionConsignmentLot& l,
                                           QString* error) { return db.registerAuctionConsignmentLot(tenant, l, error); })},
+        {"solar_epc_coc_projects_",
+         industryFamilyCalling(industry::kSolarEpcPolicy,
+                               [](VaultDatabase& db, const QString& tenant, SolarEpcCocProject& p, bool,
+                                  FinancialDocument* out, QString* error) {
+                                   return db.openSolarEpcProjectAndBillDeposit(tenant, p, out, error);
+                               })},
     };
     return families;
 }

@@ -287,6 +287,11 @@ const OutsideDefault kOutsideDefaults[] = {
     {"auction_consignment_lots_", "buyers_premium_percent", 10},
     {"auction_consignment_lots_", "seller_commission_percent", 5},
     {"auction_consignment_lots_", "status", "catalogued_open"},
+    {"solar_epc_coc_projects_", "system_capacity_kwp", 10},
+    {"solar_epc_coc_projects_", "inverter_serial_number", "INV-10K-00001"},
+    {"solar_epc_coc_projects_", "total_turnkey_contract_amount", 1450000},
+    {"solar_epc_coc_projects_", "deposit_billed_amount", 725000},
+    {"solar_epc_coc_projects_", "status", "installation_in_progress"},
 };
 
 // A value of another JSON kind than the field's.

@@ -69,6 +69,7 @@
 #include "store/families/industry/GrainMillingTollAndBranRun.h"
 #include "store/families/industry/ScrapMetalWeighInTicket.h"
 #include "store/families/industry/AuctionConsignmentLot.h"
+#include "store/families/industry/SolarEpcCocProject.h"
 
 #include <QTest>
 
@@ -483,6 +484,13 @@ bool (VaultDatabase::*const kCatalogueLot)(const QString&, AuctionConsignmentLot
     = &VaultDatabase::registerAuctionConsignmentLot;
 bool (VaultDatabase::*const kKnockDown)(const QString&, const QString&, const QString&, double, const QString&,
                                         FinancialDocument*, QString*) = &VaultDatabase::knockDownHammerAndSettleLot;
+constexpr int kSolarEpcNames = named(&solarEpcCocProjectFromJson, &solarEpcCocProjectToJson,
+                                     &VaultDatabase::getSolarEpcCocProjects);
+bool (VaultDatabase::*const kOpenSolar)(const QString&, SolarEpcCocProject&, FinancialDocument*, QString*)
+    = &VaultDatabase::openSolarEpcProjectAndBillDeposit;
+bool (VaultDatabase::*const kCertifySolar)(const QString&, const QString&, const QString&, const QString&,
+                                           FinancialDocument*, QString*)
+    = &VaultDatabase::certifySolarCocAndBillCommissioning;
 } // namespace
 
 class TstIndustryNames : public QObject
@@ -555,6 +563,7 @@ private slots:
     void everySignedOffFamilyNameIsThere()
     {
         QVERIFY(kAuctionLotNames == 3 && kCatalogueLot && kKnockDown);
+        QVERIFY(kSolarEpcNames == 3 && kOpenSolar && kCertifySolar);
     }
 };
 
