@@ -124,7 +124,6 @@ const FamilyDescriptor kDeclared[] = {
     {"small_hydro_turbine_jobs_"},
     {"software_sprint_uat_milestones_"},
     {"sports_academy_enrollments_"},
-    {"studio_gear_rentals_"},
     {"subsea_cable_wavelength_leases_"},
     {"sugar_mill_crushing_batches_"},
     {"sworn_translation_notary_jobs_"},

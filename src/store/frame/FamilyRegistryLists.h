@@ -268,7 +268,9 @@
     X(auctionConsignmentLots, .prefix = "auction_consignment_lots_", .elements = Elements::Skipped, \
       .numberCodes = "AUC-LOT", .noun = "auction lots") \
     X(solarEpcCocProjects, .prefix = "solar_epc_coc_projects_", .elements = Elements::Skipped, \
-      .numberCodes = "EPC-SOL", .noun = "solar projects")
+      .numberCodes = "EPC-SOL", .noun = "solar projects") \
+    X(studioGearRentals, .prefix = "studio_gear_rentals_", .elements = Elements::Skipped, \
+      .numberCodes = "STU-GER", .noun = "gear rentals")
 
 // The record families that the areas keep themselves: stock transfers (store/stock/), held carts and
 // hospitality tabs (store/counter/).

@@ -699,3 +699,16 @@
     bool certifySolarCocAndBillCommissioning(const QString& tenantId, const QString& projectId,
                                              const QString& cocCertificateRef, const QString& licensedEngineer,
                                              FinancialDocument* invoiceOut = nullptr, QString* error = nullptr);
+
+    // Studio gear rentals, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<StudioGearRentalCheckout> getStudioGearRentals(const QString& tenantId) const;
+    // Checks a kit out (number "STU-GER-", status "checked_out") with a receipt of the booked days,
+    // at least one, at the daily rate by the method given, else "M-Pesa" (copied to receiptOut).
+    // One commit; false with the reason.
+    bool checkOutStudioGearKit(const QString& tenantId, StudioGearRentalCheckout& rental, const QString& paymentMethod,
+                               FinancialDocument* receiptOut = nullptr, QString* error = nullptr);
+    // Returns a kit once, receipting late days at 125 % of the daily rate and the damage above 0.01
+    // (copied to receiptOut), else "CLEAN-REFUND". One commit; false with the reason.
+    bool returnStudioGearAndSettleCharges(const QString& tenantId, const QString& rentalId, int lateReturnDays,
+                                          double damageDeduction, const QString& paymentMethod,
+                                          FinancialDocument* receiptOut = nullptr, QString* error = nullptr);

@@ -43,6 +43,7 @@
 #include "store/families/industry/EventTicketingCampaignLedger.h"
 #include "store/families/industry/AuctionConsignmentLot.h"
 #include "store/families/industry/SolarEpcCocProject.h"
+#include "store/families/industry/StudioGearRentalCheckout.h"
 
 #include <functional>
 
@@ -394,6 +395,13 @@ bool solarCommissioning(VaultDatabase& db, FinancialDocument* out)
         && db.certifySolarCocAndBillCommissioning("", p.id, "COC-2026-118", "Eng. Achieng", out, nullptr);
 }
 
+bool studioGearCheckout(VaultDatabase& db, FinancialDocument* out)
+{
+    StudioGearRentalCheckout r;
+    r.production_client_name = QStringLiteral("Savannah Films");
+    return db.checkOutStudioGearKit("", r, "", out, nullptr);
+}
+
 
 // The families whose operation hands back the document it issued.
 template <bool (*Issue)(VaultDatabase&, FinancialDocument*)>
@@ -484,6 +492,7 @@ private slots:
         QTest::newRow("plot booking deposit") << IssueDocument(issuedNumber<plotDeposit>);
         QTest::newRow("ticketing commission") << IssueDocument(issuedNumber<ticketingCommission>);
         QTest::newRow("auction commission") << IssueDocument(issuedNumber<auctionCommission>);
+        QTest::newRow("studio gear checkout") << IssueDocument(issuedNumber<studioGearCheckout>);
     }
     void receiptsStayPaid()
     {

@@ -97,6 +97,7 @@
 #include "store/families/industry/ScrapMetalWeighInTicket.h"
 #include "store/families/industry/AuctionConsignmentLot.h"
 #include "store/families/industry/SolarEpcCocProject.h"
+#include "store/families/industry/StudioGearRentalCheckout.h"
 #include "store/families/ledgerops/BankDepositSlipRecord.h"
 #include "store/families/ledgerops/DeferredRevenueSchedule.h"
 #include "store/families/ledgerops/PettyCashVoucherEntry.h"
@@ -308,6 +309,7 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kDairyChillingIntakes),
         describedBy(kAuctionConsignmentLots),
         describedBy(kSolarEpcCocProjects),
+        describedBy(kStudioGearRentals),
     };
     return descriptions;
 }
@@ -942,6 +944,10 @@ const QHash<QString, FamilyDriver>& familyDrivers()
         {"solar_epc_coc_projects_",
          {industryDriver("solar_epc_coc_projects_", t), [t](VaultDatabase& db, const QString& id) {
               return db.certifySolarCocAndBillCommissioning(t, id, "COC-2026-118", "Eng. Achieng", nullptr, nullptr);
+          }}},
+        {"studio_gear_rentals_",
+         {industryDriver("studio_gear_rentals_", t), [t](VaultDatabase& db, const QString& id) {
+              return db.returnStudioGearAndSettleCharges(t, id, 1, 2000, "M-Pesa", nullptr, nullptr);
           }}},
     };
     return drivers;

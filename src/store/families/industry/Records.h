@@ -78,5 +78,6 @@ struct ApiaryHoneyExtractionBatch;
 struct DairyChillingMilkIntake;
 struct AuctionConsignmentLot;
 struct SolarEpcCocProject;
+struct StudioGearRentalCheckout;
 
 } // namespace zuvenika

@@ -76,6 +76,7 @@
 #include "store/families/industry/ScrapMetalWeighInTicket.h"
 #include "store/families/industry/AuctionConsignmentLot.h"
 #include "store/families/industry/SolarEpcCocProject.h"
+#include "store/families/industry/StudioGearRentalCheckout.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -744,6 +745,12 @@ inline const QHash<QString, IndustryFamily>& industryFamilies()
                                [](VaultDatabase& db, const QString& tenant, SolarEpcCocProject& p, bool,
                                   FinancialDocument* out, QString* error) {
                                    return db.openSolarEpcProjectAndBillDeposit(tenant, p, out, error);
+                               })},
+        {"studio_gear_rentals_",
+         industryFamilyCalling(industry::kStudioGearPolicy,
+                               [](VaultDatabase& db, const QString& tenant, StudioGearRentalCheckout& r, bool,
+                                  FinancialDocument* out, QString* error) {
+                                   return db.checkOutStudioGearKit(tenant, r, "", out, error);
                                })},
     };
     return families;

@@ -292,6 +292,12 @@ const OutsideDefault kOutsideDefaults[] = {
     {"solar_epc_coc_projects_", "total_turnkey_contract_amount", 1450000},
     {"solar_epc_coc_projects_", "deposit_billed_amount", 725000},
     {"solar_epc_coc_projects_", "status", "installation_in_progress"},
+    {"studio_gear_rentals_", "gear_kit_and_serials", "Cinema camera body + 24-70 zoom lens + 600 W light"},
+    {"studio_gear_rentals_", "rental_days_booked", 3},
+    {"studio_gear_rentals_", "daily_rental_rate", 18000},
+    {"studio_gear_rentals_", "security_deposit_held", 30000},
+    {"studio_gear_rentals_", "late_return_days", 0},
+    {"studio_gear_rentals_", "status", "checked_out"},
 };
 
 // A value of another JSON kind than the field's.

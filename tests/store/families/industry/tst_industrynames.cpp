@@ -70,6 +70,7 @@
 #include "store/families/industry/ScrapMetalWeighInTicket.h"
 #include "store/families/industry/AuctionConsignmentLot.h"
 #include "store/families/industry/SolarEpcCocProject.h"
+#include "store/families/industry/StudioGearRentalCheckout.h"
 
 #include <QTest>
 
@@ -491,6 +492,13 @@ bool (VaultDatabase::*const kOpenSolar)(const QString&, SolarEpcCocProject&, Fin
 bool (VaultDatabase::*const kCertifySolar)(const QString&, const QString&, const QString&, const QString&,
                                            FinancialDocument*, QString*)
     = &VaultDatabase::certifySolarCocAndBillCommissioning;
+constexpr int kStudioGearNames = named(&studioGearRentalCheckoutFromJson, &studioGearRentalCheckoutToJson,
+                                       &VaultDatabase::getStudioGearRentals, &studioGearExtraCharge,
+                                       &studioGearRefundableDeposit);
+bool (VaultDatabase::*const kCheckOutGear)(const QString&, StudioGearRentalCheckout&, const QString&,
+                                           FinancialDocument*, QString*) = &VaultDatabase::checkOutStudioGearKit;
+bool (VaultDatabase::*const kReturnGear)(const QString&, const QString&, int, double, const QString&,
+                                         FinancialDocument*, QString*) = &VaultDatabase::returnStudioGearAndSettleCharges;
 } // namespace
 
 class TstIndustryNames : public QObject
@@ -564,6 +572,7 @@ private slots:
     {
         QVERIFY(kAuctionLotNames == 3 && kCatalogueLot && kKnockDown);
         QVERIFY(kSolarEpcNames == 3 && kOpenSolar && kCertifySolar);
+        QVERIFY(kStudioGearNames == 5 && kCheckOutGear && kReturnGear);
     }
 };
 
