@@ -7,9 +7,10 @@
 // with a borehole completion invoice beside them; the families billed in one step (a kWh vend
 // receipt with its token, a flower export invoice and a container gate-out receipt); a vaccination
 // and a solar kit's tokens; the contracts billed by month and the plans (also the Unpaid Invoices
-// filter; a guard post month's invoice, a royalty invoice and a plot transfer invoice).
-// Each document's lines add up to its total and no tax is charged. ZUVENIKA_SHOTS_OUT keeps the
-// pictures.
+// filter; a guard post month's invoice, a royalty invoice and a plot transfer invoice); a ward stay
+// (its deposit receipt and the balance invoiced to the insurer) and an auction lot's commission
+// receipt (also the Unpaid Invoices filter). Each document's lines add up to its total and no tax
+// is charged. ZUVENIKA_SHOTS_OUT keeps the pictures.
 #include "IndustryDocumentShot.h"
 #include "MainWindowTestAccess.h"
 #include "ShotsOut.h"
@@ -41,6 +42,8 @@
 #include "store/families/industry/EquipmentAmcSlaContract.h"
 #include "store/families/industry/StudentHostelRoomAllocation.h"
 #include "store/families/industry/LandSubdivisionPlotSale.h"
+#include "store/families/industry/AuctionConsignmentLot.h"
+#include "store/families/industry/MedicalWardAdmissionStay.h"
 #include "ui/theme/Theme.h"
 
 #include <QTest>
@@ -224,6 +227,24 @@ QStringList issueContractDocuments(VaultDatabase& db)
             db.getFranchiseRoyaltyContracts("").front().last_invoice_doc_number, transfer.doc_number};
 }
 
+// A ward stay's deposit receipt and its discharge balance invoiced to the insurer, and a lot's
+// premium and commission receipt.
+QStringList issueReleasedDocuments(VaultDatabase& db)
+{
+    MedicalWardAdmissionStay stay;
+    stay.patient_name = QStringLiteral("Grace Njeri");
+    AuctionConsignmentLot lot;
+    lot.consignor_seller_name = QStringLiteral("Mwangi Salvage Yard");
+    FinancialDocument deposit, discharge, commission;
+    if (!db.admitWardPatientWithDeposit("", stay, "M-Pesa", &deposit, nullptr)
+        || !db.dischargeWardPatientAndClearBill("", stay.id, 4, 24000, 8000, "Attending Clinician", "insurer_invoice",
+                                                "", &discharge, nullptr)
+        || !db.registerAuctionConsignmentLot("", lot, nullptr)
+        || !db.knockDownHammerAndSettleLot("", lot.id, "Winning Floor Bidder", 575000, "M-Pesa", &commission, nullptr))
+        return {};
+    return {deposit.doc_number, discharge.doc_number, commission.doc_number};
+}
+
 using IssueDay = std::function<QStringList(VaultDatabase&)>;
 
 } // namespace
@@ -250,6 +271,7 @@ private slots:
         const QStringList oneStep{"kwh-vend-receipt", "flower-export-invoice", "container-gate-out-receipt"};
         const QStringList tokens{"vaccination-receipt", "paygo-deposit-receipt", "paygo-token-receipt"};
         const QStringList contracts{"guard-posts-invoice", "royalties-invoice", "plot-transfer-invoice"};
+        const QStringList released{"ward-deposit-receipt", "ward-insurer-invoice", "auction-commission-receipt"};
         for (const QSize size : {QSize(1360, 860), QSize(1366, 768)}) {
             const QByteArray at = size.width() == 1360 ? "window's own size" : "1366 x 768";
             QTest::newRow("hotel and ready-mix, " + at)
@@ -264,6 +286,8 @@ private slots:
                 << size << IssueDay(issueTokenDocuments) << "tokens" << tokens << false;
             QTest::newRow("contracts billed by month and plans, " + at)
                 << size << IssueDay(issueContractDocuments) << "contracts" << contracts << true;
+            QTest::newRow("a ward stay and an auction lot, " + at)
+                << size << IssueDay(issueReleasedDocuments) << "released" << released << true;
         }
     }
     void documentsAsShown()

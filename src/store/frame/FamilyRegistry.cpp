@@ -94,7 +94,6 @@ const FamilyDescriptor kDeclared[] = {
     {"marina_yacht_berths_"},
     {"marine_dredging_piling_jobs_"},
     {"marine_ship_bunkering_orders_"},
-    {"medical_ward_admissions_"},
     {"metrology_calibration_jobs_"},
     {"mineral_assay_lab_batches_"},
     {"music_studio_sessions_"},

@@ -270,7 +270,9 @@
     X(solarEpcCocProjects, .prefix = "solar_epc_coc_projects_", .elements = Elements::Skipped, \
       .numberCodes = "EPC-SOL", .noun = "solar projects") \
     X(studioGearRentals, .prefix = "studio_gear_rentals_", .elements = Elements::Skipped, \
-      .numberCodes = "STU-GER", .noun = "gear rentals")
+      .numberCodes = "STU-GER", .noun = "gear rentals") \
+    X(medicalWardAdmissions, .prefix = "medical_ward_admissions_", .elements = Elements::Skipped, \
+      .numberCodes = "WRD-ADM", .noun = "ward admissions")
 
 // The record families that the areas keep themselves: stock transfers (store/stock/), held carts and
 // hospitality tabs (store/counter/).

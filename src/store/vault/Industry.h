@@ -712,3 +712,20 @@
     bool returnStudioGearAndSettleCharges(const QString& tenantId, const QString& rentalId, int lateReturnDays,
                                           double damageDeduction, const QString& paymentMethod,
                                           FinancialDocument* receiptOut = nullptr, QString* error = nullptr);
+
+    // Medical ward admissions, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<MedicalWardAdmissionStay> getMedicalWardAdmissions(const QString& tenantId) const;
+    // Admits a patient (number "WRD-ADM-", status "admitted"), receipting a deposit above 0.01 by the
+    // method given, else "M-Pesa" (copied to receiptOut). One commit; false with the reason.
+    bool admitWardPatientWithDeposit(const QString& tenantId, MedicalWardAdmissionStay& stay,
+                                     const QString& paymentMethod, FinancialDocument* receiptOut = nullptr,
+                                     QString* error = nullptr);
+    // Discharges a patient once on the clearance sign-off (refused blank before anything is read): the
+    // stay less the deposit, above 0.01, invoiced "unpaid" to the insurer for the mode
+    // "insurer_invoice" exactly, else receipted (copied to documentOut); else "COVERED-BY-DEPOSIT".
+    // One commit; false with the reason.
+    bool dischargeWardPatientAndClearBill(const QString& tenantId, const QString& stayId, int bedDaysStayed,
+                                          double theatreAndConsumablesFee, double nursingAndLabFee,
+                                          const QString& clearedBy, const QString& settlementMode,
+                                          const QString& paymentMethod, FinancialDocument* documentOut = nullptr,
+                                          QString* error = nullptr);

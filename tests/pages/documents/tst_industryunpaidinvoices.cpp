@@ -44,6 +44,7 @@
 #include "store/families/industry/AuctionConsignmentLot.h"
 #include "store/families/industry/SolarEpcCocProject.h"
 #include "store/families/industry/StudioGearRentalCheckout.h"
+#include "store/families/industry/MedicalWardAdmissionStay.h"
 
 #include <functional>
 
@@ -402,6 +403,25 @@ bool studioGearCheckout(VaultDatabase& db, FinancialDocument* out)
     return db.checkOutStudioGearKit("", r, "", out, nullptr);
 }
 
+bool wardStay(VaultDatabase& db, MedicalWardAdmissionStay& s, const char* mode, FinancialDocument* out)
+{
+    s.patient_name = QStringLiteral("Grace Njeri");
+    s.interim_deposit_paid = 0; // the discharge's document is the only one
+    return db.admitWardPatientWithDeposit("", s, "", nullptr, nullptr)
+        && db.dischargeWardPatientAndClearBill("", s.id, 4, 24000, 8000, "Attending Clinician",
+                                               QString::fromLatin1(mode), "M-Pesa", out, nullptr);
+}
+bool wardInsurerInvoice(VaultDatabase& db, FinancialDocument* out)
+{
+    MedicalWardAdmissionStay s;
+    return wardStay(db, s, "insurer_invoice", out);
+}
+bool wardPatientReceipt(VaultDatabase& db, FinancialDocument* out)
+{
+    MedicalWardAdmissionStay s;
+    return wardStay(db, s, "cash_receipt", out);
+}
+
 
 // The families whose operation hands back the document it issued.
 template <bool (*Issue)(VaultDatabase&, FinancialDocument*)>
@@ -456,6 +476,7 @@ private slots:
         QTest::newRow("plot title transfer") << IssueDocument(issuedNumber<plotTransfer>);
         QTest::newRow("solar deposit milestone") << IssueDocument(issuedNumber<solarDeposit>);
         QTest::newRow("solar commissioning milestone") << IssueDocument(issuedNumber<solarCommissioning>);
+        QTest::newRow("ward discharge to the insurer") << IssueDocument(issuedNumber<wardInsurerInvoice>);
     }
     void invoicesAreUnpaid()
     {
@@ -493,6 +514,7 @@ private slots:
         QTest::newRow("ticketing commission") << IssueDocument(issuedNumber<ticketingCommission>);
         QTest::newRow("auction commission") << IssueDocument(issuedNumber<auctionCommission>);
         QTest::newRow("studio gear checkout") << IssueDocument(issuedNumber<studioGearCheckout>);
+        QTest::newRow("ward discharge paid by the patient") << IssueDocument(issuedNumber<wardPatientReceipt>);
     }
     void receiptsStayPaid()
     {

@@ -98,6 +98,7 @@
 #include "store/families/industry/AuctionConsignmentLot.h"
 #include "store/families/industry/SolarEpcCocProject.h"
 #include "store/families/industry/StudioGearRentalCheckout.h"
+#include "store/families/industry/MedicalWardAdmissionStay.h"
 #include "store/families/ledgerops/BankDepositSlipRecord.h"
 #include "store/families/ledgerops/DeferredRevenueSchedule.h"
 #include "store/families/ledgerops/PettyCashVoucherEntry.h"
@@ -310,6 +311,7 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kAuctionConsignmentLots),
         describedBy(kSolarEpcCocProjects),
         describedBy(kStudioGearRentals),
+        describedBy(kMedicalWardAdmissions),
     };
     return descriptions;
 }
@@ -948,6 +950,11 @@ const QHash<QString, FamilyDriver>& familyDrivers()
         {"studio_gear_rentals_",
          {industryDriver("studio_gear_rentals_", t), [t](VaultDatabase& db, const QString& id) {
               return db.returnStudioGearAndSettleCharges(t, id, 1, 2000, "M-Pesa", nullptr, nullptr);
+          }}},
+        {"medical_ward_admissions_",
+         {industryDriver("medical_ward_admissions_", t), [t](VaultDatabase& db, const QString& id) {
+              return db.dischargeWardPatientAndClearBill(t, id, 4, 24000, 8000, "Attending Clinician", "cash_receipt",
+                                                         "M-Pesa", nullptr, nullptr);
           }}},
     };
     return drivers;

@@ -79,5 +79,6 @@ struct DairyChillingMilkIntake;
 struct AuctionConsignmentLot;
 struct SolarEpcCocProject;
 struct StudioGearRentalCheckout;
+struct MedicalWardAdmissionStay;
 
 } // namespace zuvenika

@@ -77,6 +77,7 @@
 #include "store/families/industry/AuctionConsignmentLot.h"
 #include "store/families/industry/SolarEpcCocProject.h"
 #include "store/families/industry/StudioGearRentalCheckout.h"
+#include "store/families/industry/MedicalWardAdmissionStay.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -751,6 +752,12 @@ inline const QHash<QString, IndustryFamily>& industryFamilies()
                                [](VaultDatabase& db, const QString& tenant, StudioGearRentalCheckout& r, bool,
                                   FinancialDocument* out, QString* error) {
                                    return db.checkOutStudioGearKit(tenant, r, "", out, error);
+                               })},
+        {"medical_ward_admissions_",
+         industryFamilyCalling(industry::kWardAdmissionPolicy,
+                               [](VaultDatabase& db, const QString& tenant, MedicalWardAdmissionStay& s, bool,
+                                  FinancialDocument* out, QString* error) {
+                                   return db.admitWardPatientWithDeposit(tenant, s, "", out, error);
                                })},
     };
     return families;

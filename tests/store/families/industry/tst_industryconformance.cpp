@@ -298,6 +298,13 @@ const OutsideDefault kOutsideDefaults[] = {
     {"studio_gear_rentals_", "security_deposit_held", 30000},
     {"studio_gear_rentals_", "late_return_days", 0},
     {"studio_gear_rentals_", "status", "checked_out"},
+    {"medical_ward_admissions_", "ward_and_bed_label", QString::fromUtf8("Surgical Wing · Bed B-04")},
+    {"medical_ward_admissions_", "bed_days_stayed", 4},
+    {"medical_ward_admissions_", "daily_bed_rate", 6500},
+    {"medical_ward_admissions_", "theatre_and_consumables_fee", 24000},
+    {"medical_ward_admissions_", "nursing_and_lab_fee", 8000},
+    {"medical_ward_admissions_", "interim_deposit_paid", 15000},
+    {"medical_ward_admissions_", "status", "admitted"},
 };
 
 // A value of another JSON kind than the field's.

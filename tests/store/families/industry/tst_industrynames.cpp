@@ -71,6 +71,7 @@
 #include "store/families/industry/AuctionConsignmentLot.h"
 #include "store/families/industry/SolarEpcCocProject.h"
 #include "store/families/industry/StudioGearRentalCheckout.h"
+#include "store/families/industry/MedicalWardAdmissionStay.h"
 
 #include <QTest>
 
@@ -499,6 +500,15 @@ bool (VaultDatabase::*const kCheckOutGear)(const QString&, StudioGearRentalCheck
                                            FinancialDocument*, QString*) = &VaultDatabase::checkOutStudioGearKit;
 bool (VaultDatabase::*const kReturnGear)(const QString&, const QString&, int, double, const QString&,
                                          FinancialDocument*, QString*) = &VaultDatabase::returnStudioGearAndSettleCharges;
+constexpr int kWardAdmissionNames = named(&medicalWardAdmissionStayFromJson, &medicalWardAdmissionStayToJson,
+                                          &VaultDatabase::getMedicalWardAdmissions, &wardGrossCharge,
+                                          &wardBalanceDue);
+bool (VaultDatabase::*const kAdmitPatient)(const QString&, MedicalWardAdmissionStay&, const QString&,
+                                           FinancialDocument*, QString*) = &VaultDatabase::admitWardPatientWithDeposit;
+bool (VaultDatabase::*const kDischarge)(const QString&, const QString&, int, double, double, const QString&,
+                                        const QString&, const QString&, FinancialDocument*, QString*)
+    = &VaultDatabase::dischargeWardPatientAndClearBill;
+
 } // namespace
 
 class TstIndustryNames : public QObject
@@ -573,6 +583,7 @@ private slots:
         QVERIFY(kAuctionLotNames == 3 && kCatalogueLot && kKnockDown);
         QVERIFY(kSolarEpcNames == 3 && kOpenSolar && kCertifySolar);
         QVERIFY(kStudioGearNames == 5 && kCheckOutGear && kReturnGear);
+        QVERIFY(kWardAdmissionNames == 5 && kAdmitPatient && kDischarge);
     }
 };
 
