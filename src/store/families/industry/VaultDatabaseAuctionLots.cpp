@@ -1,6 +1,5 @@
-// Auction consignment lots: catalogued with nothing posted; knocked down once at a hammer price
-// within a cent of the reserve or above it, the buyer's premium and the seller's commission
-// receipted in two lines and the seller's net payout referenced.
+// Auction consignment lots: catalogued with nothing posted; knocked down once at a hammer price no
+// more than a cent below the reserve, the premium and the commission receipted in two lines.
 #include "store/families/industry/AuctionConsignmentLot.h"
 #include "store/families/industry/IndustryKit.h"
 
@@ -46,29 +45,30 @@ bool VaultDatabase::knockDownHammerAndSettleLot(const QString& tenantId, const Q
     const auto settle = [&](FamilyList<AuctionLot>& list, AuctionLot& l) {
         // A cent short still sells: the shortfall is a difference of amounts, never exactly 0.01.
         if (l.reserve_price_floor - hammerPrice > 0.01 + 1e-6)
-            return failWith(error, QStringLiteral("Auction Reserve Gate Blocked: Bid %1 %2 is below reserve floor %1 %3.")
+            return failWith(error, QStringLiteral("Auction Reserve Gate Blocked: Bid %1 %2 is below reserve floor "
+                                                  "%1 %3.")
                                        .arg(l.currency, fixed(hammerPrice, 0), fixed(l.reserve_price_floor, 0)));
-        l.winning_bidder_name = winningBidder.trimmed();
-        l.hammer_price = hammerPrice;
+        l.winning_bidder_name = winningBidder.trimmed(), l.hammer_price = hammerPrice;
         l.seller_net_payout_ref = QStringLiteral("AUC-PAY-") + l.lot_number;
+        l.status = QStringLiteral("sold_hammer_settled");
         const double premium = hammerPrice * std::max(l.buyers_premium_percent, 0.0) / 100;
         const double commission = hammerPrice * std::max(l.seller_commission_percent, 0.0) / 100;
-        Issue doc{.method = paymentMethod, .currency = l.currency, .customer = l.winning_bidder_name,
-                  .notes = QStringLiteral("Auction Hammer Settlement %1 (Hammer %2 %3 · Net Seller Payout %2 %4)")
-                               .arg(l.lot_number, l.currency, fixed(hammerPrice, 0),
-                                    fixed(std::max(hammerPrice - commission, 0.0), 0)),
-                  .total = premium + commission, .failure = QStringLiteral("Failed to issue auction commission receipt.")};
-        doc.lines = {FamilyPostings::line(QStringLiteral("%1 — Buyer's Premium (%2% on Hammer)")
-                                              .arg(l.lot_number, fixed(l.buyers_premium_percent, 1)),
-                                          QStringLiteral("fee"), 1, premium),
-                     FamilyPostings::line(QStringLiteral("%1 — Seller Consignment Commission (%2%)")
-                                              .arg(l.lot_number, fixed(l.seller_commission_percent, 1)),
-                                          QStringLiteral("fee"), 1, commission)};
-        if (!issue(*this, list.tenant(), doc, &receipt, error))
-            return false;
-        l.commission_receipt_doc = receipt.doc_number;
-        l.status = QStringLiteral("sold_hammer_settled");
-        return true;
+        const QString fee = QStringLiteral("fee");
+        return issue(*this, list.tenant(),
+                     {.method = paymentMethod, .currency = l.currency, .customer = l.winning_bidder_name,
+                      .notes = QStringLiteral("Auction Hammer Settlement %1 (Hammer %2 %3 · Net Seller Payout %2 %4)")
+                                   .arg(l.lot_number, l.currency, fixed(hammerPrice, 0),
+                                        fixed(std::max(hammerPrice - commission, 0.0), 0)),
+                      .lines = {FamilyPostings::line(QStringLiteral("%1 — Buyer's Premium (%2% on Hammer)")
+                                                         .arg(l.lot_number, fixed(l.buyers_premium_percent, 1)),
+                                                     fee, 1, premium),
+                                FamilyPostings::line(QStringLiteral("%1 — Seller Consignment Commission (%2%)")
+                                                         .arg(l.lot_number, fixed(l.seller_commission_percent, 1)),
+                                                     fee, 1, commission)},
+                      .total = premium + commission,
+                      .failure = QStringLiteral("Failed to issue auction commission receipt."),
+                      .number = &l.commission_receipt_doc},
+                     &receipt, error);
     };
     const FamilyAudit<AuctionLot> audit{.type = "auction_lot_settled", .summary = [](const AuctionLot& l) {
                                             return QStringLiteral("Knocked down %1 @ %2 -> Commission %3")

@@ -1,6 +1,5 @@
-// Solar installation projects: opened with an "unpaid" invoice of the deposit (held between 0 and
-// the contract value, none at a cent or less), then certified once on a certificate reference and
-// a licensed engineer's sign-off, the rest of the contract invoiced.
+// Solar installation projects: the deposit (held between 0 and the contract value) invoiced at
+// opening, the rest once the certificate and the engineer's sign-off are given.
 #include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/SolarEpcCocProject.h"
 
@@ -32,17 +31,15 @@ ZUVENIKA_INDUSTRY_QUERIES_DEFINE(SolarProject, kSolarEpcPolicy)
 namespace {
 
 // A milestone invoiced to the client in one line, its number kept in `number`.
-bool invoiceSolarMilestone(VaultDatabase& store, const QString& tenant, SolarProject& p, QString notes,
-                           const QString& line, double amount, const char* failure, QString SolarProject::*number,
+bool invoiceSolarMilestone(VaultDatabase& store, const QString& tenant, SolarProject& p, const QString& notes,
+                           const QString& line, double amount, const char* failure, QString* number,
                            FinancialDocument* invoice, QString* error)
 {
-    Issue doc{.variant = Variant::Invoice, .currency = p.currency, .customer = p.client_premises_name,
-              .notes = std::move(notes), .total = amount, .failure = QString::fromUtf8(failure)};
-    doc.lines = {FamilyPostings::line(line, QStringLiteral("milestone"), 1, amount)};
-    if (!issue(store, tenant, doc, invoice, error))
-        return false;
-    p.*number = invoice->doc_number;
-    return true;
+    return issue(store, tenant,
+                 {.variant = Variant::Invoice, .currency = p.currency, .customer = p.client_premises_name,
+                  .notes = notes, .lines = {FamilyPostings::line(line, QStringLiteral("milestone"), 1, amount)},
+                  .total = amount, .failure = QString::fromUtf8(failure), .number = number},
+                 invoice, error);
 }
 
 } // namespace
@@ -61,7 +58,7 @@ bool VaultDatabase::openSolarEpcProjectAndBillDeposit(const QString& tenantId, S
                                      QStringLiteral("%1 — Solar EPC Equipment & Installation Deposit (%2 kWp)")
                                          .arg(p.epc_number, kwp),
                                      p.deposit_billed_amount, "Failed to issue Solar EPC deposit invoice.",
-                                     &SolarProject::deposit_invoice_doc, &invoice, error);
+                                     &p.deposit_invoice_doc, &invoice, error);
     };
     return postedOut(FamilyList<SolarProject>::create(*this, kSolarEpcCocProjects, tenantId, project, error,
                                                       {.step = open}),
@@ -91,7 +88,7 @@ bool VaultDatabase::certifySolarCocAndBillCommissioning(const QString& tenantId,
                                      QStringLiteral("%1 — Final Commissioning & CoC Sign-Off (%2)")
                                          .arg(p.epc_number, p.coc_certificate_ref),
                                      balance, "Failed to issue commissioning milestone invoice.",
-                                     &SolarProject::commissioning_invoice_doc, &invoice, error);
+                                     &p.commissioning_invoice_doc, &invoice, error);
     };
     const FamilyAudit<SolarProject> audit{.type = "solar_epc_coc_commissioned", .summary = [](const SolarProject& p) {
                                               return QStringLiteral("Commissioned %1 (CoC %2)")

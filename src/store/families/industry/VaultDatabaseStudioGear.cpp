@@ -1,6 +1,5 @@
-// Studio gear rentals: checked out with a receipt of the booked days (at least one) at the daily
-// rate; returned once, late days and damage receipted against the deposit, a clean return posting
-// nothing.
+// Studio gear rentals: the booked days (at least one) receipted at check-out; returned once, late
+// days and damage receipted against the deposit, a clean return posting nothing.
 #include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/StudioGearRentalCheckout.h"
 
@@ -14,9 +13,7 @@ using GearRental = StudioGearRentalCheckout;
 ZUVENIKA_RECORD_DEFINE(StudioGearRentalCheckout, studioGearRentalCheckout, ZUVENIKA_STUDIO_GEAR_RENTAL_CHECKOUT)
 
 namespace {
-
 const char kGearCheckoutInput[] = "Enter production client name, serialized gear kit, rental days, and daily rate.";
-
 } // namespace
 
 const FamilySpec<GearRental> kStudioGearRentals{
@@ -55,20 +52,19 @@ bool VaultDatabase::checkOutStudioGearKit(const QString& tenantId, GearRental& r
     };
     FinancialDocument receipt;
     const auto bill = [&](FamilyList<GearRental>& list, GearRental& r) {
-        Issue doc{.method = paymentMethod, .currency = r.currency, .customer = r.production_client_name,
-                  .notes = QStringLiteral("Studio Gear Checkout %1 (%2 · Refundable Deposit Held: %3 %4)")
-                               .arg(r.rental_number, r.gear_kit_and_serials, r.currency,
-                                    fixed(r.security_deposit_held, 0)),
-                  .total = amountOf(kStudioGearPolicy.amount, r),
-                  .failure = QStringLiteral("Failed to issue studio gear rental checkout receipt.")};
-        doc.lines = {FamilyPostings::line(QStringLiteral("%1 — Studio Kit Rental (%2)")
-                                              .arg(r.rental_number, r.gear_kit_and_serials),
-                                          QStringLiteral("days"), billedQuantity(kStudioGearPolicy.amount, r),
-                                          r.daily_rental_rate)};
-        if (!issue(*this, list.tenant(), doc, &receipt, error))
-            return false;
-        r.checkout_receipt_doc = receipt.doc_number;
-        return true;
+        const double days = billedQuantity(kStudioGearPolicy.amount, r);
+        return issue(*this, list.tenant(),
+                     {.method = paymentMethod, .currency = r.currency, .customer = r.production_client_name,
+                      .notes = QStringLiteral("Studio Gear Checkout %1 (%2 · Refundable Deposit Held: %3 %4)")
+                                   .arg(r.rental_number, r.gear_kit_and_serials, r.currency,
+                                        fixed(r.security_deposit_held, 0)),
+                      .lines = {FamilyPostings::line(QStringLiteral("%1 — Studio Kit Rental (%2)")
+                                                         .arg(r.rental_number, r.gear_kit_and_serials),
+                                                     QStringLiteral("days"), days, r.daily_rental_rate)},
+                      .total = amountOf(kStudioGearPolicy.amount, r),
+                      .failure = QStringLiteral("Failed to issue studio gear rental checkout receipt."),
+                      .number = &r.checkout_receipt_doc},
+                     &receipt, error);
     };
     return postedOut(FamilyList<GearRental>::create(*this, kStudioGearRentals, tenantId, rental, error,
                                                     {.check = charged, .step = bill}),
@@ -89,17 +85,17 @@ bool VaultDatabase::returnStudioGearAndSettleCharges(const QString& tenantId, co
         const double extra = studioGearExtraCharge(r);
         if (!(extra > 0.01))
             return true;
-        Issue doc{.method = paymentMethod, .currency = r.currency, .customer = r.production_client_name,
-                  .notes = QStringLiteral("Studio Gear Late/Damage Deduction %1 (Deposit Refundable: %2 %3)")
-                               .arg(r.rental_number, r.currency, fixed(studioGearRefundableDeposit(r), 0)),
-                  .total = extra, .failure = QStringLiteral("Failed to issue studio gear damage/late surcharge receipt.")};
-        doc.lines = {FamilyPostings::line(QStringLiteral("%1 — Late Return (%2d) & Damage Deduction")
-                                              .arg(r.rental_number, QString::number(r.late_return_days)),
-                                          QStringLiteral("fee"), 1, extra)};
-        if (!issue(*this, list.tenant(), doc, &receipt, error))
-            return false;
-        r.settlement_doc_number = receipt.doc_number;
-        return true;
+        return issue(*this, list.tenant(),
+                     {.method = paymentMethod, .currency = r.currency, .customer = r.production_client_name,
+                      .notes = QStringLiteral("Studio Gear Late/Damage Deduction %1 (Deposit Refundable: %2 %3)")
+                                   .arg(r.rental_number, r.currency, fixed(studioGearRefundableDeposit(r), 0)),
+                      .lines = {FamilyPostings::line(QStringLiteral("%1 — Late Return (%2d) & Damage Deduction")
+                                                         .arg(r.rental_number, QString::number(r.late_return_days)),
+                                                     QStringLiteral("fee"), 1, extra)},
+                      .total = extra,
+                      .failure = QStringLiteral("Failed to issue studio gear damage/late surcharge receipt."),
+                      .number = &r.settlement_doc_number},
+                     &receipt, error);
     };
     const FamilyAudit<GearRental> audit{.type = "studio_gear_returned", .summary = [](const GearRental& r) {
                                             return QStringLiteral("Returned %1 (Extra %2 · Refund %3)")

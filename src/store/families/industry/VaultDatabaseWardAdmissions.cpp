@@ -1,6 +1,5 @@
-// Medical ward admissions: admitted with a receipt of the interim deposit above 0.01; discharged
-// once on the clearance sign-off, the stay less the deposit receipted to the patient or invoiced
-// "unpaid" to the insurer, or covered by the deposit with nothing posted.
+// Medical ward admissions: the deposit receipted at admission; discharged once on the clearance, the
+// stay less the deposit receipted to the patient or invoiced to the insurer, else covered.
 #include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/MedicalWardAdmissionStay.h"
 
@@ -31,8 +30,8 @@ ZUVENIKA_INDUSTRY_QUERIES_DEFINE(WardStay, kWardAdmissionPolicy)
 
 double wardGrossCharge(const WardStay& s)
 {
-    return std::max(s.daily_bed_rate, 0.0) * std::max(s.bed_days_stayed, 1) + std::max(s.theatre_and_consumables_fee, 0.0)
-        + std::max(s.nursing_and_lab_fee, 0.0);
+    return std::max(s.daily_bed_rate, 0.0) * std::max(s.bed_days_stayed, 1)
+        + std::max(s.theatre_and_consumables_fee, 0.0) + std::max(s.nursing_and_lab_fee, 0.0);
 }
 
 double wardBalanceDue(const WardStay& s)
@@ -45,20 +44,18 @@ bool VaultDatabase::admitWardPatientWithDeposit(const QString& tenantId, WardSta
 {
     FinancialDocument receipt;
     const auto admit = [&](FamilyList<WardStay>& list, WardStay& s) {
-        if (!(s.interim_deposit_paid > 0.01))
-            return true;
-        Issue doc{.method = paymentMethod, .currency = s.currency, .customer = s.patient_name,
-                  .notes = QStringLiteral("Ward Admission Interim Deposit %1 (%2)").arg(s.admission_number,
-                                                                                       s.ward_and_bed_label),
-                  .total = s.interim_deposit_paid,
-                  .failure = QStringLiteral("Failed to issue ward admission interim deposit receipt.")};
-        doc.lines = {FamilyPostings::line(QStringLiteral("%1 — Inpatient Admission Interim Deposit (%2)")
-                                              .arg(s.admission_number, s.ward_and_bed_label),
-                                          QStringLiteral("deposit"), 1, s.interim_deposit_paid)};
-        if (!issue(*this, list.tenant(), doc, &receipt, error))
-            return false;
-        s.interim_deposit_receipt_doc = receipt.doc_number;
-        return true;
+        return !(s.interim_deposit_paid > 0.01)
+            || issue(*this, list.tenant(),
+                     {.method = paymentMethod, .currency = s.currency, .customer = s.patient_name,
+                      .notes = QStringLiteral("Ward Admission Interim Deposit %1 (%2)")
+                                   .arg(s.admission_number, s.ward_and_bed_label),
+                      .lines = {FamilyPostings::line(QStringLiteral("%1 — Inpatient Admission Interim Deposit (%2)")
+                                                         .arg(s.admission_number, s.ward_and_bed_label),
+                                                     QStringLiteral("deposit"), 1, s.interim_deposit_paid)},
+                      .total = s.interim_deposit_paid,
+                      .failure = QStringLiteral("Failed to issue ward admission interim deposit receipt."),
+                      .number = &s.interim_deposit_receipt_doc},
+                     &receipt, error);
     };
     return postedOut(FamilyList<WardStay>::create(*this, kMedicalWardAdmissions, tenantId, stay, error, {.step = admit}),
                      receiptOut, receipt);
@@ -87,21 +84,20 @@ bool VaultDatabase::dischargeWardPatientAndClearBill(const QString& tenantId, co
         if (!(balance > 0.01 + 1e-6))
             return true;
         const bool insurer = settlementMode == QLatin1String("insurer_invoice");
-        Issue doc{.variant = insurer ? Variant::Invoice : Variant::Receipt,
-                  .method = insurer ? QStringLiteral("Insurance / NHIF") : paymentMethod, .currency = s.currency,
-                  .customer = s.patient_name,
-                  .notes = QStringLiteral("Ward Discharge Final Clearance %1 (%2 · %3d · Cleared by %4)")
-                               .arg(s.admission_number, s.ward_and_bed_label, QString::number(s.bed_days_stayed),
-                                    s.discharge_cleared_by),
-                  .total = balance, .failure = QStringLiteral("Failed to issue ward discharge settlement document.")};
-        doc.lines = {FamilyPostings::line(QStringLiteral("%1 — Inpatient Discharge Balance (%2 bed-days + "
-                                                         "Theatre/Nursing less Deposit)")
-                                              .arg(s.admission_number, QString::number(s.bed_days_stayed)),
-                                          QStringLiteral("stay"), 1, balance)};
-        if (!issue(*this, list.tenant(), doc, &settlement, error))
-            return false;
-        s.discharge_settlement_doc = settlement.doc_number;
-        return true;
+        const QString days = QString::number(s.bed_days_stayed);
+        return issue(*this, list.tenant(),
+                     {.variant = insurer ? Variant::Invoice : Variant::Receipt,
+                      .method = insurer ? QStringLiteral("Insurance / NHIF") : paymentMethod, .currency = s.currency,
+                      .customer = s.patient_name,
+                      .notes = QStringLiteral("Ward Discharge Final Clearance %1 (%2 · %3d · Cleared by %4)")
+                                   .arg(s.admission_number, s.ward_and_bed_label, days, s.discharge_cleared_by),
+                      .lines = {FamilyPostings::line(QStringLiteral("%1 — Inpatient Discharge Balance (%2 bed-days + "
+                                                                    "Theatre/Nursing less Deposit)")
+                                                         .arg(s.admission_number, days),
+                                                     QStringLiteral("stay"), 1, balance)},
+                      .total = balance, .failure = QStringLiteral("Failed to issue ward discharge settlement document."),
+                      .number = &s.discharge_settlement_doc},
+                     &settlement, error);
     };
     const FamilyAudit<WardStay> audit{.type = "ward_patient_discharged", .summary = [](const WardStay& s) {
                                           return QStringLiteral("Discharged %1 (Gross %2 · Net Bal %3 · By %4)")
