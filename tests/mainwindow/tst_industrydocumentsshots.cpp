@@ -10,9 +10,10 @@
 // filter; a guard post month's invoice, a royalty invoice and a plot transfer invoice); an optical
 // order's deposit and balance receipts with a cash-in-transit run's invoice (also the Unpaid
 // Invoices filter); the site and lab jobs invoiced once their gate is met (also the Unpaid Invoices
-// filter; a cold storage invoice, a fire safety invoice of 24 units and a grain lot billed at half a ton).
-// Each document's lines add up to its total and no tax is charged. ZUVENIKA_SHOTS_OUT keeps the
-// pictures.
+// filter; a cold storage invoice, a fire safety invoice of 24 units and a grain lot billed at half a
+// ton); a ward stay (its deposit receipt and the balance invoiced to the insurer) and an auction
+// lot's commission receipt (also the Unpaid Invoices filter). Each document's lines add up to its
+// total and no tax is charged. ZUVENIKA_SHOTS_OUT keeps the pictures.
 #include "IndustryDocumentShot.h"
 #include "MainWindowTestAccess.h"
 #include "ShotsOut.h"
@@ -47,6 +48,8 @@
 #include "store/families/industry/OpticalRefractionLabOrder.h"
 #include "store/families/industry/CashInTransitBagManifest.h"
 #include "store/families/industry/InvoicedSiteAndLabJobs.h"
+#include "store/families/industry/AuctionConsignmentLot.h"
+#include "store/families/industry/MedicalWardAdmissionStay.h"
 #include "ui/theme/Theme.h"
 
 #include <QTest>
@@ -278,6 +281,24 @@ QStringList issueSiteAndLabDocuments(VaultDatabase& db)
     return {coldInvoice.doc_number, fireInvoice.doc_number, grainInvoice.doc_number};
 }
 
+// A ward stay's deposit receipt and its discharge balance invoiced to the insurer, and a lot's
+// premium and commission receipt.
+QStringList issueWardAndAuctionDocuments(VaultDatabase& db)
+{
+    MedicalWardAdmissionStay stay;
+    stay.patient_name = QStringLiteral("Grace Njeri");
+    AuctionConsignmentLot lot;
+    lot.consignor_seller_name = QStringLiteral("Mwangi Salvage Yard");
+    FinancialDocument deposit, discharge, commission;
+    if (!db.admitWardPatientWithDeposit("", stay, "M-Pesa", &deposit, nullptr)
+        || !db.dischargeWardPatientAndClearBill("", stay.id, 4, 24000, 8000, "Attending Clinician", "insurer_invoice",
+                                                "", &discharge, nullptr)
+        || !db.registerAuctionConsignmentLot("", lot, nullptr)
+        || !db.knockDownHammerAndSettleLot("", lot.id, "Winning Floor Bidder", 575000, "M-Pesa", &commission, nullptr))
+        return {};
+    return {deposit.doc_number, discharge.doc_number, commission.doc_number};
+}
+
 using IssueDay = std::function<QStringList(VaultDatabase&)>;
 
 } // namespace
@@ -306,6 +327,7 @@ private slots:
         const QStringList contracts{"guard-posts-invoice", "royalties-invoice", "plot-transfer-invoice"};
         const QStringList released{"optical-deposit-receipt", "optical-balance-receipt", "cit-run-invoice"};
         const QStringList siteAndLab{"cold-storage-invoice", "fire-safety-invoice", "grain-silo-invoice"};
+        const QStringList wardAndAuction{"ward-deposit-receipt", "ward-insurer-invoice", "auction-commission-receipt"};
         for (const QSize size : {QSize(1360, 860), QSize(1366, 768)}) {
             const QByteArray at = size.width() == 1360 ? "window's own size" : "1366 x 768";
             QTest::newRow("hotel and ready-mix, " + at)
@@ -324,6 +346,8 @@ private slots:
                 << size << IssueDay(issueReleasedDocuments) << "released" << released << true;
             QTest::newRow("site and lab jobs, " + at)
                 << size << IssueDay(issueSiteAndLabDocuments) << "site-lab" << siteAndLab << true;
+            QTest::newRow("a ward stay and an auction lot, " + at)
+                << size << IssueDay(issueWardAndAuctionDocuments) << "ward-auction" << wardAndAuction << true;
         }
     }
     void documentsAsShown()

@@ -288,7 +288,16 @@
     X(fireSafetyServiceJobs, .prefix = "fire_safety_service_jobs_", .elements = Elements::Skipped, \
       .numberCodes = "FIR-EXT", .noun = "fire safety jobs") \
     X(grainSiloConditioningLots, .prefix = "grain_silo_conditioning_lots_", .elements = Elements::Skipped, \
-      .numberCodes = "GRN-SLO", .noun = "silo lots")
+      .numberCodes = "GRN-SLO", .noun = "silo lots") \
+    /* opened and then released against a sign-off: auction lots to ward admissions */ \
+    X(auctionConsignmentLots, .prefix = "auction_consignment_lots_", .elements = Elements::Skipped, \
+      .numberCodes = "AUC-LOT", .noun = "auction lots") \
+    X(solarEpcCocProjects, .prefix = "solar_epc_coc_projects_", .elements = Elements::Skipped, \
+      .numberCodes = "EPC-SOL", .noun = "solar projects") \
+    X(studioGearRentals, .prefix = "studio_gear_rentals_", .elements = Elements::Skipped, \
+      .numberCodes = "STU-GER", .noun = "gear rentals") \
+    X(medicalWardAdmissions, .prefix = "medical_ward_admissions_", .elements = Elements::Skipped, \
+      .numberCodes = "WRD-ADM", .noun = "ward admissions")
 
 // The record families that the areas keep themselves: stock transfers (store/stock/), held carts and
 // hospitality tabs (store/counter/).

@@ -746,3 +746,59 @@
     bool logAiringAndBillAdvertisingCampaign(const QString& tenantId, const QString& campaignId, int airedSpots,
                                              int makeGoodSpots, bool enforceComplianceGate,
                                              FinancialDocument* invoiceOut = nullptr, QString* error = nullptr);
+
+    // Auction consignment lots, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<AuctionConsignmentLot> getAuctionConsignmentLots(const QString& tenantId) const;
+    // Catalogues a lot (number "AUC-LOT-", status "catalogued_open"); posts nothing. One commit;
+    // false with the reason.
+    bool registerAuctionConsignmentLot(const QString& tenantId, AuctionConsignmentLot& lot, QString* error = nullptr);
+    // Knocks a lot down once to the bidder (refused blank, or a hammer price of 0.01 or less, before
+    // anything is read) at a hammer price no more than 0.01 below the reserve, receipting the buyer's
+    // premium and the seller's commission (copied to receiptOut). One commit; false with the reason.
+    bool knockDownHammerAndSettleLot(const QString& tenantId, const QString& lotId, const QString& winningBidder,
+                                     double hammerPrice, const QString& paymentMethod,
+                                     FinancialDocument* receiptOut = nullptr, QString* error = nullptr);
+
+    // Solar installation projects, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<SolarEpcCocProject> getSolarEpcCocProjects(const QString& tenantId) const;
+    // Opens a project (number "EPC-SOL-", status "installation_in_progress"), its deposit held
+    // between 0 and the contract value and, above 0.01, invoiced "unpaid" (copied to invoiceOut).
+    // One commit; false with the reason.
+    bool openSolarEpcProjectAndBillDeposit(const QString& tenantId, SolarEpcCocProject& project,
+                                           FinancialDocument* invoiceOut = nullptr, QString* error = nullptr);
+    // Certifies a project once on its certificate and the engineer's sign-off (refused blank before
+    // anything is read), invoicing the rest of the contract above 0.01 "unpaid" (copied to
+    // invoiceOut). One commit; false with the reason.
+    bool certifySolarCocAndBillCommissioning(const QString& tenantId, const QString& projectId,
+                                             const QString& cocCertificateRef, const QString& licensedEngineer,
+                                             FinancialDocument* invoiceOut = nullptr, QString* error = nullptr);
+
+    // Studio gear rentals, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<StudioGearRentalCheckout> getStudioGearRentals(const QString& tenantId) const;
+    // Checks a kit out (number "STU-GER-", status "checked_out") with a receipt of the booked days,
+    // at least one, at the daily rate by the method given, else "M-Pesa" (copied to receiptOut).
+    // One commit; false with the reason.
+    bool checkOutStudioGearKit(const QString& tenantId, StudioGearRentalCheckout& rental, const QString& paymentMethod,
+                               FinancialDocument* receiptOut = nullptr, QString* error = nullptr);
+    // Returns a kit once, receipting late days at 125 % of the daily rate and the damage above 0.01
+    // (copied to receiptOut), else "CLEAN-REFUND". One commit; false with the reason.
+    bool returnStudioGearAndSettleCharges(const QString& tenantId, const QString& rentalId, int lateReturnDays,
+                                          double damageDeduction, const QString& paymentMethod,
+                                          FinancialDocument* receiptOut = nullptr, QString* error = nullptr);
+
+    // Medical ward admissions, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<MedicalWardAdmissionStay> getMedicalWardAdmissions(const QString& tenantId) const;
+    // Admits a patient (number "WRD-ADM-", status "admitted"), receipting a deposit above 0.01 by the
+    // method given, else "M-Pesa" (copied to receiptOut). One commit; false with the reason.
+    bool admitWardPatientWithDeposit(const QString& tenantId, MedicalWardAdmissionStay& stay,
+                                     const QString& paymentMethod, FinancialDocument* receiptOut = nullptr,
+                                     QString* error = nullptr);
+    // Discharges a patient once on the clearance sign-off (refused blank before anything is read): the
+    // stay less the deposit, above 0.01, invoiced "unpaid" to the insurer for the mode
+    // "insurer_invoice" exactly, else receipted (copied to documentOut); else "COVERED-BY-DEPOSIT".
+    // One commit; false with the reason.
+    bool dischargeWardPatientAndClearBill(const QString& tenantId, const QString& stayId, int bedDaysStayed,
+                                          double theatreAndConsumablesFee, double nursingAndLabFee,
+                                          const QString& clearedBy, const QString& settlementMode,
+                                          const QString& paymentMethod, FinancialDocument* documentOut = nullptr,
+                                          QString* error = nullptr);

@@ -47,6 +47,10 @@
 #include "store/families/industry/DiagnosticLabSpecimenOrder.h"
 #include "store/families/industry/AdvertisingSpotCampaignSchedule.h"
 #include "store/families/industry/InvoicedSiteAndLabJobs.h"
+#include "store/families/industry/AuctionConsignmentLot.h"
+#include "store/families/industry/SolarEpcCocProject.h"
+#include "store/families/industry/StudioGearRentalCheckout.h"
+#include "store/families/industry/MedicalWardAdmissionStay.h"
 
 #include <functional>
 
@@ -424,6 +428,59 @@ bool gatedJobInvoice(VaultDatabase& db, FinancialDocument* out)
         r.*(P.gate.reference) = QStringLiteral("REF-1");
     return (db.*Op)("", r, true, out, nullptr);
 }
+// Opened and then released against a sign-off.
+bool auctionCommission(VaultDatabase& db, FinancialDocument* out)
+{
+    AuctionConsignmentLot l;
+    l.consignor_seller_name = QStringLiteral("Mwangi Salvage Yard");
+    return db.registerAuctionConsignmentLot("", l, nullptr)
+        && db.knockDownHammerAndSettleLot("", l.id, "Winning Floor Bidder", 575000, "M-Pesa", out, nullptr);
+}
+
+bool solarProject(VaultDatabase& db, SolarEpcCocProject& p, FinancialDocument* deposit)
+{
+    p.client_premises_name = QStringLiteral("Kitengela Greenhouses");
+    return db.openSolarEpcProjectAndBillDeposit("", p, deposit, nullptr);
+}
+bool solarDeposit(VaultDatabase& db, FinancialDocument* out)
+{
+    SolarEpcCocProject p;
+    return solarProject(db, p, out);
+}
+bool solarCommissioning(VaultDatabase& db, FinancialDocument* out)
+{
+    SolarEpcCocProject p;
+    p.deposit_billed_amount = 0; // the whole contract falls to the second invoice, the only one
+    return solarProject(db, p, nullptr)
+        && db.certifySolarCocAndBillCommissioning("", p.id, "COC-2026-118", "Eng. Achieng", out, nullptr);
+}
+
+bool studioGearCheckout(VaultDatabase& db, FinancialDocument* out)
+{
+    StudioGearRentalCheckout r;
+    r.production_client_name = QStringLiteral("Savannah Films");
+    return db.checkOutStudioGearKit("", r, "", out, nullptr);
+}
+
+bool wardStay(VaultDatabase& db, MedicalWardAdmissionStay& s, const char* mode, FinancialDocument* out)
+{
+    s.patient_name = QStringLiteral("Grace Njeri");
+    s.interim_deposit_paid = 0; // the discharge's document is the only one
+    return db.admitWardPatientWithDeposit("", s, "", nullptr, nullptr)
+        && db.dischargeWardPatientAndClearBill("", s.id, 4, 24000, 8000, "Attending Clinician",
+                                               QString::fromLatin1(mode), "M-Pesa", out, nullptr);
+}
+bool wardInsurerInvoice(VaultDatabase& db, FinancialDocument* out)
+{
+    MedicalWardAdmissionStay s;
+    return wardStay(db, s, "insurer_invoice", out);
+}
+bool wardPatientReceipt(VaultDatabase& db, FinancialDocument* out)
+{
+    MedicalWardAdmissionStay s;
+    return wardStay(db, s, "cash_receipt", out);
+}
+
 
 // The families whose operation hands back the document it issued.
 template <bool (*Issue)(VaultDatabase&, FinancialDocument*)>
@@ -493,6 +550,9 @@ private slots:
             << IssueDocument(issuedNumber<gatedJobInvoice<FireSafetyServiceCertJob, industry::kFireSafetyPolicy, &VaultDatabase::certifyFireSafetyAndInvoice>>);
         QTest::newRow("grain silo lot")
             << IssueDocument(issuedNumber<gatedJobInvoice<GrainSiloConditioningLot, industry::kGrainSiloPolicy, &VaultDatabase::verifyLabAndBillGrainSiloLot>>);
+        QTest::newRow("solar deposit milestone") << IssueDocument(issuedNumber<solarDeposit>);
+        QTest::newRow("solar commissioning milestone") << IssueDocument(issuedNumber<solarCommissioning>);
+        QTest::newRow("ward discharge to the insurer") << IssueDocument(issuedNumber<wardInsurerInvoice>);
     }
     void invoicesAreUnpaid()
     {
@@ -530,6 +590,9 @@ private slots:
         QTest::newRow("ticketing commission") << IssueDocument(issuedNumber<ticketingCommission>);
         QTest::newRow("optical balance") << IssueDocument(issuedNumber<opticalBalance>);
         QTest::newRow("lab panel") << IssueDocument(issuedNumber<labPanelReceipt>);
+        QTest::newRow("auction commission") << IssueDocument(issuedNumber<auctionCommission>);
+        QTest::newRow("studio gear checkout") << IssueDocument(issuedNumber<studioGearCheckout>);
+        QTest::newRow("ward discharge paid by the patient") << IssueDocument(issuedNumber<wardPatientReceipt>);
     }
     void receiptsStayPaid()
     {

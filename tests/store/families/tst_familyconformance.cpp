@@ -95,6 +95,10 @@
 #include "store/families/industry/FactoryProduceGradingTicket.h"
 #include "store/families/industry/GrainMillingTollAndBranRun.h"
 #include "store/families/industry/ScrapMetalWeighInTicket.h"
+#include "store/families/industry/AuctionConsignmentLot.h"
+#include "store/families/industry/SolarEpcCocProject.h"
+#include "store/families/industry/StudioGearRentalCheckout.h"
+#include "store/families/industry/MedicalWardAdmissionStay.h"
 #include "store/families/ledgerops/BankDepositSlipRecord.h"
 #include "store/families/ledgerops/DeferredRevenueSchedule.h"
 #include "store/families/ledgerops/PettyCashVoucherEntry.h"
@@ -316,6 +320,10 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kSeedlingNurseryBatches),
         describedBy(kFireSafetyServiceJobs),
         describedBy(kGrainSiloConditioningLots),
+        describedBy(kAuctionConsignmentLots),
+        describedBy(kSolarEpcCocProjects),
+        describedBy(kStudioGearRentals),
+        describedBy(kMedicalWardAdmissions),
     };
     return descriptions;
 }
@@ -972,6 +980,23 @@ const QHash<QString, FamilyDriver>& familyDrivers()
         {"seedling_nursery_batches_", {industryDriver("seedling_nursery_batches_", t)}},
         {"fire_safety_service_jobs_", {industryDriver("fire_safety_service_jobs_", t)}},
         {"grain_silo_conditioning_lots_", {industryDriver("grain_silo_conditioning_lots_", t)}},
+        {"auction_consignment_lots_",
+         {industryDriver("auction_consignment_lots_", t), [t](VaultDatabase& db, const QString& id) {
+              return db.knockDownHammerAndSettleLot(t, id, "Winning Floor Bidder", 575000, "M-Pesa", nullptr, nullptr);
+          }}},
+        {"solar_epc_coc_projects_",
+         {industryDriver("solar_epc_coc_projects_", t), [t](VaultDatabase& db, const QString& id) {
+              return db.certifySolarCocAndBillCommissioning(t, id, "COC-2026-118", "Eng. Achieng", nullptr, nullptr);
+          }}},
+        {"studio_gear_rentals_",
+         {industryDriver("studio_gear_rentals_", t), [t](VaultDatabase& db, const QString& id) {
+              return db.returnStudioGearAndSettleCharges(t, id, 1, 2000, "M-Pesa", nullptr, nullptr);
+          }}},
+        {"medical_ward_admissions_",
+         {industryDriver("medical_ward_admissions_", t), [t](VaultDatabase& db, const QString& id) {
+              return db.dischargeWardPatientAndClearBill(t, id, 4, 24000, 8000, "Attending Clinician", "cash_receipt",
+                                                         "M-Pesa", nullptr, nullptr);
+          }}},
     };
     return drivers;
 }

@@ -35,7 +35,14 @@ bool issue(VaultDatabase& store, const QString& tenantId, const Issue& document,
     doc.amount = document.total;
     doc.failure = document.failure;
     doc.metadata = document.metadata;
-    return FamilyPostings::document(store, tenantId, doc, out, error);
+    FinancialDocument saved;
+    if (!FamilyPostings::document(store, tenantId, doc, &saved, error))
+        return false;
+    if (document.number)
+        *document.number = saved.doc_number;
+    if (out)
+        *out = saved;
+    return true;
 }
 
 bool postBill(VaultDatabase& store, const QString& tenantId, FamilyBills::Spec bill, const char* fallback,

@@ -26,6 +26,7 @@ struct Issue
     double total = 0;
     QString failure = {};
     QString metadata = {}; // a JSON object's text, or empty
+    QString* number = nullptr; // receives the saved document's number (a record's member)
 };
 bool issue(VaultDatabase& store, const QString& tenantId, const Issue& document, FinancialDocument* out,
            QString* error);

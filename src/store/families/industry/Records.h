@@ -76,6 +76,10 @@ struct FisheryCatchLandingFilletBatch;
 struct CoffeeRoasteryBatchRun;
 struct ApiaryHoneyExtractionBatch;
 struct DairyChillingMilkIntake;
+struct AuctionConsignmentLot;
+struct SolarEpcCocProject;
+struct StudioGearRentalCheckout;
+struct MedicalWardAdmissionStay;
 
 struct OpticalRefractionLabOrder;
 struct CashInTransitBagManifest;

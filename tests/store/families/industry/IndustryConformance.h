@@ -80,6 +80,10 @@
 #include "store/families/industry/DiagnosticLabSpecimenOrder.h"
 #include "store/families/industry/AdvertisingSpotCampaignSchedule.h"
 #include "store/families/industry/InvoicedSiteAndLabJobs.h"
+#include "store/families/industry/AuctionConsignmentLot.h"
+#include "store/families/industry/SolarEpcCocProject.h"
+#include "store/families/industry/StudioGearRentalCheckout.h"
+#include "store/families/industry/MedicalWardAdmissionStay.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -780,6 +784,29 @@ inline const QHash<QString, IndustryFamily>& industryFamilies()
          industryFamily(industry::kFireSafetyPolicy, &VaultDatabase::certifyFireSafetyAndInvoice)},
         {"grain_silo_conditioning_lots_",
          industryFamily(industry::kGrainSiloPolicy, &VaultDatabase::verifyLabAndBillGrainSiloLot)},
+        // Opened and then released against a sign-off.
+        {"auction_consignment_lots_",
+         industryFamilyWithoutDocument(industry::kAuctionLotPolicy,
+                                       [](VaultDatabase& db, const QString& tenant, AuctionConsignmentLot& l,
+                                          QString* error) { return db.registerAuctionConsignmentLot(tenant, l, error); })},
+        {"solar_epc_coc_projects_",
+         industryFamilyCalling(industry::kSolarEpcPolicy,
+                               [](VaultDatabase& db, const QString& tenant, SolarEpcCocProject& p, bool,
+                                  FinancialDocument* out, QString* error) {
+                                   return db.openSolarEpcProjectAndBillDeposit(tenant, p, out, error);
+                               })},
+        {"studio_gear_rentals_",
+         industryFamilyCalling(industry::kStudioGearPolicy,
+                               [](VaultDatabase& db, const QString& tenant, StudioGearRentalCheckout& r, bool,
+                                  FinancialDocument* out, QString* error) {
+                                   return db.checkOutStudioGearKit(tenant, r, "", out, error);
+                               })},
+        {"medical_ward_admissions_",
+         industryFamilyCalling(industry::kWardAdmissionPolicy,
+                               [](VaultDatabase& db, const QString& tenant, MedicalWardAdmissionStay& s, bool,
+                                  FinancialDocument* out, QString* error) {
+                                   return db.admitWardPatientWithDeposit(tenant, s, "", out, error);
+                               })},
     };
     return families;
 }

@@ -15,6 +15,8 @@
 #include <QJsonDocument>
 #include <QSignalSpy>
 
+#include <algorithm>
+
 using namespace zuvenika;
 using namespace zuvenika::test;
 
@@ -24,12 +26,14 @@ namespace {
 const QStringList kWithoutPolicyYet{};
 
 // Default values as the families' own descriptions give them, kept apart from the records'
-// constructors so that a changed constructor shows here.
+// constructors so that a changed constructor shows here: each a new record's value and, but where
+// `read` names another, what the reader gives a stored object without the key.
 struct OutsideDefault
 {
     const char* prefix;
     const char* key;
     QJsonValue value;
+    std::optional<QJsonValue> read = {};
 };
 const OutsideDefault kOutsideDefaults[] = {
     {"quarry_blasting_operation_jobs_", "drill_and_emulsion_spec",
@@ -258,11 +262,11 @@ const OutsideDefault kOutsideDefaults[] = {
     {"isp_fiber_subscribers_", "ont_router_serial", "HW-GPON-88412"},
     {"isp_fiber_subscribers_", "plan_title_and_mbps", "Home Fiber 40 Mbps Unlimited"},
     {"isp_fiber_subscribers_", "monthly_plan_tariff", 4500},
-    {"isp_fiber_subscribers_", "cpe_router_deposit_held", 3000},
+    {"isp_fiber_subscribers_", "cpe_router_deposit_held", 3000, 0},
     {"isp_fiber_subscribers_", "status", "active_online"},
     {"gym_cowork_access_passes_", "plan_title", "Monthly Unlimited Gym + Co-Work"},
     {"gym_cowork_access_passes_", "membership_fee", 6500},
-    {"gym_cowork_access_passes_", "locker_deposit_held", 1000},
+    {"gym_cowork_access_passes_", "locker_deposit_held", 1000, 0},
     {"equipment_amc_sla_contracts_", "covered_equipment_model", QString::fromUtf8("Passenger Lift · SN-4410")},
     {"equipment_amc_sla_contracts_", "annual_contract_fee", 180000},
     {"equipment_amc_sla_contracts_", "contracted_quarterly_visits", 4},
@@ -343,12 +347,161 @@ const OutsideDefault kOutsideDefaults[] = {
     {"grain_silo_conditioning_lots_", "final_moisture_percent", 12.8},
     {"grain_silo_conditioning_lots_", "aflatoxin_ppb_level", 4.2},
     {"grain_silo_conditioning_lots_", "status", "lab_cleared_dispatched"},
+    {"auction_consignment_lots_", "lot_description", "Commercial Salvage / Livestock Lot"},
+    {"auction_consignment_lots_", "reserve_price_floor", 500000},
+    {"auction_consignment_lots_", "hammer_price", 0},
+    {"auction_consignment_lots_", "buyers_premium_percent", 10},
+    {"auction_consignment_lots_", "seller_commission_percent", 5},
+    {"auction_consignment_lots_", "status", "catalogued_open"},
+    {"solar_epc_coc_projects_", "system_capacity_kwp", 10},
+    {"solar_epc_coc_projects_", "inverter_serial_number", "INV-10K-00001"},
+    {"solar_epc_coc_projects_", "total_turnkey_contract_amount", 1450000},
+    {"solar_epc_coc_projects_", "deposit_billed_amount", 725000},
+    {"solar_epc_coc_projects_", "status", "installation_in_progress"},
+    {"studio_gear_rentals_", "gear_kit_and_serials", "Cinema camera body + 24-70 zoom lens + 600 W light"},
+    {"studio_gear_rentals_", "rental_days_booked", 3},
+    {"studio_gear_rentals_", "daily_rental_rate", 18000},
+    {"studio_gear_rentals_", "security_deposit_held", 30000},
+    {"studio_gear_rentals_", "late_return_days", 0},
+    {"studio_gear_rentals_", "status", "checked_out"},
+    {"medical_ward_admissions_", "ward_and_bed_label", QString::fromUtf8("Surgical Wing · Bed B-04")},
+    {"medical_ward_admissions_", "bed_days_stayed", 4},
+    {"medical_ward_admissions_", "daily_bed_rate", 6500},
+    {"medical_ward_admissions_", "theatre_and_consumables_fee", 24000},
+    {"medical_ward_admissions_", "nursing_and_lab_fee", 8000},
+    {"medical_ward_admissions_", "interim_deposit_paid", 15000},
+    {"medical_ward_admissions_", "status", "admitted"},
+    // The ledger records that start from their defaults alone: every key of theirs beside those above.
+    {"water_kiosk_shift_logs_", "shift_log_number", ""},
+    {"water_kiosk_shift_logs_", "receipt_doc_number", ""},
+    {"gym_cowork_access_passes_", "pass_number", ""},
+    {"gym_cowork_access_passes_", "member_name", ""},
+    {"gym_cowork_access_passes_", "locker_number", ""},
+    {"gym_cowork_access_passes_", "expiry_date", ""},
+    {"gym_cowork_access_passes_", "freeze_days_applied", 0},
+    {"gym_cowork_access_passes_", "receipt_doc_number", ""},
+    {"gym_cowork_access_passes_", "status", "active"},
+    {"gym_cowork_access_passes_", "currency", "KES"},
+    {"grain_milling_runs_", "run_number", ""},
+    {"grain_milling_runs_", "run_mode", "customer_toll_milling"},
+    {"grain_milling_runs_", "customer_or_batch_name", ""},
+    {"grain_milling_runs_", "raw_grain_input_kg", 90},
+    {"grain_milling_runs_", "main_flour_or_oil_output_kg", 76},
+    {"grain_milling_runs_", "bran_or_cake_byproduct_kg", 12},
+    {"grain_milling_runs_", "toll_fee_charged", 350},
+    {"grain_milling_runs_", "flour_unit_cost", 48},
+    {"grain_milling_runs_", "flour_sell_price", 65},
+    {"grain_milling_runs_", "bran_unit_cost", 18},
+    {"grain_milling_runs_", "bran_sell_price", 28},
+    {"grain_milling_runs_", "receipt_doc_number", ""},
+    {"grain_milling_runs_", "flour_item_id", ""},
+    {"grain_milling_runs_", "bran_item_id", ""},
+    {"grain_milling_runs_", "currency", "KES"},
+    {"optical_refraction_lab_orders_", "order_number", ""},
+    {"optical_refraction_lab_orders_", "patient_name", ""},
+    {"optical_refraction_lab_orders_", "od_rx_spec", "OD: -1.75 / -0.50 x 180"},
+    {"optical_refraction_lab_orders_", "os_rx_spec", "OS: -2.00 / -0.25 x 175"},
+    {"optical_refraction_lab_orders_", "pupillary_distance_mm", 63},
+    {"optical_refraction_lab_orders_", "frame_and_lens_package", "Titanium Rimless + Blue-Cut Progressive"},
+    {"optical_refraction_lab_orders_", "total_order_price", 14500},
+    {"optical_refraction_lab_orders_", "deposit_paid", 6000, 0},
+    {"optical_refraction_lab_orders_", "lab_ready_verified", false},
+    {"optical_refraction_lab_orders_", "deposit_receipt_doc", ""},
+    {"optical_refraction_lab_orders_", "balance_receipt_doc", ""},
+    {"optical_refraction_lab_orders_", "status", "in_optical_lab"},
+    {"optical_refraction_lab_orders_", "currency", "KES"},
+    {"dental_tooth_chart_procedures_", "procedure_number", ""},
+    {"dental_tooth_chart_procedures_", "patient_copay_receipt_doc", ""},
+    {"dental_tooth_chart_procedures_", "insurer_claim_invoice_doc", ""},
+    {"dental_tooth_chart_procedures_", "currency", "KES"},
+    {"sawmill_kiln_batches_", "batch_number", ""},
+    {"sawmill_kiln_batches_", "species_and_grade", ""},
+    {"sawmill_kiln_batches_", "roundwood_input_cubic_m", 10},
+    {"sawmill_kiln_batches_", "sawn_timber_output_cubic_m", 6.2},
+    {"sawmill_kiln_batches_", "current_moisture_percent", 22},
+    {"sawmill_kiln_batches_", "target_kiln_moisture_percent", 12},
+    {"sawmill_kiln_batches_", "sawn_unit_selling_price_per_cubic_m", 28000},
+    {"sawmill_kiln_batches_", "released_item_id", ""},
+    {"sawmill_kiln_batches_", "status", "in_kiln_seasoning"},
+    {"sawmill_kiln_batches_", "currency", "KES"},
+    {"scrap_metal_tickets_", "ticket_number", ""},
+    {"scrap_metal_tickets_", "collector_name", ""},
+    {"scrap_metal_tickets_", "material_category", "Bright Copper Wire"},
+    {"scrap_metal_tickets_", "gross_weight_kg", 100},
+    {"scrap_metal_tickets_", "contamination_or_moisture_pct", 5},
+    {"scrap_metal_tickets_", "buy_rate_per_net_kg", 820},
+    {"scrap_metal_tickets_", "bale_sell_price_per_kg", 1050},
+    {"scrap_metal_tickets_", "expense_voucher_ref", ""},
+    {"scrap_metal_tickets_", "stock_item_id", ""},
+    {"scrap_metal_tickets_", "currency", "KES"},
+    {"factory_produce_grading_tickets_", "ticket_number", ""},
+    {"factory_produce_grading_tickets_", "grower_name", ""},
+    {"factory_produce_grading_tickets_", "crop_grade", "Grade A Green Leaf"},
+    {"factory_produce_grading_tickets_", "gross_delivered_kg", 200},
+    {"factory_produce_grading_tickets_", "moisture_tare_pct", 8},
+    {"factory_produce_grading_tickets_", "initial_advance_per_net_kg", 24},
+    {"factory_produce_grading_tickets_", "accrued_bonus_pool_per_net_kg", 18},
+    {"factory_produce_grading_tickets_", "sorted_sell_price_per_kg", 85},
+    {"factory_produce_grading_tickets_", "advance_voucher_ref", ""},
+    {"factory_produce_grading_tickets_", "bonus_voucher_ref", ""},
+    {"factory_produce_grading_tickets_", "stock_item_id", ""},
+    {"factory_produce_grading_tickets_", "status", "advance_paid_bonus_accrued"},
+    {"factory_produce_grading_tickets_", "currency", "KES"},
+    {"livestock_feedlot_batches_", "batch_number", ""},
+    {"livestock_feedlot_batches_", "flock_or_herd_title", ""},
+    {"livestock_feedlot_batches_", "initial_head_count", 500},
+    {"livestock_feedlot_batches_", "mortality_count", 15},
+    {"livestock_feedlot_batches_", "total_feed_consumed_kg", 1850},
+    {"livestock_feedlot_batches_", "average_live_harvest_weight_kg", 2.1},
+    {"livestock_feedlot_batches_", "dressed_meat_recovery_pct", 72},
+    {"livestock_feedlot_batches_", "unit_cost_per_dressed_kg", 260},
+    {"livestock_feedlot_batches_", "selling_price_per_dressed_kg", 420},
+    {"livestock_feedlot_batches_", "harvested_item_id", ""},
+    {"livestock_feedlot_batches_", "status", "harvested_to_coldroom"},
+    {"livestock_feedlot_batches_", "currency", "KES"},
+    {"security_guard_post_contracts_", "post_contract_number", ""},
+    {"security_guard_post_contracts_", "client_site_name", ""},
+    {"security_guard_post_contracts_", "dog_or_patrol_addon_monthly", 0},
+    {"security_guard_post_contracts_", "last_billed_year_month", ""},
+    {"security_guard_post_contracts_", "last_invoice_doc_number", ""},
+    {"security_guard_post_contracts_", "currency", "KES"},
+    {"borehole_drilling_jobs_", "job_number", ""},
+    {"borehole_drilling_jobs_", "invoice_doc_number", ""},
+    {"borehole_drilling_jobs_", "currency", "KES"},
+    {"franchise_royalty_contracts_", "franchise_contract_number", ""},
+    {"franchise_royalty_contracts_", "franchisee_branch_name", ""},
+    {"franchise_royalty_contracts_", "last_billed_year_month", ""},
+    {"franchise_royalty_contracts_", "last_invoice_doc_number", ""},
+    {"franchise_royalty_contracts_", "status", "active"},
+    {"franchise_royalty_contracts_", "currency", "KES"},
+    {"fumigation_compliance_schedules_", "certificate_number", ""},
+    {"fumigation_compliance_schedules_", "client_premises_name", ""},
+    {"fumigation_compliance_schedules_", "next_due_date", ""},
+    {"fumigation_compliance_schedules_", "last_invoice_doc_number", ""},
+    {"fumigation_compliance_schedules_", "currency", "KES"},
+    {"cit_bag_manifests_", "manifest_number", ""},
+    {"cit_bag_manifests_", "client_branch_name", ""},
+    {"cit_bag_manifests_", "tamper_seal_serial", "SEAL-KE-99041"},
+    {"cit_bag_manifests_", "declared_cash_amount", 2500000},
+    {"cit_bag_manifests_", "verified_vault_count_amount", 2500000},
+    {"cit_bag_manifests_", "armored_run_service_fee", 8500},
+    {"cit_bag_manifests_", "custodian_crew_lead", "Crew Commander"},
+    {"cit_bag_manifests_", "receiving_vault_officer", ""},
+    {"cit_bag_manifests_", "invoice_doc_number", ""},
+    {"cit_bag_manifests_", "status", "in_transit_sealed"},
+    {"cit_bag_manifests_", "currency", "KES"},
 };
 
 // A value of another JSON kind than the field's.
 QJsonValue wrongKind(int kind)
 {
     return kind == json::FieldRow<QuarryBlastingOperationJob>::Text ? QJsonValue(5) : QJsonValue(QStringLiteral("x"));
+}
+
+bool declaredUnbuilt(const QString& prefix)
+{
+    const auto named = [&](const FamilyDescriptor* d) { return prefix == QLatin1String(d->prefix); };
+    return std::ranges::none_of(FamilyRegistry::built(), named) && std::ranges::any_of(FamilyRegistry::all(), named);
 }
 
 QString prefixOf(const IndustryFamily& f)
@@ -411,10 +564,17 @@ private slots:
     void outsideDefaultsMatchTheConstructors()
     {
         for (const OutsideDefault& d : kOutsideDefaults) {
-            QVERIFY2(industryFamilies().contains(QLatin1String(d.prefix)), d.prefix);
-            const QJsonObject defaults = industryFamilies().value(QLatin1String(d.prefix)).defaults();
-            QVERIFY2(defaults.contains(QLatin1String(d.key)), d.key);
-            QVERIFY2(defaults.value(QLatin1String(d.key)) == d.value, qPrintable(QString::fromLatin1(d.prefix) + d.key));
+            const QString prefix = QLatin1String(d.prefix), key = QLatin1String(d.key);
+            // A row written before its family is built waits for it, as long as the registry
+            // still declares the family unbuilt.
+            if (!industryFamilies().contains(prefix) && declaredUnbuilt(prefix))
+                continue;
+            QVERIFY2(industryFamilies().contains(prefix), d.prefix);
+            const IndustryFamily family = industryFamilies().value(prefix);
+            const QJsonObject defaults = family.defaults();
+            QVERIFY2(defaults.contains(key), d.key);
+            QVERIFY2(defaults.value(key) == d.value, qPrintable(prefix + key));
+            QVERIFY2(family.reread(QJsonObject()).value(key) == d.read.value_or(d.value), qPrintable(prefix + key + " read"));
         }
     }
 

@@ -75,6 +75,10 @@
 #include "store/families/industry/BondedCustomsWarehouseLot.h"
 #include "store/families/industry/DiagnosticLabSpecimenOrder.h"
 #include "store/families/industry/AdvertisingSpotCampaignSchedule.h"
+#include "store/families/industry/AuctionConsignmentLot.h"
+#include "store/families/industry/SolarEpcCocProject.h"
+#include "store/families/industry/StudioGearRentalCheckout.h"
+#include "store/families/industry/MedicalWardAdmissionStay.h"
 
 #include <QTest>
 
@@ -600,6 +604,35 @@ bool (VaultDatabase::*const kCertifyFire)(const QString&, FireSafetyServiceCertJ
 bool (VaultDatabase::*const kClearSilo)(const QString&, GrainSiloConditioningLot&, bool, FinancialDocument*, QString*)
     = &VaultDatabase::verifyLabAndBillGrainSiloLot;
 
+constexpr int kAuctionLotNames = named(&auctionConsignmentLotFromJson, &auctionConsignmentLotToJson,
+                                       &VaultDatabase::getAuctionConsignmentLots);
+bool (VaultDatabase::*const kCatalogueLot)(const QString&, AuctionConsignmentLot&, QString*)
+    = &VaultDatabase::registerAuctionConsignmentLot;
+bool (VaultDatabase::*const kKnockDown)(const QString&, const QString&, const QString&, double, const QString&,
+                                        FinancialDocument*, QString*) = &VaultDatabase::knockDownHammerAndSettleLot;
+constexpr int kSolarEpcNames = named(&solarEpcCocProjectFromJson, &solarEpcCocProjectToJson,
+                                     &VaultDatabase::getSolarEpcCocProjects);
+bool (VaultDatabase::*const kOpenSolar)(const QString&, SolarEpcCocProject&, FinancialDocument*, QString*)
+    = &VaultDatabase::openSolarEpcProjectAndBillDeposit;
+bool (VaultDatabase::*const kCertifySolar)(const QString&, const QString&, const QString&, const QString&,
+                                           FinancialDocument*, QString*)
+    = &VaultDatabase::certifySolarCocAndBillCommissioning;
+constexpr int kStudioGearNames = named(&studioGearRentalCheckoutFromJson, &studioGearRentalCheckoutToJson,
+                                       &VaultDatabase::getStudioGearRentals, &studioGearExtraCharge,
+                                       &studioGearRefundableDeposit);
+bool (VaultDatabase::*const kCheckOutGear)(const QString&, StudioGearRentalCheckout&, const QString&,
+                                           FinancialDocument*, QString*) = &VaultDatabase::checkOutStudioGearKit;
+bool (VaultDatabase::*const kReturnGear)(const QString&, const QString&, int, double, const QString&,
+                                         FinancialDocument*, QString*) = &VaultDatabase::returnStudioGearAndSettleCharges;
+constexpr int kWardAdmissionNames = named(&medicalWardAdmissionStayFromJson, &medicalWardAdmissionStayToJson,
+                                          &VaultDatabase::getMedicalWardAdmissions, &wardGrossCharge,
+                                          &wardBalanceDue);
+bool (VaultDatabase::*const kAdmitPatient)(const QString&, MedicalWardAdmissionStay&, const QString&,
+                                           FinancialDocument*, QString*) = &VaultDatabase::admitWardPatientWithDeposit;
+bool (VaultDatabase::*const kDischarge)(const QString&, const QString&, int, double, double, const QString&,
+                                        const QString&, const QString&, FinancialDocument*, QString*)
+    = &VaultDatabase::dischargeWardPatientAndClearBill;
+
 } // namespace
 
 class TstIndustryNames : public QObject
@@ -681,6 +714,13 @@ private slots:
     {
         QCOMPARE(kInvoicedJobNames, 127);
         QVERIFY(kSwap && kSurvey && kColdStore && kCalibrate && kClearTrays && kCertifyFire && kClearSilo);
+    }
+    void everySignedOffFamilyNameIsThere()
+    {
+        QVERIFY(kAuctionLotNames == 3 && kCatalogueLot && kKnockDown);
+        QVERIFY(kSolarEpcNames == 3 && kOpenSolar && kCertifySolar);
+        QVERIFY(kStudioGearNames == 5 && kCheckOutGear && kReturnGear);
+        QVERIFY(kWardAdmissionNames == 5 && kAdmitPatient && kDischarge);
     }
 };
 
