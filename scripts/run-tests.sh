@@ -37,7 +37,7 @@ else
   if (($#)); then
     cmd=(ctest --test-dir "$build" --output-on-failure "$@")
   else
-    cmd=(ctest --test-dir "$build" -LE bench --output-on-failure -j"$((2 * $(nproc)))")
+    cmd=(ctest --test-dir "$build" -LE bench --output-on-failure -j"$((3 * $(nproc)))")
   fi
 fi
 
