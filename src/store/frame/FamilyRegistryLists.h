@@ -263,7 +263,11 @@
     X(apiaryHoneyBatches, .prefix = "apiary_honey_batches_", .elements = Elements::Skipped, \
       .numberCodes = "HNY-EXT", .noun = "honey batches") \
     X(dairyChillingIntakes, .prefix = "dairy_chilling_intakes_", .elements = Elements::Skipped, \
-      .numberCodes = "DYR-CLG", .noun = "milk intakes")
+      .numberCodes = "DYR-CLG", .noun = "milk intakes") \
+    X(buildingContractorIpcs, .prefix = "building_contractor_ipcs_", .elements = Elements::Skipped, \
+      .numberCodes = "BLD-IPC", .noun = "payment certificates") \
+    X(quarryDispatchTickets, .prefix = "quarry_aggregate_dispatches_", .elements = Elements::Skipped, \
+      .numberCodes = "QRY-BAL", .noun = "dispatch tickets")
 
 // The record families that the areas keep themselves: stock transfers (store/stock/), held carts and
 // hospitality tabs (store/counter/).

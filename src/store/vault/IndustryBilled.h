@@ -49,3 +49,21 @@
     // in one commit: a receipt that cannot be saved leaves the folio open.
     bool checkoutHotelGuestFolio(const QString& tenantId, const QString& folioId, const QString& paymentMethod,
                                  FinancialDocument* receiptOut, QString* error = nullptr);
+
+    // Payment certificates, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<BuildingContractorIpcCert> getBuildingContractorIpcs(const QString& tenantId) const;
+    // An unpaid invoice for the works and variations less the retention (held at 0 to 25 %), once a
+    // quantity surveyor's sign-off is given.
+    bool certifyAndInvoiceBuildingIpc(const QString& tenantId, BuildingContractorIpcCert& record,
+                                      bool enforceComplianceGate, FinancialDocument* outDocument, QString* error);
+    // Releases the retention held on the certificate with the id, once a completion certificate
+    // reference is given (always asked): an unpaid invoice for it (copied to outDocument) when it is
+    // above 0.01, else "ZERO-RETENTION"; a certificate is released once. One commit.
+    bool releaseDlpRetentionAndBill(const QString& tenantId, const QString& recordId, const QString& referenceText,
+                                    FinancialDocument* outDocument, QString* error);
+    // Quarry dispatch tickets, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<QuarryAggregateDispatchTicket> getQuarryDispatchTickets(const QString& tenantId) const;
+    // An unpaid invoice for the net tonnes at the rate, the royalty cess on its own line above 0.01,
+    // once the weighbridge certificate is given.
+    bool weighAndInvoiceQuarryDispatch(const QString& tenantId, QuarryAggregateDispatchTicket& record,
+                                       bool enforceComplianceGate, FinancialDocument* outDocument, QString* error);

@@ -95,6 +95,7 @@
 #include "store/families/industry/FactoryProduceGradingTicket.h"
 #include "store/families/industry/GrainMillingTollAndBranRun.h"
 #include "store/families/industry/ScrapMetalWeighInTicket.h"
+#include "store/families/industry/InvoicedContractsAndLeases.h"
 #include "store/families/ledgerops/BankDepositSlipRecord.h"
 #include "store/families/ledgerops/DeferredRevenueSchedule.h"
 #include "store/families/ledgerops/PettyCashVoucherEntry.h"
@@ -304,6 +305,8 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kCoffeeRoasteryBatches),
         describedBy(kApiaryHoneyBatches),
         describedBy(kDairyChillingIntakes),
+        describedBy(kBuildingContractorIpcs),
+        describedBy(kQuarryDispatchTickets),
     };
     return descriptions;
 }
@@ -931,6 +934,11 @@ const QHash<QString, FamilyDriver>& familyDrivers()
         {"coffee_roastery_batches_", {industryDriver("coffee_roastery_batches_", t)}},
         {"apiary_honey_batches_", {industryDriver("apiary_honey_batches_", t)}},
         {"dairy_chilling_intakes_", {industryDriver("dairy_chilling_intakes_", t)}},
+        {"building_contractor_ipcs_",
+         {industryDriver("building_contractor_ipcs_", t), [t](VaultDatabase& db, const QString& id) {
+              return db.releaseDlpRetentionAndBill(t, id, "DLP-CERT-2026", nullptr, nullptr);
+          }}},
+        {"quarry_aggregate_dispatches_", {industryDriver("quarry_aggregate_dispatches_", t)}},
     };
     return drivers;
 }

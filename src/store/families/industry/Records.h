@@ -77,4 +77,7 @@ struct CoffeeRoasteryBatchRun;
 struct ApiaryHoneyExtractionBatch;
 struct DairyChillingMilkIntake;
 
+struct BuildingContractorIpcCert;
+struct QuarryAggregateDispatchTicket;
+
 } // namespace zuvenika

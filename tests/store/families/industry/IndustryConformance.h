@@ -74,6 +74,7 @@
 #include "store/families/industry/FactoryProduceGradingTicket.h"
 #include "store/families/industry/GrainMillingTollAndBranRun.h"
 #include "store/families/industry/ScrapMetalWeighInTicket.h"
+#include "store/families/industry/InvoicedContractsAndLeases.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -732,6 +733,10 @@ inline const QHash<QString, IndustryFamily>& industryFamilies()
                                          "density 1.030 below minimum 1.028.");
              return f;
          }()},
+        {"building_contractor_ipcs_",
+         industryFamily(industry::kBuildingIpcPolicy, &VaultDatabase::certifyAndInvoiceBuildingIpc)},
+        {"quarry_aggregate_dispatches_",
+         industryFamily(industry::kQuarryDispatchPolicy, &VaultDatabase::weighAndInvoiceQuarryDispatch)},
     };
     return families;
 }

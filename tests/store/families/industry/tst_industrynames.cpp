@@ -17,6 +17,7 @@
 #include "store/families/industry/PrepaidSessionPunchPass.h"
 #include "store/families/industry/TenderBondGuaranteeRecord.h"
 #include "store/families/industry/QuarryAudiologyVsatJobs.h"
+#include "store/families/industry/InvoicedContractsAndLeases.h"
 #include "store/families/industry/ReadyMixConcreteBatchTicket.h"
 #include "store/families/industry/BanquetEventOrderRecord.h"
 #include "store/families/industry/CargoParcelWaybill.h"
@@ -476,6 +477,31 @@ constexpr int kIntakeFamilyNames = named(
     &dairyChillingMilkIntakeFromJson, &dairyChillingMilkIntakeToJson, &VaultDatabase::getDairyChillingIntakes,
     &dairyNetChilledLiters, static_cast<bool (*)(const DairyChillingMilkIntake&)>(&industry::passesGate));
 
+// The invoiced contract and lease families: members, then operations with their signatures.
+constexpr int kInvoicedContractNames = named(
+    &BuildingContractorIpcCert::id, &BuildingContractorIpcCert::tenant_id, &BuildingContractorIpcCert::ipc_number,
+    &BuildingContractorIpcCert::client_employer_name, &BuildingContractorIpcCert::site_project_and_boq_ref,
+    &BuildingContractorIpcCert::boq_works_valuation, &BuildingContractorIpcCert::approved_variation_orders,
+    &BuildingContractorIpcCert::retention_percent, &BuildingContractorIpcCert::qs_certifier_name_and_reg,
+    &BuildingContractorIpcCert::ipc_invoice_doc, &BuildingContractorIpcCert::retention_release_invoice_doc,
+    &BuildingContractorIpcCert::status, &BuildingContractorIpcCert::currency, &BuildingContractorIpcCert::created_at,
+    &QuarryAggregateDispatchTicket::id, &QuarryAggregateDispatchTicket::tenant_id,
+    &QuarryAggregateDispatchTicket::ticket_number, &QuarryAggregateDispatchTicket::contractor_client_name,
+    &QuarryAggregateDispatchTicket::aggregate_grade_and_truck, &QuarryAggregateDispatchTicket::gross_truck_tonnes,
+    &QuarryAggregateDispatchTicket::tare_truck_tonnes, &QuarryAggregateDispatchTicket::rate_per_tonne,
+    &QuarryAggregateDispatchTicket::mining_royalty_cess_per_tonne, &QuarryAggregateDispatchTicket::weighbridge_cert_ref,
+    &QuarryAggregateDispatchTicket::invoice_doc_number, &QuarryAggregateDispatchTicket::status,
+    &QuarryAggregateDispatchTicket::currency, &QuarryAggregateDispatchTicket::created_at,
+    &buildingContractorIpcCertFromJson, &buildingContractorIpcCertToJson, &quarryAggregateDispatchTicketFromJson,
+    &quarryAggregateDispatchTicketToJson, &VaultDatabase::getBuildingContractorIpcs,
+    &VaultDatabase::getQuarryDispatchTickets);
+bool (VaultDatabase::*const kCertifyIpc)(const QString&, BuildingContractorIpcCert&, bool, FinancialDocument*,
+                                         QString*) = &VaultDatabase::certifyAndInvoiceBuildingIpc;
+bool (VaultDatabase::*const kReleaseRetention)(const QString&, const QString&, const QString&, FinancialDocument*,
+                                               QString*) = &VaultDatabase::releaseDlpRetentionAndBill;
+bool (VaultDatabase::*const kWeighDispatch)(const QString&, QuarryAggregateDispatchTicket&, bool, FinancialDocument*,
+                                            QString*) = &VaultDatabase::weighAndInvoiceQuarryDispatch;
+
 } // namespace
 
 class TstIndustryNames : public QObject
@@ -544,6 +570,11 @@ private slots:
     {
         QCOMPARE(kIntakeFamilyNames, 42);
         QVERIFY(kLogKiln && kProbeKiln && kWeighScrap && kMillGrain && kGradeProduce && kSettleBonus && kFeedlot && kLandCatch && kRoast && kBottleHoney && kChillMilk);
+    }
+    void everyInvoicedContractFamilyNameIsThere()
+    {
+        QCOMPARE(kInvoicedContractNames, 34);
+        QVERIFY(kCertifyIpc && kReleaseRetention && kWeighDispatch);
     }
 };
 
