@@ -49,4 +49,36 @@ ZUVENIKA_INDUSTRY_RECORD(QuarryAggregateDispatchTicket, quarryAggregateDispatchT
                          ZUVENIKA_QUARRY_AGGREGATE_DISPATCH_TICKET, kQuarryDispatchTickets, quarryDispatchTickets,
                          kQuarryDispatchPolicy)
 
+// A client matter: the advocate's scale fee and the disbursements on one fee note, once the
+// practising certificate is given; the trust money held is only shown against it.
+#define ZUVENIKA_ADVOCATE_CLIENT_TRUST_MATTER(F) \
+    ZUVENIKA_INDUSTRY_HEAD(F, matter_number) \
+    F(Text, client_and_matter_title, "Estate Purchase Conveyancing · LR 100/2000") \
+    F(Text, advocate_name_and_lsk_pc_ref) \
+    F(Number, client_trust_escrow_held, 500000) \
+    F(Number, court_and_registry_disbursements, 35000) \
+    F(Number, advocate_scale_legal_fee, 120000) \
+    F(Text, fee_note_invoice_doc) \
+    ZUVENIKA_INDUSTRY_TAIL(F, "scale_fee_billed")
+ZUVENIKA_INDUSTRY_RECORD(AdvocateClientTrustMatter, advocateClientTrustMatter, ZUVENIKA_ADVOCATE_CLIENT_TRUST_MATTER,
+                         kAdvocateTrustMatters, advocateTrustMatters, kAdvocateFeeNotePolicy)
+
+// A colocation month: the rack fee and the metered power (PUE at least 1) invoiced less the SLA
+// credit (0 to 50 % of the gross) when the uptime fell short of the target; no gate.
+#define ZUVENIKA_COLOCATION_DATA_CENTER_LEASE(F) \
+    ZUVENIKA_INDUSTRY_HEAD(F, lease_number) \
+    F(Text, enterprise_tenant_name) \
+    F(Text, rack_cage_and_u_count, "Tier-3 Hall A · Rack R14 (42U)") \
+    F(Number, monthly_rack_space_fee, 140000) \
+    F(Number, metered_power_kw_draw, 6) \
+    F(Number, rate_per_kw_month, 15000) \
+    F(Number, pue_multiplier, 1.4) \
+    F(Number, measured_uptime_percent, 99.98) \
+    F(Number, sla_target_uptime_percent, 99.95) \
+    F(Number, sla_breach_credit_percent, 10) \
+    F(Text, invoice_doc_number) \
+    ZUVENIKA_INDUSTRY_TAIL(F, "billed_sla_compliant") /* or "billed_with_sla_credit" */
+ZUVENIKA_INDUSTRY_RECORD(ColocationDataCenterLease, colocationDataCenterLease, ZUVENIKA_COLOCATION_DATA_CENTER_LEASE,
+                         kColocationDataCenterLeases, colocationDataCenterLeases, kColocationLeasePolicy)
+
 } // namespace zuvenika

@@ -79,5 +79,11 @@ struct DairyChillingMilkIntake;
 
 struct BuildingContractorIpcCert;
 struct QuarryAggregateDispatchTicket;
+struct AdvocateClientTrustMatter;
+struct ColocationDataCenterLease;
+struct GlassAluminumFabOrder;
+struct SiteMaintenanceDosingContract;
+struct EwasteItadManifest;
+struct CncFabBureauJobOrder;
 
 } // namespace zuvenika

@@ -111,4 +111,70 @@ ZUVENIKA_INDUSTRY_INVOICE(Haul, QuarryDispatchTickets, weighAndInvoiceQuarryDisp
     .failure = "Failed to issue quarry weighbridge dispatch invoice.", .auditType = "quarry_dispatch_invoiced",
     .charges = haulLines, .checked = haulNetTonnes};
 
+using Matter = AdvocateClientTrustMatter;
+namespace {
+Charges matterFeeNote(const Matter& r)
+{
+    return {{{1, std::max(r.advocate_scale_legal_fee, 0.0) + std::max(r.court_and_registry_disbursements, 0.0)}}};
+}
+double matterTrustRemaining(const Matter& r)
+{
+    return std::max(r.client_trust_escrow_held - matterFeeNote(r).line[0].price, 0.0);
+}
+} // namespace
+// The trust money is shown, never tested: a fee note above it is issued in full.
+ZUVENIKA_INDUSTRY_INVOICE(Matter, AdvocateTrustMatters, openMatterAndBillAdvocateFeeNote, kAdvocateFeeNotePolicy){
+    .party = &Matter::client_and_matter_title,
+    .gate = {.reference = &Matter::advocate_name_and_lsk_pc_ref,
+             .text = "Advocate Practice Gate Blocked: Active LSK Practicing Certificate reference is mandatory before "
+                     "issuing legal fee notes."},
+    .document = &Matter::fee_note_invoice_doc,
+    .notes = {"Advocate Fee Note %1 (PC %2 · Client Escrow Held: %3 %4 · Trust Bal Remaining: %5)",
+              {&Matter::matter_number, &Matter::advocate_name_and_lsk_pc_ref, &Matter::currency,
+               {&Matter::client_trust_escrow_held, 0}, Arg<Matter>::reckoned(matterTrustRemaining, 0)}},
+    .lines = {{{"%1 — Advocate Scale Legal Fee & Registry Disbursements", {&Matter::matter_number}}, "matter"}},
+    .summary = {"Billed %1 (PC %2 · Fee %3 · Trust Rem %4)",
+                {&Matter::matter_number, &Matter::advocate_name_and_lsk_pc_ref, Arg<Matter>::amount(0),
+                 Arg<Matter>::reckoned(matterTrustRemaining, 0)}},
+    .firstCheck = "Enter client matter title and valid advocate scale fee / disbursements.",
+    .failure = "Failed to issue advocate legal fee note invoice.", .auditType = "advocate_fee_note_billed",
+    .charges = matterFeeNote};
+
+using Colo = ColocationDataCenterLease;
+namespace {
+double coloGross(const Colo& r)
+{
+    return std::max(r.monthly_rack_space_fee, 0.0)
+        + std::max(r.metered_power_kw_draw, 0.0) * std::max(r.pue_multiplier, 1.0) * std::max(r.rate_per_kw_month, 0.0);
+}
+// A shortfall of up to 0.00001 percentage points still meets the target.
+bool coloBreached(const Colo& r)
+{
+    return r.measured_uptime_percent + 0.00001 < r.sla_target_uptime_percent;
+}
+double coloCredit(const Colo& r)
+{
+    return coloBreached(r) ? coloGross(r) * std::clamp(r.sla_breach_credit_percent, 0.0, 50.0) / 100 : 0;
+}
+Charges coloNet(const Colo& r)
+{
+    return {{{1, std::max(coloGross(r) - coloCredit(r), 0.0)}}};
+}
+const char* coloStatus(const Colo& r)
+{
+    return coloBreached(r) ? "billed_with_sla_credit" : "billed_sla_compliant";
+}
+} // namespace
+ZUVENIKA_INDUSTRY_UNGATED(Colo, ColocationDataCenterLeases, billColocationRackAndSlaUptime, kColocationLeasePolicy){
+    .party = &Colo::enterprise_tenant_name, .document = &Colo::invoice_doc_number,
+    .notes = {"Data Center Colocation %1 (%2 · %3 kW × PUE %4 · Uptime %5% · SLA Credit %6)",
+              {&Colo::lease_number, &Colo::rack_cage_and_u_count, {&Colo::metered_power_kw_draw, 1},
+               {&Colo::pue_multiplier, 2}, {&Colo::measured_uptime_percent, 2}, Arg<Colo>::reckoned(coloCredit, 0)}},
+    .lines = {{{"%1 — Rack Colocation & Metered PUE Power (Net of SLA Credit)", {&Colo::lease_number}}, "mo"}},
+    .summary = {"Billed %1 (Uptime %2% · Net %3)",
+                {&Colo::lease_number, {&Colo::measured_uptime_percent, 2}, Arg<Colo>::amount(0)}},
+    .firstCheck = "Enter enterprise colocation tenant and valid rack/power tariff.",
+    .failure = "Failed to issue data center colocation invoice.", .auditType = "datacenter_coloc_billed",
+    .charges = coloNet, .statusOf = coloStatus};
+
 } // namespace zuvenika

@@ -75,6 +75,7 @@
 #include "store/families/industry/GrainMillingTollAndBranRun.h"
 #include "store/families/industry/ScrapMetalWeighInTicket.h"
 #include "store/families/industry/InvoicedContractsAndLeases.h"
+#include "store/families/industry/InvoicedFabricationAndSiteJobs.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -138,6 +139,7 @@ struct IndustryFamily
     QString currencyKey; // the record's currency, which some families name otherwise ("?": none)
     QString createdKey;  // its creation time, the same
     QString gateText;
+    QString sample; // what a reference input shows before one is typed, never stored
     // Whether the create issues a document (bill's out receives it); a family whose create posts
     // none (stock taken in, a bill or a journal) skips the document checks.
     bool documents = true;
@@ -265,6 +267,7 @@ IndustryFamily industryFamilyCalling(const industry::Policy<R>& p, Call call)
     f.currencyKey = keyOf(table, p.spec.currency);
     f.createdKey = keyOf(table, p.spec.created);
     f.gateText = QString::fromUtf8(p.gate.text);
+    f.sample = QString::fromUtf8(p.gate.sample ? p.gate.sample : "");
     f.passesGate = [](const QJsonObject& o) { return industry::passesGate(R::fromJson(o)); };
     if (p.gate.measure) {
         f.measureKey = keyOf(table, p.gate.measure);
@@ -737,6 +740,18 @@ inline const QHash<QString, IndustryFamily>& industryFamilies()
          industryFamily(industry::kBuildingIpcPolicy, &VaultDatabase::certifyAndInvoiceBuildingIpc)},
         {"quarry_aggregate_dispatches_",
          industryFamily(industry::kQuarryDispatchPolicy, &VaultDatabase::weighAndInvoiceQuarryDispatch)},
+        {"advocate_client_trust_matters_",
+         industryFamily(industry::kAdvocateFeeNotePolicy, &VaultDatabase::openMatterAndBillAdvocateFeeNote)},
+        {"colocation_datacenter_leases_",
+         industryFamily(industry::kColocationLeasePolicy, &VaultDatabase::billColocationRackAndSlaUptime)},
+        {"glass_aluminum_fab_orders_",
+         industryFamily(industry::kGlazingOrderPolicy, &VaultDatabase::certifyAndInvoiceGlassFabOrder)},
+        {"site_maintenance_dosing_logs_",
+         industryFamily(industry::kSiteDosingPolicy, &VaultDatabase::logMaintenanceDosingAndInvoice)},
+        {"ewaste_itad_manifests_",
+         industryFamily(industry::kEwasteLotPolicy, &VaultDatabase::certifyWipeAndInvoiceEwasteLot)},
+        {"cnc_fab_bureau_jobs_",
+         industryFamily(industry::kCncJobPolicy, &VaultDatabase::inspectToleranceAndInvoiceCncJob)},
     };
     return families;
 }

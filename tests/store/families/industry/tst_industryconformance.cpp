@@ -554,6 +554,52 @@ private slots:
         QVERIFY(std::abs(lines - doc.grand_total) <= 0.01);
         QVERIFY(doc.grand_total > 0.01);
     }
+
+    // A family whose gate takes a signed flag and a typed reference: its default record, with only
+    // the client named, is refused and stores nothing; a stored record without the flag or the
+    // reference reads unchecked; with both given it bills its worked value; with the switch off the
+    // default record bills the same, and no sample reference reaches its texts.
+    void aDefaultRecordNeverPassesTheGate_data()
+    {
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<double>("worked");
+        QTest::newRow("glazing") << "glass_aluminum_fab_orders_" << 275000.0;
+        QTest::newRow("site maintenance") << "site_maintenance_dosing_logs_" << 57000.0;
+        QTest::newRow("e-waste") << "ewaste_itad_manifests_" << 44800.0;
+        QTest::newRow("fabrication") << "cnc_fab_bureau_jobs_" << 35000.0;
+    }
+    void aDefaultRecordNeverPassesTheGate()
+    {
+        fetchFamily();
+        QFETCH(double, worked);
+        QJsonObject named = f.defaults();
+        named.insert(f.policyKeys.first(), "Default Client");
+        QString error;
+        QVERIFY(!f.billAs(db(), "", named, true, nullptr, &error));
+        QCOMPARE(error, f.gateText);
+        QVERIFY(raw(prefixOf(f) + "t1").isEmpty());
+        QVERIFY(db().getDocuments("t1", QString()).isEmpty());
+        QJsonObject given = named;
+        for (const QString& key : f.gateFlags)
+            given.insert(key, true);
+        for (const QString& key : f.gateReferences)
+            given.insert(key, "TYPED-REF-1");
+        for (const QString& key : f.gateFlags + f.gateReferences) {
+            QJsonObject without = given;
+            without.remove(key);
+            QCOMPARE(f.reread(without).value(key), f.gateFlags.contains(key) ? QJsonValue(false) : QJsonValue(""));
+        }
+        QVERIFY2(f.billAs(db(), "", given, true, nullptr, &error), qPrintable(error));
+        QCOMPARE(db().getDocuments("t1", QString()).front().grand_total, worked);
+        cleanup();
+        init();
+        QVERIFY2(f.billAs(db(), "", named, false, nullptr, &error), qPrintable(error));
+        const FinancialDocument doc = db().getDocuments("t1", QString()).front();
+        QCOMPARE(doc.grand_total, worked);
+        for (const DocumentLineItem& line : doc.line_items)
+            QVERIFY(f.sample.isEmpty() || !line.name.contains(f.sample));
+        QVERIFY(f.sample.isEmpty() || !(doc.notes + db().getSecurityAuditLog("t1", 1).front().summary).contains(f.sample));
+    }
 };
 
 ZUVENIKA_TEST_GUILESS_MAIN(TstIndustryConformance)
