@@ -9,7 +9,10 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
+#include "core/MoneyText.h"
 #include "store/frame/FamilyRegistry.h"
+#include "store/ledger/LedgerAccount.h"
+#include "store/ledger/TrialBalanceCheck.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -283,6 +286,25 @@ const OutsideDefault kOutsideDefaults[] = {
     {"event_ticketing_campaigns_", "platform_commission_percent", 10},
 };
 
+// The default invoice of each family that bills one (its record as the conformance table bills it),
+// and its amount; a retention release of the payment certificate adds the retention it held.
+struct DefaultInvoice
+{
+    const char* prefix;
+    double amount;
+};
+const DefaultInvoice kDefaultInvoices[] = {
+    {"building_contractor_ipcs_", 2340000},
+    {"quarry_aggregate_dispatches_", 40000},
+    {"advocate_client_trust_matters_", 155000},
+    {"colocation_datacenter_leases_", 266000},
+    {"glass_aluminum_fab_orders_", 275000},
+    {"site_maintenance_dosing_logs_", 57000},
+    {"ewaste_itad_manifests_", 44800},
+    {"cnc_fab_bureau_jobs_", 35000},
+};
+const double kReleasedRetention = 260000;
+
 // A value of another JSON kind than the field's.
 QJsonValue wrongKind(int kind)
 {
@@ -553,6 +575,44 @@ private slots:
         QCOMPARE(doc.tax_total, 0.0);
         QVERIFY(std::abs(lines - doc.grand_total) <= 0.01);
         QVERIFY(doc.grand_total > 0.01);
+    }
+
+    // The invoices go to receivables and sales and nowhere else: no tax is owed, and debits equal
+    // credits.
+    void theInvoicesBalanceTheBooks_data()
+    {
+        QTest::addColumn<bool>("release");
+        QTest::newRow("invoices") << false;
+        QTest::newRow("with the retention release") << true;
+    }
+    void theInvoicesBalanceTheBooks()
+    {
+        QFETCH(bool, release);
+        QVERIFY(db().ensureDefaultChartOfAccounts("t1"));
+        double expected = release ? kReleasedRetention : 0;
+        for (const DefaultInvoice& row : kDefaultInvoices) {
+            QVERIFY2(industryFamilies().contains(QLatin1String(row.prefix)), row.prefix);
+            FinancialDocument doc;
+            QString error;
+            QVERIFY2(industryFamilies().value(QLatin1String(row.prefix)).bill(db(), "", 1, &doc, &error), row.prefix);
+            QCOMPARE(doc.grand_total, row.amount);
+            expected += row.amount;
+        }
+        if (release) {
+            const QString id = db().getBuildingContractorIpcs("").front().id;
+            QVERIFY(db().releaseDlpRetentionAndBill("", id, "DLP-CERT-2026", nullptr, nullptr));
+        }
+        TrialBalanceCheck check;
+        QStringList held;
+        for (const LedgerAccount& a : db().computeChartOfAccountsWithBalances("t1", &check)) {
+            if (std::abs(a.balance) > 0.005)
+                held << a.code;
+            if (a.code == QLatin1String("1100") || a.code == QLatin1String("4000"))
+                QCOMPARE(moneyText(a.balance, {.decimals = 2}), moneyText(expected, {.decimals = 2}));
+        }
+        QCOMPARE(held, (QStringList{"1100", "4000"}));
+        QVERIFY2(check.balanced(), qPrintable(QString::number(check.difference, 'f', 2)));
+        QVERIFY(check.missing_codes.isEmpty());
     }
 
     // A family whose gate takes a signed flag and a typed reference: its default record, with only
