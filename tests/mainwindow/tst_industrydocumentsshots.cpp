@@ -7,7 +7,9 @@
 // with a borehole completion invoice beside them; the families billed in one step (a kWh vend
 // receipt with its token, a flower export invoice and a container gate-out receipt); a vaccination
 // and a solar kit's tokens; the contracts billed by month and the plans (also the Unpaid Invoices
-// filter; a guard post month's invoice, a royalty invoice and a plot transfer invoice).
+// filter; a guard post month's invoice, a royalty invoice and a plot transfer invoice); the
+// invoiced contracts (a payment certificate net of retention, a quarry dispatch on two lines and a
+// colocation month with its SLA credit).
 // Each document's lines add up to its total and no tax is charged. ZUVENIKA_SHOTS_OUT keeps the
 // pictures.
 #include "IndustryDocumentShot.h"
@@ -41,6 +43,7 @@
 #include "store/families/industry/EquipmentAmcSlaContract.h"
 #include "store/families/industry/StudentHostelRoomAllocation.h"
 #include "store/families/industry/LandSubdivisionPlotSale.h"
+#include "store/families/industry/InvoicedContractsAndLeases.h"
 #include "ui/theme/Theme.h"
 
 #include <QTest>
@@ -224,6 +227,26 @@ QStringList issueContractDocuments(VaultDatabase& db)
             db.getFranchiseRoyaltyContracts("").front().last_invoice_doc_number, transfer.doc_number};
 }
 
+// A payment certificate, a quarry load with its cess line and a colocation month short of its SLA.
+QStringList issueInvoicedContractDocuments(VaultDatabase& db)
+{
+    BuildingContractorIpcCert ipc;
+    ipc.client_employer_name = QStringLiteral("Kilimani Heights Ltd");
+    ipc.qs_certifier_name_and_reg = QStringLiteral("QS A. Otieno · BORAQS 1187");
+    QuarryAggregateDispatchTicket load;
+    load.contractor_client_name = QStringLiteral("Thika Road Builders");
+    load.weighbridge_cert_ref = QStringLiteral("WM-2026-88");
+    ColocationDataCenterLease month;
+    month.enterprise_tenant_name = QStringLiteral("Savanna Pay");
+    month.measured_uptime_percent = 99.90;
+    FinancialDocument certificate, dispatch, lease;
+    if (!db.certifyAndInvoiceBuildingIpc("", ipc, true, &certificate, nullptr)
+        || !db.weighAndInvoiceQuarryDispatch("", load, true, &dispatch, nullptr)
+        || !db.billColocationRackAndSlaUptime("", month, &lease, nullptr))
+        return {};
+    return {certificate.doc_number, dispatch.doc_number, lease.doc_number};
+}
+
 using IssueDay = std::function<QStringList(VaultDatabase&)>;
 
 } // namespace
@@ -250,6 +273,7 @@ private slots:
         const QStringList oneStep{"kwh-vend-receipt", "flower-export-invoice", "container-gate-out-receipt"};
         const QStringList tokens{"vaccination-receipt", "paygo-deposit-receipt", "paygo-token-receipt"};
         const QStringList contracts{"guard-posts-invoice", "royalties-invoice", "plot-transfer-invoice"};
+        const QStringList invoiced{"ipc-certificate-invoice", "quarry-dispatch-invoice", "colocation-invoice"};
         for (const QSize size : {QSize(1360, 860), QSize(1366, 768)}) {
             const QByteArray at = size.width() == 1360 ? "window's own size" : "1366 x 768";
             QTest::newRow("hotel and ready-mix, " + at)
@@ -264,6 +288,8 @@ private slots:
                 << size << IssueDay(issueTokenDocuments) << "tokens" << tokens << false;
             QTest::newRow("contracts billed by month and plans, " + at)
                 << size << IssueDay(issueContractDocuments) << "contracts" << contracts << true;
+            QTest::newRow("certificates, dispatches and leases invoiced, " + at)
+                << size << IssueDay(issueInvoicedContractDocuments) << "invoiced" << invoiced << true;
         }
     }
     void documentsAsShown()
