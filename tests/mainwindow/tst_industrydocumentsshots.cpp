@@ -12,8 +12,10 @@
 // Invoices filter); the site and lab jobs invoiced once their gate is met (also the Unpaid Invoices
 // filter; a cold storage invoice, a fire safety invoice of 24 units and a grain lot billed at half a
 // ton); a ward stay (its deposit receipt and the balance invoiced to the insurer) and an auction
-// lot's commission receipt (also the Unpaid Invoices filter). Each document's lines add up to its
-// total and no tax is charged. ZUVENIKA_SHOTS_OUT keeps the pictures.
+// lot's commission receipt (also the Unpaid Invoices filter); the invoiced contracts (a payment
+// certificate net of retention, a quarry dispatch on two lines and a colocation month with its SLA
+// credit). Each document's lines add up to its total and no tax is charged. ZUVENIKA_SHOTS_OUT keeps
+// the pictures.
 #include "IndustryDocumentShot.h"
 #include "MainWindowTestAccess.h"
 #include "ShotsOut.h"
@@ -50,6 +52,7 @@
 #include "store/families/industry/InvoicedSiteAndLabJobs.h"
 #include "store/families/industry/AuctionConsignmentLot.h"
 #include "store/families/industry/MedicalWardAdmissionStay.h"
+#include "store/families/industry/InvoicedContractsAndLeases.h"
 #include "ui/theme/Theme.h"
 
 #include <QTest>
@@ -299,6 +302,26 @@ QStringList issueWardAndAuctionDocuments(VaultDatabase& db)
     return {deposit.doc_number, discharge.doc_number, commission.doc_number};
 }
 
+// A payment certificate, a quarry load with its cess line and a colocation month short of its SLA.
+QStringList issueInvoicedContractDocuments(VaultDatabase& db)
+{
+    BuildingContractorIpcCert ipc;
+    ipc.client_employer_name = QStringLiteral("Kilimani Heights Ltd");
+    ipc.qs_certifier_name_and_reg = QStringLiteral("QS A. Otieno · BORAQS 1187");
+    QuarryAggregateDispatchTicket load;
+    load.contractor_client_name = QStringLiteral("Thika Road Builders");
+    load.weighbridge_cert_ref = QStringLiteral("WM-2026-88");
+    ColocationDataCenterLease month;
+    month.enterprise_tenant_name = QStringLiteral("Savanna Pay");
+    month.measured_uptime_percent = 99.90;
+    FinancialDocument certificate, dispatch, lease;
+    if (!db.certifyAndInvoiceBuildingIpc("", ipc, true, &certificate, nullptr)
+        || !db.weighAndInvoiceQuarryDispatch("", load, true, &dispatch, nullptr)
+        || !db.billColocationRackAndSlaUptime("", month, &lease, nullptr))
+        return {};
+    return {certificate.doc_number, dispatch.doc_number, lease.doc_number};
+}
+
 using IssueDay = std::function<QStringList(VaultDatabase&)>;
 
 } // namespace
@@ -328,6 +351,7 @@ private slots:
         const QStringList released{"optical-deposit-receipt", "optical-balance-receipt", "cit-run-invoice"};
         const QStringList siteAndLab{"cold-storage-invoice", "fire-safety-invoice", "grain-silo-invoice"};
         const QStringList wardAndAuction{"ward-deposit-receipt", "ward-insurer-invoice", "auction-commission-receipt"};
+        const QStringList invoiced{"ipc-certificate-invoice", "quarry-dispatch-invoice", "colocation-invoice"};
         for (const QSize size : {QSize(1360, 860), QSize(1366, 768)}) {
             const QByteArray at = size.width() == 1360 ? "window's own size" : "1366 x 768";
             QTest::newRow("hotel and ready-mix, " + at)
@@ -348,6 +372,8 @@ private slots:
                 << size << IssueDay(issueSiteAndLabDocuments) << "site-lab" << siteAndLab << true;
             QTest::newRow("a ward stay and an auction lot, " + at)
                 << size << IssueDay(issueWardAndAuctionDocuments) << "ward-auction" << wardAndAuction << true;
+            QTest::newRow("certificates, dispatches and leases invoiced, " + at)
+                << size << IssueDay(issueInvoicedContractDocuments) << "invoiced" << invoiced << true;
         }
     }
     void documentsAsShown()

@@ -297,7 +297,23 @@
     X(studioGearRentals, .prefix = "studio_gear_rentals_", .elements = Elements::Skipped, \
       .numberCodes = "STU-GER", .noun = "gear rentals") \
     X(medicalWardAdmissions, .prefix = "medical_ward_admissions_", .elements = Elements::Skipped, \
-      .numberCodes = "WRD-ADM", .noun = "ward admissions")
+      .numberCodes = "WRD-ADM", .noun = "ward admissions") \
+    X(buildingContractorIpcs, .prefix = "building_contractor_ipcs_", .elements = Elements::Skipped, \
+      .numberCodes = "BLD-IPC", .noun = "payment certificates") \
+    X(quarryDispatchTickets, .prefix = "quarry_aggregate_dispatches_", .elements = Elements::Skipped, \
+      .numberCodes = "QRY-BAL", .noun = "dispatch tickets") \
+    X(advocateTrustMatters, .prefix = "advocate_client_trust_matters_", .elements = Elements::Skipped, \
+      .numberCodes = "LAW-TRN", .noun = "client matters") \
+    X(colocationDataCenterLeases, .prefix = "colocation_datacenter_leases_", .elements = Elements::Skipped, \
+      .numberCodes = "CLD-DTA", .noun = "colocation leases") \
+    X(glassAluminumFabOrders, .prefix = "glass_aluminum_fab_orders_", .elements = Elements::Skipped, \
+      .numberCodes = "GLS-ALU", .noun = "glazing orders") \
+    X(siteMaintenanceDosingLogs, .prefix = "site_maintenance_dosing_logs_", .elements = Elements::Skipped, \
+      .numberCodes = "LND-MNT", .noun = "maintenance visits") \
+    X(ewasteItadManifests, .prefix = "ewaste_itad_manifests_", .elements = Elements::Skipped, \
+      .numberCodes = "EWS-ITD", .noun = "e-waste manifests") \
+    X(cncFabBureauJobs, .prefix = "cnc_fab_bureau_jobs_", .elements = Elements::Skipped, .numberCodes = "CNC-FAB", \
+      .noun = "fabrication jobs")
 
 // The record families that the areas keep themselves: stock transfers (store/stock/), held carts and
 // hospitality tabs (store/counter/).

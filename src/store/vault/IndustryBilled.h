@@ -92,3 +92,57 @@
     // aflatoxin at most 10.0 ppb and moisture at most 13.5 %.
     bool verifyLabAndBillGrainSiloLot(const QString& tenantId, GrainSiloConditioningLot& record,
                                       bool enforceComplianceGate, FinancialDocument* outDocument, QString* error);
+
+    // Payment certificates, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<BuildingContractorIpcCert> getBuildingContractorIpcs(const QString& tenantId) const;
+    // An unpaid invoice for the works and variations less the retention (held at 0 to 25 %), once a
+    // quantity surveyor's sign-off is given.
+    bool certifyAndInvoiceBuildingIpc(const QString& tenantId, BuildingContractorIpcCert& record,
+                                      bool enforceComplianceGate, FinancialDocument* outDocument, QString* error);
+    // Releases the retention held on the certificate with the id, once a completion certificate
+    // reference is given (always asked): an unpaid invoice for it (copied to outDocument) when it is
+    // above 0.01, else "ZERO-RETENTION"; a certificate is released once. One commit.
+    bool releaseDlpRetentionAndBill(const QString& tenantId, const QString& recordId, const QString& referenceText,
+                                    FinancialDocument* outDocument, QString* error);
+    // Quarry dispatch tickets, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<QuarryAggregateDispatchTicket> getQuarryDispatchTickets(const QString& tenantId) const;
+    // An unpaid invoice for the net tonnes at the rate, the royalty cess on its own line above 0.01,
+    // once the weighbridge certificate is given.
+    bool weighAndInvoiceQuarryDispatch(const QString& tenantId, QuarryAggregateDispatchTicket& record,
+                                       bool enforceComplianceGate, FinancialDocument* outDocument, QString* error);
+    // Advocate client matters, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<AdvocateClientTrustMatter> getAdvocateTrustMatters(const QString& tenantId) const;
+    // An unpaid fee note for the scale fee and the disbursements, once the practising certificate is
+    // given; the trust money held and what remains of it are shown in the notes only.
+    bool openMatterAndBillAdvocateFeeNote(const QString& tenantId, AdvocateClientTrustMatter& record,
+                                          bool enforceComplianceGate, FinancialDocument* outDocument, QString* error);
+    // Colocation months, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<ColocationDataCenterLease> getColocationDataCenterLeases(const QString& tenantId) const;
+    // An unpaid invoice for the rack fee and the metered power less the SLA credit, the status
+    // saying whether the credit was taken; no gate.
+    bool billColocationRackAndSlaUptime(const QString& tenantId, ColocationDataCenterLease& record,
+                                        FinancialDocument* outDocument, QString* error);
+    // Glazing orders, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<GlassAluminumFabOrder> getGlassAluminumFabOrders(const QString& tenantId) const;
+    // An unpaid invoice for the area with its offcut margin at the installed rate, on a line of that
+    // area, once the safety glass is certified.
+    bool certifyAndInvoiceGlassFabOrder(const QString& tenantId, GlassAluminumFabOrder& record,
+                                        bool enforceComplianceGate, FinancialDocument* outDocument, QString* error);
+    // Site maintenance visits, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<SiteMaintenanceDosingContract> getSiteMaintenanceDosingLogs(const QString& tenantId) const;
+    // An unpaid invoice for the retainer and the dosing materials, once the dosing passed and the
+    // supervisor signed the site off.
+    bool logMaintenanceDosingAndInvoice(const QString& tenantId, SiteMaintenanceDosingContract& record,
+                                        bool enforceComplianceGate, FinancialDocument* outDocument, QString* error);
+    // E-waste manifests, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<EwasteItadManifest> getEwasteItadManifests(const QString& tenantId) const;
+    // An unpaid invoice for the weight (at least 1 kg) at the fee per kilogram, once the wipe is
+    // certified and the permit cleared.
+    bool certifyWipeAndInvoiceEwasteLot(const QString& tenantId, EwasteItadManifest& record,
+                                        bool enforceComplianceGate, FinancialDocument* outDocument, QString* error);
+    // Fabrication jobs, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<CncFabBureauJobOrder> getCncFabBureauJobs(const QString& tenantId) const;
+    // An unpaid invoice for the hours (at least 0.25) at the rate and the material fee, once the
+    // tolerance inspection passed and the inspector signed it off.
+    bool inspectToleranceAndInvoiceCncJob(const QString& tenantId, CncFabBureauJobOrder& record,
+                                          bool enforceComplianceGate, FinancialDocument* outDocument, QString* error);

@@ -51,6 +51,8 @@
 #include "store/families/industry/SolarEpcCocProject.h"
 #include "store/families/industry/StudioGearRentalCheckout.h"
 #include "store/families/industry/MedicalWardAdmissionStay.h"
+#include "store/families/industry/InvoicedContractsAndLeases.h"
+#include "store/families/industry/InvoicedFabricationAndSiteJobs.h"
 
 #include <functional>
 
@@ -481,6 +483,70 @@ bool wardPatientReceipt(VaultDatabase& db, FinancialDocument* out)
     return wardStay(db, s, "cash_receipt", out);
 }
 
+bool ipcCertificate(VaultDatabase& db, FinancialDocument* out)
+{
+    BuildingContractorIpcCert c;
+    c.client_employer_name = QStringLiteral("Kilimani Heights Ltd");
+    c.qs_certifier_name_and_reg = QStringLiteral("QS A. Otieno · BORAQS 1187");
+    return db.certifyAndInvoiceBuildingIpc("", c, true, out, nullptr);
+}
+
+bool quarryDispatch(VaultDatabase& db, FinancialDocument* out)
+{
+    QuarryAggregateDispatchTicket t;
+    t.contractor_client_name = QStringLiteral("Thika Road Builders");
+    t.weighbridge_cert_ref = QStringLiteral("WM-2026-88");
+    return db.weighAndInvoiceQuarryDispatch("", t, true, out, nullptr);
+}
+
+bool advocateFeeNote(VaultDatabase& db, FinancialDocument* out)
+{
+    AdvocateClientTrustMatter m;
+    m.advocate_name_and_lsk_pc_ref = QStringLiteral("Adv. W. Kamau · LSK/PC/2026/3312");
+    return db.openMatterAndBillAdvocateFeeNote("", m, true, out, nullptr);
+}
+
+bool colocationMonth(VaultDatabase& db, FinancialDocument* out)
+{
+    ColocationDataCenterLease l;
+    l.enterprise_tenant_name = QStringLiteral("Savanna Pay");
+    return db.billColocationRackAndSlaUptime("", l, out, nullptr);
+}
+
+bool glazingOrder(VaultDatabase& db, FinancialDocument* out)
+{
+    GlassAluminumFabOrder o;
+    o.client_or_site_name = QStringLiteral("Riverside Towers");
+    o.tempered_safety_certified = true;
+    return db.certifyAndInvoiceGlassFabOrder("", o, true, out, nullptr);
+}
+
+bool siteMaintenance(VaultDatabase& db, FinancialDocument* out)
+{
+    SiteMaintenanceDosingContract v;
+    v.client_estate_or_hotel = QStringLiteral("Lakeview Hotel");
+    v.chlorine_or_pesticide_safe_passed = true;
+    v.supervisor_site_sign_off = QStringLiteral("Sup. M. Njeri");
+    return db.logMaintenanceDosingAndInvoice("", v, true, out, nullptr);
+}
+
+bool ewasteLot(VaultDatabase& db, FinancialDocument* out)
+{
+    EwasteItadManifest m;
+    m.corporate_client_name = QStringLiteral("Umoja Bank");
+    m.nema_ewaste_permit_cleared = true;
+    m.nist_data_wipe_cert_ref = QStringLiteral("WIPE-7781");
+    return db.certifyWipeAndInvoiceEwasteLot("", m, true, out, nullptr);
+}
+
+bool fabricationJob(VaultDatabase& db, FinancialDocument* out)
+{
+    CncFabBureauJobOrder j;
+    j.client_or_engineer_name = QStringLiteral("Eng. P. Mwangi");
+    j.cad_tolerance_qc_passed = true;
+    j.qc_inspector_sign_off = QStringLiteral("Insp. L. Achieng");
+    return db.inspectToleranceAndInvoiceCncJob("", j, true, out, nullptr);
+}
 
 // The families whose operation hands back the document it issued.
 template <bool (*Issue)(VaultDatabase&, FinancialDocument*)>
@@ -553,6 +619,14 @@ private slots:
         QTest::newRow("solar deposit milestone") << IssueDocument(issuedNumber<solarDeposit>);
         QTest::newRow("solar commissioning milestone") << IssueDocument(issuedNumber<solarCommissioning>);
         QTest::newRow("ward discharge to the insurer") << IssueDocument(issuedNumber<wardInsurerInvoice>);
+        QTest::newRow("payment certificate") << IssueDocument(issuedNumber<ipcCertificate>);
+        QTest::newRow("quarry dispatch") << IssueDocument(issuedNumber<quarryDispatch>);
+        QTest::newRow("advocate fee note") << IssueDocument(issuedNumber<advocateFeeNote>);
+        QTest::newRow("colocation month") << IssueDocument(issuedNumber<colocationMonth>);
+        QTest::newRow("glazing order") << IssueDocument(issuedNumber<glazingOrder>);
+        QTest::newRow("site maintenance visit") << IssueDocument(issuedNumber<siteMaintenance>);
+        QTest::newRow("e-waste lot") << IssueDocument(issuedNumber<ewasteLot>);
+        QTest::newRow("fabrication job") << IssueDocument(issuedNumber<fabricationJob>);
     }
     void invoicesAreUnpaid()
     {

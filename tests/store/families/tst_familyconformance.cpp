@@ -99,6 +99,8 @@
 #include "store/families/industry/SolarEpcCocProject.h"
 #include "store/families/industry/StudioGearRentalCheckout.h"
 #include "store/families/industry/MedicalWardAdmissionStay.h"
+#include "store/families/industry/InvoicedContractsAndLeases.h"
+#include "store/families/industry/InvoicedFabricationAndSiteJobs.h"
 #include "store/families/ledgerops/BankDepositSlipRecord.h"
 #include "store/families/ledgerops/DeferredRevenueSchedule.h"
 #include "store/families/ledgerops/PettyCashVoucherEntry.h"
@@ -324,6 +326,14 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kSolarEpcCocProjects),
         describedBy(kStudioGearRentals),
         describedBy(kMedicalWardAdmissions),
+        describedBy(kBuildingContractorIpcs),
+        describedBy(kQuarryDispatchTickets),
+        describedBy(kAdvocateTrustMatters),
+        describedBy(kColocationDataCenterLeases),
+        describedBy(kGlassAluminumFabOrders),
+        describedBy(kSiteMaintenanceDosingLogs),
+        describedBy(kEwasteItadManifests),
+        describedBy(kCncFabBureauJobs),
     };
     return descriptions;
 }
@@ -997,6 +1007,17 @@ const QHash<QString, FamilyDriver>& familyDrivers()
               return db.dischargeWardPatientAndClearBill(t, id, 4, 24000, 8000, "Attending Clinician", "cash_receipt",
                                                          "M-Pesa", nullptr, nullptr);
           }}},
+        {"building_contractor_ipcs_",
+         {industryDriver("building_contractor_ipcs_", t), [t](VaultDatabase& db, const QString& id) {
+              return db.releaseDlpRetentionAndBill(t, id, "DLP-CERT-2026", nullptr, nullptr);
+          }}},
+        {"quarry_aggregate_dispatches_", {industryDriver("quarry_aggregate_dispatches_", t)}},
+        {"advocate_client_trust_matters_", {industryDriver("advocate_client_trust_matters_", t)}},
+        {"colocation_datacenter_leases_", {industryDriver("colocation_datacenter_leases_", t)}},
+        {"glass_aluminum_fab_orders_", {industryDriver("glass_aluminum_fab_orders_", t)}},
+        {"site_maintenance_dosing_logs_", {industryDriver("site_maintenance_dosing_logs_", t)}},
+        {"ewaste_itad_manifests_", {industryDriver("ewaste_itad_manifests_", t)}},
+        {"cnc_fab_bureau_jobs_", {industryDriver("cnc_fab_bureau_jobs_", t)}},
     };
     return drivers;
 }

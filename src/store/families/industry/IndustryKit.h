@@ -184,7 +184,8 @@ bool verifyAndBill(VaultDatabase& store, const Policy<R>& p, const QString& tena
                    bool enforceComplianceGate, const QString& method, FinancialDocument* out, QString* error)
 {
     const auto check = [&](FamilyList<R>&, R& r) {
-        if (p.firstCheck && ((r.*(p.party)).trimmed().isEmpty() || !(amountOf(p.amount, r) > p.above)))
+        if (p.firstCheck
+            && ((r.*(p.party)).trimmed().isEmpty() || !((p.checked ? p.checked(r) : amountOf(p, r)) > p.above)))
             return failWith(error, QString::fromUtf8(p.firstCheck));
         if (enforceComplianceGate && !passes(p.gate, r))
             return failWith(error, QString::fromUtf8(p.gate.text));
@@ -193,17 +194,26 @@ bool verifyAndBill(VaultDatabase& store, const Policy<R>& p, const QString& tena
     auto posted = std::make_shared<FinancialDocument>();
     const auto post = [&p, &method, posted](VaultDatabase& s, const FamilySpec<R>& spec, const QString& tenant, R& r,
                                             QString* e) {
-        const double total = amountOf(p.amount, r);
+        if (p.statusOf && spec.status)
+            r.*(spec.status) = QString::fromUtf8(p.statusOf(r));
+        const double total = amountOf(p, r);
+        const Charges charges = p.charges ? p.charges(r) : Charges{};
         Issue doc;
         doc.variant = p.variant, doc.method = method, doc.fallback = p.fallbackMethod;
         doc.currency = spec.currency ? r.*(spec.currency) : QString();
         doc.customer = r.*(p.party), doc.notes = fill(p, p.notes, r), doc.total = total;
-        for (const LineRule<R>& l : p.lines) {
-            const double price = l.billed ? std::max(r.*(p.amount.rate), 0.0) : l.price ? r.*(l.price) : total;
-            const double quantity = l.billed ? billedQuantity(p.amount, r) : l.quantity ? r.*(l.quantity) : 1;
-            if (l.name.format && price > l.above)
-                doc.lines.append(
-                    FamilyPostings::line(fill(p, l.name, r), QString::fromUtf8(l.unit), quantity, price));
+        for (std::size_t i = 0; i < std::size(p.lines); ++i) {
+            const LineRule<R>& l = p.lines[i];
+            const double price = p.charges ? charges.line[i].price
+                : l.billed                 ? std::max(r.*(p.amount.rate), 0.0)
+                : l.price                  ? r.*(l.price)
+                                           : total;
+            const double quantity = p.charges ? charges.line[i].quantity
+                : l.billed                    ? billedQuantity(p.amount, r)
+                : l.quantity                  ? r.*(l.quantity)
+                                              : 1;
+            if (l.name.format && (p.charges ? quantity * price : price) > l.above)
+                doc.lines.append(FamilyPostings::line(fill(p, l.name, r), QString::fromUtf8(l.unit), quantity, price));
         }
         doc.failure = QString::fromUtf8(p.failure);
         if (!issue(s, tenant, doc, posted.get(), e))
@@ -224,8 +234,8 @@ bool verifyAndBill(VaultDatabase& store, const Policy<R>& p, const QString& tena
 
 // The getter and the operation of a verify-and-bill family, VaultDatabase members (IndustryBilled.h),
 // and its gate query: an invoice family's operation takes no method, a bill family's does, and a
-// family whose gate always applies takes no switch. Each ends with the policy's declarator, so the
-// family writes its policy's initialiser right after it:
+// family whose gate always applies takes no switch, nor does one without a gate. Each ends with the
+// policy's declarator, so the family writes its policy's initialiser right after it:
 //
 //     ZUVENIKA_INDUSTRY_INVOICE(Blast, QuarryBlastingOperationJobs, verifySeismo..., kQuarryBlastPolicy){
 //         .party = &Blast::quarry_or_mine_operator, ...};
@@ -248,3 +258,5 @@ bool verifyAndBill(VaultDatabase& store, const Policy<R>& p, const QString& tena
                                 enforceComplianceGate, paymentMethod)
 #define ZUVENIKA_INDUSTRY_GATED(Type, Getter, Operation, policy) \
     ZUVENIKA_INDUSTRY_OPERATION(Type, Getter, policy, Operation, (), true, QString())
+#define ZUVENIKA_INDUSTRY_UNGATED(Type, Getter, Operation, policy) \
+    ZUVENIKA_INDUSTRY_OPERATION(Type, Getter, policy, Operation, (), false, QString())

@@ -20,17 +20,18 @@
 // (IndustryKit.h runs it); the others take the parts they need and write the rest by hand.
 namespace zuvenika::industry {
 
-// One %n of a text: a member as stored, the billed quantity (after its floor) or the amount, a
-// number written with its own decimals.
+// One %n of a text: a member as stored, the billed quantity (after its floor), the amount or a
+// value the family reckons from the record, a number written with its own decimals.
 template <typename R>
 struct Arg
 {
-    enum class From : unsigned char { None, Member, Quantity, Amount };
+    enum class From : unsigned char { None, Member, Quantity, Amount, Reckoned };
     From from = From::None;
     QString R::*text = nullptr;
     double R::*number = nullptr;
     int R::*whole = nullptr;
     int decimals = 0;
+    double (*reckon)(const R&) = nullptr;
 
     constexpr Arg() = default;
     constexpr Arg(QString R::*m) : from(From::Member), text(m) {}
@@ -38,6 +39,12 @@ struct Arg
     constexpr Arg(int R::*m) : from(From::Member), whole(m) {}
     static constexpr Arg amount(int d) { return Arg(From::Amount, d); }
     static constexpr Arg quantity(int d) { return Arg(From::Quantity, d); }
+    static constexpr Arg reckoned(double (*of)(const R&), int d)
+    {
+        Arg a(From::Reckoned, d);
+        a.reckon = of;
+        return a;
+    }
 
 private:
     constexpr Arg(From f, int d) : from(f), decimals(d) {}
@@ -99,6 +106,18 @@ struct LineRule
     bool billed = false;
 };
 
+// The lines as a family reckons them where no rule above fits (a derived quantity, clamps of its
+// own): each line's quantity and unit price, in the order of the policy's lines.
+struct Charge
+{
+    double quantity = 1;
+    double price = 0;
+};
+struct Charges
+{
+    Charge line[3] = {};
+};
+
 enum class Variant : unsigned char { Invoice, Receipt };
 
 template <typename R>
@@ -120,6 +139,14 @@ struct Policy
     const char* failure = nullptr;
     const char* auditType = nullptr;
     const char* severity = "info";
+    // The lines reckoned by the family (then the amount is their sum, and a line is left out unless
+    // its quantity × price is above its `above`, while the amount still counts it); none: the rules.
+    Charges (*charges)(const R&) = nullptr;
+    // What the first check holds above `above` where that is not the amount (a weight, a gross).
+    double (*checked)(const R&) = nullptr;
+    // The status where the record's data chooses it, set before the texts are filled; none: the
+    // spec's final status.
+    const char* (*statusOf)(const R&) = nullptr;
 };
 
 template <typename R>
@@ -143,6 +170,24 @@ double amountOf(const AmountRule<R>& a, const R& r)
     for (double R::*m : a.less)
         total -= m ? r.*m : 0;
     return total;
+}
+
+template <typename R>
+double amountOf(const Policy<R>& p, const R& r)
+{
+    if (!p.charges)
+        return amountOf(p.amount, r);
+    const Charges c = p.charges(r);
+    double total = 0;
+    for (std::size_t i = 0; i < std::size(p.lines); ++i)
+        total += p.lines[i].name.format ? c.line[i].quantity * c.line[i].price : 0;
+    return total;
+}
+
+template <typename R>
+double billedQuantity(const Policy<R>& p, const R& r)
+{
+    return p.charges ? p.charges(r).line[0].quantity : billedQuantity(p.amount, r);
 }
 
 template <typename R>
@@ -199,6 +244,8 @@ QString fill(const Text<R>& t, const R& r, double amount, double quantity)
         QString& v = values[count++];
         if (a.from == Arg<R>::From::Amount || a.from == Arg<R>::From::Quantity)
             v = fixed(a.from == Arg<R>::From::Amount ? amount : quantity, a.decimals);
+        else if (a.reckon)
+            v = fixed(a.reckon(r), a.decimals);
         else if (a.text)
             v = r.*(a.text);
         else if (a.number)
@@ -224,7 +271,7 @@ QString fill(const Text<R>& t, const R& r, double amount, double quantity)
 template <typename R>
 QString fill(const Policy<R>& p, const Text<R>& t, const R& r)
 {
-    return fill(t, r, amountOf(p.amount, r), billedQuantity(p.amount, r));
+    return fill(t, r, amountOf(p, r), billedQuantity(p, r));
 }
 
 } // namespace zuvenika::industry

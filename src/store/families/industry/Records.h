@@ -95,4 +95,13 @@ struct SeedlingNurseryTrayBatch;
 struct FireSafetyServiceCertJob;
 struct GrainSiloConditioningLot;
 
+struct BuildingContractorIpcCert;
+struct QuarryAggregateDispatchTicket;
+struct AdvocateClientTrustMatter;
+struct ColocationDataCenterLease;
+struct GlassAluminumFabOrder;
+struct SiteMaintenanceDosingContract;
+struct EwasteItadManifest;
+struct CncFabBureauJobOrder;
+
 } // namespace zuvenika

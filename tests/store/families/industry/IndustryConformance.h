@@ -84,6 +84,8 @@
 #include "store/families/industry/SolarEpcCocProject.h"
 #include "store/families/industry/StudioGearRentalCheckout.h"
 #include "store/families/industry/MedicalWardAdmissionStay.h"
+#include "store/families/industry/InvoicedContractsAndLeases.h"
+#include "store/families/industry/InvoicedFabricationAndSiteJobs.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -147,6 +149,7 @@ struct IndustryFamily
     QString currencyKey; // the record's currency, which some families name otherwise ("?": none)
     QString createdKey;  // its creation time, the same
     QString gateText;
+    QString sample; // what a reference input shows before one is typed, never stored
     // Whether the create issues a document (bill's out receives it); a family whose create posts
     // none (stock taken in, a bill or a journal) skips the document checks.
     bool documents = true;
@@ -274,6 +277,7 @@ IndustryFamily industryFamilyCalling(const industry::Policy<R>& p, Call call)
     f.currencyKey = keyOf(table, p.spec.currency);
     f.createdKey = keyOf(table, p.spec.created);
     f.gateText = QString::fromUtf8(p.gate.text);
+    f.sample = QString::fromUtf8(p.gate.sample ? p.gate.sample : "");
     f.passesGate = [](const QJsonObject& o) { return industry::passesGate(R::fromJson(o)); };
     if (p.gate.measure) {
         f.measureKey = keyOf(table, p.gate.measure);
@@ -807,6 +811,22 @@ inline const QHash<QString, IndustryFamily>& industryFamilies()
                                   FinancialDocument* out, QString* error) {
                                    return db.admitWardPatientWithDeposit(tenant, s, "", out, error);
                                })},
+        {"building_contractor_ipcs_",
+         industryFamily(industry::kBuildingIpcPolicy, &VaultDatabase::certifyAndInvoiceBuildingIpc)},
+        {"quarry_aggregate_dispatches_",
+         industryFamily(industry::kQuarryDispatchPolicy, &VaultDatabase::weighAndInvoiceQuarryDispatch)},
+        {"advocate_client_trust_matters_",
+         industryFamily(industry::kAdvocateFeeNotePolicy, &VaultDatabase::openMatterAndBillAdvocateFeeNote)},
+        {"colocation_datacenter_leases_",
+         industryFamily(industry::kColocationLeasePolicy, &VaultDatabase::billColocationRackAndSlaUptime)},
+        {"glass_aluminum_fab_orders_",
+         industryFamily(industry::kGlazingOrderPolicy, &VaultDatabase::certifyAndInvoiceGlassFabOrder)},
+        {"site_maintenance_dosing_logs_",
+         industryFamily(industry::kSiteDosingPolicy, &VaultDatabase::logMaintenanceDosingAndInvoice)},
+        {"ewaste_itad_manifests_",
+         industryFamily(industry::kEwasteLotPolicy, &VaultDatabase::certifyWipeAndInvoiceEwasteLot)},
+        {"cnc_fab_bureau_jobs_",
+         industryFamily(industry::kCncJobPolicy, &VaultDatabase::inspectToleranceAndInvoiceCncJob)},
     };
     return families;
 }

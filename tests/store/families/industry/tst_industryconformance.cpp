@@ -9,7 +9,10 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
+#include "core/MoneyText.h"
 #include "store/frame/FamilyRegistry.h"
+#include "store/ledger/LedgerAccount.h"
+#include "store/ledger/TrialBalanceCheck.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -490,7 +493,78 @@ const OutsideDefault kOutsideDefaults[] = {
     {"cit_bag_manifests_", "invoice_doc_number", ""},
     {"cit_bag_manifests_", "status", "in_transit_sealed"},
     {"cit_bag_manifests_", "currency", "KES"},
+    {"building_contractor_ipcs_", "site_project_and_boq_ref", "Westlands Office Block · IPC #04"},
+    {"building_contractor_ipcs_", "boq_works_valuation", 2400000},
+    {"building_contractor_ipcs_", "approved_variation_orders", 200000},
+    {"building_contractor_ipcs_", "retention_percent", 10},
+    {"building_contractor_ipcs_", "status", "ipc_billed_retention_held"},
+    {"quarry_aggregate_dispatches_", "aggregate_grade_and_truck", "Machine-Cut Ballast 1/2in · KDM 330Z"},
+    {"quarry_aggregate_dispatches_", "gross_truck_tonnes", 32},
+    {"quarry_aggregate_dispatches_", "tare_truck_tonnes", 12},
+    {"quarry_aggregate_dispatches_", "rate_per_tonne", 1850},
+    {"quarry_aggregate_dispatches_", "mining_royalty_cess_per_tonne", 150},
+    {"quarry_aggregate_dispatches_", "status", "dispatched_billed"},
+    {"advocate_client_trust_matters_", "client_and_matter_title", "Estate Purchase Conveyancing · LR 100/2000"},
+    {"advocate_client_trust_matters_", "client_trust_escrow_held", 500000},
+    {"advocate_client_trust_matters_", "court_and_registry_disbursements", 35000},
+    {"advocate_client_trust_matters_", "advocate_scale_legal_fee", 120000},
+    {"advocate_client_trust_matters_", "status", "scale_fee_billed"},
+    {"colocation_datacenter_leases_", "rack_cage_and_u_count", "Tier-3 Hall A · Rack R14 (42U)"},
+    {"colocation_datacenter_leases_", "monthly_rack_space_fee", 140000},
+    {"colocation_datacenter_leases_", "metered_power_kw_draw", 6},
+    {"colocation_datacenter_leases_", "rate_per_kw_month", 15000},
+    {"colocation_datacenter_leases_", "pue_multiplier", 1.4},
+    {"colocation_datacenter_leases_", "measured_uptime_percent", 99.98},
+    {"colocation_datacenter_leases_", "sla_target_uptime_percent", 99.95},
+    {"colocation_datacenter_leases_", "sla_breach_credit_percent", 10},
+    {"colocation_datacenter_leases_", "status", "billed_sla_compliant"},
+    {"glass_aluminum_fab_orders_", "profile_and_glass_spec", "Thermal Break Aluminum · 8mm Toughened Clear"},
+    {"glass_aluminum_fab_orders_", "opening_width_meters", 2.5},
+    {"glass_aluminum_fab_orders_", "opening_height_meters", 2},
+    {"glass_aluminum_fab_orders_", "window_units_count", 4},
+    {"glass_aluminum_fab_orders_", "offcut_waste_margin_pct", 10},
+    {"glass_aluminum_fab_orders_", "rate_per_sq_meter_installed", 12500},
+    {"glass_aluminum_fab_orders_", "status", "certified_glazing_billed"},
+    {"site_maintenance_dosing_logs_", "service_scope_label", "Olympic Pool & 3-Acre Grounds · Weekly"},
+    {"site_maintenance_dosing_logs_", "monthly_retainer_fee", 45000},
+    {"site_maintenance_dosing_logs_", "chemical_dosing_material_fee", 12000},
+    {"site_maintenance_dosing_logs_", "status", "serviced_invoiced"},
+    {"ewaste_itad_manifests_", "asset_lot_summary", "40x Retired Laptops & 6x Rack Servers"},
+    {"ewaste_itad_manifests_", "gross_ewaste_weight_kg", 320},
+    {"ewaste_itad_manifests_", "disposal_fee_per_kg", 140},
+    {"ewaste_itad_manifests_", "status", "wiped_destroyed_invoiced"},
+    {"cnc_fab_bureau_jobs_", "cad_file_and_material_spec", "Bracket_v4.step · 6061-T6 Aluminum"},
+    {"cnc_fab_bureau_jobs_", "spindle_or_print_hours", 6},
+    {"cnc_fab_bureau_jobs_", "hourly_machine_rate", 4500},
+    {"cnc_fab_bureau_jobs_", "material_stock_mass_fee", 8000},
+    {"cnc_fab_bureau_jobs_", "status", "qc_passed_invoiced"},
 };
+
+// The default invoice of each family that bills one (its record as the conformance table bills it),
+// and its amount; a retention release of the payment certificate adds the retention it held.
+struct DefaultInvoice
+{
+    const char* prefix;
+    double amount;
+};
+const DefaultInvoice kDefaultInvoices[] = {
+    {"building_contractor_ipcs_", 2340000},
+    {"quarry_aggregate_dispatches_", 40000},
+    {"advocate_client_trust_matters_", 155000},
+    {"colocation_datacenter_leases_", 266000},
+    {"glass_aluminum_fab_orders_", 275000},
+    {"site_maintenance_dosing_logs_", 57000},
+    {"ewaste_itad_manifests_", 44800},
+    {"cnc_fab_bureau_jobs_", 35000},
+    {"ev_battery_swap_logs_", 7500},
+    {"land_survey_deed_jobs_", 115000},
+    {"cold_storage_pallet_logs_", 85100},
+    {"metrology_calibration_jobs_", 32500},
+    {"seedling_nursery_batches_", 70000},
+    {"fire_safety_service_jobs_", 43200},
+    {"grain_silo_conditioning_lots_", 128000},
+};
+const double kReleasedRetention = 260000;
 
 // A value of another JSON kind than the field's.
 QJsonValue wrongKind(int kind)
@@ -775,6 +849,94 @@ private slots:
         QCOMPARE(doc.tax_total, 0.0);
         QVERIFY(std::abs(lines - doc.grand_total) <= 0.01);
         QVERIFY(doc.grand_total > 0.01);
+    }
+
+    // The invoices go to receivables and sales and nowhere else: no tax is owed, and debits equal
+    // credits.
+    void theInvoicesBalanceTheBooks_data()
+    {
+        QTest::addColumn<bool>("release");
+        QTest::newRow("invoices") << false;
+        QTest::newRow("with the retention release") << true;
+    }
+    void theInvoicesBalanceTheBooks()
+    {
+        QFETCH(bool, release);
+        QVERIFY(db().ensureDefaultChartOfAccounts("t1"));
+        double expected = release ? kReleasedRetention : 0;
+        for (const DefaultInvoice& row : kDefaultInvoices) {
+            QVERIFY2(industryFamilies().contains(QLatin1String(row.prefix)), row.prefix);
+            FinancialDocument doc;
+            QString error;
+            QVERIFY2(industryFamilies().value(QLatin1String(row.prefix)).bill(db(), "", 1, &doc, &error), row.prefix);
+            QCOMPARE(doc.grand_total, row.amount);
+            expected += row.amount;
+        }
+        if (release) {
+            const QString id = db().getBuildingContractorIpcs("").front().id;
+            QVERIFY(db().releaseDlpRetentionAndBill("", id, "DLP-CERT-2026", nullptr, nullptr));
+        }
+        TrialBalanceCheck check;
+        QStringList held;
+        for (const LedgerAccount& a : db().computeChartOfAccountsWithBalances("t1", &check)) {
+            if (std::abs(a.balance) > 0.005)
+                held << a.code;
+            if (a.code == QLatin1String("1100") || a.code == QLatin1String("4000"))
+                QCOMPARE(moneyText(a.balance, {.decimals = 2}), moneyText(expected, {.decimals = 2}));
+        }
+        QCOMPARE(held, (QStringList{"1100", "4000"}));
+        QVERIFY2(check.balanced(), qPrintable(QString::number(check.difference, 'f', 2)));
+        QVERIFY(check.missing_codes.isEmpty());
+    }
+
+    // A family whose gate takes a signed flag and a typed reference: its default record, with only
+    // the client named, is refused and stores nothing; a stored record without the flag or the
+    // reference reads unchecked; with both given it bills its worked value; with the switch off the
+    // default record bills the same, and no sample reference reaches its texts.
+    void aDefaultRecordNeverPassesTheGate_data()
+    {
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<double>("worked");
+        QTest::newRow("glazing") << "glass_aluminum_fab_orders_" << 275000.0;
+        QTest::newRow("site maintenance") << "site_maintenance_dosing_logs_" << 57000.0;
+        QTest::newRow("e-waste") << "ewaste_itad_manifests_" << 44800.0;
+        QTest::newRow("fabrication") << "cnc_fab_bureau_jobs_" << 35000.0;
+        QTest::newRow("land survey") << "land_survey_deed_jobs_" << 115000.0;
+        QTest::newRow("calibration") << "metrology_calibration_jobs_" << 32500.0;
+        QTest::newRow("seedlings") << "seedling_nursery_batches_" << 70000.0;
+        QTest::newRow("fire safety") << "fire_safety_service_jobs_" << 43200.0;
+    }
+    void aDefaultRecordNeverPassesTheGate()
+    {
+        fetchFamily();
+        QFETCH(double, worked);
+        QJsonObject named = f.defaults();
+        named.insert(f.policyKeys.first(), "Default Client");
+        QString error;
+        QVERIFY(!f.billAs(db(), "", named, true, nullptr, &error));
+        QCOMPARE(error, f.gateText);
+        QVERIFY(raw(prefixOf(f) + "t1").isEmpty());
+        QVERIFY(db().getDocuments("t1", QString()).isEmpty());
+        QJsonObject given = named;
+        for (const QString& key : f.gateFlags)
+            given.insert(key, true);
+        for (const QString& key : f.gateReferences)
+            given.insert(key, "TYPED-REF-1");
+        for (const QString& key : f.gateFlags + f.gateReferences) {
+            QJsonObject without = given;
+            without.remove(key);
+            QCOMPARE(f.reread(without).value(key), f.gateFlags.contains(key) ? QJsonValue(false) : QJsonValue(""));
+        }
+        QVERIFY2(f.billAs(db(), "", given, true, nullptr, &error), qPrintable(error));
+        QCOMPARE(db().getDocuments("t1", QString()).front().grand_total, worked);
+        cleanup();
+        init();
+        QVERIFY2(f.billAs(db(), "", named, false, nullptr, &error), qPrintable(error));
+        const FinancialDocument doc = db().getDocuments("t1", QString()).front();
+        QCOMPARE(doc.grand_total, worked);
+        for (const DocumentLineItem& line : doc.line_items)
+            QVERIFY(f.sample.isEmpty() || !line.name.contains(f.sample));
+        QVERIFY(f.sample.isEmpty() || !(doc.notes + db().getSecurityAuditLog("t1", 1).front().summary).contains(f.sample));
     }
 };
 

@@ -17,6 +17,8 @@
 #include "store/families/industry/PrepaidSessionPunchPass.h"
 #include "store/families/industry/TenderBondGuaranteeRecord.h"
 #include "store/families/industry/QuarryAudiologyVsatJobs.h"
+#include "store/families/industry/InvoicedContractsAndLeases.h"
+#include "store/families/industry/InvoicedFabricationAndSiteJobs.h"
 #include "store/families/industry/ReadyMixConcreteBatchTicket.h"
 #include "store/families/industry/BanquetEventOrderRecord.h"
 #include "store/families/industry/CargoParcelWaybill.h"
@@ -633,6 +635,90 @@ bool (VaultDatabase::*const kDischarge)(const QString&, const QString&, int, dou
                                         const QString&, const QString&, FinancialDocument*, QString*)
     = &VaultDatabase::dischargeWardPatientAndClearBill;
 
+// The invoiced contract and lease families: members, then operations with their signatures.
+constexpr int kInvoicedContractNames = named(
+    &BuildingContractorIpcCert::id, &BuildingContractorIpcCert::tenant_id, &BuildingContractorIpcCert::ipc_number,
+    &BuildingContractorIpcCert::client_employer_name, &BuildingContractorIpcCert::site_project_and_boq_ref,
+    &BuildingContractorIpcCert::boq_works_valuation, &BuildingContractorIpcCert::approved_variation_orders,
+    &BuildingContractorIpcCert::retention_percent, &BuildingContractorIpcCert::qs_certifier_name_and_reg,
+    &BuildingContractorIpcCert::ipc_invoice_doc, &BuildingContractorIpcCert::retention_release_invoice_doc,
+    &BuildingContractorIpcCert::status, &BuildingContractorIpcCert::currency, &BuildingContractorIpcCert::created_at,
+    &QuarryAggregateDispatchTicket::id, &QuarryAggregateDispatchTicket::tenant_id,
+    &QuarryAggregateDispatchTicket::ticket_number, &QuarryAggregateDispatchTicket::contractor_client_name,
+    &QuarryAggregateDispatchTicket::aggregate_grade_and_truck, &QuarryAggregateDispatchTicket::gross_truck_tonnes,
+    &QuarryAggregateDispatchTicket::tare_truck_tonnes, &QuarryAggregateDispatchTicket::rate_per_tonne,
+    &QuarryAggregateDispatchTicket::mining_royalty_cess_per_tonne, &QuarryAggregateDispatchTicket::weighbridge_cert_ref,
+    &QuarryAggregateDispatchTicket::invoice_doc_number, &QuarryAggregateDispatchTicket::status,
+    &QuarryAggregateDispatchTicket::currency, &QuarryAggregateDispatchTicket::created_at,
+    &AdvocateClientTrustMatter::id, &AdvocateClientTrustMatter::tenant_id, &AdvocateClientTrustMatter::matter_number,
+    &AdvocateClientTrustMatter::client_and_matter_title, &AdvocateClientTrustMatter::advocate_name_and_lsk_pc_ref,
+    &AdvocateClientTrustMatter::client_trust_escrow_held, &AdvocateClientTrustMatter::court_and_registry_disbursements,
+    &AdvocateClientTrustMatter::advocate_scale_legal_fee, &AdvocateClientTrustMatter::fee_note_invoice_doc,
+    &AdvocateClientTrustMatter::status, &AdvocateClientTrustMatter::currency, &AdvocateClientTrustMatter::created_at,
+    &ColocationDataCenterLease::id, &ColocationDataCenterLease::tenant_id, &ColocationDataCenterLease::lease_number,
+    &ColocationDataCenterLease::enterprise_tenant_name, &ColocationDataCenterLease::rack_cage_and_u_count,
+    &ColocationDataCenterLease::monthly_rack_space_fee, &ColocationDataCenterLease::metered_power_kw_draw,
+    &ColocationDataCenterLease::rate_per_kw_month, &ColocationDataCenterLease::pue_multiplier,
+    &ColocationDataCenterLease::measured_uptime_percent, &ColocationDataCenterLease::sla_target_uptime_percent,
+    &ColocationDataCenterLease::sla_breach_credit_percent, &ColocationDataCenterLease::invoice_doc_number,
+    &ColocationDataCenterLease::status, &ColocationDataCenterLease::currency, &ColocationDataCenterLease::created_at,
+    &GlassAluminumFabOrder::id, &GlassAluminumFabOrder::tenant_id, &GlassAluminumFabOrder::fab_order_number,
+    &GlassAluminumFabOrder::client_or_site_name, &GlassAluminumFabOrder::profile_and_glass_spec,
+    &GlassAluminumFabOrder::opening_width_meters, &GlassAluminumFabOrder::opening_height_meters,
+    &GlassAluminumFabOrder::window_units_count, &GlassAluminumFabOrder::offcut_waste_margin_pct,
+    &GlassAluminumFabOrder::rate_per_sq_meter_installed, &GlassAluminumFabOrder::tempered_safety_certified,
+    &GlassAluminumFabOrder::invoice_doc_number, &GlassAluminumFabOrder::status, &GlassAluminumFabOrder::currency,
+    &GlassAluminumFabOrder::created_at,
+    &SiteMaintenanceDosingContract::id, &SiteMaintenanceDosingContract::tenant_id,
+    &SiteMaintenanceDosingContract::service_log_number, &SiteMaintenanceDosingContract::client_estate_or_hotel,
+    &SiteMaintenanceDosingContract::service_scope_label, &SiteMaintenanceDosingContract::monthly_retainer_fee,
+    &SiteMaintenanceDosingContract::chemical_dosing_material_fee,
+    &SiteMaintenanceDosingContract::chlorine_or_pesticide_safe_passed,
+    &SiteMaintenanceDosingContract::supervisor_site_sign_off, &SiteMaintenanceDosingContract::invoice_doc_number,
+    &SiteMaintenanceDosingContract::status, &SiteMaintenanceDosingContract::currency,
+    &SiteMaintenanceDosingContract::created_at,
+    &EwasteItadManifest::id, &EwasteItadManifest::tenant_id, &EwasteItadManifest::manifest_number,
+    &EwasteItadManifest::corporate_client_name, &EwasteItadManifest::asset_lot_summary,
+    &EwasteItadManifest::gross_ewaste_weight_kg, &EwasteItadManifest::disposal_fee_per_kg,
+    &EwasteItadManifest::nist_data_wipe_cert_ref, &EwasteItadManifest::nema_ewaste_permit_cleared,
+    &EwasteItadManifest::invoice_doc_number, &EwasteItadManifest::status, &EwasteItadManifest::currency,
+    &EwasteItadManifest::created_at,
+    &CncFabBureauJobOrder::id, &CncFabBureauJobOrder::tenant_id, &CncFabBureauJobOrder::fab_job_number,
+    &CncFabBureauJobOrder::client_or_engineer_name, &CncFabBureauJobOrder::cad_file_and_material_spec,
+    &CncFabBureauJobOrder::spindle_or_print_hours, &CncFabBureauJobOrder::hourly_machine_rate,
+    &CncFabBureauJobOrder::material_stock_mass_fee, &CncFabBureauJobOrder::cad_tolerance_qc_passed,
+    &CncFabBureauJobOrder::qc_inspector_sign_off, &CncFabBureauJobOrder::invoice_doc_number,
+    &CncFabBureauJobOrder::status, &CncFabBureauJobOrder::currency, &CncFabBureauJobOrder::created_at,
+    &buildingContractorIpcCertFromJson, &buildingContractorIpcCertToJson, &quarryAggregateDispatchTicketFromJson,
+    &quarryAggregateDispatchTicketToJson, &VaultDatabase::getBuildingContractorIpcs,
+    &VaultDatabase::getQuarryDispatchTickets, &advocateClientTrustMatterFromJson, &advocateClientTrustMatterToJson,
+    &VaultDatabase::getAdvocateTrustMatters, &colocationDataCenterLeaseFromJson, &colocationDataCenterLeaseToJson,
+    &VaultDatabase::getColocationDataCenterLeases, &glassAluminumFabOrderFromJson, &glassAluminumFabOrderToJson,
+    &VaultDatabase::getGlassAluminumFabOrders, &siteMaintenanceDosingContractFromJson,
+    &siteMaintenanceDosingContractToJson, &VaultDatabase::getSiteMaintenanceDosingLogs, &ewasteItadManifestFromJson,
+    &ewasteItadManifestToJson, &VaultDatabase::getEwasteItadManifests, &cncFabBureauJobOrderFromJson,
+    &cncFabBureauJobOrderToJson, &VaultDatabase::getCncFabBureauJobs,
+    static_cast<QString (*)(const EwasteItadManifest&)>(&industry::referenceSample),
+    static_cast<QString (*)(const CncFabBureauJobOrder&)>(&industry::referenceSample));
+bool (VaultDatabase::*const kCertifyIpc)(const QString&, BuildingContractorIpcCert&, bool, FinancialDocument*,
+                                         QString*) = &VaultDatabase::certifyAndInvoiceBuildingIpc;
+bool (VaultDatabase::*const kReleaseRetention)(const QString&, const QString&, const QString&, FinancialDocument*,
+                                               QString*) = &VaultDatabase::releaseDlpRetentionAndBill;
+bool (VaultDatabase::*const kWeighDispatch)(const QString&, QuarryAggregateDispatchTicket&, bool, FinancialDocument*,
+                                            QString*) = &VaultDatabase::weighAndInvoiceQuarryDispatch;
+bool (VaultDatabase::*const kBillFeeNote)(const QString&, AdvocateClientTrustMatter&, bool, FinancialDocument*,
+                                          QString*) = &VaultDatabase::openMatterAndBillAdvocateFeeNote;
+bool (VaultDatabase::*const kBillColocation)(const QString&, ColocationDataCenterLease&, FinancialDocument*, QString*)
+    = &VaultDatabase::billColocationRackAndSlaUptime;
+bool (VaultDatabase::*const kBillGlazing)(const QString&, GlassAluminumFabOrder&, bool, FinancialDocument*, QString*)
+    = &VaultDatabase::certifyAndInvoiceGlassFabOrder;
+bool (VaultDatabase::*const kBillDosing)(const QString&, SiteMaintenanceDosingContract&, bool, FinancialDocument*,
+                                         QString*) = &VaultDatabase::logMaintenanceDosingAndInvoice;
+bool (VaultDatabase::*const kBillEwaste)(const QString&, EwasteItadManifest&, bool, FinancialDocument*, QString*)
+    = &VaultDatabase::certifyWipeAndInvoiceEwasteLot;
+bool (VaultDatabase::*const kBillCncJob)(const QString&, CncFabBureauJobOrder&, bool, FinancialDocument*, QString*)
+    = &VaultDatabase::inspectToleranceAndInvoiceCncJob;
+
 } // namespace
 
 class TstIndustryNames : public QObject
@@ -721,6 +807,12 @@ private slots:
         QVERIFY(kSolarEpcNames == 3 && kOpenSolar && kCertifySolar);
         QVERIFY(kStudioGearNames == 5 && kCheckOutGear && kReturnGear);
         QVERIFY(kWardAdmissionNames == 5 && kAdmitPatient && kDischarge);
+    }
+    void everyInvoicedContractFamilyNameIsThere()
+    {
+        QCOMPARE(kInvoicedContractNames, 137);
+        QVERIFY(kCertifyIpc && kReleaseRetention && kWeighDispatch && kBillFeeNote && kBillColocation && kBillGlazing
+                && kBillDosing && kBillEwaste && kBillCncJob);
     }
 };
 
