@@ -73,6 +73,9 @@ constexpr RegisterFrame cardFrame(RegisterFrame frame)
         frame.form.panel = RegisterForm::Panel::CardGrid;
     if (frame.form.spacing == 0)
         frame.form.spacing = 8;
+    // Its number boxes and buttons never squeezed below their texts, nor the window below them.
+    frame.form.keepWhole = true;
+    frame.minimumFitsContents = true;
     frame.formFirst = true;
     frame.horizontalScroll = false;
     frame.writeKey = "modules.use";

@@ -201,8 +201,10 @@ struct RecordAction
                      QString* error) = nullptr;
     // A header button's run over the whole list, in place of a record's write.
     const RecordSteps::Batch* batch = nullptr;
-    // After a stored write, with the record as stored: what the form shows next.
+    // After a stored write, with the record as stored: what the form shows next; and whether its
+    // toast takes the warning look (the record says something is wrong).
     void (*written)(RegisterDialog&, const R&) = nullptr;
+    bool (*warnsWhen)(const R&) = nullptr;
 };
 
 // The records a register lists, however the store hands them.
@@ -383,7 +385,7 @@ struct RunnerTable
                          .keepRows = a.keepRows, .sheet = a.sheet, .sheetReady = a.sheetReady, .required = a.required, .missing = a.missing,
                          .missingTitle = a.missingTitle, .refusedTitle = a.refusedTitle, .fallback = a.fallback,
                          .pageChanges = a.pageChanges, .own = a.own != nullptr, .prompts = int(a.prompts.size()),
-                         .batch = a.batch, .written = a.written != nullptr};
+                         .batch = a.batch, .written = a.written != nullptr, .warns = a.warnsWhen != nullptr};
         if (a.file) {
             p.file = true;
             p.fileCaption = a.file->caption;
@@ -487,6 +489,7 @@ struct RunnerTable
                 k.startText ? record(r).*k.startText : QString()};
     }
     static void written(RegisterDialog& d, const void* reg, int a, const void* r) { action(reg, a).written(d, record(r)); }
+    static bool warnsOf(const void* reg, int a, const void* r) { return action(reg, a).warnsWhen(record(r)); }
     static QWidget* widget(RegisterDialog& d, const void* reg, int c, const void* r)
     {
         return of(reg).columns[std::size_t(c)].cell.widget(d, record(r));
@@ -503,7 +506,7 @@ struct RunnerTable
     static constexpr Runner::Kind table{&shape, &column, &plain, &list, &at, &filled, &copy, &assign,
                                         sameIdOf(), &cell, &offered, &shown, &read, &prepare,
                                         &store, &doneText, &fileName, &writeFile, &own, &widget,
-                                        &prompt, &written};
+                                        &prompt, &written, &warnsOf};
 };
 
 } // namespace record_register

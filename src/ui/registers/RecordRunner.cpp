@@ -144,7 +144,8 @@ private:
         if (action.written)
             kind.written(d, reg, a, record);
         RecordSteps::done(d, !row && !action.sheet, action.pageChanges,
-                          kind.doneText(d, reg, a, false, record, posted), kind.doneText(d, reg, a, true, record, posted));
+                          kind.doneText(d, reg, a, false, record, posted), kind.doneText(d, reg, a, true, record, posted),
+                          action.warns && kind.warnsOf(reg, a, record));
         return true;
     }
 

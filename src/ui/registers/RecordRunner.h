@@ -77,6 +77,7 @@ public:
         int prompts = 0;                           // the values a row's action asks for first
         const RecordSteps::Batch* batch = nullptr; // a run over the whole list
         bool written = false;                      // a step of the unit's own after a stored write
+        bool warns = false;                        // its toast may take the warning look
     };
     // The records one fill lists, held for as long as its rows show them.
     struct Listed
@@ -128,6 +129,8 @@ public:
         RecordSteps::Prompt (*prompt)(const RegisterDialog& d, const void* reg, int a, int p, const void* record);
         // After the action stored the record (the form set for the next one, say).
         void (*written)(RegisterDialog& d, const void* reg, int a, const void* record);
+        // Whether the stored record's toast takes the warning look.
+        bool (*warnsOf)(const void* reg, int a, const void* record);
     };
 
     static int run(const Kind& kind, const void* reg, VaultDatabase* db, QWidget* page,

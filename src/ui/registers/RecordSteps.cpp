@@ -131,20 +131,23 @@ void RecordSteps::refused(RegisterDialog& dialog, QWidget* over, const char* tit
 }
 
 void RecordSteps::done(RegisterDialog& dialog, bool clearForm, bool pageChanges, const QString& title,
-                       const QString& detail)
+                       const QString& detail, bool warning)
 {
     if (clearForm && dialog.hasForm())
         dialog.fields().clearAfterWrite();
-    if (pageChanges && !title.isEmpty()) {
+    if (pageChanges && !title.isEmpty() && !warning) {
         dialog.changed(title, detail);
         return;
     }
-    if (pageChanges) {
+    if (pageChanges)
         dialog.afterChange();
+    else
+        dialog.refill();
+    if (title.isEmpty())
         return;
-    }
-    dialog.refill();
-    if (!title.isEmpty())
+    if (warning)
+        dialog.warn(title, detail);
+    else
         dialog.notify(title, detail);
 }
 

@@ -118,9 +118,10 @@ public:
     static void refused(RegisterDialog& dialog, QWidget* over, const char* title, const char* fallback,
                         const QString& error, bool refill);
     // A stored write: the form's cleared fields emptied (clearForm), the list refilled, the page's
-    // hook run (pageChanges) and the toast (none without a title).
+    // hook run (pageChanges) and the toast (none without a title), in the warning look when asked
+    // (a record stored that says something is wrong: a reading out of its band).
     static void done(RegisterDialog& dialog, bool clearForm, bool pageChanges, const QString& title,
-                     const QString& detail);
+                     const QString& detail, bool warning = false);
     // Asks where to save (the proposed name in the documents folder), writes, opens the file (with
     // `opens`), and shows doneTitle with its path; "File not saved" with the path when the writer
     // fails.

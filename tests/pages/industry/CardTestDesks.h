@@ -2,10 +2,11 @@
 // Two desks of the card shape for the tests and benchmarks of the dialog builder, over families the
 // store already keeps (no product dialog):
 // - the hotel folio desk: a guide banner with a read-only header action, a card grid with a live
-//   label over two number boxes, and two buttons a row in one cell ("+1 Night / Charge" asks a whole
+//   label over two number boxes, a room type that presets the rate, and two buttons a row in one cell ("+1 Night / Charge" asks a whole
 //   number and a decimal first; "Checkout"), a checked-out row showing its final text alone; the
 //   action cell painted or widgets, as the test asks;
-// - the guard post desk: a title row with the month's billing run as its batch button.
+// - the guard post desk: a title row with the month's billing run as its batch button; a post
+//   enrolled without a night shift is confirmed in the warning look.
 #include "pages/industry/IndustryDialog.h"
 #include "store/VaultDatabase.h"
 #include "store/families/industry/HotelGuestRoomFolio.h"
@@ -25,7 +26,7 @@ inline int& cardDeskPageRefreshes()
 namespace hotel_card_desk {
 
 using Folio = HotelGuestRoomFolio;
-enum Field { Room, Guest, Nights, Rate, Stay, CheckIn };
+enum Field { Room, Guest, Nights, Rate, RoomType, Stay, CheckIn };
 enum Column { Number, RoomGuest, Stayed, Since, Action };
 
 inline bool inHouse(const Folio& r)
@@ -75,12 +76,17 @@ inline constexpr RegisterAction kCheckout{.text = "Checkout", .look = RegisterAc
 inline constexpr RegisterAction kHeader[] = {{.text = "  Occupancy", .glyph = 0xF0AE, .look = RegisterAction::Look::Plain,
                                               .writes = false, .minHeight = 42, .name = "AccentBtn"}};
 inline constexpr int kStretch[] = {1, 1, 3, 1};
+inline constexpr RegisterChoice kRoomTypes[] = {{"Standard", "standard"}, {"Deluxe", "deluxe"}, {"Suite", "suite"}};
+// A room type sets the rate it goes at; the rate may still be changed by hand.
+inline constexpr RecordSteps::Preset kRates[] = {
+    {RoomType, "standard", Rate, 6500}, {RoomType, "deluxe", Rate, 9500}, {RoomType, "suite", Rate, 15000}};
 inline constexpr RegisterField kInputs[] = {
     {.text = "e.g. 204", .label = "Room *:", .column = 1, .clearedAfterWrite = true},
     {.text = "Guest full name", .label = "Guest Name *:", .column = 3, .clearedAfterWrite = true},
     {.kind = FieldKind::Whole, .label = "Nights:", .row = 1, .column = 1, .minimum = 1, .maximum = 60, .start = 1},
     {.kind = FieldKind::Money, .label = "Nightly Rate:", .row = 1, .column = 3, .minimum = 1, .maximum = 1000000,
      .start = 6500},
+    {.kind = FieldKind::Choice, .label = "Room Type:", .row = 1, .column = 5, .choices = kRoomTypes},
     {.kind = FieldKind::Label, .row = 2, .column = 0, .columnSpan = 3,
      .style = "font-size: 12px; font-weight: 800; color: #0D9488; background: transparent;"},
     {.kind = FieldKind::Action, .row = 2, .column = 3, .alignRight = true, .action = &kCheckIn}};
@@ -147,7 +153,8 @@ inline industry::DialogSpec<Folio> spec(bool painted)
                     .form = kBindings,
                     .actions = kActions,
                     .records = &VaultDatabase::getHotelRoomFolios,
-                    .live = kLive},
+                    .live = kLive,
+                    .presets = kRates},
             .guard = industry::Guard::Open,
             .refreshPage = [](QWidget*) { ++cardDeskPageRefreshes(); }};
 }
@@ -186,7 +193,8 @@ inline constexpr RecordSteps::Batch kMonthRun{
 inline constexpr RecordAction<Post> kActions[] = {
     {.button = &kEnrol, .saveWithError = &VaultDatabase::enrollSecurityGuardPostContract,
      .refusedTitle = "Guard Post Blocked", .doneTitle = {"Guard Post Enrolled \u2014 %1", &Post::post_contract_number},
-     .doneDetail = {"%1", &Post::client_site_name}},
+     .doneDetail = {"%1", &Post::client_site_name},
+     .warnsWhen = [](const Post& r) { return r.night_guards_assigned <= 0; }},
     {.button = &kHeader[0], .refusedTitle = "Guard Post Blocked", .fallback = "Nothing was billed.",
      .pageChanges = true, .batch = &kMonthRun}};
 // clang-format on

@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDoubleSpinBox>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -92,6 +93,31 @@ inline bool inEmbeddedHost(bool viewOnly, const std::function<void(QDialog*)>& l
         [] {}, viewOnly);
     open();
     return shown;
+}
+
+// Answers the prompts that follow, in turn: each value typed and accepted, or (empty) cancelled;
+// `seen` gets each prompt's title, label and starting text.
+inline void answerPrompts(const QStringList& values, QStringList* seen)
+{
+    if (values.isEmpty())
+        return;
+    answerWhen<QInputDialog>([values, seen](QInputDialog* in) {
+        if (seen)
+            *seen << in->windowTitle() << in->labelText()
+                  << (in->inputMode() == QInputDialog::TextInput ? in->textValue()
+                      : in->inputMode() == QInputDialog::IntInput ? QString::number(in->intValue())
+                                                                  : QString::number(in->doubleValue()));
+        if (values.first().isEmpty()) {
+            in->reject();
+            return;
+        }
+        if (in->inputMode() == QInputDialog::IntInput)
+            in->setIntValue(values.first().toInt());
+        else
+            in->setDoubleValue(values.first().toDouble());
+        answerPrompts(values.mid(1), seen);
+        in->accept();
+    });
 }
 
 // A button's text as it shows ("&&" as "&").

@@ -1,7 +1,8 @@
 // The dialog builder's card shape on two test desks over real families (CardTestDesks.h): two
 // buttons a row acting on their own rows, a refill from inside a button's click, final texts, the
 // whole-number and decimal prompts, refusals of R20.3's kind, the month's billing run and what it
-// answers, the live label, a day count whose date does not read; and view-only over every button
+// answers, the live label and a list's presets, a day count whose date does not read, the warning
+// look a stored record calls for; and view-only over every button
 // the desks make.
 #include "CardTestDesks.h"
 #include "IndustryDialogDriver.h"
@@ -66,31 +67,6 @@ QStringList toastsAfter(QDialog* d, const std::function<void()>& act)
     return toastTextsOn(d->window());
 }
 
-// Answers the prompts that follow, in turn: each value typed and accepted, or (empty) cancelled;
-// `seen` gets each prompt's title, label and starting text.
-void answerPrompts(const QStringList& values, QStringList* seen)
-{
-    if (values.isEmpty())
-        return;
-    answerWhen<QInputDialog>([values, seen](QInputDialog* in) {
-        if (seen)
-            *seen << in->windowTitle() << in->labelText()
-                  << (in->inputMode() == QInputDialog::TextInput ? in->textValue()
-                      : in->inputMode() == QInputDialog::IntInput ? QString::number(in->intValue())
-                                                                  : QString::number(in->doubleValue()));
-        if (values.first().isEmpty()) {
-            in->reject();
-            return;
-        }
-        if (in->inputMode() == QInputDialog::IntInput)
-            in->setIntValue(values.first().toInt());
-        else
-            in->setDoubleValue(values.first().toDouble());
-        answerPrompts(values.mid(1), seen);
-        in->accept();
-    });
-}
-
 enum class Case {
     OwnRowsAfterCreate,
     RefillInsideClick,
@@ -102,6 +78,7 @@ enum class Case {
     MonthRunUnreadable,
     LiveLabel,
     UnreadableDate,
+    WarningLook,
 };
 
 // After a check-in pushed every row down, each row's two buttons act on their own folio.
@@ -267,6 +244,23 @@ void liveLabel(DocumentsFixture& f, bool)
         QCOMPARE(stay->text(), QStringLiteral("Stay at check-in: KES 19,500"));
         inputs<QDoubleSpinBox>(d)[0]->setValue(7000);
         QCOMPARE(stay->text(), QStringLiteral("Stay at check-in: KES 21,000"));
+        // A room type presets the rate, and the stay follows it.
+        inputs<QComboBox>(d)[0]->setCurrentIndex(2);
+        QCOMPARE(inputs<QDoubleSpinBox>(d)[0]->value(), 15000.0);
+        QCOMPARE(stay->text(), QStringLiteral("Stay at check-in: KES 45,000"));
+    });
+}
+
+// The confirmation takes the warning look exactly when the stored record calls for it.
+void warningLook(DocumentsFixture& f, bool)
+{
+    inGuardDesk(f, [&](QDialog* d, QTableView*) {
+        for (const int nights : {2, 0}) {
+            inputs<QLineEdit>(d)[0]->setText(QStringLiteral("Sarit Centre Gate B"));
+            inputs<QSpinBox>(d)[1]->setValue(nights);
+            QVERIFY(press(d).value(0).startsWith(QStringLiteral("Guard Post Enrolled \u2014 ")));
+            QCOMPARE(newestToastIsWarningOn(d->window()), nights == 0);
+        }
     });
 }
 
@@ -330,6 +324,7 @@ private slots:
         QTest::newRow("month run over an unreadable list") << int(Case::MonthRunUnreadable) << false;
         QTest::newRow("live label") << int(Case::LiveLabel) << false;
         QTest::newRow("a date that does not read") << int(Case::UnreadableDate) << false;
+        QTest::newRow("the warning look by the record") << int(Case::WarningLook) << false;
     }
     void theBuilderOnTheCardDesks()
     {
@@ -340,7 +335,7 @@ private slots:
         using Step = void (*)(DocumentsFixture&, bool);
         constexpr Step kSteps[] = {&ownRowsAfterCreate, &refillInsideClick, &finishedRow, &promptsPassTheirValues,
                                    &promptCancelled, &refused, &monthRunTwice, &monthRunUnreadable, &liveLabel,
-                                   &unreadableDate};
+                                   &unreadableDate, &warningLook};
         kSteps[which](f, painted);
     }
 

@@ -32,20 +32,23 @@ void nextReading(RegisterDialog& d, const Reading& r)
 }
 
 // clang-format off
+// The number boxes are kept to the width their figures need, so the card fits a laptop's screen.
 constexpr RegisterChoice kMeters[] = {
     {"Electricity Sub-Meter (kWh)", "electricity_kwh"}, {"Water Sub-Meter (m\u00B3)", "water_m3"},
     {"LPG / Piped Gas Meter", "gas_units"}};
 constexpr RegisterAction kIssue{.text = "  Record Reading && Issue Invoice (MTR)", .glyph = 0xF0E7};
 constexpr RegisterField kInputs[] = {
     {.text = "Sub-Tenant / Stall / Cold Bay (e.g. Stall A-12 \u2014 Fresh Bakery)", .label = "Sub-Tenant / Stall:",
-     .column = 1, .width = RegisterField::Width::Placeholder},
+     .column = 1},
     {.kind = FieldKind::Choice, .label = "Meter Type:", .column = 3, .choices = kMeters},
     {.kind = FieldKind::Number, .label = "Prev / Cur Reading:", .row = 1, .column = 1, .maximum = 99999999,
-     .start = 1200, .decimals = 1},
-    {.kind = FieldKind::Number, .row = 1, .column = 1, .maximum = 99999999, .start = 1480, .decimals = 1},
+     .start = 1200, .decimals = 1, .maximumWidth = 130},
+    {.kind = FieldKind::Number, .row = 1, .column = 1, .maximum = 99999999, .start = 1480, .decimals = 1,
+     .maximumWidth = 130},
     {.kind = FieldKind::Money, .label = "Tariff & Standing:", .row = 1, .column = 3, .minimum = 0.01,
-     .maximum = 1000000, .start = 28.5},
-    {.kind = FieldKind::Money, .row = 1, .column = 3, .maximum = 9999999, .start = 1500},
+     .maximum = 1000000, .start = 28.5, .maximumWidth = 150},
+    {.kind = FieldKind::Money, .row = 1, .column = 3, .maximum = 9999999, .start = 1500,
+     .maximumWidth = 150},
     {.kind = FieldKind::Action, .row = 1, .column = 3, .action = &kIssue}};
 constexpr RecordBinding<Reading> kBindings[] = {
     {Stall, &Reading::sub_tenant_or_stall}, {Meter, &Reading::utility_type},
