@@ -114,9 +114,12 @@ private slots:
         inDialog(f, b, [&](QDialog* d) {
             QCOMPARE(d->windowTitle(), QString::fromUtf8(b.title));
             if (b.heading) {
-                // At least its minimum size; the heading over the Card that holds the inputs and
-                // the action, whose own labels end in ":".
-                QCOMPARE(d->minimumSize(), b.size);
+                // At least its minimum size (wider where the card needs it), never wider than a
+                // laptop's screen; the heading over the Card that holds the inputs and the action,
+                // whose own labels end in ":".
+                QVERIFY2(d->minimumWidth() >= b.size.width() && d->minimumHeight() == b.size.height()
+                             && d->width() <= 1366,
+                         qPrintable(QStringLiteral("%1 x %2").arg(d->minimumWidth()).arg(d->minimumHeight())));
                 QCOMPARE(d->layout()->contentsMargins(), QMargins(24, 22, 24, 20));
                 auto* heading = d->findChild<QLabel*>(QStringLiteral("CardTitle"));
                 QVERIFY(heading && heading->text().startsWith(QString::fromUtf8(b.heading)));

@@ -64,7 +64,8 @@ private slots:
         DocumentsFixture f;
         QVERIFY(f.open());
         openDesk(f, [&](QDialog* d) {
-            QCOMPARE(d->minimumSize(), QSize(940, 630));
+            // At least its own minimum, wider where the card needs it to show every control whole.
+            QVERIFY(d->minimumWidth() >= 940 && d->minimumHeight() == 630 && d->width() <= 1366);
             QCOMPARE(d->layout()->contentsMargins(), QMargins(24, 22, 24, 20));
             auto* heading = d->findChild<QLabel*>(QStringLiteral("CardTitle"));
             QVERIFY(heading);
