@@ -341,29 +341,34 @@ private slots:
 
     // Launched embedded with the view-only flag: every form, batch and row button off with the
     // host's tip (both of a row, also after a refill made while open), Close and the read-only
-    // header action on; a click of the disabled batch button reaches no store operation.
+    // header action on; a click of the disabled batch button reaches no store operation. The
+    // same for a role that may use the modules but only view the page that hosts them.
     void viewOnlyReachesEveryButton_data()
     {
         QTest::addColumn<int>("desk"); // 0, 1: the hotel desk, painted or widgets; 2: the guard posts
         QTest::addColumn<QStringList>("states");
+        QTest::addColumn<bool>("roleViewOnly"); // else the launch alone is view-only
         const QString off = QStringLiteral(": off, ") + QString::fromUtf8(UiKit::kViewOnlyButtonTip);
         // Embedded, the canvas's button opening the record form and the form's own action in it
         // both show the action's text; the form's Cancel stays usable.
         const QString night = kNight + off, checkout = kCheckout + off;
         const QStringList hotel{"Cancel: on", "Check In Guest" + off, "Check In Guest" + off, "Occupancy: on"};
-        QTest::newRow("hotel, painted") << 0 << hotel;
+        QTest::newRow("hotel, painted") << 0 << hotel << true;
         QStringList widgets = hotel;
         widgets << night << night << checkout << checkout;
         widgets.sort();
-        QTest::newRow("hotel, widgets") << 1 << widgets;
-        QTest::newRow("guard posts") << 2
-                                     << QStringList{"Bill Month Guard Posts" + off, "Cancel: on",
-                                                    "Enrol Guard Post" + off, "Enrol Guard Post" + off};
+        QTest::newRow("hotel, widgets") << 1 << widgets << true;
+        const QStringList guard{"Bill Month Guard Posts" + off, "Cancel: on", "Enrol Guard Post" + off,
+                                "Enrol Guard Post" + off};
+        QTest::newRow("guard posts") << 2 << guard << true;
+        QTest::newRow("hotel, widgets, page view-only") << 1 << widgets << false;
+        QTest::newRow("guard posts, page view-only") << 2 << guard << false;
     }
     void viewOnlyReachesEveryButton()
     {
         QFETCH(int, desk);
         QFETCH(QStringList, states);
+        QFETCH(bool, roleViewOnly);
         DocumentsFixture f;
         QVERIFY(f.open());
         checkIn(f, QStringLiteral("101"), QStringLiteral("Akinyi Otieno"));
@@ -371,7 +376,8 @@ private slots:
         SecurityGuardPostContract post;
         post.client_site_name = QStringLiteral("Sarit Centre Gate B");
         QVERIFY(f.store().enrollSecurityGuardPostContract(DocumentsFixture::kTenant, post));
-        QVERIFY(f.operateAs({{QStringLiteral("modules.use"), int(AccessLevel::ViewOnly)}}));
+        if (roleViewOnly)
+            QVERIFY(f.operateAs({{QStringLiteral("modules.use"), int(AccessLevel::ViewOnly)}}));
         f.page();
         const bool shown = inEmbeddedHost(
             true,
