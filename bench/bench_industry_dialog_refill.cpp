@@ -40,31 +40,18 @@ TestScan benchScan(int i)
     return r;
 }
 
-struct Refills
-{
-    double firstMs = 0;
-    std::vector<double> us, getterUs;
-};
-
 // Opens the register once, then refills it in turn with the getter, round after round.
-bool refills(VaultDatabase& store, QWidget& page, bool painted, Refills& out)
+bool refills(VaultDatabase& store, QWidget& page, bool painted, IndustryDialogBench::Refills& out)
 {
     const industry::DialogSpec<TestScan> spec = row_action_register::spec(painted);
-    int shown = 0;
-    const auto open = [&] { runRecordRegister(spec, &store, &page); };
-    out.firstMs = RegisterOpening::openUs(page, open, &shown) / 1000.0;
-    std::size_t seen = 0;
-    return IndustryDialogBench::inDialog(&page, open, [&](QDialog* d) {
-               for (int round = 0; round < 11; ++round) {
-                   out.us.push_back(medianUsPerCall(1, 1, [&] { static_cast<RegisterDialog*>(d)->refill(); }));
-                   out.getterUs.push_back(medianUsPerCall(1, 1, [&] {
-                       seen += FamilyList<TestScan>::get(store, row_action_register::kScans,
-                                                         row_action_register::kScanSpec.codec, QString())
-                                   .size();
-                   }));
-               }
-           })
-        && shown == 1 && seen == std::size_t(11 * kRefillScans);
+    return IndustryDialogBench::refills(
+        page, [&] { runRecordRegister(spec, &store, &page); },
+        [&] {
+            return FamilyList<TestScan>::get(store, row_action_register::kScans, row_action_register::kScanSpec.codec,
+                                             QString())
+                .size();
+        },
+        kRefillScans, out);
 }
 
 } // namespace
@@ -86,7 +73,7 @@ int zuvenika_bench_industry_dialog_refill_main(int argc, char** argv)
     QWidget page;
     page.resize(1360, 800);
     // The process's first dialog pays the style's and the fonts' set-up once, whatever it lists.
-    Refills warm, painted, widgets;
+    IndustryDialogBench::Refills warm, painted, widgets;
     if (!refills(*store, page, true, warm) || !refills(*store, page, true, painted) || !refills(*store, page, false, widgets)) {
         std::printf("the register did not open over its scans\n");
         return 1;

@@ -9,7 +9,13 @@
 #include <QDialog>
 #include <QTimer>
 
+#include "BenchTiming.h"
+#include "RegisterOpening.h"
+
+#include "ui/registers/RegisterDialog.h"
+
 #include <functional>
+#include <vector>
 
 namespace zuvenika::bench {
 
@@ -31,6 +37,31 @@ public:
                 list.insertFront(make(i));
             return list.save(store);
         });
+    }
+
+    // A dialog's refills timed against its family's getter: the first opening, then each round a
+    // refill of the open dialog and a read of the list, in turn.
+    struct Refills
+    {
+        double firstMs = 0;
+        std::vector<double> us, getterUs;
+    };
+    // False unless it opened each time and every read gave `listed` records.
+    static bool refills(QWidget& page, const std::function<void()>& open, const std::function<std::size_t()>& read,
+                        std::size_t listed, Refills& out)
+    {
+        int shown = 0;
+        out.firstMs = RegisterOpening::openUs(page, open, &shown) / 1000.0;
+        std::size_t seen = 0;
+        return inDialog(&page, open,
+                        [&](QDialog* d) {
+                            for (int round = 0; round < 11; ++round) {
+                                out.us.push_back(
+                                    medianUsPerCall(1, 1, [&] { static_cast<RegisterDialog*>(d)->refill(); }));
+                                out.getterUs.push_back(medianUsPerCall(1, 1, [&] { seen += read(); }));
+                            }
+                        })
+            && shown == 1 && seen == 11 * listed;
     }
 
     // Runs `open`, then `body` on its dialog once it shows; false when no dialog showed.

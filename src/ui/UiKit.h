@@ -96,6 +96,8 @@ public:
                                       std::function<void()> onDismissed, bool viewOnly);
     static void clearArmedModuleHost();
     static bool isModuleHostArmed();
+    // Armed for a view-only launch: the dialog about to run is shown view-only.
+    static bool isModuleHostArmedViewOnly();
     // Runs a module dialog embedded (when armed; consumes the arming) or modally; returns its result.
     static int execModuleDialog(QDialog& dialog);
     // Declares a button that changes nothing (print, export, search...): it stays usable for a

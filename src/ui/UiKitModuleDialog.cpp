@@ -145,6 +145,11 @@ bool UiKit::isModuleHostArmed()
     return armedHost().armed();
 }
 
+bool UiKit::isModuleHostArmedViewOnly()
+{
+    return armedHost().armed() && armedHost().viewOnly;
+}
+
 void UiKit::markReadOnlyButton(QAbstractButton* button, bool readOnly)
 {
     if (button)

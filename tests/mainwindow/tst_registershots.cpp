@@ -13,6 +13,7 @@
 #include "RegisterCells.h"
 #include "ShotsOut.h"
 #include "WindowFixture.h"
+#include "../pages/industry/CardTestDesks.h"
 #include "../pages/industry/IndustryDialogRegistry.h"
 #include "../pages/pos/DeskAnswers.h"
 #include "mainwindow/MainWindow.h"
@@ -617,6 +618,45 @@ void clearTwoBlasts(VaultDatabase& db)
     }
 }
 
+void readTwoSubMeters(VaultDatabase& db)
+{
+    for (int i = 0; i < 2; ++i) {
+        UtilitySubMeterReading r;
+        r.sub_tenant_or_stall = i ? QStringLiteral("Stall B-03 \u2014 Mama Mboga Greens") : QStringLiteral("Cold Bay 2");
+        r.utility_type = i ? QStringLiteral("water_m3") : QStringLiteral("electricity_kwh");
+        r.previous_reading = 1200;
+        r.current_reading = 1480 + 35 * i;
+        r.standing_service_charge = 1500;
+        QVERIFY(db.recordAndBillUtilitySubMeter(WindowFixture::kTenantId, r));
+    }
+}
+
+// The test desks run over the shot's own store, kept here by their fill.
+VaultDatabase*& testDeskStore()
+{
+    static VaultDatabase* store = nullptr;
+    return store;
+}
+
+void checkInTwoGuests(VaultDatabase& db)
+{
+    testDeskStore() = &db;
+    for (int i = 0; i < 2; ++i) {
+        HotelGuestRoomFolio r;
+        r.room_number = i ? QStringLiteral("204") : QStringLiteral("Executive Suite 1");
+        r.guest_full_name = i ? QStringLiteral("Wanjiru Kamau") : QStringLiteral("Dr. Odhiambo Otieno-Mwangi");
+        QVERIFY(db.checkInHotelGuestFolio(WindowFixture::kTenantId, r));
+    }
+}
+
+void enrolAGuardPost(VaultDatabase& db)
+{
+    testDeskStore() = &db;
+    SecurityGuardPostContract post;
+    post.client_site_name = QStringLiteral("Sarit Centre Gate B");
+    QVERIFY(db.enrollSecurityGuardPostContract(WindowFixture::kTenantId, post));
+}
+
 // A register, dialog or desk of the table: the shot's name, the page it is opened from and how,
 // the records it is shown with, the rows its table then has (-1: not counted) and, for those the
 // module view hosts, the title it is launched with and the one the view shows. A desk may find
@@ -654,6 +694,43 @@ void afterRefusal(QDialog* d)
 {
     typeClient(d);
     press(d);
+}
+
+// The metered desk refused: its stall typed and the current reading below the previous one.
+void afterMeterRefusal(QDialog* d)
+{
+    typeClient(d);
+    kBuiltDialogs[4].refusing(d);
+    press(d);
+}
+
+// The first folio's night posted through both prompts; a check-in with no room refused.
+void afterNightPosted(QDialog* d)
+{
+    answerPrompts({QStringLiteral("2"), QStringLiteral("1850")}, nullptr);
+    pressRowButton(registerTable(d), 0, test::hotel_card_desk::Action, QStringLiteral("+1 Night / Charge"), false);
+}
+
+void afterCheckInRefused(QDialog* d)
+{
+    inputs<QLineEdit>(d)[1]->setText(QStringLiteral("Guest Without A Room"));
+    press(d);
+}
+
+void afterMonthRun(QDialog* d)
+{
+    static_cast<RegisterDialog*>(d)->headerButton()->click();
+}
+
+void onHotelDesk(MainWindowTestAccess& a)
+{
+    const industry::DialogSpec<HotelGuestRoomFolio> spec = test::hotel_card_desk::spec(false);
+    runRecordRegister(spec, testDeskStore(), a.documentsPage());
+}
+
+void onGuardDesk(MainWindowTestAccess& a)
+{
+    runRecordRegister(test::guard_run_desk::kSpec, testDeskStore(), a.documentsPage());
 }
 
 template <void (InventoryPage::*Open)()>
@@ -787,6 +864,32 @@ const Shot kShots[] = {
      .open = onDocuments<&DocumentsPage::openQuarryMiningBlastDialog>, .fill = clearTwoBlasts, .rows = 2,
      .launchTitle = "Quarry & Mining Blasting Custody & Seismograph PPV Gate (<=12 mm/s) (MNR-BLS)",
      .module = "MNR-BLS", .viewOnly = true},
+    // The card under a header: the metered desk, and the test desks of the builder.
+    {.name = "industry-sub-meters", .page = "documents", .open = onDocuments<&DocumentsPage::openUtilitySubMetersDialog>,
+     .fill = readTwoSubMeters, .rows = 2,
+     .launchTitle = "Metered Utility, Sub-Tenant Readings & Service-Charge Billing (MTR)", .module = "MTR"},
+    {.name = "industry-sub-meters-billed", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openUtilitySubMetersDialog>, .fill = readTwoSubMeters, .rows = 3,
+     .act = afterSuccess<4>},
+    {.name = "industry-sub-meters-refused", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openUtilitySubMetersDialog>, .fill = readTwoSubMeters, .rows = 2,
+     .act = afterMeterRefusal},
+    {.name = "industry-sub-meters-view-only", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openUtilitySubMetersDialog>, .fill = readTwoSubMeters, .rows = 2,
+     .launchTitle = "Metered Utility, Sub-Tenant Readings & Service-Charge Billing (MTR)", .module = "MTR",
+     .viewOnly = true},
+    {.name = "builder-hotel-desk", .page = "documents", .open = onHotelDesk, .fill = checkInTwoGuests, .rows = 2,
+     .launchTitle = test::hotel_card_desk::kTitle, .module = "TST-HTL"},
+    {.name = "builder-hotel-desk-night", .page = "documents", .open = onHotelDesk, .fill = checkInTwoGuests,
+     .rows = 2, .act = afterNightPosted},
+    {.name = "builder-hotel-desk-refused", .page = "documents", .open = onHotelDesk, .fill = checkInTwoGuests,
+     .rows = 2, .act = afterCheckInRefused},
+    {.name = "builder-hotel-desk-view-only", .page = "documents", .open = onHotelDesk, .fill = checkInTwoGuests,
+     .rows = 2, .launchTitle = test::hotel_card_desk::kTitle, .module = "TST-HTL", .viewOnly = true},
+    {.name = "builder-guard-posts", .page = "documents", .open = onGuardDesk, .fill = enrolAGuardPost, .rows = 1,
+     .launchTitle = test::guard_run_desk::kTitle, .module = "TST-SEC"},
+    {.name = "builder-guard-posts-billed", .page = "documents", .open = onGuardDesk, .fill = enrolAGuardPost,
+     .rows = 1, .act = afterMonthRun},
     // Industry openers still to come, under the longest titles of their lists.
     {.name = "standin-safari-lodge", .page = "pos", .open = onPos<&PosPage::openSafariLodgeFoliosDialog>,
      .fill = [](VaultDatabase&) {}},

@@ -143,7 +143,7 @@ private slots:
              "InventoryPage::openWeighbridgeTonnageDialog()");
         page("rent_roll", "Property Rent Roll", "Commercial Property Rent Roll, CAM Service Charge & Escalation (PRP-RNT)", "DocumentsPage::openPropertyRentRollDialog()");
         page("sub_meters", "Utility Sub-Meters", "Metered Utility, Sub-Tenant Readings & Service-Charge Billing (MTR)",
-             "DocumentsPage::openUtilitySubMetersDialog()");
+             "");
         page("recurring_billing", "Recurring Retainers", "Recurring Retainer Invoices & Subscriptions", "");
         page("tenders_bonds", "Tenders & Bid Bonds", "Tender / Bid Bonds, Performance Guarantees & Bank BG Expiry Register (TND-BND)",
              "DocumentsPage::openTenderBondGuaranteesDialog()");

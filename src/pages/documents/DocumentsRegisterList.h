@@ -17,5 +17,6 @@
     REGISTER(openProjectContractsDialog, kProjectContractsRegister, "project_billing") \
     REGISTER(openSupplierRfqMatrixDialog, kSupplierRfqMatrixRegister, nullptr) \
     REGISTER(openQuarryMiningBlastDialog, kQuarryBlastRegister, nullptr) \
+    REGISTER(openUtilitySubMetersDialog, kMeteredUtilityDesk, "sub_meters") \
     STAND_IN(openTenderBondGuaranteesDialog, Open, "tenders_bonds", "Tender / Bid Bonds, Performance Guarantees & Bank BG Expiry Register (TND-BND)") \
     ZUVENIKA_DOCUMENTS_INDUSTRY_REGISTERS(STAND_IN)

@@ -1,5 +1,6 @@
 #include "pages/industry/IndustryDialog.h"
 
+#include "core/Clock.h"
 #include "core/MoneyText.h"
 #include "ui/registers/RecordRunner.h"
 
@@ -28,6 +29,14 @@ QString measuredMark(double value, int decimals, const char* unit, bool passes)
 QString documentMark(const QString& number)
 {
     return number.isEmpty() ? QStringLiteral("\u2014") : QStringLiteral("\u2713 ") + number;
+}
+
+QString dayCount(const QString& isoDate)
+{
+    const QDate date = QDate::fromString(isoDate.trimmed(), Qt::ISODate);
+    if (!date.isValid())
+        return QStringLiteral(" (date?)");
+    return QStringLiteral(" (%1d)").arg(Clock::today().daysTo(date));
 }
 
 QString money(double amount, const QString& currency, int decimals)

@@ -60,6 +60,30 @@ constexpr RegisterFrame compactFrame(RegisterFrame frame)
     return frame;
 }
 
+// The card under a header (a full desk or register): the desk's title and its minimum size, the
+// header's text over a Card grid form (16, 12, 16, 12 about it, 8 between its cells), 24, 22, 24,
+// 20 about everything and 12 between; the table without a sideways scroll bar; every write behind
+// "modules.use" with the module host's view-only tip, and a list that cannot be read warned of.
+constexpr RegisterFrame cardFrame(RegisterFrame frame)
+{
+    frame.opening = RegisterFrame::Opening::Minimum;
+    frame.margins = {24, 22, 24, 20};
+    frame.spacing = 12;
+    if (frame.form.panel == RegisterForm::Panel::SubtlePanel)
+        frame.form.panel = RegisterForm::Panel::CardGrid;
+    if (frame.form.spacing == 0)
+        frame.form.spacing = 8;
+    // Its number boxes and buttons never squeezed below their texts, nor the window below them.
+    frame.form.keepWhole = true;
+    frame.minimumFitsContents = true;
+    frame.formFirst = true;
+    frame.horizontalScroll = false;
+    frame.writeKey = "modules.use";
+    frame.viewOnlyTip = UiKit::kViewOnlyButtonTip;
+    frame.unreadable = RegisterFrame::Unreadable::Warn;
+    return frame;
+}
+
 // The form's action button of a compact row: a PrimaryBtn with its text.
 constexpr RegisterAction primaryAction(const char* text)
 {
@@ -78,6 +102,23 @@ QString measuredMark(double value, int decimals, const char* unit, bool passes);
 QString documentMark(const QString& number);
 // An amount in the record's currency with the English digits: grouped, whole or with decimals.
 QString money(double amount, const QString& currency, int decimals = 0);
+
+// The days from today to a stored "yyyy-MM-dd" date, as " (%1d)" (negative once it has passed); a
+// date that does not read is unknown, " (date?)", never a count of 0.
+QString dayCount(const QString& isoDate);
+
+// A header button's month billing run (the store's month call, the month the local one at the
+// click) and a queue sent (the store's queue call), for RecordSteps::Batch.
+template <auto call>
+bool monthRun(RegisterDialog& d, const QString& month, int* count, double* total)
+{
+    return (d.store().*call)(d.tenant(), month, count, total);
+}
+template <auto call>
+bool queueRun(RegisterDialog& d, const QString&, int* count, double*)
+{
+    return (d.store().*call)(d.tenant(), count, nullptr);
+}
 
 // The amount of the record as its family's policy reckons it, in the record's currency.
 template <typename R, const Policy<R>& policy, int decimals = 0>

@@ -129,6 +129,25 @@ struct RecordText
     }
 };
 
+// A value a row's action asks for first (RecordSteps::Prompt): its title (the record's number,
+// say), label and bounds, starting at the record's value (`startOf`), else at `start` (`startText`
+// for a text).
+template <typename R>
+struct RecordPrompt
+{
+    using Kind = RecordSteps::Prompt::Kind;
+    Kind kind = Kind::Whole;
+    RecordText<R> title{};
+    const char* label = "";
+    double minimum = 0;
+    double maximum = 0;
+    double step = 1;
+    int decimals = 2;
+    double (*startOf)(const R&) = nullptr;
+    double start = 0;
+    QString R::*startText = nullptr;
+};
+
 // What a button does. Its look is `button`: a form field's action, a header action, or, with a
 // column, a row's (offered where `offered` says, else the cell shows doneText). A write checks the
 // frame's right and reads the record: from the form's bindings, the row's own, or from a sheet the
@@ -176,6 +195,16 @@ struct RecordAction
     bool pageChanges = false;
     const RecordFile<R>* file = nullptr;
     void (*own)(RegisterDialog&, const R&) = nullptr;
+    // A row's action that asks first (Cancel: nothing runs), its store call given what was entered.
+    std::span<const RecordPrompt<R>> prompts = {};
+    bool (*answered)(RegisterDialog&, R&, std::span<const RecordSteps::Answer>, QString* posted,
+                     QString* error) = nullptr;
+    // A header button's run over the whole list, in place of a record's write.
+    const RecordSteps::Batch* batch = nullptr;
+    // After a stored write, with the record as stored: what the form shows next; and whether its
+    // toast takes the warning look (the record says something is wrong).
+    void (*written)(RegisterDialog&, const R&) = nullptr;
+    bool (*warnsWhen)(const R&) = nullptr;
 };
 
 // The records a register lists, however the store hands them.
@@ -222,6 +251,9 @@ struct RecordRegister
     // After every stored change of an action marked pageChanges: the page's own step (its
     // counters, its cart), in place of the runner's.
     void (*changed)(RegisterDialog&) = nullptr;
+    // Labels that follow the number boxes they are made from; lists that preset other inputs.
+    std::span<const RecordSteps::Live> live = {};
+    std::span<const RecordSteps::Preset> presets = {};
 };
 
 namespace record_register {
@@ -338,8 +370,8 @@ struct RunnerTable
     static Runner::Shape shape(const void* reg)
     {
         const RecordRegister<R>& g = of(reg);
-        return {&g.frame, g.opens, g.prepare, g.changed, int(g.columns.size()), int(g.actions.size()), g.entries,
-                g.noneTitle, g.noneDetail};
+        return {&g.frame, g.opens,      g.prepare, g.changed, int(g.columns.size()), int(g.actions.size()),
+                g.entries, g.noneTitle, g.noneDetail, g.live, g.presets};
     }
     static Runner::Column column(const void* reg, int c)
     {
@@ -352,7 +384,8 @@ struct RunnerTable
         Runner::Action p{.button = a.button, .column = a.column, .doneText = a.doneText, .stored = a.stored,
                          .keepRows = a.keepRows, .sheet = a.sheet, .sheetReady = a.sheetReady, .required = a.required, .missing = a.missing,
                          .missingTitle = a.missingTitle, .refusedTitle = a.refusedTitle, .fallback = a.fallback,
-                         .pageChanges = a.pageChanges, .own = a.own != nullptr};
+                         .pageChanges = a.pageChanges, .own = a.own != nullptr, .prompts = int(a.prompts.size()),
+                         .batch = a.batch, .written = a.written != nullptr, .warns = a.warnsWhen != nullptr};
         if (a.file) {
             p.file = true;
             p.fileCaption = a.file->caption;
@@ -421,10 +454,12 @@ struct RunnerTable
         return !act.confirmTitle || (act.confirmWhen && !act.confirmWhen(record(r)))
             || d.confirm(QString::fromUtf8(act.confirmTitle), act.confirmText.of(d, record(r)));
     }
-    static bool store(RegisterDialog& d, const void* reg, int i, void* r, QString* posted, QString* error)
+    static bool store(RegisterDialog& d, const void* reg, int i, void* r, std::span<const RecordSteps::Answer> answers,
+                      QString* posted, QString* error)
     {
         const RecordAction<R>& a = action(reg, i);
-        return a.save           ? (d.store().*a.save)(d.tenant(), record(r))
+        return a.answered       ? a.answered(d, record(r), answers, posted, error)
+            : a.save           ? (d.store().*a.save)(d.tenant(), record(r))
             : a.saveWithError ? (d.store().*a.saveWithError)(d.tenant(), record(r), error)
             : a.post          ? a.post(d, record(r), posted, error)
                               : a.store(d, record(r), error);
@@ -440,6 +475,21 @@ struct RunnerTable
         return action(reg, a).file->write(d, record(r), path);
     }
     static void own(RegisterDialog& d, const void* reg, int a, const void* r) { action(reg, a).own(d, record(r)); }
+    static RecordSteps::Prompt prompt(const RegisterDialog& d, const void* reg, int a, int p, const void* r)
+    {
+        const RecordPrompt<R>& k = action(reg, a).prompts[std::size_t(p)];
+        return {k.kind,
+                k.title.of(d, record(r)),
+                QString::fromUtf8(k.label),
+                k.minimum,
+                k.maximum,
+                k.step,
+                k.decimals,
+                k.startOf ? k.startOf(record(r)) : k.start,
+                k.startText ? record(r).*k.startText : QString()};
+    }
+    static void written(RegisterDialog& d, const void* reg, int a, const void* r) { action(reg, a).written(d, record(r)); }
+    static bool warnsOf(const void* reg, int a, const void* r) { return action(reg, a).warnsWhen(record(r)); }
     static QWidget* widget(RegisterDialog& d, const void* reg, int c, const void* r)
     {
         return of(reg).columns[std::size_t(c)].cell.widget(d, record(r));
@@ -455,7 +505,8 @@ struct RunnerTable
     }
     static constexpr Runner::Kind table{&shape, &column, &plain, &list, &at, &filled, &copy, &assign,
                                         sameIdOf(), &cell, &offered, &shown, &read, &prepare,
-                                        &store, &doneText, &fileName, &writeFile, &own, &widget};
+                                        &store, &doneText, &fileName, &writeFile, &own, &widget,
+                                        &prompt, &written, &warnsOf};
 };
 
 } // namespace record_register

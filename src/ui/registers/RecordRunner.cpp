@@ -1,5 +1,6 @@
 #include "ui/registers/RecordRunner.h"
 
+#include "core/Clock.h"
 #include "ui/UiKit.h"
 #include "ui/registers/RecordEntries.h"
 #include "ui/registers/RegisterDialog.h"
@@ -39,6 +40,8 @@ public:
         if (shape.noneTitle)
             run.opensOver = [this](RegisterDialog& d) { return anyListed(d); };
         run.changed = shape.changed;
+        run.live = shape.live;
+        run.presets = shape.presets;
         for (const RecordRunner::Column& c : columns)
             run.columns.push_back(*c.column);
         for (int a = 0; a < shape.actions; ++a)
@@ -130,7 +133,7 @@ private:
             return false;
         QString error;
         QString posted;
-        if (!kind.store(d, reg, a, record, &posted, &error)) {
+        if (!kind.store(d, reg, a, record, answers, &posted, &error)) {
             RecordSteps::refused(d, over, action.refusedTitle, action.fallback, error, row && !action.keepRows);
             return false;
         }
@@ -138,8 +141,11 @@ private:
             RecordEntries::refill(d, shape.entries);
         if (row && d.hasForm())
             d.fields().resetEvidence();
+        if (action.written)
+            kind.written(d, reg, a, record);
         RecordSteps::done(d, !row && !action.sheet, action.pageChanges,
-                          kind.doneText(d, reg, a, false, record, posted), kind.doneText(d, reg, a, true, record, posted));
+                          kind.doneText(d, reg, a, false, record, posted), kind.doneText(d, reg, a, true, record, posted),
+                          action.warns && kind.warnsOf(reg, a, record));
         return true;
     }
 
@@ -171,10 +177,49 @@ private:
             write(d, a, nullptr, &d, record, true);
     }
 
+    // A row's action that asks for its values first, one prompt after another over the dialog:
+    // Cancel on any ends it with nothing called and nothing shown.
+    void askThenStore(RegisterDialog& d, int a, void* record)
+    {
+        const RecordRunner::Action& action = actions[std::size_t(a)];
+        std::vector<RecordSteps::Answer> given(std::size_t(action.prompts));
+        for (int p = 0; p < action.prompts; ++p)
+            if (!RecordSteps::ask(&d, kind.prompt(d, reg, a, p, record), &given[std::size_t(p)]))
+                return;
+        // The right is checked again: it may have changed while a prompt was open.
+        if (!d.mayWrite())
+            return;
+        answers = given;
+        write(d, a, nullptr, &d, record, true);
+        answers = {};
+    }
+
+    // A header button's run over the whole list: false from the store call means nothing was
+    // done, which is said and leaves the table and the page as they were.
+    void runBatch(RegisterDialog& d, const RecordRunner::Action& action)
+    {
+        const RecordSteps::Batch& batch = *action.batch;
+        const QString month = batch.monthly ? Clock::today().toString(QStringLiteral("yyyy-MM")) : QString();
+        int count = 0;
+        double total = 0;
+        if (!batch.call(d, month, &count, &total)) {
+            UiKit::showToast(&d, QString::fromUtf8(action.refusedTitle ? action.refusedTitle : "Not saved"),
+                             QString::fromUtf8(action.fallback ? action.fallback : ""), true);
+            return;
+        }
+        RecordSteps::done(d, false, action.pageChanges, RecordSteps::batchText(batch.doneTitle, month, d.currency(), total),
+                          RecordSteps::batchText(batch.doneDetail, QString::number(count), d.currency(), total));
+    }
+
     // `from`: the row's record (none for the form's and the header's actions).
     void act(RegisterDialog& d, int a, const void* from)
     {
         const RecordRunner::Action& action = actions[std::size_t(a)];
+        if (action.batch) {
+            if (!action.button->writes || d.mayWrite())
+                runBatch(d, action);
+            return;
+        }
         const Record record = kind.copy(from);
         if (action.file) {
             RecordSteps::saveFile(d, action.fileCaption, kind.fileName(reg, a, record.get()), action.fileFilter,
@@ -198,6 +243,10 @@ private:
             return;
         if (action.own) {
             kind.own(d, reg, a, record.get());
+            return;
+        }
+        if (action.prompts > 0 && row) {
+            askThenStore(d, a, record.get());
             return;
         }
         if (action.sheet && action.sheet->evidence && row) {
@@ -227,6 +276,8 @@ private:
     const RecordRunner::Shape shape;
     std::vector<RecordRunner::Column> columns;
     std::vector<RecordRunner::Action> actions;
+    // What the prompts of the row's action now writing were given.
+    std::vector<RecordSteps::Answer> answers;
 };
 
 } // namespace

@@ -41,6 +41,8 @@ public:
         std::span<const RecordEntries> entries = {};
         const char* noneTitle = nullptr;
         const char* noneDetail = nullptr;
+        std::span<const RecordSteps::Live> live = {};
+        std::span<const RecordSteps::Preset> presets = {};
     };
     struct Column
     {
@@ -72,6 +74,10 @@ public:
         const char* fileDoneTitle = nullptr;
         bool fileOpens = true;
         bool own = false;
+        int prompts = 0;                           // the values a row's action asks for first
+        const RecordSteps::Batch* batch = nullptr; // a run over the whole list
+        bool written = false;                      // a step of the unit's own after a stored write
+        bool warns = false;                        // its toast may take the warning look
     };
     // The records one fill lists, held for as long as its rows show them.
     struct Listed
@@ -111,13 +117,20 @@ public:
         // (then also what the sheet's own hook reads).
         void (*read)(const RegisterFormFields* fields, const QString& currency, const void* reg, int a, void* record);
         bool (*prepare)(RegisterDialog& d, const void* reg, int a, void* record);
-        bool (*store)(RegisterDialog& d, const void* reg, int a, void* record, QString* posted, QString* error);
+        bool (*store)(RegisterDialog& d, const void* reg, int a, void* record, std::span<const RecordSteps::Answer> answers,
+                      QString* posted, QString* error);
         QString (*doneText)(const RegisterDialog& d, const void* reg, int a, bool detail, const void* record,
                             const QString& posted);
         QString (*fileName)(const void* reg, int a, const void* record);
         bool (*writeFile)(RegisterDialog& d, const void* reg, int a, const void* record, const QString& path);
         void (*own)(RegisterDialog& d, const void* reg, int a, const void* record);
         QWidget* (*widget)(RegisterDialog& d, const void* reg, int c, const void* record);
+        // The prompt `p` of a row's action, as the row's record words and starts it.
+        RecordSteps::Prompt (*prompt)(const RegisterDialog& d, const void* reg, int a, int p, const void* record);
+        // After the action stored the record (the form set for the next one, say).
+        void (*written)(RegisterDialog& d, const void* reg, int a, const void* record);
+        // Whether the stored record's toast takes the warning look.
+        bool (*warnsOf)(const void* reg, int a, const void* record);
     };
 
     static int run(const Kind& kind, const void* reg, VaultDatabase* db, QWidget* page,

@@ -8,8 +8,13 @@
 #include "ui/registers/RegisterDialog.h"
 #include "ui/registers/RegisterFormDialog.h"
 
+#include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QHBoxLayout>
+#include <QInputDialog>
+#include <QLabel>
 #include <QPushButton>
+#include <QSpinBox>
 
 namespace zuvenika {
 
@@ -126,20 +131,23 @@ void RecordSteps::refused(RegisterDialog& dialog, QWidget* over, const char* tit
 }
 
 void RecordSteps::done(RegisterDialog& dialog, bool clearForm, bool pageChanges, const QString& title,
-                       const QString& detail)
+                       const QString& detail, bool warning)
 {
     if (clearForm && dialog.hasForm())
         dialog.fields().clearAfterWrite();
-    if (pageChanges && !title.isEmpty()) {
+    if (pageChanges && !title.isEmpty() && !warning) {
         dialog.changed(title, detail);
         return;
     }
-    if (pageChanges) {
+    if (pageChanges)
         dialog.afterChange();
+    else
+        dialog.refill();
+    if (title.isEmpty())
         return;
-    }
-    dialog.refill();
-    if (!title.isEmpty())
+    if (warning)
+        dialog.warn(title, detail);
+    else
         dialog.notify(title, detail);
 }
 
@@ -214,6 +222,70 @@ void RecordSteps::placeButtons(RegisterDialog& dialog, RegisterRow& row, std::ve
     }
 }
 
+bool RecordSteps::ask(QWidget* over, const Prompt& prompt, Answer* answer)
+{
+    bool ok = false;
+    switch (prompt.kind) {
+    case Prompt::Kind::Whole:
+        answer->number = QInputDialog::getInt(over, prompt.title, prompt.label, int(prompt.start), int(prompt.minimum),
+                                              int(prompt.maximum), qMax(1, int(prompt.step)), &ok);
+        answer->text = QString::number(int(answer->number));
+        break;
+    case Prompt::Kind::Decimal:
+        answer->number = QInputDialog::getDouble(over, prompt.title, prompt.label, prompt.start, prompt.minimum,
+                                                 prompt.maximum, prompt.decimals, &ok, Qt::WindowFlags(), prompt.step);
+        answer->text = moneyText(answer->number, {.decimals = prompt.decimals, .grouped = false});
+        break;
+    case Prompt::Kind::Text:
+        answer->text = QInputDialog::getText(over, prompt.title, prompt.label, QLineEdit::Normal, prompt.startText, &ok)
+                           .trimmed();
+        answer->number = 0;
+        break;
+    }
+    return ok;
+}
+
+QString RecordSteps::batchText(const char* format, const QString& first, const QString& currency, double total)
+{
+    QString text = QString::fromUtf8(format ? format : "");
+    // One pass over the placeholders, so a month or a currency never reads as one.
+    QString out;
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar next = i + 1 < text.size() ? text.at(i + 1) : QChar();
+        if (text.at(i) == u'%' && next >= u'1' && next <= u'3') {
+            out += next == u'1' ? first
+                : next == u'2'  ? currency
+                                : moneyText(total, {.decimals = 2});
+            ++i;
+            continue;
+        }
+        out += text.at(i);
+    }
+    return out;
+}
+
+void RecordSteps::watch(RegisterDialog& dialog, std::span<const Live> live, std::span<const Preset> presets)
+{
+    if (!dialog.hasForm())
+        return;
+    RegisterFormFields& fields = dialog.fields();
+    for (const Live& l : live) {
+        auto set = [&dialog, &fields, l] { fields.label(l.label)->setText(l.text(dialog, fields)); };
+        set();
+        for (const int w : l.watched) {
+            if (QDoubleSpinBox* box = fields.number(w))
+                QObject::connect(box, &QDoubleSpinBox::valueChanged, &dialog, set);
+            else if (QSpinBox* whole = fields.whole(w))
+                QObject::connect(whole, &QSpinBox::valueChanged, &dialog, set);
+        }
+    }
+    for (const Preset& p : presets)
+        QObject::connect(fields.list(p.choice), &QComboBox::currentIndexChanged, &dialog, [&fields, p] {
+            if (fields.text(p.choice) == QString::fromUtf8(p.stored))
+                fields.setValue(p.field, p.value);
+        });
+}
+
 int RecordSteps::run(const Run& run, VaultDatabase* db, QWidget* page)
 {
     if (run.opens ? !db || !run.opens(*db, page) : !RegisterDialog::mayOpen(db, *run.frame, page))
@@ -235,6 +307,7 @@ int RecordSteps::run(const Run& run, VaultDatabase* db, QWidget* page)
         return 0;
     if (run.prepare && !run.prepare(dialog))
         return 0;
+    watch(dialog, run.live, run.presets);
     dialog.setRefill([&dialog, &run] { run.fill(dialog); });
     return dialog.run();
 }

@@ -33,6 +33,66 @@ public:
     enum class Look : unsigned char { Plain, Number, Status, Coloured };
     enum class Buttons : unsigned char { Own, Packed, Shared };
 
+    // A value a row's action asks for before its store call, with the toolkit's own prompt: a
+    // whole number, a decimal or a text, its title, label, start and bounds as the row's record
+    // gives them. What was entered, read as a number and as text.
+    struct Prompt
+    {
+        enum class Kind : unsigned char { Whole, Decimal, Text };
+        Kind kind = Kind::Whole;
+        QString title;
+        QString label;
+        double minimum = 0;
+        double maximum = 0;
+        double step = 1;
+        int decimals = 2;
+        double start = 0;
+        QString startText;
+    };
+    struct Answer
+    {
+        double number = 0;
+        QString text;
+    };
+    // False when it was cancelled: nothing was entered.
+    static bool ask(QWidget* over, const Prompt& prompt, Answer* answer);
+
+    // A run over the whole list from a header button: a month's billing (the local "yyyy-MM" at
+    // the click) or a queue sent. The store call answers false when it did nothing at all (its
+    // list unreadable, its month refused): then the warning under the action's refused title with
+    // its fallback text, and neither the table nor the page is touched. Otherwise the toast: the
+    // title with "%1" the month; the detail with "%1" the count, "%2" the register's currency and
+    // "%3" the total (two decimals, grouped), a count of 0 included.
+    struct Batch
+    {
+        bool (*call)(RegisterDialog&, const QString& month, int* count, double* total) = nullptr;
+        bool monthly = true;
+        const char* doneTitle = "";
+        const char* doneDetail = "";
+    };
+    // A run's toast text: "%1" is `first` (the month in a title, the count in a detail).
+    static QString batchText(const char* format, const QString& first, const QString& currency, double total);
+
+    // A label of the form kept up to date with the number boxes it is made from: set as the form
+    // opens and again whenever one of the watched boxes changes.
+    struct Live
+    {
+        int label;
+        std::span<const int> watched;
+        QString (*text)(const RegisterDialog&, const RegisterFormFields&);
+    };
+    // A list box whose change presets other inputs: while the list's stored value is `stored`, the
+    // number box `field` takes `value` (each time the list changes to it).
+    struct Preset
+    {
+        int choice;
+        const char* stored;
+        int field;
+        double value;
+    };
+    // Sets the live labels now and on every change of what they watch; connects the presets.
+    static void watch(RegisterDialog& dialog, std::span<const Live> live, std::span<const Preset> presets);
+
     // A register that opens whatever the role's rights (it then opens view-only): the store is open.
     static bool storeOpen(VaultDatabase& db, QWidget* page);
 
@@ -58,9 +118,10 @@ public:
     static void refused(RegisterDialog& dialog, QWidget* over, const char* title, const char* fallback,
                         const QString& error, bool refill);
     // A stored write: the form's cleared fields emptied (clearForm), the list refilled, the page's
-    // hook run (pageChanges) and the toast (none without a title).
+    // hook run (pageChanges) and the toast (none without a title), in the warning look when asked
+    // (a record stored that says something is wrong: a reading out of its band).
     static void done(RegisterDialog& dialog, bool clearForm, bool pageChanges, const QString& title,
-                     const QString& detail);
+                     const QString& detail, bool warning = false);
     // Asks where to save (the proposed name in the documents folder), writes, opens the file (with
     // `opens`), and shows doneTitle with its path; "File not saved" with the path when the writer
     // fails.
@@ -105,6 +166,8 @@ public:
         std::span<const RecordEntries> entries = {}; // the lists filled before `prepare`
         std::vector<std::pair<const RegisterAction*, std::function<void(RegisterDialog&)>>> actions;
         std::function<void(RegisterDialog&)> fill;
+        std::span<const Live> live = {};
+        std::span<const Preset> presets = {};
         std::function<void()> pageChanged;
         void (*changed)(RegisterDialog&) = nullptr;
     };

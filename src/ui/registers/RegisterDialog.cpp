@@ -860,6 +860,11 @@ void RegisterDialog::prepareSoon()
 
 bool RegisterDialog::mayWrite()
 {
+    if (launchedViewOnly) {
+        UiKit::showToast(this, QStringLiteral("Restricted"),
+                         QStringLiteral("Your role can view these records but not change them."), true);
+        return false;
+    }
     return UiKit::writeAllowed(db.activePermissions(), writeKey, this);
 }
 
@@ -1040,6 +1045,11 @@ void RegisterDialog::applyOpening()
 
 int RegisterDialog::run()
 {
+    // A view-only launch (the role may only view the page that hosts it): the buttons made from
+    // now on, a later fill's rows among them, are disabled as the host disables those made so
+    // far, and no write runs.
+    if (UiKit::isModuleHostArmedViewOnly())
+        launchedViewOnly = readOnlyRole = true;
     records->placeHeld(); // a register that never filled its rows
     if (rowActions && !focusWidget()) {
         // The focus starts where it would without the table that draws row buttons (which takes

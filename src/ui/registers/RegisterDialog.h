@@ -249,6 +249,8 @@ private:
     QString tenantId;
     QString currencyCode;
     bool readOnlyRole = false;
+    // Launched view-only by the module host, whatever the role's right to the write key.
+    bool launchedViewOnly = false;
     bool unreadable = false;
     bool lockUnreadable = true;
     QHBoxLayout* headerLayout = nullptr;

@@ -508,7 +508,8 @@ private slots:
         for (const QString& id : standIns)
             ++(id.startsWith("pos_") ? pos : documents);
         QCOMPARE(pos, 86); // the hearing-aid and satellite-link desks are built
-        QCOMPARE(documents, 43); // with the tender bonds register of the page's own list; the quarry-blast one is built
+        QCOMPARE(documents, 42); // with the tender bonds register of the page's own list; the quarry-blast and
+                                 // metered utility ones are built
 
         VaultDatabase closed;
         HubPages pages(withStore ? &closed : nullptr);

@@ -6,16 +6,22 @@
 #include "RegisterCells.h"
 #include "ToastReader.h"
 
+#include "ui/UiKit.h"
+#include "ui/registers/RegisterRowActions.h"
 #include "ui/tables/ModuleDialogPolish.h"
 
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QDoubleSpinBox>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableView>
+#include <QVBoxLayout>
+
+#include <functional>
 
 namespace zuvenika::test {
 
@@ -67,6 +73,107 @@ inline void measure(QDoubleSpinBox* box, double value)
         box->setValue(box->minimum());
     else
         box->setValue(value);
+}
+
+// Opens a dialog with `open` embedded in a module view (launched view-only when asked): `look`
+// runs on it once shown, and it is closed after. True when it showed.
+inline bool inEmbeddedHost(bool viewOnly, const std::function<void(QDialog*)>& look, const std::function<void()>& open)
+{
+    QWidget host;
+    auto* layout = new QVBoxLayout(&host);
+    bool shown = false;
+    UiKit::armEmbeddedModuleHost(
+        &host, layout,
+        [&](QDialog* d) {
+            shown = true;
+            // Closed once looked at, whatever the checks find.
+            QMetaObject::invokeMethod(d, "reject", Qt::QueuedConnection);
+            look(d);
+        },
+        [] {}, viewOnly);
+    open();
+    return shown;
+}
+
+// Answers the prompts that follow, in turn: each value typed and accepted, or (empty) cancelled;
+// `seen` gets each prompt's title, label and starting text.
+inline void answerPrompts(const QStringList& values, QStringList* seen)
+{
+    if (values.isEmpty())
+        return;
+    answerWhen<QInputDialog>([values, seen](QInputDialog* in) {
+        if (seen)
+            *seen << in->windowTitle() << in->labelText()
+                  << (in->inputMode() == QInputDialog::TextInput ? in->textValue()
+                      : in->inputMode() == QInputDialog::IntInput ? QString::number(in->intValue())
+                                                                  : QString::number(in->doubleValue()));
+        if (values.first().isEmpty()) {
+            in->reject();
+            return;
+        }
+        if (in->inputMode() == QInputDialog::IntInput)
+            in->setIntValue(values.first().toInt());
+        else
+            in->setDoubleValue(values.first().toDouble());
+        answerPrompts(values.mid(1), seen);
+        in->accept();
+    });
+}
+
+// A button's text as it shows ("&&" as "&").
+inline QString shownText(QString text)
+{
+    return text.replace(QStringLiteral("&&"), QStringLiteral("&"));
+}
+
+// The buttons a row offers in its action cell, as their texts show: painted, or widgets.
+inline QStringList rowButtonTexts(QTableView* t, int row, int column, bool painted)
+{
+    QStringList out;
+    if (painted) {
+        for (const QString& text : rowActionTexts(t, row, column))
+            out << shownText(text);
+    } else if (QWidget* cell = cellWidget(t, row, column)) {
+        for (QPushButton* b : cell->findChildren<QPushButton*>())
+            out << shownText(b->text());
+    }
+    return out;
+}
+
+inline QPushButton* rowWidgetButton(QTableView* t, int row, int column, const QString& text)
+{
+    QWidget* cell = cellWidget(t, row, column);
+    for (QPushButton* b : cell ? cell->findChildren<QPushButton*>() : QList<QPushButton*>())
+        if (shownText(b->text()) == text)
+            return b;
+    return nullptr;
+}
+
+// Presses the row's button of that text, as a user does; false when the row does not offer it.
+inline bool pressRowButton(QTableView* t, int row, int column, const QString& text, bool painted)
+{
+    const int at = int(rowButtonTexts(t, row, column, painted).indexOf(text));
+    if (at < 0)
+        return false;
+    if (painted)
+        return clickRowAction(t, row, column, at);
+    rowWidgetButton(t, row, column, text)->click();
+    return true;
+}
+
+// Whether the row's button of that text may be pressed, and the tip it shows.
+inline std::pair<bool, QString> rowButtonState(QTableView* t, int row, int column, const QString& text, bool painted)
+{
+    if (!painted) {
+        QPushButton* b = rowWidgetButton(t, row, column, text);
+        return b ? std::pair{b->isEnabled(), b->toolTip()} : std::pair{true, QStringLiteral("no button")};
+    }
+    const RegisterRowActions* actions = paintedActions(t);
+    const int at = int(rowButtonTexts(t, row, column, true).indexOf(text));
+    if (!actions || at < 0)
+        return {true, QStringLiteral("no button")};
+    const RegisterRowActions::State state = actions->state(t->model()->index(row, column), at);
+    return {state.enabled, state.tip};
 }
 
 } // namespace zuvenika::test

@@ -9,6 +9,7 @@
 #include "pages/documents/DocumentsPage.h"
 #include "pages/inventory/InventoryPage.h"
 #include "pages/pos/PosPage.h"
+#include "store/families/contracts/UtilitySubMeterReading.h"
 #include "store/families/industry/QuarryAudiologyVsatJobs.h"
 #include "store/families/industry/ReadyMixConcreteBatchTicket.h"
 #include "store/VaultDatabase.h"
@@ -47,6 +48,17 @@ struct BuiltDialog
     const char* blockedTitle;
     const char* blockedText;
     int moneyColumn;
+    // The card under a header (else the compact row): its minimum size is `size`, and its
+    // heading starts with `heading`.
+    const char* heading = nullptr;
+    // Where the toast names the document issued rather than the record: the record's number prefix.
+    const char* recordPrefix = nullptr;
+    // The client's text after a success: emptied, or kept for the next record of the same client.
+    bool keepsClient = false;
+    // What follows the client in the second column.
+    const char* clientJoin = " \u00B7 ";
+    // With no gate to refuse a client typed alone, what makes the store refuse instead.
+    void (*refusing)(QDialog*) = nullptr;
 };
 
 template <typename R>
@@ -102,6 +114,16 @@ inline const BuiltDialog kBuiltDialogs[] = {
      },
      "Blast Cleared \u2014 ", "MNR-BLS-", "Invoice INV-", "Not Measured",
      "Enter the measured Peak Vibration; nothing was saved.", 3},
+    {"MTR", [](IndustryPages& p) { p.documents->openUtilitySubMetersDialog(); },
+     "Metered Utility, Sub-Tenant Readings & Service-Charge Billing (MTR)", {940, 630},
+     {"Reading #", "Sub-Tenant / Stall", "Prev \u2192 Current (Units)", "Tariff + Standing Charge", "Total Billed & Invoice"},
+     "utility_sub_meters_",
+     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getUtilitySubMeterReadings, db, t); },
+     [](QDialog*) {}, "Metered Invoice Issued \u2014 ", "INV-", "Harness Client Ltd \u00B7 KES ",
+     "Meter Billing Blocked",
+     "Enter sub-tenant/stall name and ensure current meter reading is >= previous reading.", 4,
+     "Plaza Stalls, Sub-Tenants & Cold-Storage Sub-Meters", "MTR-", true, " (electricity_kwh)",
+     [](QDialog* d) { inputs<QDoubleSpinBox>(d)[1]->setValue(1100); }},
 };
 
 } // namespace zuvenika::test

@@ -10,7 +10,9 @@
 #include "ui/UiKit.h"
 #include "ui/registers/RegisterDialog.h"
 
+#include <QFrame>
 #include <QHeaderView>
+#include <QLabel>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QtTest/QTest>
@@ -101,8 +103,9 @@ private slots:
         QVERIFY(!shown);
     }
 
-    void theFrameIsTheCompactRow_data() { rows(); }
-    void theFrameIsTheCompactRow()
+    // The compact row, or the card under its heading.
+    void theFrameIsItsShape_data() { rows(); }
+    void theFrameIsItsShape()
     {
         QFETCH(int, which);
         const BuiltDialog& b = builtDialog(which);
@@ -110,10 +113,27 @@ private slots:
         QVERIFY(f.open());
         inDialog(f, b, [&](QDialog* d) {
             QCOMPARE(d->windowTitle(), QString::fromUtf8(b.title));
-            // Its own size, or as much wider as its input row needs to show every hint whole.
-            QVERIFY2(d->width() >= b.size.width() && d->width() <= 1366 && d->height() == b.size.height(),
-                     qPrintable(QStringLiteral("%1 x %2").arg(d->width()).arg(d->height())));
-            QCOMPARE(d->layout()->contentsMargins(), QMargins(20, 18, 20, 18));
+            if (b.heading) {
+                // At least its minimum size (wider where the card needs it), never wider than a
+                // laptop's screen; the heading over the Card that holds the inputs and the action,
+                // whose own labels end in ":".
+                QVERIFY2(d->minimumWidth() >= b.size.width() && d->minimumHeight() == b.size.height()
+                             && d->width() <= 1366,
+                         qPrintable(QStringLiteral("%1 x %2").arg(d->minimumWidth()).arg(d->minimumHeight())));
+                QCOMPARE(d->layout()->contentsMargins(), QMargins(24, 22, 24, 20));
+                auto* heading = d->findChild<QLabel*>(QStringLiteral("CardTitle"));
+                QVERIFY(heading && heading->text().startsWith(QString::fromUtf8(b.heading)));
+                auto* card = d->findChild<QFrame*>(QStringLiteral("Card"));
+                QVERIFY(card && card->isAncestorOf(primaryButton(d)) && card->isAncestorOf(inputs<QLineEdit>(d)[0]));
+                for (QLabel* label : card->findChildren<QLabel*>())
+                    QVERIFY2(label->text().endsWith(u':'), qPrintable(label->text()));
+                QVERIFY(!primaryButton(d)->icon().isNull());
+            } else {
+                // Its own size, or as much wider as its input row needs to show every hint whole.
+                QVERIFY2(d->width() >= b.size.width() && d->width() <= 1366 && d->height() == b.size.height(),
+                         qPrintable(QStringLiteral("%1 x %2").arg(d->width()).arg(d->height())));
+                QCOMPARE(d->layout()->contentsMargins(), QMargins(20, 18, 20, 18));
+            }
             QCOMPARE(d->layout()->spacing(), 12);
             QTableView* t = registerTable(d);
             QStringList headers;
@@ -166,16 +186,22 @@ private slots:
                     b.passing(d);
                 }
                 const QStringList toast = press(d);
-                const QString number = QString::fromUtf8(b.numberPrefix) + QStringLiteral("%1").arg(round, 4, 10, QLatin1Char('0'));
-                QCOMPARE(toast.value(0), QString::fromUtf8(b.doneTitle) + number);
+                const QString serial = QStringLiteral("%1").arg(round, 4, 10, QLatin1Char('0'));
+                const QString number = QString::fromUtf8(b.recordPrefix ? b.recordPrefix : b.numberPrefix) + serial;
+                if (b.recordPrefix)
+                    QVERIFY2(toast.value(0).startsWith(QString::fromUtf8(b.doneTitle) + QString::fromUtf8(b.numberPrefix)),
+                             qPrintable(toast.join(u'|')));
+                else
+                    QCOMPARE(toast.value(0), QString::fromUtf8(b.doneTitle) + number);
                 QVERIFY2(toast.value(1).startsWith(QString::fromUtf8(b.doneDetail)), qPrintable(toast.join(u'|')));
                 QTableView* t = registerTable(d);
                 QCOMPARE(rowCount(t), round);
                 QCOMPARE(cellText(t, 0, 0), number);
-                QVERIFY(cellText(t, 0, 1).startsWith(QStringLiteral("Harness Client Ltd \u00B7 ")));
+                QVERIFY(cellText(t, 0, 1).startsWith(QStringLiteral("Harness Client Ltd") + QString::fromUtf8(b.clientJoin)));
                 QVERIFY2(cellText(t, 0, b.moneyColumn).startsWith(QStringLiteral("KES ")),
                          qPrintable(cellText(t, 0, b.moneyColumn)));
-                QCOMPARE(inputs<QLineEdit>(d)[0]->text(), QString());
+                QCOMPARE(inputs<QLineEdit>(d)[0]->text(),
+                         b.keepsClient ? QStringLiteral("  Harness Client Ltd  ") : QString());
                 if (second)
                     QCOMPARE(second->text(), reference);
             }
@@ -183,8 +209,9 @@ private slots:
         QCOMPARE(b.stored(f.store(), PosFixture::kTenant), 2);
     }
 
-    // Gate evidence starts unset: a client typed and nothing else touched is refused, nothing
-    // stored, the inputs and the table as they were.
+    // Gate evidence starts unset: a client typed and nothing else touched is refused (a desk with
+    // no gate: what its row makes the store refuse), nothing stored, the inputs and the table as
+    // they were.
     void aClientAloneIsRefused_data() { rows(); }
     void aClientAloneIsRefused()
     {
@@ -194,6 +221,8 @@ private slots:
         QVERIFY(f.open());
         inDialog(f, b, [&](QDialog* d) {
             typeClient(d);
+            if (b.refusing)
+                b.refusing(d);
             QCOMPARE(press(d), (QStringList{b.blockedTitle, b.blockedText}));
             QVERIFY(newestToastIsWarningOn(d->window()));
             QCOMPARE(inputs<QLineEdit>(d)[0]->text(), QStringLiteral("  Harness Client Ltd  "));
@@ -214,15 +243,9 @@ private slots:
         QVERIFY(f.open());
         QVERIFY(f.operateAs({{QStringLiteral("modules.use"), AccessLevel::ViewOnly}}));
         f.pages(); // made before the host is armed
-        QWidget host;
-        auto* layout = new QVBoxLayout(&host);
-        bool shown = false;
-        UiKit::armEmbeddedModuleHost(
-            &host, layout,
+        const bool shown = inEmbeddedHost(
+            true,
             [&](QDialog* d) {
-                shown = true;
-                // Closed once looked at, whatever the checks find.
-                QMetaObject::invokeMethod(d, "reject", Qt::QueuedConnection);
                 // The canvas's button that opens the record form, and the form's own action in it.
                 QPushButton* action = nullptr;
                 int primaries = 0;
@@ -243,8 +266,7 @@ private slots:
                 emit action->clicked();
                 QVERIFY(newestToastIsWarningOn(d->window()));
             },
-            [] {}, true);
-        b.open(f.pages());
+            [&] { b.open(f.pages()); });
         QVERIFY(shown);
         QCOMPARE(b.stored(f.store(), PosFixture::kTenant), 0);
     }

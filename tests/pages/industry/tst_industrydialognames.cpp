@@ -57,6 +57,13 @@ const NamedOpener kNamedOpeners[] = {
     DOCUMENTS_OPENER(openFireSafetyServiceDialog, false),
     DOCUMENTS_OPENER(openLandSurveyDeedJobsDialog, false),
     DOCUMENTS_OPENER(openMetrologyCalibrationDialog, false),
+    // The full billing desks of the documents page.
+    DOCUMENTS_OPENER(openUtilitySubMetersDialog, true),
+    DOCUMENTS_OPENER(openTenderBondGuaranteesDialog, false),
+    DOCUMENTS_OPENER(openPropertyRentRollDialog, false),
+    DOCUMENTS_OPENER(openStatutoryFiscalQueueDialog, false),
+    DOCUMENTS_OPENER(openClearingDemurrageJobsDialog, false),
+    DOCUMENTS_OPENER(openSecurityGuardPostsDialog, false),
 };
 #undef POS_OPENER
 #undef INVENTORY_OPENER

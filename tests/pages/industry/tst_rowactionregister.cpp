@@ -71,44 +71,19 @@ public:
     }
 };
 
-QString shown(QString text)
-{
-    return text.replace(QStringLiteral("&&"), QStringLiteral("&"));
-}
-
-// The buttons a row offers in its action cell, as their texts show.
 QStringList buttonsOf(QTableView* t, int row, bool painted)
 {
-    QStringList out;
-    if (painted) {
-        for (const QString& text : rowActionTexts(t, row, Action))
-            out << shown(text);
-    } else if (QWidget* cell = cellWidget(t, row, Action)) {
-        for (QPushButton* b : cell->findChildren<QPushButton*>())
-            out << shown(b->text());
-    }
-    return out;
+    return rowButtonTexts(t, row, Action, painted);
 }
 
 QPushButton* widgetButton(QTableView* t, int row, const QString& text)
 {
-    QWidget* cell = cellWidget(t, row, Action);
-    for (QPushButton* b : cell ? cell->findChildren<QPushButton*>() : QList<QPushButton*>())
-        if (shown(b->text()) == text)
-            return b;
-    return nullptr;
+    return rowWidgetButton(t, row, Action, text);
 }
 
-// Presses the row's button of that text, as a user does; false when the row does not offer it.
 bool pressRow(QTableView* t, int row, const QString& text, bool painted)
 {
-    const int at = int(buttonsOf(t, row, painted).indexOf(text));
-    if (at < 0)
-        return false;
-    if (painted)
-        return clickRowAction(t, row, Action, at);
-    widgetButton(t, row, text)->click();
-    return true;
+    return pressRowButton(t, row, Action, text, painted);
 }
 
 void inRegister(ScanShop& f, bool painted, const std::function<void(QDialog*, QTableView*)>& act)
@@ -126,19 +101,9 @@ QStringList toastsAfter(QDialog* d, const std::function<void()>& act)
     return toastTextsOn(d->window());
 }
 
-// Whether the row's button of that text may be pressed, and the tip it shows.
 std::pair<bool, QString> buttonState(QTableView* t, int row, const QString& text, bool painted)
 {
-    if (!painted) {
-        QPushButton* b = widgetButton(t, row, text);
-        return b ? std::pair{b->isEnabled(), b->toolTip()} : std::pair{true, QStringLiteral("no button")};
-    }
-    const RegisterRowActions* actions = paintedActions(t);
-    const int at = int(buttonsOf(t, row, true).indexOf(text));
-    if (!actions || at < 0)
-        return {true, QStringLiteral("no button")};
-    const RegisterRowActions::State state = actions->state(t->model()->index(row, Action), at);
-    return {state.enabled, state.tip};
+    return rowButtonState(t, row, Action, text, painted);
 }
 
 enum class Case {
