@@ -54,6 +54,7 @@
 
     // Sub-meter readings, newest first.
     std::vector<UtilitySubMeterReading> getUtilitySubMeterReadings(const QString& tenantId) const;
+    SharedRecords<UtilitySubMeterReading> sharedUtilitySubMeterReadings(const QString& tenantId) const;
     // Records the reading (its previous one taken from the stall's last reading of that meter kind
     // when left at 0) and invoices the consumption at the tariff plus the standing charge.
     bool recordAndBillUtilitySubMeter(const QString& tenantId, UtilitySubMeterReading& reading,

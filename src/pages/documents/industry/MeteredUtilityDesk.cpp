@@ -85,7 +85,7 @@ const industry::DialogSpec<Reading> kSpec{.reg = {
         .form = {.panel = RegisterForm::Panel::CardGrid, .fields = kInputs},
         .rowHeight = 46, .family = &FamilyRegistry::utilitySubMeters}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
-    .records = &VaultDatabase::getUtilitySubMeterReadings},
+    .shared = &VaultDatabase::sharedUtilitySubMeterReadings},
     .guard = industry::Guard::Open,
     .refreshPage = [](QWidget* page) { static_cast<DocumentsPage*>(page)->refresh(); }};
 // clang-format on

@@ -64,7 +64,7 @@ const FamilySpec<UtilitySubMeterReading> kUtilitySubMeters{
     .blank = {{.member = &UtilitySubMeterReading::reading_date, .spaces = false}},
 };
 
-ZUVENIKA_FAMILY_GET(UtilitySubMeterReadings, kUtilitySubMeters)
+ZUVENIKA_FAMILY_GETTERS(UtilitySubMeterReadings, kUtilitySubMeters)
 
 bool VaultDatabase::recordAndBillUtilitySubMeter(const QString& tenantId, UtilitySubMeterReading& reading,
                                                  FinancialDocument* outDocument, QString* error)
