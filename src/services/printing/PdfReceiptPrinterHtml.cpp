@@ -101,7 +101,8 @@ QString htmlTotalsRow(bool thermal, const QString& label, const QString& value, 
                       const QString& valueStyle)
 {
     return QStringLiteral("<tr><td style=\"%1\"%3>%4</td><td align=\"right\" style=\"%2\">%5</td></tr>")
-        .arg(labelStyle, valueStyle, thermal ? QString() : QStringLiteral(" align=\"right\""),
+        .arg(labelStyle, thermal ? valueStyle : valueStyle + QStringLiteral("white-space:nowrap;"),
+             thermal ? QString() : QStringLiteral(" align=\"right\""),
              thermal ? label : label + QLatin1Char(':'), value);
 }
 
@@ -178,14 +179,16 @@ QString htmlA4Lines(const FinancialDocument& doc)
     QString rows;
     rows.reserve(doc.line_items.size() * 500);
     const QString cell = QStringLiteral("padding:8px 6px;border-bottom:1px solid #E2E8F0;");
+    // Figures are never broken across lines (a seven-digit total split at its comma reads as two).
+    const QString figure = cell + QStringLiteral("white-space:nowrap;");
     for (const DocumentLineItem& l : doc.line_items)
         rows += QStringLiteral("<tr><td style=\"%1font-weight:600;\">%2</td>"
-                               "<td align=\"right\" style=\"%1\">%3</td>"
-                               "<td align=\"right\" style=\"%1\">%4</td>"
-                               "<td align=\"right\" style=\"%1color:#64748B;\">%5%</td>"
-                               "<td align=\"right\" style=\"%1font-weight:700;\">%6</td></tr>")
+                               "<td align=\"right\" style=\"%7\">%3</td>"
+                               "<td align=\"right\" style=\"%7\">%4</td>"
+                               "<td align=\"right\" style=\"%7color:#64748B;\">%5%</td>"
+                               "<td align=\"right\" style=\"%7font-weight:700;\">%6</td></tr>")
                     .arg(cell, htmlEsc(l.name), receipt::quantityText(l.quantity), moneyText(l.unit_price),
-                         QString::number(l.tax_rate, 'f', 0), moneyText(receipt::lineAmount(l)));
+                         QString::number(l.tax_rate, 'f', 0), moneyText(receipt::lineAmount(l)), figure);
     return rows;
 }
 
@@ -331,11 +334,11 @@ QString htmlA4(const FinancialDocument& doc, const TenantConfig& tenant, const Q
     h += QStringLiteral("<table width=\"100%\" cellspacing=\"0\" style=\"border-collapse:collapse;border:1px solid #CBD5E1;\">"
                         "<thead><tr style=\"background:#EFF6FF;\">"
                         "<th width=\"46%\" align=\"left\" style=\"%1\">DESCRIPTION</th>"
-                        "<th width=\"10%\" align=\"right\" style=\"%1\">QTY</th>"
-                        "<th width=\"16%\" align=\"right\" style=\"%1\">UNIT PRICE</th>"
-                        "<th width=\"12%\" align=\"right\" style=\"%1\">VAT</th>"
-                        "<th width=\"16%\" align=\"right\" style=\"%1\">TOTAL</th></tr></thead><tbody>")
-             .arg(head);
+                        "<th width=\"10%\" align=\"right\" style=\"%2\">QTY</th>"
+                        "<th width=\"16%\" align=\"right\" style=\"%2\">UNIT PRICE</th>"
+                        "<th width=\"12%\" align=\"right\" style=\"%2\">VAT</th>"
+                        "<th width=\"16%\" align=\"right\" style=\"%2\">TOTAL</th></tr></thead><tbody>")
+             .arg(head, head + QStringLiteral("white-space:nowrap;"));
     h += htmlA4Lines(doc);
     h += QStringLiteral("</tbody></table>");
 
@@ -348,12 +351,13 @@ QString htmlA4(const FinancialDocument& doc, const TenantConfig& tenant, const Q
                         "background:#F8FAFC;font-size:9.5pt;\">");
     h += QStringLiteral(
              "<tr><td style=\"color:#475569;\">Subtotal (Excl. Tax)</td>"
-             "<td align=\"right\" style=\"font-weight:600;\">%1</td></tr>"
+             "<td align=\"right\" style=\"font-weight:600;white-space:nowrap;\">%1</td></tr>"
              "<tr><td style=\"color:#475569;border-bottom:1px solid #CBD5E1;\">VAT / Sales Tax</td>"
-             "<td align=\"right\" style=\"font-weight:600;border-bottom:1px solid #CBD5E1;\">%2</td></tr>"
+             "<td align=\"right\" style=\"font-weight:600;border-bottom:1px solid #CBD5E1;white-space:nowrap;\">%2</td></tr>"
              "<tr style=\"background:#EFF6FF;\">"
              "<td style=\"font-size:12pt;font-weight:800;color:#1E3A8A;padding:8px 6px;\">GRAND TOTAL</td>"
-             "<td align=\"right\" style=\"font-size:12pt;font-weight:800;color:#059669;padding:8px 6px;\">%3</td></tr>")
+             "<td align=\"right\" style=\"font-size:12pt;font-weight:800;color:#059669;padding:8px 6px;"
+             "white-space:nowrap;\">%3</td></tr>")
              .arg(moneyText(doc.subtotal, {.currency = cur}), moneyText(doc.tax_total, {.currency = cur}),
                   moneyText(doc.grand_total, {.currency = cur}));
     h += htmlExtraRows(doc, m, false);

@@ -4,11 +4,18 @@
 #include "KpiFixture.h"
 #include "OutputReaders.h"
 #include "PrintTargetStandIns.h"
+#include "ShotsOut.h"
 #include "TestRegistry.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
 
 using namespace zuvenika;
 using namespace zuvenika::test;
@@ -107,6 +114,48 @@ private slots:
             QCOMPARE(pillText(p), pill);
             // A receipt is laid out as the narrow roll, anything else as a full page.
             QCOMPARE(p->pageHtml().contains("ITEM / QTY"), type == QLatin1String("receipt"));
+        });
+    }
+
+    // A figure is never broken across lines on the page as the preview shows it at its own size
+    // and at its smallest: a seven-digit line total split at its comma, or the grand total's
+    // currency above its number.
+    void aFigureStaysOnOneLine_data()
+    {
+        QTest::addColumn<QString>("figure");
+        QTest::addColumn<QSize>("size");
+        for (const QSize size : {QSize(720, 680), QSize(560, 480)}) {
+            const QByteArray at = QByteArray::number(size.width()) + " wide";
+            QTest::newRow("the line total, " + at) << "2,340,000.00" << size;
+            QTest::newRow("the grand total, " + at) << "KES 2,340,000.00" << size;
+        }
+    }
+    void aFigureStaysOnOneLine()
+    {
+        QFETCH(QString, figure);
+        QFETCH(QSize, size);
+        KpiFixture f;
+        QVERIFY(f.open());
+        FinancialDocument d = unsavedDoc("invoice", "unpaid", "INV-202612-0001");
+        d.line_items[0].name = "BLD-IPC-0001 \u2014 Certified BOQ Works & Variations Less 10.0% Retention";
+        d.line_items[0].unit_price = 2340000;
+        d.subtotal = d.grand_total = 2340000;
+        d.tax_total = 0;
+        withPreview(f.store(), d, [&](DocumentPreviewDialog* p) {
+            p->resize(size);
+            p->show();
+            QVERIFY(QTest::qWaitForWindowExposed(p));
+            auto* browser = p->findChild<QTextBrowser*>("KpiPreviewBrowser");
+            QVERIFY(browser);
+            QTextDocument* page = browser->document();
+            page->documentLayout()->documentSize();
+            const QTextCursor found = page->find(figure);
+            QVERIFY2(!found.isNull(), qPrintable(figure));
+            const QTextLayout* layout = found.block().layout();
+            const int start = found.selectionStart() - found.block().position();
+            const int end = found.selectionEnd() - found.block().position() - 1;
+            QCOMPARE(layout->lineForTextPosition(end).lineNumber(), layout->lineForTextPosition(start).lineNumber());
+            QVERIFY(saveShotIfAsked(grabAsShown(p), QStringLiteral("preview-figures-%1.png").arg(size.width())));
         });
     }
 
