@@ -316,6 +316,14 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kSeedlingNurseryBatches),
         describedBy(kFireSafetyServiceJobs),
         describedBy(kGrainSiloConditioningLots),
+        describedBy(kAirFreightAwbShipments),
+        describedBy(kMarinaYachtBerths),
+        describedBy(kSafariLodgeFolios),
+        describedBy(kEvChargingSessions),
+        describedBy(kAviationFboTickets),
+        describedBy(kSchoolBusTransportPasses),
+        describedBy(kRoadsideTowDispatches),
+        describedBy(kChurchNgoDonorEntries),
     };
     return descriptions;
 }
@@ -972,6 +980,15 @@ const QHash<QString, FamilyDriver>& familyDrivers()
         {"seedling_nursery_batches_", {industryDriver("seedling_nursery_batches_", t)}},
         {"fire_safety_service_jobs_", {industryDriver("fire_safety_service_jobs_", t)}},
         {"grain_silo_conditioning_lots_", {industryDriver("grain_silo_conditioning_lots_", t)}},
+        // The counter families paid on a receipt.
+        {"air_freight_awb_shipments_", {industryDriver("air_freight_awb_shipments_", t)}},
+        {"marina_yacht_berths_", {industryDriver("marina_yacht_berths_", t)}},
+        {"safari_lodge_folios_", {industryDriver("safari_lodge_folios_", t)}},
+        {"ev_charging_sessions_", {industryDriver("ev_charging_sessions_", t)}},
+        {"aviation_fbo_handling_tickets_", {industryDriver("aviation_fbo_handling_tickets_", t)}},
+        {"school_bus_transport_passes_", {industryDriver("school_bus_transport_passes_", t)}},
+        {"roadside_tow_dispatches_", {industryDriver("roadside_tow_dispatches_", t)}},
+        {"church_ngo_donor_entries_", {industryDriver("church_ngo_donor_entries_", t)}},
     };
     return drivers;
 }

@@ -186,21 +186,37 @@ bool verifyAndBill(VaultDatabase& store, const Policy<R>& p, const QString& tena
         if (p.firstCheck && ((r.*(p.party)).trimmed().isEmpty() || !(amountOf(p.amount, r) > p.above)))
             return failWith(error, QString::fromUtf8(p.firstCheck));
         if (enforceComplianceGate && !passes(p.gate, r))
-            return failWith(error, QString::fromUtf8(p.gate.text));
+            return failWith(error, p.gate.refusal ? p.gate.refusal(r) : QString::fromUtf8(p.gate.text));
         return true;
     };
     auto posted = std::make_shared<FinancialDocument>();
     const auto post = [&p, &method, posted](VaultDatabase& s, const FamilySpec<R>& spec, const QString& tenant, R& r,
                                             QString* e) {
-        const double total = amountOf(p.amount, r);
+        const double total = p.documentTotal ? p.documentTotal(r) : amountOf(p.amount, r);
+        if (p.finalStatus)
+            r.*(p.spec.status) = QString::fromUtf8(p.finalStatus(r));
+        const auto audited = [&] {
+            return FamilyPostings::audit(s, tenant, QString::fromUtf8(p.auditType), QString::fromUtf8(p.severity),
+                                         fill(p, p.summary, r), e);
+        };
+        if (p.documentTotal && !(total > 0.01))
+            return audited();
         Issue doc;
         doc.variant = p.variant, doc.method = method, doc.fallback = p.fallbackMethod;
+        if (p.invoiced && p.invoiced(r))
+            doc.variant = Variant::Invoice, doc.method = QString::fromUtf8(p.invoiceMethod);
         doc.currency = spec.currency ? r.*(spec.currency) : QString();
         doc.customer = r.*(p.party), doc.notes = fill(p, p.notes, r), doc.total = total;
         for (const LineRule<R>& l : p.lines) {
-            const double price = l.billed ? std::max(r.*(p.amount.rate), 0.0) : l.price ? r.*(l.price) : total;
-            const double quantity = l.billed ? billedQuantity(p.amount, r) : l.quantity ? r.*(l.quantity) : 1;
-            if (l.name.format && price > l.above)
+            const double price = l.priceOf ? l.priceOf(r)
+                                 : l.billed  ? std::max(r.*(p.amount.rate), 0.0)
+                                 : l.price   ? r.*(l.price)
+                                             : total;
+            const double quantity = l.quantityOf ? l.quantityOf(r)
+                                    : l.billed   ? billedQuantity(p.amount, r)
+                                    : l.quantity ? r.*(l.quantity)
+                                                 : 1;
+            if (l.name.format && (l.aboveOnAmount ? quantity * price : price) > l.above)
                 doc.lines.append(
                     FamilyPostings::line(fill(p, l.name, r), QString::fromUtf8(l.unit), quantity, price));
         }
@@ -208,11 +224,10 @@ bool verifyAndBill(VaultDatabase& store, const Policy<R>& p, const QString& tena
         if (!issue(s, tenant, doc, posted.get(), e))
             return false;
         r.*(p.document) = posted->doc_number;
-        return FamilyPostings::audit(s, tenant, QString::fromUtf8(p.auditType), QString::fromUtf8(p.severity),
-                                     fill(p, p.summary, r), e);
+        return audited();
     };
     const auto saved = [out, posted] {
-        if (out)
+        if (out && !posted->doc_number.isEmpty()) // a document left out leaves out untouched
             *out = *posted;
     };
     return FamilyList<R>::create(store, p.spec, tenantId, record, error,
@@ -247,3 +262,7 @@ bool verifyAndBill(VaultDatabase& store, const Policy<R>& p, const QString& tena
                                 enforceComplianceGate, paymentMethod)
 #define ZUVENIKA_INDUSTRY_GATED(Type, Getter, Operation, policy) \
     ZUVENIKA_INDUSTRY_OPERATION(Type, Getter, policy, Operation, (), true, QString())
+// A receipt family without a gate switch: its gate, when it has one, always applies.
+#define ZUVENIKA_INDUSTRY_RECEIPT(Type, Getter, Operation, policy) \
+    ZUVENIKA_INDUSTRY_OPERATION(Type, Getter, policy, Operation, (const QString& paymentMethod, ), true, \
+                                paymentMethod)

@@ -91,4 +91,13 @@ struct SeedlingNurseryTrayBatch;
 struct FireSafetyServiceCertJob;
 struct GrainSiloConditioningLot;
 
+struct AirFreightAwbShipment;
+struct MarinaYachtBerthStay;
+struct SafariLodgeGuestFolio;
+struct EvChargingStationSession;
+struct AviationFboGroundHandlingTicket;
+struct SchoolBusTransportPass;
+struct RoadsideTowRecoveryDispatch;
+struct ChurchNgoDonorLedgerEntry;
+
 } // namespace zuvenika
