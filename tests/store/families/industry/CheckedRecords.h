@@ -3,8 +3,14 @@
 // A verify-and-bill record as a desk or register sends it, for the families' own tests.
 #include "store/families/industry/IndustryPolicy.h"
 
+#include "store/VaultDatabase.h"
+#include "store/documents/FinancialDocument.h"
+
 #include <QTest>
 #include <QVariantMap>
+
+#include <type_traits>
+#include <vector>
 
 namespace zuvenika::test {
 
@@ -45,5 +51,33 @@ R checkedRecord(const industry::Policy<R>& p, const QVariantMap& values, bool ev
     setFieldValues(r, values);
     return r;
 }
+
+// How a test reaches one family: its policy, its operation (an invoice's without a method, a
+// receipt's with one, with or without a gate switch) and its getter.
+template <typename R, const industry::Policy<R>& Policy, auto Op,
+          std::vector<R> (VaultDatabase::*Get)(const QString&) const>
+struct VerifiedJob
+{
+    using Record = R;
+    static const industry::Policy<R>& policy() { return Policy; }
+    static bool bill(VaultDatabase& db, R& r, bool gate, const QString& method, FinancialDocument* doc,
+                     QString* error)
+    {
+        using OpType = decltype(Op);
+        if constexpr (std::is_invocable_v<OpType, VaultDatabase&, const QString&, R&, bool, const QString&,
+                                          FinancialDocument*, QString*>)
+            return (db.*Op)("", r, gate, method, doc, error);
+        else if constexpr (std::is_invocable_v<OpType, VaultDatabase&, const QString&, R&, bool, FinancialDocument*,
+                                               QString*>)
+            return (db.*Op)("", r, gate, doc, error);
+        else
+            return (db.*Op)("", r, method, doc, error);
+    }
+    static bool bill(VaultDatabase& db, R& r, bool gate, FinancialDocument* doc, QString* error)
+    {
+        return bill(db, r, gate, QString(), doc, error);
+    }
+    static std::vector<R> stored(const VaultDatabase& db) { return (db.*Get)(""); }
+};
 
 } // namespace zuvenika::test

@@ -27,20 +27,9 @@ namespace {
 
 using JobValues = QVariantMap; // field key -> value, set on the record as it stands (no reader clamps)
 
-// How the tests reach one family: its policy, its operation and its getter.
-template <typename R, const industry::Policy<R>& Policy,
-          bool (VaultDatabase::*Op)(const QString&, R&, bool, FinancialDocument*, QString*),
+template <typename R, const industry::Policy<R>& Policy, auto Op,
           std::vector<R> (VaultDatabase::*Get)(const QString&) const>
-struct InvoicedJob
-{
-    using Record = R;
-    static const industry::Policy<R>& policy() { return Policy; }
-    static bool bill(VaultDatabase& db, R& r, bool gate, FinancialDocument* doc, QString* error)
-    {
-        return (db.*Op)("", r, gate, doc, error);
-    }
-    static std::vector<R> stored(const VaultDatabase& db) { return (db.*Get)(""); }
-};
+using InvoicedJob = VerifiedJob<R, Policy, Op, Get>;
 #define ZUVENIKA_INVOICED_JOB(code, R, policy, op, getter) \
     if (family == QLatin1String(code)) \
         return f(InvoicedJob<R, industry::policy, &VaultDatabase::op, &VaultDatabase::getter>{});

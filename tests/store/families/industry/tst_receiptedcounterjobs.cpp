@@ -28,24 +28,9 @@ namespace {
 
 using CounterValues = QVariantMap; // field key -> value, set on the record as it stands (no reader clamps)
 
-// How the tests reach one family: its policy, its operation (with or without a gate switch) and its getter.
 template <typename R, const industry::Policy<R>& Policy, auto Op,
           std::vector<R> (VaultDatabase::*Get)(const QString&) const>
-struct CounterJob
-{
-    using Record = R;
-    static const industry::Policy<R>& policy() { return Policy; }
-    static bool bill(VaultDatabase& db, R& r, bool gate, const QString& method, FinancialDocument* doc,
-                     QString* error)
-    {
-        if constexpr (std::is_invocable_v<decltype(Op), VaultDatabase&, const QString&, R&, bool, const QString&,
-                                          FinancialDocument*, QString*>)
-            return (db.*Op)("", r, gate, method, doc, error);
-        else
-            return (db.*Op)("", r, method, doc, error);
-    }
-    static std::vector<R> stored(const VaultDatabase& db) { return (db.*Get)(""); }
-};
+using CounterJob = VerifiedJob<R, Policy, Op, Get>;
 #define ZUVENIKA_COUNTER_JOB(code, R, policy, op, getter) \
     if (family == QLatin1String(code)) \
         return f(CounterJob<R, industry::policy, &VaultDatabase::op, &VaultDatabase::getter>{});
