@@ -53,6 +53,7 @@
 #include "store/families/industry/AuctionConsignmentLot.h"
 #include "store/families/industry/MedicalWardAdmissionStay.h"
 #include "store/families/industry/InvoicedContractsAndLeases.h"
+#include "store/families/industry/ReceiptedCounterJobs.h"
 #include "ui/theme/Theme.h"
 
 #include <QTest>
@@ -322,6 +323,28 @@ QStringList issueInvoicedContractDocuments(VaultDatabase& db)
     return {certificate.doc_number, dispatch.doc_number, lease.doc_number};
 }
 
+// A day at the counter desks: a lodge folio of three lines, a charging session with its kWh and
+// idle lines, a tow billed to the insurer and a donor's gift; the four documents' numbers.
+QStringList issueCounterDocuments(VaultDatabase& db)
+{
+    SafariLodgeGuestFolio folio;
+    folio.guest_name_and_origin = QStringLiteral("The Okafor Family · Lagos");
+    EvChargingStationSession session;
+    session.driver_or_fleet_rfid_tag = QStringLiteral("RFID-0042 · KDA 118X");
+    RoadsideTowRecoveryDispatch tow;
+    tow.vehicle_owner_or_insurer = QStringLiteral("Jubilee Insurance Rescue");
+    ChurchNgoDonorLedgerEntry gift;
+    gift.donor_or_member_name = QStringLiteral("Mary Njeri");
+    gift.tax_exempt_cert_ref = QStringLiteral("KRA-EX-2026-0311");
+    FinancialDocument folioReceipt, chargeReceipt, towInvoice, giftReceipt;
+    if (!db.settleSafariLodgeFolio("", folio, "M-Pesa", &folioReceipt, nullptr)
+        || !db.settleEvChargingSession("", session, "M-Pesa", &chargeReceipt, nullptr)
+        || !db.dispatchAndBillTowRecovery("", tow, "M-Pesa", &towInvoice, nullptr)
+        || !db.recordDonorContributionOrPledge("", gift, "M-Pesa", &giftReceipt, nullptr))
+        return {};
+    return {folioReceipt.doc_number, chargeReceipt.doc_number, towInvoice.doc_number, giftReceipt.doc_number};
+}
+
 using IssueDay = std::function<QStringList(VaultDatabase&)>;
 
 } // namespace
@@ -352,6 +375,8 @@ private slots:
         const QStringList siteAndLab{"cold-storage-invoice", "fire-safety-invoice", "grain-silo-invoice"};
         const QStringList wardAndAuction{"ward-deposit-receipt", "ward-insurer-invoice", "auction-commission-receipt"};
         const QStringList invoiced{"ipc-certificate-invoice", "quarry-dispatch-invoice", "colocation-invoice"};
+        const QStringList counter{"lodge-folio-receipt", "ev-charging-receipt", "insurer-tow-invoice",
+                                  "donor-receipt"};
         for (const QSize size : {QSize(1360, 860), QSize(1366, 768)}) {
             const QByteArray at = size.width() == 1360 ? "window's own size" : "1366 x 768";
             QTest::newRow("hotel and ready-mix, " + at)
@@ -374,6 +399,8 @@ private slots:
                 << size << IssueDay(issueWardAndAuctionDocuments) << "ward-auction" << wardAndAuction << true;
             QTest::newRow("certificates, dispatches and leases invoiced, " + at)
                 << size << IssueDay(issueInvoicedContractDocuments) << "invoiced" << invoiced << true;
+            QTest::newRow("counter desks, " + at)
+                << size << IssueDay(issueCounterDocuments) << "counter" << counter << true;
         }
     }
     void documentsAsShown()
@@ -386,7 +413,7 @@ private slots:
         WindowFixture f;
         QVERIFY(f.openPastTheWizard());
         const QStringList numbers = issue(f.store());
-        QCOMPARE(numbers.size(), 3);
+        QCOMPARE(numbers.size(), names.size());
         MainWindow w(&f.store(), nullptr, nullptr);
         MainWindowTestAccess a(w);
         QVERIFY(showWindowPage(w, size, QStringLiteral("documents")));

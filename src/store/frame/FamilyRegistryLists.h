@@ -313,7 +313,23 @@
     X(ewasteItadManifests, .prefix = "ewaste_itad_manifests_", .elements = Elements::Skipped, \
       .numberCodes = "EWS-ITD", .noun = "e-waste manifests") \
     X(cncFabBureauJobs, .prefix = "cnc_fab_bureau_jobs_", .elements = Elements::Skipped, .numberCodes = "CNC-FAB", \
-      .noun = "fabrication jobs")
+      .noun = "fabrication jobs") \
+    X(airFreightAwbShipments, .prefix = "air_freight_awb_shipments_", .elements = Elements::Skipped, \
+      .numberCodes = "AIR-AWB", .noun = "air waybills") \
+    X(marinaYachtBerths, .prefix = "marina_yacht_berths_", .elements = Elements::Skipped, \
+      .numberCodes = "MAR-BRH", .noun = "berth stays") \
+    X(safariLodgeFolios, .prefix = "safari_lodge_folios_", .elements = Elements::Skipped, \
+      .numberCodes = "LDG-SAF", .noun = "lodge folios") \
+    X(evChargingSessions, .prefix = "ev_charging_sessions_", .elements = Elements::Skipped, \
+      .numberCodes = "EVS-CHG", .noun = "charging sessions") \
+    X(aviationFboTickets, .prefix = "aviation_fbo_handling_tickets_", .elements = Elements::Skipped, \
+      .numberCodes = "AVI-FBO", .noun = "handling tickets") \
+    X(schoolBusTransportPasses, .prefix = "school_bus_transport_passes_", .elements = Elements::Skipped, \
+      .numberCodes = "SCH-BUS", .noun = "bus passes") \
+    X(roadsideTowDispatches, .prefix = "roadside_tow_dispatches_", .elements = Elements::Skipped, \
+      .numberCodes = "TOW-RCV", .noun = "tow dispatches") \
+    X(churchNgoDonorEntries, .prefix = "church_ngo_donor_entries_", .elements = Elements::Skipped, \
+      .numberCodes = "CHR-DNR", .noun = "donor entries")
 
 // The record families that the areas keep themselves: stock transfers (store/stock/), held carts and
 // hospitality tabs (store/counter/).

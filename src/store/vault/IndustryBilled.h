@@ -146,3 +146,50 @@
     // tolerance inspection passed and the inspector signed it off.
     bool inspectToleranceAndInvoiceCncJob(const QString& tenantId, CncFabBureauJobOrder& record,
                                           bool enforceComplianceGate, FinancialDocument* outDocument, QString* error);
+
+    // Air waybills, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<AirFreightAwbShipment> getAirFreightAwbShipments(const QString& tenantId) const;
+    // A paid receipt for the chargeable weight's freight with its fuel surcharge (0 to 50 %) and the
+    // screening fee, once X-ray screening is cleared.
+    bool screenAndBillAirFreightAwb(const QString& tenantId, AirFreightAwbShipment& record, bool enforceComplianceGate,
+                                    const QString& paymentMethod, FinancialDocument* outDocument, QString* error);
+    // Berth stays, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<MarinaYachtBerthStay> getMarinaYachtBerthStays(const QString& tenantId) const;
+    // A paid receipt for mooring, shore power and haul-out, once the harbour master's clearance is given.
+    bool settleMarinaBerthAndClearDeparture(const QString& tenantId, MarinaYachtBerthStay& record,
+                                            bool enforceComplianceGate, const QString& paymentMethod,
+                                            FinancialDocument* outDocument, QString* error);
+    // Lodge folios, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<SafariLodgeGuestFolio> getSafariLodgeFolios(const QString& tenantId) const;
+    // A paid receipt of the stay, the park levy and the extras, each on its line.
+    bool settleSafariLodgeFolio(const QString& tenantId, SafariLodgeGuestFolio& record, const QString& paymentMethod,
+                                FinancialDocument* outDocument, QString* error);
+    // Charging sessions, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<EvChargingStationSession> getEvChargingSessions(const QString& tenantId) const;
+    // A paid receipt of the kWh at the tariff and the idle minutes beyond the grace period.
+    bool settleEvChargingSession(const QString& tenantId, EvChargingStationSession& record,
+                                 const QString& paymentMethod, FinancialDocument* outDocument, QString* error);
+    // Aviation handling tickets, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<AviationFboGroundHandlingTicket> getAviationFboTickets(const QString& tenantId) const;
+    // A paid receipt (by bank transfer unless a method is given) of fuel, hangar and apron handling,
+    // once the fuel water test passed and the flight plan is cleared.
+    bool clearAndBillAviationFboHandling(const QString& tenantId, AviationFboGroundHandlingTicket& record,
+                                         bool enforceComplianceGate, const QString& paymentMethod,
+                                         FinancialDocument* outDocument, QString* error);
+    // School bus passes, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<SchoolBusTransportPass> getSchoolBusTransportPasses(const QString& tenantId) const;
+    // A pass with what was paid receipted up to its tariff (none for 0.01 or less), boarding
+    // refused while a balance remains unless the gate is off.
+    bool issueSchoolBusPassAndVerifyBoarding(const QString& tenantId, SchoolBusTransportPass& record,
+                                             bool enforceComplianceGate, const QString& paymentMethod,
+                                             FinancialDocument* outDocument, QString* error);
+    // Tow dispatches, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<RoadsideTowRecoveryDispatch> getRoadsideTowDispatches(const QString& tenantId) const;
+    // The recovery billed to the insurer on an unpaid invoice, or paid on a receipt.
+    bool dispatchAndBillTowRecovery(const QString& tenantId, RoadsideTowRecoveryDispatch& record,
+                                    const QString& paymentMethod, FinancialDocument* outDocument, QString* error);
+    // Donor entries, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<ChurchNgoDonorLedgerEntry> getChurchNgoDonorEntries(const QString& tenantId) const;
+    // An entry with its gift receipted tax-exempt (none for 0.01 or less) and its pledge's status.
+    bool recordDonorContributionOrPledge(const QString& tenantId, ChurchNgoDonorLedgerEntry& record,
+                                         const QString& paymentMethod, FinancialDocument* outDocument, QString* error);

@@ -53,8 +53,10 @@
 #include "store/families/industry/MedicalWardAdmissionStay.h"
 #include "store/families/industry/InvoicedContractsAndLeases.h"
 #include "store/families/industry/InvoicedFabricationAndSiteJobs.h"
+#include "store/families/industry/ReceiptedCounterJobs.h"
 
 #include <functional>
+#include <type_traits>
 
 using namespace zuvenika;
 using namespace zuvenika::test;
@@ -548,6 +550,36 @@ bool fabricationJob(VaultDatabase& db, FinancialDocument* out)
     return db.inspectToleranceAndInvoiceCncJob("", j, true, out, nullptr);
 }
 
+// A counter family's default record, checked where it has a gate, with the desk's settlement
+// mode (the tow's); its operation with or without a gate switch.
+template <typename R, const industry::Policy<R>& P, auto Op>
+bool counterDocument(VaultDatabase& db, FinancialDocument* out, const char* settlement)
+{
+    R r;
+    r.*(P.party) = QStringLiteral("Mwangi Enterprises");
+    if (P.gate.flag)
+        r.*(P.gate.flag) = true;
+    if (P.gate.reference)
+        r.*(P.gate.reference) = QStringLiteral("REF-1");
+    if constexpr (requires { r.settlement_mode; })
+        r.settlement_mode = QString::fromLatin1(settlement);
+    if constexpr (std::is_invocable_v<decltype(Op), VaultDatabase&, const QString&, R&, bool, const QString&,
+                                      FinancialDocument*, QString*>)
+        return (db.*Op)("", r, true, QString(), out, nullptr);
+    else
+        return (db.*Op)("", r, QString(), out, nullptr);
+}
+template <typename R, const industry::Policy<R>& P, auto Op>
+bool counterReceipt(VaultDatabase& db, FinancialDocument* out)
+{
+    return counterDocument<R, P, Op>(db, out, "cash_receipt");
+}
+bool insurerTowInvoice(VaultDatabase& db, FinancialDocument* out)
+{
+    return counterDocument<RoadsideTowRecoveryDispatch, industry::kTowRecoveryPolicy,
+                           &VaultDatabase::dispatchAndBillTowRecovery>(db, out, "insurer_claim_invoice");
+}
+
 // The families whose operation hands back the document it issued.
 template <bool (*Issue)(VaultDatabase&, FinancialDocument*)>
 QString issuedNumber(VaultDatabase& db)
@@ -627,6 +659,7 @@ private slots:
         QTest::newRow("site maintenance visit") << IssueDocument(issuedNumber<siteMaintenance>);
         QTest::newRow("e-waste lot") << IssueDocument(issuedNumber<ewasteLot>);
         QTest::newRow("fabrication job") << IssueDocument(issuedNumber<fabricationJob>);
+        QTest::newRow("insurer's tow recovery") << IssueDocument(issuedNumber<insurerTowInvoice>);
     }
     void invoicesAreUnpaid()
     {
@@ -667,6 +700,22 @@ private slots:
         QTest::newRow("auction commission") << IssueDocument(issuedNumber<auctionCommission>);
         QTest::newRow("studio gear checkout") << IssueDocument(issuedNumber<studioGearCheckout>);
         QTest::newRow("ward discharge paid by the patient") << IssueDocument(issuedNumber<wardPatientReceipt>);
+        QTest::newRow("air waybill")
+            << IssueDocument(issuedNumber<counterReceipt<AirFreightAwbShipment, industry::kAirWaybillPolicy, &VaultDatabase::screenAndBillAirFreightAwb>>);
+        QTest::newRow("marina berth")
+            << IssueDocument(issuedNumber<counterReceipt<MarinaYachtBerthStay, industry::kMarinaBerthPolicy, &VaultDatabase::settleMarinaBerthAndClearDeparture>>);
+        QTest::newRow("lodge folio")
+            << IssueDocument(issuedNumber<counterReceipt<SafariLodgeGuestFolio, industry::kLodgeFolioPolicy, &VaultDatabase::settleSafariLodgeFolio>>);
+        QTest::newRow("charging session")
+            << IssueDocument(issuedNumber<counterReceipt<EvChargingStationSession, industry::kEvChargingPolicy, &VaultDatabase::settleEvChargingSession>>);
+        QTest::newRow("aviation handling")
+            << IssueDocument(issuedNumber<counterReceipt<AviationFboGroundHandlingTicket, industry::kFboHandlingPolicy, &VaultDatabase::clearAndBillAviationFboHandling>>);
+        QTest::newRow("school bus pass")
+            << IssueDocument(issuedNumber<counterReceipt<SchoolBusTransportPass, industry::kSchoolBusPolicy, &VaultDatabase::issueSchoolBusPassAndVerifyBoarding>>);
+        QTest::newRow("tow paid at the roadside")
+            << IssueDocument(issuedNumber<counterReceipt<RoadsideTowRecoveryDispatch, industry::kTowRecoveryPolicy, &VaultDatabase::dispatchAndBillTowRecovery>>);
+        QTest::newRow("donor gift")
+            << IssueDocument(issuedNumber<counterReceipt<ChurchNgoDonorLedgerEntry, industry::kDonorLedgerPolicy, &VaultDatabase::recordDonorContributionOrPledge>>);
     }
     void receiptsStayPaid()
     {

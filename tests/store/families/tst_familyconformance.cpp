@@ -334,6 +334,14 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kSiteMaintenanceDosingLogs),
         describedBy(kEwasteItadManifests),
         describedBy(kCncFabBureauJobs),
+        describedBy(kAirFreightAwbShipments),
+        describedBy(kMarinaYachtBerths),
+        describedBy(kSafariLodgeFolios),
+        describedBy(kEvChargingSessions),
+        describedBy(kAviationFboTickets),
+        describedBy(kSchoolBusTransportPasses),
+        describedBy(kRoadsideTowDispatches),
+        describedBy(kChurchNgoDonorEntries),
     };
     return descriptions;
 }
@@ -1018,6 +1026,15 @@ const QHash<QString, FamilyDriver>& familyDrivers()
         {"site_maintenance_dosing_logs_", {industryDriver("site_maintenance_dosing_logs_", t)}},
         {"ewaste_itad_manifests_", {industryDriver("ewaste_itad_manifests_", t)}},
         {"cnc_fab_bureau_jobs_", {industryDriver("cnc_fab_bureau_jobs_", t)}},
+        // The counter families paid on a receipt.
+        {"air_freight_awb_shipments_", {industryDriver("air_freight_awb_shipments_", t)}},
+        {"marina_yacht_berths_", {industryDriver("marina_yacht_berths_", t)}},
+        {"safari_lodge_folios_", {industryDriver("safari_lodge_folios_", t)}},
+        {"ev_charging_sessions_", {industryDriver("ev_charging_sessions_", t)}},
+        {"aviation_fbo_handling_tickets_", {industryDriver("aviation_fbo_handling_tickets_", t)}},
+        {"school_bus_transport_passes_", {industryDriver("school_bus_transport_passes_", t)}},
+        {"roadside_tow_dispatches_", {industryDriver("roadside_tow_dispatches_", t)}},
+        {"church_ngo_donor_entries_", {industryDriver("church_ngo_donor_entries_", t)}},
     };
     return drivers;
 }

@@ -188,7 +188,7 @@ bool verifyAndBill(VaultDatabase& store, const Policy<R>& p, const QString& tena
             && ((r.*(p.party)).trimmed().isEmpty() || !((p.checked ? p.checked(r) : amountOf(p, r)) > p.above)))
             return failWith(error, QString::fromUtf8(p.firstCheck));
         if (enforceComplianceGate && !passes(p.gate, r))
-            return failWith(error, QString::fromUtf8(p.gate.text));
+            return failWith(error, p.gate.refusal ? p.gate.refusal(r) : QString::fromUtf8(p.gate.text));
         return true;
     };
     auto posted = std::make_shared<FinancialDocument>();
@@ -196,34 +196,43 @@ bool verifyAndBill(VaultDatabase& store, const Policy<R>& p, const QString& tena
                                             QString* e) {
         if (p.statusOf && spec.status)
             r.*(spec.status) = QString::fromUtf8(p.statusOf(r));
-        const double total = amountOf(p, r);
+        const double total = p.documentTotal ? p.documentTotal(r) : amountOf(p, r);
         const Charges charges = p.charges ? p.charges(r) : Charges{};
+        const auto audited = [&] {
+            return FamilyPostings::audit(s, tenant, QString::fromUtf8(p.auditType), QString::fromUtf8(p.severity),
+                                         fill(p, p.summary, r), e);
+        };
+        if (p.documentTotal && !(total > 0.01))
+            return audited();
         Issue doc;
         doc.variant = p.variant, doc.method = method, doc.fallback = p.fallbackMethod;
+        if (p.invoiced && p.invoiced(r))
+            doc.variant = Variant::Invoice, doc.method = QString::fromUtf8(p.invoiceMethod);
         doc.currency = spec.currency ? r.*(spec.currency) : QString();
         doc.customer = r.*(p.party), doc.notes = fill(p, p.notes, r), doc.total = total;
         for (std::size_t i = 0; i < std::size(p.lines); ++i) {
             const LineRule<R>& l = p.lines[i];
             const double price = p.charges ? charges.line[i].price
+                : l.priceOf                ? l.priceOf(r)
                 : l.billed                 ? std::max(r.*(p.amount.rate), 0.0)
                 : l.price                  ? r.*(l.price)
                                            : total;
             const double quantity = p.charges ? charges.line[i].quantity
+                : l.quantityOf                ? l.quantityOf(r)
                 : l.billed                    ? billedQuantity(p.amount, r)
                 : l.quantity                  ? r.*(l.quantity)
                                               : 1;
-            if (l.name.format && (p.charges ? quantity * price : price) > l.above)
+            if (l.name.format && (p.charges || l.aboveOnAmount ? quantity * price : price) > l.above)
                 doc.lines.append(FamilyPostings::line(fill(p, l.name, r), QString::fromUtf8(l.unit), quantity, price));
         }
         doc.failure = QString::fromUtf8(p.failure);
         if (!issue(s, tenant, doc, posted.get(), e))
             return false;
         r.*(p.document) = posted->doc_number;
-        return FamilyPostings::audit(s, tenant, QString::fromUtf8(p.auditType), QString::fromUtf8(p.severity),
-                                     fill(p, p.summary, r), e);
+        return audited();
     };
     const auto saved = [out, posted] {
-        if (out)
+        if (out && !posted->doc_number.isEmpty()) // a document left out leaves out untouched
             *out = *posted;
     };
     return FamilyList<R>::create(store, p.spec, tenantId, record, error,
@@ -260,3 +269,7 @@ bool verifyAndBill(VaultDatabase& store, const Policy<R>& p, const QString& tena
     ZUVENIKA_INDUSTRY_OPERATION(Type, Getter, policy, Operation, (), true, QString())
 #define ZUVENIKA_INDUSTRY_UNGATED(Type, Getter, Operation, policy) \
     ZUVENIKA_INDUSTRY_OPERATION(Type, Getter, policy, Operation, (), false, QString())
+// A receipt family without a gate switch: its gate, when it has one, always applies.
+#define ZUVENIKA_INDUSTRY_RECEIPT(Type, Getter, Operation, policy) \
+    ZUVENIKA_INDUSTRY_OPERATION(Type, Getter, policy, Operation, (const QString& paymentMethod, ), true, \
+                                paymentMethod)

@@ -25,26 +25,25 @@ namespace zuvenika::industry {
 template <typename R>
 struct Arg
 {
-    enum class From : unsigned char { None, Member, Quantity, Amount, Reckoned };
+    enum class From : unsigned char { None, Member, Quantity, Amount, Computed };
     From from = From::None;
     QString R::*text = nullptr;
     double R::*number = nullptr;
     int R::*whole = nullptr;
     int decimals = 0;
-    double (*reckon)(const R&) = nullptr;
+    // A value the family reckons from the record (a chargeable weight, a fund label).
+    QString (*textOf)(const R&) = nullptr;
+    double (*numberOf)(const R&) = nullptr;
 
     constexpr Arg() = default;
     constexpr Arg(QString R::*m) : from(From::Member), text(m) {}
     constexpr Arg(double R::*m, int d) : from(From::Member), number(m), decimals(d) {}
     constexpr Arg(int R::*m) : from(From::Member), whole(m) {}
+    constexpr Arg(QString (*f)(const R&)) : from(From::Computed), textOf(f) {}
+    constexpr Arg(double (*f)(const R&), int d) : from(From::Computed), decimals(d), numberOf(f) {}
     static constexpr Arg amount(int d) { return Arg(From::Amount, d); }
     static constexpr Arg quantity(int d) { return Arg(From::Quantity, d); }
-    static constexpr Arg reckoned(double (*of)(const R&), int d)
-    {
-        Arg a(From::Reckoned, d);
-        a.reckon = of;
-        return a;
-    }
+    static constexpr Arg reckoned(double (*of)(const R&), int d) { return Arg(of, d); }
 
 private:
     constexpr Arg(From f, int d) : from(f), decimals(d) {}
@@ -74,6 +73,8 @@ struct AmountRule
     double R::*add[4] = {};
     double R::*less[3] = {};
     int R::*by = nullptr;
+    // The family's own reckoning, in place of the rule above.
+    double (*reckon)(const R&) = nullptr;
 };
 
 // The compliance gate: the flag set, the measurement within its bounds (each bound passing), the
@@ -90,6 +91,8 @@ struct GateRule
     const char* text = nullptr;
     const char* sample = nullptr;
     bool (*holds)(const R&) = nullptr;
+    // The refusal filled from the record (a balance named), in place of `text`.
+    QString (*refusal)(const R&) = nullptr;
 };
 
 // One line of the document: its text and unit, its quantity (none: 1) and unit price (none: the
@@ -104,6 +107,11 @@ struct LineRule
     double R::*price = nullptr;
     double above = -std::numeric_limits<double>::infinity();
     bool billed = false;
+    // A metered quantity or a component's price the family reckons; with aboveOnAmount the line is
+    // left out unless quantity × price is above `above`.
+    double (*quantityOf)(const R&) = nullptr;
+    double (*priceOf)(const R&) = nullptr;
+    bool aboveOnAmount = false;
 };
 
 // The lines as a family reckons them where no rule above fits (a derived quantity, clamps of its
@@ -147,6 +155,12 @@ struct Policy
     // The status where the record's data chooses it, set before the texts are filled; none: the
     // spec's final status.
     const char* (*statusOf)(const R&) = nullptr;
+    // The document's total where it is not the checked amount (a part payment, a gift): at 0.01 or
+    // less no document is issued and the record is still stored.
+    double (*documentTotal)(const R&) = nullptr;
+    // An unpaid invoice with this method in place of the receipt, for the records `invoiced` accepts.
+    bool (*invoiced)(const R&) = nullptr;
+    const char* invoiceMethod = nullptr;
 };
 
 template <typename R>
@@ -162,6 +176,8 @@ double billedQuantity(const AmountRule<R>& a, const R& r)
 template <typename R>
 double amountOf(const AmountRule<R>& a, const R& r)
 {
+    if (a.reckon)
+        return a.reckon(r);
     double total = 0;
     if (a.rate)
         total = std::fma(billedQuantity(a, r), std::max(r.*(a.rate), 0.0), a.fee ? std::max(r.*(a.fee), 0.0) : 0.0);
@@ -244,8 +260,8 @@ QString fill(const Text<R>& t, const R& r, double amount, double quantity)
         QString& v = values[count++];
         if (a.from == Arg<R>::From::Amount || a.from == Arg<R>::From::Quantity)
             v = fixed(a.from == Arg<R>::From::Amount ? amount : quantity, a.decimals);
-        else if (a.reckon)
-            v = fixed(a.reckon(r), a.decimals);
+        else if (a.from == Arg<R>::From::Computed)
+            v = a.textOf ? a.textOf(r) : fixed(a.numberOf(r), a.decimals);
         else if (a.text)
             v = r.*(a.text);
         else if (a.number)

@@ -104,4 +104,13 @@ struct SiteMaintenanceDosingContract;
 struct EwasteItadManifest;
 struct CncFabBureauJobOrder;
 
+struct AirFreightAwbShipment;
+struct MarinaYachtBerthStay;
+struct SafariLodgeGuestFolio;
+struct EvChargingStationSession;
+struct AviationFboGroundHandlingTicket;
+struct SchoolBusTransportPass;
+struct RoadsideTowRecoveryDispatch;
+struct ChurchNgoDonorLedgerEntry;
+
 } // namespace zuvenika

@@ -86,6 +86,7 @@
 #include "store/families/industry/MedicalWardAdmissionStay.h"
 #include "store/families/industry/InvoicedContractsAndLeases.h"
 #include "store/families/industry/InvoicedFabricationAndSiteJobs.h"
+#include "store/families/industry/ReceiptedCounterJobs.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -219,6 +220,17 @@ IndustryFamily industryFamily(const industry::Policy<R>& p,
     return industryFamilyCalling(p, [op](VaultDatabase& db, const QString& tenant, R& r, bool,
                                          FinancialDocument* out, QString* error) {
         return (db.*op)(tenant, r, out, error);
+    });
+}
+// A receipt family without a gate switch (the method left empty).
+template <typename R>
+IndustryFamily industryFamily(const industry::Policy<R>& p,
+                              bool (VaultDatabase::*op)(const QString&, R&, const QString&, FinancialDocument*,
+                                                        QString*))
+{
+    return industryFamilyCalling(p, [op](VaultDatabase& db, const QString& tenant, R& r, bool,
+                                         FinancialDocument* out, QString* error) {
+        return (db.*op)(tenant, r, QString(), out, error);
     });
 }
 
@@ -827,6 +839,22 @@ inline const QHash<QString, IndustryFamily>& industryFamilies()
          industryFamily(industry::kEwasteLotPolicy, &VaultDatabase::certifyWipeAndInvoiceEwasteLot)},
         {"cnc_fab_bureau_jobs_",
          industryFamily(industry::kCncJobPolicy, &VaultDatabase::inspectToleranceAndInvoiceCncJob)},
+        // The counter families paid on a receipt (the tow's insurer on an invoice).
+        {"air_freight_awb_shipments_",
+         industryFamily(industry::kAirWaybillPolicy, &VaultDatabase::screenAndBillAirFreightAwb)},
+        {"marina_yacht_berths_",
+         industryFamily(industry::kMarinaBerthPolicy, &VaultDatabase::settleMarinaBerthAndClearDeparture)},
+        {"safari_lodge_folios_", industryFamily(industry::kLodgeFolioPolicy, &VaultDatabase::settleSafariLodgeFolio)},
+        {"ev_charging_sessions_",
+         industryFamily(industry::kEvChargingPolicy, &VaultDatabase::settleEvChargingSession)},
+        {"aviation_fbo_handling_tickets_",
+         industryFamily(industry::kFboHandlingPolicy, &VaultDatabase::clearAndBillAviationFboHandling)},
+        {"school_bus_transport_passes_",
+         industryFamily(industry::kSchoolBusPolicy, &VaultDatabase::issueSchoolBusPassAndVerifyBoarding)},
+        {"roadside_tow_dispatches_",
+         industryFamily(industry::kTowRecoveryPolicy, &VaultDatabase::dispatchAndBillTowRecovery)},
+        {"church_ngo_donor_entries_",
+         industryFamily(industry::kDonorLedgerPolicy, &VaultDatabase::recordDonorContributionOrPledge)},
     };
     return families;
 }

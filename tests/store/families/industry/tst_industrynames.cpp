@@ -71,6 +71,7 @@
 #include "store/families/industry/GrainMillingTollAndBranRun.h"
 #include "store/families/industry/ScrapMetalWeighInTicket.h"
 #include "store/families/industry/InvoicedSiteAndLabJobs.h"
+#include "store/families/industry/ReceiptedCounterJobs.h"
 
 #include "store/families/industry/OpticalRefractionLabOrder.h"
 #include "store/families/industry/CashInTransitBagManifest.h"
@@ -719,6 +720,111 @@ bool (VaultDatabase::*const kBillEwaste)(const QString&, EwasteItadManifest&, bo
 bool (VaultDatabase::*const kBillCncJob)(const QString&, CncFabBureauJobOrder&, bool, FinancialDocument*, QString*)
     = &VaultDatabase::inspectToleranceAndInvoiceCncJob;
 
+// The counter families paid on a receipt: members, readers and writers, getters, gate queries and
+// samples, and the operations with their signatures.
+constexpr int kReceiptedCounterNames = named(
+    &AirFreightAwbShipment::id, &AirFreightAwbShipment::tenant_id, &AirFreightAwbShipment::awb_number,
+    &AirFreightAwbShipment::shipper_or_consignee_name, &AirFreightAwbShipment::route_and_commodity,
+    &AirFreightAwbShipment::actual_gross_weight_kg, &AirFreightAwbShipment::length_cm,
+    &AirFreightAwbShipment::width_cm, &AirFreightAwbShipment::height_cm,
+    &AirFreightAwbShipment::rate_per_chargeable_kg, &AirFreightAwbShipment::fuel_surcharge_percent,
+    &AirFreightAwbShipment::security_screening_fee, &AirFreightAwbShipment::xray_security_cleared,
+    &AirFreightAwbShipment::receipt_doc_number, &AirFreightAwbShipment::status, &AirFreightAwbShipment::currency,
+    &AirFreightAwbShipment::created_at, &airFreightAwbShipmentFromJson, &airFreightAwbShipmentToJson,
+    &VaultDatabase::getAirFreightAwbShipments,
+    static_cast<bool (*)(const AirFreightAwbShipment&)>(&industry::passesGate),
+    static_cast<QString (*)(const AirFreightAwbShipment&)>(&industry::referenceSample), &MarinaYachtBerthStay::id,
+    &MarinaYachtBerthStay::tenant_id, &MarinaYachtBerthStay::berth_ticket_number,
+    &MarinaYachtBerthStay::vessel_name_and_captain, &MarinaYachtBerthStay::berth_pier_and_slip,
+    &MarinaYachtBerthStay::vessel_length_overall_ft, &MarinaYachtBerthStay::mooring_nights,
+    &MarinaYachtBerthStay::rate_per_foot_per_night, &MarinaYachtBerthStay::shore_power_kwh_used,
+    &MarinaYachtBerthStay::rate_per_shore_kwh, &MarinaYachtBerthStay::slipway_haul_out_fee,
+    &MarinaYachtBerthStay::harbor_master_clearance_ref, &MarinaYachtBerthStay::receipt_doc_number,
+    &MarinaYachtBerthStay::status, &MarinaYachtBerthStay::currency, &MarinaYachtBerthStay::created_at,
+    &marinaYachtBerthStayFromJson, &marinaYachtBerthStayToJson, &VaultDatabase::getMarinaYachtBerthStays,
+    static_cast<bool (*)(const MarinaYachtBerthStay&)>(&industry::passesGate),
+    static_cast<QString (*)(const MarinaYachtBerthStay&)>(&industry::referenceSample), &SafariLodgeGuestFolio::id,
+    &SafariLodgeGuestFolio::tenant_id, &SafariLodgeGuestFolio::folio_number,
+    &SafariLodgeGuestFolio::guest_name_and_origin, &SafariLodgeGuestFolio::tent_or_cottage_label,
+    &SafariLodgeGuestFolio::adult_guests_count, &SafariLodgeGuestFolio::child_guests_count,
+    &SafariLodgeGuestFolio::nights_stayed, &SafariLodgeGuestFolio::adult_per_night_sharing_rate,
+    &SafariLodgeGuestFolio::child_per_night_rate, &SafariLodgeGuestFolio::conservancy_park_levy_per_person_night,
+    &SafariLodgeGuestFolio::game_drive_and_bush_dinner_extras, &SafariLodgeGuestFolio::receipt_doc_number,
+    &SafariLodgeGuestFolio::status, &SafariLodgeGuestFolio::currency, &SafariLodgeGuestFolio::created_at,
+    &safariLodgeGuestFolioFromJson, &safariLodgeGuestFolioToJson, &VaultDatabase::getSafariLodgeFolios,
+    static_cast<bool (*)(const SafariLodgeGuestFolio&)>(&industry::passesGate),
+    static_cast<QString (*)(const SafariLodgeGuestFolio&)>(&industry::referenceSample), &EvChargingStationSession::id,
+    &EvChargingStationSession::tenant_id, &EvChargingStationSession::session_number,
+    &EvChargingStationSession::driver_or_fleet_rfid_tag, &EvChargingStationSession::charger_bay_and_connector,
+    &EvChargingStationSession::kwh_energy_delivered, &EvChargingStationSession::tariff_per_kwh,
+    &EvChargingStationSession::idle_overstay_minutes, &EvChargingStationSession::idle_grace_minutes,
+    &EvChargingStationSession::idle_penalty_per_minute, &EvChargingStationSession::receipt_doc_number,
+    &EvChargingStationSession::status, &EvChargingStationSession::currency, &EvChargingStationSession::created_at,
+    &evChargingStationSessionFromJson, &evChargingStationSessionToJson, &VaultDatabase::getEvChargingSessions,
+    static_cast<bool (*)(const EvChargingStationSession&)>(&industry::passesGate),
+    static_cast<QString (*)(const EvChargingStationSession&)>(&industry::referenceSample),
+    &AviationFboGroundHandlingTicket::id, &AviationFboGroundHandlingTicket::tenant_id,
+    &AviationFboGroundHandlingTicket::handling_number, &AviationFboGroundHandlingTicket::aircraft_tail_and_operator,
+    &AviationFboGroundHandlingTicket::jet_a1_liters_uplifted, &AviationFboGroundHandlingTicket::jet_a1_rate_per_liter,
+    &AviationFboGroundHandlingTicket::hangar_parking_nights, &AviationFboGroundHandlingTicket::hangar_nightly_rate,
+    &AviationFboGroundHandlingTicket::vip_apron_handling_fee,
+    &AviationFboGroundHandlingTicket::fuel_water_test_passed,
+    &AviationFboGroundHandlingTicket::caa_flight_plan_clearance_ref,
+    &AviationFboGroundHandlingTicket::receipt_doc_number, &AviationFboGroundHandlingTicket::status,
+    &AviationFboGroundHandlingTicket::currency, &AviationFboGroundHandlingTicket::created_at,
+    &aviationFboGroundHandlingTicketFromJson, &aviationFboGroundHandlingTicketToJson,
+    &VaultDatabase::getAviationFboTickets,
+    static_cast<bool (*)(const AviationFboGroundHandlingTicket&)>(&industry::passesGate),
+    static_cast<QString (*)(const AviationFboGroundHandlingTicket&)>(&industry::referenceSample),
+    &SchoolBusTransportPass::id, &SchoolBusTransportPass::tenant_id, &SchoolBusTransportPass::pass_number,
+    &SchoolBusTransportPass::student_and_parent_name, &SchoolBusTransportPass::route_zone_and_bus,
+    &SchoolBusTransportPass::term_label, &SchoolBusTransportPass::trip_direction_mode,
+    &SchoolBusTransportPass::two_way_term_tariff, &SchoolBusTransportPass::one_way_term_tariff,
+    &SchoolBusTransportPass::amount_paid, &SchoolBusTransportPass::receipt_doc_number,
+    &SchoolBusTransportPass::status, &SchoolBusTransportPass::currency, &SchoolBusTransportPass::created_at,
+    &schoolBusTransportPassFromJson, &schoolBusTransportPassToJson, &VaultDatabase::getSchoolBusTransportPasses,
+    static_cast<bool (*)(const SchoolBusTransportPass&)>(&industry::passesGate),
+    static_cast<QString (*)(const SchoolBusTransportPass&)>(&industry::referenceSample),
+    &RoadsideTowRecoveryDispatch::id, &RoadsideTowRecoveryDispatch::tenant_id,
+    &RoadsideTowRecoveryDispatch::dispatch_number, &RoadsideTowRecoveryDispatch::vehicle_owner_or_insurer,
+    &RoadsideTowRecoveryDispatch::broken_vehicle_plate_and_location, &RoadsideTowRecoveryDispatch::base_hookup_fee,
+    &RoadsideTowRecoveryDispatch::winch_extraction_fee, &RoadsideTowRecoveryDispatch::loaded_tow_distance_km,
+    &RoadsideTowRecoveryDispatch::rate_per_loaded_km, &RoadsideTowRecoveryDispatch::settlement_mode,
+    &RoadsideTowRecoveryDispatch::doc_number, &RoadsideTowRecoveryDispatch::status,
+    &RoadsideTowRecoveryDispatch::currency, &RoadsideTowRecoveryDispatch::created_at,
+    &roadsideTowRecoveryDispatchFromJson, &roadsideTowRecoveryDispatchToJson,
+    &VaultDatabase::getRoadsideTowDispatches,
+    static_cast<bool (*)(const RoadsideTowRecoveryDispatch&)>(&industry::passesGate),
+    static_cast<QString (*)(const RoadsideTowRecoveryDispatch&)>(&industry::referenceSample),
+    &ChurchNgoDonorLedgerEntry::id, &ChurchNgoDonorLedgerEntry::tenant_id,
+    &ChurchNgoDonorLedgerEntry::donor_receipt_number, &ChurchNgoDonorLedgerEntry::donor_or_member_name,
+    &ChurchNgoDonorLedgerEntry::fund_category, &ChurchNgoDonorLedgerEntry::restricted_fund,
+    &ChurchNgoDonorLedgerEntry::pledged_amount, &ChurchNgoDonorLedgerEntry::amount_given_to_date,
+    &ChurchNgoDonorLedgerEntry::tax_exempt_cert_ref, &ChurchNgoDonorLedgerEntry::receipt_doc_number,
+    &ChurchNgoDonorLedgerEntry::status, &ChurchNgoDonorLedgerEntry::currency, &ChurchNgoDonorLedgerEntry::created_at,
+    &churchNgoDonorLedgerEntryFromJson, &churchNgoDonorLedgerEntryToJson, &VaultDatabase::getChurchNgoDonorEntries,
+    static_cast<bool (*)(const ChurchNgoDonorLedgerEntry&)>(&industry::passesGate),
+    static_cast<QString (*)(const ChurchNgoDonorLedgerEntry&)>(&industry::referenceSample));
+bool (VaultDatabase::*const kScreenAwb)(const QString&, AirFreightAwbShipment&, bool, const QString&,
+                                        FinancialDocument*, QString*) = &VaultDatabase::screenAndBillAirFreightAwb;
+bool (VaultDatabase::*const kSettleBerth)(const QString&, MarinaYachtBerthStay&, bool, const QString&,
+                                          FinancialDocument*, QString*)
+    = &VaultDatabase::settleMarinaBerthAndClearDeparture;
+bool (VaultDatabase::*const kSettleFolio)(const QString&, SafariLodgeGuestFolio&, const QString&, FinancialDocument*,
+                                          QString*) = &VaultDatabase::settleSafariLodgeFolio;
+bool (VaultDatabase::*const kSettleCharge)(const QString&, EvChargingStationSession&, const QString&,
+                                           FinancialDocument*, QString*) = &VaultDatabase::settleEvChargingSession;
+bool (VaultDatabase::*const kClearFbo)(const QString&, AviationFboGroundHandlingTicket&, bool, const QString&,
+                                       FinancialDocument*, QString*) = &VaultDatabase::clearAndBillAviationFboHandling;
+bool (VaultDatabase::*const kIssueBusPass)(const QString&, SchoolBusTransportPass&, bool, const QString&,
+                                           FinancialDocument*, QString*)
+    = &VaultDatabase::issueSchoolBusPassAndVerifyBoarding;
+bool (VaultDatabase::*const kDispatchTow)(const QString&, RoadsideTowRecoveryDispatch&, const QString&,
+                                          FinancialDocument*, QString*) = &VaultDatabase::dispatchAndBillTowRecovery;
+bool (VaultDatabase::*const kRecordGift)(const QString&, ChurchNgoDonorLedgerEntry&, const QString&,
+                                         FinancialDocument*, QString*)
+    = &VaultDatabase::recordDonorContributionOrPledge;
+
 } // namespace
 
 class TstIndustryNames : public QObject
@@ -813,6 +919,12 @@ private slots:
         QCOMPARE(kInvoicedContractNames, 137);
         QVERIFY(kCertifyIpc && kReleaseRetention && kWeighDispatch && kBillFeeNote && kBillColocation && kBillGlazing
                 && kBillDosing && kBillEwaste && kBillCncJob);
+    }
+    void everyReceiptedCounterFamilyNameIsThere()
+    {
+        QCOMPARE(kReceiptedCounterNames, 159);
+        QVERIFY(kScreenAwb && kSettleBerth && kSettleFolio && kSettleCharge && kClearFbo && kIssueBusPass
+                && kDispatchTow && kRecordGift);
     }
 };
 

@@ -4,6 +4,7 @@
 // was entered; the first check wins over the gate; a record nobody checked never passes; the
 // readers raise what they raise; the books balance over the seven invoices.
 #include "../StockFamilyChecks.h"
+#include "CheckedRecords.h"
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
@@ -26,20 +27,9 @@ namespace {
 
 using JobValues = QVariantMap; // field key -> value, set on the record as it stands (no reader clamps)
 
-// How the tests reach one family: its policy, its operation and its getter.
-template <typename R, const industry::Policy<R>& Policy,
-          bool (VaultDatabase::*Op)(const QString&, R&, bool, FinancialDocument*, QString*),
+template <typename R, const industry::Policy<R>& Policy, auto Op,
           std::vector<R> (VaultDatabase::*Get)(const QString&) const>
-struct InvoicedJob
-{
-    using Record = R;
-    static const industry::Policy<R>& policy() { return Policy; }
-    static bool bill(VaultDatabase& db, R& r, bool gate, FinancialDocument* doc, QString* error)
-    {
-        return (db.*Op)("", r, gate, doc, error);
-    }
-    static std::vector<R> stored(const VaultDatabase& db) { return (db.*Get)(""); }
-};
+using InvoicedJob = VerifiedJob<R, Policy, Op, Get>;
 #define ZUVENIKA_INVOICED_JOB(code, R, policy, op, getter) \
     if (family == QLatin1String(code)) \
         return f(InvoicedJob<R, industry::policy, &VaultDatabase::op, &VaultDatabase::getter>{});
@@ -65,41 +55,10 @@ void onInvoicedJob(const QString& family, F f)
 }
 #undef ZUVENIKA_INVOICED_JOB
 
-template <typename R>
-void setJobValues(R& r, const JobValues& values)
-{
-    for (auto it = values.cbegin(); it != values.cend(); ++it) {
-        bool found = false;
-        for (const json::FieldRow<R>& row : R::fieldTable()) {
-            if (it.key() != QLatin1String(row.key))
-                continue;
-            found = true;
-            if (row.text)
-                r.*(row.text) = it.value().toString();
-            else if (row.number)
-                r.*(row.number) = it.value().toDouble();
-            else if (row.whole)
-                r.*(row.whole) = it.value().toInt();
-            else if (row.flag)
-                r.*(row.flag) = it.value().toBool();
-        }
-        QVERIFY2(found, qPrintable(it.key()));
-    }
-}
-
-// The record the register would send: the party named, the gate's flag set and its reference
-// typed (a measured value keeps its reading), then the row's values.
 template <typename P>
 typename P::Record invoicedRecord(const JobValues& values, bool evidence = true)
 {
-    typename P::Record r;
-    r.*(P::policy().party) = QStringLiteral("Savannah Holdings");
-    if (evidence && P::policy().gate.flag)
-        r.*(P::policy().gate.flag) = true;
-    if (evidence && P::policy().gate.reference)
-        r.*(P::policy().gate.reference) = QStringLiteral("REF-77");
-    setJobValues(r, values);
-    return r;
+    return checkedRecord(P::policy(), values, evidence);
 }
 
 QString invoicedSummary(const VaultDatabase& db, const char* type)
