@@ -316,6 +316,14 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kSeedlingNurseryBatches),
         describedBy(kFireSafetyServiceJobs),
         describedBy(kGrainSiloConditioningLots),
+        describedBy(kCarpetRugCleaningTickets),
+        describedBy(kGolfClubTeeBookings),
+        describedBy(kPetBoardingKennelStays),
+        describedBy(kMusicStudioSessions),
+        describedBy(kSignageLedFabOrders),
+        describedBy(kHvacPumpCommissionings),
+        describedBy(kElevatorLiftAmcContracts),
+        describedBy(kAgriDroneSprayMissions),
     };
     return descriptions;
 }
@@ -972,6 +980,15 @@ const QHash<QString, FamilyDriver>& familyDrivers()
         {"seedling_nursery_batches_", {industryDriver("seedling_nursery_batches_", t)}},
         {"fire_safety_service_jobs_", {industryDriver("fire_safety_service_jobs_", t)}},
         {"grain_silo_conditioning_lots_", {industryDriver("grain_silo_conditioning_lots_", t)}},
+        // The families paid at once on a receipt.
+        {"carpet_rug_cleaning_tickets_", {industryDriver("carpet_rug_cleaning_tickets_", t)}},
+        {"golf_club_tee_bookings_", {industryDriver("golf_club_tee_bookings_", t)}},
+        {"pet_boarding_kennel_stays_", {industryDriver("pet_boarding_kennel_stays_", t)}},
+        {"music_studio_sessions_", {industryDriver("music_studio_sessions_", t)}},
+        {"signage_led_fab_orders_", {industryDriver("signage_led_fab_orders_", t)}},
+        {"hvac_pump_commissionings_", {industryDriver("hvac_pump_commissionings_", t)}},
+        {"elevator_lift_amc_contracts_", {industryDriver("elevator_lift_amc_contracts_", t)}},
+        {"agri_drone_spray_missions_", {industryDriver("agri_drone_spray_missions_", t)}},
     };
     return drivers;
 }

@@ -192,6 +192,8 @@ bool verifyAndBill(VaultDatabase& store, const Policy<R>& p, const QString& tena
     auto posted = std::make_shared<FinancialDocument>();
     const auto post = [&p, &method, posted](VaultDatabase& s, const FamilySpec<R>& spec, const QString& tenant, R& r,
                                             QString* e) {
+        if (p.cleared)
+            r.*(p.cleared) = false;
         const double total = amountOf(p.amount, r);
         Issue doc;
         doc.variant = p.variant, doc.method = method, doc.fallback = p.fallbackMethod;
@@ -247,3 +249,7 @@ bool verifyAndBill(VaultDatabase& store, const Policy<R>& p, const QString& tena
                                 enforceComplianceGate, paymentMethod)
 #define ZUVENIKA_INDUSTRY_GATED(Type, Getter, Operation, policy) \
     ZUVENIKA_INDUSTRY_OPERATION(Type, Getter, policy, Operation, (), true, QString())
+// A receipt family without a gate: the method only.
+#define ZUVENIKA_INDUSTRY_RECEIPT(Type, Getter, Operation, policy) \
+    ZUVENIKA_INDUSTRY_OPERATION(Type, Getter, policy, Operation, (const QString& paymentMethod, ), false, \
+                                paymentMethod)

@@ -91,4 +91,13 @@ struct SeedlingNurseryTrayBatch;
 struct FireSafetyServiceCertJob;
 struct GrainSiloConditioningLot;
 
+struct CarpetRugCleaningTicket;
+struct GolfCountryClubTeeBooking;
+struct PetBoardingKennelStay;
+struct MusicStudioSessionBooking;
+struct SignageLedFabOrder;
+struct HvacPumpCommissioningJob;
+struct ElevatorLiftAmcContract;
+struct AgriDroneSprayMission;
+
 } // namespace zuvenika

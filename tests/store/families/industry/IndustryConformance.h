@@ -80,6 +80,7 @@
 #include "store/families/industry/DiagnosticLabSpecimenOrder.h"
 #include "store/families/industry/AdvertisingSpotCampaignSchedule.h"
 #include "store/families/industry/InvoicedSiteAndLabJobs.h"
+#include "store/families/industry/ReceiptedServiceJobs.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -212,6 +213,17 @@ IndustryFamily industryFamily(const industry::Policy<R>& p,
     return industryFamilyCalling(p, [op](VaultDatabase& db, const QString& tenant, R& r, bool,
                                          FinancialDocument* out, QString* error) {
         return (db.*op)(tenant, r, out, error);
+    });
+}
+
+// A receipt family without a gate switch.
+template <typename R>
+IndustryFamily industryFamily(const industry::Policy<R>& p,
+                              bool (VaultDatabase::*op)(const QString&, R&, const QString&, FinancialDocument*, QString*))
+{
+    return industryFamilyCalling(p, [op](VaultDatabase& db, const QString& tenant, R& r, bool,
+                                         FinancialDocument* out, QString* error) {
+        return (db.*op)(tenant, r, QString(), out, error);
     });
 }
 
@@ -780,6 +792,23 @@ inline const QHash<QString, IndustryFamily>& industryFamilies()
          industryFamily(industry::kFireSafetyPolicy, &VaultDatabase::certifyFireSafetyAndInvoice)},
         {"grain_silo_conditioning_lots_",
          industryFamily(industry::kGrainSiloPolicy, &VaultDatabase::verifyLabAndBillGrainSiloLot)},
+        // The families paid at once on a receipt.
+        {"carpet_rug_cleaning_tickets_",
+         industryFamily(industry::kCarpetRugPolicy, &VaultDatabase::intakeVerifyAndBillCarpetRug)},
+        {"golf_club_tee_bookings_",
+         industryFamily(industry::kGolfTeePolicy, &VaultDatabase::checkInAndBillGolfTeeTime)},
+        {"pet_boarding_kennel_stays_",
+         industryFamily(industry::kPetBoardingPolicy, &VaultDatabase::checkInAndBillPetBoarding)},
+        {"music_studio_sessions_",
+         industryFamily(industry::kStudioSessionPolicy, &VaultDatabase::bookAndBillMusicStudioSession)},
+        {"signage_led_fab_orders_",
+         industryFamily(industry::kSignagePolicy, &VaultDatabase::certifyAndBillSignageOrder)},
+        {"hvac_pump_commissionings_",
+         industryFamily(industry::kCommissioningPolicy, &VaultDatabase::verifyLoadTestAndBillCommissioning)},
+        {"elevator_lift_amc_contracts_",
+         industryFamily(industry::kLiftAmcPolicy, &VaultDatabase::inspectDoshAndBillLiftAmc)},
+        {"agri_drone_spray_missions_",
+         industryFamily(industry::kDroneMissionPolicy, &VaultDatabase::verifyRpaAndBillDroneMission)},
     };
     return families;
 }
