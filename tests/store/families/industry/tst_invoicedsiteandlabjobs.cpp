@@ -4,6 +4,7 @@
 // was entered; the first check wins over the gate; a record nobody checked never passes; the
 // readers raise what they raise; the books balance over the seven invoices.
 #include "../StockFamilyChecks.h"
+#include "IndustryJobValues.h"
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
@@ -23,8 +24,6 @@ using namespace zuvenika;
 using namespace zuvenika::test;
 
 namespace {
-
-using JobValues = QVariantMap; // field key -> value, set on the record as it stands (no reader clamps)
 
 // How the tests reach one family: its policy, its operation and its getter.
 template <typename R, const industry::Policy<R>& Policy,
@@ -65,41 +64,12 @@ void onInvoicedJob(const QString& family, F f)
 }
 #undef ZUVENIKA_INVOICED_JOB
 
-template <typename R>
-void setJobValues(R& r, const JobValues& values)
-{
-    for (auto it = values.cbegin(); it != values.cend(); ++it) {
-        bool found = false;
-        for (const json::FieldRow<R>& row : R::fieldTable()) {
-            if (it.key() != QLatin1String(row.key))
-                continue;
-            found = true;
-            if (row.text)
-                r.*(row.text) = it.value().toString();
-            else if (row.number)
-                r.*(row.number) = it.value().toDouble();
-            else if (row.whole)
-                r.*(row.whole) = it.value().toInt();
-            else if (row.flag)
-                r.*(row.flag) = it.value().toBool();
-        }
-        QVERIFY2(found, qPrintable(it.key()));
-    }
-}
-
 // The record the register would send: the party named, the gate's flag set and its reference
 // typed (a measured value keeps its reading), then the row's values.
 template <typename P>
 typename P::Record invoicedRecord(const JobValues& values, bool evidence = true)
 {
-    typename P::Record r;
-    r.*(P::policy().party) = QStringLiteral("Savannah Holdings");
-    if (evidence && P::policy().gate.flag)
-        r.*(P::policy().gate.flag) = true;
-    if (evidence && P::policy().gate.reference)
-        r.*(P::policy().gate.reference) = QStringLiteral("REF-77");
-    setJobValues(r, values);
-    return r;
+    return jobRecord<P>(QStringLiteral("Savannah Holdings"), QStringLiteral("REF-77"), values, evidence);
 }
 
 QString invoicedSummary(const VaultDatabase& db, const char* type)
@@ -426,15 +396,7 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QVariant, stored);
         QFETCH(double, read);
-        onInvoicedJob(code, [&]<typename P>(P) {
-            using R = typename P::Record;
-            QJsonObject obj = R::toJson(R());
-            if (stored.isValid())
-                obj.insert(key, QJsonValue::fromVariant(stored));
-            else
-                obj.remove(key);
-            QCOMPARE(R::toJson(R::fromJson(obj)).value(key).toDouble(), read);
-        });
+        onInvoicedJob(code, [&]<typename P>(P) { QCOMPARE(readBack<typename P::Record>(key, stored), read); });
     }
 
     // An invoice that cannot be saved takes the record and its event with it.
