@@ -11,6 +11,8 @@
 // order's deposit and balance receipts with a cash-in-transit run's invoice (also the Unpaid
 // Invoices filter); the site and lab jobs invoiced once their gate is met (also the Unpaid Invoices
 // filter; a cold storage invoice, a fire safety invoice of 24 units and a grain lot billed at half a ton).
+// The service jobs paid at once: a studio session receipt, a lift contract of four units and a sign
+// of 0.2 sqm.
 // Each document's lines add up to its total and no tax is charged. ZUVENIKA_SHOTS_OUT keeps the
 // pictures.
 #include "IndustryDocumentShot.h"
@@ -47,6 +49,7 @@
 #include "store/families/industry/OpticalRefractionLabOrder.h"
 #include "store/families/industry/CashInTransitBagManifest.h"
 #include "store/families/industry/InvoicedSiteAndLabJobs.h"
+#include "store/families/industry/ReceiptedServiceJobs.h"
 #include "ui/theme/Theme.h"
 
 #include <QTest>
@@ -278,6 +281,39 @@ QStringList issueSiteAndLabDocuments(VaultDatabase& db)
     return {coldInvoice.doc_number, fireInvoice.doc_number, grainInvoice.doc_number};
 }
 
+// A day of the service jobs paid at once, each checked and signed off: a rug, a tee group, a
+// studio session, a sign of 0.2 sqm, a lift contract of four units and a drone mission; the
+// studio, lift and sign receipts' numbers.
+QStringList issueReceiptedServiceDocuments(VaultDatabase& db)
+{
+    CarpetRugCleaningTicket rug;
+    rug.client_name_and_phone = QStringLiteral("Achieng Otieno · 0722 410 118"), rug.pre_wash_inspection_signed = true;
+    GolfCountryClubTeeBooking tee;
+    tee.member_or_guest_name = QStringLiteral("Karen Country Club Fourball"), tee.handicap_card_verified = true;
+    MusicStudioSessionBooking session;
+    session.artist_or_podcast_client = QStringLiteral("Sauti Sol Podcast");
+    SignageLedFabOrder sign;
+    sign.brand_or_client_name = QStringLiteral("Java House Westlands");
+    sign.sign_area_sq_meters = 0.2, sign.structural_wind_and_elec_signed = true;
+    sign.engineer_cert_ref = QStringLiteral("Eng. P. Mwangi · EBK-A2210");
+    ElevatorLiftAmcContract lifts;
+    lifts.building_or_tower_name = QStringLiteral("Britam Tower");
+    lifts.safety_brakes_and_interlock_passed = true;
+    lifts.dosh_inspection_cert_ref = QStringLiteral("DOSH-LIFT-2026-0412");
+    AgriDroneSprayMission mission;
+    mission.estate_or_farm_client = QStringLiteral("Nakuru Wheat Estates");
+    mission.airspace_cleared = true, mission.kcaa_rpa_pilot_license_ref = QStringLiteral("KCAA-RPA-2026-077");
+    FinancialDocument studioReceipt, signReceipt, liftReceipt;
+    if (!db.intakeVerifyAndBillCarpetRug("", rug, true, "", nullptr, nullptr)
+        || !db.checkInAndBillGolfTeeTime("", tee, true, "Card", nullptr, nullptr)
+        || !db.bookAndBillMusicStudioSession("", session, "", &studioReceipt, nullptr)
+        || !db.certifyAndBillSignageOrder("", sign, true, "", &signReceipt, nullptr)
+        || !db.inspectDoshAndBillLiftAmc("", lifts, true, "Bank Transfer", &liftReceipt, nullptr)
+        || !db.verifyRpaAndBillDroneMission("", mission, true, "", nullptr, nullptr))
+        return {};
+    return {studioReceipt.doc_number, liftReceipt.doc_number, signReceipt.doc_number};
+}
+
 using IssueDay = std::function<QStringList(VaultDatabase&)>;
 
 } // namespace
@@ -306,6 +342,7 @@ private slots:
         const QStringList contracts{"guard-posts-invoice", "royalties-invoice", "plot-transfer-invoice"};
         const QStringList released{"optical-deposit-receipt", "optical-balance-receipt", "cit-run-invoice"};
         const QStringList siteAndLab{"cold-storage-invoice", "fire-safety-invoice", "grain-silo-invoice"};
+        const QStringList receipted{"studio-session-receipt", "lift-contract-receipt", "signage-receipt"};
         for (const QSize size : {QSize(1360, 860), QSize(1366, 768)}) {
             const QByteArray at = size.width() == 1360 ? "window's own size" : "1366 x 768";
             QTest::newRow("hotel and ready-mix, " + at)
@@ -324,6 +361,8 @@ private slots:
                 << size << IssueDay(issueReleasedDocuments) << "released" << released << true;
             QTest::newRow("site and lab jobs, " + at)
                 << size << IssueDay(issueSiteAndLabDocuments) << "site-lab" << siteAndLab << true;
+            QTest::newRow("service jobs paid at once, " + at)
+                << size << IssueDay(issueReceiptedServiceDocuments) << "receipted" << receipted << false;
         }
     }
     void documentsAsShown()

@@ -47,8 +47,10 @@
 #include "store/families/industry/DiagnosticLabSpecimenOrder.h"
 #include "store/families/industry/AdvertisingSpotCampaignSchedule.h"
 #include "store/families/industry/InvoicedSiteAndLabJobs.h"
+#include "store/families/industry/ReceiptedServiceJobs.h"
 
 #include <functional>
+#include <type_traits>
 
 using namespace zuvenika;
 using namespace zuvenika::test;
@@ -425,6 +427,24 @@ bool gatedJobInvoice(VaultDatabase& db, FinancialDocument* out)
     return (db.*Op)("", r, true, out, nullptr);
 }
 
+// A family paid at once on a receipt, no method named, on a record whose party, flag and
+// reference are given (the operation with or without its gate switch).
+template <typename R, const industry::Policy<R>& P, auto Op>
+bool receiptedJob(VaultDatabase& db, FinancialDocument* out)
+{
+    R r;
+    r.*(P.party) = QStringLiteral("Mwangi Enterprises");
+    if (P.gate.flag)
+        r.*(P.gate.flag) = true;
+    if (P.gate.reference)
+        r.*(P.gate.reference) = QStringLiteral("REF-1");
+    if constexpr (std::is_invocable_v<decltype(Op), VaultDatabase&, const QString&, R&, bool, const QString&,
+                                      FinancialDocument*, QString*>)
+        return std::invoke(Op, db, QString(), r, true, QString(), out, nullptr);
+    else
+        return std::invoke(Op, db, QString(), r, QString(), out, nullptr);
+}
+
 // The families whose operation hands back the document it issued.
 template <bool (*Issue)(VaultDatabase&, FinancialDocument*)>
 QString issuedNumber(VaultDatabase& db)
@@ -530,6 +550,22 @@ private slots:
         QTest::newRow("ticketing commission") << IssueDocument(issuedNumber<ticketingCommission>);
         QTest::newRow("optical balance") << IssueDocument(issuedNumber<opticalBalance>);
         QTest::newRow("lab panel") << IssueDocument(issuedNumber<labPanelReceipt>);
+        QTest::newRow("carpet cleaning")
+            << IssueDocument(issuedNumber<receiptedJob<CarpetRugCleaningTicket, industry::kCarpetRugPolicy, &VaultDatabase::intakeVerifyAndBillCarpetRug>>);
+        QTest::newRow("tee booking")
+            << IssueDocument(issuedNumber<receiptedJob<GolfCountryClubTeeBooking, industry::kGolfTeePolicy, &VaultDatabase::checkInAndBillGolfTeeTime>>);
+        QTest::newRow("kennel stay")
+            << IssueDocument(issuedNumber<receiptedJob<PetBoardingKennelStay, industry::kPetBoardingPolicy, &VaultDatabase::checkInAndBillPetBoarding>>);
+        QTest::newRow("studio session")
+            << IssueDocument(issuedNumber<receiptedJob<MusicStudioSessionBooking, industry::kStudioSessionPolicy, &VaultDatabase::bookAndBillMusicStudioSession>>);
+        QTest::newRow("signage order")
+            << IssueDocument(issuedNumber<receiptedJob<SignageLedFabOrder, industry::kSignagePolicy, &VaultDatabase::certifyAndBillSignageOrder>>);
+        QTest::newRow("commissioning job")
+            << IssueDocument(issuedNumber<receiptedJob<HvacPumpCommissioningJob, industry::kCommissioningPolicy, &VaultDatabase::verifyLoadTestAndBillCommissioning>>);
+        QTest::newRow("lift contract month")
+            << IssueDocument(issuedNumber<receiptedJob<ElevatorLiftAmcContract, industry::kLiftAmcPolicy, &VaultDatabase::inspectDoshAndBillLiftAmc>>);
+        QTest::newRow("drone mission")
+            << IssueDocument(issuedNumber<receiptedJob<AgriDroneSprayMission, industry::kDroneMissionPolicy, &VaultDatabase::verifyRpaAndBillDroneMission>>);
     }
     void receiptsStayPaid()
     {
