@@ -413,31 +413,34 @@ bool spotCampaignInvoice(VaultDatabase& db, FinancialDocument* out)
         && db.logAiringAndBillAdvertisingCampaign("", c.id, 20, 0, true, out, nullptr);
 }
 
-// A family invoiced once its gate is met, on a record whose party, flag and reference are given.
+// A record of a gated family whose party, flag and reference are given.
+template <typename R, const industry::Policy<R>& P>
+R evidencedJob()
+{
+    R r;
+    r.*(P.party) = QStringLiteral("Mwangi Enterprises");
+    if (P.gate.flag)
+        r.*(P.gate.flag) = true;
+    if (P.gate.reference)
+        r.*(P.gate.reference) = QStringLiteral("REF-1");
+    return r;
+}
+
+// A family invoiced once its gate is met.
 template <typename R, const industry::Policy<R>& P,
           bool (VaultDatabase::*Op)(const QString&, R&, bool, FinancialDocument*, QString*)>
 bool gatedJobInvoice(VaultDatabase& db, FinancialDocument* out)
 {
-    R r;
-    r.*(P.party) = QStringLiteral("Mwangi Enterprises");
-    if (P.gate.flag)
-        r.*(P.gate.flag) = true;
-    if (P.gate.reference)
-        r.*(P.gate.reference) = QStringLiteral("REF-1");
+    R r = evidencedJob<R, P>();
     return (db.*Op)("", r, true, out, nullptr);
 }
 
-// A family paid at once on a receipt, no method named, on a record whose party, flag and
-// reference are given (the operation with or without its gate switch).
+// A family paid at once on a receipt, no method named (the operation with or without its gate
+// switch).
 template <typename R, const industry::Policy<R>& P, auto Op>
 bool receiptedJob(VaultDatabase& db, FinancialDocument* out)
 {
-    R r;
-    r.*(P.party) = QStringLiteral("Mwangi Enterprises");
-    if (P.gate.flag)
-        r.*(P.gate.flag) = true;
-    if (P.gate.reference)
-        r.*(P.gate.reference) = QStringLiteral("REF-1");
+    R r = evidencedJob<R, P>();
     if constexpr (std::is_invocable_v<decltype(Op), VaultDatabase&, const QString&, R&, bool, const QString&,
                                       FinancialDocument*, QString*>)
         return std::invoke(Op, db, QString(), r, true, QString(), out, nullptr);
