@@ -16,6 +16,8 @@
 // certificate net of retention, a quarry dispatch on two lines and a colocation month with its SLA
 // credit). Each document's lines add up to its total and no tax is charged. ZUVENIKA_SHOTS_OUT keeps
 // the pictures.
+// The service jobs paid at once: a studio session receipt, a lift contract of four units and a sign
+// of 0.2 sqm.
 #include "IndustryDocumentShot.h"
 #include "MainWindowTestAccess.h"
 #include "ShotsOut.h"
@@ -54,6 +56,7 @@
 #include "store/families/industry/MedicalWardAdmissionStay.h"
 #include "store/families/industry/InvoicedContractsAndLeases.h"
 #include "store/families/industry/ReceiptedCounterJobs.h"
+#include "store/families/industry/ReceiptedServiceJobs.h"
 #include "ui/theme/Theme.h"
 
 #include <QTest>
@@ -345,6 +348,39 @@ QStringList issueCounterDocuments(VaultDatabase& db)
     return {folioReceipt.doc_number, chargeReceipt.doc_number, towInvoice.doc_number, giftReceipt.doc_number};
 }
 
+// A day of the service jobs paid at once, each checked and signed off: a rug, a tee group, a
+// studio session, a sign of 0.2 sqm, a lift contract of four units and a drone mission; the
+// studio, lift and sign receipts' numbers.
+QStringList issueReceiptedServiceDocuments(VaultDatabase& db)
+{
+    CarpetRugCleaningTicket rug;
+    rug.client_name_and_phone = QStringLiteral("Achieng Otieno · 0722 410 118"), rug.pre_wash_inspection_signed = true;
+    GolfCountryClubTeeBooking tee;
+    tee.member_or_guest_name = QStringLiteral("Karen Country Club Fourball"), tee.handicap_card_verified = true;
+    MusicStudioSessionBooking session;
+    session.artist_or_podcast_client = QStringLiteral("Sauti Sol Podcast");
+    SignageLedFabOrder sign;
+    sign.brand_or_client_name = QStringLiteral("Java House Westlands");
+    sign.sign_area_sq_meters = 0.2, sign.structural_wind_and_elec_signed = true;
+    sign.engineer_cert_ref = QStringLiteral("Eng. P. Mwangi · EBK-A2210");
+    ElevatorLiftAmcContract lifts;
+    lifts.building_or_tower_name = QStringLiteral("Britam Tower");
+    lifts.safety_brakes_and_interlock_passed = true;
+    lifts.dosh_inspection_cert_ref = QStringLiteral("DOSH-LIFT-2026-0412");
+    AgriDroneSprayMission mission;
+    mission.estate_or_farm_client = QStringLiteral("Nakuru Wheat Estates");
+    mission.airspace_cleared = true, mission.kcaa_rpa_pilot_license_ref = QStringLiteral("KCAA-RPA-2026-077");
+    FinancialDocument studioReceipt, signReceipt, liftReceipt;
+    if (!db.intakeVerifyAndBillCarpetRug("", rug, true, "", nullptr, nullptr)
+        || !db.checkInAndBillGolfTeeTime("", tee, true, "Card", nullptr, nullptr)
+        || !db.bookAndBillMusicStudioSession("", session, "", &studioReceipt, nullptr)
+        || !db.certifyAndBillSignageOrder("", sign, true, "", &signReceipt, nullptr)
+        || !db.inspectDoshAndBillLiftAmc("", lifts, true, "Bank Transfer", &liftReceipt, nullptr)
+        || !db.verifyRpaAndBillDroneMission("", mission, true, "", nullptr, nullptr))
+        return {};
+    return {studioReceipt.doc_number, liftReceipt.doc_number, signReceipt.doc_number};
+}
+
 using IssueDay = std::function<QStringList(VaultDatabase&)>;
 
 } // namespace
@@ -377,6 +413,7 @@ private slots:
         const QStringList invoiced{"ipc-certificate-invoice", "quarry-dispatch-invoice", "colocation-invoice"};
         const QStringList counter{"lodge-folio-receipt", "ev-charging-receipt", "insurer-tow-invoice",
                                   "donor-receipt"};
+        const QStringList receipted{"studio-session-receipt", "lift-contract-receipt", "signage-receipt"};
         for (const QSize size : {QSize(1360, 860), QSize(1366, 768)}) {
             const QByteArray at = size.width() == 1360 ? "window's own size" : "1366 x 768";
             QTest::newRow("hotel and ready-mix, " + at)
@@ -401,6 +438,8 @@ private slots:
                 << size << IssueDay(issueInvoicedContractDocuments) << "invoiced" << invoiced << true;
             QTest::newRow("counter desks, " + at)
                 << size << IssueDay(issueCounterDocuments) << "counter" << counter << true;
+            QTest::newRow("service jobs paid at once, " + at)
+                << size << IssueDay(issueReceiptedServiceDocuments) << "receipted" << receipted << false;
         }
     }
     void documentsAsShown()

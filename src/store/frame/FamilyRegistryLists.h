@@ -329,7 +329,23 @@
     X(roadsideTowDispatches, .prefix = "roadside_tow_dispatches_", .elements = Elements::Skipped, \
       .numberCodes = "TOW-RCV", .noun = "tow dispatches") \
     X(churchNgoDonorEntries, .prefix = "church_ngo_donor_entries_", .elements = Elements::Skipped, \
-      .numberCodes = "CHR-DNR", .noun = "donor entries")
+      .numberCodes = "CHR-DNR", .noun = "donor entries") \
+    X(carpetRugCleaningTickets, .prefix = "carpet_rug_cleaning_tickets_", .elements = Elements::Skipped, \
+      .numberCodes = "CRP-CLN", .noun = "cleaning tickets") \
+    X(golfClubTeeBookings, .prefix = "golf_club_tee_bookings_", .elements = Elements::Skipped, \
+      .numberCodes = "GLF-CLB", .noun = "tee bookings") \
+    X(petBoardingKennelStays, .prefix = "pet_boarding_kennel_stays_", .elements = Elements::Skipped, \
+      .numberCodes = "PET-BRD", .noun = "kennel stays") \
+    X(musicStudioSessions, .prefix = "music_studio_sessions_", .elements = Elements::Skipped, \
+      .numberCodes = "MSC-STD", .noun = "studio sessions") \
+    X(signageLedFabOrders, .prefix = "signage_led_fab_orders_", .elements = Elements::Skipped, \
+      .numberCodes = "SGN-LED", .noun = "signage orders") \
+    X(hvacPumpCommissionings, .prefix = "hvac_pump_commissionings_", .elements = Elements::Skipped, \
+      .numberCodes = "HVC-CMS", .noun = "commissioning jobs") \
+    X(elevatorLiftAmcContracts, .prefix = "elevator_lift_amc_contracts_", .elements = Elements::Skipped, \
+      .numberCodes = "LFT-AMC", .noun = "lift contracts") \
+    X(agriDroneSprayMissions, .prefix = "agri_drone_spray_missions_", .elements = Elements::Skipped, \
+      .numberCodes = "DRN-AGR", .noun = "drone missions")
 
 // The record families that the areas keep themselves: stock transfers (store/stock/), held carts and
 // hospitality tabs (store/counter/).

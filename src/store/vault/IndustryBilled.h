@@ -193,3 +193,60 @@
     // An entry with its gift receipted tax-exempt (none for 0.01 or less) and its pledge's status.
     bool recordDonorContributionOrPledge(const QString& tenantId, ChurchNgoDonorLedgerEntry& record,
                                          const QString& paymentMethod, FinancialDocument* outDocument, QString* error);
+
+    // Carpet and rug cleaning tickets, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<CarpetRugCleaningTicket> getCarpetRugCleaningTickets(const QString& tenantId) const;
+    // A paid receipt for the area (at least one square foot) at the rate plus the stain treatment,
+    // once the pre-wash inspection is signed.
+    bool intakeVerifyAndBillCarpetRug(const QString& tenantId, CarpetRugCleaningTicket& record,
+                                      bool enforceComplianceGate, const QString& paymentMethod,
+                                      FinancialDocument* outDocument, QString* error);
+    // Golf tee bookings, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<GolfCountryClubTeeBooking> getGolfClubTeeBookings(const QString& tenantId) const;
+    // A paid receipt for the players (at least one) at the green fee plus the caddie and buggy
+    // charge, once the handicap card is verified.
+    bool checkInAndBillGolfTeeTime(const QString& tenantId, GolfCountryClubTeeBooking& record,
+                                   bool enforceComplianceGate, const QString& paymentMethod,
+                                   FinancialDocument* outDocument, QString* error);
+    // Pet boarding stays, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<PetBoardingKennelStay> getPetBoardingKennelStays(const QString& tenantId) const;
+    // A paid receipt for the nights (at least one) at the nightly rate plus grooming, once the
+    // vaccination clearance is verified.
+    bool checkInAndBillPetBoarding(const QString& tenantId, PetBoardingKennelStay& record, bool enforceComplianceGate,
+                                   const QString& paymentMethod, FinancialDocument* outDocument, QString* error);
+    // Music studio sessions, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<MusicStudioSessionBooking> getMusicStudioSessions(const QString& tenantId) const;
+    // A paid receipt for the hours (at least one) at the studio rate plus the mastering fee; the
+    // session is stored with its stems held back, whatever the caller gave.
+    bool bookAndBillMusicStudioSession(const QString& tenantId, MusicStudioSessionBooking& record,
+                                       const QString& paymentMethod, FinancialDocument* outDocument, QString* error);
+    // The session's stems released on the client's sign-off (trimmed, refused blank before the
+    // session is looked up), the session changed in its place; no document.
+    bool releaseSignedMasterStems(const QString& tenantId, const QString& recordId, const QString& referenceText,
+                                  QString* error);
+    // Signage orders, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<SignageLedFabOrder> getSignageLedFabOrders(const QString& tenantId) const;
+    // A paid receipt for the area (at least half a square metre) at the rate plus the LED bill of
+    // materials, once wind load and electrical safety are signed off.
+    bool certifyAndBillSignageOrder(const QString& tenantId, SignageLedFabOrder& record, bool enforceComplianceGate,
+                                    const QString& paymentMethod, FinancialDocument* outDocument, QString* error);
+    // Pump and HVAC commissioning jobs, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<HvacPumpCommissioningJob> getHvacPumpCommissionings(const QString& tenantId) const;
+    // A paid receipt for the labour and the consumables, once the load test passed and the EBK
+    // engineer signed off.
+    bool verifyLoadTestAndBillCommissioning(const QString& tenantId, HvacPumpCommissioningJob& record,
+                                            bool enforceComplianceGate, const QString& paymentMethod,
+                                            FinancialDocument* outDocument, QString* error);
+    // Lift maintenance contracts, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<ElevatorLiftAmcContract> getElevatorLiftAmcContracts(const QString& tenantId) const;
+    // A paid receipt of one line, the units (at least one) at the monthly retainer, once the safety
+    // brakes and interlocks passed and the DOSH certificate is given.
+    bool inspectDoshAndBillLiftAmc(const QString& tenantId, ElevatorLiftAmcContract& record, bool enforceComplianceGate,
+                                   const QString& paymentMethod, FinancialDocument* outDocument, QString* error);
+    // Drone spray missions, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<AgriDroneSprayMission> getAgriDroneSprayMissions(const QString& tenantId) const;
+    // A paid receipt for the acres (at least one) at the rate plus the handling fee, once the
+    // airspace is cleared and the KCAA pilot licence is given.
+    bool verifyRpaAndBillDroneMission(const QString& tenantId, AgriDroneSprayMission& record,
+                                      bool enforceComplianceGate, const QString& paymentMethod,
+                                      FinancialDocument* outDocument, QString* error);

@@ -54,6 +54,7 @@
 #include "store/families/industry/InvoicedContractsAndLeases.h"
 #include "store/families/industry/InvoicedFabricationAndSiteJobs.h"
 #include "store/families/industry/ReceiptedCounterJobs.h"
+#include "store/families/industry/ReceiptedServiceJobs.h"
 
 #include <functional>
 #include <type_traits>
@@ -419,10 +420,9 @@ bool spotCampaignInvoice(VaultDatabase& db, FinancialDocument* out)
         && db.logAiringAndBillAdvertisingCampaign("", c.id, 20, 0, true, out, nullptr);
 }
 
-// A family invoiced once its gate is met, on a record whose party, flag and reference are given.
-template <typename R, const industry::Policy<R>& P,
-          bool (VaultDatabase::*Op)(const QString&, R&, bool, FinancialDocument*, QString*)>
-bool gatedJobInvoice(VaultDatabase& db, FinancialDocument* out)
+// A record of a gated family whose party, flag and reference are given.
+template <typename R, const industry::Policy<R>& P>
+R evidencedJob()
 {
     R r;
     r.*(P.party) = QStringLiteral("Mwangi Enterprises");
@@ -430,6 +430,15 @@ bool gatedJobInvoice(VaultDatabase& db, FinancialDocument* out)
         r.*(P.gate.flag) = true;
     if (P.gate.reference)
         r.*(P.gate.reference) = QStringLiteral("REF-1");
+    return r;
+}
+
+// A family invoiced once its gate is met.
+template <typename R, const industry::Policy<R>& P,
+          bool (VaultDatabase::*Op)(const QString&, R&, bool, FinancialDocument*, QString*)>
+bool gatedJobInvoice(VaultDatabase& db, FinancialDocument* out)
+{
+    R r = evidencedJob<R, P>();
     return (db.*Op)("", r, true, out, nullptr);
 }
 // Opened and then released against a sign-off.
@@ -580,6 +589,19 @@ bool insurerTowInvoice(VaultDatabase& db, FinancialDocument* out)
                            &VaultDatabase::dispatchAndBillTowRecovery>(db, out, "insurer_claim_invoice");
 }
 
+// A family paid at once on a receipt, no method named (the operation with or without its gate
+// switch).
+template <typename R, const industry::Policy<R>& P, auto Op>
+bool receiptedJob(VaultDatabase& db, FinancialDocument* out)
+{
+    R r = evidencedJob<R, P>();
+    if constexpr (std::is_invocable_v<decltype(Op), VaultDatabase&, const QString&, R&, bool, const QString&,
+                                      FinancialDocument*, QString*>)
+        return std::invoke(Op, db, QString(), r, true, QString(), out, nullptr);
+    else
+        return std::invoke(Op, db, QString(), r, QString(), out, nullptr);
+}
+
 // The families whose operation hands back the document it issued.
 template <bool (*Issue)(VaultDatabase&, FinancialDocument*)>
 QString issuedNumber(VaultDatabase& db)
@@ -716,6 +738,22 @@ private slots:
             << IssueDocument(issuedNumber<counterReceipt<RoadsideTowRecoveryDispatch, industry::kTowRecoveryPolicy, &VaultDatabase::dispatchAndBillTowRecovery>>);
         QTest::newRow("donor gift")
             << IssueDocument(issuedNumber<counterReceipt<ChurchNgoDonorLedgerEntry, industry::kDonorLedgerPolicy, &VaultDatabase::recordDonorContributionOrPledge>>);
+        QTest::newRow("carpet cleaning")
+            << IssueDocument(issuedNumber<receiptedJob<CarpetRugCleaningTicket, industry::kCarpetRugPolicy, &VaultDatabase::intakeVerifyAndBillCarpetRug>>);
+        QTest::newRow("tee booking")
+            << IssueDocument(issuedNumber<receiptedJob<GolfCountryClubTeeBooking, industry::kGolfTeePolicy, &VaultDatabase::checkInAndBillGolfTeeTime>>);
+        QTest::newRow("kennel stay")
+            << IssueDocument(issuedNumber<receiptedJob<PetBoardingKennelStay, industry::kPetBoardingPolicy, &VaultDatabase::checkInAndBillPetBoarding>>);
+        QTest::newRow("studio session")
+            << IssueDocument(issuedNumber<receiptedJob<MusicStudioSessionBooking, industry::kStudioSessionPolicy, &VaultDatabase::bookAndBillMusicStudioSession>>);
+        QTest::newRow("signage order")
+            << IssueDocument(issuedNumber<receiptedJob<SignageLedFabOrder, industry::kSignagePolicy, &VaultDatabase::certifyAndBillSignageOrder>>);
+        QTest::newRow("commissioning job")
+            << IssueDocument(issuedNumber<receiptedJob<HvacPumpCommissioningJob, industry::kCommissioningPolicy, &VaultDatabase::verifyLoadTestAndBillCommissioning>>);
+        QTest::newRow("lift contract month")
+            << IssueDocument(issuedNumber<receiptedJob<ElevatorLiftAmcContract, industry::kLiftAmcPolicy, &VaultDatabase::inspectDoshAndBillLiftAmc>>);
+        QTest::newRow("drone mission")
+            << IssueDocument(issuedNumber<receiptedJob<AgriDroneSprayMission, industry::kDroneMissionPolicy, &VaultDatabase::verifyRpaAndBillDroneMission>>);
     }
     void receiptsStayPaid()
     {

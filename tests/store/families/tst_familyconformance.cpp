@@ -342,6 +342,14 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kSchoolBusTransportPasses),
         describedBy(kRoadsideTowDispatches),
         describedBy(kChurchNgoDonorEntries),
+        describedBy(kCarpetRugCleaningTickets),
+        describedBy(kGolfClubTeeBookings),
+        describedBy(kPetBoardingKennelStays),
+        describedBy(kMusicStudioSessions),
+        describedBy(kSignageLedFabOrders),
+        describedBy(kHvacPumpCommissionings),
+        describedBy(kElevatorLiftAmcContracts),
+        describedBy(kAgriDroneSprayMissions),
     };
     return descriptions;
 }
@@ -1035,6 +1043,15 @@ const QHash<QString, FamilyDriver>& familyDrivers()
         {"school_bus_transport_passes_", {industryDriver("school_bus_transport_passes_", t)}},
         {"roadside_tow_dispatches_", {industryDriver("roadside_tow_dispatches_", t)}},
         {"church_ngo_donor_entries_", {industryDriver("church_ngo_donor_entries_", t)}},
+        // The families paid at once on a receipt.
+        {"carpet_rug_cleaning_tickets_", {industryDriver("carpet_rug_cleaning_tickets_", t)}},
+        {"golf_club_tee_bookings_", {industryDriver("golf_club_tee_bookings_", t)}},
+        {"pet_boarding_kennel_stays_", {industryDriver("pet_boarding_kennel_stays_", t)}},
+        {"music_studio_sessions_", {industryDriver("music_studio_sessions_", t)}},
+        {"signage_led_fab_orders_", {industryDriver("signage_led_fab_orders_", t)}},
+        {"hvac_pump_commissionings_", {industryDriver("hvac_pump_commissionings_", t)}},
+        {"elevator_lift_amc_contracts_", {industryDriver("elevator_lift_amc_contracts_", t)}},
+        {"agri_drone_spray_missions_", {industryDriver("agri_drone_spray_missions_", t)}},
     };
     return drivers;
 }

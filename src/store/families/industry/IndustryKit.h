@@ -194,6 +194,8 @@ bool verifyAndBill(VaultDatabase& store, const Policy<R>& p, const QString& tena
     auto posted = std::make_shared<FinancialDocument>();
     const auto post = [&p, &method, posted](VaultDatabase& s, const FamilySpec<R>& spec, const QString& tenant, R& r,
                                             QString* e) {
+        if (p.cleared)
+            r.*(p.cleared) = false;
         if (p.statusOf && spec.status)
             r.*(spec.status) = QString::fromUtf8(p.statusOf(r));
         const double total = p.documentTotal ? p.documentTotal(r) : amountOf(p, r);

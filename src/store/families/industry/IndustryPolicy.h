@@ -161,6 +161,7 @@ struct Policy
     // An unpaid invoice with this method in place of the receipt, for the records `invoiced` accepts.
     bool (*invoiced)(const R&) = nullptr;
     const char* invoiceMethod = nullptr;
+    bool R::*cleared = nullptr; // a flag the create sets false whatever the caller gave
 };
 
 template <typename R>
@@ -315,11 +316,13 @@ QString fill(const Policy<R>& p, const Text<R>& t, const R& r)
 // Such a record, whole in its header: the struct with its reader and writer (named too), its spec
 // (the registry's descriptor, stamping the final status of its list), its policy and its queries.
 // Its operations file holds the policy and the operation (IndustryKit.h).
-#define ZUVENIKA_INDUSTRY_RECORD(Type, stem, FIELDS, spec, member, policy) \
+// A family with an update names its not-found text last.
+#define ZUVENIKA_INDUSTRY_RECORD(Type, stem, FIELDS, spec, member, policy, ...) \
     ZUVENIKA_RECORD_STRUCT(Type, stem, FIELDS) \
     ZUVENIKA_RECORD_DEFINE_AS(inline, Type, stem, FIELDS) \
     inline const FamilySpec<Type> spec{ \
         .family = FamilyRegistry::member, \
-        .initialStatus = industry::textDefault("status", {FIELDS(ZUVENIKA_INDUSTRY_FIELD_DEFAULT)})}; \
+        .initialStatus = industry::textDefault("status", {FIELDS(ZUVENIKA_INDUSTRY_FIELD_DEFAULT)}) \
+            __VA_OPT__(, .notFound = __VA_ARGS__)}; \
     constexpr const FamilySpec<Type>& familySpecOf(const Type*) { return spec; } \
     ZUVENIKA_INDUSTRY_QUERIES(Type, policy)

@@ -113,4 +113,13 @@ struct SchoolBusTransportPass;
 struct RoadsideTowRecoveryDispatch;
 struct ChurchNgoDonorLedgerEntry;
 
+struct CarpetRugCleaningTicket;
+struct GolfCountryClubTeeBooking;
+struct PetBoardingKennelStay;
+struct MusicStudioSessionBooking;
+struct SignageLedFabOrder;
+struct HvacPumpCommissioningJob;
+struct ElevatorLiftAmcContract;
+struct AgriDroneSprayMission;
+
 } // namespace zuvenika

@@ -87,6 +87,7 @@
 #include "store/families/industry/InvoicedContractsAndLeases.h"
 #include "store/families/industry/InvoicedFabricationAndSiteJobs.h"
 #include "store/families/industry/ReceiptedCounterJobs.h"
+#include "store/families/industry/ReceiptedServiceJobs.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -855,6 +856,23 @@ inline const QHash<QString, IndustryFamily>& industryFamilies()
          industryFamily(industry::kTowRecoveryPolicy, &VaultDatabase::dispatchAndBillTowRecovery)},
         {"church_ngo_donor_entries_",
          industryFamily(industry::kDonorLedgerPolicy, &VaultDatabase::recordDonorContributionOrPledge)},
+        // The families paid at once on a receipt.
+        {"carpet_rug_cleaning_tickets_",
+         industryFamily(industry::kCarpetRugPolicy, &VaultDatabase::intakeVerifyAndBillCarpetRug)},
+        {"golf_club_tee_bookings_",
+         industryFamily(industry::kGolfTeePolicy, &VaultDatabase::checkInAndBillGolfTeeTime)},
+        {"pet_boarding_kennel_stays_",
+         industryFamily(industry::kPetBoardingPolicy, &VaultDatabase::checkInAndBillPetBoarding)},
+        {"music_studio_sessions_",
+         industryFamily(industry::kStudioSessionPolicy, &VaultDatabase::bookAndBillMusicStudioSession)},
+        {"signage_led_fab_orders_",
+         industryFamily(industry::kSignagePolicy, &VaultDatabase::certifyAndBillSignageOrder)},
+        {"hvac_pump_commissionings_",
+         industryFamily(industry::kCommissioningPolicy, &VaultDatabase::verifyLoadTestAndBillCommissioning)},
+        {"elevator_lift_amc_contracts_",
+         industryFamily(industry::kLiftAmcPolicy, &VaultDatabase::inspectDoshAndBillLiftAmc)},
+        {"agri_drone_spray_missions_",
+         industryFamily(industry::kDroneMissionPolicy, &VaultDatabase::verifyRpaAndBillDroneMission)},
     };
     return families;
 }

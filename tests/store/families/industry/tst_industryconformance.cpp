@@ -602,6 +602,76 @@ const OutsideDefault kOutsideDefaults[] = {
     {"church_ngo_donor_entries_", "amount_given_to_date", 40000},
     {"church_ngo_donor_entries_", "tax_exempt_cert_ref", ""},
     {"church_ngo_donor_entries_", "status", "pledge_active"},
+    {"carpet_rug_cleaning_tickets_", "rug_material_and_roll_tag", QString::fromUtf8("Persian Wool Rug · ROLL-104")},
+    {"carpet_rug_cleaning_tickets_", "area_sq_feet", 120},
+    {"carpet_rug_cleaning_tickets_", "rate_per_sq_foot", 85},
+    {"carpet_rug_cleaning_tickets_", "stain_treatment_addon", 1500},
+    {"carpet_rug_cleaning_tickets_", "pre_wash_inspection_signed", false},
+    {"carpet_rug_cleaning_tickets_", "status", "washed_tagged_ready"},
+    {"golf_club_tee_bookings_", "tee_slot_and_course", QString::fromUtf8("07:40 AM · 18-Hole Championship")},
+    {"golf_club_tee_bookings_", "players_count", 4},
+    {"golf_club_tee_bookings_", "green_fee_per_player", 3500},
+    {"golf_club_tee_bookings_", "caddie_and_buggy_fee", 4000},
+    {"golf_club_tee_bookings_", "handicap_card_verified", false},
+    {"golf_club_tee_bookings_", "status", "checked_in_teed_off"},
+    {"pet_boarding_kennel_stays_", "breed_and_kennel_suite", QString::fromUtf8("Golden Retriever · VIP Suite K-04")},
+    {"pet_boarding_kennel_stays_", "nights_booked", 5},
+    {"pet_boarding_kennel_stays_", "nightly_boarding_rate", 2500},
+    {"pet_boarding_kennel_stays_", "grooming_spa_addon", 3000},
+    {"pet_boarding_kennel_stays_", "vaccination_cert_verified", false},
+    {"pet_boarding_kennel_stays_", "status", "checked_in_paid"},
+    {"music_studio_sessions_", "studio_room_and_engineer", QString::fromUtf8("Studio A Analog Console · Eng. J. Doe")},
+    {"music_studio_sessions_", "session_hours_booked", 8},
+    {"music_studio_sessions_", "hourly_studio_rate", 3500},
+    {"music_studio_sessions_", "mastering_stem_fee", 6000},
+    {"music_studio_sessions_", "producer_royalty_split_pct", 15},
+    {"music_studio_sessions_", "client_stem_sign_off_ref", ""},
+    {"music_studio_sessions_", "master_stems_released", false},
+    {"music_studio_sessions_", "status", "session_billed_pending_stems"},
+    {"signage_led_fab_orders_", "sign_type_and_location", QString::fromUtf8("3D Acrylic Illuminated Pylon · Mombasa Rd")},
+    {"signage_led_fab_orders_", "sign_area_sq_meters", 18},
+    {"signage_led_fab_orders_", "rate_per_sq_meter", 9500},
+    {"signage_led_fab_orders_", "led_module_and_power_bom_fee", 34000},
+    {"signage_led_fab_orders_", "structural_wind_and_elec_signed", false},
+    {"signage_led_fab_orders_", "engineer_cert_ref", ""},
+    {"signage_led_fab_orders_", "status", "certified_installed_paid"},
+    {"hvac_pump_commissionings_", "equipment_model_and_serial",
+     QString::fromUtf8("150kVA Diesel GenSet & VRF Chiller · SN-902")},
+    {"hvac_pump_commissionings_", "commissioning_labor_fee", 42000},
+    {"hvac_pump_commissionings_", "consumables_and_switchgear_fee", 18500},
+    {"hvac_pump_commissionings_", "load_test_amp_pressure_passed", false},
+    {"hvac_pump_commissionings_", "commissioning_engineer_ref", ""},
+    {"hvac_pump_commissionings_", "status", "commissioned_warranty_active"},
+    {"elevator_lift_amc_contracts_", "lift_shafts_and_load_spec", QString::fromUtf8("4x Passenger Lifts · 1000kg Traction")},
+    {"elevator_lift_amc_contracts_", "elevator_units_count", 4},
+    {"elevator_lift_amc_contracts_", "monthly_retainer_per_unit", 18000},
+    {"elevator_lift_amc_contracts_", "dosh_inspection_cert_ref", ""},
+    {"elevator_lift_amc_contracts_", "safety_brakes_and_interlock_passed", false},
+    {"elevator_lift_amc_contracts_", "status", "dosh_cleared_billed"},
+    {"agri_drone_spray_missions_", "crop_and_drone_fleet_spec",
+     QString::fromUtf8("Hexacopter Sprayer 30L · 150-Acre Wheat Fungicide")},
+    {"agri_drone_spray_missions_", "acres_sprayed", 150},
+    {"agri_drone_spray_missions_", "rate_per_acre", 1200},
+    {"agri_drone_spray_missions_", "chemical_mix_handling_fee", 15000},
+    {"agri_drone_spray_missions_", "kcaa_rpa_pilot_license_ref", ""},
+    {"agri_drone_spray_missions_", "airspace_cleared", false},
+    {"agri_drone_spray_missions_", "status", "mission_flown_billed"},
+};
+
+// The receipted families' default records, each billed with no method named, as the books must
+// show them: the amount and the account it lands on (the method's money account, receivables for
+// an invoice), sales taking every one. Each family adds its row.
+struct BookedDefault
+{
+    const char* prefix;
+    double amount;
+    const char* account;
+};
+const BookedDefault kBookedDefaults[] = {
+    {"carpet_rug_cleaning_tickets_", 11700, "1020"}, {"golf_club_tee_bookings_", 18000, "1020"},
+    {"pet_boarding_kennel_stays_", 15500, "1020"},   {"music_studio_sessions_", 34000, "1020"},
+    {"signage_led_fab_orders_", 205000, "1020"},     {"hvac_pump_commissionings_", 60500, "1020"},
+    {"elevator_lift_amc_contracts_", 72000, "1020"}, {"agri_drone_spray_missions_", 195000, "1020"},
 };
 
 // The default invoice of each family that bills one (its record as the conformance table bills it),
@@ -893,6 +963,39 @@ private slots:
         QCOMPARE(error, "Stored records could not be read (" + prefixOf(f) + "); nothing was changed.");
         QCOMPARE(raw(prefixOf(f) + "t1"), damaged);
         QCOMPARE(db().getDocuments("t1", QString()).size(), f.documents ? 1 : 0);
+    }
+
+    // Debits equal credits over the default records: each account holds its rows' sum, sales all of
+    // them, tax nothing, and no other account moves.
+    void theDefaultRecordsBalanceTheBooks()
+    {
+        QVERIFY(db().ensureDefaultChartOfAccounts("t1"));
+        QHash<QString, double> expected;
+        double sales = 0;
+        int n = 0;
+        for (const BookedDefault& row : kBookedDefaults) {
+            QVERIFY2(industryFamilies().contains(QLatin1String(row.prefix)), row.prefix);
+            FinancialDocument doc;
+            QString error;
+            QVERIFY2(industryFamilies().value(QLatin1String(row.prefix)).bill(db(), "", ++n, &doc, &error),
+                     qPrintable(QLatin1String(row.prefix) + error));
+            QVERIFY2(doc.grand_total == row.amount, row.prefix);
+            expected[QLatin1String(row.account)] += row.amount;
+            sales += row.amount;
+        }
+        TrialBalanceCheck check;
+        QHash<QString, double> balances;
+        for (const LedgerAccount& a : db().computeChartOfAccountsWithBalances("t1", &check))
+            balances.insert(a.code, a.balance);
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+            QVERIFY2(std::abs(balances.value(it.key()) - it.value()) < 0.005, qPrintable(it.key()));
+        QVERIFY(std::abs(balances.value("4000") - sales) < 0.005);
+        QCOMPARE(balances.value("2100"), 0.0);
+        for (auto it = balances.cbegin(); it != balances.cend(); ++it)
+            if (!expected.contains(it.key()) && it.key() != QLatin1String("4000"))
+                QVERIFY2(std::abs(it.value()) < 0.005, qPrintable(it.key()));
+        QVERIFY(check.balanced());
+        QVERIFY(check.missing_codes.isEmpty());
     }
 
     // Every posted line charges no tax, and the lines add up to the grand total.

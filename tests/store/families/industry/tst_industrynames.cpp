@@ -72,6 +72,7 @@
 #include "store/families/industry/ScrapMetalWeighInTicket.h"
 #include "store/families/industry/InvoicedSiteAndLabJobs.h"
 #include "store/families/industry/ReceiptedCounterJobs.h"
+#include "store/families/industry/ReceiptedServiceJobs.h"
 
 #include "store/families/industry/OpticalRefractionLabOrder.h"
 #include "store/families/industry/CashInTransitBagManifest.h"
@@ -825,6 +826,99 @@ bool (VaultDatabase::*const kRecordGift)(const QString&, ChurchNgoDonorLedgerEnt
                                          FinancialDocument*, QString*)
     = &VaultDatabase::recordDonorContributionOrPledge;
 
+// The families paid at once on a receipt: members, readers and writers, getters, gate queries
+// and samples, and the operations with their signatures.
+constexpr int kReceiptedJobNames = named(
+    &CarpetRugCleaningTicket::id, &CarpetRugCleaningTicket::tenant_id, &CarpetRugCleaningTicket::ticket_number,
+    &CarpetRugCleaningTicket::client_name_and_phone, &CarpetRugCleaningTicket::rug_material_and_roll_tag,
+    &CarpetRugCleaningTicket::area_sq_feet, &CarpetRugCleaningTicket::rate_per_sq_foot,
+    &CarpetRugCleaningTicket::stain_treatment_addon, &CarpetRugCleaningTicket::pre_wash_inspection_signed,
+    &CarpetRugCleaningTicket::receipt_doc_number, &CarpetRugCleaningTicket::status, &CarpetRugCleaningTicket::currency,
+    &CarpetRugCleaningTicket::created_at, &GolfCountryClubTeeBooking::id, &GolfCountryClubTeeBooking::tenant_id,
+    &GolfCountryClubTeeBooking::tee_ticket_number, &GolfCountryClubTeeBooking::member_or_guest_name,
+    &GolfCountryClubTeeBooking::tee_slot_and_course, &GolfCountryClubTeeBooking::players_count,
+    &GolfCountryClubTeeBooking::green_fee_per_player, &GolfCountryClubTeeBooking::caddie_and_buggy_fee,
+    &GolfCountryClubTeeBooking::handicap_card_verified, &GolfCountryClubTeeBooking::receipt_doc_number,
+    &GolfCountryClubTeeBooking::status, &GolfCountryClubTeeBooking::currency, &GolfCountryClubTeeBooking::created_at,
+    &PetBoardingKennelStay::id, &PetBoardingKennelStay::tenant_id, &PetBoardingKennelStay::kennel_number,
+    &PetBoardingKennelStay::owner_and_pet_name, &PetBoardingKennelStay::breed_and_kennel_suite,
+    &PetBoardingKennelStay::nights_booked, &PetBoardingKennelStay::nightly_boarding_rate,
+    &PetBoardingKennelStay::grooming_spa_addon, &PetBoardingKennelStay::vaccination_cert_verified,
+    &PetBoardingKennelStay::receipt_doc_number, &PetBoardingKennelStay::status, &PetBoardingKennelStay::currency,
+    &PetBoardingKennelStay::created_at, &MusicStudioSessionBooking::id, &MusicStudioSessionBooking::tenant_id,
+    &MusicStudioSessionBooking::session_number, &MusicStudioSessionBooking::artist_or_podcast_client,
+    &MusicStudioSessionBooking::studio_room_and_engineer, &MusicStudioSessionBooking::session_hours_booked,
+    &MusicStudioSessionBooking::hourly_studio_rate, &MusicStudioSessionBooking::mastering_stem_fee,
+    &MusicStudioSessionBooking::producer_royalty_split_pct, &MusicStudioSessionBooking::client_stem_sign_off_ref,
+    &MusicStudioSessionBooking::master_stems_released, &MusicStudioSessionBooking::receipt_doc_number,
+    &MusicStudioSessionBooking::status, &MusicStudioSessionBooking::currency, &MusicStudioSessionBooking::created_at,
+    &SignageLedFabOrder::id, &SignageLedFabOrder::tenant_id, &SignageLedFabOrder::sign_order_number,
+    &SignageLedFabOrder::brand_or_client_name, &SignageLedFabOrder::sign_type_and_location,
+    &SignageLedFabOrder::sign_area_sq_meters, &SignageLedFabOrder::rate_per_sq_meter,
+    &SignageLedFabOrder::led_module_and_power_bom_fee, &SignageLedFabOrder::structural_wind_and_elec_signed,
+    &SignageLedFabOrder::engineer_cert_ref, &SignageLedFabOrder::receipt_doc_number, &SignageLedFabOrder::status,
+    &SignageLedFabOrder::currency, &SignageLedFabOrder::created_at, &HvacPumpCommissioningJob::id,
+    &HvacPumpCommissioningJob::tenant_id, &HvacPumpCommissioningJob::commissioning_number,
+    &HvacPumpCommissioningJob::site_client_name, &HvacPumpCommissioningJob::equipment_model_and_serial,
+    &HvacPumpCommissioningJob::commissioning_labor_fee, &HvacPumpCommissioningJob::consumables_and_switchgear_fee,
+    &HvacPumpCommissioningJob::load_test_amp_pressure_passed, &HvacPumpCommissioningJob::commissioning_engineer_ref,
+    &HvacPumpCommissioningJob::receipt_doc_number, &HvacPumpCommissioningJob::status,
+    &HvacPumpCommissioningJob::currency, &HvacPumpCommissioningJob::created_at, &ElevatorLiftAmcContract::id,
+    &ElevatorLiftAmcContract::tenant_id, &ElevatorLiftAmcContract::amc_log_number,
+    &ElevatorLiftAmcContract::building_or_tower_name, &ElevatorLiftAmcContract::lift_shafts_and_load_spec,
+    &ElevatorLiftAmcContract::elevator_units_count, &ElevatorLiftAmcContract::monthly_retainer_per_unit,
+    &ElevatorLiftAmcContract::dosh_inspection_cert_ref, &ElevatorLiftAmcContract::safety_brakes_and_interlock_passed,
+    &ElevatorLiftAmcContract::receipt_doc_number, &ElevatorLiftAmcContract::status, &ElevatorLiftAmcContract::currency,
+    &ElevatorLiftAmcContract::created_at, &AgriDroneSprayMission::id, &AgriDroneSprayMission::tenant_id,
+    &AgriDroneSprayMission::mission_number, &AgriDroneSprayMission::estate_or_farm_client,
+    &AgriDroneSprayMission::crop_and_drone_fleet_spec, &AgriDroneSprayMission::acres_sprayed,
+    &AgriDroneSprayMission::rate_per_acre, &AgriDroneSprayMission::chemical_mix_handling_fee,
+    &AgriDroneSprayMission::kcaa_rpa_pilot_license_ref, &AgriDroneSprayMission::airspace_cleared,
+    &AgriDroneSprayMission::receipt_doc_number, &AgriDroneSprayMission::status, &AgriDroneSprayMission::currency,
+    &AgriDroneSprayMission::created_at, &carpetRugCleaningTicketFromJson, &carpetRugCleaningTicketToJson,
+    &VaultDatabase::getCarpetRugCleaningTickets,
+    static_cast<bool (*)(const CarpetRugCleaningTicket&)>(&industry::passesGate),
+    static_cast<QString (*)(const CarpetRugCleaningTicket&)>(&industry::referenceSample),
+    &golfCountryClubTeeBookingFromJson, &golfCountryClubTeeBookingToJson, &VaultDatabase::getGolfClubTeeBookings,
+    static_cast<bool (*)(const GolfCountryClubTeeBooking&)>(&industry::passesGate),
+    static_cast<QString (*)(const GolfCountryClubTeeBooking&)>(&industry::referenceSample),
+    &petBoardingKennelStayFromJson, &petBoardingKennelStayToJson, &VaultDatabase::getPetBoardingKennelStays,
+    static_cast<bool (*)(const PetBoardingKennelStay&)>(&industry::passesGate),
+    static_cast<QString (*)(const PetBoardingKennelStay&)>(&industry::referenceSample),
+    &musicStudioSessionBookingFromJson, &musicStudioSessionBookingToJson, &VaultDatabase::getMusicStudioSessions,
+    static_cast<bool (*)(const MusicStudioSessionBooking&)>(&industry::passesGate),
+    static_cast<QString (*)(const MusicStudioSessionBooking&)>(&industry::referenceSample), &signageLedFabOrderFromJson,
+    &signageLedFabOrderToJson, &VaultDatabase::getSignageLedFabOrders,
+    static_cast<bool (*)(const SignageLedFabOrder&)>(&industry::passesGate),
+    static_cast<QString (*)(const SignageLedFabOrder&)>(&industry::referenceSample), &hvacPumpCommissioningJobFromJson,
+    &hvacPumpCommissioningJobToJson, &VaultDatabase::getHvacPumpCommissionings,
+    static_cast<bool (*)(const HvacPumpCommissioningJob&)>(&industry::passesGate),
+    static_cast<QString (*)(const HvacPumpCommissioningJob&)>(&industry::referenceSample),
+    &elevatorLiftAmcContractFromJson, &elevatorLiftAmcContractToJson, &VaultDatabase::getElevatorLiftAmcContracts,
+    static_cast<bool (*)(const ElevatorLiftAmcContract&)>(&industry::passesGate),
+    static_cast<QString (*)(const ElevatorLiftAmcContract&)>(&industry::referenceSample),
+    &agriDroneSprayMissionFromJson, &agriDroneSprayMissionToJson, &VaultDatabase::getAgriDroneSprayMissions,
+    static_cast<bool (*)(const AgriDroneSprayMission&)>(&industry::passesGate),
+    static_cast<QString (*)(const AgriDroneSprayMission&)>(&industry::referenceSample));
+bool (VaultDatabase::*const kCleanRug)(const QString&, CarpetRugCleaningTicket&, bool, const QString&, FinancialDocument*, QString*)
+    = &VaultDatabase::intakeVerifyAndBillCarpetRug;
+bool (VaultDatabase::*const kTeeOff)(const QString&, GolfCountryClubTeeBooking&, bool, const QString&, FinancialDocument*, QString*)
+    = &VaultDatabase::checkInAndBillGolfTeeTime;
+bool (VaultDatabase::*const kBoardPet)(const QString&, PetBoardingKennelStay&, bool, const QString&, FinancialDocument*, QString*)
+    = &VaultDatabase::checkInAndBillPetBoarding;
+bool (VaultDatabase::*const kBookStudio)(const QString&, MusicStudioSessionBooking&, const QString&, FinancialDocument*, QString*)
+    = &VaultDatabase::bookAndBillMusicStudioSession;
+bool (VaultDatabase::*const kCertifySign)(const QString&, SignageLedFabOrder&, bool, const QString&, FinancialDocument*, QString*)
+    = &VaultDatabase::certifyAndBillSignageOrder;
+bool (VaultDatabase::*const kCommission)(const QString&, HvacPumpCommissioningJob&, bool, const QString&, FinancialDocument*, QString*)
+    = &VaultDatabase::verifyLoadTestAndBillCommissioning;
+bool (VaultDatabase::*const kInspectLift)(const QString&, ElevatorLiftAmcContract&, bool, const QString&, FinancialDocument*, QString*)
+    = &VaultDatabase::inspectDoshAndBillLiftAmc;
+bool (VaultDatabase::*const kFlyDrone)(const QString&, AgriDroneSprayMission&, bool, const QString&, FinancialDocument*, QString*)
+    = &VaultDatabase::verifyRpaAndBillDroneMission;
+bool (VaultDatabase::*const kReleaseStems)(const QString&, const QString&, const QString&, QString*)
+    = &VaultDatabase::releaseSignedMasterStems;
+
 } // namespace
 
 class TstIndustryNames : public QObject
@@ -925,6 +1019,12 @@ private slots:
         QCOMPARE(kReceiptedCounterNames, 159);
         QVERIFY(kScreenAwb && kSettleBerth && kSettleFolio && kSettleCharge && kClearFbo && kIssueBusPass
                 && kDispatchTow && kRecordGift);
+    }
+    void everyReceiptedJobFamilyNameIsThere()
+    {
+        QCOMPARE(kReceiptedJobNames, 148);
+        QVERIFY(kCleanRug && kTeeOff && kBoardPet && kBookStudio && kReleaseStems && kCertifySign && kCommission
+                && kInspectLift && kFlyDrone);
     }
 };
 
