@@ -286,11 +286,16 @@ private slots:
                     menu->close();
                 }
             });
-            watch.start(20);
             auto* button = new QPushButton(QStringLiteral("Share"), page);
             button->move(900, 300);
             button->show();
-            page->openShareMenu(doc, button);
+            // On a loaded machine the menu has closed before the first look came round (three
+            // tests a core): it is opened again, at most twice, as a user would.
+            for (int attempt = 0; attempt < 3 && shot.isNull(); ++attempt) {
+                watch.start(20);
+                page->openShareMenu(doc, button);
+                watch.stop();
+            }
         } else {
             whenModalShows<QDialog>([&](QDialog* d) {
                 QTest::qWaitForWindowExposed(d);
