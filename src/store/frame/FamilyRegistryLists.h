@@ -313,7 +313,10 @@
     X(ewasteItadManifests, .prefix = "ewaste_itad_manifests_", .elements = Elements::Skipped, \
       .numberCodes = "EWS-ITD", .noun = "e-waste manifests") \
     X(cncFabBureauJobs, .prefix = "cnc_fab_bureau_jobs_", .elements = Elements::Skipped, .numberCodes = "CNC-FAB", \
-      .noun = "fabrication jobs")
+      .noun = "fabrication jobs") \
+    /* the batches released into stock behind a production check: water cases to brewery kegs */ \
+    X(bottledWaterBatches, .prefix = "bottled_water_microplant_batches_", .elements = Elements::Skipped, \
+      .numberCodes = "BTL-WTR", .noun = "water batches")
 
 // The record families that the areas keep themselves: stock transfers (store/stock/), held carts and
 // hospitality tabs (store/counter/).

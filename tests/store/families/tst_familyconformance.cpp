@@ -90,6 +90,7 @@
 #include "store/families/industry/DairyChillingMilkIntake.h"
 #include "store/families/industry/ApiaryHoneyExtractionBatch.h"
 #include "store/families/industry/CoffeeRoasteryBatchRun.h"
+#include "store/families/industry/BottledWaterMicroPlantBatch.h"
 #include "store/families/industry/FisheryCatchLandingFilletBatch.h"
 #include "store/families/industry/LivestockFeedlotFcrBatch.h"
 #include "store/families/industry/FactoryProduceGradingTicket.h"
@@ -334,6 +335,7 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kSiteMaintenanceDosingLogs),
         describedBy(kEwasteItadManifests),
         describedBy(kCncFabBureauJobs),
+        describedBy(kBottledWaterBatches),
     };
     return descriptions;
 }
@@ -1018,6 +1020,8 @@ const QHash<QString, FamilyDriver>& familyDrivers()
         {"site_maintenance_dosing_logs_", {industryDriver("site_maintenance_dosing_logs_", t)}},
         {"ewaste_itad_manifests_", {industryDriver("ewaste_itad_manifests_", t)}},
         {"cnc_fab_bureau_jobs_", {industryDriver("cnc_fab_bureau_jobs_", t)}},
+        // The batches released into stock behind a production check.
+        {"bottled_water_microplant_batches_", {industryDriver("bottled_water_microplant_batches_", t)}},
     };
     return drivers;
 }

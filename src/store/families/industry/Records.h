@@ -104,4 +104,6 @@ struct SiteMaintenanceDosingContract;
 struct EwasteItadManifest;
 struct CncFabBureauJobOrder;
 
+struct BottledWaterMicroPlantBatch;
+
 } // namespace zuvenika

@@ -538,6 +538,16 @@ const OutsideDefault kOutsideDefaults[] = {
     {"cnc_fab_bureau_jobs_", "hourly_machine_rate", 4500},
     {"cnc_fab_bureau_jobs_", "material_stock_mass_fee", 8000},
     {"cnc_fab_bureau_jobs_", "status", "qc_passed_invoiced"},
+    {"bottled_water_microplant_batches_", "brand_and_bottle_size", QString::fromUtf8("House Brand Still · 500ml x 24 Case")},
+    {"bottled_water_microplant_batches_", "pet_preforms_fed_count", 2500},
+    {"bottled_water_microplant_batches_", "blown_reject_preforms", 100},
+    {"bottled_water_microplant_batches_", "bottles_per_retail_case", 24},
+    {"bottled_water_microplant_batches_", "tds_lab_reading_ppm", 110},
+    {"bottled_water_microplant_batches_", "max_safe_tds_ppm", 250},
+    {"bottled_water_microplant_batches_", "ozone_micro_lab_passed", false},
+    {"bottled_water_microplant_batches_", "unit_cost_per_case", 260},
+    {"bottled_water_microplant_batches_", "wholesale_price_per_case", 480},
+    {"bottled_water_microplant_batches_", "status", "qc_approved_stocked"},
 };
 
 // The default invoice of each family that bills one (its record as the conformance table bills it),
