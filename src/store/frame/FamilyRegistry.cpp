@@ -27,7 +27,6 @@ const FamilyDescriptor kDeclared[] = {
     {"biomedical_waste_autoclave_lots_"},
     {"borehole_drilling_projects_"},
     {"bottled_water_filling_batches_"},
-    {"bottled_water_microplant_batches_"},
     {"bridge_post_tension_span_jobs_"},
     {"camel_milk_spray_dry_lots_"},
     {"car_dealership_sales_deals_"},

@@ -345,7 +345,10 @@
     X(elevatorLiftAmcContracts, .prefix = "elevator_lift_amc_contracts_", .elements = Elements::Skipped, \
       .numberCodes = "LFT-AMC", .noun = "lift contracts") \
     X(agriDroneSprayMissions, .prefix = "agri_drone_spray_missions_", .elements = Elements::Skipped, \
-      .numberCodes = "DRN-AGR", .noun = "drone missions")
+      .numberCodes = "DRN-AGR", .noun = "drone missions") \
+    /* the batches released into stock behind a production check: water cases to brewery kegs */ \
+    X(bottledWaterBatches, .prefix = "bottled_water_microplant_batches_", .elements = Elements::Skipped, \
+      .numberCodes = "BTL-WTR", .noun = "water batches")
 
 // The record families that the areas keep themselves: stock transfers (store/stock/), held carts and
 // hospitality tabs (store/counter/).

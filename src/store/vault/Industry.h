@@ -802,3 +802,12 @@
                                           const QString& clearedBy, const QString& settlementMode,
                                           const QString& paymentMethod, FinancialDocument* documentOut = nullptr,
                                           QString* error = nullptr);
+
+    // Bottled water micro-plant batches, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<BottledWaterMicroPlantBatch> getBottledWaterBatches(const QString& tenantId) const;
+    // Releases a batch (number "BTL-WTR-", status "qc_approved_stocked"): with the gate on, a batch
+    // whose ozone check was not recorded as passed, or whose TDS reading is negative or above its own
+    // limit, is refused; its whole cases are taken into a new item priced at least at their cost, in
+    // the batch's currency. One commit; false with the reason.
+    bool qcReleaseAndStockWaterBatch(const QString& tenantId, BottledWaterMicroPlantBatch& batch,
+                                     bool enforceComplianceGate, QString* error = nullptr);

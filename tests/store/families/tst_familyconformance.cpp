@@ -90,6 +90,7 @@
 #include "store/families/industry/DairyChillingMilkIntake.h"
 #include "store/families/industry/ApiaryHoneyExtractionBatch.h"
 #include "store/families/industry/CoffeeRoasteryBatchRun.h"
+#include "store/families/industry/BottledWaterMicroPlantBatch.h"
 #include "store/families/industry/FisheryCatchLandingFilletBatch.h"
 #include "store/families/industry/LivestockFeedlotFcrBatch.h"
 #include "store/families/industry/FactoryProduceGradingTicket.h"
@@ -350,6 +351,7 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kHvacPumpCommissionings),
         describedBy(kElevatorLiftAmcContracts),
         describedBy(kAgriDroneSprayMissions),
+        describedBy(kBottledWaterBatches),
     };
     return descriptions;
 }
@@ -1052,6 +1054,8 @@ const QHash<QString, FamilyDriver>& familyDrivers()
         {"hvac_pump_commissionings_", {industryDriver("hvac_pump_commissionings_", t)}},
         {"elevator_lift_amc_contracts_", {industryDriver("elevator_lift_amc_contracts_", t)}},
         {"agri_drone_spray_missions_", {industryDriver("agri_drone_spray_missions_", t)}},
+        // The batches released into stock behind a production check.
+        {"bottled_water_microplant_batches_", {industryDriver("bottled_water_microplant_batches_", t)}},
     };
     return drivers;
 }

@@ -122,4 +122,6 @@ struct HvacPumpCommissioningJob;
 struct ElevatorLiftAmcContract;
 struct AgriDroneSprayMission;
 
+struct BottledWaterMicroPlantBatch;
+
 } // namespace zuvenika

@@ -69,6 +69,7 @@
 #include "store/families/industry/DairyChillingMilkIntake.h"
 #include "store/families/industry/ApiaryHoneyExtractionBatch.h"
 #include "store/families/industry/CoffeeRoasteryBatchRun.h"
+#include "store/families/industry/BottledWaterMicroPlantBatch.h"
 #include "store/families/industry/FisheryCatchLandingFilletBatch.h"
 #include "store/families/industry/LivestockFeedlotFcrBatch.h"
 #include "store/families/industry/FactoryProduceGradingTicket.h"
@@ -873,6 +874,21 @@ inline const QHash<QString, IndustryFamily>& industryFamilies()
          industryFamily(industry::kLiftAmcPolicy, &VaultDatabase::inspectDoshAndBillLiftAmc)},
         {"agri_drone_spray_missions_",
          industryFamily(industry::kDroneMissionPolicy, &VaultDatabase::verifyRpaAndBillDroneMission)},
+        // The batches released into stock behind a production check; their defaults pass once checked.
+        {"bottled_water_microplant_batches_",
+         [] {
+             IndustryFamily f = refusedWith(
+                 industryFamilyCalling(industry::kBottledWaterPolicy,
+                                       [](VaultDatabase& db, const QString& tenant, BottledWaterMicroPlantBatch& b,
+                                          bool gate, FinancialDocument*, QString* error) {
+                                           return db.qcReleaseAndStockWaterBatch(tenant, b, gate, error);
+                                       }),
+                 {{"brand_and_bottle_size", ""}});
+             f.documents = false;
+             f.gateText = QStringLiteral("Water Lab QC Blocked: Batch failed ozone microbiological check or TDS "
+                                         "reading 110 ppm exceeds safe KEBS limit 250 ppm.");
+             return f;
+         }()},
     };
     return families;
 }

@@ -656,6 +656,16 @@ const OutsideDefault kOutsideDefaults[] = {
     {"agri_drone_spray_missions_", "kcaa_rpa_pilot_license_ref", ""},
     {"agri_drone_spray_missions_", "airspace_cleared", false},
     {"agri_drone_spray_missions_", "status", "mission_flown_billed"},
+    {"bottled_water_microplant_batches_", "brand_and_bottle_size", QString::fromUtf8("House Brand Still · 500ml x 24 Case")},
+    {"bottled_water_microplant_batches_", "pet_preforms_fed_count", 2500},
+    {"bottled_water_microplant_batches_", "blown_reject_preforms", 100},
+    {"bottled_water_microplant_batches_", "bottles_per_retail_case", 24},
+    {"bottled_water_microplant_batches_", "tds_lab_reading_ppm", 110},
+    {"bottled_water_microplant_batches_", "max_safe_tds_ppm", 250},
+    {"bottled_water_microplant_batches_", "ozone_micro_lab_passed", false},
+    {"bottled_water_microplant_batches_", "unit_cost_per_case", 260},
+    {"bottled_water_microplant_batches_", "wholesale_price_per_case", 480},
+    {"bottled_water_microplant_batches_", "status", "qc_approved_stocked"},
 };
 
 // The receipted families' default records, each billed with no method named, as the books must

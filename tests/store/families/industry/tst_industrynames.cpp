@@ -65,6 +65,7 @@
 #include "store/families/industry/DairyChillingMilkIntake.h"
 #include "store/families/industry/ApiaryHoneyExtractionBatch.h"
 #include "store/families/industry/CoffeeRoasteryBatchRun.h"
+#include "store/families/industry/BottledWaterMicroPlantBatch.h"
 #include "store/families/industry/FisheryCatchLandingFilletBatch.h"
 #include "store/families/industry/LivestockFeedlotFcrBatch.h"
 #include "store/families/industry/FactoryProduceGradingTicket.h"
@@ -919,6 +920,21 @@ bool (VaultDatabase::*const kFlyDrone)(const QString&, AgriDroneSprayMission&, b
 bool (VaultDatabase::*const kReleaseStems)(const QString&, const QString&, const QString&, QString*)
     = &VaultDatabase::releaseSignedMasterStems;
 
+// The batches released into stock behind a production check.
+constexpr int kStockReleaseNames = named(
+    &BottledWaterMicroPlantBatch::id, &BottledWaterMicroPlantBatch::tenant_id,
+    &BottledWaterMicroPlantBatch::batch_number, &BottledWaterMicroPlantBatch::brand_and_bottle_size,
+    &BottledWaterMicroPlantBatch::pet_preforms_fed_count, &BottledWaterMicroPlantBatch::blown_reject_preforms,
+    &BottledWaterMicroPlantBatch::bottles_per_retail_case, &BottledWaterMicroPlantBatch::tds_lab_reading_ppm,
+    &BottledWaterMicroPlantBatch::max_safe_tds_ppm, &BottledWaterMicroPlantBatch::ozone_micro_lab_passed,
+    &BottledWaterMicroPlantBatch::unit_cost_per_case, &BottledWaterMicroPlantBatch::wholesale_price_per_case,
+    &BottledWaterMicroPlantBatch::packaged_stock_item_id, &BottledWaterMicroPlantBatch::status,
+    &BottledWaterMicroPlantBatch::currency, &BottledWaterMicroPlantBatch::created_at,
+    &bottledWaterMicroPlantBatchFromJson, &bottledWaterMicroPlantBatchToJson, &VaultDatabase::getBottledWaterBatches,
+    &bottledWaterCases, static_cast<bool (*)(const BottledWaterMicroPlantBatch&)>(&industry::passesGate));
+bool (VaultDatabase::*const kReleaseWater)(const QString&, BottledWaterMicroPlantBatch&, bool, QString*)
+    = &VaultDatabase::qcReleaseAndStockWaterBatch;
+
 } // namespace
 
 class TstIndustryNames : public QObject
@@ -1025,6 +1041,11 @@ private slots:
         QCOMPARE(kReceiptedJobNames, 148);
         QVERIFY(kCleanRug && kTeeOff && kBoardPet && kBookStudio && kReleaseStems && kCertifySign && kCommission
                 && kInspectLift && kFlyDrone);
+    }
+    void everyStockReleaseFamilyNameIsThere()
+    {
+        QCOMPARE(kStockReleaseNames, 21);
+        QVERIFY(kReleaseWater);
     }
 };
 
