@@ -1,9 +1,9 @@
 // The dialog builder's card shape on two test desks over real families (CardTestDesks.h): two
 // buttons a row acting on their own rows, a refill from inside a button's click, final texts, the
-// whole-number and decimal prompts, refusals of R20.3's kind, the month's billing run and what it
-// answers, the live label and a list's presets, a day count whose date does not read, the warning
-// look a stored record calls for; and view-only over every button
-// the desks make.
+// whole-number and decimal prompts, a refused row action shown with the store's text, the month's
+// billing run and what it answers, the live label and a list's presets, a day count whose date does
+// not read, the warning look a stored record calls for; and view-only over every button the desks
+// make.
 #include "CardTestDesks.h"
 #include "IndustryDialogDriver.h"
 #include "TestRegistry.h"
