@@ -682,6 +682,10 @@ const BookedDefault kBookedDefaults[] = {
     {"pet_boarding_kennel_stays_", 15500, "1020"},   {"music_studio_sessions_", 34000, "1020"},
     {"signage_led_fab_orders_", 205000, "1020"},     {"hvac_pump_commissionings_", 60500, "1020"},
     {"elevator_lift_amc_contracts_", 72000, "1020"}, {"agri_drone_spray_missions_", 195000, "1020"},
+    {"air_freight_awb_shipments_", 24960, "1020"},   {"marina_yacht_berths_", 48450, "1020"},
+    {"safari_lodge_folios_", 185000, "1020"},        {"ev_charging_sessions_", 2410, "1020"},
+    {"aviation_fbo_handling_tickets_", 308000, "1010"}, {"school_bus_transport_passes_", 18000, "1020"},
+    {"roadside_tow_dispatches_", 22000, "1100"},     {"church_ngo_donor_entries_", 40000, "1020"},
 };
 
 // The default invoice of each family that bills one (its record as the conformance table bills it),
