@@ -8,6 +8,7 @@
 
 #include "WindowFixture.h"
 
+#include "dialogs/kpi/DocumentPreviewDialog.h"
 #include "dialogs/kpi/KpiDetailDialog.h"
 #include "mainwindow/MainWindow.h"
 #include "pages/documents/DocumentsPage.h"
@@ -35,7 +36,7 @@ inline QString industryDocumentShot(DocumentsPage* page, VaultDatabase* store, c
     if (std::abs(lines - doc.grand_total) > 0.01)
         return QStringLiteral("the lines do not add up to %1").arg(doc.grand_total);
     QString problem = QStringLiteral("not shown");
-    whenModalShows<QDialog>([&](QDialog* d) {
+    whenModalShows<DocumentPreviewDialog>([&](DocumentPreviewDialog* d) {
         if (!QTest::qWaitForWindowExposed(d))
             return d->reject();
         QTest::qWait(250);

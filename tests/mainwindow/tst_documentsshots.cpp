@@ -210,7 +210,8 @@ private slots:
         QImage shot;
         int rowCount = -1;
         whenModalShows<DocumentEditorDialog>([&](DocumentEditorDialog* d) {
-            QTest::qWaitForWindowExposed(d);
+            if (!QTest::qWaitForWindowExposed(d))
+                return d->reject();
             QTest::qWait(200);
             cut = firstCutControl(d);
             rowCount = d->findChild<QTableWidget*>(QStringLiteral("DocumentLines"))->rowCount();
@@ -297,10 +298,15 @@ private slots:
                 watch.stop();
             }
         } else {
-            whenModalShows<QDialog>([&](QDialog* d) {
-                QTest::qWaitForWindowExposed(d);
-                look(d);
-                d->reject();
+            // The dialog is known by its name: a reminder of the window's own that shows first on a
+            // loaded machine is not the one looked at.
+            const char* name = what == QLatin1String("payment")       ? "PaymentDialog"
+                : what == QLatin1String("receiving")                  ? "ReceiveGrnDialog"
+                : what == QLatin1String("statement-generator")        ? "StatementGenerator"
+                                                                      : "StatementPreviewDialog";
+            whenModalNamed(page, QString::fromLatin1(name), [&](QDialog* d) {
+                if (QTest::qWaitForWindowExposed(d))
+                    look(d);
             });
             if (what == QLatin1String("payment"))
                 page->openPaymentDialog(doc);
