@@ -66,16 +66,23 @@ int zuvenika_bench_import_recommit_main(int argc, char** argv)
         return 1;
     }
     // Both stores open, their second commits timed in turn in every round (which goes first
-    // changes from round to round), so the load of the moment falls on the two alike.
-    for (int round = 0; round < 9; ++round)
+    // changes from round to round), so the load of the moment falls on the two alike. The small
+    // commit takes about a hundredth of the large one's time, so one sample of it is at the mercy
+    // of a moment's load: it is timed several times a round, each time on its own.
+    constexpr int kRounds = 9;
+    constexpr int kSmallPerRound = 5;
+    for (int round = 0; round < kRounds; ++round)
         for (int k = 0; k < 2; ++k) {
-            Recommit& run = runs[(round + k) % 2];
-            const double ms = ImportBench::recommitMs(*run.db, run.batch);
-            if (ms < 0) {
-                closeAndCleanUp(runs);
-                return 1;
+            const int which = (round + k) % 2;
+            Recommit& run = runs[which];
+            for (int i = 0; i < (which == 0 ? kSmallPerRound : 1); ++i) {
+                const double ms = ImportBench::recommitMs(*run.db, run.batch);
+                if (ms < 0) {
+                    closeAndCleanUp(runs);
+                    return 1;
+                }
+                run.times.push_back(ms);
             }
-            run.times.push_back(ms);
         }
     const double smallMs = medianOf(runs[0].times);
     const double largeMs = medianOf(runs[1].times);
