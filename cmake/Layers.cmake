@@ -100,10 +100,11 @@ function(zuvenika_add_layer name)
   add_library(zuvenika::${name} ALIAS ${_target})
 endfunction()
 
-# The record families of a layer, folded into its library but optimised at -O1: a family's code is
+# The record families of a layer, folded into its library but optimised at -Og: a family's code is
 # the frame's templates made for its record, whose -O3 optimisation took a third of a family file's
-# compile time; what a family operation waits on is the database's write and the list's encryption,
-# which the layer's -O3 code does (the family benchmarks time the same operations either way).
+# compile time and -O1 still a quarter more than -Og; what a family operation waits on is the
+# database's write and the list's encryption, which the layer's -O3 code does (the family benchmarks
+# time the same operations either way).
 function(zuvenika_add_part layer)
   cmake_parse_arguments(P "" "DIR" "" ${ARGN})
   file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/src/${P_DIR}/*.cpp" "${CMAKE_SOURCE_DIR}/src/${P_DIR}/*.h")
@@ -114,12 +115,12 @@ function(zuvenika_add_part layer)
   # The layer's own include paths, definitions and options, so that its precompiled header serves.
   target_link_libraries(${_part} PRIVATE $<TARGET_PROPERTY:${_target},LINK_LIBRARIES>)
   target_include_directories(${_part} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_BINARY_DIR}/generated)
-  target_compile_options(${_part} PRIVATE ${ZUVENIKA_WARNINGS} $<$<CONFIG:Release>:-O1>)
+  target_compile_options(${_part} PRIVATE ${ZUVENIKA_WARNINGS} $<$<CONFIG:Release>:-Og>)
   get_target_property(_pch_from ${_target} PRECOMPILE_HEADERS_REUSE_FROM)
   if(_pch_from)
     target_precompile_headers(${_part} REUSE_FROM ${_pch_from})
   endif()
-  # At -O1 the headers each batch reads again weigh more, as in the window layers: their batch size.
+  # Lightly optimised, the headers each batch reads again weigh more, as in the window layers: their batch size.
   if(ZUVENIKA_UNITY_BATCH GREATER 1)
     set_target_properties(${_part} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ZUVENIKA_SCREEN_UNITY_BATCH})
   endif()
