@@ -2,6 +2,7 @@
 
 #include "core/Clock.h"
 #include "store/frame/FamilyFrame.h"
+#include "store/frame/FamilyListBase.h"
 #include "store/frame/FamilySpec.h"
 #include "store/frame/SharedRecords.h"
 
@@ -25,29 +26,24 @@ struct FamilyPosting
     std::function<void()> saved = {};
 };
 
-// A list family's records as parsed, with each record's compact JSON as last written, so that a
-// change re-encodes only the records it touched.
+// A list family's records as parsed, beside each one's compact JSON as last written.
 template <typename R>
-struct FamilyRecords final : FamilyCached
+struct FamilyRecords final : FamilyRecordsBase
 {
-    using FamilyCached::FamilyCached;
+    using FamilyRecordsBase::FamilyRecordsBase;
     std::vector<R> records;
-    std::vector<QByteArray> encoded; // beside records; empty: not encoded yet
-    // The highest counter the records' numbers hold, kept while they change by insertion, so that
-    // numbering a new record does not read every number again; -1: to be counted.
-    qint64 highestHeld = -1;
 };
 
 // The records of one list family and tenant, read once (from the cache when it holds them) and
 // changed in place: insert at the front, edit, remove, number; save writes the array whole. The
 // create and update tails run a whole family operation around the family's own step.
 template <typename R>
-class FamilyList
+class FamilyList : public FamilyListBase
 {
 public:
     FamilyList(const VaultDatabase& store, const FamilyDescriptor& family, const FamilyCodec<R>& codec,
                const QString& tenantId, const QString& month = QString())
-        : frame(store, family, tenantId, month)
+        : FamilyListBase(store, family, tenantId, month, kKind)
         , codec(codec)
     {
         load();
@@ -74,7 +70,7 @@ public:
                                    const FamilyCodec<R>& codec, const QString& tenantId)
     {
         FamilyList list(store, family, codec, tenantId);
-        return SharedRecords<R>(list.data, &list.data->records);
+        return SharedRecords<R>(list.base, &list.data().records);
     }
     static SharedRecords<R> shared(const VaultDatabase& store, const FamilySpec<R>& spec, const QString& tenantId)
     {
@@ -168,12 +164,13 @@ public:
                 const int at = list.find(id, QString::fromUtf8(spec.notFound ? spec.notFound : ""), error, parts.match);
                 if (at < 0)
                     return false;
-                done = list.data->records[std::size_t(at)];
+                done = list.records()[std::size_t(at)];
                 for (const FamilyGuard<R>* guard : {&spec.guard, &parts.guard})
                     if (guard->refuses(done))
                         return refuse(error, guard->message);
                 if (parts.repeat.member && done.*(parts.repeat.member) == QLatin1String(parts.repeat.done))
-                    return refuseRepeat(error, parts.repeat.message, spec, done);
+                    return refuseRepeat(error, parts.repeat.message,
+                                        spec.codec.number ? &(done.*(spec.codec.number)) : nullptr);
                 if (parts.step && !parts.step(list, done))
                     return false;
                 if ((parts.document.post && !parts.document.post(store, spec, list.tenant(), done, error))
@@ -238,20 +235,15 @@ public:
             record.*(spec.operatorName) = store.activeOperatorDisplayName();
     }
 
-    FamilyFrame& scope() { return frame; }
-    const QString& tenant() const { return frame.tenant(); }
-    bool unreadable() const { return frame.state() == FamilyFrame::State::Unreadable; }
-    // Nothing is stored yet (not even an empty list).
-    bool absent() const { return frame.state() == FamilyFrame::State::Absent; }
-    bool refuseUnreadable(QString* error) const { return frame.refuseUnreadable(error); }
-    const std::vector<R>& records() const { return data->records; }
+    const std::vector<R>& records() const { return data().records; }
 
     // The position of the first record that pred accepts, or -1.
     template <typename Pred>
     int indexWhere(Pred pred) const
     {
-        for (std::size_t i = 0; i < data->records.size(); ++i)
-            if (pred(data->records[i]))
+        const std::vector<R>& all = records();
+        for (std::size_t i = 0; i < all.size(); ++i)
+            if (pred(all[i]))
                 return int(i);
         return -1;
     }
@@ -279,16 +271,16 @@ public:
     R& edit(std::size_t i)
     {
         own();
-        data->encoded[i].clear();
-        data->highestHeld = -1; // the number may change
-        return data->records[i];
+        base->encoded[i].clear();
+        base->highestHeld = -1; // the number may change
+        return data().records[i];
     }
     void insertFront(R record)
     {
         own();
-        hold(record);
-        data->records.insert(data->records.begin(), std::move(record));
-        data->encoded.insert(data->encoded.begin(), QByteArray());
+        hold(numberOf(record));
+        data().records.insert(data().records.begin(), std::move(record));
+        base->encoded.insert(base->encoded.begin(), QByteArray());
     }
     // The record over the stored one with the same id, where it stands, else at the front.
     void put(R record)
@@ -303,39 +295,25 @@ public:
     void append(R record)
     {
         own();
-        hold(record);
-        data->records.push_back(std::move(record));
-        data->encoded.emplace_back();
+        hold(numberOf(record));
+        data().records.push_back(std::move(record));
+        base->encoded.emplace_back();
     }
     template <typename Pred>
     int removeIf(Pred pred)
     {
         own();
+        std::vector<R>& all = data().records;
         int removed = 0;
-        for (std::size_t i = data->records.size(); i-- > 0;)
-            if (pred(data->records[i])) {
-                data->records.erase(data->records.begin() + qsizetype(i));
-                data->encoded.erase(data->encoded.begin() + qsizetype(i));
+        for (std::size_t i = all.size(); i-- > 0;)
+            if (pred(all[i])) {
+                all.erase(all.begin() + qsizetype(i));
+                base->encoded.erase(base->encoded.begin() + qsizetype(i));
                 ++removed;
             }
         if (removed > 0)
-            data->highestHeld = -1;
+            base->highestHeld = -1;
         return removed;
-    }
-
-    // The next record number of the code: never one the family has issued or holds.
-    QString nextNumber(const QString& code)
-    {
-        if (data->highestHeld < 0) {
-            // Counted once for records that stay as they are (the cached ones are never changed
-            // in place), so writing the count into them changes nothing a reader sees.
-            qint64 held = 0;
-            for (const R& r : data->records)
-                held = std::max(held, frame.counterOf(r.*(codec.number)));
-            data->highestHeld = held;
-        }
-        issued = frame.nextCounter(std::max(data->highestHeld, issued));
-        return frame.number(code, issued);
     }
 
     // A new record's id and number, each when the caller left it empty; the number takes the code
@@ -359,62 +337,16 @@ public:
             insertFront(record);
     }
 
-    // Writes the list (and the counter a new number advanced) inside the caller's writer.
-    bool save(VaultDatabase& writable, QString* error = nullptr)
-    {
-        if (unreadable())
-            return frame.refuseUnreadable(error);
-        own();
-        qsizetype size = 2;
-        for (std::size_t i = 0; i < data->records.size(); ++i) {
-            if (data->encoded[i].isEmpty()) {
-                const QJsonObject obj = codec.write(data->records[i]);
-                data->encoded[i] = QJsonDocument(obj).toJson(QJsonDocument::Compact);
-                // What is cached must be what a reader of the text gets (counts raised, ranges held).
-                const QString number = codec.number ? data->records[i].*(codec.number) : QString();
-                data->records[i] = readOne(obj);
-                if (codec.number && data->records[i].*(codec.number) != number)
-                    data->highestHeld = -1;
-            }
-            size += data->encoded[i].size() + 1;
-        }
-        QByteArray json;
-        json.reserve(size);
-        json += '[';
-        for (std::size_t i = 0; i < data->encoded.size(); ++i) {
-            if (i)
-                json += ',';
-            json += data->encoded[i];
-        }
-        json += ']';
-        if (issued > 0 && !frame.keepCounter(writable, issued, error))
-            return false;
-        return frame.write(writable, json, data, error);
-    }
-
 private:
-    static bool refuse(QString* error, const char* message)
-    {
-        if (error && message)
-            *error = QString::fromUtf8(message);
-        return false;
-    }
-    static bool refuseRepeat(QString* error, const char* message, const FamilySpec<R>& spec, const R& record)
-    {
-        QString text = QString::fromUtf8(message ? message : "");
-        if (spec.codec.number && text.contains(QLatin1String("%1")))
-            text = text.arg(record.*(spec.codec.number));
-        if (error && message)
-            *error = text;
-        return false;
-    }
+    FamilyRecords<R>& data() { return static_cast<FamilyRecords<R>&>(*base); }
+    const FamilyRecords<R>& data() const { return static_cast<const FamilyRecords<R>&>(*base); }
+    const QString* numberOf(const R& record) const { return codec.number ? &(record.*(codec.number)) : nullptr; }
 
     bool audit(VaultDatabase& store, const FamilyAudit<R>& a, const R& record, QString* error)
     {
         return !a.type
-            || FamilyFrame::audit(store, tenant(), QLatin1String(a.type),
-                                  QLatin1String(a.severityOf ? a.severityOf(record) : a.severity),
-                                  a.summary ? a.summary(record) : QString(), error);
+            || FamilyListBase::audit(store, a.type, a.severityOf ? a.severityOf(record) : a.severity,
+                                     a.summary ? a.summary(record) : QString(), error);
     }
 
     bool finish(VaultDatabase& store, const R& record, const std::function<QString(const R&)>& notice, QString* error)
@@ -424,14 +356,6 @@ private:
         if (notice)
             FamilyFrame::notice(store, notice(record));
         return true;
-    }
-
-    // A record joining the list raises the highest counter held, when that is counted.
-    void hold(const R& record)
-    {
-        if (data->highestHeld >= 0)
-            data->highestHeld =
-                codec.number ? std::max(data->highestHeld, frame.counterOf(record.*(codec.number))) : -1;
     }
 
     R readOne(const QJsonObject& obj) const
@@ -446,44 +370,53 @@ private:
     {
         frame.read();
         if (frame.cached()) {
-            data = std::const_pointer_cast<FamilyRecords<R>>(std::static_pointer_cast<const FamilyRecords<R>>(frame.cached()));
+            base = std::const_pointer_cast<FamilyRecordsBase>(
+                std::static_pointer_cast<const FamilyRecordsBase>(frame.cached()));
             return;
         }
-        data = std::make_shared<FamilyRecords<R>>(&frame.family());
+        auto parsed = std::make_shared<FamilyRecords<R>>(&frame.family());
+        base = parsed;
         if (frame.state() != FamilyFrame::State::Present)
             return;
         const QJsonArray array = frame.document().array();
         const bool skip = frame.family().elements == FamilyDescriptor::Elements::Skipped;
-        data->records.reserve(std::size_t(array.size()));
+        parsed->records.reserve(std::size_t(array.size()));
         for (const QJsonValue& v : array) {
             if (v.isObject()) {
                 R record = readOne(v.toObject());
                 if (!codec.accepts || codec.accepts(record))
-                    data->records.push_back(std::move(record));
+                    parsed->records.push_back(std::move(record));
             } else if (!skip) {
-                data->records.push_back(R());
+                parsed->records.push_back(R());
             }
         }
-        data->encoded.resize(data->records.size());
-        frame.keep(data);
-    }
-    // A change works on a value no one else reads: the cached one is taken out of the cache (the
-    // write caches the new one) and copied only while a getter's copy still shares it.
-    void own()
-    {
-        if (owned)
-            return;
-        frame.detach();
-        if (data.use_count() > 1)
-            data = std::make_shared<FamilyRecords<R>>(*data);
-        owned = true;
+        parsed->encoded.resize(parsed->records.size());
+        frame.keep(base);
     }
 
-    FamilyFrame frame;
+    static std::size_t countOf(const FamilyRecordsBase& b) { return static_cast<const FamilyRecords<R>&>(b).records.size(); }
+    static const QString* numberAt(const FamilyListBase& b, std::size_t i)
+    {
+        const auto& list = static_cast<const FamilyList&>(b);
+        return list.numberOf(list.records()[i]);
+    }
+    static QByteArray encodeAt(FamilyListBase& b, std::size_t i, bool* renumbered)
+    {
+        auto& list = static_cast<FamilyList&>(b);
+        R& record = list.data().records[i];
+        const QJsonObject obj = list.codec.write(record);
+        const QString number = list.codec.number ? record.*(list.codec.number) : QString();
+        record = list.readOne(obj);
+        *renumbered = list.codec.number && record.*(list.codec.number) != number;
+        return QJsonDocument(obj).toJson(QJsonDocument::Compact);
+    }
+    static std::shared_ptr<FamilyRecordsBase> copyOf(const FamilyRecordsBase& b)
+    {
+        return std::make_shared<FamilyRecords<R>>(static_cast<const FamilyRecords<R>&>(b));
+    }
+    static constexpr Kind kKind{&countOf, &numberAt, &encodeAt, &copyOf};
+
     const FamilyCodec<R>& codec;
-    std::shared_ptr<FamilyRecords<R>> data;
-    qint64 issued = 0;
-    bool owned = false;
 };
 
 } // namespace zuvenika
