@@ -89,7 +89,6 @@ const FamilyDescriptor kDeclared[] = {
     {"subsea_cable_wavelength_leases_"},
     {"sugar_mill_crushing_batches_"},
     {"sworn_translation_notary_jobs_"},
-    {"tannery_hide_lots_"},
     {"tea_factory_auction_lots_"},
     {"textile_dye_house_batches_"},
     {"thermal_boiler_lagging_projects_"},

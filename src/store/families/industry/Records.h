@@ -123,5 +123,6 @@ struct ElevatorLiftAmcContract;
 struct AgriDroneSprayMission;
 
 struct BottledWaterMicroPlantBatch;
+struct TanneryHideCuringLot;
 
 } // namespace zuvenika

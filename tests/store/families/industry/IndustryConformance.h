@@ -70,6 +70,7 @@
 #include "store/families/industry/ApiaryHoneyExtractionBatch.h"
 #include "store/families/industry/CoffeeRoasteryBatchRun.h"
 #include "store/families/industry/BottledWaterMicroPlantBatch.h"
+#include "store/families/industry/TanneryHideCuringLot.h"
 #include "store/families/industry/FisheryCatchLandingFilletBatch.h"
 #include "store/families/industry/LivestockFeedlotFcrBatch.h"
 #include "store/families/industry/FactoryProduceGradingTicket.h"
@@ -887,6 +888,16 @@ inline const QHash<QString, IndustryFamily>& industryFamilies()
              f.documents = false;
              f.gateText = QStringLiteral("Water Lab QC Blocked: Batch failed ozone microbiological check or TDS "
                                          "reading 110 ppm exceeds safe KEBS limit 250 ppm.");
+             return f;
+         }()},
+        {"tannery_hide_lots_",
+         [] {
+             IndustryFamily f = industryFamilyCalling(
+                 industry::kTanneryHidePolicy, [](VaultDatabase& db, const QString& tenant, TanneryHideCuringLot& l,
+                                                  bool gate, FinancialDocument*, QString* error) {
+                     return db.gradeHidesPayButcherAndIntakeWetBlue(tenant, l, gate, "", nullptr, error);
+                 });
+             f.documents = false;
              return f;
          }()},
     };

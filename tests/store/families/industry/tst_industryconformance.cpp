@@ -666,6 +666,13 @@ const OutsideDefault kOutsideDefaults[] = {
     {"bottled_water_microplant_batches_", "unit_cost_per_case", 260},
     {"bottled_water_microplant_batches_", "wholesale_price_per_case", 480},
     {"bottled_water_microplant_batches_", "status", "qc_approved_stocked"},
+    {"tannery_hide_lots_", "species_and_quality_grade", QString::fromUtf8("Bovine Ox Hide · Grade I")},
+    {"tannery_hide_lots_", "raw_hides_delivered_count", 100},
+    {"tannery_hide_lots_", "rejected_putrefied_count", 6},
+    {"tannery_hide_lots_", "buy_rate_per_accepted_hide", 900},
+    {"tannery_hide_lots_", "wet_blue_sell_price_per_hide", 1850},
+    {"tannery_hide_lots_", "salt_curing_brine_verified", false},
+    {"tannery_hide_lots_", "status", "wet_blue_intaked"},
 };
 
 // The receipted families' default records, each billed with no method named, as the books must

@@ -66,6 +66,7 @@
 #include "store/families/industry/ApiaryHoneyExtractionBatch.h"
 #include "store/families/industry/CoffeeRoasteryBatchRun.h"
 #include "store/families/industry/BottledWaterMicroPlantBatch.h"
+#include "store/families/industry/TanneryHideCuringLot.h"
 #include "store/families/industry/FisheryCatchLandingFilletBatch.h"
 #include "store/families/industry/LivestockFeedlotFcrBatch.h"
 #include "store/families/industry/FactoryProduceGradingTicket.h"
@@ -932,6 +933,18 @@ constexpr int kStockReleaseNames = named(
     &BottledWaterMicroPlantBatch::currency, &BottledWaterMicroPlantBatch::created_at,
     &bottledWaterMicroPlantBatchFromJson, &bottledWaterMicroPlantBatchToJson, &VaultDatabase::getBottledWaterBatches,
     &bottledWaterCases, static_cast<bool (*)(const BottledWaterMicroPlantBatch&)>(&industry::passesGate));
+constexpr int kHideLotNames = named(
+    &TanneryHideCuringLot::id, &TanneryHideCuringLot::tenant_id, &TanneryHideCuringLot::lot_number,
+    &TanneryHideCuringLot::abattoir_or_butcher_supplier, &TanneryHideCuringLot::species_and_quality_grade,
+    &TanneryHideCuringLot::raw_hides_delivered_count, &TanneryHideCuringLot::rejected_putrefied_count,
+    &TanneryHideCuringLot::buy_rate_per_accepted_hide, &TanneryHideCuringLot::wet_blue_sell_price_per_hide,
+    &TanneryHideCuringLot::salt_curing_brine_verified, &TanneryHideCuringLot::payout_voucher_ref,
+    &TanneryHideCuringLot::wet_blue_stock_item_id, &TanneryHideCuringLot::status, &TanneryHideCuringLot::currency,
+    &TanneryHideCuringLot::created_at, &tanneryHideCuringLotFromJson, &tanneryHideCuringLotToJson,
+    &VaultDatabase::getTanneryHideLots, &tanneryAcceptedHides,
+    static_cast<bool (*)(const TanneryHideCuringLot&)>(&industry::passesGate));
+bool (VaultDatabase::*const kGradeHides)(const QString&, TanneryHideCuringLot&, bool, const QString&, ExpenseBill*,
+                                         QString*) = &VaultDatabase::gradeHidesPayButcherAndIntakeWetBlue;
 bool (VaultDatabase::*const kReleaseWater)(const QString&, BottledWaterMicroPlantBatch&, bool, QString*)
     = &VaultDatabase::qcReleaseAndStockWaterBatch;
 
@@ -1045,7 +1058,7 @@ private slots:
     void everyStockReleaseFamilyNameIsThere()
     {
         QCOMPARE(kStockReleaseNames, 21);
-        QVERIFY(kReleaseWater);
+        QVERIFY(kHideLotNames == 20 && kReleaseWater && kGradeHides);
     }
 };
 

@@ -5,6 +5,9 @@
 #include "TestRegistry.h"
 
 #include "store/families/industry/BottledWaterMicroPlantBatch.h"
+#include "store/families/industry/TanneryHideCuringLot.h"
+#include "store/ledger/LedgerAccount.h"
+#include "store/ledger/TrialBalanceCheck.h"
 
 using namespace zuvenika;
 using namespace zuvenika::test;
@@ -17,6 +20,61 @@ BottledWaterMicroPlantBatch checkedWater()
     BottledWaterMicroPlantBatch b;
     b.ozone_micro_lab_passed = true;
     return b;
+}
+
+// A lot from a named butcher whose brine is recorded as verified.
+TanneryHideCuringLot verifiedHides()
+{
+    TanneryHideCuringLot l;
+    l.abattoir_or_butcher_supplier = QStringLiteral("Dagoretti Abattoir");
+    l.salt_curing_brine_verified = true;
+    return l;
+}
+
+// The releases on their checked default records, by the tables' names: "water", "hides". A record
+// released again keeps what the first release filled in.
+struct Releases
+{
+    BottledWaterMicroPlantBatch water = checkedWater();
+    TanneryHideCuringLot hides = verifiedHides();
+    ExpenseBill bill;
+
+    bool run(VaultDatabase& db, const QString& family, QString* error)
+    {
+        if (family == "water")
+            return db.qcReleaseAndStockWaterBatch("", water, true, error);
+        if (family == "hides")
+            return db.gradeHidesPayButcherAndIntakeWetBlue("", hides, true, "", &bill, error);
+        return false;
+    }
+    QString& currency(const QString& family)
+    {
+        return family == "water" ? water.currency : hides.currency;
+    }
+    QString item(const QString& family) const
+    {
+        return family == "water" ? water.packaged_stock_item_id : hides.wet_blue_stock_item_id;
+    }
+    QString number(const QString& family) const
+    {
+        return family == "water" ? water.batch_number : hides.lot_number;
+    }
+    static QString listKey(const QString& family)
+    {
+        return family == "water" ? "bottled_water_microplant_batches_t1" : "tannery_hide_lots_t1";
+    }
+    static qsizetype stored(VaultDatabase& db, const QString& family)
+    {
+        return family == "water" ? qsizetype(db.getBottledWaterBatches("").size())
+                                 : qsizetype(db.getTanneryHideLots("").size());
+    }
+};
+
+void releaseRows()
+{
+    QTest::addColumn<QString>("family");
+    for (const char* family : {"water", "hides"})
+        QTest::newRow(family) << QString::fromLatin1(family);
 }
 
 } // namespace
@@ -111,43 +169,53 @@ private slots:
             QVERIFY(summariesOf(db(), "water_plant_batch_stocked").front().endsWith(QStringLiteral("Shrink 0.0%)")));
     }
 
-    void waterPrices_data()
+    // An item priced below its cost is priced at the cost; a negative cost counts as 0.
+    void releasePrices_data()
     {
+        QTest::addColumn<QString>("family");
         QTest::addColumn<double>("cost");
-        QTest::addColumn<double>("wholesale");
+        QTest::addColumn<double>("price");
         QTest::addColumn<double>("itemCost");
         QTest::addColumn<double>("itemPrice");
-        QTest::newRow("a price below the cost") << 500.0 << 480.0 << 500.0 << 500.0;
-        QTest::newRow("a negative cost, no price") << -5.0 << 0.0 << 0.0 << 0.0;
+        QTest::newRow("water: a price below the cost") << "water" << 500.0 << 480.0 << 500.0 << 500.0;
+        QTest::newRow("water: a negative cost, no price") << "water" << -5.0 << 0.0 << 0.0 << 0.0;
     }
-    void waterPrices()
+    void releasePrices()
     {
+        QFETCH(QString, family);
         QFETCH(double, cost);
-        QFETCH(double, wholesale);
+        QFETCH(double, price);
         QFETCH(double, itemCost);
         QFETCH(double, itemPrice);
-        BottledWaterMicroPlantBatch b = checkedWater();
-        b.unit_cost_per_case = cost, b.wholesale_price_per_case = wholesale;
-        QVERIFY(db().qcReleaseAndStockWaterBatch("", b, true, nullptr));
-        const InventoryItem item = stored(db(), b.packaged_stock_item_id);
+        Releases r;
+        r.water.unit_cost_per_case = cost, r.water.wholesale_price_per_case = price;
+        QVERIFY(r.run(db(), family, nullptr));
+        const InventoryItem item = stored(db(), r.item(family));
         QCOMPARE(item.cost_price, itemCost);
         QCOMPARE(item.unit_price, itemPrice);
     }
 
-    // The item takes the batch's currency; a batch released twice keeps its number and makes a
+    // The item takes the record's currency; a record released twice keeps its number and makes a
     // second item of the same SKU, with a new id.
-    void aReleasedAgainBatchAndItsCurrency()
+    void aReleasedAgainRecordAndItsCurrency_data() { releaseRows(); }
+    void aReleasedAgainRecordAndItsCurrency()
     {
-        BottledWaterMicroPlantBatch b = checkedWater();
-        b.currency = QStringLiteral("UGX");
-        QVERIFY(db().qcReleaseAndStockWaterBatch("", b, true, nullptr));
-        const QString first = b.packaged_stock_item_id;
+        QFETCH(QString, family);
+        Releases r;
+        r.currency(family) = QStringLiteral("UGX");
+        QVERIFY(r.run(db(), family, nullptr));
+        const QString first = r.item(family);
+        const QString sku = stored(db(), first).sku;
         QCOMPARE(stored(db(), first).currency, QStringLiteral("UGX"));
-        QVERIFY(db().qcReleaseAndStockWaterBatch("", b, true, nullptr));
-        QCOMPARE(b.batch_number, QStringLiteral("BTL-WTR-0001"));
-        QVERIFY(b.packaged_stock_item_id != first);
-        QCOMPARE(stored(db(), b.packaged_stock_item_id).sku, QStringLiteral("WTR-BTL-WTR-0001"));
-        QCOMPARE(db().getBottledWaterBatches("").size(), 2u);
+        QVERIFY(r.run(db(), family, nullptr));
+        QVERIFY(r.number(family).endsWith(QStringLiteral("-0001")));
+        QVERIFY(r.item(family) != first);
+        QCOMPARE(stored(db(), r.item(family)).sku, sku);
+        QCOMPARE(Releases::stored(db(), family), 2);
+        if (family == "hides") {
+            QCOMPARE(billsOf(db()).size(), 2);
+            QCOMPARE(billsOf(db()).front().currency, QStringLiteral("UGX"));
+        }
     }
 
     // Unchecked by default: the flag reads false from a stored batch without it, or not a boolean.
@@ -166,11 +234,140 @@ private slots:
         QCOMPARE(batches[1].bottles_per_retail_case, 1);
     }
 
-    void aFailedWaterItemChangesNothing()
+    // An item that cannot be saved refuses the release: the bill paid before it is rolled back
+    // with it, and the out bill stays untouched.
+    void aFailedItemChangesNothing_data() { releaseRows(); }
+    void aFailedItemChangesNothing()
     {
-        BottledWaterMicroPlantBatch b = checkedWater();
-        itemFailureChangesNothing(db(), t->dbPath(), "bottled_water_microplant_batches_t1",
-                                  [&](QString* error) { return db().qcReleaseAndStockWaterBatch("", b, true, error); });
+        QFETCH(QString, family);
+        Releases r;
+        itemFailureChangesNothing(db(), t->dbPath(), Releases::listKey(family),
+                                  [&](QString* error) { return r.run(db(), family, error); });
+        QVERIFY(r.bill.id.isEmpty());
+        QVERIFY(r.item(family).isEmpty());
+    }
+
+    // 100 delivered, 6 rejected: 94 hides paid at 900 and stocked at 1,850, at cost 0.
+    void theDefaultHideLot()
+    {
+        TanneryHideCuringLot l = verifiedHides();
+        ExpenseBill bill;
+        QVERIFY(db().gradeHidesPayButcherAndIntakeWetBlue("", l, true, "", &bill, nullptr));
+        QCOMPARE(bill.ref_number, QStringLiteral("EXP-202603-0001"));
+        QCOMPARE(bill.total_amount, 84600.0);
+        QCOMPARE(bill.vendor_name, QStringLiteral("Dagoretti Abattoir"));
+        QCOMPARE(bill.expense_account_code, QStringLiteral("5000"));
+        QCOMPARE(bill.status, QStringLiteral("paid"));
+        QCOMPARE(bill.notes, QStringLiteral("Tannery Raw Hide Lot TNR-HID-0001 — 94/100 accepted (Bovine Ox Hide · Grade I)"));
+        QCOMPARE(billsOf(db()).size(), 1);
+        QCOMPARE(summariesOf(db(), "tannery_wetblue_intaked"),
+                 QStringList{"Intaked TNR-HID-0001 (94 hides · Payout 84600)"});
+        QCOMPARE(itemDiffers(db(), l.wet_blue_stock_item_id,
+                             {"WBL-TNR-HID-0001", "Wet-Blue Leather (Bovine Ox Hide · Grade I · TNR-HID-0001)", "hides",
+                              94, 1850, 0}),
+                 QString());
+        const TanneryHideCuringLot kept = db().getTanneryHideLots("").front();
+        QCOMPARE(kept.status, QStringLiteral("wet_blue_intaked"));
+        QCOMPARE(kept.payout_voucher_ref, bill.ref_number);
+        QCOMPARE(kept.wet_blue_stock_item_id, l.wet_blue_stock_item_id);
+    }
+
+    void hideCountsRatesAndGate_data()
+    {
+        QTest::addColumn<int>("delivered");
+        QTest::addColumn<int>("rejected");
+        QTest::addColumn<double>("rate");
+        QTest::addColumn<double>("price");
+        QTest::addColumn<bool>("brine");
+        QTest::addColumn<bool>("gate");
+        QTest::addColumn<double>("payout");
+        QTest::addColumn<double>("itemPrice");
+        QTest::addColumn<QString>("refusal");
+        const QString input = QStringLiteral("Enter abattoir/butcher supplier, accepted hide count (>0), and buy rate "
+                                             "per hide.");
+        const QString blocked = QStringLiteral("Tannery Curing Gate Blocked: Raw hides must pass salt-curing "
+                                               "preservation check before wet-blue drum intake.");
+        QTest::newRow("6 delivered, 6 rejected") << 6 << 6 << 900.0 << 1850.0 << true << true << 0.0 << 0.0 << input;
+        QTest::newRow("5 delivered, -3 rejected") << 5 << -3 << 900.0 << 1850.0 << true << true << 4500.0 << 1850.0
+                                                  << "";
+        QTest::newRow("a rate of 0.01") << 100 << 6 << 0.01 << 1850.0 << true << true << 0.0 << 0.0 << input;
+        QTest::newRow("a rate of 0.02") << 100 << 6 << 0.02 << 1850.0 << true << true << 1.88 << 1850.0 << "";
+        QTest::newRow("a price of 0") << 100 << 6 << 900.0 << 0.0 << true << true << 84600.0 << 1.0 << "";
+        QTest::newRow("brine not verified") << 100 << 6 << 900.0 << 1850.0 << false << true << 0.0 << 0.0 << blocked;
+        QTest::newRow("the gate off") << 100 << 6 << 900.0 << 1850.0 << false << false << 84600.0 << 1850.0 << "";
+        QTest::newRow("the input before the gate") << 6 << 6 << 900.0 << 1850.0 << false << true << 0.0 << 0.0
+                                                   << input;
+    }
+    void hideCountsRatesAndGate()
+    {
+        QFETCH(int, delivered);
+        QFETCH(int, rejected);
+        QFETCH(double, rate);
+        QFETCH(double, price);
+        QFETCH(bool, brine);
+        QFETCH(bool, gate);
+        QFETCH(double, payout);
+        QFETCH(double, itemPrice);
+        QFETCH(QString, refusal);
+        TanneryHideCuringLot l = verifiedHides();
+        l.raw_hides_delivered_count = delivered, l.rejected_putrefied_count = rejected;
+        l.buy_rate_per_accepted_hide = rate, l.wet_blue_sell_price_per_hide = price, l.salt_curing_brine_verified = brine;
+        const TanneryHideCuringLot given = l;
+        QString error;
+        QCOMPARE(db().gradeHidesPayButcherAndIntakeWetBlue("", l, gate, "Cash", nullptr, &error), refusal.isEmpty());
+        QCOMPARE(error, refusal);
+        QCOMPARE(billsOf(db()).size(), refusal.isEmpty() ? 1 : 0);
+        QCOMPARE(db().getTanneryHideLots("").size(), refusal.isEmpty() ? 1u : 0u);
+        QCOMPARE(db().getInventoryItems("t1", false).size(), refusal.isEmpty() ? 1 : 0);
+        if (!refusal.isEmpty()) {
+            QCOMPARE(TanneryHideCuringLot::toJson(l), TanneryHideCuringLot::toJson(given));
+            return;
+        }
+        QVERIFY(std::abs(billsOf(db()).front().total_amount - payout) < 1e-9);
+        QCOMPARE(stored(db(), l.wet_blue_stock_item_id).unit_price, itemPrice);
+        QCOMPARE(stored(db(), l.wet_blue_stock_item_id).stock_qty, double(tanneryAcceptedHides(l)));
+    }
+
+    // The method written pays from its own money account, also when none was given.
+    void hidePayoutAccounts_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QString>("account");
+        QTest::newRow("M-Pesa") << "M-Pesa" << "M-Pesa" << "1020";
+        QTest::newRow("Cash") << "Cash" << "Cash" << "1000";
+        QTest::newRow("Bank Transfer") << "Bank Transfer" << "Bank Transfer" << "1010";
+        QTest::newRow("none given") << "" << "M-Pesa" << "1020";
+    }
+    void hidePayoutAccounts()
+    {
+        QFETCH(QString, method);
+        QFETCH(QString, written);
+        QFETCH(QString, account);
+        TanneryHideCuringLot l = verifiedHides();
+        ExpenseBill bill;
+        QVERIFY(db().gradeHidesPayButcherAndIntakeWetBlue("", l, true, method, &bill, nullptr));
+        QCOMPARE(bill.payment_method, written);
+        QCOMPARE(bill.paid_from_account_code, account);
+        QCOMPARE(billsOf(db()).front().paid_from_account_code, account);
+    }
+
+    // Debits equal credits over the default releases: the stock at cost on inventory against the
+    // opening balances (the hides, at cost 0, none), the hides' payout once on purchases and once
+    // out of M-Pesa, and no other account moved.
+    void theReleasesBalanceTheBooks()
+    {
+        QVERIFY(db().ensureDefaultChartOfAccounts("t1"));
+        Releases r;
+        for (const char* family : {"water", "hides"})
+            QVERIFY(r.run(db(), family, nullptr));
+        const QHash<QString, double> expected{{"1200", 26000}, {"3000", 26000}, {"5000", 84600}, {"1020", -84600}};
+        TrialBalanceCheck check;
+        for (const LedgerAccount& a : db().computeChartOfAccountsWithBalances("t1", &check))
+            QVERIFY2(std::abs(a.balance - expected.value(a.code)) < 0.005,
+                     qPrintable(a.code + " holds " + QString::number(a.balance, 'f', 2)));
+        QVERIFY2(check.balanced(), qPrintable(QString::number(check.difference, 'f', 2)));
+        QVERIFY(check.missing_codes.isEmpty());
     }
 };
 
