@@ -36,7 +36,6 @@ const FamilyDescriptor kDeclared[] = {
     {"chemical_paint_batches_"},
     {"cleanroom_hepa_validation_jobs_"},
     {"commercial_relocation_jobs_"},
-    {"compounding_gmp_batches_"},
     {"concert_stage_rigging_orders_"},
     {"cotton_ginnery_export_lots_"},
     {"cpa_audit_tax_engagements_"},

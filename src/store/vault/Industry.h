@@ -822,3 +822,12 @@
     bool gradeHidesPayButcherAndIntakeWetBlue(const QString& tenantId, TanneryHideCuringLot& lot,
                                               bool enforceComplianceGate, const QString& paymentMethod,
                                               ExpenseBill* outExpenseBill = nullptr, QString* error = nullptr);
+
+    // Compounded pharmaceutical batches, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<CompoundingGmpFormulationBatch> getCompoundingGmpBatches(const QString& tenantId) const;
+    // Releases a batch (number "PHR-GMP-", status "gmp_released_stocked"): with the gate on, a batch
+    // whose stability test was not recorded as passed, or that no pharmacist or QA officer signed
+    // off, is refused; its whole bottles are taken into a new item priced at least at their cost, in
+    // the batch's currency. One commit; false with the reason.
+    bool releaseGmpFormulationAndStockUnits(const QString& tenantId, CompoundingGmpFormulationBatch& batch,
+                                            bool enforceComplianceGate, QString* error = nullptr);

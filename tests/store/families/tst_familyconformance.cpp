@@ -92,6 +92,7 @@
 #include "store/families/industry/CoffeeRoasteryBatchRun.h"
 #include "store/families/industry/BottledWaterMicroPlantBatch.h"
 #include "store/families/industry/TanneryHideCuringLot.h"
+#include "store/families/industry/CompoundingGmpFormulationBatch.h"
 #include "store/families/industry/FisheryCatchLandingFilletBatch.h"
 #include "store/families/industry/LivestockFeedlotFcrBatch.h"
 #include "store/families/industry/FactoryProduceGradingTicket.h"
@@ -354,6 +355,7 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kAgriDroneSprayMissions),
         describedBy(kBottledWaterBatches),
         describedBy(kTanneryHideLots),
+        describedBy(kCompoundingGmpBatches),
     };
     return descriptions;
 }
@@ -1059,6 +1061,7 @@ const QHash<QString, FamilyDriver>& familyDrivers()
         // The batches released into stock behind a production check.
         {"bottled_water_microplant_batches_", {industryDriver("bottled_water_microplant_batches_", t)}},
         {"tannery_hide_lots_", {industryDriver("tannery_hide_lots_", t)}},
+        {"compounding_gmp_batches_", {industryDriver("compounding_gmp_batches_", t)}},
     };
     return drivers;
 }

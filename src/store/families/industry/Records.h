@@ -124,5 +124,6 @@ struct AgriDroneSprayMission;
 
 struct BottledWaterMicroPlantBatch;
 struct TanneryHideCuringLot;
+struct CompoundingGmpFormulationBatch;
 
 } // namespace zuvenika

@@ -673,6 +673,16 @@ const OutsideDefault kOutsideDefaults[] = {
     {"tannery_hide_lots_", "wet_blue_sell_price_per_hide", 1850},
     {"tannery_hide_lots_", "salt_curing_brine_verified", false},
     {"tannery_hide_lots_", "status", "wet_blue_intaked"},
+    {"compounding_gmp_batches_", "formula_name_and_strength",
+     QString::fromUtf8("Vitamin C + Niacinamide Serum · 30ml")},
+    {"compounding_gmp_batches_", "bulk_compounded_ml", 6000},
+    {"compounding_gmp_batches_", "fill_loss_and_qc_sample_ml", 300},
+    {"compounding_gmp_batches_", "bottle_fill_volume_ml", 30},
+    {"compounding_gmp_batches_", "gmp_stability_passed", false},
+    {"compounding_gmp_batches_", "pharmacist_qa_sign_off", ""},
+    {"compounding_gmp_batches_", "unit_cost_per_bottle", 380},
+    {"compounding_gmp_batches_", "retail_price_per_bottle", 1250},
+    {"compounding_gmp_batches_", "status", "gmp_released_stocked"},
 };
 
 // The receipted families' default records, each billed with no method named, as the books must

@@ -67,6 +67,7 @@
 #include "store/families/industry/CoffeeRoasteryBatchRun.h"
 #include "store/families/industry/BottledWaterMicroPlantBatch.h"
 #include "store/families/industry/TanneryHideCuringLot.h"
+#include "store/families/industry/CompoundingGmpFormulationBatch.h"
 #include "store/families/industry/FisheryCatchLandingFilletBatch.h"
 #include "store/families/industry/LivestockFeedlotFcrBatch.h"
 #include "store/families/industry/FactoryProduceGradingTicket.h"
@@ -945,6 +946,19 @@ constexpr int kHideLotNames = named(
     static_cast<bool (*)(const TanneryHideCuringLot&)>(&industry::passesGate));
 bool (VaultDatabase::*const kGradeHides)(const QString&, TanneryHideCuringLot&, bool, const QString&, ExpenseBill*,
                                          QString*) = &VaultDatabase::gradeHidesPayButcherAndIntakeWetBlue;
+constexpr int kGmpBatchNames = named(
+    &CompoundingGmpFormulationBatch::id, &CompoundingGmpFormulationBatch::tenant_id,
+    &CompoundingGmpFormulationBatch::batch_number, &CompoundingGmpFormulationBatch::formula_name_and_strength,
+    &CompoundingGmpFormulationBatch::bulk_compounded_ml, &CompoundingGmpFormulationBatch::fill_loss_and_qc_sample_ml,
+    &CompoundingGmpFormulationBatch::bottle_fill_volume_ml, &CompoundingGmpFormulationBatch::gmp_stability_passed,
+    &CompoundingGmpFormulationBatch::pharmacist_qa_sign_off, &CompoundingGmpFormulationBatch::unit_cost_per_bottle,
+    &CompoundingGmpFormulationBatch::retail_price_per_bottle, &CompoundingGmpFormulationBatch::bottled_stock_item_id,
+    &CompoundingGmpFormulationBatch::status, &CompoundingGmpFormulationBatch::currency,
+    &CompoundingGmpFormulationBatch::created_at, &compoundingGmpFormulationBatchFromJson,
+    &compoundingGmpFormulationBatchToJson, &VaultDatabase::getCompoundingGmpBatches, &compoundingGmpBottles,
+    static_cast<bool (*)(const CompoundingGmpFormulationBatch&)>(&industry::passesGate));
+bool (VaultDatabase::*const kReleaseGmp)(const QString&, CompoundingGmpFormulationBatch&, bool, QString*)
+    = &VaultDatabase::releaseGmpFormulationAndStockUnits;
 bool (VaultDatabase::*const kReleaseWater)(const QString&, BottledWaterMicroPlantBatch&, bool, QString*)
     = &VaultDatabase::qcReleaseAndStockWaterBatch;
 
@@ -1059,6 +1073,7 @@ private slots:
     {
         QCOMPARE(kStockReleaseNames, 21);
         QVERIFY(kHideLotNames == 20 && kReleaseWater && kGradeHides);
+        QVERIFY(kGmpBatchNames == 20 && kReleaseGmp);
     }
 };
 

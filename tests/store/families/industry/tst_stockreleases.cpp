@@ -5,6 +5,7 @@
 #include "TestRegistry.h"
 
 #include "store/families/industry/BottledWaterMicroPlantBatch.h"
+#include "store/families/industry/CompoundingGmpFormulationBatch.h"
 #include "store/families/industry/TanneryHideCuringLot.h"
 #include "store/ledger/LedgerAccount.h"
 #include "store/ledger/TrialBalanceCheck.h"
@@ -31,12 +32,22 @@ TanneryHideCuringLot verifiedHides()
     return l;
 }
 
-// The releases on their checked default records, by the tables' names: "water", "hides". A record
-// released again keeps what the first release filled in.
+// A batch whose stability test passed, signed off by its pharmacist.
+CompoundingGmpFormulationBatch signedGmp()
+{
+    CompoundingGmpFormulationBatch b;
+    b.gmp_stability_passed = true;
+    b.pharmacist_qa_sign_off = QStringLiteral("Dr. Achieng PPB-7781");
+    return b;
+}
+
+// The releases on their checked default records, by the tables' names: "water", "hides", "gmp". A
+// record released again keeps what the first release filled in.
 struct Releases
 {
     BottledWaterMicroPlantBatch water = checkedWater();
     TanneryHideCuringLot hides = verifiedHides();
+    CompoundingGmpFormulationBatch gmp = signedGmp();
     ExpenseBill bill;
 
     bool run(VaultDatabase& db, const QString& family, QString* error)
@@ -45,35 +56,40 @@ struct Releases
             return db.qcReleaseAndStockWaterBatch("", water, true, error);
         if (family == "hides")
             return db.gradeHidesPayButcherAndIntakeWetBlue("", hides, true, "", &bill, error);
-        return false;
+        return db.releaseGmpFormulationAndStockUnits("", gmp, true, error);
     }
     QString& currency(const QString& family)
     {
-        return family == "water" ? water.currency : hides.currency;
+        return family == "water" ? water.currency : family == "hides" ? hides.currency : gmp.currency;
     }
     QString item(const QString& family) const
     {
-        return family == "water" ? water.packaged_stock_item_id : hides.wet_blue_stock_item_id;
+        return family == "water" ? water.packaged_stock_item_id
+            : family == "hides"  ? hides.wet_blue_stock_item_id
+                                 : gmp.bottled_stock_item_id;
     }
     QString number(const QString& family) const
     {
-        return family == "water" ? water.batch_number : hides.lot_number;
+        return family == "water" ? water.batch_number : family == "hides" ? hides.lot_number : gmp.batch_number;
     }
     static QString listKey(const QString& family)
     {
-        return family == "water" ? "bottled_water_microplant_batches_t1" : "tannery_hide_lots_t1";
+        return family == "water" ? "bottled_water_microplant_batches_t1"
+            : family == "hides"  ? "tannery_hide_lots_t1"
+                                 : "compounding_gmp_batches_t1";
     }
     static qsizetype stored(VaultDatabase& db, const QString& family)
     {
         return family == "water" ? qsizetype(db.getBottledWaterBatches("").size())
-                                 : qsizetype(db.getTanneryHideLots("").size());
+            : family == "hides"  ? qsizetype(db.getTanneryHideLots("").size())
+                                 : qsizetype(db.getCompoundingGmpBatches("").size());
     }
 };
 
 void releaseRows()
 {
     QTest::addColumn<QString>("family");
-    for (const char* family : {"water", "hides"})
+    for (const char* family : {"water", "hides", "gmp"})
         QTest::newRow(family) << QString::fromLatin1(family);
 }
 
@@ -123,8 +139,9 @@ private slots:
         const QString input = QStringLiteral("Enter water brand/pack size and valid PET preform blow count yielding >= "
                                              "1 case.");
         const auto blocked = [](const char* reading) {
-            return QStringLiteral("Water Lab QC Blocked: Batch failed ozone microbiological check or TDS reading %1 ppm "
-                                  "exceeds safe KEBS limit 250 ppm.")
+            return QStringLiteral(
+                       "Water Lab QC Blocked: Batch failed ozone microbiological check or TDS reading %1 ppm "
+                       "exceeds safe KEBS limit 250 ppm.")
                 .arg(QLatin1String(reading));
         };
         QTest::newRow("2,447 good bottles: 23 loose") << 2547 << 100 << 24 << 110.0 << true << true << 101 << "";
@@ -179,6 +196,8 @@ private slots:
         QTest::addColumn<double>("itemPrice");
         QTest::newRow("water: a price below the cost") << "water" << 500.0 << 480.0 << 500.0 << 500.0;
         QTest::newRow("water: a negative cost, no price") << "water" << -5.0 << 0.0 << 0.0 << 0.0;
+        QTest::newRow("gmp: a price below the cost") << "gmp" << 500.0 << 400.0 << 500.0 << 500.0;
+        QTest::newRow("gmp: a negative cost, no price") << "gmp" << -5.0 << 0.0 << 0.0 << 0.0;
     }
     void releasePrices()
     {
@@ -189,6 +208,7 @@ private slots:
         QFETCH(double, itemPrice);
         Releases r;
         r.water.unit_cost_per_case = cost, r.water.wholesale_price_per_case = price;
+        r.gmp.unit_cost_per_bottle = cost, r.gmp.retail_price_per_bottle = price;
         QVERIFY(r.run(db(), family, nullptr));
         const InventoryItem item = stored(db(), r.item(family));
         QCOMPARE(item.cost_price, itemCost);
@@ -258,7 +278,8 @@ private slots:
         QCOMPARE(bill.vendor_name, QStringLiteral("Dagoretti Abattoir"));
         QCOMPARE(bill.expense_account_code, QStringLiteral("5000"));
         QCOMPARE(bill.status, QStringLiteral("paid"));
-        QCOMPARE(bill.notes, QStringLiteral("Tannery Raw Hide Lot TNR-HID-0001 — 94/100 accepted (Bovine Ox Hide · Grade I)"));
+        QCOMPARE(bill.notes,
+                 QStringLiteral("Tannery Raw Hide Lot TNR-HID-0001 — 94/100 accepted (Bovine Ox Hide · Grade I)"));
         QCOMPARE(billsOf(db()).size(), 1);
         QCOMPARE(summariesOf(db(), "tannery_wetblue_intaked"),
                  QStringList{"Intaked TNR-HID-0001 (94 hides · Payout 84600)"});
@@ -288,15 +309,14 @@ private slots:
         const QString blocked = QStringLiteral("Tannery Curing Gate Blocked: Raw hides must pass salt-curing "
                                                "preservation check before wet-blue drum intake.");
         QTest::newRow("6 delivered, 6 rejected") << 6 << 6 << 900.0 << 1850.0 << true << true << 0.0 << 0.0 << input;
-        QTest::newRow("5 delivered, -3 rejected") << 5 << -3 << 900.0 << 1850.0 << true << true << 4500.0 << 1850.0
-                                                  << "";
+        QTest::newRow("5 delivered, -3 rejected")
+            << 5 << -3 << 900.0 << 1850.0 << true << true << 4500.0 << 1850.0 << "";
         QTest::newRow("a rate of 0.01") << 100 << 6 << 0.01 << 1850.0 << true << true << 0.0 << 0.0 << input;
         QTest::newRow("a rate of 0.02") << 100 << 6 << 0.02 << 1850.0 << true << true << 1.88 << 1850.0 << "";
         QTest::newRow("a price of 0") << 100 << 6 << 900.0 << 0.0 << true << true << 84600.0 << 1.0 << "";
         QTest::newRow("brine not verified") << 100 << 6 << 900.0 << 1850.0 << false << true << 0.0 << 0.0 << blocked;
         QTest::newRow("the gate off") << 100 << 6 << 900.0 << 1850.0 << false << false << 84600.0 << 1850.0 << "";
-        QTest::newRow("the input before the gate") << 6 << 6 << 900.0 << 1850.0 << false << true << 0.0 << 0.0
-                                                   << input;
+        QTest::newRow("the input before the gate") << 6 << 6 << 900.0 << 1850.0 << false << true << 0.0 << 0.0 << input;
     }
     void hideCountsRatesAndGate()
     {
@@ -311,7 +331,8 @@ private slots:
         QFETCH(QString, refusal);
         TanneryHideCuringLot l = verifiedHides();
         l.raw_hides_delivered_count = delivered, l.rejected_putrefied_count = rejected;
-        l.buy_rate_per_accepted_hide = rate, l.wet_blue_sell_price_per_hide = price, l.salt_curing_brine_verified = brine;
+        l.buy_rate_per_accepted_hide = rate, l.wet_blue_sell_price_per_hide = price,
+        l.salt_curing_brine_verified = brine;
         const TanneryHideCuringLot given = l;
         QString error;
         QCOMPARE(db().gradeHidesPayButcherAndIntakeWetBlue("", l, gate, "Cash", nullptr, &error), refusal.isEmpty());
@@ -334,10 +355,18 @@ private slots:
         QTest::addColumn<QString>("method");
         QTest::addColumn<QString>("written");
         QTest::addColumn<QString>("account");
-        QTest::newRow("M-Pesa") << "M-Pesa" << "M-Pesa" << "1020";
-        QTest::newRow("Cash") << "Cash" << "Cash" << "1000";
-        QTest::newRow("Bank Transfer") << "Bank Transfer" << "Bank Transfer" << "1010";
-        QTest::newRow("none given") << "" << "M-Pesa" << "1020";
+        QTest::newRow("M-Pesa") << "M-Pesa"
+                                << "M-Pesa"
+                                << "1020";
+        QTest::newRow("Cash") << "Cash"
+                              << "Cash"
+                              << "1000";
+        QTest::newRow("Bank Transfer") << "Bank Transfer"
+                                       << "Bank Transfer"
+                                       << "1010";
+        QTest::newRow("none given") << ""
+                                    << "M-Pesa"
+                                    << "1020";
     }
     void hidePayoutAccounts()
     {
@@ -352,16 +381,92 @@ private slots:
         QCOMPARE(billsOf(db()).front().paid_from_account_code, account);
     }
 
+    // 6,000 ml less 300 at 30 ml a bottle: 190 bottles at cost 380, retail 1,250, named with the
+    // sign-off.
+    void theDefaultGmpBatch()
+    {
+        CompoundingGmpFormulationBatch b = signedGmp();
+        QVERIFY(db().releaseGmpFormulationAndStockUnits("", b, true, nullptr));
+        QCOMPARE(b.batch_number, QStringLiteral("PHR-GMP-0001"));
+        QCOMPARE(b.status, QStringLiteral("gmp_released_stocked"));
+        QCOMPARE(summariesOf(db(), "gmp_compounding_released"),
+                 QStringList{"Released PHR-GMP-0001 (190 units · QA Dr. Achieng PPB-7781)"});
+        QCOMPARE(itemDiffers(db(), b.bottled_stock_item_id,
+                             {"GMP-PHR-GMP-0001",
+                              "Vitamin C + Niacinamide Serum · 30ml (PHR-GMP-0001 · QA Dr. Achieng PPB-7781)", "units",
+                              190, 1250, 380}),
+                 QString());
+        QCOMPARE(db().getCompoundingGmpBatches("").front().bottled_stock_item_id, b.bottled_stock_item_id);
+    }
+
+    void gmpBottlesAndGate_data()
+    {
+        QTest::addColumn<double>("bulk");
+        QTest::addColumn<double>("loss");
+        QTest::addColumn<double>("fill");
+        QTest::addColumn<bool>("stability");
+        QTest::addColumn<QString>("signOff");
+        QTest::addColumn<bool>("gate");
+        QTest::addColumn<int>("bottles");
+        QTest::addColumn<QString>("refusal");
+        const QString input = QStringLiteral("Enter formula name/strength and valid compounded bulk ml yielding >= 1 "
+                                             "unit.");
+        const QString blocked = QStringLiteral("GMP Stability Gate Blocked: Passed stability test and licensed "
+                                               "Pharmacist/QA sign-off are mandatory before releasing compounded "
+                                               "units.");
+        const QString qa = QStringLiteral("QA-1");
+        QTest::newRow("30.5 ml at 30") << 30.5 << 0.0 << 30.0 << true << qa << true << 1 << "";
+        QTest::newRow("29 ml at 30") << 29.0 << 0.0 << 30.0 << true << qa << true << 0 << input;
+        QTest::newRow("a fill of 0.01") << 6000.0 << 300.0 << 0.01 << true << qa << true << 0 << input;
+        QTest::newRow("a loss of -100 counts 0") << 60.0 << -100.0 << 30.0 << true << qa << true << 2 << "";
+        QTest::newRow("a loss above the bulk") << 60.0 << 100.0 << 30.0 << true << qa << true << 0 << input;
+        QTest::newRow("a sign-off of spaces") << 6000.0 << 300.0 << 30.0 << true << "   " << true << 0 << blocked;
+        QTest::newRow("stability not passed") << 6000.0 << 300.0 << 30.0 << false << qa << true << 0 << blocked;
+        QTest::newRow("the gate off") << 6000.0 << 300.0 << 30.0 << false << "" << false << 190 << "";
+        QTest::newRow("the input before the gate") << 29.0 << 0.0 << 30.0 << false << "" << true << 0 << input;
+    }
+    void gmpBottlesAndGate()
+    {
+        QFETCH(double, bulk);
+        QFETCH(double, loss);
+        QFETCH(double, fill);
+        QFETCH(bool, stability);
+        QFETCH(QString, signOff);
+        QFETCH(bool, gate);
+        QFETCH(int, bottles);
+        QFETCH(QString, refusal);
+        CompoundingGmpFormulationBatch b;
+        b.bulk_compounded_ml = bulk, b.fill_loss_and_qc_sample_ml = loss, b.bottle_fill_volume_ml = fill;
+        b.gmp_stability_passed = stability, b.pharmacist_qa_sign_off = signOff;
+        const CompoundingGmpFormulationBatch given = b;
+        QString error;
+        QCOMPARE(db().releaseGmpFormulationAndStockUnits("", b, gate, &error), refusal.isEmpty());
+        QCOMPARE(error, refusal);
+        QCOMPARE(db().getCompoundingGmpBatches("").size(), refusal.isEmpty() ? 1u : 0u);
+        QCOMPARE(db().getInventoryItems("t1", false).size(), refusal.isEmpty() ? 1 : 0);
+        if (!refusal.isEmpty()) {
+            QCOMPARE(CompoundingGmpFormulationBatch::toJson(b), CompoundingGmpFormulationBatch::toJson(given));
+            return;
+        }
+        const InventoryItem item = stored(db(), b.bottled_stock_item_id);
+        QCOMPARE(item.stock_qty, double(bottles));
+        // Released without a sign-off, the texts name none.
+        if (signOff.isEmpty()) {
+            QCOMPARE(item.name, QStringLiteral("Vitamin C + Niacinamide Serum · 30ml (PHR-GMP-0001)"));
+            QCOMPARE(summariesOf(db(), "gmp_compounding_released"), QStringList{"Released PHR-GMP-0001 (190 units)"});
+        }
+    }
+
     // Debits equal credits over the default releases: the stock at cost on inventory against the
-    // opening balances (the hides, at cost 0, none), the hides' payout once on purchases and once
-    // out of M-Pesa, and no other account moved.
+    // opening balances (26,000 of water and 72,200 of bottles; the hides, at cost 0, none), the
+    // hides' payout once on purchases and once out of M-Pesa, and no other account moved.
     void theReleasesBalanceTheBooks()
     {
         QVERIFY(db().ensureDefaultChartOfAccounts("t1"));
         Releases r;
-        for (const char* family : {"water", "hides"})
+        for (const char* family : {"water", "hides", "gmp"})
             QVERIFY(r.run(db(), family, nullptr));
-        const QHash<QString, double> expected{{"1200", 26000}, {"3000", 26000}, {"5000", 84600}, {"1020", -84600}};
+        const QHash<QString, double> expected{{"1200", 98200}, {"3000", 98200}, {"5000", 84600}, {"1020", -84600}};
         TrialBalanceCheck check;
         for (const LedgerAccount& a : db().computeChartOfAccountsWithBalances("t1", &check))
             QVERIFY2(std::abs(a.balance - expected.value(a.code)) < 0.005,
