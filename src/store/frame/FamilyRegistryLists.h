@@ -348,7 +348,11 @@
       .numberCodes = "DRN-AGR", .noun = "drone missions") \
     /* the batches released into stock behind a production check: water cases to brewery kegs */ \
     X(bottledWaterBatches, .prefix = "bottled_water_microplant_batches_", .elements = Elements::Skipped, \
-      .numberCodes = "BTL-WTR", .noun = "water batches")
+      .numberCodes = "BTL-WTR", .noun = "water batches") \
+    X(tanneryHideLots, .prefix = "tannery_hide_lots_", .elements = Elements::Skipped, .numberCodes = "TNR-HID", \
+      .noun = "hide lots") \
+    X(compoundingGmpBatches, .prefix = "compounding_gmp_batches_", .elements = Elements::Skipped, \
+      .numberCodes = "PHR-GMP", .noun = "compounding batches")
 
 // The record families that the areas keep themselves: stock transfers (store/stock/), held carts and
 // hospitality tabs (store/counter/).

@@ -811,3 +811,23 @@
     // the batch's currency. One commit; false with the reason.
     bool qcReleaseAndStockWaterBatch(const QString& tenantId, BottledWaterMicroPlantBatch& batch,
                                      bool enforceComplianceGate, QString* error = nullptr);
+
+    // Tannery hide lots, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<TanneryHideCuringLot> getTanneryHideLots(const QString& tenantId) const;
+    // Grades a lot (number "TNR-HID-", status "wet_blue_intaked"): with the gate on, a lot whose brine
+    // was not recorded as verified is refused; the accepted hides at the buy rate paid as an expense on
+    // "5000" by the method given, else "M-Pesa", from that method's money account (copied to
+    // outExpenseBill), the hides taken into a new wet-blue item at cost 0. One commit; false with the
+    // reason.
+    bool gradeHidesPayButcherAndIntakeWetBlue(const QString& tenantId, TanneryHideCuringLot& lot,
+                                              bool enforceComplianceGate, const QString& paymentMethod,
+                                              ExpenseBill* outExpenseBill = nullptr, QString* error = nullptr);
+
+    // Compounded pharmaceutical batches, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<CompoundingGmpFormulationBatch> getCompoundingGmpBatches(const QString& tenantId) const;
+    // Releases a batch (number "PHR-GMP-", status "gmp_released_stocked"): with the gate on, a batch
+    // whose stability test was not recorded as passed, or that no pharmacist or QA officer signed
+    // off, is refused; its whole bottles are taken into a new item priced at least at their cost, in
+    // the batch's currency. One commit; false with the reason.
+    bool releaseGmpFormulationAndStockUnits(const QString& tenantId, CompoundingGmpFormulationBatch& batch,
+                                            bool enforceComplianceGate, QString* error = nullptr);

@@ -91,6 +91,8 @@
 #include "store/families/industry/ApiaryHoneyExtractionBatch.h"
 #include "store/families/industry/CoffeeRoasteryBatchRun.h"
 #include "store/families/industry/BottledWaterMicroPlantBatch.h"
+#include "store/families/industry/TanneryHideCuringLot.h"
+#include "store/families/industry/CompoundingGmpFormulationBatch.h"
 #include "store/families/industry/FisheryCatchLandingFilletBatch.h"
 #include "store/families/industry/LivestockFeedlotFcrBatch.h"
 #include "store/families/industry/FactoryProduceGradingTicket.h"
@@ -352,6 +354,8 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kElevatorLiftAmcContracts),
         describedBy(kAgriDroneSprayMissions),
         describedBy(kBottledWaterBatches),
+        describedBy(kTanneryHideLots),
+        describedBy(kCompoundingGmpBatches),
     };
     return descriptions;
 }
@@ -1056,6 +1060,8 @@ const QHash<QString, FamilyDriver>& familyDrivers()
         {"agri_drone_spray_missions_", {industryDriver("agri_drone_spray_missions_", t)}},
         // The batches released into stock behind a production check.
         {"bottled_water_microplant_batches_", {industryDriver("bottled_water_microplant_batches_", t)}},
+        {"tannery_hide_lots_", {industryDriver("tannery_hide_lots_", t)}},
+        {"compounding_gmp_batches_", {industryDriver("compounding_gmp_batches_", t)}},
     };
     return drivers;
 }

@@ -123,5 +123,7 @@ struct ElevatorLiftAmcContract;
 struct AgriDroneSprayMission;
 
 struct BottledWaterMicroPlantBatch;
+struct TanneryHideCuringLot;
+struct CompoundingGmpFormulationBatch;
 
 } // namespace zuvenika

@@ -70,6 +70,8 @@
 #include "store/families/industry/ApiaryHoneyExtractionBatch.h"
 #include "store/families/industry/CoffeeRoasteryBatchRun.h"
 #include "store/families/industry/BottledWaterMicroPlantBatch.h"
+#include "store/families/industry/TanneryHideCuringLot.h"
+#include "store/families/industry/CompoundingGmpFormulationBatch.h"
 #include "store/families/industry/FisheryCatchLandingFilletBatch.h"
 #include "store/families/industry/LivestockFeedlotFcrBatch.h"
 #include "store/families/industry/FactoryProduceGradingTicket.h"
@@ -309,6 +311,20 @@ IndustryFamily industryFamilyWithoutDocument(const industry::Policy<R>& p, Call 
     IndustryFamily f = industryFamilyCalling(p, [call](VaultDatabase& db, const QString& tenant, R& r, bool,
                                                        FinancialDocument*, QString* error) {
         return call(db, tenant, r, error);
+    });
+    f.documents = false;
+    return f;
+}
+
+// A family released into stock behind its gate, whose operation takes the switch and the error: no
+// document to check.
+template <typename R>
+IndustryFamily releasedIntoStock(const industry::Policy<R>& p,
+                                 bool (VaultDatabase::*op)(const QString&, R&, bool, QString*))
+{
+    IndustryFamily f = industryFamilyCalling(p, [op](VaultDatabase& db, const QString& tenant, R& r, bool gate,
+                                                     FinancialDocument*, QString* error) {
+        return (db.*op)(tenant, r, gate, error);
     });
     f.documents = false;
     return f;
@@ -878,17 +894,26 @@ inline const QHash<QString, IndustryFamily>& industryFamilies()
         {"bottled_water_microplant_batches_",
          [] {
              IndustryFamily f = refusedWith(
-                 industryFamilyCalling(industry::kBottledWaterPolicy,
-                                       [](VaultDatabase& db, const QString& tenant, BottledWaterMicroPlantBatch& b,
-                                          bool gate, FinancialDocument*, QString* error) {
-                                           return db.qcReleaseAndStockWaterBatch(tenant, b, gate, error);
-                                       }),
+                 releasedIntoStock(industry::kBottledWaterPolicy, &VaultDatabase::qcReleaseAndStockWaterBatch),
                  {{"brand_and_bottle_size", ""}});
-             f.documents = false;
              f.gateText = QStringLiteral("Water Lab QC Blocked: Batch failed ozone microbiological check or TDS "
                                          "reading 110 ppm exceeds safe KEBS limit 250 ppm.");
              return f;
          }()},
+        {"tannery_hide_lots_",
+         [] {
+             IndustryFamily f = industryFamilyCalling(
+                 industry::kTanneryHidePolicy, [](VaultDatabase& db, const QString& tenant, TanneryHideCuringLot& l,
+                                                  bool gate, FinancialDocument*, QString* error) {
+                     return db.gradeHidesPayButcherAndIntakeWetBlue(tenant, l, gate, "", nullptr, error);
+                 });
+             f.documents = false;
+             return f;
+         }()},
+        {"compounding_gmp_batches_",
+         refusedWith(releasedIntoStock(industry::kCompoundingGmpPolicy,
+                                       &VaultDatabase::releaseGmpFormulationAndStockUnits),
+                     {{"formula_name_and_strength", ""}})},
     };
     return families;
 }

@@ -666,6 +666,23 @@ const OutsideDefault kOutsideDefaults[] = {
     {"bottled_water_microplant_batches_", "unit_cost_per_case", 260},
     {"bottled_water_microplant_batches_", "wholesale_price_per_case", 480},
     {"bottled_water_microplant_batches_", "status", "qc_approved_stocked"},
+    {"tannery_hide_lots_", "species_and_quality_grade", QString::fromUtf8("Bovine Ox Hide · Grade I")},
+    {"tannery_hide_lots_", "raw_hides_delivered_count", 100},
+    {"tannery_hide_lots_", "rejected_putrefied_count", 6},
+    {"tannery_hide_lots_", "buy_rate_per_accepted_hide", 900},
+    {"tannery_hide_lots_", "wet_blue_sell_price_per_hide", 1850},
+    {"tannery_hide_lots_", "salt_curing_brine_verified", false},
+    {"tannery_hide_lots_", "status", "wet_blue_intaked"},
+    {"compounding_gmp_batches_", "formula_name_and_strength",
+     QString::fromUtf8("Vitamin C + Niacinamide Serum · 30ml")},
+    {"compounding_gmp_batches_", "bulk_compounded_ml", 6000},
+    {"compounding_gmp_batches_", "fill_loss_and_qc_sample_ml", 300},
+    {"compounding_gmp_batches_", "bottle_fill_volume_ml", 30},
+    {"compounding_gmp_batches_", "gmp_stability_passed", false},
+    {"compounding_gmp_batches_", "pharmacist_qa_sign_off", ""},
+    {"compounding_gmp_batches_", "unit_cost_per_bottle", 380},
+    {"compounding_gmp_batches_", "retail_price_per_bottle", 1250},
+    {"compounding_gmp_batches_", "status", "gmp_released_stocked"},
 };
 
 // The receipted families' default records, each billed with no method named, as the books must

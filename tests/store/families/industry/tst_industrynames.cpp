@@ -66,6 +66,8 @@
 #include "store/families/industry/ApiaryHoneyExtractionBatch.h"
 #include "store/families/industry/CoffeeRoasteryBatchRun.h"
 #include "store/families/industry/BottledWaterMicroPlantBatch.h"
+#include "store/families/industry/TanneryHideCuringLot.h"
+#include "store/families/industry/CompoundingGmpFormulationBatch.h"
 #include "store/families/industry/FisheryCatchLandingFilletBatch.h"
 #include "store/families/industry/LivestockFeedlotFcrBatch.h"
 #include "store/families/industry/FactoryProduceGradingTicket.h"
@@ -932,6 +934,31 @@ constexpr int kStockReleaseNames = named(
     &BottledWaterMicroPlantBatch::currency, &BottledWaterMicroPlantBatch::created_at,
     &bottledWaterMicroPlantBatchFromJson, &bottledWaterMicroPlantBatchToJson, &VaultDatabase::getBottledWaterBatches,
     &bottledWaterCases, static_cast<bool (*)(const BottledWaterMicroPlantBatch&)>(&industry::passesGate));
+constexpr int kHideLotNames = named(
+    &TanneryHideCuringLot::id, &TanneryHideCuringLot::tenant_id, &TanneryHideCuringLot::lot_number,
+    &TanneryHideCuringLot::abattoir_or_butcher_supplier, &TanneryHideCuringLot::species_and_quality_grade,
+    &TanneryHideCuringLot::raw_hides_delivered_count, &TanneryHideCuringLot::rejected_putrefied_count,
+    &TanneryHideCuringLot::buy_rate_per_accepted_hide, &TanneryHideCuringLot::wet_blue_sell_price_per_hide,
+    &TanneryHideCuringLot::salt_curing_brine_verified, &TanneryHideCuringLot::payout_voucher_ref,
+    &TanneryHideCuringLot::wet_blue_stock_item_id, &TanneryHideCuringLot::status, &TanneryHideCuringLot::currency,
+    &TanneryHideCuringLot::created_at, &tanneryHideCuringLotFromJson, &tanneryHideCuringLotToJson,
+    &VaultDatabase::getTanneryHideLots, &tanneryAcceptedHides,
+    static_cast<bool (*)(const TanneryHideCuringLot&)>(&industry::passesGate));
+bool (VaultDatabase::*const kGradeHides)(const QString&, TanneryHideCuringLot&, bool, const QString&, ExpenseBill*,
+                                         QString*) = &VaultDatabase::gradeHidesPayButcherAndIntakeWetBlue;
+constexpr int kGmpBatchNames = named(
+    &CompoundingGmpFormulationBatch::id, &CompoundingGmpFormulationBatch::tenant_id,
+    &CompoundingGmpFormulationBatch::batch_number, &CompoundingGmpFormulationBatch::formula_name_and_strength,
+    &CompoundingGmpFormulationBatch::bulk_compounded_ml, &CompoundingGmpFormulationBatch::fill_loss_and_qc_sample_ml,
+    &CompoundingGmpFormulationBatch::bottle_fill_volume_ml, &CompoundingGmpFormulationBatch::gmp_stability_passed,
+    &CompoundingGmpFormulationBatch::pharmacist_qa_sign_off, &CompoundingGmpFormulationBatch::unit_cost_per_bottle,
+    &CompoundingGmpFormulationBatch::retail_price_per_bottle, &CompoundingGmpFormulationBatch::bottled_stock_item_id,
+    &CompoundingGmpFormulationBatch::status, &CompoundingGmpFormulationBatch::currency,
+    &CompoundingGmpFormulationBatch::created_at, &compoundingGmpFormulationBatchFromJson,
+    &compoundingGmpFormulationBatchToJson, &VaultDatabase::getCompoundingGmpBatches, &compoundingGmpBottles,
+    static_cast<bool (*)(const CompoundingGmpFormulationBatch&)>(&industry::passesGate));
+bool (VaultDatabase::*const kReleaseGmp)(const QString&, CompoundingGmpFormulationBatch&, bool, QString*)
+    = &VaultDatabase::releaseGmpFormulationAndStockUnits;
 bool (VaultDatabase::*const kReleaseWater)(const QString&, BottledWaterMicroPlantBatch&, bool, QString*)
     = &VaultDatabase::qcReleaseAndStockWaterBatch;
 
@@ -1045,7 +1072,8 @@ private slots:
     void everyStockReleaseFamilyNameIsThere()
     {
         QCOMPARE(kStockReleaseNames, 21);
-        QVERIFY(kReleaseWater);
+        QVERIFY(kHideLotNames == 20 && kReleaseWater && kGradeHides);
+        QVERIFY(kGmpBatchNames == 20 && kReleaseGmp);
     }
 };
 

@@ -5,6 +5,10 @@
 #include "TestRegistry.h"
 
 #include "store/families/industry/BottledWaterMicroPlantBatch.h"
+#include "store/families/industry/CompoundingGmpFormulationBatch.h"
+#include "store/families/industry/TanneryHideCuringLot.h"
+#include "store/ledger/LedgerAccount.h"
+#include "store/ledger/TrialBalanceCheck.h"
 
 using namespace zuvenika;
 using namespace zuvenika::test;
@@ -17,6 +21,76 @@ BottledWaterMicroPlantBatch checkedWater()
     BottledWaterMicroPlantBatch b;
     b.ozone_micro_lab_passed = true;
     return b;
+}
+
+// A lot from a named butcher whose brine is recorded as verified.
+TanneryHideCuringLot verifiedHides()
+{
+    TanneryHideCuringLot l;
+    l.abattoir_or_butcher_supplier = QStringLiteral("Dagoretti Abattoir");
+    l.salt_curing_brine_verified = true;
+    return l;
+}
+
+// A batch whose stability test passed, signed off by its pharmacist.
+CompoundingGmpFormulationBatch signedGmp()
+{
+    CompoundingGmpFormulationBatch b;
+    b.gmp_stability_passed = true;
+    b.pharmacist_qa_sign_off = QStringLiteral("Dr. Achieng PPB-7781");
+    return b;
+}
+
+// The releases on their checked default records, by the tables' names: "water", "hides", "gmp". A
+// record released again keeps what the first release filled in.
+struct Releases
+{
+    BottledWaterMicroPlantBatch water = checkedWater();
+    TanneryHideCuringLot hides = verifiedHides();
+    CompoundingGmpFormulationBatch gmp = signedGmp();
+    ExpenseBill bill;
+
+    bool run(VaultDatabase& db, const QString& family, QString* error)
+    {
+        if (family == "water")
+            return db.qcReleaseAndStockWaterBatch("", water, true, error);
+        if (family == "hides")
+            return db.gradeHidesPayButcherAndIntakeWetBlue("", hides, true, "", &bill, error);
+        return db.releaseGmpFormulationAndStockUnits("", gmp, true, error);
+    }
+    QString& currency(const QString& family)
+    {
+        return family == "water" ? water.currency : family == "hides" ? hides.currency : gmp.currency;
+    }
+    QString item(const QString& family) const
+    {
+        return family == "water" ? water.packaged_stock_item_id
+            : family == "hides"  ? hides.wet_blue_stock_item_id
+                                 : gmp.bottled_stock_item_id;
+    }
+    QString number(const QString& family) const
+    {
+        return family == "water" ? water.batch_number : family == "hides" ? hides.lot_number : gmp.batch_number;
+    }
+    static QString listKey(const QString& family)
+    {
+        return family == "water" ? "bottled_water_microplant_batches_t1"
+            : family == "hides"  ? "tannery_hide_lots_t1"
+                                 : "compounding_gmp_batches_t1";
+    }
+    static qsizetype stored(VaultDatabase& db, const QString& family)
+    {
+        return family == "water" ? qsizetype(db.getBottledWaterBatches("").size())
+            : family == "hides"  ? qsizetype(db.getTanneryHideLots("").size())
+                                 : qsizetype(db.getCompoundingGmpBatches("").size());
+    }
+};
+
+void releaseRows()
+{
+    QTest::addColumn<QString>("family");
+    for (const char* family : {"water", "hides", "gmp"})
+        QTest::newRow(family) << QString::fromLatin1(family);
 }
 
 } // namespace
@@ -65,8 +139,9 @@ private slots:
         const QString input = QStringLiteral("Enter water brand/pack size and valid PET preform blow count yielding >= "
                                              "1 case.");
         const auto blocked = [](const char* reading) {
-            return QStringLiteral("Water Lab QC Blocked: Batch failed ozone microbiological check or TDS reading %1 ppm "
-                                  "exceeds safe KEBS limit 250 ppm.")
+            return QStringLiteral(
+                       "Water Lab QC Blocked: Batch failed ozone microbiological check or TDS reading %1 ppm "
+                       "exceeds safe KEBS limit 250 ppm.")
                 .arg(QLatin1String(reading));
         };
         QTest::newRow("2,447 good bottles: 23 loose") << 2547 << 100 << 24 << 110.0 << true << true << 101 << "";
@@ -111,43 +186,56 @@ private slots:
             QVERIFY(summariesOf(db(), "water_plant_batch_stocked").front().endsWith(QStringLiteral("Shrink 0.0%)")));
     }
 
-    void waterPrices_data()
+    // An item priced below its cost is priced at the cost; a negative cost counts as 0.
+    void releasePrices_data()
     {
+        QTest::addColumn<QString>("family");
         QTest::addColumn<double>("cost");
-        QTest::addColumn<double>("wholesale");
+        QTest::addColumn<double>("price");
         QTest::addColumn<double>("itemCost");
         QTest::addColumn<double>("itemPrice");
-        QTest::newRow("a price below the cost") << 500.0 << 480.0 << 500.0 << 500.0;
-        QTest::newRow("a negative cost, no price") << -5.0 << 0.0 << 0.0 << 0.0;
+        QTest::newRow("water: a price below the cost") << "water" << 500.0 << 480.0 << 500.0 << 500.0;
+        QTest::newRow("water: a negative cost, no price") << "water" << -5.0 << 0.0 << 0.0 << 0.0;
+        QTest::newRow("gmp: a price below the cost") << "gmp" << 500.0 << 400.0 << 500.0 << 500.0;
+        QTest::newRow("gmp: a negative cost, no price") << "gmp" << -5.0 << 0.0 << 0.0 << 0.0;
     }
-    void waterPrices()
+    void releasePrices()
     {
+        QFETCH(QString, family);
         QFETCH(double, cost);
-        QFETCH(double, wholesale);
+        QFETCH(double, price);
         QFETCH(double, itemCost);
         QFETCH(double, itemPrice);
-        BottledWaterMicroPlantBatch b = checkedWater();
-        b.unit_cost_per_case = cost, b.wholesale_price_per_case = wholesale;
-        QVERIFY(db().qcReleaseAndStockWaterBatch("", b, true, nullptr));
-        const InventoryItem item = stored(db(), b.packaged_stock_item_id);
+        Releases r;
+        r.water.unit_cost_per_case = cost, r.water.wholesale_price_per_case = price;
+        r.gmp.unit_cost_per_bottle = cost, r.gmp.retail_price_per_bottle = price;
+        QVERIFY(r.run(db(), family, nullptr));
+        const InventoryItem item = stored(db(), r.item(family));
         QCOMPARE(item.cost_price, itemCost);
         QCOMPARE(item.unit_price, itemPrice);
     }
 
-    // The item takes the batch's currency; a batch released twice keeps its number and makes a
+    // The item takes the record's currency; a record released twice keeps its number and makes a
     // second item of the same SKU, with a new id.
-    void aReleasedAgainBatchAndItsCurrency()
+    void aReleasedAgainRecordAndItsCurrency_data() { releaseRows(); }
+    void aReleasedAgainRecordAndItsCurrency()
     {
-        BottledWaterMicroPlantBatch b = checkedWater();
-        b.currency = QStringLiteral("UGX");
-        QVERIFY(db().qcReleaseAndStockWaterBatch("", b, true, nullptr));
-        const QString first = b.packaged_stock_item_id;
+        QFETCH(QString, family);
+        Releases r;
+        r.currency(family) = QStringLiteral("UGX");
+        QVERIFY(r.run(db(), family, nullptr));
+        const QString first = r.item(family);
+        const QString sku = stored(db(), first).sku;
         QCOMPARE(stored(db(), first).currency, QStringLiteral("UGX"));
-        QVERIFY(db().qcReleaseAndStockWaterBatch("", b, true, nullptr));
-        QCOMPARE(b.batch_number, QStringLiteral("BTL-WTR-0001"));
-        QVERIFY(b.packaged_stock_item_id != first);
-        QCOMPARE(stored(db(), b.packaged_stock_item_id).sku, QStringLiteral("WTR-BTL-WTR-0001"));
-        QCOMPARE(db().getBottledWaterBatches("").size(), 2u);
+        QVERIFY(r.run(db(), family, nullptr));
+        QVERIFY(r.number(family).endsWith(QStringLiteral("-0001")));
+        QVERIFY(r.item(family) != first);
+        QCOMPARE(stored(db(), r.item(family)).sku, sku);
+        QCOMPARE(Releases::stored(db(), family), 2);
+        if (family == "hides") {
+            QCOMPARE(billsOf(db()).size(), 2);
+            QCOMPARE(billsOf(db()).front().currency, QStringLiteral("UGX"));
+        }
     }
 
     // Unchecked by default: the flag reads false from a stored batch without it, or not a boolean.
@@ -166,11 +254,225 @@ private slots:
         QCOMPARE(batches[1].bottles_per_retail_case, 1);
     }
 
-    void aFailedWaterItemChangesNothing()
+    // An item that cannot be saved refuses the release: the bill paid before it is rolled back
+    // with it, and the out bill stays untouched.
+    void aFailedItemChangesNothing_data() { releaseRows(); }
+    void aFailedItemChangesNothing()
     {
-        BottledWaterMicroPlantBatch b = checkedWater();
-        itemFailureChangesNothing(db(), t->dbPath(), "bottled_water_microplant_batches_t1",
-                                  [&](QString* error) { return db().qcReleaseAndStockWaterBatch("", b, true, error); });
+        QFETCH(QString, family);
+        Releases r;
+        itemFailureChangesNothing(db(), t->dbPath(), Releases::listKey(family),
+                                  [&](QString* error) { return r.run(db(), family, error); });
+        QVERIFY(r.bill.id.isEmpty());
+        QVERIFY(r.item(family).isEmpty());
+    }
+
+    // 100 delivered, 6 rejected: 94 hides paid at 900 and stocked at 1,850, at cost 0.
+    void theDefaultHideLot()
+    {
+        TanneryHideCuringLot l = verifiedHides();
+        ExpenseBill bill;
+        QVERIFY(db().gradeHidesPayButcherAndIntakeWetBlue("", l, true, "", &bill, nullptr));
+        QCOMPARE(bill.ref_number, QStringLiteral("EXP-202603-0001"));
+        QCOMPARE(bill.total_amount, 84600.0);
+        QCOMPARE(bill.vendor_name, QStringLiteral("Dagoretti Abattoir"));
+        QCOMPARE(bill.expense_account_code, QStringLiteral("5000"));
+        QCOMPARE(bill.status, QStringLiteral("paid"));
+        QCOMPARE(bill.notes,
+                 QStringLiteral("Tannery Raw Hide Lot TNR-HID-0001 — 94/100 accepted (Bovine Ox Hide · Grade I)"));
+        QCOMPARE(billsOf(db()).size(), 1);
+        QCOMPARE(summariesOf(db(), "tannery_wetblue_intaked"),
+                 QStringList{"Intaked TNR-HID-0001 (94 hides · Payout 84600)"});
+        QCOMPARE(itemDiffers(db(), l.wet_blue_stock_item_id,
+                             {"WBL-TNR-HID-0001", "Wet-Blue Leather (Bovine Ox Hide · Grade I · TNR-HID-0001)", "hides",
+                              94, 1850, 0}),
+                 QString());
+        const TanneryHideCuringLot kept = db().getTanneryHideLots("").front();
+        QCOMPARE(kept.status, QStringLiteral("wet_blue_intaked"));
+        QCOMPARE(kept.payout_voucher_ref, bill.ref_number);
+        QCOMPARE(kept.wet_blue_stock_item_id, l.wet_blue_stock_item_id);
+    }
+
+    void hideCountsRatesAndGate_data()
+    {
+        QTest::addColumn<int>("delivered");
+        QTest::addColumn<int>("rejected");
+        QTest::addColumn<double>("rate");
+        QTest::addColumn<double>("price");
+        QTest::addColumn<bool>("brine");
+        QTest::addColumn<bool>("gate");
+        QTest::addColumn<double>("payout");
+        QTest::addColumn<double>("itemPrice");
+        QTest::addColumn<QString>("refusal");
+        const QString input = QStringLiteral("Enter abattoir/butcher supplier, accepted hide count (>0), and buy rate "
+                                             "per hide.");
+        const QString blocked = QStringLiteral("Tannery Curing Gate Blocked: Raw hides must pass salt-curing "
+                                               "preservation check before wet-blue drum intake.");
+        QTest::newRow("6 delivered, 6 rejected") << 6 << 6 << 900.0 << 1850.0 << true << true << 0.0 << 0.0 << input;
+        QTest::newRow("5 delivered, -3 rejected")
+            << 5 << -3 << 900.0 << 1850.0 << true << true << 4500.0 << 1850.0 << "";
+        QTest::newRow("a rate of 0.01") << 100 << 6 << 0.01 << 1850.0 << true << true << 0.0 << 0.0 << input;
+        QTest::newRow("a rate of 0.02") << 100 << 6 << 0.02 << 1850.0 << true << true << 1.88 << 1850.0 << "";
+        QTest::newRow("a price of 0") << 100 << 6 << 900.0 << 0.0 << true << true << 84600.0 << 1.0 << "";
+        QTest::newRow("brine not verified") << 100 << 6 << 900.0 << 1850.0 << false << true << 0.0 << 0.0 << blocked;
+        QTest::newRow("the gate off") << 100 << 6 << 900.0 << 1850.0 << false << false << 84600.0 << 1850.0 << "";
+        QTest::newRow("the input before the gate") << 6 << 6 << 900.0 << 1850.0 << false << true << 0.0 << 0.0 << input;
+    }
+    void hideCountsRatesAndGate()
+    {
+        QFETCH(int, delivered);
+        QFETCH(int, rejected);
+        QFETCH(double, rate);
+        QFETCH(double, price);
+        QFETCH(bool, brine);
+        QFETCH(bool, gate);
+        QFETCH(double, payout);
+        QFETCH(double, itemPrice);
+        QFETCH(QString, refusal);
+        TanneryHideCuringLot l = verifiedHides();
+        l.raw_hides_delivered_count = delivered, l.rejected_putrefied_count = rejected;
+        l.buy_rate_per_accepted_hide = rate, l.wet_blue_sell_price_per_hide = price,
+        l.salt_curing_brine_verified = brine;
+        const TanneryHideCuringLot given = l;
+        QString error;
+        QCOMPARE(db().gradeHidesPayButcherAndIntakeWetBlue("", l, gate, "Cash", nullptr, &error), refusal.isEmpty());
+        QCOMPARE(error, refusal);
+        QCOMPARE(billsOf(db()).size(), refusal.isEmpty() ? 1 : 0);
+        QCOMPARE(db().getTanneryHideLots("").size(), refusal.isEmpty() ? 1u : 0u);
+        QCOMPARE(db().getInventoryItems("t1", false).size(), refusal.isEmpty() ? 1 : 0);
+        if (!refusal.isEmpty()) {
+            QCOMPARE(TanneryHideCuringLot::toJson(l), TanneryHideCuringLot::toJson(given));
+            return;
+        }
+        QVERIFY(std::abs(billsOf(db()).front().total_amount - payout) < 1e-9);
+        QCOMPARE(stored(db(), l.wet_blue_stock_item_id).unit_price, itemPrice);
+        QCOMPARE(stored(db(), l.wet_blue_stock_item_id).stock_qty, double(tanneryAcceptedHides(l)));
+    }
+
+    // The method written pays from its own money account, also when none was given.
+    void hidePayoutAccounts_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QString>("account");
+        QTest::newRow("M-Pesa") << "M-Pesa"
+                                << "M-Pesa"
+                                << "1020";
+        QTest::newRow("Cash") << "Cash"
+                              << "Cash"
+                              << "1000";
+        QTest::newRow("Bank Transfer") << "Bank Transfer"
+                                       << "Bank Transfer"
+                                       << "1010";
+        QTest::newRow("none given") << ""
+                                    << "M-Pesa"
+                                    << "1020";
+    }
+    void hidePayoutAccounts()
+    {
+        QFETCH(QString, method);
+        QFETCH(QString, written);
+        QFETCH(QString, account);
+        TanneryHideCuringLot l = verifiedHides();
+        ExpenseBill bill;
+        QVERIFY(db().gradeHidesPayButcherAndIntakeWetBlue("", l, true, method, &bill, nullptr));
+        QCOMPARE(bill.payment_method, written);
+        QCOMPARE(bill.paid_from_account_code, account);
+        QCOMPARE(billsOf(db()).front().paid_from_account_code, account);
+    }
+
+    // 6,000 ml less 300 at 30 ml a bottle: 190 bottles at cost 380, retail 1,250, named with the
+    // sign-off.
+    void theDefaultGmpBatch()
+    {
+        CompoundingGmpFormulationBatch b = signedGmp();
+        QVERIFY(db().releaseGmpFormulationAndStockUnits("", b, true, nullptr));
+        QCOMPARE(b.batch_number, QStringLiteral("PHR-GMP-0001"));
+        QCOMPARE(b.status, QStringLiteral("gmp_released_stocked"));
+        QCOMPARE(summariesOf(db(), "gmp_compounding_released"),
+                 QStringList{"Released PHR-GMP-0001 (190 units · QA Dr. Achieng PPB-7781)"});
+        QCOMPARE(itemDiffers(db(), b.bottled_stock_item_id,
+                             {"GMP-PHR-GMP-0001",
+                              "Vitamin C + Niacinamide Serum · 30ml (PHR-GMP-0001 · QA Dr. Achieng PPB-7781)", "units",
+                              190, 1250, 380}),
+                 QString());
+        QCOMPARE(db().getCompoundingGmpBatches("").front().bottled_stock_item_id, b.bottled_stock_item_id);
+    }
+
+    void gmpBottlesAndGate_data()
+    {
+        QTest::addColumn<double>("bulk");
+        QTest::addColumn<double>("loss");
+        QTest::addColumn<double>("fill");
+        QTest::addColumn<bool>("stability");
+        QTest::addColumn<QString>("signOff");
+        QTest::addColumn<bool>("gate");
+        QTest::addColumn<int>("bottles");
+        QTest::addColumn<QString>("refusal");
+        const QString input = QStringLiteral("Enter formula name/strength and valid compounded bulk ml yielding >= 1 "
+                                             "unit.");
+        const QString blocked = QStringLiteral("GMP Stability Gate Blocked: Passed stability test and licensed "
+                                               "Pharmacist/QA sign-off are mandatory before releasing compounded "
+                                               "units.");
+        const QString qa = QStringLiteral("QA-1");
+        QTest::newRow("30.5 ml at 30") << 30.5 << 0.0 << 30.0 << true << qa << true << 1 << "";
+        QTest::newRow("29 ml at 30") << 29.0 << 0.0 << 30.0 << true << qa << true << 0 << input;
+        QTest::newRow("a fill of 0.01") << 6000.0 << 300.0 << 0.01 << true << qa << true << 0 << input;
+        QTest::newRow("a loss of -100 counts 0") << 60.0 << -100.0 << 30.0 << true << qa << true << 2 << "";
+        QTest::newRow("a loss above the bulk") << 60.0 << 100.0 << 30.0 << true << qa << true << 0 << input;
+        QTest::newRow("a sign-off of spaces") << 6000.0 << 300.0 << 30.0 << true << "   " << true << 0 << blocked;
+        QTest::newRow("stability not passed") << 6000.0 << 300.0 << 30.0 << false << qa << true << 0 << blocked;
+        QTest::newRow("the gate off") << 6000.0 << 300.0 << 30.0 << false << "" << false << 190 << "";
+        QTest::newRow("the input before the gate") << 29.0 << 0.0 << 30.0 << false << "" << true << 0 << input;
+    }
+    void gmpBottlesAndGate()
+    {
+        QFETCH(double, bulk);
+        QFETCH(double, loss);
+        QFETCH(double, fill);
+        QFETCH(bool, stability);
+        QFETCH(QString, signOff);
+        QFETCH(bool, gate);
+        QFETCH(int, bottles);
+        QFETCH(QString, refusal);
+        CompoundingGmpFormulationBatch b;
+        b.bulk_compounded_ml = bulk, b.fill_loss_and_qc_sample_ml = loss, b.bottle_fill_volume_ml = fill;
+        b.gmp_stability_passed = stability, b.pharmacist_qa_sign_off = signOff;
+        const CompoundingGmpFormulationBatch given = b;
+        QString error;
+        QCOMPARE(db().releaseGmpFormulationAndStockUnits("", b, gate, &error), refusal.isEmpty());
+        QCOMPARE(error, refusal);
+        QCOMPARE(db().getCompoundingGmpBatches("").size(), refusal.isEmpty() ? 1u : 0u);
+        QCOMPARE(db().getInventoryItems("t1", false).size(), refusal.isEmpty() ? 1 : 0);
+        if (!refusal.isEmpty()) {
+            QCOMPARE(CompoundingGmpFormulationBatch::toJson(b), CompoundingGmpFormulationBatch::toJson(given));
+            return;
+        }
+        const InventoryItem item = stored(db(), b.bottled_stock_item_id);
+        QCOMPARE(item.stock_qty, double(bottles));
+        // Released without a sign-off, the texts name none.
+        if (signOff.isEmpty()) {
+            QCOMPARE(item.name, QStringLiteral("Vitamin C + Niacinamide Serum · 30ml (PHR-GMP-0001)"));
+            QCOMPARE(summariesOf(db(), "gmp_compounding_released"), QStringList{"Released PHR-GMP-0001 (190 units)"});
+        }
+    }
+
+    // Debits equal credits over the default releases: the stock at cost on inventory against the
+    // opening balances (26,000 of water and 72,200 of bottles; the hides, at cost 0, none), the
+    // hides' payout once on purchases and once out of M-Pesa, and no other account moved.
+    void theReleasesBalanceTheBooks()
+    {
+        QVERIFY(db().ensureDefaultChartOfAccounts("t1"));
+        Releases r;
+        for (const char* family : {"water", "hides", "gmp"})
+            QVERIFY(r.run(db(), family, nullptr));
+        const QHash<QString, double> expected{{"1200", 98200}, {"3000", 98200}, {"5000", 84600}, {"1020", -84600}};
+        TrialBalanceCheck check;
+        for (const LedgerAccount& a : db().computeChartOfAccountsWithBalances("t1", &check))
+            QVERIFY2(std::abs(a.balance - expected.value(a.code)) < 0.005,
+                     qPrintable(a.code + " holds " + QString::number(a.balance, 'f', 2)));
+        QVERIFY2(check.balanced(), qPrintable(QString::number(check.difference, 'f', 2)));
+        QVERIFY(check.missing_codes.isEmpty());
     }
 };
 
