@@ -348,7 +348,14 @@
       .numberCodes = "DRN-AGR", .noun = "drone missions") \
     /* the batches released into stock behind a production check: water cases to brewery kegs */ \
     X(bottledWaterBatches, .prefix = "bottled_water_microplant_batches_", .elements = Elements::Skipped, \
-      .numberCodes = "BTL-WTR", .noun = "water batches")
+      .numberCodes = "BTL-WTR", .noun = "water batches") \
+    /* the verify-and-bill families from athlete enrolments to print runs */ \
+    X(sportsAcademyEnrollments, .prefix = "sports_academy_enrollments_", .elements = Elements::Skipped, \
+      .numberCodes = "SPT-ACD", .noun = "academy enrolments") \
+    X(biomedicalWasteLots, .prefix = "biomedical_waste_autoclave_lots_", .elements = Elements::Skipped, \
+      .numberCodes = "BIO-WST", .noun = "autoclave lots") \
+    X(oshSafetyTrainingCohorts, .prefix = "osh_safety_training_cohorts_", .elements = Elements::Skipped, \
+      .numberCodes = "OSH-TRN", .noun = "training cohorts")
 
 // The record families that the areas keep themselves: stock transfers (store/stock/), held carts and
 // hospitality tabs (store/counter/).

@@ -250,3 +250,25 @@
     bool verifyRpaAndBillDroneMission(const QString& tenantId, AgriDroneSprayMission& record,
                                       bool enforceComplianceGate, const QString& paymentMethod,
                                       FinancialDocument* outDocument, QString* error);
+
+    // Sports academy enrolments, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<SportsAcademyEnrollment> getSportsAcademyEnrollments(const QString& tenantId) const;
+    // A paid receipt (paymentMethod, else "M-Pesa") for the coaching fee plus the kit bundle, once
+    // the medical fitness and the guardian's waiver are signed.
+    bool verifyMedicalAndEnrollAthlete(const QString& tenantId, SportsAcademyEnrollment& record,
+                                       bool enforceComplianceGate, const QString& paymentMethod,
+                                       FinancialDocument* outDocument, QString* error);
+    // Biomedical waste autoclave lots, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<BiomedicalWasteAutoclaveLot> getBiomedicalWasteLots(const QString& tenantId) const;
+    // An unpaid invoice for the kilograms (at least one) at the fee, once the spore test passed and
+    // the NEMA destruction certificate is given.
+    bool verifySporeTestAndInvoiceBioWaste(const QString& tenantId, BiomedicalWasteAutoclaveLot& record,
+                                           bool enforceComplianceGate, FinancialDocument* outDocument,
+                                           QString* error);
+    // Safety training cohorts, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<OshSafetyTrainingCohort> getOshSafetyTrainingCohorts(const QString& tenantId) const;
+    // A paid receipt (paymentMethod, else "M-Pesa") for the trainees (at least one) at the fee, once
+    // the practical is passed and the trainer's accreditation is given.
+    bool certifyCohortAndBillOshTraining(const QString& tenantId, OshSafetyTrainingCohort& record,
+                                         bool enforceComplianceGate, const QString& paymentMethod,
+                                         FinancialDocument* outDocument, QString* error);

@@ -55,6 +55,7 @@
 #include "store/families/industry/InvoicedFabricationAndSiteJobs.h"
 #include "store/families/industry/ReceiptedCounterJobs.h"
 #include "store/families/industry/ReceiptedServiceJobs.h"
+#include "store/families/industry/GatedServiceAndBatchJobs.h"
 
 #include <functional>
 #include <type_traits>
@@ -682,6 +683,8 @@ private slots:
         QTest::newRow("e-waste lot") << IssueDocument(issuedNumber<ewasteLot>);
         QTest::newRow("fabrication job") << IssueDocument(issuedNumber<fabricationJob>);
         QTest::newRow("insurer's tow recovery") << IssueDocument(issuedNumber<insurerTowInvoice>);
+        QTest::newRow("autoclave lot")
+            << IssueDocument(issuedNumber<gatedJobInvoice<BiomedicalWasteAutoclaveLot, industry::kBioWastePolicy, &VaultDatabase::verifySporeTestAndInvoiceBioWaste>>);
     }
     void invoicesAreUnpaid()
     {
@@ -754,6 +757,10 @@ private slots:
             << IssueDocument(issuedNumber<receiptedJob<ElevatorLiftAmcContract, industry::kLiftAmcPolicy, &VaultDatabase::inspectDoshAndBillLiftAmc>>);
         QTest::newRow("drone mission")
             << IssueDocument(issuedNumber<receiptedJob<AgriDroneSprayMission, industry::kDroneMissionPolicy, &VaultDatabase::verifyRpaAndBillDroneMission>>);
+        QTest::newRow("athlete enrolment")
+            << IssueDocument(issuedNumber<receiptedJob<SportsAcademyEnrollment, industry::kSportsAcademyPolicy, &VaultDatabase::verifyMedicalAndEnrollAthlete>>);
+        QTest::newRow("safety training cohort")
+            << IssueDocument(issuedNumber<receiptedJob<OshSafetyTrainingCohort, industry::kOshTrainingPolicy, &VaultDatabase::certifyCohortAndBillOshTraining>>);
     }
     void receiptsStayPaid()
     {

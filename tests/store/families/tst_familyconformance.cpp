@@ -352,6 +352,9 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kElevatorLiftAmcContracts),
         describedBy(kAgriDroneSprayMissions),
         describedBy(kBottledWaterBatches),
+        describedBy(kSportsAcademyEnrollments),
+        describedBy(kBiomedicalWasteLots),
+        describedBy(kOshSafetyTrainingCohorts),
     };
     return descriptions;
 }
@@ -1056,6 +1059,10 @@ const QHash<QString, FamilyDriver>& familyDrivers()
         {"agri_drone_spray_missions_", {industryDriver("agri_drone_spray_missions_", t)}},
         // The batches released into stock behind a production check.
         {"bottled_water_microplant_batches_", {industryDriver("bottled_water_microplant_batches_", t)}},
+        // The service jobs and batches billed once their gate is met.
+        {"sports_academy_enrollments_", {industryDriver("sports_academy_enrollments_", t)}},
+        {"biomedical_waste_autoclave_lots_", {industryDriver("biomedical_waste_autoclave_lots_", t)}},
+        {"osh_safety_training_cohorts_", {industryDriver("osh_safety_training_cohorts_", t)}},
     };
     return drivers;
 }

@@ -124,4 +124,8 @@ struct AgriDroneSprayMission;
 
 struct BottledWaterMicroPlantBatch;
 
+struct SportsAcademyEnrollment;
+struct BiomedicalWasteAutoclaveLot;
+struct OshSafetyTrainingCohort;
+
 } // namespace zuvenika

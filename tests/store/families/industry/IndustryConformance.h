@@ -89,6 +89,7 @@
 #include "store/families/industry/InvoicedFabricationAndSiteJobs.h"
 #include "store/families/industry/ReceiptedCounterJobs.h"
 #include "store/families/industry/ReceiptedServiceJobs.h"
+#include "store/families/industry/GatedServiceAndBatchJobs.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -889,6 +890,13 @@ inline const QHash<QString, IndustryFamily>& industryFamilies()
                                          "reading 110 ppm exceeds safe KEBS limit 250 ppm.");
              return f;
          }()},
+        // The service jobs and batches billed once their gate is met.
+        {"sports_academy_enrollments_",
+         industryFamily(industry::kSportsAcademyPolicy, &VaultDatabase::verifyMedicalAndEnrollAthlete)},
+        {"biomedical_waste_autoclave_lots_",
+         industryFamily(industry::kBioWastePolicy, &VaultDatabase::verifySporeTestAndInvoiceBioWaste)},
+        {"osh_safety_training_cohorts_",
+         industryFamily(industry::kOshTrainingPolicy, &VaultDatabase::certifyCohortAndBillOshTraining)},
     };
     return families;
 }

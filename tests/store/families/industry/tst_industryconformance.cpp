@@ -666,6 +666,25 @@ const OutsideDefault kOutsideDefaults[] = {
     {"bottled_water_microplant_batches_", "unit_cost_per_case", 260},
     {"bottled_water_microplant_batches_", "wholesale_price_per_case", 480},
     {"bottled_water_microplant_batches_", "status", "qc_approved_stocked"},
+    {"sports_academy_enrollments_", "discipline_and_age_group", QString::fromUtf8("U-14 Football & Swimming · Term 2")},
+    {"sports_academy_enrollments_", "term_coaching_fee", 18000},
+    {"sports_academy_enrollments_", "kit_and_jersey_bundle_fee", 4500},
+    {"sports_academy_enrollments_", "medical_fitness_and_waiver_signed", false},
+    {"sports_academy_enrollments_", "status", "enrolled_cleared_paid"},
+    {"biomedical_waste_autoclave_lots_", "waste_class_and_bin_count",
+     QString::fromUtf8("Infectious Sharps & Red-Bag Waste · 18 Bins")},
+    {"biomedical_waste_autoclave_lots_", "gross_weight_kg", 420},
+    {"biomedical_waste_autoclave_lots_", "treatment_fee_per_kg", 165},
+    {"biomedical_waste_autoclave_lots_", "autoclave_spore_test_passed", false},
+    {"biomedical_waste_autoclave_lots_", "nema_bio_destruction_cert_ref", ""},
+    {"biomedical_waste_autoclave_lots_", "status", "autoclaved_destroyed_invoiced"},
+    {"osh_safety_training_cohorts_", "course_and_trainer_spec",
+     QString::fromUtf8("First-Aid, Fire Marshal & Forklift Ops · 20 Staff")},
+    {"osh_safety_training_cohorts_", "trainees_certified_count", 20},
+    {"osh_safety_training_cohorts_", "fee_per_trainee", 6500},
+    {"osh_safety_training_cohorts_", "practical_assessment_passed", false},
+    {"osh_safety_training_cohorts_", "nita_dosh_trainer_accred_ref", ""},
+    {"osh_safety_training_cohorts_", "status", "accredited_certified_paid"},
 };
 
 // The receipted families' default records, each billed with no method named, as the books must
@@ -686,6 +705,8 @@ const BookedDefault kBookedDefaults[] = {
     {"safari_lodge_folios_", 185000, "1020"},        {"ev_charging_sessions_", 2410, "1020"},
     {"aviation_fbo_handling_tickets_", 308000, "1010"}, {"school_bus_transport_passes_", 18000, "1020"},
     {"roadside_tow_dispatches_", 22000, "1100"},     {"church_ngo_donor_entries_", 40000, "1020"},
+    {"sports_academy_enrollments_", 22500, "1020"},  {"biomedical_waste_autoclave_lots_", 69300, "1100"},
+    {"osh_safety_training_cohorts_", 130000, "1020"},
 };
 
 // The default invoice of each family that bills one (its record as the conformance table bills it),
@@ -711,6 +732,7 @@ const DefaultInvoice kDefaultInvoices[] = {
     {"seedling_nursery_batches_", 70000},
     {"fire_safety_service_jobs_", 43200},
     {"grain_silo_conditioning_lots_", 128000},
+    {"biomedical_waste_autoclave_lots_", 69300},
 };
 const double kReleasedRetention = 260000;
 
@@ -1086,6 +1108,9 @@ private slots:
         QTest::newRow("calibration") << "metrology_calibration_jobs_" << 32500.0;
         QTest::newRow("seedlings") << "seedling_nursery_batches_" << 70000.0;
         QTest::newRow("fire safety") << "fire_safety_service_jobs_" << 43200.0;
+        QTest::newRow("academy") << "sports_academy_enrollments_" << 22500.0;
+        QTest::newRow("autoclave") << "biomedical_waste_autoclave_lots_" << 69300.0;
+        QTest::newRow("safety training") << "osh_safety_training_cohorts_" << 130000.0;
     }
     void aDefaultRecordNeverPassesTheGate()
     {

@@ -74,6 +74,7 @@
 #include "store/families/industry/InvoicedSiteAndLabJobs.h"
 #include "store/families/industry/ReceiptedCounterJobs.h"
 #include "store/families/industry/ReceiptedServiceJobs.h"
+#include "store/families/industry/GatedServiceAndBatchJobs.h"
 
 #include "store/families/industry/OpticalRefractionLabOrder.h"
 #include "store/families/industry/CashInTransitBagManifest.h"
@@ -935,6 +936,46 @@ constexpr int kStockReleaseNames = named(
 bool (VaultDatabase::*const kReleaseWater)(const QString&, BottledWaterMicroPlantBatch&, bool, QString*)
     = &VaultDatabase::qcReleaseAndStockWaterBatch;
 
+
+// The athlete enrolment, autoclave lot and safety training families: members, readers and writers,
+// getters, gate queries and samples.
+constexpr int kAthleteWasteTrainingNames = named(
+    &SportsAcademyEnrollment::id, &SportsAcademyEnrollment::tenant_id, &SportsAcademyEnrollment::enrollment_number,
+    &SportsAcademyEnrollment::athlete_and_guardian_name, &SportsAcademyEnrollment::discipline_and_age_group,
+    &SportsAcademyEnrollment::term_coaching_fee, &SportsAcademyEnrollment::kit_and_jersey_bundle_fee,
+    &SportsAcademyEnrollment::medical_fitness_and_waiver_signed, &SportsAcademyEnrollment::receipt_doc_number,
+    &SportsAcademyEnrollment::status, &SportsAcademyEnrollment::currency, &SportsAcademyEnrollment::created_at,
+    &sportsAcademyEnrollmentFromJson, &sportsAcademyEnrollmentToJson, &VaultDatabase::getSportsAcademyEnrollments,
+    static_cast<bool (*)(const SportsAcademyEnrollment&)>(&industry::passesGate),
+    static_cast<QString (*)(const SportsAcademyEnrollment&)>(&industry::referenceSample),
+    &BiomedicalWasteAutoclaveLot::id, &BiomedicalWasteAutoclaveLot::tenant_id,
+    &BiomedicalWasteAutoclaveLot::bio_manifest_number, &BiomedicalWasteAutoclaveLot::hospital_or_clinic_client,
+    &BiomedicalWasteAutoclaveLot::waste_class_and_bin_count, &BiomedicalWasteAutoclaveLot::gross_weight_kg,
+    &BiomedicalWasteAutoclaveLot::treatment_fee_per_kg, &BiomedicalWasteAutoclaveLot::autoclave_spore_test_passed,
+    &BiomedicalWasteAutoclaveLot::nema_bio_destruction_cert_ref, &BiomedicalWasteAutoclaveLot::invoice_doc_number,
+    &BiomedicalWasteAutoclaveLot::status, &BiomedicalWasteAutoclaveLot::currency,
+    &BiomedicalWasteAutoclaveLot::created_at, &biomedicalWasteAutoclaveLotFromJson, &biomedicalWasteAutoclaveLotToJson,
+    &VaultDatabase::getBiomedicalWasteLots,
+    static_cast<bool (*)(const BiomedicalWasteAutoclaveLot&)>(&industry::passesGate),
+    static_cast<QString (*)(const BiomedicalWasteAutoclaveLot&)>(&industry::referenceSample),
+    &OshSafetyTrainingCohort::id, &OshSafetyTrainingCohort::tenant_id, &OshSafetyTrainingCohort::cohort_cert_number,
+    &OshSafetyTrainingCohort::corporate_client_name, &OshSafetyTrainingCohort::course_and_trainer_spec,
+    &OshSafetyTrainingCohort::trainees_certified_count, &OshSafetyTrainingCohort::fee_per_trainee,
+    &OshSafetyTrainingCohort::practical_assessment_passed, &OshSafetyTrainingCohort::nita_dosh_trainer_accred_ref,
+    &OshSafetyTrainingCohort::receipt_doc_number, &OshSafetyTrainingCohort::status, &OshSafetyTrainingCohort::currency,
+    &OshSafetyTrainingCohort::created_at, &oshSafetyTrainingCohortFromJson, &oshSafetyTrainingCohortToJson,
+    &VaultDatabase::getOshSafetyTrainingCohorts,
+    static_cast<bool (*)(const OshSafetyTrainingCohort&)>(&industry::passesGate),
+    static_cast<QString (*)(const OshSafetyTrainingCohort&)>(&industry::referenceSample));
+
+// The operations with their signatures.
+bool (VaultDatabase::*const kEnrolAthlete)(const QString&, SportsAcademyEnrollment&, bool, const QString&, FinancialDocument*, QString*)
+    = &VaultDatabase::verifyMedicalAndEnrollAthlete;
+bool (VaultDatabase::*const kClearBioWaste)(const QString&, BiomedicalWasteAutoclaveLot&, bool, FinancialDocument*, QString*)
+    = &VaultDatabase::verifySporeTestAndInvoiceBioWaste;
+bool (VaultDatabase::*const kCertifyCohort)(const QString&, OshSafetyTrainingCohort&, bool, const QString&, FinancialDocument*, QString*)
+    = &VaultDatabase::certifyCohortAndBillOshTraining;
+
 } // namespace
 
 class TstIndustryNames : public QObject
@@ -1046,6 +1087,11 @@ private slots:
     {
         QCOMPARE(kStockReleaseNames, 21);
         QVERIFY(kReleaseWater);
+    }
+    void everySharedBillFamilyNameIsThere()
+    {
+        QCOMPARE(kAthleteWasteTrainingNames, 53);
+        QVERIFY(kEnrolAthlete && kClearBioWaste && kCertifyCohort);
     }
 };
 
