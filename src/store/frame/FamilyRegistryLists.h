@@ -355,7 +355,13 @@
     X(biomedicalWasteLots, .prefix = "biomedical_waste_autoclave_lots_", .elements = Elements::Skipped, \
       .numberCodes = "BIO-WST", .noun = "autoclave lots") \
     X(oshSafetyTrainingCohorts, .prefix = "osh_safety_training_cohorts_", .elements = Elements::Skipped, \
-      .numberCodes = "OSH-TRN", .noun = "training cohorts")
+      .numberCodes = "OSH-TRN", .noun = "training cohorts") \
+    X(carDealershipDeals, .prefix = "car_dealership_sales_deals_", .elements = Elements::Skipped, \
+      .numberCodes = "CAR-DLR", .noun = "vehicle deals") \
+    X(textileDyeHouseBatches, .prefix = "textile_dye_house_batches_", .elements = Elements::Skipped, \
+      .numberCodes = "TXT-DYE", .noun = "dye batches") \
+    X(environmentalWaterLabOrders, .prefix = "environmental_water_lab_orders_", .elements = Elements::Skipped, \
+      .numberCodes = "ENV-LAB", .noun = "water lab orders")
 
 // The record families that the areas keep themselves: stock transfers (store/stock/), held carts and
 // hospitality tabs (store/counter/).

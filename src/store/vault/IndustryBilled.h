@@ -272,3 +272,23 @@
     bool certifyCohortAndBillOshTraining(const QString& tenantId, OshSafetyTrainingCohort& record,
                                          bool enforceComplianceGate, const QString& paymentMethod,
                                          FinancialDocument* outDocument, QString* error);
+    // Car dealership deals, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<CarDealershipSalesDeal> getCarDealershipDeals(const QString& tenantId) const;
+    // A paid receipt (paymentMethod, else "Bank Transfer") for the list price less the trade-in,
+    // once the logbook transfer is verified and the chassis inspection is given.
+    bool verifyNtsaAndReleaseVehicleDeal(const QString& tenantId, CarDealershipSalesDeal& record,
+                                         bool enforceComplianceGate, const QString& paymentMethod,
+                                         FinancialDocument* outDocument, QString* error);
+    // Dye house batches, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<TextileDyeHouseMillBatch> getTextileDyeHouseBatches(const QString& tenantId) const;
+    // An unpaid invoice for the yards (at least ten) at the rate, once the wash colourfastness grade
+    // is at least 4.0.
+    bool verifyColorfastAndInvoiceDyeBatch(const QString& tenantId, TextileDyeHouseMillBatch& record,
+                                           bool enforceComplianceGate, FinancialDocument* outDocument,
+                                           QString* error);
+    // Water lab orders, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<EnvironmentalWaterLabOrder> getEnvironmentalWaterLabOrders(const QString& tenantId) const;
+    // An unpaid invoice for the samples (at least one) at the suite fee, once the pH is within 6.5 to
+    // 8.5, the discharge limit passed and the lead chemist signed.
+    bool verifyNemaLimitsAndInvoiceLab(const QString& tenantId, EnvironmentalWaterLabOrder& record,
+                                       bool enforceComplianceGate, FinancialDocument* outDocument, QString* error);

@@ -685,6 +685,10 @@ private slots:
         QTest::newRow("insurer's tow recovery") << IssueDocument(issuedNumber<insurerTowInvoice>);
         QTest::newRow("autoclave lot")
             << IssueDocument(issuedNumber<gatedJobInvoice<BiomedicalWasteAutoclaveLot, industry::kBioWastePolicy, &VaultDatabase::verifySporeTestAndInvoiceBioWaste>>);
+        QTest::newRow("dye batch")
+            << IssueDocument(issuedNumber<gatedJobInvoice<TextileDyeHouseMillBatch, industry::kDyeBatchPolicy, &VaultDatabase::verifyColorfastAndInvoiceDyeBatch>>);
+        QTest::newRow("water lab order")
+            << IssueDocument(issuedNumber<gatedJobInvoice<EnvironmentalWaterLabOrder, industry::kWaterLabPolicy, &VaultDatabase::verifyNemaLimitsAndInvoiceLab>>);
     }
     void invoicesAreUnpaid()
     {
@@ -761,6 +765,8 @@ private slots:
             << IssueDocument(issuedNumber<receiptedJob<SportsAcademyEnrollment, industry::kSportsAcademyPolicy, &VaultDatabase::verifyMedicalAndEnrollAthlete>>);
         QTest::newRow("safety training cohort")
             << IssueDocument(issuedNumber<receiptedJob<OshSafetyTrainingCohort, industry::kOshTrainingPolicy, &VaultDatabase::certifyCohortAndBillOshTraining>>);
+        QTest::newRow("vehicle deal")
+            << IssueDocument(issuedNumber<receiptedJob<CarDealershipSalesDeal, industry::kCarDealPolicy, &VaultDatabase::verifyNtsaAndReleaseVehicleDeal>>);
     }
     void receiptsStayPaid()
     {

@@ -355,6 +355,9 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kSportsAcademyEnrollments),
         describedBy(kBiomedicalWasteLots),
         describedBy(kOshSafetyTrainingCohorts),
+        describedBy(kCarDealershipDeals),
+        describedBy(kTextileDyeHouseBatches),
+        describedBy(kEnvironmentalWaterLabOrders),
     };
     return descriptions;
 }
@@ -1063,6 +1066,9 @@ const QHash<QString, FamilyDriver>& familyDrivers()
         {"sports_academy_enrollments_", {industryDriver("sports_academy_enrollments_", t)}},
         {"biomedical_waste_autoclave_lots_", {industryDriver("biomedical_waste_autoclave_lots_", t)}},
         {"osh_safety_training_cohorts_", {industryDriver("osh_safety_training_cohorts_", t)}},
+        {"car_dealership_sales_deals_", {industryDriver("car_dealership_sales_deals_", t)}},
+        {"textile_dye_house_batches_", {industryDriver("textile_dye_house_batches_", t)}},
+        {"environmental_water_lab_orders_", {industryDriver("environmental_water_lab_orders_", t)}},
     };
     return drivers;
 }

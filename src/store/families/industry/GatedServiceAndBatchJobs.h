@@ -51,4 +51,49 @@ ZUVENIKA_INDUSTRY_RECORD(BiomedicalWasteAutoclaveLot, biomedicalWasteAutoclaveLo
 ZUVENIKA_INDUSTRY_RECORD(OshSafetyTrainingCohort, oshSafetyTrainingCohort, ZUVENIKA_OSH_SAFETY_TRAINING_COHORT,
                          kOshSafetyTrainingCohorts, oshSafetyTrainingCohorts, kOshTrainingPolicy)
 
+// A vehicle sold at its list price less the trade-in, once the logbook transfer is verified and
+// the chassis inspection is given.
+#define ZUVENIKA_CAR_DEALERSHIP_SALES_DEAL(F) \
+    ZUVENIKA_INDUSTRY_HEAD(F, deal_number) \
+    F(Text, buyer_name_and_id) \
+    F(Text, vehicle_make_model_chassis, "2020 Hybrid SUV · CH-HYB80-1142") \
+    F(Number, vehicle_list_price, 4200000) \
+    F(Number, trade_in_allowance_credit, 1200000) \
+    F(Flag, ntsa_tims_logbook_verified) \
+    F(Text, chassis_inspection_cert_ref) \
+    F(Text, receipt_doc_number) \
+    ZUVENIKA_INDUSTRY_TAIL(F, "ntsa_transferred_released")
+ZUVENIKA_INDUSTRY_RECORD(CarDealershipSalesDeal, carDealershipSalesDeal, ZUVENIKA_CAR_DEALERSHIP_SALES_DEAL,
+                         kCarDealershipDeals, carDealershipDeals, kCarDealPolicy)
+
+// Fabric dyed by the yard (at least ten), once its wash colourfastness grade is at least 4.0.
+#define ZUVENIKA_TEXTILE_DYE_HOUSE_MILL_BATCH(F) \
+    ZUVENIKA_INDUSTRY_HEAD(F, dye_batch_number) \
+    F(Text, garment_buyer_or_apparel_client) \
+    F(Text, fabric_and_pantone_shade, "100% Combed Cotton Twill · Pantone 19-4052 Navy") \
+    F(Number, yards_dyed_and_finished, 1500) \
+    F(Number, rate_per_yard, 140) \
+    F(Number, aatcc_wash_colorfastness_grade, 4.5) \
+    F(Text, invoice_doc_number) \
+    ZUVENIKA_INDUSTRY_TAIL(F, "colorfast_cleared_dispatched")
+ZUVENIKA_INDUSTRY_RECORD(TextileDyeHouseMillBatch, textileDyeHouseMillBatch, ZUVENIKA_TEXTILE_DYE_HOUSE_MILL_BATCH,
+                         kTextileDyeHouseBatches, textileDyeHouseBatches, kDyeBatchPolicy)
+
+// Water samples at a fee each (at least one), once the pH is within 6.5 to 8.5, the discharge
+// limit passed and the lead chemist signed.
+#define ZUVENIKA_ENVIRONMENTAL_WATER_LAB_ORDER(F) \
+    ZUVENIKA_INDUSTRY_HEAD(F, lab_cert_number) \
+    F(Text, client_factory_or_estate) \
+    F(Text, sample_type_and_source, "Effluent Discharge & Borehole Potability · 6 Params") \
+    F(Whole, samples_analyzed_count, 6, 1) \
+    F(Number, fee_per_sample_suite, 8500) \
+    F(Number, measured_ph_level, 7.2) \
+    F(Flag, nema_effluent_limit_passed) \
+    F(Text, lead_chemist_sign_off_ref) \
+    F(Text, invoice_doc_number) \
+    ZUVENIKA_INDUSTRY_TAIL(F, "nema_cleared_invoiced")
+ZUVENIKA_INDUSTRY_RECORD(EnvironmentalWaterLabOrder, environmentalWaterLabOrder,
+                         ZUVENIKA_ENVIRONMENTAL_WATER_LAB_ORDER, kEnvironmentalWaterLabOrders,
+                         environmentalWaterLabOrders, kWaterLabPolicy)
+
 } // namespace zuvenika

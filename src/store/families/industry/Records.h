@@ -127,5 +127,8 @@ struct BottledWaterMicroPlantBatch;
 struct SportsAcademyEnrollment;
 struct BiomedicalWasteAutoclaveLot;
 struct OshSafetyTrainingCohort;
+struct CarDealershipSalesDeal;
+struct TextileDyeHouseMillBatch;
+struct EnvironmentalWaterLabOrder;
 
 } // namespace zuvenika

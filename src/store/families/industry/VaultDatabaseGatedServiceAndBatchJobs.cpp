@@ -65,4 +65,66 @@ ZUVENIKA_INDUSTRY_BILL(Cohort, OshSafetyTrainingCohorts, certifyCohortAndBillOsh
     .firstCheck = "Enter corporate client name and valid trainee count & course fee.",
     .failure = "Failed to issue OSH safety training receipt.", .auditType = "osh_training_certified"};
 
+using VehicleDeal = CarDealershipSalesDeal;
+// The list price is the amount's rate (one vehicle); the trade-in is taken off at 0 or more, and
+// the notes show it as entered.
+ZUVENIKA_INDUSTRY_BILL(VehicleDeal, CarDealershipDeals, verifyNtsaAndReleaseVehicleDeal, kCarDealPolicy){
+    .party = &VehicleDeal::buyer_name_and_id,
+    .amount = {.rate = &VehicleDeal::vehicle_list_price, .credit = &VehicleDeal::trade_in_allowance_credit},
+    .gate = {.flag = &VehicleDeal::ntsa_tims_logbook_verified, .reference = &VehicleDeal::chassis_inspection_cert_ref,
+             .text = "NTSA Logbook Gate Blocked: Verified NTSA TIMS transfer and chassis inspection ref are required "
+                     "before release.", .sample = "NTSA-TIMS-2026-9941"},
+    .variant = Variant::Receipt, .fallbackMethod = "Bank Transfer", .document = &VehicleDeal::receipt_doc_number,
+    .notes = {"Showroom Vehicle Deal %1 (%2 · Trade-In %3 · NTSA %4)",
+              {&VehicleDeal::deal_number, &VehicleDeal::vehicle_make_model_chassis,
+               {&VehicleDeal::trade_in_allowance_credit, 0}, &VehicleDeal::chassis_inspection_cert_ref}},
+    .lines = {{{"%1 — Vehicle Sale Net of Trade-In (%2)",
+                {&VehicleDeal::deal_number, &VehicleDeal::vehicle_make_model_chassis}}, "unit"}},
+    .summary = {"Released %1 (%2 · NTSA %3 · Net %4 %5)",
+                {&VehicleDeal::deal_number, &VehicleDeal::buyer_name_and_id, &VehicleDeal::chassis_inspection_cert_ref,
+                 &VehicleDeal::currency, Arg<VehicleDeal>::amount(0)}},
+    .firstCheck = "Enter vehicle buyer details and valid net sale price after trade-in.",
+    .failure = "Failed to issue showroom vehicle receipt.", .auditType = "car_dealership_vehicle_released"};
+
+using DyeBatch = TextileDyeHouseMillBatch;
+ZUVENIKA_INDUSTRY_INVOICE(DyeBatch, TextileDyeHouseBatches, verifyColorfastAndInvoiceDyeBatch, kDyeBatchPolicy){
+    .party = &DyeBatch::garment_buyer_or_apparel_client,
+    .amount = {.quantity = &DyeBatch::yards_dyed_and_finished, .floor = 10, .rate = &DyeBatch::rate_per_yard},
+    .gate = {.measure = &DyeBatch::aatcc_wash_colorfastness_grade, .atLeast = 4.0,
+             .text = "Textile AATCC Colorfastness Gate Blocked: Wash colorfastness grade must be >= 4.0 before roll "
+                     "dispatch."},
+    .document = &DyeBatch::invoice_doc_number,
+    .notes = {"Textile Dye Batch %1 (%2 · %3 yds · AATCC Grade %4)",
+              {&DyeBatch::dye_batch_number, &DyeBatch::fabric_and_pantone_shade, {&DyeBatch::yards_dyed_and_finished, 0},
+               {&DyeBatch::aatcc_wash_colorfastness_grade, 1}}},
+    .lines = {{.name = {"%1 — Fabric Dyeing & Colorfast Finishing (%2 yds)",
+                        {&DyeBatch::dye_batch_number, {&DyeBatch::yards_dyed_and_finished, 0}}},
+               .unit = "yd", .billed = true}},
+    .summary = {"Dispatched %1 (%2 · Grade %3 · %4 %5)",
+                {&DyeBatch::dye_batch_number, &DyeBatch::garment_buyer_or_apparel_client,
+                 {&DyeBatch::aatcc_wash_colorfastness_grade, 1}, &DyeBatch::currency, Arg<DyeBatch>::amount(0)}},
+    .firstCheck = "Enter apparel client name and valid dyed yardage & rate.",
+    .failure = "Failed to issue textile dye-house invoice.", .auditType = "textile_dye_batch_dispatched"};
+
+using LabOrder = EnvironmentalWaterLabOrder;
+ZUVENIKA_INDUSTRY_INVOICE(LabOrder, EnvironmentalWaterLabOrders, verifyNemaLimitsAndInvoiceLab, kWaterLabPolicy){
+    .party = &LabOrder::client_factory_or_estate,
+    .amount = {.count = &LabOrder::samples_analyzed_count, .rate = &LabOrder::fee_per_sample_suite},
+    .gate = {.flag = &LabOrder::nema_effluent_limit_passed, .measure = &LabOrder::measured_ph_level, .atLeast = 6.5,
+             .atMost = 8.5, .reference = &LabOrder::lead_chemist_sign_off_ref,
+             .text = "NEMA Environmental Lab Gate Blocked: Effluent pH (6.5-8.5), discharge compliance pass, and lead "
+                     "chemist sign-off are required.", .sample = "Chem. A. Sample · NEMA-LAB-104"},
+    .document = &LabOrder::invoice_doc_number,
+    .notes = {"Environmental Water Lab Cert %1 (%2 · pH %3 · Signed %4)",
+              {&LabOrder::lab_cert_number, &LabOrder::sample_type_and_source, {&LabOrder::measured_ph_level, 1},
+               &LabOrder::lead_chemist_sign_off_ref}},
+    .lines = {{.name = {"%1 — Water & Effluent Lab Compliance Analysis (%2 samples)",
+                        {&LabOrder::lab_cert_number, &LabOrder::samples_analyzed_count}},
+               .unit = "sample", .billed = true}},
+    .summary = {"Certified %1 (%2 · pH %3 · %4 %5)",
+                {&LabOrder::lab_cert_number, &LabOrder::client_factory_or_estate, {&LabOrder::measured_ph_level, 1},
+                 &LabOrder::currency, Arg<LabOrder>::amount(0)}},
+    .firstCheck = "Enter client factory/estate and valid lab sample count & rate.",
+    .failure = "Failed to issue environmental water lab invoice.", .auditType = "env_water_lab_certified"};
+
 } // namespace zuvenika

@@ -897,6 +897,12 @@ inline const QHash<QString, IndustryFamily>& industryFamilies()
          industryFamily(industry::kBioWastePolicy, &VaultDatabase::verifySporeTestAndInvoiceBioWaste)},
         {"osh_safety_training_cohorts_",
          industryFamily(industry::kOshTrainingPolicy, &VaultDatabase::certifyCohortAndBillOshTraining)},
+        {"car_dealership_sales_deals_",
+         industryFamily(industry::kCarDealPolicy, &VaultDatabase::verifyNtsaAndReleaseVehicleDeal)},
+        {"textile_dye_house_batches_",
+         industryFamily(industry::kDyeBatchPolicy, &VaultDatabase::verifyColorfastAndInvoiceDyeBatch)},
+        {"environmental_water_lab_orders_",
+         industryFamily(industry::kWaterLabPolicy, &VaultDatabase::verifyNemaLimitsAndInvoiceLab)},
     };
     return families;
 }

@@ -685,6 +685,26 @@ const OutsideDefault kOutsideDefaults[] = {
     {"osh_safety_training_cohorts_", "practical_assessment_passed", false},
     {"osh_safety_training_cohorts_", "nita_dosh_trainer_accred_ref", ""},
     {"osh_safety_training_cohorts_", "status", "accredited_certified_paid"},
+    {"car_dealership_sales_deals_", "vehicle_make_model_chassis", QString::fromUtf8("2020 Hybrid SUV · CH-HYB80-1142")},
+    {"car_dealership_sales_deals_", "vehicle_list_price", 4200000},
+    {"car_dealership_sales_deals_", "trade_in_allowance_credit", 1200000},
+    {"car_dealership_sales_deals_", "ntsa_tims_logbook_verified", false},
+    {"car_dealership_sales_deals_", "chassis_inspection_cert_ref", ""},
+    {"car_dealership_sales_deals_", "status", "ntsa_transferred_released"},
+    {"textile_dye_house_batches_", "fabric_and_pantone_shade",
+     QString::fromUtf8("100% Combed Cotton Twill · Pantone 19-4052 Navy")},
+    {"textile_dye_house_batches_", "yards_dyed_and_finished", 1500},
+    {"textile_dye_house_batches_", "rate_per_yard", 140},
+    {"textile_dye_house_batches_", "aatcc_wash_colorfastness_grade", 4.5},
+    {"textile_dye_house_batches_", "status", "colorfast_cleared_dispatched"},
+    {"environmental_water_lab_orders_", "sample_type_and_source",
+     QString::fromUtf8("Effluent Discharge & Borehole Potability · 6 Params")},
+    {"environmental_water_lab_orders_", "samples_analyzed_count", 6},
+    {"environmental_water_lab_orders_", "fee_per_sample_suite", 8500},
+    {"environmental_water_lab_orders_", "measured_ph_level", 7.2},
+    {"environmental_water_lab_orders_", "nema_effluent_limit_passed", false},
+    {"environmental_water_lab_orders_", "lead_chemist_sign_off_ref", ""},
+    {"environmental_water_lab_orders_", "status", "nema_cleared_invoiced"},
 };
 
 // The receipted families' default records, each billed with no method named, as the books must
@@ -707,6 +727,8 @@ const BookedDefault kBookedDefaults[] = {
     {"roadside_tow_dispatches_", 22000, "1100"},     {"church_ngo_donor_entries_", 40000, "1020"},
     {"sports_academy_enrollments_", 22500, "1020"},  {"biomedical_waste_autoclave_lots_", 69300, "1100"},
     {"osh_safety_training_cohorts_", 130000, "1020"},
+    {"car_dealership_sales_deals_", 3000000, "1010"}, {"textile_dye_house_batches_", 210000, "1100"},
+    {"environmental_water_lab_orders_", 51000, "1100"},
 };
 
 // The default invoice of each family that bills one (its record as the conformance table bills it),
@@ -733,6 +755,8 @@ const DefaultInvoice kDefaultInvoices[] = {
     {"fire_safety_service_jobs_", 43200},
     {"grain_silo_conditioning_lots_", 128000},
     {"biomedical_waste_autoclave_lots_", 69300},
+    {"textile_dye_house_batches_", 210000},
+    {"environmental_water_lab_orders_", 51000},
 };
 const double kReleasedRetention = 260000;
 
@@ -1111,6 +1135,8 @@ private slots:
         QTest::newRow("academy") << "sports_academy_enrollments_" << 22500.0;
         QTest::newRow("autoclave") << "biomedical_waste_autoclave_lots_" << 69300.0;
         QTest::newRow("safety training") << "osh_safety_training_cohorts_" << 130000.0;
+        QTest::newRow("vehicle deal") << "car_dealership_sales_deals_" << 3000000.0;
+        QTest::newRow("water lab") << "environmental_water_lab_orders_" << 51000.0;
     }
     void aDefaultRecordNeverPassesTheGate()
     {

@@ -968,6 +968,36 @@ constexpr int kAthleteWasteTrainingNames = named(
     static_cast<bool (*)(const OshSafetyTrainingCohort&)>(&industry::passesGate),
     static_cast<QString (*)(const OshSafetyTrainingCohort&)>(&industry::referenceSample));
 
+// The vehicle deal, dye batch and water lab families: members, readers and writers, getters, gate
+// queries and samples.
+constexpr int kDealerDyeLabNames = named(
+    &CarDealershipSalesDeal::id, &CarDealershipSalesDeal::tenant_id, &CarDealershipSalesDeal::deal_number,
+    &CarDealershipSalesDeal::buyer_name_and_id, &CarDealershipSalesDeal::vehicle_make_model_chassis,
+    &CarDealershipSalesDeal::vehicle_list_price, &CarDealershipSalesDeal::trade_in_allowance_credit,
+    &CarDealershipSalesDeal::ntsa_tims_logbook_verified, &CarDealershipSalesDeal::chassis_inspection_cert_ref,
+    &CarDealershipSalesDeal::receipt_doc_number, &CarDealershipSalesDeal::status, &CarDealershipSalesDeal::currency,
+    &CarDealershipSalesDeal::created_at, &carDealershipSalesDealFromJson, &carDealershipSalesDealToJson,
+    &VaultDatabase::getCarDealershipDeals, static_cast<bool (*)(const CarDealershipSalesDeal&)>(&industry::passesGate),
+    static_cast<QString (*)(const CarDealershipSalesDeal&)>(&industry::referenceSample), &TextileDyeHouseMillBatch::id,
+    &TextileDyeHouseMillBatch::tenant_id, &TextileDyeHouseMillBatch::dye_batch_number,
+    &TextileDyeHouseMillBatch::garment_buyer_or_apparel_client, &TextileDyeHouseMillBatch::fabric_and_pantone_shade,
+    &TextileDyeHouseMillBatch::yards_dyed_and_finished, &TextileDyeHouseMillBatch::rate_per_yard,
+    &TextileDyeHouseMillBatch::aatcc_wash_colorfastness_grade, &TextileDyeHouseMillBatch::invoice_doc_number,
+    &TextileDyeHouseMillBatch::status, &TextileDyeHouseMillBatch::currency, &TextileDyeHouseMillBatch::created_at,
+    &textileDyeHouseMillBatchFromJson, &textileDyeHouseMillBatchToJson, &VaultDatabase::getTextileDyeHouseBatches,
+    static_cast<bool (*)(const TextileDyeHouseMillBatch&)>(&industry::passesGate),
+    static_cast<QString (*)(const TextileDyeHouseMillBatch&)>(&industry::referenceSample),
+    &EnvironmentalWaterLabOrder::id, &EnvironmentalWaterLabOrder::tenant_id,
+    &EnvironmentalWaterLabOrder::lab_cert_number, &EnvironmentalWaterLabOrder::client_factory_or_estate,
+    &EnvironmentalWaterLabOrder::sample_type_and_source, &EnvironmentalWaterLabOrder::samples_analyzed_count,
+    &EnvironmentalWaterLabOrder::fee_per_sample_suite, &EnvironmentalWaterLabOrder::measured_ph_level,
+    &EnvironmentalWaterLabOrder::nema_effluent_limit_passed, &EnvironmentalWaterLabOrder::lead_chemist_sign_off_ref,
+    &EnvironmentalWaterLabOrder::invoice_doc_number, &EnvironmentalWaterLabOrder::status,
+    &EnvironmentalWaterLabOrder::currency, &EnvironmentalWaterLabOrder::created_at, &environmentalWaterLabOrderFromJson,
+    &environmentalWaterLabOrderToJson, &VaultDatabase::getEnvironmentalWaterLabOrders,
+    static_cast<bool (*)(const EnvironmentalWaterLabOrder&)>(&industry::passesGate),
+    static_cast<QString (*)(const EnvironmentalWaterLabOrder&)>(&industry::referenceSample));
+
 // The operations with their signatures.
 bool (VaultDatabase::*const kEnrolAthlete)(const QString&, SportsAcademyEnrollment&, bool, const QString&, FinancialDocument*, QString*)
     = &VaultDatabase::verifyMedicalAndEnrollAthlete;
@@ -975,6 +1005,12 @@ bool (VaultDatabase::*const kClearBioWaste)(const QString&, BiomedicalWasteAutoc
     = &VaultDatabase::verifySporeTestAndInvoiceBioWaste;
 bool (VaultDatabase::*const kCertifyCohort)(const QString&, OshSafetyTrainingCohort&, bool, const QString&, FinancialDocument*, QString*)
     = &VaultDatabase::certifyCohortAndBillOshTraining;
+bool (VaultDatabase::*const kReleaseVehicle)(const QString&, CarDealershipSalesDeal&, bool, const QString&, FinancialDocument*, QString*)
+    = &VaultDatabase::verifyNtsaAndReleaseVehicleDeal;
+bool (VaultDatabase::*const kDispatchDyeBatch)(const QString&, TextileDyeHouseMillBatch&, bool, FinancialDocument*, QString*)
+    = &VaultDatabase::verifyColorfastAndInvoiceDyeBatch;
+bool (VaultDatabase::*const kCertifyWaterLab)(const QString&, EnvironmentalWaterLabOrder&, bool, FinancialDocument*, QString*)
+    = &VaultDatabase::verifyNemaLimitsAndInvoiceLab;
 
 } // namespace
 
@@ -1092,6 +1128,8 @@ private slots:
     {
         QCOMPARE(kAthleteWasteTrainingNames, 53);
         QVERIFY(kEnrolAthlete && kClearBioWaste && kCertifyCohort);
+        QCOMPARE(kDealerDyeLabNames, 54);
+        QVERIFY(kReleaseVehicle && kDispatchDyeBatch && kCertifyWaterLab);
     }
 };
 

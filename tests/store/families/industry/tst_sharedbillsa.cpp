@@ -34,6 +34,12 @@ void onSharedBillJob(const QString& family, F f)
                           verifySporeTestAndInvoiceBioWaste, getBiomedicalWasteLots)
     ZUVENIKA_VERIFIED_JOB("OSH-TRN", OshSafetyTrainingCohort, kOshTrainingPolicy, certifyCohortAndBillOshTraining,
                           getOshSafetyTrainingCohorts)
+    ZUVENIKA_VERIFIED_JOB("CAR-DLR", CarDealershipSalesDeal, kCarDealPolicy, verifyNtsaAndReleaseVehicleDeal,
+                          getCarDealershipDeals)
+    ZUVENIKA_VERIFIED_JOB("TXT-DYE", TextileDyeHouseMillBatch, kDyeBatchPolicy, verifyColorfastAndInvoiceDyeBatch,
+                          getTextileDyeHouseBatches)
+    ZUVENIKA_VERIFIED_JOB("ENV-LAB", EnvironmentalWaterLabOrder, kWaterLabPolicy, verifyNemaLimitsAndInvoiceLab,
+                          getEnvironmentalWaterLabOrders)
     QFAIL(qPrintable("no family " + family));
 }
 
@@ -113,6 +119,41 @@ private slots:
             << u8(" · 0 trainees · KES 6500)");
         QTest::newRow("training: minus four bills one") << "OSH-TRN" << SharedValues{{"trainees_certified_count", -4}}
             << "" << "M-Pesa" << 6500.0 << 1.0 << 6500.0 << u8(" · -4 trainees · ") << "(-4 staff)" << "KES 6500)";
+        QTest::newRow("vehicle: net of the trade-in") << "CAR-DLR" << SharedValues{} << "" << "Bank Transfer"
+            << 3000000.0 << 1.0 << 3000000.0
+            << u8("Showroom Vehicle Deal CAR-DLR-0001 (2020 Hybrid SUV · CH-HYB80-1142 · Trade-In 1200000 · NTSA "
+                  "REF-77)")
+            << u8("CAR-DLR-0001 — Vehicle Sale Net of Trade-In (2020 Hybrid SUV · CH-HYB80-1142)")
+            << u8("Released CAR-DLR-0001 (Savannah Holdings · NTSA REF-77 · Net KES 3000000)");
+        QTest::newRow("vehicle: a negative trade-in is ignored but shown")
+            << "CAR-DLR" << SharedValues{{"trade_in_allowance_credit", -500000}} << "M-Pesa" << "M-Pesa" << 4200000.0
+            << 1.0 << 4200000.0 << u8(" · Trade-In -500000 · ") << "Net of Trade-In" << "Net KES 4200000)";
+        QTest::newRow("vehicle: a net just above 0.01")
+            << "CAR-DLR" << SharedValues{{"vehicle_list_price", 1000.02}, {"trade_in_allowance_credit", 1000}} << ""
+            << "Bank Transfer" << 1000.02 - 1000 << 1.0 << 1000.02 - 1000 << "Trade-In 1000 " << "Net of Trade-In"
+            << "Net KES 0)";
+        QTest::newRow("dye: 1,500 yd at 140") << "TXT-DYE" << SharedValues{} << "" << "Cash" << 210000.0 << 1500.0
+            << 140.0
+            << u8("Textile Dye Batch TXT-DYE-0001 (100% Combed Cotton Twill · Pantone 19-4052 Navy · 1500 yds · AATCC "
+                  "Grade 4.5)")
+            << u8("TXT-DYE-0001 — Fabric Dyeing & Colorfast Finishing (1500 yds)")
+            << u8("Dispatched TXT-DYE-0001 (Savannah Holdings · Grade 4.5 · KES 210000)");
+        QTest::newRow("dye: 4 yd bill 10") << "TXT-DYE" << SharedValues{{"yards_dyed_and_finished", 4}, {"rate_per_yard", 100}}
+            << "" << "Cash" << 1000.0 << 10.0 << 100.0 << u8(" · 4 yds · ") << "(4 yds)" << "KES 1000)";
+        QTest::newRow("dye: grade 4 passes, written 4.0")
+            << "TXT-DYE" << SharedValues{{"aatcc_wash_colorfastness_grade", 4}} << "" << "Cash" << 210000.0 << 1500.0
+            << 140.0 << "AATCC Grade 4.0)" << "(1500 yds)" << u8("Grade 4.0 · KES");
+        QTest::newRow("lab: 6 samples at 8,500") << "ENV-LAB" << SharedValues{} << "" << "Cash" << 51000.0 << 6.0 << 8500.0
+            << u8("Environmental Water Lab Cert ENV-LAB-0001 (Effluent Discharge & Borehole Potability · 6 Params · pH "
+                  "7.2 · Signed REF-77)")
+            << u8("ENV-LAB-0001 — Water & Effluent Lab Compliance Analysis (6 samples)")
+            << u8("Certified ENV-LAB-0001 (Savannah Holdings · pH 7.2 · KES 51000)");
+        QTest::newRow("lab: pH 6.5 passes") << "ENV-LAB" << SharedValues{{"measured_ph_level", 6.5}} << "" << "Cash"
+            << 51000.0 << 6.0 << 8500.0 << u8("pH 6.5 · Signed") << "(6 samples)" << "pH 6.5";
+        QTest::newRow("lab: pH 8.5 passes") << "ENV-LAB" << SharedValues{{"measured_ph_level", 8.5}} << "" << "Cash"
+            << 51000.0 << 6.0 << 8500.0 << u8("pH 8.5 · Signed") << "(6 samples)" << "pH 8.5";
+        QTest::newRow("lab: no samples bill one") << "ENV-LAB" << SharedValues{{"samples_analyzed_count", 0}} << "" << "Cash"
+            << 8500.0 << 1.0 << 8500.0 << "pH 7.2" << "(0 samples)" << "KES 8500)";
     }
     void theWorkedExamplesBill()
     {
@@ -195,6 +236,29 @@ private slots:
                                                     << true;
         QTest::newRow("training: no accreditation") << "OSH-TRN" << SharedValues{{"nita_dosh_trainer_accred_ref", " "}}
                                                     << true;
+        QTest::newRow("vehicle: trade-in equal to the price")
+            << "CAR-DLR" << SharedValues{{"trade_in_allowance_credit", 4200000}} << false;
+        QTest::newRow("vehicle: trade-in above the price")
+            << "CAR-DLR" << SharedValues{{"trade_in_allowance_credit", 5000000}} << false;
+        QTest::newRow("vehicle: a net of exactly 0.01")
+            << "CAR-DLR" << SharedValues{{"vehicle_list_price", 0.01}, {"trade_in_allowance_credit", 0}} << false;
+        QTest::newRow("vehicle: a buyer of blanks") << "CAR-DLR" << SharedValues{{"buyer_name_and_id", "  "}} << false;
+        QTest::newRow("vehicle: logbook not verified")
+            << "CAR-DLR" << SharedValues{{"ntsa_tims_logbook_verified", false}} << true;
+        QTest::newRow("vehicle: no chassis inspection")
+            << "CAR-DLR" << SharedValues{{"chassis_inspection_cert_ref", ""}} << true;
+        QTest::newRow("vehicle: no buyer and no logbook")
+            << "CAR-DLR" << SharedValues{{"buyer_name_and_id", ""}, {"ntsa_tims_logbook_verified", false}} << false;
+        QTest::newRow("dye: grade 3.9") << "TXT-DYE" << SharedValues{{"aatcc_wash_colorfastness_grade", 3.9}} << true;
+        QTest::newRow("dye: a negative rate") << "TXT-DYE" << SharedValues{{"rate_per_yard", -140}} << false;
+        QTest::newRow("lab: pH 6.4") << "ENV-LAB" << SharedValues{{"measured_ph_level", 6.4}} << true;
+        QTest::newRow("lab: pH 8.6") << "ENV-LAB" << SharedValues{{"measured_ph_level", 8.6}} << true;
+        QTest::newRow("lab: over the discharge limit")
+            << "ENV-LAB" << SharedValues{{"nema_effluent_limit_passed", false}} << true;
+        QTest::newRow("lab: no chemist") << "ENV-LAB" << SharedValues{{"lead_chemist_sign_off_ref", " "}} << true;
+        QTest::newRow("lab: a negative fee") << "ENV-LAB" << SharedValues{{"fee_per_sample_suite", -1}} << false;
+        QTest::newRow("lab: no client and pH 9")
+            << "ENV-LAB" << SharedValues{{"client_factory_or_estate", " "}, {"measured_ph_level", 9}} << false;
     }
     void refusalsStoreNothing()
     {
@@ -234,7 +298,13 @@ private slots:
         QTest::newRow("training: 2.5 reads 20") << "OSH-TRN" << "trainees_certified_count" << QVariant(2.5) << 20.0;
         QTest::newRow("training: a text reads 20") << "OSH-TRN" << "trainees_certified_count" << QVariant("7") << 20.0;
         QTest::newRow("training: 3e9 reads 20") << "OSH-TRN" << "trainees_certified_count" << QVariant(3e9) << 20.0;
+        QTest::newRow("lab: 0 reads 1") << "ENV-LAB" << "samples_analyzed_count" << QVariant(0) << 1.0;
+        QTest::newRow("lab: no pH reads 7.2") << "ENV-LAB" << "measured_ph_level" << QVariant() << 7.2;
         QTest::newRow("waste: 0.4 kg as stored") << "BIO-WST" << "gross_weight_kg" << QVariant(0.4) << 0.4;
+        QTest::newRow("dye: 4 yd as stored") << "TXT-DYE" << "yards_dyed_and_finished" << QVariant(4) << 4.0;
+        QTest::newRow("dye: no grade reads 4.5") << "TXT-DYE" << "aatcc_wash_colorfastness_grade" << QVariant() << 4.5;
+        QTest::newRow("vehicle: a negative trade-in as stored")
+            << "CAR-DLR" << "trade_in_allowance_credit" << QVariant(-500) << -500.0;
     }
     void theReadersRaiseTheirCounts()
     {
@@ -255,6 +325,9 @@ private slots:
         QTest::newRow("academy") << "SPT-ACD" << "Failed to issue sports academy receipt.";
         QTest::newRow("waste") << "BIO-WST" << "Failed to issue biomedical waste invoice.";
         QTest::newRow("training") << "OSH-TRN" << "Failed to issue OSH safety training receipt.";
+        QTest::newRow("vehicle") << "CAR-DLR" << "Failed to issue showroom vehicle receipt.";
+        QTest::newRow("dye") << "TXT-DYE" << "Failed to issue textile dye-house invoice.";
+        QTest::newRow("lab") << "ENV-LAB" << "Failed to issue environmental water lab invoice.";
     }
     void aFailedDocumentKeepsNothing()
     {
