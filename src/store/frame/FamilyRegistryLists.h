@@ -361,7 +361,13 @@
     X(textileDyeHouseBatches, .prefix = "textile_dye_house_batches_", .elements = Elements::Skipped, \
       .numberCodes = "TXT-DYE", .noun = "dye batches") \
     X(environmentalWaterLabOrders, .prefix = "environmental_water_lab_orders_", .elements = Elements::Skipped, \
-      .numberCodes = "ENV-LAB", .noun = "water lab orders")
+      .numberCodes = "ENV-LAB", .noun = "water lab orders") \
+    X(fleetGpsGovernorOrders, .prefix = "fleet_gps_governor_orders_", .elements = Elements::Skipped, \
+      .numberCodes = "GPS-GOV", .noun = "governor orders") \
+    X(cpaAuditTaxEngagements, .prefix = "cpa_audit_tax_engagements_", .elements = Elements::Skipped, \
+      .numberCodes = "CPA-AUD", .noun = "audit engagements") \
+    X(packagingPrintRunOrders, .prefix = "packaging_print_run_orders_", .elements = Elements::Skipped, \
+      .numberCodes = "PKG-MNF", .noun = "print runs")
 
 // The record families that the areas keep themselves: stock transfers (store/stock/), held carts and
 // hospitality tabs (store/counter/).

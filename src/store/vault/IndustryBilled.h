@@ -292,3 +292,24 @@
     // 8.5, the discharge limit passed and the lead chemist signed.
     bool verifyNemaLimitsAndInvoiceLab(const QString& tenantId, EnvironmentalWaterLabOrder& record,
                                        bool enforceComplianceGate, FinancialDocument* outDocument, QString* error);
+    // Speed governor orders, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<FleetGpsSpeedGovernorOrder> getFleetGpsGovernorOrders(const QString& tenantId) const;
+    // A paid receipt (paymentMethod, else "M-Pesa") for the fitting plus the telematics year, once the
+    // tamper seal is verified and the calibration certificate is given.
+    bool sealGovernorAndBillTelematics(const QString& tenantId, FleetGpsSpeedGovernorOrder& record,
+                                       bool enforceComplianceGate, const QString& paymentMethod,
+                                       FinancialDocument* outDocument, QString* error);
+    // Audit and tax engagements, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<CpaAuditTaxEngagement> getCpaAuditTaxEngagements(const QString& tenantId) const;
+    // A paid receipt (paymentMethod, else "Bank Transfer") for the retainer plus the tax and
+    // secretarial fee, once the working papers are cleared and the partner signed.
+    bool signIcpakAndBillAuditEngagement(const QString& tenantId, CpaAuditTaxEngagement& record,
+                                         bool enforceComplianceGate, const QString& paymentMethod,
+                                         FinancialDocument* outDocument, QString* error);
+    // Packaging print runs, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<PackagingPrintRunOrder> getPackagingPrintRunOrders(const QString& tenantId) const;
+    // An unpaid invoice of one line for the units (at least 100) at the price plus the setup, once the
+    // ink-migration test passed and the packaging certificate is given.
+    bool verifyFoodGradeAndInvoicePrintRun(const QString& tenantId, PackagingPrintRunOrder& record,
+                                           bool enforceComplianceGate, FinancialDocument* outDocument,
+                                           QString* error);

@@ -689,6 +689,8 @@ private slots:
             << IssueDocument(issuedNumber<gatedJobInvoice<TextileDyeHouseMillBatch, industry::kDyeBatchPolicy, &VaultDatabase::verifyColorfastAndInvoiceDyeBatch>>);
         QTest::newRow("water lab order")
             << IssueDocument(issuedNumber<gatedJobInvoice<EnvironmentalWaterLabOrder, industry::kWaterLabPolicy, &VaultDatabase::verifyNemaLimitsAndInvoiceLab>>);
+        QTest::newRow("packaging print run")
+            << IssueDocument(issuedNumber<gatedJobInvoice<PackagingPrintRunOrder, industry::kPrintRunPolicy, &VaultDatabase::verifyFoodGradeAndInvoicePrintRun>>);
     }
     void invoicesAreUnpaid()
     {
@@ -767,6 +769,10 @@ private slots:
             << IssueDocument(issuedNumber<receiptedJob<OshSafetyTrainingCohort, industry::kOshTrainingPolicy, &VaultDatabase::certifyCohortAndBillOshTraining>>);
         QTest::newRow("vehicle deal")
             << IssueDocument(issuedNumber<receiptedJob<CarDealershipSalesDeal, industry::kCarDealPolicy, &VaultDatabase::verifyNtsaAndReleaseVehicleDeal>>);
+        QTest::newRow("speed governor")
+            << IssueDocument(issuedNumber<receiptedJob<FleetGpsSpeedGovernorOrder, industry::kSpeedGovernorPolicy, &VaultDatabase::sealGovernorAndBillTelematics>>);
+        QTest::newRow("audit engagement")
+            << IssueDocument(issuedNumber<receiptedJob<CpaAuditTaxEngagement, industry::kAuditEngagementPolicy, &VaultDatabase::signIcpakAndBillAuditEngagement>>);
     }
     void receiptsStayPaid()
     {

@@ -358,6 +358,9 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kCarDealershipDeals),
         describedBy(kTextileDyeHouseBatches),
         describedBy(kEnvironmentalWaterLabOrders),
+        describedBy(kFleetGpsGovernorOrders),
+        describedBy(kCpaAuditTaxEngagements),
+        describedBy(kPackagingPrintRunOrders),
     };
     return descriptions;
 }
@@ -1069,6 +1072,9 @@ const QHash<QString, FamilyDriver>& familyDrivers()
         {"car_dealership_sales_deals_", {industryDriver("car_dealership_sales_deals_", t)}},
         {"textile_dye_house_batches_", {industryDriver("textile_dye_house_batches_", t)}},
         {"environmental_water_lab_orders_", {industryDriver("environmental_water_lab_orders_", t)}},
+        {"fleet_gps_governor_orders_", {industryDriver("fleet_gps_governor_orders_", t)}},
+        {"cpa_audit_tax_engagements_", {industryDriver("cpa_audit_tax_engagements_", t)}},
+        {"packaging_print_run_orders_", {industryDriver("packaging_print_run_orders_", t)}},
     };
     return drivers;
 }

@@ -96,4 +96,51 @@ ZUVENIKA_INDUSTRY_RECORD(EnvironmentalWaterLabOrder, environmentalWaterLabOrder,
                          ZUVENIKA_ENVIRONMENTAL_WATER_LAB_ORDER, kEnvironmentalWaterLabOrders,
                          environmentalWaterLabOrders, kWaterLabPolicy)
 
+// A governor fitted plus a year's telematics, once the tamper seal is verified and the
+// calibration certificate is given.
+#define ZUVENIKA_FLEET_GPS_SPEED_GOVERNOR_ORDER(F) \
+    ZUVENIKA_INDUSTRY_HEAD(F, seal_cert_number) \
+    F(Text, fleet_operator_name) \
+    F(Text, vehicle_plate_and_unit_spec, "KDN 408G Truck · 80kph Limiter + 4G GPS") \
+    F(Number, hardware_fitting_fee, 24000) \
+    F(Number, annual_sim_telematics_sub_fee, 12000) \
+    F(Flag, ntsa_tamper_seal_verified) \
+    F(Text, ntsa_calibration_cert_ref) \
+    F(Text, receipt_doc_number) \
+    ZUVENIKA_INDUSTRY_TAIL(F, "sealed_calibrated_paid")
+ZUVENIKA_INDUSTRY_RECORD(FleetGpsSpeedGovernorOrder, fleetGpsSpeedGovernorOrder,
+                         ZUVENIKA_FLEET_GPS_SPEED_GOVERNOR_ORDER, kFleetGpsGovernorOrders, fleetGpsGovernorOrders,
+                         kSpeedGovernorPolicy)
+
+// The audit retainer plus the tax and secretarial fee, once the working papers are cleared and
+// the partner signed; the sign-off comes before its flag.
+#define ZUVENIKA_CPA_AUDIT_TAX_ENGAGEMENT(F) \
+    ZUVENIKA_INDUSTRY_HEAD(F, engagement_number) \
+    F(Text, client_company_name) \
+    F(Text, statutory_filing_scope, "FY2025 Statutory Audit, iTax IT2C & Annual Returns") \
+    F(Number, audit_retainer_fee, 180000) \
+    F(Number, tax_advisory_and_sec_fee, 45000) \
+    F(Text, icpak_partner_sign_off_ref) \
+    F(Flag, working_papers_cleared) \
+    F(Text, receipt_doc_number) \
+    ZUVENIKA_INDUSTRY_TAIL(F, "partner_signed_billed")
+ZUVENIKA_INDUSTRY_RECORD(CpaAuditTaxEngagement, cpaAuditTaxEngagement, ZUVENIKA_CPA_AUDIT_TAX_ENGAGEMENT,
+                         kCpaAuditTaxEngagements, cpaAuditTaxEngagements, kAuditEngagementPolicy)
+
+// Cartons printed at a unit price (at least 100 units) plus the plate and die setup, once the
+// ink-migration test passed and the packaging certificate is given.
+#define ZUVENIKA_PACKAGING_PRINT_RUN_ORDER(F) \
+    ZUVENIKA_INDUSTRY_HEAD(F, print_run_number) \
+    F(Text, fmcg_brand_client) \
+    F(Text, carton_and_substrate_spec, "5-Ply Export Avocado Cartons · 4-Color Flexo") \
+    F(Whole, carton_units_ordered, 5000, 100) \
+    F(Number, unit_print_price, 42) \
+    F(Number, flexo_plate_and_die_setup_fee, 28000) \
+    F(Flag, food_grade_migration_qc_passed) \
+    F(Text, brc_kebs_packaging_cert_ref) \
+    F(Text, invoice_doc_number) \
+    ZUVENIKA_INDUSTRY_TAIL(F, "qc_cleared_palletized")
+ZUVENIKA_INDUSTRY_RECORD(PackagingPrintRunOrder, packagingPrintRunOrder, ZUVENIKA_PACKAGING_PRINT_RUN_ORDER,
+                         kPackagingPrintRunOrders, packagingPrintRunOrders, kPrintRunPolicy)
+
 } // namespace zuvenika

@@ -130,5 +130,8 @@ struct OshSafetyTrainingCohort;
 struct CarDealershipSalesDeal;
 struct TextileDyeHouseMillBatch;
 struct EnvironmentalWaterLabOrder;
+struct FleetGpsSpeedGovernorOrder;
+struct CpaAuditTaxEngagement;
+struct PackagingPrintRunOrder;
 
 } // namespace zuvenika

@@ -127,4 +127,61 @@ ZUVENIKA_INDUSTRY_INVOICE(LabOrder, EnvironmentalWaterLabOrders, verifyNemaLimit
     .firstCheck = "Enter client factory/estate and valid lab sample count & rate.",
     .failure = "Failed to issue environmental water lab invoice.", .auditType = "env_water_lab_certified"};
 
+using GovernorOrder = FleetGpsSpeedGovernorOrder;
+// The fitting is the amount's rate (one unit), the subscription its fee: each counts at least 0.
+ZUVENIKA_INDUSTRY_BILL(GovernorOrder, FleetGpsGovernorOrders, sealGovernorAndBillTelematics, kSpeedGovernorPolicy){
+    .party = &GovernorOrder::fleet_operator_name,
+    .amount = {.rate = &GovernorOrder::hardware_fitting_fee, .fee = &GovernorOrder::annual_sim_telematics_sub_fee},
+    .gate = {.flag = &GovernorOrder::ntsa_tamper_seal_verified, .reference = &GovernorOrder::ntsa_calibration_cert_ref,
+             .text = "NTSA Speed-Governor Gate Blocked: Verified tamper-proof seal and NTSA calibration certificate ref "
+                     "are required.", .sample = "NTSA-GOV-2026-6620"},
+    .variant = Variant::Receipt, .document = &GovernorOrder::receipt_doc_number,
+    .notes = {"GPS & Speed-Governor %1 (%2 · NTSA %3)", {&GovernorOrder::seal_cert_number,
+              &GovernorOrder::vehicle_plate_and_unit_spec, &GovernorOrder::ntsa_calibration_cert_ref}},
+    .lines = {{{"%1 — NTSA Sealed Speed-Governor & 4G GPS Telematics", {&GovernorOrder::seal_cert_number}}, "unit"}},
+    .summary = {"Sealed %1 (%2 · %3 · %4 %5)",
+                {&GovernorOrder::seal_cert_number, &GovernorOrder::fleet_operator_name,
+                 &GovernorOrder::ntsa_calibration_cert_ref, &GovernorOrder::currency, Arg<GovernorOrder>::amount(0)}},
+    .firstCheck = "Enter fleet operator name and valid speed-governor/telematics fee.",
+    .failure = "Failed to issue GPS & speed-governor receipt.", .auditType = "fleet_gps_governor_sealed"};
+
+using Engagement = CpaAuditTaxEngagement;
+ZUVENIKA_INDUSTRY_BILL(Engagement, CpaAuditTaxEngagements, signIcpakAndBillAuditEngagement, kAuditEngagementPolicy){
+    .party = &Engagement::client_company_name,
+    .amount = {.rate = &Engagement::audit_retainer_fee, .fee = &Engagement::tax_advisory_and_sec_fee},
+    .gate = {.flag = &Engagement::working_papers_cleared, .reference = &Engagement::icpak_partner_sign_off_ref,
+             .text = "ICPAK Audit Partner Gate Blocked: Cleared working papers and licensed ICPAK partner sign-off ref "
+                     "are required.", .sample = "CPA A. Sample · ICPAK-P/2048"},
+    .variant = Variant::Receipt, .fallbackMethod = "Bank Transfer", .document = &Engagement::receipt_doc_number,
+    .notes = {"CPA Statutory Audit %1 (%2 · Partner %3)", {&Engagement::engagement_number,
+              &Engagement::statutory_filing_scope, &Engagement::icpak_partner_sign_off_ref}},
+    .lines = {{{"%1 — Statutory Audit, Tax & Co-Sec Filing (%2)",
+                {&Engagement::engagement_number, &Engagement::statutory_filing_scope}}, "filing"}},
+    .summary = {"Signed %1 (%2 · %3 · %4 %5)",
+                {&Engagement::engagement_number, &Engagement::client_company_name,
+                 &Engagement::icpak_partner_sign_off_ref, &Engagement::currency, Arg<Engagement>::amount(0)}},
+    .firstCheck = "Enter client company name and valid audit/tax engagement fee.",
+    .failure = "Failed to issue CPA audit engagement receipt.", .auditType = "cpa_audit_engagement_signed"};
+
+using PrintRun = PackagingPrintRunOrder;
+// One line at the whole amount, although it is reckoned per unit.
+ZUVENIKA_INDUSTRY_INVOICE(PrintRun, PackagingPrintRunOrders, verifyFoodGradeAndInvoicePrintRun, kPrintRunPolicy){
+    .party = &PrintRun::fmcg_brand_client,
+    .amount = {.count = &PrintRun::carton_units_ordered, .minimum = 100, .rate = &PrintRun::unit_print_price,
+               .fee = &PrintRun::flexo_plate_and_die_setup_fee},
+    .gate = {.flag = &PrintRun::food_grade_migration_qc_passed, .reference = &PrintRun::brc_kebs_packaging_cert_ref,
+             .text = "Food-Grade Packaging QC Gate Blocked: Passed ink-migration safety test and BRC/KEBS cert ref are "
+                     "required.", .sample = "KEBS-FOODPKG-2026-501"},
+    .document = &PrintRun::invoice_doc_number,
+    .notes = {"Packaging Print Run %1 (%2 · %3 cartons · Cert %4)",
+              {&PrintRun::print_run_number, &PrintRun::carton_and_substrate_spec, &PrintRun::carton_units_ordered,
+               &PrintRun::brc_kebs_packaging_cert_ref}},
+    .lines = {{{"%1 — Food-Grade Carton/Label Print Run & Plates (%2 units)",
+                {&PrintRun::print_run_number, &PrintRun::carton_units_ordered}}, "run"}},
+    .summary = {"Palletized %1 (%2 · %3 cartons · %4 %5)",
+                {&PrintRun::print_run_number, &PrintRun::fmcg_brand_client, &PrintRun::carton_units_ordered,
+                 &PrintRun::currency, Arg<PrintRun>::amount(0)}},
+    .firstCheck = "Enter FMCG brand client and valid carton run quantity & rate.",
+    .failure = "Failed to issue packaging print run invoice.", .auditType = "packaging_print_run_dispatched"};
+
 } // namespace zuvenika

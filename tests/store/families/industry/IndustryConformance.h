@@ -903,6 +903,12 @@ inline const QHash<QString, IndustryFamily>& industryFamilies()
          industryFamily(industry::kDyeBatchPolicy, &VaultDatabase::verifyColorfastAndInvoiceDyeBatch)},
         {"environmental_water_lab_orders_",
          industryFamily(industry::kWaterLabPolicy, &VaultDatabase::verifyNemaLimitsAndInvoiceLab)},
+        {"fleet_gps_governor_orders_",
+         industryFamily(industry::kSpeedGovernorPolicy, &VaultDatabase::sealGovernorAndBillTelematics)},
+        {"cpa_audit_tax_engagements_",
+         industryFamily(industry::kAuditEngagementPolicy, &VaultDatabase::signIcpakAndBillAuditEngagement)},
+        {"packaging_print_run_orders_",
+         industryFamily(industry::kPrintRunPolicy, &VaultDatabase::verifyFoodGradeAndInvoicePrintRun)},
     };
     return families;
 }

@@ -705,6 +705,28 @@ const OutsideDefault kOutsideDefaults[] = {
     {"environmental_water_lab_orders_", "nema_effluent_limit_passed", false},
     {"environmental_water_lab_orders_", "lead_chemist_sign_off_ref", ""},
     {"environmental_water_lab_orders_", "status", "nema_cleared_invoiced"},
+    {"fleet_gps_governor_orders_", "vehicle_plate_and_unit_spec",
+     QString::fromUtf8("KDN 408G Truck · 80kph Limiter + 4G GPS")},
+    {"fleet_gps_governor_orders_", "hardware_fitting_fee", 24000},
+    {"fleet_gps_governor_orders_", "annual_sim_telematics_sub_fee", 12000},
+    {"fleet_gps_governor_orders_", "ntsa_tamper_seal_verified", false},
+    {"fleet_gps_governor_orders_", "ntsa_calibration_cert_ref", ""},
+    {"fleet_gps_governor_orders_", "status", "sealed_calibrated_paid"},
+    {"cpa_audit_tax_engagements_", "statutory_filing_scope",
+     QString::fromUtf8("FY2025 Statutory Audit, iTax IT2C & Annual Returns")},
+    {"cpa_audit_tax_engagements_", "audit_retainer_fee", 180000},
+    {"cpa_audit_tax_engagements_", "tax_advisory_and_sec_fee", 45000},
+    {"cpa_audit_tax_engagements_", "icpak_partner_sign_off_ref", ""},
+    {"cpa_audit_tax_engagements_", "working_papers_cleared", false},
+    {"cpa_audit_tax_engagements_", "status", "partner_signed_billed"},
+    {"packaging_print_run_orders_", "carton_and_substrate_spec",
+     QString::fromUtf8("5-Ply Export Avocado Cartons · 4-Color Flexo")},
+    {"packaging_print_run_orders_", "carton_units_ordered", 5000},
+    {"packaging_print_run_orders_", "unit_print_price", 42},
+    {"packaging_print_run_orders_", "flexo_plate_and_die_setup_fee", 28000},
+    {"packaging_print_run_orders_", "food_grade_migration_qc_passed", false},
+    {"packaging_print_run_orders_", "brc_kebs_packaging_cert_ref", ""},
+    {"packaging_print_run_orders_", "status", "qc_cleared_palletized"},
 };
 
 // The receipted families' default records, each billed with no method named, as the books must
@@ -729,6 +751,8 @@ const BookedDefault kBookedDefaults[] = {
     {"osh_safety_training_cohorts_", 130000, "1020"},
     {"car_dealership_sales_deals_", 3000000, "1010"}, {"textile_dye_house_batches_", 210000, "1100"},
     {"environmental_water_lab_orders_", 51000, "1100"},
+    {"fleet_gps_governor_orders_", 36000, "1020"},   {"cpa_audit_tax_engagements_", 225000, "1010"},
+    {"packaging_print_run_orders_", 238000, "1100"},
 };
 
 // The default invoice of each family that bills one (its record as the conformance table bills it),
@@ -757,6 +781,7 @@ const DefaultInvoice kDefaultInvoices[] = {
     {"biomedical_waste_autoclave_lots_", 69300},
     {"textile_dye_house_batches_", 210000},
     {"environmental_water_lab_orders_", 51000},
+    {"packaging_print_run_orders_", 238000},
 };
 const double kReleasedRetention = 260000;
 
@@ -1137,6 +1162,9 @@ private slots:
         QTest::newRow("safety training") << "osh_safety_training_cohorts_" << 130000.0;
         QTest::newRow("vehicle deal") << "car_dealership_sales_deals_" << 3000000.0;
         QTest::newRow("water lab") << "environmental_water_lab_orders_" << 51000.0;
+        QTest::newRow("speed governor") << "fleet_gps_governor_orders_" << 36000.0;
+        QTest::newRow("audit engagement") << "cpa_audit_tax_engagements_" << 225000.0;
+        QTest::newRow("print run") << "packaging_print_run_orders_" << 238000.0;
     }
     void aDefaultRecordNeverPassesTheGate()
     {

@@ -998,6 +998,36 @@ constexpr int kDealerDyeLabNames = named(
     static_cast<bool (*)(const EnvironmentalWaterLabOrder&)>(&industry::passesGate),
     static_cast<QString (*)(const EnvironmentalWaterLabOrder&)>(&industry::referenceSample));
 
+// The speed governor, audit engagement and print run families: members, readers and writers,
+// getters, gate queries and samples.
+constexpr int kGovernorAuditPrintNames = named(
+    &FleetGpsSpeedGovernorOrder::id, &FleetGpsSpeedGovernorOrder::tenant_id,
+    &FleetGpsSpeedGovernorOrder::seal_cert_number, &FleetGpsSpeedGovernorOrder::fleet_operator_name,
+    &FleetGpsSpeedGovernorOrder::vehicle_plate_and_unit_spec, &FleetGpsSpeedGovernorOrder::hardware_fitting_fee,
+    &FleetGpsSpeedGovernorOrder::annual_sim_telematics_sub_fee, &FleetGpsSpeedGovernorOrder::ntsa_tamper_seal_verified,
+    &FleetGpsSpeedGovernorOrder::ntsa_calibration_cert_ref, &FleetGpsSpeedGovernorOrder::receipt_doc_number,
+    &FleetGpsSpeedGovernorOrder::status, &FleetGpsSpeedGovernorOrder::currency, &FleetGpsSpeedGovernorOrder::created_at,
+    &fleetGpsSpeedGovernorOrderFromJson, &fleetGpsSpeedGovernorOrderToJson, &VaultDatabase::getFleetGpsGovernorOrders,
+    static_cast<bool (*)(const FleetGpsSpeedGovernorOrder&)>(&industry::passesGate),
+    static_cast<QString (*)(const FleetGpsSpeedGovernorOrder&)>(&industry::referenceSample), &CpaAuditTaxEngagement::id,
+    &CpaAuditTaxEngagement::tenant_id, &CpaAuditTaxEngagement::engagement_number,
+    &CpaAuditTaxEngagement::client_company_name, &CpaAuditTaxEngagement::statutory_filing_scope,
+    &CpaAuditTaxEngagement::audit_retainer_fee, &CpaAuditTaxEngagement::tax_advisory_and_sec_fee,
+    &CpaAuditTaxEngagement::icpak_partner_sign_off_ref, &CpaAuditTaxEngagement::working_papers_cleared,
+    &CpaAuditTaxEngagement::receipt_doc_number, &CpaAuditTaxEngagement::status, &CpaAuditTaxEngagement::currency,
+    &CpaAuditTaxEngagement::created_at, &cpaAuditTaxEngagementFromJson, &cpaAuditTaxEngagementToJson,
+    &VaultDatabase::getCpaAuditTaxEngagements,
+    static_cast<bool (*)(const CpaAuditTaxEngagement&)>(&industry::passesGate),
+    static_cast<QString (*)(const CpaAuditTaxEngagement&)>(&industry::referenceSample), &PackagingPrintRunOrder::id,
+    &PackagingPrintRunOrder::tenant_id, &PackagingPrintRunOrder::print_run_number,
+    &PackagingPrintRunOrder::fmcg_brand_client, &PackagingPrintRunOrder::carton_and_substrate_spec,
+    &PackagingPrintRunOrder::carton_units_ordered, &PackagingPrintRunOrder::unit_print_price,
+    &PackagingPrintRunOrder::flexo_plate_and_die_setup_fee, &PackagingPrintRunOrder::food_grade_migration_qc_passed,
+    &PackagingPrintRunOrder::brc_kebs_packaging_cert_ref, &PackagingPrintRunOrder::invoice_doc_number,
+    &PackagingPrintRunOrder::status, &PackagingPrintRunOrder::currency, &PackagingPrintRunOrder::created_at,
+    &packagingPrintRunOrderFromJson, &packagingPrintRunOrderToJson, &VaultDatabase::getPackagingPrintRunOrders,
+    static_cast<bool (*)(const PackagingPrintRunOrder&)>(&industry::passesGate),
+    static_cast<QString (*)(const PackagingPrintRunOrder&)>(&industry::referenceSample));
 // The operations with their signatures.
 bool (VaultDatabase::*const kEnrolAthlete)(const QString&, SportsAcademyEnrollment&, bool, const QString&, FinancialDocument*, QString*)
     = &VaultDatabase::verifyMedicalAndEnrollAthlete;
@@ -1011,6 +1041,12 @@ bool (VaultDatabase::*const kDispatchDyeBatch)(const QString&, TextileDyeHouseMi
     = &VaultDatabase::verifyColorfastAndInvoiceDyeBatch;
 bool (VaultDatabase::*const kCertifyWaterLab)(const QString&, EnvironmentalWaterLabOrder&, bool, FinancialDocument*, QString*)
     = &VaultDatabase::verifyNemaLimitsAndInvoiceLab;
+bool (VaultDatabase::*const kSealGovernor)(const QString&, FleetGpsSpeedGovernorOrder&, bool, const QString&, FinancialDocument*, QString*)
+    = &VaultDatabase::sealGovernorAndBillTelematics;
+bool (VaultDatabase::*const kSignAudit)(const QString&, CpaAuditTaxEngagement&, bool, const QString&, FinancialDocument*, QString*)
+    = &VaultDatabase::signIcpakAndBillAuditEngagement;
+bool (VaultDatabase::*const kPalletizePrintRun)(const QString&, PackagingPrintRunOrder&, bool, FinancialDocument*, QString*)
+    = &VaultDatabase::verifyFoodGradeAndInvoicePrintRun;
 
 } // namespace
 
@@ -1130,6 +1166,8 @@ private slots:
         QVERIFY(kEnrolAthlete && kClearBioWaste && kCertifyCohort);
         QCOMPARE(kDealerDyeLabNames, 54);
         QVERIFY(kReleaseVehicle && kDispatchDyeBatch && kCertifyWaterLab);
+        QCOMPARE(kGovernorAuditPrintNames, 55);
+        QVERIFY(kSealGovernor && kSignAudit && kPalletizePrintRun);
     }
 };
 

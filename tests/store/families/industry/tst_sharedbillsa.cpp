@@ -40,6 +40,12 @@ void onSharedBillJob(const QString& family, F f)
                           getTextileDyeHouseBatches)
     ZUVENIKA_VERIFIED_JOB("ENV-LAB", EnvironmentalWaterLabOrder, kWaterLabPolicy, verifyNemaLimitsAndInvoiceLab,
                           getEnvironmentalWaterLabOrders)
+    ZUVENIKA_VERIFIED_JOB("GPS-GOV", FleetGpsSpeedGovernorOrder, kSpeedGovernorPolicy, sealGovernorAndBillTelematics,
+                          getFleetGpsGovernorOrders)
+    ZUVENIKA_VERIFIED_JOB("CPA-AUD", CpaAuditTaxEngagement, kAuditEngagementPolicy,
+                          signIcpakAndBillAuditEngagement, getCpaAuditTaxEngagements)
+    ZUVENIKA_VERIFIED_JOB("PKG-MNF", PackagingPrintRunOrder, kPrintRunPolicy, verifyFoodGradeAndInvoicePrintRun,
+                          getPackagingPrintRunOrders)
     QFAIL(qPrintable("no family " + family));
 }
 
@@ -154,6 +160,35 @@ private slots:
             << 51000.0 << 6.0 << 8500.0 << u8("pH 8.5 · Signed") << "(6 samples)" << "pH 8.5";
         QTest::newRow("lab: no samples bill one") << "ENV-LAB" << SharedValues{{"samples_analyzed_count", 0}} << "" << "Cash"
             << 8500.0 << 1.0 << 8500.0 << "pH 7.2" << "(0 samples)" << "KES 8500)";
+        QTest::newRow("governor: fitting and telematics") << "GPS-GOV" << SharedValues{} << "" << "M-Pesa" << 36000.0
+            << 1.0 << 36000.0 << u8("GPS & Speed-Governor GPS-GOV-0001 (KDN 408G Truck · 80kph Limiter + 4G GPS · NTSA REF-77)")
+            << u8("GPS-GOV-0001 — NTSA Sealed Speed-Governor & 4G GPS Telematics")
+            << u8("Sealed GPS-GOV-0001 (Savannah Holdings · REF-77 · KES 36000)");
+        QTest::newRow("governor: a negative subscription counts 0")
+            << "GPS-GOV" << SharedValues{{"annual_sim_telematics_sub_fee", -12000}} << "" << "M-Pesa" << 24000.0 << 1.0
+            << 24000.0 << "NTSA REF-77)" << "Telematics" << "KES 24000)";
+        QTest::newRow("audit: retainer and tax fee") << "CPA-AUD" << SharedValues{} << "" << "Bank Transfer" << 225000.0
+            << 1.0 << 225000.0
+            << u8("CPA Statutory Audit CPA-AUD-0001 (FY2025 Statutory Audit, iTax IT2C & Annual Returns · Partner REF-77)")
+            << u8("CPA-AUD-0001 — Statutory Audit, Tax & Co-Sec Filing (FY2025 Statutory Audit, iTax IT2C & Annual "
+                  "Returns)")
+            << u8("Signed CPA-AUD-0001 (Savannah Holdings · REF-77 · KES 225000)");
+        QTest::newRow("audit: a method of one blank is kept") << "CPA-AUD" << SharedValues{} << " " << " " << 225000.0
+            << 1.0 << 225000.0 << "Partner REF-77)" << "Co-Sec Filing" << "KES 225000)";
+        QTest::newRow("print run: 5,000 at 42 and the setup") << "PKG-MNF" << SharedValues{} << "" << "Cash" << 238000.0
+            << 1.0 << 238000.0
+            << u8("Packaging Print Run PKG-MNF-0001 (5-Ply Export Avocado Cartons · 4-Color Flexo · 5000 cartons · Cert "
+                  "REF-77)")
+            << u8("PKG-MNF-0001 — Food-Grade Carton/Label Print Run & Plates (5000 units)")
+            << u8("Palletized PKG-MNF-0001 (Savannah Holdings · 5000 cartons · KES 238000)");
+        QTest::newRow("print run: 50 units bill 100")
+            << "PKG-MNF" << SharedValues{{"carton_units_ordered", 50}, {"unit_print_price", 10},
+                                         {"flexo_plate_and_die_setup_fee", 0}}
+            << "" << "Cash" << 1000.0 << 1.0 << 1000.0 << u8(" · 50 cartons · ") << "(50 units)"
+            << u8(" · 50 cartons · KES 1000)");
+        QTest::newRow("print run: no price leaves the setup")
+            << "PKG-MNF" << SharedValues{{"unit_print_price", -3}} << "" << "Cash" << 28000.0 << 1.0 << 28000.0
+            << "5000 cartons" << "(5000 units)" << "KES 28000)";
     }
     void theWorkedExamplesBill()
     {
@@ -259,6 +294,22 @@ private slots:
         QTest::newRow("lab: a negative fee") << "ENV-LAB" << SharedValues{{"fee_per_sample_suite", -1}} << false;
         QTest::newRow("lab: no client and pH 9")
             << "ENV-LAB" << SharedValues{{"client_factory_or_estate", " "}, {"measured_ph_level", 9}} << false;
+        QTest::newRow("governor: no fees")
+            << "GPS-GOV" << SharedValues{{"hardware_fitting_fee", 0}, {"annual_sim_telematics_sub_fee", 0}} << false;
+        QTest::newRow("governor: seal not verified") << "GPS-GOV" << SharedValues{{"ntsa_tamper_seal_verified", false}}
+                                                     << true;
+        QTest::newRow("governor: no calibration") << "GPS-GOV" << SharedValues{{"ntsa_calibration_cert_ref", "  "}}
+                                                  << true;
+        QTest::newRow("audit: negative fees")
+            << "CPA-AUD" << SharedValues{{"audit_retainer_fee", -1}, {"tax_advisory_and_sec_fee", -1}} << false;
+        QTest::newRow("audit: papers not cleared") << "CPA-AUD" << SharedValues{{"working_papers_cleared", false}} << true;
+        QTest::newRow("audit: no partner") << "CPA-AUD" << SharedValues{{"icpak_partner_sign_off_ref", ""}} << true;
+        QTest::newRow("print run: nothing to bill")
+            << "PKG-MNF" << SharedValues{{"unit_print_price", 0}, {"flexo_plate_and_die_setup_fee", 0}} << false;
+        QTest::newRow("print run: ink migration failed")
+            << "PKG-MNF" << SharedValues{{"food_grade_migration_qc_passed", false}} << true;
+        QTest::newRow("print run: no certificate") << "PKG-MNF" << SharedValues{{"brc_kebs_packaging_cert_ref", " "}}
+                                                   << true;
     }
     void refusalsStoreNothing()
     {
@@ -300,6 +351,9 @@ private slots:
         QTest::newRow("training: 3e9 reads 20") << "OSH-TRN" << "trainees_certified_count" << QVariant(3e9) << 20.0;
         QTest::newRow("lab: 0 reads 1") << "ENV-LAB" << "samples_analyzed_count" << QVariant(0) << 1.0;
         QTest::newRow("lab: no pH reads 7.2") << "ENV-LAB" << "measured_ph_level" << QVariant() << 7.2;
+        QTest::newRow("print run: 50 reads 100") << "PKG-MNF" << "carton_units_ordered" << QVariant(50) << 100.0;
+        QTest::newRow("print run: 100 reads 100") << "PKG-MNF" << "carton_units_ordered" << QVariant(100) << 100.0;
+        QTest::newRow("print run: none reads 5000") << "PKG-MNF" << "carton_units_ordered" << QVariant() << 5000.0;
         QTest::newRow("waste: 0.4 kg as stored") << "BIO-WST" << "gross_weight_kg" << QVariant(0.4) << 0.4;
         QTest::newRow("dye: 4 yd as stored") << "TXT-DYE" << "yards_dyed_and_finished" << QVariant(4) << 4.0;
         QTest::newRow("dye: no grade reads 4.5") << "TXT-DYE" << "aatcc_wash_colorfastness_grade" << QVariant() << 4.5;
@@ -328,6 +382,9 @@ private slots:
         QTest::newRow("vehicle") << "CAR-DLR" << "Failed to issue showroom vehicle receipt.";
         QTest::newRow("dye") << "TXT-DYE" << "Failed to issue textile dye-house invoice.";
         QTest::newRow("lab") << "ENV-LAB" << "Failed to issue environmental water lab invoice.";
+        QTest::newRow("governor") << "GPS-GOV" << "Failed to issue GPS & speed-governor receipt.";
+        QTest::newRow("audit") << "CPA-AUD" << "Failed to issue CPA audit engagement receipt.";
+        QTest::newRow("print run") << "PKG-MNF" << "Failed to issue packaging print run invoice.";
     }
     void aFailedDocumentKeepsNothing()
     {
