@@ -57,6 +57,7 @@
 #include "store/families/industry/InvoicedContractsAndLeases.h"
 #include "store/families/industry/ReceiptedCounterJobs.h"
 #include "store/families/industry/ReceiptedServiceJobs.h"
+#include "store/families/industry/GatedServiceAndBatchJobs.h"
 #include "ui/theme/Theme.h"
 
 #include <QTest>
@@ -381,6 +382,28 @@ QStringList issueReceiptedServiceDocuments(VaultDatabase& db)
     return {studioReceipt.doc_number, liftReceipt.doc_number, signReceipt.doc_number};
 }
 
+// An autoclave lot of 420 kg at 165 and a print run of 50 cartons (billed as 100) invoiced, and a
+// vehicle sold net of its trade-in on a receipt.
+QStringList issueGatedServiceDocuments(VaultDatabase& db)
+{
+    BiomedicalWasteAutoclaveLot lot;
+    lot.hospital_or_clinic_client = QStringLiteral("Kenyatta National Hospital");
+    lot.autoclave_spore_test_passed = true, lot.nema_bio_destruction_cert_ref = QStringLiteral("NEMA-BIOWST-2026-117");
+    CarDealershipSalesDeal deal;
+    deal.buyer_name_and_id = QStringLiteral("Wanjiru Kamau · ID 28411907");
+    deal.ntsa_tims_logbook_verified = true, deal.chassis_inspection_cert_ref = QStringLiteral("NTSA-TIMS-2026-4410");
+    PackagingPrintRunOrder run;
+    run.fmcg_brand_client = QStringLiteral("Kakuzi Avocado Exports");
+    run.carton_units_ordered = 50, run.unit_print_price = 10, run.flexo_plate_and_die_setup_fee = 0;
+    run.food_grade_migration_qc_passed = true, run.brc_kebs_packaging_cert_ref = QStringLiteral("KEBS-FOODPKG-2026-233");
+    FinancialDocument wasteInvoice, dealReceipt, runInvoice;
+    if (!db.verifySporeTestAndInvoiceBioWaste("", lot, true, &wasteInvoice, nullptr)
+        || !db.verifyNtsaAndReleaseVehicleDeal("", deal, true, "", &dealReceipt, nullptr)
+        || !db.verifyFoodGradeAndInvoicePrintRun("", run, true, &runInvoice, nullptr))
+        return {};
+    return {wasteInvoice.doc_number, dealReceipt.doc_number, runInvoice.doc_number};
+}
+
 using IssueDay = std::function<QStringList(VaultDatabase&)>;
 
 } // namespace
@@ -414,6 +437,7 @@ private slots:
         const QStringList counter{"lodge-folio-receipt", "ev-charging-receipt", "insurer-tow-invoice",
                                   "donor-receipt"};
         const QStringList receipted{"studio-session-receipt", "lift-contract-receipt", "signage-receipt"};
+        const QStringList gated{"bio-waste-invoice", "vehicle-deal-receipt", "print-run-invoice"};
         for (const QSize size : {QSize(1360, 860), QSize(1366, 768)}) {
             const QByteArray at = size.width() == 1360 ? "window's own size" : "1366 x 768";
             QTest::newRow("hotel and ready-mix, " + at)
@@ -440,6 +464,8 @@ private slots:
                 << size << IssueDay(issueCounterDocuments) << "counter" << counter << true;
             QTest::newRow("service jobs paid at once, " + at)
                 << size << IssueDay(issueReceiptedServiceDocuments) << "receipted" << receipted << false;
+            QTest::newRow("autoclave lot, vehicle deal and print run, " + at)
+                << size << IssueDay(issueGatedServiceDocuments) << "gated" << gated << true;
         }
     }
     void documentsAsShown()

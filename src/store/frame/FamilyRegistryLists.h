@@ -352,7 +352,26 @@
     X(tanneryHideLots, .prefix = "tannery_hide_lots_", .elements = Elements::Skipped, .numberCodes = "TNR-HID", \
       .noun = "hide lots") \
     X(compoundingGmpBatches, .prefix = "compounding_gmp_batches_", .elements = Elements::Skipped, \
-      .numberCodes = "PHR-GMP", .noun = "compounding batches")
+      .numberCodes = "PHR-GMP", .noun = "compounding batches") \
+    /* the verify-and-bill families from athlete enrolments to print runs */ \
+    X(sportsAcademyEnrollments, .prefix = "sports_academy_enrollments_", .elements = Elements::Skipped, \
+      .numberCodes = "SPT-ACD", .noun = "academy enrolments") \
+    X(biomedicalWasteLots, .prefix = "biomedical_waste_autoclave_lots_", .elements = Elements::Skipped, \
+      .numberCodes = "BIO-WST", .noun = "autoclave lots") \
+    X(oshSafetyTrainingCohorts, .prefix = "osh_safety_training_cohorts_", .elements = Elements::Skipped, \
+      .numberCodes = "OSH-TRN", .noun = "training cohorts") \
+    X(carDealershipDeals, .prefix = "car_dealership_sales_deals_", .elements = Elements::Skipped, \
+      .numberCodes = "CAR-DLR", .noun = "vehicle deals") \
+    X(textileDyeHouseBatches, .prefix = "textile_dye_house_batches_", .elements = Elements::Skipped, \
+      .numberCodes = "TXT-DYE", .noun = "dye batches") \
+    X(environmentalWaterLabOrders, .prefix = "environmental_water_lab_orders_", .elements = Elements::Skipped, \
+      .numberCodes = "ENV-LAB", .noun = "water lab orders") \
+    X(fleetGpsGovernorOrders, .prefix = "fleet_gps_governor_orders_", .elements = Elements::Skipped, \
+      .numberCodes = "GPS-GOV", .noun = "governor orders") \
+    X(cpaAuditTaxEngagements, .prefix = "cpa_audit_tax_engagements_", .elements = Elements::Skipped, \
+      .numberCodes = "CPA-AUD", .noun = "audit engagements") \
+    X(packagingPrintRunOrders, .prefix = "packaging_print_run_orders_", .elements = Elements::Skipped, \
+      .numberCodes = "PKG-MNF", .noun = "print runs")
 
 // The record families that the areas keep themselves: stock transfers (store/stock/), held carts and
 // hospitality tabs (store/counter/).

@@ -250,3 +250,66 @@
     bool verifyRpaAndBillDroneMission(const QString& tenantId, AgriDroneSprayMission& record,
                                       bool enforceComplianceGate, const QString& paymentMethod,
                                       FinancialDocument* outDocument, QString* error);
+
+    // Sports academy enrolments, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<SportsAcademyEnrollment> getSportsAcademyEnrollments(const QString& tenantId) const;
+    // A paid receipt (paymentMethod, else "M-Pesa") for the coaching fee plus the kit bundle, once
+    // the medical fitness and the guardian's waiver are signed.
+    bool verifyMedicalAndEnrollAthlete(const QString& tenantId, SportsAcademyEnrollment& record,
+                                       bool enforceComplianceGate, const QString& paymentMethod,
+                                       FinancialDocument* outDocument, QString* error);
+    // Biomedical waste autoclave lots, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<BiomedicalWasteAutoclaveLot> getBiomedicalWasteLots(const QString& tenantId) const;
+    // An unpaid invoice for the kilograms (at least one) at the fee, once the spore test passed and
+    // the NEMA destruction certificate is given.
+    bool verifySporeTestAndInvoiceBioWaste(const QString& tenantId, BiomedicalWasteAutoclaveLot& record,
+                                           bool enforceComplianceGate, FinancialDocument* outDocument,
+                                           QString* error);
+    // Safety training cohorts, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<OshSafetyTrainingCohort> getOshSafetyTrainingCohorts(const QString& tenantId) const;
+    // A paid receipt (paymentMethod, else "M-Pesa") for the trainees (at least one) at the fee, once
+    // the practical is passed and the trainer's accreditation is given.
+    bool certifyCohortAndBillOshTraining(const QString& tenantId, OshSafetyTrainingCohort& record,
+                                         bool enforceComplianceGate, const QString& paymentMethod,
+                                         FinancialDocument* outDocument, QString* error);
+    // Car dealership deals, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<CarDealershipSalesDeal> getCarDealershipDeals(const QString& tenantId) const;
+    // A paid receipt (paymentMethod, else "Bank Transfer") for the list price less the trade-in,
+    // once the logbook transfer is verified and the chassis inspection is given.
+    bool verifyNtsaAndReleaseVehicleDeal(const QString& tenantId, CarDealershipSalesDeal& record,
+                                         bool enforceComplianceGate, const QString& paymentMethod,
+                                         FinancialDocument* outDocument, QString* error);
+    // Dye house batches, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<TextileDyeHouseMillBatch> getTextileDyeHouseBatches(const QString& tenantId) const;
+    // An unpaid invoice for the yards (at least ten) at the rate, once the wash colourfastness grade
+    // is at least 4.0.
+    bool verifyColorfastAndInvoiceDyeBatch(const QString& tenantId, TextileDyeHouseMillBatch& record,
+                                           bool enforceComplianceGate, FinancialDocument* outDocument,
+                                           QString* error);
+    // Water lab orders, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<EnvironmentalWaterLabOrder> getEnvironmentalWaterLabOrders(const QString& tenantId) const;
+    // An unpaid invoice for the samples (at least one) at the suite fee, once the pH is within 6.5 to
+    // 8.5, the discharge limit passed and the lead chemist signed.
+    bool verifyNemaLimitsAndInvoiceLab(const QString& tenantId, EnvironmentalWaterLabOrder& record,
+                                       bool enforceComplianceGate, FinancialDocument* outDocument, QString* error);
+    // Speed governor orders, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<FleetGpsSpeedGovernorOrder> getFleetGpsGovernorOrders(const QString& tenantId) const;
+    // A paid receipt (paymentMethod, else "M-Pesa") for the fitting plus the telematics year, once the
+    // tamper seal is verified and the calibration certificate is given.
+    bool sealGovernorAndBillTelematics(const QString& tenantId, FleetGpsSpeedGovernorOrder& record,
+                                       bool enforceComplianceGate, const QString& paymentMethod,
+                                       FinancialDocument* outDocument, QString* error);
+    // Audit and tax engagements, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<CpaAuditTaxEngagement> getCpaAuditTaxEngagements(const QString& tenantId) const;
+    // A paid receipt (paymentMethod, else "Bank Transfer") for the retainer plus the tax and
+    // secretarial fee, once the working papers are cleared and the partner signed.
+    bool signIcpakAndBillAuditEngagement(const QString& tenantId, CpaAuditTaxEngagement& record,
+                                         bool enforceComplianceGate, const QString& paymentMethod,
+                                         FinancialDocument* outDocument, QString* error);
+    // Packaging print runs, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<PackagingPrintRunOrder> getPackagingPrintRunOrders(const QString& tenantId) const;
+    // An unpaid invoice of one line for the units (at least 100) at the price plus the setup, once the
+    // ink-migration test passed and the packaging certificate is given.
+    bool verifyFoodGradeAndInvoicePrintRun(const QString& tenantId, PackagingPrintRunOrder& record,
+                                           bool enforceComplianceGate, FinancialDocument* outDocument,
+                                           QString* error);

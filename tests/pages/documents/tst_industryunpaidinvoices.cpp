@@ -55,6 +55,7 @@
 #include "store/families/industry/InvoicedFabricationAndSiteJobs.h"
 #include "store/families/industry/ReceiptedCounterJobs.h"
 #include "store/families/industry/ReceiptedServiceJobs.h"
+#include "store/families/industry/GatedServiceAndBatchJobs.h"
 
 #include <functional>
 #include <type_traits>
@@ -682,6 +683,14 @@ private slots:
         QTest::newRow("e-waste lot") << IssueDocument(issuedNumber<ewasteLot>);
         QTest::newRow("fabrication job") << IssueDocument(issuedNumber<fabricationJob>);
         QTest::newRow("insurer's tow recovery") << IssueDocument(issuedNumber<insurerTowInvoice>);
+        QTest::newRow("autoclave lot")
+            << IssueDocument(issuedNumber<gatedJobInvoice<BiomedicalWasteAutoclaveLot, industry::kBioWastePolicy, &VaultDatabase::verifySporeTestAndInvoiceBioWaste>>);
+        QTest::newRow("dye batch")
+            << IssueDocument(issuedNumber<gatedJobInvoice<TextileDyeHouseMillBatch, industry::kDyeBatchPolicy, &VaultDatabase::verifyColorfastAndInvoiceDyeBatch>>);
+        QTest::newRow("water lab order")
+            << IssueDocument(issuedNumber<gatedJobInvoice<EnvironmentalWaterLabOrder, industry::kWaterLabPolicy, &VaultDatabase::verifyNemaLimitsAndInvoiceLab>>);
+        QTest::newRow("packaging print run")
+            << IssueDocument(issuedNumber<gatedJobInvoice<PackagingPrintRunOrder, industry::kPrintRunPolicy, &VaultDatabase::verifyFoodGradeAndInvoicePrintRun>>);
     }
     void invoicesAreUnpaid()
     {
@@ -754,6 +763,16 @@ private slots:
             << IssueDocument(issuedNumber<receiptedJob<ElevatorLiftAmcContract, industry::kLiftAmcPolicy, &VaultDatabase::inspectDoshAndBillLiftAmc>>);
         QTest::newRow("drone mission")
             << IssueDocument(issuedNumber<receiptedJob<AgriDroneSprayMission, industry::kDroneMissionPolicy, &VaultDatabase::verifyRpaAndBillDroneMission>>);
+        QTest::newRow("athlete enrolment")
+            << IssueDocument(issuedNumber<receiptedJob<SportsAcademyEnrollment, industry::kSportsAcademyPolicy, &VaultDatabase::verifyMedicalAndEnrollAthlete>>);
+        QTest::newRow("safety training cohort")
+            << IssueDocument(issuedNumber<receiptedJob<OshSafetyTrainingCohort, industry::kOshTrainingPolicy, &VaultDatabase::certifyCohortAndBillOshTraining>>);
+        QTest::newRow("vehicle deal")
+            << IssueDocument(issuedNumber<receiptedJob<CarDealershipSalesDeal, industry::kCarDealPolicy, &VaultDatabase::verifyNtsaAndReleaseVehicleDeal>>);
+        QTest::newRow("speed governor")
+            << IssueDocument(issuedNumber<receiptedJob<FleetGpsSpeedGovernorOrder, industry::kSpeedGovernorPolicy, &VaultDatabase::sealGovernorAndBillTelematics>>);
+        QTest::newRow("audit engagement")
+            << IssueDocument(issuedNumber<receiptedJob<CpaAuditTaxEngagement, industry::kAuditEngagementPolicy, &VaultDatabase::signIcpakAndBillAuditEngagement>>);
     }
     void receiptsStayPaid()
     {

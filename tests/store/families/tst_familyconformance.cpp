@@ -356,6 +356,15 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kBottledWaterBatches),
         describedBy(kTanneryHideLots),
         describedBy(kCompoundingGmpBatches),
+        describedBy(kSportsAcademyEnrollments),
+        describedBy(kBiomedicalWasteLots),
+        describedBy(kOshSafetyTrainingCohorts),
+        describedBy(kCarDealershipDeals),
+        describedBy(kTextileDyeHouseBatches),
+        describedBy(kEnvironmentalWaterLabOrders),
+        describedBy(kFleetGpsGovernorOrders),
+        describedBy(kCpaAuditTaxEngagements),
+        describedBy(kPackagingPrintRunOrders),
     };
     return descriptions;
 }
@@ -1062,6 +1071,16 @@ const QHash<QString, FamilyDriver>& familyDrivers()
         {"bottled_water_microplant_batches_", {industryDriver("bottled_water_microplant_batches_", t)}},
         {"tannery_hide_lots_", {industryDriver("tannery_hide_lots_", t)}},
         {"compounding_gmp_batches_", {industryDriver("compounding_gmp_batches_", t)}},
+        // The service jobs and batches billed once their gate is met.
+        {"sports_academy_enrollments_", {industryDriver("sports_academy_enrollments_", t)}},
+        {"biomedical_waste_autoclave_lots_", {industryDriver("biomedical_waste_autoclave_lots_", t)}},
+        {"osh_safety_training_cohorts_", {industryDriver("osh_safety_training_cohorts_", t)}},
+        {"car_dealership_sales_deals_", {industryDriver("car_dealership_sales_deals_", t)}},
+        {"textile_dye_house_batches_", {industryDriver("textile_dye_house_batches_", t)}},
+        {"environmental_water_lab_orders_", {industryDriver("environmental_water_lab_orders_", t)}},
+        {"fleet_gps_governor_orders_", {industryDriver("fleet_gps_governor_orders_", t)}},
+        {"cpa_audit_tax_engagements_", {industryDriver("cpa_audit_tax_engagements_", t)}},
+        {"packaging_print_run_orders_", {industryDriver("packaging_print_run_orders_", t)}},
     };
     return drivers;
 }

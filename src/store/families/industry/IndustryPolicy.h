@@ -75,6 +75,8 @@ struct AmountRule
     int R::*by = nullptr;
     // The family's own reckoning, in place of the rule above.
     double (*reckon)(const R&) = nullptr;
+    // A credit taken off (a trade-in), a negative one counting as 0.
+    double R::*credit = nullptr;
 };
 
 // The compliance gate: the flag set, the measurement within its bounds (each bound passing), the
@@ -186,6 +188,8 @@ double amountOf(const AmountRule<R>& a, const R& r)
         total += m ? r.*m : 0;
     for (double R::*m : a.less)
         total -= m ? r.*m : 0;
+    if (a.credit)
+        total -= std::max(r.*(a.credit), 0.0);
     return total;
 }
 

@@ -126,4 +126,14 @@ struct BottledWaterMicroPlantBatch;
 struct TanneryHideCuringLot;
 struct CompoundingGmpFormulationBatch;
 
+struct SportsAcademyEnrollment;
+struct BiomedicalWasteAutoclaveLot;
+struct OshSafetyTrainingCohort;
+struct CarDealershipSalesDeal;
+struct TextileDyeHouseMillBatch;
+struct EnvironmentalWaterLabOrder;
+struct FleetGpsSpeedGovernorOrder;
+struct CpaAuditTaxEngagement;
+struct PackagingPrintRunOrder;
+
 } // namespace zuvenika

@@ -1,11 +1,15 @@
 #pragma once
 
 // A verify-and-bill record as a desk or register sends it, for the families' own tests.
+#include "../StockFamilyChecks.h"
+
 #include "store/families/industry/IndustryPolicy.h"
 
 #include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
 
+#include <QJsonObject>
+#include <QSignalSpy>
 #include <QTest>
 #include <QVariantMap>
 
@@ -79,5 +83,62 @@ struct VerifiedJob
     }
     static std::vector<R> stored(const VaultDatabase& db) { return (db.*Get)(""); }
 };
+
+// One family of a test's dispatcher: `f` called with the family's job when `family` is its code.
+#define ZUVENIKA_VERIFIED_JOB(code, R, policy, op, getter) \
+    if (family == QLatin1String(code)) \
+        return f(::zuvenika::test::VerifiedJob<R, industry::policy, &VaultDatabase::op, &VaultDatabase::getter>{});
+
+// The one document a verify-and-bill family issues: of its type and status, on the method, for the
+// customer, its total on one line of the quantity at the price at rate 0, in the unit.
+inline void checkOneLineDocument(const FinancialDocument& doc, bool receipt, const QString& method,
+                                 const QString& customer, double amount, double quantity, double price,
+                                 const char* unit)
+{
+    QCOMPARE(doc.doc_type, receipt ? QStringLiteral("receipt") : QStringLiteral("invoice"));
+    QCOMPARE(doc.status, receipt ? QStringLiteral("paid") : QStringLiteral("unpaid"));
+    QCOMPARE(doc.payment_method, method);
+    QCOMPARE(doc.customer_name, customer);
+    QCOMPARE(doc.grand_total, amount);
+    QCOMPARE(doc.subtotal, amount);
+    QCOMPARE(doc.tax_total, 0.0);
+    QCOMPARE(doc.line_items.size(), 1);
+    const DocumentLineItem& item = doc.line_items.front();
+    QCOMPARE(item.quantity, quantity);
+    QCOMPARE(item.unit_price, price);
+    QCOMPARE(item.tax_rate, 0.0);
+    QCOMPARE(item.quantity * item.unit_price, doc.grand_total);
+    QCOMPARE(item.unit, QString::fromUtf8(unit));
+}
+
+// What a record's reader gives the key stored as `stored` (invalid: the key left out) in a default
+// record's object.
+template <typename R>
+QJsonValue rereadKey(const QString& key, const QVariant& stored)
+{
+    QJsonObject obj = R::toJson(R());
+    if (stored.isValid())
+        obj.insert(key, QJsonValue::fromVariant(stored));
+    else
+        obj.remove(key);
+    return R::toJson(R::fromJson(obj)).value(key);
+}
+
+// A bill whose document cannot be saved: the failure text, no copy, no number kept, no signal, no
+// record and no event.
+template <typename P>
+void checkFailedBillKeepsNothing(VaultDatabase& db, typename P::Record r, const QString& failure)
+{
+    FinancialDocument out;
+    QString error;
+    QSignalSpy changed(&db, &VaultDatabase::dataChanged);
+    QVERIFY(!P::bill(db, r, true, &out, &error));
+    QCOMPARE(error, failure);
+    QVERIFY(out.id.isEmpty());
+    QVERIFY((r.*(P::policy().document)).isEmpty());
+    QCOMPARE(changed.count(), 0);
+    QVERIFY(P::stored(db).empty());
+    QCOMPARE(eventsOf(db, QString::fromUtf8(P::policy().auditType)), 0);
+}
 
 } // namespace zuvenika::test

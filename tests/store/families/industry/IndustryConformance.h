@@ -91,6 +91,7 @@
 #include "store/families/industry/InvoicedFabricationAndSiteJobs.h"
 #include "store/families/industry/ReceiptedCounterJobs.h"
 #include "store/families/industry/ReceiptedServiceJobs.h"
+#include "store/families/industry/GatedServiceAndBatchJobs.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -914,6 +915,25 @@ inline const QHash<QString, IndustryFamily>& industryFamilies()
          refusedWith(releasedIntoStock(industry::kCompoundingGmpPolicy,
                                        &VaultDatabase::releaseGmpFormulationAndStockUnits),
                      {{"formula_name_and_strength", ""}})},
+        // The service jobs and batches billed once their gate is met.
+        {"sports_academy_enrollments_",
+         industryFamily(industry::kSportsAcademyPolicy, &VaultDatabase::verifyMedicalAndEnrollAthlete)},
+        {"biomedical_waste_autoclave_lots_",
+         industryFamily(industry::kBioWastePolicy, &VaultDatabase::verifySporeTestAndInvoiceBioWaste)},
+        {"osh_safety_training_cohorts_",
+         industryFamily(industry::kOshTrainingPolicy, &VaultDatabase::certifyCohortAndBillOshTraining)},
+        {"car_dealership_sales_deals_",
+         industryFamily(industry::kCarDealPolicy, &VaultDatabase::verifyNtsaAndReleaseVehicleDeal)},
+        {"textile_dye_house_batches_",
+         industryFamily(industry::kDyeBatchPolicy, &VaultDatabase::verifyColorfastAndInvoiceDyeBatch)},
+        {"environmental_water_lab_orders_",
+         industryFamily(industry::kWaterLabPolicy, &VaultDatabase::verifyNemaLimitsAndInvoiceLab)},
+        {"fleet_gps_governor_orders_",
+         industryFamily(industry::kSpeedGovernorPolicy, &VaultDatabase::sealGovernorAndBillTelematics)},
+        {"cpa_audit_tax_engagements_",
+         industryFamily(industry::kAuditEngagementPolicy, &VaultDatabase::signIcpakAndBillAuditEngagement)},
+        {"packaging_print_run_orders_",
+         industryFamily(industry::kPrintRunPolicy, &VaultDatabase::verifyFoodGradeAndInvoicePrintRun)},
     };
     return families;
 }

@@ -683,6 +683,67 @@ const OutsideDefault kOutsideDefaults[] = {
     {"compounding_gmp_batches_", "unit_cost_per_bottle", 380},
     {"compounding_gmp_batches_", "retail_price_per_bottle", 1250},
     {"compounding_gmp_batches_", "status", "gmp_released_stocked"},
+    {"sports_academy_enrollments_", "discipline_and_age_group", QString::fromUtf8("U-14 Football & Swimming · Term 2")},
+    {"sports_academy_enrollments_", "term_coaching_fee", 18000},
+    {"sports_academy_enrollments_", "kit_and_jersey_bundle_fee", 4500},
+    {"sports_academy_enrollments_", "medical_fitness_and_waiver_signed", false},
+    {"sports_academy_enrollments_", "status", "enrolled_cleared_paid"},
+    {"biomedical_waste_autoclave_lots_", "waste_class_and_bin_count",
+     QString::fromUtf8("Infectious Sharps & Red-Bag Waste · 18 Bins")},
+    {"biomedical_waste_autoclave_lots_", "gross_weight_kg", 420},
+    {"biomedical_waste_autoclave_lots_", "treatment_fee_per_kg", 165},
+    {"biomedical_waste_autoclave_lots_", "autoclave_spore_test_passed", false},
+    {"biomedical_waste_autoclave_lots_", "nema_bio_destruction_cert_ref", ""},
+    {"biomedical_waste_autoclave_lots_", "status", "autoclaved_destroyed_invoiced"},
+    {"osh_safety_training_cohorts_", "course_and_trainer_spec",
+     QString::fromUtf8("First-Aid, Fire Marshal & Forklift Ops · 20 Staff")},
+    {"osh_safety_training_cohorts_", "trainees_certified_count", 20},
+    {"osh_safety_training_cohorts_", "fee_per_trainee", 6500},
+    {"osh_safety_training_cohorts_", "practical_assessment_passed", false},
+    {"osh_safety_training_cohorts_", "nita_dosh_trainer_accred_ref", ""},
+    {"osh_safety_training_cohorts_", "status", "accredited_certified_paid"},
+    {"car_dealership_sales_deals_", "vehicle_make_model_chassis", QString::fromUtf8("2020 Hybrid SUV · CH-HYB80-1142")},
+    {"car_dealership_sales_deals_", "vehicle_list_price", 4200000},
+    {"car_dealership_sales_deals_", "trade_in_allowance_credit", 1200000},
+    {"car_dealership_sales_deals_", "ntsa_tims_logbook_verified", false},
+    {"car_dealership_sales_deals_", "chassis_inspection_cert_ref", ""},
+    {"car_dealership_sales_deals_", "status", "ntsa_transferred_released"},
+    {"textile_dye_house_batches_", "fabric_and_pantone_shade",
+     QString::fromUtf8("100% Combed Cotton Twill · Pantone 19-4052 Navy")},
+    {"textile_dye_house_batches_", "yards_dyed_and_finished", 1500},
+    {"textile_dye_house_batches_", "rate_per_yard", 140},
+    {"textile_dye_house_batches_", "aatcc_wash_colorfastness_grade", 4.5},
+    {"textile_dye_house_batches_", "status", "colorfast_cleared_dispatched"},
+    {"environmental_water_lab_orders_", "sample_type_and_source",
+     QString::fromUtf8("Effluent Discharge & Borehole Potability · 6 Params")},
+    {"environmental_water_lab_orders_", "samples_analyzed_count", 6},
+    {"environmental_water_lab_orders_", "fee_per_sample_suite", 8500},
+    {"environmental_water_lab_orders_", "measured_ph_level", 7.2},
+    {"environmental_water_lab_orders_", "nema_effluent_limit_passed", false},
+    {"environmental_water_lab_orders_", "lead_chemist_sign_off_ref", ""},
+    {"environmental_water_lab_orders_", "status", "nema_cleared_invoiced"},
+    {"fleet_gps_governor_orders_", "vehicle_plate_and_unit_spec",
+     QString::fromUtf8("KDN 408G Truck · 80kph Limiter + 4G GPS")},
+    {"fleet_gps_governor_orders_", "hardware_fitting_fee", 24000},
+    {"fleet_gps_governor_orders_", "annual_sim_telematics_sub_fee", 12000},
+    {"fleet_gps_governor_orders_", "ntsa_tamper_seal_verified", false},
+    {"fleet_gps_governor_orders_", "ntsa_calibration_cert_ref", ""},
+    {"fleet_gps_governor_orders_", "status", "sealed_calibrated_paid"},
+    {"cpa_audit_tax_engagements_", "statutory_filing_scope",
+     QString::fromUtf8("FY2025 Statutory Audit, iTax IT2C & Annual Returns")},
+    {"cpa_audit_tax_engagements_", "audit_retainer_fee", 180000},
+    {"cpa_audit_tax_engagements_", "tax_advisory_and_sec_fee", 45000},
+    {"cpa_audit_tax_engagements_", "icpak_partner_sign_off_ref", ""},
+    {"cpa_audit_tax_engagements_", "working_papers_cleared", false},
+    {"cpa_audit_tax_engagements_", "status", "partner_signed_billed"},
+    {"packaging_print_run_orders_", "carton_and_substrate_spec",
+     QString::fromUtf8("5-Ply Export Avocado Cartons · 4-Color Flexo")},
+    {"packaging_print_run_orders_", "carton_units_ordered", 5000},
+    {"packaging_print_run_orders_", "unit_print_price", 42},
+    {"packaging_print_run_orders_", "flexo_plate_and_die_setup_fee", 28000},
+    {"packaging_print_run_orders_", "food_grade_migration_qc_passed", false},
+    {"packaging_print_run_orders_", "brc_kebs_packaging_cert_ref", ""},
+    {"packaging_print_run_orders_", "status", "qc_cleared_palletized"},
 };
 
 // The receipted families' default records, each billed with no method named, as the books must
@@ -703,6 +764,12 @@ const BookedDefault kBookedDefaults[] = {
     {"safari_lodge_folios_", 185000, "1020"},        {"ev_charging_sessions_", 2410, "1020"},
     {"aviation_fbo_handling_tickets_", 308000, "1010"}, {"school_bus_transport_passes_", 18000, "1020"},
     {"roadside_tow_dispatches_", 22000, "1100"},     {"church_ngo_donor_entries_", 40000, "1020"},
+    {"sports_academy_enrollments_", 22500, "1020"},  {"biomedical_waste_autoclave_lots_", 69300, "1100"},
+    {"osh_safety_training_cohorts_", 130000, "1020"},
+    {"car_dealership_sales_deals_", 3000000, "1010"}, {"textile_dye_house_batches_", 210000, "1100"},
+    {"environmental_water_lab_orders_", 51000, "1100"},
+    {"fleet_gps_governor_orders_", 36000, "1020"},   {"cpa_audit_tax_engagements_", 225000, "1010"},
+    {"packaging_print_run_orders_", 238000, "1100"},
 };
 
 // The default invoice of each family that bills one (its record as the conformance table bills it),
@@ -728,6 +795,10 @@ const DefaultInvoice kDefaultInvoices[] = {
     {"seedling_nursery_batches_", 70000},
     {"fire_safety_service_jobs_", 43200},
     {"grain_silo_conditioning_lots_", 128000},
+    {"biomedical_waste_autoclave_lots_", 69300},
+    {"textile_dye_house_batches_", 210000},
+    {"environmental_water_lab_orders_", 51000},
+    {"packaging_print_run_orders_", 238000},
 };
 const double kReleasedRetention = 260000;
 
@@ -1103,6 +1174,14 @@ private slots:
         QTest::newRow("calibration") << "metrology_calibration_jobs_" << 32500.0;
         QTest::newRow("seedlings") << "seedling_nursery_batches_" << 70000.0;
         QTest::newRow("fire safety") << "fire_safety_service_jobs_" << 43200.0;
+        QTest::newRow("academy") << "sports_academy_enrollments_" << 22500.0;
+        QTest::newRow("autoclave") << "biomedical_waste_autoclave_lots_" << 69300.0;
+        QTest::newRow("safety training") << "osh_safety_training_cohorts_" << 130000.0;
+        QTest::newRow("vehicle deal") << "car_dealership_sales_deals_" << 3000000.0;
+        QTest::newRow("water lab") << "environmental_water_lab_orders_" << 51000.0;
+        QTest::newRow("speed governor") << "fleet_gps_governor_orders_" << 36000.0;
+        QTest::newRow("audit engagement") << "cpa_audit_tax_engagements_" << 225000.0;
+        QTest::newRow("print run") << "packaging_print_run_orders_" << 238000.0;
     }
     void aDefaultRecordNeverPassesTheGate()
     {

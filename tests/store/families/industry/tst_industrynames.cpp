@@ -76,6 +76,7 @@
 #include "store/families/industry/InvoicedSiteAndLabJobs.h"
 #include "store/families/industry/ReceiptedCounterJobs.h"
 #include "store/families/industry/ReceiptedServiceJobs.h"
+#include "store/families/industry/GatedServiceAndBatchJobs.h"
 
 #include "store/families/industry/OpticalRefractionLabOrder.h"
 #include "store/families/industry/CashInTransitBagManifest.h"
@@ -962,6 +963,118 @@ bool (VaultDatabase::*const kReleaseGmp)(const QString&, CompoundingGmpFormulati
 bool (VaultDatabase::*const kReleaseWater)(const QString&, BottledWaterMicroPlantBatch&, bool, QString*)
     = &VaultDatabase::qcReleaseAndStockWaterBatch;
 
+
+// The athlete enrolment, autoclave lot and safety training families: members, readers and writers,
+// getters, gate queries and samples.
+constexpr int kAthleteWasteTrainingNames = named(
+    &SportsAcademyEnrollment::id, &SportsAcademyEnrollment::tenant_id, &SportsAcademyEnrollment::enrollment_number,
+    &SportsAcademyEnrollment::athlete_and_guardian_name, &SportsAcademyEnrollment::discipline_and_age_group,
+    &SportsAcademyEnrollment::term_coaching_fee, &SportsAcademyEnrollment::kit_and_jersey_bundle_fee,
+    &SportsAcademyEnrollment::medical_fitness_and_waiver_signed, &SportsAcademyEnrollment::receipt_doc_number,
+    &SportsAcademyEnrollment::status, &SportsAcademyEnrollment::currency, &SportsAcademyEnrollment::created_at,
+    &sportsAcademyEnrollmentFromJson, &sportsAcademyEnrollmentToJson, &VaultDatabase::getSportsAcademyEnrollments,
+    static_cast<bool (*)(const SportsAcademyEnrollment&)>(&industry::passesGate),
+    static_cast<QString (*)(const SportsAcademyEnrollment&)>(&industry::referenceSample),
+    &BiomedicalWasteAutoclaveLot::id, &BiomedicalWasteAutoclaveLot::tenant_id,
+    &BiomedicalWasteAutoclaveLot::bio_manifest_number, &BiomedicalWasteAutoclaveLot::hospital_or_clinic_client,
+    &BiomedicalWasteAutoclaveLot::waste_class_and_bin_count, &BiomedicalWasteAutoclaveLot::gross_weight_kg,
+    &BiomedicalWasteAutoclaveLot::treatment_fee_per_kg, &BiomedicalWasteAutoclaveLot::autoclave_spore_test_passed,
+    &BiomedicalWasteAutoclaveLot::nema_bio_destruction_cert_ref, &BiomedicalWasteAutoclaveLot::invoice_doc_number,
+    &BiomedicalWasteAutoclaveLot::status, &BiomedicalWasteAutoclaveLot::currency,
+    &BiomedicalWasteAutoclaveLot::created_at, &biomedicalWasteAutoclaveLotFromJson, &biomedicalWasteAutoclaveLotToJson,
+    &VaultDatabase::getBiomedicalWasteLots,
+    static_cast<bool (*)(const BiomedicalWasteAutoclaveLot&)>(&industry::passesGate),
+    static_cast<QString (*)(const BiomedicalWasteAutoclaveLot&)>(&industry::referenceSample),
+    &OshSafetyTrainingCohort::id, &OshSafetyTrainingCohort::tenant_id, &OshSafetyTrainingCohort::cohort_cert_number,
+    &OshSafetyTrainingCohort::corporate_client_name, &OshSafetyTrainingCohort::course_and_trainer_spec,
+    &OshSafetyTrainingCohort::trainees_certified_count, &OshSafetyTrainingCohort::fee_per_trainee,
+    &OshSafetyTrainingCohort::practical_assessment_passed, &OshSafetyTrainingCohort::nita_dosh_trainer_accred_ref,
+    &OshSafetyTrainingCohort::receipt_doc_number, &OshSafetyTrainingCohort::status, &OshSafetyTrainingCohort::currency,
+    &OshSafetyTrainingCohort::created_at, &oshSafetyTrainingCohortFromJson, &oshSafetyTrainingCohortToJson,
+    &VaultDatabase::getOshSafetyTrainingCohorts,
+    static_cast<bool (*)(const OshSafetyTrainingCohort&)>(&industry::passesGate),
+    static_cast<QString (*)(const OshSafetyTrainingCohort&)>(&industry::referenceSample));
+
+// The vehicle deal, dye batch and water lab families: members, readers and writers, getters, gate
+// queries and samples.
+constexpr int kDealerDyeLabNames = named(
+    &CarDealershipSalesDeal::id, &CarDealershipSalesDeal::tenant_id, &CarDealershipSalesDeal::deal_number,
+    &CarDealershipSalesDeal::buyer_name_and_id, &CarDealershipSalesDeal::vehicle_make_model_chassis,
+    &CarDealershipSalesDeal::vehicle_list_price, &CarDealershipSalesDeal::trade_in_allowance_credit,
+    &CarDealershipSalesDeal::ntsa_tims_logbook_verified, &CarDealershipSalesDeal::chassis_inspection_cert_ref,
+    &CarDealershipSalesDeal::receipt_doc_number, &CarDealershipSalesDeal::status, &CarDealershipSalesDeal::currency,
+    &CarDealershipSalesDeal::created_at, &carDealershipSalesDealFromJson, &carDealershipSalesDealToJson,
+    &VaultDatabase::getCarDealershipDeals, static_cast<bool (*)(const CarDealershipSalesDeal&)>(&industry::passesGate),
+    static_cast<QString (*)(const CarDealershipSalesDeal&)>(&industry::referenceSample), &TextileDyeHouseMillBatch::id,
+    &TextileDyeHouseMillBatch::tenant_id, &TextileDyeHouseMillBatch::dye_batch_number,
+    &TextileDyeHouseMillBatch::garment_buyer_or_apparel_client, &TextileDyeHouseMillBatch::fabric_and_pantone_shade,
+    &TextileDyeHouseMillBatch::yards_dyed_and_finished, &TextileDyeHouseMillBatch::rate_per_yard,
+    &TextileDyeHouseMillBatch::aatcc_wash_colorfastness_grade, &TextileDyeHouseMillBatch::invoice_doc_number,
+    &TextileDyeHouseMillBatch::status, &TextileDyeHouseMillBatch::currency, &TextileDyeHouseMillBatch::created_at,
+    &textileDyeHouseMillBatchFromJson, &textileDyeHouseMillBatchToJson, &VaultDatabase::getTextileDyeHouseBatches,
+    static_cast<bool (*)(const TextileDyeHouseMillBatch&)>(&industry::passesGate),
+    static_cast<QString (*)(const TextileDyeHouseMillBatch&)>(&industry::referenceSample),
+    &EnvironmentalWaterLabOrder::id, &EnvironmentalWaterLabOrder::tenant_id,
+    &EnvironmentalWaterLabOrder::lab_cert_number, &EnvironmentalWaterLabOrder::client_factory_or_estate,
+    &EnvironmentalWaterLabOrder::sample_type_and_source, &EnvironmentalWaterLabOrder::samples_analyzed_count,
+    &EnvironmentalWaterLabOrder::fee_per_sample_suite, &EnvironmentalWaterLabOrder::measured_ph_level,
+    &EnvironmentalWaterLabOrder::nema_effluent_limit_passed, &EnvironmentalWaterLabOrder::lead_chemist_sign_off_ref,
+    &EnvironmentalWaterLabOrder::invoice_doc_number, &EnvironmentalWaterLabOrder::status,
+    &EnvironmentalWaterLabOrder::currency, &EnvironmentalWaterLabOrder::created_at, &environmentalWaterLabOrderFromJson,
+    &environmentalWaterLabOrderToJson, &VaultDatabase::getEnvironmentalWaterLabOrders,
+    static_cast<bool (*)(const EnvironmentalWaterLabOrder&)>(&industry::passesGate),
+    static_cast<QString (*)(const EnvironmentalWaterLabOrder&)>(&industry::referenceSample));
+
+// The speed governor, audit engagement and print run families: members, readers and writers,
+// getters, gate queries and samples.
+constexpr int kGovernorAuditPrintNames = named(
+    &FleetGpsSpeedGovernorOrder::id, &FleetGpsSpeedGovernorOrder::tenant_id,
+    &FleetGpsSpeedGovernorOrder::seal_cert_number, &FleetGpsSpeedGovernorOrder::fleet_operator_name,
+    &FleetGpsSpeedGovernorOrder::vehicle_plate_and_unit_spec, &FleetGpsSpeedGovernorOrder::hardware_fitting_fee,
+    &FleetGpsSpeedGovernorOrder::annual_sim_telematics_sub_fee, &FleetGpsSpeedGovernorOrder::ntsa_tamper_seal_verified,
+    &FleetGpsSpeedGovernorOrder::ntsa_calibration_cert_ref, &FleetGpsSpeedGovernorOrder::receipt_doc_number,
+    &FleetGpsSpeedGovernorOrder::status, &FleetGpsSpeedGovernorOrder::currency, &FleetGpsSpeedGovernorOrder::created_at,
+    &fleetGpsSpeedGovernorOrderFromJson, &fleetGpsSpeedGovernorOrderToJson, &VaultDatabase::getFleetGpsGovernorOrders,
+    static_cast<bool (*)(const FleetGpsSpeedGovernorOrder&)>(&industry::passesGate),
+    static_cast<QString (*)(const FleetGpsSpeedGovernorOrder&)>(&industry::referenceSample), &CpaAuditTaxEngagement::id,
+    &CpaAuditTaxEngagement::tenant_id, &CpaAuditTaxEngagement::engagement_number,
+    &CpaAuditTaxEngagement::client_company_name, &CpaAuditTaxEngagement::statutory_filing_scope,
+    &CpaAuditTaxEngagement::audit_retainer_fee, &CpaAuditTaxEngagement::tax_advisory_and_sec_fee,
+    &CpaAuditTaxEngagement::icpak_partner_sign_off_ref, &CpaAuditTaxEngagement::working_papers_cleared,
+    &CpaAuditTaxEngagement::receipt_doc_number, &CpaAuditTaxEngagement::status, &CpaAuditTaxEngagement::currency,
+    &CpaAuditTaxEngagement::created_at, &cpaAuditTaxEngagementFromJson, &cpaAuditTaxEngagementToJson,
+    &VaultDatabase::getCpaAuditTaxEngagements,
+    static_cast<bool (*)(const CpaAuditTaxEngagement&)>(&industry::passesGate),
+    static_cast<QString (*)(const CpaAuditTaxEngagement&)>(&industry::referenceSample), &PackagingPrintRunOrder::id,
+    &PackagingPrintRunOrder::tenant_id, &PackagingPrintRunOrder::print_run_number,
+    &PackagingPrintRunOrder::fmcg_brand_client, &PackagingPrintRunOrder::carton_and_substrate_spec,
+    &PackagingPrintRunOrder::carton_units_ordered, &PackagingPrintRunOrder::unit_print_price,
+    &PackagingPrintRunOrder::flexo_plate_and_die_setup_fee, &PackagingPrintRunOrder::food_grade_migration_qc_passed,
+    &PackagingPrintRunOrder::brc_kebs_packaging_cert_ref, &PackagingPrintRunOrder::invoice_doc_number,
+    &PackagingPrintRunOrder::status, &PackagingPrintRunOrder::currency, &PackagingPrintRunOrder::created_at,
+    &packagingPrintRunOrderFromJson, &packagingPrintRunOrderToJson, &VaultDatabase::getPackagingPrintRunOrders,
+    static_cast<bool (*)(const PackagingPrintRunOrder&)>(&industry::passesGate),
+    static_cast<QString (*)(const PackagingPrintRunOrder&)>(&industry::referenceSample));
+// The operations with their signatures.
+bool (VaultDatabase::*const kEnrolAthlete)(const QString&, SportsAcademyEnrollment&, bool, const QString&, FinancialDocument*, QString*)
+    = &VaultDatabase::verifyMedicalAndEnrollAthlete;
+bool (VaultDatabase::*const kClearBioWaste)(const QString&, BiomedicalWasteAutoclaveLot&, bool, FinancialDocument*, QString*)
+    = &VaultDatabase::verifySporeTestAndInvoiceBioWaste;
+bool (VaultDatabase::*const kCertifyCohort)(const QString&, OshSafetyTrainingCohort&, bool, const QString&, FinancialDocument*, QString*)
+    = &VaultDatabase::certifyCohortAndBillOshTraining;
+bool (VaultDatabase::*const kReleaseVehicle)(const QString&, CarDealershipSalesDeal&, bool, const QString&, FinancialDocument*, QString*)
+    = &VaultDatabase::verifyNtsaAndReleaseVehicleDeal;
+bool (VaultDatabase::*const kDispatchDyeBatch)(const QString&, TextileDyeHouseMillBatch&, bool, FinancialDocument*, QString*)
+    = &VaultDatabase::verifyColorfastAndInvoiceDyeBatch;
+bool (VaultDatabase::*const kCertifyWaterLab)(const QString&, EnvironmentalWaterLabOrder&, bool, FinancialDocument*, QString*)
+    = &VaultDatabase::verifyNemaLimitsAndInvoiceLab;
+bool (VaultDatabase::*const kSealGovernor)(const QString&, FleetGpsSpeedGovernorOrder&, bool, const QString&, FinancialDocument*, QString*)
+    = &VaultDatabase::sealGovernorAndBillTelematics;
+bool (VaultDatabase::*const kSignAudit)(const QString&, CpaAuditTaxEngagement&, bool, const QString&, FinancialDocument*, QString*)
+    = &VaultDatabase::signIcpakAndBillAuditEngagement;
+bool (VaultDatabase::*const kPalletizePrintRun)(const QString&, PackagingPrintRunOrder&, bool, FinancialDocument*, QString*)
+    = &VaultDatabase::verifyFoodGradeAndInvoicePrintRun;
+
 } // namespace
 
 class TstIndustryNames : public QObject
@@ -1074,6 +1187,15 @@ private slots:
         QCOMPARE(kStockReleaseNames, 21);
         QVERIFY(kHideLotNames == 20 && kReleaseWater && kGradeHides);
         QVERIFY(kGmpBatchNames == 20 && kReleaseGmp);
+    }
+    void everySharedBillFamilyNameIsThere()
+    {
+        QCOMPARE(kAthleteWasteTrainingNames, 53);
+        QVERIFY(kEnrolAthlete && kClearBioWaste && kCertifyCohort);
+        QCOMPARE(kDealerDyeLabNames, 54);
+        QVERIFY(kReleaseVehicle && kDispatchDyeBatch && kCertifyWaterLab);
+        QCOMPARE(kGovernorAuditPrintNames, 55);
+        QVERIFY(kSealGovernor && kSignAudit && kPalletizePrintRun);
     }
 };
 
