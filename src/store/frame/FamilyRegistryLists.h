@@ -348,7 +348,14 @@
       .numberCodes = "DRN-AGR", .noun = "drone missions") \
     /* the batches released into stock behind a production check: water cases to brewery kegs */ \
     X(bottledWaterBatches, .prefix = "bottled_water_microplant_batches_", .elements = Elements::Skipped, \
-      .numberCodes = "BTL-WTR", .noun = "water batches")
+      .numberCodes = "BTL-WTR", .noun = "water batches") \
+    /* the trades and site services billed once their gate is met: weld tests to kitchen ducts */ \
+    X(industrialWeldingNdtOrders, .prefix = "industrial_welding_ndt_orders_", .elements = Elements::Skipped, \
+      .numberCodes = "NDT-WLD", .noun = "weld test orders") \
+    X(customEventCakeOrders, .prefix = "custom_event_cake_orders_", .elements = Elements::Skipped, \
+      .numberCodes = "CKR-EVT", .noun = "cake orders") \
+    X(softwareSprintUatMilestones, .prefix = "software_sprint_uat_milestones_", .elements = Elements::Skipped, \
+      .numberCodes = "DEV-UAT", .noun = "sprint milestones")
 
 // The record families that the areas keep themselves: stock transfers (store/stock/), held carts and
 // hospitality tabs (store/counter/).

@@ -250,3 +250,24 @@
     bool verifyRpaAndBillDroneMission(const QString& tenantId, AgriDroneSprayMission& record,
                                       bool enforceComplianceGate, const QString& paymentMethod,
                                       FinancialDocument* outDocument, QString* error);
+
+    // Weld test orders, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<IndustrialWeldingNdtOrder> getIndustrialWeldingNdtOrders(const QString& tenantId) const;
+    // An unpaid invoice for the joints (at least one) at the fee each, once the Level-II test passed
+    // and the inspector's reference is given.
+    bool verifyNdtAndInvoiceWeldOrder(const QString& tenantId, IndustrialWeldingNdtOrder& record,
+                                      bool enforceComplianceGate, FinancialDocument* outDocument, QString* error);
+    // Event cake orders, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<CustomEventCakeOrder> getCustomEventCakeOrders(const QString& tenantId) const;
+    // A paid receipt for the tiers (at least one) at the price each plus delivery, once the allergen
+    // disclosure and the design proof are signed.
+    bool confirmAllergenAndBillEventCake(const QString& tenantId, CustomEventCakeOrder& record,
+                                         bool enforceComplianceGate, const QString& paymentMethod,
+                                         FinancialDocument* outDocument, QString* error);
+    // Sprint milestones, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<SoftwareSprintUatMilestone> getSoftwareSprintUatMilestones(const QString& tenantId) const;
+    // A paid receipt (by bank transfer unless told) for the hours (at least one) at the rate plus the
+    // set-up fee, once the client passed acceptance testing and gave its approval reference.
+    bool verifyUatAndBillSoftwareSprint(const QString& tenantId, SoftwareSprintUatMilestone& record,
+                                        bool enforceComplianceGate, const QString& paymentMethod,
+                                        FinancialDocument* outDocument, QString* error);

@@ -55,6 +55,7 @@
 #include "store/families/industry/InvoicedFabricationAndSiteJobs.h"
 #include "store/families/industry/ReceiptedCounterJobs.h"
 #include "store/families/industry/ReceiptedServiceJobs.h"
+#include "store/families/industry/CertifiedTradeJobs.h"
 
 #include <functional>
 #include <type_traits>
@@ -682,6 +683,8 @@ private slots:
         QTest::newRow("e-waste lot") << IssueDocument(issuedNumber<ewasteLot>);
         QTest::newRow("fabrication job") << IssueDocument(issuedNumber<fabricationJob>);
         QTest::newRow("insurer's tow recovery") << IssueDocument(issuedNumber<insurerTowInvoice>);
+        QTest::newRow("weld test order")
+            << IssueDocument(issuedNumber<gatedJobInvoice<IndustrialWeldingNdtOrder, industry::kWeldNdtPolicy, &VaultDatabase::verifyNdtAndInvoiceWeldOrder>>);
     }
     void invoicesAreUnpaid()
     {
@@ -754,6 +757,10 @@ private slots:
             << IssueDocument(issuedNumber<receiptedJob<ElevatorLiftAmcContract, industry::kLiftAmcPolicy, &VaultDatabase::inspectDoshAndBillLiftAmc>>);
         QTest::newRow("drone mission")
             << IssueDocument(issuedNumber<receiptedJob<AgriDroneSprayMission, industry::kDroneMissionPolicy, &VaultDatabase::verifyRpaAndBillDroneMission>>);
+        QTest::newRow("event cake")
+            << IssueDocument(issuedNumber<receiptedJob<CustomEventCakeOrder, industry::kEventCakePolicy, &VaultDatabase::confirmAllergenAndBillEventCake>>);
+        QTest::newRow("sprint handover")
+            << IssueDocument(issuedNumber<receiptedJob<SoftwareSprintUatMilestone, industry::kSprintUatPolicy, &VaultDatabase::verifyUatAndBillSoftwareSprint>>);
     }
     void receiptsStayPaid()
     {

@@ -352,6 +352,9 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kElevatorLiftAmcContracts),
         describedBy(kAgriDroneSprayMissions),
         describedBy(kBottledWaterBatches),
+        describedBy(kIndustrialWeldingNdtOrders),
+        describedBy(kCustomEventCakeOrders),
+        describedBy(kSoftwareSprintUatMilestones),
     };
     return descriptions;
 }
@@ -1056,6 +1059,10 @@ const QHash<QString, FamilyDriver>& familyDrivers()
         {"agri_drone_spray_missions_", {industryDriver("agri_drone_spray_missions_", t)}},
         // The batches released into stock behind a production check.
         {"bottled_water_microplant_batches_", {industryDriver("bottled_water_microplant_batches_", t)}},
+        // The trades and site services billed once their gate is met.
+        {"industrial_welding_ndt_orders_", {industryDriver("industrial_welding_ndt_orders_", t)}},
+        {"custom_event_cake_orders_", {industryDriver("custom_event_cake_orders_", t)}},
+        {"software_sprint_uat_milestones_", {industryDriver("software_sprint_uat_milestones_", t)}},
     };
     return drivers;
 }

@@ -124,4 +124,8 @@ struct AgriDroneSprayMission;
 
 struct BottledWaterMicroPlantBatch;
 
+struct IndustrialWeldingNdtOrder;
+struct CustomEventCakeOrder;
+struct SoftwareSprintUatMilestone;
+
 } // namespace zuvenika

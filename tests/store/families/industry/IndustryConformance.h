@@ -89,6 +89,7 @@
 #include "store/families/industry/InvoicedFabricationAndSiteJobs.h"
 #include "store/families/industry/ReceiptedCounterJobs.h"
 #include "store/families/industry/ReceiptedServiceJobs.h"
+#include "store/families/industry/CertifiedTradeJobs.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -889,6 +890,13 @@ inline const QHash<QString, IndustryFamily>& industryFamilies()
                                          "reading 110 ppm exceeds safe KEBS limit 250 ppm.");
              return f;
          }()},
+        // The trades and site services billed once their gate is met.
+        {"industrial_welding_ndt_orders_",
+         industryFamily(industry::kWeldNdtPolicy, &VaultDatabase::verifyNdtAndInvoiceWeldOrder)},
+        {"custom_event_cake_orders_",
+         industryFamily(industry::kEventCakePolicy, &VaultDatabase::confirmAllergenAndBillEventCake)},
+        {"software_sprint_uat_milestones_",
+         industryFamily(industry::kSprintUatPolicy, &VaultDatabase::verifyUatAndBillSoftwareSprint)},
     };
     return families;
 }

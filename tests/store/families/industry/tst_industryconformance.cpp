@@ -666,6 +666,25 @@ const OutsideDefault kOutsideDefaults[] = {
     {"bottled_water_microplant_batches_", "unit_cost_per_case", 260},
     {"bottled_water_microplant_batches_", "wholesale_price_per_case", 480},
     {"bottled_water_microplant_batches_", "status", "qc_approved_stocked"},
+    {"industrial_welding_ndt_orders_", "pipeline_and_weld_spec", QString::fromUtf8("12-Inch Sch40 Steam Pipeline · 32 Butt Welds")},
+    {"industrial_welding_ndt_orders_", "weld_joints_tested_count", 32},
+    {"industrial_welding_ndt_orders_", "fee_per_weld_and_ndt", 3800},
+    {"industrial_welding_ndt_orders_", "level_two_ndt_passed", false},
+    {"industrial_welding_ndt_orders_", "asme_ndt_inspector_ref", ""},
+    {"industrial_welding_ndt_orders_", "status", "ndt_certified_invoiced"},
+    {"custom_event_cake_orders_", "tiers_flavor_and_decor_spec", QString::fromUtf8("4-Tier Red Velvet & Passion · Gold Leaf Fondant")},
+    {"custom_event_cake_orders_", "cake_tiers_count", 4},
+    {"custom_event_cake_orders_", "price_per_tier", 14500},
+    {"custom_event_cake_orders_", "cold_van_delivery_setup_fee", 6500},
+    {"custom_event_cake_orders_", "allergen_and_design_proof_signed", false},
+    {"custom_event_cake_orders_", "status", "baked_delivered_paid"},
+    {"software_sprint_uat_milestones_", "module_and_cloud_scope", QString::fromUtf8("ERP Cloud Migration & M-Pesa API Integration · Sprint 4")},
+    {"software_sprint_uat_milestones_", "engineering_hours_logged", 80},
+    {"software_sprint_uat_milestones_", "hourly_engineering_rate", 5500},
+    {"software_sprint_uat_milestones_", "cloud_infra_setup_fee", 45000},
+    {"software_sprint_uat_milestones_", "client_uat_sign_off_passed", false},
+    {"software_sprint_uat_milestones_", "uat_approval_cert_ref", ""},
+    {"software_sprint_uat_milestones_", "status", "uat_signed_handover_paid"},
 };
 
 // The receipted families' default records, each billed with no method named, as the books must
@@ -686,6 +705,9 @@ const BookedDefault kBookedDefaults[] = {
     {"safari_lodge_folios_", 185000, "1020"},        {"ev_charging_sessions_", 2410, "1020"},
     {"aviation_fbo_handling_tickets_", 308000, "1010"}, {"school_bus_transport_passes_", 18000, "1020"},
     {"roadside_tow_dispatches_", 22000, "1100"},     {"church_ngo_donor_entries_", 40000, "1020"},
+    {"industrial_welding_ndt_orders_", 121600, "1100"},
+    {"custom_event_cake_orders_", 64500, "1020"},
+    {"software_sprint_uat_milestones_", 485000, "1010"},
 };
 
 // The default invoice of each family that bills one (its record as the conformance table bills it),
@@ -711,6 +733,7 @@ const DefaultInvoice kDefaultInvoices[] = {
     {"seedling_nursery_batches_", 70000},
     {"fire_safety_service_jobs_", 43200},
     {"grain_silo_conditioning_lots_", 128000},
+    {"industrial_welding_ndt_orders_", 121600},
 };
 const double kReleasedRetention = 260000;
 
@@ -1086,6 +1109,9 @@ private slots:
         QTest::newRow("calibration") << "metrology_calibration_jobs_" << 32500.0;
         QTest::newRow("seedlings") << "seedling_nursery_batches_" << 70000.0;
         QTest::newRow("fire safety") << "fire_safety_service_jobs_" << 43200.0;
+        QTest::newRow("weld testing") << "industrial_welding_ndt_orders_" << 121600.0;
+        QTest::newRow("event cake") << "custom_event_cake_orders_" << 64500.0;
+        QTest::newRow("software sprint") << "software_sprint_uat_milestones_" << 485000.0;
     }
     void aDefaultRecordNeverPassesTheGate()
     {

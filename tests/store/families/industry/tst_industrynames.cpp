@@ -74,6 +74,7 @@
 #include "store/families/industry/InvoicedSiteAndLabJobs.h"
 #include "store/families/industry/ReceiptedCounterJobs.h"
 #include "store/families/industry/ReceiptedServiceJobs.h"
+#include "store/families/industry/CertifiedTradeJobs.h"
 
 #include "store/families/industry/OpticalRefractionLabOrder.h"
 #include "store/families/industry/CashInTransitBagManifest.h"
@@ -935,6 +936,47 @@ constexpr int kStockReleaseNames = named(
 bool (VaultDatabase::*const kReleaseWater)(const QString&, BottledWaterMicroPlantBatch&, bool, QString*)
     = &VaultDatabase::qcReleaseAndStockWaterBatch;
 
+
+
+// The trades and site services billed once their gate is met: members, readers and writers,
+// getters, gate queries and samples, and the operations with their signatures.
+constexpr int kTradeJobNames = named(
+    &IndustrialWeldingNdtOrder::id, &IndustrialWeldingNdtOrder::tenant_id,
+    &IndustrialWeldingNdtOrder::ndt_cert_number, &IndustrialWeldingNdtOrder::epc_contractor_client,
+    &IndustrialWeldingNdtOrder::pipeline_and_weld_spec, &IndustrialWeldingNdtOrder::weld_joints_tested_count,
+    &IndustrialWeldingNdtOrder::fee_per_weld_and_ndt, &IndustrialWeldingNdtOrder::level_two_ndt_passed,
+    &IndustrialWeldingNdtOrder::asme_ndt_inspector_ref, &IndustrialWeldingNdtOrder::invoice_doc_number,
+    &IndustrialWeldingNdtOrder::status, &IndustrialWeldingNdtOrder::currency, &IndustrialWeldingNdtOrder::created_at,
+    &industrialWeldingNdtOrderFromJson, &industrialWeldingNdtOrderToJson,
+    &VaultDatabase::getIndustrialWeldingNdtOrders,
+    static_cast<bool (*)(const IndustrialWeldingNdtOrder&)>(&industry::passesGate),
+    static_cast<QString (*)(const IndustrialWeldingNdtOrder&)>(&industry::referenceSample), &CustomEventCakeOrder::id,
+    &CustomEventCakeOrder::tenant_id, &CustomEventCakeOrder::cake_order_number,
+    &CustomEventCakeOrder::couple_or_event_client, &CustomEventCakeOrder::tiers_flavor_and_decor_spec,
+    &CustomEventCakeOrder::cake_tiers_count, &CustomEventCakeOrder::price_per_tier,
+    &CustomEventCakeOrder::cold_van_delivery_setup_fee, &CustomEventCakeOrder::allergen_and_design_proof_signed,
+    &CustomEventCakeOrder::receipt_doc_number, &CustomEventCakeOrder::status, &CustomEventCakeOrder::currency,
+    &CustomEventCakeOrder::created_at, &customEventCakeOrderFromJson, &customEventCakeOrderToJson,
+    &VaultDatabase::getCustomEventCakeOrders,
+    static_cast<bool (*)(const CustomEventCakeOrder&)>(&industry::passesGate),
+    static_cast<QString (*)(const CustomEventCakeOrder&)>(&industry::referenceSample),
+    &SoftwareSprintUatMilestone::id, &SoftwareSprintUatMilestone::tenant_id,
+    &SoftwareSprintUatMilestone::sprint_milestone_number, &SoftwareSprintUatMilestone::enterprise_client_name,
+    &SoftwareSprintUatMilestone::module_and_cloud_scope, &SoftwareSprintUatMilestone::engineering_hours_logged,
+    &SoftwareSprintUatMilestone::hourly_engineering_rate, &SoftwareSprintUatMilestone::cloud_infra_setup_fee,
+    &SoftwareSprintUatMilestone::client_uat_sign_off_passed, &SoftwareSprintUatMilestone::uat_approval_cert_ref,
+    &SoftwareSprintUatMilestone::receipt_doc_number, &SoftwareSprintUatMilestone::status,
+    &SoftwareSprintUatMilestone::currency, &SoftwareSprintUatMilestone::created_at,
+    &softwareSprintUatMilestoneFromJson, &softwareSprintUatMilestoneToJson,
+    &VaultDatabase::getSoftwareSprintUatMilestones,
+    static_cast<bool (*)(const SoftwareSprintUatMilestone&)>(&industry::passesGate),
+    static_cast<QString (*)(const SoftwareSprintUatMilestone&)>(&industry::referenceSample));
+bool (VaultDatabase::*const kTestWelds)(const QString&, IndustrialWeldingNdtOrder&, bool, FinancialDocument*, QString*)
+    = &VaultDatabase::verifyNdtAndInvoiceWeldOrder;
+bool (VaultDatabase::*const kBakeEventCake)(const QString&, CustomEventCakeOrder&, bool, const QString&, FinancialDocument*, QString*)
+    = &VaultDatabase::confirmAllergenAndBillEventCake;
+bool (VaultDatabase::*const kHandOverSprint)(const QString&, SoftwareSprintUatMilestone&, bool, const QString&, FinancialDocument*, QString*)
+    = &VaultDatabase::verifyUatAndBillSoftwareSprint;
 } // namespace
 
 class TstIndustryNames : public QObject
@@ -1046,6 +1088,11 @@ private slots:
     {
         QCOMPARE(kStockReleaseNames, 21);
         QVERIFY(kReleaseWater);
+    }
+    void everyTradeJobFamilyNameIsThere()
+    {
+        QCOMPARE(kTradeJobNames, 55);
+        QVERIFY(kTestWelds && kBakeEventCake && kHandOverSprint);
     }
 };
 
