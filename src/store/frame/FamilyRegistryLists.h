@@ -355,7 +355,13 @@
     X(customEventCakeOrders, .prefix = "custom_event_cake_orders_", .elements = Elements::Skipped, \
       .numberCodes = "CKR-EVT", .noun = "cake orders") \
     X(softwareSprintUatMilestones, .prefix = "software_sprint_uat_milestones_", .elements = Elements::Skipped, \
-      .numberCodes = "DEV-UAT", .noun = "sprint milestones")
+      .numberCodes = "DEV-UAT", .noun = "sprint milestones") \
+    X(geotechSoilCoreJobs, .prefix = "geotech_soil_core_jobs_", .elements = Elements::Skipped, \
+      .numberCodes = "GEO-SPT", .noun = "soil survey jobs") \
+    X(architecturalDesignMilestones, .prefix = "architectural_design_milestones_", .elements = Elements::Skipped, \
+      .numberCodes = "ARC-DSN", .noun = "design milestones") \
+    X(marineShipBunkeringOrders, .prefix = "marine_ship_bunkering_orders_", .elements = Elements::Skipped, \
+      .numberCodes = "SHP-BNK", .noun = "bunkering orders")
 
 // The record families that the areas keep themselves: stock transfers (store/stock/), held carts and
 // hospitality tabs (store/counter/).

@@ -271,3 +271,22 @@
     bool verifyUatAndBillSoftwareSprint(const QString& tenantId, SoftwareSprintUatMilestone& record,
                                         bool enforceComplianceGate, const QString& paymentMethod,
                                         FinancialDocument* outDocument, QString* error);
+    // Soil survey jobs, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<GeotechSoilCoreSurveyJob> getGeotechSoilCoreJobs(const QString& tenantId) const;
+    // An unpaid invoice for the drilled metres (at least one) at the rate plus the report fee, once
+    // a registered engineer signed the report and its EBK reference is given.
+    bool certifyGeotechAndInvoiceReport(const QString& tenantId, GeotechSoilCoreSurveyJob& record,
+                                        bool enforceComplianceGate, FinancialDocument* outDocument, QString* error);
+    // Design milestones, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<ArchitecturalDesignMilestone> getArchitecturalDesignMilestones(const QString& tenantId) const;
+    // An unpaid invoice for the milestone's percentage (held between 0 and 20) of the budget, once
+    // the drawings are approved and the architect's stamp reference is given.
+    bool approveBoraqsAndInvoiceDesign(const QString& tenantId, ArchitecturalDesignMilestone& record,
+                                       bool enforceComplianceGate, FinancialDocument* outDocument, QString* error);
+    // Bunkering orders, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<MarineShipBunkeringOrder> getMarineShipBunkeringOrders(const QString& tenantId) const;
+    // A paid receipt (by bank transfer unless told) for the tons (at least half a ton) at the price
+    // plus ship stores, once the delivery note is signed and the port clearance reference is given.
+    bool signBdnAndBillShipBunkering(const QString& tenantId, MarineShipBunkeringOrder& record,
+                                     bool enforceComplianceGate, const QString& paymentMethod,
+                                     FinancialDocument* outDocument, QString* error);

@@ -685,6 +685,10 @@ private slots:
         QTest::newRow("insurer's tow recovery") << IssueDocument(issuedNumber<insurerTowInvoice>);
         QTest::newRow("weld test order")
             << IssueDocument(issuedNumber<gatedJobInvoice<IndustrialWeldingNdtOrder, industry::kWeldNdtPolicy, &VaultDatabase::verifyNdtAndInvoiceWeldOrder>>);
+        QTest::newRow("soil survey report")
+            << IssueDocument(issuedNumber<gatedJobInvoice<GeotechSoilCoreSurveyJob, industry::kSoilCorePolicy, &VaultDatabase::certifyGeotechAndInvoiceReport>>);
+        QTest::newRow("design milestone")
+            << IssueDocument(issuedNumber<gatedJobInvoice<ArchitecturalDesignMilestone, industry::kDesignMilestonePolicy, &VaultDatabase::approveBoraqsAndInvoiceDesign>>);
     }
     void invoicesAreUnpaid()
     {
@@ -761,6 +765,8 @@ private slots:
             << IssueDocument(issuedNumber<receiptedJob<CustomEventCakeOrder, industry::kEventCakePolicy, &VaultDatabase::confirmAllergenAndBillEventCake>>);
         QTest::newRow("sprint handover")
             << IssueDocument(issuedNumber<receiptedJob<SoftwareSprintUatMilestone, industry::kSprintUatPolicy, &VaultDatabase::verifyUatAndBillSoftwareSprint>>);
+        QTest::newRow("ship bunkering")
+            << IssueDocument(issuedNumber<receiptedJob<MarineShipBunkeringOrder, industry::kShipBunkeringPolicy, &VaultDatabase::signBdnAndBillShipBunkering>>);
     }
     void receiptsStayPaid()
     {

@@ -355,6 +355,9 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kIndustrialWeldingNdtOrders),
         describedBy(kCustomEventCakeOrders),
         describedBy(kSoftwareSprintUatMilestones),
+        describedBy(kGeotechSoilCoreJobs),
+        describedBy(kArchitecturalDesignMilestones),
+        describedBy(kMarineShipBunkeringOrders),
     };
     return descriptions;
 }
@@ -1063,6 +1066,9 @@ const QHash<QString, FamilyDriver>& familyDrivers()
         {"industrial_welding_ndt_orders_", {industryDriver("industrial_welding_ndt_orders_", t)}},
         {"custom_event_cake_orders_", {industryDriver("custom_event_cake_orders_", t)}},
         {"software_sprint_uat_milestones_", {industryDriver("software_sprint_uat_milestones_", t)}},
+        {"geotech_soil_core_jobs_", {industryDriver("geotech_soil_core_jobs_", t)}},
+        {"architectural_design_milestones_", {industryDriver("architectural_design_milestones_", t)}},
+        {"marine_ship_bunkering_orders_", {industryDriver("marine_ship_bunkering_orders_", t)}},
     };
     return drivers;
 }

@@ -53,4 +53,52 @@ ZUVENIKA_INDUSTRY_RECORD(CustomEventCakeOrder, customEventCakeOrder, ZUVENIKA_CU
 ZUVENIKA_INDUSTRY_RECORD(SoftwareSprintUatMilestone, softwareSprintUatMilestone, ZUVENIKA_SOFTWARE_SPRINT_UAT_MILESTONE,
                          kSoftwareSprintUatMilestones, softwareSprintUatMilestones, kSprintUatPolicy)
 
+// A soil investigation's drilled metres (at least one) at the rate plus the laboratory report, once
+// a registered engineer signed it with an EBK reference.
+#define ZUVENIKA_GEOTECH_SOIL_CORE_SURVEY_JOB(F) \
+    ZUVENIKA_INDUSTRY_HEAD(F, geo_report_number) \
+    F(Text, developer_or_tower_project) \
+    F(Text, borehole_and_lab_spec, "4x 20m Core Boreholes · Triaxial & SPT Bearing") \
+    F(Number, drilled_meters_total, 80) \
+    F(Number, rate_per_meter_drilled, 4200) \
+    F(Number, triaxial_lab_report_fee, 55000) \
+    F(Flag, civil_geotech_eng_signed) \
+    F(Text, ebk_geotech_eng_ref) \
+    F(Text, invoice_doc_number) \
+    ZUVENIKA_INDUSTRY_TAIL(F, "geotech_certified_invoiced")
+ZUVENIKA_INDUSTRY_RECORD(GeotechSoilCoreSurveyJob, geotechSoilCoreSurveyJob, ZUVENIKA_GEOTECH_SOIL_CORE_SURVEY_JOB,
+                         kGeotechSoilCoreJobs, geotechSoilCoreJobs, kSoilCorePolicy)
+
+// A design milestone billed as a share (0 to 20 %) of the construction budget, once the drawings
+// are approved and the architect's stamp is given; the stamp stands before the approval.
+#define ZUVENIKA_ARCHITECTURAL_DESIGN_MILESTONE(F) \
+    ZUVENIKA_INDUSTRY_HEAD(F, design_milestone_number) \
+    F(Text, developer_client_name) \
+    F(Text, project_stage_and_drawing_spec, "Mixed-Use 14-Floor Plaza · Detailed Working Drawings") \
+    F(Number, construction_budget_estimate, 120000000) \
+    F(Number, milestone_fee_percent, 1.5) \
+    F(Text, boraqs_architect_stamp_ref) \
+    F(Flag, nca_county_drawings_approved) \
+    F(Text, invoice_doc_number) \
+    ZUVENIKA_INDUSTRY_TAIL(F, "boraqs_approved_invoiced")
+ZUVENIKA_INDUSTRY_RECORD(ArchitecturalDesignMilestone, architecturalDesignMilestone,
+                         ZUVENIKA_ARCHITECTURAL_DESIGN_MILESTONE, kArchitecturalDesignMilestones,
+                         architecturalDesignMilestones, kDesignMilestonePolicy)
+
+// Marine fuel by the metric ton (at least half a ton) plus ship stores, once the master signed the
+// delivery note and the port clearance is given.
+#define ZUVENIKA_MARINE_SHIP_BUNKERING_ORDER(F) \
+    ZUVENIKA_INDUSTRY_HEAD(F, bunker_order_number) \
+    F(Text, vessel_name_and_imo) \
+    F(Text, fuel_grade_and_berth_spec, "MGO Marine Gasoil & Galley Stores · Kilindini Berth 11") \
+    F(Number, metric_tons_delivered, 40) \
+    F(Number, price_per_metric_ton, 115000) \
+    F(Number, ship_stores_and_chandling_fee, 240000) \
+    F(Flag, master_bdn_signed_and_kpa_cleared) \
+    F(Text, kpa_bunker_clearance_ref) \
+    F(Text, receipt_doc_number) \
+    ZUVENIKA_INDUSTRY_TAIL(F, "bdn_signed_settled")
+ZUVENIKA_INDUSTRY_RECORD(MarineShipBunkeringOrder, marineShipBunkeringOrder, ZUVENIKA_MARINE_SHIP_BUNKERING_ORDER,
+                         kMarineShipBunkeringOrders, marineShipBunkeringOrders, kShipBunkeringPolicy)
+
 } // namespace zuvenika

@@ -127,5 +127,8 @@ struct BottledWaterMicroPlantBatch;
 struct IndustrialWeldingNdtOrder;
 struct CustomEventCakeOrder;
 struct SoftwareSprintUatMilestone;
+struct GeotechSoilCoreSurveyJob;
+struct ArchitecturalDesignMilestone;
+struct MarineShipBunkeringOrder;
 
 } // namespace zuvenika

@@ -1,5 +1,5 @@
-// Weld testing, event cakes and software sprints: data for the verify-and-bill kit, each an unpaid
-// invoice or a paid receipt once its gate is met.
+// Weld testing, event cakes, software sprints, soil surveys, design milestones and ship bunkering:
+// data for the verify-and-bill kit, each an unpaid invoice or a paid receipt once its gate is met.
 #include "store/families/industry/CertifiedTradeJobs.h"
 #include "store/families/industry/IndustryKit.h"
 
@@ -63,5 +63,69 @@ ZUVENIKA_INDUSTRY_BILL(SprintMilestone, SoftwareSprintUatMilestones, verifyUatAn
                  &SprintMilestone::uat_approval_cert_ref, &SprintMilestone::currency, Arg<SprintMilestone>::amount(0)}},
     .firstCheck = "Enter enterprise client name and valid sprint engineering hours & rate.",
     .failure = "Failed to issue software UAT sprint receipt.", .auditType = "software_uat_milestone_billed"};
+
+using SoilCoreJob = GeotechSoilCoreSurveyJob;
+ZUVENIKA_INDUSTRY_INVOICE(SoilCoreJob, GeotechSoilCoreJobs, certifyGeotechAndInvoiceReport, kSoilCorePolicy){
+    .party = &SoilCoreJob::developer_or_tower_project,
+    .amount = {.quantity = &SoilCoreJob::drilled_meters_total, .floor = 1, .rate = &SoilCoreJob::rate_per_meter_drilled,
+               .fee = &SoilCoreJob::triaxial_lab_report_fee},
+    .gate = {.flag = &SoilCoreJob::civil_geotech_eng_signed, .reference = &SoilCoreJob::ebk_geotech_eng_ref,
+             .text = "Geotech Engineer Gate Blocked: Registered Civil/Geotech Engineer sign-off and EBK ref are "
+                     "required.", .sample = "Eng. A. Sample · EBK-CE-3104"},
+    .document = &SoilCoreJob::invoice_doc_number,
+    .notes = {"Geotech Soil & SPT Report %1 (%2 · %3m · Signed %4)",
+              {&SoilCoreJob::geo_report_number, &SoilCoreJob::borehole_and_lab_spec,
+               {&SoilCoreJob::drilled_meters_total, 0}, &SoilCoreJob::ebk_geotech_eng_ref}},
+    .lines = {{{"%1 — Soil Core Drilling & Triaxial Bearing Report (%2m)",
+                {&SoilCoreJob::geo_report_number, {&SoilCoreJob::drilled_meters_total, 0}}}, "report"}},
+    .summary = {"Certified %1 (%2 · %3m · %4 %5)",
+                {&SoilCoreJob::geo_report_number, &SoilCoreJob::developer_or_tower_project,
+                 {&SoilCoreJob::drilled_meters_total, 0}, &SoilCoreJob::currency, Arg<SoilCoreJob>::amount(0)}},
+    .firstCheck = "Enter tower/developer project and valid drilled core meters & rate.",
+    .failure = "Failed to issue geotechnical survey invoice.", .auditType = "geotech_soil_report_certified"};
+
+using DesignMilestone = ArchitecturalDesignMilestone;
+// The budget at the percentage held between 0 and 20, per hundred.
+ZUVENIKA_INDUSTRY_INVOICE(DesignMilestone, ArchitecturalDesignMilestones, approveBoraqsAndInvoiceDesign,
+                          kDesignMilestonePolicy){
+    .party = &DesignMilestone::developer_client_name,
+    .amount = {.quantity = &DesignMilestone::milestone_fee_percent, .rate = &DesignMilestone::construction_budget_estimate,
+               .ceiling = 20, .per = 100},
+    .gate = {.flag = &DesignMilestone::nca_county_drawings_approved,
+             .reference = &DesignMilestone::boraqs_architect_stamp_ref,
+             .text = "BORAQS / NCA Design Gate Blocked: County/NCA drawing approval and BORAQS architect stamp ref are "
+                     "required.", .sample = "Arch. A. Sample · BORAQS-A1092"},
+    .document = &DesignMilestone::invoice_doc_number,
+    .notes = {"Architectural Design %1 (%2 · %3% · Stamp %4)",
+              {&DesignMilestone::design_milestone_number, &DesignMilestone::project_stage_and_drawing_spec,
+               {&DesignMilestone::milestone_fee_percent, 1}, &DesignMilestone::boraqs_architect_stamp_ref}},
+    .lines = {{{"%1 — BORAQS Stamped Drawings & NCA Milestone (%2)",
+                {&DesignMilestone::design_milestone_number, &DesignMilestone::project_stage_and_drawing_spec}}, "stage"}},
+    .summary = {"Approved %1 (%2 · %3 · %4 %5)",
+                {&DesignMilestone::design_milestone_number, &DesignMilestone::developer_client_name,
+                 &DesignMilestone::boraqs_architect_stamp_ref, &DesignMilestone::currency,
+                 Arg<DesignMilestone>::amount(0)}},
+    .firstCheck = "Enter developer client name and valid design milestone fee.",
+    .failure = "Failed to issue architectural design milestone invoice.", .auditType = "arch_design_milestone_approved"};
+
+using BunkerOrder = MarineShipBunkeringOrder;
+ZUVENIKA_INDUSTRY_BILL(BunkerOrder, MarineShipBunkeringOrders, signBdnAndBillShipBunkering, kShipBunkeringPolicy){
+    .party = &BunkerOrder::vessel_name_and_imo,
+    .amount = {.quantity = &BunkerOrder::metric_tons_delivered, .floor = 0.5, .rate = &BunkerOrder::price_per_metric_ton,
+               .fee = &BunkerOrder::ship_stores_and_chandling_fee},
+    .gate = {.flag = &BunkerOrder::master_bdn_signed_and_kpa_cleared, .reference = &BunkerOrder::kpa_bunker_clearance_ref,
+             .text = "KPA Maritime BDN Gate Blocked: Signed Master Bunker Delivery Note and KPA port clearance ref are "
+                     "required.", .sample = "KPA-BDN-2026-3308"},
+    .variant = Variant::Receipt, .fallbackMethod = "Bank Transfer", .document = &BunkerOrder::receipt_doc_number,
+    .notes = {"Marine Bunkering & Stores %1 (%2 · %3 MT · KPA %4)",
+              {&BunkerOrder::bunker_order_number, &BunkerOrder::fuel_grade_and_berth_spec,
+               {&BunkerOrder::metric_tons_delivered, 1}, &BunkerOrder::kpa_bunker_clearance_ref}},
+    .lines = {{{"%1 — Marine Fuel Bunkering & Ship Chandling (%2 MT)",
+                {&BunkerOrder::bunker_order_number, {&BunkerOrder::metric_tons_delivered, 1}}}, "bdn"}},
+    .summary = {"Settled %1 (%2 · %3 MT · %4 %5)",
+                {&BunkerOrder::bunker_order_number, &BunkerOrder::vessel_name_and_imo,
+                 {&BunkerOrder::metric_tons_delivered, 1}, &BunkerOrder::currency, Arg<BunkerOrder>::amount(0)}},
+    .firstCheck = "Enter vessel name/IMO and valid bunkering & ship-stores billing.",
+    .failure = "Failed to issue marine bunkering receipt.", .auditType = "marine_bunkering_settled"};
 
 } // namespace zuvenika

@@ -897,6 +897,12 @@ inline const QHash<QString, IndustryFamily>& industryFamilies()
          industryFamily(industry::kEventCakePolicy, &VaultDatabase::confirmAllergenAndBillEventCake)},
         {"software_sprint_uat_milestones_",
          industryFamily(industry::kSprintUatPolicy, &VaultDatabase::verifyUatAndBillSoftwareSprint)},
+        {"geotech_soil_core_jobs_",
+         industryFamily(industry::kSoilCorePolicy, &VaultDatabase::certifyGeotechAndInvoiceReport)},
+        {"architectural_design_milestones_",
+         industryFamily(industry::kDesignMilestonePolicy, &VaultDatabase::approveBoraqsAndInvoiceDesign)},
+        {"marine_ship_bunkering_orders_",
+         industryFamily(industry::kShipBunkeringPolicy, &VaultDatabase::signBdnAndBillShipBunkering)},
     };
     return families;
 }

@@ -685,6 +685,26 @@ const OutsideDefault kOutsideDefaults[] = {
     {"software_sprint_uat_milestones_", "client_uat_sign_off_passed", false},
     {"software_sprint_uat_milestones_", "uat_approval_cert_ref", ""},
     {"software_sprint_uat_milestones_", "status", "uat_signed_handover_paid"},
+    {"geotech_soil_core_jobs_", "borehole_and_lab_spec", QString::fromUtf8("4x 20m Core Boreholes · Triaxial & SPT Bearing")},
+    {"geotech_soil_core_jobs_", "drilled_meters_total", 80},
+    {"geotech_soil_core_jobs_", "rate_per_meter_drilled", 4200},
+    {"geotech_soil_core_jobs_", "triaxial_lab_report_fee", 55000},
+    {"geotech_soil_core_jobs_", "civil_geotech_eng_signed", false},
+    {"geotech_soil_core_jobs_", "ebk_geotech_eng_ref", ""},
+    {"geotech_soil_core_jobs_", "status", "geotech_certified_invoiced"},
+    {"architectural_design_milestones_", "project_stage_and_drawing_spec", QString::fromUtf8("Mixed-Use 14-Floor Plaza · Detailed Working Drawings")},
+    {"architectural_design_milestones_", "construction_budget_estimate", 120000000},
+    {"architectural_design_milestones_", "milestone_fee_percent", 1.5},
+    {"architectural_design_milestones_", "boraqs_architect_stamp_ref", ""},
+    {"architectural_design_milestones_", "nca_county_drawings_approved", false},
+    {"architectural_design_milestones_", "status", "boraqs_approved_invoiced"},
+    {"marine_ship_bunkering_orders_", "fuel_grade_and_berth_spec", QString::fromUtf8("MGO Marine Gasoil & Galley Stores · Kilindini Berth 11")},
+    {"marine_ship_bunkering_orders_", "metric_tons_delivered", 40},
+    {"marine_ship_bunkering_orders_", "price_per_metric_ton", 115000},
+    {"marine_ship_bunkering_orders_", "ship_stores_and_chandling_fee", 240000},
+    {"marine_ship_bunkering_orders_", "master_bdn_signed_and_kpa_cleared", false},
+    {"marine_ship_bunkering_orders_", "kpa_bunker_clearance_ref", ""},
+    {"marine_ship_bunkering_orders_", "status", "bdn_signed_settled"},
 };
 
 // The receipted families' default records, each billed with no method named, as the books must
@@ -708,6 +728,9 @@ const BookedDefault kBookedDefaults[] = {
     {"industrial_welding_ndt_orders_", 121600, "1100"},
     {"custom_event_cake_orders_", 64500, "1020"},
     {"software_sprint_uat_milestones_", 485000, "1010"},
+    {"geotech_soil_core_jobs_", 391000, "1100"},
+    {"architectural_design_milestones_", 1800000, "1100"},
+    {"marine_ship_bunkering_orders_", 4840000, "1010"},
 };
 
 // The default invoice of each family that bills one (its record as the conformance table bills it),
@@ -734,6 +757,8 @@ const DefaultInvoice kDefaultInvoices[] = {
     {"fire_safety_service_jobs_", 43200},
     {"grain_silo_conditioning_lots_", 128000},
     {"industrial_welding_ndt_orders_", 121600},
+    {"geotech_soil_core_jobs_", 391000},
+    {"architectural_design_milestones_", 1800000},
 };
 const double kReleasedRetention = 260000;
 
@@ -1112,6 +1137,9 @@ private slots:
         QTest::newRow("weld testing") << "industrial_welding_ndt_orders_" << 121600.0;
         QTest::newRow("event cake") << "custom_event_cake_orders_" << 64500.0;
         QTest::newRow("software sprint") << "software_sprint_uat_milestones_" << 485000.0;
+        QTest::newRow("soil survey") << "geotech_soil_core_jobs_" << 391000.0;
+        QTest::newRow("architectural design") << "architectural_design_milestones_" << 1800000.0;
+        QTest::newRow("ship bunkering") << "marine_ship_bunkering_orders_" << 4840000.0;
     }
     void aDefaultRecordNeverPassesTheGate()
     {

@@ -970,13 +970,49 @@ constexpr int kTradeJobNames = named(
     &softwareSprintUatMilestoneFromJson, &softwareSprintUatMilestoneToJson,
     &VaultDatabase::getSoftwareSprintUatMilestones,
     static_cast<bool (*)(const SoftwareSprintUatMilestone&)>(&industry::passesGate),
-    static_cast<QString (*)(const SoftwareSprintUatMilestone&)>(&industry::referenceSample));
+    static_cast<QString (*)(const SoftwareSprintUatMilestone&)>(&industry::referenceSample),
+    &GeotechSoilCoreSurveyJob::id, &GeotechSoilCoreSurveyJob::tenant_id, &GeotechSoilCoreSurveyJob::geo_report_number,
+    &GeotechSoilCoreSurveyJob::developer_or_tower_project, &GeotechSoilCoreSurveyJob::borehole_and_lab_spec,
+    &GeotechSoilCoreSurveyJob::drilled_meters_total, &GeotechSoilCoreSurveyJob::rate_per_meter_drilled,
+    &GeotechSoilCoreSurveyJob::triaxial_lab_report_fee, &GeotechSoilCoreSurveyJob::civil_geotech_eng_signed,
+    &GeotechSoilCoreSurveyJob::ebk_geotech_eng_ref, &GeotechSoilCoreSurveyJob::invoice_doc_number,
+    &GeotechSoilCoreSurveyJob::status, &GeotechSoilCoreSurveyJob::currency, &GeotechSoilCoreSurveyJob::created_at,
+    &geotechSoilCoreSurveyJobFromJson, &geotechSoilCoreSurveyJobToJson, &VaultDatabase::getGeotechSoilCoreJobs,
+    static_cast<bool (*)(const GeotechSoilCoreSurveyJob&)>(&industry::passesGate),
+    static_cast<QString (*)(const GeotechSoilCoreSurveyJob&)>(&industry::referenceSample),
+    &ArchitecturalDesignMilestone::id, &ArchitecturalDesignMilestone::tenant_id,
+    &ArchitecturalDesignMilestone::design_milestone_number, &ArchitecturalDesignMilestone::developer_client_name,
+    &ArchitecturalDesignMilestone::project_stage_and_drawing_spec,
+    &ArchitecturalDesignMilestone::construction_budget_estimate, &ArchitecturalDesignMilestone::milestone_fee_percent,
+    &ArchitecturalDesignMilestone::boraqs_architect_stamp_ref,
+    &ArchitecturalDesignMilestone::nca_county_drawings_approved, &ArchitecturalDesignMilestone::invoice_doc_number,
+    &ArchitecturalDesignMilestone::status, &ArchitecturalDesignMilestone::currency,
+    &ArchitecturalDesignMilestone::created_at, &architecturalDesignMilestoneFromJson,
+    &architecturalDesignMilestoneToJson, &VaultDatabase::getArchitecturalDesignMilestones,
+    static_cast<bool (*)(const ArchitecturalDesignMilestone&)>(&industry::passesGate),
+    static_cast<QString (*)(const ArchitecturalDesignMilestone&)>(&industry::referenceSample),
+    &MarineShipBunkeringOrder::id, &MarineShipBunkeringOrder::tenant_id,
+    &MarineShipBunkeringOrder::bunker_order_number, &MarineShipBunkeringOrder::vessel_name_and_imo,
+    &MarineShipBunkeringOrder::fuel_grade_and_berth_spec, &MarineShipBunkeringOrder::metric_tons_delivered,
+    &MarineShipBunkeringOrder::price_per_metric_ton, &MarineShipBunkeringOrder::ship_stores_and_chandling_fee,
+    &MarineShipBunkeringOrder::master_bdn_signed_and_kpa_cleared, &MarineShipBunkeringOrder::kpa_bunker_clearance_ref,
+    &MarineShipBunkeringOrder::receipt_doc_number, &MarineShipBunkeringOrder::status,
+    &MarineShipBunkeringOrder::currency, &MarineShipBunkeringOrder::created_at, &marineShipBunkeringOrderFromJson,
+    &marineShipBunkeringOrderToJson, &VaultDatabase::getMarineShipBunkeringOrders,
+    static_cast<bool (*)(const MarineShipBunkeringOrder&)>(&industry::passesGate),
+    static_cast<QString (*)(const MarineShipBunkeringOrder&)>(&industry::referenceSample));
 bool (VaultDatabase::*const kTestWelds)(const QString&, IndustrialWeldingNdtOrder&, bool, FinancialDocument*, QString*)
     = &VaultDatabase::verifyNdtAndInvoiceWeldOrder;
 bool (VaultDatabase::*const kBakeEventCake)(const QString&, CustomEventCakeOrder&, bool, const QString&, FinancialDocument*, QString*)
     = &VaultDatabase::confirmAllergenAndBillEventCake;
 bool (VaultDatabase::*const kHandOverSprint)(const QString&, SoftwareSprintUatMilestone&, bool, const QString&, FinancialDocument*, QString*)
     = &VaultDatabase::verifyUatAndBillSoftwareSprint;
+bool (VaultDatabase::*const kCertifySoilCores)(const QString&, GeotechSoilCoreSurveyJob&, bool, FinancialDocument*, QString*)
+    = &VaultDatabase::certifyGeotechAndInvoiceReport;
+bool (VaultDatabase::*const kApproveDesign)(const QString&, ArchitecturalDesignMilestone&, bool, FinancialDocument*, QString*)
+    = &VaultDatabase::approveBoraqsAndInvoiceDesign;
+bool (VaultDatabase::*const kSettleBunkers)(const QString&, MarineShipBunkeringOrder&, bool, const QString&, FinancialDocument*, QString*)
+    = &VaultDatabase::signBdnAndBillShipBunkering;
 } // namespace
 
 class TstIndustryNames : public QObject
@@ -1091,8 +1127,8 @@ private slots:
     }
     void everyTradeJobFamilyNameIsThere()
     {
-        QCOMPARE(kTradeJobNames, 55);
-        QVERIFY(kTestWelds && kBakeEventCake && kHandOverSprint);
+        QCOMPARE(kTradeJobNames, 111);
+        QVERIFY(kTestWelds && kBakeEventCake && kHandOverSprint && kCertifySoilCores && kApproveDesign && kSettleBunkers);
     }
 };
 

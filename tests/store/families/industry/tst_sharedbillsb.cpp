@@ -1,8 +1,9 @@
-// Weld testing, event cakes and software sprints: each bills its worked amount on an unpaid invoice
-// ("Cash") or a paid receipt (the method given, else its own fallback), on a line at rate 0 that
-// adds up to the total; a quantity below its floor bills the floor while the texts and the stored
-// record keep what was entered; the first check wins over the gate; the readers raise what they
-// raise; the writer keeps the members' order; a document that cannot be saved keeps nothing.
+// Weld testing, event cakes, software sprints, soil surveys, design milestones and ship bunkering:
+// each bills its worked amount on an unpaid invoice ("Cash") or a paid receipt (the method given,
+// else its own fallback), on a line at rate 0 that adds up to the total; a quantity below its floor
+// (or a percentage above its cap) bills the bound while the texts and the stored record keep what
+// was entered; the first check wins over the gate; the readers raise what they raise; the writer
+// keeps the members' order; a document that cannot be saved keeps nothing.
 #include "../StockFamilyChecks.h"
 #include "IndustryJobValues.h"
 #include "StoreFixture.h"
@@ -39,6 +40,12 @@ void onTradeJob(const QString& family, F f)
                        getCustomEventCakeOrders)
     ZUVENIKA_TRADE_JOB("DEV-UAT", SoftwareSprintUatMilestone, kSprintUatPolicy, verifyUatAndBillSoftwareSprint,
                        getSoftwareSprintUatMilestones)
+    ZUVENIKA_TRADE_JOB("GEO-SPT", GeotechSoilCoreSurveyJob, kSoilCorePolicy, certifyGeotechAndInvoiceReport,
+                       getGeotechSoilCoreJobs)
+    ZUVENIKA_TRADE_JOB("ARC-DSN", ArchitecturalDesignMilestone, kDesignMilestonePolicy, approveBoraqsAndInvoiceDesign,
+                       getArchitecturalDesignMilestones)
+    ZUVENIKA_TRADE_JOB("SHP-BNK", MarineShipBunkeringOrder, kShipBunkeringPolicy, signBdnAndBillShipBunkering,
+                       getMarineShipBunkeringOrders)
     QFAIL(qPrintable("no family " + family));
 }
 #undef ZUVENIKA_TRADE_JOB
@@ -123,6 +130,40 @@ private slots:
         QTest::newRow("sprint: 0.4 hours bill one and show 0")
             << "DEV-UAT" << JobValues{{"engineering_hours_logged", 0.4}} << "M-Pesa" << "M-Pesa" << 50500.0 << 1.0
             << 50500.0 << u(" · 0 hrs · UAT REF-52)") << "(0 hrs)" << "KES 50500)";
+        QTest::newRow("soil: 80 m and the report")
+            << "GEO-SPT" << JobValues{} << "" << "Cash" << 391000.0 << 1.0 << 391000.0
+            << u("Geotech Soil & SPT Report GEO-SPT-0001 (4x 20m Core Boreholes · Triaxial & SPT Bearing · 80m · "
+                 "Signed REF-52)")
+            << u("GEO-SPT-0001 — Soil Core Drilling & Triaxial Bearing Report (80m)")
+            << u("Certified GEO-SPT-0001 (Pwani Holdings · 80m · KES 391000)");
+        QTest::newRow("soil: 0.4 m bill one and show 0")
+            << "GEO-SPT" << JobValues{{"drilled_meters_total", 0.4}} << "" << "Cash" << 59200.0 << 1.0 << 59200.0
+            << u(" · 0m · Signed REF-52)") << "(0m)" << u(" · 0m · KES 59200)");
+        QTest::newRow("soil: no rate bills the report alone")
+            << "GEO-SPT" << JobValues{{"rate_per_meter_drilled", 0}} << "" << "Cash" << 55000.0 << 1.0 << 55000.0
+            << "80m" << "(80m)" << "KES 55000)";
+        QTest::newRow("design: 1.5 % of 120 million")
+            << "ARC-DSN" << JobValues{} << "" << "Cash" << 1800000.0 << 1.0 << 1800000.0
+            << u("Architectural Design ARC-DSN-0001 (Mixed-Use 14-Floor Plaza · Detailed Working Drawings · 1.5% · "
+                 "Stamp REF-52)")
+            << u("ARC-DSN-0001 — BORAQS Stamped Drawings & NCA Milestone (Mixed-Use 14-Floor Plaza · Detailed Working "
+                 "Drawings)")
+            << u("Approved ARC-DSN-0001 (Pwani Holdings · REF-52 · KES 1800000)");
+        QTest::newRow("design: 20 %") << "ARC-DSN" << JobValues{{"milestone_fee_percent", 20}} << "" << "Cash"
+                                      << 24000000.0 << 1.0 << 24000000.0 << u(" · 20.0% · ") << "NCA Milestone"
+                                      << "KES 24000000)";
+        QTest::newRow("design: 35 % bills 20 and shows 35.0")
+            << "ARC-DSN" << JobValues{{"milestone_fee_percent", 35}} << "" << "Cash" << 24000000.0 << 1.0
+            << 24000000.0 << u(" · 35.0% · Stamp REF-52)") << "NCA Milestone" << "KES 24000000)";
+        QTest::newRow("bunkers: 40 t and the stores")
+            << "SHP-BNK" << JobValues{} << "" << "Bank Transfer" << 4840000.0 << 1.0 << 4840000.0
+            << u("Marine Bunkering & Stores SHP-BNK-0001 (MGO Marine Gasoil & Galley Stores · Kilindini Berth 11 · "
+                 "40.0 MT · KPA REF-52)")
+            << u("SHP-BNK-0001 — Marine Fuel Bunkering & Ship Chandling (40.0 MT)")
+            << u("Settled SHP-BNK-0001 (Pwani Holdings · 40.0 MT · KES 4840000)");
+        QTest::newRow("bunkers: 0.2 t bill half a ton and show 0.2")
+            << "SHP-BNK" << JobValues{{"metric_tons_delivered", 0.2}} << "" << "Bank Transfer" << 297500.0 << 1.0
+            << 297500.0 << u(" · 0.2 MT · KPA REF-52)") << "(0.2 MT)" << u(" · 0.2 MT · KES 297500)");
     }
     void theWorkedExamplesBill()
     {
@@ -212,6 +253,25 @@ private slots:
             << "DEV-UAT" << JobValues{{"uat_approval_cert_ref", ""}} << true;
         QTest::newRow("sprint: no rate and no set-up")
             << "DEV-UAT" << JobValues{{"hourly_engineering_rate", 0}, {"cloud_infra_setup_fee", 0}} << false;
+        QTest::newRow("soil: not signed") << "GEO-SPT" << JobValues{{"civil_geotech_eng_signed", false}} << true;
+        QTest::newRow("soil: an EBK reference of spaces") << "GEO-SPT" << JobValues{{"ebk_geotech_eng_ref", "  "}}
+                                                          << true;
+        QTest::newRow("soil: no rate and no report fee")
+            << "GEO-SPT" << JobValues{{"rate_per_meter_drilled", 0}, {"triaxial_lab_report_fee", 0}} << false;
+        QTest::newRow("design: 1 at 1 % is exactly 0.01")
+            << "ARC-DSN" << JobValues{{"construction_budget_estimate", 1}, {"milestone_fee_percent", 1}} << false;
+        QTest::newRow("design: a negative percentage") << "ARC-DSN" << JobValues{{"milestone_fee_percent", -2}}
+                                                       << false;
+        QTest::newRow("design: a negative budget") << "ARC-DSN" << JobValues{{"construction_budget_estimate", -5e6}}
+                                                   << false;
+        QTest::newRow("design: drawings not approved")
+            << "ARC-DSN" << JobValues{{"nca_county_drawings_approved", false}} << true;
+        QTest::newRow("design: approved without a stamp") << "ARC-DSN" << JobValues{{"boraqs_architect_stamp_ref", ""}}
+                                                          << true;
+        QTest::newRow("bunkers: signed without a KPA reference")
+            << "SHP-BNK" << JobValues{{"kpa_bunker_clearance_ref", ""}} << true;
+        QTest::newRow("bunkers: the delivery note not signed")
+            << "SHP-BNK" << JobValues{{"master_bdn_signed_and_kpa_cleared", false}} << true;
     }
     void refusalsStoreNothing()
     {
@@ -257,6 +317,9 @@ private slots:
         QTest::newRow("welds: none reads 32") << "NDT-WLD" << "weld_joints_tested_count" << QVariant() << 32.0;
         QTest::newRow("cake: 0 tiers read 1") << "CKR-EVT" << "cake_tiers_count" << QVariant(0) << 1.0;
         QTest::newRow("sprint: hours as stored") << "DEV-UAT" << "engineering_hours_logged" << QVariant(0.4) << 0.4;
+        QTest::newRow("bunkers: tons as stored") << "SHP-BNK" << "metric_tons_delivered" << QVariant(0.2) << 0.2;
+        QTest::newRow("design: the percentage as stored") << "ARC-DSN" << "milestone_fee_percent" << QVariant(35)
+                                                          << 35.0;
     }
     void theReadersRaiseTheirCounts()
     {
@@ -267,7 +330,8 @@ private slots:
         onTradeJob(code, [&]<typename P>(P) { QCOMPARE(readBack<typename P::Record>(key, stored), read); });
     }
 
-    // The writer's keys in the members' order as the families give them.
+    // The writer's keys in the members' order as the families give them: the design milestone's
+    // stamp before its approval.
     void theWriterKeepsTheMembersOrder_data()
     {
         QTest::addColumn<QString>("code");
@@ -289,6 +353,21 @@ private slots:
                                                "hourly_engineering_rate", "cloud_infra_setup_fee",
                                                "client_uat_sign_off_passed", "uat_approval_cert_ref"}
                                 << "sprint_milestone_number" << "enterprise_client_name" << "receipt_doc_number";
+        QTest::newRow("soil") << "GEO-SPT"
+                              << QStringList{"borehole_and_lab_spec", "drilled_meters_total", "rate_per_meter_drilled",
+                                             "triaxial_lab_report_fee", "civil_geotech_eng_signed",
+                                             "ebk_geotech_eng_ref"}
+                              << "geo_report_number" << "developer_or_tower_project" << "invoice_doc_number";
+        QTest::newRow("design") << "ARC-DSN"
+                                << QStringList{"project_stage_and_drawing_spec", "construction_budget_estimate",
+                                               "milestone_fee_percent", "boraqs_architect_stamp_ref",
+                                               "nca_county_drawings_approved"}
+                                << "design_milestone_number" << "developer_client_name" << "invoice_doc_number";
+        QTest::newRow("bunkers") << "SHP-BNK"
+                                 << QStringList{"fuel_grade_and_berth_spec", "metric_tons_delivered",
+                                                "price_per_metric_ton", "ship_stores_and_chandling_fee",
+                                                "master_bdn_signed_and_kpa_cleared", "kpa_bunker_clearance_ref"}
+                                 << "bunker_order_number" << "vessel_name_and_imo" << "receipt_doc_number";
     }
     void theWriterKeepsTheMembersOrder()
     {
@@ -317,6 +396,9 @@ private slots:
         QTest::newRow("welds") << "NDT-WLD" << "Failed to issue industrial welding NDT invoice.";
         QTest::newRow("cake") << "CKR-EVT" << "Failed to issue custom event cake receipt.";
         QTest::newRow("sprint") << "DEV-UAT" << "Failed to issue software UAT sprint receipt.";
+        QTest::newRow("soil") << "GEO-SPT" << "Failed to issue geotechnical survey invoice.";
+        QTest::newRow("design") << "ARC-DSN" << "Failed to issue architectural design milestone invoice.";
+        QTest::newRow("bunkers") << "SHP-BNK" << "Failed to issue marine bunkering receipt.";
     }
     void aFailedDocumentKeepsNothing()
     {
