@@ -19,7 +19,6 @@ namespace {
 const FamilyDescriptor kDeclared[] = {
     {"aircraft_mro_ccheck_orders_"},
     {"apiary_honey_extraction_batches_"},
-    {"aquaculture_hatchery_batches_"},
     {"armored_vip_cit_assignments_"},
     {"asphalt_road_paving_sections_"},
     {"biogas_digester_plant_projects_"},
@@ -34,7 +33,6 @@ const FamilyDescriptor kDeclared[] = {
     {"charter_aviation_flight_jobs_"},
     {"chemical_paint_batches_"},
     {"cleanroom_hepa_validation_jobs_"},
-    {"commercial_relocation_jobs_"},
     {"compounding_gmp_batches_"},
     {"concert_stage_rigging_orders_"},
     {"cotton_ginnery_export_lots_"},
@@ -60,7 +58,6 @@ const FamilyDescriptor kDeclared[] = {
     {"hot_dip_galvanizing_batches_"},
     {"hv_transformer_service_jobs_"},
     {"ivf_fertility_cycle_cases_"},
-    {"kitchen_exhaust_duct_jobs_"},
     {"livestock_vet_vaccination_jobs_"},
     {"marine_dredging_piling_jobs_"},
     {"mineral_assay_lab_batches_"},

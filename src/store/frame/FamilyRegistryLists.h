@@ -361,7 +361,13 @@
     X(architecturalDesignMilestones, .prefix = "architectural_design_milestones_", .elements = Elements::Skipped, \
       .numberCodes = "ARC-DSN", .noun = "design milestones") \
     X(marineShipBunkeringOrders, .prefix = "marine_ship_bunkering_orders_", .elements = Elements::Skipped, \
-      .numberCodes = "SHP-BNK", .noun = "bunkering orders")
+      .numberCodes = "SHP-BNK", .noun = "bunkering orders") \
+    X(aquacultureHatcheryBatches, .prefix = "aquaculture_hatchery_batches_", .elements = Elements::Skipped, \
+      .numberCodes = "AQP-FNG", .noun = "hatchery batches") \
+    X(commercialRelocationJobs, .prefix = "commercial_relocation_jobs_", .elements = Elements::Skipped, \
+      .numberCodes = "MOV-RLC", .noun = "relocation jobs") \
+    X(kitchenExhaustDuctJobs, .prefix = "kitchen_exhaust_duct_jobs_", .elements = Elements::Skipped, \
+      .numberCodes = "KTC-DCT", .noun = "duct cleaning jobs")
 
 // The record families that the areas keep themselves: stock transfers (store/stock/), held carts and
 // hospitality tabs (store/counter/).

@@ -290,3 +290,23 @@
     bool signBdnAndBillShipBunkering(const QString& tenantId, MarineShipBunkeringOrder& record,
                                      bool enforceComplianceGate, const QString& paymentMethod,
                                      FinancialDocument* outDocument, QString* error);
+    // Hatchery batches, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<AquacultureHatcheryBatch> getAquacultureHatcheryBatches(const QString& tenantId) const;
+    // An unpaid invoice for the fingerlings (at least a hundred) at the price plus the bags, once
+    // the transport water holds at least 5.0 mg/L of dissolved oxygen.
+    bool verifyOxygenAndInvoiceFingerlings(const QString& tenantId, AquacultureHatcheryBatch& record,
+                                           bool enforceComplianceGate, FinancialDocument* outDocument, QString* error);
+    // Relocation jobs, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<CommercialRelocationMoveJob> getCommercialRelocationJobs(const QString& tenantId) const;
+    // A paid receipt for the cubic metres (at least one) at the rate plus insurance, once the client
+    // signed the condition inventory before loading.
+    bool signInventoryAndBillRelocation(const QString& tenantId, CommercialRelocationMoveJob& record,
+                                        bool enforceComplianceGate, const QString& paymentMethod,
+                                        FinancialDocument* outDocument, QString* error);
+    // Kitchen duct cleaning jobs, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<KitchenExhaustDuctJob> getKitchenExhaustDuctJobs(const QString& tenantId) const;
+    // A paid receipt for the metres (at least one) at the rate plus the pump-out, once the degreasing
+    // passed inspection and the fire clearance certificate is given.
+    bool certifyNfpaAndBillKitchenDuct(const QString& tenantId, KitchenExhaustDuctJob& record,
+                                       bool enforceComplianceGate, const QString& paymentMethod,
+                                       FinancialDocument* outDocument, QString* error);

@@ -689,6 +689,8 @@ private slots:
             << IssueDocument(issuedNumber<gatedJobInvoice<GeotechSoilCoreSurveyJob, industry::kSoilCorePolicy, &VaultDatabase::certifyGeotechAndInvoiceReport>>);
         QTest::newRow("design milestone")
             << IssueDocument(issuedNumber<gatedJobInvoice<ArchitecturalDesignMilestone, industry::kDesignMilestonePolicy, &VaultDatabase::approveBoraqsAndInvoiceDesign>>);
+        QTest::newRow("hatchery dispatch")
+            << IssueDocument(issuedNumber<gatedJobInvoice<AquacultureHatcheryBatch, industry::kHatcheryBatchPolicy, &VaultDatabase::verifyOxygenAndInvoiceFingerlings>>);
     }
     void invoicesAreUnpaid()
     {
@@ -767,6 +769,10 @@ private slots:
             << IssueDocument(issuedNumber<receiptedJob<SoftwareSprintUatMilestone, industry::kSprintUatPolicy, &VaultDatabase::verifyUatAndBillSoftwareSprint>>);
         QTest::newRow("ship bunkering")
             << IssueDocument(issuedNumber<receiptedJob<MarineShipBunkeringOrder, industry::kShipBunkeringPolicy, &VaultDatabase::signBdnAndBillShipBunkering>>);
+        QTest::newRow("office relocation")
+            << IssueDocument(issuedNumber<receiptedJob<CommercialRelocationMoveJob, industry::kRelocationMovePolicy, &VaultDatabase::signInventoryAndBillRelocation>>);
+        QTest::newRow("kitchen duct cleaning")
+            << IssueDocument(issuedNumber<receiptedJob<KitchenExhaustDuctJob, industry::kKitchenDuctPolicy, &VaultDatabase::certifyNfpaAndBillKitchenDuct>>);
     }
     void receiptsStayPaid()
     {

@@ -358,6 +358,9 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kGeotechSoilCoreJobs),
         describedBy(kArchitecturalDesignMilestones),
         describedBy(kMarineShipBunkeringOrders),
+        describedBy(kAquacultureHatcheryBatches),
+        describedBy(kCommercialRelocationJobs),
+        describedBy(kKitchenExhaustDuctJobs),
     };
     return descriptions;
 }
@@ -1069,6 +1072,9 @@ const QHash<QString, FamilyDriver>& familyDrivers()
         {"geotech_soil_core_jobs_", {industryDriver("geotech_soil_core_jobs_", t)}},
         {"architectural_design_milestones_", {industryDriver("architectural_design_milestones_", t)}},
         {"marine_ship_bunkering_orders_", {industryDriver("marine_ship_bunkering_orders_", t)}},
+        {"aquaculture_hatchery_batches_", {industryDriver("aquaculture_hatchery_batches_", t)}},
+        {"commercial_relocation_jobs_", {industryDriver("commercial_relocation_jobs_", t)}},
+        {"kitchen_exhaust_duct_jobs_", {industryDriver("kitchen_exhaust_duct_jobs_", t)}},
     };
     return drivers;
 }

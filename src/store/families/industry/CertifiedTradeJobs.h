@@ -101,4 +101,51 @@ ZUVENIKA_INDUSTRY_RECORD(ArchitecturalDesignMilestone, architecturalDesignMilest
 ZUVENIKA_INDUSTRY_RECORD(MarineShipBunkeringOrder, marineShipBunkeringOrder, ZUVENIKA_MARINE_SHIP_BUNKERING_ORDER,
                          kMarineShipBunkeringOrders, marineShipBunkeringOrders, kShipBunkeringPolicy)
 
+// Fingerlings at a price each (at least a hundred) plus the oxygenated bags, once the transport
+// water holds at least 5.0 mg/L of dissolved oxygen.
+#define ZUVENIKA_AQUACULTURE_HATCHERY_BATCH(F) \
+    ZUVENIKA_INDUSTRY_HEAD(F, hatchery_batch_number) \
+    F(Text, fish_farmer_or_cage_client) \
+    F(Text, species_and_grade_spec, "Monosex Nile Tilapia · 3g Graded Fingerlings") \
+    F(Whole, fingerlings_count, 10000, 100) \
+    F(Number, price_per_fingerling, 12) \
+    F(Number, oxygenated_transport_bag_fee, 8500) \
+    F(Number, dissolved_oxygen_mg_per_l, 6.8) \
+    F(Text, invoice_doc_number) \
+    ZUVENIKA_INDUSTRY_TAIL(F, "oxygen_qc_dispatched")
+ZUVENIKA_INDUSTRY_RECORD(AquacultureHatcheryBatch, aquacultureHatcheryBatch, ZUVENIKA_AQUACULTURE_HATCHERY_BATCH,
+                         kAquacultureHatcheryBatches, aquacultureHatcheryBatches, kHatcheryBatchPolicy)
+
+// A move by the cubic metre (at least one) plus transit insurance, once the client signed the
+// condition inventory before loading.
+#define ZUVENIKA_COMMERCIAL_RELOCATION_MOVE_JOB(F) \
+    ZUVENIKA_INDUSTRY_HEAD(F, move_job_number) \
+    F(Text, client_or_corporate_office) \
+    F(Text, route_and_packing_spec, "Westlands to Karen · 35 cbm Crated Office & Art") \
+    F(Number, volume_cubic_meters, 35) \
+    F(Number, rate_per_cubic_meter, 4500) \
+    F(Number, transit_insurance_premium, 22500) \
+    F(Flag, pre_load_condition_inventory_signed) \
+    F(Text, receipt_doc_number) \
+    ZUVENIKA_INDUSTRY_TAIL(F, "packed_insured_settled")
+ZUVENIKA_INDUSTRY_RECORD(CommercialRelocationMoveJob, commercialRelocationMoveJob,
+                         ZUVENIKA_COMMERCIAL_RELOCATION_MOVE_JOB, kCommercialRelocationJobs, commercialRelocationJobs,
+                         kRelocationMovePolicy)
+
+// Duct cleaned by the metre (at least one) plus the grease-trap pump-out, once the degreasing
+// passed inspection and the fire clearance certificate is given.
+#define ZUVENIKA_KITCHEN_EXHAUST_DUCT_JOB(F) \
+    ZUVENIKA_INDUSTRY_HEAD(F, duct_job_number) \
+    F(Text, restaurant_or_hotel_name) \
+    F(Text, hood_and_grease_trap_spec, "Main Extraction Hood + 24m Duct + 500L Grease Trap") \
+    F(Number, linear_meters_cleaned, 24) \
+    F(Number, rate_per_linear_meter, 2800) \
+    F(Number, grease_trap_pump_out_fee, 18500) \
+    F(Flag, nfpa_fire_code_grease_cleared) \
+    F(Text, nfpa_cert_number) \
+    F(Text, receipt_doc_number) \
+    ZUVENIKA_INDUSTRY_TAIL(F, "degreased_nfpa_certified")
+ZUVENIKA_INDUSTRY_RECORD(KitchenExhaustDuctJob, kitchenExhaustDuctJob, ZUVENIKA_KITCHEN_EXHAUST_DUCT_JOB,
+                         kKitchenExhaustDuctJobs, kitchenExhaustDuctJobs, kKitchenDuctPolicy)
+
 } // namespace zuvenika

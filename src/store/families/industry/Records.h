@@ -130,5 +130,8 @@ struct SoftwareSprintUatMilestone;
 struct GeotechSoilCoreSurveyJob;
 struct ArchitecturalDesignMilestone;
 struct MarineShipBunkeringOrder;
+struct AquacultureHatcheryBatch;
+struct CommercialRelocationMoveJob;
+struct KitchenExhaustDuctJob;
 
 } // namespace zuvenika

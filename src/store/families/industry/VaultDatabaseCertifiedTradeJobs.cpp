@@ -1,5 +1,6 @@
-// Weld testing, event cakes, software sprints, soil surveys, design milestones and ship bunkering:
-// data for the verify-and-bill kit, each an unpaid invoice or a paid receipt once its gate is met.
+// Weld testing, event cakes, software sprints, soil surveys, design milestones, ship bunkering,
+// hatchery fingerlings, relocations and kitchen ducts: data for the verify-and-bill kit, each an
+// unpaid invoice or a paid receipt once its gate is met.
 #include "store/families/industry/CertifiedTradeJobs.h"
 #include "store/families/industry/IndustryKit.h"
 
@@ -127,5 +128,66 @@ ZUVENIKA_INDUSTRY_BILL(BunkerOrder, MarineShipBunkeringOrders, signBdnAndBillShi
                  {&BunkerOrder::metric_tons_delivered, 1}, &BunkerOrder::currency, Arg<BunkerOrder>::amount(0)}},
     .firstCheck = "Enter vessel name/IMO and valid bunkering & ship-stores billing.",
     .failure = "Failed to issue marine bunkering receipt.", .auditType = "marine_bunkering_settled"};
+
+using HatcheryBatch = AquacultureHatcheryBatch;
+ZUVENIKA_INDUSTRY_INVOICE(HatcheryBatch, AquacultureHatcheryBatches, verifyOxygenAndInvoiceFingerlings,
+                          kHatcheryBatchPolicy){
+    .party = &HatcheryBatch::fish_farmer_or_cage_client,
+    .amount = {.count = &HatcheryBatch::fingerlings_count, .minimum = 100, .rate = &HatcheryBatch::price_per_fingerling,
+               .fee = &HatcheryBatch::oxygenated_transport_bag_fee},
+    .gate = {.measure = &HatcheryBatch::dissolved_oxygen_mg_per_l, .atLeast = 5.0,
+             .text = "Aquaculture Dissolved-O2 Gate Blocked: Transport water dissolved oxygen must be >= 5.0 mg/L "
+                     "before fingerling dispatch."},
+    .document = &HatcheryBatch::invoice_doc_number,
+    .notes = {"Hatchery Dispatch %1 (%2 · %3 fingerlings · O2 %4 mg/L)",
+              {&HatcheryBatch::hatchery_batch_number, &HatcheryBatch::species_and_grade_spec,
+               &HatcheryBatch::fingerlings_count, {&HatcheryBatch::dissolved_oxygen_mg_per_l, 1}}},
+    .lines = {{{"%1 — Graded Hatchery Fingerlings & Oxygenated Transport (%2 pcs)",
+                {&HatcheryBatch::hatchery_batch_number, &HatcheryBatch::fingerlings_count}}, "batch"}},
+    .summary = {"Dispatched %1 (%2 · O2 %3 mg/L · %4 %5)",
+                {&HatcheryBatch::hatchery_batch_number, &HatcheryBatch::fish_farmer_or_cage_client,
+                 {&HatcheryBatch::dissolved_oxygen_mg_per_l, 1}, &HatcheryBatch::currency,
+                 Arg<HatcheryBatch>::amount(0)}},
+    .firstCheck = "Enter fish farmer/cage client and valid fingerling quantity & rate.",
+    .failure = "Failed to issue aquaculture hatchery invoice.", .auditType = "aquaculture_fingerlings_dispatched"};
+
+using MoveJob = CommercialRelocationMoveJob;
+// The notes say the inventory is signed also when a caller switched the gate off: every desk asks for it.
+ZUVENIKA_INDUSTRY_BILL(MoveJob, CommercialRelocationJobs, signInventoryAndBillRelocation, kRelocationMovePolicy){
+    .party = &MoveJob::client_or_corporate_office,
+    .amount = {.quantity = &MoveJob::volume_cubic_meters, .floor = 1, .rate = &MoveJob::rate_per_cubic_meter,
+               .fee = &MoveJob::transit_insurance_premium},
+    .gate = {.flag = &MoveJob::pre_load_condition_inventory_signed,
+             .text = "Relocation Pre-Load Gate Blocked: Client-signed item condition inventory is required before "
+                     "insured transit."},
+    .variant = Variant::Receipt, .document = &MoveJob::receipt_doc_number,
+    .notes = {"Commercial Relocation %1 (%2 · %3 cbm · Pre-Load Signed)",
+              {&MoveJob::move_job_number, &MoveJob::route_and_packing_spec, {&MoveJob::volume_cubic_meters, 1}}},
+    .lines = {{{"%1 — Crated Relocation & Transit Insurance (%2 cbm)",
+                {&MoveJob::move_job_number, {&MoveJob::volume_cubic_meters, 1}}}, "move"}},
+    .summary = {"Relocated %1 (%2 · %3 cbm · %4 %5)",
+                {&MoveJob::move_job_number, &MoveJob::client_or_corporate_office, {&MoveJob::volume_cubic_meters, 1},
+                 &MoveJob::currency, Arg<MoveJob>::amount(0)}},
+    .firstCheck = "Enter client/corporate office and valid cubic-meter relocation rate.",
+    .failure = "Failed to issue commercial relocation receipt.", .auditType = "commercial_relocation_billed"};
+
+using DuctJob = KitchenExhaustDuctJob;
+ZUVENIKA_INDUSTRY_BILL(DuctJob, KitchenExhaustDuctJobs, certifyNfpaAndBillKitchenDuct, kKitchenDuctPolicy){
+    .party = &DuctJob::restaurant_or_hotel_name,
+    .amount = {.quantity = &DuctJob::linear_meters_cleaned, .floor = 1, .rate = &DuctJob::rate_per_linear_meter,
+               .fee = &DuctJob::grease_trap_pump_out_fee},
+    .gate = {.flag = &DuctJob::nfpa_fire_code_grease_cleared, .reference = &DuctJob::nfpa_cert_number,
+             .text = "NFPA-96 Kitchen Fire-Code Gate Blocked: Bare-metal hood degreasing inspection and NFPA-96/County "
+                     "Fire clearance certificate are required.", .sample = "NFPA96-KNY-2026-410"},
+    .variant = Variant::Receipt, .document = &DuctJob::receipt_doc_number,
+    .notes = {"Kitchen Exhaust Duct %1 (%2 · %3m · NFPA %4)",
+              {&DuctJob::duct_job_number, &DuctJob::hood_and_grease_trap_spec, {&DuctJob::linear_meters_cleaned, 1},
+               &DuctJob::nfpa_cert_number}},
+    .lines = {{{"%1 — Hood/Duct Degreasing & Grease-Trap Pump-Out (%2m)",
+                {&DuctJob::duct_job_number, {&DuctJob::linear_meters_cleaned, 1}}}, "job"}},
+    .summary = {"Certified %1 (%2 · %3 · %4 %5)", {&DuctJob::duct_job_number, &DuctJob::restaurant_or_hotel_name,
+                &DuctJob::nfpa_cert_number, &DuctJob::currency, Arg<DuctJob>::amount(0)}},
+    .firstCheck = "Enter restaurant/hotel name and valid linear-meter duct degreasing rate.",
+    .failure = "Failed to issue kitchen duct cleaning receipt.", .auditType = "kitchen_duct_nfpa_certified"};
 
 } // namespace zuvenika

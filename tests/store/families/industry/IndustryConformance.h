@@ -903,6 +903,12 @@ inline const QHash<QString, IndustryFamily>& industryFamilies()
          industryFamily(industry::kDesignMilestonePolicy, &VaultDatabase::approveBoraqsAndInvoiceDesign)},
         {"marine_ship_bunkering_orders_",
          industryFamily(industry::kShipBunkeringPolicy, &VaultDatabase::signBdnAndBillShipBunkering)},
+        {"aquaculture_hatchery_batches_",
+         industryFamily(industry::kHatcheryBatchPolicy, &VaultDatabase::verifyOxygenAndInvoiceFingerlings)},
+        {"commercial_relocation_jobs_",
+         industryFamily(industry::kRelocationMovePolicy, &VaultDatabase::signInventoryAndBillRelocation)},
+        {"kitchen_exhaust_duct_jobs_",
+         industryFamily(industry::kKitchenDuctPolicy, &VaultDatabase::certifyNfpaAndBillKitchenDuct)},
     };
     return families;
 }

@@ -705,6 +705,25 @@ const OutsideDefault kOutsideDefaults[] = {
     {"marine_ship_bunkering_orders_", "master_bdn_signed_and_kpa_cleared", false},
     {"marine_ship_bunkering_orders_", "kpa_bunker_clearance_ref", ""},
     {"marine_ship_bunkering_orders_", "status", "bdn_signed_settled"},
+    {"aquaculture_hatchery_batches_", "species_and_grade_spec", QString::fromUtf8("Monosex Nile Tilapia · 3g Graded Fingerlings")},
+    {"aquaculture_hatchery_batches_", "fingerlings_count", 10000},
+    {"aquaculture_hatchery_batches_", "price_per_fingerling", 12},
+    {"aquaculture_hatchery_batches_", "oxygenated_transport_bag_fee", 8500},
+    {"aquaculture_hatchery_batches_", "dissolved_oxygen_mg_per_l", 6.8},
+    {"aquaculture_hatchery_batches_", "status", "oxygen_qc_dispatched"},
+    {"commercial_relocation_jobs_", "route_and_packing_spec", QString::fromUtf8("Westlands to Karen · 35 cbm Crated Office & Art")},
+    {"commercial_relocation_jobs_", "volume_cubic_meters", 35},
+    {"commercial_relocation_jobs_", "rate_per_cubic_meter", 4500},
+    {"commercial_relocation_jobs_", "transit_insurance_premium", 22500},
+    {"commercial_relocation_jobs_", "pre_load_condition_inventory_signed", false},
+    {"commercial_relocation_jobs_", "status", "packed_insured_settled"},
+    {"kitchen_exhaust_duct_jobs_", "hood_and_grease_trap_spec", "Main Extraction Hood + 24m Duct + 500L Grease Trap"},
+    {"kitchen_exhaust_duct_jobs_", "linear_meters_cleaned", 24},
+    {"kitchen_exhaust_duct_jobs_", "rate_per_linear_meter", 2800},
+    {"kitchen_exhaust_duct_jobs_", "grease_trap_pump_out_fee", 18500},
+    {"kitchen_exhaust_duct_jobs_", "nfpa_fire_code_grease_cleared", false},
+    {"kitchen_exhaust_duct_jobs_", "nfpa_cert_number", ""},
+    {"kitchen_exhaust_duct_jobs_", "status", "degreased_nfpa_certified"},
 };
 
 // The receipted families' default records, each billed with no method named, as the books must
@@ -731,6 +750,9 @@ const BookedDefault kBookedDefaults[] = {
     {"geotech_soil_core_jobs_", 391000, "1100"},
     {"architectural_design_milestones_", 1800000, "1100"},
     {"marine_ship_bunkering_orders_", 4840000, "1010"},
+    {"aquaculture_hatchery_batches_", 128500, "1100"},
+    {"commercial_relocation_jobs_", 180000, "1020"},
+    {"kitchen_exhaust_duct_jobs_", 85700, "1020"},
 };
 
 // The default invoice of each family that bills one (its record as the conformance table bills it),
@@ -759,6 +781,7 @@ const DefaultInvoice kDefaultInvoices[] = {
     {"industrial_welding_ndt_orders_", 121600},
     {"geotech_soil_core_jobs_", 391000},
     {"architectural_design_milestones_", 1800000},
+    {"aquaculture_hatchery_batches_", 128500},
 };
 const double kReleasedRetention = 260000;
 
@@ -1140,6 +1163,8 @@ private slots:
         QTest::newRow("soil survey") << "geotech_soil_core_jobs_" << 391000.0;
         QTest::newRow("architectural design") << "architectural_design_milestones_" << 1800000.0;
         QTest::newRow("ship bunkering") << "marine_ship_bunkering_orders_" << 4840000.0;
+        QTest::newRow("relocation") << "commercial_relocation_jobs_" << 180000.0;
+        QTest::newRow("kitchen duct") << "kitchen_exhaust_duct_jobs_" << 85700.0;
     }
     void aDefaultRecordNeverPassesTheGate()
     {

@@ -937,7 +937,6 @@ bool (VaultDatabase::*const kReleaseWater)(const QString&, BottledWaterMicroPlan
     = &VaultDatabase::qcReleaseAndStockWaterBatch;
 
 
-
 // The trades and site services billed once their gate is met: members, readers and writers,
 // getters, gate queries and samples, and the operations with their signatures.
 constexpr int kTradeJobNames = named(
@@ -1000,7 +999,36 @@ constexpr int kTradeJobNames = named(
     &MarineShipBunkeringOrder::currency, &MarineShipBunkeringOrder::created_at, &marineShipBunkeringOrderFromJson,
     &marineShipBunkeringOrderToJson, &VaultDatabase::getMarineShipBunkeringOrders,
     static_cast<bool (*)(const MarineShipBunkeringOrder&)>(&industry::passesGate),
-    static_cast<QString (*)(const MarineShipBunkeringOrder&)>(&industry::referenceSample));
+    static_cast<QString (*)(const MarineShipBunkeringOrder&)>(&industry::referenceSample),
+    &AquacultureHatcheryBatch::id, &AquacultureHatcheryBatch::tenant_id,
+    &AquacultureHatcheryBatch::hatchery_batch_number, &AquacultureHatcheryBatch::fish_farmer_or_cage_client,
+    &AquacultureHatcheryBatch::species_and_grade_spec, &AquacultureHatcheryBatch::fingerlings_count,
+    &AquacultureHatcheryBatch::price_per_fingerling, &AquacultureHatcheryBatch::oxygenated_transport_bag_fee,
+    &AquacultureHatcheryBatch::dissolved_oxygen_mg_per_l, &AquacultureHatcheryBatch::invoice_doc_number,
+    &AquacultureHatcheryBatch::status, &AquacultureHatcheryBatch::currency, &AquacultureHatcheryBatch::created_at,
+    &aquacultureHatcheryBatchFromJson, &aquacultureHatcheryBatchToJson, &VaultDatabase::getAquacultureHatcheryBatches,
+    static_cast<bool (*)(const AquacultureHatcheryBatch&)>(&industry::passesGate),
+    static_cast<QString (*)(const AquacultureHatcheryBatch&)>(&industry::referenceSample),
+    &CommercialRelocationMoveJob::id, &CommercialRelocationMoveJob::tenant_id,
+    &CommercialRelocationMoveJob::move_job_number, &CommercialRelocationMoveJob::client_or_corporate_office,
+    &CommercialRelocationMoveJob::route_and_packing_spec, &CommercialRelocationMoveJob::volume_cubic_meters,
+    &CommercialRelocationMoveJob::rate_per_cubic_meter, &CommercialRelocationMoveJob::transit_insurance_premium,
+    &CommercialRelocationMoveJob::pre_load_condition_inventory_signed,
+    &CommercialRelocationMoveJob::receipt_doc_number, &CommercialRelocationMoveJob::status,
+    &CommercialRelocationMoveJob::currency, &CommercialRelocationMoveJob::created_at,
+    &commercialRelocationMoveJobFromJson, &commercialRelocationMoveJobToJson,
+    &VaultDatabase::getCommercialRelocationJobs,
+    static_cast<bool (*)(const CommercialRelocationMoveJob&)>(&industry::passesGate),
+    static_cast<QString (*)(const CommercialRelocationMoveJob&)>(&industry::referenceSample),
+    &KitchenExhaustDuctJob::id, &KitchenExhaustDuctJob::tenant_id, &KitchenExhaustDuctJob::duct_job_number,
+    &KitchenExhaustDuctJob::restaurant_or_hotel_name, &KitchenExhaustDuctJob::hood_and_grease_trap_spec,
+    &KitchenExhaustDuctJob::linear_meters_cleaned, &KitchenExhaustDuctJob::rate_per_linear_meter,
+    &KitchenExhaustDuctJob::grease_trap_pump_out_fee, &KitchenExhaustDuctJob::nfpa_fire_code_grease_cleared,
+    &KitchenExhaustDuctJob::nfpa_cert_number, &KitchenExhaustDuctJob::receipt_doc_number,
+    &KitchenExhaustDuctJob::status, &KitchenExhaustDuctJob::currency, &KitchenExhaustDuctJob::created_at,
+    &kitchenExhaustDuctJobFromJson, &kitchenExhaustDuctJobToJson, &VaultDatabase::getKitchenExhaustDuctJobs,
+    static_cast<bool (*)(const KitchenExhaustDuctJob&)>(&industry::passesGate),
+    static_cast<QString (*)(const KitchenExhaustDuctJob&)>(&industry::referenceSample));
 bool (VaultDatabase::*const kTestWelds)(const QString&, IndustrialWeldingNdtOrder&, bool, FinancialDocument*, QString*)
     = &VaultDatabase::verifyNdtAndInvoiceWeldOrder;
 bool (VaultDatabase::*const kBakeEventCake)(const QString&, CustomEventCakeOrder&, bool, const QString&, FinancialDocument*, QString*)
@@ -1013,6 +1041,13 @@ bool (VaultDatabase::*const kApproveDesign)(const QString&, ArchitecturalDesignM
     = &VaultDatabase::approveBoraqsAndInvoiceDesign;
 bool (VaultDatabase::*const kSettleBunkers)(const QString&, MarineShipBunkeringOrder&, bool, const QString&, FinancialDocument*, QString*)
     = &VaultDatabase::signBdnAndBillShipBunkering;
+bool (VaultDatabase::*const kDispatchFingerlings)(const QString&, AquacultureHatcheryBatch&, bool, FinancialDocument*, QString*)
+    = &VaultDatabase::verifyOxygenAndInvoiceFingerlings;
+bool (VaultDatabase::*const kRelocate)(const QString&, CommercialRelocationMoveJob&, bool, const QString&, FinancialDocument*, QString*)
+    = &VaultDatabase::signInventoryAndBillRelocation;
+bool (VaultDatabase::*const kDegreaseDuct)(const QString&, KitchenExhaustDuctJob&, bool, const QString&, FinancialDocument*, QString*)
+    = &VaultDatabase::certifyNfpaAndBillKitchenDuct;
+
 } // namespace
 
 class TstIndustryNames : public QObject
@@ -1127,8 +1162,9 @@ private slots:
     }
     void everyTradeJobFamilyNameIsThere()
     {
-        QCOMPARE(kTradeJobNames, 111);
-        QVERIFY(kTestWelds && kBakeEventCake && kHandOverSprint && kCertifySoilCores && kApproveDesign && kSettleBunkers);
+        QCOMPARE(kTradeJobNames, 166);
+        QVERIFY(kTestWelds && kBakeEventCake && kHandOverSprint && kCertifySoilCores && kApproveDesign
+                && kSettleBunkers && kDispatchFingerlings && kRelocate && kDegreaseDuct);
     }
 };
 

@@ -1,9 +1,10 @@
-// Weld testing, event cakes, software sprints, soil surveys, design milestones and ship bunkering:
-// each bills its worked amount on an unpaid invoice ("Cash") or a paid receipt (the method given,
-// else its own fallback), on a line at rate 0 that adds up to the total; a quantity below its floor
-// (or a percentage above its cap) bills the bound while the texts and the stored record keep what
-// was entered; the first check wins over the gate; the readers raise what they raise; the writer
-// keeps the members' order; a document that cannot be saved keeps nothing.
+// Weld testing, event cakes, software sprints, soil surveys, design milestones, ship bunkering,
+// hatchery fingerlings, relocations and kitchen ducts: each bills its worked amount on an unpaid
+// invoice ("Cash") or a paid receipt (the method given, else its own fallback), on a line at rate 0
+// that adds up to the total; a quantity below its floor (or a percentage above its cap) bills the
+// bound while the texts and the stored record keep what was entered; the first check wins over the
+// gate; the readers raise what they raise; the writer keeps the members' order; a document that
+// cannot be saved keeps nothing.
 #include "../StockFamilyChecks.h"
 #include "IndustryJobValues.h"
 #include "StoreFixture.h"
@@ -46,6 +47,12 @@ void onTradeJob(const QString& family, F f)
                        getArchitecturalDesignMilestones)
     ZUVENIKA_TRADE_JOB("SHP-BNK", MarineShipBunkeringOrder, kShipBunkeringPolicy, signBdnAndBillShipBunkering,
                        getMarineShipBunkeringOrders)
+    ZUVENIKA_TRADE_JOB("AQP-FNG", AquacultureHatcheryBatch, kHatcheryBatchPolicy, verifyOxygenAndInvoiceFingerlings,
+                       getAquacultureHatcheryBatches)
+    ZUVENIKA_TRADE_JOB("MOV-RLC", CommercialRelocationMoveJob, kRelocationMovePolicy, signInventoryAndBillRelocation,
+                       getCommercialRelocationJobs)
+    ZUVENIKA_TRADE_JOB("KTC-DCT", KitchenExhaustDuctJob, kKitchenDuctPolicy, certifyNfpaAndBillKitchenDuct,
+                       getKitchenExhaustDuctJobs)
     QFAIL(qPrintable("no family " + family));
 }
 #undef ZUVENIKA_TRADE_JOB
@@ -164,6 +171,39 @@ private slots:
         QTest::newRow("bunkers: 0.2 t bill half a ton and show 0.2")
             << "SHP-BNK" << JobValues{{"metric_tons_delivered", 0.2}} << "" << "Bank Transfer" << 297500.0 << 1.0
             << 297500.0 << u(" · 0.2 MT · KPA REF-52)") << "(0.2 MT)" << u(" · 0.2 MT · KES 297500)");
+        QTest::newRow("fingerlings: 10,000 and the bags")
+            << "AQP-FNG" << JobValues{} << "" << "Cash" << 128500.0 << 1.0 << 128500.0
+            << u("Hatchery Dispatch AQP-FNG-0001 (Monosex Nile Tilapia · 3g Graded Fingerlings · 10000 fingerlings · "
+                 "O2 6.8 mg/L)")
+            << u("AQP-FNG-0001 — Graded Hatchery Fingerlings & Oxygenated Transport (10000 pcs)")
+            << u("Dispatched AQP-FNG-0001 (Pwani Holdings · O2 6.8 mg/L · KES 128500)");
+        QTest::newRow("fingerlings: 50 bill a hundred and show 50")
+            << "AQP-FNG" << JobValues{{"fingerlings_count", 50}} << "" << "Cash" << 9700.0 << 1.0 << 9700.0
+            << u(" · 50 fingerlings · ") << "(50 pcs)" << "KES 9700)";
+        QTest::newRow("fingerlings: oxygen of 5 passes, shown 5.0")
+            << "AQP-FNG" << JobValues{{"dissolved_oxygen_mg_per_l", 5}} << "" << "Cash" << 128500.0 << 1.0 << 128500.0
+            << "O2 5.0 mg/L)" << "(10000 pcs)" << "O2 5.0 mg/L";
+        QTest::newRow("fingerlings: a negative price bills the bags")
+            << "AQP-FNG" << JobValues{{"price_per_fingerling", -12}} << "" << "Cash" << 8500.0 << 1.0 << 8500.0
+            << "10000 fingerlings" << "(10000 pcs)" << "KES 8500)";
+        QTest::newRow("move: 35 cbm and the insurance")
+            << "MOV-RLC" << JobValues{} << "" << "M-Pesa" << 180000.0 << 1.0 << 180000.0
+            << u("Commercial Relocation MOV-RLC-0001 (Westlands to Karen · 35 cbm Crated Office & Art · 35.0 cbm · "
+                 "Pre-Load Signed)")
+            << u("MOV-RLC-0001 — Crated Relocation & Transit Insurance (35.0 cbm)")
+            << u("Relocated MOV-RLC-0001 (Pwani Holdings · 35.0 cbm · KES 180000)");
+        QTest::newRow("move: 0.5 cbm bill one and show 0.5")
+            << "MOV-RLC" << JobValues{{"volume_cubic_meters", 0.5}} << "" << "M-Pesa" << 27000.0 << 1.0 << 27000.0
+            << u(" · 0.5 cbm · Pre-Load Signed)") << "(0.5 cbm)" << u(" · 0.5 cbm · KES 27000)");
+        QTest::newRow("duct: 24 m and the pump-out")
+            << "KTC-DCT" << JobValues{} << "" << "M-Pesa" << 85700.0 << 1.0 << 85700.0
+            << u("Kitchen Exhaust Duct KTC-DCT-0001 (Main Extraction Hood + 24m Duct + 500L Grease Trap · 24.0m · "
+                 "NFPA REF-52)")
+            << u("KTC-DCT-0001 — Hood/Duct Degreasing & Grease-Trap Pump-Out (24.0m)")
+            << u("Certified KTC-DCT-0001 (Pwani Holdings · REF-52 · KES 85700)");
+        QTest::newRow("duct: no metres bill one and show 0.0")
+            << "KTC-DCT" << JobValues{{"linear_meters_cleaned", 0}} << "" << "M-Pesa" << 21300.0 << 1.0 << 21300.0
+            << u(" · 0.0m · NFPA REF-52)") << "(0.0m)" << "KES 21300)";
     }
     void theWorkedExamplesBill()
     {
@@ -272,6 +312,19 @@ private slots:
             << "SHP-BNK" << JobValues{{"kpa_bunker_clearance_ref", ""}} << true;
         QTest::newRow("bunkers: the delivery note not signed")
             << "SHP-BNK" << JobValues{{"master_bdn_signed_and_kpa_cleared", false}} << true;
+        QTest::newRow("fingerlings: oxygen of 4.9") << "AQP-FNG" << JobValues{{"dissolved_oxygen_mg_per_l", 4.9}}
+                                                    << true;
+        QTest::newRow("fingerlings: no price and no bags")
+            << "AQP-FNG" << JobValues{{"price_per_fingerling", 0}, {"oxygenated_transport_bag_fee", 0}} << false;
+        QTest::newRow("fingerlings: a client of blanks and low oxygen")
+            << "AQP-FNG" << JobValues{{"fish_farmer_or_cage_client", "   "}, {"dissolved_oxygen_mg_per_l", 0}}
+            << false;
+        QTest::newRow("move: the inventory not signed")
+            << "MOV-RLC" << JobValues{{"pre_load_condition_inventory_signed", false}} << true;
+        QTest::newRow("duct: not cleared, the certificate given")
+            << "KTC-DCT" << JobValues{{"nfpa_fire_code_grease_cleared", false}} << true;
+        QTest::newRow("duct: cleared, a certificate of blanks") << "KTC-DCT" << JobValues{{"nfpa_cert_number", "  "}}
+                                                                << true;
     }
     void refusalsStoreNothing()
     {
@@ -316,10 +369,17 @@ private slots:
             << "NDT-WLD" << "weld_joints_tested_count" << QVariant(4294967296.0) << 32.0;
         QTest::newRow("welds: none reads 32") << "NDT-WLD" << "weld_joints_tested_count" << QVariant() << 32.0;
         QTest::newRow("cake: 0 tiers read 1") << "CKR-EVT" << "cake_tiers_count" << QVariant(0) << 1.0;
+        QTest::newRow("fingerlings: 50 read 100") << "AQP-FNG" << "fingerlings_count" << QVariant(50) << 100.0;
+        QTest::newRow("fingerlings: 100 read 100") << "AQP-FNG" << "fingerlings_count" << QVariant(100) << 100.0;
+        QTest::newRow("fingerlings: none read 10,000") << "AQP-FNG" << "fingerlings_count" << QVariant() << 10000.0;
+        QTest::newRow("fingerlings: oxygen as stored") << "AQP-FNG" << "dissolved_oxygen_mg_per_l" << QVariant(0)
+                                                       << 0.0;
         QTest::newRow("sprint: hours as stored") << "DEV-UAT" << "engineering_hours_logged" << QVariant(0.4) << 0.4;
         QTest::newRow("bunkers: tons as stored") << "SHP-BNK" << "metric_tons_delivered" << QVariant(0.2) << 0.2;
         QTest::newRow("design: the percentage as stored") << "ARC-DSN" << "milestone_fee_percent" << QVariant(35)
                                                           << 35.0;
+        QTest::newRow("duct: a negative length as stored") << "KTC-DCT" << "linear_meters_cleaned" << QVariant(-3)
+                                                           << -3.0;
     }
     void theReadersRaiseTheirCounts()
     {
@@ -331,7 +391,7 @@ private slots:
     }
 
     // The writer's keys in the members' order as the families give them: the design milestone's
-    // stamp before its approval.
+    // stamp before its approval, the hatchery batch with no flag and no reference.
     void theWriterKeepsTheMembersOrder_data()
     {
         QTest::addColumn<QString>("code");
@@ -368,6 +428,20 @@ private slots:
                                                 "price_per_metric_ton", "ship_stores_and_chandling_fee",
                                                 "master_bdn_signed_and_kpa_cleared", "kpa_bunker_clearance_ref"}
                                  << "bunker_order_number" << "vessel_name_and_imo" << "receipt_doc_number";
+        QTest::newRow("fingerlings") << "AQP-FNG"
+                                     << QStringList{"species_and_grade_spec", "fingerlings_count",
+                                                    "price_per_fingerling", "oxygenated_transport_bag_fee",
+                                                    "dissolved_oxygen_mg_per_l"}
+                                     << "hatchery_batch_number" << "fish_farmer_or_cage_client" << "invoice_doc_number";
+        QTest::newRow("move") << "MOV-RLC"
+                              << QStringList{"route_and_packing_spec", "volume_cubic_meters", "rate_per_cubic_meter",
+                                             "transit_insurance_premium", "pre_load_condition_inventory_signed"}
+                              << "move_job_number" << "client_or_corporate_office" << "receipt_doc_number";
+        QTest::newRow("duct") << "KTC-DCT"
+                              << QStringList{"hood_and_grease_trap_spec", "linear_meters_cleaned",
+                                             "rate_per_linear_meter", "grease_trap_pump_out_fee",
+                                             "nfpa_fire_code_grease_cleared", "nfpa_cert_number"}
+                              << "duct_job_number" << "restaurant_or_hotel_name" << "receipt_doc_number";
     }
     void theWriterKeepsTheMembersOrder()
     {
@@ -399,6 +473,9 @@ private slots:
         QTest::newRow("soil") << "GEO-SPT" << "Failed to issue geotechnical survey invoice.";
         QTest::newRow("design") << "ARC-DSN" << "Failed to issue architectural design milestone invoice.";
         QTest::newRow("bunkers") << "SHP-BNK" << "Failed to issue marine bunkering receipt.";
+        QTest::newRow("fingerlings") << "AQP-FNG" << "Failed to issue aquaculture hatchery invoice.";
+        QTest::newRow("move") << "MOV-RLC" << "Failed to issue commercial relocation receipt.";
+        QTest::newRow("duct") << "KTC-DCT" << "Failed to issue kitchen duct cleaning receipt.";
     }
     void aFailedDocumentKeepsNothing()
     {
