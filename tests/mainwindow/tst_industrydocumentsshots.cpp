@@ -17,7 +17,8 @@
 // credit). Each document's lines add up to its total and no tax is charged. ZUVENIKA_SHOTS_OUT keeps
 // the pictures.
 // The service jobs paid at once: a studio session receipt, a lift contract of four units and a sign
-// of 0.2 sqm.
+// of 0.2 sqm. The trades and site services: a ship bunkering receipt by bank transfer, a weld test
+// invoice of 32 joints and a design milestone invoice (also the Unpaid Invoices filter).
 #include "IndustryDocumentShot.h"
 #include "MainWindowTestAccess.h"
 #include "ShotsOut.h"
@@ -58,6 +59,7 @@
 #include "store/families/industry/ReceiptedCounterJobs.h"
 #include "store/families/industry/ReceiptedServiceJobs.h"
 #include "store/families/industry/GatedServiceAndBatchJobs.h"
+#include "store/families/industry/CertifiedTradeJobs.h"
 #include "ui/theme/Theme.h"
 
 #include <QTest>
@@ -404,6 +406,30 @@ QStringList issueGatedServiceDocuments(VaultDatabase& db)
     return {wasteInvoice.doc_number, dealReceipt.doc_number, runInvoice.doc_number};
 }
 
+// A day of the trades and site services, each signed off: a vessel's bunkers and stores paid by
+// bank transfer (no method named), a pipeline's 32 weld joints and a plaza's design milestone
+// invoiced; the three documents' numbers.
+QStringList issueTradeJobDocuments(VaultDatabase& db)
+{
+    MarineShipBunkeringOrder bunkers;
+    bunkers.vessel_name_and_imo = QStringLiteral("MV Kilindini Star · IMO 9412875");
+    bunkers.master_bdn_signed_and_kpa_cleared = true;
+    bunkers.kpa_bunker_clearance_ref = QStringLiteral("KPA-BDN-2026-3308");
+    IndustrialWeldingNdtOrder welds;
+    welds.epc_contractor_client = QStringLiteral("Rift Valley EPC Contractors");
+    welds.level_two_ndt_passed = true, welds.asme_ndt_inspector_ref = QStringLiteral("ASNT-L2-UT/RT-2026-412");
+    ArchitecturalDesignMilestone design;
+    design.developer_client_name = QStringLiteral("Upper Hill Plaza Developers");
+    design.nca_county_drawings_approved = true;
+    design.boraqs_architect_stamp_ref = QStringLiteral("Arch. W. Kamau · BORAQS-A1092");
+    FinancialDocument bunkerReceipt, weldInvoice, designInvoice;
+    if (!db.signBdnAndBillShipBunkering("", bunkers, true, "", &bunkerReceipt, nullptr)
+        || !db.verifyNdtAndInvoiceWeldOrder("", welds, true, &weldInvoice, nullptr)
+        || !db.approveBoraqsAndInvoiceDesign("", design, true, &designInvoice, nullptr))
+        return {};
+    return {bunkerReceipt.doc_number, weldInvoice.doc_number, designInvoice.doc_number};
+}
+
 using IssueDay = std::function<QStringList(VaultDatabase&)>;
 
 } // namespace
@@ -438,6 +464,7 @@ private slots:
                                   "donor-receipt"};
         const QStringList receipted{"studio-session-receipt", "lift-contract-receipt", "signage-receipt"};
         const QStringList gated{"bio-waste-invoice", "vehicle-deal-receipt", "print-run-invoice"};
+        const QStringList trades{"ship-bunkering-receipt", "weld-ndt-invoice", "design-milestone-invoice"};
         for (const QSize size : {QSize(1360, 860), QSize(1366, 768)}) {
             const QByteArray at = size.width() == 1360 ? "window's own size" : "1366 x 768";
             QTest::newRow("hotel and ready-mix, " + at)
@@ -466,6 +493,8 @@ private slots:
                 << size << IssueDay(issueReceiptedServiceDocuments) << "receipted" << receipted << false;
             QTest::newRow("autoclave lot, vehicle deal and print run, " + at)
                 << size << IssueDay(issueGatedServiceDocuments) << "gated" << gated << true;
+            QTest::newRow("trades and site services, " + at)
+                << size << IssueDay(issueTradeJobDocuments) << "trades" << trades << true;
         }
     }
     void documentsAsShown()

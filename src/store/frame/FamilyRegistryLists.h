@@ -371,7 +371,26 @@
     X(cpaAuditTaxEngagements, .prefix = "cpa_audit_tax_engagements_", .elements = Elements::Skipped, \
       .numberCodes = "CPA-AUD", .noun = "audit engagements") \
     X(packagingPrintRunOrders, .prefix = "packaging_print_run_orders_", .elements = Elements::Skipped, \
-      .numberCodes = "PKG-MNF", .noun = "print runs")
+      .numberCodes = "PKG-MNF", .noun = "print runs") \
+    /* the trades and site services billed once their gate is met: weld tests to kitchen ducts */ \
+    X(industrialWeldingNdtOrders, .prefix = "industrial_welding_ndt_orders_", .elements = Elements::Skipped, \
+      .numberCodes = "NDT-WLD", .noun = "weld test orders") \
+    X(customEventCakeOrders, .prefix = "custom_event_cake_orders_", .elements = Elements::Skipped, \
+      .numberCodes = "CKR-EVT", .noun = "cake orders") \
+    X(softwareSprintUatMilestones, .prefix = "software_sprint_uat_milestones_", .elements = Elements::Skipped, \
+      .numberCodes = "DEV-UAT", .noun = "sprint milestones") \
+    X(geotechSoilCoreJobs, .prefix = "geotech_soil_core_jobs_", .elements = Elements::Skipped, \
+      .numberCodes = "GEO-SPT", .noun = "soil survey jobs") \
+    X(architecturalDesignMilestones, .prefix = "architectural_design_milestones_", .elements = Elements::Skipped, \
+      .numberCodes = "ARC-DSN", .noun = "design milestones") \
+    X(marineShipBunkeringOrders, .prefix = "marine_ship_bunkering_orders_", .elements = Elements::Skipped, \
+      .numberCodes = "SHP-BNK", .noun = "bunkering orders") \
+    X(aquacultureHatcheryBatches, .prefix = "aquaculture_hatchery_batches_", .elements = Elements::Skipped, \
+      .numberCodes = "AQP-FNG", .noun = "hatchery batches") \
+    X(commercialRelocationJobs, .prefix = "commercial_relocation_jobs_", .elements = Elements::Skipped, \
+      .numberCodes = "MOV-RLC", .noun = "relocation jobs") \
+    X(kitchenExhaustDuctJobs, .prefix = "kitchen_exhaust_duct_jobs_", .elements = Elements::Skipped, \
+      .numberCodes = "KTC-DCT", .noun = "duct cleaning jobs")
 
 // The record families that the areas keep themselves: stock transfers (store/stock/), held carts and
 // hospitality tabs (store/counter/).

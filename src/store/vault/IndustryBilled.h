@@ -313,3 +313,63 @@
     bool verifyFoodGradeAndInvoicePrintRun(const QString& tenantId, PackagingPrintRunOrder& record,
                                            bool enforceComplianceGate, FinancialDocument* outDocument,
                                            QString* error);
+
+    // Weld test orders, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<IndustrialWeldingNdtOrder> getIndustrialWeldingNdtOrders(const QString& tenantId) const;
+    // An unpaid invoice for the joints (at least one) at the fee each, once the Level-II test passed
+    // and the inspector's reference is given.
+    bool verifyNdtAndInvoiceWeldOrder(const QString& tenantId, IndustrialWeldingNdtOrder& record,
+                                      bool enforceComplianceGate, FinancialDocument* outDocument, QString* error);
+    // Event cake orders, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<CustomEventCakeOrder> getCustomEventCakeOrders(const QString& tenantId) const;
+    // A paid receipt for the tiers (at least one) at the price each plus delivery, once the allergen
+    // disclosure and the design proof are signed.
+    bool confirmAllergenAndBillEventCake(const QString& tenantId, CustomEventCakeOrder& record,
+                                         bool enforceComplianceGate, const QString& paymentMethod,
+                                         FinancialDocument* outDocument, QString* error);
+    // Sprint milestones, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<SoftwareSprintUatMilestone> getSoftwareSprintUatMilestones(const QString& tenantId) const;
+    // A paid receipt (by bank transfer unless told) for the hours (at least one) at the rate plus the
+    // set-up fee, once the client passed acceptance testing and gave its approval reference.
+    bool verifyUatAndBillSoftwareSprint(const QString& tenantId, SoftwareSprintUatMilestone& record,
+                                        bool enforceComplianceGate, const QString& paymentMethod,
+                                        FinancialDocument* outDocument, QString* error);
+    // Soil survey jobs, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<GeotechSoilCoreSurveyJob> getGeotechSoilCoreJobs(const QString& tenantId) const;
+    // An unpaid invoice for the drilled metres (at least one) at the rate plus the report fee, once
+    // a registered engineer signed the report and its EBK reference is given.
+    bool certifyGeotechAndInvoiceReport(const QString& tenantId, GeotechSoilCoreSurveyJob& record,
+                                        bool enforceComplianceGate, FinancialDocument* outDocument, QString* error);
+    // Design milestones, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<ArchitecturalDesignMilestone> getArchitecturalDesignMilestones(const QString& tenantId) const;
+    // An unpaid invoice for the milestone's percentage (held between 0 and 20) of the budget, once
+    // the drawings are approved and the architect's stamp reference is given.
+    bool approveBoraqsAndInvoiceDesign(const QString& tenantId, ArchitecturalDesignMilestone& record,
+                                       bool enforceComplianceGate, FinancialDocument* outDocument, QString* error);
+    // Bunkering orders, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<MarineShipBunkeringOrder> getMarineShipBunkeringOrders(const QString& tenantId) const;
+    // A paid receipt (by bank transfer unless told) for the tons (at least half a ton) at the price
+    // plus ship stores, once the delivery note is signed and the port clearance reference is given.
+    bool signBdnAndBillShipBunkering(const QString& tenantId, MarineShipBunkeringOrder& record,
+                                     bool enforceComplianceGate, const QString& paymentMethod,
+                                     FinancialDocument* outDocument, QString* error);
+    // Hatchery batches, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<AquacultureHatcheryBatch> getAquacultureHatcheryBatches(const QString& tenantId) const;
+    // An unpaid invoice for the fingerlings (at least a hundred) at the price plus the bags, once
+    // the transport water holds at least 5.0 mg/L of dissolved oxygen.
+    bool verifyOxygenAndInvoiceFingerlings(const QString& tenantId, AquacultureHatcheryBatch& record,
+                                           bool enforceComplianceGate, FinancialDocument* outDocument, QString* error);
+    // Relocation jobs, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<CommercialRelocationMoveJob> getCommercialRelocationJobs(const QString& tenantId) const;
+    // A paid receipt for the cubic metres (at least one) at the rate plus insurance, once the client
+    // signed the condition inventory before loading.
+    bool signInventoryAndBillRelocation(const QString& tenantId, CommercialRelocationMoveJob& record,
+                                        bool enforceComplianceGate, const QString& paymentMethod,
+                                        FinancialDocument* outDocument, QString* error);
+    // Kitchen duct cleaning jobs, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<KitchenExhaustDuctJob> getKitchenExhaustDuctJobs(const QString& tenantId) const;
+    // A paid receipt for the metres (at least one) at the rate plus the pump-out, once the degreasing
+    // passed inspection and the fire clearance certificate is given.
+    bool certifyNfpaAndBillKitchenDuct(const QString& tenantId, KitchenExhaustDuctJob& record,
+                                       bool enforceComplianceGate, const QString& paymentMethod,
+                                       FinancialDocument* outDocument, QString* error);

@@ -56,6 +56,7 @@
 #include "store/families/industry/ReceiptedCounterJobs.h"
 #include "store/families/industry/ReceiptedServiceJobs.h"
 #include "store/families/industry/GatedServiceAndBatchJobs.h"
+#include "store/families/industry/CertifiedTradeJobs.h"
 
 #include <functional>
 #include <type_traits>
@@ -691,6 +692,14 @@ private slots:
             << IssueDocument(issuedNumber<gatedJobInvoice<EnvironmentalWaterLabOrder, industry::kWaterLabPolicy, &VaultDatabase::verifyNemaLimitsAndInvoiceLab>>);
         QTest::newRow("packaging print run")
             << IssueDocument(issuedNumber<gatedJobInvoice<PackagingPrintRunOrder, industry::kPrintRunPolicy, &VaultDatabase::verifyFoodGradeAndInvoicePrintRun>>);
+        QTest::newRow("weld test order")
+            << IssueDocument(issuedNumber<gatedJobInvoice<IndustrialWeldingNdtOrder, industry::kWeldNdtPolicy, &VaultDatabase::verifyNdtAndInvoiceWeldOrder>>);
+        QTest::newRow("soil survey report")
+            << IssueDocument(issuedNumber<gatedJobInvoice<GeotechSoilCoreSurveyJob, industry::kSoilCorePolicy, &VaultDatabase::certifyGeotechAndInvoiceReport>>);
+        QTest::newRow("design milestone")
+            << IssueDocument(issuedNumber<gatedJobInvoice<ArchitecturalDesignMilestone, industry::kDesignMilestonePolicy, &VaultDatabase::approveBoraqsAndInvoiceDesign>>);
+        QTest::newRow("hatchery dispatch")
+            << IssueDocument(issuedNumber<gatedJobInvoice<AquacultureHatcheryBatch, industry::kHatcheryBatchPolicy, &VaultDatabase::verifyOxygenAndInvoiceFingerlings>>);
     }
     void invoicesAreUnpaid()
     {
@@ -773,6 +782,16 @@ private slots:
             << IssueDocument(issuedNumber<receiptedJob<FleetGpsSpeedGovernorOrder, industry::kSpeedGovernorPolicy, &VaultDatabase::sealGovernorAndBillTelematics>>);
         QTest::newRow("audit engagement")
             << IssueDocument(issuedNumber<receiptedJob<CpaAuditTaxEngagement, industry::kAuditEngagementPolicy, &VaultDatabase::signIcpakAndBillAuditEngagement>>);
+        QTest::newRow("event cake")
+            << IssueDocument(issuedNumber<receiptedJob<CustomEventCakeOrder, industry::kEventCakePolicy, &VaultDatabase::confirmAllergenAndBillEventCake>>);
+        QTest::newRow("sprint handover")
+            << IssueDocument(issuedNumber<receiptedJob<SoftwareSprintUatMilestone, industry::kSprintUatPolicy, &VaultDatabase::verifyUatAndBillSoftwareSprint>>);
+        QTest::newRow("ship bunkering")
+            << IssueDocument(issuedNumber<receiptedJob<MarineShipBunkeringOrder, industry::kShipBunkeringPolicy, &VaultDatabase::signBdnAndBillShipBunkering>>);
+        QTest::newRow("office relocation")
+            << IssueDocument(issuedNumber<receiptedJob<CommercialRelocationMoveJob, industry::kRelocationMovePolicy, &VaultDatabase::signInventoryAndBillRelocation>>);
+        QTest::newRow("kitchen duct cleaning")
+            << IssueDocument(issuedNumber<receiptedJob<KitchenExhaustDuctJob, industry::kKitchenDuctPolicy, &VaultDatabase::certifyNfpaAndBillKitchenDuct>>);
     }
     void receiptsStayPaid()
     {

@@ -365,6 +365,15 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kFleetGpsGovernorOrders),
         describedBy(kCpaAuditTaxEngagements),
         describedBy(kPackagingPrintRunOrders),
+        describedBy(kIndustrialWeldingNdtOrders),
+        describedBy(kCustomEventCakeOrders),
+        describedBy(kSoftwareSprintUatMilestones),
+        describedBy(kGeotechSoilCoreJobs),
+        describedBy(kArchitecturalDesignMilestones),
+        describedBy(kMarineShipBunkeringOrders),
+        describedBy(kAquacultureHatcheryBatches),
+        describedBy(kCommercialRelocationJobs),
+        describedBy(kKitchenExhaustDuctJobs),
     };
     return descriptions;
 }
@@ -1081,6 +1090,16 @@ const QHash<QString, FamilyDriver>& familyDrivers()
         {"fleet_gps_governor_orders_", {industryDriver("fleet_gps_governor_orders_", t)}},
         {"cpa_audit_tax_engagements_", {industryDriver("cpa_audit_tax_engagements_", t)}},
         {"packaging_print_run_orders_", {industryDriver("packaging_print_run_orders_", t)}},
+        // The trades and site services billed once their gate is met.
+        {"industrial_welding_ndt_orders_", {industryDriver("industrial_welding_ndt_orders_", t)}},
+        {"custom_event_cake_orders_", {industryDriver("custom_event_cake_orders_", t)}},
+        {"software_sprint_uat_milestones_", {industryDriver("software_sprint_uat_milestones_", t)}},
+        {"geotech_soil_core_jobs_", {industryDriver("geotech_soil_core_jobs_", t)}},
+        {"architectural_design_milestones_", {industryDriver("architectural_design_milestones_", t)}},
+        {"marine_ship_bunkering_orders_", {industryDriver("marine_ship_bunkering_orders_", t)}},
+        {"aquaculture_hatchery_batches_", {industryDriver("aquaculture_hatchery_batches_", t)}},
+        {"commercial_relocation_jobs_", {industryDriver("commercial_relocation_jobs_", t)}},
+        {"kitchen_exhaust_duct_jobs_", {industryDriver("kitchen_exhaust_duct_jobs_", t)}},
     };
     return drivers;
 }

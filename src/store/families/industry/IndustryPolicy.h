@@ -60,7 +60,8 @@ struct Text
 // The amount: quantity × rate + fee (the quantity a number floored at `floor`, or a whole count
 // raised to `minimum`, times a second count `by` raised to 1 where there is one; a negative rate or
 // fee counts as 0), plus the members of `add`, less those of `less`. The clamps change the amount
-// only, never the record.
+// only, never the record. A number quantity is also held at most `ceiling`, and quantity × rate is
+// divided by `per` (a percentage of a figure: per 100).
 template <typename R>
 struct AmountRule
 {
@@ -77,6 +78,8 @@ struct AmountRule
     double (*reckon)(const R&) = nullptr;
     // A credit taken off (a trade-in), a negative one counting as 0.
     double R::*credit = nullptr;
+    double ceiling = std::numeric_limits<double>::infinity();
+    double per = 1;
 };
 
 // The compliance gate: the flag set, the measurement within its bounds (each bound passing), the
@@ -170,7 +173,7 @@ template <typename R>
 double billedQuantity(const AmountRule<R>& a, const R& r)
 {
     if (a.quantity)
-        return std::max(r.*(a.quantity), a.floor);
+        return std::min(std::max(r.*(a.quantity), a.floor), a.ceiling);
     if (a.count)
         return double(std::max(r.*(a.count), a.minimum)) * (a.by ? std::max(r.*(a.by), 1) : 1);
     return 1;
@@ -183,7 +186,8 @@ double amountOf(const AmountRule<R>& a, const R& r)
         return a.reckon(r);
     double total = 0;
     if (a.rate)
-        total = std::fma(billedQuantity(a, r), std::max(r.*(a.rate), 0.0), a.fee ? std::max(r.*(a.fee), 0.0) : 0.0);
+        total = std::fma(billedQuantity(a, r), std::max(r.*(a.rate), 0.0), a.fee ? std::max(r.*(a.fee), 0.0) * a.per : 0.0)
+            / a.per;
     for (double R::*m : a.add)
         total += m ? r.*m : 0;
     for (double R::*m : a.less)

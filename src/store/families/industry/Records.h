@@ -136,4 +136,14 @@ struct FleetGpsSpeedGovernorOrder;
 struct CpaAuditTaxEngagement;
 struct PackagingPrintRunOrder;
 
+struct IndustrialWeldingNdtOrder;
+struct CustomEventCakeOrder;
+struct SoftwareSprintUatMilestone;
+struct GeotechSoilCoreSurveyJob;
+struct ArchitecturalDesignMilestone;
+struct MarineShipBunkeringOrder;
+struct AquacultureHatcheryBatch;
+struct CommercialRelocationMoveJob;
+struct KitchenExhaustDuctJob;
+
 } // namespace zuvenika

@@ -92,6 +92,7 @@
 #include "store/families/industry/ReceiptedCounterJobs.h"
 #include "store/families/industry/ReceiptedServiceJobs.h"
 #include "store/families/industry/GatedServiceAndBatchJobs.h"
+#include "store/families/industry/CertifiedTradeJobs.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -934,6 +935,25 @@ inline const QHash<QString, IndustryFamily>& industryFamilies()
          industryFamily(industry::kAuditEngagementPolicy, &VaultDatabase::signIcpakAndBillAuditEngagement)},
         {"packaging_print_run_orders_",
          industryFamily(industry::kPrintRunPolicy, &VaultDatabase::verifyFoodGradeAndInvoicePrintRun)},
+        // The trades and site services billed once their gate is met.
+        {"industrial_welding_ndt_orders_",
+         industryFamily(industry::kWeldNdtPolicy, &VaultDatabase::verifyNdtAndInvoiceWeldOrder)},
+        {"custom_event_cake_orders_",
+         industryFamily(industry::kEventCakePolicy, &VaultDatabase::confirmAllergenAndBillEventCake)},
+        {"software_sprint_uat_milestones_",
+         industryFamily(industry::kSprintUatPolicy, &VaultDatabase::verifyUatAndBillSoftwareSprint)},
+        {"geotech_soil_core_jobs_",
+         industryFamily(industry::kSoilCorePolicy, &VaultDatabase::certifyGeotechAndInvoiceReport)},
+        {"architectural_design_milestones_",
+         industryFamily(industry::kDesignMilestonePolicy, &VaultDatabase::approveBoraqsAndInvoiceDesign)},
+        {"marine_ship_bunkering_orders_",
+         industryFamily(industry::kShipBunkeringPolicy, &VaultDatabase::signBdnAndBillShipBunkering)},
+        {"aquaculture_hatchery_batches_",
+         industryFamily(industry::kHatcheryBatchPolicy, &VaultDatabase::verifyOxygenAndInvoiceFingerlings)},
+        {"commercial_relocation_jobs_",
+         industryFamily(industry::kRelocationMovePolicy, &VaultDatabase::signInventoryAndBillRelocation)},
+        {"kitchen_exhaust_duct_jobs_",
+         industryFamily(industry::kKitchenDuctPolicy, &VaultDatabase::certifyNfpaAndBillKitchenDuct)},
     };
     return families;
 }

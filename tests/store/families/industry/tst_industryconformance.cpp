@@ -744,6 +744,64 @@ const OutsideDefault kOutsideDefaults[] = {
     {"packaging_print_run_orders_", "food_grade_migration_qc_passed", false},
     {"packaging_print_run_orders_", "brc_kebs_packaging_cert_ref", ""},
     {"packaging_print_run_orders_", "status", "qc_cleared_palletized"},
+    {"industrial_welding_ndt_orders_", "pipeline_and_weld_spec", QString::fromUtf8("12-Inch Sch40 Steam Pipeline · 32 Butt Welds")},
+    {"industrial_welding_ndt_orders_", "weld_joints_tested_count", 32},
+    {"industrial_welding_ndt_orders_", "fee_per_weld_and_ndt", 3800},
+    {"industrial_welding_ndt_orders_", "level_two_ndt_passed", false},
+    {"industrial_welding_ndt_orders_", "asme_ndt_inspector_ref", ""},
+    {"industrial_welding_ndt_orders_", "status", "ndt_certified_invoiced"},
+    {"custom_event_cake_orders_", "tiers_flavor_and_decor_spec", QString::fromUtf8("4-Tier Red Velvet & Passion · Gold Leaf Fondant")},
+    {"custom_event_cake_orders_", "cake_tiers_count", 4},
+    {"custom_event_cake_orders_", "price_per_tier", 14500},
+    {"custom_event_cake_orders_", "cold_van_delivery_setup_fee", 6500},
+    {"custom_event_cake_orders_", "allergen_and_design_proof_signed", false},
+    {"custom_event_cake_orders_", "status", "baked_delivered_paid"},
+    {"software_sprint_uat_milestones_", "module_and_cloud_scope", QString::fromUtf8("ERP Cloud Migration & M-Pesa API Integration · Sprint 4")},
+    {"software_sprint_uat_milestones_", "engineering_hours_logged", 80},
+    {"software_sprint_uat_milestones_", "hourly_engineering_rate", 5500},
+    {"software_sprint_uat_milestones_", "cloud_infra_setup_fee", 45000},
+    {"software_sprint_uat_milestones_", "client_uat_sign_off_passed", false},
+    {"software_sprint_uat_milestones_", "uat_approval_cert_ref", ""},
+    {"software_sprint_uat_milestones_", "status", "uat_signed_handover_paid"},
+    {"geotech_soil_core_jobs_", "borehole_and_lab_spec", QString::fromUtf8("4x 20m Core Boreholes · Triaxial & SPT Bearing")},
+    {"geotech_soil_core_jobs_", "drilled_meters_total", 80},
+    {"geotech_soil_core_jobs_", "rate_per_meter_drilled", 4200},
+    {"geotech_soil_core_jobs_", "triaxial_lab_report_fee", 55000},
+    {"geotech_soil_core_jobs_", "civil_geotech_eng_signed", false},
+    {"geotech_soil_core_jobs_", "ebk_geotech_eng_ref", ""},
+    {"geotech_soil_core_jobs_", "status", "geotech_certified_invoiced"},
+    {"architectural_design_milestones_", "project_stage_and_drawing_spec", QString::fromUtf8("Mixed-Use 14-Floor Plaza · Detailed Working Drawings")},
+    {"architectural_design_milestones_", "construction_budget_estimate", 120000000},
+    {"architectural_design_milestones_", "milestone_fee_percent", 1.5},
+    {"architectural_design_milestones_", "boraqs_architect_stamp_ref", ""},
+    {"architectural_design_milestones_", "nca_county_drawings_approved", false},
+    {"architectural_design_milestones_", "status", "boraqs_approved_invoiced"},
+    {"marine_ship_bunkering_orders_", "fuel_grade_and_berth_spec", QString::fromUtf8("MGO Marine Gasoil & Galley Stores · Kilindini Berth 11")},
+    {"marine_ship_bunkering_orders_", "metric_tons_delivered", 40},
+    {"marine_ship_bunkering_orders_", "price_per_metric_ton", 115000},
+    {"marine_ship_bunkering_orders_", "ship_stores_and_chandling_fee", 240000},
+    {"marine_ship_bunkering_orders_", "master_bdn_signed_and_kpa_cleared", false},
+    {"marine_ship_bunkering_orders_", "kpa_bunker_clearance_ref", ""},
+    {"marine_ship_bunkering_orders_", "status", "bdn_signed_settled"},
+    {"aquaculture_hatchery_batches_", "species_and_grade_spec", QString::fromUtf8("Monosex Nile Tilapia · 3g Graded Fingerlings")},
+    {"aquaculture_hatchery_batches_", "fingerlings_count", 10000},
+    {"aquaculture_hatchery_batches_", "price_per_fingerling", 12},
+    {"aquaculture_hatchery_batches_", "oxygenated_transport_bag_fee", 8500},
+    {"aquaculture_hatchery_batches_", "dissolved_oxygen_mg_per_l", 6.8},
+    {"aquaculture_hatchery_batches_", "status", "oxygen_qc_dispatched"},
+    {"commercial_relocation_jobs_", "route_and_packing_spec", QString::fromUtf8("Westlands to Karen · 35 cbm Crated Office & Art")},
+    {"commercial_relocation_jobs_", "volume_cubic_meters", 35},
+    {"commercial_relocation_jobs_", "rate_per_cubic_meter", 4500},
+    {"commercial_relocation_jobs_", "transit_insurance_premium", 22500},
+    {"commercial_relocation_jobs_", "pre_load_condition_inventory_signed", false},
+    {"commercial_relocation_jobs_", "status", "packed_insured_settled"},
+    {"kitchen_exhaust_duct_jobs_", "hood_and_grease_trap_spec", "Main Extraction Hood + 24m Duct + 500L Grease Trap"},
+    {"kitchen_exhaust_duct_jobs_", "linear_meters_cleaned", 24},
+    {"kitchen_exhaust_duct_jobs_", "rate_per_linear_meter", 2800},
+    {"kitchen_exhaust_duct_jobs_", "grease_trap_pump_out_fee", 18500},
+    {"kitchen_exhaust_duct_jobs_", "nfpa_fire_code_grease_cleared", false},
+    {"kitchen_exhaust_duct_jobs_", "nfpa_cert_number", ""},
+    {"kitchen_exhaust_duct_jobs_", "status", "degreased_nfpa_certified"},
 };
 
 // The receipted families' default records, each billed with no method named, as the books must
@@ -770,6 +828,15 @@ const BookedDefault kBookedDefaults[] = {
     {"environmental_water_lab_orders_", 51000, "1100"},
     {"fleet_gps_governor_orders_", 36000, "1020"},   {"cpa_audit_tax_engagements_", 225000, "1010"},
     {"packaging_print_run_orders_", 238000, "1100"},
+    {"industrial_welding_ndt_orders_", 121600, "1100"},
+    {"custom_event_cake_orders_", 64500, "1020"},
+    {"software_sprint_uat_milestones_", 485000, "1010"},
+    {"geotech_soil_core_jobs_", 391000, "1100"},
+    {"architectural_design_milestones_", 1800000, "1100"},
+    {"marine_ship_bunkering_orders_", 4840000, "1010"},
+    {"aquaculture_hatchery_batches_", 128500, "1100"},
+    {"commercial_relocation_jobs_", 180000, "1020"},
+    {"kitchen_exhaust_duct_jobs_", 85700, "1020"},
 };
 
 // The default invoice of each family that bills one (its record as the conformance table bills it),
@@ -799,6 +866,10 @@ const DefaultInvoice kDefaultInvoices[] = {
     {"textile_dye_house_batches_", 210000},
     {"environmental_water_lab_orders_", 51000},
     {"packaging_print_run_orders_", 238000},
+    {"industrial_welding_ndt_orders_", 121600},
+    {"geotech_soil_core_jobs_", 391000},
+    {"architectural_design_milestones_", 1800000},
+    {"aquaculture_hatchery_batches_", 128500},
 };
 const double kReleasedRetention = 260000;
 
@@ -1182,6 +1253,14 @@ private slots:
         QTest::newRow("speed governor") << "fleet_gps_governor_orders_" << 36000.0;
         QTest::newRow("audit engagement") << "cpa_audit_tax_engagements_" << 225000.0;
         QTest::newRow("print run") << "packaging_print_run_orders_" << 238000.0;
+        QTest::newRow("weld testing") << "industrial_welding_ndt_orders_" << 121600.0;
+        QTest::newRow("event cake") << "custom_event_cake_orders_" << 64500.0;
+        QTest::newRow("software sprint") << "software_sprint_uat_milestones_" << 485000.0;
+        QTest::newRow("soil survey") << "geotech_soil_core_jobs_" << 391000.0;
+        QTest::newRow("architectural design") << "architectural_design_milestones_" << 1800000.0;
+        QTest::newRow("ship bunkering") << "marine_ship_bunkering_orders_" << 4840000.0;
+        QTest::newRow("relocation") << "commercial_relocation_jobs_" << 180000.0;
+        QTest::newRow("kitchen duct") << "kitchen_exhaust_duct_jobs_" << 85700.0;
     }
     void aDefaultRecordNeverPassesTheGate()
     {

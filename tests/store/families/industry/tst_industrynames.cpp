@@ -77,6 +77,7 @@
 #include "store/families/industry/ReceiptedCounterJobs.h"
 #include "store/families/industry/ReceiptedServiceJobs.h"
 #include "store/families/industry/GatedServiceAndBatchJobs.h"
+#include "store/families/industry/CertifiedTradeJobs.h"
 
 #include "store/families/industry/OpticalRefractionLabOrder.h"
 #include "store/families/industry/CashInTransitBagManifest.h"
@@ -1075,6 +1076,118 @@ bool (VaultDatabase::*const kSignAudit)(const QString&, CpaAuditTaxEngagement&, 
 bool (VaultDatabase::*const kPalletizePrintRun)(const QString&, PackagingPrintRunOrder&, bool, FinancialDocument*, QString*)
     = &VaultDatabase::verifyFoodGradeAndInvoicePrintRun;
 
+
+// The trades and site services billed once their gate is met: members, readers and writers,
+// getters, gate queries and samples, and the operations with their signatures.
+constexpr int kTradeJobNames = named(
+    &IndustrialWeldingNdtOrder::id, &IndustrialWeldingNdtOrder::tenant_id,
+    &IndustrialWeldingNdtOrder::ndt_cert_number, &IndustrialWeldingNdtOrder::epc_contractor_client,
+    &IndustrialWeldingNdtOrder::pipeline_and_weld_spec, &IndustrialWeldingNdtOrder::weld_joints_tested_count,
+    &IndustrialWeldingNdtOrder::fee_per_weld_and_ndt, &IndustrialWeldingNdtOrder::level_two_ndt_passed,
+    &IndustrialWeldingNdtOrder::asme_ndt_inspector_ref, &IndustrialWeldingNdtOrder::invoice_doc_number,
+    &IndustrialWeldingNdtOrder::status, &IndustrialWeldingNdtOrder::currency, &IndustrialWeldingNdtOrder::created_at,
+    &industrialWeldingNdtOrderFromJson, &industrialWeldingNdtOrderToJson,
+    &VaultDatabase::getIndustrialWeldingNdtOrders,
+    static_cast<bool (*)(const IndustrialWeldingNdtOrder&)>(&industry::passesGate),
+    static_cast<QString (*)(const IndustrialWeldingNdtOrder&)>(&industry::referenceSample), &CustomEventCakeOrder::id,
+    &CustomEventCakeOrder::tenant_id, &CustomEventCakeOrder::cake_order_number,
+    &CustomEventCakeOrder::couple_or_event_client, &CustomEventCakeOrder::tiers_flavor_and_decor_spec,
+    &CustomEventCakeOrder::cake_tiers_count, &CustomEventCakeOrder::price_per_tier,
+    &CustomEventCakeOrder::cold_van_delivery_setup_fee, &CustomEventCakeOrder::allergen_and_design_proof_signed,
+    &CustomEventCakeOrder::receipt_doc_number, &CustomEventCakeOrder::status, &CustomEventCakeOrder::currency,
+    &CustomEventCakeOrder::created_at, &customEventCakeOrderFromJson, &customEventCakeOrderToJson,
+    &VaultDatabase::getCustomEventCakeOrders,
+    static_cast<bool (*)(const CustomEventCakeOrder&)>(&industry::passesGate),
+    static_cast<QString (*)(const CustomEventCakeOrder&)>(&industry::referenceSample),
+    &SoftwareSprintUatMilestone::id, &SoftwareSprintUatMilestone::tenant_id,
+    &SoftwareSprintUatMilestone::sprint_milestone_number, &SoftwareSprintUatMilestone::enterprise_client_name,
+    &SoftwareSprintUatMilestone::module_and_cloud_scope, &SoftwareSprintUatMilestone::engineering_hours_logged,
+    &SoftwareSprintUatMilestone::hourly_engineering_rate, &SoftwareSprintUatMilestone::cloud_infra_setup_fee,
+    &SoftwareSprintUatMilestone::client_uat_sign_off_passed, &SoftwareSprintUatMilestone::uat_approval_cert_ref,
+    &SoftwareSprintUatMilestone::receipt_doc_number, &SoftwareSprintUatMilestone::status,
+    &SoftwareSprintUatMilestone::currency, &SoftwareSprintUatMilestone::created_at,
+    &softwareSprintUatMilestoneFromJson, &softwareSprintUatMilestoneToJson,
+    &VaultDatabase::getSoftwareSprintUatMilestones,
+    static_cast<bool (*)(const SoftwareSprintUatMilestone&)>(&industry::passesGate),
+    static_cast<QString (*)(const SoftwareSprintUatMilestone&)>(&industry::referenceSample),
+    &GeotechSoilCoreSurveyJob::id, &GeotechSoilCoreSurveyJob::tenant_id, &GeotechSoilCoreSurveyJob::geo_report_number,
+    &GeotechSoilCoreSurveyJob::developer_or_tower_project, &GeotechSoilCoreSurveyJob::borehole_and_lab_spec,
+    &GeotechSoilCoreSurveyJob::drilled_meters_total, &GeotechSoilCoreSurveyJob::rate_per_meter_drilled,
+    &GeotechSoilCoreSurveyJob::triaxial_lab_report_fee, &GeotechSoilCoreSurveyJob::civil_geotech_eng_signed,
+    &GeotechSoilCoreSurveyJob::ebk_geotech_eng_ref, &GeotechSoilCoreSurveyJob::invoice_doc_number,
+    &GeotechSoilCoreSurveyJob::status, &GeotechSoilCoreSurveyJob::currency, &GeotechSoilCoreSurveyJob::created_at,
+    &geotechSoilCoreSurveyJobFromJson, &geotechSoilCoreSurveyJobToJson, &VaultDatabase::getGeotechSoilCoreJobs,
+    static_cast<bool (*)(const GeotechSoilCoreSurveyJob&)>(&industry::passesGate),
+    static_cast<QString (*)(const GeotechSoilCoreSurveyJob&)>(&industry::referenceSample),
+    &ArchitecturalDesignMilestone::id, &ArchitecturalDesignMilestone::tenant_id,
+    &ArchitecturalDesignMilestone::design_milestone_number, &ArchitecturalDesignMilestone::developer_client_name,
+    &ArchitecturalDesignMilestone::project_stage_and_drawing_spec,
+    &ArchitecturalDesignMilestone::construction_budget_estimate, &ArchitecturalDesignMilestone::milestone_fee_percent,
+    &ArchitecturalDesignMilestone::boraqs_architect_stamp_ref,
+    &ArchitecturalDesignMilestone::nca_county_drawings_approved, &ArchitecturalDesignMilestone::invoice_doc_number,
+    &ArchitecturalDesignMilestone::status, &ArchitecturalDesignMilestone::currency,
+    &ArchitecturalDesignMilestone::created_at, &architecturalDesignMilestoneFromJson,
+    &architecturalDesignMilestoneToJson, &VaultDatabase::getArchitecturalDesignMilestones,
+    static_cast<bool (*)(const ArchitecturalDesignMilestone&)>(&industry::passesGate),
+    static_cast<QString (*)(const ArchitecturalDesignMilestone&)>(&industry::referenceSample),
+    &MarineShipBunkeringOrder::id, &MarineShipBunkeringOrder::tenant_id,
+    &MarineShipBunkeringOrder::bunker_order_number, &MarineShipBunkeringOrder::vessel_name_and_imo,
+    &MarineShipBunkeringOrder::fuel_grade_and_berth_spec, &MarineShipBunkeringOrder::metric_tons_delivered,
+    &MarineShipBunkeringOrder::price_per_metric_ton, &MarineShipBunkeringOrder::ship_stores_and_chandling_fee,
+    &MarineShipBunkeringOrder::master_bdn_signed_and_kpa_cleared, &MarineShipBunkeringOrder::kpa_bunker_clearance_ref,
+    &MarineShipBunkeringOrder::receipt_doc_number, &MarineShipBunkeringOrder::status,
+    &MarineShipBunkeringOrder::currency, &MarineShipBunkeringOrder::created_at, &marineShipBunkeringOrderFromJson,
+    &marineShipBunkeringOrderToJson, &VaultDatabase::getMarineShipBunkeringOrders,
+    static_cast<bool (*)(const MarineShipBunkeringOrder&)>(&industry::passesGate),
+    static_cast<QString (*)(const MarineShipBunkeringOrder&)>(&industry::referenceSample),
+    &AquacultureHatcheryBatch::id, &AquacultureHatcheryBatch::tenant_id,
+    &AquacultureHatcheryBatch::hatchery_batch_number, &AquacultureHatcheryBatch::fish_farmer_or_cage_client,
+    &AquacultureHatcheryBatch::species_and_grade_spec, &AquacultureHatcheryBatch::fingerlings_count,
+    &AquacultureHatcheryBatch::price_per_fingerling, &AquacultureHatcheryBatch::oxygenated_transport_bag_fee,
+    &AquacultureHatcheryBatch::dissolved_oxygen_mg_per_l, &AquacultureHatcheryBatch::invoice_doc_number,
+    &AquacultureHatcheryBatch::status, &AquacultureHatcheryBatch::currency, &AquacultureHatcheryBatch::created_at,
+    &aquacultureHatcheryBatchFromJson, &aquacultureHatcheryBatchToJson, &VaultDatabase::getAquacultureHatcheryBatches,
+    static_cast<bool (*)(const AquacultureHatcheryBatch&)>(&industry::passesGate),
+    static_cast<QString (*)(const AquacultureHatcheryBatch&)>(&industry::referenceSample),
+    &CommercialRelocationMoveJob::id, &CommercialRelocationMoveJob::tenant_id,
+    &CommercialRelocationMoveJob::move_job_number, &CommercialRelocationMoveJob::client_or_corporate_office,
+    &CommercialRelocationMoveJob::route_and_packing_spec, &CommercialRelocationMoveJob::volume_cubic_meters,
+    &CommercialRelocationMoveJob::rate_per_cubic_meter, &CommercialRelocationMoveJob::transit_insurance_premium,
+    &CommercialRelocationMoveJob::pre_load_condition_inventory_signed,
+    &CommercialRelocationMoveJob::receipt_doc_number, &CommercialRelocationMoveJob::status,
+    &CommercialRelocationMoveJob::currency, &CommercialRelocationMoveJob::created_at,
+    &commercialRelocationMoveJobFromJson, &commercialRelocationMoveJobToJson,
+    &VaultDatabase::getCommercialRelocationJobs,
+    static_cast<bool (*)(const CommercialRelocationMoveJob&)>(&industry::passesGate),
+    static_cast<QString (*)(const CommercialRelocationMoveJob&)>(&industry::referenceSample),
+    &KitchenExhaustDuctJob::id, &KitchenExhaustDuctJob::tenant_id, &KitchenExhaustDuctJob::duct_job_number,
+    &KitchenExhaustDuctJob::restaurant_or_hotel_name, &KitchenExhaustDuctJob::hood_and_grease_trap_spec,
+    &KitchenExhaustDuctJob::linear_meters_cleaned, &KitchenExhaustDuctJob::rate_per_linear_meter,
+    &KitchenExhaustDuctJob::grease_trap_pump_out_fee, &KitchenExhaustDuctJob::nfpa_fire_code_grease_cleared,
+    &KitchenExhaustDuctJob::nfpa_cert_number, &KitchenExhaustDuctJob::receipt_doc_number,
+    &KitchenExhaustDuctJob::status, &KitchenExhaustDuctJob::currency, &KitchenExhaustDuctJob::created_at,
+    &kitchenExhaustDuctJobFromJson, &kitchenExhaustDuctJobToJson, &VaultDatabase::getKitchenExhaustDuctJobs,
+    static_cast<bool (*)(const KitchenExhaustDuctJob&)>(&industry::passesGate),
+    static_cast<QString (*)(const KitchenExhaustDuctJob&)>(&industry::referenceSample));
+bool (VaultDatabase::*const kTestWelds)(const QString&, IndustrialWeldingNdtOrder&, bool, FinancialDocument*, QString*)
+    = &VaultDatabase::verifyNdtAndInvoiceWeldOrder;
+bool (VaultDatabase::*const kBakeEventCake)(const QString&, CustomEventCakeOrder&, bool, const QString&, FinancialDocument*, QString*)
+    = &VaultDatabase::confirmAllergenAndBillEventCake;
+bool (VaultDatabase::*const kHandOverSprint)(const QString&, SoftwareSprintUatMilestone&, bool, const QString&, FinancialDocument*, QString*)
+    = &VaultDatabase::verifyUatAndBillSoftwareSprint;
+bool (VaultDatabase::*const kCertifySoilCores)(const QString&, GeotechSoilCoreSurveyJob&, bool, FinancialDocument*, QString*)
+    = &VaultDatabase::certifyGeotechAndInvoiceReport;
+bool (VaultDatabase::*const kApproveDesign)(const QString&, ArchitecturalDesignMilestone&, bool, FinancialDocument*, QString*)
+    = &VaultDatabase::approveBoraqsAndInvoiceDesign;
+bool (VaultDatabase::*const kSettleBunkers)(const QString&, MarineShipBunkeringOrder&, bool, const QString&, FinancialDocument*, QString*)
+    = &VaultDatabase::signBdnAndBillShipBunkering;
+bool (VaultDatabase::*const kDispatchFingerlings)(const QString&, AquacultureHatcheryBatch&, bool, FinancialDocument*, QString*)
+    = &VaultDatabase::verifyOxygenAndInvoiceFingerlings;
+bool (VaultDatabase::*const kRelocate)(const QString&, CommercialRelocationMoveJob&, bool, const QString&, FinancialDocument*, QString*)
+    = &VaultDatabase::signInventoryAndBillRelocation;
+bool (VaultDatabase::*const kDegreaseDuct)(const QString&, KitchenExhaustDuctJob&, bool, const QString&, FinancialDocument*, QString*)
+    = &VaultDatabase::certifyNfpaAndBillKitchenDuct;
+
 } // namespace
 
 class TstIndustryNames : public QObject
@@ -1196,6 +1309,12 @@ private slots:
         QVERIFY(kReleaseVehicle && kDispatchDyeBatch && kCertifyWaterLab);
         QCOMPARE(kGovernorAuditPrintNames, 55);
         QVERIFY(kSealGovernor && kSignAudit && kPalletizePrintRun);
+    }
+    void everyTradeJobFamilyNameIsThere()
+    {
+        QCOMPARE(kTradeJobNames, 166);
+        QVERIFY(kTestWelds && kBakeEventCake && kHandOverSprint && kCertifySoilCores && kApproveDesign
+                && kSettleBunkers && kDispatchFingerlings && kRelocate && kDegreaseDuct);
     }
 };
 
