@@ -33,7 +33,6 @@ const FamilyDescriptor kDeclared[] = {
     {"carbon_credit_mrv_batches_"},
     {"certified_hybrid_seed_lots_"},
     {"charter_aviation_flight_jobs_"},
-    {"chemical_paint_batches_"},
     {"cleanroom_hepa_validation_jobs_"},
     {"commercial_relocation_jobs_"},
     {"compounding_gmp_batches_"},

@@ -348,7 +348,10 @@
       .numberCodes = "DRN-AGR", .noun = "drone missions") \
     /* the batches released into stock behind a production check: water cases to brewery kegs */ \
     X(bottledWaterBatches, .prefix = "bottled_water_microplant_batches_", .elements = Elements::Skipped, \
-      .numberCodes = "BTL-WTR", .noun = "water batches")
+      .numberCodes = "BTL-WTR", .noun = "water batches") \
+    /* the blended and brewed batches taken into stock: paint pails */ \
+    X(chemicalPaintBatches, .prefix = "chemical_paint_batches_", .elements = Elements::Skipped, \
+      .numberCodes = "CHM-PNT", .noun = "paint batches")
 
 // The record families that the areas keep themselves: stock transfers (store/stock/), held carts and
 // hospitality tabs (store/counter/).

@@ -811,3 +811,12 @@
     // the batch's currency. One commit; false with the reason.
     bool qcReleaseAndStockWaterBatch(const QString& tenantId, BottledWaterMicroPlantBatch& batch,
                                      bool enforceComplianceGate, QString* error = nullptr);
+
+    // Chemical paint blending batches, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<ChemicalPaintBlendingBatch> getChemicalPaintBatches(const QString& tenantId) const;
+    // Stocks a blend (number "CHM-PNT-", status "sds_verified_stocked"): with the gate on, a batch
+    // whose safety data sheet was not recorded as verified, or whose flashpoint is below 21 C, is
+    // refused; its whole pails are taken into a new item priced at least at their cost, in the
+    // batch's currency. One commit; false with the reason.
+    bool blendVerifySdsAndStockPaintBatch(const QString& tenantId, ChemicalPaintBlendingBatch& batch,
+                                          bool enforceComplianceGate, QString* error = nullptr);

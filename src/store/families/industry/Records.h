@@ -124,4 +124,6 @@ struct AgriDroneSprayMission;
 
 struct BottledWaterMicroPlantBatch;
 
+struct ChemicalPaintBlendingBatch;
+
 } // namespace zuvenika

@@ -70,6 +70,7 @@
 #include "store/families/industry/ApiaryHoneyExtractionBatch.h"
 #include "store/families/industry/CoffeeRoasteryBatchRun.h"
 #include "store/families/industry/BottledWaterMicroPlantBatch.h"
+#include "store/families/industry/ChemicalPaintBlendingBatch.h"
 #include "store/families/industry/FisheryCatchLandingFilletBatch.h"
 #include "store/families/industry/LivestockFeedlotFcrBatch.h"
 #include "store/families/industry/FactoryProduceGradingTicket.h"
@@ -310,6 +311,22 @@ IndustryFamily industryFamilyWithoutDocument(const industry::Policy<R>& p, Call 
                                                        FinancialDocument*, QString* error) {
         return call(db, tenant, r, error);
     });
+    f.documents = false;
+    return f;
+}
+
+// A family whose create takes a batch into stock behind its gate and posts no document, refused
+// with these values over its defaults.
+template <typename R>
+IndustryFamily stockedFamily(const industry::Policy<R>& p, bool (VaultDatabase::*op)(const QString&, R&, bool, QString*),
+                             const QJsonObject& refused)
+{
+    IndustryFamily f = refusedWith(industryFamilyCalling(p,
+                                                         [op](VaultDatabase& db, const QString& tenant, R& r, bool gate,
+                                                              FinancialDocument*, QString* error) {
+                                                             return (db.*op)(tenant, r, gate, error);
+                                                         }),
+                                   refused);
     f.documents = false;
     return f;
 }
@@ -889,6 +906,10 @@ inline const QHash<QString, IndustryFamily>& industryFamilies()
                                          "reading 110 ppm exceeds safe KEBS limit 250 ppm.");
              return f;
          }()},
+        // The blended and brewed batches taken into stock; their defaults pass once checked.
+        {"chemical_paint_batches_", stockedFamily(industry::kChemicalPaintPolicy,
+                                                  &VaultDatabase::blendVerifySdsAndStockPaintBatch,
+                                                  {{"product_shade_and_formula", ""}})},
     };
     return families;
 }

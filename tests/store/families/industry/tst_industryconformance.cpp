@@ -666,6 +666,15 @@ const OutsideDefault kOutsideDefaults[] = {
     {"bottled_water_microplant_batches_", "unit_cost_per_case", 260},
     {"bottled_water_microplant_batches_", "wholesale_price_per_case", 480},
     {"bottled_water_microplant_batches_", "status", "qc_approved_stocked"},
+    {"chemical_paint_batches_", "product_shade_and_formula", QString::fromUtf8("Exterior Acrylic Silk · Brilliant White")},
+    {"chemical_paint_batches_", "total_blended_liters", 1040},
+    {"chemical_paint_batches_", "tank_wash_shrinkage_liters", 40},
+    {"chemical_paint_batches_", "pail_size_liters", 20},
+    {"chemical_paint_batches_", "flashpoint_celsius", 68},
+    {"chemical_paint_batches_", "sds_safety_sheet_verified", false},
+    {"chemical_paint_batches_", "unit_cost_per_pail", 3200},
+    {"chemical_paint_batches_", "wholesale_price_per_pail", 5400},
+    {"chemical_paint_batches_", "status", "sds_verified_stocked"},
 };
 
 // The receipted families' default records, each billed with no method named, as the books must

@@ -66,6 +66,7 @@
 #include "store/families/industry/ApiaryHoneyExtractionBatch.h"
 #include "store/families/industry/CoffeeRoasteryBatchRun.h"
 #include "store/families/industry/BottledWaterMicroPlantBatch.h"
+#include "store/families/industry/ChemicalPaintBlendingBatch.h"
 #include "store/families/industry/FisheryCatchLandingFilletBatch.h"
 #include "store/families/industry/LivestockFeedlotFcrBatch.h"
 #include "store/families/industry/FactoryProduceGradingTicket.h"
@@ -935,6 +936,20 @@ constexpr int kStockReleaseNames = named(
 bool (VaultDatabase::*const kReleaseWater)(const QString&, BottledWaterMicroPlantBatch&, bool, QString*)
     = &VaultDatabase::qcReleaseAndStockWaterBatch;
 
+// The blended and brewed batches taken into stock.
+constexpr int kStockBlendNames = named(
+    &ChemicalPaintBlendingBatch::id, &ChemicalPaintBlendingBatch::tenant_id, &ChemicalPaintBlendingBatch::batch_number,
+    &ChemicalPaintBlendingBatch::product_shade_and_formula, &ChemicalPaintBlendingBatch::total_blended_liters,
+    &ChemicalPaintBlendingBatch::tank_wash_shrinkage_liters, &ChemicalPaintBlendingBatch::pail_size_liters,
+    &ChemicalPaintBlendingBatch::flashpoint_celsius, &ChemicalPaintBlendingBatch::sds_safety_sheet_verified,
+    &ChemicalPaintBlendingBatch::unit_cost_per_pail, &ChemicalPaintBlendingBatch::wholesale_price_per_pail,
+    &ChemicalPaintBlendingBatch::packaged_stock_item_id, &ChemicalPaintBlendingBatch::status,
+    &ChemicalPaintBlendingBatch::currency, &ChemicalPaintBlendingBatch::created_at, &chemicalPaintBlendingBatchFromJson,
+    &chemicalPaintBlendingBatchToJson, &VaultDatabase::getChemicalPaintBatches, &chemicalPaintPails,
+    static_cast<bool (*)(const ChemicalPaintBlendingBatch&)>(&industry::passesGate));
+bool (VaultDatabase::*const kStockPaint)(const QString&, ChemicalPaintBlendingBatch&, bool, QString*)
+    = &VaultDatabase::blendVerifySdsAndStockPaintBatch;
+
 } // namespace
 
 class TstIndustryNames : public QObject
@@ -1046,6 +1061,11 @@ private slots:
     {
         QCOMPARE(kStockReleaseNames, 21);
         QVERIFY(kReleaseWater);
+    }
+    void everyStockBlendFamilyNameIsThere()
+    {
+        QCOMPARE(kStockBlendNames, 20);
+        QVERIFY(kStockPaint);
     }
 };
 
