@@ -39,7 +39,6 @@ const FamilyDescriptor kDeclared[] = {
     {"concert_stage_rigging_orders_"},
     {"cotton_ginnery_export_lots_"},
     {"cpa_audit_tax_engagements_"},
-    {"craft_brewery_excise_batches_"},
     {"cryogenic_gas_isotank_orders_"},
     {"custom_event_cake_orders_"},
     {.prefix = "customer_price_tiers_", .elements = Elements::Skipped, .reset = Reset::Kept},

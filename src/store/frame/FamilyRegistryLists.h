@@ -349,9 +349,11 @@
     /* the batches released into stock behind a production check: water cases to brewery kegs */ \
     X(bottledWaterBatches, .prefix = "bottled_water_microplant_batches_", .elements = Elements::Skipped, \
       .numberCodes = "BTL-WTR", .noun = "water batches") \
-    /* the blended and brewed batches taken into stock: paint pails */ \
+    /* the blended and brewed batches taken into stock: paint pails, brewery kegs */ \
     X(chemicalPaintBatches, .prefix = "chemical_paint_batches_", .elements = Elements::Skipped, \
-      .numberCodes = "CHM-PNT", .noun = "paint batches")
+      .numberCodes = "CHM-PNT", .noun = "paint batches") \
+    X(craftBreweryBatches, .prefix = "craft_brewery_excise_batches_", .elements = Elements::Skipped, \
+      .numberCodes = "BRW-KGG", .noun = "brewery batches")
 
 // The record families that the areas keep themselves: stock transfers (store/stock/), held carts and
 // hospitality tabs (store/counter/).

@@ -92,6 +92,7 @@
 #include "store/families/industry/CoffeeRoasteryBatchRun.h"
 #include "store/families/industry/BottledWaterMicroPlantBatch.h"
 #include "store/families/industry/ChemicalPaintBlendingBatch.h"
+#include "store/families/industry/CraftBreweryExciseBatch.h"
 #include "store/families/industry/FisheryCatchLandingFilletBatch.h"
 #include "store/families/industry/LivestockFeedlotFcrBatch.h"
 #include "store/families/industry/FactoryProduceGradingTicket.h"
@@ -354,6 +355,7 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kAgriDroneSprayMissions),
         describedBy(kBottledWaterBatches),
         describedBy(kChemicalPaintBatches),
+        describedBy(kCraftBreweryBatches),
     };
     return descriptions;
 }
@@ -1060,6 +1062,7 @@ const QHash<QString, FamilyDriver>& familyDrivers()
         {"bottled_water_microplant_batches_", {industryDriver("bottled_water_microplant_batches_", t)}},
         // The blended and brewed batches taken into stock.
         {"chemical_paint_batches_", {industryDriver("chemical_paint_batches_", t)}},
+        {"craft_brewery_excise_batches_", {industryDriver("craft_brewery_excise_batches_", t)}},
     };
     return drivers;
 }

@@ -125,5 +125,6 @@ struct AgriDroneSprayMission;
 struct BottledWaterMicroPlantBatch;
 
 struct ChemicalPaintBlendingBatch;
+struct CraftBreweryExciseBatch;
 
 } // namespace zuvenika

@@ -71,6 +71,7 @@
 #include "store/families/industry/CoffeeRoasteryBatchRun.h"
 #include "store/families/industry/BottledWaterMicroPlantBatch.h"
 #include "store/families/industry/ChemicalPaintBlendingBatch.h"
+#include "store/families/industry/CraftBreweryExciseBatch.h"
 #include "store/families/industry/FisheryCatchLandingFilletBatch.h"
 #include "store/families/industry/LivestockFeedlotFcrBatch.h"
 #include "store/families/industry/FactoryProduceGradingTicket.h"
@@ -910,6 +911,9 @@ inline const QHash<QString, IndustryFamily>& industryFamilies()
         {"chemical_paint_batches_", stockedFamily(industry::kChemicalPaintPolicy,
                                                   &VaultDatabase::blendVerifySdsAndStockPaintBatch,
                                                   {{"product_shade_and_formula", ""}})},
+        {"craft_brewery_excise_batches_", stockedFamily(industry::kCraftBreweryPolicy,
+                                                        &VaultDatabase::stampExciseAndRackBreweryBatch,
+                                                        {{"beer_or_wine_style", ""}})},
     };
     return families;
 }

@@ -675,6 +675,16 @@ const OutsideDefault kOutsideDefaults[] = {
     {"chemical_paint_batches_", "unit_cost_per_pail", 3200},
     {"chemical_paint_batches_", "wholesale_price_per_pail", 5400},
     {"chemical_paint_batches_", "status", "sds_verified_stocked"},
+    {"craft_brewery_excise_batches_", "beer_or_wine_style", QString::fromUtf8("Savannah Pale Ale · 30L Kegs")},
+    {"craft_brewery_excise_batches_", "original_gravity", 1.056},
+    {"craft_brewery_excise_batches_", "final_gravity", 1.012},
+    {"craft_brewery_excise_batches_", "bright_tank_volume_liters", 600},
+    {"craft_brewery_excise_batches_", "keg_or_case_volume_liters", 30},
+    {"craft_brewery_excise_batches_", "egms_excise_stamp_batch_ref", ""},
+    {"craft_brewery_excise_batches_", "excise_duty_per_liter", 142.44},
+    {"craft_brewery_excise_batches_", "unit_cost_per_keg", 7500},
+    {"craft_brewery_excise_batches_", "wholesale_price_per_keg", 13500},
+    {"craft_brewery_excise_batches_", "status", "excise_stamped_stocked"},
 };
 
 // The receipted families' default records, each billed with no method named, as the books must

@@ -67,6 +67,7 @@
 #include "store/families/industry/CoffeeRoasteryBatchRun.h"
 #include "store/families/industry/BottledWaterMicroPlantBatch.h"
 #include "store/families/industry/ChemicalPaintBlendingBatch.h"
+#include "store/families/industry/CraftBreweryExciseBatch.h"
 #include "store/families/industry/FisheryCatchLandingFilletBatch.h"
 #include "store/families/industry/LivestockFeedlotFcrBatch.h"
 #include "store/families/industry/FactoryProduceGradingTicket.h"
@@ -946,9 +947,20 @@ constexpr int kStockBlendNames = named(
     &ChemicalPaintBlendingBatch::packaged_stock_item_id, &ChemicalPaintBlendingBatch::status,
     &ChemicalPaintBlendingBatch::currency, &ChemicalPaintBlendingBatch::created_at, &chemicalPaintBlendingBatchFromJson,
     &chemicalPaintBlendingBatchToJson, &VaultDatabase::getChemicalPaintBatches, &chemicalPaintPails,
-    static_cast<bool (*)(const ChemicalPaintBlendingBatch&)>(&industry::passesGate));
+    static_cast<bool (*)(const ChemicalPaintBlendingBatch&)>(&industry::passesGate), &CraftBreweryExciseBatch::id,
+    &CraftBreweryExciseBatch::tenant_id, &CraftBreweryExciseBatch::batch_number,
+    &CraftBreweryExciseBatch::beer_or_wine_style, &CraftBreweryExciseBatch::original_gravity,
+    &CraftBreweryExciseBatch::final_gravity, &CraftBreweryExciseBatch::bright_tank_volume_liters,
+    &CraftBreweryExciseBatch::keg_or_case_volume_liters, &CraftBreweryExciseBatch::egms_excise_stamp_batch_ref,
+    &CraftBreweryExciseBatch::excise_duty_per_liter, &CraftBreweryExciseBatch::unit_cost_per_keg,
+    &CraftBreweryExciseBatch::wholesale_price_per_keg, &CraftBreweryExciseBatch::keg_stock_item_id,
+    &CraftBreweryExciseBatch::status, &CraftBreweryExciseBatch::currency, &CraftBreweryExciseBatch::created_at,
+    &craftBreweryExciseBatchFromJson, &craftBreweryExciseBatchToJson, &VaultDatabase::getCraftBreweryBatches,
+    &breweryAbv, &breweryKegs, static_cast<bool (*)(const CraftBreweryExciseBatch&)>(&industry::passesGate));
 bool (VaultDatabase::*const kStockPaint)(const QString&, ChemicalPaintBlendingBatch&, bool, QString*)
     = &VaultDatabase::blendVerifySdsAndStockPaintBatch;
+bool (VaultDatabase::*const kRackBrewery)(const QString&, CraftBreweryExciseBatch&, bool, QString*)
+    = &VaultDatabase::stampExciseAndRackBreweryBatch;
 
 } // namespace
 
@@ -1064,8 +1076,8 @@ private slots:
     }
     void everyStockBlendFamilyNameIsThere()
     {
-        QCOMPARE(kStockBlendNames, 20);
-        QVERIFY(kStockPaint);
+        QCOMPARE(kStockBlendNames, 42);
+        QVERIFY(kStockPaint && kRackBrewery);
     }
 };
 
