@@ -390,7 +390,12 @@
     X(commercialRelocationJobs, .prefix = "commercial_relocation_jobs_", .elements = Elements::Skipped, \
       .numberCodes = "MOV-RLC", .noun = "relocation jobs") \
     X(kitchenExhaustDuctJobs, .prefix = "kitchen_exhaust_duct_jobs_", .elements = Elements::Skipped, \
-      .numberCodes = "KTC-DCT", .noun = "duct cleaning jobs")
+      .numberCodes = "KTC-DCT", .noun = "duct cleaning jobs") \
+    /* the blended and brewed batches taken into stock: paint pails, brewery kegs */ \
+    X(chemicalPaintBatches, .prefix = "chemical_paint_batches_", .elements = Elements::Skipped, \
+      .numberCodes = "CHM-PNT", .noun = "paint batches") \
+    X(craftBreweryBatches, .prefix = "craft_brewery_excise_batches_", .elements = Elements::Skipped, \
+      .numberCodes = "BRW-KGG", .noun = "brewery batches")
 
 // The record families that the areas keep themselves: stock transfers (store/stock/), held carts and
 // hospitality tabs (store/counter/).

@@ -831,3 +831,21 @@
     // the batch's currency. One commit; false with the reason.
     bool releaseGmpFormulationAndStockUnits(const QString& tenantId, CompoundingGmpFormulationBatch& batch,
                                             bool enforceComplianceGate, QString* error = nullptr);
+
+    // Chemical paint blending batches, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<ChemicalPaintBlendingBatch> getChemicalPaintBatches(const QString& tenantId) const;
+    // Stocks a blend (number "CHM-PNT-", status "sds_verified_stocked"): with the gate on, a batch
+    // whose safety data sheet was not recorded as verified, or whose flashpoint is below 21 C, is
+    // refused; its whole pails are taken into a new item priced at least at their cost, in the
+    // batch's currency. One commit; false with the reason.
+    bool blendVerifySdsAndStockPaintBatch(const QString& tenantId, ChemicalPaintBlendingBatch& batch,
+                                          bool enforceComplianceGate, QString* error = nullptr);
+
+    // Craft brewery excise batches, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<CraftBreweryExciseBatch> getCraftBreweryBatches(const QString& tenantId) const;
+    // Racks a batch (number "BRW-KGG-", status "excise_stamped_stocked"): with the gate on, a batch
+    // without its EGMS excise stamp batch reference is refused; its whole kegs are taken into a new
+    // item named with its ABV and priced at least at their cost, in the batch's currency. One
+    // commit; false with the reason.
+    bool stampExciseAndRackBreweryBatch(const QString& tenantId, CraftBreweryExciseBatch& batch,
+                                        bool enforceComplianceGate, QString* error = nullptr);

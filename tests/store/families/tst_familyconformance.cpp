@@ -93,6 +93,8 @@
 #include "store/families/industry/BottledWaterMicroPlantBatch.h"
 #include "store/families/industry/TanneryHideCuringLot.h"
 #include "store/families/industry/CompoundingGmpFormulationBatch.h"
+#include "store/families/industry/ChemicalPaintBlendingBatch.h"
+#include "store/families/industry/CraftBreweryExciseBatch.h"
 #include "store/families/industry/FisheryCatchLandingFilletBatch.h"
 #include "store/families/industry/LivestockFeedlotFcrBatch.h"
 #include "store/families/industry/FactoryProduceGradingTicket.h"
@@ -374,6 +376,8 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kAquacultureHatcheryBatches),
         describedBy(kCommercialRelocationJobs),
         describedBy(kKitchenExhaustDuctJobs),
+        describedBy(kChemicalPaintBatches),
+        describedBy(kCraftBreweryBatches),
     };
     return descriptions;
 }
@@ -1100,6 +1104,9 @@ const QHash<QString, FamilyDriver>& familyDrivers()
         {"aquaculture_hatchery_batches_", {industryDriver("aquaculture_hatchery_batches_", t)}},
         {"commercial_relocation_jobs_", {industryDriver("commercial_relocation_jobs_", t)}},
         {"kitchen_exhaust_duct_jobs_", {industryDriver("kitchen_exhaust_duct_jobs_", t)}},
+        // The blended and brewed batches taken into stock.
+        {"chemical_paint_batches_", {industryDriver("chemical_paint_batches_", t)}},
+        {"craft_brewery_excise_batches_", {industryDriver("craft_brewery_excise_batches_", t)}},
     };
     return drivers;
 }

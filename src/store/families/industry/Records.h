@@ -146,4 +146,7 @@ struct AquacultureHatcheryBatch;
 struct CommercialRelocationMoveJob;
 struct KitchenExhaustDuctJob;
 
+struct ChemicalPaintBlendingBatch;
+struct CraftBreweryExciseBatch;
+
 } // namespace zuvenika

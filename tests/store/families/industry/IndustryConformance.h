@@ -72,6 +72,8 @@
 #include "store/families/industry/BottledWaterMicroPlantBatch.h"
 #include "store/families/industry/TanneryHideCuringLot.h"
 #include "store/families/industry/CompoundingGmpFormulationBatch.h"
+#include "store/families/industry/ChemicalPaintBlendingBatch.h"
+#include "store/families/industry/CraftBreweryExciseBatch.h"
 #include "store/families/industry/FisheryCatchLandingFilletBatch.h"
 #include "store/families/industry/LivestockFeedlotFcrBatch.h"
 #include "store/families/industry/FactoryProduceGradingTicket.h"
@@ -330,6 +332,14 @@ IndustryFamily releasedIntoStock(const industry::Policy<R>& p,
     });
     f.documents = false;
     return f;
+}
+
+// A family released into stock as above, refused with these values over its defaults.
+template <typename R>
+IndustryFamily stockedFamily(const industry::Policy<R>& p, bool (VaultDatabase::*op)(const QString&, R&, bool, QString*),
+                             const QJsonObject& refused)
+{
+    return refusedWith(releasedIntoStock(p, op), refused);
 }
 
 // Every industry family with a policy record, by its prefix. A built industry family missing here
@@ -954,6 +964,13 @@ inline const QHash<QString, IndustryFamily>& industryFamilies()
          industryFamily(industry::kRelocationMovePolicy, &VaultDatabase::signInventoryAndBillRelocation)},
         {"kitchen_exhaust_duct_jobs_",
          industryFamily(industry::kKitchenDuctPolicy, &VaultDatabase::certifyNfpaAndBillKitchenDuct)},
+        // The blended and brewed batches taken into stock; their defaults pass once checked.
+        {"chemical_paint_batches_", stockedFamily(industry::kChemicalPaintPolicy,
+                                                  &VaultDatabase::blendVerifySdsAndStockPaintBatch,
+                                                  {{"product_shade_and_formula", ""}})},
+        {"craft_brewery_excise_batches_", stockedFamily(industry::kCraftBreweryPolicy,
+                                                        &VaultDatabase::stampExciseAndRackBreweryBatch,
+                                                        {{"beer_or_wine_style", ""}})},
     };
     return families;
 }

@@ -68,6 +68,8 @@
 #include "store/families/industry/BottledWaterMicroPlantBatch.h"
 #include "store/families/industry/TanneryHideCuringLot.h"
 #include "store/families/industry/CompoundingGmpFormulationBatch.h"
+#include "store/families/industry/ChemicalPaintBlendingBatch.h"
+#include "store/families/industry/CraftBreweryExciseBatch.h"
 #include "store/families/industry/FisheryCatchLandingFilletBatch.h"
 #include "store/families/industry/LivestockFeedlotFcrBatch.h"
 #include "store/families/industry/FactoryProduceGradingTicket.h"
@@ -1188,6 +1190,31 @@ bool (VaultDatabase::*const kRelocate)(const QString&, CommercialRelocationMoveJ
 bool (VaultDatabase::*const kDegreaseDuct)(const QString&, KitchenExhaustDuctJob&, bool, const QString&, FinancialDocument*, QString*)
     = &VaultDatabase::certifyNfpaAndBillKitchenDuct;
 
+// The blended and brewed batches taken into stock.
+constexpr int kStockBlendNames = named(
+    &ChemicalPaintBlendingBatch::id, &ChemicalPaintBlendingBatch::tenant_id, &ChemicalPaintBlendingBatch::batch_number,
+    &ChemicalPaintBlendingBatch::product_shade_and_formula, &ChemicalPaintBlendingBatch::total_blended_liters,
+    &ChemicalPaintBlendingBatch::tank_wash_shrinkage_liters, &ChemicalPaintBlendingBatch::pail_size_liters,
+    &ChemicalPaintBlendingBatch::flashpoint_celsius, &ChemicalPaintBlendingBatch::sds_safety_sheet_verified,
+    &ChemicalPaintBlendingBatch::unit_cost_per_pail, &ChemicalPaintBlendingBatch::wholesale_price_per_pail,
+    &ChemicalPaintBlendingBatch::packaged_stock_item_id, &ChemicalPaintBlendingBatch::status,
+    &ChemicalPaintBlendingBatch::currency, &ChemicalPaintBlendingBatch::created_at, &chemicalPaintBlendingBatchFromJson,
+    &chemicalPaintBlendingBatchToJson, &VaultDatabase::getChemicalPaintBatches, &chemicalPaintPails,
+    static_cast<bool (*)(const ChemicalPaintBlendingBatch&)>(&industry::passesGate), &CraftBreweryExciseBatch::id,
+    &CraftBreweryExciseBatch::tenant_id, &CraftBreweryExciseBatch::batch_number,
+    &CraftBreweryExciseBatch::beer_or_wine_style, &CraftBreweryExciseBatch::original_gravity,
+    &CraftBreweryExciseBatch::final_gravity, &CraftBreweryExciseBatch::bright_tank_volume_liters,
+    &CraftBreweryExciseBatch::keg_or_case_volume_liters, &CraftBreweryExciseBatch::egms_excise_stamp_batch_ref,
+    &CraftBreweryExciseBatch::excise_duty_per_liter, &CraftBreweryExciseBatch::unit_cost_per_keg,
+    &CraftBreweryExciseBatch::wholesale_price_per_keg, &CraftBreweryExciseBatch::keg_stock_item_id,
+    &CraftBreweryExciseBatch::status, &CraftBreweryExciseBatch::currency, &CraftBreweryExciseBatch::created_at,
+    &craftBreweryExciseBatchFromJson, &craftBreweryExciseBatchToJson, &VaultDatabase::getCraftBreweryBatches,
+    &breweryAbv, &breweryKegs, static_cast<bool (*)(const CraftBreweryExciseBatch&)>(&industry::passesGate));
+bool (VaultDatabase::*const kStockPaint)(const QString&, ChemicalPaintBlendingBatch&, bool, QString*)
+    = &VaultDatabase::blendVerifySdsAndStockPaintBatch;
+bool (VaultDatabase::*const kRackBrewery)(const QString&, CraftBreweryExciseBatch&, bool, QString*)
+    = &VaultDatabase::stampExciseAndRackBreweryBatch;
+
 } // namespace
 
 class TstIndustryNames : public QObject
@@ -1315,6 +1342,11 @@ private slots:
         QCOMPARE(kTradeJobNames, 166);
         QVERIFY(kTestWelds && kBakeEventCake && kHandOverSprint && kCertifySoilCores && kApproveDesign
                 && kSettleBunkers && kDispatchFingerlings && kRelocate && kDegreaseDuct);
+    }
+    void everyStockBlendFamilyNameIsThere()
+    {
+        QCOMPARE(kStockBlendNames, 42);
+        QVERIFY(kStockPaint && kRackBrewery);
     }
 };
 
