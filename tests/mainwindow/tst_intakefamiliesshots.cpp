@@ -2,7 +2,9 @@
 // window's own size and at 1366 x 768: a scrap weigh-in paid with no method named and a dairy
 // intake paid by M-Pesa, their payout bills on the accounting page (the scrap bill opened: paid
 // from the M-Pesa till, 1020) and the two new items on the inventory page, each in its record's currency with the
-// quantity taken in. ZUVENIKA_SHOTS_OUT keeps the pictures.
+// quantity taken in; and the day's production released into stock (water cases, wet-blue hides,
+// serum bottles, paint pails, beer kegs) as the inventory page lists the five new items, each named
+// and priced as its batch says. ZUVENIKA_SHOTS_OUT keeps the pictures.
 #include "IndustryDocumentShot.h"
 #include "MainWindowTestAccess.h"
 #include "ShotsOut.h"
@@ -11,8 +13,13 @@
 
 #include "mainwindow/MainWindow.h"
 #include "pages/accounting/AccountingPage.h"
+#include "store/families/industry/BottledWaterMicroPlantBatch.h"
+#include "store/families/industry/ChemicalPaintBlendingBatch.h"
+#include "store/families/industry/CompoundingGmpFormulationBatch.h"
+#include "store/families/industry/CraftBreweryExciseBatch.h"
 #include "store/families/industry/DairyChillingMilkIntake.h"
 #include "store/families/industry/ScrapMetalWeighInTicket.h"
+#include "store/families/industry/TanneryHideCuringLot.h"
 #include "store/items/InventoryItem.h"
 #include "store/ledger/ExpenseBill.h"
 #include "ui/theme/Theme.h"
@@ -132,6 +139,53 @@ private slots:
             QVERIFY(f.store().findInventoryItem(t, id, &item));
             QCOMPARE(item.currency, QStringLiteral("KES"));
         }
+    }
+
+    void theDaysBatchesAsShown_data() { theDaysIntakeAsShown_data(); }
+    void theDaysBatchesAsShown()
+    {
+        QFETCH(QSize, size);
+        WindowFixture f;
+        QVERIFY(f.openPastTheWizard());
+        const QString t = WindowFixture::kTenantId;
+        BottledWaterMicroPlantBatch water;
+        water.ozone_micro_lab_passed = true;
+        TanneryHideCuringLot hides;
+        hides.abattoir_or_butcher_supplier = QStringLiteral("Kiserian Abattoir");
+        hides.salt_curing_brine_verified = true;
+        CompoundingGmpFormulationBatch serum;
+        serum.gmp_stability_passed = true, serum.pharmacist_qa_sign_off = QStringLiteral("Dr. A. Otieno");
+        ChemicalPaintBlendingBatch paint;
+        paint.sds_safety_sheet_verified = true;
+        CraftBreweryExciseBatch beer;
+        beer.egms_excise_stamp_batch_ref = QStringLiteral("EGMS-KE-2026-99104");
+        QString error;
+        QVERIFY2(f.store().qcReleaseAndStockWaterBatch(t, water, true, &error), qPrintable(error));
+        QVERIFY2(f.store().gradeHidesPayButcherAndIntakeWetBlue(t, hides, true, QString(), nullptr, &error),
+                 qPrintable(error));
+        QVERIFY2(f.store().releaseGmpFormulationAndStockUnits(t, serum, true, &error), qPrintable(error));
+        QVERIFY2(f.store().blendVerifySdsAndStockPaintBatch(t, paint, true, &error), qPrintable(error));
+        QVERIFY2(f.store().stampExciseAndRackBreweryBatch(t, beer, true, &error), qPrintable(error));
+
+        MainWindow w(&f.store(), nullptr, nullptr);
+        MainWindowTestAccess a(w);
+        QVERIFY(showWindowPage(w, size, QStringLiteral("inventory")));
+        QVERIFY(saveShotIfAsked(grabAsShown(&w),
+                                QStringLiteral("stock-batches-inventory-%1x%2.png").arg(size.width()).arg(size.height())));
+        QCOMPARE(firstCutControl(&w), QString());
+        const QStringList items = shownRows(a.inventoryPage());
+        // The sku, the quantity taken in and the price each batch sets.
+        const QStringList expected[] = {{"WTR-BTL-WTR-0001", "100", "KES 480.00"},
+                                        {"WBL-TNR-HID-0001", "94", "KES 1,850.00"},
+                                        {"GMP-PHR-GMP-0001", "190", "KES 1,250.00"},
+                                        {"PNT-CHM-PNT-0001", "50", "KES 5,400.00"},
+                                        {"BRW-BRW-KGG-0001", "20", "KES 13,500.00"}};
+        for (const QStringList& row : expected)
+            QVERIFY2(anyRowHas(items, row), qPrintable(row.join(' ') + " not among\n" + items.join('\n')));
+        // One percent sign in the keg's name.
+        InventoryItem keg;
+        QVERIFY(f.store().findInventoryItem(t, beer.keg_stock_item_id, &keg));
+        QCOMPARE(keg.name, QStringLiteral("Savannah Pale Ale · 30L Kegs (5.8% ABV · BRW-KGG-0001)"));
     }
 };
 
