@@ -76,7 +76,6 @@ const FamilyDescriptor kDeclared[] = {
     {"pathology_pcr_lab_batches_"},
     {"pediatric_therapy_iep_plans_"},
     {"pharma_gmp_contract_batches_"},
-    {"physio_rehab_care_plans_"},
     {"precision_drip_irrigation_projects_"},
     {"prosthetics_orthotics_cases_"},
     {"railway_locomotive_overhaul_jobs_"},

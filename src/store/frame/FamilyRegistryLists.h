@@ -348,7 +348,10 @@
       .numberCodes = "DRN-AGR", .noun = "drone missions") \
     /* the batches released into stock behind a production check: water cases to brewery kegs */ \
     X(bottledWaterBatches, .prefix = "bottled_water_microplant_batches_", .elements = Elements::Skipped, \
-      .numberCodes = "BTL-WTR", .noun = "water batches")
+      .numberCodes = "BTL-WTR", .noun = "water batches") \
+    /* the clinical plans billed to the patient and the insurer at once */ \
+    X(physioRehabCarePlans, .prefix = "physio_rehab_care_plans_", .elements = Elements::Skipped, \
+      .numberCodes = "PHY-RHB", .noun = "care plans")
 
 // The record families that the areas keep themselves: stock transfers (store/stock/), held carts and
 // hospitality tabs (store/counter/).

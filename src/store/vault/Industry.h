@@ -811,3 +811,18 @@
     // the batch's currency. One commit; false with the reason.
     bool qcReleaseAndStockWaterBatch(const QString& tenantId, BottledWaterMicroPlantBatch& batch,
                                      bool enforceComplianceGate, QString* error = nullptr);
+
+    // Physiotherapy care plans, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<PhysioRehabCarePlan> getPhysioRehabCarePlans(const QString& tenantId) const;
+    // Enrols a plan (number "PHY-RHB-", status "active_rehab"): the fee of the booked sessions (fewer
+    // than two counting as one) split by the insurer's percent (held to 0..100) into the patient's
+    // paid co-pay receipt and the insurer's unpaid claim invoice, each only above 0.01, with the plan
+    // in one commit; the outs receive the documents made. False with the reason, nothing kept.
+    bool enrollPhysioCarePlanAndSplitBill(const QString& tenantId, PhysioRehabCarePlan& record,
+                                          const QString& paymentMethod, FinancialDocument* outReceipt = nullptr,
+                                          FinancialDocument* outClaimInvoice = nullptr, QString* error = nullptr);
+    // Signs the plan's next session off with its range-of-motion note (trimmed, refused blank before
+    // the plan is looked up); a plan whose sessions are all signed is refused, the last one
+    // discharges it. No document.
+    bool logPhysioSessionRomProgress(const QString& tenantId, const QString& recordId, const QString& referenceText,
+                                     QString* error = nullptr);

@@ -91,6 +91,7 @@
 #include "store/families/industry/ApiaryHoneyExtractionBatch.h"
 #include "store/families/industry/CoffeeRoasteryBatchRun.h"
 #include "store/families/industry/BottledWaterMicroPlantBatch.h"
+#include "store/families/industry/SplitBilledPlans.h"
 #include "store/families/industry/FisheryCatchLandingFilletBatch.h"
 #include "store/families/industry/LivestockFeedlotFcrBatch.h"
 #include "store/families/industry/FactoryProduceGradingTicket.h"
@@ -352,6 +353,7 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kElevatorLiftAmcContracts),
         describedBy(kAgriDroneSprayMissions),
         describedBy(kBottledWaterBatches),
+        describedBy(kPhysioRehabCarePlans),
     };
     return descriptions;
 }
@@ -1056,6 +1058,11 @@ const QHash<QString, FamilyDriver>& familyDrivers()
         {"agri_drone_spray_missions_", {industryDriver("agri_drone_spray_missions_", t)}},
         // The batches released into stock behind a production check.
         {"bottled_water_microplant_batches_", {industryDriver("bottled_water_microplant_batches_", t)}},
+        // The clinical plans billed to two payers, each with its later step.
+        {"physio_rehab_care_plans_",
+         {industryDriver("physio_rehab_care_plans_", t), [t](VaultDatabase& db, const QString& id) {
+              return db.logPhysioSessionRomProgress(t, id, "ROM +10 deg flexion", nullptr);
+          }}},
     };
     return drivers;
 }

@@ -124,4 +124,6 @@ struct AgriDroneSprayMission;
 
 struct BottledWaterMicroPlantBatch;
 
+struct PhysioRehabCarePlan;
+
 } // namespace zuvenika

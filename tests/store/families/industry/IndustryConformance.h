@@ -70,6 +70,7 @@
 #include "store/families/industry/ApiaryHoneyExtractionBatch.h"
 #include "store/families/industry/CoffeeRoasteryBatchRun.h"
 #include "store/families/industry/BottledWaterMicroPlantBatch.h"
+#include "store/families/industry/SplitBilledPlans.h"
 #include "store/families/industry/FisheryCatchLandingFilletBatch.h"
 #include "store/families/industry/LivestockFeedlotFcrBatch.h"
 #include "store/families/industry/FactoryProduceGradingTicket.h"
@@ -889,6 +890,15 @@ inline const QHash<QString, IndustryFamily>& industryFamilies()
                                          "reading 110 ppm exceeds safe KEBS limit 250 ppm.");
              return f;
          }()},
+        // The clinical plans billed to the patient and the insurer at once, driven with no cover so
+        // that each bill is its one receipt (tst_splitbills shows the claim invoice beside it).
+        {"physio_rehab_care_plans_",
+         industryFamilyCalling(industry::kPhysioCarePlanPolicy,
+                               [](VaultDatabase& db, const QString& tenant, PhysioRehabCarePlan& r, bool,
+                                  FinancialDocument* out, QString* error) {
+                                   r.insurer_coverage_percent = 0;
+                                   return db.enrollPhysioCarePlanAndSplitBill(tenant, r, "", out, nullptr, error);
+                               })},
     };
     return families;
 }

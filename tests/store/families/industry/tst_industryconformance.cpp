@@ -666,6 +666,13 @@ const OutsideDefault kOutsideDefaults[] = {
     {"bottled_water_microplant_batches_", "unit_cost_per_case", 260},
     {"bottled_water_microplant_batches_", "wholesale_price_per_case", 480},
     {"bottled_water_microplant_batches_", "status", "qc_approved_stocked"},
+    {"physio_rehab_care_plans_", "therapist_name_and_reg", QString::fromUtf8("PT. J. Doe · KSP-2041")},
+    {"physio_rehab_care_plans_", "sessions_booked_count", 10},
+    {"physio_rehab_care_plans_", "sessions_completed_count", 0},
+    {"physio_rehab_care_plans_", "fee_per_session", 3500},
+    {"physio_rehab_care_plans_", "insurer_coverage_percent", 80},
+    {"physio_rehab_care_plans_", "latest_rom_progress_notes", ""},
+    {"physio_rehab_care_plans_", "status", "active_rehab"},
 };
 
 // The receipted families' default records, each billed with no method named, as the books must

@@ -66,6 +66,7 @@
 #include "store/families/industry/ApiaryHoneyExtractionBatch.h"
 #include "store/families/industry/CoffeeRoasteryBatchRun.h"
 #include "store/families/industry/BottledWaterMicroPlantBatch.h"
+#include "store/families/industry/SplitBilledPlans.h"
 #include "store/families/industry/FisheryCatchLandingFilletBatch.h"
 #include "store/families/industry/LivestockFeedlotFcrBatch.h"
 #include "store/families/industry/FactoryProduceGradingTicket.h"
@@ -935,6 +936,21 @@ constexpr int kStockReleaseNames = named(
 bool (VaultDatabase::*const kReleaseWater)(const QString&, BottledWaterMicroPlantBatch&, bool, QString*)
     = &VaultDatabase::qcReleaseAndStockWaterBatch;
 
+// The clinical plans billed to the patient and the insurer at once, with their later steps.
+constexpr int kSplitBillNames = named(
+    &PhysioRehabCarePlan::id, &PhysioRehabCarePlan::tenant_id, &PhysioRehabCarePlan::care_plan_number,
+    &PhysioRehabCarePlan::patient_name_and_diagnosis, &PhysioRehabCarePlan::therapist_name_and_reg,
+    &PhysioRehabCarePlan::sessions_booked_count, &PhysioRehabCarePlan::sessions_completed_count,
+    &PhysioRehabCarePlan::fee_per_session, &PhysioRehabCarePlan::insurer_coverage_percent,
+    &PhysioRehabCarePlan::latest_rom_progress_notes, &PhysioRehabCarePlan::copay_receipt_doc,
+    &PhysioRehabCarePlan::insurer_claim_invoice_doc, &PhysioRehabCarePlan::status, &PhysioRehabCarePlan::currency,
+    &PhysioRehabCarePlan::created_at, &physioRehabCarePlanFromJson, &physioRehabCarePlanToJson,
+    &VaultDatabase::getPhysioRehabCarePlans);
+bool (VaultDatabase::*const kEnrollPhysio)(const QString&, PhysioRehabCarePlan&, const QString&, FinancialDocument*,
+                                           FinancialDocument*, QString*) = &VaultDatabase::enrollPhysioCarePlanAndSplitBill;
+bool (VaultDatabase::*const kLogPhysio)(const QString&, const QString&, const QString&, QString*)
+    = &VaultDatabase::logPhysioSessionRomProgress;
+
 } // namespace
 
 class TstIndustryNames : public QObject
@@ -1046,6 +1062,11 @@ private slots:
     {
         QCOMPARE(kStockReleaseNames, 21);
         QVERIFY(kReleaseWater);
+    }
+    void everySplitBillFamilyNameIsThere()
+    {
+        QCOMPARE(kSplitBillNames, 18);
+        QVERIFY(kEnrollPhysio && kLogPhysio);
     }
 };
 
