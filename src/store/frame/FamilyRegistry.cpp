@@ -45,7 +45,6 @@ const FamilyDescriptor kDeclared[] = {
     {"custom_event_cake_orders_"},
     {.prefix = "customer_price_tiers_", .elements = Elements::Skipped, .reset = Reset::Kept},
     {"cyber_soc_pentest_retainers_"},
-    {"diagnostic_radiology_orders_"},
     {"dialysis_infusion_session_jobs_"},
     {"edible_oil_mill_batches_"},
     {"edible_oil_refinery_batches_"},

@@ -351,7 +351,9 @@
       .numberCodes = "BTL-WTR", .noun = "water batches") \
     /* the clinical plans billed to the patient and the insurer at once */ \
     X(physioRehabCarePlans, .prefix = "physio_rehab_care_plans_", .elements = Elements::Skipped, \
-      .numberCodes = "PHY-RHB", .noun = "care plans")
+      .numberCodes = "PHY-RHB", .noun = "care plans") \
+    X(diagnosticRadiologyOrders, .prefix = "diagnostic_radiology_orders_", .elements = Elements::Skipped, \
+      .numberCodes = "RAD-IMG", .noun = "scan orders")
 
 // The record families that the areas keep themselves: stock transfers (store/stock/), held carts and
 // hospitality tabs (store/counter/).

@@ -826,3 +826,16 @@
     // discharges it. No document.
     bool logPhysioSessionRomProgress(const QString& tenantId, const QString& recordId, const QString& referenceText,
                                      QString* error = nullptr);
+    // Diagnostic radiology orders, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<DiagnosticRadiologyOrder> getDiagnosticRadiologyOrders(const QString& tenantId) const;
+    // Bills a scan (number "RAD-IMG-", pending its report whatever the caller set): the base fee and
+    // the contrast media split by the insurer's percent (held to 0..100) into the patient's paid
+    // co-pay receipt and the insurer's unpaid claim invoice, each only above 0.01, with the order in
+    // one commit; the outs receive the documents made. False with the reason, nothing kept.
+    bool billRadiologyScanAndSplitClaim(const QString& tenantId, DiagnosticRadiologyOrder& record,
+                                        const QString& paymentMethod, FinancialDocument* outReceipt = nullptr,
+                                        FinancialDocument* outClaimInvoice = nullptr, QString* error = nullptr);
+    // Releases the order's report on the radiologist's sign-off reference (trimmed, refused blank
+    // before the order is looked up), kept in its place; a second release takes the later reference.
+    bool releaseRadiologistSignedReport(const QString& tenantId, const QString& recordId, const QString& referenceText,
+                                        QString* error = nullptr);

@@ -354,6 +354,7 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kAgriDroneSprayMissions),
         describedBy(kBottledWaterBatches),
         describedBy(kPhysioRehabCarePlans),
+        describedBy(kDiagnosticRadiologyOrders),
     };
     return descriptions;
 }
@@ -1062,6 +1063,10 @@ const QHash<QString, FamilyDriver>& familyDrivers()
         {"physio_rehab_care_plans_",
          {industryDriver("physio_rehab_care_plans_", t), [t](VaultDatabase& db, const QString& id) {
               return db.logPhysioSessionRomProgress(t, id, "ROM +10 deg flexion", nullptr);
+          }}},
+        {"diagnostic_radiology_orders_",
+         {industryDriver("diagnostic_radiology_orders_", t), [t](VaultDatabase& db, const QString& id) {
+              return db.releaseRadiologistSignedReport(t, id, "Dr. A. Mwangi · KMPDC-7731", nullptr);
           }}},
     };
     return drivers;

@@ -291,41 +291,44 @@ bool splitBill(VaultDatabase& store, const Policy<R>& p, const QString& tenantId
                                  {.check = check, .document = FamilyPosting<R>{post, saved}});
 }
 
-// A session signed off on a stored plan: the note, trimmed, is asked for before the plan is looked
-// up; a plan whose count has reached its booking is refused (`repeat`, its %1 the plan's number);
-// else the count rises by one, the note is kept, the plan takes `finished` once the count reaches
-// the booking, and the audit event is written with the list, in one commit.
+// A later step on a stored record, signed with a note or reference (trimmed; asked for before the
+// record is looked up), in one commit with its audit event: a counted session (the count raised by
+// one up to the booking, a full record refused with `repeat`, its %1 the number, and `status` once
+// the count reaches the booking), or a release (the flag set and `status` taken, as often as asked).
 template <typename R>
-struct Session
+struct LaterStep
 {
     const FamilySpec<R>& spec;
+    QString R::*note = nullptr; // keeps the trimmed text
+    const char* gate = nullptr;
     int R::*done = nullptr;
     int R::*booked = nullptr;
-    QString R::*note = nullptr;
-    const char* gate = nullptr;
     const char* repeat = nullptr;
-    const char* finished = nullptr;
+    bool R::*flag = nullptr;
+    const char* status = nullptr;
     const char* auditType = nullptr;
     Text<R> summary = {};
 };
 
 template <typename R>
-bool logSession(VaultDatabase& store, const Session<R>& s, const QString& tenantId, const QString& recordId,
-                const QString& referenceText, QString* error)
+bool takeStep(VaultDatabase& store, const LaterStep<R>& s, const QString& tenantId, const QString& recordId,
+              const QString& referenceText, QString* error)
 {
     const QString note = referenceText.trimmed();
     if (note.isEmpty())
         return failWith(error, QString::fromUtf8(s.gate));
     const auto step = [&](FamilyList<R>& list, R& r) {
-        if (r.*(s.done) >= r.*(s.booked)) {
+        if (s.done && r.*(s.done) >= r.*(s.booked)) {
             QString refusal = QString::fromUtf8(s.repeat);
             if (s.spec.codec.number && refusal.contains(QLatin1String("%1")))
                 refusal = refusal.arg(r.*(s.spec.codec.number));
             return failWith(error, refusal);
         }
         r.*(s.note) = note;
-        if (++(r.*(s.done)) >= r.*(s.booked))
-            r.*(s.spec.status) = QString::fromUtf8(s.finished);
+        if (s.flag)
+            r.*(s.flag) = true;
+        if (!s.done || ++(r.*(s.done)) >= r.*(s.booked))
+            r.*(s.spec.status) = QString::fromUtf8(s.status);
         return FamilyPostings::audit(store, list.tenant(), QString::fromUtf8(s.auditType), QStringLiteral("info"),
                                      fill(s.summary, r, 0, 0), error);
     };

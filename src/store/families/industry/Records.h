@@ -125,5 +125,6 @@ struct AgriDroneSprayMission;
 struct BottledWaterMicroPlantBatch;
 
 struct PhysioRehabCarePlan;
+struct DiagnosticRadiologyOrder;
 
 } // namespace zuvenika

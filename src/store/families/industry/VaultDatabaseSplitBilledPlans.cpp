@@ -1,4 +1,5 @@
-// Physiotherapy plans: data for the split-bill kit, and the step that signs their sessions off.
+// Physiotherapy plans and radiology orders: data for the split-bill kit, with the steps that sign a
+// plan's sessions off and release an order's report.
 #include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/SplitBilledPlans.h"
 
@@ -17,11 +18,11 @@ const Claim<Physio> kPhysioClaim{
              "claim"},
     .document = &Physio::insurer_claim_invoice_doc,
     .failure = "Failed to issue physiotherapy insurer claim invoice."};
-const Session<Physio> kPhysioSession{
-    .spec = kPhysioRehabCarePlans, .done = &Physio::sessions_completed_count, .booked = &Physio::sessions_booked_count,
-    .note = &Physio::latest_rom_progress_notes,
+const LaterStep<Physio> kPhysioSession{
+    .spec = kPhysioRehabCarePlans, .note = &Physio::latest_rom_progress_notes,
     .gate = "Physio Clinical Gate Blocked: Range-of-Motion (ROM) progress note is required to sign off session.",
-    .repeat = "All booked rehab sessions for %1 are already completed.", .finished = "completed_discharged",
+    .done = &Physio::sessions_completed_count, .booked = &Physio::sessions_booked_count,
+    .repeat = "All booked rehab sessions for %1 are already completed.", .status = "completed_discharged",
     .auditType = "physio_session_signed_off",
     .summary = {"Signed session %1/%2 for %3",
                 {&Physio::sessions_completed_count, &Physio::sessions_booked_count, &Physio::care_plan_number}}};
@@ -51,7 +52,54 @@ bool VaultDatabase::enrollPhysioCarePlanAndSplitBill(const QString& tenantId, Ph
 bool VaultDatabase::logPhysioSessionRomProgress(const QString& tenantId, const QString& recordId,
                                                 const QString& referenceText, QString* error)
 {
-    return logSession(*this, kPhysioSession, tenantId, recordId, referenceText, error);
+    return takeStep(*this, kPhysioSession, tenantId, recordId, referenceText, error);
+}
+
+using Scan = DiagnosticRadiologyOrder;
+namespace {
+const Claim<Scan> kRadiologyClaim{
+    .cover = &Scan::insurer_coverage_percent,
+    .customer = {"Medical Insurer Panel (%1)", {&Scan::patient_and_modality}},
+    .notes = {"Radiology Insurer Claim %1 (%2% coverage)",
+              {&Scan::scan_order_number, {&Scan::insurer_coverage_percent, 0}}},
+    .line = {{"%1 — Radiology & Contrast Media Insurer Claim", {&Scan::scan_order_number}}, "claim"},
+    .document = &Scan::insurer_claim_invoice_doc,
+    .failure = "Failed to issue radiology insurer claim invoice."};
+// A report may be released again: the later sign-off replaces the reference, the audit log keeps
+// both.
+const LaterStep<Scan> kRadiologyRelease{
+    .spec = kDiagnosticRadiologyOrders, .note = &Scan::radiologist_sign_off_ref,
+    .gate = "Radiology Sign-Off Gate Blocked: Licensed radiologist registration & sign-off reference is required to "
+            "release imaging report.",
+    .flag = &Scan::report_released, .status = "report_released", .auditType = "radiology_report_released",
+    .summary = {"Released %1 signed by %2", {&Scan::scan_order_number, &Scan::radiologist_sign_off_ref}}};
+} // namespace
+ZUVENIKA_FAMILY_GET(DiagnosticRadiologyOrders, kDiagnosticRadiologyOrders)
+ZUVENIKA_INDUSTRY_QUERIES_DEFINE(Scan, kRadiologyScanPolicy)
+const Policy<Scan> industry::kRadiologyScanPolicy{
+    .party = &Scan::patient_and_modality,
+    .amount = {.rate = &Scan::scan_base_fee, .fee = &Scan::contrast_media_consumable_fee},
+    .variant = Variant::Receipt, .document = &Scan::copay_receipt_doc,
+    .notes = {"Radiology Patient Co-Pay %1 (Contrast incl.)", {&Scan::scan_order_number}},
+    .lines = {{{"%1 — Diagnostic Imaging Patient Co-Pay (%2)", {&Scan::scan_order_number, &Scan::patient_and_modality}},
+               "scan"}},
+    .summary = {"Billed %1 (%2 · Co-Pay %3 · Insurer %4)",
+                {&Scan::scan_order_number, &Scan::patient_and_modality, Arg<Scan>::amount(0), Arg<Scan>::quantity(0)}},
+    .firstCheck = "Enter patient/modality details and valid imaging fee.",
+    .failure = "Failed to issue radiology co-pay receipt.", .auditType = "radiology_scan_billed",
+    .cleared = &Scan::report_released, .claim = &kRadiologyClaim};
+
+bool VaultDatabase::billRadiologyScanAndSplitClaim(const QString& tenantId, Scan& record, const QString& paymentMethod,
+                                                   FinancialDocument* outReceipt, FinancialDocument* outClaimInvoice,
+                                                   QString* error)
+{
+    return splitBill(*this, kRadiologyScanPolicy, tenantId, record, paymentMethod, outReceipt, outClaimInvoice, error);
+}
+
+bool VaultDatabase::releaseRadiologistSignedReport(const QString& tenantId, const QString& recordId,
+                                                   const QString& referenceText, QString* error)
+{
+    return takeStep(*this, kRadiologyRelease, tenantId, recordId, referenceText, error);
 }
 
 } // namespace zuvenika

@@ -899,6 +899,13 @@ inline const QHash<QString, IndustryFamily>& industryFamilies()
                                    r.insurer_coverage_percent = 0;
                                    return db.enrollPhysioCarePlanAndSplitBill(tenant, r, "", out, nullptr, error);
                                })},
+        {"diagnostic_radiology_orders_",
+         industryFamilyCalling(industry::kRadiologyScanPolicy,
+                               [](VaultDatabase& db, const QString& tenant, DiagnosticRadiologyOrder& r, bool,
+                                  FinancialDocument* out, QString* error) {
+                                   r.insurer_coverage_percent = 0;
+                                   return db.billRadiologyScanAndSplitClaim(tenant, r, "", out, nullptr, error);
+                               })},
     };
     return families;
 }

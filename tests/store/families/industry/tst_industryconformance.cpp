@@ -673,6 +673,12 @@ const OutsideDefault kOutsideDefaults[] = {
     {"physio_rehab_care_plans_", "insurer_coverage_percent", 80},
     {"physio_rehab_care_plans_", "latest_rom_progress_notes", ""},
     {"physio_rehab_care_plans_", "status", "active_rehab"},
+    {"diagnostic_radiology_orders_", "scan_base_fee", 24000},
+    {"diagnostic_radiology_orders_", "contrast_media_consumable_fee", 4500},
+    {"diagnostic_radiology_orders_", "insurer_coverage_percent", 80},
+    {"diagnostic_radiology_orders_", "radiologist_sign_off_ref", ""},
+    {"diagnostic_radiology_orders_", "report_released", false},
+    {"diagnostic_radiology_orders_", "status", "scan_billed_pending_report"},
 };
 
 // The receipted families' default records, each billed with no method named, as the books must

@@ -945,11 +945,22 @@ constexpr int kSplitBillNames = named(
     &PhysioRehabCarePlan::latest_rom_progress_notes, &PhysioRehabCarePlan::copay_receipt_doc,
     &PhysioRehabCarePlan::insurer_claim_invoice_doc, &PhysioRehabCarePlan::status, &PhysioRehabCarePlan::currency,
     &PhysioRehabCarePlan::created_at, &physioRehabCarePlanFromJson, &physioRehabCarePlanToJson,
-    &VaultDatabase::getPhysioRehabCarePlans);
+    &VaultDatabase::getPhysioRehabCarePlans, &DiagnosticRadiologyOrder::id, &DiagnosticRadiologyOrder::tenant_id,
+    &DiagnosticRadiologyOrder::scan_order_number, &DiagnosticRadiologyOrder::patient_and_modality,
+    &DiagnosticRadiologyOrder::scan_base_fee, &DiagnosticRadiologyOrder::contrast_media_consumable_fee,
+    &DiagnosticRadiologyOrder::insurer_coverage_percent, &DiagnosticRadiologyOrder::radiologist_sign_off_ref,
+    &DiagnosticRadiologyOrder::report_released, &DiagnosticRadiologyOrder::copay_receipt_doc,
+    &DiagnosticRadiologyOrder::insurer_claim_invoice_doc, &DiagnosticRadiologyOrder::status,
+    &DiagnosticRadiologyOrder::currency, &DiagnosticRadiologyOrder::created_at, &diagnosticRadiologyOrderFromJson,
+    &diagnosticRadiologyOrderToJson, &VaultDatabase::getDiagnosticRadiologyOrders);
 bool (VaultDatabase::*const kEnrollPhysio)(const QString&, PhysioRehabCarePlan&, const QString&, FinancialDocument*,
                                            FinancialDocument*, QString*) = &VaultDatabase::enrollPhysioCarePlanAndSplitBill;
 bool (VaultDatabase::*const kLogPhysio)(const QString&, const QString&, const QString&, QString*)
     = &VaultDatabase::logPhysioSessionRomProgress;
+bool (VaultDatabase::*const kBillScan)(const QString&, DiagnosticRadiologyOrder&, const QString&, FinancialDocument*,
+                                       FinancialDocument*, QString*) = &VaultDatabase::billRadiologyScanAndSplitClaim;
+bool (VaultDatabase::*const kReleaseRadiologyReport)(const QString&, const QString&, const QString&, QString*)
+    = &VaultDatabase::releaseRadiologistSignedReport;
 
 } // namespace
 
@@ -1065,8 +1076,8 @@ private slots:
     }
     void everySplitBillFamilyNameIsThere()
     {
-        QCOMPARE(kSplitBillNames, 18);
-        QVERIFY(kEnrollPhysio && kLogPhysio);
+        QCOMPARE(kSplitBillNames, 35);
+        QVERIFY(kEnrollPhysio && kLogPhysio && kBillScan && kReleaseRadiologyReport);
     }
 };
 

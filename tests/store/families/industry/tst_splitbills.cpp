@@ -11,6 +11,7 @@
 #include "store/ledger/LedgerAccount.h"
 #include "store/ledger/TrialBalanceCheck.h"
 
+#include <QJsonArray>
 #include <QSignalSpy>
 
 #include <cmath>
@@ -21,35 +22,98 @@ using namespace zuvenika::test;
 
 namespace {
 
-PhysioRehabCarePlan physioPlan(int booked = 10, double fee = 3500, double cover = 80)
-{
-    PhysioRehabCarePlan p;
-    p.patient_name_and_diagnosis = QStringLiteral("Achieng Otieno · ACL Rehab");
-    p.sessions_booked_count = booked, p.fee_per_session = fee, p.insurer_coverage_percent = cover;
-    return p;
-}
-
-// One split family as the shared checks drive it: its default plan, a patient named, enrolled with
-// no method given.
+// One split family as the tables drive it: a plan of its defaults with the patient named and the
+// given values over them, enrolled with no method given; its list, newest first, as JSON; its
+// later step.
 struct SplitFamily
 {
     const char* name;
-    std::function<bool(VaultDatabase&, FinancialDocument* receipt, FinancialDocument* claim, QString* error)> enrol;
-    std::function<std::size_t(const VaultDatabase&)> stored;
+    const char* listKey;
+    const char* patientKey;
+    const char* enterText;
     const char* claimFailure;
     const char* auditType;
-    double copay;
-    double claim;
+    double copay, claim; // what the defaults bill
+    std::function<bool(VaultDatabase&, const QJsonObject& given, FinancialDocument* receipt, FinancialDocument* claim,
+                       QString* error, QJsonObject* made)>
+        enrolAs;
+    std::function<QJsonArray(const VaultDatabase&)> stored;
+    std::function<bool(VaultDatabase&, const QString& id, const QString& note, QString* error)> step;
+
+    bool enrol(VaultDatabase& db, FinancialDocument* receipt, FinancialDocument* claim, QString* error) const
+    {
+        return enrolAs(db, {}, receipt, claim, error, nullptr);
+    }
 };
+
+constexpr const char* kPatient = "Achieng Otieno · ACL Rehab";
+
+// The record of defaults, the patient named, the given values over it, enrolled; made (when asked)
+// receives it as the call left it.
+template <typename R, typename Enrol>
+bool enrolled(VaultDatabase& db, const char* patientKey, const QJsonObject& given, Enrol enrol,
+              FinancialDocument* receipt, FinancialDocument* claim, QString* error, QJsonObject* made)
+{
+    QJsonObject o = R::toJson(R());
+    o.insert(QLatin1String(patientKey), QString::fromUtf8(kPatient));
+    for (auto it = given.begin(); it != given.end(); ++it)
+        o.insert(it.key(), it.value());
+    R r = R::fromJson(o);
+    const bool done = enrol(db, r, receipt, claim, error);
+    if (made)
+        *made = R::toJson(r);
+    return done;
+}
+
+template <typename R>
+QJsonArray written(const std::vector<R>& records)
+{
+    QJsonArray out;
+    for (const R& r : records)
+        out.append(R::toJson(r));
+    return out;
+}
+
 const SplitFamily kSplitFamilies[] = {
-    {"physiotherapy",
-     [](VaultDatabase& db, FinancialDocument* receipt, FinancialDocument* claim, QString* error) {
-         PhysioRehabCarePlan p = physioPlan();
-         return db.enrollPhysioCarePlanAndSplitBill("", p, "", receipt, claim, error);
+    {"physiotherapy", "physio_rehab_care_plans_t1", "patient_name_and_diagnosis",
+     "Enter patient name/diagnosis and valid rehab session tariff.",
+     "Failed to issue physiotherapy insurer claim invoice.", "physio_care_plan_enrolled", 7000, 28000,
+     [](VaultDatabase& db, const QJsonObject& given, FinancialDocument* receipt, FinancialDocument* claim,
+        QString* error, QJsonObject* made) {
+         return enrolled<PhysioRehabCarePlan>(db, "patient_name_and_diagnosis", given,
+                                              [](VaultDatabase& d, PhysioRehabCarePlan& r, auto... out) {
+                                                  return d.enrollPhysioCarePlanAndSplitBill("", r, "", out...);
+                                              },
+                                              receipt, claim, error, made);
      },
-     [](const VaultDatabase& db) { return db.getPhysioRehabCarePlans("").size(); },
-     "Failed to issue physiotherapy insurer claim invoice.", "physio_care_plan_enrolled", 7000, 28000},
+     [](const VaultDatabase& db) { return written(db.getPhysioRehabCarePlans("")); },
+     [](VaultDatabase& db, const QString& id, const QString& note, QString* error) {
+         return db.logPhysioSessionRomProgress("", id, note, error);
+     }},
+    {"radiology", "diagnostic_radiology_orders_t1", "patient_and_modality",
+     "Enter patient/modality details and valid imaging fee.", "Failed to issue radiology insurer claim invoice.",
+     "radiology_scan_billed", 5700, 22800,
+     [](VaultDatabase& db, const QJsonObject& given, FinancialDocument* receipt, FinancialDocument* claim,
+        QString* error, QJsonObject* made) {
+         return enrolled<DiagnosticRadiologyOrder>(db, "patient_and_modality", given,
+                                                   [](VaultDatabase& d, DiagnosticRadiologyOrder& r, auto... out) {
+                                                       return d.billRadiologyScanAndSplitClaim("", r, "", out...);
+                                                   },
+                                                   receipt, claim, error, made);
+     },
+     [](const VaultDatabase& db) { return written(db.getDiagnosticRadiologyOrders("")); },
+     [](VaultDatabase& db, const QString& id, const QString& note, QString* error) {
+         return db.releaseRadiologistSignedReport("", id, note, error);
+     }},
 };
+
+const SplitFamily& splitFamily(const QString& name)
+{
+    for (const SplitFamily& f : kSplitFamilies)
+        if (name == QLatin1String(f.name))
+            return f;
+    qFatal("no split family %s", qPrintable(name));
+}
 
 // A document the test put in an out-pointer, to see that a refused call leaves it as it was.
 FinancialDocument untouched()
@@ -83,175 +147,285 @@ private slots:
     }
     void cleanup() { t.reset(); }
 
-    // The plan fee (fewer than two sessions counting as one) split by the cover held to 0..100; a
-    // share of 0.01 or less makes no document while the summary still shows it.
-    void physioShares_data()
+    // The plan's amount split by the cover held to 0..100: the co-pay receipted "paid" to the patient,
+    // the claim invoiced "unpaid" to the insurer, each only above 0.01 (an out left untouched
+    // without its document), every line at rate 0; the summary shows both shares as reckoned.
+    void shares_data()
     {
-        QTest::addColumn<int>("booked");
-        QTest::addColumn<double>("fee");
-        QTest::addColumn<double>("cover");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QJsonObject>("given");
         QTest::addColumn<double>("copay");
         QTest::addColumn<double>("claim");
-        QTest::addColumn<QString>("claimNotes");
-        QTest::addColumn<QString>("summary");
-        QTest::newRow("the defaults") << 10 << 3500.0 << 80.0 << 7000.0 << 28000.0
-                                      << "Physio Care Plan Insurer Claim PHY-RHB-0001 (80% cover)"
-                                      << "Enrolled PHY-RHB-0001 (Co-Pay 7000 · Claim 28000)";
-        QTest::newRow("cover 100: the claim only") << 10 << 3500.0 << 100.0 << 0.0 << 35000.0
-                                                   << "Physio Care Plan Insurer Claim PHY-RHB-0001 (100% cover)"
-                                                   << "Enrolled PHY-RHB-0001 (Co-Pay 0 · Claim 35000)";
-        QTest::newRow("cover 0: the receipt only") << 10 << 3500.0 << 0.0 << 35000.0 << 0.0 << ""
-                                                   << "Enrolled PHY-RHB-0001 (Co-Pay 35000 · Claim 0)";
-        QTest::newRow("cover 120 bills as 100") << 10 << 3500.0 << 120.0 << 0.0 << 35000.0
-                                                << "Physio Care Plan Insurer Claim PHY-RHB-0001 (120% cover)"
-                                                << "Enrolled PHY-RHB-0001 (Co-Pay 0 · Claim 35000)";
-        QTest::newRow("cover -10 bills as 0") << 10 << 3500.0 << -10.0 << 35000.0 << 0.0 << ""
-                                              << "Enrolled PHY-RHB-0001 (Co-Pay 35000 · Claim 0)";
-        QTest::newRow("0.015 at 50: no document") << 1 << 0.015 << 50.0 << 0.0 << 0.0 << ""
-                                                  << "Enrolled PHY-RHB-0001 (Co-Pay 0 · Claim 0)";
-        QTest::newRow("0 booked bills one session") << 0 << 3500.0 << 80.0 << 700.0 << 2800.0
-                                                    << "Physio Care Plan Insurer Claim PHY-RHB-0001 (80% cover)"
-                                                    << "Enrolled PHY-RHB-0001 (Co-Pay 700 · Claim 2800)";
+        // receipt notes, receipt line, claim customer, claim notes, claim line, summary
+        QTest::addColumn<QStringList>("texts");
+        const QString patient = QString::fromUtf8(kPatient);
+        const auto physio = [&](int sessions, int cover, double copay, double claim) {
+            return QStringList{
+                QStringLiteral("Physio Care Plan Co-Pay PHY-RHB-0001 (%1 sessions · PT. J. Doe · KSP-2041)").arg(sessions),
+                QStringLiteral("PHY-RHB-0001 — Patient Physiotherapy Co-Pay Share"), patient + " (Insurer Claim)",
+                QStringLiteral("Physio Care Plan Insurer Claim PHY-RHB-0001 (%1% cover)").arg(cover),
+                QStringLiteral("PHY-RHB-0001 — Insured Rehab Package (%1 sessions)").arg(sessions),
+                QStringLiteral("Enrolled PHY-RHB-0001 (Co-Pay %1 · Claim %2)").arg(copay).arg(claim)};
+        };
+        const auto scan = [&](int cover, double copay, double claim) {
+            return QStringList{QStringLiteral("Radiology Patient Co-Pay RAD-IMG-0001 (Contrast incl.)"),
+                               "RAD-IMG-0001 — Diagnostic Imaging Patient Co-Pay (" + patient + ")",
+                               "Medical Insurer Panel (" + patient + ")",
+                               QStringLiteral("Radiology Insurer Claim RAD-IMG-0001 (%1% coverage)").arg(cover),
+                               QStringLiteral("RAD-IMG-0001 — Radiology & Contrast Media Insurer Claim"),
+                               QStringLiteral("Billed RAD-IMG-0001 (%1 · Co-Pay %2 · Insurer %3)")
+                                   .arg(patient).arg(copay).arg(claim)};
+        };
+        const QString cover = QStringLiteral("insurer_coverage_percent");
+        QTest::newRow("physio defaults") << "physiotherapy" << QJsonObject{} << 7000.0 << 28000.0
+                                         << physio(10, 80, 7000, 28000);
+        QTest::newRow("physio cover 100: the claim only")
+            << "physiotherapy" << QJsonObject{{cover, 100}} << 0.0 << 35000.0 << physio(10, 100, 0, 35000);
+        QTest::newRow("physio cover 0: the receipt only")
+            << "physiotherapy" << QJsonObject{{cover, 0}} << 35000.0 << 0.0 << physio(10, 0, 35000, 0);
+        QTest::newRow("physio cover 120 bills as 100")
+            << "physiotherapy" << QJsonObject{{cover, 120}} << 0.0 << 35000.0 << physio(10, 120, 0, 35000);
+        QTest::newRow("physio cover -10 bills as 0")
+            << "physiotherapy" << QJsonObject{{cover, -10}} << 35000.0 << 0.0 << physio(10, -10, 35000, 0);
+        QTest::newRow("physio 0.015 at 50: no document")
+            << "physiotherapy" << QJsonObject{{"sessions_booked_count", 1}, {"fee_per_session", 0.015}, {cover, 50}}
+            << 0.0 << 0.0 << physio(1, 50, 0, 0);
+        QTest::newRow("radiology defaults") << "radiology" << QJsonObject{} << 5700.0 << 22800.0 << scan(80, 5700, 22800);
+        QTest::newRow("radiology cover 100")
+            << "radiology" << QJsonObject{{cover, 100}} << 0.0 << 28500.0 << scan(100, 0, 28500);
+        QTest::newRow("radiology cover 0") << "radiology" << QJsonObject{{cover, 0}} << 28500.0 << 0.0 << scan(0, 28500, 0);
+        QTest::newRow("radiology cover 120 bills as 100")
+            << "radiology" << QJsonObject{{cover, 120}} << 0.0 << 28500.0 << scan(120, 0, 28500);
+        QTest::newRow("radiology cover -10 bills as 0")
+            << "radiology" << QJsonObject{{cover, -10}} << 28500.0 << 0.0 << scan(-10, 28500, 0);
+        QTest::newRow("radiology base -5000 counts 0")
+            << "radiology" << QJsonObject{{"scan_base_fee", -5000}} << 900.0 << 3600.0 << scan(80, 900, 3600);
+        QTest::newRow("radiology 0.015 at 50: no document")
+            << "radiology"
+            << QJsonObject{{"scan_base_fee", 0.015}, {"contrast_media_consumable_fee", 0}, {cover, 50}} << 0.0 << 0.0
+            << scan(50, 0, 0);
     }
-    void physioShares()
+    void shares()
     {
-        QFETCH(int, booked);
-        QFETCH(double, fee);
-        QFETCH(double, cover);
+        QFETCH(QString, family);
+        QFETCH(QJsonObject, given);
         QFETCH(double, copay);
         QFETCH(double, claim);
-        QFETCH(QString, claimNotes);
-        QFETCH(QString, summary);
-        PhysioRehabCarePlan p = physioPlan(booked, fee, cover);
+        QFETCH(QStringList, texts);
+        const SplitFamily& f = splitFamily(family);
         FinancialDocument receipt = untouched(), invoice = untouched();
         QString error;
-        QVERIFY2(db().enrollPhysioCarePlanAndSplitBill("", p, "", &receipt, &invoice, &error), qPrintable(error));
-        QCOMPARE(p.care_plan_number, QStringLiteral("PHY-RHB-0001"));
-        QCOMPARE(p.status, QStringLiteral("active_rehab"));
+        QJsonObject made;
+        QVERIFY2(f.enrolAs(db(), given, &receipt, &invoice, &error, &made), qPrintable(error));
         QCOMPARE(db().getDocuments("t1", QString()).size(), int(copay > 0) + int(claim > 0));
         QCOMPARE(receipt.id == "untouched", copay == 0);
         QCOMPARE(invoice.id == "untouched", claim == 0);
-        QCOMPARE(p.copay_receipt_doc, copay > 0 ? QStringLiteral("RCP-202603-0001") : QString());
-        QCOMPARE(p.insurer_claim_invoice_doc, claim > 0 ? QStringLiteral("INV-202603-0001") : QString());
+        QCOMPARE(made.value("copay_receipt_doc").toString(), copay > 0 ? QStringLiteral("RCP-202603-0001") : QString());
+        QCOMPARE(made.value("insurer_claim_invoice_doc").toString(),
+                 claim > 0 ? QStringLiteral("INV-202603-0001") : QString());
+        QCOMPARE(f.stored(db()).size(), 1);
+        QCOMPARE(f.stored(db()).at(0).toObject().value("copay_receipt_doc"), made.value("copay_receipt_doc"));
+        QCOMPARE(f.stored(db()).at(0).toObject().value("insurer_claim_invoice_doc"),
+                 made.value("insurer_claim_invoice_doc"));
+        const auto oneLine = [](const FinancialDocument& d, const QString& name, double amount) {
+            QCOMPARE(d.line_items.size(), 1);
+            QCOMPARE(d.line_items.front().name, name);
+            QCOMPARE(d.line_items.front().quantity * d.line_items.front().unit_price, amount);
+            QCOMPARE(d.line_items.front().tax_rate, 0.0);
+            QCOMPARE(d.grand_total, amount);
+            QCOMPARE(d.tax_total, 0.0);
+        };
         if (copay > 0) {
-            QCOMPARE(receipt.grand_total, copay);
+            QCOMPARE(receipt.doc_type, QStringLiteral("receipt"));
             QCOMPARE(receipt.status, QStringLiteral("paid"));
             QCOMPARE(receipt.payment_method, QStringLiteral("M-Pesa"));
-            QCOMPARE(receipt.customer_name, p.patient_name_and_diagnosis);
-            QCOMPARE(receipt.notes, QStringLiteral("Physio Care Plan Co-Pay PHY-RHB-0001 (%1 sessions · PT. J. Doe · "
-                                                   "KSP-2041)")
-                                        .arg(booked));
-            QCOMPARE(receipt.line_items.size(), 1);
-            QCOMPARE(receipt.line_items.front().name,
-                     QStringLiteral("PHY-RHB-0001 — Patient Physiotherapy Co-Pay Share"));
-            QCOMPARE(receipt.line_items.front().tax_rate, 0.0);
+            QCOMPARE(receipt.customer_name, QString::fromUtf8(kPatient));
+            QCOMPARE(receipt.notes, texts.at(0));
+            oneLine(receipt, texts.at(1), copay);
         }
         if (claim > 0) {
-            QCOMPARE(invoice.grand_total, claim);
             QCOMPARE(invoice.doc_type, QStringLiteral("invoice"));
             QCOMPARE(invoice.status, QStringLiteral("unpaid"));
-            QCOMPARE(invoice.customer_name, p.patient_name_and_diagnosis + " (Insurer Claim)");
-            QCOMPARE(invoice.notes, claimNotes);
-            QCOMPARE(invoice.line_items.size(), 1);
-            QCOMPARE(invoice.line_items.front().name,
-                     QStringLiteral("PHY-RHB-0001 — Insured Rehab Package (%1 sessions)").arg(booked));
-            QCOMPARE(invoice.line_items.front().unit_price * invoice.line_items.front().quantity, claim);
-            QCOMPARE(invoice.line_items.front().tax_rate, 0.0);
+            QCOMPARE(invoice.customer_name, texts.at(2));
+            QCOMPARE(invoice.notes, texts.at(3));
+            oneLine(invoice, texts.at(4), claim);
         }
-        QCOMPARE(summariesOf(db(), "physio_care_plan_enrolled"), QStringList{summary});
-        QCOMPARE(db().getPhysioRehabCarePlans("").size(), 1u);
-        QCOMPARE(PhysioRehabCarePlan::toJson(db().getPhysioRehabCarePlans("").front()).value("copay_receipt_doc"),
-                 QJsonValue(p.copay_receipt_doc));
+        QCOMPARE(summariesOf(db(), QString::fromUtf8(f.auditType)), QStringList{texts.at(5)});
     }
 
-    // A blank patient, or a plan fee of 0.01 or less, is refused before anything is stored, the
-    // caller's plan as it was given.
-    void physioRefusals_data()
+    // A blank patient, or an amount of 0.01 or less, is refused before anything is stored, the
+    // caller's record as it was given.
+    void refusals_data()
     {
-        QTest::addColumn<QString>("patient");
-        QTest::addColumn<int>("booked");
-        QTest::addColumn<double>("fee");
-        QTest::newRow("a blank patient") << "   " << 10 << 3500.0;
-        QTest::newRow("a fee of 0") << "Achieng" << 10 << 0.0;
-        QTest::newRow("a negative fee") << "Achieng" << 10 << -3500.0;
-        QTest::newRow("a plan of exactly 0.01") << "Achieng" << 1 << 0.01;
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QJsonObject>("given");
+        QTest::newRow("physio: a blank patient") << "physiotherapy" << QJsonObject{{"patient_name_and_diagnosis", "  "}};
+        QTest::newRow("physio: a fee of 0") << "physiotherapy" << QJsonObject{{"fee_per_session", 0}};
+        QTest::newRow("physio: a negative fee") << "physiotherapy" << QJsonObject{{"fee_per_session", -3500}};
+        QTest::newRow("physio: a plan of exactly 0.01")
+            << "physiotherapy" << QJsonObject{{"sessions_booked_count", 1}, {"fee_per_session", 0.01}};
+        QTest::newRow("radiology: a blank patient") << "radiology" << QJsonObject{{"patient_and_modality", "   "}};
+        QTest::newRow("radiology: both fees negative")
+            << "radiology" << QJsonObject{{"scan_base_fee", -1}, {"contrast_media_consumable_fee", -1}};
+        QTest::newRow("radiology: exactly 0.01")
+            << "radiology" << QJsonObject{{"scan_base_fee", 0.01}, {"contrast_media_consumable_fee", 0}};
     }
-    void physioRefusals()
+    void refusals()
     {
-        QFETCH(QString, patient);
-        QFETCH(int, booked);
-        QFETCH(double, fee);
-        PhysioRehabCarePlan p = physioPlan(booked, fee);
-        p.patient_name_and_diagnosis = patient;
-        const PhysioRehabCarePlan given = p;
+        QFETCH(QString, family);
+        QFETCH(QJsonObject, given);
+        const SplitFamily& f = splitFamily(family);
+        QJsonObject made;
         QString error;
-        QVERIFY(!db().enrollPhysioCarePlanAndSplitBill("", p, "M-Pesa", nullptr, nullptr, &error));
-        QCOMPARE(error, QStringLiteral("Enter patient name/diagnosis and valid rehab session tariff."));
-        QCOMPARE(PhysioRehabCarePlan::toJson(p), PhysioRehabCarePlan::toJson(given));
-        QVERIFY(db().getPhysioRehabCarePlans("").empty());
+        QVERIFY(!f.enrolAs(db(), given, nullptr, nullptr, &error, &made));
+        QCOMPARE(error, QString::fromUtf8(f.enterText));
+        QVERIFY(made.value("id").toString().isEmpty() && made.value("created_at").toString().isEmpty());
+        QVERIFY(db().getSecret(QLatin1String(f.listKey)).isEmpty());
         QVERIFY(db().getDocuments("t1", QString()).isEmpty());
+        QCOMPARE(eventsOf(db(), QString::fromUtf8(f.auditType)), 0);
     }
 
-    // Two booked: the first sign-off keeps the plan active, the second discharges it, a third is
-    // refused naming the plan; the note is kept trimmed and a caller's completed count kept.
-    void physioSessions()
+    // Two booked: the first sign-off keeps the plan active, the second ends it, a third is refused
+    // with the family's text; the note is kept trimmed. The enrolment's own count is kept as given,
+    // or started at 0 where the family says so.
+    void sessions_data()
     {
-        PhysioRehabCarePlan p = physioPlan(2);
-        p.sessions_completed_count = 0;
-        QVERIFY(db().enrollPhysioCarePlanAndSplitBill("", p, "", nullptr, nullptr, nullptr));
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("countKey");
+        QTest::addColumn<QString>("noteKey");
+        QTest::addColumn<QString>("active");
+        QTest::addColumn<QString>("finished");
+        QTest::addColumn<QString>("repeat");
+        QTest::addColumn<QString>("event");
+        QTest::addColumn<QStringList>("summaries");
+        QTest::addColumn<int>("givenCount");
+        QTest::addColumn<int>("keptCount");
+        QTest::newRow("physiotherapy")
+            << "physiotherapy" << "sessions_completed_count" << "latest_rom_progress_notes" << "active_rehab"
+            << "completed_discharged" << "All booked rehab sessions for PHY-RHB-0001 are already completed."
+            << "physio_session_signed_off"
+            << QStringList{"Signed session 2/2 for PHY-RHB-0001", "Signed session 1/2 for PHY-RHB-0001"} << 3 << 3;
+    }
+    void sessions()
+    {
+        QFETCH(QString, family);
+        QFETCH(QString, countKey);
+        QFETCH(QString, noteKey);
+        QFETCH(QString, active);
+        QFETCH(QString, finished);
+        QFETCH(QString, repeat);
+        QFETCH(QString, event);
+        QFETCH(QStringList, summaries);
+        QFETCH(int, givenCount);
+        QFETCH(int, keptCount);
+        const SplitFamily& f = splitFamily(family);
+        QJsonObject plan;
+        QVERIFY(f.enrolAs(db(), {{"sessions_booked_count", 2}, {countKey, 0}}, nullptr, nullptr, nullptr, &plan));
+        const QString id = plan.value("id").toString();
         QString error;
-        QVERIFY(db().logPhysioSessionRomProgress("", p.id, "  Knee flexion 95 deg  ", &error));
-        PhysioRehabCarePlan s = db().getPhysioRehabCarePlans("").front();
-        QCOMPARE(s.sessions_completed_count, 1);
-        QCOMPARE(s.status, QStringLiteral("active_rehab"));
-        QCOMPARE(s.latest_rom_progress_notes, QStringLiteral("Knee flexion 95 deg"));
-        QVERIFY(db().logPhysioSessionRomProgress("", p.id, "Knee flexion 110 deg", &error));
-        s = db().getPhysioRehabCarePlans("").front();
-        QCOMPARE(s.sessions_completed_count, 2);
-        QCOMPARE(s.status, QStringLiteral("completed_discharged"));
-        const QString before = db().getSecret("physio_rehab_care_plans_t1");
-        QVERIFY(!db().logPhysioSessionRomProgress("", p.id, "Knee flexion 120 deg", &error));
-        QCOMPARE(error, QStringLiteral("All booked rehab sessions for PHY-RHB-0001 are already completed."));
-        QCOMPARE(db().getSecret("physio_rehab_care_plans_t1"), before);
-        QCOMPARE(summariesOf(db(), "physio_session_signed_off"),
-                 (QStringList{"Signed session 2/2 for PHY-RHB-0001", "Signed session 1/2 for PHY-RHB-0001"}));
-        PhysioRehabCarePlan started = physioPlan();
-        started.sessions_completed_count = 3;
-        QVERIFY(db().enrollPhysioCarePlanAndSplitBill("", started, "", nullptr, nullptr, nullptr));
-        QCOMPARE(started.sessions_completed_count, 3);
-        QVERIFY(db().logPhysioSessionRomProgress("", started.id, "Gait normal", &error));
-        QCOMPARE(db().getPhysioRehabCarePlans("").front().sessions_completed_count, 4);
+        QVERIFY2(f.step(db(), id, "  Knee flexion 95 deg  ", &error), qPrintable(error));
+        QJsonObject s = f.stored(db()).at(0).toObject();
+        QCOMPARE(s.value(countKey).toInt(), 1);
+        QCOMPARE(s.value("status").toString(), active);
+        QCOMPARE(s.value(noteKey).toString(), QStringLiteral("Knee flexion 95 deg"));
+        QVERIFY(f.step(db(), id, "Knee flexion 110 deg", &error));
+        s = f.stored(db()).at(0).toObject();
+        QCOMPARE(s.value(countKey).toInt(), 2);
+        QCOMPARE(s.value("status").toString(), finished);
+        const QString before = db().getSecret(QLatin1String(f.listKey));
+        QVERIFY(!f.step(db(), id, "Knee flexion 120 deg", &error));
+        QCOMPARE(error, repeat);
+        QCOMPARE(db().getSecret(QLatin1String(f.listKey)), before);
+        QCOMPARE(summariesOf(db(), event), summaries);
+        QJsonObject started;
+        QVERIFY(f.enrolAs(db(), {{countKey, givenCount}}, nullptr, nullptr, nullptr, &started));
+        QCOMPARE(started.value(countKey).toInt(), keptCount);
+        QVERIFY(f.step(db(), started.value("id").toString(), "Gait normal", &error));
+        QCOMPARE(f.stored(db()).at(0).toObject().value(countKey).toInt(), keptCount + 1);
     }
 
-    // A blank note is refused before the plan is looked up, an unknown id (letter case too) after.
-    void physioSessionRefusals_data()
+    // A blank note or reference is refused before the record is looked up, an unknown id (one in
+    // other letters too) after; nothing changes.
+    void stepRefusals_data()
     {
+        QTest::addColumn<QString>("family");
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("note");
         QTest::addColumn<QString>("refusal");
-        const QString gate = QStringLiteral("Physio Clinical Gate Blocked: Range-of-Motion (ROM) progress note is "
-                                            "required to sign off session.");
-        QTest::newRow("a blank note") << "*" << "  " << gate;
-        QTest::newRow("a blank note on an unknown plan") << "nobody" << "" << gate;
-        QTest::newRow("an unknown plan") << "nobody" << "ROM ok" << "Physiotherapy care plan not found.";
-        QTest::newRow("the id in other letters") << "upper" << "ROM ok" << "Physiotherapy care plan not found.";
+        const QString physioGate = QStringLiteral("Physio Clinical Gate Blocked: Range-of-Motion (ROM) progress note "
+                                                  "is required to sign off session.");
+        const QString physioMissing = QStringLiteral("Physiotherapy care plan not found.");
+        const QString scanGate = QStringLiteral("Radiology Sign-Off Gate Blocked: Licensed radiologist registration & "
+                                                "sign-off reference is required to release imaging report.");
+        const QString scanMissing = QStringLiteral("Diagnostic radiology order not found.");
+        QTest::newRow("physio: a blank note") << "physiotherapy" << "plan-abc" << "  " << physioGate;
+        QTest::newRow("physio: a blank note, unknown plan") << "physiotherapy" << "nobody" << "" << physioGate;
+        QTest::newRow("physio: an unknown plan") << "physiotherapy" << "nobody" << "ROM ok" << physioMissing;
+        QTest::newRow("physio: the id in other letters") << "physiotherapy" << "PLAN-ABC" << "ROM ok" << physioMissing;
+        QTest::newRow("radiology: a blank reference") << "radiology" << "plan-abc" << " " << scanGate;
+        QTest::newRow("radiology: a blank reference, unknown order") << "radiology" << "nobody" << "" << scanGate;
+        QTest::newRow("radiology: an unknown order") << "radiology" << "nobody" << "Dr. A" << scanMissing;
+        QTest::newRow("radiology: the id in other letters") << "radiology" << "PLAN-ABC" << "Dr. A" << scanMissing;
     }
-    void physioSessionRefusals()
+    void stepRefusals()
     {
+        QFETCH(QString, family);
         QFETCH(QString, id);
         QFETCH(QString, note);
         QFETCH(QString, refusal);
-        PhysioRehabCarePlan p = physioPlan();
-        p.id = QStringLiteral("plan-abc");
-        QVERIFY(db().enrollPhysioCarePlanAndSplitBill("", p, "", nullptr, nullptr, nullptr));
-        const QString before = db().getSecret("physio_rehab_care_plans_t1");
+        const SplitFamily& f = splitFamily(family);
+        QVERIFY(f.enrolAs(db(), {{"id", "plan-abc"}}, nullptr, nullptr, nullptr, nullptr));
+        const QString before = db().getSecret(QLatin1String(f.listKey));
+        const qsizetype events = db().getSecurityAuditLog("t1", 1000).size();
         QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
         QString error;
-        QVERIFY(!db().logPhysioSessionRomProgress("", id == "*" ? p.id : id == "upper" ? "PLAN-ABC" : id, note, &error));
+        QVERIFY(!f.step(db(), id, note, &error));
         QCOMPARE(error, refusal);
-        QCOMPARE(db().getSecret("physio_rehab_care_plans_t1"), before);
-        QCOMPARE(eventsOf(db(), "physio_session_signed_off"), 0);
+        QCOMPARE(db().getSecret(QLatin1String(f.listKey)), before);
+        QCOMPARE(db().getSecurityAuditLog("t1", 1000).size(), events);
         QCOMPARE(changed.count(), 0);
+    }
+
+    // A plan of 0 booked sessions bills one while its texts show the count as the caller gave it.
+    void physioZeroBookedBillsOne()
+    {
+        PhysioRehabCarePlan p;
+        p.patient_name_and_diagnosis = QString::fromUtf8(kPatient);
+        p.sessions_booked_count = 0;
+        FinancialDocument receipt, claim;
+        QVERIFY(db().enrollPhysioCarePlanAndSplitBill("", p, "", &receipt, &claim, nullptr));
+        QCOMPARE(receipt.grand_total, 700.0);
+        QCOMPARE(claim.grand_total, 2800.0);
+        QVERIFY(receipt.notes.contains(QStringLiteral("(0 sessions · ")));
+        QCOMPARE(claim.line_items.front().name, QStringLiteral("PHY-RHB-0001 — Insured Rehab Package (0 sessions)"));
+        QCOMPARE(db().getPhysioRehabCarePlans("").front().sessions_booked_count, 1);
+    }
+
+    // A caller's released flag and status give way to a pending order; a release trims its
+    // reference and may be repeated, the later reference kept and both events written.
+    void radiologyReleases()
+    {
+        DiagnosticRadiologyOrder o;
+        o.patient_and_modality = QStringLiteral("Wanjiku Kamau · MRI Knee");
+        o.report_released = true;
+        o.status = QStringLiteral("report_released");
+        o.radiologist_sign_off_ref = QStringLiteral("Dr. Early");
+        QVERIFY(db().billRadiologyScanAndSplitClaim("", o, "Cash", nullptr, nullptr, nullptr));
+        QCOMPARE(o.report_released, false);
+        QCOMPARE(o.status, QStringLiteral("scan_billed_pending_report"));
+        QCOMPARE(o.radiologist_sign_off_ref, QStringLiteral("Dr. Early"));
+        QCOMPARE(db().getDocuments("t1", "receipt").front().payment_method, QStringLiteral("Cash"));
+        QString error;
+        QVERIFY(db().releaseRadiologistSignedReport("", o.id, "  Dr. A. Mwangi · KMPDC-7731 ", &error));
+        QVERIFY(db().releaseRadiologistSignedReport("", o.id, "Dr. B. Njeri · KMPDC-9920", &error));
+        const DiagnosticRadiologyOrder s = db().getDiagnosticRadiologyOrders("").front();
+        QCOMPARE(s.report_released, true);
+        QCOMPARE(s.status, QStringLiteral("report_released"));
+        QCOMPARE(s.radiologist_sign_off_ref, QStringLiteral("Dr. B. Njeri · KMPDC-9920"));
+        QCOMPARE(summariesOf(db(), "radiology_report_released"),
+                 (QStringList{"Released RAD-IMG-0001 signed by Dr. B. Njeri · KMPDC-9920",
+                              "Released RAD-IMG-0001 signed by Dr. A. Mwangi · KMPDC-7731"}));
+        QCOMPARE(db().getDocuments("t1", QString()).size(), 2);
     }
 
     // The claim invoice made to fail after the co-pay was receipted: nothing is kept (no receipt,
@@ -272,7 +446,7 @@ private slots:
         QCOMPARE(receipt.id, QStringLiteral("untouched"));
         QCOMPARE(claim.id, QStringLiteral("untouched"));
         QVERIFY(db().getDocuments("t1", QString()).isEmpty());
-        QCOMPARE(f.stored(db()), 0u);
+        QCOMPARE(f.stored(db()).size(), 0);
         QCOMPARE(eventsOf(db(), QString::fromUtf8(f.auditType)), 0);
         QCOMPARE(changed.count(), 0);
         QCOMPARE(committed.count(), 0);
