@@ -73,7 +73,6 @@ const FamilyDescriptor kDeclared[] = {
     {"osh_safety_training_cohorts_"},
     {"packaging_print_run_orders_"},
     {"pathology_pcr_lab_batches_"},
-    {"pediatric_therapy_iep_plans_"},
     {"pharma_gmp_contract_batches_"},
     {"precision_drip_irrigation_projects_"},
     {"prosthetics_orthotics_cases_"},

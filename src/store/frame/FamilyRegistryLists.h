@@ -353,7 +353,9 @@
     X(physioRehabCarePlans, .prefix = "physio_rehab_care_plans_", .elements = Elements::Skipped, \
       .numberCodes = "PHY-RHB", .noun = "care plans") \
     X(diagnosticRadiologyOrders, .prefix = "diagnostic_radiology_orders_", .elements = Elements::Skipped, \
-      .numberCodes = "RAD-IMG", .noun = "scan orders")
+      .numberCodes = "RAD-IMG", .noun = "scan orders") \
+    X(pediatricTherapyIepPlans, .prefix = "pediatric_therapy_iep_plans_", .elements = Elements::Skipped, \
+      .numberCodes = "THR-IEP", .noun = "therapy plans")
 
 // The record families that the areas keep themselves: stock transfers (store/stock/), held carts and
 // hospitality tabs (store/counter/).

@@ -355,6 +355,7 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kBottledWaterBatches),
         describedBy(kPhysioRehabCarePlans),
         describedBy(kDiagnosticRadiologyOrders),
+        describedBy(kPediatricTherapyIepPlans),
     };
     return descriptions;
 }
@@ -1067,6 +1068,10 @@ const QHash<QString, FamilyDriver>& familyDrivers()
         {"diagnostic_radiology_orders_",
          {industryDriver("diagnostic_radiology_orders_", t), [t](VaultDatabase& db, const QString& id) {
               return db.releaseRadiologistSignedReport(t, id, "Dr. A. Mwangi · KMPDC-7731", nullptr);
+          }}},
+        {"pediatric_therapy_iep_plans_",
+         {industryDriver("pediatric_therapy_iep_plans_", t), [t](VaultDatabase& db, const QString& id) {
+              return db.logPediatricIepMilestone(t, id, "Two-word phrases with prompts", nullptr);
           }}},
     };
     return drivers;

@@ -126,5 +126,6 @@ struct BottledWaterMicroPlantBatch;
 
 struct PhysioRehabCarePlan;
 struct DiagnosticRadiologyOrder;
+struct PediatricTherapyIepPlan;
 
 } // namespace zuvenika

@@ -906,6 +906,13 @@ inline const QHash<QString, IndustryFamily>& industryFamilies()
                                    r.insurer_coverage_percent = 0;
                                    return db.billRadiologyScanAndSplitClaim(tenant, r, "", out, nullptr, error);
                                })},
+        {"pediatric_therapy_iep_plans_",
+         industryFamilyCalling(industry::kPediatricIepPolicy,
+                               [](VaultDatabase& db, const QString& tenant, PediatricTherapyIepPlan& r, bool,
+                                  FinancialDocument* out, QString* error) {
+                                   r.insurer_coverage_percent = 0;
+                                   return db.enrollPediatricIepAndSplitBill(tenant, r, "", out, nullptr, error);
+                               })},
     };
     return families;
 }

@@ -679,6 +679,13 @@ const OutsideDefault kOutsideDefaults[] = {
     {"diagnostic_radiology_orders_", "radiologist_sign_off_ref", ""},
     {"diagnostic_radiology_orders_", "report_released", false},
     {"diagnostic_radiology_orders_", "status", "scan_billed_pending_report"},
+    {"pediatric_therapy_iep_plans_", "therapist_and_board_reg", QString::fromUtf8("OT. J. Doe · KOTA-319")},
+    {"pediatric_therapy_iep_plans_", "sessions_booked_count", 12},
+    {"pediatric_therapy_iep_plans_", "sessions_logged_count", 0},
+    {"pediatric_therapy_iep_plans_", "fee_per_session", 4000},
+    {"pediatric_therapy_iep_plans_", "insurer_coverage_percent", 75},
+    {"pediatric_therapy_iep_plans_", "latest_iep_milestone_note", ""},
+    {"pediatric_therapy_iep_plans_", "status", "active_iep_plan"},
 };
 
 // The receipted families' default records, each billed with no method named, as the books must

@@ -952,7 +952,15 @@ constexpr int kSplitBillNames = named(
     &DiagnosticRadiologyOrder::report_released, &DiagnosticRadiologyOrder::copay_receipt_doc,
     &DiagnosticRadiologyOrder::insurer_claim_invoice_doc, &DiagnosticRadiologyOrder::status,
     &DiagnosticRadiologyOrder::currency, &DiagnosticRadiologyOrder::created_at, &diagnosticRadiologyOrderFromJson,
-    &diagnosticRadiologyOrderToJson, &VaultDatabase::getDiagnosticRadiologyOrders);
+    &diagnosticRadiologyOrderToJson, &VaultDatabase::getDiagnosticRadiologyOrders, &PediatricTherapyIepPlan::id,
+    &PediatricTherapyIepPlan::tenant_id, &PediatricTherapyIepPlan::iep_plan_number,
+    &PediatricTherapyIepPlan::child_and_therapy_track, &PediatricTherapyIepPlan::therapist_and_board_reg,
+    &PediatricTherapyIepPlan::sessions_booked_count, &PediatricTherapyIepPlan::sessions_logged_count,
+    &PediatricTherapyIepPlan::fee_per_session, &PediatricTherapyIepPlan::insurer_coverage_percent,
+    &PediatricTherapyIepPlan::latest_iep_milestone_note, &PediatricTherapyIepPlan::copay_receipt_doc,
+    &PediatricTherapyIepPlan::insurer_claim_invoice_doc, &PediatricTherapyIepPlan::status,
+    &PediatricTherapyIepPlan::currency, &PediatricTherapyIepPlan::created_at, &pediatricTherapyIepPlanFromJson,
+    &pediatricTherapyIepPlanToJson, &VaultDatabase::getPediatricTherapyIepPlans);
 bool (VaultDatabase::*const kEnrollPhysio)(const QString&, PhysioRehabCarePlan&, const QString&, FinancialDocument*,
                                            FinancialDocument*, QString*) = &VaultDatabase::enrollPhysioCarePlanAndSplitBill;
 bool (VaultDatabase::*const kLogPhysio)(const QString&, const QString&, const QString&, QString*)
@@ -961,6 +969,10 @@ bool (VaultDatabase::*const kBillScan)(const QString&, DiagnosticRadiologyOrder&
                                        FinancialDocument*, QString*) = &VaultDatabase::billRadiologyScanAndSplitClaim;
 bool (VaultDatabase::*const kReleaseRadiologyReport)(const QString&, const QString&, const QString&, QString*)
     = &VaultDatabase::releaseRadiologistSignedReport;
+bool (VaultDatabase::*const kEnrollIep)(const QString&, PediatricTherapyIepPlan&, const QString&, FinancialDocument*,
+                                        FinancialDocument*, QString*) = &VaultDatabase::enrollPediatricIepAndSplitBill;
+bool (VaultDatabase::*const kLogIepMilestone)(const QString&, const QString&, const QString&, QString*)
+    = &VaultDatabase::logPediatricIepMilestone;
 
 } // namespace
 
@@ -1076,8 +1088,8 @@ private slots:
     }
     void everySplitBillFamilyNameIsThere()
     {
-        QCOMPARE(kSplitBillNames, 35);
-        QVERIFY(kEnrollPhysio && kLogPhysio && kBillScan && kReleaseRadiologyReport);
+        QCOMPARE(kSplitBillNames, 53);
+        QVERIFY(kEnrollPhysio && kLogPhysio && kBillScan && kReleaseRadiologyReport && kEnrollIep && kLogIepMilestone);
     }
 };
 

@@ -1,6 +1,6 @@
 // The clinical plans billed to two payers at once: the patient's co-pay on a paid receipt and the
 // insurer's covered share on an unpaid claim invoice, each only above 0.01, with the plan in one
-// commit; and the later step that signs a stored plan's sessions off.
+// commit; and the later steps that sign a plan's sessions off and release an order's report.
 #include "../StockFamilyChecks.h"
 #include "RawSqlite.h"
 #include "StoreFixture.h"
@@ -105,6 +105,21 @@ const SplitFamily kSplitFamilies[] = {
      [](VaultDatabase& db, const QString& id, const QString& note, QString* error) {
          return db.releaseRadiologistSignedReport("", id, note, error);
      }},
+    {"pediatric therapy", "pediatric_therapy_iep_plans_t1", "child_and_therapy_track",
+     "Enter child/therapy track and valid IEP session rate.", "Failed to issue pediatric IEP insurer claim invoice.",
+     "pediatric_iep_enrolled", 12000, 36000,
+     [](VaultDatabase& db, const QJsonObject& given, FinancialDocument* receipt, FinancialDocument* claim,
+        QString* error, QJsonObject* made) {
+         return enrolled<PediatricTherapyIepPlan>(db, "child_and_therapy_track", given,
+                                                  [](VaultDatabase& d, PediatricTherapyIepPlan& r, auto... out) {
+                                                      return d.enrollPediatricIepAndSplitBill("", r, "", out...);
+                                                  },
+                                                  receipt, claim, error, made);
+     },
+     [](const VaultDatabase& db) { return written(db.getPediatricTherapyIepPlans("")); },
+     [](VaultDatabase& db, const QString& id, const QString& note, QString* error) {
+         return db.logPediatricIepMilestone("", id, note, error);
+     }},
 };
 
 const SplitFamily& splitFamily(const QString& name)
@@ -176,6 +191,15 @@ private slots:
                                QStringLiteral("Billed RAD-IMG-0001 (%1 · Co-Pay %2 · Insurer %3)")
                                    .arg(patient).arg(copay).arg(claim)};
         };
+        const auto iep = [&](int sessions, int cover, double copay, double claim) {
+            return QStringList{QStringLiteral("Pediatric IEP Co-Pay THR-IEP-0001 (%1 sessions)").arg(sessions),
+                               "THR-IEP-0001 — Pediatric Therapy Co-Pay (" + patient + ")",
+                               "Insurer Panel (" + patient + ")",
+                               QStringLiteral("Pediatric IEP Insurer Claim THR-IEP-0001 (%1% coverage)").arg(cover),
+                               QStringLiteral("THR-IEP-0001 — Pediatric Speech/OT/ABA Insurer Claim"),
+                               QStringLiteral("Enrolled THR-IEP-0001 (%1 · %2 sessions · Co-Pay %3 · Ins %4)")
+                                   .arg(patient).arg(sessions).arg(copay).arg(claim)};
+        };
         const QString cover = QStringLiteral("insurer_coverage_percent");
         QTest::newRow("physio defaults") << "physiotherapy" << QJsonObject{} << 7000.0 << 28000.0
                                          << physio(10, 80, 7000, 28000);
@@ -204,6 +228,20 @@ private slots:
             << "radiology"
             << QJsonObject{{"scan_base_fee", 0.015}, {"contrast_media_consumable_fee", 0}, {cover, 50}} << 0.0 << 0.0
             << scan(50, 0, 0);
+        const QString iepFamily = QStringLiteral("pediatric therapy");
+        QTest::newRow("pediatric defaults") << iepFamily << QJsonObject{} << 12000.0 << 36000.0
+                                            << iep(12, 75, 12000, 36000);
+        QTest::newRow("pediatric cover 100")
+            << iepFamily << QJsonObject{{cover, 100}} << 0.0 << 48000.0 << iep(12, 100, 0, 48000);
+        QTest::newRow("pediatric cover 0") << iepFamily << QJsonObject{{cover, 0}} << 48000.0 << 0.0
+                                           << iep(12, 0, 48000, 0);
+        QTest::newRow("pediatric cover 120 bills as 100")
+            << iepFamily << QJsonObject{{cover, 120}} << 0.0 << 48000.0 << iep(12, 120, 0, 48000);
+        QTest::newRow("pediatric cover -10 bills as 0")
+            << iepFamily << QJsonObject{{cover, -10}} << 48000.0 << 0.0 << iep(12, -10, 48000, 0);
+        QTest::newRow("pediatric 0.015 at 50: no document")
+            << iepFamily << QJsonObject{{"sessions_booked_count", 1}, {"fee_per_session", 0.015}, {cover, 50}} << 0.0
+            << 0.0 << iep(1, 50, 0, 0);
     }
     void shares()
     {
@@ -269,6 +307,10 @@ private slots:
             << "radiology" << QJsonObject{{"scan_base_fee", -1}, {"contrast_media_consumable_fee", -1}};
         QTest::newRow("radiology: exactly 0.01")
             << "radiology" << QJsonObject{{"scan_base_fee", 0.01}, {"contrast_media_consumable_fee", 0}};
+        QTest::newRow("pediatric: a blank track") << "pediatric therapy" << QJsonObject{{"child_and_therapy_track", ""}};
+        QTest::newRow("pediatric: a fee of 0") << "pediatric therapy" << QJsonObject{{"fee_per_session", 0}};
+        QTest::newRow("pediatric: exactly 0.01")
+            << "pediatric therapy" << QJsonObject{{"sessions_booked_count", 1}, {"fee_per_session", 0.01}};
     }
     void refusals()
     {
@@ -305,6 +347,14 @@ private slots:
             << "completed_discharged" << "All booked rehab sessions for PHY-RHB-0001 are already completed."
             << "physio_session_signed_off"
             << QStringList{"Signed session 2/2 for PHY-RHB-0001", "Signed session 1/2 for PHY-RHB-0001"} << 3 << 3;
+        // The enrolment starts its logged count at 0 whatever the caller gave.
+        QTest::newRow("pediatric therapy")
+            << "pediatric therapy" << "sessions_logged_count" << "latest_iep_milestone_note" << "active_iep_plan"
+            << "completed_graduated" << "All booked IEP therapy sessions have already been completed."
+            << "pediatric_iep_milestone_logged"
+            << QStringList{"Logged session 2/2 on THR-IEP-0001 (Knee flexion 110 deg)",
+                           "Logged session 1/2 on THR-IEP-0001 (Knee flexion 95 deg)"}
+            << 5 << 0;
     }
     void sessions()
     {
@@ -366,6 +416,14 @@ private slots:
         QTest::newRow("radiology: a blank reference, unknown order") << "radiology" << "nobody" << "" << scanGate;
         QTest::newRow("radiology: an unknown order") << "radiology" << "nobody" << "Dr. A" << scanMissing;
         QTest::newRow("radiology: the id in other letters") << "radiology" << "PLAN-ABC" << "Dr. A" << scanMissing;
+        const QString iepGate = QStringLiteral("IEP Clinical Gate Blocked: Documented IEP therapy goal milestone note "
+                                               "is required per session.");
+        const QString iepMissing = QStringLiteral("Pediatric IEP therapy plan not found.");
+        QTest::newRow("pediatric: a blank note") << "pediatric therapy" << "plan-abc" << "\t " << iepGate;
+        QTest::newRow("pediatric: a blank note, unknown plan") << "pediatric therapy" << "nobody" << "" << iepGate;
+        QTest::newRow("pediatric: an unknown plan") << "pediatric therapy" << "nobody" << "Said 3 words" << iepMissing;
+        QTest::newRow("pediatric: the id in other letters")
+            << "pediatric therapy" << "PLAN-ABC" << "Said 3 words" << iepMissing;
     }
     void stepRefusals()
     {
