@@ -17,7 +17,9 @@
 // credit). Each document's lines add up to its total and no tax is charged. ZUVENIKA_SHOTS_OUT keeps
 // the pictures.
 // The service jobs paid at once: a studio session receipt, a lift contract of four units and a sign
-// of 0.2 sqm.
+// of 0.2 sqm. The clinical plans split between two payers (also the Unpaid Invoices filter): a
+// physiotherapy plan's co-pay receipt and its claim invoice, a scan's claim and a therapy plan's
+// claim at 120 % cover, billed as 100.
 #include "IndustryDocumentShot.h"
 #include "MainWindowTestAccess.h"
 #include "ShotsOut.h"
@@ -57,6 +59,7 @@
 #include "store/families/industry/InvoicedContractsAndLeases.h"
 #include "store/families/industry/ReceiptedCounterJobs.h"
 #include "store/families/industry/ReceiptedServiceJobs.h"
+#include "store/families/industry/SplitBilledPlans.h"
 #include "ui/theme/Theme.h"
 
 #include <QTest>
@@ -381,6 +384,25 @@ QStringList issueReceiptedServiceDocuments(VaultDatabase& db)
     return {studioReceipt.doc_number, liftReceipt.doc_number, signReceipt.doc_number};
 }
 
+// A clinic's day of split plans, each enrolled with the desk's method: a physiotherapy plan (its
+// co-pay receipt and its claim invoice), a scan and a therapy plan covered at 120 % (claims only).
+QStringList issueSplitPlanDocuments(VaultDatabase& db)
+{
+    PhysioRehabCarePlan plan;
+    plan.patient_name_and_diagnosis = QStringLiteral("Achieng Otieno · ACL Reconstruction Rehab");
+    DiagnosticRadiologyOrder scan;
+    scan.patient_and_modality = QStringLiteral("Juma Hassan · MRI Lumbar Spine with Contrast");
+    PediatricTherapyIepPlan iep;
+    iep.child_and_therapy_track = QStringLiteral("Baraka Mwangi (6) · Speech & Language");
+    iep.insurer_coverage_percent = 120;
+    FinancialDocument copay, claim, scanClaim, iepClaim;
+    if (!db.enrollPhysioCarePlanAndSplitBill("", plan, "M-Pesa", &copay, &claim, nullptr)
+        || !db.billRadiologyScanAndSplitClaim("", scan, "M-Pesa", nullptr, &scanClaim, nullptr)
+        || !db.enrollPediatricIepAndSplitBill("", iep, "M-Pesa", nullptr, &iepClaim, nullptr))
+        return {};
+    return {copay.doc_number, claim.doc_number, scanClaim.doc_number, iepClaim.doc_number};
+}
+
 using IssueDay = std::function<QStringList(VaultDatabase&)>;
 
 } // namespace
@@ -414,6 +436,8 @@ private slots:
         const QStringList counter{"lodge-folio-receipt", "ev-charging-receipt", "insurer-tow-invoice",
                                   "donor-receipt"};
         const QStringList receipted{"studio-session-receipt", "lift-contract-receipt", "signage-receipt"};
+        const QStringList splitPlans{"physio-copay-receipt", "physio-claim-invoice", "radiology-claim-invoice",
+                                     "iep-claim-invoice"};
         for (const QSize size : {QSize(1360, 860), QSize(1366, 768)}) {
             const QByteArray at = size.width() == 1360 ? "window's own size" : "1366 x 768";
             QTest::newRow("hotel and ready-mix, " + at)
@@ -440,6 +464,8 @@ private slots:
                 << size << IssueDay(issueCounterDocuments) << "counter" << counter << true;
             QTest::newRow("service jobs paid at once, " + at)
                 << size << IssueDay(issueReceiptedServiceDocuments) << "receipted" << receipted << false;
+            QTest::newRow("clinical plans split between two payers, " + at)
+                << size << IssueDay(issueSplitPlanDocuments) << "split-plans" << splitPlans << true;
         }
     }
     void documentsAsShown()

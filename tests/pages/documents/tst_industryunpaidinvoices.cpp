@@ -55,6 +55,7 @@
 #include "store/families/industry/InvoicedFabricationAndSiteJobs.h"
 #include "store/families/industry/ReceiptedCounterJobs.h"
 #include "store/families/industry/ReceiptedServiceJobs.h"
+#include "store/families/industry/SplitBilledPlans.h"
 
 #include <functional>
 #include <type_traits>
@@ -602,6 +603,18 @@ bool receiptedJob(VaultDatabase& db, FinancialDocument* out)
         return std::invoke(Op, db, QString(), r, QString(), out, nullptr);
 }
 
+// A clinical plan split between two payers: its claim at the default cover, or its co-pay alone (no
+// cover, so that no invoice stands beside it).
+template <typename R, const industry::Policy<R>& P, auto Op, bool Claim>
+bool splitPlanDocument(VaultDatabase& db, FinancialDocument* out)
+{
+    R r;
+    r.*(P.party) = QStringLiteral("Achieng Otieno");
+    if (!Claim)
+        r.insurer_coverage_percent = 0;
+    return std::invoke(Op, db, QString(), r, QString(), Claim ? nullptr : out, Claim ? out : nullptr, nullptr);
+}
+
 // The families whose operation hands back the document it issued.
 template <bool (*Issue)(VaultDatabase&, FinancialDocument*)>
 QString issuedNumber(VaultDatabase& db)
@@ -682,6 +695,12 @@ private slots:
         QTest::newRow("e-waste lot") << IssueDocument(issuedNumber<ewasteLot>);
         QTest::newRow("fabrication job") << IssueDocument(issuedNumber<fabricationJob>);
         QTest::newRow("insurer's tow recovery") << IssueDocument(issuedNumber<insurerTowInvoice>);
+        QTest::newRow("physiotherapy insurer claim")
+            << IssueDocument(issuedNumber<splitPlanDocument<PhysioRehabCarePlan, industry::kPhysioCarePlanPolicy, &VaultDatabase::enrollPhysioCarePlanAndSplitBill, true>>);
+        QTest::newRow("radiology insurer claim")
+            << IssueDocument(issuedNumber<splitPlanDocument<DiagnosticRadiologyOrder, industry::kRadiologyScanPolicy, &VaultDatabase::billRadiologyScanAndSplitClaim, true>>);
+        QTest::newRow("pediatric therapy insurer claim")
+            << IssueDocument(issuedNumber<splitPlanDocument<PediatricTherapyIepPlan, industry::kPediatricIepPolicy, &VaultDatabase::enrollPediatricIepAndSplitBill, true>>);
     }
     void invoicesAreUnpaid()
     {
@@ -754,6 +773,12 @@ private slots:
             << IssueDocument(issuedNumber<receiptedJob<ElevatorLiftAmcContract, industry::kLiftAmcPolicy, &VaultDatabase::inspectDoshAndBillLiftAmc>>);
         QTest::newRow("drone mission")
             << IssueDocument(issuedNumber<receiptedJob<AgriDroneSprayMission, industry::kDroneMissionPolicy, &VaultDatabase::verifyRpaAndBillDroneMission>>);
+        QTest::newRow("physiotherapy co-pay")
+            << IssueDocument(issuedNumber<splitPlanDocument<PhysioRehabCarePlan, industry::kPhysioCarePlanPolicy, &VaultDatabase::enrollPhysioCarePlanAndSplitBill, false>>);
+        QTest::newRow("radiology co-pay")
+            << IssueDocument(issuedNumber<splitPlanDocument<DiagnosticRadiologyOrder, industry::kRadiologyScanPolicy, &VaultDatabase::billRadiologyScanAndSplitClaim, false>>);
+        QTest::newRow("pediatric therapy co-pay")
+            << IssueDocument(issuedNumber<splitPlanDocument<PediatricTherapyIepPlan, industry::kPediatricIepPolicy, &VaultDatabase::enrollPediatricIepAndSplitBill, false>>);
     }
     void receiptsStayPaid()
     {
