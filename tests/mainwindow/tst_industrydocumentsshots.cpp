@@ -17,8 +17,11 @@
 // credit). Each document's lines add up to its total and no tax is charged. ZUVENIKA_SHOTS_OUT keeps
 // the pictures.
 // The service jobs paid at once: a studio session receipt, a lift contract of four units and a sign
-// of 0.2 sqm. The trades and site services: a ship bunkering receipt by bank transfer, a weld test
-// invoice of 32 joints and a design milestone invoice (also the Unpaid Invoices filter).
+// of 0.2 sqm. An autoclave lot's invoice, a vehicle deal's receipt and a print run's invoice. The
+// trades and site services: a ship bunkering receipt by bank transfer, a weld test invoice of 32
+// joints and a design milestone invoice (also the Unpaid Invoices filter). The clinical plans split
+// between two payers (also the Unpaid Invoices filter): a physiotherapy plan's co-pay receipt and
+// its claim invoice, a scan's claim and a therapy plan's claim at 120 % cover, billed as 100.
 #include "IndustryDocumentShot.h"
 #include "MainWindowTestAccess.h"
 #include "ShotsOut.h"
@@ -60,6 +63,7 @@
 #include "store/families/industry/ReceiptedServiceJobs.h"
 #include "store/families/industry/GatedServiceAndBatchJobs.h"
 #include "store/families/industry/CertifiedTradeJobs.h"
+#include "store/families/industry/SplitBilledPlans.h"
 #include "ui/theme/Theme.h"
 
 #include <QTest>
@@ -430,6 +434,25 @@ QStringList issueTradeJobDocuments(VaultDatabase& db)
     return {bunkerReceipt.doc_number, weldInvoice.doc_number, designInvoice.doc_number};
 }
 
+// A clinic's day of split plans, each enrolled with the desk's method: a physiotherapy plan (its
+// co-pay receipt and its claim invoice), a scan and a therapy plan covered at 120 % (claims only).
+QStringList issueSplitPlanDocuments(VaultDatabase& db)
+{
+    PhysioRehabCarePlan plan;
+    plan.patient_name_and_diagnosis = QStringLiteral("Achieng Otieno · ACL Reconstruction Rehab");
+    DiagnosticRadiologyOrder scan;
+    scan.patient_and_modality = QStringLiteral("Juma Hassan · MRI Lumbar Spine with Contrast");
+    PediatricTherapyIepPlan iep;
+    iep.child_and_therapy_track = QStringLiteral("Baraka Mwangi (6) · Speech & Language");
+    iep.insurer_coverage_percent = 120;
+    FinancialDocument copay, claim, scanClaim, iepClaim;
+    if (!db.enrollPhysioCarePlanAndSplitBill("", plan, "M-Pesa", &copay, &claim, nullptr)
+        || !db.billRadiologyScanAndSplitClaim("", scan, "M-Pesa", nullptr, &scanClaim, nullptr)
+        || !db.enrollPediatricIepAndSplitBill("", iep, "M-Pesa", nullptr, &iepClaim, nullptr))
+        return {};
+    return {copay.doc_number, claim.doc_number, scanClaim.doc_number, iepClaim.doc_number};
+}
+
 using IssueDay = std::function<QStringList(VaultDatabase&)>;
 
 } // namespace
@@ -465,6 +488,8 @@ private slots:
         const QStringList receipted{"studio-session-receipt", "lift-contract-receipt", "signage-receipt"};
         const QStringList gated{"bio-waste-invoice", "vehicle-deal-receipt", "print-run-invoice"};
         const QStringList trades{"ship-bunkering-receipt", "weld-ndt-invoice", "design-milestone-invoice"};
+        const QStringList splitPlans{"physio-copay-receipt", "physio-claim-invoice", "radiology-claim-invoice",
+                                     "iep-claim-invoice"};
         for (const QSize size : {QSize(1360, 860), QSize(1366, 768)}) {
             const QByteArray at = size.width() == 1360 ? "window's own size" : "1366 x 768";
             QTest::newRow("hotel and ready-mix, " + at)
@@ -495,6 +520,8 @@ private slots:
                 << size << IssueDay(issueGatedServiceDocuments) << "gated" << gated << true;
             QTest::newRow("trades and site services, " + at)
                 << size << IssueDay(issueTradeJobDocuments) << "trades" << trades << true;
+            QTest::newRow("clinical plans split between two payers, " + at)
+                << size << IssueDay(issueSplitPlanDocuments) << "split-plans" << splitPlans << true;
         }
     }
     void documentsAsShown()

@@ -395,7 +395,14 @@
     X(chemicalPaintBatches, .prefix = "chemical_paint_batches_", .elements = Elements::Skipped, \
       .numberCodes = "CHM-PNT", .noun = "paint batches") \
     X(craftBreweryBatches, .prefix = "craft_brewery_excise_batches_", .elements = Elements::Skipped, \
-      .numberCodes = "BRW-KGG", .noun = "brewery batches")
+      .numberCodes = "BRW-KGG", .noun = "brewery batches") \
+    /* the clinical plans billed to the patient and the insurer at once */ \
+    X(physioRehabCarePlans, .prefix = "physio_rehab_care_plans_", .elements = Elements::Skipped, \
+      .numberCodes = "PHY-RHB", .noun = "care plans") \
+    X(diagnosticRadiologyOrders, .prefix = "diagnostic_radiology_orders_", .elements = Elements::Skipped, \
+      .numberCodes = "RAD-IMG", .noun = "scan orders") \
+    X(pediatricTherapyIepPlans, .prefix = "pediatric_therapy_iep_plans_", .elements = Elements::Skipped, \
+      .numberCodes = "THR-IEP", .noun = "therapy plans")
 
 // The record families that the areas keep themselves: stock transfers (store/stock/), held carts and
 // hospitality tabs (store/counter/).

@@ -849,3 +849,44 @@
     // commit; false with the reason.
     bool stampExciseAndRackBreweryBatch(const QString& tenantId, CraftBreweryExciseBatch& batch,
                                         bool enforceComplianceGate, QString* error = nullptr);
+
+    // Physiotherapy care plans, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<PhysioRehabCarePlan> getPhysioRehabCarePlans(const QString& tenantId) const;
+    // Enrols a plan (number "PHY-RHB-", status "active_rehab"): the fee of the booked sessions (fewer
+    // than two counting as one) split by the insurer's percent (held to 0..100) into the patient's
+    // paid co-pay receipt and the insurer's unpaid claim invoice, each only above 0.01, with the plan
+    // in one commit; the outs receive the documents made. False with the reason, nothing kept.
+    bool enrollPhysioCarePlanAndSplitBill(const QString& tenantId, PhysioRehabCarePlan& record,
+                                          const QString& paymentMethod, FinancialDocument* outReceipt = nullptr,
+                                          FinancialDocument* outClaimInvoice = nullptr, QString* error = nullptr);
+    // Signs the plan's next session off with its range-of-motion note (trimmed, refused blank before
+    // the plan is looked up); a plan whose sessions are all signed is refused, the last one
+    // discharges it. No document.
+    bool logPhysioSessionRomProgress(const QString& tenantId, const QString& recordId, const QString& referenceText,
+                                     QString* error = nullptr);
+    // Diagnostic radiology orders, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<DiagnosticRadiologyOrder> getDiagnosticRadiologyOrders(const QString& tenantId) const;
+    // Bills a scan (number "RAD-IMG-", pending its report whatever the caller set): the base fee and
+    // the contrast media split by the insurer's percent (held to 0..100) into the patient's paid
+    // co-pay receipt and the insurer's unpaid claim invoice, each only above 0.01, with the order in
+    // one commit; the outs receive the documents made. False with the reason, nothing kept.
+    bool billRadiologyScanAndSplitClaim(const QString& tenantId, DiagnosticRadiologyOrder& record,
+                                        const QString& paymentMethod, FinancialDocument* outReceipt = nullptr,
+                                        FinancialDocument* outClaimInvoice = nullptr, QString* error = nullptr);
+    // Releases the order's report on the radiologist's sign-off reference (trimmed, refused blank
+    // before the order is looked up), kept in its place; a second release takes the later reference.
+    bool releaseRadiologistSignedReport(const QString& tenantId, const QString& recordId, const QString& referenceText,
+                                        QString* error = nullptr);
+    // Pediatric therapy IEP plans, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<PediatricTherapyIepPlan> getPediatricTherapyIepPlans(const QString& tenantId) const;
+    // Enrols a plan (number "THR-IEP-", status "active_iep_plan", no session logged whatever the
+    // caller set): the booked sessions' fee split by the insurer's percent (held to 0..100) into the
+    // family's paid co-pay receipt and the insurer's unpaid claim invoice, each only above 0.01, with
+    // the plan in one commit; the outs receive the documents made. False with the reason, nothing kept.
+    bool enrollPediatricIepAndSplitBill(const QString& tenantId, PediatricTherapyIepPlan& record,
+                                        const QString& paymentMethod, FinancialDocument* outReceipt = nullptr,
+                                        FinancialDocument* outClaimInvoice = nullptr, QString* error = nullptr);
+    // Logs the plan's next session with its milestone note (trimmed, refused blank before the plan
+    // is looked up); a plan whose sessions are all logged is refused, the last one graduates it.
+    bool logPediatricIepMilestone(const QString& tenantId, const QString& recordId, const QString& referenceText,
+                                  QString* error = nullptr);

@@ -57,6 +57,7 @@
 #include "store/families/industry/ReceiptedServiceJobs.h"
 #include "store/families/industry/GatedServiceAndBatchJobs.h"
 #include "store/families/industry/CertifiedTradeJobs.h"
+#include "store/families/industry/SplitBilledPlans.h"
 
 #include <functional>
 #include <type_traits>
@@ -604,6 +605,18 @@ bool receiptedJob(VaultDatabase& db, FinancialDocument* out)
         return std::invoke(Op, db, QString(), r, QString(), out, nullptr);
 }
 
+// A clinical plan split between two payers: its claim at the default cover, or its co-pay alone (no
+// cover, so that no invoice stands beside it).
+template <typename R, const industry::Policy<R>& P, auto Op, bool Claim>
+bool splitPlanDocument(VaultDatabase& db, FinancialDocument* out)
+{
+    R r;
+    r.*(P.party) = QStringLiteral("Achieng Otieno");
+    if (!Claim)
+        r.insurer_coverage_percent = 0;
+    return std::invoke(Op, db, QString(), r, QString(), Claim ? nullptr : out, Claim ? out : nullptr, nullptr);
+}
+
 // The families whose operation hands back the document it issued.
 template <bool (*Issue)(VaultDatabase&, FinancialDocument*)>
 QString issuedNumber(VaultDatabase& db)
@@ -700,6 +713,12 @@ private slots:
             << IssueDocument(issuedNumber<gatedJobInvoice<ArchitecturalDesignMilestone, industry::kDesignMilestonePolicy, &VaultDatabase::approveBoraqsAndInvoiceDesign>>);
         QTest::newRow("hatchery dispatch")
             << IssueDocument(issuedNumber<gatedJobInvoice<AquacultureHatcheryBatch, industry::kHatcheryBatchPolicy, &VaultDatabase::verifyOxygenAndInvoiceFingerlings>>);
+        QTest::newRow("physiotherapy insurer claim")
+            << IssueDocument(issuedNumber<splitPlanDocument<PhysioRehabCarePlan, industry::kPhysioCarePlanPolicy, &VaultDatabase::enrollPhysioCarePlanAndSplitBill, true>>);
+        QTest::newRow("radiology insurer claim")
+            << IssueDocument(issuedNumber<splitPlanDocument<DiagnosticRadiologyOrder, industry::kRadiologyScanPolicy, &VaultDatabase::billRadiologyScanAndSplitClaim, true>>);
+        QTest::newRow("pediatric therapy insurer claim")
+            << IssueDocument(issuedNumber<splitPlanDocument<PediatricTherapyIepPlan, industry::kPediatricIepPolicy, &VaultDatabase::enrollPediatricIepAndSplitBill, true>>);
     }
     void invoicesAreUnpaid()
     {
@@ -792,6 +811,12 @@ private slots:
             << IssueDocument(issuedNumber<receiptedJob<CommercialRelocationMoveJob, industry::kRelocationMovePolicy, &VaultDatabase::signInventoryAndBillRelocation>>);
         QTest::newRow("kitchen duct cleaning")
             << IssueDocument(issuedNumber<receiptedJob<KitchenExhaustDuctJob, industry::kKitchenDuctPolicy, &VaultDatabase::certifyNfpaAndBillKitchenDuct>>);
+        QTest::newRow("physiotherapy co-pay")
+            << IssueDocument(issuedNumber<splitPlanDocument<PhysioRehabCarePlan, industry::kPhysioCarePlanPolicy, &VaultDatabase::enrollPhysioCarePlanAndSplitBill, false>>);
+        QTest::newRow("radiology co-pay")
+            << IssueDocument(issuedNumber<splitPlanDocument<DiagnosticRadiologyOrder, industry::kRadiologyScanPolicy, &VaultDatabase::billRadiologyScanAndSplitClaim, false>>);
+        QTest::newRow("pediatric therapy co-pay")
+            << IssueDocument(issuedNumber<splitPlanDocument<PediatricTherapyIepPlan, industry::kPediatricIepPolicy, &VaultDatabase::enrollPediatricIepAndSplitBill, false>>);
     }
     void receiptsStayPaid()
     {

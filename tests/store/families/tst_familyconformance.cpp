@@ -95,6 +95,7 @@
 #include "store/families/industry/CompoundingGmpFormulationBatch.h"
 #include "store/families/industry/ChemicalPaintBlendingBatch.h"
 #include "store/families/industry/CraftBreweryExciseBatch.h"
+#include "store/families/industry/SplitBilledPlans.h"
 #include "store/families/industry/FisheryCatchLandingFilletBatch.h"
 #include "store/families/industry/LivestockFeedlotFcrBatch.h"
 #include "store/families/industry/FactoryProduceGradingTicket.h"
@@ -378,6 +379,9 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kKitchenExhaustDuctJobs),
         describedBy(kChemicalPaintBatches),
         describedBy(kCraftBreweryBatches),
+        describedBy(kPhysioRehabCarePlans),
+        describedBy(kDiagnosticRadiologyOrders),
+        describedBy(kPediatricTherapyIepPlans),
     };
     return descriptions;
 }
@@ -1107,6 +1111,19 @@ const QHash<QString, FamilyDriver>& familyDrivers()
         // The blended and brewed batches taken into stock.
         {"chemical_paint_batches_", {industryDriver("chemical_paint_batches_", t)}},
         {"craft_brewery_excise_batches_", {industryDriver("craft_brewery_excise_batches_", t)}},
+        // The clinical plans billed to two payers, each with its later step.
+        {"physio_rehab_care_plans_",
+         {industryDriver("physio_rehab_care_plans_", t), [t](VaultDatabase& db, const QString& id) {
+              return db.logPhysioSessionRomProgress(t, id, "ROM +10 deg flexion", nullptr);
+          }}},
+        {"diagnostic_radiology_orders_",
+         {industryDriver("diagnostic_radiology_orders_", t), [t](VaultDatabase& db, const QString& id) {
+              return db.releaseRadiologistSignedReport(t, id, "Dr. A. Mwangi · KMPDC-7731", nullptr);
+          }}},
+        {"pediatric_therapy_iep_plans_",
+         {industryDriver("pediatric_therapy_iep_plans_", t), [t](VaultDatabase& db, const QString& id) {
+              return db.logPediatricIepMilestone(t, id, "Two-word phrases with prompts", nullptr);
+          }}},
     };
     return drivers;
 }

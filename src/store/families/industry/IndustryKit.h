@@ -241,6 +241,100 @@ bool verifyAndBill(VaultDatabase& store, const Policy<R>& p, const QString& tena
                                  {.check = check, .document = FamilyPosting<R>{post, saved}});
 }
 
+// A plan billed to two payers in one operation (the policy's claim): the party and the amount
+// checked; the patient's co-pay receipted (the method given, else the policy's fallback) and the
+// insurer's share invoiced unpaid, each only above 0.01; the audit event and the record placed
+// first. A document that fails undoes the other, so a retry receipts the patient once; the outs
+// receive the documents made only once all is saved.
+template <typename R>
+bool splitBill(VaultDatabase& store, const Policy<R>& p, const QString& tenantId, R& record, const QString& method,
+               FinancialDocument* outReceipt, FinancialDocument* outClaim, QString* error)
+{
+    const Claim<R>& c = *p.claim;
+    const auto check = [&](FamilyList<R>&, R& r) {
+        return (!(r.*(p.party)).trimmed().isEmpty() && amountOf(p, r) > p.above)
+            || failWith(error, QString::fromUtf8(p.firstCheck));
+    };
+    const auto receipt = std::make_shared<FinancialDocument>(), claim = std::make_shared<FinancialDocument>();
+    const auto post = [&p, &c, &method, receipt, claim](VaultDatabase& s, const FamilySpec<R>& spec,
+                                                       const QString& tenant, R& r, QString* e) {
+        if (p.cleared)
+            r.*(p.cleared) = false;
+        if (c.zeroed)
+            r.*(c.zeroed) = 0;
+        const double total = amountOf(p, r);
+        const double insurer = total * (std::clamp(r.*(c.cover), 0.0, 100.0) / 100);
+        const double copay = std::max(total - insurer, 0.0);
+        const auto issued = [&](Variant variant, const QString& customer, const Text<R>& notes, const LineRule<R>& line,
+                                double amount, const char* failure, QString R::*number, FinancialDocument* out) {
+            if (!(amount > 0.01))
+                return true;
+            const Issue doc{.variant = variant, .method = variant == Variant::Receipt ? method : QString(),
+                            .fallback = p.fallbackMethod, .currency = spec.currency ? r.*(spec.currency) : QString(),
+                            .customer = customer, .notes = fill(notes, r, copay, insurer),
+                            .lines = {FamilyPostings::line(fill(line.name, r, copay, insurer),
+                                                           QString::fromUtf8(line.unit), 1, amount)},
+                            .total = amount, .failure = QString::fromUtf8(failure), .number = &(r.*number)};
+            return issue(s, tenant, doc, out, e);
+        };
+        return issued(Variant::Receipt, r.*(p.party), p.notes, p.lines[0], copay, p.failure, p.document, receipt.get())
+            && issued(Variant::Invoice, fill(c.customer, r, copay, insurer), c.notes, c.line, insurer, c.failure,
+                      c.document, claim.get())
+            && FamilyPostings::audit(s, tenant, QString::fromUtf8(p.auditType), QString::fromUtf8(p.severity),
+                                     fill(p.summary, r, copay, insurer), e);
+    };
+    const auto saved = [outReceipt, outClaim, receipt, claim] {
+        postedOut(true, outReceipt, *receipt);
+        postedOut(true, outClaim, *claim);
+    };
+    return FamilyList<R>::create(store, p.spec, tenantId, record, error,
+                                 {.check = check, .document = FamilyPosting<R>{post, saved}});
+}
+
+// A later step on a stored record, signed with a note or reference (trimmed; asked for before the
+// record is looked up), in one commit with its audit event: a counted session (the count raised by
+// one up to the booking, a full record refused with `repeat`, its %1 the number, and `status` once
+// the count reaches the booking), or a release (the flag set and `status` taken, as often as asked).
+template <typename R>
+struct LaterStep
+{
+    const FamilySpec<R>& spec;
+    QString R::*note = nullptr; // keeps the trimmed text
+    const char* gate = nullptr;
+    int R::*done = nullptr;
+    int R::*booked = nullptr;
+    const char* repeat = nullptr;
+    bool R::*flag = nullptr;
+    const char* status = nullptr;
+    const char* auditType = nullptr;
+    Text<R> summary = {};
+};
+
+template <typename R>
+bool takeStep(VaultDatabase& store, const LaterStep<R>& s, const QString& tenantId, const QString& recordId,
+              const QString& referenceText, QString* error)
+{
+    const QString note = referenceText.trimmed();
+    if (note.isEmpty())
+        return failWith(error, QString::fromUtf8(s.gate));
+    const auto step = [&](FamilyList<R>& list, R& r) {
+        if (s.done && r.*(s.done) >= r.*(s.booked)) {
+            QString refusal = QString::fromUtf8(s.repeat);
+            if (s.spec.codec.number && refusal.contains(QLatin1String("%1")))
+                refusal = refusal.arg(r.*(s.spec.codec.number));
+            return failWith(error, refusal);
+        }
+        r.*(s.note) = note;
+        if (s.flag)
+            r.*(s.flag) = true;
+        if (!s.done || ++(r.*(s.done)) >= r.*(s.booked))
+            r.*(s.spec.status) = QString::fromUtf8(s.status);
+        return FamilyPostings::audit(store, list.tenant(), QString::fromUtf8(s.auditType), QStringLiteral("info"),
+                                     fill(s.summary, r, 0, 0), error);
+    };
+    return FamilyList<R>::update(store, s.spec, tenantId, recordId, nullptr, error, {.step = step});
+}
+
 } // namespace zuvenika::industry
 
 // The getter and the operation of a verify-and-bill family, VaultDatabase members (IndustryBilled.h),

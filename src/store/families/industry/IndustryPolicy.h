@@ -133,6 +133,22 @@ struct Charges
 
 enum class Variant : unsigned char { Invoice, Receipt };
 
+// The insurer's half of a split bill (IndustryKit.h splitBill): its percent of the amount, clamped
+// to 0..100, claimed on an unpaid invoice, the rest receipted to the patient as the policy's own
+// document. The texts of both, and the policy's summary, read Arg::amount as the co-pay share and
+// Arg::quantity as the insurer's, as reckoned, also where a share is too small for a document.
+template <typename R>
+struct Claim
+{
+    double R::*cover = nullptr;
+    Text<R> customer = {};
+    Text<R> notes = {};
+    LineRule<R> line = {};
+    QString R::*document = nullptr; // receives the claim invoice's number
+    const char* failure = nullptr;
+    int R::*zeroed = nullptr; // a count the enrolment starts at 0 whatever the caller gave
+};
+
 template <typename R>
 struct Policy
 {
@@ -167,6 +183,7 @@ struct Policy
     bool (*invoiced)(const R&) = nullptr;
     const char* invoiceMethod = nullptr;
     bool R::*cleared = nullptr; // a flag the create sets false whatever the caller gave
+    const Claim<R>* claim = nullptr; // a split bill's insurer claim, beside the receipt
 };
 
 template <typename R>

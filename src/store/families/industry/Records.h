@@ -149,4 +149,8 @@ struct KitchenExhaustDuctJob;
 struct ChemicalPaintBlendingBatch;
 struct CraftBreweryExciseBatch;
 
+struct PhysioRehabCarePlan;
+struct DiagnosticRadiologyOrder;
+struct PediatricTherapyIepPlan;
+
 } // namespace zuvenika

@@ -74,6 +74,7 @@
 #include "store/families/industry/CompoundingGmpFormulationBatch.h"
 #include "store/families/industry/ChemicalPaintBlendingBatch.h"
 #include "store/families/industry/CraftBreweryExciseBatch.h"
+#include "store/families/industry/SplitBilledPlans.h"
 #include "store/families/industry/FisheryCatchLandingFilletBatch.h"
 #include "store/families/industry/LivestockFeedlotFcrBatch.h"
 #include "store/families/industry/FactoryProduceGradingTicket.h"
@@ -971,6 +972,29 @@ inline const QHash<QString, IndustryFamily>& industryFamilies()
         {"craft_brewery_excise_batches_", stockedFamily(industry::kCraftBreweryPolicy,
                                                         &VaultDatabase::stampExciseAndRackBreweryBatch,
                                                         {{"beer_or_wine_style", ""}})},
+        // The clinical plans billed to the patient and the insurer at once, driven with no cover so
+        // that each bill is its one receipt (tst_splitbills shows the claim invoice beside it).
+        {"physio_rehab_care_plans_",
+         industryFamilyCalling(industry::kPhysioCarePlanPolicy,
+                               [](VaultDatabase& db, const QString& tenant, PhysioRehabCarePlan& r, bool,
+                                  FinancialDocument* out, QString* error) {
+                                   r.insurer_coverage_percent = 0;
+                                   return db.enrollPhysioCarePlanAndSplitBill(tenant, r, "", out, nullptr, error);
+                               })},
+        {"diagnostic_radiology_orders_",
+         industryFamilyCalling(industry::kRadiologyScanPolicy,
+                               [](VaultDatabase& db, const QString& tenant, DiagnosticRadiologyOrder& r, bool,
+                                  FinancialDocument* out, QString* error) {
+                                   r.insurer_coverage_percent = 0;
+                                   return db.billRadiologyScanAndSplitClaim(tenant, r, "", out, nullptr, error);
+                               })},
+        {"pediatric_therapy_iep_plans_",
+         industryFamilyCalling(industry::kPediatricIepPolicy,
+                               [](VaultDatabase& db, const QString& tenant, PediatricTherapyIepPlan& r, bool,
+                                  FinancialDocument* out, QString* error) {
+                                   r.insurer_coverage_percent = 0;
+                                   return db.enrollPediatricIepAndSplitBill(tenant, r, "", out, nullptr, error);
+                               })},
     };
     return families;
 }

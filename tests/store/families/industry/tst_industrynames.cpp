@@ -70,6 +70,7 @@
 #include "store/families/industry/CompoundingGmpFormulationBatch.h"
 #include "store/families/industry/ChemicalPaintBlendingBatch.h"
 #include "store/families/industry/CraftBreweryExciseBatch.h"
+#include "store/families/industry/SplitBilledPlans.h"
 #include "store/families/industry/FisheryCatchLandingFilletBatch.h"
 #include "store/families/industry/LivestockFeedlotFcrBatch.h"
 #include "store/families/industry/FactoryProduceGradingTicket.h"
@@ -1215,6 +1216,44 @@ bool (VaultDatabase::*const kStockPaint)(const QString&, ChemicalPaintBlendingBa
 bool (VaultDatabase::*const kRackBrewery)(const QString&, CraftBreweryExciseBatch&, bool, QString*)
     = &VaultDatabase::stampExciseAndRackBreweryBatch;
 
+// The clinical plans billed to the patient and the insurer at once, with their later steps.
+constexpr int kSplitBillNames = named(
+    &PhysioRehabCarePlan::id, &PhysioRehabCarePlan::tenant_id, &PhysioRehabCarePlan::care_plan_number,
+    &PhysioRehabCarePlan::patient_name_and_diagnosis, &PhysioRehabCarePlan::therapist_name_and_reg,
+    &PhysioRehabCarePlan::sessions_booked_count, &PhysioRehabCarePlan::sessions_completed_count,
+    &PhysioRehabCarePlan::fee_per_session, &PhysioRehabCarePlan::insurer_coverage_percent,
+    &PhysioRehabCarePlan::latest_rom_progress_notes, &PhysioRehabCarePlan::copay_receipt_doc,
+    &PhysioRehabCarePlan::insurer_claim_invoice_doc, &PhysioRehabCarePlan::status, &PhysioRehabCarePlan::currency,
+    &PhysioRehabCarePlan::created_at, &physioRehabCarePlanFromJson, &physioRehabCarePlanToJson,
+    &VaultDatabase::getPhysioRehabCarePlans, &DiagnosticRadiologyOrder::id, &DiagnosticRadiologyOrder::tenant_id,
+    &DiagnosticRadiologyOrder::scan_order_number, &DiagnosticRadiologyOrder::patient_and_modality,
+    &DiagnosticRadiologyOrder::scan_base_fee, &DiagnosticRadiologyOrder::contrast_media_consumable_fee,
+    &DiagnosticRadiologyOrder::insurer_coverage_percent, &DiagnosticRadiologyOrder::radiologist_sign_off_ref,
+    &DiagnosticRadiologyOrder::report_released, &DiagnosticRadiologyOrder::copay_receipt_doc,
+    &DiagnosticRadiologyOrder::insurer_claim_invoice_doc, &DiagnosticRadiologyOrder::status,
+    &DiagnosticRadiologyOrder::currency, &DiagnosticRadiologyOrder::created_at, &diagnosticRadiologyOrderFromJson,
+    &diagnosticRadiologyOrderToJson, &VaultDatabase::getDiagnosticRadiologyOrders, &PediatricTherapyIepPlan::id,
+    &PediatricTherapyIepPlan::tenant_id, &PediatricTherapyIepPlan::iep_plan_number,
+    &PediatricTherapyIepPlan::child_and_therapy_track, &PediatricTherapyIepPlan::therapist_and_board_reg,
+    &PediatricTherapyIepPlan::sessions_booked_count, &PediatricTherapyIepPlan::sessions_logged_count,
+    &PediatricTherapyIepPlan::fee_per_session, &PediatricTherapyIepPlan::insurer_coverage_percent,
+    &PediatricTherapyIepPlan::latest_iep_milestone_note, &PediatricTherapyIepPlan::copay_receipt_doc,
+    &PediatricTherapyIepPlan::insurer_claim_invoice_doc, &PediatricTherapyIepPlan::status,
+    &PediatricTherapyIepPlan::currency, &PediatricTherapyIepPlan::created_at, &pediatricTherapyIepPlanFromJson,
+    &pediatricTherapyIepPlanToJson, &VaultDatabase::getPediatricTherapyIepPlans);
+bool (VaultDatabase::*const kEnrollPhysio)(const QString&, PhysioRehabCarePlan&, const QString&, FinancialDocument*,
+                                           FinancialDocument*, QString*) = &VaultDatabase::enrollPhysioCarePlanAndSplitBill;
+bool (VaultDatabase::*const kLogPhysio)(const QString&, const QString&, const QString&, QString*)
+    = &VaultDatabase::logPhysioSessionRomProgress;
+bool (VaultDatabase::*const kBillScan)(const QString&, DiagnosticRadiologyOrder&, const QString&, FinancialDocument*,
+                                       FinancialDocument*, QString*) = &VaultDatabase::billRadiologyScanAndSplitClaim;
+bool (VaultDatabase::*const kReleaseRadiologyReport)(const QString&, const QString&, const QString&, QString*)
+    = &VaultDatabase::releaseRadiologistSignedReport;
+bool (VaultDatabase::*const kEnrollIep)(const QString&, PediatricTherapyIepPlan&, const QString&, FinancialDocument*,
+                                        FinancialDocument*, QString*) = &VaultDatabase::enrollPediatricIepAndSplitBill;
+bool (VaultDatabase::*const kLogIepMilestone)(const QString&, const QString&, const QString&, QString*)
+    = &VaultDatabase::logPediatricIepMilestone;
+
 } // namespace
 
 class TstIndustryNames : public QObject
@@ -1347,6 +1386,11 @@ private slots:
     {
         QCOMPARE(kStockBlendNames, 42);
         QVERIFY(kStockPaint && kRackBrewery);
+    }
+    void everySplitBillFamilyNameIsThere()
+    {
+        QCOMPARE(kSplitBillNames, 53);
+        QVERIFY(kEnrollPhysio && kLogPhysio && kBillScan && kReleaseRadiologyReport && kEnrollIep && kLogIepMilestone);
     }
 };
 
