@@ -7,7 +7,12 @@
 #include "TestRegistry.h"
 
 #include "core/MoneyText.h"
+#include "store/families/industry/BottledWaterMicroPlantBatch.h"
+#include "store/families/industry/ChemicalPaintBlendingBatch.h"
+#include "store/families/industry/CompoundingGmpFormulationBatch.h"
+#include "store/families/industry/CraftBreweryExciseBatch.h"
 #include "store/families/industry/SplitBilledPlans.h"
+#include "store/families/industry/TanneryHideCuringLot.h"
 #include "store/ledger/LedgerAccount.h"
 #include "store/ledger/TrialBalanceCheck.h"
 
@@ -539,6 +544,45 @@ private slots:
         for (const LedgerAccount& a : accounts)
             if (a.code != QLatin1String("1020") && a.code != QLatin1String("1100") && a.code != QLatin1String("4000"))
                 QVERIFY2(std::abs(a.balance) < 0.005, qPrintable(a.code));
+        QVERIFY2(check.balanced(), qPrintable(QString::number(check.difference, 'f', 2)));
+        QVERIFY(check.missing_codes.isEmpty());
+    }
+
+    // Debits equal credits over the eight default records of the production and clinic families
+    // together (each check passed and signed, no method named): the new stock at cost on inventory
+    // against the opening balances (26,000 of water, 72,200 of serum, 160,000 of paint and 150,000
+    // of kegs; the hides at cost 0), the hides' payout on purchases out of the M-Pesa till beside
+    // the plans' co-pays, the claims on receivables, sales taking both, and nothing else.
+    void theEightDefaultRecordsBalanceTheBooks()
+    {
+        QVERIFY(db().ensureDefaultChartOfAccounts("t1"));
+        BottledWaterMicroPlantBatch water;
+        water.ozone_micro_lab_passed = true;
+        TanneryHideCuringLot hides;
+        hides.abattoir_or_butcher_supplier = QStringLiteral("Kiserian Abattoir");
+        hides.salt_curing_brine_verified = true;
+        CompoundingGmpFormulationBatch serum;
+        serum.gmp_stability_passed = true, serum.pharmacist_qa_sign_off = QStringLiteral("Dr. A. Otieno");
+        ChemicalPaintBlendingBatch paint;
+        paint.sds_safety_sheet_verified = true;
+        CraftBreweryExciseBatch beer;
+        beer.egms_excise_stamp_batch_ref = QStringLiteral("EGMS-KE-2026-99104");
+        QString error;
+        QVERIFY2(db().qcReleaseAndStockWaterBatch("", water, true, &error), qPrintable(error));
+        QVERIFY2(db().gradeHidesPayButcherAndIntakeWetBlue("", hides, true, "", nullptr, &error), qPrintable(error));
+        QVERIFY2(db().releaseGmpFormulationAndStockUnits("", serum, true, &error), qPrintable(error));
+        QVERIFY2(db().blendVerifySdsAndStockPaintBatch("", paint, true, &error), qPrintable(error));
+        QVERIFY2(db().stampExciseAndRackBreweryBatch("", beer, true, &error), qPrintable(error));
+        for (const SplitFamily& f : kSplitFamilies) {
+            FinancialDocument receipt, claim;
+            QVERIFY2(f.enrol(db(), &receipt, &claim, &error), qPrintable(error));
+        }
+        const QHash<QString, double> expected{{"1200", 408200}, {"3000", 408200}, {"5000", 84600},
+                                              {"1020", 24700 - 84600}, {"1100", 86800}, {"4000", 111500}};
+        TrialBalanceCheck check;
+        for (const LedgerAccount& a : db().computeChartOfAccountsWithBalances("t1", &check))
+            QVERIFY2(std::abs(a.balance - expected.value(a.code)) < 0.005,
+                     qPrintable(a.code + " holds " + QString::number(a.balance, 'f', 2)));
         QVERIFY2(check.balanced(), qPrintable(QString::number(check.difference, 'f', 2)));
         QVERIFY(check.missing_codes.isEmpty());
     }
