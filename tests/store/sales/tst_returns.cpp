@@ -29,11 +29,11 @@ using namespace zuvenika::test;
 
 namespace {
 
-const QString kTenant = QStringLiteral("t1");
+const QString kReturnsTenant = QStringLiteral("t1");
 
 InventoryItem item(const QString& id, const QString& name, double stock, double price = 100)
 {
-    return makeItem(kTenant, id, name, stock, price);
+    return makeItem(kReturnsTenant, id, name, stock, price);
 }
 
 DocumentLineItem sold(const QString& itemId, const QString& name, double qty, double price = 100, double tax = 16,
@@ -55,7 +55,7 @@ FinancialDocument receipt(const QList<DocumentLineItem>& lines, double grandTota
     FinancialDocument d;
     d.id = "sale-1";
     d.local_uuid = "sale-1";
-    d.tenant_id = kTenant;
+    d.tenant_id = kReturnsTenant;
     d.doc_type = "receipt";
     d.doc_number = "RCP-202612-0007";
     d.status = "paid";
@@ -101,14 +101,14 @@ class TstReturns : public QObject
     InventoryItem read(const QString& id)
     {
         InventoryItem i;
-        db().findInventoryItem(kTenant, id, &i);
+        db().findInventoryItem(kReturnsTenant, id, &i);
         return i;
     }
-    int creditNotes() { return int(db().getDocuments(kTenant, "credit_note").size()); }
+    int creditNotes() { return int(db().getDocuments(kReturnsTenant, "credit_note").size()); }
     QString serialState(const QString& serial)
     {
         SerialUnitRecord u;
-        db().findSerialUnit(kTenant, serial, &u);
+        db().findSerialUnit(kReturnsTenant, serial, &u);
         return u.status + u.sold_doc_id + u.customer_name;
     }
     // Makes the writes the condition names fail ("BEFORE INSERT ON documents ..."), until cleared.
@@ -141,13 +141,13 @@ class TstReturns : public QObject
         phone.track_serials = true;
         phone.warranty_months = 12;
         save(phone);
-        db().registerSerialUnits(kTenant, "phone", "", {"S1", "S2", "S3", "S4"}, 12, false);
+        db().registerSerialUnits(kReturnsTenant, "phone", "", {"S1", "S2", "S3", "S4"}, 12, false);
         PosCartItem line;
         line.item = read("phone");
         line.qty = 3;
         line.serial_numbers = {"S1", "S2", "S3"};
         FinancialDocument sale;
-        sale.tenant_id = kTenant;
+        sale.tenant_id = kReturnsTenant;
         sale.customer_name = "Baraka";
         QString error;
         [&] { QVERIFY2(db().completePosSale(sale, std::vector<PosCartItem>{line}, &error), qPrintable(error)); }();
@@ -168,14 +168,14 @@ private slots:
     void returnRestocksAndIssuesTheCreditNote()
     {
         TenantConfig business; // the current tenant, named by the empty tenant argument below
-        business.id = kTenant;
+        business.id = kReturnsTenant;
         QVERIFY(db().saveTenantConfig(business));
         save(item("sugar", "Sugar 1kg", 5));
         FinancialDocument sale = receipt({sold("sugar", "Sugar 1kg", 3)});
         sale.customer_email = "wanjiku@example.co.ke";
         sale.metadata = R"({"customer_id":"c-9","amount_paid":348})";
         store(sale);
-        const FinancialDocument saleBefore = db().getDocuments(kTenant, "receipt").first();
+        const FinancialDocument saleBefore = db().getDocuments(kReturnsTenant, "receipt").first();
         Clock::setFixedNow(QDateTime(QDate(2026, 12, 16), QTime(9, 5), Qt::UTC));
         QSignalSpy committed(&db(), &VaultDatabase::vaultCommitted);
         QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
@@ -188,7 +188,7 @@ private slots:
         QCOMPARE(changed.count(), 1);
         QCOMPARE(read("sugar").stock_qty, 7.0);
 
-        const QList<FinancialDocument> storedNotes = db().getDocuments(kTenant, "credit_note");
+        const QList<FinancialDocument> storedNotes = db().getDocuments(kReturnsTenant, "credit_note");
         QCOMPARE(storedNotes.size(), 1);
         for (const FinancialDocument& d : {note, storedNotes.first()}) {
             QCOMPARE(d.doc_number, QStringLiteral("CRN-202612-0001"));
@@ -217,7 +217,7 @@ private slots:
                                              {"restocked", true}}));
         }
 
-        const QList<SecurityAuditEvent> log = db().getSecurityAuditLog(kTenant, 5);
+        const QList<SecurityAuditEvent> log = db().getSecurityAuditLog(kReturnsTenant, 5);
         QCOMPARE(log.size(), 1);
         QCOMPARE(log.first().event_type, QStringLiteral("pos_return"));
         QCOMPARE(log.first().severity, QStringLiteral("warning"));
@@ -225,7 +225,7 @@ private slots:
                  QStringLiteral("Issued Credit Note CRN-202612-0001 (KES 232.00) against RCP-202612-0007 — Reason: "
                                 "Damaged bag"));
 
-        const QList<SyncOutboxEntry> outbox = db().getOutboxEntries(kTenant, true);
+        const QList<SyncOutboxEntry> outbox = db().getOutboxEntries(kReturnsTenant, true);
         QCOMPARE(outbox.size(), 2);
         QCOMPARE(outbox.at(0).entity_type, QStringLiteral("inventory_item"));
         QCOMPARE(outbox.at(0).operation, QStringLiteral("update"));
@@ -236,7 +236,7 @@ private slots:
         QCOMPARE(outbox.at(1).entity_id, note.id);
 
         // The sale itself is not changed.
-        const FinancialDocument saleAfter = db().getDocuments(kTenant, "receipt").first();
+        const FinancialDocument saleAfter = db().getDocuments(kReturnsTenant, "receipt").first();
         QCOMPARE(saleAfter.updated_at, saleBefore.updated_at);
         QCOMPARE(saleAfter.metadata, saleBefore.metadata);
     }
@@ -273,12 +273,12 @@ private slots:
         sale.metadata = saleMeta;
         store(sale);
         FinancialDocument note;
-        QVERIFY(db().processPosReturn(kTenant, sale, {back("sugar", "Sugar 1kg", 1)}, method, reason, &note));
+        QVERIFY(db().processPosReturn(kReturnsTenant, sale, {back("sugar", "Sugar 1kg", 1)}, method, reason, &note));
         QCOMPARE(note.payment_method, wantMethod);
         QCOMPARE(note.notes, wantNotes);
         QCOMPARE(metaOf(note).value("refund_method").toString(), wantMethod);
         QCOMPARE(metaOf(note).contains("customer_id"), customer);
-        QVERIFY(db().getSecurityAuditLog(kTenant, 1).first().summary.endsWith(wantSummaryEnd));
+        QVERIFY(db().getSecurityAuditLog(kReturnsTenant, 1).first().summary.endsWith(wantSummaryEnd));
     }
 
     void returnsAreBoundedByTheSale_data()
@@ -318,7 +318,7 @@ private slots:
             }
             const QVariantList before = snapshot();
             QString error;
-            const bool ok = db().processPosReturn(kTenant, sale, lines, "Cash", "", nullptr, &error);
+            const bool ok = db().processPosReturn(kReturnsTenant, sale, lines, "Cash", "", nullptr, &error);
             QCOMPARE(ok, expected.at(s) == "ok");
             if (ok) {
                 sugarBack += sugar;
@@ -356,9 +356,9 @@ private slots:
             QList<PosReturnItem> lines;
             for (const QString& part : step.split(','))
                 lines.append(back(part.section(':', 0, 0), part.section(':', 0, 0), part.section(':', 1, 1).toDouble()));
-            QVERIFY(db().processPosReturn(kTenant, sale, lines, "Cash", "", nullptr));
+            QVERIFY(db().processPosReturn(kReturnsTenant, sale, lines, "Cash", "", nullptr));
         }
-        const QList<ReturnableSaleLine> lines = db().returnableSaleLines(kTenant, sale);
+        const QList<ReturnableSaleLine> lines = db().returnableSaleLines(kReturnsTenant, sale);
         QStringList shown;
         for (const ReturnableSaleLine& l : lines)
             shown << QString::number(l.left);
@@ -369,7 +369,7 @@ private slots:
         QCOMPARE(QString::number(lines.at(1).unit_price, 'f', 6), QStringLiteral("200.000000"));
         FinancialDocument unknown = receipt({sold("oil", "Oil 1L", 1)});
         unknown.id = "sale-not-stored";
-        QVERIFY(db().returnableSaleLines(kTenant, unknown).isEmpty());
+        QVERIFY(db().returnableSaleLines(kReturnsTenant, unknown).isEmpty());
     }
 
     void refundIsWhatWasPaid_data()
@@ -412,7 +412,7 @@ private slots:
         r.unit_price = 1000; // what the caller says is not what is refunded
         r.tax_rate = 0;
         FinancialDocument note;
-        QVERIFY(db().processPosReturn(kTenant, sale, {r}, "Cash", "", &note));
+        QVERIFY(db().processPosReturn(kReturnsTenant, sale, {r}, "Cash", "", &note));
         QCOMPARE(note.line_items.first().unit_price, unitPrice);
         QCOMPARE(note.line_items.first().tax_rate, tax);
         QCOMPARE(note.grand_total, total);
@@ -434,7 +434,7 @@ private slots:
         QCOMPARE(serialState("S1"), QStringLiteral("sold") + sale.id + "Baraka");
         const double stockAfterSale = read("phone").stock_qty;
         FinancialDocument note;
-        QVERIFY(db().processPosReturn(kTenant, sale, {back("phone", "Tecno Spark", qty)}, "Cash", "", &note));
+        QVERIFY(db().processPosReturn(kReturnsTenant, sale, {back("phone", "Tecno Spark", qty)}, "Cash", "", &note));
         QCOMPARE(note.line_items.first().serial_numbers, serials);
         QCOMPARE(read("phone").stock_qty, stockAfterSale + qty);
         for (const QString& s : QStringList{"S1", "S2", "S3"})
@@ -452,28 +452,28 @@ private slots:
             tooMany.serial_numbers = {"S1", "S2"};
             const double stock = read("phone").stock_qty;
             QString error;
-            QVERIFY(!db().processPosReturn(kTenant, sale, {tooMany}, "Cash", "", nullptr, &error));
+            QVERIFY(!db().processPosReturn(kReturnsTenant, sale, {tooMany}, "Cash", "", nullptr, &error));
             QVERIFY(!error.isEmpty());
             QCOMPARE(read("phone").stock_qty, stock);
             QCOMPARE(serialState("S1"), "sold" + sale.id + "Baraka");
             QCOMPARE(serialState("S2"), "sold" + sale.id + "Baraka");
         }
-        QVERIFY(db().processPosReturn(kTenant, sale, {back("phone", "Tecno Spark", 1)}, "Cash", "", &note));
+        QVERIFY(db().processPosReturn(kReturnsTenant, sale, {back("phone", "Tecno Spark", 1)}, "Cash", "", &note));
         // A later return takes the units still out with the customer.
-        QVERIFY(db().processPosReturn(kTenant, sale, {back("phone", "Tecno Spark", 1)}, "Cash", "", &note));
+        QVERIFY(db().processPosReturn(kReturnsTenant, sale, {back("phone", "Tecno Spark", 1)}, "Cash", "", &note));
         QCOMPARE(note.line_items.first().serial_numbers, QStringList{"S2"});
 
         PosReturnItem named = back("phone", "Tecno Spark", 1);
         QString error;
         for (const QString& serial : QStringList{"S4", "s1"}) { // never sold here; already back
             named.serial_numbers = {serial};
-            QVERIFY(!db().processPosReturn(kTenant, sale, {named}, "Cash", "", nullptr, &error));
+            QVERIFY(!db().processPosReturn(kReturnsTenant, sale, {named}, "Cash", "", nullptr, &error));
             QVERIFY(error.contains(serial));
         }
         named.serial_numbers = {" s3 "};
-        QVERIFY(db().processPosReturn(kTenant, sale, {named}, "Cash", "", &note));
+        QVERIFY(db().processPosReturn(kReturnsTenant, sale, {named}, "Cash", "", &note));
         QCOMPARE(serialState("S3"), QStringLiteral("in_stock"));
-        QVERIFY(!db().processPosReturn(kTenant, sale, {back("phone", "Tecno Spark", 1)}, "Cash", "", nullptr));
+        QVERIFY(!db().processPosReturn(kReturnsTenant, sale, {back("phone", "Tecno Spark", 1)}, "Cash", "", nullptr));
     }
 
     void stockOfVariantsAndOtherItems()
@@ -494,7 +494,7 @@ private slots:
                                                 sold("svc", "Gift wrap", 1, 50), sold("", "Delivery", 1, 200)});
         store(sale);
 
-        QVERIFY(db().processPosReturn(kTenant, sale,
+        QVERIFY(db().processPosReturn(kReturnsTenant, sale,
                                       {back("shirt", "Shirt (Medium)", 1, "v-m"), back("owed", "Pre-ordered Rice", 1),
                                        back("svc", "Gift wrap", 1), back("", "delivery", 1)},
                                       "Cash", "", nullptr));
@@ -505,14 +505,14 @@ private slots:
         QCOMPARE(read("owed").stock_qty, -3.0);
         QCOMPARE(read("svc").stock_qty, 3.0);
         int itemEntries = 0;
-        for (const SyncOutboxEntry& e : db().getOutboxEntries(kTenant, true))
+        for (const SyncOutboxEntry& e : db().getOutboxEntries(kReturnsTenant, true))
             itemEntries += e.entity_type == "inventory_item" ? 1 : 0;
         QCOMPARE(itemEntries, 2); // the untracked item and the line without an item queue nothing
 
         // A line sold without a variant cannot be put back into an item kept per variant.
         const QVariantList before = snapshot();
         QString error;
-        QVERIFY(!db().processPosReturn(kTenant, sale, {back("shirt", "Shirt", 1)}, "Cash", "", nullptr, &error));
+        QVERIFY(!db().processPosReturn(kReturnsTenant, sale, {back("shirt", "Shirt", 1)}, "Cash", "", nullptr, &error));
         QVERIFY(error.contains("variant"));
         QCOMPARE(snapshot(), before);
     }
@@ -537,7 +537,7 @@ private slots:
         failOn(trigger);
         QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
         QString error;
-        QVERIFY(!db().processPosReturn(kTenant, sale, {back("phone", "Tecno Spark", 2), back("sugar", "Sugar 1kg", 2)},
+        QVERIFY(!db().processPosReturn(kReturnsTenant, sale, {back("phone", "Tecno Spark", 2), back("sugar", "Sugar 1kg", 2)},
                                        "Cash", "Faulty", nullptr, &error));
         QVERIFY(!error.isEmpty());
         QCOMPARE(changed.count(), 0);
@@ -545,7 +545,7 @@ private slots:
 
         clearFault();
         FinancialDocument note;
-        QVERIFY(db().processPosReturn(kTenant, sale, {back("phone", "Tecno Spark", 2), back("sugar", "Sugar 1kg", 2)},
+        QVERIFY(db().processPosReturn(kReturnsTenant, sale, {back("phone", "Tecno Spark", 2), back("sugar", "Sugar 1kg", 2)},
                                       "Cash", "Faulty", &note));
         QCOMPARE(note.doc_number, QStringLiteral("CRN-202612-0001"));
         QCOMPARE(read("sugar").stock_qty, 7.0);
@@ -576,9 +576,9 @@ private slots:
         sale.id = saleId;
         const QVariantList before = snapshot();
         QString error;
-        QVERIFY(!db().processPosReturn(kTenant, sale, {back("sugar", "Sugar 1kg", qty)}, "Cash", "", nullptr, &error));
+        QVERIFY(!db().processPosReturn(kReturnsTenant, sale, {back("sugar", "Sugar 1kg", qty)}, "Cash", "", nullptr, &error));
         QVERIFY(!error.isEmpty());
-        QVERIFY(!db().processPosReturn(kTenant, sale, {}, "Cash", "", nullptr));
+        QVERIFY(!db().processPosReturn(kReturnsTenant, sale, {}, "Cash", "", nullptr));
         QCOMPARE(snapshot(), before);
         QCOMPARE(creditNotes(), 0);
     }
