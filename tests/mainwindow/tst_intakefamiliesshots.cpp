@@ -5,6 +5,7 @@
 // quantity taken in; and the day's production released into stock (water cases, wet-blue hides,
 // serum bottles, paint pails, beer kegs) as the inventory page lists the five new items, each named
 // and priced as its batch says. ZUVENIKA_SHOTS_OUT keeps the pictures.
+#include "../store/families/industry/CheckedStockBatches.h"
 #include "IndustryDocumentShot.h"
 #include "MainWindowTestAccess.h"
 #include "ShotsOut.h"
@@ -13,13 +14,8 @@
 
 #include "mainwindow/MainWindow.h"
 #include "pages/accounting/AccountingPage.h"
-#include "store/families/industry/BottledWaterMicroPlantBatch.h"
-#include "store/families/industry/ChemicalPaintBlendingBatch.h"
-#include "store/families/industry/CompoundingGmpFormulationBatch.h"
-#include "store/families/industry/CraftBreweryExciseBatch.h"
 #include "store/families/industry/DairyChillingMilkIntake.h"
 #include "store/families/industry/ScrapMetalWeighInTicket.h"
-#include "store/families/industry/TanneryHideCuringLot.h"
 #include "store/items/InventoryItem.h"
 #include "store/ledger/ExpenseBill.h"
 #include "ui/theme/Theme.h"
@@ -148,24 +144,9 @@ private slots:
         WindowFixture f;
         QVERIFY(f.openPastTheWizard());
         const QString t = WindowFixture::kTenantId;
-        BottledWaterMicroPlantBatch water;
-        water.ozone_micro_lab_passed = true;
-        TanneryHideCuringLot hides;
-        hides.abattoir_or_butcher_supplier = QStringLiteral("Kiserian Abattoir");
-        hides.salt_curing_brine_verified = true;
-        CompoundingGmpFormulationBatch serum;
-        serum.gmp_stability_passed = true, serum.pharmacist_qa_sign_off = QStringLiteral("Dr. A. Otieno");
-        ChemicalPaintBlendingBatch paint;
-        paint.sds_safety_sheet_verified = true;
-        CraftBreweryExciseBatch beer;
-        beer.egms_excise_stamp_batch_ref = QStringLiteral("EGMS-KE-2026-99104");
+        CheckedStockBatches batches;
         QString error;
-        QVERIFY2(f.store().qcReleaseAndStockWaterBatch(t, water, true, &error), qPrintable(error));
-        QVERIFY2(f.store().gradeHidesPayButcherAndIntakeWetBlue(t, hides, true, QString(), nullptr, &error),
-                 qPrintable(error));
-        QVERIFY2(f.store().releaseGmpFormulationAndStockUnits(t, serum, true, &error), qPrintable(error));
-        QVERIFY2(f.store().blendVerifySdsAndStockPaintBatch(t, paint, true, &error), qPrintable(error));
-        QVERIFY2(f.store().stampExciseAndRackBreweryBatch(t, beer, true, &error), qPrintable(error));
+        QVERIFY2(batches.releaseAll(f.store(), t, &error), qPrintable(error));
 
         MainWindow w(&f.store(), nullptr, nullptr);
         MainWindowTestAccess a(w);
@@ -184,7 +165,7 @@ private slots:
             QVERIFY2(anyRowHas(items, row), qPrintable(row.join(' ') + " not among\n" + items.join('\n')));
         // One percent sign in the keg's name.
         InventoryItem keg;
-        QVERIFY(f.store().findInventoryItem(t, beer.keg_stock_item_id, &keg));
+        QVERIFY(f.store().findInventoryItem(t, batches.beer.keg_stock_item_id, &keg));
         QCOMPARE(keg.name, QStringLiteral("Savannah Pale Ale · 30L Kegs (5.8% ABV · BRW-KGG-0001)"));
     }
 };

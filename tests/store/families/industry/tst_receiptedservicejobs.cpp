@@ -65,15 +65,6 @@ typename P::Record receiptedRecord(const ReceiptValues& values, bool evidence = 
     return jobRecord<P>(QStringLiteral("Acacia Estates"), QStringLiteral("REF-31"), values, evidence);
 }
 
-QStringList summariesOf(const VaultDatabase& db, const char* type)
-{
-    QStringList summaries;
-    for (const SecurityAuditEvent& e : db.getSecurityAuditLog("t1", 50))
-        if (e.event_type == QLatin1String(type))
-            summaries << e.summary;
-    return summaries;
-}
-
 } // namespace
 
 class TstReceiptedServiceJobs : public QObject

@@ -65,15 +65,6 @@ typename P::Record tradeRecord(const JobValues& values, bool evidence = true)
     return jobRecord<P>(QStringLiteral("Pwani Holdings"), QStringLiteral("REF-52"), values, evidence);
 }
 
-QStringList tradeSummaries(const VaultDatabase& db, const char* type)
-{
-    QStringList summaries;
-    for (const SecurityAuditEvent& e : db.getSecurityAuditLog("t1", 50))
-        if (e.event_type == QLatin1String(type))
-            summaries << e.summary;
-    return summaries;
-}
-
 } // namespace
 
 class TstSharedBillsB : public QObject
@@ -250,7 +241,7 @@ private slots:
             QCOMPARE(item.unit, QString::fromUtf8(P::policy().lines[0].unit));
             QVERIFY2(doc.notes.contains(notes), qPrintable(doc.notes));
             QVERIFY2(item.name.contains(line), qPrintable(item.name));
-            const QStringList audited = tradeSummaries(db(), P::policy().auditType);
+            const QStringList audited = summariesOf(db(), P::policy().auditType);
             QCOMPARE(audited.size(), 1);
             QVERIFY2(audited.front().contains(summary), qPrintable(audited.front()));
             // The stored record keeps what was entered, not what was billed; the reader then

@@ -2,17 +2,13 @@
 // insurer's covered share on an unpaid claim invoice, each only above 0.01, with the plan in one
 // commit; and the later steps that sign a plan's sessions off and release an order's report.
 #include "../StockFamilyChecks.h"
+#include "CheckedStockBatches.h"
 #include "RawSqlite.h"
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
 #include "core/MoneyText.h"
-#include "store/families/industry/BottledWaterMicroPlantBatch.h"
-#include "store/families/industry/ChemicalPaintBlendingBatch.h"
-#include "store/families/industry/CompoundingGmpFormulationBatch.h"
-#include "store/families/industry/CraftBreweryExciseBatch.h"
 #include "store/families/industry/SplitBilledPlans.h"
-#include "store/families/industry/TanneryHideCuringLot.h"
 #include "store/ledger/LedgerAccount.h"
 #include "store/ledger/TrialBalanceCheck.h"
 
@@ -556,23 +552,9 @@ private slots:
     void theEightDefaultRecordsBalanceTheBooks()
     {
         QVERIFY(db().ensureDefaultChartOfAccounts("t1"));
-        BottledWaterMicroPlantBatch water;
-        water.ozone_micro_lab_passed = true;
-        TanneryHideCuringLot hides;
-        hides.abattoir_or_butcher_supplier = QStringLiteral("Kiserian Abattoir");
-        hides.salt_curing_brine_verified = true;
-        CompoundingGmpFormulationBatch serum;
-        serum.gmp_stability_passed = true, serum.pharmacist_qa_sign_off = QStringLiteral("Dr. A. Otieno");
-        ChemicalPaintBlendingBatch paint;
-        paint.sds_safety_sheet_verified = true;
-        CraftBreweryExciseBatch beer;
-        beer.egms_excise_stamp_batch_ref = QStringLiteral("EGMS-KE-2026-99104");
+        CheckedStockBatches batches;
         QString error;
-        QVERIFY2(db().qcReleaseAndStockWaterBatch("", water, true, &error), qPrintable(error));
-        QVERIFY2(db().gradeHidesPayButcherAndIntakeWetBlue("", hides, true, "", nullptr, &error), qPrintable(error));
-        QVERIFY2(db().releaseGmpFormulationAndStockUnits("", serum, true, &error), qPrintable(error));
-        QVERIFY2(db().blendVerifySdsAndStockPaintBatch("", paint, true, &error), qPrintable(error));
-        QVERIFY2(db().stampExciseAndRackBreweryBatch("", beer, true, &error), qPrintable(error));
+        QVERIFY2(batches.releaseAll(db(), "", &error), qPrintable(error));
         for (const SplitFamily& f : kSplitFamilies) {
             FinancialDocument receipt, claim;
             QVERIFY2(f.enrol(db(), &receipt, &claim, &error), qPrintable(error));

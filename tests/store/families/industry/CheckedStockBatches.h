@@ -1,0 +1,45 @@
+#pragma once
+
+// The default batches of the production families with each check passed and signed, as a user
+// who saw them pass would send them, released into stock with no method named.
+#include "store/VaultDatabase.h"
+#include "store/families/industry/BottledWaterMicroPlantBatch.h"
+#include "store/families/industry/ChemicalPaintBlendingBatch.h"
+#include "store/families/industry/CompoundingGmpFormulationBatch.h"
+#include "store/families/industry/CraftBreweryExciseBatch.h"
+#include "store/families/industry/TanneryHideCuringLot.h"
+
+#include <QString>
+
+namespace zuvenika::test {
+
+struct CheckedStockBatches
+{
+    BottledWaterMicroPlantBatch water;
+    TanneryHideCuringLot hides;
+    CompoundingGmpFormulationBatch serum;
+    ChemicalPaintBlendingBatch paint;
+    CraftBreweryExciseBatch beer;
+
+    CheckedStockBatches()
+    {
+        water.ozone_micro_lab_passed = true;
+        hides.abattoir_or_butcher_supplier = QStringLiteral("Kiserian Abattoir");
+        hides.salt_curing_brine_verified = true;
+        serum.gmp_stability_passed = true, serum.pharmacist_qa_sign_off = QStringLiteral("Dr. A. Otieno");
+        paint.sds_safety_sheet_verified = true;
+        beer.egms_excise_stamp_batch_ref = QStringLiteral("EGMS-KE-2026-99104");
+    }
+
+    // The five released in turn; false, with the first refusal, at the first that is refused.
+    bool releaseAll(VaultDatabase& db, const QString& tenant, QString* error)
+    {
+        return db.qcReleaseAndStockWaterBatch(tenant, water, true, error)
+            && db.gradeHidesPayButcherAndIntakeWetBlue(tenant, hides, true, QString(), nullptr, error)
+            && db.releaseGmpFormulationAndStockUnits(tenant, serum, true, error)
+            && db.blendVerifySdsAndStockPaintBatch(tenant, paint, true, error)
+            && db.stampExciseAndRackBreweryBatch(tenant, beer, true, error);
+    }
+};
+
+} // namespace zuvenika::test
