@@ -21,7 +21,10 @@
 // trades and site services: a ship bunkering receipt by bank transfer, a weld test invoice of 32
 // joints and a design milestone invoice (also the Unpaid Invoices filter). The clinical plans split
 // between two payers (also the Unpaid Invoices filter): a physiotherapy plan's co-pay receipt and
-// its claim invoice, a scan's claim and a therapy plan's claim at 120 % cover, billed as 100.
+// its claim invoice, a scan's claim and a therapy plan's claim at 120 % cover, billed as 100. The
+// projects and sessions billed once signed off (also the Unpaid Invoices filter): a dialysis
+// session receipt on M-Pesa, a charter flight receipt by bank transfer and a drip irrigation
+// invoice of a tenth of an acre, billed as a quarter.
 #include "IndustryDocumentShot.h"
 #include "MainWindowTestAccess.h"
 #include "ShotsOut.h"
@@ -64,6 +67,7 @@
 #include "store/families/industry/GatedServiceAndBatchJobs.h"
 #include "store/families/industry/CertifiedTradeJobs.h"
 #include "store/families/industry/SplitBilledPlans.h"
+#include "store/families/industry/SignedOffProjectsAndSessions.h"
 #include "ui/theme/Theme.h"
 
 #include <QTest>
@@ -453,6 +457,30 @@ QStringList issueSplitPlanDocuments(VaultDatabase& db)
     return {copay.doc_number, claim.doc_number, scanClaim.doc_number, iepClaim.doc_number};
 }
 
+// A day of signed-off projects and sessions, as the desks send them: three dialysis sessions paid
+// by M-Pesa (no method named), a safari charter paid by bank transfer and a greenhouse's drip
+// system of 0.1 acres invoiced at a quarter acre; the three documents' numbers.
+QStringList issueSignedOffDocuments(VaultDatabase& db)
+{
+    DialysisInfusionSessionJob session;
+    session.patient_or_medical_panel_name = QStringLiteral("Amina Wekesa · NHIF Renal Panel");
+    session.specialist_rx_and_vitals_cleared = true;
+    session.nephrologist_rx_ref = QStringLiteral("KMPDC-NEPH-RX-2026-117");
+    CharterAviationFlightJob flight;
+    flight.passenger_or_safari_operator = QStringLiteral("Mara Plains Safaris");
+    flight.kcaa_release_to_service_signed = true;
+    flight.kcaa_crs_and_flight_plan_ref = QStringLiteral("KCAA-CRS-5YBSK-2026-388");
+    PrecisionDripIrrigationProject drip;
+    drip.farm_or_greenhouse_client = QStringLiteral("Naivasha Rose Greenhouses");
+    drip.irrigated_acres = 0.1, drip.agronomist_handover_signed = true;
+    FinancialDocument sessionReceipt, flightReceipt, dripInvoice;
+    if (!db.verifyRxVitalsAndBillTherapySession("", session, true, "", &sessionReceipt, nullptr)
+        || !db.clearKcaaAndBillCharterFlight("", flight, true, "", &flightReceipt, nullptr)
+        || !db.verifyUniformityAndInvoiceIrrigation("", drip, true, &dripInvoice, nullptr))
+        return {};
+    return {sessionReceipt.doc_number, flightReceipt.doc_number, dripInvoice.doc_number};
+}
+
 using IssueDay = std::function<QStringList(VaultDatabase&)>;
 
 } // namespace
@@ -490,6 +518,7 @@ private slots:
         const QStringList trades{"ship-bunkering-receipt", "weld-ndt-invoice", "design-milestone-invoice"};
         const QStringList splitPlans{"physio-copay-receipt", "physio-claim-invoice", "radiology-claim-invoice",
                                      "iep-claim-invoice"};
+        const QStringList signedOff{"dialysis-session-receipt", "charter-flight-receipt", "drip-irrigation-invoice"};
         for (const QSize size : {QSize(1360, 860), QSize(1366, 768)}) {
             const QByteArray at = size.width() == 1360 ? "window's own size" : "1366 x 768";
             QTest::newRow("hotel and ready-mix, " + at)
@@ -522,6 +551,8 @@ private slots:
                 << size << IssueDay(issueTradeJobDocuments) << "trades" << trades << true;
             QTest::newRow("clinical plans split between two payers, " + at)
                 << size << IssueDay(issueSplitPlanDocuments) << "split-plans" << splitPlans << true;
+            QTest::newRow("projects and sessions signed off, " + at)
+                << size << IssueDay(issueSignedOffDocuments) << "signed-off" << signedOff << true;
         }
     }
     void documentsAsShown()

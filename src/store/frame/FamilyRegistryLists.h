@@ -402,7 +402,20 @@
     X(diagnosticRadiologyOrders, .prefix = "diagnostic_radiology_orders_", .elements = Elements::Skipped, \
       .numberCodes = "RAD-IMG", .noun = "scan orders") \
     X(pediatricTherapyIepPlans, .prefix = "pediatric_therapy_iep_plans_", .elements = Elements::Skipped, \
-      .numberCodes = "THR-IEP", .noun = "therapy plans")
+      .numberCodes = "THR-IEP", .noun = "therapy plans") \
+    /* the commissioned projects, certified jobs and therapy sessions billed once signed off */ \
+    X(precisionDripIrrigationProjects, .prefix = "precision_drip_irrigation_projects_", \
+      .elements = Elements::Skipped, .numberCodes = "IRR-DRP", .noun = "drip irrigation projects") \
+    X(swornTranslationNotaryJobs, .prefix = "sworn_translation_notary_jobs_", .elements = Elements::Skipped, \
+      .numberCodes = "TRN-CRT", .noun = "sworn translation jobs") \
+    X(mineralAssayLabBatches, .prefix = "mineral_assay_lab_batches_", .elements = Elements::Skipped, \
+      .numberCodes = "ASY-LAB", .noun = "assay batches") \
+    X(biogasDigesterPlantProjects, .prefix = "biogas_digester_plant_projects_", .elements = Elements::Skipped, \
+      .numberCodes = "BIO-GAS", .noun = "biogas plant projects") \
+    X(charterAviationFlightJobs, .prefix = "charter_aviation_flight_jobs_", .elements = Elements::Skipped, \
+      .numberCodes = "AVN-CHT", .noun = "charter flights") \
+    X(dialysisInfusionSessionJobs, .prefix = "dialysis_infusion_session_jobs_", .elements = Elements::Skipped, \
+      .numberCodes = "CLN-HPR", .noun = "therapy sessions")
 
 // The record families that the areas keep themselves: stock transfers (store/stock/), held carts and
 // hospitality tabs (store/counter/).

@@ -373,3 +373,44 @@
     bool certifyNfpaAndBillKitchenDuct(const QString& tenantId, KitchenExhaustDuctJob& record,
                                        bool enforceComplianceGate, const QString& paymentMethod,
                                        FinancialDocument* outDocument, QString* error);
+    // Drip irrigation projects, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<PrecisionDripIrrigationProject> getPrecisionDripIrrigationProjects(const QString& tenantId) const;
+    // An unpaid invoice for the acres (at least a quarter) at the cost plus the injector, once the
+    // emitter uniformity is at least 85 % and the agronomist signed the handover.
+    bool verifyUniformityAndInvoiceIrrigation(const QString& tenantId, PrecisionDripIrrigationProject& record,
+                                              bool enforceComplianceGate, FinancialDocument* outDocument,
+                                              QString* error);
+    // Sworn translation jobs, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<SwornTranslationNotaryJob> getSwornTranslationNotaryJobs(const QString& tenantId) const;
+    // A paid receipt for the words (at least one) at the rate plus the stamp fee, once the notary and
+    // apostille are verified and the translator's seal is given.
+    bool certifyNotaryAndBillTranslation(const QString& tenantId, SwornTranslationNotaryJob& record,
+                                         bool enforceComplianceGate, const QString& paymentMethod,
+                                         FinancialDocument* outDocument, QString* error);
+    // Mineral assay batches, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<MineralAssayLabBatch> getMineralAssayLabBatches(const QString& tenantId) const;
+    // An unpaid invoice for the samples (at least one) at the fee plus the bullion certificate, once
+    // the custody seal is intact and the chief assayer signed off.
+    bool certifyAssayAndInvoiceMinerals(const QString& tenantId, MineralAssayLabBatch& record,
+                                        bool enforceComplianceGate, FinancialDocument* outDocument, QString* error);
+    // Biogas digester projects, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<BiogasDigesterPlantProject> getBiogasDigesterPlantProjects(const QString& tenantId) const;
+    // An unpaid invoice for the volume (at least 5 m³) at the cost plus the genset and scrubber, once
+    // the leak-pressure test passed and the NEMA commissioning reference is given.
+    bool certifyPressureAndInvoiceBiogasPlant(const QString& tenantId, BiogasDigesterPlantProject& record,
+                                              bool enforceComplianceGate, FinancialDocument* outDocument,
+                                              QString* error);
+    // Charter flights, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<CharterAviationFlightJob> getCharterAviationFlightJobs(const QString& tenantId) const;
+    // A paid receipt (by bank transfer unless a method is named) for the block hours (at least half an
+    // hour) at the rate plus the fees, once the release to service and the flight plan are given.
+    bool clearKcaaAndBillCharterFlight(const QString& tenantId, CharterAviationFlightJob& record,
+                                       bool enforceComplianceGate, const QString& paymentMethod,
+                                       FinancialDocument* outDocument, QString* error);
+    // Dialysis and infusion sessions, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<DialysisInfusionSessionJob> getDialysisInfusionSessionJobs(const QString& tenantId) const;
+    // A paid receipt for the sessions (one when fewer) at the fee plus the lab and consumables, once
+    // the vitals are cleared and the prescription is given.
+    bool verifyRxVitalsAndBillTherapySession(const QString& tenantId, DialysisInfusionSessionJob& record,
+                                             bool enforceComplianceGate, const QString& paymentMethod,
+                                             FinancialDocument* outDocument, QString* error);

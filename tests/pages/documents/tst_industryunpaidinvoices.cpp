@@ -58,6 +58,7 @@
 #include "store/families/industry/GatedServiceAndBatchJobs.h"
 #include "store/families/industry/CertifiedTradeJobs.h"
 #include "store/families/industry/SplitBilledPlans.h"
+#include "store/families/industry/SignedOffProjectsAndSessions.h"
 
 #include <functional>
 #include <type_traits>
@@ -719,6 +720,12 @@ private slots:
             << IssueDocument(issuedNumber<splitPlanDocument<DiagnosticRadiologyOrder, industry::kRadiologyScanPolicy, &VaultDatabase::billRadiologyScanAndSplitClaim, true>>);
         QTest::newRow("pediatric therapy insurer claim")
             << IssueDocument(issuedNumber<splitPlanDocument<PediatricTherapyIepPlan, industry::kPediatricIepPolicy, &VaultDatabase::enrollPediatricIepAndSplitBill, true>>);
+        QTest::newRow("drip irrigation handover")
+            << IssueDocument(issuedNumber<gatedJobInvoice<PrecisionDripIrrigationProject, industry::kDripIrrigationPolicy, &VaultDatabase::verifyUniformityAndInvoiceIrrigation>>);
+        QTest::newRow("mineral assay certificate")
+            << IssueDocument(issuedNumber<gatedJobInvoice<MineralAssayLabBatch, industry::kMineralAssayPolicy, &VaultDatabase::certifyAssayAndInvoiceMinerals>>);
+        QTest::newRow("biogas plant commissioning")
+            << IssueDocument(issuedNumber<gatedJobInvoice<BiogasDigesterPlantProject, industry::kBiogasPlantPolicy, &VaultDatabase::certifyPressureAndInvoiceBiogasPlant>>);
     }
     void invoicesAreUnpaid()
     {
@@ -817,6 +824,12 @@ private slots:
             << IssueDocument(issuedNumber<splitPlanDocument<DiagnosticRadiologyOrder, industry::kRadiologyScanPolicy, &VaultDatabase::billRadiologyScanAndSplitClaim, false>>);
         QTest::newRow("pediatric therapy co-pay")
             << IssueDocument(issuedNumber<splitPlanDocument<PediatricTherapyIepPlan, industry::kPediatricIepPolicy, &VaultDatabase::enrollPediatricIepAndSplitBill, false>>);
+        QTest::newRow("sworn translation")
+            << IssueDocument(issuedNumber<receiptedJob<SwornTranslationNotaryJob, industry::kSwornTranslationPolicy, &VaultDatabase::certifyNotaryAndBillTranslation>>);
+        QTest::newRow("charter flight")
+            << IssueDocument(issuedNumber<receiptedJob<CharterAviationFlightJob, industry::kCharterFlightPolicy, &VaultDatabase::clearKcaaAndBillCharterFlight>>);
+        QTest::newRow("dialysis session")
+            << IssueDocument(issuedNumber<receiptedJob<DialysisInfusionSessionJob, industry::kDialysisSessionPolicy, &VaultDatabase::verifyRxVitalsAndBillTherapySession>>);
     }
     void receiptsStayPaid()
     {

@@ -382,6 +382,12 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kPhysioRehabCarePlans),
         describedBy(kDiagnosticRadiologyOrders),
         describedBy(kPediatricTherapyIepPlans),
+        describedBy(kPrecisionDripIrrigationProjects),
+        describedBy(kSwornTranslationNotaryJobs),
+        describedBy(kMineralAssayLabBatches),
+        describedBy(kBiogasDigesterPlantProjects),
+        describedBy(kCharterAviationFlightJobs),
+        describedBy(kDialysisInfusionSessionJobs),
     };
     return descriptions;
 }
@@ -1124,6 +1130,12 @@ const QHash<QString, FamilyDriver>& familyDrivers()
          {industryDriver("pediatric_therapy_iep_plans_", t), [t](VaultDatabase& db, const QString& id) {
               return db.logPediatricIepMilestone(t, id, "Two-word phrases with prompts", nullptr);
           }}},
+        {"precision_drip_irrigation_projects_", {industryDriver("precision_drip_irrigation_projects_", t)}},
+        {"sworn_translation_notary_jobs_", {industryDriver("sworn_translation_notary_jobs_", t)}},
+        {"mineral_assay_lab_batches_", {industryDriver("mineral_assay_lab_batches_", t)}},
+        {"biogas_digester_plant_projects_", {industryDriver("biogas_digester_plant_projects_", t)}},
+        {"charter_aviation_flight_jobs_", {industryDriver("charter_aviation_flight_jobs_", t)}},
+        {"dialysis_infusion_session_jobs_", {industryDriver("dialysis_infusion_session_jobs_", t)}},
     };
     return drivers;
 }

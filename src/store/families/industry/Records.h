@@ -153,4 +153,11 @@ struct PhysioRehabCarePlan;
 struct DiagnosticRadiologyOrder;
 struct PediatricTherapyIepPlan;
 
+struct PrecisionDripIrrigationProject;
+struct SwornTranslationNotaryJob;
+struct MineralAssayLabBatch;
+struct BiogasDigesterPlantProject;
+struct CharterAviationFlightJob;
+struct DialysisInfusionSessionJob;
+
 } // namespace zuvenika

@@ -141,4 +141,41 @@ void checkFailedBillKeepsNothing(VaultDatabase& db, typename P::Record r, const 
     QCOMPARE(eventsOf(db, QString::fromUtf8(P::policy().auditType)), 0);
 }
 
+// The first bill of a tenant's family, its gate on: one notice, the first number and the final
+// status on the record, and the one stored document, whose number the record keeps and the copy
+// handed out carries.
+template <typename P>
+void billFirstRecord(VaultDatabase& db, typename P::Record& r, const QString& method, const QString& code,
+                     FinancialDocument* stored)
+{
+    FinancialDocument out;
+    QString error;
+    QSignalSpy changed(&db, &VaultDatabase::dataChanged);
+    QVERIFY2(P::bill(db, r, true, method, &out, &error), qPrintable(error));
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(r.*(P::policy().spec.codec.number), code + "-0001");
+    QCOMPARE(r.status, QString::fromUtf8(P::policy().spec.initialStatus));
+    const QList<FinancialDocument> docs = db.getDocuments("t1", QString());
+    QCOMPARE(docs.size(), 1);
+    QCOMPARE(docs.front().doc_number, out.doc_number);
+    QCOMPARE(r.*(P::policy().document), out.doc_number);
+    *stored = docs.front();
+}
+
+// A billed-once record's field list in its writer's order: the id, tenant, number and client, the
+// family's own members, then the document's number, status, currency and creation time; the
+// writer writes each of them.
+template <typename R>
+void checkBilledOnceKeyOrder(const QString& number, const QString& client, const QStringList& own,
+                             const QString& document)
+{
+    const QStringList expected = QStringList{"id", "tenant_id", number, client} + own
+        + QStringList{document, "status", "currency", "created_at"};
+    QStringList keys;
+    for (const json::FieldRow<R>& row : R::fieldTable())
+        keys << QLatin1String(row.key);
+    QCOMPARE(keys, expected);
+    QCOMPARE(R::toJson(R()).keys().size(), expected.size());
+}
+
 } // namespace zuvenika::test

@@ -96,6 +96,7 @@
 #include "store/families/industry/ReceiptedServiceJobs.h"
 #include "store/families/industry/GatedServiceAndBatchJobs.h"
 #include "store/families/industry/CertifiedTradeJobs.h"
+#include "store/families/industry/SignedOffProjectsAndSessions.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -995,6 +996,19 @@ inline const QHash<QString, IndustryFamily>& industryFamilies()
                                    r.insurer_coverage_percent = 0;
                                    return db.enrollPediatricIepAndSplitBill(tenant, r, "", out, nullptr, error);
                                })},
+        // The commissioned projects, certified jobs and therapy sessions billed once signed off.
+        {"precision_drip_irrigation_projects_",
+         industryFamily(industry::kDripIrrigationPolicy, &VaultDatabase::verifyUniformityAndInvoiceIrrigation)},
+        {"sworn_translation_notary_jobs_",
+         industryFamily(industry::kSwornTranslationPolicy, &VaultDatabase::certifyNotaryAndBillTranslation)},
+        {"mineral_assay_lab_batches_",
+         industryFamily(industry::kMineralAssayPolicy, &VaultDatabase::certifyAssayAndInvoiceMinerals)},
+        {"biogas_digester_plant_projects_",
+         industryFamily(industry::kBiogasPlantPolicy, &VaultDatabase::certifyPressureAndInvoiceBiogasPlant)},
+        {"charter_aviation_flight_jobs_",
+         industryFamily(industry::kCharterFlightPolicy, &VaultDatabase::clearKcaaAndBillCharterFlight)},
+        {"dialysis_infusion_session_jobs_",
+         industryFamily(industry::kDialysisSessionPolicy, &VaultDatabase::verifyRxVitalsAndBillTherapySession)},
     };
     return families;
 }

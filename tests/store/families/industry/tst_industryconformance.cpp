@@ -841,6 +841,48 @@ const OutsideDefault kOutsideDefaults[] = {
     {"pediatric_therapy_iep_plans_", "insurer_coverage_percent", 75},
     {"pediatric_therapy_iep_plans_", "latest_iep_milestone_note", ""},
     {"pediatric_therapy_iep_plans_", "status", "active_iep_plan"},
+    {"precision_drip_irrigation_projects_", "drip_line_and_fertigation_spec", "5-Acre Drip Laterals + Venturi Fertigation Injector"},
+    {"precision_drip_irrigation_projects_", "irrigated_acres", 5},
+    {"precision_drip_irrigation_projects_", "cost_per_acre", 145000},
+    {"precision_drip_irrigation_projects_", "fertigation_injector_fee", 95000},
+    {"precision_drip_irrigation_projects_", "emitter_uniformity_percent", 93.5},
+    {"precision_drip_irrigation_projects_", "agronomist_handover_signed", false},
+    {"precision_drip_irrigation_projects_", "status", "pressure_tested_handed_over"},
+    {"sworn_translation_notary_jobs_", "language_pair_and_doc_spec", QString::fromUtf8("French -> English · High Court Affidavit + Apostille")},
+    {"sworn_translation_notary_jobs_", "word_count", 3500},
+    {"sworn_translation_notary_jobs_", "rate_per_word", 18},
+    {"sworn_translation_notary_jobs_", "notary_apostille_stamp_fee", 12000},
+    {"sworn_translation_notary_jobs_", "sworn_translator_seal_ref", ""},
+    {"sworn_translation_notary_jobs_", "notary_apostille_verified", false},
+    {"sworn_translation_notary_jobs_", "status", "notarized_apostilled_settled"},
+    {"mineral_assay_lab_batches_", "mineral_and_method_spec", QString::fromUtf8("Gold Doré Bar · Fire-Assay + ICP-OES 99.4% Au")},
+    {"mineral_assay_lab_batches_", "samples_assayed", 12},
+    {"mineral_assay_lab_batches_", "fee_per_sample", 8500},
+    {"mineral_assay_lab_batches_", "bullion_cert_and_seal_fee", 25000},
+    {"mineral_assay_lab_batches_", "chain_of_custody_seal_intact", false},
+    {"mineral_assay_lab_batches_", "chief_assayer_sign_off_ref", ""},
+    {"mineral_assay_lab_batches_", "status", "assayed_bullion_certified"},
+    {"biogas_digester_plant_projects_", "digester_dome_and_chp_spec", QString::fromUtf8("120 m³ Fixed-Dome Digester + 30kW Methane CHP Genset")},
+    {"biogas_digester_plant_projects_", "digester_volume_m3", 120},
+    {"biogas_digester_plant_projects_", "cost_per_cubic_meter", 14500},
+    {"biogas_digester_plant_projects_", "chp_genset_and_scrubber_fee", 680000},
+    {"biogas_digester_plant_projects_", "nema_gas_leak_pressure_passed", false},
+    {"biogas_digester_plant_projects_", "nema_commissioning_ref", ""},
+    {"biogas_digester_plant_projects_", "status", "pressure_tested_nema_commissioned"},
+    {"charter_aviation_flight_jobs_", "aircraft_tail_and_route_spec", QString::fromUtf8("5Y-BSK Cessna Caravan · Wilson -> Maasai Mara")},
+    {"charter_aviation_flight_jobs_", "block_flight_hours", 3.5},
+    {"charter_aviation_flight_jobs_", "rate_per_block_hour", 95000},
+    {"charter_aviation_flight_jobs_", "landing_and_navigation_fees", 42500},
+    {"charter_aviation_flight_jobs_", "kcaa_release_to_service_signed", false},
+    {"charter_aviation_flight_jobs_", "kcaa_crs_and_flight_plan_ref", ""},
+    {"charter_aviation_flight_jobs_", "status", "airworthy_dispatched_settled"},
+    {"dialysis_infusion_session_jobs_", "therapy_and_consumables_spec", "Hemodialysis 4hr + High-Flux Dialyzer + Electrolytes"},
+    {"dialysis_infusion_session_jobs_", "sessions_billed", 3},
+    {"dialysis_infusion_session_jobs_", "fee_per_session", 12500},
+    {"dialysis_infusion_session_jobs_", "lab_and_consumables_fee", 6500},
+    {"dialysis_infusion_session_jobs_", "specialist_rx_and_vitals_cleared", false},
+    {"dialysis_infusion_session_jobs_", "nephrologist_rx_ref", ""},
+    {"dialysis_infusion_session_jobs_", "status", "vitals_cleared_session_settled"},
 };
 
 // The receipted families' default records, each billed with no method named, as the books must
@@ -876,6 +918,12 @@ const BookedDefault kBookedDefaults[] = {
     {"aquaculture_hatchery_batches_", 128500, "1100"},
     {"commercial_relocation_jobs_", 180000, "1020"},
     {"kitchen_exhaust_duct_jobs_", 85700, "1020"},
+    {"precision_drip_irrigation_projects_", 820000, "1100"},
+    {"sworn_translation_notary_jobs_", 75000, "1020"},
+    {"mineral_assay_lab_batches_", 127000, "1100"},
+    {"biogas_digester_plant_projects_", 2420000, "1100"},
+    {"charter_aviation_flight_jobs_", 375000, "1010"},
+    {"dialysis_infusion_session_jobs_", 44000, "1020"},
 };
 
 // The default invoice of each family that bills one (its record as the conformance table bills it),
@@ -909,6 +957,9 @@ const DefaultInvoice kDefaultInvoices[] = {
     {"geotech_soil_core_jobs_", 391000},
     {"architectural_design_milestones_", 1800000},
     {"aquaculture_hatchery_batches_", 128500},
+    {"precision_drip_irrigation_projects_", 820000},
+    {"mineral_assay_lab_batches_", 127000},
+    {"biogas_digester_plant_projects_", 2420000},
 };
 const double kReleasedRetention = 260000;
 
@@ -1300,6 +1351,12 @@ private slots:
         QTest::newRow("ship bunkering") << "marine_ship_bunkering_orders_" << 4840000.0;
         QTest::newRow("relocation") << "commercial_relocation_jobs_" << 180000.0;
         QTest::newRow("kitchen duct") << "kitchen_exhaust_duct_jobs_" << 85700.0;
+        QTest::newRow("drip irrigation") << "precision_drip_irrigation_projects_" << 820000.0;
+        QTest::newRow("sworn translation") << "sworn_translation_notary_jobs_" << 75000.0;
+        QTest::newRow("mineral assay") << "mineral_assay_lab_batches_" << 127000.0;
+        QTest::newRow("biogas plant") << "biogas_digester_plant_projects_" << 2420000.0;
+        QTest::newRow("charter flight") << "charter_aviation_flight_jobs_" << 375000.0;
+        QTest::newRow("dialysis session") << "dialysis_infusion_session_jobs_" << 44000.0;
     }
     void aDefaultRecordNeverPassesTheGate()
     {

@@ -81,6 +81,7 @@
 #include "store/families/industry/ReceiptedServiceJobs.h"
 #include "store/families/industry/GatedServiceAndBatchJobs.h"
 #include "store/families/industry/CertifiedTradeJobs.h"
+#include "store/families/industry/SignedOffProjectsAndSessions.h"
 
 #include "store/families/industry/OpticalRefractionLabOrder.h"
 #include "store/families/industry/CashInTransitBagManifest.h"
@@ -1254,6 +1255,85 @@ bool (VaultDatabase::*const kEnrollIep)(const QString&, PediatricTherapyIepPlan&
 bool (VaultDatabase::*const kLogIepMilestone)(const QString&, const QString&, const QString&, QString*)
     = &VaultDatabase::logPediatricIepMilestone;
 
+// The commissioned projects, certified jobs and therapy sessions billed once signed off: members,
+// readers and writers, getters, gate queries and samples, and the operations with their signatures.
+constexpr int kSignedOffSessionNames = named(
+    &PrecisionDripIrrigationProject::id, &PrecisionDripIrrigationProject::tenant_id,
+    &PrecisionDripIrrigationProject::irrigation_project_number,
+    &PrecisionDripIrrigationProject::farm_or_greenhouse_client,
+    &PrecisionDripIrrigationProject::drip_line_and_fertigation_spec, &PrecisionDripIrrigationProject::irrigated_acres,
+    &PrecisionDripIrrigationProject::cost_per_acre, &PrecisionDripIrrigationProject::fertigation_injector_fee,
+    &PrecisionDripIrrigationProject::emitter_uniformity_percent,
+    &PrecisionDripIrrigationProject::agronomist_handover_signed, &PrecisionDripIrrigationProject::invoice_doc_number,
+    &PrecisionDripIrrigationProject::status, &PrecisionDripIrrigationProject::currency,
+    &PrecisionDripIrrigationProject::created_at, &precisionDripIrrigationProjectFromJson,
+    &precisionDripIrrigationProjectToJson, &VaultDatabase::getPrecisionDripIrrigationProjects,
+    static_cast<bool (*)(const PrecisionDripIrrigationProject&)>(&industry::passesGate),
+    static_cast<QString (*)(const PrecisionDripIrrigationProject&)>(&industry::referenceSample),
+    &SwornTranslationNotaryJob::id, &SwornTranslationNotaryJob::tenant_id,
+    &SwornTranslationNotaryJob::translation_job_number, &SwornTranslationNotaryJob::client_or_law_firm,
+    &SwornTranslationNotaryJob::language_pair_and_doc_spec, &SwornTranslationNotaryJob::word_count,
+    &SwornTranslationNotaryJob::rate_per_word, &SwornTranslationNotaryJob::notary_apostille_stamp_fee,
+    &SwornTranslationNotaryJob::sworn_translator_seal_ref, &SwornTranslationNotaryJob::notary_apostille_verified,
+    &SwornTranslationNotaryJob::receipt_doc_number, &SwornTranslationNotaryJob::status,
+    &SwornTranslationNotaryJob::currency, &SwornTranslationNotaryJob::created_at, &swornTranslationNotaryJobFromJson,
+    &swornTranslationNotaryJobToJson, &VaultDatabase::getSwornTranslationNotaryJobs,
+    static_cast<bool (*)(const SwornTranslationNotaryJob&)>(&industry::passesGate),
+    static_cast<QString (*)(const SwornTranslationNotaryJob&)>(&industry::referenceSample), &MineralAssayLabBatch::id,
+    &MineralAssayLabBatch::tenant_id, &MineralAssayLabBatch::assay_batch_number,
+    &MineralAssayLabBatch::miner_or_bullion_client, &MineralAssayLabBatch::mineral_and_method_spec,
+    &MineralAssayLabBatch::samples_assayed, &MineralAssayLabBatch::fee_per_sample,
+    &MineralAssayLabBatch::bullion_cert_and_seal_fee, &MineralAssayLabBatch::chain_of_custody_seal_intact,
+    &MineralAssayLabBatch::chief_assayer_sign_off_ref, &MineralAssayLabBatch::invoice_doc_number,
+    &MineralAssayLabBatch::status, &MineralAssayLabBatch::currency, &MineralAssayLabBatch::created_at,
+    &mineralAssayLabBatchFromJson, &mineralAssayLabBatchToJson, &VaultDatabase::getMineralAssayLabBatches,
+    static_cast<bool (*)(const MineralAssayLabBatch&)>(&industry::passesGate),
+    static_cast<QString (*)(const MineralAssayLabBatch&)>(&industry::referenceSample),
+    &BiogasDigesterPlantProject::id, &BiogasDigesterPlantProject::tenant_id,
+    &BiogasDigesterPlantProject::digester_project_number, &BiogasDigesterPlantProject::farm_or_agro_industrial_client,
+    &BiogasDigesterPlantProject::digester_dome_and_chp_spec, &BiogasDigesterPlantProject::digester_volume_m3,
+    &BiogasDigesterPlantProject::cost_per_cubic_meter, &BiogasDigesterPlantProject::chp_genset_and_scrubber_fee,
+    &BiogasDigesterPlantProject::nema_gas_leak_pressure_passed, &BiogasDigesterPlantProject::nema_commissioning_ref,
+    &BiogasDigesterPlantProject::invoice_doc_number, &BiogasDigesterPlantProject::status,
+    &BiogasDigesterPlantProject::currency, &BiogasDigesterPlantProject::created_at,
+    &biogasDigesterPlantProjectFromJson, &biogasDigesterPlantProjectToJson,
+    &VaultDatabase::getBiogasDigesterPlantProjects,
+    static_cast<bool (*)(const BiogasDigesterPlantProject&)>(&industry::passesGate),
+    static_cast<QString (*)(const BiogasDigesterPlantProject&)>(&industry::referenceSample),
+    &CharterAviationFlightJob::id, &CharterAviationFlightJob::tenant_id,
+    &CharterAviationFlightJob::charter_flight_number, &CharterAviationFlightJob::passenger_or_safari_operator,
+    &CharterAviationFlightJob::aircraft_tail_and_route_spec, &CharterAviationFlightJob::block_flight_hours,
+    &CharterAviationFlightJob::rate_per_block_hour, &CharterAviationFlightJob::landing_and_navigation_fees,
+    &CharterAviationFlightJob::kcaa_release_to_service_signed,
+    &CharterAviationFlightJob::kcaa_crs_and_flight_plan_ref, &CharterAviationFlightJob::receipt_doc_number,
+    &CharterAviationFlightJob::status, &CharterAviationFlightJob::currency, &CharterAviationFlightJob::created_at,
+    &charterAviationFlightJobFromJson, &charterAviationFlightJobToJson, &VaultDatabase::getCharterAviationFlightJobs,
+    static_cast<bool (*)(const CharterAviationFlightJob&)>(&industry::passesGate),
+    static_cast<QString (*)(const CharterAviationFlightJob&)>(&industry::referenceSample),
+    &DialysisInfusionSessionJob::id, &DialysisInfusionSessionJob::tenant_id,
+    &DialysisInfusionSessionJob::session_job_number, &DialysisInfusionSessionJob::patient_or_medical_panel_name,
+    &DialysisInfusionSessionJob::therapy_and_consumables_spec, &DialysisInfusionSessionJob::sessions_billed,
+    &DialysisInfusionSessionJob::fee_per_session, &DialysisInfusionSessionJob::lab_and_consumables_fee,
+    &DialysisInfusionSessionJob::specialist_rx_and_vitals_cleared, &DialysisInfusionSessionJob::nephrologist_rx_ref,
+    &DialysisInfusionSessionJob::receipt_doc_number, &DialysisInfusionSessionJob::status,
+    &DialysisInfusionSessionJob::currency, &DialysisInfusionSessionJob::created_at,
+    &dialysisInfusionSessionJobFromJson, &dialysisInfusionSessionJobToJson,
+    &VaultDatabase::getDialysisInfusionSessionJobs,
+    static_cast<bool (*)(const DialysisInfusionSessionJob&)>(&industry::passesGate),
+    static_cast<QString (*)(const DialysisInfusionSessionJob&)>(&industry::referenceSample));
+bool (VaultDatabase::*const kCommissionIrrigation)(const QString&, PrecisionDripIrrigationProject&, bool, FinancialDocument*, QString*)
+    = &VaultDatabase::verifyUniformityAndInvoiceIrrigation;
+bool (VaultDatabase::*const kNotarizeTranslation)(const QString&, SwornTranslationNotaryJob&, bool, const QString&, FinancialDocument*, QString*)
+    = &VaultDatabase::certifyNotaryAndBillTranslation;
+bool (VaultDatabase::*const kCertifyAssay)(const QString&, MineralAssayLabBatch&, bool, FinancialDocument*, QString*)
+    = &VaultDatabase::certifyAssayAndInvoiceMinerals;
+bool (VaultDatabase::*const kCommissionBiogas)(const QString&, BiogasDigesterPlantProject&, bool, FinancialDocument*, QString*)
+    = &VaultDatabase::certifyPressureAndInvoiceBiogasPlant;
+bool (VaultDatabase::*const kDispatchCharter)(const QString&, CharterAviationFlightJob&, bool, const QString&, FinancialDocument*, QString*)
+    = &VaultDatabase::clearKcaaAndBillCharterFlight;
+bool (VaultDatabase::*const kSettleTherapySession)(const QString&, DialysisInfusionSessionJob&, bool, const QString&, FinancialDocument*, QString*)
+    = &VaultDatabase::verifyRxVitalsAndBillTherapySession;
+
 } // namespace
 
 class TstIndustryNames : public QObject
@@ -1391,6 +1471,12 @@ private slots:
     {
         QCOMPARE(kSplitBillNames, 53);
         QVERIFY(kEnrollPhysio && kLogPhysio && kBillScan && kReleaseRadiologyReport && kEnrollIep && kLogIepMilestone);
+    }
+    void everySignedOffSessionFamilyNameIsThere()
+    {
+        QCOMPARE(kSignedOffSessionNames, 114);
+        QVERIFY(kCommissionIrrigation && kNotarizeTranslation && kCertifyAssay && kCommissionBiogas && kDispatchCharter
+                && kSettleTherapySession);
     }
 };
 

@@ -213,18 +213,10 @@ private slots:
             const bool invoiced = P::policy().variant == industry::Variant::Invoice;
             auto r = tradeRecord<P>(values);
             const QJsonObject entered = R::toJson(r);
-            FinancialDocument out;
-            QString error;
-            QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
-            QVERIFY2(P::bill(db(), r, true, method, &out, &error), qPrintable(error));
-            QCOMPARE(changed.count(), 1);
-            QCOMPARE(r.*(P::policy().spec.codec.number), code + "-0001");
-            QCOMPARE(r.status, QString::fromUtf8(P::policy().spec.initialStatus));
-            const QList<FinancialDocument> docs = db().getDocuments("t1", QString());
-            QCOMPARE(docs.size(), 1);
-            const FinancialDocument& doc = docs.front();
-            QCOMPARE(doc.doc_number, out.doc_number);
-            QCOMPARE(r.*(P::policy().document), doc.doc_number);
+            FinancialDocument doc;
+            billFirstRecord<P>(db(), r, method, code, &doc);
+            if (QTest::currentTestFailed())
+                return;
             QCOMPARE(doc.doc_type, QString::fromLatin1(invoiced ? "invoice" : "receipt"));
             QCOMPARE(doc.status, QString::fromLatin1(invoiced ? "unpaid" : "paid"));
             QCOMPARE(doc.payment_method, paidBy);
@@ -442,14 +434,7 @@ private slots:
         QFETCH(QString, client);
         QFETCH(QString, document);
         onTradeJob(code, [&]<typename P>(P) {
-            using R = typename P::Record;
-            const QStringList expected = QStringList{"id", "tenant_id", number, client} + own
-                + QStringList{document, "status", "currency", "created_at"};
-            QStringList keys;
-            for (const json::FieldRow<R>& row : R::fieldTable())
-                keys << QLatin1String(row.key);
-            QCOMPARE(keys, expected);
-            QCOMPARE(R::toJson(R()).keys().size(), expected.size());
+            checkBilledOnceKeyOrder<typename P::Record>(number, client, own, document);
         });
     }
 
