@@ -402,7 +402,18 @@
     X(diagnosticRadiologyOrders, .prefix = "diagnostic_radiology_orders_", .elements = Elements::Skipped, \
       .numberCodes = "RAD-IMG", .noun = "scan orders") \
     X(pediatricTherapyIepPlans, .prefix = "pediatric_therapy_iep_plans_", .elements = Elements::Skipped, \
-      .numberCodes = "THR-IEP", .noun = "therapy plans")
+      .numberCodes = "THR-IEP", .noun = "therapy plans") \
+    /* the verify-and-bill families from grid batteries to cleanroom validations */ \
+    X(rovezGridBessJobs, .prefix = "rovez_grid_bess_commission_jobs_", .elements = Elements::Skipped, \
+      .numberCodes = "SMR-GRD", .noun = "battery commissioning jobs") \
+    X(nutKernelExportRoastLots, .prefix = "nut_kernel_export_roast_lots_", .elements = Elements::Skipped, \
+      .numberCodes = "CAS-NUT", .noun = "nut kernel lots") \
+    X(bridgePostTensionJobs, .prefix = "bridge_post_tension_span_jobs_", .elements = Elements::Skipped, \
+      .numberCodes = "TNL-BRG", .noun = "bridge span jobs") \
+    X(edibleOilRefineryBatches, .prefix = "edible_oil_refinery_batches_", .elements = Elements::Skipped, \
+      .numberCodes = "PLM-OLR", .noun = "refinery batches") \
+    X(cleanroomHepaValidationJobs, .prefix = "cleanroom_hepa_validation_jobs_", .elements = Elements::Skipped, \
+      .numberCodes = "CLN-RMT", .noun = "cleanroom validations")
 
 // The record families that the areas keep themselves: stock transfers (store/stock/), held carts and
 // hospitality tabs (store/counter/).

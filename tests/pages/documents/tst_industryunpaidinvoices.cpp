@@ -58,6 +58,8 @@
 #include "store/families/industry/GatedServiceAndBatchJobs.h"
 #include "store/families/industry/CertifiedTradeJobs.h"
 #include "store/families/industry/SplitBilledPlans.h"
+#include "store/families/industry/InvoicedGridNutAndBridgeJobs.h"
+#include "store/families/industry/ReceiptedRefineryAndCleanroomJobs.h"
 
 #include <functional>
 #include <type_traits>
@@ -719,6 +721,12 @@ private slots:
             << IssueDocument(issuedNumber<splitPlanDocument<DiagnosticRadiologyOrder, industry::kRadiologyScanPolicy, &VaultDatabase::billRadiologyScanAndSplitClaim, true>>);
         QTest::newRow("pediatric therapy insurer claim")
             << IssueDocument(issuedNumber<splitPlanDocument<PediatricTherapyIepPlan, industry::kPediatricIepPolicy, &VaultDatabase::enrollPediatricIepAndSplitBill, true>>);
+        QTest::newRow("grid battery commissioning")
+            << IssueDocument(issuedNumber<gatedJobInvoice<RovezGridBessCommissionJob, industry::kGridBessPolicy, &VaultDatabase::verifyIeee1547AndInvoiceBess>>);
+        QTest::newRow("nut kernel export lot")
+            << IssueDocument(issuedNumber<gatedJobInvoice<NutKernelExportRoastLot, industry::kNutKernelPolicy, &VaultDatabase::verifyPeroxideAndInvoiceNutLot>>);
+        QTest::newRow("bridge span stressing")
+            << IssueDocument(issuedNumber<gatedJobInvoice<BridgePostTensionSpanJob, industry::kBridgeSpanPolicy, &VaultDatabase::verifyDeflectionAndInvoiceBridge>>);
     }
     void invoicesAreUnpaid()
     {
@@ -817,6 +825,10 @@ private slots:
             << IssueDocument(issuedNumber<splitPlanDocument<DiagnosticRadiologyOrder, industry::kRadiologyScanPolicy, &VaultDatabase::billRadiologyScanAndSplitClaim, false>>);
         QTest::newRow("pediatric therapy co-pay")
             << IssueDocument(issuedNumber<splitPlanDocument<PediatricTherapyIepPlan, industry::kPediatricIepPolicy, &VaultDatabase::enrollPediatricIepAndSplitBill, false>>);
+        QTest::newRow("refined oil tanker")
+            << IssueDocument(issuedNumber<receiptedJob<EdibleOilRefineryBatch, industry::kOilRefineryPolicy, &VaultDatabase::verifyFfaAndBillRefinedOil>>);
+        QTest::newRow("cleanroom validation")
+            << IssueDocument(issuedNumber<receiptedJob<CleanroomHepaValidationJob, industry::kCleanroomPolicy, &VaultDatabase::verifyParticleCountAndBillCleanroom>>);
     }
     void receiptsStayPaid()
     {

@@ -382,6 +382,11 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kPhysioRehabCarePlans),
         describedBy(kDiagnosticRadiologyOrders),
         describedBy(kPediatricTherapyIepPlans),
+        describedBy(kRovezGridBessJobs),
+        describedBy(kNutKernelExportRoastLots),
+        describedBy(kBridgePostTensionJobs),
+        describedBy(kEdibleOilRefineryBatches),
+        describedBy(kCleanroomHepaValidationJobs),
     };
     return descriptions;
 }
@@ -1124,6 +1129,11 @@ const QHash<QString, FamilyDriver>& familyDrivers()
          {industryDriver("pediatric_therapy_iep_plans_", t), [t](VaultDatabase& db, const QString& id) {
               return db.logPediatricIepMilestone(t, id, "Two-word phrases with prompts", nullptr);
           }}},
+        {"rovez_grid_bess_commission_jobs_", {industryDriver("rovez_grid_bess_commission_jobs_", t)}},
+        {"nut_kernel_export_roast_lots_", {industryDriver("nut_kernel_export_roast_lots_", t)}},
+        {"bridge_post_tension_span_jobs_", {industryDriver("bridge_post_tension_span_jobs_", t)}},
+        {"edible_oil_refinery_batches_", {industryDriver("edible_oil_refinery_batches_", t)}},
+        {"cleanroom_hepa_validation_jobs_", {industryDriver("cleanroom_hepa_validation_jobs_", t)}},
     };
     return drivers;
 }

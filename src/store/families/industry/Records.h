@@ -152,5 +152,10 @@ struct CraftBreweryExciseBatch;
 struct PhysioRehabCarePlan;
 struct DiagnosticRadiologyOrder;
 struct PediatricTherapyIepPlan;
+struct RovezGridBessCommissionJob;
+struct NutKernelExportRoastLot;
+struct BridgePostTensionSpanJob;
+struct EdibleOilRefineryBatch;
+struct CleanroomHepaValidationJob;
 
 } // namespace zuvenika
