@@ -22,6 +22,8 @@
 // joints and a design milestone invoice (also the Unpaid Invoices filter). The clinical plans split
 // between two payers (also the Unpaid Invoices filter): a physiotherapy plan's co-pay receipt and
 // its claim invoice, a scan's claim and a therapy plan's claim at 120 % cover, billed as 100.
+// A bridge contractor's span stressing invoice and a cleanroom validation receipt by bank transfer
+// (also the Unpaid Invoices filter).
 #include "IndustryDocumentShot.h"
 #include "MainWindowTestAccess.h"
 #include "ShotsOut.h"
@@ -64,6 +66,8 @@
 #include "store/families/industry/GatedServiceAndBatchJobs.h"
 #include "store/families/industry/CertifiedTradeJobs.h"
 #include "store/families/industry/SplitBilledPlans.h"
+#include "store/families/industry/InvoicedGridNutAndBridgeJobs.h"
+#include "store/families/industry/ReceiptedRefineryAndCleanroomJobs.h"
 #include "ui/theme/Theme.h"
 
 #include <QTest>
@@ -453,6 +457,24 @@ QStringList issueSplitPlanDocuments(VaultDatabase& db)
     return {copay.doc_number, claim.doc_number, scanClaim.doc_number, iepClaim.doc_number};
 }
 
+// Three spans stressed and load-tested for the highway authority, invoiced; a fill suite's sixteen
+// HEPA filters validated and paid by bank transfer (no method named); the two documents' numbers.
+QStringList issueSpanAndCleanroomDocuments(VaultDatabase& db)
+{
+    BridgePostTensionSpanJob span;
+    span.highway_authority_or_epc_client = QStringLiteral("Kenya National Highways Authority");
+    span.load_deflection_and_kenha_signed = true;
+    span.kenha_resident_engineer_ref = QStringLiteral("KENHA-BRG-LDT-2026-718");
+    CleanroomHepaValidationJob suite;
+    suite.pharma_or_semicon_facility_client = QStringLiteral("Athi River Sterile Pharma");
+    suite.iso14644_validator_cert_ref = QStringLiteral("ISO14644-CL7-HEPA-2026-294");
+    FinancialDocument spanInvoice, suiteReceipt;
+    if (!db.verifyDeflectionAndInvoiceBridge("", span, true, &spanInvoice, nullptr)
+        || !db.verifyParticleCountAndBillCleanroom("", suite, true, "", &suiteReceipt, nullptr))
+        return {};
+    return {spanInvoice.doc_number, suiteReceipt.doc_number};
+}
+
 using IssueDay = std::function<QStringList(VaultDatabase&)>;
 
 } // namespace
@@ -490,6 +512,7 @@ private slots:
         const QStringList trades{"ship-bunkering-receipt", "weld-ndt-invoice", "design-milestone-invoice"};
         const QStringList splitPlans{"physio-copay-receipt", "physio-claim-invoice", "radiology-claim-invoice",
                                      "iep-claim-invoice"};
+        const QStringList spanAndCleanroom{"bridge-span-invoice", "cleanroom-receipt"};
         for (const QSize size : {QSize(1360, 860), QSize(1366, 768)}) {
             const QByteArray at = size.width() == 1360 ? "window's own size" : "1366 x 768";
             QTest::newRow("hotel and ready-mix, " + at)
@@ -522,6 +545,8 @@ private slots:
                 << size << IssueDay(issueTradeJobDocuments) << "trades" << trades << true;
             QTest::newRow("clinical plans split between two payers, " + at)
                 << size << IssueDay(issueSplitPlanDocuments) << "split-plans" << splitPlans << true;
+            QTest::newRow("a bridge span and a cleanroom validation, " + at)
+                << size << IssueDay(issueSpanAndCleanroomDocuments) << "span-cleanroom" << spanAndCleanroom << true;
         }
     }
     void documentsAsShown()
