@@ -25,6 +25,9 @@
 // projects and sessions billed once signed off (also the Unpaid Invoices filter): a dialysis
 // session receipt on M-Pesa, a charter flight receipt by bank transfer and a drip irrigation
 // invoice of a tenth of an acre, billed as a quarter.
+// its claim invoice, a scan's claim and a therapy plan's claim at 120 % cover, billed as 100.
+// A bridge contractor's span stressing invoice and a cleanroom validation receipt by bank transfer
+// (also the Unpaid Invoices filter).
 #include "IndustryDocumentShot.h"
 #include "MainWindowTestAccess.h"
 #include "ShotsOut.h"
@@ -68,6 +71,8 @@
 #include "store/families/industry/CertifiedTradeJobs.h"
 #include "store/families/industry/SplitBilledPlans.h"
 #include "store/families/industry/SignedOffProjectsAndSessions.h"
+#include "store/families/industry/InvoicedGridNutAndBridgeJobs.h"
+#include "store/families/industry/ReceiptedRefineryAndCleanroomJobs.h"
 #include "ui/theme/Theme.h"
 
 #include <QTest>
@@ -481,6 +486,24 @@ QStringList issueSignedOffDocuments(VaultDatabase& db)
     return {sessionReceipt.doc_number, flightReceipt.doc_number, dripInvoice.doc_number};
 }
 
+// Three spans stressed and load-tested for the highway authority, invoiced; a fill suite's sixteen
+// HEPA filters validated and paid by bank transfer (no method named); the two documents' numbers.
+QStringList issueSpanAndCleanroomDocuments(VaultDatabase& db)
+{
+    BridgePostTensionSpanJob span;
+    span.highway_authority_or_epc_client = QStringLiteral("Kenya National Highways Authority");
+    span.load_deflection_and_kenha_signed = true;
+    span.kenha_resident_engineer_ref = QStringLiteral("KENHA-BRG-LDT-2026-718");
+    CleanroomHepaValidationJob suite;
+    suite.pharma_or_semicon_facility_client = QStringLiteral("Athi River Sterile Pharma");
+    suite.iso14644_validator_cert_ref = QStringLiteral("ISO14644-CL7-HEPA-2026-294");
+    FinancialDocument spanInvoice, suiteReceipt;
+    if (!db.verifyDeflectionAndInvoiceBridge("", span, true, &spanInvoice, nullptr)
+        || !db.verifyParticleCountAndBillCleanroom("", suite, true, "", &suiteReceipt, nullptr))
+        return {};
+    return {spanInvoice.doc_number, suiteReceipt.doc_number};
+}
+
 using IssueDay = std::function<QStringList(VaultDatabase&)>;
 
 } // namespace
@@ -519,6 +542,7 @@ private slots:
         const QStringList splitPlans{"physio-copay-receipt", "physio-claim-invoice", "radiology-claim-invoice",
                                      "iep-claim-invoice"};
         const QStringList signedOff{"dialysis-session-receipt", "charter-flight-receipt", "drip-irrigation-invoice"};
+        const QStringList spanAndCleanroom{"bridge-span-invoice", "cleanroom-receipt"};
         for (const QSize size : {QSize(1360, 860), QSize(1366, 768)}) {
             const QByteArray at = size.width() == 1360 ? "window's own size" : "1366 x 768";
             QTest::newRow("hotel and ready-mix, " + at)
@@ -553,6 +577,8 @@ private slots:
                 << size << IssueDay(issueSplitPlanDocuments) << "split-plans" << splitPlans << true;
             QTest::newRow("projects and sessions signed off, " + at)
                 << size << IssueDay(issueSignedOffDocuments) << "signed-off" << signedOff << true;
+            QTest::newRow("a bridge span and a cleanroom validation, " + at)
+                << size << IssueDay(issueSpanAndCleanroomDocuments) << "span-cleanroom" << spanAndCleanroom << true;
         }
     }
     void documentsAsShown()

@@ -415,7 +415,18 @@
     X(charterAviationFlightJobs, .prefix = "charter_aviation_flight_jobs_", .elements = Elements::Skipped, \
       .numberCodes = "AVN-CHT", .noun = "charter flights") \
     X(dialysisInfusionSessionJobs, .prefix = "dialysis_infusion_session_jobs_", .elements = Elements::Skipped, \
-      .numberCodes = "CLN-HPR", .noun = "therapy sessions")
+      .numberCodes = "CLN-HPR", .noun = "therapy sessions") \
+    /* the verify-and-bill families from grid batteries to cleanroom validations */ \
+    X(rovezGridBessJobs, .prefix = "rovez_grid_bess_commission_jobs_", .elements = Elements::Skipped, \
+      .numberCodes = "SMR-GRD", .noun = "battery commissioning jobs") \
+    X(nutKernelExportRoastLots, .prefix = "nut_kernel_export_roast_lots_", .elements = Elements::Skipped, \
+      .numberCodes = "CAS-NUT", .noun = "nut kernel lots") \
+    X(bridgePostTensionJobs, .prefix = "bridge_post_tension_span_jobs_", .elements = Elements::Skipped, \
+      .numberCodes = "TNL-BRG", .noun = "bridge span jobs") \
+    X(edibleOilRefineryBatches, .prefix = "edible_oil_refinery_batches_", .elements = Elements::Skipped, \
+      .numberCodes = "PLM-OLR", .noun = "refinery batches") \
+    X(cleanroomHepaValidationJobs, .prefix = "cleanroom_hepa_validation_jobs_", .elements = Elements::Skipped, \
+      .numberCodes = "CLN-RMT", .noun = "cleanroom validations")
 
 // The record families that the areas keep themselves: stock transfers (store/stock/), held carts and
 // hospitality tabs (store/counter/).

@@ -414,3 +414,36 @@
     bool verifyRxVitalsAndBillTherapySession(const QString& tenantId, DialysisInfusionSessionJob& record,
                                              bool enforceComplianceGate, const QString& paymentMethod,
                                              FinancialDocument* outDocument, QString* error);
+    // Grid battery commissioning jobs, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<RovezGridBessCommissionJob> getRovezGridBessJobs(const QString& tenantId) const;
+    // An unpaid invoice for the megawatt-hours (at least one) at the rate plus the SCADA and witness
+    // fee, once the anti-islanding trip test is signed and the grid witness certificate is given.
+    bool verifyIeee1547AndInvoiceBess(const QString& tenantId, RovezGridBessCommissionJob& record,
+                                      bool enforceComplianceGate, FinancialDocument* outDocument, QString* error);
+    // Nut kernel export lots, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<NutKernelExportRoastLot> getNutKernelExportRoastLots(const QString& tenantId) const;
+    // An unpaid invoice for the cartons (at least one) at the FOB price plus the laboratory and levy
+    // fee, once the peroxide value is at most 5.0 meq/kg and the directorate's certificate is given.
+    bool verifyPeroxideAndInvoiceNutLot(const QString& tenantId, NutKernelExportRoastLot& record,
+                                        bool enforceComplianceGate, FinancialDocument* outDocument, QString* error);
+    // Bridge post-tension span jobs, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<BridgePostTensionSpanJob> getBridgePostTensionJobs(const QString& tenantId) const;
+    // An unpaid invoice for the spans (at least one) at the rate plus the load test and grouting,
+    // once the load-deflection test is signed and the resident engineer's sign-off is given.
+    bool verifyDeflectionAndInvoiceBridge(const QString& tenantId, BridgePostTensionSpanJob& record,
+                                          bool enforceComplianceGate, FinancialDocument* outDocument, QString* error);
+    // Edible oil refinery batches, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<EdibleOilRefineryBatch> getEdibleOilRefineryBatches(const QString& tenantId) const;
+    // A paid receipt (paymentMethod, else "Bank Transfer") for the tonnes (at least one) at the price
+    // plus the laboratory fee, once the FFA is at most 0.15 % and the fortification reference is given.
+    bool verifyFfaAndBillRefinedOil(const QString& tenantId, EdibleOilRefineryBatch& record,
+                                    bool enforceComplianceGate, const QString& paymentMethod,
+                                    FinancialDocument* outDocument, QString* error);
+    // Cleanroom HEPA validations, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<CleanroomHepaValidationJob> getCleanroomHepaValidationJobs(const QString& tenantId) const;
+    // A paid receipt (paymentMethod, else "Bank Transfer") for the filters (at least one) at the rate
+    // plus the particle-count fee, once at most 352,000 particles/m3 are counted and a validator's
+    // reference is given.
+    bool verifyParticleCountAndBillCleanroom(const QString& tenantId, CleanroomHepaValidationJob& record,
+                                             bool enforceComplianceGate, const QString& paymentMethod,
+                                             FinancialDocument* outDocument, QString* error);

@@ -59,6 +59,8 @@
 #include "store/families/industry/CertifiedTradeJobs.h"
 #include "store/families/industry/SplitBilledPlans.h"
 #include "store/families/industry/SignedOffProjectsAndSessions.h"
+#include "store/families/industry/InvoicedGridNutAndBridgeJobs.h"
+#include "store/families/industry/ReceiptedRefineryAndCleanroomJobs.h"
 
 #include <functional>
 #include <type_traits>
@@ -726,6 +728,12 @@ private slots:
             << IssueDocument(issuedNumber<gatedJobInvoice<MineralAssayLabBatch, industry::kMineralAssayPolicy, &VaultDatabase::certifyAssayAndInvoiceMinerals>>);
         QTest::newRow("biogas plant commissioning")
             << IssueDocument(issuedNumber<gatedJobInvoice<BiogasDigesterPlantProject, industry::kBiogasPlantPolicy, &VaultDatabase::certifyPressureAndInvoiceBiogasPlant>>);
+        QTest::newRow("grid battery commissioning")
+            << IssueDocument(issuedNumber<gatedJobInvoice<RovezGridBessCommissionJob, industry::kGridBessPolicy, &VaultDatabase::verifyIeee1547AndInvoiceBess>>);
+        QTest::newRow("nut kernel export lot")
+            << IssueDocument(issuedNumber<gatedJobInvoice<NutKernelExportRoastLot, industry::kNutKernelPolicy, &VaultDatabase::verifyPeroxideAndInvoiceNutLot>>);
+        QTest::newRow("bridge span stressing")
+            << IssueDocument(issuedNumber<gatedJobInvoice<BridgePostTensionSpanJob, industry::kBridgeSpanPolicy, &VaultDatabase::verifyDeflectionAndInvoiceBridge>>);
     }
     void invoicesAreUnpaid()
     {
@@ -830,6 +838,10 @@ private slots:
             << IssueDocument(issuedNumber<receiptedJob<CharterAviationFlightJob, industry::kCharterFlightPolicy, &VaultDatabase::clearKcaaAndBillCharterFlight>>);
         QTest::newRow("dialysis session")
             << IssueDocument(issuedNumber<receiptedJob<DialysisInfusionSessionJob, industry::kDialysisSessionPolicy, &VaultDatabase::verifyRxVitalsAndBillTherapySession>>);
+        QTest::newRow("refined oil tanker")
+            << IssueDocument(issuedNumber<receiptedJob<EdibleOilRefineryBatch, industry::kOilRefineryPolicy, &VaultDatabase::verifyFfaAndBillRefinedOil>>);
+        QTest::newRow("cleanroom validation")
+            << IssueDocument(issuedNumber<receiptedJob<CleanroomHepaValidationJob, industry::kCleanroomPolicy, &VaultDatabase::verifyParticleCountAndBillCleanroom>>);
     }
     void receiptsStayPaid()
     {

@@ -13,7 +13,10 @@
 #include "store/ledger/TrialBalanceCheck.h"
 #include "store/outbox/SecurityAuditEvent.h"
 
+#include <QHash>
 #include <QTest>
+
+#include <cmath>
 
 namespace zuvenika::test {
 
@@ -78,6 +81,18 @@ inline bool saveVariantItem(VaultDatabase& db, const QString& id)
     large.stock_qty = 4;
     shirt.variants = {large};
     return db.upsertInventoryItem(shirt, false);
+}
+
+// The tenant's books as `expected` gives them, account by account (0 where it names none), with
+// debits equal to credits and no account missing.
+inline void checkBooksHold(VaultDatabase& db, const QHash<QString, double>& expected)
+{
+    TrialBalanceCheck check;
+    for (const LedgerAccount& a : db.computeChartOfAccountsWithBalances("t1", &check))
+        QVERIFY2(std::abs(a.balance - expected.value(a.code)) < 0.005,
+                 qPrintable(a.code + " holds " + QString::number(a.balance, 'f', 2)));
+    QVERIFY2(check.balanced(), qPrintable(QString::number(check.difference, 'f', 2)));
+    QVERIFY(check.missing_codes.isEmpty());
 }
 
 // Every write to the table fails until the trigger is dropped.

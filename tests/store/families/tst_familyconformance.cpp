@@ -388,6 +388,11 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kBiogasDigesterPlantProjects),
         describedBy(kCharterAviationFlightJobs),
         describedBy(kDialysisInfusionSessionJobs),
+        describedBy(kRovezGridBessJobs),
+        describedBy(kNutKernelExportRoastLots),
+        describedBy(kBridgePostTensionJobs),
+        describedBy(kEdibleOilRefineryBatches),
+        describedBy(kCleanroomHepaValidationJobs),
     };
     return descriptions;
 }
@@ -1136,6 +1141,11 @@ const QHash<QString, FamilyDriver>& familyDrivers()
         {"biogas_digester_plant_projects_", {industryDriver("biogas_digester_plant_projects_", t)}},
         {"charter_aviation_flight_jobs_", {industryDriver("charter_aviation_flight_jobs_", t)}},
         {"dialysis_infusion_session_jobs_", {industryDriver("dialysis_infusion_session_jobs_", t)}},
+        {"rovez_grid_bess_commission_jobs_", {industryDriver("rovez_grid_bess_commission_jobs_", t)}},
+        {"nut_kernel_export_roast_lots_", {industryDriver("nut_kernel_export_roast_lots_", t)}},
+        {"bridge_post_tension_span_jobs_", {industryDriver("bridge_post_tension_span_jobs_", t)}},
+        {"edible_oil_refinery_batches_", {industryDriver("edible_oil_refinery_batches_", t)}},
+        {"cleanroom_hepa_validation_jobs_", {industryDriver("cleanroom_hepa_validation_jobs_", t)}},
     };
     return drivers;
 }

@@ -152,6 +152,11 @@ struct CraftBreweryExciseBatch;
 struct PhysioRehabCarePlan;
 struct DiagnosticRadiologyOrder;
 struct PediatricTherapyIepPlan;
+struct RovezGridBessCommissionJob;
+struct NutKernelExportRoastLot;
+struct BridgePostTensionSpanJob;
+struct EdibleOilRefineryBatch;
+struct CleanroomHepaValidationJob;
 
 struct PrecisionDripIrrigationProject;
 struct SwornTranslationNotaryJob;

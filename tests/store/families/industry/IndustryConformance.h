@@ -97,6 +97,8 @@
 #include "store/families/industry/GatedServiceAndBatchJobs.h"
 #include "store/families/industry/CertifiedTradeJobs.h"
 #include "store/families/industry/SignedOffProjectsAndSessions.h"
+#include "store/families/industry/InvoicedGridNutAndBridgeJobs.h"
+#include "store/families/industry/ReceiptedRefineryAndCleanroomJobs.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -1009,6 +1011,17 @@ inline const QHash<QString, IndustryFamily>& industryFamilies()
          industryFamily(industry::kCharterFlightPolicy, &VaultDatabase::clearKcaaAndBillCharterFlight)},
         {"dialysis_infusion_session_jobs_",
          industryFamily(industry::kDialysisSessionPolicy, &VaultDatabase::verifyRxVitalsAndBillTherapySession)},
+        // The verify-and-bill families from grid batteries to cleanroom validations.
+        {"rovez_grid_bess_commission_jobs_",
+         industryFamily(industry::kGridBessPolicy, &VaultDatabase::verifyIeee1547AndInvoiceBess)},
+        {"nut_kernel_export_roast_lots_",
+         industryFamily(industry::kNutKernelPolicy, &VaultDatabase::verifyPeroxideAndInvoiceNutLot)},
+        {"bridge_post_tension_span_jobs_",
+         industryFamily(industry::kBridgeSpanPolicy, &VaultDatabase::verifyDeflectionAndInvoiceBridge)},
+        {"edible_oil_refinery_batches_",
+         industryFamily(industry::kOilRefineryPolicy, &VaultDatabase::verifyFfaAndBillRefinedOil)},
+        {"cleanroom_hepa_validation_jobs_",
+         industryFamily(industry::kCleanroomPolicy, &VaultDatabase::verifyParticleCountAndBillCleanroom)},
     };
     return families;
 }

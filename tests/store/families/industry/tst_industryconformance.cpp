@@ -883,6 +883,46 @@ const OutsideDefault kOutsideDefaults[] = {
     {"dialysis_infusion_session_jobs_", "specialist_rx_and_vitals_cleared", false},
     {"dialysis_infusion_session_jobs_", "nephrologist_rx_ref", ""},
     {"dialysis_infusion_session_jobs_", "status", "vitals_cleared_session_settled"},
+    {"rovez_grid_bess_commission_jobs_", "bess_mwh_and_scada_relay_spec",
+     "20 MWh LFP Grid-Scale BESS + IEC-61850 SCADA + IEEE-1547 Protection"},
+    {"rovez_grid_bess_commission_jobs_", "megawatt_hours_commissioned", 20},
+    {"rovez_grid_bess_commission_jobs_", "rate_per_mwh_commission", 260000},
+    {"rovez_grid_bess_commission_jobs_", "scada_relay_and_witness_test_fee", 400000},
+    {"rovez_grid_bess_commission_jobs_", "ieee1547_anti_islanding_signed", false},
+    {"rovez_grid_bess_commission_jobs_", "epra_grid_witness_cert_ref", ""},
+    {"rovez_grid_bess_commission_jobs_", "status", "ieee1547_bess_grid_commissioned"},
+    {"nut_kernel_export_roast_lots_", "kernel_style_and_vac_pack_spec",
+     QString::fromUtf8("Style 1S Whole Macadamia Kernels · 250x 11.34kg Vacuum Foil Cartons")},
+    {"nut_kernel_export_roast_lots_", "vacuum_cartons_packed", 250},
+    {"nut_kernel_export_roast_lots_", "fob_price_per_carton", 15200},
+    {"nut_kernel_export_roast_lots_", "peroxide_lab_and_afa_levy_fee", 100000},
+    {"nut_kernel_export_roast_lots_", "peroxide_value_meq_kg", 2.1},
+    {"nut_kernel_export_roast_lots_", "afa_nuts_directorate_cert_ref", ""},
+    {"nut_kernel_export_roast_lots_", "status", "peroxide_afa_export_cleared"},
+    {"bridge_post_tension_span_jobs_", "span_and_tendon_stress_spec",
+     QString::fromUtf8("45m Precast Box-Girder Span · 24 Post-Tensioned Strands + Static Load Test")},
+    {"bridge_post_tension_span_jobs_", "spans_stressed_count", 3},
+    {"bridge_post_tension_span_jobs_", "rate_per_bridge_span", 1450000},
+    {"bridge_post_tension_span_jobs_", "load_deflection_and_grouting_fee", 450000},
+    {"bridge_post_tension_span_jobs_", "load_deflection_and_kenha_signed", false},
+    {"bridge_post_tension_span_jobs_", "kenha_resident_engineer_ref", ""},
+    {"bridge_post_tension_span_jobs_", "status", "kenha_load_deflection_cleared"},
+    {"edible_oil_refinery_batches_", "refined_oil_and_tanker_spec",
+     QString::fromUtf8("RBD Palm Olein Fortified (Vit A) · 25-MT Bulk Food-Grade Tanker")},
+    {"edible_oil_refinery_batches_", "metric_tonnes_refined", 25},
+    {"edible_oil_refinery_batches_", "price_per_refined_tonne", 168000},
+    {"edible_oil_refinery_batches_", "bleaching_and_ffa_lab_fee", 100000},
+    {"edible_oil_refinery_batches_", "free_fatty_acid_percent", 0.08},
+    {"edible_oil_refinery_batches_", "kebs_fortification_cert_ref", ""},
+    {"edible_oil_refinery_batches_", "status", "ffa_kebs_fortified_dispatched"},
+    {"cleanroom_hepa_validation_jobs_", "iso_class_and_hepa_spec",
+     QString::fromUtf8("ISO-14644 Class 7 Sterile Fill Suite · 16 HEPA H14 DOP Scans + Air Changes")},
+    {"cleanroom_hepa_validation_jobs_", "hepa_filters_validated", 16},
+    {"cleanroom_hepa_validation_jobs_", "rate_per_hepa_filter_test", 22500},
+    {"cleanroom_hepa_validation_jobs_", "laser_particle_count_and_report_fee", 90000},
+    {"cleanroom_hepa_validation_jobs_", "particle_count_per_cubic_meter", 124000},
+    {"cleanroom_hepa_validation_jobs_", "iso14644_validator_cert_ref", ""},
+    {"cleanroom_hepa_validation_jobs_", "status", "iso14644_hepa_validated"},
 };
 
 // The receipted families' default records, each billed with no method named, as the books must
@@ -924,6 +964,11 @@ const BookedDefault kBookedDefaults[] = {
     {"biogas_digester_plant_projects_", 2420000, "1100"},
     {"charter_aviation_flight_jobs_", 375000, "1010"},
     {"dialysis_infusion_session_jobs_", 44000, "1020"},
+    {"rovez_grid_bess_commission_jobs_", 5600000, "1100"},
+    {"nut_kernel_export_roast_lots_", 3900000, "1100"},
+    {"bridge_post_tension_span_jobs_", 4800000, "1100"},
+    {"edible_oil_refinery_batches_", 4300000, "1010"},
+    {"cleanroom_hepa_validation_jobs_", 450000, "1010"},
 };
 
 // The default invoice of each family that bills one (its record as the conformance table bills it),
@@ -960,6 +1005,9 @@ const DefaultInvoice kDefaultInvoices[] = {
     {"precision_drip_irrigation_projects_", 820000},
     {"mineral_assay_lab_batches_", 127000},
     {"biogas_digester_plant_projects_", 2420000},
+    {"rovez_grid_bess_commission_jobs_", 5600000},
+    {"nut_kernel_export_roast_lots_", 3900000},
+    {"bridge_post_tension_span_jobs_", 4800000},
 };
 const double kReleasedRetention = 260000;
 
@@ -1357,6 +1405,11 @@ private slots:
         QTest::newRow("biogas plant") << "biogas_digester_plant_projects_" << 2420000.0;
         QTest::newRow("charter flight") << "charter_aviation_flight_jobs_" << 375000.0;
         QTest::newRow("dialysis session") << "dialysis_infusion_session_jobs_" << 44000.0;
+        QTest::newRow("grid battery") << "rovez_grid_bess_commission_jobs_" << 5600000.0;
+        QTest::newRow("nut kernels") << "nut_kernel_export_roast_lots_" << 3900000.0;
+        QTest::newRow("bridge span") << "bridge_post_tension_span_jobs_" << 4800000.0;
+        QTest::newRow("oil refinery") << "edible_oil_refinery_batches_" << 4300000.0;
+        QTest::newRow("cleanroom") << "cleanroom_hepa_validation_jobs_" << 450000.0;
     }
     void aDefaultRecordNeverPassesTheGate()
     {

@@ -92,6 +92,8 @@
 #include "store/families/industry/SolarEpcCocProject.h"
 #include "store/families/industry/StudioGearRentalCheckout.h"
 #include "store/families/industry/MedicalWardAdmissionStay.h"
+#include "store/families/industry/InvoicedGridNutAndBridgeJobs.h"
+#include "store/families/industry/ReceiptedRefineryAndCleanroomJobs.h"
 
 #include <QTest>
 
@@ -1334,6 +1336,74 @@ bool (VaultDatabase::*const kDispatchCharter)(const QString&, CharterAviationFli
 bool (VaultDatabase::*const kSettleTherapySession)(const QString&, DialysisInfusionSessionJob&, bool, const QString&, FinancialDocument*, QString*)
     = &VaultDatabase::verifyRxVitalsAndBillTherapySession;
 
+// The grid battery, nut kernel, bridge span, oil refinery and cleanroom families.
+constexpr int kGridToCleanroomNames = named(
+    &RovezGridBessCommissionJob::id, &RovezGridBessCommissionJob::tenant_id,
+    &RovezGridBessCommissionJob::bess_job_number, &RovezGridBessCommissionJob::grid_utility_or_industrial_park_client,
+    &RovezGridBessCommissionJob::bess_mwh_and_scada_relay_spec,
+    &RovezGridBessCommissionJob::megawatt_hours_commissioned, &RovezGridBessCommissionJob::rate_per_mwh_commission,
+    &RovezGridBessCommissionJob::scada_relay_and_witness_test_fee,
+    &RovezGridBessCommissionJob::ieee1547_anti_islanding_signed,
+    &RovezGridBessCommissionJob::epra_grid_witness_cert_ref, &RovezGridBessCommissionJob::invoice_doc_number,
+    &RovezGridBessCommissionJob::status, &RovezGridBessCommissionJob::currency,
+    &RovezGridBessCommissionJob::created_at, &rovezGridBessCommissionJobFromJson, &rovezGridBessCommissionJobToJson,
+    &VaultDatabase::getRovezGridBessJobs,
+    static_cast<bool (*)(const RovezGridBessCommissionJob&)>(&industry::passesGate),
+    static_cast<QString (*)(const RovezGridBessCommissionJob&)>(&industry::referenceSample),
+    &NutKernelExportRoastLot::id, &NutKernelExportRoastLot::tenant_id, &NutKernelExportRoastLot::nut_lot_number,
+    &NutKernelExportRoastLot::export_roaster_or_retail_buyer,
+    &NutKernelExportRoastLot::kernel_style_and_vac_pack_spec, &NutKernelExportRoastLot::vacuum_cartons_packed,
+    &NutKernelExportRoastLot::fob_price_per_carton, &NutKernelExportRoastLot::peroxide_lab_and_afa_levy_fee,
+    &NutKernelExportRoastLot::peroxide_value_meq_kg, &NutKernelExportRoastLot::afa_nuts_directorate_cert_ref,
+    &NutKernelExportRoastLot::invoice_doc_number, &NutKernelExportRoastLot::status,
+    &NutKernelExportRoastLot::currency, &NutKernelExportRoastLot::created_at, &nutKernelExportRoastLotFromJson,
+    &nutKernelExportRoastLotToJson, &VaultDatabase::getNutKernelExportRoastLots,
+    static_cast<bool (*)(const NutKernelExportRoastLot&)>(&industry::passesGate),
+    static_cast<QString (*)(const NutKernelExportRoastLot&)>(&industry::referenceSample),
+    &BridgePostTensionSpanJob::id, &BridgePostTensionSpanJob::tenant_id,
+    &BridgePostTensionSpanJob::bridge_span_job_number, &BridgePostTensionSpanJob::highway_authority_or_epc_client,
+    &BridgePostTensionSpanJob::span_and_tendon_stress_spec, &BridgePostTensionSpanJob::spans_stressed_count,
+    &BridgePostTensionSpanJob::rate_per_bridge_span, &BridgePostTensionSpanJob::load_deflection_and_grouting_fee,
+    &BridgePostTensionSpanJob::load_deflection_and_kenha_signed,
+    &BridgePostTensionSpanJob::kenha_resident_engineer_ref, &BridgePostTensionSpanJob::invoice_doc_number,
+    &BridgePostTensionSpanJob::status, &BridgePostTensionSpanJob::currency, &BridgePostTensionSpanJob::created_at,
+    &bridgePostTensionSpanJobFromJson, &bridgePostTensionSpanJobToJson, &VaultDatabase::getBridgePostTensionJobs,
+    static_cast<bool (*)(const BridgePostTensionSpanJob&)>(&industry::passesGate),
+    static_cast<QString (*)(const BridgePostTensionSpanJob&)>(&industry::referenceSample),
+    &EdibleOilRefineryBatch::id, &EdibleOilRefineryBatch::tenant_id, &EdibleOilRefineryBatch::refinery_batch_number,
+    &EdibleOilRefineryBatch::fmcg_distributor_or_soap_maker, &EdibleOilRefineryBatch::refined_oil_and_tanker_spec,
+    &EdibleOilRefineryBatch::metric_tonnes_refined, &EdibleOilRefineryBatch::price_per_refined_tonne,
+    &EdibleOilRefineryBatch::bleaching_and_ffa_lab_fee, &EdibleOilRefineryBatch::free_fatty_acid_percent,
+    &EdibleOilRefineryBatch::kebs_fortification_cert_ref, &EdibleOilRefineryBatch::receipt_doc_number,
+    &EdibleOilRefineryBatch::status, &EdibleOilRefineryBatch::currency, &EdibleOilRefineryBatch::created_at,
+    &edibleOilRefineryBatchFromJson, &edibleOilRefineryBatchToJson, &VaultDatabase::getEdibleOilRefineryBatches,
+    static_cast<bool (*)(const EdibleOilRefineryBatch&)>(&industry::passesGate),
+    static_cast<QString (*)(const EdibleOilRefineryBatch&)>(&industry::referenceSample),
+    &CleanroomHepaValidationJob::id, &CleanroomHepaValidationJob::tenant_id,
+    &CleanroomHepaValidationJob::cleanroom_cert_number,
+    &CleanroomHepaValidationJob::pharma_or_semicon_facility_client,
+    &CleanroomHepaValidationJob::iso_class_and_hepa_spec, &CleanroomHepaValidationJob::hepa_filters_validated,
+    &CleanroomHepaValidationJob::rate_per_hepa_filter_test,
+    &CleanroomHepaValidationJob::laser_particle_count_and_report_fee,
+    &CleanroomHepaValidationJob::particle_count_per_cubic_meter,
+    &CleanroomHepaValidationJob::iso14644_validator_cert_ref, &CleanroomHepaValidationJob::receipt_doc_number,
+    &CleanroomHepaValidationJob::status, &CleanroomHepaValidationJob::currency,
+    &CleanroomHepaValidationJob::created_at, &cleanroomHepaValidationJobFromJson, &cleanroomHepaValidationJobToJson,
+    &VaultDatabase::getCleanroomHepaValidationJobs,
+    static_cast<bool (*)(const CleanroomHepaValidationJob&)>(&industry::passesGate),
+    static_cast<QString (*)(const CleanroomHepaValidationJob&)>(&industry::referenceSample));
+bool (VaultDatabase::*const kInterconnectBess)(const QString&, RovezGridBessCommissionJob&, bool, FinancialDocument*,
+                                               QString*) = &VaultDatabase::verifyIeee1547AndInvoiceBess;
+bool (VaultDatabase::*const kExportNutLot)(const QString&, NutKernelExportRoastLot&, bool, FinancialDocument*, QString*)
+    = &VaultDatabase::verifyPeroxideAndInvoiceNutLot;
+bool (VaultDatabase::*const kHandOverSpan)(const QString&, BridgePostTensionSpanJob&, bool, FinancialDocument*, QString*)
+    = &VaultDatabase::verifyDeflectionAndInvoiceBridge;
+bool (VaultDatabase::*const kDispatchOil)(const QString&, EdibleOilRefineryBatch&, bool, const QString&,
+                                          FinancialDocument*, QString*) = &VaultDatabase::verifyFfaAndBillRefinedOil;
+bool (VaultDatabase::*const kCertifyCleanroom)(const QString&, CleanroomHepaValidationJob&, bool, const QString&,
+                                               FinancialDocument*, QString*)
+    = &VaultDatabase::verifyParticleCountAndBillCleanroom;
+
 } // namespace
 
 class TstIndustryNames : public QObject
@@ -1477,6 +1547,11 @@ private slots:
         QCOMPARE(kSignedOffSessionNames, 114);
         QVERIFY(kCommissionIrrigation && kNotarizeTranslation && kCertifyAssay && kCommissionBiogas && kDispatchCharter
                 && kSettleTherapySession);
+    }
+    void everyGridToCleanroomFamilyNameIsThere()
+    {
+        QCOMPARE(kGridToCleanroomNames, 95);
+        QVERIFY(kInterconnectBess && kExportNutLot && kHandOverSpan && kDispatchOil && kCertifyCleanroom);
     }
 };
 

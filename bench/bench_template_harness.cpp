@@ -1,0 +1,66 @@
+// One bill in each verify-and-bill family, every family's list holding 10,000 records, against
+// each holding 100: each bill is one commit with its document and its list rewritten whole, so the
+// cost may grow with the lists by what encrypting and storing them takes, and by nothing per record
+// beyond that. A family joins the table with one line.
+#include "TemplateFamilyBench.h"
+
+#include "store/families/industry/InvoicedGridNutAndBridgeJobs.h"
+#include "store/families/industry/QuarryAudiologyVsatJobs.h"
+#include "store/families/industry/ReceiptedRefineryAndCleanroomJobs.h"
+
+#include <QCoreApplication>
+
+#include <vector>
+
+namespace zuvenika::bench {
+namespace {
+
+std::vector<templatebench::TemplateFamily> templateFamilies()
+{
+    return {
+        templatebench::family<QuarryBlastingOperationJob, industry::kQuarryBlastPolicy,
+               &VaultDatabase::verifySeismoAndInvoiceQuarryBlast>(),
+        templatebench::family<AudiologyHearingAidOrder, industry::kHearingAidPolicy, &VaultDatabase::verifyAudiogramAndBillHearingAid>(),
+        templatebench::family<VsatSatelliteBackhaulJob, industry::kVsatLinkPolicy, &VaultDatabase::verifyRfMarginAndBillVsat>(),
+        templatebench::family<RovezGridBessCommissionJob, industry::kGridBessPolicy, &VaultDatabase::verifyIeee1547AndInvoiceBess>(),
+        templatebench::family<NutKernelExportRoastLot, industry::kNutKernelPolicy, &VaultDatabase::verifyPeroxideAndInvoiceNutLot>(),
+        templatebench::family<BridgePostTensionSpanJob, industry::kBridgeSpanPolicy,
+               &VaultDatabase::verifyDeflectionAndInvoiceBridge>(),
+        templatebench::family<EdibleOilRefineryBatch, industry::kOilRefineryPolicy, &VaultDatabase::verifyFfaAndBillRefinedOil>(),
+        templatebench::family<CleanroomHepaValidationJob, industry::kCleanroomPolicy,
+               &VaultDatabase::verifyParticleCountAndBillCleanroom>(),
+    };
+}
+
+} // namespace
+} // namespace zuvenika::bench
+
+int zuvenika_bench_template_harness_main(int argc, char** argv)
+{
+    using namespace zuvenika::bench;
+    QCoreApplication app(argc, argv);
+    const auto families = templateFamilies();
+    auto small = templatebench::storeWith(QStringLiteral("template_harness"), families, 100);
+    auto large = templatebench::storeWith(QStringLiteral("template_harness"), families, 10000);
+    if (!small || !large)
+        return 1;
+    for (const auto& f : families)
+        std::printf("a stored %s record: %lld bytes of JSON\n", qPrintable(f.code),
+                    f.recordBytes(small->currentTenantId()));
+    // The two in turn in every round, so that both meet the same load of the machine.
+    std::vector<double> onSmall, onLarge;
+    for (int round = 0; round < 25; ++round) {
+        double s = 0, l = 0;
+        for (const auto& f : families)
+            s += f.billOnce(*small);
+        for (const auto& f : families)
+            l += f.billOnce(*large);
+        onSmall.push_back(s);
+        onLarge.push_back(l);
+    }
+    const double smallMs = medianOf(onSmall), largeMs = medianOf(onLarge);
+    std::printf("one bill in each of %zu families: %.3f ms onto 100 records each; %.3f ms onto 10,000 each\n",
+                families.size(), smallMs, largeMs);
+    std::printf("ratio template_harness_28_families_10000_vs_100 = %.2f (target <= 40)\n", largeMs / smallMs);
+    return 0;
+}
