@@ -402,7 +402,26 @@
     X(diagnosticRadiologyOrders, .prefix = "diagnostic_radiology_orders_", .elements = Elements::Skipped, \
       .numberCodes = "RAD-IMG", .noun = "scan orders") \
     X(pediatricTherapyIepPlans, .prefix = "pediatric_therapy_iep_plans_", .elements = Elements::Skipped, \
-      .numberCodes = "THR-IEP", .noun = "therapy plans")
+      .numberCodes = "THR-IEP", .noun = "therapy plans") \
+    /* the mills, plants and site crews billed once their measured or signed gate is met */ \
+    X(edibleOilMillBatches, .prefix = "edible_oil_mill_batches_", .elements = Elements::Skipped, \
+      .numberCodes = "OIL-MIL", .noun = "oil mill batches") \
+    X(fiberOpticOspLinkJobs, .prefix = "fiber_optic_osp_link_jobs_", .elements = Elements::Skipped, \
+      .numberCodes = "FBR-OSP", .noun = "fibre link jobs") \
+    X(certifiedHybridSeedLots, .prefix = "certified_hybrid_seed_lots_", .elements = Elements::Skipped, \
+      .numberCodes = "SED-HYB", .noun = "seed lots") \
+    X(armoredVipCitAssignments, .prefix = "armored_vip_cit_assignments_", .elements = Elements::Skipped, \
+      .numberCodes = "VIP-CIT", .noun = "escort assignments") \
+    X(wastewaterRoDesalPlantJobs, .prefix = "wastewater_ro_desal_plant_jobs_", .elements = Elements::Skipped, \
+      .numberCodes = "STP-DES", .noun = "desalination plant jobs") \
+    X(asphaltRoadPavingSections, .prefix = "asphalt_road_paving_sections_", .elements = Elements::Skipped, \
+      .numberCodes = "RDW-ASP", .noun = "paving sections") \
+    X(fortifiedFlourMillBatches, .prefix = "fortified_flour_mill_batches_", .elements = Elements::Skipped, \
+      .numberCodes = "FRT-FLR", .noun = "flour mill batches") \
+    X(ivfFertilityCycleCases, .prefix = "ivf_fertility_cycle_cases_", .elements = Elements::Skipped, \
+      .numberCodes = "IVF-CLN", .noun = "IVF cycles") \
+    X(hvTransformerServiceJobs, .prefix = "hv_transformer_service_jobs_", .elements = Elements::Skipped, \
+      .numberCodes = "TRF-HVT", .noun = "transformer service jobs")
 
 // The record families that the areas keep themselves: stock transfers (store/stock/), held carts and
 // hospitality tabs (store/counter/).

@@ -57,6 +57,7 @@
 #include "store/families/industry/ReceiptedServiceJobs.h"
 #include "store/families/industry/GatedServiceAndBatchJobs.h"
 #include "store/families/industry/CertifiedTradeJobs.h"
+#include "store/families/industry/MeasuredMillAndPlantJobs.h"
 #include "store/families/industry/SplitBilledPlans.h"
 
 #include <functional>
@@ -719,6 +720,16 @@ private slots:
             << IssueDocument(issuedNumber<splitPlanDocument<DiagnosticRadiologyOrder, industry::kRadiologyScanPolicy, &VaultDatabase::billRadiologyScanAndSplitClaim, true>>);
         QTest::newRow("pediatric therapy insurer claim")
             << IssueDocument(issuedNumber<splitPlanDocument<PediatricTherapyIepPlan, industry::kPediatricIepPolicy, &VaultDatabase::enrollPediatricIepAndSplitBill, true>>);
+        QTest::newRow("oil mill")
+            << IssueDocument(issuedNumber<gatedJobInvoice<EdibleOilMillBatch, industry::kOilMillPolicy, &VaultDatabase::verifyPeroxideAndInvoiceOilMill>>);
+        QTest::newRow("seed lot")
+            << IssueDocument(issuedNumber<gatedJobInvoice<CertifiedHybridSeedLot, industry::kSeedLotPolicy, &VaultDatabase::verifyGerminationAndInvoiceSeeds>>);
+        QTest::newRow("desalination plant")
+            << IssueDocument(issuedNumber<gatedJobInvoice<WastewaterRoDesalPlantJob, industry::kRoPlantPolicy, &VaultDatabase::verifyTdsAndInvoiceRoStpPlant>>);
+        QTest::newRow("asphalt paving")
+            << IssueDocument(issuedNumber<gatedJobInvoice<AsphaltRoadPavingSection, industry::kAsphaltPavingPolicy, &VaultDatabase::verifyCompactionAndInvoiceAsphalt>>);
+        QTest::newRow("flour mill")
+            << IssueDocument(issuedNumber<gatedJobInvoice<FortifiedFlourMillBatch, industry::kFlourMillPolicy, &VaultDatabase::verifyFortificationAndInvoiceFlour>>);
     }
     void invoicesAreUnpaid()
     {
@@ -817,6 +828,14 @@ private slots:
             << IssueDocument(issuedNumber<splitPlanDocument<DiagnosticRadiologyOrder, industry::kRadiologyScanPolicy, &VaultDatabase::billRadiologyScanAndSplitClaim, false>>);
         QTest::newRow("pediatric therapy co-pay")
             << IssueDocument(issuedNumber<splitPlanDocument<PediatricTherapyIepPlan, industry::kPediatricIepPolicy, &VaultDatabase::enrollPediatricIepAndSplitBill, false>>);
+        QTest::newRow("fibre link")
+            << IssueDocument(issuedNumber<receiptedJob<FiberOpticOspLinkJob, industry::kFiberLinkPolicy, &VaultDatabase::verifyOtdrAndBillFiberOsp>>);
+        QTest::newRow("armoured escort")
+            << IssueDocument(issuedNumber<receiptedJob<ArmoredVipCitAssignment, industry::kVipEscortPolicy, &VaultDatabase::clearPsraAndBillVipEscort>>);
+        QTest::newRow("fertility cycle")
+            << IssueDocument(issuedNumber<receiptedJob<IvfFertilityCycleCase, industry::kIvfCyclePolicy, &VaultDatabase::verifyWitnessAndBillIvfCycle>>);
+        QTest::newRow("transformer service")
+            << IssueDocument(issuedNumber<receiptedJob<HvTransformerServiceJob, industry::kHvTransformerPolicy, &VaultDatabase::verifyBdvAndBillHvTransformer>>);
     }
     void receiptsStayPaid()
     {

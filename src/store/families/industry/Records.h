@@ -153,4 +153,14 @@ struct PhysioRehabCarePlan;
 struct DiagnosticRadiologyOrder;
 struct PediatricTherapyIepPlan;
 
+struct EdibleOilMillBatch;
+struct FiberOpticOspLinkJob;
+struct CertifiedHybridSeedLot;
+struct ArmoredVipCitAssignment;
+struct WastewaterRoDesalPlantJob;
+struct AsphaltRoadPavingSection;
+struct FortifiedFlourMillBatch;
+struct IvfFertilityCycleCase;
+struct HvTransformerServiceJob;
+
 } // namespace zuvenika
