@@ -28,6 +28,8 @@
 // its claim invoice, a scan's claim and a therapy plan's claim at 120 % cover, billed as 100.
 // A bridge contractor's span stressing invoice and a cleanroom validation receipt by bank transfer
 // (also the Unpaid Invoices filter).
+// A road section's asphalt invoice (also the Unpaid Invoices filter) and a transformer service's
+// receipt by bank transfer.
 #include "IndustryDocumentShot.h"
 #include "MainWindowTestAccess.h"
 #include "ShotsOut.h"
@@ -69,6 +71,7 @@
 #include "store/families/industry/ReceiptedServiceJobs.h"
 #include "store/families/industry/GatedServiceAndBatchJobs.h"
 #include "store/families/industry/CertifiedTradeJobs.h"
+#include "store/families/industry/MeasuredMillAndPlantJobs.h"
 #include "store/families/industry/SplitBilledPlans.h"
 #include "store/families/industry/SignedOffProjectsAndSessions.h"
 #include "store/families/industry/InvoicedGridNutAndBridgeJobs.h"
@@ -504,6 +507,24 @@ QStringList issueSpanAndCleanroomDocuments(VaultDatabase& db)
     return {spanInvoice.doc_number, suiteReceipt.doc_number};
 }
 
+// A county road section paved and compacted to 98.6 % of MDD, invoiced unpaid, and a substation
+// transformer's oil filtered and tested at 68.5 kV, paid by bank transfer (no method named); the
+// two documents' numbers.
+QStringList issueMeasuredSiteDocuments(VaultDatabase& db)
+{
+    AsphaltRoadPavingSection road;
+    road.authority_or_main_contractor = QStringLiteral("Kiambu County Roads Department");
+    road.resident_engineer_sign_off_ref = QStringLiteral("KENHA-RE-COMP-2026-612");
+    HvTransformerServiceJob transformer;
+    transformer.utility_or_industrial_substation = QStringLiteral("Athi River Cement Substation");
+    transformer.epra_substation_sign_off_ref = QStringLiteral("EPRA-HV-BDV-2026-441");
+    FinancialDocument roadInvoice, transformerReceipt;
+    if (!db.verifyCompactionAndInvoiceAsphalt("", road, true, &roadInvoice, nullptr)
+        || !db.verifyBdvAndBillHvTransformer("", transformer, true, "", &transformerReceipt, nullptr))
+        return {};
+    return {roadInvoice.doc_number, transformerReceipt.doc_number};
+}
+
 using IssueDay = std::function<QStringList(VaultDatabase&)>;
 
 } // namespace
@@ -543,6 +564,7 @@ private slots:
                                      "iep-claim-invoice"};
         const QStringList signedOff{"dialysis-session-receipt", "charter-flight-receipt", "drip-irrigation-invoice"};
         const QStringList spanAndCleanroom{"bridge-span-invoice", "cleanroom-receipt"};
+        const QStringList measured{"asphalt-paving-invoice", "transformer-service-receipt"};
         for (const QSize size : {QSize(1360, 860), QSize(1366, 768)}) {
             const QByteArray at = size.width() == 1360 ? "window's own size" : "1366 x 768";
             QTest::newRow("hotel and ready-mix, " + at)
@@ -579,6 +601,8 @@ private slots:
                 << size << IssueDay(issueSignedOffDocuments) << "signed-off" << signedOff << true;
             QTest::newRow("a bridge span and a cleanroom validation, " + at)
                 << size << IssueDay(issueSpanAndCleanroomDocuments) << "span-cleanroom" << spanAndCleanroom << true;
+            QTest::newRow("a paved road section and a transformer service, " + at)
+                << size << IssueDay(issueMeasuredSiteDocuments) << "measured-sites" << measured << true;
         }
     }
     void documentsAsShown()

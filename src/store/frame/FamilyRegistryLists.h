@@ -426,7 +426,26 @@
     X(edibleOilRefineryBatches, .prefix = "edible_oil_refinery_batches_", .elements = Elements::Skipped, \
       .numberCodes = "PLM-OLR", .noun = "refinery batches") \
     X(cleanroomHepaValidationJobs, .prefix = "cleanroom_hepa_validation_jobs_", .elements = Elements::Skipped, \
-      .numberCodes = "CLN-RMT", .noun = "cleanroom validations")
+      .numberCodes = "CLN-RMT", .noun = "cleanroom validations") \
+    /* the mills, plants and site crews billed once their measured or signed gate is met */ \
+    X(edibleOilMillBatches, .prefix = "edible_oil_mill_batches_", .elements = Elements::Skipped, \
+      .numberCodes = "OIL-MIL", .noun = "oil mill batches") \
+    X(fiberOpticOspLinkJobs, .prefix = "fiber_optic_osp_link_jobs_", .elements = Elements::Skipped, \
+      .numberCodes = "FBR-OSP", .noun = "fibre link jobs") \
+    X(certifiedHybridSeedLots, .prefix = "certified_hybrid_seed_lots_", .elements = Elements::Skipped, \
+      .numberCodes = "SED-HYB", .noun = "seed lots") \
+    X(armoredVipCitAssignments, .prefix = "armored_vip_cit_assignments_", .elements = Elements::Skipped, \
+      .numberCodes = "VIP-CIT", .noun = "escort assignments") \
+    X(wastewaterRoDesalPlantJobs, .prefix = "wastewater_ro_desal_plant_jobs_", .elements = Elements::Skipped, \
+      .numberCodes = "STP-DES", .noun = "desalination plant jobs") \
+    X(asphaltRoadPavingSections, .prefix = "asphalt_road_paving_sections_", .elements = Elements::Skipped, \
+      .numberCodes = "RDW-ASP", .noun = "paving sections") \
+    X(fortifiedFlourMillBatches, .prefix = "fortified_flour_mill_batches_", .elements = Elements::Skipped, \
+      .numberCodes = "FRT-FLR", .noun = "flour mill batches") \
+    X(ivfFertilityCycleCases, .prefix = "ivf_fertility_cycle_cases_", .elements = Elements::Skipped, \
+      .numberCodes = "IVF-CLN", .noun = "IVF cycles") \
+    X(hvTransformerServiceJobs, .prefix = "hv_transformer_service_jobs_", .elements = Elements::Skipped, \
+      .numberCodes = "TRF-HVT", .noun = "transformer service jobs")
 
 // The record families that the areas keep themselves: stock transfers (store/stock/), held carts and
 // hospitality tabs (store/counter/).

@@ -447,3 +447,61 @@
     bool verifyParticleCountAndBillCleanroom(const QString& tenantId, CleanroomHepaValidationJob& record,
                                              bool enforceComplianceGate, const QString& paymentMethod,
                                              FinancialDocument* outDocument, QString* error);
+
+    // Oil mill batches, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<EdibleOilMillBatch> getEdibleOilMillBatches(const QString& tenantId) const;
+    // An unpaid invoice for the drums (at least one) at the price plus the lab fee, once the
+    // peroxide value is at most 10.0 meq/kg and the lab COA is given.
+    bool verifyPeroxideAndInvoiceOilMill(const QString& tenantId, EdibleOilMillBatch& record,
+                                         bool enforceComplianceGate, FinancialDocument* outDocument, QString* error);
+    // Fibre link jobs, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<FiberOpticOspLinkJob> getFiberOpticOspLinkJobs(const QString& tenantId) const;
+    // A paid receipt (paymentMethod, else "Bank Transfer") for the metres (at least ten) at the rate
+    // plus splicing, once the OTDR loss is at most 0.35 dB/km and the handover is given.
+    bool verifyOtdrAndBillFiberOsp(const QString& tenantId, FiberOpticOspLinkJob& record, bool enforceComplianceGate,
+                                   const QString& paymentMethod, FinancialDocument* outDocument, QString* error);
+    // Seed lots, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<CertifiedHybridSeedLot> getCertifiedHybridSeedLots(const QString& tenantId) const;
+    // An unpaid invoice for the packets (at least one) at the price plus dressing and tags, once
+    // germination is at least 85.0 % and the lot tag is given.
+    bool verifyGerminationAndInvoiceSeeds(const QString& tenantId, CertifiedHybridSeedLot& record,
+                                          bool enforceComplianceGate, FinancialDocument* outDocument, QString* error);
+    // Armoured escort assignments, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<ArmoredVipCitAssignment> getArmoredVipCitAssignments(const QString& tenantId) const;
+    // A paid receipt (paymentMethod, else "Bank Transfer") for the shifts (at least one) at the rate
+    // plus the vault insurance, once the guards are licensed and briefed and the clearance is given.
+    bool clearPsraAndBillVipEscort(const QString& tenantId, ArmoredVipCitAssignment& record,
+                                   bool enforceComplianceGate, const QString& paymentMethod,
+                                   FinancialDocument* outDocument, QString* error);
+    // Desalination plant jobs, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<WastewaterRoDesalPlantJob> getWastewaterRoDesalPlantJobs(const QString& tenantId) const;
+    // An unpaid invoice for the capacity (at least 5 m³/day) at the cost plus the skid, once the
+    // permeate TDS is at most 500 ppm and the effluent compliance is given.
+    bool verifyTdsAndInvoiceRoStpPlant(const QString& tenantId, WastewaterRoDesalPlantJob& record,
+                                       bool enforceComplianceGate, FinancialDocument* outDocument, QString* error);
+    // Asphalt paving sections, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<AsphaltRoadPavingSection> getAsphaltRoadPavingSections(const QString& tenantId) const;
+    // An unpaid invoice for the area (at least 10 sqm) at the rate plus tack and markings, once the
+    // compaction is at least 98.0 % of MDD and the resident engineer signed.
+    bool verifyCompactionAndInvoiceAsphalt(const QString& tenantId, AsphaltRoadPavingSection& record,
+                                           bool enforceComplianceGate, FinancialDocument* outDocument, QString* error);
+    // Flour mill batches, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<FortifiedFlourMillBatch> getFortifiedFlourMillBatches(const QString& tenantId) const;
+    // An unpaid invoice for the tonnes (at least one) at the price plus the premix fee, once the
+    // micronutrient assay passed and the lot seal is given.
+    bool verifyFortificationAndInvoiceFlour(const QString& tenantId, FortifiedFlourMillBatch& record,
+                                            bool enforceComplianceGate, FinancialDocument* outDocument, QString* error);
+    // IVF cycle cases, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<IvfFertilityCycleCase> getIvfFertilityCycleCases(const QString& tenantId) const;
+    // A paid receipt (paymentMethod, else "M-Pesa") for the cycles (at least one) at the fee plus the
+    // lab and cryo fee, once consent and the double witness are signed and the log is given.
+    bool verifyWitnessAndBillIvfCycle(const QString& tenantId, IvfFertilityCycleCase& record,
+                                      bool enforceComplianceGate, const QString& paymentMethod,
+                                      FinancialDocument* outDocument, QString* error);
+    // Transformer service jobs, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<HvTransformerServiceJob> getHvTransformerServiceJobs(const QString& tenantId) const;
+    // A paid receipt (paymentMethod, else "Bank Transfer") for the litres (at least fifty) at the
+    // rate plus the tests, once the breakdown voltage is at least 60.0 kV and the EPRA engineer signed.
+    bool verifyBdvAndBillHvTransformer(const QString& tenantId, HvTransformerServiceJob& record,
+                                       bool enforceComplianceGate, const QString& paymentMethod,
+                                       FinancialDocument* outDocument, QString* error);

@@ -57,6 +57,7 @@
 #include "store/families/industry/ReceiptedServiceJobs.h"
 #include "store/families/industry/GatedServiceAndBatchJobs.h"
 #include "store/families/industry/CertifiedTradeJobs.h"
+#include "store/families/industry/MeasuredMillAndPlantJobs.h"
 #include "store/families/industry/SplitBilledPlans.h"
 #include "store/families/industry/SignedOffProjectsAndSessions.h"
 #include "store/families/industry/InvoicedGridNutAndBridgeJobs.h"
@@ -734,6 +735,16 @@ private slots:
             << IssueDocument(issuedNumber<gatedJobInvoice<NutKernelExportRoastLot, industry::kNutKernelPolicy, &VaultDatabase::verifyPeroxideAndInvoiceNutLot>>);
         QTest::newRow("bridge span stressing")
             << IssueDocument(issuedNumber<gatedJobInvoice<BridgePostTensionSpanJob, industry::kBridgeSpanPolicy, &VaultDatabase::verifyDeflectionAndInvoiceBridge>>);
+        QTest::newRow("oil mill")
+            << IssueDocument(issuedNumber<gatedJobInvoice<EdibleOilMillBatch, industry::kOilMillPolicy, &VaultDatabase::verifyPeroxideAndInvoiceOilMill>>);
+        QTest::newRow("seed lot")
+            << IssueDocument(issuedNumber<gatedJobInvoice<CertifiedHybridSeedLot, industry::kSeedLotPolicy, &VaultDatabase::verifyGerminationAndInvoiceSeeds>>);
+        QTest::newRow("desalination plant")
+            << IssueDocument(issuedNumber<gatedJobInvoice<WastewaterRoDesalPlantJob, industry::kRoPlantPolicy, &VaultDatabase::verifyTdsAndInvoiceRoStpPlant>>);
+        QTest::newRow("asphalt paving")
+            << IssueDocument(issuedNumber<gatedJobInvoice<AsphaltRoadPavingSection, industry::kAsphaltPavingPolicy, &VaultDatabase::verifyCompactionAndInvoiceAsphalt>>);
+        QTest::newRow("flour mill")
+            << IssueDocument(issuedNumber<gatedJobInvoice<FortifiedFlourMillBatch, industry::kFlourMillPolicy, &VaultDatabase::verifyFortificationAndInvoiceFlour>>);
     }
     void invoicesAreUnpaid()
     {
@@ -842,6 +853,14 @@ private slots:
             << IssueDocument(issuedNumber<receiptedJob<EdibleOilRefineryBatch, industry::kOilRefineryPolicy, &VaultDatabase::verifyFfaAndBillRefinedOil>>);
         QTest::newRow("cleanroom validation")
             << IssueDocument(issuedNumber<receiptedJob<CleanroomHepaValidationJob, industry::kCleanroomPolicy, &VaultDatabase::verifyParticleCountAndBillCleanroom>>);
+        QTest::newRow("fibre link")
+            << IssueDocument(issuedNumber<receiptedJob<FiberOpticOspLinkJob, industry::kFiberLinkPolicy, &VaultDatabase::verifyOtdrAndBillFiberOsp>>);
+        QTest::newRow("armoured escort")
+            << IssueDocument(issuedNumber<receiptedJob<ArmoredVipCitAssignment, industry::kVipEscortPolicy, &VaultDatabase::clearPsraAndBillVipEscort>>);
+        QTest::newRow("fertility cycle")
+            << IssueDocument(issuedNumber<receiptedJob<IvfFertilityCycleCase, industry::kIvfCyclePolicy, &VaultDatabase::verifyWitnessAndBillIvfCycle>>);
+        QTest::newRow("transformer service")
+            << IssueDocument(issuedNumber<receiptedJob<HvTransformerServiceJob, industry::kHvTransformerPolicy, &VaultDatabase::verifyBdvAndBillHvTransformer>>);
     }
     void receiptsStayPaid()
     {

@@ -393,6 +393,15 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kBridgePostTensionJobs),
         describedBy(kEdibleOilRefineryBatches),
         describedBy(kCleanroomHepaValidationJobs),
+        describedBy(kEdibleOilMillBatches),
+        describedBy(kFiberOpticOspLinkJobs),
+        describedBy(kCertifiedHybridSeedLots),
+        describedBy(kArmoredVipCitAssignments),
+        describedBy(kWastewaterRoDesalPlantJobs),
+        describedBy(kAsphaltRoadPavingSections),
+        describedBy(kFortifiedFlourMillBatches),
+        describedBy(kIvfFertilityCycleCases),
+        describedBy(kHvTransformerServiceJobs),
     };
     return descriptions;
 }
@@ -1146,6 +1155,16 @@ const QHash<QString, FamilyDriver>& familyDrivers()
         {"bridge_post_tension_span_jobs_", {industryDriver("bridge_post_tension_span_jobs_", t)}},
         {"edible_oil_refinery_batches_", {industryDriver("edible_oil_refinery_batches_", t)}},
         {"cleanroom_hepa_validation_jobs_", {industryDriver("cleanroom_hepa_validation_jobs_", t)}},
+        // The mills, plants and site crews billed once their measured or signed gate is met.
+        {"edible_oil_mill_batches_", {industryDriver("edible_oil_mill_batches_", t)}},
+        {"fiber_optic_osp_link_jobs_", {industryDriver("fiber_optic_osp_link_jobs_", t)}},
+        {"certified_hybrid_seed_lots_", {industryDriver("certified_hybrid_seed_lots_", t)}},
+        {"armored_vip_cit_assignments_", {industryDriver("armored_vip_cit_assignments_", t)}},
+        {"wastewater_ro_desal_plant_jobs_", {industryDriver("wastewater_ro_desal_plant_jobs_", t)}},
+        {"asphalt_road_paving_sections_", {industryDriver("asphalt_road_paving_sections_", t)}},
+        {"fortified_flour_mill_batches_", {industryDriver("fortified_flour_mill_batches_", t)}},
+        {"ivf_fertility_cycle_cases_", {industryDriver("ivf_fertility_cycle_cases_", t)}},
+        {"hv_transformer_service_jobs_", {industryDriver("hv_transformer_service_jobs_", t)}},
     };
     return drivers;
 }

@@ -165,4 +165,14 @@ struct BiogasDigesterPlantProject;
 struct CharterAviationFlightJob;
 struct DialysisInfusionSessionJob;
 
+struct EdibleOilMillBatch;
+struct FiberOpticOspLinkJob;
+struct CertifiedHybridSeedLot;
+struct ArmoredVipCitAssignment;
+struct WastewaterRoDesalPlantJob;
+struct AsphaltRoadPavingSection;
+struct FortifiedFlourMillBatch;
+struct IvfFertilityCycleCase;
+struct HvTransformerServiceJob;
+
 } // namespace zuvenika

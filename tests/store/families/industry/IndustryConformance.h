@@ -99,6 +99,7 @@
 #include "store/families/industry/SignedOffProjectsAndSessions.h"
 #include "store/families/industry/InvoicedGridNutAndBridgeJobs.h"
 #include "store/families/industry/ReceiptedRefineryAndCleanroomJobs.h"
+#include "store/families/industry/MeasuredMillAndPlantJobs.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -1022,6 +1023,17 @@ inline const QHash<QString, IndustryFamily>& industryFamilies()
          industryFamily(industry::kOilRefineryPolicy, &VaultDatabase::verifyFfaAndBillRefinedOil)},
         {"cleanroom_hepa_validation_jobs_",
          industryFamily(industry::kCleanroomPolicy, &VaultDatabase::verifyParticleCountAndBillCleanroom)},
+
+        // The mills, plants and site crews billed once their measured or signed gate is met.
+        {"edible_oil_mill_batches_", industryFamily(industry::kOilMillPolicy, &VaultDatabase::verifyPeroxideAndInvoiceOilMill)},
+        {"fiber_optic_osp_link_jobs_", industryFamily(industry::kFiberLinkPolicy, &VaultDatabase::verifyOtdrAndBillFiberOsp)},
+        {"certified_hybrid_seed_lots_", industryFamily(industry::kSeedLotPolicy, &VaultDatabase::verifyGerminationAndInvoiceSeeds)},
+        {"armored_vip_cit_assignments_", industryFamily(industry::kVipEscortPolicy, &VaultDatabase::clearPsraAndBillVipEscort)},
+        {"wastewater_ro_desal_plant_jobs_", industryFamily(industry::kRoPlantPolicy, &VaultDatabase::verifyTdsAndInvoiceRoStpPlant)},
+        {"asphalt_road_paving_sections_", industryFamily(industry::kAsphaltPavingPolicy, &VaultDatabase::verifyCompactionAndInvoiceAsphalt)},
+        {"fortified_flour_mill_batches_", industryFamily(industry::kFlourMillPolicy, &VaultDatabase::verifyFortificationAndInvoiceFlour)},
+        {"ivf_fertility_cycle_cases_", industryFamily(industry::kIvfCyclePolicy, &VaultDatabase::verifyWitnessAndBillIvfCycle)},
+        {"hv_transformer_service_jobs_", industryFamily(industry::kHvTransformerPolicy, &VaultDatabase::verifyBdvAndBillHvTransformer)},
     };
     return families;
 }

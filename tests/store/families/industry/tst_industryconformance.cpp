@@ -923,6 +923,69 @@ const OutsideDefault kOutsideDefaults[] = {
     {"cleanroom_hepa_validation_jobs_", "particle_count_per_cubic_meter", 124000},
     {"cleanroom_hepa_validation_jobs_", "iso14644_validator_cert_ref", ""},
     {"cleanroom_hepa_validation_jobs_", "status", "iso14644_hepa_validated"},
+    {"pediatric_therapy_iep_plans_", "status", "active_iep_plan"},    {"edible_oil_mill_batches_", "oil_grade_and_drum_spec", QString::fromUtf8("Extra-Virgin Cold-Press Avocado Oil · 200L Steel Drums")},
+    {"edible_oil_mill_batches_", "drums_packed", 15},
+    {"edible_oil_mill_batches_", "price_per_drum", 92000},
+    {"edible_oil_mill_batches_", "nitrogen_flush_and_ffa_lab_fee", 30000},
+    {"edible_oil_mill_batches_", "peroxide_value_meq_per_kg", 4.2},
+    {"edible_oil_mill_batches_", "oil_lab_coa_cert_ref", ""},
+    {"edible_oil_mill_batches_", "status", "peroxide_qc_passed_dispatched"},
+    {"fiber_optic_osp_link_jobs_", "route_and_core_count_spec", QString::fromUtf8("96-Core Armored Duct · 2.4km Trench + 48 Fusion Splices")},
+    {"fiber_optic_osp_link_jobs_", "trenched_meters", 2400},
+    {"fiber_optic_osp_link_jobs_", "rate_per_meter", 650},
+    {"fiber_optic_osp_link_jobs_", "fusion_splicing_and_otdr_fee", 140000},
+    {"fiber_optic_osp_link_jobs_", "otdr_attenuation_db_per_km", 0.22},
+    {"fiber_optic_osp_link_jobs_", "cak_row_handover_ref", ""},
+    {"fiber_optic_osp_link_jobs_", "status", "otdr_passed_link_handed_over"},
+    {"certified_hybrid_seed_lots_", "hybrid_variety_and_pack_spec", QString::fromUtf8("H614D Highland Maize Hybrid · 2kg Dressed Bags")},
+    {"certified_hybrid_seed_lots_", "packets_dispatched", 2500},
+    {"certified_hybrid_seed_lots_", "price_per_packet", 560},
+    {"certified_hybrid_seed_lots_", "seed_dressing_and_kephis_tag_fee", 80000},
+    {"certified_hybrid_seed_lots_", "germination_rate_percent", 92.5},
+    {"certified_hybrid_seed_lots_", "kephis_lot_cert_tag_ref", ""},
+    {"certified_hybrid_seed_lots_", "status", "kephis_germination_passed_dispatched"},
+    {"armored_vip_cit_assignments_", "armored_fleet_and_route_spec", "B6 Armored Land Cruiser + 4 PSRA Close-Protection Guards"},
+    {"armored_vip_cit_assignments_", "escort_shifts_billed", 5},
+    {"armored_vip_cit_assignments_", "rate_per_shift", 64000},
+    {"armored_vip_cit_assignments_", "armored_vault_insurance_fee", 45000},
+    {"armored_vip_cit_assignments_", "psra_licensed_and_briefed", false},
+    {"armored_vip_cit_assignments_", "psra_guard_clearance_ref", ""},
+    {"armored_vip_cit_assignments_", "status", "psra_cleared_escort_settled"},
+    {"wastewater_ro_desal_plant_jobs_", "membrane_and_stp_capacity_spec", QString::fromUtf8("100 m³/day Brackish RO Skid + MBBR Wastewater STP")},
+    {"wastewater_ro_desal_plant_jobs_", "capacity_m3_per_day", 100},
+    {"wastewater_ro_desal_plant_jobs_", "cost_per_m3_capacity", 32000},
+    {"wastewater_ro_desal_plant_jobs_", "scada_and_membrane_skid_fee", 450000},
+    {"wastewater_ro_desal_plant_jobs_", "permeate_tds_ppm", 280},
+    {"wastewater_ro_desal_plant_jobs_", "nema_effluent_compliance_ref", ""},
+    {"wastewater_ro_desal_plant_jobs_", "status", "tds_nema_compliant_commissioned"},
+    {"asphalt_road_paving_sections_", "paving_and_marking_spec", "50mm Hot-Mix Asphalt Concrete + Thermoplastic Markings"},
+    {"asphalt_road_paving_sections_", "paved_area_sqm", 3200},
+    {"asphalt_road_paving_sections_", "rate_per_sqm", 2400},
+    {"asphalt_road_paving_sections_", "bitumen_tack_and_marking_fee", 320000},
+    {"asphalt_road_paving_sections_", "compaction_mdd_percent", 98.6},
+    {"asphalt_road_paving_sections_", "resident_engineer_sign_off_ref", ""},
+    {"asphalt_road_paving_sections_", "status", "mdd_compaction_passed_billed"},
+    {"fortified_flour_mill_batches_", "flour_and_fortification_spec", QString::fromUtf8("Grade-1 Fortified Wheat Flour · 24kg Bales · Vitamin-A/Iron")},
+    {"fortified_flour_mill_batches_", "metric_tonnes_milled", 25},
+    {"fortified_flour_mill_batches_", "price_per_metric_tonne", 82000},
+    {"fortified_flour_mill_batches_", "premix_dosing_and_kebs_lab_fee", 50000},
+    {"fortified_flour_mill_batches_", "vitamin_a_and_iron_assay_passed", false},
+    {"fortified_flour_mill_batches_", "kebs_fortification_lot_ref", ""},
+    {"fortified_flour_mill_batches_", "status", "fortification_assay_passed_dispatched"},
+    {"ivf_fertility_cycle_cases_", "protocol_and_embryo_spec", "ICSI Stimulation Cycle + Blastocyst Culture + Cryo Storage"},
+    {"ivf_fertility_cycle_cases_", "cycles_billed", 1},
+    {"ivf_fertility_cycle_cases_", "fee_per_ivf_cycle", 420000},
+    {"ivf_fertility_cycle_cases_", "embryology_lab_and_cryo_fee", 85000},
+    {"ivf_fertility_cycle_cases_", "double_witness_and_consent_signed", false},
+    {"ivf_fertility_cycle_cases_", "kmpdc_witness_log_ref", ""},
+    {"ivf_fertility_cycle_cases_", "status", "witness_verified_cycle_settled"},
+    {"hv_transformer_service_jobs_", "kva_rating_and_oil_work_spec", QString::fromUtf8("2.5 MVA 33/11kV Transformer · Vacuum Oil Dehydration + Bushings")},
+    {"hv_transformer_service_jobs_", "oil_liters_filtered", 1800},
+    {"hv_transformer_service_jobs_", "rate_per_liter_filtered", 160},
+    {"hv_transformer_service_jobs_", "winding_and_bdv_test_fee", 132000},
+    {"hv_transformer_service_jobs_", "dielectric_breakdown_kv", 68.5},
+    {"hv_transformer_service_jobs_", "epra_substation_sign_off_ref", ""},
+    {"hv_transformer_service_jobs_", "status", "bdv_passed_energized_settled"},
 };
 
 // The receipted families' default records, each billed with no method named, as the books must
@@ -969,6 +1032,15 @@ const BookedDefault kBookedDefaults[] = {
     {"bridge_post_tension_span_jobs_", 4800000, "1100"},
     {"edible_oil_refinery_batches_", 4300000, "1010"},
     {"cleanroom_hepa_validation_jobs_", 450000, "1010"},
+    {"kitchen_exhaust_duct_jobs_", 85700, "1020"},    {"edible_oil_mill_batches_", 1410000, "1100"},
+    {"fiber_optic_osp_link_jobs_", 1700000, "1010"},
+    {"certified_hybrid_seed_lots_", 1480000, "1100"},
+    {"armored_vip_cit_assignments_", 365000, "1010"},
+    {"wastewater_ro_desal_plant_jobs_", 3650000, "1100"},
+    {"asphalt_road_paving_sections_", 8000000, "1100"},
+    {"fortified_flour_mill_batches_", 2100000, "1100"},
+    {"ivf_fertility_cycle_cases_", 505000, "1020"},
+    {"hv_transformer_service_jobs_", 420000, "1010"},
 };
 
 // The default invoice of each family that bills one (its record as the conformance table bills it),
@@ -1008,6 +1080,11 @@ const DefaultInvoice kDefaultInvoices[] = {
     {"rovez_grid_bess_commission_jobs_", 5600000},
     {"nut_kernel_export_roast_lots_", 3900000},
     {"bridge_post_tension_span_jobs_", 4800000},
+    {"aquaculture_hatchery_batches_", 128500},    {"edible_oil_mill_batches_", 1410000},
+    {"certified_hybrid_seed_lots_", 1480000},
+    {"wastewater_ro_desal_plant_jobs_", 3650000},
+    {"asphalt_road_paving_sections_", 8000000},
+    {"fortified_flour_mill_batches_", 2100000},
 };
 const double kReleasedRetention = 260000;
 
@@ -1410,6 +1487,15 @@ private slots:
         QTest::newRow("bridge span") << "bridge_post_tension_span_jobs_" << 4800000.0;
         QTest::newRow("oil refinery") << "edible_oil_refinery_batches_" << 4300000.0;
         QTest::newRow("cleanroom") << "cleanroom_hepa_validation_jobs_" << 450000.0;
+        QTest::newRow("oil mill") << "edible_oil_mill_batches_" << 1410000.0;
+        QTest::newRow("fibre link") << "fiber_optic_osp_link_jobs_" << 1700000.0;
+        QTest::newRow("seed lot") << "certified_hybrid_seed_lots_" << 1480000.0;
+        QTest::newRow("armoured escort") << "armored_vip_cit_assignments_" << 365000.0;
+        QTest::newRow("desalination plant") << "wastewater_ro_desal_plant_jobs_" << 3650000.0;
+        QTest::newRow("asphalt paving") << "asphalt_road_paving_sections_" << 8000000.0;
+        QTest::newRow("flour mill") << "fortified_flour_mill_batches_" << 2100000.0;
+        QTest::newRow("fertility cycle") << "ivf_fertility_cycle_cases_" << 505000.0;
+        QTest::newRow("transformer service") << "hv_transformer_service_jobs_" << 420000.0;
     }
     void aDefaultRecordNeverPassesTheGate()
     {

@@ -82,6 +82,7 @@
 #include "store/families/industry/GatedServiceAndBatchJobs.h"
 #include "store/families/industry/CertifiedTradeJobs.h"
 #include "store/families/industry/SignedOffProjectsAndSessions.h"
+#include "store/families/industry/MeasuredMillAndPlantJobs.h"
 
 #include "store/families/industry/OpticalRefractionLabOrder.h"
 #include "store/families/industry/CashInTransitBagManifest.h"
@@ -1404,6 +1405,199 @@ bool (VaultDatabase::*const kCertifyCleanroom)(const QString&, CleanroomHepaVali
                                                FinancialDocument*, QString*)
     = &VaultDatabase::verifyParticleCountAndBillCleanroom;
 
+// The mills, plants and site crews billed once their measured or signed gate is met: members,
+// readers and writers, getters, gate queries and samples, and the operations with their signatures.
+constexpr int kMeasuredMillAndPlantNames = named(
+    &EdibleOilMillBatch::id,
+    &EdibleOilMillBatch::tenant_id,
+    &EdibleOilMillBatch::oil_batch_number,
+    &EdibleOilMillBatch::export_buyer_or_food_processor,
+    &EdibleOilMillBatch::oil_grade_and_drum_spec,
+    &EdibleOilMillBatch::drums_packed,
+    &EdibleOilMillBatch::price_per_drum,
+    &EdibleOilMillBatch::nitrogen_flush_and_ffa_lab_fee,
+    &EdibleOilMillBatch::peroxide_value_meq_per_kg,
+    &EdibleOilMillBatch::oil_lab_coa_cert_ref,
+    &EdibleOilMillBatch::invoice_doc_number,
+    &EdibleOilMillBatch::status,
+    &EdibleOilMillBatch::currency,
+    &EdibleOilMillBatch::created_at,
+    &edibleOilMillBatchFromJson,
+    &edibleOilMillBatchToJson,
+    &VaultDatabase::getEdibleOilMillBatches,
+    static_cast<bool (*)(const EdibleOilMillBatch&)>(&industry::passesGate),
+    static_cast<QString (*)(const EdibleOilMillBatch&)>(&industry::referenceSample),
+    &FiberOpticOspLinkJob::id,
+    &FiberOpticOspLinkJob::tenant_id,
+    &FiberOpticOspLinkJob::fiber_job_number,
+    &FiberOpticOspLinkJob::telco_or_isp_client,
+    &FiberOpticOspLinkJob::route_and_core_count_spec,
+    &FiberOpticOspLinkJob::trenched_meters,
+    &FiberOpticOspLinkJob::rate_per_meter,
+    &FiberOpticOspLinkJob::fusion_splicing_and_otdr_fee,
+    &FiberOpticOspLinkJob::otdr_attenuation_db_per_km,
+    &FiberOpticOspLinkJob::cak_row_handover_ref,
+    &FiberOpticOspLinkJob::receipt_doc_number,
+    &FiberOpticOspLinkJob::status,
+    &FiberOpticOspLinkJob::currency,
+    &FiberOpticOspLinkJob::created_at,
+    &fiberOpticOspLinkJobFromJson,
+    &fiberOpticOspLinkJobToJson,
+    &VaultDatabase::getFiberOpticOspLinkJobs,
+    static_cast<bool (*)(const FiberOpticOspLinkJob&)>(&industry::passesGate),
+    static_cast<QString (*)(const FiberOpticOspLinkJob&)>(&industry::referenceSample),
+    &CertifiedHybridSeedLot::id,
+    &CertifiedHybridSeedLot::tenant_id,
+    &CertifiedHybridSeedLot::seed_lot_number,
+    &CertifiedHybridSeedLot::agro_dealer_or_coop_buyer,
+    &CertifiedHybridSeedLot::hybrid_variety_and_pack_spec,
+    &CertifiedHybridSeedLot::packets_dispatched,
+    &CertifiedHybridSeedLot::price_per_packet,
+    &CertifiedHybridSeedLot::seed_dressing_and_kephis_tag_fee,
+    &CertifiedHybridSeedLot::germination_rate_percent,
+    &CertifiedHybridSeedLot::kephis_lot_cert_tag_ref,
+    &CertifiedHybridSeedLot::invoice_doc_number,
+    &CertifiedHybridSeedLot::status,
+    &CertifiedHybridSeedLot::currency,
+    &CertifiedHybridSeedLot::created_at,
+    &certifiedHybridSeedLotFromJson,
+    &certifiedHybridSeedLotToJson,
+    &VaultDatabase::getCertifiedHybridSeedLots,
+    static_cast<bool (*)(const CertifiedHybridSeedLot&)>(&industry::passesGate),
+    static_cast<QString (*)(const CertifiedHybridSeedLot&)>(&industry::referenceSample),
+    &ArmoredVipCitAssignment::id,
+    &ArmoredVipCitAssignment::tenant_id,
+    &ArmoredVipCitAssignment::escort_order_number,
+    &ArmoredVipCitAssignment::bank_or_diplomatic_client,
+    &ArmoredVipCitAssignment::armored_fleet_and_route_spec,
+    &ArmoredVipCitAssignment::escort_shifts_billed,
+    &ArmoredVipCitAssignment::rate_per_shift,
+    &ArmoredVipCitAssignment::armored_vault_insurance_fee,
+    &ArmoredVipCitAssignment::psra_licensed_and_briefed,
+    &ArmoredVipCitAssignment::psra_guard_clearance_ref,
+    &ArmoredVipCitAssignment::receipt_doc_number,
+    &ArmoredVipCitAssignment::status,
+    &ArmoredVipCitAssignment::currency,
+    &ArmoredVipCitAssignment::created_at,
+    &armoredVipCitAssignmentFromJson,
+    &armoredVipCitAssignmentToJson,
+    &VaultDatabase::getArmoredVipCitAssignments,
+    static_cast<bool (*)(const ArmoredVipCitAssignment&)>(&industry::passesGate),
+    static_cast<QString (*)(const ArmoredVipCitAssignment&)>(&industry::referenceSample),
+    &WastewaterRoDesalPlantJob::id,
+    &WastewaterRoDesalPlantJob::tenant_id,
+    &WastewaterRoDesalPlantJob::plant_commission_number,
+    &WastewaterRoDesalPlantJob::resort_or_industrial_park,
+    &WastewaterRoDesalPlantJob::membrane_and_stp_capacity_spec,
+    &WastewaterRoDesalPlantJob::capacity_m3_per_day,
+    &WastewaterRoDesalPlantJob::cost_per_m3_capacity,
+    &WastewaterRoDesalPlantJob::scada_and_membrane_skid_fee,
+    &WastewaterRoDesalPlantJob::permeate_tds_ppm,
+    &WastewaterRoDesalPlantJob::nema_effluent_compliance_ref,
+    &WastewaterRoDesalPlantJob::invoice_doc_number,
+    &WastewaterRoDesalPlantJob::status,
+    &WastewaterRoDesalPlantJob::currency,
+    &WastewaterRoDesalPlantJob::created_at,
+    &wastewaterRoDesalPlantJobFromJson,
+    &wastewaterRoDesalPlantJobToJson,
+    &VaultDatabase::getWastewaterRoDesalPlantJobs,
+    static_cast<bool (*)(const WastewaterRoDesalPlantJob&)>(&industry::passesGate),
+    static_cast<QString (*)(const WastewaterRoDesalPlantJob&)>(&industry::referenceSample),
+    &AsphaltRoadPavingSection::id,
+    &AsphaltRoadPavingSection::tenant_id,
+    &AsphaltRoadPavingSection::road_section_number,
+    &AsphaltRoadPavingSection::authority_or_main_contractor,
+    &AsphaltRoadPavingSection::paving_and_marking_spec,
+    &AsphaltRoadPavingSection::paved_area_sqm,
+    &AsphaltRoadPavingSection::rate_per_sqm,
+    &AsphaltRoadPavingSection::bitumen_tack_and_marking_fee,
+    &AsphaltRoadPavingSection::compaction_mdd_percent,
+    &AsphaltRoadPavingSection::resident_engineer_sign_off_ref,
+    &AsphaltRoadPavingSection::invoice_doc_number,
+    &AsphaltRoadPavingSection::status,
+    &AsphaltRoadPavingSection::currency,
+    &AsphaltRoadPavingSection::created_at,
+    &asphaltRoadPavingSectionFromJson,
+    &asphaltRoadPavingSectionToJson,
+    &VaultDatabase::getAsphaltRoadPavingSections,
+    static_cast<bool (*)(const AsphaltRoadPavingSection&)>(&industry::passesGate),
+    static_cast<QString (*)(const AsphaltRoadPavingSection&)>(&industry::referenceSample),
+    &FortifiedFlourMillBatch::id,
+    &FortifiedFlourMillBatch::tenant_id,
+    &FortifiedFlourMillBatch::mill_batch_number,
+    &FortifiedFlourMillBatch::wholesale_chain_or_distributor,
+    &FortifiedFlourMillBatch::flour_and_fortification_spec,
+    &FortifiedFlourMillBatch::metric_tonnes_milled,
+    &FortifiedFlourMillBatch::price_per_metric_tonne,
+    &FortifiedFlourMillBatch::premix_dosing_and_kebs_lab_fee,
+    &FortifiedFlourMillBatch::vitamin_a_and_iron_assay_passed,
+    &FortifiedFlourMillBatch::kebs_fortification_lot_ref,
+    &FortifiedFlourMillBatch::invoice_doc_number,
+    &FortifiedFlourMillBatch::status,
+    &FortifiedFlourMillBatch::currency,
+    &FortifiedFlourMillBatch::created_at,
+    &fortifiedFlourMillBatchFromJson,
+    &fortifiedFlourMillBatchToJson,
+    &VaultDatabase::getFortifiedFlourMillBatches,
+    static_cast<bool (*)(const FortifiedFlourMillBatch&)>(&industry::passesGate),
+    static_cast<QString (*)(const FortifiedFlourMillBatch&)>(&industry::referenceSample),
+    &IvfFertilityCycleCase::id,
+    &IvfFertilityCycleCase::tenant_id,
+    &IvfFertilityCycleCase::ivf_cycle_number,
+    &IvfFertilityCycleCase::patient_couple_or_panel,
+    &IvfFertilityCycleCase::protocol_and_embryo_spec,
+    &IvfFertilityCycleCase::cycles_billed,
+    &IvfFertilityCycleCase::fee_per_ivf_cycle,
+    &IvfFertilityCycleCase::embryology_lab_and_cryo_fee,
+    &IvfFertilityCycleCase::double_witness_and_consent_signed,
+    &IvfFertilityCycleCase::kmpdc_witness_log_ref,
+    &IvfFertilityCycleCase::receipt_doc_number,
+    &IvfFertilityCycleCase::status,
+    &IvfFertilityCycleCase::currency,
+    &IvfFertilityCycleCase::created_at,
+    &ivfFertilityCycleCaseFromJson,
+    &ivfFertilityCycleCaseToJson,
+    &VaultDatabase::getIvfFertilityCycleCases,
+    static_cast<bool (*)(const IvfFertilityCycleCase&)>(&industry::passesGate),
+    static_cast<QString (*)(const IvfFertilityCycleCase&)>(&industry::referenceSample),
+    &HvTransformerServiceJob::id,
+    &HvTransformerServiceJob::tenant_id,
+    &HvTransformerServiceJob::transformer_job_number,
+    &HvTransformerServiceJob::utility_or_industrial_substation,
+    &HvTransformerServiceJob::kva_rating_and_oil_work_spec,
+    &HvTransformerServiceJob::oil_liters_filtered,
+    &HvTransformerServiceJob::rate_per_liter_filtered,
+    &HvTransformerServiceJob::winding_and_bdv_test_fee,
+    &HvTransformerServiceJob::dielectric_breakdown_kv,
+    &HvTransformerServiceJob::epra_substation_sign_off_ref,
+    &HvTransformerServiceJob::receipt_doc_number,
+    &HvTransformerServiceJob::status,
+    &HvTransformerServiceJob::currency,
+    &HvTransformerServiceJob::created_at,
+    &hvTransformerServiceJobFromJson,
+    &hvTransformerServiceJobToJson,
+    &VaultDatabase::getHvTransformerServiceJobs,
+    static_cast<bool (*)(const HvTransformerServiceJob&)>(&industry::passesGate),
+    static_cast<QString (*)(const HvTransformerServiceJob&)>(&industry::referenceSample));
+bool (VaultDatabase::*const kDispatchOilDrums)(const QString&, EdibleOilMillBatch&, bool, FinancialDocument*, QString*)
+    = &VaultDatabase::verifyPeroxideAndInvoiceOilMill;
+bool (VaultDatabase::*const kHandOverFiberLink)(const QString&, FiberOpticOspLinkJob&, bool, const QString&, FinancialDocument*, QString*)
+    = &VaultDatabase::verifyOtdrAndBillFiberOsp;
+bool (VaultDatabase::*const kDispatchSeedLot)(const QString&, CertifiedHybridSeedLot&, bool, FinancialDocument*, QString*)
+    = &VaultDatabase::verifyGerminationAndInvoiceSeeds;
+bool (VaultDatabase::*const kClearEscort)(const QString&, ArmoredVipCitAssignment&, bool, const QString&, FinancialDocument*, QString*)
+    = &VaultDatabase::clearPsraAndBillVipEscort;
+bool (VaultDatabase::*const kCommissionRoPlant)(const QString&, WastewaterRoDesalPlantJob&, bool, FinancialDocument*, QString*)
+    = &VaultDatabase::verifyTdsAndInvoiceRoStpPlant;
+bool (VaultDatabase::*const kBillPavedSection)(const QString&, AsphaltRoadPavingSection&, bool, FinancialDocument*, QString*)
+    = &VaultDatabase::verifyCompactionAndInvoiceAsphalt;
+bool (VaultDatabase::*const kDispatchFlour)(const QString&, FortifiedFlourMillBatch&, bool, FinancialDocument*, QString*)
+    = &VaultDatabase::verifyFortificationAndInvoiceFlour;
+bool (VaultDatabase::*const kSettleIvfCycle)(const QString&, IvfFertilityCycleCase&, bool, const QString&, FinancialDocument*, QString*)
+    = &VaultDatabase::verifyWitnessAndBillIvfCycle;
+bool (VaultDatabase::*const kEnergizeTransformer)(const QString&, HvTransformerServiceJob&, bool, const QString&, FinancialDocument*, QString*)
+    = &VaultDatabase::verifyBdvAndBillHvTransformer;
+
 } // namespace
 
 class TstIndustryNames : public QObject
@@ -1552,6 +1746,11 @@ private slots:
     {
         QCOMPARE(kGridToCleanroomNames, 95);
         QVERIFY(kInterconnectBess && kExportNutLot && kHandOverSpan && kDispatchOil && kCertifyCleanroom);
+    }
+    void everyMeasuredMillAndPlantNameIsThere()
+    {
+        QCOMPARE(kMeasuredMillAndPlantNames, 171);
+        QVERIFY(kDispatchOilDrums && kHandOverFiberLink && kDispatchSeedLot && kClearEscort && kCommissionRoPlant && kBillPavedSection && kDispatchFlour && kSettleIvfCycle && kEnergizeTransformer);
     }
 };
 
