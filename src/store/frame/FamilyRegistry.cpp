@@ -17,7 +17,6 @@ namespace {
 // Families that later work builds on the frame: only the prefix and the reset class are fixed now.
 // Master data (prices, places, kits, memberships) is kept by a transactions-only reset.
 const FamilyDescriptor kDeclared[] = {
-    {"aircraft_mro_ccheck_orders_"},
     {"apiary_honey_extraction_batches_"},
     {"armored_vip_cit_assignments_"},
     {"asphalt_road_paving_sections_"},
@@ -25,14 +24,11 @@ const FamilyDescriptor kDeclared[] = {
     {"borehole_drilling_projects_"},
     {"bottled_water_filling_batches_"},
     {"bridge_post_tension_span_jobs_"},
-    {"camel_milk_spray_dry_lots_"},
     {"carbon_credit_mrv_batches_"},
     {"certified_hybrid_seed_lots_"},
     {"charter_aviation_flight_jobs_"},
     {"cleanroom_hepa_validation_jobs_"},
     {"concert_stage_rigging_orders_"},
-    {"cotton_ginnery_export_lots_"},
-    {"cryogenic_gas_isotank_orders_"},
     {.prefix = "customer_price_tiers_", .elements = Elements::Skipped, .reset = Reset::Kept},
     {"cyber_soc_pentest_retainers_"},
     {"dialysis_infusion_session_jobs_"},
@@ -44,7 +40,6 @@ const FamilyDescriptor kDeclared[] = {
     {"forensic_litigation_engagements_"},
     {"fortified_flour_mill_batches_"},
     {"geothermal_wellhead_service_jobs_"},
-    {"glass_bottle_furnace_batches_"},
     {"heavy_crane_rigging_jobs_"},
     {"hot_dip_galvanizing_batches_"},
     {"hv_transformer_service_jobs_"},
@@ -62,7 +57,6 @@ const FamilyDescriptor kDeclared[] = {
     {"register_opening_float_"},
     {"rovez_grid_bess_commission_jobs_"},
     {"safari_tour_itinerary_bookings_"},
-    {"small_hydro_turbine_jobs_"},
     {"subsea_cable_wavelength_leases_"},
     {"sugar_mill_crushing_batches_"},
     {"sworn_translation_notary_jobs_"},

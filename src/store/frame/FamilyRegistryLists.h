@@ -402,7 +402,20 @@
     X(diagnosticRadiologyOrders, .prefix = "diagnostic_radiology_orders_", .elements = Elements::Skipped, \
       .numberCodes = "RAD-IMG", .noun = "scan orders") \
     X(pediatricTherapyIepPlans, .prefix = "pediatric_therapy_iep_plans_", .elements = Elements::Skipped, \
-      .numberCodes = "THR-IEP", .noun = "therapy plans")
+      .numberCodes = "THR-IEP", .noun = "therapy plans") \
+    /* the furnace, dairy, hydro, ginnery, hangar and cryogenic jobs billed once their gate is met */ \
+    X(glassBottleFurnaceBatches, .prefix = "glass_bottle_furnace_batches_", .elements = Elements::Skipped, \
+      .numberCodes = "GLS-BOT", .noun = "furnace batches") \
+    X(camelMilkSprayDryLots, .prefix = "camel_milk_spray_dry_lots_", .elements = Elements::Skipped, \
+      .numberCodes = "CML-DTR", .noun = "milk powder lots") \
+    X(smallHydroTurbineJobs, .prefix = "small_hydro_turbine_jobs_", .elements = Elements::Skipped, \
+      .numberCodes = "HYD-TUR", .noun = "turbine jobs") \
+    X(cottonGinneryExportLots, .prefix = "cotton_ginnery_export_lots_", .elements = Elements::Skipped, \
+      .numberCodes = "CTN-GIN", .noun = "bale lots") \
+    X(aircraftMroCcheckOrders, .prefix = "aircraft_mro_ccheck_orders_", .elements = Elements::Skipped, \
+      .numberCodes = "AIR-MRO", .noun = "C-check orders") \
+    X(cryogenicGasIsoTankOrders, .prefix = "cryogenic_gas_isotank_orders_", .elements = Elements::Skipped, \
+      .numberCodes = "LNG-CRY", .noun = "ISO-tank orders")
 
 // The record families that the areas keep themselves: stock transfers (store/stock/), held carts and
 // hospitality tabs (store/counter/).

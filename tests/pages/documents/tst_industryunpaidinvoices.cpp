@@ -58,6 +58,8 @@
 #include "store/families/industry/GatedServiceAndBatchJobs.h"
 #include "store/families/industry/CertifiedTradeJobs.h"
 #include "store/families/industry/SplitBilledPlans.h"
+#include "store/families/industry/GlassMilkHydroJobs.h"
+#include "store/families/industry/CottonMroCryoJobs.h"
 
 #include <functional>
 #include <type_traits>
@@ -719,6 +721,10 @@ private slots:
             << IssueDocument(issuedNumber<splitPlanDocument<DiagnosticRadiologyOrder, industry::kRadiologyScanPolicy, &VaultDatabase::billRadiologyScanAndSplitClaim, true>>);
         QTest::newRow("pediatric therapy insurer claim")
             << IssueDocument(issuedNumber<splitPlanDocument<PediatricTherapyIepPlan, industry::kPediatricIepPolicy, &VaultDatabase::enrollPediatricIepAndSplitBill, true>>);
+        QTest::newRow("glass furnace batch")
+            << IssueDocument(issuedNumber<gatedJobInvoice<GlassBottleFurnaceBatch, industry::kGlassBottlePolicy, &VaultDatabase::verifyBurstPressureAndInvoiceGlass>>);
+        QTest::newRow("cotton bale lot")
+            << IssueDocument(issuedNumber<gatedJobInvoice<CottonGinneryExportLot, industry::kCottonLotPolicy, &VaultDatabase::verifyStapleAndInvoiceCottonLot>>);
     }
     void invoicesAreUnpaid()
     {
@@ -817,6 +823,14 @@ private slots:
             << IssueDocument(issuedNumber<splitPlanDocument<DiagnosticRadiologyOrder, industry::kRadiologyScanPolicy, &VaultDatabase::billRadiologyScanAndSplitClaim, false>>);
         QTest::newRow("pediatric therapy co-pay")
             << IssueDocument(issuedNumber<splitPlanDocument<PediatricTherapyIepPlan, industry::kPediatricIepPolicy, &VaultDatabase::enrollPediatricIepAndSplitBill, false>>);
+        QTest::newRow("milk powder lot")
+            << IssueDocument(issuedNumber<receiptedJob<CamelMilkSprayDryLot, industry::kMilkPowderPolicy, &VaultDatabase::verifyAflatoxinAndBillMilkPowder>>);
+        QTest::newRow("hydro turbine overhaul")
+            << IssueDocument(issuedNumber<receiptedJob<SmallHydroTurbineJob, industry::kHydroTurbinePolicy, &VaultDatabase::verifyPenstockAndBillHydroTurbine>>);
+        QTest::newRow("aircraft C-check")
+            << IssueDocument(issuedNumber<receiptedJob<AircraftMroCcheckOrder, industry::kMroCheckPolicy, &VaultDatabase::verifyKcaaLaeAndBillMroOrder>>);
+        QTest::newRow("cryogenic tank fill")
+            << IssueDocument(issuedNumber<receiptedJob<CryogenicGasIsoTankOrder, industry::kCryoTankPolicy, &VaultDatabase::verifyPrvAndBillCryogenicTank>>);
     }
     void receiptsStayPaid()
     {

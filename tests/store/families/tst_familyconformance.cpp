@@ -382,6 +382,12 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kPhysioRehabCarePlans),
         describedBy(kDiagnosticRadiologyOrders),
         describedBy(kPediatricTherapyIepPlans),
+        describedBy(kGlassBottleFurnaceBatches),
+        describedBy(kCamelMilkSprayDryLots),
+        describedBy(kSmallHydroTurbineJobs),
+        describedBy(kCottonGinneryExportLots),
+        describedBy(kAircraftMroCcheckOrders),
+        describedBy(kCryogenicGasIsoTankOrders),
     };
     return descriptions;
 }
@@ -1124,6 +1130,12 @@ const QHash<QString, FamilyDriver>& familyDrivers()
          {industryDriver("pediatric_therapy_iep_plans_", t), [t](VaultDatabase& db, const QString& id) {
               return db.logPediatricIepMilestone(t, id, "Two-word phrases with prompts", nullptr);
           }}},
+        {"glass_bottle_furnace_batches_", {industryDriver("glass_bottle_furnace_batches_", t)}},
+        {"camel_milk_spray_dry_lots_", {industryDriver("camel_milk_spray_dry_lots_", t)}},
+        {"small_hydro_turbine_jobs_", {industryDriver("small_hydro_turbine_jobs_", t)}},
+        {"cotton_ginnery_export_lots_", {industryDriver("cotton_ginnery_export_lots_", t)}},
+        {"aircraft_mro_ccheck_orders_", {industryDriver("aircraft_mro_ccheck_orders_", t)}},
+        {"cryogenic_gas_isotank_orders_", {industryDriver("cryogenic_gas_isotank_orders_", t)}},
     };
     return drivers;
 }

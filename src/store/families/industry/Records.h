@@ -153,4 +153,11 @@ struct PhysioRehabCarePlan;
 struct DiagnosticRadiologyOrder;
 struct PediatricTherapyIepPlan;
 
+struct GlassBottleFurnaceBatch;
+struct CamelMilkSprayDryLot;
+struct SmallHydroTurbineJob;
+struct CottonGinneryExportLot;
+struct AircraftMroCcheckOrder;
+struct CryogenicGasIsoTankOrder;
+
 } // namespace zuvenika

@@ -96,6 +96,8 @@
 #include "store/families/industry/ReceiptedServiceJobs.h"
 #include "store/families/industry/GatedServiceAndBatchJobs.h"
 #include "store/families/industry/CertifiedTradeJobs.h"
+#include "store/families/industry/GlassMilkHydroJobs.h"
+#include "store/families/industry/CottonMroCryoJobs.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -995,6 +997,18 @@ inline const QHash<QString, IndustryFamily>& industryFamilies()
                                    r.insurer_coverage_percent = 0;
                                    return db.enrollPediatricIepAndSplitBill(tenant, r, "", out, nullptr, error);
                                })},
+        {"glass_bottle_furnace_batches_",
+         industryFamily(industry::kGlassBottlePolicy, &VaultDatabase::verifyBurstPressureAndInvoiceGlass)},
+        {"camel_milk_spray_dry_lots_",
+         industryFamily(industry::kMilkPowderPolicy, &VaultDatabase::verifyAflatoxinAndBillMilkPowder)},
+        {"small_hydro_turbine_jobs_",
+         industryFamily(industry::kHydroTurbinePolicy, &VaultDatabase::verifyPenstockAndBillHydroTurbine)},
+        {"cotton_ginnery_export_lots_",
+         industryFamily(industry::kCottonLotPolicy, &VaultDatabase::verifyStapleAndInvoiceCottonLot)},
+        {"aircraft_mro_ccheck_orders_",
+         industryFamily(industry::kMroCheckPolicy, &VaultDatabase::verifyKcaaLaeAndBillMroOrder)},
+        {"cryogenic_gas_isotank_orders_",
+         industryFamily(industry::kCryoTankPolicy, &VaultDatabase::verifyPrvAndBillCryogenicTank)},
     };
     return families;
 }
