@@ -229,6 +229,10 @@ private slots:
                                                   << 3400000.0 << "KES 3400000)";
         QTest::newRow("0.4 man-hours bill one") << "AIR-MRO" << TemplateValues{{"licensed_man_hours", 0.4}} << 519500.0
                                                 << "(0 man-hrs)";
+        QTest::newRow("half an hour bills one, shown rounded") << "AIR-MRO" << TemplateValues{{"licensed_man_hours", 0.5}}
+                                                               << 519500.0 << "(1 man-hrs)";
+        QTest::newRow("1.5 man-hours bill 1.5") << "AIR-MRO" << TemplateValues{{"licensed_man_hours", 1.5}}
+                                                << 524250.0 << " · 2 hrs · ";
         QTest::newRow("12.6 man-hours bill 12.6") << "AIR-MRO" << TemplateValues{{"licensed_man_hours", 12.6}}
                                                   << 629700.0 << " · 13 hrs · ";
         QTest::newRow("half a tonne bills one") << "LNG-CRY" << TemplateValues{{"cryo_tonnes_filled", 0.5}} << 255000.0
