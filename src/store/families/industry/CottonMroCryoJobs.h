@@ -23,7 +23,7 @@ ZUVENIKA_INDUSTRY_RECORD(CottonGinneryExportLot, cottonGinneryExportLot, ZUVENIK
                          kCottonGinneryExportLots, cottonGinneryExportLots, kCottonLotPolicy)
 
 // A hangar C-check paid at once for the licensed man-hours (at least one) plus spares and hangar,
-// once the dual inspection is closed, the release to service signed and the engineer's licence given.
+// once both engineers closed the logbook, the release to service is signed and the licence given.
 #define ZUVENIKA_AIRCRAFT_MRO_CCHECK_ORDER(F) \
     ZUVENIKA_INDUSTRY_HEAD(F, mro_work_order_number) \
     F(Text, airline_or_charter_operator) \
