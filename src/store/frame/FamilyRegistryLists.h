@@ -445,7 +445,20 @@
     X(ivfFertilityCycleCases, .prefix = "ivf_fertility_cycle_cases_", .elements = Elements::Skipped, \
       .numberCodes = "IVF-CLN", .noun = "IVF cycles") \
     X(hvTransformerServiceJobs, .prefix = "hv_transformer_service_jobs_", .elements = Elements::Skipped, \
-      .numberCodes = "TRF-HVT", .noun = "transformer service jobs")
+      .numberCodes = "TRF-HVT", .noun = "transformer service jobs") \
+    /* the furnace, dairy, hydro, ginnery, hangar and cryogenic jobs billed once their gate is met */ \
+    X(glassBottleFurnaceBatches, .prefix = "glass_bottle_furnace_batches_", .elements = Elements::Skipped, \
+      .numberCodes = "GLS-BOT", .noun = "furnace batches") \
+    X(camelMilkSprayDryLots, .prefix = "camel_milk_spray_dry_lots_", .elements = Elements::Skipped, \
+      .numberCodes = "CML-DTR", .noun = "milk powder lots") \
+    X(smallHydroTurbineJobs, .prefix = "small_hydro_turbine_jobs_", .elements = Elements::Skipped, \
+      .numberCodes = "HYD-TUR", .noun = "turbine jobs") \
+    X(cottonGinneryExportLots, .prefix = "cotton_ginnery_export_lots_", .elements = Elements::Skipped, \
+      .numberCodes = "CTN-GIN", .noun = "bale lots") \
+    X(aircraftMroCcheckOrders, .prefix = "aircraft_mro_ccheck_orders_", .elements = Elements::Skipped, \
+      .numberCodes = "AIR-MRO", .noun = "C-check orders") \
+    X(cryogenicGasIsoTankOrders, .prefix = "cryogenic_gas_isotank_orders_", .elements = Elements::Skipped, \
+      .numberCodes = "LNG-CRY", .noun = "ISO-tank orders")
 
 // The record families that the areas keep themselves: stock transfers (store/stock/), held carts and
 // hospitality tabs (store/counter/).

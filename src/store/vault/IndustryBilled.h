@@ -505,3 +505,43 @@
     bool verifyBdvAndBillHvTransformer(const QString& tenantId, HvTransformerServiceJob& record,
                                        bool enforceComplianceGate, const QString& paymentMethod,
                                        FinancialDocument* outDocument, QString* error);
+    // Glass bottle furnace batches, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<GlassBottleFurnaceBatch> getGlassBottleFurnaceBatches(const QString& tenantId) const;
+    // An unpaid invoice for the pallets (at least one) at the price plus the burst-test fee, once the
+    // burst pressure is at least 18.0 bar and the KEBS lot release reference is given.
+    bool verifyBurstPressureAndInvoiceGlass(const QString& tenantId, GlassBottleFurnaceBatch& record,
+                                            bool enforceComplianceGate, FinancialDocument* outDocument, QString* error);
+    // Camel milk powder lots, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<CamelMilkSprayDryLot> getCamelMilkSprayDryLots(const QString& tenantId) const;
+    // A paid receipt (by bank transfer unless told) for the tins (at least one) at the price plus the
+    // laboratory fee, once the aflatoxin M1 assay is at most 0.05 ppb and the KDB clearance is given.
+    bool verifyAflatoxinAndBillMilkPowder(const QString& tenantId, CamelMilkSprayDryLot& record,
+                                          bool enforceComplianceGate, const QString& paymentMethod,
+                                          FinancialDocument* outDocument, QString* error);
+    // Small hydro turbine jobs, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<SmallHydroTurbineJob> getSmallHydroTurbineJobs(const QString& tenantId) const;
+    // A paid receipt (by bank transfer unless told) for the turbines (at least one) at the rate plus
+    // the penstock fee, once the penstock test and grid sync are signed and EPRA's reference is given.
+    bool verifyPenstockAndBillHydroTurbine(const QString& tenantId, SmallHydroTurbineJob& record,
+                                           bool enforceComplianceGate, const QString& paymentMethod,
+                                           FinancialDocument* outDocument, QString* error);
+    // Cotton ginnery export lots, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<CottonGinneryExportLot> getCottonGinneryExportLots(const QString& tenantId) const;
+    // An unpaid invoice for the bales (at least one) at the price plus the grading and levy fee, once
+    // the HVI staple length is at least 28.0 mm and the Fibre Directorate's release is given.
+    bool verifyStapleAndInvoiceCottonLot(const QString& tenantId, CottonGinneryExportLot& record,
+                                         bool enforceComplianceGate, FinancialDocument* outDocument, QString* error);
+    // Aircraft C-check orders, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<AircraftMroCcheckOrder> getAircraftMroCcheckOrders(const QString& tenantId) const;
+    // A paid receipt (by bank transfer unless told) for the man-hours (at least one) at the rate plus
+    // spares and hangar, once the release to service is signed and the engineer's licence is given.
+    bool verifyKcaaLaeAndBillMroOrder(const QString& tenantId, AircraftMroCcheckOrder& record,
+                                      bool enforceComplianceGate, const QString& paymentMethod,
+                                      FinancialDocument* outDocument, QString* error);
+    // Cryogenic ISO-tank orders, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<CryogenicGasIsoTankOrder> getCryogenicGasIsoTankOrders(const QString& tenantId) const;
+    // A paid receipt (by bank transfer unless told) for the tonnes (at least one) at the rate plus the
+    // tank lease and valve test, once the relief valve and EPRA's sign-off are given.
+    bool verifyPrvAndBillCryogenicTank(const QString& tenantId, CryogenicGasIsoTankOrder& record,
+                                       bool enforceComplianceGate, const QString& paymentMethod,
+                                       FinancialDocument* outDocument, QString* error);

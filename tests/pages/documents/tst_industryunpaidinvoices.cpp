@@ -62,6 +62,8 @@
 #include "store/families/industry/SignedOffProjectsAndSessions.h"
 #include "store/families/industry/InvoicedGridNutAndBridgeJobs.h"
 #include "store/families/industry/ReceiptedRefineryAndCleanroomJobs.h"
+#include "store/families/industry/GlassMilkHydroJobs.h"
+#include "store/families/industry/CottonMroCryoJobs.h"
 
 #include <functional>
 #include <type_traits>
@@ -745,6 +747,10 @@ private slots:
             << IssueDocument(issuedNumber<gatedJobInvoice<AsphaltRoadPavingSection, industry::kAsphaltPavingPolicy, &VaultDatabase::verifyCompactionAndInvoiceAsphalt>>);
         QTest::newRow("flour mill")
             << IssueDocument(issuedNumber<gatedJobInvoice<FortifiedFlourMillBatch, industry::kFlourMillPolicy, &VaultDatabase::verifyFortificationAndInvoiceFlour>>);
+        QTest::newRow("glass furnace batch")
+            << IssueDocument(issuedNumber<gatedJobInvoice<GlassBottleFurnaceBatch, industry::kGlassBottlePolicy, &VaultDatabase::verifyBurstPressureAndInvoiceGlass>>);
+        QTest::newRow("cotton bale lot")
+            << IssueDocument(issuedNumber<gatedJobInvoice<CottonGinneryExportLot, industry::kCottonLotPolicy, &VaultDatabase::verifyStapleAndInvoiceCottonLot>>);
     }
     void invoicesAreUnpaid()
     {
@@ -861,6 +867,14 @@ private slots:
             << IssueDocument(issuedNumber<receiptedJob<IvfFertilityCycleCase, industry::kIvfCyclePolicy, &VaultDatabase::verifyWitnessAndBillIvfCycle>>);
         QTest::newRow("transformer service")
             << IssueDocument(issuedNumber<receiptedJob<HvTransformerServiceJob, industry::kHvTransformerPolicy, &VaultDatabase::verifyBdvAndBillHvTransformer>>);
+        QTest::newRow("milk powder lot")
+            << IssueDocument(issuedNumber<receiptedJob<CamelMilkSprayDryLot, industry::kMilkPowderPolicy, &VaultDatabase::verifyAflatoxinAndBillMilkPowder>>);
+        QTest::newRow("hydro turbine overhaul")
+            << IssueDocument(issuedNumber<receiptedJob<SmallHydroTurbineJob, industry::kHydroTurbinePolicy, &VaultDatabase::verifyPenstockAndBillHydroTurbine>>);
+        QTest::newRow("aircraft C-check")
+            << IssueDocument(issuedNumber<receiptedJob<AircraftMroCcheckOrder, industry::kMroCheckPolicy, &VaultDatabase::verifyKcaaLaeAndBillMroOrder>>);
+        QTest::newRow("cryogenic tank fill")
+            << IssueDocument(issuedNumber<receiptedJob<CryogenicGasIsoTankOrder, industry::kCryoTankPolicy, &VaultDatabase::verifyPrvAndBillCryogenicTank>>);
     }
     void receiptsStayPaid()
     {

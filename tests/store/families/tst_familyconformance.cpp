@@ -402,6 +402,12 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kFortifiedFlourMillBatches),
         describedBy(kIvfFertilityCycleCases),
         describedBy(kHvTransformerServiceJobs),
+        describedBy(kGlassBottleFurnaceBatches),
+        describedBy(kCamelMilkSprayDryLots),
+        describedBy(kSmallHydroTurbineJobs),
+        describedBy(kCottonGinneryExportLots),
+        describedBy(kAircraftMroCcheckOrders),
+        describedBy(kCryogenicGasIsoTankOrders),
     };
     return descriptions;
 }
@@ -1165,6 +1171,12 @@ const QHash<QString, FamilyDriver>& familyDrivers()
         {"fortified_flour_mill_batches_", {industryDriver("fortified_flour_mill_batches_", t)}},
         {"ivf_fertility_cycle_cases_", {industryDriver("ivf_fertility_cycle_cases_", t)}},
         {"hv_transformer_service_jobs_", {industryDriver("hv_transformer_service_jobs_", t)}},
+        {"glass_bottle_furnace_batches_", {industryDriver("glass_bottle_furnace_batches_", t)}},
+        {"camel_milk_spray_dry_lots_", {industryDriver("camel_milk_spray_dry_lots_", t)}},
+        {"small_hydro_turbine_jobs_", {industryDriver("small_hydro_turbine_jobs_", t)}},
+        {"cotton_ginnery_export_lots_", {industryDriver("cotton_ginnery_export_lots_", t)}},
+        {"aircraft_mro_ccheck_orders_", {industryDriver("aircraft_mro_ccheck_orders_", t)}},
+        {"cryogenic_gas_isotank_orders_", {industryDriver("cryogenic_gas_isotank_orders_", t)}},
     };
     return drivers;
 }

@@ -175,4 +175,11 @@ struct FortifiedFlourMillBatch;
 struct IvfFertilityCycleCase;
 struct HvTransformerServiceJob;
 
+struct GlassBottleFurnaceBatch;
+struct CamelMilkSprayDryLot;
+struct SmallHydroTurbineJob;
+struct CottonGinneryExportLot;
+struct AircraftMroCcheckOrder;
+struct CryogenicGasIsoTankOrder;
+
 } // namespace zuvenika

@@ -100,6 +100,8 @@
 #include "store/families/industry/InvoicedGridNutAndBridgeJobs.h"
 #include "store/families/industry/ReceiptedRefineryAndCleanroomJobs.h"
 #include "store/families/industry/MeasuredMillAndPlantJobs.h"
+#include "store/families/industry/GlassMilkHydroJobs.h"
+#include "store/families/industry/CottonMroCryoJobs.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -1034,6 +1036,18 @@ inline const QHash<QString, IndustryFamily>& industryFamilies()
         {"fortified_flour_mill_batches_", industryFamily(industry::kFlourMillPolicy, &VaultDatabase::verifyFortificationAndInvoiceFlour)},
         {"ivf_fertility_cycle_cases_", industryFamily(industry::kIvfCyclePolicy, &VaultDatabase::verifyWitnessAndBillIvfCycle)},
         {"hv_transformer_service_jobs_", industryFamily(industry::kHvTransformerPolicy, &VaultDatabase::verifyBdvAndBillHvTransformer)},
+        {"glass_bottle_furnace_batches_",
+         industryFamily(industry::kGlassBottlePolicy, &VaultDatabase::verifyBurstPressureAndInvoiceGlass)},
+        {"camel_milk_spray_dry_lots_",
+         industryFamily(industry::kMilkPowderPolicy, &VaultDatabase::verifyAflatoxinAndBillMilkPowder)},
+        {"small_hydro_turbine_jobs_",
+         industryFamily(industry::kHydroTurbinePolicy, &VaultDatabase::verifyPenstockAndBillHydroTurbine)},
+        {"cotton_ginnery_export_lots_",
+         industryFamily(industry::kCottonLotPolicy, &VaultDatabase::verifyStapleAndInvoiceCottonLot)},
+        {"aircraft_mro_ccheck_orders_",
+         industryFamily(industry::kMroCheckPolicy, &VaultDatabase::verifyKcaaLaeAndBillMroOrder)},
+        {"cryogenic_gas_isotank_orders_",
+         industryFamily(industry::kCryoTankPolicy, &VaultDatabase::verifyPrvAndBillCryogenicTank)},
     };
     return families;
 }

@@ -986,6 +986,47 @@ const OutsideDefault kOutsideDefaults[] = {
     {"hv_transformer_service_jobs_", "dielectric_breakdown_kv", 68.5},
     {"hv_transformer_service_jobs_", "epra_substation_sign_off_ref", ""},
     {"hv_transformer_service_jobs_", "status", "bdv_passed_energized_settled"},
+    {"glass_bottle_furnace_batches_", "mould_and_annealing_spec", QString::fromUtf8("500ml Returnable Amber Beer Bottles · 40 Pallets · Lehrs Annealed")},
+    {"glass_bottle_furnace_batches_", "pallets_dispatched", 40},
+    {"glass_bottle_furnace_batches_", "price_per_glass_pallet", 68000},
+    {"glass_bottle_furnace_batches_", "annealing_and_burst_test_fee", 80000},
+    {"glass_bottle_furnace_batches_", "internal_burst_pressure_bar", 21.4},
+    {"glass_bottle_furnace_batches_", "kebs_glass_quality_cert_ref", ""},
+    {"glass_bottle_furnace_batches_", "status", "burst_18bar_kebs_cleared"},
+    {"camel_milk_spray_dry_lots_", "species_and_tin_pack_spec", QString::fromUtf8("Instant Whole Camel Milk Powder · 500x 1kg Nitrogen-Flushed Tins")},
+    {"camel_milk_spray_dry_lots_", "export_tins_packed", 500},
+    {"camel_milk_spray_dry_lots_", "price_per_export_tin", 4200},
+    {"camel_milk_spray_dry_lots_", "spray_dry_and_aflatoxin_lab_fee", 100000},
+    {"camel_milk_spray_dry_lots_", "aflatoxin_m1_ppb", 0.02},
+    {"camel_milk_spray_dry_lots_", "kdb_dairy_export_cert_ref", ""},
+    {"camel_milk_spray_dry_lots_", "status", "aflatoxin_kdb_export_cleared"},
+    {"small_hydro_turbine_jobs_", "runner_and_governor_spec", "2.5MW Pelton Runner Cavitation Weld + Penstock Hydro Test + Governor Sync"},
+    {"small_hydro_turbine_jobs_", "turbines_overhauled", 2},
+    {"small_hydro_turbine_jobs_", "rate_per_turbine_overhaul", 720000},
+    {"small_hydro_turbine_jobs_", "penstock_and_grid_sync_fee", 160000},
+    {"small_hydro_turbine_jobs_", "penstock_and_grid_sync_signed", false},
+    {"small_hydro_turbine_jobs_", "epra_hydro_commission_cert_ref", ""},
+    {"small_hydro_turbine_jobs_", "status", "epra_hydro_grid_synced"},
+    {"cotton_ginnery_export_lots_", "lint_grade_and_bale_spec", QString::fromUtf8("AR Grade Lint Cotton · 100 High-Density Bales (22,700 kg) · HVI Tested")},
+    {"cotton_ginnery_export_lots_", "bales_dispatched", 100},
+    {"cotton_ginnery_export_lots_", "price_per_lint_bale", 34000},
+    {"cotton_ginnery_export_lots_", "hvi_grading_and_afa_levy_fee", 100000},
+    {"cotton_ginnery_export_lots_", "staple_length_mm", 29.8},
+    {"cotton_ginnery_export_lots_", "afa_fibre_directorate_ref", ""},
+    {"cotton_ginnery_export_lots_", "status", "hvi_staple_afa_cleared"},
+    {"aircraft_mro_ccheck_orders_", "licensed_man_hours", 420},
+    {"aircraft_mro_ccheck_orders_", "rate_per_man_hour", 9500},
+    {"aircraft_mro_ccheck_orders_", "avionics_spares_and_hangar_fee", 510000},
+    {"aircraft_mro_ccheck_orders_", "kcaa_lae_crs_release_signed", false},
+    {"aircraft_mro_ccheck_orders_", "kcaa_lae_license_cert_ref", ""},
+    {"aircraft_mro_ccheck_orders_", "status", "kcaa_lae_crs_released"},
+    {"cryogenic_gas_isotank_orders_", "gas_grade_and_iso_tank_spec", QString::fromUtf8("Medical LOX 99.5% (-183C) · 18-Tonne Vacuum-Jacketed ISO Cryo-Tank")},
+    {"cryogenic_gas_isotank_orders_", "cryo_tonnes_filled", 18},
+    {"cryogenic_gas_isotank_orders_", "rate_per_cryo_tonne", 85000},
+    {"cryogenic_gas_isotank_orders_", "iso_tank_lease_and_prv_test_fee", 170000},
+    {"cryogenic_gas_isotank_orders_", "prv_relief_valve_and_epra_signed", false},
+    {"cryogenic_gas_isotank_orders_", "epra_cryo_safety_cert_ref", ""},
+    {"cryogenic_gas_isotank_orders_", "status", "epra_cryo_prv_cleared"},
 };
 
 // The receipted families' default records, each billed with no method named, as the books must
@@ -1041,6 +1082,12 @@ const BookedDefault kBookedDefaults[] = {
     {"fortified_flour_mill_batches_", 2100000, "1100"},
     {"ivf_fertility_cycle_cases_", 505000, "1020"},
     {"hv_transformer_service_jobs_", 420000, "1010"},
+    {"glass_bottle_furnace_batches_", 2800000, "1100"},
+    {"camel_milk_spray_dry_lots_", 2200000, "1010"},
+    {"small_hydro_turbine_jobs_", 1600000, "1010"},
+    {"cotton_ginnery_export_lots_", 3500000, "1100"},
+    {"aircraft_mro_ccheck_orders_", 4500000, "1010"},
+    {"cryogenic_gas_isotank_orders_", 1700000, "1010"},
 };
 
 // The default invoice of each family that bills one (its record as the conformance table bills it),
@@ -1085,6 +1132,8 @@ const DefaultInvoice kDefaultInvoices[] = {
     {"wastewater_ro_desal_plant_jobs_", 3650000},
     {"asphalt_road_paving_sections_", 8000000},
     {"fortified_flour_mill_batches_", 2100000},
+    {"glass_bottle_furnace_batches_", 2800000},
+    {"cotton_ginnery_export_lots_", 3500000},
 };
 const double kReleasedRetention = 260000;
 
@@ -1496,6 +1545,12 @@ private slots:
         QTest::newRow("flour mill") << "fortified_flour_mill_batches_" << 2100000.0;
         QTest::newRow("fertility cycle") << "ivf_fertility_cycle_cases_" << 505000.0;
         QTest::newRow("transformer service") << "hv_transformer_service_jobs_" << 420000.0;
+        QTest::newRow("glass furnace batch") << "glass_bottle_furnace_batches_" << 2800000.0;
+        QTest::newRow("milk powder lot") << "camel_milk_spray_dry_lots_" << 2200000.0;
+        QTest::newRow("hydro turbine overhaul") << "small_hydro_turbine_jobs_" << 1600000.0;
+        QTest::newRow("cotton bale lot") << "cotton_ginnery_export_lots_" << 3500000.0;
+        QTest::newRow("aircraft C-check") << "aircraft_mro_ccheck_orders_" << 4500000.0;
+        QTest::newRow("cryogenic tank fill") << "cryogenic_gas_isotank_orders_" << 1700000.0;
     }
     void aDefaultRecordNeverPassesTheGate()
     {

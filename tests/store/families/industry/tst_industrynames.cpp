@@ -17,6 +17,8 @@
 #include "store/families/industry/PrepaidSessionPunchPass.h"
 #include "store/families/industry/TenderBondGuaranteeRecord.h"
 #include "store/families/industry/QuarryAudiologyVsatJobs.h"
+#include "store/families/industry/GlassMilkHydroJobs.h"
+#include "store/families/industry/CottonMroCryoJobs.h"
 #include "store/families/industry/InvoicedContractsAndLeases.h"
 #include "store/families/industry/InvoicedFabricationAndSiteJobs.h"
 #include "store/families/industry/ReadyMixConcreteBatchTicket.h"
@@ -1598,6 +1600,137 @@ bool (VaultDatabase::*const kSettleIvfCycle)(const QString&, IvfFertilityCycleCa
 bool (VaultDatabase::*const kEnergizeTransformer)(const QString&, HvTransformerServiceJob&, bool, const QString&, FinancialDocument*, QString*)
     = &VaultDatabase::verifyBdvAndBillHvTransformer;
 
+// The glass furnace, camel milk powder and small hydro families: members, readers and writers,
+// getters, gate queries and samples, and the operations with their signatures.
+constexpr int kFurnaceDairyHydroNames = named(
+    &GlassBottleFurnaceBatch::id,
+    &GlassBottleFurnaceBatch::tenant_id,
+    &GlassBottleFurnaceBatch::glass_batch_number,
+    &GlassBottleFurnaceBatch::beverage_bottler_client,
+    &GlassBottleFurnaceBatch::mould_and_annealing_spec,
+    &GlassBottleFurnaceBatch::pallets_dispatched,
+    &GlassBottleFurnaceBatch::price_per_glass_pallet,
+    &GlassBottleFurnaceBatch::annealing_and_burst_test_fee,
+    &GlassBottleFurnaceBatch::internal_burst_pressure_bar,
+    &GlassBottleFurnaceBatch::kebs_glass_quality_cert_ref,
+    &GlassBottleFurnaceBatch::invoice_doc_number,
+    &GlassBottleFurnaceBatch::status,
+    &GlassBottleFurnaceBatch::currency,
+    &GlassBottleFurnaceBatch::created_at,
+    &glassBottleFurnaceBatchFromJson,
+    &glassBottleFurnaceBatchToJson,
+    &VaultDatabase::getGlassBottleFurnaceBatches,
+    static_cast<bool (*)(const GlassBottleFurnaceBatch&)>(&industry::passesGate),
+    static_cast<QString (*)(const GlassBottleFurnaceBatch&)>(&industry::referenceSample),
+    &CamelMilkSprayDryLot::id,
+    &CamelMilkSprayDryLot::tenant_id,
+    &CamelMilkSprayDryLot::powder_lot_number,
+    &CamelMilkSprayDryLot::gulf_or_specialty_dairy_buyer,
+    &CamelMilkSprayDryLot::species_and_tin_pack_spec,
+    &CamelMilkSprayDryLot::export_tins_packed,
+    &CamelMilkSprayDryLot::price_per_export_tin,
+    &CamelMilkSprayDryLot::spray_dry_and_aflatoxin_lab_fee,
+    &CamelMilkSprayDryLot::aflatoxin_m1_ppb,
+    &CamelMilkSprayDryLot::kdb_dairy_export_cert_ref,
+    &CamelMilkSprayDryLot::receipt_doc_number,
+    &CamelMilkSprayDryLot::status,
+    &CamelMilkSprayDryLot::currency,
+    &CamelMilkSprayDryLot::created_at,
+    &camelMilkSprayDryLotFromJson,
+    &camelMilkSprayDryLotToJson,
+    &VaultDatabase::getCamelMilkSprayDryLots,
+    static_cast<bool (*)(const CamelMilkSprayDryLot&)>(&industry::passesGate),
+    static_cast<QString (*)(const CamelMilkSprayDryLot&)>(&industry::referenceSample),
+    &SmallHydroTurbineJob::id,
+    &SmallHydroTurbineJob::tenant_id,
+    &SmallHydroTurbineJob::hydro_job_number,
+    &SmallHydroTurbineJob::mini_hydro_ipp_client,
+    &SmallHydroTurbineJob::runner_and_governor_spec,
+    &SmallHydroTurbineJob::turbines_overhauled,
+    &SmallHydroTurbineJob::rate_per_turbine_overhaul,
+    &SmallHydroTurbineJob::penstock_and_grid_sync_fee,
+    &SmallHydroTurbineJob::penstock_and_grid_sync_signed,
+    &SmallHydroTurbineJob::epra_hydro_commission_cert_ref,
+    &SmallHydroTurbineJob::receipt_doc_number,
+    &SmallHydroTurbineJob::status,
+    &SmallHydroTurbineJob::currency,
+    &SmallHydroTurbineJob::created_at,
+    &smallHydroTurbineJobFromJson,
+    &smallHydroTurbineJobToJson,
+    &VaultDatabase::getSmallHydroTurbineJobs,
+    static_cast<bool (*)(const SmallHydroTurbineJob&)>(&industry::passesGate),
+    static_cast<QString (*)(const SmallHydroTurbineJob&)>(&industry::referenceSample));
+bool (VaultDatabase::*const kDispatchBottles)(const QString&, GlassBottleFurnaceBatch&, bool, FinancialDocument*, QString*)
+    = &VaultDatabase::verifyBurstPressureAndInvoiceGlass;
+bool (VaultDatabase::*const kExportMilkPowder)(const QString&, CamelMilkSprayDryLot&, bool, const QString&, FinancialDocument*, QString*)
+    = &VaultDatabase::verifyAflatoxinAndBillMilkPowder;
+bool (VaultDatabase::*const kSyncTurbines)(const QString&, SmallHydroTurbineJob&, bool, const QString&, FinancialDocument*, QString*)
+    = &VaultDatabase::verifyPenstockAndBillHydroTurbine;
+// The cotton ginnery, aircraft maintenance and cryogenic tank families, the same.
+constexpr int kGinneryHangarCryoNames = named(
+    &CottonGinneryExportLot::id,
+    &CottonGinneryExportLot::tenant_id,
+    &CottonGinneryExportLot::gin_bale_lot_number,
+    &CottonGinneryExportLot::textile_mill_or_export_buyer,
+    &CottonGinneryExportLot::lint_grade_and_bale_spec,
+    &CottonGinneryExportLot::bales_dispatched,
+    &CottonGinneryExportLot::price_per_lint_bale,
+    &CottonGinneryExportLot::hvi_grading_and_afa_levy_fee,
+    &CottonGinneryExportLot::staple_length_mm,
+    &CottonGinneryExportLot::afa_fibre_directorate_ref,
+    &CottonGinneryExportLot::invoice_doc_number,
+    &CottonGinneryExportLot::status,
+    &CottonGinneryExportLot::currency,
+    &CottonGinneryExportLot::created_at,
+    &cottonGinneryExportLotFromJson,
+    &cottonGinneryExportLotToJson,
+    &VaultDatabase::getCottonGinneryExportLots,
+    static_cast<bool (*)(const CottonGinneryExportLot&)>(&industry::passesGate),
+    static_cast<QString (*)(const CottonGinneryExportLot&)>(&industry::referenceSample),
+    &AircraftMroCcheckOrder::id,
+    &AircraftMroCcheckOrder::tenant_id,
+    &AircraftMroCcheckOrder::mro_work_order_number,
+    &AircraftMroCcheckOrder::airline_or_charter_operator,
+    &AircraftMroCcheckOrder::tail_reg_and_check_scope_spec,
+    &AircraftMroCcheckOrder::licensed_man_hours,
+    &AircraftMroCcheckOrder::rate_per_man_hour,
+    &AircraftMroCcheckOrder::avionics_spares_and_hangar_fee,
+    &AircraftMroCcheckOrder::kcaa_lae_crs_release_signed,
+    &AircraftMroCcheckOrder::kcaa_lae_license_cert_ref,
+    &AircraftMroCcheckOrder::receipt_doc_number,
+    &AircraftMroCcheckOrder::status,
+    &AircraftMroCcheckOrder::currency,
+    &AircraftMroCcheckOrder::created_at,
+    &aircraftMroCcheckOrderFromJson,
+    &aircraftMroCcheckOrderToJson,
+    &VaultDatabase::getAircraftMroCcheckOrders,
+    static_cast<bool (*)(const AircraftMroCcheckOrder&)>(&industry::passesGate),
+    static_cast<QString (*)(const AircraftMroCcheckOrder&)>(&industry::referenceSample),
+    &CryogenicGasIsoTankOrder::id,
+    &CryogenicGasIsoTankOrder::tenant_id,
+    &CryogenicGasIsoTankOrder::cryo_fill_order_number,
+    &CryogenicGasIsoTankOrder::hospital_or_industrial_plant_client,
+    &CryogenicGasIsoTankOrder::gas_grade_and_iso_tank_spec,
+    &CryogenicGasIsoTankOrder::cryo_tonnes_filled,
+    &CryogenicGasIsoTankOrder::rate_per_cryo_tonne,
+    &CryogenicGasIsoTankOrder::iso_tank_lease_and_prv_test_fee,
+    &CryogenicGasIsoTankOrder::prv_relief_valve_and_epra_signed,
+    &CryogenicGasIsoTankOrder::epra_cryo_safety_cert_ref,
+    &CryogenicGasIsoTankOrder::receipt_doc_number,
+    &CryogenicGasIsoTankOrder::status,
+    &CryogenicGasIsoTankOrder::currency,
+    &CryogenicGasIsoTankOrder::created_at,
+    &cryogenicGasIsoTankOrderFromJson,
+    &cryogenicGasIsoTankOrderToJson,
+    &VaultDatabase::getCryogenicGasIsoTankOrders,
+    static_cast<bool (*)(const CryogenicGasIsoTankOrder&)>(&industry::passesGate),
+    static_cast<QString (*)(const CryogenicGasIsoTankOrder&)>(&industry::referenceSample));
+bool (VaultDatabase::*const kExportBales)(const QString&, CottonGinneryExportLot&, bool, FinancialDocument*, QString*)
+    = &VaultDatabase::verifyStapleAndInvoiceCottonLot;
+bool (VaultDatabase::*const kReleaseAircraft)(const QString&, AircraftMroCcheckOrder&, bool, const QString&, FinancialDocument*, QString*)
+    = &VaultDatabase::verifyKcaaLaeAndBillMroOrder;
+bool (VaultDatabase::*const kDispatchCryoTank)(const QString&, CryogenicGasIsoTankOrder&, bool, const QString&, FinancialDocument*, QString*)
+    = &VaultDatabase::verifyPrvAndBillCryogenicTank;
 } // namespace
 
 class TstIndustryNames : public QObject
@@ -1751,6 +1884,13 @@ private slots:
     {
         QCOMPARE(kMeasuredMillAndPlantNames, 171);
         QVERIFY(kDispatchOilDrums && kHandOverFiberLink && kDispatchSeedLot && kClearEscort && kCommissionRoPlant && kBillPavedSection && kDispatchFlour && kSettleIvfCycle && kEnergizeTransformer);
+    }
+    void everyFurnaceHangarAndCryoFamilyNameIsThere()
+    {
+        QCOMPARE(kFurnaceDairyHydroNames, 57);
+        QVERIFY(kDispatchBottles && kExportMilkPowder && kSyncTurbines);
+        QCOMPARE(kGinneryHangarCryoNames, 57);
+        QVERIFY(kExportBales && kReleaseAircraft && kDispatchCryoTank);
     }
 };
 
