@@ -27,7 +27,7 @@ ZUVENIKA_INDUSTRY_RECORD(CottonGinneryExportLot, cottonGinneryExportLot, ZUVENIK
 #define ZUVENIKA_AIRCRAFT_MRO_CCHECK_ORDER(F) \
     ZUVENIKA_INDUSTRY_HEAD(F, mro_work_order_number) \
     F(Text, airline_or_charter_operator) \
-    F(Text, tail_reg_and_check_scope_spec, "5Y-ZRV Dash-8 Q400 · 4,000-Hour C-Check + Avionics RVSM + Landing-Gear NDT") \
+    F(Text, tail_reg_and_check_scope_spec, "5Y-XXX Dash-8 Q400 · 4,000-Hour C-Check + Avionics RVSM + Landing-Gear NDT") \
     F(Number, licensed_man_hours, 420) \
     F(Number, rate_per_man_hour, 9500) \
     F(Number, avionics_spares_and_hangar_fee, 510000) \

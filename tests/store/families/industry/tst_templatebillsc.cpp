@@ -132,7 +132,7 @@ private slots:
             << u8("Dispatched CTN-GIN-0001 (Savannah Holdings · 29.8 mm · KES 3500000)");
         QTest::newRow("aircraft C-check") << "AIR-MRO" << TemplateValues{{"kcaa_lae_license_cert_ref", "KCAA-LAE-CRS-2026-884"}}
             << 4500000.0 << "Bank Transfer"
-            << u8("Aircraft MRO AIR-MRO-0001 (5Y-ZRV Dash-8 Q400 · 4,000-Hour C-Check + Avionics RVSM + Landing-Gear NDT "
+            << u8("Aircraft MRO AIR-MRO-0001 (5Y-XXX Dash-8 Q400 · 4,000-Hour C-Check + Avionics RVSM + Landing-Gear NDT "
                   "· 420 hrs · KCAA-LAE-CRS-2026-884)")
             << u8("AIR-MRO-0001 — AMO/MRO Airframe C-Check & KCAA CRS Release (420 man-hrs)") << "check"
             << "aircraft_mro_kcaa_crs_released"
