@@ -58,6 +58,7 @@
 #include "store/families/industry/GatedServiceAndBatchJobs.h"
 #include "store/families/industry/CertifiedTradeJobs.h"
 #include "store/families/industry/SplitBilledPlans.h"
+#include "store/families/industry/QuantityRateAndFeeJobs.h"
 
 #include <functional>
 #include <type_traits>
@@ -719,6 +720,14 @@ private slots:
             << IssueDocument(issuedNumber<splitPlanDocument<DiagnosticRadiologyOrder, industry::kRadiologyScanPolicy, &VaultDatabase::billRadiologyScanAndSplitClaim, true>>);
         QTest::newRow("pediatric therapy insurer claim")
             << IssueDocument(issuedNumber<splitPlanDocument<PediatricTherapyIepPlan, industry::kPediatricIepPolicy, &VaultDatabase::enrollPediatricIepAndSplitBill, true>>);
+        QTest::newRow("bottled water filling batch")
+            << IssueDocument(issuedNumber<gatedJobInvoice<BottledWaterFillingBatch, industry::kFillingBatchPolicy, &VaultDatabase::verifyMicrobialZeroAndInvoiceWater>>);
+        QTest::newRow("borehole project handover")
+            << IssueDocument(issuedNumber<gatedJobInvoice<BoreholeDrillingProject, industry::kBoreholeProjectPolicy, &VaultDatabase::verifyWraAndInvoiceBorehole>>);
+        QTest::newRow("carbon offset settlement")
+            << IssueDocument(issuedNumber<gatedJobInvoice<CarbonCreditMrvBatch, industry::kCarbonMrvPolicy, &VaultDatabase::verifyMrvAndInvoiceCarbonOffsets>>);
+        QTest::newRow("boiler lagging handover")
+            << IssueDocument(issuedNumber<gatedJobInvoice<ThermalBoilerLaggingProject, industry::kBoilerLaggingPolicy, &VaultDatabase::certifyDoshAndInvoiceBoilerLagging>>);
     }
     void invoicesAreUnpaid()
     {
@@ -817,6 +826,10 @@ private slots:
             << IssueDocument(issuedNumber<splitPlanDocument<DiagnosticRadiologyOrder, industry::kRadiologyScanPolicy, &VaultDatabase::billRadiologyScanAndSplitClaim, false>>);
         QTest::newRow("pediatric therapy co-pay")
             << IssueDocument(issuedNumber<splitPlanDocument<PediatricTherapyIepPlan, industry::kPediatricIepPolicy, &VaultDatabase::enrollPediatricIepAndSplitBill, false>>);
+        QTest::newRow("stage rigging")
+            << IssueDocument(issuedNumber<receiptedJob<ConcertStageRiggingOrder, industry::kStageRiggingPolicy, &VaultDatabase::certifyLoadAndBillStageRigging>>);
+        QTest::newRow("herd vaccination")
+            << IssueDocument(issuedNumber<receiptedJob<LivestockVetVaccinationJob, industry::kHerdVaccinationPolicy, &VaultDatabase::verifyKvbAndBillLivestockVet>>);
     }
     void receiptsStayPaid()
     {

@@ -382,6 +382,12 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kPhysioRehabCarePlans),
         describedBy(kDiagnosticRadiologyOrders),
         describedBy(kPediatricTherapyIepPlans),
+        describedBy(kBottledWaterFillingBatches),
+        describedBy(kConcertStageRiggingOrders),
+        describedBy(kLivestockVetVaccinationJobs),
+        describedBy(kBoreholeDrillingProjects),
+        describedBy(kCarbonCreditMrvBatches),
+        describedBy(kThermalBoilerLaggingProjects),
     };
     return descriptions;
 }
@@ -1124,6 +1130,13 @@ const QHash<QString, FamilyDriver>& familyDrivers()
          {industryDriver("pediatric_therapy_iep_plans_", t), [t](VaultDatabase& db, const QString& id) {
               return db.logPediatricIepMilestone(t, id, "Two-word phrases with prompts", nullptr);
           }}},
+        // Billed by a quantity at a rate plus a fee.
+        {"bottled_water_filling_batches_", {industryDriver("bottled_water_filling_batches_", t)}},
+        {"concert_stage_rigging_orders_", {industryDriver("concert_stage_rigging_orders_", t)}},
+        {"livestock_vet_vaccination_jobs_", {industryDriver("livestock_vet_vaccination_jobs_", t)}},
+        {"borehole_drilling_projects_", {industryDriver("borehole_drilling_projects_", t)}},
+        {"carbon_credit_mrv_batches_", {industryDriver("carbon_credit_mrv_batches_", t)}},
+        {"thermal_boiler_lagging_projects_", {industryDriver("thermal_boiler_lagging_projects_", t)}},
     };
     return drivers;
 }

@@ -153,4 +153,11 @@ struct PhysioRehabCarePlan;
 struct DiagnosticRadiologyOrder;
 struct PediatricTherapyIepPlan;
 
+struct BottledWaterFillingBatch;
+struct ConcertStageRiggingOrder;
+struct LivestockVetVaccinationJob;
+struct BoreholeDrillingProject;
+struct CarbonCreditMrvBatch;
+struct ThermalBoilerLaggingProject;
+
 } // namespace zuvenika

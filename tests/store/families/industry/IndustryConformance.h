@@ -96,6 +96,7 @@
 #include "store/families/industry/ReceiptedServiceJobs.h"
 #include "store/families/industry/GatedServiceAndBatchJobs.h"
 #include "store/families/industry/CertifiedTradeJobs.h"
+#include "store/families/industry/QuantityRateAndFeeJobs.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -995,6 +996,19 @@ inline const QHash<QString, IndustryFamily>& industryFamilies()
                                    r.insurer_coverage_percent = 0;
                                    return db.enrollPediatricIepAndSplitBill(tenant, r, "", out, nullptr, error);
                                })},
+        // Billed by a quantity at a rate plus a fee: filling batches to boiler lagging.
+        {"bottled_water_filling_batches_",
+         industryFamily(industry::kFillingBatchPolicy, &VaultDatabase::verifyMicrobialZeroAndInvoiceWater)},
+        {"concert_stage_rigging_orders_",
+         industryFamily(industry::kStageRiggingPolicy, &VaultDatabase::certifyLoadAndBillStageRigging)},
+        {"livestock_vet_vaccination_jobs_",
+         industryFamily(industry::kHerdVaccinationPolicy, &VaultDatabase::verifyKvbAndBillLivestockVet)},
+        {"borehole_drilling_projects_",
+         industryFamily(industry::kBoreholeProjectPolicy, &VaultDatabase::verifyWraAndInvoiceBorehole)},
+        {"carbon_credit_mrv_batches_",
+         industryFamily(industry::kCarbonMrvPolicy, &VaultDatabase::verifyMrvAndInvoiceCarbonOffsets)},
+        {"thermal_boiler_lagging_projects_",
+         industryFamily(industry::kBoilerLaggingPolicy, &VaultDatabase::certifyDoshAndInvoiceBoilerLagging)},
     };
     return families;
 }

@@ -8,6 +8,7 @@
 #include "TestRegistry.h"
 
 #include "core/MoneyText.h"
+#include "store/documents/FinancialDocument.h"
 #include "store/families/industry/SplitBilledPlans.h"
 #include "store/ledger/LedgerAccount.h"
 #include "store/ledger/TrialBalanceCheck.h"
