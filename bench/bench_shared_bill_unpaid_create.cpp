@@ -30,7 +30,7 @@ BoreholeDrillingProject handedOverProject(int i, const QString& tenant)
     p.tenant_id = tenant;
     p.borehole_project_number = QStringLiteral("WTR-DRL-%1").arg(i + 1, 5, 10, QLatin1Char('0'));
     p.estate_or_farm_client = QStringLiteral("Estate %1").arg(i, 6, 10, QLatin1Char('0'));
-    p.casing_and_yield_spec = QStringLiteral("180m · PVC Casing · 6 m3/hr");
+    p.casing_and_yield_spec = QStringLiteral("180m PVC Casing");
     p.wra_permit_and_yield_log_verified = true;
     p.wra_permit_number = QStringLiteral("WRA-%1").arg(i % 10000, 4, 10, QLatin1Char('0'));
     p.invoice_doc_number = QStringLiteral("INV-%1").arg(i, 6, 10, QLatin1Char('0'));
