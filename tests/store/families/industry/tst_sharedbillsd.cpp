@@ -14,6 +14,7 @@
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/BottledWaterMicroPlantBatch.h"
 #include "store/families/industry/QuantityRateAndFeeJobs.h"
+#include "store/settings/TenantConfig.h"
 
 #include <QJsonObject>
 #include <QSignalSpy>
@@ -280,6 +281,41 @@ private slots:
         QFETCH(QVariant, read);
         onRateAndFeeJob(code, [&]<typename P>(P) {
             QCOMPARE(rereadKey<typename P::Record>(key, stored), QJsonValue::fromVariant(read));
+        });
+    }
+
+    // A record that comes without a currency takes the tenant's base currency, or "KES" where the
+    // tenant has none, before the document and the audit summary use it.
+    void anEmptyCurrencyIsTheTenants_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("base"); // the tenant's
+        QTest::addColumn<QString>("currency");
+        QTest::newRow("water, in UGX") << "BTL-WTR" << "UGX" << "UGX";
+        QTest::newRow("rigging, in UGX") << "EVN-AVP" << "UGX" << "UGX";
+        QTest::newRow("carbon, no base currency") << "CRB-MRV" << "" << "KES";
+        QTest::newRow("herd, no base currency") << "VET-EQN" << "" << "KES";
+    }
+    void anEmptyCurrencyIsTheTenants()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, base);
+        QFETCH(QString, currency);
+        TenantConfig config = db().tenantConfig();
+        config.base_currency = base;
+        QVERIFY(db().saveTenantConfig(config));
+        onRateAndFeeJob(code, [&]<typename P>(P) {
+            auto r = checkedRecord(P::policy(), {});
+            r.currency.clear();
+            FinancialDocument doc;
+            QString error;
+            QVERIFY2(P::bill(db(), r, true, &doc, &error), qPrintable(error));
+            QCOMPARE(r.currency, currency);
+            QCOMPARE(doc.currency, currency);
+            QCOMPARE(P::stored(db()).front().currency, currency);
+            const QString summary = summariesOf(db(), QString::fromUtf8(P::policy().auditType)).join(u' ');
+            QVERIFY2(summary.contains(" · " + currency + ' ' + QString::number(doc.grand_total, 'f', 0) + ')'),
+                     qPrintable(summary));
         });
     }
 
