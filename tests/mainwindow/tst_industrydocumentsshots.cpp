@@ -30,6 +30,8 @@
 // (also the Unpaid Invoices filter).
 // A road section's asphalt invoice (also the Unpaid Invoices filter) and a transformer service's
 // receipt by bank transfer.
+// The families billed by a quantity at a rate plus a fee (also the Unpaid Invoices filter): a
+// borehole's handover invoice, a filling batch's invoice and a herd vaccination receipt.
 #include "IndustryDocumentShot.h"
 #include "MainWindowTestAccess.h"
 #include "ShotsOut.h"
@@ -76,6 +78,7 @@
 #include "store/families/industry/SignedOffProjectsAndSessions.h"
 #include "store/families/industry/InvoicedGridNutAndBridgeJobs.h"
 #include "store/families/industry/ReceiptedRefineryAndCleanroomJobs.h"
+#include "store/families/industry/QuantityRateAndFeeJobs.h"
 #include "ui/theme/Theme.h"
 
 #include <QTest>
@@ -525,6 +528,30 @@ QStringList issueMeasuredSiteDocuments(VaultDatabase& db)
     return {roadInvoice.doc_number, transformerReceipt.doc_number};
 }
 
+// A day of the jobs billed by a quantity at a rate plus a fee, each signed off: an estate's
+// borehole of 220 m and a chain's 500 cases invoiced, a ranch's herd receipted (no method named);
+// the three documents' numbers.
+QStringList issueRateAndFeeDocuments(VaultDatabase& db)
+{
+    BoreholeDrillingProject borehole;
+    borehole.estate_or_farm_client = QStringLiteral("Naivasha Flower Estate");
+    borehole.wra_permit_and_yield_log_verified = true;
+    borehole.wra_permit_number = QStringLiteral("WRA-DRL-NKR-2026-512");
+    BottledWaterFillingBatch water;
+    water.distributor_or_retail_chain = QStringLiteral("Rift Valley Distributors");
+    water.kebs_batch_lab_cert_ref = QStringLiteral("KEBS-SM-WTR-2026-9031");
+    LivestockVetVaccinationJob herd;
+    herd.ranch_or_dairy_farm_client = QStringLiteral("Laikipia Dairy Ranch");
+    herd.cold_chain_vial_verified = true;
+    herd.kvb_vet_license_ref = QStringLiteral("KVB-VET-DR-2026-1207");
+    FinancialDocument boreholeInvoice, waterInvoice, herdReceipt;
+    if (!db.verifyWraAndInvoiceBorehole("", borehole, true, &boreholeInvoice, nullptr)
+        || !db.verifyMicrobialZeroAndInvoiceWater("", water, true, &waterInvoice, nullptr)
+        || !db.verifyKvbAndBillLivestockVet("", herd, true, "", &herdReceipt, nullptr))
+        return {};
+    return {boreholeInvoice.doc_number, waterInvoice.doc_number, herdReceipt.doc_number};
+}
+
 using IssueDay = std::function<QStringList(VaultDatabase&)>;
 
 } // namespace
@@ -565,6 +592,7 @@ private slots:
         const QStringList signedOff{"dialysis-session-receipt", "charter-flight-receipt", "drip-irrigation-invoice"};
         const QStringList spanAndCleanroom{"bridge-span-invoice", "cleanroom-receipt"};
         const QStringList measured{"asphalt-paving-invoice", "transformer-service-receipt"};
+        const QStringList rateAndFee{"borehole-project-invoice", "filling-batch-invoice", "herd-vaccination-receipt"};
         for (const QSize size : {QSize(1360, 860), QSize(1366, 768)}) {
             const QByteArray at = size.width() == 1360 ? "window's own size" : "1366 x 768";
             QTest::newRow("hotel and ready-mix, " + at)
@@ -603,6 +631,8 @@ private slots:
                 << size << IssueDay(issueSpanAndCleanroomDocuments) << "span-cleanroom" << spanAndCleanroom << true;
             QTest::newRow("a paved road section and a transformer service, " + at)
                 << size << IssueDay(issueMeasuredSiteDocuments) << "measured-sites" << measured << true;
+            QTest::newRow("boreholes, filling batches and herds, " + at)
+                << size << IssueDay(issueRateAndFeeDocuments) << "rate-and-fee" << rateAndFee << true;
         }
     }
     void documentsAsShown()

@@ -18,10 +18,6 @@ namespace {
 // Master data (prices, places, kits, memberships) is kept by a transactions-only reset.
 const FamilyDescriptor kDeclared[] = {
     {"apiary_honey_extraction_batches_"},
-    {"borehole_drilling_projects_"},
-    {"bottled_water_filling_batches_"},
-    {"carbon_credit_mrv_batches_"},
-    {"concert_stage_rigging_orders_"},
     {.prefix = "customer_price_tiers_", .elements = Elements::Skipped, .reset = Reset::Kept},
     {"cyber_soc_pentest_retainers_"},
     {"fire_sprinkler_commission_jobs_"},
@@ -30,7 +26,6 @@ const FamilyDescriptor kDeclared[] = {
     {"geothermal_wellhead_service_jobs_"},
     {"heavy_crane_rigging_jobs_"},
     {"hot_dip_galvanizing_batches_"},
-    {"livestock_vet_vaccination_jobs_"},
     {"marine_dredging_piling_jobs_"},
     {"nuclear_medicine_dose_orders_"},
     {"pathology_pcr_lab_batches_"},
@@ -42,7 +37,6 @@ const FamilyDescriptor kDeclared[] = {
     {"subsea_cable_wavelength_leases_"},
     {"sugar_mill_crushing_batches_"},
     {"tea_factory_auction_lots_"},
-    {"thermal_boiler_lagging_projects_"},
     {"wind_turbine_maintenance_jobs_"},
     {"yacht_slipway_drydock_jobs_"},
 };

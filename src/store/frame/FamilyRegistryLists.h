@@ -458,7 +458,21 @@
     X(aircraftMroCcheckOrders, .prefix = "aircraft_mro_ccheck_orders_", .elements = Elements::Skipped, \
       .numberCodes = "AIR-MRO", .noun = "C-check orders") \
     X(cryogenicGasIsoTankOrders, .prefix = "cryogenic_gas_isotank_orders_", .elements = Elements::Skipped, \
-      .numberCodes = "LNG-CRY", .noun = "ISO-tank orders")
+      .numberCodes = "LNG-CRY", .noun = "ISO-tank orders") \
+    /* billed by a quantity at a rate plus a fee: filling batches to boiler lagging; the filling */ \
+    /* batches share "BTL-WTR" with the micro-plant batches, each list counting its own numbers */ \
+    X(bottledWaterFillingBatches, .prefix = "bottled_water_filling_batches_", .elements = Elements::Skipped, \
+      .numberCodes = "BTL-WTR", .noun = "filling batches") \
+    X(concertStageRiggingOrders, .prefix = "concert_stage_rigging_orders_", .elements = Elements::Skipped, \
+      .numberCodes = "EVN-AVP", .noun = "rigging orders") \
+    X(livestockVetVaccinationJobs, .prefix = "livestock_vet_vaccination_jobs_", .elements = Elements::Skipped, \
+      .numberCodes = "VET-EQN", .noun = "vaccination jobs") \
+    X(boreholeDrillingProjects, .prefix = "borehole_drilling_projects_", .elements = Elements::Skipped, \
+      .numberCodes = "WTR-DRL", .noun = "borehole projects") \
+    X(carbonCreditMrvBatches, .prefix = "carbon_credit_mrv_batches_", .elements = Elements::Skipped, \
+      .numberCodes = "CRB-MRV", .noun = "carbon batches") \
+    X(thermalBoilerLaggingProjects, .prefix = "thermal_boiler_lagging_projects_", .elements = Elements::Skipped, \
+      .numberCodes = "TRM-INS", .noun = "lagging projects")
 
 // The record families that the areas keep themselves: stock transfers (store/stock/), held carts and
 // hospitality tabs (store/counter/).

@@ -545,3 +545,45 @@
     bool verifyPrvAndBillCryogenicTank(const QString& tenantId, CryogenicGasIsoTankOrder& record,
                                        bool enforceComplianceGate, const QString& paymentMethod,
                                        FinancialDocument* outDocument, QString* error);
+    // Bottled water filling batches, newest first; empty when nothing is stored or it cannot be
+    // read. Numbered "BTL-WTR" in a count of their own, beside the micro-plant batches.
+    std::vector<BottledWaterFillingBatch> getBottledWaterFillingBatches(const QString& tenantId) const;
+    // An unpaid invoice for the cases (at least one) at the price plus the palletizing and stamp
+    // fee, once the coliform count is not above 0 and the batch lab certificate is given.
+    bool verifyMicrobialZeroAndInvoiceWater(const QString& tenantId, BottledWaterFillingBatch& record,
+                                            bool enforceComplianceGate, FinancialDocument* outDocument,
+                                            QString* error);
+    // Stage rigging orders, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<ConcertStageRiggingOrder> getConcertStageRiggingOrders(const QString& tenantId) const;
+    // A paid receipt (paymentMethod, else "Bank Transfer") for the show days (at least one) at the
+    // rate plus the generator and crew, once the load test is signed and the safety certificate given.
+    bool certifyLoadAndBillStageRigging(const QString& tenantId, ConcertStageRiggingOrder& record,
+                                        bool enforceComplianceGate, const QString& paymentMethod,
+                                        FinancialDocument* outDocument, QString* error);
+    // Herd vaccination jobs, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<LivestockVetVaccinationJob> getLivestockVetVaccinationJobs(const QString& tenantId) const;
+    // A paid receipt (paymentMethod, else "M-Pesa") for the head (at least one) at the fee plus the
+    // callout, once the vial batch is verified cold and the vet's licence reference given.
+    bool verifyKvbAndBillLivestockVet(const QString& tenantId, LivestockVetVaccinationJob& record,
+                                      bool enforceComplianceGate, const QString& paymentMethod,
+                                      FinancialDocument* outDocument, QString* error);
+    // Borehole projects, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<BoreholeDrillingProject> getBoreholeDrillingProjects(const QString& tenantId) const;
+    // An unpaid invoice for the drilled metres (at least ten) at the rate plus the survey and pump
+    // test, once the permit and yield log are confirmed and the permit number given.
+    bool verifyWraAndInvoiceBorehole(const QString& tenantId, BoreholeDrillingProject& record,
+                                     bool enforceComplianceGate, FinancialDocument* outDocument, QString* error);
+    // Carbon offset batches, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<CarbonCreditMrvBatch> getCarbonCreditMrvBatches(const QString& tenantId) const;
+    // An unpaid invoice for the verified tonnes (at least one) at the price plus the MRV fee, once
+    // the verification is done and the registry serial given.
+    bool verifyMrvAndInvoiceCarbonOffsets(const QString& tenantId, CarbonCreditMrvBatch& record,
+                                          bool enforceComplianceGate, FinancialDocument* outDocument,
+                                          QString* error);
+    // Boiler lagging projects, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<ThermalBoilerLaggingProject> getThermalBoilerLaggingProjects(const QString& tenantId) const;
+    // An unpaid invoice for the square metres (at least one) at the rate plus the hydro test, once
+    // the pressure-vessel certificate is confirmed and its reference given.
+    bool certifyDoshAndInvoiceBoilerLagging(const QString& tenantId, ThermalBoilerLaggingProject& record,
+                                            bool enforceComplianceGate, FinancialDocument* outDocument,
+                                            QString* error);

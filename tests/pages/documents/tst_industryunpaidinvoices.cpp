@@ -64,6 +64,7 @@
 #include "store/families/industry/ReceiptedRefineryAndCleanroomJobs.h"
 #include "store/families/industry/GlassMilkHydroJobs.h"
 #include "store/families/industry/CottonMroCryoJobs.h"
+#include "store/families/industry/QuantityRateAndFeeJobs.h"
 
 #include <functional>
 #include <type_traits>
@@ -751,6 +752,14 @@ private slots:
             << IssueDocument(issuedNumber<gatedJobInvoice<GlassBottleFurnaceBatch, industry::kGlassBottlePolicy, &VaultDatabase::verifyBurstPressureAndInvoiceGlass>>);
         QTest::newRow("cotton bale lot")
             << IssueDocument(issuedNumber<gatedJobInvoice<CottonGinneryExportLot, industry::kCottonLotPolicy, &VaultDatabase::verifyStapleAndInvoiceCottonLot>>);
+        QTest::newRow("bottled water filling batch")
+            << IssueDocument(issuedNumber<gatedJobInvoice<BottledWaterFillingBatch, industry::kFillingBatchPolicy, &VaultDatabase::verifyMicrobialZeroAndInvoiceWater>>);
+        QTest::newRow("borehole project handover")
+            << IssueDocument(issuedNumber<gatedJobInvoice<BoreholeDrillingProject, industry::kBoreholeProjectPolicy, &VaultDatabase::verifyWraAndInvoiceBorehole>>);
+        QTest::newRow("carbon offset settlement")
+            << IssueDocument(issuedNumber<gatedJobInvoice<CarbonCreditMrvBatch, industry::kCarbonMrvPolicy, &VaultDatabase::verifyMrvAndInvoiceCarbonOffsets>>);
+        QTest::newRow("boiler lagging handover")
+            << IssueDocument(issuedNumber<gatedJobInvoice<ThermalBoilerLaggingProject, industry::kBoilerLaggingPolicy, &VaultDatabase::certifyDoshAndInvoiceBoilerLagging>>);
     }
     void invoicesAreUnpaid()
     {
@@ -875,6 +884,10 @@ private slots:
             << IssueDocument(issuedNumber<receiptedJob<AircraftMroCcheckOrder, industry::kMroCheckPolicy, &VaultDatabase::verifyKcaaLaeAndBillMroOrder>>);
         QTest::newRow("cryogenic tank fill")
             << IssueDocument(issuedNumber<receiptedJob<CryogenicGasIsoTankOrder, industry::kCryoTankPolicy, &VaultDatabase::verifyPrvAndBillCryogenicTank>>);
+        QTest::newRow("stage rigging")
+            << IssueDocument(issuedNumber<receiptedJob<ConcertStageRiggingOrder, industry::kStageRiggingPolicy, &VaultDatabase::certifyLoadAndBillStageRigging>>);
+        QTest::newRow("herd vaccination")
+            << IssueDocument(issuedNumber<receiptedJob<LivestockVetVaccinationJob, industry::kHerdVaccinationPolicy, &VaultDatabase::verifyKvbAndBillLivestockVet>>);
     }
     void receiptsStayPaid()
     {

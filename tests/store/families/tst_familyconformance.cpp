@@ -408,6 +408,12 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kCottonGinneryExportLots),
         describedBy(kAircraftMroCcheckOrders),
         describedBy(kCryogenicGasIsoTankOrders),
+        describedBy(kBottledWaterFillingBatches),
+        describedBy(kConcertStageRiggingOrders),
+        describedBy(kLivestockVetVaccinationJobs),
+        describedBy(kBoreholeDrillingProjects),
+        describedBy(kCarbonCreditMrvBatches),
+        describedBy(kThermalBoilerLaggingProjects),
     };
     return descriptions;
 }
@@ -1177,6 +1183,13 @@ const QHash<QString, FamilyDriver>& familyDrivers()
         {"cotton_ginnery_export_lots_", {industryDriver("cotton_ginnery_export_lots_", t)}},
         {"aircraft_mro_ccheck_orders_", {industryDriver("aircraft_mro_ccheck_orders_", t)}},
         {"cryogenic_gas_isotank_orders_", {industryDriver("cryogenic_gas_isotank_orders_", t)}},
+        // Billed by a quantity at a rate plus a fee.
+        {"bottled_water_filling_batches_", {industryDriver("bottled_water_filling_batches_", t)}},
+        {"concert_stage_rigging_orders_", {industryDriver("concert_stage_rigging_orders_", t)}},
+        {"livestock_vet_vaccination_jobs_", {industryDriver("livestock_vet_vaccination_jobs_", t)}},
+        {"borehole_drilling_projects_", {industryDriver("borehole_drilling_projects_", t)}},
+        {"carbon_credit_mrv_batches_", {industryDriver("carbon_credit_mrv_batches_", t)}},
+        {"thermal_boiler_lagging_projects_", {industryDriver("thermal_boiler_lagging_projects_", t)}},
     };
     return drivers;
 }

@@ -182,4 +182,11 @@ struct CottonGinneryExportLot;
 struct AircraftMroCcheckOrder;
 struct CryogenicGasIsoTankOrder;
 
+struct BottledWaterFillingBatch;
+struct ConcertStageRiggingOrder;
+struct LivestockVetVaccinationJob;
+struct BoreholeDrillingProject;
+struct CarbonCreditMrvBatch;
+struct ThermalBoilerLaggingProject;
+
 } // namespace zuvenika

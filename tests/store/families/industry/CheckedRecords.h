@@ -8,6 +8,8 @@
 #include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QTest>
@@ -178,4 +180,50 @@ void checkBilledOnceKeyOrder(const QString& number, const QString& client, const
     QCOMPARE(R::toJson(R()).keys().size(), expected.size());
 }
 
+// What a worked bill shows: the method passed (to a receipt's operation) and the one on the
+// document, the amount on its one line of the quantity at the price, and texts found in the
+// notes, the line's name and the audit summary.
+struct WorkedBill
+    QString method;
+    QString paidBy;
+    double amount = 0;
+    double quantity = 1;
+    double price = 0;
+    QString notes;
+    QString line;
+    QString summary;
+};
+// The record of the values, checked (its party named, the gate's evidence given), billed as the
+// tenant's first: one signal, its number and final status, its one document as worked, the
+// values stored as entered (the floors only bill); a second is numbered on and listed first.
+void checkWorkedBill(VaultDatabase& db, const QString& code, const QVariantMap& values, const WorkedBill& w)
+    using R = typename P::Record;
+    const industry::Policy<R>& policy = P::policy();
+    R r = checkedRecord(policy, values);
+    QVERIFY(industry::passes(policy.gate, r));
+    QVERIFY2(P::bill(db, r, true, w.method, &out, &error), qPrintable(error));
+    QCOMPARE(r.*(policy.spec.codec.number), code + "-0001");
+    QCOMPARE(r.status, QString::fromUtf8(policy.spec.initialStatus));
+    const FinancialDocument& doc = docs.front();
+    QCOMPARE(doc.doc_number, out.doc_number);
+    QCOMPARE(r.*(policy.document), doc.doc_number);
+    checkOneLineDocument(doc, policy.variant == industry::Variant::Receipt, w.paidBy, QStringLiteral("Savannah Holdings"),
+                         w.amount, w.quantity, w.price, policy.lines[0].unit);
+    if (QTest::currentTestFailed())
+        return;
+    const DocumentLineItem& item = doc.line_items.front();
+    QVERIFY2(doc.notes.contains(w.notes), qPrintable(doc.notes));
+    QVERIFY2(item.name.contains(w.line), qPrintable(item.name));
+    const QString audited = summariesOf(db, QString::fromUtf8(policy.auditType)).join(QStringLiteral(" | "));
+    QVERIFY2(audited.contains(w.summary), qPrintable(audited));
+    const QJsonArray stored =
+        QJsonDocument::fromJson(db.getSecret(QLatin1String(policy.spec.family.prefix) + "t1").toUtf8()).array();
+    QCOMPARE(stored.size(), 1);
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        QVERIFY2(stored.at(0).toObject().value(it.key()) == QJsonValue::fromVariant(it.value()), qPrintable(it.key()));
+    QCOMPARE(stored.at(0).toObject(), R::toJson(r));
+    R second = checkedRecord(policy, values);
+    QVERIFY(P::bill(db, second, true, w.method, nullptr, &error));
+    QCOMPARE(second.*(policy.spec.codec.number), code + "-0002");
+    QCOMPARE(P::stored(db).front().id, second.id);
 } // namespace zuvenika::test

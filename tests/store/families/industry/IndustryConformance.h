@@ -102,6 +102,7 @@
 #include "store/families/industry/MeasuredMillAndPlantJobs.h"
 #include "store/families/industry/GlassMilkHydroJobs.h"
 #include "store/families/industry/CottonMroCryoJobs.h"
+#include "store/families/industry/QuantityRateAndFeeJobs.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -1048,6 +1049,19 @@ inline const QHash<QString, IndustryFamily>& industryFamilies()
          industryFamily(industry::kMroCheckPolicy, &VaultDatabase::verifyKcaaLaeAndBillMroOrder)},
         {"cryogenic_gas_isotank_orders_",
          industryFamily(industry::kCryoTankPolicy, &VaultDatabase::verifyPrvAndBillCryogenicTank)},
+        // Billed by a quantity at a rate plus a fee: filling batches to boiler lagging.
+        {"bottled_water_filling_batches_",
+         industryFamily(industry::kFillingBatchPolicy, &VaultDatabase::verifyMicrobialZeroAndInvoiceWater)},
+        {"concert_stage_rigging_orders_",
+         industryFamily(industry::kStageRiggingPolicy, &VaultDatabase::certifyLoadAndBillStageRigging)},
+        {"livestock_vet_vaccination_jobs_",
+         industryFamily(industry::kHerdVaccinationPolicy, &VaultDatabase::verifyKvbAndBillLivestockVet)},
+        {"borehole_drilling_projects_",
+         industryFamily(industry::kBoreholeProjectPolicy, &VaultDatabase::verifyWraAndInvoiceBorehole)},
+        {"carbon_credit_mrv_batches_",
+         industryFamily(industry::kCarbonMrvPolicy, &VaultDatabase::verifyMrvAndInvoiceCarbonOffsets)},
+        {"thermal_boiler_lagging_projects_",
+         industryFamily(industry::kBoilerLaggingPolicy, &VaultDatabase::certifyDoshAndInvoiceBoilerLagging)},
     };
     return families;
 }

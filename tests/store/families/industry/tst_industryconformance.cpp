@@ -1027,6 +1027,55 @@ const OutsideDefault kOutsideDefaults[] = {
     {"cryogenic_gas_isotank_orders_", "prv_relief_valve_and_epra_signed", false},
     {"cryogenic_gas_isotank_orders_", "epra_cryo_safety_cert_ref", ""},
     {"cryogenic_gas_isotank_orders_", "status", "epra_cryo_prv_cleared"},
+    {"bottled_water_filling_batches_", "bottle_sku_and_pallet_spec",
+     QString::fromUtf8("500mL Still Spring Water · 24-Pack Shrink Cases")},
+    {"bottled_water_filling_batches_", "cases_produced", 500},
+    {"bottled_water_filling_batches_", "price_per_case", 320},
+    {"bottled_water_filling_batches_", "palletizing_and_kebs_stamp_fee", 15000},
+    {"bottled_water_filling_batches_", "coliform_cfu_per_100ml", 0},
+    {"bottled_water_filling_batches_", "kebs_batch_lab_cert_ref", ""},
+    {"bottled_water_filling_batches_", "status", "microbial_zero_cfu_dispatched"},
+    {"bottled_water_filling_batches_", "currency", "KES"},
+    {"concert_stage_rigging_orders_", "stage_audio_and_led_spec",
+     QString::fromUtf8("12m Truss + Line-Array Audio + 24sqm P3 LED Wall")},
+    {"concert_stage_rigging_orders_", "show_days_booked", 3},
+    {"concert_stage_rigging_orders_", "rate_per_show_day", 185000},
+    {"concert_stage_rigging_orders_", "generator_and_crew_fee", 65000},
+    {"concert_stage_rigging_orders_", "rigger_load_and_power_safe_signed", false},
+    {"concert_stage_rigging_orders_", "safety_cert_ref", ""},
+    {"concert_stage_rigging_orders_", "status", "rig_certified_show_settled"},
+    {"livestock_vet_vaccination_jobs_", "vaccine_and_herd_spec",
+     QString::fromUtf8("FMD + Lumpy Skin Herd Vaccine · 2-8°C Cold-Box")},
+    {"livestock_vet_vaccination_jobs_", "animals_vaccinated", 180},
+    {"livestock_vet_vaccination_jobs_", "fee_per_head", 450},
+    {"livestock_vet_vaccination_jobs_", "vet_callout_and_cold_chain_fee", 14000},
+    {"livestock_vet_vaccination_jobs_", "cold_chain_vial_verified", false},
+    {"livestock_vet_vaccination_jobs_", "kvb_vet_license_ref", ""},
+    {"livestock_vet_vaccination_jobs_", "status", "vaccinated_kvb_certified"},
+    {"borehole_drilling_projects_", "casing_and_yield_spec",
+     QString::fromUtf8("220m Drilled · Steel Casing · 12 m³/hr 24hr Yield")},
+    {"borehole_drilling_projects_", "drilled_meters", 220},
+    {"borehole_drilling_projects_", "rate_per_meter", 7500},
+    {"borehole_drilling_projects_", "hydro_survey_and_pump_test_fee", 250000},
+    {"borehole_drilling_projects_", "wra_permit_and_yield_log_verified", false},
+    {"borehole_drilling_projects_", "wra_permit_number", ""},
+    {"borehole_drilling_projects_", "status", "yield_tested_wra_handed_over"},
+    {"carbon_credit_mrv_batches_", "vintage_and_registry_spec",
+     QString::fromUtf8("2026 Kenya Clean-Cookstove Vintage · Verra VCS")},
+    {"carbon_credit_mrv_batches_", "verified_tonnes_co2e", 2500},
+    {"carbon_credit_mrv_batches_", "price_per_tonne_co2e", 1400},
+    {"carbon_credit_mrv_batches_", "mrv_audit_and_registry_fee", 180000},
+    {"carbon_credit_mrv_batches_", "independent_mrv_and_serial_retired", false},
+    {"carbon_credit_mrv_batches_", "verra_registry_serial_ref", ""},
+    {"carbon_credit_mrv_batches_", "status", "mrv_verified_vintage_settled"},
+    {"thermal_boiler_lagging_projects_", "insulation_and_refractory_spec",
+     "Rockwool 100mm + Aluminum Cladding + Firebrick Lining"},
+    {"thermal_boiler_lagging_projects_", "insulated_area_sqm", 140},
+    {"thermal_boiler_lagging_projects_", "rate_per_sqm", 6500},
+    {"thermal_boiler_lagging_projects_", "dosh_hydro_test_and_refractory_fee", 190000},
+    {"thermal_boiler_lagging_projects_", "dosh_pressure_vessel_cert_verified", false},
+    {"thermal_boiler_lagging_projects_", "dosh_boiler_cert_ref", ""},
+    {"thermal_boiler_lagging_projects_", "status", "dosh_certified_lagging_handed_over"},
 };
 
 // The receipted families' default records, each billed with no method named, as the books must
@@ -1088,6 +1137,12 @@ const BookedDefault kBookedDefaults[] = {
     {"cotton_ginnery_export_lots_", 3500000, "1100"},
     {"aircraft_mro_ccheck_orders_", 4500000, "1010"},
     {"cryogenic_gas_isotank_orders_", 1700000, "1010"},
+    {"bottled_water_filling_batches_", 175000, "1100"},
+    {"concert_stage_rigging_orders_", 620000, "1010"},
+    {"livestock_vet_vaccination_jobs_", 95000, "1020"},
+    {"borehole_drilling_projects_", 1900000, "1100"},
+    {"carbon_credit_mrv_batches_", 3680000, "1100"},
+    {"thermal_boiler_lagging_projects_", 1100000, "1100"},
 };
 
 // The default invoice of each family that bills one (its record as the conformance table bills it),
@@ -1134,6 +1189,10 @@ const DefaultInvoice kDefaultInvoices[] = {
     {"fortified_flour_mill_batches_", 2100000},
     {"glass_bottle_furnace_batches_", 2800000},
     {"cotton_ginnery_export_lots_", 3500000},
+    {"bottled_water_filling_batches_", 175000},
+    {"borehole_drilling_projects_", 1900000},
+    {"carbon_credit_mrv_batches_", 3680000},
+    {"thermal_boiler_lagging_projects_", 1100000},
 };
 const double kReleasedRetention = 260000;
 
@@ -1551,6 +1610,12 @@ private slots:
         QTest::newRow("cotton bale lot") << "cotton_ginnery_export_lots_" << 3500000.0;
         QTest::newRow("aircraft C-check") << "aircraft_mro_ccheck_orders_" << 4500000.0;
         QTest::newRow("cryogenic tank fill") << "cryogenic_gas_isotank_orders_" << 1700000.0;
+        QTest::newRow("filling batch") << "bottled_water_filling_batches_" << 175000.0;
+        QTest::newRow("stage rigging") << "concert_stage_rigging_orders_" << 620000.0;
+        QTest::newRow("herd vaccination") << "livestock_vet_vaccination_jobs_" << 95000.0;
+        QTest::newRow("borehole project") << "borehole_drilling_projects_" << 1900000.0;
+        QTest::newRow("carbon offsets") << "carbon_credit_mrv_batches_" << 3680000.0;
+        QTest::newRow("boiler lagging") << "thermal_boiler_lagging_projects_" << 1100000.0;
     }
     void aDefaultRecordNeverPassesTheGate()
     {

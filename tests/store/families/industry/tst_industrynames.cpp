@@ -85,6 +85,7 @@
 #include "store/families/industry/CertifiedTradeJobs.h"
 #include "store/families/industry/SignedOffProjectsAndSessions.h"
 #include "store/families/industry/MeasuredMillAndPlantJobs.h"
+#include "store/families/industry/QuantityRateAndFeeJobs.h"
 
 #include "store/families/industry/OpticalRefractionLabOrder.h"
 #include "store/families/industry/CashInTransitBagManifest.h"
@@ -1731,6 +1732,81 @@ bool (VaultDatabase::*const kReleaseAircraft)(const QString&, AircraftMroCcheckO
     = &VaultDatabase::verifyKcaaLaeAndBillMroOrder;
 bool (VaultDatabase::*const kDispatchCryoTank)(const QString&, CryogenicGasIsoTankOrder&, bool, const QString&, FinancialDocument*, QString*)
     = &VaultDatabase::verifyPrvAndBillCryogenicTank;
+// The families billed by a quantity at a rate plus a fee: filling batches to boiler lagging.
+constexpr int kRateAndFeeJobNames = named(
+    &BottledWaterFillingBatch::id, &BottledWaterFillingBatch::tenant_id,
+    &BottledWaterFillingBatch::filling_batch_number, &BottledWaterFillingBatch::distributor_or_retail_chain,
+    &BottledWaterFillingBatch::bottle_sku_and_pallet_spec, &BottledWaterFillingBatch::cases_produced,
+    &BottledWaterFillingBatch::price_per_case, &BottledWaterFillingBatch::palletizing_and_kebs_stamp_fee,
+    &BottledWaterFillingBatch::coliform_cfu_per_100ml, &BottledWaterFillingBatch::kebs_batch_lab_cert_ref,
+    &BottledWaterFillingBatch::invoice_doc_number, &BottledWaterFillingBatch::status,
+    &BottledWaterFillingBatch::currency, &BottledWaterFillingBatch::created_at, &bottledWaterFillingBatchFromJson,
+    &bottledWaterFillingBatchToJson, &VaultDatabase::getBottledWaterFillingBatches,
+    static_cast<bool (*)(const BottledWaterFillingBatch&)>(&industry::passesGate),
+    static_cast<QString (*)(const BottledWaterFillingBatch&)>(&industry::referenceSample),
+    &ConcertStageRiggingOrder::id, &ConcertStageRiggingOrder::tenant_id,
+    &ConcertStageRiggingOrder::rigging_order_number, &ConcertStageRiggingOrder::promoter_or_event_client,
+    &ConcertStageRiggingOrder::stage_audio_and_led_spec, &ConcertStageRiggingOrder::show_days_booked,
+    &ConcertStageRiggingOrder::rate_per_show_day, &ConcertStageRiggingOrder::generator_and_crew_fee,
+    &ConcertStageRiggingOrder::rigger_load_and_power_safe_signed, &ConcertStageRiggingOrder::safety_cert_ref,
+    &ConcertStageRiggingOrder::receipt_doc_number, &ConcertStageRiggingOrder::status,
+    &ConcertStageRiggingOrder::currency, &ConcertStageRiggingOrder::created_at, &concertStageRiggingOrderFromJson,
+    &concertStageRiggingOrderToJson, &VaultDatabase::getConcertStageRiggingOrders,
+    static_cast<bool (*)(const ConcertStageRiggingOrder&)>(&industry::passesGate),
+    static_cast<QString (*)(const ConcertStageRiggingOrder&)>(&industry::referenceSample),
+    &LivestockVetVaccinationJob::id, &LivestockVetVaccinationJob::tenant_id,
+    &LivestockVetVaccinationJob::vet_job_number, &LivestockVetVaccinationJob::ranch_or_dairy_farm_client,
+    &LivestockVetVaccinationJob::vaccine_and_herd_spec, &LivestockVetVaccinationJob::animals_vaccinated,
+    &LivestockVetVaccinationJob::fee_per_head, &LivestockVetVaccinationJob::vet_callout_and_cold_chain_fee,
+    &LivestockVetVaccinationJob::cold_chain_vial_verified, &LivestockVetVaccinationJob::kvb_vet_license_ref,
+    &LivestockVetVaccinationJob::receipt_doc_number, &LivestockVetVaccinationJob::status,
+    &LivestockVetVaccinationJob::currency, &LivestockVetVaccinationJob::created_at, &livestockVetVaccinationJobFromJson,
+    &livestockVetVaccinationJobToJson, &VaultDatabase::getLivestockVetVaccinationJobs,
+    static_cast<bool (*)(const LivestockVetVaccinationJob&)>(&industry::passesGate),
+    static_cast<QString (*)(const LivestockVetVaccinationJob&)>(&industry::referenceSample),
+    &BoreholeDrillingProject::id, &BoreholeDrillingProject::tenant_id,
+    &BoreholeDrillingProject::borehole_project_number, &BoreholeDrillingProject::estate_or_farm_client,
+    &BoreholeDrillingProject::casing_and_yield_spec, &BoreholeDrillingProject::drilled_meters,
+    &BoreholeDrillingProject::rate_per_meter, &BoreholeDrillingProject::hydro_survey_and_pump_test_fee,
+    &BoreholeDrillingProject::wra_permit_and_yield_log_verified, &BoreholeDrillingProject::wra_permit_number,
+    &BoreholeDrillingProject::invoice_doc_number, &BoreholeDrillingProject::status, &BoreholeDrillingProject::currency,
+    &BoreholeDrillingProject::created_at, &boreholeDrillingProjectFromJson, &boreholeDrillingProjectToJson,
+    &VaultDatabase::getBoreholeDrillingProjects,
+    static_cast<bool (*)(const BoreholeDrillingProject&)>(&industry::passesGate),
+    static_cast<QString (*)(const BoreholeDrillingProject&)>(&industry::referenceSample), &CarbonCreditMrvBatch::id,
+    &CarbonCreditMrvBatch::tenant_id, &CarbonCreditMrvBatch::carbon_batch_number,
+    &CarbonCreditMrvBatch::offset_buyer_or_corporate_esg, &CarbonCreditMrvBatch::vintage_and_registry_spec,
+    &CarbonCreditMrvBatch::verified_tonnes_co2e, &CarbonCreditMrvBatch::price_per_tonne_co2e,
+    &CarbonCreditMrvBatch::mrv_audit_and_registry_fee, &CarbonCreditMrvBatch::independent_mrv_and_serial_retired,
+    &CarbonCreditMrvBatch::verra_registry_serial_ref, &CarbonCreditMrvBatch::invoice_doc_number,
+    &CarbonCreditMrvBatch::status, &CarbonCreditMrvBatch::currency, &CarbonCreditMrvBatch::created_at,
+    &carbonCreditMrvBatchFromJson, &carbonCreditMrvBatchToJson, &VaultDatabase::getCarbonCreditMrvBatches,
+    static_cast<bool (*)(const CarbonCreditMrvBatch&)>(&industry::passesGate),
+    static_cast<QString (*)(const CarbonCreditMrvBatch&)>(&industry::referenceSample), &ThermalBoilerLaggingProject::id,
+    &ThermalBoilerLaggingProject::tenant_id, &ThermalBoilerLaggingProject::lagging_project_number,
+    &ThermalBoilerLaggingProject::factory_or_plant_client, &ThermalBoilerLaggingProject::insulation_and_refractory_spec,
+    &ThermalBoilerLaggingProject::insulated_area_sqm, &ThermalBoilerLaggingProject::rate_per_sqm,
+    &ThermalBoilerLaggingProject::dosh_hydro_test_and_refractory_fee,
+    &ThermalBoilerLaggingProject::dosh_pressure_vessel_cert_verified,
+    &ThermalBoilerLaggingProject::dosh_boiler_cert_ref, &ThermalBoilerLaggingProject::invoice_doc_number,
+    &ThermalBoilerLaggingProject::status, &ThermalBoilerLaggingProject::currency,
+    &ThermalBoilerLaggingProject::created_at, &thermalBoilerLaggingProjectFromJson, &thermalBoilerLaggingProjectToJson,
+    &VaultDatabase::getThermalBoilerLaggingProjects,
+    static_cast<bool (*)(const ThermalBoilerLaggingProject&)>(&industry::passesGate),
+    static_cast<QString (*)(const ThermalBoilerLaggingProject&)>(&industry::referenceSample));
+bool (VaultDatabase::*const kReleaseFillingBatch)(const QString&, BottledWaterFillingBatch&, bool, FinancialDocument*, QString*)
+    = &VaultDatabase::verifyMicrobialZeroAndInvoiceWater;
+bool (VaultDatabase::*const kHandOverRig)(const QString&, ConcertStageRiggingOrder&, bool, const QString&, FinancialDocument*, QString*)
+    = &VaultDatabase::certifyLoadAndBillStageRigging;
+bool (VaultDatabase::*const kVaccinateHerd)(const QString&, LivestockVetVaccinationJob&, bool, const QString&, FinancialDocument*, QString*)
+    = &VaultDatabase::verifyKvbAndBillLivestockVet;
+bool (VaultDatabase::*const kHandOverBorehole)(const QString&, BoreholeDrillingProject&, bool, FinancialDocument*, QString*)
+    = &VaultDatabase::verifyWraAndInvoiceBorehole;
+bool (VaultDatabase::*const kSettleOffsets)(const QString&, CarbonCreditMrvBatch&, bool, FinancialDocument*, QString*)
+    = &VaultDatabase::verifyMrvAndInvoiceCarbonOffsets;
+bool (VaultDatabase::*const kHandOverLagging)(const QString&, ThermalBoilerLaggingProject&, bool, FinancialDocument*, QString*)
+    = &VaultDatabase::certifyDoshAndInvoiceBoilerLagging;
+
 } // namespace
 
 class TstIndustryNames : public QObject
@@ -1891,6 +1967,12 @@ private slots:
         QVERIFY(kDispatchBottles && kExportMilkPowder && kSyncTurbines);
         QCOMPARE(kGinneryHangarCryoNames, 57);
         QVERIFY(kExportBales && kReleaseAircraft && kDispatchCryoTank);
+    }
+    void everyRateAndFeeFamilyNameIsThere()
+    {
+        QCOMPARE(kRateAndFeeJobNames, 114);
+        QVERIFY(kReleaseFillingBatch && kHandOverRig && kVaccinateHerd && kHandOverBorehole && kSettleOffsets
+                && kHandOverLagging);
     }
 };
 

@@ -49,15 +49,6 @@ void onSharedBillJob(const QString& family, F f)
     QFAIL(qPrintable("no family " + family));
 }
 
-QString sharedSummary(const VaultDatabase& db, const char* type)
-{
-    QStringList summaries;
-    for (const SecurityAuditEvent& e : db.getSecurityAuditLog("t1", 20))
-        if (e.event_type == QLatin1String(type))
-            summaries << e.summary;
-    return summaries.join(" | ");
-}
-
 QString u8(const char* text)
 {
     return QString::fromUtf8(text);
@@ -203,45 +194,7 @@ private slots:
         QFETCH(QString, line);
         QFETCH(QString, summary);
         onSharedBillJob(code, [&]<typename P>(P) {
-            using R = typename P::Record;
-            const industry::Policy<R>& policy = P::policy();
-            const bool receipt = policy.variant == industry::Variant::Receipt;
-            R r = checkedRecord(policy, values);
-            QVERIFY(industry::passesGate(r));
-            FinancialDocument out;
-            QString error;
-            QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
-            QVERIFY2(P::bill(db(), r, true, method, &out, &error), qPrintable(error));
-            QCOMPARE(changed.count(), 1);
-            QCOMPARE(r.*(policy.spec.codec.number), code + "-0001");
-            QCOMPARE(r.status, QString::fromUtf8(policy.spec.initialStatus));
-            const QList<FinancialDocument> docs = db().getDocuments("t1", QString());
-            QCOMPARE(docs.size(), 1);
-            const FinancialDocument& doc = docs.front();
-            QCOMPARE(doc.doc_number, out.doc_number);
-            QCOMPARE(r.*(policy.document), doc.doc_number);
-            checkOneLineDocument(doc, receipt, paidBy, QStringLiteral("Savannah Holdings"), amount, quantity, price,
-                                 policy.lines[0].unit);
-            if (QTest::currentTestFailed())
-                return;
-            const DocumentLineItem& item = doc.line_items.front();
-            QVERIFY2(doc.notes.contains(notes), qPrintable(doc.notes));
-            QVERIFY2(item.name.contains(line), qPrintable(item.name));
-            const QString audited = sharedSummary(db(), policy.auditType);
-            QVERIFY2(audited.contains(summary), qPrintable(audited));
-            // The floors bill; the stored object keeps every value as it was entered.
-            const QJsonArray stored =
-                QJsonDocument::fromJson(db().getSecret(QLatin1String(policy.spec.family.prefix) + "t1").toUtf8()).array();
-            QCOMPARE(stored.size(), 1);
-            for (auto it = values.cbegin(); it != values.cend(); ++it)
-                QVERIFY2(stored.at(0).toObject().value(it.key()) == QJsonValue::fromVariant(it.value()),
-                         qPrintable(it.key()));
-            QCOMPARE(stored.at(0).toObject(), R::toJson(r));
-            // The second is numbered on and listed first.
-            R second = checkedRecord(policy, values);
-            QVERIFY(P::bill(db(), second, true, method, nullptr, &error));
-            QCOMPARE(second.*(policy.spec.codec.number), code + "-0002");
-            QCOMPARE(P::stored(db()).front().id, second.id);
+            checkWorkedBill<P>(db(), code, values, {method, paidBy, amount, quantity, price, notes, line, summary});
         });
     }
 
