@@ -184,6 +184,7 @@ void checkBilledOnceKeyOrder(const QString& number, const QString& client, const
 // document, the amount on its one line of the quantity at the price, and texts found in the
 // notes, the line's name and the audit summary.
 struct WorkedBill
+{
     QString method;
     QString paidBy;
     double amount = 0;
@@ -193,20 +194,21 @@ struct WorkedBill
     QString line;
     QString summary;
 };
+
 // The record of the values, checked (its party named, the gate's evidence given), billed as the
 // tenant's first: one signal, its number and final status, its one document as worked, the
 // values stored as entered (the floors only bill); a second is numbered on and listed first.
+template <typename P>
 void checkWorkedBill(VaultDatabase& db, const QString& code, const QVariantMap& values, const WorkedBill& w)
+{
     using R = typename P::Record;
     const industry::Policy<R>& policy = P::policy();
     R r = checkedRecord(policy, values);
     QVERIFY(industry::passes(policy.gate, r));
-    QVERIFY2(P::bill(db, r, true, w.method, &out, &error), qPrintable(error));
-    QCOMPARE(r.*(policy.spec.codec.number), code + "-0001");
-    QCOMPARE(r.status, QString::fromUtf8(policy.spec.initialStatus));
-    const FinancialDocument& doc = docs.front();
-    QCOMPARE(doc.doc_number, out.doc_number);
-    QCOMPARE(r.*(policy.document), doc.doc_number);
+    FinancialDocument doc;
+    billFirstRecord<P>(db, r, w.method, code, &doc);
+    if (QTest::currentTestFailed())
+        return;
     checkOneLineDocument(doc, policy.variant == industry::Variant::Receipt, w.paidBy, QStringLiteral("Savannah Holdings"),
                          w.amount, w.quantity, w.price, policy.lines[0].unit);
     if (QTest::currentTestFailed())
@@ -223,7 +225,10 @@ void checkWorkedBill(VaultDatabase& db, const QString& code, const QVariantMap& 
         QVERIFY2(stored.at(0).toObject().value(it.key()) == QJsonValue::fromVariant(it.value()), qPrintable(it.key()));
     QCOMPARE(stored.at(0).toObject(), R::toJson(r));
     R second = checkedRecord(policy, values);
-    QVERIFY(P::bill(db, second, true, w.method, nullptr, &error));
+    QString error;
+    QVERIFY2(P::bill(db, second, true, w.method, nullptr, &error), qPrintable(error));
     QCOMPARE(second.*(policy.spec.codec.number), code + "-0002");
     QCOMPARE(P::stored(db).front().id, second.id);
+}
+
 } // namespace zuvenika::test
