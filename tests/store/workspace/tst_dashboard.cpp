@@ -21,7 +21,7 @@ namespace {
 const QString kDashboardTenant = QStringLiteral("t1");
 
 // Sunday 15 March 2026, 12:00 in Nairobi (UTC+3, as every test runs).
-const QDateTime kNow(QDate(2026, 3, 15), QTime(9, 0), Qt::UTC);
+const QDateTime kDashboardNow(QDate(2026, 3, 15), QTime(9, 0), Qt::UTC);
 const QStringList kWeekEndingSunday = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
 
 QString utcDaysAgo(int days)
@@ -81,7 +81,7 @@ class TstDashboard : public QObject
 private slots:
     void init()
     {
-        t = std::make_unique<StoreFixture>(kNow);
+        t = std::make_unique<StoreFixture>(kDashboardNow);
         QVERIFY(t->openAs(kDashboardTenant));
     }
     void cleanup()
@@ -142,7 +142,7 @@ private slots:
             << "invoice" << "partial" << R"({"amount_paid":250})" << 90 << 0.0 << 0.0 << 0 << 750.0 << 1;
         // Money received today on an older invoice is today's; the sale stays in its own month.
         const QString paidToday = QStringLiteral(R"({"amount_paid":400,"payments":[{"method":"Cash","amount":400,"at":"%1"}]})")
-                                      .arg(kNow.toString(Qt::ISODateWithMs));
+                                      .arg(kDashboardNow.toString(Qt::ISODateWithMs));
         QTest::newRow("older invoice paid in part today")
             << "invoice" << "partial" << paidToday << 40 << 400.0 << 0.0 << 0 << 600.0 << 1;
     }
@@ -176,14 +176,14 @@ private slots:
         QTest::addColumn<bool>("today");
         QTest::addColumn<bool>("month");
         QTest::addColumn<int>("seriesIndex"); // -1: not in the series
-        QTest::newRow("three days ago") << kNow << "2026-03-12T10:00:00.000Z" << false << true << 3;
-        QTest::newRow("six days ago") << kNow << "2026-03-09T10:00:00.000Z" << false << true << 0;
-        QTest::newRow("seven days ago") << kNow << "2026-03-08T10:00:00.000Z" << false << true << -1;
-        QTest::newRow("late UTC evening is the next local day") << kNow << "2026-03-14T22:30:00.000Z" << true << true << 6;
-        QTest::newRow("time with its own offset") << kNow << "2026-03-15T01:00:00+03:00" << true << true << 6;
-        QTest::newRow("later this month") << kNow << "2026-03-20T10:00:00.000Z" << false << true << -1;
-        QTest::newRow("last month") << kNow << "2026-02-27T10:00:00.000Z" << false << false << -1;
-        QTest::newRow("unreadable time") << kNow << "yesterday" << false << false << -1;
+        QTest::newRow("three days ago") << kDashboardNow << "2026-03-12T10:00:00.000Z" << false << true << 3;
+        QTest::newRow("six days ago") << kDashboardNow << "2026-03-09T10:00:00.000Z" << false << true << 0;
+        QTest::newRow("seven days ago") << kDashboardNow << "2026-03-08T10:00:00.000Z" << false << true << -1;
+        QTest::newRow("late UTC evening is the next local day") << kDashboardNow << "2026-03-14T22:30:00.000Z" << true << true << 6;
+        QTest::newRow("time with its own offset") << kDashboardNow << "2026-03-15T01:00:00+03:00" << true << true << 6;
+        QTest::newRow("later this month") << kDashboardNow << "2026-03-20T10:00:00.000Z" << false << true << -1;
+        QTest::newRow("last month") << kDashboardNow << "2026-02-27T10:00:00.000Z" << false << false << -1;
+        QTest::newRow("unreadable time") << kDashboardNow << "yesterday" << false << false << -1;
         // On the second of the month the series reaches into the previous month; the month does not.
         const QDateTime second(QDate(2026, 4, 2), QTime(9, 0), Qt::UTC);
         QTest::newRow("last day of the previous month") << second << "2026-03-31T09:00:00.000Z" << false << false << 4;
