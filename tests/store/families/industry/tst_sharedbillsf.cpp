@@ -51,7 +51,7 @@ void onMeasuredJob(const QString& family, F f)
     QFAIL(qPrintable("no family " + family));
 }
 
-const QStringList kCodes{"OIL-MIL", "FBR-OSP", "SED-HYB", "VIP-CIT", "STP-DES",
+const QStringList kMillAndPlantCodes{"OIL-MIL", "FBR-OSP", "SED-HYB", "VIP-CIT", "STP-DES",
                          "RDW-ASP", "FRT-FLR", "IVF-CLN", "TRF-HVT"};
 
 // The record the family's dialog would send: the client named, the gate's flag set and its
@@ -498,10 +498,10 @@ private slots:
                                    "Failed to issue fortified flour batch invoice.",
                                    "Failed to issue IVF fertility cycle receipt.",
                                    "Failed to issue HV transformer service receipt."};
-        for (qsizetype i = 0; i < kCodes.size(); ++i) {
-            QTest::newRow(qPrintable(kCodes[i] + ": the document")) << kCodes[i] << "documents" << failures[i];
-            QTest::newRow(qPrintable(kCodes[i] + ": the audit event"))
-                << kCodes[i] << "security_audit_log" << "Could not save the audit event; nothing was changed.";
+        for (qsizetype i = 0; i < kMillAndPlantCodes.size(); ++i) {
+            QTest::newRow(qPrintable(kMillAndPlantCodes[i] + ": the document")) << kMillAndPlantCodes[i] << "documents" << failures[i];
+            QTest::newRow(qPrintable(kMillAndPlantCodes[i] + ": the audit event"))
+                << kMillAndPlantCodes[i] << "security_audit_log" << "Could not save the audit event; nothing was changed.";
         }
     }
     void aFailedSaveKeepsNothing()
@@ -524,7 +524,7 @@ private slots:
     void theDefaultRecordsBalanceTheBooks()
     {
         QVERIFY(db().ensureDefaultChartOfAccounts("t1"));
-        for (const QString& code : kCodes)
+        for (const QString& code : kMillAndPlantCodes)
             onMeasuredJob(code, [&]<typename P>(P) {
                 auto r = measuredRecord<P>({});
                 QString error;

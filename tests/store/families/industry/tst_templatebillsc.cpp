@@ -48,7 +48,7 @@ void onTemplateBill(const QString& family, F f)
     QFAIL(qPrintable("no family " + family));
 }
 
-const char* const kCodes[] = {"GLS-BOT", "CML-DTR", "HYD-TUR", "CTN-GIN", "AIR-MRO", "LNG-CRY"};
+const char* const kFurnaceHangarAndTankCodes[] = {"GLS-BOT", "CML-DTR", "HYD-TUR", "CTN-GIN", "AIR-MRO", "LNG-CRY"};
 
 QString u8(const char* text)
 {
@@ -77,7 +77,7 @@ class TstTemplateBillsC : public QObject
     static void eachFamily()
     {
         QTest::addColumn<QString>("code");
-        for (const char* code : kCodes)
+        for (const char* code : kFurnaceHangarAndTankCodes)
             QTest::newRow(code) << QString::fromLatin1(code);
     }
 
@@ -371,7 +371,7 @@ private slots:
         QTest::addColumn<double>("fee"); // with one unit at a rate of 0
         QTest::addColumn<bool>("gatePasses");
         QTest::addColumn<bool>("billed");
-        for (const char* code : kCodes) {
+        for (const char* code : kFurnaceHangarAndTankCodes) {
             const QString c = QString::fromLatin1(code);
             QTest::addRow("%s: a fee of 0.01", code) << c << "Client" << 0.01 << true << false;
             QTest::addRow("%s: a fee of 0.02", code) << c << "Client" << 0.02 << true << true;
@@ -570,7 +570,7 @@ private slots:
     void theDefaultRecordsBalanceTheBooks()
     {
         QVERIFY(db().ensureDefaultChartOfAccounts("t1"));
-        for (const char* code : kCodes)
+        for (const char* code : kFurnaceHangarAndTankCodes)
             onTemplateBill(QString::fromLatin1(code), [&]<typename P>(P) {
                 auto r = checkedRecord(P::policy(), {});
                 QString error;

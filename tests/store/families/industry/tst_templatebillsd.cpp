@@ -28,7 +28,7 @@ namespace {
 
 using Values = QVariantMap; // field key -> value, set on the record as it stands
 
-const char* const kCodes[] = {"SMR-GRD", "CAS-NUT", "TNL-BRG", "PLM-OLR", "CLN-RMT"};
+const char* const kGridNutBridgeOilAndCleanroomCodes[] = {"SMR-GRD", "CAS-NUT", "TNL-BRG", "PLM-OLR", "CLN-RMT"};
 
 template <typename F>
 void onTemplateJob(const QString& family, F f)
@@ -73,7 +73,7 @@ class TstTemplateBillsD : public QObject
     static void families()
     {
         QTest::addColumn<QString>("code");
-        for (const char* code : kCodes)
+        for (const char* code : kGridNutBridgeOilAndCleanroomCodes)
             QTest::newRow(code) << QString::fromLatin1(code);
     }
 
@@ -370,7 +370,7 @@ private slots:
         QTest::addColumn<double>("fee");
         QTest::addColumn<bool>("evidence"); // else the gate would refuse too
         QTest::addColumn<bool>("billed");
-        for (const char* code : kCodes) {
+        for (const char* code : kGridNutBridgeOilAndCleanroomCodes) {
             const QString c = QString::fromLatin1(code);
             QTest::addRow("%s: a fee of 0.01 alone", code) << c << "Client" << 0.0 << 0.01 << true << false;
             QTest::addRow("%s: a fee of 0.02 alone", code) << c << "Client" << 0.0 << 0.02 << true << true;
@@ -531,7 +531,7 @@ private slots:
                                               << "Failed to issue refined oil refinery receipt.";
         QTest::newRow("cleanroom receipt") << "CLN-RMT" << "documents"
                                            << "Failed to issue cleanroom HEPA validation receipt.";
-        for (const char* code : kCodes)
+        for (const char* code : kGridNutBridgeOilAndCleanroomCodes)
             QTest::addRow("%s: the audit event", code) << QString::fromLatin1(code) << "security_audit_log" << "";
     }
     void aFailedDocumentKeepsNothing()
@@ -565,7 +565,7 @@ private slots:
     void theDefaultRecordsBalanceTheBooks()
     {
         QVERIFY(db().ensureDefaultChartOfAccounts("t1"));
-        for (const char* code : kCodes)
+        for (const char* code : kGridNutBridgeOilAndCleanroomCodes)
             onTemplateJob(QString::fromLatin1(code), [&]<typename P>(P) {
                 auto r = checkedRecord(P::policy(), {});
                 QString error;
