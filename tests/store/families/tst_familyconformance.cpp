@@ -382,6 +382,14 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kPhysioRehabCarePlans),
         describedBy(kDiagnosticRadiologyOrders),
         describedBy(kPediatricTherapyIepPlans),
+        describedBy(kPharmaGmpContractBatches),
+        describedBy(kHeavyCraneRiggingJobs),
+        describedBy(kTeaFactoryAuctionLots),
+        describedBy(kPathologyPcrLabBatches),
+        describedBy(kFireSprinklerCommissionJobs),
+        describedBy(kCyberSocPentestRetainers),
+        describedBy(kMarineDredgingPilingJobs),
+        describedBy(kFlowerColdChainExportLots),
     };
     return descriptions;
 }
@@ -1124,6 +1132,15 @@ const QHash<QString, FamilyDriver>& familyDrivers()
          {industryDriver("pediatric_therapy_iep_plans_", t), [t](VaultDatabase& db, const QString& id) {
               return db.logPediatricIepMilestone(t, id, "Two-word phrases with prompts", nullptr);
           }}},
+        // The verify-and-bill families from contract pharmaceutical batches to flower export lots.
+        {"pharma_gmp_contract_batches_", {industryDriver("pharma_gmp_contract_batches_", t)}},
+        {"heavy_crane_rigging_jobs_", {industryDriver("heavy_crane_rigging_jobs_", t)}},
+        {"tea_factory_auction_lots_", {industryDriver("tea_factory_auction_lots_", t)}},
+        {"pathology_pcr_lab_batches_", {industryDriver("pathology_pcr_lab_batches_", t)}},
+        {"fire_sprinkler_commission_jobs_", {industryDriver("fire_sprinkler_commission_jobs_", t)}},
+        {"cyber_soc_pentest_retainers_", {industryDriver("cyber_soc_pentest_retainers_", t)}},
+        {"marine_dredging_piling_jobs_", {industryDriver("marine_dredging_piling_jobs_", t)}},
+        {"flower_coldchain_export_lots_", {industryDriver("flower_coldchain_export_lots_", t)}},
     };
     return drivers;
 }

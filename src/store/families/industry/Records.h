@@ -153,4 +153,13 @@ struct PhysioRehabCarePlan;
 struct DiagnosticRadiologyOrder;
 struct PediatricTherapyIepPlan;
 
+struct PharmaGmpContractBatch;
+struct HeavyCraneRiggingJob;
+struct TeaFactoryAuctionLot;
+struct PathologyPcrLabBatch;
+struct FireSprinklerCommissionJob;
+struct CyberSocPentestRetainer;
+struct MarineDredgingPilingJob;
+struct FlowerColdChainExportLot;
+
 } // namespace zuvenika

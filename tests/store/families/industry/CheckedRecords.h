@@ -7,12 +7,16 @@
 
 #include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
+#include "store/ledger/LedgerAccount.h"
+#include "store/ledger/TrialBalanceCheck.h"
 
+#include <QHash>
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVariantMap>
 
+#include <cmath>
 #include <type_traits>
 #include <vector>
 
@@ -139,6 +143,18 @@ void checkFailedBillKeepsNothing(VaultDatabase& db, typename P::Record r, const 
     QCOMPARE(changed.count(), 0);
     QVERIFY(P::stored(db).empty());
     QCOMPARE(eventsOf(db, QString::fromUtf8(P::policy().auditType)), 0);
+}
+
+// The computed balances after the postings: every account holds what `expected` gives it (nothing
+// where it names none), and debits equal credits.
+inline void checkBooksHold(const VaultDatabase& db, const QHash<QString, double>& expected)
+{
+    TrialBalanceCheck check;
+    for (const LedgerAccount& a : db.computeChartOfAccountsWithBalances("t1", &check))
+        QVERIFY2(std::abs(a.balance - expected.value(a.code)) < 0.005,
+                 qPrintable(a.code + " holds " + QString::number(a.balance, 'f', 2)));
+    QVERIFY2(check.balanced(), qPrintable(QString::number(check.difference, 'f', 2)));
+    QVERIFY(check.missing_codes.isEmpty());
 }
 
 } // namespace zuvenika::test

@@ -96,6 +96,9 @@
 #include "store/families/industry/ReceiptedServiceJobs.h"
 #include "store/families/industry/GatedServiceAndBatchJobs.h"
 #include "store/families/industry/CertifiedTradeJobs.h"
+#include "store/families/industry/PharmaGmpAndCraneJobs.h"
+#include "store/families/industry/TeaPcrAndSprinklerJobs.h"
+#include "store/families/industry/CyberDredgingAndFlowerJobs.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -995,6 +998,22 @@ inline const QHash<QString, IndustryFamily>& industryFamilies()
                                    r.insurer_coverage_percent = 0;
                                    return db.enrollPediatricIepAndSplitBill(tenant, r, "", out, nullptr, error);
                                })},
+        {"pharma_gmp_contract_batches_",
+         industryFamily(industry::kPharmaGmpContractPolicy, &VaultDatabase::verifyQpAndInvoicePharmaGmp)},
+        {"heavy_crane_rigging_jobs_",
+         industryFamily(industry::kHeavyCraneHirePolicy, &VaultDatabase::verifyDoshLiftAndBillCrane)},
+        {"tea_factory_auction_lots_",
+         industryFamily(industry::kTeaAuctionLotPolicy, &VaultDatabase::verifyMoistureAndInvoiceTeaLot)},
+        {"pathology_pcr_lab_batches_",
+         industryFamily(industry::kPcrLabBatchPolicy, &VaultDatabase::verifyIso15189AndBillPcrBatch)},
+        {"fire_sprinkler_commission_jobs_",
+         industryFamily(industry::kSprinklerCommissionPolicy, &VaultDatabase::verifyHydrostaticAndInvoiceSprinkler)},
+        {"cyber_soc_pentest_retainers_",
+         industryFamily(industry::kSocRetainerPolicy, &VaultDatabase::verifyRoeAndBillCyberSoc)},
+        {"marine_dredging_piling_jobs_",
+         industryFamily(industry::kDredgingPilingPolicy, &VaultDatabase::verifyBathymetryAndInvoiceDredging)},
+        {"flower_coldchain_export_lots_",
+         industryFamily(industry::kColdChainFlowerPolicy, &VaultDatabase::verifyColdChainAndInvoiceFlowerLot)},
     };
     return families;
 }
