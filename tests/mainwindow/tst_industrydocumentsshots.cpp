@@ -22,6 +22,8 @@
 // joints and a design milestone invoice (also the Unpaid Invoices filter). The clinical plans split
 // between two payers (also the Unpaid Invoices filter): a physiotherapy plan's co-pay receipt and
 // its claim invoice, a scan's claim and a therapy plan's claim at 120 % cover, billed as 100.
+// The verify-and-bill lots and jobs: a PCR batch's receipt by M-Pesa and a berth's dredging invoice
+// (also the Unpaid Invoices filter).
 #include "IndustryDocumentShot.h"
 #include "MainWindowTestAccess.h"
 #include "ShotsOut.h"
@@ -64,6 +66,8 @@
 #include "store/families/industry/GatedServiceAndBatchJobs.h"
 #include "store/families/industry/CertifiedTradeJobs.h"
 #include "store/families/industry/SplitBilledPlans.h"
+#include "store/families/industry/CyberDredgingAndFlowerJobs.h"
+#include "store/families/industry/TeaPcrAndSprinklerJobs.h"
 #include "ui/theme/Theme.h"
 
 #include <QTest>
@@ -453,6 +457,24 @@ QStringList issueSplitPlanDocuments(VaultDatabase& db)
     return {copay.doc_number, claim.doc_number, scanClaim.doc_number, iepClaim.doc_number};
 }
 
+// A laboratory's PCR batch released by its pathologist and paid by M-Pesa as the desk pays it, and
+// a berth dredged to 15.2 m under the hydrographer's sign-off invoiced; the two documents' numbers.
+QStringList issueTemplateBillDocuments(VaultDatabase& db)
+{
+    PathologyPcrLabBatch batch;
+    batch.hospital_or_referral_clinic = QStringLiteral("Lakeview Referral Hospital");
+    batch.iso15189_control_and_path_signed = true;
+    batch.consultant_pathologist_ref = QStringLiteral("Dr. A. Njoroge · KMPDC-PATH-0412");
+    MarineDredgingPilingJob berth;
+    berth.port_authority_or_terminal_client = QStringLiteral("Coastline Terminal Operators");
+    berth.kpa_hydrographer_cert_ref = QStringLiteral("HYD-SURV-2026-118");
+    FinancialDocument pcrReceipt, dredgingInvoice;
+    if (!db.verifyIso15189AndBillPcrBatch("", batch, true, "M-Pesa", &pcrReceipt, nullptr)
+        || !db.verifyBathymetryAndInvoiceDredging("", berth, true, &dredgingInvoice, nullptr))
+        return {};
+    return {pcrReceipt.doc_number, dredgingInvoice.doc_number};
+}
+
 using IssueDay = std::function<QStringList(VaultDatabase&)>;
 
 } // namespace
@@ -490,6 +512,7 @@ private slots:
         const QStringList trades{"ship-bunkering-receipt", "weld-ndt-invoice", "design-milestone-invoice"};
         const QStringList splitPlans{"physio-copay-receipt", "physio-claim-invoice", "radiology-claim-invoice",
                                      "iep-claim-invoice"};
+        const QStringList templateBills{"pcr-batch-receipt", "dredging-invoice"};
         for (const QSize size : {QSize(1360, 860), QSize(1366, 768)}) {
             const QByteArray at = size.width() == 1360 ? "window's own size" : "1366 x 768";
             QTest::newRow("hotel and ready-mix, " + at)
@@ -522,6 +545,8 @@ private slots:
                 << size << IssueDay(issueTradeJobDocuments) << "trades" << trades << true;
             QTest::newRow("clinical plans split between two payers, " + at)
                 << size << IssueDay(issueSplitPlanDocuments) << "split-plans" << splitPlans << true;
+            QTest::newRow("a PCR batch and a dredging job, " + at)
+                << size << IssueDay(issueTemplateBillDocuments) << "template-bills" << templateBills << true;
         }
     }
     void documentsAsShown()

@@ -58,6 +58,9 @@
 #include "store/families/industry/GatedServiceAndBatchJobs.h"
 #include "store/families/industry/CertifiedTradeJobs.h"
 #include "store/families/industry/SplitBilledPlans.h"
+#include "store/families/industry/PharmaGmpAndCraneJobs.h"
+#include "store/families/industry/TeaPcrAndSprinklerJobs.h"
+#include "store/families/industry/CyberDredgingAndFlowerJobs.h"
 
 #include <functional>
 #include <type_traits>
@@ -719,6 +722,16 @@ private slots:
             << IssueDocument(issuedNumber<splitPlanDocument<DiagnosticRadiologyOrder, industry::kRadiologyScanPolicy, &VaultDatabase::billRadiologyScanAndSplitClaim, true>>);
         QTest::newRow("pediatric therapy insurer claim")
             << IssueDocument(issuedNumber<splitPlanDocument<PediatricTherapyIepPlan, industry::kPediatricIepPolicy, &VaultDatabase::enrollPediatricIepAndSplitBill, true>>);
+        QTest::newRow("contract pharma batch")
+            << IssueDocument(issuedNumber<gatedJobInvoice<PharmaGmpContractBatch, industry::kPharmaGmpContractPolicy, &VaultDatabase::verifyQpAndInvoicePharmaGmp>>);
+        QTest::newRow("auction tea lot")
+            << IssueDocument(issuedNumber<gatedJobInvoice<TeaFactoryAuctionLot, industry::kTeaAuctionLotPolicy, &VaultDatabase::verifyMoistureAndInvoiceTeaLot>>);
+        QTest::newRow("sprinkler commissioning")
+            << IssueDocument(issuedNumber<gatedJobInvoice<FireSprinklerCommissionJob, industry::kSprinklerCommissionPolicy, &VaultDatabase::verifyHydrostaticAndInvoiceSprinkler>>);
+        QTest::newRow("dredging job")
+            << IssueDocument(issuedNumber<gatedJobInvoice<MarineDredgingPilingJob, industry::kDredgingPilingPolicy, &VaultDatabase::verifyBathymetryAndInvoiceDredging>>);
+        QTest::newRow("flower export lot")
+            << IssueDocument(issuedNumber<gatedJobInvoice<FlowerColdChainExportLot, industry::kColdChainFlowerPolicy, &VaultDatabase::verifyColdChainAndInvoiceFlowerLot>>);
     }
     void invoicesAreUnpaid()
     {
@@ -817,6 +830,12 @@ private slots:
             << IssueDocument(issuedNumber<splitPlanDocument<DiagnosticRadiologyOrder, industry::kRadiologyScanPolicy, &VaultDatabase::billRadiologyScanAndSplitClaim, false>>);
         QTest::newRow("pediatric therapy co-pay")
             << IssueDocument(issuedNumber<splitPlanDocument<PediatricTherapyIepPlan, industry::kPediatricIepPolicy, &VaultDatabase::enrollPediatricIepAndSplitBill, false>>);
+        QTest::newRow("crane hire")
+            << IssueDocument(issuedNumber<receiptedJob<HeavyCraneRiggingJob, industry::kHeavyCraneHirePolicy, &VaultDatabase::verifyDoshLiftAndBillCrane>>);
+        QTest::newRow("PCR batch")
+            << IssueDocument(issuedNumber<receiptedJob<PathologyPcrLabBatch, industry::kPcrLabBatchPolicy, &VaultDatabase::verifyIso15189AndBillPcrBatch>>);
+        QTest::newRow("SOC retainer")
+            << IssueDocument(issuedNumber<receiptedJob<CyberSocPentestRetainer, industry::kSocRetainerPolicy, &VaultDatabase::verifyRoeAndBillCyberSoc>>);
     }
     void receiptsStayPaid()
     {
