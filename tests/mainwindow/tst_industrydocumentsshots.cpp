@@ -32,6 +32,8 @@
 // receipt by bank transfer.
 // The families billed by a quantity at a rate plus a fee (also the Unpaid Invoices filter): a
 // borehole's handover invoice, a filling batch's invoice and a herd vaccination receipt.
+// The verify-and-bill lots and jobs: a PCR batch's receipt by M-Pesa and a berth's dredging invoice
+// (also the Unpaid Invoices filter).
 #include "IndustryDocumentShot.h"
 #include "MainWindowTestAccess.h"
 #include "ShotsOut.h"
@@ -79,6 +81,8 @@
 #include "store/families/industry/InvoicedGridNutAndBridgeJobs.h"
 #include "store/families/industry/ReceiptedRefineryAndCleanroomJobs.h"
 #include "store/families/industry/QuantityRateAndFeeJobs.h"
+#include "store/families/industry/CyberDredgingAndFlowerJobs.h"
+#include "store/families/industry/TeaPcrAndSprinklerJobs.h"
 #include "ui/theme/Theme.h"
 
 #include <QTest>
@@ -552,6 +556,24 @@ QStringList issueRateAndFeeDocuments(VaultDatabase& db)
     return {boreholeInvoice.doc_number, waterInvoice.doc_number, herdReceipt.doc_number};
 }
 
+// A laboratory's PCR batch released by its pathologist and paid by M-Pesa as the desk pays it, and
+// a berth dredged to 15.2 m under the hydrographer's sign-off invoiced; the two documents' numbers.
+QStringList issueTemplateBillDocuments(VaultDatabase& db)
+{
+    PathologyPcrLabBatch batch;
+    batch.hospital_or_referral_clinic = QStringLiteral("Lakeview Referral Hospital");
+    batch.iso15189_control_and_path_signed = true;
+    batch.consultant_pathologist_ref = QStringLiteral("Dr. A. Njoroge · KMPDC-PATH-0412");
+    MarineDredgingPilingJob berth;
+    berth.port_authority_or_terminal_client = QStringLiteral("Coastline Terminal Operators");
+    berth.kpa_hydrographer_cert_ref = QStringLiteral("HYD-SURV-2026-118");
+    FinancialDocument pcrReceipt, dredgingInvoice;
+    if (!db.verifyIso15189AndBillPcrBatch("", batch, true, "M-Pesa", &pcrReceipt, nullptr)
+        || !db.verifyBathymetryAndInvoiceDredging("", berth, true, &dredgingInvoice, nullptr))
+        return {};
+    return {pcrReceipt.doc_number, dredgingInvoice.doc_number};
+}
+
 using IssueDay = std::function<QStringList(VaultDatabase&)>;
 
 } // namespace
@@ -593,6 +615,7 @@ private slots:
         const QStringList spanAndCleanroom{"bridge-span-invoice", "cleanroom-receipt"};
         const QStringList measured{"asphalt-paving-invoice", "transformer-service-receipt"};
         const QStringList rateAndFee{"borehole-project-invoice", "filling-batch-invoice", "herd-vaccination-receipt"};
+        const QStringList templateBills{"pcr-batch-receipt", "dredging-invoice"};
         for (const QSize size : {QSize(1360, 860), QSize(1366, 768)}) {
             const QByteArray at = size.width() == 1360 ? "window's own size" : "1366 x 768";
             QTest::newRow("hotel and ready-mix, " + at)
@@ -633,6 +656,8 @@ private slots:
                 << size << IssueDay(issueMeasuredSiteDocuments) << "measured-sites" << measured << true;
             QTest::newRow("boreholes, filling batches and herds, " + at)
                 << size << IssueDay(issueRateAndFeeDocuments) << "rate-and-fee" << rateAndFee << true;
+            QTest::newRow("a PCR batch and a dredging job, " + at)
+                << size << IssueDay(issueTemplateBillDocuments) << "template-bills" << templateBills << true;
         }
     }
     void documentsAsShown()

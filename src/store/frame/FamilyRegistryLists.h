@@ -472,7 +472,24 @@
     X(carbonCreditMrvBatches, .prefix = "carbon_credit_mrv_batches_", .elements = Elements::Skipped, \
       .numberCodes = "CRB-MRV", .noun = "carbon batches") \
     X(thermalBoilerLaggingProjects, .prefix = "thermal_boiler_lagging_projects_", .elements = Elements::Skipped, \
-      .numberCodes = "TRM-INS", .noun = "lagging projects")
+      .numberCodes = "TRM-INS", .noun = "lagging projects") \
+    /* the verify-and-bill families from contract pharmaceutical batches to flower export lots */ \
+    X(pharmaGmpContractBatches, .prefix = "pharma_gmp_contract_batches_", .elements = Elements::Skipped, \
+      .numberCodes = "PHR-GMP", .noun = "contract batches") \
+    X(heavyCraneRiggingJobs, .prefix = "heavy_crane_rigging_jobs_", .elements = Elements::Skipped, \
+      .numberCodes = "CRN-LFT", .noun = "crane hire jobs") \
+    X(teaFactoryAuctionLots, .prefix = "tea_factory_auction_lots_", .elements = Elements::Skipped, \
+      .numberCodes = "TEA-FCT", .noun = "auction tea lots") \
+    X(pathologyPcrLabBatches, .prefix = "pathology_pcr_lab_batches_", .elements = Elements::Skipped, \
+      .numberCodes = "PCR-LAB", .noun = "PCR batches") \
+    X(fireSprinklerCommissionJobs, .prefix = "fire_sprinkler_commission_jobs_", .elements = Elements::Skipped, \
+      .numberCodes = "SPR-FIR", .noun = "sprinkler commissioning jobs") \
+    X(cyberSocPentestRetainers, .prefix = "cyber_soc_pentest_retainers_", .elements = Elements::Skipped, \
+      .numberCodes = "CYB-SOC", .noun = "SOC retainers") \
+    X(marineDredgingPilingJobs, .prefix = "marine_dredging_piling_jobs_", .elements = Elements::Skipped, \
+      .numberCodes = "MRN-DRG", .noun = "dredging jobs") \
+    X(flowerColdChainExportLots, .prefix = "flower_coldchain_export_lots_", .elements = Elements::Skipped, \
+      .numberCodes = "ROS-PHY", .noun = "flower export lots")
 
 // The record families that the areas keep themselves: stock transfers (store/stock/), held carts and
 // hospitality tabs (store/counter/).

@@ -587,3 +587,55 @@
     bool certifyDoshAndInvoiceBoilerLagging(const QString& tenantId, ThermalBoilerLaggingProject& record,
                                             bool enforceComplianceGate, FinancialDocument* outDocument,
                                             QString* error);
+    // Contract pharmaceutical batches, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<PharmaGmpContractBatch> getPharmaGmpContractBatches(const QString& tenantId) const;
+    // An unpaid invoice for the packs (at least a hundred) at the contract price plus the assay and
+    // release fee, once the qualified person signed the release and its reference is given.
+    bool verifyQpAndInvoicePharmaGmp(const QString& tenantId, PharmaGmpContractBatch& record,
+                                     bool enforceComplianceGate, FinancialDocument* outDocument, QString* error);
+    // Heavy crane hire jobs, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<HeavyCraneRiggingJob> getHeavyCraneRiggingJobs(const QString& tenantId) const;
+    // A paid receipt (by bank transfer unless told) for the boom hours (at least one) at the rate plus
+    // mobilisation, once the lifting-gear certificate and lift plan are signed and referenced.
+    bool verifyDoshLiftAndBillCrane(const QString& tenantId, HeavyCraneRiggingJob& record, bool enforceComplianceGate,
+                                    const QString& paymentMethod, FinancialDocument* outDocument, QString* error);
+    // Auction tea lots, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<TeaFactoryAuctionLot> getTeaFactoryAuctionLots(const QString& tenantId) const;
+    // An unpaid invoice for the kilograms (at least ten) at the auction price plus warehousing, once
+    // the fired moisture is at most 3.5 % and the cup grade is given.
+    bool verifyMoistureAndInvoiceTeaLot(const QString& tenantId, TeaFactoryAuctionLot& record,
+                                        bool enforceComplianceGate, FinancialDocument* outDocument, QString* error);
+    // PCR laboratory batches, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<PathologyPcrLabBatch> getPathologyPcrLabBatches(const QString& tenantId) const;
+    // A paid receipt (paymentMethod, else "M-Pesa") for the samples tested (at least one) at the fee plus
+    // reagents, once the quality-control run passed and the pathologist signed.
+    bool verifyIso15189AndBillPcrBatch(const QString& tenantId, PathologyPcrLabBatch& record,
+                                       bool enforceComplianceGate, const QString& paymentMethod,
+                                       FinancialDocument* outDocument, QString* error);
+    // Sprinkler commissioning jobs, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<FireSprinklerCommissionJob> getFireSprinklerCommissionJobs(const QString& tenantId) const;
+    // An unpaid invoice for the zones (at least one) at the fee plus the pump and test fee, once the
+    // hydrostatic test reached at least 14.0 bar and the fire marshal's certificate is given.
+    bool verifyHydrostaticAndInvoiceSprinkler(const QString& tenantId, FireSprinklerCommissionJob& record,
+                                              bool enforceComplianceGate, FinancialDocument* outDocument,
+                                              QString* error);
+    // Security operations retainers, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<CyberSocPentestRetainer> getCyberSocPentestRetainers(const QString& tenantId) const;
+    // A paid receipt (by bank transfer unless told) for the endpoints (at least one) at the fee plus
+    // the red-team fee, once the rules of engagement are signed and no critical finding is open.
+    bool verifyRoeAndBillCyberSoc(const QString& tenantId, CyberSocPentestRetainer& record, bool enforceComplianceGate,
+                                  const QString& paymentMethod, FinancialDocument* outDocument, QString* error);
+    // Dredging and piling jobs, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<MarineDredgingPilingJob> getMarineDredgingPilingJobs(const QString& tenantId) const;
+    // An unpaid invoice for the cubic metres (at least one) at the rate plus mobilisation, once the
+    // channel reaches at least 14.0 m below chart datum under the hydrographer's sign-off.
+    bool verifyBathymetryAndInvoiceDredging(const QString& tenantId, MarineDredgingPilingJob& record,
+                                            bool enforceComplianceGate, FinancialDocument* outDocument,
+                                            QString* error);
+    // Cold-chain flower export lots, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<FlowerColdChainExportLot> getFlowerColdChainExportLots(const QString& tenantId) const;
+    // An unpaid invoice for the cartons (at least one) at the FOB price plus pre-cooling, once the
+    // core temperature is at most 4.0 C and the phytosanitary certificate is given.
+    bool verifyColdChainAndInvoiceFlowerLot(const QString& tenantId, FlowerColdChainExportLot& record,
+                                            bool enforceComplianceGate, FinancialDocument* outDocument,
+                                            QString* error);

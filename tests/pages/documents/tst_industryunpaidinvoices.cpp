@@ -65,6 +65,9 @@
 #include "store/families/industry/GlassMilkHydroJobs.h"
 #include "store/families/industry/CottonMroCryoJobs.h"
 #include "store/families/industry/QuantityRateAndFeeJobs.h"
+#include "store/families/industry/PharmaGmpAndCraneJobs.h"
+#include "store/families/industry/TeaPcrAndSprinklerJobs.h"
+#include "store/families/industry/CyberDredgingAndFlowerJobs.h"
 
 #include <functional>
 #include <type_traits>
@@ -760,6 +763,16 @@ private slots:
             << IssueDocument(issuedNumber<gatedJobInvoice<CarbonCreditMrvBatch, industry::kCarbonMrvPolicy, &VaultDatabase::verifyMrvAndInvoiceCarbonOffsets>>);
         QTest::newRow("boiler lagging handover")
             << IssueDocument(issuedNumber<gatedJobInvoice<ThermalBoilerLaggingProject, industry::kBoilerLaggingPolicy, &VaultDatabase::certifyDoshAndInvoiceBoilerLagging>>);
+        QTest::newRow("contract pharma batch")
+            << IssueDocument(issuedNumber<gatedJobInvoice<PharmaGmpContractBatch, industry::kPharmaGmpContractPolicy, &VaultDatabase::verifyQpAndInvoicePharmaGmp>>);
+        QTest::newRow("auction tea lot")
+            << IssueDocument(issuedNumber<gatedJobInvoice<TeaFactoryAuctionLot, industry::kTeaAuctionLotPolicy, &VaultDatabase::verifyMoistureAndInvoiceTeaLot>>);
+        QTest::newRow("sprinkler commissioning")
+            << IssueDocument(issuedNumber<gatedJobInvoice<FireSprinklerCommissionJob, industry::kSprinklerCommissionPolicy, &VaultDatabase::verifyHydrostaticAndInvoiceSprinkler>>);
+        QTest::newRow("dredging job")
+            << IssueDocument(issuedNumber<gatedJobInvoice<MarineDredgingPilingJob, industry::kDredgingPilingPolicy, &VaultDatabase::verifyBathymetryAndInvoiceDredging>>);
+        QTest::newRow("flower export lot")
+            << IssueDocument(issuedNumber<gatedJobInvoice<FlowerColdChainExportLot, industry::kColdChainFlowerPolicy, &VaultDatabase::verifyColdChainAndInvoiceFlowerLot>>);
     }
     void invoicesAreUnpaid()
     {
@@ -888,6 +901,12 @@ private slots:
             << IssueDocument(issuedNumber<receiptedJob<ConcertStageRiggingOrder, industry::kStageRiggingPolicy, &VaultDatabase::certifyLoadAndBillStageRigging>>);
         QTest::newRow("herd vaccination")
             << IssueDocument(issuedNumber<receiptedJob<LivestockVetVaccinationJob, industry::kHerdVaccinationPolicy, &VaultDatabase::verifyKvbAndBillLivestockVet>>);
+        QTest::newRow("crane hire")
+            << IssueDocument(issuedNumber<receiptedJob<HeavyCraneRiggingJob, industry::kHeavyCraneHirePolicy, &VaultDatabase::verifyDoshLiftAndBillCrane>>);
+        QTest::newRow("PCR batch")
+            << IssueDocument(issuedNumber<receiptedJob<PathologyPcrLabBatch, industry::kPcrLabBatchPolicy, &VaultDatabase::verifyIso15189AndBillPcrBatch>>);
+        QTest::newRow("SOC retainer")
+            << IssueDocument(issuedNumber<receiptedJob<CyberSocPentestRetainer, industry::kSocRetainerPolicy, &VaultDatabase::verifyRoeAndBillCyberSoc>>);
     }
     void receiptsStayPaid()
     {

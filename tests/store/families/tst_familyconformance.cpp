@@ -414,6 +414,14 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kBoreholeDrillingProjects),
         describedBy(kCarbonCreditMrvBatches),
         describedBy(kThermalBoilerLaggingProjects),
+        describedBy(kPharmaGmpContractBatches),
+        describedBy(kHeavyCraneRiggingJobs),
+        describedBy(kTeaFactoryAuctionLots),
+        describedBy(kPathologyPcrLabBatches),
+        describedBy(kFireSprinklerCommissionJobs),
+        describedBy(kCyberSocPentestRetainers),
+        describedBy(kMarineDredgingPilingJobs),
+        describedBy(kFlowerColdChainExportLots),
     };
     return descriptions;
 }
@@ -1190,6 +1198,15 @@ const QHash<QString, FamilyDriver>& familyDrivers()
         {"borehole_drilling_projects_", {industryDriver("borehole_drilling_projects_", t)}},
         {"carbon_credit_mrv_batches_", {industryDriver("carbon_credit_mrv_batches_", t)}},
         {"thermal_boiler_lagging_projects_", {industryDriver("thermal_boiler_lagging_projects_", t)}},
+        // The verify-and-bill families from contract pharmaceutical batches to flower export lots.
+        {"pharma_gmp_contract_batches_", {industryDriver("pharma_gmp_contract_batches_", t)}},
+        {"heavy_crane_rigging_jobs_", {industryDriver("heavy_crane_rigging_jobs_", t)}},
+        {"tea_factory_auction_lots_", {industryDriver("tea_factory_auction_lots_", t)}},
+        {"pathology_pcr_lab_batches_", {industryDriver("pathology_pcr_lab_batches_", t)}},
+        {"fire_sprinkler_commission_jobs_", {industryDriver("fire_sprinkler_commission_jobs_", t)}},
+        {"cyber_soc_pentest_retainers_", {industryDriver("cyber_soc_pentest_retainers_", t)}},
+        {"marine_dredging_piling_jobs_", {industryDriver("marine_dredging_piling_jobs_", t)}},
+        {"flower_coldchain_export_lots_", {industryDriver("flower_coldchain_export_lots_", t)}},
     };
     return drivers;
 }

@@ -189,4 +189,13 @@ struct BoreholeDrillingProject;
 struct CarbonCreditMrvBatch;
 struct ThermalBoilerLaggingProject;
 
+struct PharmaGmpContractBatch;
+struct HeavyCraneRiggingJob;
+struct TeaFactoryAuctionLot;
+struct PathologyPcrLabBatch;
+struct FireSprinklerCommissionJob;
+struct CyberSocPentestRetainer;
+struct MarineDredgingPilingJob;
+struct FlowerColdChainExportLot;
+
 } // namespace zuvenika

@@ -7,14 +7,18 @@
 
 #include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
+#include "store/ledger/LedgerAccount.h"
+#include "store/ledger/TrialBalanceCheck.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QHash>
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVariantMap>
 
+#include <cmath>
 #include <type_traits>
 #include <vector>
 

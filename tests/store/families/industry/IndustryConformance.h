@@ -103,6 +103,9 @@
 #include "store/families/industry/GlassMilkHydroJobs.h"
 #include "store/families/industry/CottonMroCryoJobs.h"
 #include "store/families/industry/QuantityRateAndFeeJobs.h"
+#include "store/families/industry/PharmaGmpAndCraneJobs.h"
+#include "store/families/industry/TeaPcrAndSprinklerJobs.h"
+#include "store/families/industry/CyberDredgingAndFlowerJobs.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -1062,6 +1065,22 @@ inline const QHash<QString, IndustryFamily>& industryFamilies()
          industryFamily(industry::kCarbonMrvPolicy, &VaultDatabase::verifyMrvAndInvoiceCarbonOffsets)},
         {"thermal_boiler_lagging_projects_",
          industryFamily(industry::kBoilerLaggingPolicy, &VaultDatabase::certifyDoshAndInvoiceBoilerLagging)},
+        {"pharma_gmp_contract_batches_",
+         industryFamily(industry::kPharmaGmpContractPolicy, &VaultDatabase::verifyQpAndInvoicePharmaGmp)},
+        {"heavy_crane_rigging_jobs_",
+         industryFamily(industry::kHeavyCraneHirePolicy, &VaultDatabase::verifyDoshLiftAndBillCrane)},
+        {"tea_factory_auction_lots_",
+         industryFamily(industry::kTeaAuctionLotPolicy, &VaultDatabase::verifyMoistureAndInvoiceTeaLot)},
+        {"pathology_pcr_lab_batches_",
+         industryFamily(industry::kPcrLabBatchPolicy, &VaultDatabase::verifyIso15189AndBillPcrBatch)},
+        {"fire_sprinkler_commission_jobs_",
+         industryFamily(industry::kSprinklerCommissionPolicy, &VaultDatabase::verifyHydrostaticAndInvoiceSprinkler)},
+        {"cyber_soc_pentest_retainers_",
+         industryFamily(industry::kSocRetainerPolicy, &VaultDatabase::verifyRoeAndBillCyberSoc)},
+        {"marine_dredging_piling_jobs_",
+         industryFamily(industry::kDredgingPilingPolicy, &VaultDatabase::verifyBathymetryAndInvoiceDredging)},
+        {"flower_coldchain_export_lots_",
+         industryFamily(industry::kColdChainFlowerPolicy, &VaultDatabase::verifyColdChainAndInvoiceFlowerLot)},
     };
     return families;
 }

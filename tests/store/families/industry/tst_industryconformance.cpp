@@ -1076,6 +1076,62 @@ const OutsideDefault kOutsideDefaults[] = {
     {"thermal_boiler_lagging_projects_", "dosh_pressure_vessel_cert_verified", false},
     {"thermal_boiler_lagging_projects_", "dosh_boiler_cert_ref", ""},
     {"thermal_boiler_lagging_projects_", "status", "dosh_certified_lagging_handed_over"},
+    {"pharma_gmp_contract_batches_", "dosage_form_and_lot_spec", QString::fromUtf8("Amoxicillin 500mg Blister Packs · GMP Lot 26A · 50k Packs")},
+    {"pharma_gmp_contract_batches_", "blister_packs_released", 50000},
+    {"pharma_gmp_contract_batches_", "unit_contract_price", 65},
+    {"pharma_gmp_contract_batches_", "stability_assay_and_qp_release_fee", 150000},
+    {"pharma_gmp_contract_batches_", "ppb_stability_and_qp_signed", false},
+    {"pharma_gmp_contract_batches_", "qualified_person_release_ref", ""},
+    {"pharma_gmp_contract_batches_", "status", "qp_released_gmp_dispatched"},
+    {"heavy_crane_rigging_jobs_", "crane_tonnage_and_rig_spec", "100-Tonne All-Terrain Mobile Crane + Spreader Beam"},
+    {"heavy_crane_rigging_jobs_", "boom_hours_hired", 12},
+    {"heavy_crane_rigging_jobs_", "hourly_crane_rate", 38000},
+    {"heavy_crane_rigging_jobs_", "mobilization_and_counterweight_fee", 144000},
+    {"heavy_crane_rigging_jobs_", "dosh_load_cert_and_lift_plan_signed", false},
+    {"heavy_crane_rigging_jobs_", "dosh_lifting_gear_cert_ref", ""},
+    {"heavy_crane_rigging_jobs_", "status", "dosh_lift_certified_settled"},
+    {"tea_factory_auction_lots_", "grade_and_paper_sack_spec", QString::fromUtf8("BP1 Highland CTC Black Tea · 80 Paper Sacks (4,800 kg)")},
+    {"tea_factory_auction_lots_", "net_kilograms_graded", 4800},
+    {"tea_factory_auction_lots_", "auction_price_per_kg", 360},
+    {"tea_factory_auction_lots_", "warehousing_and_tasting_fee", 72000},
+    {"tea_factory_auction_lots_", "fired_moisture_percent", 2.9},
+    {"tea_factory_auction_lots_", "tea_taster_cup_grade_ref", ""},
+    {"tea_factory_auction_lots_", "status", "moisture_cup_graded_dispatched"},
+    {"pathology_pcr_lab_batches_", "assay_panel_and_specimen_spec", "RT-PCR Viral Load + Histopathology Biopsy Panel"},
+    {"pathology_pcr_lab_batches_", "specimens_tested", 40},
+    {"pathology_pcr_lab_batches_", "fee_per_specimen", 4500},
+    {"pathology_pcr_lab_batches_", "reagent_control_and_report_fee", 20000},
+    {"pathology_pcr_lab_batches_", "iso15189_control_and_path_signed", false},
+    {"pathology_pcr_lab_batches_", "consultant_pathologist_ref", ""},
+    {"pathology_pcr_lab_batches_", "status", "iso15189_pathologist_released"},
+    {"fire_sprinkler_commission_jobs_", "zone_and_clean_agent_spec", "8-Floor Wet Riser + 180 Sprinkler Heads + FM-200 Server Room"},
+    {"fire_sprinkler_commission_jobs_", "suppression_zones_commissioned", 8},
+    {"fire_sprinkler_commission_jobs_", "fee_per_zone", 210000},
+    {"fire_sprinkler_commission_jobs_", "jockey_pump_and_hydro_test_fee", 170000},
+    {"fire_sprinkler_commission_jobs_", "hydrostatic_pressure_bar", 15.5},
+    {"fire_sprinkler_commission_jobs_", "county_fire_marshal_cert_ref", ""},
+    {"fire_sprinkler_commission_jobs_", "status", "hydrostatic_14bar_commissioned"},
+    {"cyber_soc_pentest_retainers_", "scope_and_endpoint_tier_spec", "24/7 MDR SOC (250 Endpoints) + External Red-Team Pentest"},
+    {"cyber_soc_pentest_retainers_", "endpoints_monitored", 250},
+    {"cyber_soc_pentest_retainers_", "fee_per_endpoint", 1800},
+    {"cyber_soc_pentest_retainers_", "red_team_and_remediation_fee", 150000},
+    {"cyber_soc_pentest_retainers_", "roe_and_zero_critical_cleared", false},
+    {"cyber_soc_pentest_retainers_", "lead_pentester_cert_ref", ""},
+    {"cyber_soc_pentest_retainers_", "status", "roe_zero_critical_cleared"},
+    {"marine_dredging_piling_jobs_", "berth_and_seabed_spec", "Berth 19 Cutter-Suction Dredging (-15.0m CD) + Sheet Piling"},
+    {"marine_dredging_piling_jobs_", "cubic_meters_dredged", 12000},
+    {"marine_dredging_piling_jobs_", "rate_per_cubic_meter", 420},
+    {"marine_dredging_piling_jobs_", "mobilization_and_hydro_survey_fee", 360000},
+    {"marine_dredging_piling_jobs_", "achieved_channel_depth_meters", 15.2},
+    {"marine_dredging_piling_jobs_", "kpa_hydrographer_cert_ref", ""},
+    {"marine_dredging_piling_jobs_", "status", "bathymetric_depth_cleared"},
+    {"flower_coldchain_export_lots_", "cultivar_and_cold_box_spec", QString::fromUtf8("Red Naomi & Rhodos 60cm Roses · 240 Vacuum-Cooled Cartons")},
+    {"flower_coldchain_export_lots_", "export_cartons_packed", 240},
+    {"flower_coldchain_export_lots_", "fob_price_per_carton", 6800},
+    {"flower_coldchain_export_lots_", "vacuum_precool_and_phyto_fee", 68000},
+    {"flower_coldchain_export_lots_", "packhouse_core_temp_celsius", 2.6},
+    {"flower_coldchain_export_lots_", "kephis_phytosanitary_cert_ref", ""},
+    {"flower_coldchain_export_lots_", "status", "coldchain_kephis_cleared"},
 };
 
 // The receipted families' default records, each billed with no method named, as the books must
@@ -1143,6 +1199,14 @@ const BookedDefault kBookedDefaults[] = {
     {"borehole_drilling_projects_", 1900000, "1100"},
     {"carbon_credit_mrv_batches_", 3680000, "1100"},
     {"thermal_boiler_lagging_projects_", 1100000, "1100"},
+    {"pharma_gmp_contract_batches_", 3400000, "1100"},
+    {"heavy_crane_rigging_jobs_", 600000, "1010"},
+    {"tea_factory_auction_lots_", 1800000, "1100"},
+    {"pathology_pcr_lab_batches_", 200000, "1020"},
+    {"fire_sprinkler_commission_jobs_", 1850000, "1100"},
+    {"cyber_soc_pentest_retainers_", 600000, "1010"},
+    {"marine_dredging_piling_jobs_", 5400000, "1100"},
+    {"flower_coldchain_export_lots_", 1700000, "1100"},
 };
 
 // The default invoice of each family that bills one (its record as the conformance table bills it),
@@ -1193,6 +1257,11 @@ const DefaultInvoice kDefaultInvoices[] = {
     {"borehole_drilling_projects_", 1900000},
     {"carbon_credit_mrv_batches_", 3680000},
     {"thermal_boiler_lagging_projects_", 1100000},
+    {"pharma_gmp_contract_batches_", 3400000},
+    {"tea_factory_auction_lots_", 1800000},
+    {"fire_sprinkler_commission_jobs_", 1850000},
+    {"marine_dredging_piling_jobs_", 5400000},
+    {"flower_coldchain_export_lots_", 1700000},
 };
 const double kReleasedRetention = 260000;
 
@@ -1616,6 +1685,14 @@ private slots:
         QTest::newRow("borehole project") << "borehole_drilling_projects_" << 1900000.0;
         QTest::newRow("carbon offsets") << "carbon_credit_mrv_batches_" << 3680000.0;
         QTest::newRow("boiler lagging") << "thermal_boiler_lagging_projects_" << 1100000.0;
+        QTest::newRow("contract pharma batch") << "pharma_gmp_contract_batches_" << 3400000.0;
+        QTest::newRow("crane hire") << "heavy_crane_rigging_jobs_" << 600000.0;
+        QTest::newRow("auction tea lot") << "tea_factory_auction_lots_" << 1800000.0;
+        QTest::newRow("PCR batch") << "pathology_pcr_lab_batches_" << 200000.0;
+        QTest::newRow("sprinkler commissioning") << "fire_sprinkler_commission_jobs_" << 1850000.0;
+        QTest::newRow("SOC retainer") << "cyber_soc_pentest_retainers_" << 600000.0;
+        QTest::newRow("dredging job") << "marine_dredging_piling_jobs_" << 5400000.0;
+        QTest::newRow("flower export lot") << "flower_coldchain_export_lots_" << 1700000.0;
     }
     void aDefaultRecordNeverPassesTheGate()
     {

@@ -98,6 +98,9 @@
 #include "store/families/industry/MedicalWardAdmissionStay.h"
 #include "store/families/industry/InvoicedGridNutAndBridgeJobs.h"
 #include "store/families/industry/ReceiptedRefineryAndCleanroomJobs.h"
+#include "store/families/industry/PharmaGmpAndCraneJobs.h"
+#include "store/families/industry/TeaPcrAndSprinklerJobs.h"
+#include "store/families/industry/CyberDredgingAndFlowerJobs.h"
 
 #include <QTest>
 
@@ -1807,6 +1810,107 @@ bool (VaultDatabase::*const kSettleOffsets)(const QString&, CarbonCreditMrvBatch
 bool (VaultDatabase::*const kHandOverLagging)(const QString&, ThermalBoilerLaggingProject&, bool, FinancialDocument*, QString*)
     = &VaultDatabase::certifyDoshAndInvoiceBoilerLagging;
 
+// The verify-and-bill families from contract pharmaceutical batches to flower export lots: members,
+// readers and writers, getters, gate queries and samples, and the operations with their signatures.
+constexpr int kTemplateBillNames = named(
+    &PharmaGmpContractBatch::id, &PharmaGmpContractBatch::tenant_id, &PharmaGmpContractBatch::gmp_batch_number,
+    &PharmaGmpContractBatch::pharma_distributor_or_hospital, &PharmaGmpContractBatch::dosage_form_and_lot_spec,
+    &PharmaGmpContractBatch::blister_packs_released, &PharmaGmpContractBatch::unit_contract_price,
+    &PharmaGmpContractBatch::stability_assay_and_qp_release_fee,
+    &PharmaGmpContractBatch::ppb_stability_and_qp_signed, &PharmaGmpContractBatch::qualified_person_release_ref,
+    &PharmaGmpContractBatch::invoice_doc_number, &PharmaGmpContractBatch::status, &PharmaGmpContractBatch::currency,
+    &PharmaGmpContractBatch::created_at, &pharmaGmpContractBatchFromJson, &pharmaGmpContractBatchToJson,
+    &VaultDatabase::getPharmaGmpContractBatches,
+    static_cast<bool (*)(const PharmaGmpContractBatch&)>(&industry::passesGate),
+    static_cast<QString (*)(const PharmaGmpContractBatch&)>(&industry::referenceSample), &HeavyCraneRiggingJob::id,
+    &HeavyCraneRiggingJob::tenant_id, &HeavyCraneRiggingJob::crane_job_number,
+    &HeavyCraneRiggingJob::contractor_or_port_client, &HeavyCraneRiggingJob::crane_tonnage_and_rig_spec,
+    &HeavyCraneRiggingJob::boom_hours_hired, &HeavyCraneRiggingJob::hourly_crane_rate,
+    &HeavyCraneRiggingJob::mobilization_and_counterweight_fee,
+    &HeavyCraneRiggingJob::dosh_load_cert_and_lift_plan_signed, &HeavyCraneRiggingJob::dosh_lifting_gear_cert_ref,
+    &HeavyCraneRiggingJob::receipt_doc_number, &HeavyCraneRiggingJob::status, &HeavyCraneRiggingJob::currency,
+    &HeavyCraneRiggingJob::created_at, &heavyCraneRiggingJobFromJson, &heavyCraneRiggingJobToJson,
+    &VaultDatabase::getHeavyCraneRiggingJobs,
+    static_cast<bool (*)(const HeavyCraneRiggingJob&)>(&industry::passesGate),
+    static_cast<QString (*)(const HeavyCraneRiggingJob&)>(&industry::referenceSample), &TeaFactoryAuctionLot::id,
+    &TeaFactoryAuctionLot::tenant_id, &TeaFactoryAuctionLot::tea_lot_number,
+    &TeaFactoryAuctionLot::mombasa_broker_or_export_buyer, &TeaFactoryAuctionLot::grade_and_paper_sack_spec,
+    &TeaFactoryAuctionLot::net_kilograms_graded, &TeaFactoryAuctionLot::auction_price_per_kg,
+    &TeaFactoryAuctionLot::warehousing_and_tasting_fee, &TeaFactoryAuctionLot::fired_moisture_percent,
+    &TeaFactoryAuctionLot::tea_taster_cup_grade_ref, &TeaFactoryAuctionLot::invoice_doc_number,
+    &TeaFactoryAuctionLot::status, &TeaFactoryAuctionLot::currency, &TeaFactoryAuctionLot::created_at,
+    &teaFactoryAuctionLotFromJson, &teaFactoryAuctionLotToJson, &VaultDatabase::getTeaFactoryAuctionLots,
+    static_cast<bool (*)(const TeaFactoryAuctionLot&)>(&industry::passesGate),
+    static_cast<QString (*)(const TeaFactoryAuctionLot&)>(&industry::referenceSample), &PathologyPcrLabBatch::id,
+    &PathologyPcrLabBatch::tenant_id, &PathologyPcrLabBatch::pcr_batch_number,
+    &PathologyPcrLabBatch::hospital_or_referral_clinic, &PathologyPcrLabBatch::assay_panel_and_specimen_spec,
+    &PathologyPcrLabBatch::specimens_tested, &PathologyPcrLabBatch::fee_per_specimen,
+    &PathologyPcrLabBatch::reagent_control_and_report_fee, &PathologyPcrLabBatch::iso15189_control_and_path_signed,
+    &PathologyPcrLabBatch::consultant_pathologist_ref, &PathologyPcrLabBatch::receipt_doc_number,
+    &PathologyPcrLabBatch::status, &PathologyPcrLabBatch::currency, &PathologyPcrLabBatch::created_at,
+    &pathologyPcrLabBatchFromJson, &pathologyPcrLabBatchToJson, &VaultDatabase::getPathologyPcrLabBatches,
+    static_cast<bool (*)(const PathologyPcrLabBatch&)>(&industry::passesGate),
+    static_cast<QString (*)(const PathologyPcrLabBatch&)>(&industry::referenceSample),
+    &FireSprinklerCommissionJob::id, &FireSprinklerCommissionJob::tenant_id,
+    &FireSprinklerCommissionJob::sprinkler_job_number, &FireSprinklerCommissionJob::commercial_tower_or_mall_client,
+    &FireSprinklerCommissionJob::zone_and_clean_agent_spec,
+    &FireSprinklerCommissionJob::suppression_zones_commissioned, &FireSprinklerCommissionJob::fee_per_zone,
+    &FireSprinklerCommissionJob::jockey_pump_and_hydro_test_fee,
+    &FireSprinklerCommissionJob::hydrostatic_pressure_bar,
+    &FireSprinklerCommissionJob::county_fire_marshal_cert_ref, &FireSprinklerCommissionJob::invoice_doc_number,
+    &FireSprinklerCommissionJob::status, &FireSprinklerCommissionJob::currency,
+    &FireSprinklerCommissionJob::created_at, &fireSprinklerCommissionJobFromJson, &fireSprinklerCommissionJobToJson,
+    &VaultDatabase::getFireSprinklerCommissionJobs,
+    static_cast<bool (*)(const FireSprinklerCommissionJob&)>(&industry::passesGate),
+    static_cast<QString (*)(const FireSprinklerCommissionJob&)>(&industry::referenceSample),
+    &CyberSocPentestRetainer::id, &CyberSocPentestRetainer::tenant_id,
+    &CyberSocPentestRetainer::soc_engagement_number, &CyberSocPentestRetainer::enterprise_or_bank_client,
+    &CyberSocPentestRetainer::scope_and_endpoint_tier_spec, &CyberSocPentestRetainer::endpoints_monitored,
+    &CyberSocPentestRetainer::fee_per_endpoint, &CyberSocPentestRetainer::red_team_and_remediation_fee,
+    &CyberSocPentestRetainer::roe_and_zero_critical_cleared, &CyberSocPentestRetainer::lead_pentester_cert_ref,
+    &CyberSocPentestRetainer::receipt_doc_number, &CyberSocPentestRetainer::status,
+    &CyberSocPentestRetainer::currency, &CyberSocPentestRetainer::created_at, &cyberSocPentestRetainerFromJson,
+    &cyberSocPentestRetainerToJson, &VaultDatabase::getCyberSocPentestRetainers,
+    static_cast<bool (*)(const CyberSocPentestRetainer&)>(&industry::passesGate),
+    static_cast<QString (*)(const CyberSocPentestRetainer&)>(&industry::referenceSample),
+    &MarineDredgingPilingJob::id, &MarineDredgingPilingJob::tenant_id,
+    &MarineDredgingPilingJob::dredging_job_number, &MarineDredgingPilingJob::port_authority_or_terminal_client,
+    &MarineDredgingPilingJob::berth_and_seabed_spec, &MarineDredgingPilingJob::cubic_meters_dredged,
+    &MarineDredgingPilingJob::rate_per_cubic_meter, &MarineDredgingPilingJob::mobilization_and_hydro_survey_fee,
+    &MarineDredgingPilingJob::achieved_channel_depth_meters, &MarineDredgingPilingJob::kpa_hydrographer_cert_ref,
+    &MarineDredgingPilingJob::invoice_doc_number, &MarineDredgingPilingJob::status,
+    &MarineDredgingPilingJob::currency, &MarineDredgingPilingJob::created_at, &marineDredgingPilingJobFromJson,
+    &marineDredgingPilingJobToJson, &VaultDatabase::getMarineDredgingPilingJobs,
+    static_cast<bool (*)(const MarineDredgingPilingJob&)>(&industry::passesGate),
+    static_cast<QString (*)(const MarineDredgingPilingJob&)>(&industry::referenceSample),
+    &FlowerColdChainExportLot::id, &FlowerColdChainExportLot::tenant_id,
+    &FlowerColdChainExportLot::phyto_export_number, &FlowerColdChainExportLot::eu_auction_or_air_freight_buyer,
+    &FlowerColdChainExportLot::cultivar_and_cold_box_spec, &FlowerColdChainExportLot::export_cartons_packed,
+    &FlowerColdChainExportLot::fob_price_per_carton, &FlowerColdChainExportLot::vacuum_precool_and_phyto_fee,
+    &FlowerColdChainExportLot::packhouse_core_temp_celsius,
+    &FlowerColdChainExportLot::kephis_phytosanitary_cert_ref, &FlowerColdChainExportLot::invoice_doc_number,
+    &FlowerColdChainExportLot::status, &FlowerColdChainExportLot::currency, &FlowerColdChainExportLot::created_at,
+    &flowerColdChainExportLotFromJson, &flowerColdChainExportLotToJson,
+    &VaultDatabase::getFlowerColdChainExportLots,
+    static_cast<bool (*)(const FlowerColdChainExportLot&)>(&industry::passesGate),
+    static_cast<QString (*)(const FlowerColdChainExportLot&)>(&industry::referenceSample));
+bool (VaultDatabase::*const kReleaseContractBatch)(const QString&, PharmaGmpContractBatch&, bool, FinancialDocument*, QString*)
+    = &VaultDatabase::verifyQpAndInvoicePharmaGmp;
+bool (VaultDatabase::*const kBillCraneLift)(const QString&, HeavyCraneRiggingJob&, bool, const QString&, FinancialDocument*, QString*)
+    = &VaultDatabase::verifyDoshLiftAndBillCrane;
+bool (VaultDatabase::*const kDispatchTeaLot)(const QString&, TeaFactoryAuctionLot&, bool, FinancialDocument*, QString*)
+    = &VaultDatabase::verifyMoistureAndInvoiceTeaLot;
+bool (VaultDatabase::*const kReleasePcrBatch)(const QString&, PathologyPcrLabBatch&, bool, const QString&, FinancialDocument*, QString*)
+    = &VaultDatabase::verifyIso15189AndBillPcrBatch;
+bool (VaultDatabase::*const kCommissionSprinkler)(const QString&, FireSprinklerCommissionJob&, bool, FinancialDocument*, QString*)
+    = &VaultDatabase::verifyHydrostaticAndInvoiceSprinkler;
+bool (VaultDatabase::*const kClearSocRetainer)(const QString&, CyberSocPentestRetainer&, bool, const QString&, FinancialDocument*, QString*)
+    = &VaultDatabase::verifyRoeAndBillCyberSoc;
+bool (VaultDatabase::*const kInvoiceDredging)(const QString&, MarineDredgingPilingJob&, bool, FinancialDocument*, QString*)
+    = &VaultDatabase::verifyBathymetryAndInvoiceDredging;
+bool (VaultDatabase::*const kExportFlowerLot)(const QString&, FlowerColdChainExportLot&, bool, FinancialDocument*, QString*)
+    = &VaultDatabase::verifyColdChainAndInvoiceFlowerLot;
+
 } // namespace
 
 class TstIndustryNames : public QObject
@@ -1973,6 +2077,12 @@ private slots:
         QCOMPARE(kRateAndFeeJobNames, 114);
         QVERIFY(kReleaseFillingBatch && kHandOverRig && kVaccinateHerd && kHandOverBorehole && kSettleOffsets
                 && kHandOverLagging);
+    }
+    void everyTemplateBillFamilyNameIsThere()
+    {
+        QCOMPARE(kTemplateBillNames, 152);
+        QVERIFY(kReleaseContractBatch && kBillCraneLift && kDispatchTeaLot && kReleasePcrBatch
+                && kCommissionSprinkler && kClearSocRetainer && kInvoiceDredging && kExportFlowerLot);
     }
 };
 
