@@ -24,6 +24,12 @@
 
 namespace zuvenika::test {
 
+// The families' texts as the tests write them, with their dashes and signs.
+inline QString u8(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
 // Field key -> value, set on the record as it stands (no reader clamps); an unknown key fails.
 template <typename R>
 void setFieldValues(R& r, const QVariantMap& values)

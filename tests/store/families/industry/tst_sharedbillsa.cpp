@@ -49,11 +49,6 @@ void onSharedBillJob(const QString& family, F f)
     QFAIL(qPrintable("no family " + family));
 }
 
-QString u8(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
 } // namespace
 
 class TstSharedBillsA : public QObject

@@ -65,11 +65,6 @@ void familyRows()
         QTest::newRow(code) << QString::fromLatin1(code);
 }
 
-QString u8(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
 // The audit events of the type, each as "severity: summary".
 QStringList auditedAs(const VaultDatabase& db, const char* type)
 {

@@ -50,11 +50,6 @@ void onTemplateBill(const QString& family, F f)
 
 const char* const kFurnaceHangarAndTankCodes[] = {"GLS-BOT", "CML-DTR", "HYD-TUR", "CTN-GIN", "AIR-MRO", "LNG-CRY"};
 
-QString u8(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
 QString summaryOf(const VaultDatabase& db, const char* type)
 {
     return summariesOf(db, QString::fromUtf8(type)).join(" | ");

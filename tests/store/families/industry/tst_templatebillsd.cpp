@@ -56,11 +56,6 @@ QStringList summaries(const VaultDatabase& db, const char* type)
     return out;
 }
 
-QString u8(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
 } // namespace
 
 class TstTemplateBillsD : public QObject
