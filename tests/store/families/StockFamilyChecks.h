@@ -13,7 +13,10 @@
 #include "store/ledger/TrialBalanceCheck.h"
 #include "store/outbox/SecurityAuditEvent.h"
 
+#include <QHash>
 #include <QTest>
+
+#include <cmath>
 
 namespace zuvenika::test {
 
@@ -86,6 +89,18 @@ inline bool breakTable(const QString& dbPath, const QString& table)
     RawSqlite raw(dbPath);
     return raw.exec("CREATE TRIGGER fault_ins BEFORE INSERT ON " + table + " BEGIN SELECT RAISE(ABORT, 'fault'); END;")
         && raw.exec("CREATE TRIGGER fault_upd BEFORE UPDATE ON " + table + " BEGIN SELECT RAISE(ABORT, 'fault'); END;");
+}
+
+// The tenant's books after the postings: each account holds what `expected` gives it (nothing for
+// an account it leaves out), and debits equal credits with no account missing.
+inline void checkBooksHold(const VaultDatabase& db, const QHash<QString, double>& expected)
+{
+    TrialBalanceCheck check;
+    for (const LedgerAccount& a : db.computeChartOfAccountsWithBalances("t1", &check))
+        QVERIFY2(std::abs(a.balance - expected.value(a.code)) < 0.005,
+                 qPrintable(a.code + " holds " + QString::number(a.balance, 'f', 2)));
+    QVERIFY2(check.balanced(), qPrintable(QString::number(check.difference, 'f', 2)));
+    QVERIFY(check.missing_codes.isEmpty());
 }
 
 } // namespace zuvenika::test
