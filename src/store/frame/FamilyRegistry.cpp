@@ -18,7 +18,6 @@ namespace {
 // Master data (prices, places, kits, memberships) is kept by a transactions-only reset.
 const FamilyDescriptor kDeclared[] = {
     {"aircraft_mro_ccheck_orders_"},
-    {"apiary_honey_extraction_batches_"},
     {"armored_vip_cit_assignments_"},
     {"asphalt_road_paving_sections_"},
     {"biogas_digester_plant_projects_"},
@@ -41,12 +40,10 @@ const FamilyDescriptor kDeclared[] = {
     {"fiber_optic_osp_link_jobs_"},
     {"fire_sprinkler_commission_jobs_"},
     {"flower_coldchain_export_lots_"},
-    {"forensic_litigation_engagements_"},
     {"fortified_flour_mill_batches_"},
     {"geothermal_wellhead_service_jobs_"},
     {"glass_bottle_furnace_batches_"},
     {"heavy_crane_rigging_jobs_"},
-    {"hot_dip_galvanizing_batches_"},
     {"hv_transformer_service_jobs_"},
     {"ivf_fertility_cycle_cases_"},
     {"livestock_vet_vaccination_jobs_"},
@@ -57,11 +54,9 @@ const FamilyDescriptor kDeclared[] = {
     {"pathology_pcr_lab_batches_"},
     {"pharma_gmp_contract_batches_"},
     {"precision_drip_irrigation_projects_"},
-    {"prosthetics_orthotics_cases_"},
     {"railway_locomotive_overhaul_jobs_"},
     {"register_opening_float_"},
     {"rovez_grid_bess_commission_jobs_"},
-    {"safari_tour_itinerary_bookings_"},
     {"small_hydro_turbine_jobs_"},
     {"subsea_cable_wavelength_leases_"},
     {"sugar_mill_crushing_batches_"},
@@ -70,7 +65,6 @@ const FamilyDescriptor kDeclared[] = {
     {"thermal_boiler_lagging_projects_"},
     {"wastewater_ro_desal_plant_jobs_"},
     {"wind_turbine_maintenance_jobs_"},
-    {"yacht_slipway_drydock_jobs_"},
 };
 
 } // namespace

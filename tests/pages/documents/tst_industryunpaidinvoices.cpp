@@ -57,6 +57,7 @@
 #include "store/families/industry/ReceiptedServiceJobs.h"
 #include "store/families/industry/GatedServiceAndBatchJobs.h"
 #include "store/families/industry/CertifiedTradeJobs.h"
+#include "store/families/industry/CertifiedFitAndDockJobs.h"
 #include "store/families/industry/SplitBilledPlans.h"
 
 #include <functional>
@@ -719,6 +720,10 @@ private slots:
             << IssueDocument(issuedNumber<splitPlanDocument<DiagnosticRadiologyOrder, industry::kRadiologyScanPolicy, &VaultDatabase::billRadiologyScanAndSplitClaim, true>>);
         QTest::newRow("pediatric therapy insurer claim")
             << IssueDocument(issuedNumber<splitPlanDocument<PediatricTherapyIepPlan, industry::kPediatricIepPolicy, &VaultDatabase::enrollPediatricIepAndSplitBill, true>>);
+        QTest::newRow("galvanizing batch")
+            << IssueDocument(issuedNumber<gatedJobInvoice<HotDipGalvanizingBatch, industry::kGalvanizingBatchPolicy, &VaultDatabase::verifyMicronsAndInvoiceGalvanizing>>);
+        QTest::newRow("honey export batch")
+            << IssueDocument(issuedNumber<gatedJobInvoice<ApiaryHoneyExportBatch, industry::kHoneyExportPolicy, &VaultDatabase::verifyMoistureAndInvoiceHoney>>);
     }
     void invoicesAreUnpaid()
     {
@@ -817,6 +822,14 @@ private slots:
             << IssueDocument(issuedNumber<splitPlanDocument<DiagnosticRadiologyOrder, industry::kRadiologyScanPolicy, &VaultDatabase::billRadiologyScanAndSplitClaim, false>>);
         QTest::newRow("pediatric therapy co-pay")
             << IssueDocument(issuedNumber<splitPlanDocument<PediatricTherapyIepPlan, industry::kPediatricIepPolicy, &VaultDatabase::enrollPediatricIepAndSplitBill, false>>);
+        QTest::newRow("prosthetics fitting")
+            << IssueDocument(issuedNumber<receiptedJob<ProstheticsOrthoticsCase, industry::kOrthoticsCasePolicy, &VaultDatabase::approveFitAndBillOrthotics>>);
+        QTest::newRow("safari itinerary")
+            << IssueDocument(issuedNumber<receiptedJob<SafariTourItineraryBooking, industry::kSafariItineraryPolicy, &VaultDatabase::clearKatoAndBillSafariTour>>);
+        QTest::newRow("forensic engagement")
+            << IssueDocument(issuedNumber<receiptedJob<ForensicLitigationEngagement, industry::kForensicEngagementPolicy, &VaultDatabase::fileAffidavitAndBillForensic>>);
+        QTest::newRow("dry-dock haul-out")
+            << IssueDocument(issuedNumber<receiptedJob<YachtSlipwayDryDockJob, industry::kDryDockJobPolicy, &VaultDatabase::certifyKmaAndBillDryDock>>);
     }
     void receiptsStayPaid()
     {

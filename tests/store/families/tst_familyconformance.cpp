@@ -382,6 +382,12 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kPhysioRehabCarePlans),
         describedBy(kDiagnosticRadiologyOrders),
         describedBy(kPediatricTherapyIepPlans),
+        describedBy(kProstheticsOrthoticsCases),
+        describedBy(kSafariTourItineraryBookings),
+        describedBy(kHotDipGalvanizingBatches),
+        describedBy(kApiaryHoneyExportBatches),
+        describedBy(kForensicLitigationEngagements),
+        describedBy(kYachtSlipwayDryDockJobs),
     };
     return descriptions;
 }
@@ -1124,6 +1130,12 @@ const QHash<QString, FamilyDriver>& familyDrivers()
          {industryDriver("pediatric_therapy_iep_plans_", t), [t](VaultDatabase& db, const QString& id) {
               return db.logPediatricIepMilestone(t, id, "Two-word phrases with prompts", nullptr);
           }}},
+        {"prosthetics_orthotics_cases_", {industryDriver("prosthetics_orthotics_cases_", t)}},
+        {"safari_tour_itinerary_bookings_", {industryDriver("safari_tour_itinerary_bookings_", t)}},
+        {"hot_dip_galvanizing_batches_", {industryDriver("hot_dip_galvanizing_batches_", t)}},
+        {"apiary_honey_extraction_batches_", {industryDriver("apiary_honey_extraction_batches_", t)}},
+        {"forensic_litigation_engagements_", {industryDriver("forensic_litigation_engagements_", t)}},
+        {"yacht_slipway_drydock_jobs_", {industryDriver("yacht_slipway_drydock_jobs_", t)}},
     };
     return drivers;
 }

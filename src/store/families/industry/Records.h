@@ -153,4 +153,11 @@ struct PhysioRehabCarePlan;
 struct DiagnosticRadiologyOrder;
 struct PediatricTherapyIepPlan;
 
+struct ProstheticsOrthoticsCase;
+struct SafariTourItineraryBooking;
+struct HotDipGalvanizingBatch;
+struct ApiaryHoneyExportBatch;
+struct ForensicLitigationEngagement;
+struct YachtSlipwayDryDockJob;
+
 } // namespace zuvenika

@@ -96,6 +96,7 @@
 #include "store/families/industry/ReceiptedServiceJobs.h"
 #include "store/families/industry/GatedServiceAndBatchJobs.h"
 #include "store/families/industry/CertifiedTradeJobs.h"
+#include "store/families/industry/CertifiedFitAndDockJobs.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -995,6 +996,18 @@ inline const QHash<QString, IndustryFamily>& industryFamilies()
                                    r.insurer_coverage_percent = 0;
                                    return db.enrollPediatricIepAndSplitBill(tenant, r, "", out, nullptr, error);
                                })},
+        {"prosthetics_orthotics_cases_",
+         industryFamily(industry::kOrthoticsCasePolicy, &VaultDatabase::approveFitAndBillOrthotics)},
+        {"safari_tour_itinerary_bookings_",
+         industryFamily(industry::kSafariItineraryPolicy, &VaultDatabase::clearKatoAndBillSafariTour)},
+        {"hot_dip_galvanizing_batches_",
+         industryFamily(industry::kGalvanizingBatchPolicy, &VaultDatabase::verifyMicronsAndInvoiceGalvanizing)},
+        {"apiary_honey_extraction_batches_",
+         industryFamily(industry::kHoneyExportPolicy, &VaultDatabase::verifyMoistureAndInvoiceHoney)},
+        {"forensic_litigation_engagements_",
+         industryFamily(industry::kForensicEngagementPolicy, &VaultDatabase::fileAffidavitAndBillForensic)},
+        {"yacht_slipway_drydock_jobs_",
+         industryFamily(industry::kDryDockJobPolicy, &VaultDatabase::certifyKmaAndBillDryDock)},
     };
     return families;
 }
