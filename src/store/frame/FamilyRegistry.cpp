@@ -17,20 +17,14 @@ namespace {
 // Families that later work builds on the frame: only the prefix and the reset class are fixed now.
 // Master data (prices, places, kits, memberships) is kept by a transactions-only reset.
 const FamilyDescriptor kDeclared[] = {
-    {"apiary_honey_extraction_batches_"},
     {.prefix = "customer_price_tiers_", .elements = Elements::Skipped, .reset = Reset::Kept},
-    {"forensic_litigation_engagements_"},
     {"geothermal_wellhead_service_jobs_"},
-    {"hot_dip_galvanizing_batches_"},
     {"nuclear_medicine_dose_orders_"},
-    {"prosthetics_orthotics_cases_"},
     {"railway_locomotive_overhaul_jobs_"},
     {"register_opening_float_"},
-    {"safari_tour_itinerary_bookings_"},
     {"subsea_cable_wavelength_leases_"},
     {"sugar_mill_crushing_batches_"},
     {"wind_turbine_maintenance_jobs_"},
-    {"yacht_slipway_drydock_jobs_"},
 };
 
 } // namespace

@@ -489,7 +489,20 @@
     X(marineDredgingPilingJobs, .prefix = "marine_dredging_piling_jobs_", .elements = Elements::Skipped, \
       .numberCodes = "MRN-DRG", .noun = "dredging jobs") \
     X(flowerColdChainExportLots, .prefix = "flower_coldchain_export_lots_", .elements = Elements::Skipped, \
-      .numberCodes = "ROS-PHY", .noun = "flower export lots")
+      .numberCodes = "ROS-PHY", .noun = "flower export lots") \
+    /* fittings, tours, coated steel, exported honey, forensic cases and haul-outs billed once checked */ \
+    X(prostheticsOrthoticsCases, .prefix = "prosthetics_orthotics_cases_", .elements = Elements::Skipped, \
+      .numberCodes = "ORT-PRS", .noun = "prosthetics cases") \
+    X(safariTourItineraryBookings, .prefix = "safari_tour_itinerary_bookings_", .elements = Elements::Skipped, \
+      .numberCodes = "TRV-SAF", .noun = "safari itineraries") \
+    X(hotDipGalvanizingBatches, .prefix = "hot_dip_galvanizing_batches_", .elements = Elements::Skipped, \
+      .numberCodes = "GLV-CTN", .noun = "galvanizing batches") \
+    X(apiaryHoneyExportBatches, .prefix = "apiary_honey_extraction_batches_", .elements = Elements::Skipped, \
+      .numberCodes = "APY-HNY", .noun = "honey export batches") \
+    X(forensicLitigationEngagements, .prefix = "forensic_litigation_engagements_", .elements = Elements::Skipped, \
+      .numberCodes = "FRN-LIT", .noun = "forensic engagements") \
+    X(yachtSlipwayDryDockJobs, .prefix = "yacht_slipway_drydock_jobs_", .elements = Elements::Skipped, \
+      .numberCodes = "MRN-YCT", .noun = "dry-dock jobs")
 
 // The record families that the areas keep themselves: stock transfers (store/stock/), held carts and
 // hospitality tabs (store/counter/).

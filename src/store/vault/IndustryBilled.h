@@ -639,3 +639,45 @@
     bool verifyColdChainAndInvoiceFlowerLot(const QString& tenantId, FlowerColdChainExportLot& record,
                                             bool enforceComplianceGate, FinancialDocument* outDocument,
                                             QString* error);
+    // Prosthetics and orthotics cases, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<ProstheticsOrthoticsCase> getProstheticsOrthoticsCases(const QString& tenantId) const;
+    // A paid receipt (paymentMethod, else "M-Pesa") for the devices (at least one) at the fee plus
+    // the fitting, once the fit trial passed and the prosthetist's sign-off is given.
+    bool approveFitAndBillOrthotics(const QString& tenantId, ProstheticsOrthoticsCase& record,
+                                    bool enforceComplianceGate, const QString& paymentMethod,
+                                    FinancialDocument* outDocument, QString* error);
+    // Safari itinerary bookings, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<SafariTourItineraryBooking> getSafariTourItineraryBookings(const QString& tenantId) const;
+    // A paid receipt (paymentMethod, else "Bank Transfer") for the travellers (at least one) at the
+    // package plus the conservancy fee, once the bond is valid and its clearance reference given.
+    bool clearKatoAndBillSafariTour(const QString& tenantId, SafariTourItineraryBooking& record,
+                                    bool enforceComplianceGate, const QString& paymentMethod,
+                                    FinancialDocument* outDocument, QString* error);
+    // Galvanizing batches, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<HotDipGalvanizingBatch> getHotDipGalvanizingBatches(const QString& tenantId) const;
+    // An unpaid invoice for the tonnes (at least half a tonne) at the rate plus pickling, once the
+    // coating measures at least 85.0 um and the gauge certificate is given.
+    bool verifyMicronsAndInvoiceGalvanizing(const QString& tenantId, HotDipGalvanizingBatch& record,
+                                            bool enforceComplianceGate, FinancialDocument* outDocument,
+                                            QString* error);
+    // Honey export batches, newest first; empty when nothing is stored or it cannot be read. (The
+    // bottled honey batches are getApiaryHoneyBatches.)
+    std::vector<ApiaryHoneyExportBatch> getApiaryHoneyExtractionBatches(const QString& tenantId) const;
+    // An unpaid invoice for the kilograms (at least one) at the price plus the lab fee, once the
+    // moisture is at most 20.0 % and the antibiotic-free certificate is given.
+    bool verifyMoistureAndInvoiceHoney(const QString& tenantId, ApiaryHoneyExportBatch& record,
+                                       bool enforceComplianceGate, FinancialDocument* outDocument, QString* error);
+    // Forensic litigation engagements, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<ForensicLitigationEngagement> getForensicLitigationEngagements(const QString& tenantId) const;
+    // A paid receipt (paymentMethod, else "Bank Transfer") for the hours (at least one) at the rate
+    // plus the court fee, once the engagement is signed and the affidavit's filing reference given.
+    bool fileAffidavitAndBillForensic(const QString& tenantId, ForensicLitigationEngagement& record,
+                                      bool enforceComplianceGate, const QString& paymentMethod,
+                                      FinancialDocument* outDocument, QString* error);
+    // Dry-dock jobs, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<YachtSlipwayDryDockJob> getYachtSlipwayDryDockJobs(const QString& tenantId) const;
+    // A paid receipt (paymentMethod, else "Bank Transfer") for the whole days (at least one) at the
+    // rate plus antifouling, once the hull survey is signed and the seaworthiness reference given.
+    bool certifyKmaAndBillDryDock(const QString& tenantId, YachtSlipwayDryDockJob& record,
+                                  bool enforceComplianceGate, const QString& paymentMethod,
+                                  FinancialDocument* outDocument, QString* error);

@@ -58,6 +58,7 @@
 #include "store/families/industry/GatedServiceAndBatchJobs.h"
 #include "store/families/industry/CertifiedTradeJobs.h"
 #include "store/families/industry/MeasuredMillAndPlantJobs.h"
+#include "store/families/industry/CertifiedFitAndDockJobs.h"
 #include "store/families/industry/SplitBilledPlans.h"
 #include "store/families/industry/SignedOffProjectsAndSessions.h"
 #include "store/families/industry/InvoicedGridNutAndBridgeJobs.h"
@@ -773,6 +774,10 @@ private slots:
             << IssueDocument(issuedNumber<gatedJobInvoice<MarineDredgingPilingJob, industry::kDredgingPilingPolicy, &VaultDatabase::verifyBathymetryAndInvoiceDredging>>);
         QTest::newRow("flower export lot")
             << IssueDocument(issuedNumber<gatedJobInvoice<FlowerColdChainExportLot, industry::kColdChainFlowerPolicy, &VaultDatabase::verifyColdChainAndInvoiceFlowerLot>>);
+        QTest::newRow("galvanizing batch")
+            << IssueDocument(issuedNumber<gatedJobInvoice<HotDipGalvanizingBatch, industry::kGalvanizingBatchPolicy, &VaultDatabase::verifyMicronsAndInvoiceGalvanizing>>);
+        QTest::newRow("honey export batch")
+            << IssueDocument(issuedNumber<gatedJobInvoice<ApiaryHoneyExportBatch, industry::kHoneyExportPolicy, &VaultDatabase::verifyMoistureAndInvoiceHoney>>);
     }
     void invoicesAreUnpaid()
     {
@@ -907,6 +912,14 @@ private slots:
             << IssueDocument(issuedNumber<receiptedJob<PathologyPcrLabBatch, industry::kPcrLabBatchPolicy, &VaultDatabase::verifyIso15189AndBillPcrBatch>>);
         QTest::newRow("SOC retainer")
             << IssueDocument(issuedNumber<receiptedJob<CyberSocPentestRetainer, industry::kSocRetainerPolicy, &VaultDatabase::verifyRoeAndBillCyberSoc>>);
+        QTest::newRow("prosthetics fitting")
+            << IssueDocument(issuedNumber<receiptedJob<ProstheticsOrthoticsCase, industry::kOrthoticsCasePolicy, &VaultDatabase::approveFitAndBillOrthotics>>);
+        QTest::newRow("safari itinerary")
+            << IssueDocument(issuedNumber<receiptedJob<SafariTourItineraryBooking, industry::kSafariItineraryPolicy, &VaultDatabase::clearKatoAndBillSafariTour>>);
+        QTest::newRow("forensic engagement")
+            << IssueDocument(issuedNumber<receiptedJob<ForensicLitigationEngagement, industry::kForensicEngagementPolicy, &VaultDatabase::fileAffidavitAndBillForensic>>);
+        QTest::newRow("dry-dock haul-out")
+            << IssueDocument(issuedNumber<receiptedJob<YachtSlipwayDryDockJob, industry::kDryDockJobPolicy, &VaultDatabase::certifyKmaAndBillDryDock>>);
     }
     void receiptsStayPaid()
     {

@@ -83,9 +83,17 @@ inline bool saveVariantItem(VaultDatabase& db, const QString& id)
     return db.upsertInventoryItem(shirt, false);
 }
 
-// The tenant's books as `expected` gives them, account by account (0 where it names none), with
-// debits equal to credits and no account missing.
-inline void checkBooksHold(VaultDatabase& db, const QHash<QString, double>& expected)
+// Every write to the table fails until the trigger is dropped.
+inline bool breakTable(const QString& dbPath, const QString& table)
+{
+    RawSqlite raw(dbPath);
+    return raw.exec("CREATE TRIGGER fault_ins BEFORE INSERT ON " + table + " BEGIN SELECT RAISE(ABORT, 'fault'); END;")
+        && raw.exec("CREATE TRIGGER fault_upd BEFORE UPDATE ON " + table + " BEGIN SELECT RAISE(ABORT, 'fault'); END;");
+}
+
+// The tenant's books after the postings: each account holds what `expected` gives it (nothing for
+// an account it leaves out), and debits equal credits with no account missing.
+inline void checkBooksHold(const VaultDatabase& db, const QHash<QString, double>& expected)
 {
     TrialBalanceCheck check;
     for (const LedgerAccount& a : db.computeChartOfAccountsWithBalances("t1", &check))
@@ -93,14 +101,6 @@ inline void checkBooksHold(VaultDatabase& db, const QHash<QString, double>& expe
                  qPrintable(a.code + " holds " + QString::number(a.balance, 'f', 2)));
     QVERIFY2(check.balanced(), qPrintable(QString::number(check.difference, 'f', 2)));
     QVERIFY(check.missing_codes.isEmpty());
-}
-
-// Every write to the table fails until the trigger is dropped.
-inline bool breakTable(const QString& dbPath, const QString& table)
-{
-    RawSqlite raw(dbPath);
-    return raw.exec("CREATE TRIGGER fault_ins BEFORE INSERT ON " + table + " BEGIN SELECT RAISE(ABORT, 'fault'); END;")
-        && raw.exec("CREATE TRIGGER fault_upd BEFORE UPDATE ON " + table + " BEGIN SELECT RAISE(ABORT, 'fault'); END;");
 }
 
 } // namespace zuvenika::test

@@ -422,6 +422,12 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kCyberSocPentestRetainers),
         describedBy(kMarineDredgingPilingJobs),
         describedBy(kFlowerColdChainExportLots),
+        describedBy(kProstheticsOrthoticsCases),
+        describedBy(kSafariTourItineraryBookings),
+        describedBy(kHotDipGalvanizingBatches),
+        describedBy(kApiaryHoneyExportBatches),
+        describedBy(kForensicLitigationEngagements),
+        describedBy(kYachtSlipwayDryDockJobs),
     };
     return descriptions;
 }
@@ -1207,6 +1213,12 @@ const QHash<QString, FamilyDriver>& familyDrivers()
         {"cyber_soc_pentest_retainers_", {industryDriver("cyber_soc_pentest_retainers_", t)}},
         {"marine_dredging_piling_jobs_", {industryDriver("marine_dredging_piling_jobs_", t)}},
         {"flower_coldchain_export_lots_", {industryDriver("flower_coldchain_export_lots_", t)}},
+        {"prosthetics_orthotics_cases_", {industryDriver("prosthetics_orthotics_cases_", t)}},
+        {"safari_tour_itinerary_bookings_", {industryDriver("safari_tour_itinerary_bookings_", t)}},
+        {"hot_dip_galvanizing_batches_", {industryDriver("hot_dip_galvanizing_batches_", t)}},
+        {"apiary_honey_extraction_batches_", {industryDriver("apiary_honey_extraction_batches_", t)}},
+        {"forensic_litigation_engagements_", {industryDriver("forensic_litigation_engagements_", t)}},
+        {"yacht_slipway_drydock_jobs_", {industryDriver("yacht_slipway_drydock_jobs_", t)}},
     };
     return drivers;
 }

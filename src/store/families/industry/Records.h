@@ -198,4 +198,11 @@ struct CyberSocPentestRetainer;
 struct MarineDredgingPilingJob;
 struct FlowerColdChainExportLot;
 
+struct ProstheticsOrthoticsCase;
+struct SafariTourItineraryBooking;
+struct HotDipGalvanizingBatch;
+struct ApiaryHoneyExportBatch;
+struct ForensicLitigationEngagement;
+struct YachtSlipwayDryDockJob;
+
 } // namespace zuvenika

@@ -241,4 +241,29 @@ void checkWorkedBill(VaultDatabase& db, const QString& code, const QVariantMap& 
     QCOMPARE(P::stored(db).front().id, second.id);
 }
 
+// A refused bill: the first check's text (given before the gate's) or the gate's, the record as it
+// was, no signal, nothing stored, no document and no event; a record the gate refused then bills
+// as it stands with the switch off.
+template <typename P>
+void checkRefusalStoresNothing(VaultDatabase& db, typename P::Record r, bool byGate)
+{
+    const QJsonObject before = P::Record::toJson(r);
+    if (byGate)
+        QVERIFY(!industry::passes(P::policy().gate, r));
+    QString error;
+    QSignalSpy changed(&db, &VaultDatabase::dataChanged);
+    QVERIFY(!P::bill(db, r, true, nullptr, &error));
+    QCOMPARE(error, QString::fromUtf8(byGate ? P::policy().gate.text : P::policy().firstCheck));
+    QVERIFY(error.contains(QLatin1String(byGate ? "Gate Blocked:" : "Enter ")));
+    QCOMPARE(P::Record::toJson(r), before);
+    QCOMPARE(changed.count(), 0);
+    QVERIFY(P::stored(db).empty());
+    QVERIFY(db.getDocuments("t1", QString()).isEmpty());
+    QCOMPARE(eventsOf(db, QString::fromUtf8(P::policy().auditType)), 0);
+    if (!byGate)
+        return;
+    QVERIFY2(P::bill(db, r, false, nullptr, &error), qPrintable(error));
+    QCOMPARE(P::stored(db).front().status, QString::fromUtf8(P::policy().spec.initialStatus));
+}
+
 } // namespace zuvenika::test

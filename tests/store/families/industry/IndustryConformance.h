@@ -106,6 +106,7 @@
 #include "store/families/industry/PharmaGmpAndCraneJobs.h"
 #include "store/families/industry/TeaPcrAndSprinklerJobs.h"
 #include "store/families/industry/CyberDredgingAndFlowerJobs.h"
+#include "store/families/industry/CertifiedFitAndDockJobs.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -1081,6 +1082,18 @@ inline const QHash<QString, IndustryFamily>& industryFamilies()
          industryFamily(industry::kDredgingPilingPolicy, &VaultDatabase::verifyBathymetryAndInvoiceDredging)},
         {"flower_coldchain_export_lots_",
          industryFamily(industry::kColdChainFlowerPolicy, &VaultDatabase::verifyColdChainAndInvoiceFlowerLot)},
+        {"prosthetics_orthotics_cases_",
+         industryFamily(industry::kOrthoticsCasePolicy, &VaultDatabase::approveFitAndBillOrthotics)},
+        {"safari_tour_itinerary_bookings_",
+         industryFamily(industry::kSafariItineraryPolicy, &VaultDatabase::clearKatoAndBillSafariTour)},
+        {"hot_dip_galvanizing_batches_",
+         industryFamily(industry::kGalvanizingBatchPolicy, &VaultDatabase::verifyMicronsAndInvoiceGalvanizing)},
+        {"apiary_honey_extraction_batches_",
+         industryFamily(industry::kHoneyExportPolicy, &VaultDatabase::verifyMoistureAndInvoiceHoney)},
+        {"forensic_litigation_engagements_",
+         industryFamily(industry::kForensicEngagementPolicy, &VaultDatabase::fileAffidavitAndBillForensic)},
+        {"yacht_slipway_drydock_jobs_",
+         industryFamily(industry::kDryDockJobPolicy, &VaultDatabase::certifyKmaAndBillDryDock)},
     };
     return families;
 }

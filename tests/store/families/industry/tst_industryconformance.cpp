@@ -1132,6 +1132,48 @@ const OutsideDefault kOutsideDefaults[] = {
     {"flower_coldchain_export_lots_", "packhouse_core_temp_celsius", 2.6},
     {"flower_coldchain_export_lots_", "kephis_phytosanitary_cert_ref", ""},
     {"flower_coldchain_export_lots_", "status", "coldchain_kephis_cleared"},
+    {"prosthetics_orthotics_cases_", "socket_and_component_spec", "Below-Knee Carbon Socket + Dynamic Foot + Alignment"},
+    {"prosthetics_orthotics_cases_", "devices_fabricated", 1},
+    {"prosthetics_orthotics_cases_", "unit_fabrication_fee", 185000},
+    {"prosthetics_orthotics_cases_", "gait_trial_and_physio_fitting_fee", 25000},
+    {"prosthetics_orthotics_cases_", "clinical_fit_trial_passed", false},
+    {"prosthetics_orthotics_cases_", "prosthetist_sign_off_ref", ""},
+    {"prosthetics_orthotics_cases_", "status", "clinical_fit_approved_dispensed"},
+    {"safari_tour_itinerary_bookings_", "camps_and_park_route_spec", "6-Day Mara + Amboseli Luxury Camps + KWS Park Passes"},
+    {"safari_tour_itinerary_bookings_", "travelers_count", 8},
+    {"safari_tour_itinerary_bookings_", "package_fee_per_traveler", 145000},
+    {"safari_tour_itinerary_bookings_", "conservancy_and_vehicle_fee", 160000},
+    {"safari_tour_itinerary_bookings_", "kato_bond_and_tra_license_valid", false},
+    {"safari_tour_itinerary_bookings_", "tra_kato_clearance_ref", ""},
+    {"safari_tour_itinerary_bookings_", "status", "kato_bonded_itinerary_settled"},
+    {"hot_dip_galvanizing_batches_", "steel_profile_and_coating_spec", QString::fromUtf8("Transmission Tower Angles · ISO-1461 Hot-Dip Zinc")},
+    {"hot_dip_galvanizing_batches_", "metric_tonnes_coated", 18.5},
+    {"hot_dip_galvanizing_batches_", "rate_per_metric_tonne", 68000},
+    {"hot_dip_galvanizing_batches_", "acid_pickle_and_passivation_fee", 42000},
+    {"hot_dip_galvanizing_batches_", "zinc_coating_microns", 96},
+    {"hot_dip_galvanizing_batches_", "iso1461_qc_cert_ref", ""},
+    {"hot_dip_galvanizing_batches_", "status", "iso1461_micron_passed_dispatched"},
+    {"apiary_honey_extraction_batches_", "floral_source_and_pack_spec", QString::fromUtf8("Baringo Acacia Raw Honey · 25kg Food-Grade Drums")},
+    {"apiary_honey_extraction_batches_", "net_kilograms_packed", 400},
+    {"apiary_honey_extraction_batches_", "price_per_kilogram", 850},
+    {"apiary_honey_extraction_batches_", "filtering_and_kebs_lab_fee", 18000},
+    {"apiary_honey_extraction_batches_", "moisture_percent", 17.6},
+    {"apiary_honey_extraction_batches_", "antibiotic_free_kebs_cert_ref", ""},
+    {"apiary_honey_extraction_batches_", "status", "kebs_moisture_passed_dispatched"},
+    {"forensic_litigation_engagements_", "case_brief_and_court_spec", "Commercial Court Tracing Audit + Expert Witness Testimony"},
+    {"forensic_litigation_engagements_", "forensic_hours_billed", 45},
+    {"forensic_litigation_engagements_", "hourly_partner_rate", 14000},
+    {"forensic_litigation_engagements_", "court_appearance_and_report_fee", 120000},
+    {"forensic_litigation_engagements_", "engagement_and_affidavit_signed", false},
+    {"forensic_litigation_engagements_", "court_affidavit_filing_ref", ""},
+    {"forensic_litigation_engagements_", "status", "affidavit_sworn_fee_settled"},
+    {"yacht_slipway_drydock_jobs_", "hull_work_and_antifoul_spec", QString::fromUtf8("18m Catamaran · Slipway Haul-Out + Copper Antifouling")},
+    {"yacht_slipway_drydock_jobs_", "slipway_days_occupied", 7},
+    {"yacht_slipway_drydock_jobs_", "daily_haul_out_rate", 42000},
+    {"yacht_slipway_drydock_jobs_", "antifoul_paint_and_anodes_fee", 186000},
+    {"yacht_slipway_drydock_jobs_", "kma_hull_survey_signed", false},
+    {"yacht_slipway_drydock_jobs_", "kma_seaworthiness_ref", ""},
+    {"yacht_slipway_drydock_jobs_", "status", "kma_seaworthy_relaunched"},
 };
 
 // The receipted families' default records, each billed with no method named, as the books must
@@ -1207,6 +1249,12 @@ const BookedDefault kBookedDefaults[] = {
     {"cyber_soc_pentest_retainers_", 600000, "1010"},
     {"marine_dredging_piling_jobs_", 5400000, "1100"},
     {"flower_coldchain_export_lots_", 1700000, "1100"},
+    {"prosthetics_orthotics_cases_", 210000, "1020"},
+    {"safari_tour_itinerary_bookings_", 1320000, "1010"},
+    {"hot_dip_galvanizing_batches_", 1300000, "1100"},
+    {"apiary_honey_extraction_batches_", 358000, "1100"},
+    {"forensic_litigation_engagements_", 750000, "1010"},
+    {"yacht_slipway_drydock_jobs_", 480000, "1010"},
 };
 
 // The default invoice of each family that bills one (its record as the conformance table bills it),
@@ -1262,6 +1310,8 @@ const DefaultInvoice kDefaultInvoices[] = {
     {"fire_sprinkler_commission_jobs_", 1850000},
     {"marine_dredging_piling_jobs_", 5400000},
     {"flower_coldchain_export_lots_", 1700000},
+    {"hot_dip_galvanizing_batches_", 1300000},
+    {"apiary_honey_extraction_batches_", 358000},
 };
 const double kReleasedRetention = 260000;
 
@@ -1693,6 +1743,12 @@ private slots:
         QTest::newRow("SOC retainer") << "cyber_soc_pentest_retainers_" << 600000.0;
         QTest::newRow("dredging job") << "marine_dredging_piling_jobs_" << 5400000.0;
         QTest::newRow("flower export lot") << "flower_coldchain_export_lots_" << 1700000.0;
+        QTest::newRow("prosthetics case") << "prosthetics_orthotics_cases_" << 210000.0;
+        QTest::newRow("safari itinerary") << "safari_tour_itinerary_bookings_" << 1320000.0;
+        QTest::newRow("galvanizing batch") << "hot_dip_galvanizing_batches_" << 1300000.0;
+        QTest::newRow("honey export batch") << "apiary_honey_extraction_batches_" << 358000.0;
+        QTest::newRow("forensic engagement") << "forensic_litigation_engagements_" << 750000.0;
+        QTest::newRow("dry-dock job") << "yacht_slipway_drydock_jobs_" << 480000.0;
     }
     void aDefaultRecordNeverPassesTheGate()
     {

@@ -86,6 +86,7 @@
 #include "store/families/industry/SignedOffProjectsAndSessions.h"
 #include "store/families/industry/MeasuredMillAndPlantJobs.h"
 #include "store/families/industry/QuantityRateAndFeeJobs.h"
+#include "store/families/industry/CertifiedFitAndDockJobs.h"
 
 #include "store/families/industry/OpticalRefractionLabOrder.h"
 #include "store/families/industry/CashInTransitBagManifest.h"
@@ -1911,6 +1912,137 @@ bool (VaultDatabase::*const kInvoiceDredging)(const QString&, MarineDredgingPili
 bool (VaultDatabase::*const kExportFlowerLot)(const QString&, FlowerColdChainExportLot&, bool, FinancialDocument*, QString*)
     = &VaultDatabase::verifyColdChainAndInvoiceFlowerLot;
 
+
+// The fittings, tours, coated steel, exported honey, forensic cases and haul-outs billed once
+// their gate is met: members, readers and writers, getters, gate queries and samples.
+constexpr int kFitAndDockNames = named(
+    &ProstheticsOrthoticsCase::id,
+    &ProstheticsOrthoticsCase::tenant_id,
+    &ProstheticsOrthoticsCase::orthotics_case_number,
+    &ProstheticsOrthoticsCase::patient_or_rehab_center,
+    &ProstheticsOrthoticsCase::socket_and_component_spec,
+    &ProstheticsOrthoticsCase::devices_fabricated,
+    &ProstheticsOrthoticsCase::unit_fabrication_fee,
+    &ProstheticsOrthoticsCase::gait_trial_and_physio_fitting_fee,
+    &ProstheticsOrthoticsCase::clinical_fit_trial_passed,
+    &ProstheticsOrthoticsCase::prosthetist_sign_off_ref,
+    &ProstheticsOrthoticsCase::receipt_doc_number,
+    &ProstheticsOrthoticsCase::status,
+    &ProstheticsOrthoticsCase::currency,
+    &ProstheticsOrthoticsCase::created_at,
+    &prostheticsOrthoticsCaseFromJson,
+    &prostheticsOrthoticsCaseToJson,
+    &VaultDatabase::getProstheticsOrthoticsCases,
+    static_cast<bool (*)(const ProstheticsOrthoticsCase&)>(&industry::passesGate),
+    static_cast<QString (*)(const ProstheticsOrthoticsCase&)>(&industry::referenceSample),
+    &SafariTourItineraryBooking::id,
+    &SafariTourItineraryBooking::tenant_id,
+    &SafariTourItineraryBooking::itinerary_booking_number,
+    &SafariTourItineraryBooking::corporate_or_travel_group_name,
+    &SafariTourItineraryBooking::camps_and_park_route_spec,
+    &SafariTourItineraryBooking::travelers_count,
+    &SafariTourItineraryBooking::package_fee_per_traveler,
+    &SafariTourItineraryBooking::conservancy_and_vehicle_fee,
+    &SafariTourItineraryBooking::kato_bond_and_tra_license_valid,
+    &SafariTourItineraryBooking::tra_kato_clearance_ref,
+    &SafariTourItineraryBooking::receipt_doc_number,
+    &SafariTourItineraryBooking::status,
+    &SafariTourItineraryBooking::currency,
+    &SafariTourItineraryBooking::created_at,
+    &safariTourItineraryBookingFromJson,
+    &safariTourItineraryBookingToJson,
+    &VaultDatabase::getSafariTourItineraryBookings,
+    static_cast<bool (*)(const SafariTourItineraryBooking&)>(&industry::passesGate),
+    static_cast<QString (*)(const SafariTourItineraryBooking&)>(&industry::referenceSample),
+    &HotDipGalvanizingBatch::id,
+    &HotDipGalvanizingBatch::tenant_id,
+    &HotDipGalvanizingBatch::galv_batch_number,
+    &HotDipGalvanizingBatch::steel_fabricator_client,
+    &HotDipGalvanizingBatch::steel_profile_and_coating_spec,
+    &HotDipGalvanizingBatch::metric_tonnes_coated,
+    &HotDipGalvanizingBatch::rate_per_metric_tonne,
+    &HotDipGalvanizingBatch::acid_pickle_and_passivation_fee,
+    &HotDipGalvanizingBatch::zinc_coating_microns,
+    &HotDipGalvanizingBatch::iso1461_qc_cert_ref,
+    &HotDipGalvanizingBatch::invoice_doc_number,
+    &HotDipGalvanizingBatch::status,
+    &HotDipGalvanizingBatch::currency,
+    &HotDipGalvanizingBatch::created_at,
+    &hotDipGalvanizingBatchFromJson,
+    &hotDipGalvanizingBatchToJson,
+    &VaultDatabase::getHotDipGalvanizingBatches,
+    static_cast<bool (*)(const HotDipGalvanizingBatch&)>(&industry::passesGate),
+    static_cast<QString (*)(const HotDipGalvanizingBatch&)>(&industry::referenceSample),
+    &ApiaryHoneyExportBatch::id,
+    &ApiaryHoneyExportBatch::tenant_id,
+    &ApiaryHoneyExportBatch::honey_batch_number,
+    &ApiaryHoneyExportBatch::buyer_or_export_packer,
+    &ApiaryHoneyExportBatch::floral_source_and_pack_spec,
+    &ApiaryHoneyExportBatch::net_kilograms_packed,
+    &ApiaryHoneyExportBatch::price_per_kilogram,
+    &ApiaryHoneyExportBatch::filtering_and_kebs_lab_fee,
+    &ApiaryHoneyExportBatch::moisture_percent,
+    &ApiaryHoneyExportBatch::antibiotic_free_kebs_cert_ref,
+    &ApiaryHoneyExportBatch::invoice_doc_number,
+    &ApiaryHoneyExportBatch::status,
+    &ApiaryHoneyExportBatch::currency,
+    &ApiaryHoneyExportBatch::created_at,
+    &apiaryHoneyExportBatchFromJson,
+    &apiaryHoneyExportBatchToJson,
+    &VaultDatabase::getApiaryHoneyExtractionBatches,
+    static_cast<bool (*)(const ApiaryHoneyExportBatch&)>(&industry::passesGate),
+    static_cast<QString (*)(const ApiaryHoneyExportBatch&)>(&industry::referenceSample),
+    &ForensicLitigationEngagement::id,
+    &ForensicLitigationEngagement::tenant_id,
+    &ForensicLitigationEngagement::litigation_case_number,
+    &ForensicLitigationEngagement::law_firm_or_corporate_client,
+    &ForensicLitigationEngagement::case_brief_and_court_spec,
+    &ForensicLitigationEngagement::forensic_hours_billed,
+    &ForensicLitigationEngagement::hourly_partner_rate,
+    &ForensicLitigationEngagement::court_appearance_and_report_fee,
+    &ForensicLitigationEngagement::engagement_and_affidavit_signed,
+    &ForensicLitigationEngagement::court_affidavit_filing_ref,
+    &ForensicLitigationEngagement::receipt_doc_number,
+    &ForensicLitigationEngagement::status,
+    &ForensicLitigationEngagement::currency,
+    &ForensicLitigationEngagement::created_at,
+    &forensicLitigationEngagementFromJson,
+    &forensicLitigationEngagementToJson,
+    &VaultDatabase::getForensicLitigationEngagements,
+    static_cast<bool (*)(const ForensicLitigationEngagement&)>(&industry::passesGate),
+    static_cast<QString (*)(const ForensicLitigationEngagement&)>(&industry::referenceSample),
+    &YachtSlipwayDryDockJob::id,
+    &YachtSlipwayDryDockJob::tenant_id,
+    &YachtSlipwayDryDockJob::dry_dock_job_number,
+    &YachtSlipwayDryDockJob::vessel_owner_or_charter_fleet,
+    &YachtSlipwayDryDockJob::hull_work_and_antifoul_spec,
+    &YachtSlipwayDryDockJob::slipway_days_occupied,
+    &YachtSlipwayDryDockJob::daily_haul_out_rate,
+    &YachtSlipwayDryDockJob::antifoul_paint_and_anodes_fee,
+    &YachtSlipwayDryDockJob::kma_hull_survey_signed,
+    &YachtSlipwayDryDockJob::kma_seaworthiness_ref,
+    &YachtSlipwayDryDockJob::receipt_doc_number,
+    &YachtSlipwayDryDockJob::status,
+    &YachtSlipwayDryDockJob::currency,
+    &YachtSlipwayDryDockJob::created_at,
+    &yachtSlipwayDryDockJobFromJson,
+    &yachtSlipwayDryDockJobToJson,
+    &VaultDatabase::getYachtSlipwayDryDockJobs,
+    static_cast<bool (*)(const YachtSlipwayDryDockJob&)>(&industry::passesGate),
+    static_cast<QString (*)(const YachtSlipwayDryDockJob&)>(&industry::referenceSample));
+bool (VaultDatabase::*const kDispenseDevices)(const QString&, ProstheticsOrthoticsCase&, bool, const QString&, FinancialDocument*, QString*)
+    = &VaultDatabase::approveFitAndBillOrthotics;
+bool (VaultDatabase::*const kConfirmSafari)(const QString&, SafariTourItineraryBooking&, bool, const QString&, FinancialDocument*, QString*)
+    = &VaultDatabase::clearKatoAndBillSafariTour;
+bool (VaultDatabase::*const kDispatchGalvanized)(const QString&, HotDipGalvanizingBatch&, bool, FinancialDocument*, QString*)
+    = &VaultDatabase::verifyMicronsAndInvoiceGalvanizing;
+bool (VaultDatabase::*const kDispatchHoney)(const QString&, ApiaryHoneyExportBatch&, bool, FinancialDocument*, QString*)
+    = &VaultDatabase::verifyMoistureAndInvoiceHoney;
+bool (VaultDatabase::*const kSettleForensic)(const QString&, ForensicLitigationEngagement&, bool, const QString&, FinancialDocument*, QString*)
+    = &VaultDatabase::fileAffidavitAndBillForensic;
+bool (VaultDatabase::*const kRelaunchVessel)(const QString&, YachtSlipwayDryDockJob&, bool, const QString&, FinancialDocument*, QString*)
+    = &VaultDatabase::certifyKmaAndBillDryDock;
+
 } // namespace
 
 class TstIndustryNames : public QObject
@@ -2083,6 +2215,12 @@ private slots:
         QCOMPARE(kTemplateBillNames, 152);
         QVERIFY(kReleaseContractBatch && kBillCraneLift && kDispatchTeaLot && kReleasePcrBatch
                 && kCommissionSprinkler && kClearSocRetainer && kInvoiceDredging && kExportFlowerLot);
+    }
+    void everyFitAndDockFamilyNameIsThere()
+    {
+        QCOMPARE(kFitAndDockNames, 114);
+        QVERIFY(kDispenseDevices && kConfirmSafari && kDispatchGalvanized && kDispatchHoney && kSettleForensic
+                && kRelaunchVessel);
     }
 };
 

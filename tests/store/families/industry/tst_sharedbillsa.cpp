@@ -265,23 +265,7 @@ private slots:
         QFETCH(SharedValues, values);
         QFETCH(bool, byGate);
         onSharedBillJob(code, [&]<typename P>(P) {
-            auto r = checkedRecord(P::policy(), values);
-            const auto before = P::Record::toJson(r);
-            if (byGate)
-                QVERIFY(!industry::passesGate(r));
-            QString error;
-            QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
-            QVERIFY(!P::bill(db(), r, true, nullptr, &error));
-            QCOMPARE(error, QString::fromUtf8(byGate ? P::policy().gate.text : P::policy().firstCheck));
-            QCOMPARE(P::Record::toJson(r), before);
-            QCOMPARE(changed.count(), 0);
-            QVERIFY(P::stored(db()).empty());
-            QVERIFY(db().getDocuments("t1", QString()).isEmpty());
-            QCOMPARE(eventsOf(db(), QString::fromUtf8(P::policy().auditType)), 0);
-            if (!byGate)
-                return;
-            QVERIFY2(P::bill(db(), r, false, nullptr, &error), qPrintable(error));
-            QCOMPARE(P::stored(db()).front().status, QString::fromUtf8(P::policy().spec.initialStatus));
+            checkRefusalStoresNothing<P>(db(), checkedRecord(P::policy(), values), byGate);
         });
     }
 

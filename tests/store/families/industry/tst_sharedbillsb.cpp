@@ -314,27 +314,7 @@ private slots:
         QFETCH(QString, code);
         QFETCH(JobValues, values);
         QFETCH(bool, byGate);
-        onTradeJob(code, [&]<typename P>(P) {
-            auto r = tradeRecord<P>(values);
-            const QJsonObject before = P::Record::toJson(r);
-            if (byGate)
-                QVERIFY(!industry::passesGate(r));
-            QString error;
-            QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
-            QVERIFY(!P::bill(db(), r, true, nullptr, &error));
-            QCOMPARE(error, QString::fromUtf8(byGate ? P::policy().gate.text : P::policy().firstCheck));
-            QVERIFY(error.contains(QLatin1String(byGate ? "Gate Blocked:" : "Enter ")));
-            QCOMPARE(P::Record::toJson(r), before);
-            QCOMPARE(changed.count(), 0);
-            QVERIFY(P::stored(db()).empty());
-            QVERIFY(db().getDocuments("t1", QString()).isEmpty());
-            QCOMPARE(eventsOf(db(), QString::fromUtf8(P::policy().auditType)), 0);
-            if (!byGate)
-                return;
-            auto unchecked = tradeRecord<P>(values);
-            QVERIFY2(P::bill(db(), unchecked, false, nullptr, &error), qPrintable(error));
-            QCOMPARE(P::stored(db()).front().status, QString::fromUtf8(P::policy().spec.initialStatus));
-        });
+        onTradeJob(code, [&]<typename P>(P) { checkRefusalStoresNothing<P>(db(), tradeRecord<P>(values), byGate); });
     }
 
     // What the readers raise, and what they keep: a count is read only from a whole JSON number.
