@@ -57,6 +57,7 @@
 #include "store/families/industry/ReceiptedServiceJobs.h"
 #include "store/families/industry/GatedServiceAndBatchJobs.h"
 #include "store/families/industry/CertifiedTradeJobs.h"
+#include "store/families/industry/TurbineCableMillAndRailJobs.h"
 #include "store/families/industry/SplitBilledPlans.h"
 
 #include <functional>
@@ -719,6 +720,12 @@ private slots:
             << IssueDocument(issuedNumber<splitPlanDocument<DiagnosticRadiologyOrder, industry::kRadiologyScanPolicy, &VaultDatabase::billRadiologyScanAndSplitClaim, true>>);
         QTest::newRow("pediatric therapy insurer claim")
             << IssueDocument(issuedNumber<splitPlanDocument<PediatricTherapyIepPlan, industry::kPediatricIepPolicy, &VaultDatabase::enrollPediatricIepAndSplitBill, true>>);
+        QTest::newRow("subsea wavelength lease")
+            << IssueDocument(issuedNumber<gatedJobInvoice<SubseaCableWavelengthLease, industry::kSubseaLeasePolicy, &VaultDatabase::verifyOtdrAndInvoiceSubseaLease>>);
+        QTest::newRow("sugar mill dispatch")
+            << IssueDocument(issuedNumber<gatedJobInvoice<SugarMillCrushingBatch, industry::kSugarMillPolicy, &VaultDatabase::verifyPolSucroseAndInvoiceSugar>>);
+        QTest::newRow("locomotive overhaul")
+            << IssueDocument(issuedNumber<gatedJobInvoice<RailwayLocomotiveOverhaulJob, industry::kLocoOverhaulPolicy, &VaultDatabase::verifyUltrasonicAndInvoiceLoco>>);
     }
     void invoicesAreUnpaid()
     {
@@ -817,6 +824,12 @@ private slots:
             << IssueDocument(issuedNumber<splitPlanDocument<DiagnosticRadiologyOrder, industry::kRadiologyScanPolicy, &VaultDatabase::billRadiologyScanAndSplitClaim, false>>);
         QTest::newRow("pediatric therapy co-pay")
             << IssueDocument(issuedNumber<splitPlanDocument<PediatricTherapyIepPlan, industry::kPediatricIepPolicy, &VaultDatabase::enrollPediatricIepAndSplitBill, false>>);
+        QTest::newRow("wind turbine service")
+            << IssueDocument(issuedNumber<receiptedJob<WindTurbineMaintenanceJob, industry::kWindTurbinePolicy, &VaultDatabase::verifyGwoTorqueAndBillTurbine>>);
+        QTest::newRow("geothermal wellhead service")
+            << IssueDocument(issuedNumber<receiptedJob<GeothermalWellheadServiceJob, industry::kGeothermalWellheadPolicy, &VaultDatabase::verifySteamPressureAndBillGeo>>);
+        QTest::newRow("isotope doses")
+            << IssueDocument(issuedNumber<receiptedJob<NuclearMedicineDoseOrder, industry::kIsotopeDosePolicy, &VaultDatabase::verifyKnraAssayAndBillIsotope>>);
     }
     void receiptsStayPaid()
     {

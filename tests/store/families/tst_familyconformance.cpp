@@ -382,6 +382,12 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kPhysioRehabCarePlans),
         describedBy(kDiagnosticRadiologyOrders),
         describedBy(kPediatricTherapyIepPlans),
+        describedBy(kWindTurbineMaintenanceJobs),
+        describedBy(kSubseaCableWavelengthLeases),
+        describedBy(kGeothermalWellheadServiceJobs),
+        describedBy(kSugarMillCrushingBatches),
+        describedBy(kNuclearMedicineDoseOrders),
+        describedBy(kRailwayLocomotiveOverhaulJobs),
     };
     return descriptions;
 }
@@ -1124,6 +1130,13 @@ const QHash<QString, FamilyDriver>& familyDrivers()
          {industryDriver("pediatric_therapy_iep_plans_", t), [t](VaultDatabase& db, const QString& id) {
               return db.logPediatricIepMilestone(t, id, "Two-word phrases with prompts", nullptr);
           }}},
+        // The energy, mill, isotope and rail workshops billed once their gate is met.
+        {"wind_turbine_maintenance_jobs_", {industryDriver("wind_turbine_maintenance_jobs_", t)}},
+        {"subsea_cable_wavelength_leases_", {industryDriver("subsea_cable_wavelength_leases_", t)}},
+        {"geothermal_wellhead_service_jobs_", {industryDriver("geothermal_wellhead_service_jobs_", t)}},
+        {"sugar_mill_crushing_batches_", {industryDriver("sugar_mill_crushing_batches_", t)}},
+        {"nuclear_medicine_dose_orders_", {industryDriver("nuclear_medicine_dose_orders_", t)}},
+        {"railway_locomotive_overhaul_jobs_", {industryDriver("railway_locomotive_overhaul_jobs_", t)}},
     };
     return drivers;
 }

@@ -153,4 +153,11 @@ struct PhysioRehabCarePlan;
 struct DiagnosticRadiologyOrder;
 struct PediatricTherapyIepPlan;
 
+struct WindTurbineMaintenanceJob;
+struct SubseaCableWavelengthLease;
+struct GeothermalWellheadServiceJob;
+struct SugarMillCrushingBatch;
+struct NuclearMedicineDoseOrder;
+struct RailwayLocomotiveOverhaulJob;
+
 } // namespace zuvenika
