@@ -561,12 +561,7 @@ private slots:
         }
         const QHash<QString, double> expected{{"1200", 408200}, {"3000", 408200}, {"5000", 84600},
                                               {"1020", 24700 - 84600}, {"1100", 86800}, {"4000", 111500}};
-        TrialBalanceCheck check;
-        for (const LedgerAccount& a : db().computeChartOfAccountsWithBalances("t1", &check))
-            QVERIFY2(std::abs(a.balance - expected.value(a.code)) < 0.005,
-                     qPrintable(a.code + " holds " + QString::number(a.balance, 'f', 2)));
-        QVERIFY2(check.balanced(), qPrintable(QString::number(check.difference, 'f', 2)));
-        QVERIFY(check.missing_codes.isEmpty());
+        checkBooksHold(db(), expected);
     }
 };
 

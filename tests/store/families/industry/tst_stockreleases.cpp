@@ -467,12 +467,7 @@ private slots:
         for (const char* family : {"water", "hides", "gmp"})
             QVERIFY(r.run(db(), family, nullptr));
         const QHash<QString, double> expected{{"1200", 98200}, {"3000", 98200}, {"5000", 84600}, {"1020", -84600}};
-        TrialBalanceCheck check;
-        for (const LedgerAccount& a : db().computeChartOfAccountsWithBalances("t1", &check))
-            QVERIFY2(std::abs(a.balance - expected.value(a.code)) < 0.005,
-                     qPrintable(a.code + " holds " + QString::number(a.balance, 'f', 2)));
-        QVERIFY2(check.balanced(), qPrintable(QString::number(check.difference, 'f', 2)));
-        QVERIFY(check.missing_codes.isEmpty());
+        checkBooksHold(db(), expected);
     }
 };
 

@@ -11,8 +11,6 @@
 
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/TurbineCableMillAndRailJobs.h"
-#include "store/ledger/LedgerAccount.h"
-#include "store/ledger/TrialBalanceCheck.h"
 #include "store/outbox/SecurityAuditEvent.h"
 
 #include <QJsonArray>
@@ -269,6 +267,8 @@ private slots:
         QTest::addColumn<QVariant>("read");
         QTest::newRow("wind turbine: 2.5 turbines read 4")
             << "WND-TRB" << "turbines_serviced" << QVariant(2.5) << QVariant(4.0);
+        QTest::newRow("wind turbine: a missing sign-off reads false")
+            << "WND-TRB" << "gwo_safety_and_torque_cal_signed" << QVariant() << QVariant(false);
         QTest::newRow("wind turbine: 0 turbines read 0") << "WND-TRB" << "turbines_serviced" << QVariant(0)
                                                         << QVariant(0.0);
         QTest::newRow("subsea lease: 3e10 wavelengths read 4")
@@ -596,12 +596,7 @@ private slots:
             });
         const QHash<QString, double> expected{
             {"1010", 1400000 + 1800000}, {"1020", 350000}, {"1100", 2100000 + 3800000 + 2300000}, {"4000", 11750000}};
-        TrialBalanceCheck check;
-        for (const LedgerAccount& a : db().computeChartOfAccountsWithBalances("t1", &check))
-            QVERIFY2(std::abs(a.balance - expected.value(a.code)) < 0.005,
-                     qPrintable(a.code + " holds " + QString::number(a.balance, 'f', 2)));
-        QVERIFY2(check.balanced(), qPrintable(QString::number(check.difference, 'f', 2)));
-        QVERIFY(check.missing_codes.isEmpty());
+        checkBooksHold(db(), expected);
     }
 };
 
