@@ -411,6 +411,6 @@
     // Locomotive overhaul jobs, newest first; empty when nothing is stored or it cannot be read.
     std::vector<RailwayLocomotiveOverhaulJob> getRailwayLocomotiveJobs(const QString& tenantId) const;
     // An unpaid invoice for the axles (at least one) at the rate plus the NDT and wheel-turning fee,
-    // once the zero-flaw report is signed off and the inspector's reference is given.
+    // once the zero-flaw report is signed off and the sign-off reference is given.
     bool verifyUltrasonicAndInvoiceLoco(const QString& tenantId, RailwayLocomotiveOverhaulJob& record,
                                         bool enforceComplianceGate, FinancialDocument* outDocument, QString* error);

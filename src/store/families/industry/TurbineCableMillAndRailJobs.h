@@ -89,7 +89,7 @@ ZUVENIKA_INDUSTRY_RECORD(NuclearMedicineDoseOrder, nuclearMedicineDoseOrder, ZUV
                          kNuclearMedicineDoseOrders, nuclearMedicineDoseOrders, kIsotopeDosePolicy)
 
 // Axles overhauled (at least one billed) at the rate each plus the ultrasonic NDT and wheel-turning
-// fee, invoiced once a zero-flaw NDT report and the inspector's sign-off are in hand.
+// fee, invoiced once a zero-flaw NDT report and the rolling-stock sign-off are in hand.
 #define ZUVENIKA_RAILWAY_LOCOMOTIVE_OVERHAUL_JOB(F) \
     ZUVENIKA_INDUSTRY_HEAD(F, loco_job_number) \
     F(Text, rail_operator_or_freight_client) \
