@@ -34,6 +34,9 @@
 // borehole's handover invoice, a filling batch's invoice and a herd vaccination receipt.
 // The verify-and-bill lots and jobs: a PCR batch's receipt by M-Pesa and a berth's dredging invoice
 // (also the Unpaid Invoices filter).
+// The energy and rail workshops (also the Unpaid Invoices filter): a wind turbine service receipt
+// by bank transfer, a subsea wavelength lease invoice and a locomotive overhaul invoice of no axles
+// billed as one.
 #include "IndustryDocumentShot.h"
 #include "MainWindowTestAccess.h"
 #include "ShotsOut.h"
@@ -83,6 +86,7 @@
 #include "store/families/industry/QuantityRateAndFeeJobs.h"
 #include "store/families/industry/CyberDredgingAndFlowerJobs.h"
 #include "store/families/industry/TeaPcrAndSprinklerJobs.h"
+#include "store/families/industry/TurbineCableMillAndRailJobs.h"
 #include "ui/theme/Theme.h"
 
 #include <QTest>
@@ -574,6 +578,32 @@ QStringList issueTemplateBillDocuments(VaultDatabase& db)
     return {pcrReceipt.doc_number, dredgingInvoice.doc_number};
 }
 
+// A day of the energy and rail workshops, each signed off: four turbines serviced and paid by bank
+// transfer (no method named), four wavelengths leased at 0.20 dB/km and a locomotive entered with no
+// axles, invoiced; the three documents' numbers.
+QStringList issueWorkshopJobDocuments(VaultDatabase& db)
+{
+    WindTurbineMaintenanceJob turbines;
+    turbines.wind_farm_operator_client = QStringLiteral("Lake Basin Wind Power");
+    turbines.gwo_safety_and_torque_cal_signed = true;
+    turbines.gwo_lead_technician_cert_ref = QStringLiteral("GWO-TRQ-LBW-2026-041");
+    SubseaCableWavelengthLease lease;
+    lease.carrier_or_hyperscaler_client = QStringLiteral("Coastal Carrier Networks");
+    lease.otdr_attenuation_db_per_km = 0.2;
+    lease.cak_landing_station_cert_ref = QStringLiteral("CAK-CLS-OTDR-2026-304");
+    RailwayLocomotiveOverhaulJob loco;
+    loco.rail_operator_or_freight_client = QStringLiteral("Inland Freight Rail");
+    loco.axles_overhauled = 0;
+    loco.ultrasonic_ndt_and_krc_signed = true;
+    loco.krc_rolling_stock_inspector_ref = QStringLiteral("KRC-NDT-LOCO-2026-225");
+    FinancialDocument turbineReceipt, leaseInvoice, locoInvoice;
+    if (!db.verifyGwoTorqueAndBillTurbine("", turbines, true, "", &turbineReceipt, nullptr)
+        || !db.verifyOtdrAndInvoiceSubseaLease("", lease, true, &leaseInvoice, nullptr)
+        || !db.verifyUltrasonicAndInvoiceLoco("", loco, true, &locoInvoice, nullptr))
+        return {};
+    return {turbineReceipt.doc_number, leaseInvoice.doc_number, locoInvoice.doc_number};
+}
+
 using IssueDay = std::function<QStringList(VaultDatabase&)>;
 
 } // namespace
@@ -616,6 +646,7 @@ private slots:
         const QStringList measured{"asphalt-paving-invoice", "transformer-service-receipt"};
         const QStringList rateAndFee{"borehole-project-invoice", "filling-batch-invoice", "herd-vaccination-receipt"};
         const QStringList templateBills{"pcr-batch-receipt", "dredging-invoice"};
+        const QStringList workshops{"wind-turbine-receipt", "subsea-lease-invoice", "locomotive-invoice"};
         for (const QSize size : {QSize(1360, 860), QSize(1366, 768)}) {
             const QByteArray at = size.width() == 1360 ? "window's own size" : "1366 x 768";
             QTest::newRow("hotel and ready-mix, " + at)
@@ -658,6 +689,8 @@ private slots:
                 << size << IssueDay(issueRateAndFeeDocuments) << "rate-and-fee" << rateAndFee << true;
             QTest::newRow("a PCR batch and a dredging job, " + at)
                 << size << IssueDay(issueTemplateBillDocuments) << "template-bills" << templateBills << true;
+            QTest::newRow("energy and rail workshops, " + at)
+                << size << IssueDay(issueWorkshopJobDocuments) << "workshops" << workshops << true;
         }
     }
     void documentsAsShown()

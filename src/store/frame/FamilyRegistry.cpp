@@ -18,13 +18,7 @@ namespace {
 // Master data (prices, places, kits, memberships) is kept by a transactions-only reset.
 const FamilyDescriptor kDeclared[] = {
     {.prefix = "customer_price_tiers_", .elements = Elements::Skipped, .reset = Reset::Kept},
-    {"geothermal_wellhead_service_jobs_"},
-    {"nuclear_medicine_dose_orders_"},
-    {"railway_locomotive_overhaul_jobs_"},
     {"register_opening_float_"},
-    {"subsea_cable_wavelength_leases_"},
-    {"sugar_mill_crushing_batches_"},
-    {"wind_turbine_maintenance_jobs_"},
 };
 
 } // namespace

@@ -502,7 +502,20 @@
     X(forensicLitigationEngagements, .prefix = "forensic_litigation_engagements_", .elements = Elements::Skipped, \
       .numberCodes = "FRN-LIT", .noun = "forensic engagements") \
     X(yachtSlipwayDryDockJobs, .prefix = "yacht_slipway_drydock_jobs_", .elements = Elements::Skipped, \
-      .numberCodes = "MRN-YCT", .noun = "dry-dock jobs")
+      .numberCodes = "MRN-YCT", .noun = "dry-dock jobs") \
+    /* the energy, mill, isotope and rail workshops billed once their gate is met: turbines to locomotives */ \
+    X(windTurbineMaintenanceJobs, .prefix = "wind_turbine_maintenance_jobs_", .elements = Elements::Skipped, \
+      .numberCodes = "WND-TRB", .noun = "turbine service jobs") \
+    X(subseaCableWavelengthLeases, .prefix = "subsea_cable_wavelength_leases_", .elements = Elements::Skipped, \
+      .numberCodes = "SUB-CBL", .noun = "wavelength leases") \
+    X(geothermalWellheadServiceJobs, .prefix = "geothermal_wellhead_service_jobs_", .elements = Elements::Skipped, \
+      .numberCodes = "GEO-STM", .noun = "wellhead service jobs") \
+    X(sugarMillCrushingBatches, .prefix = "sugar_mill_crushing_batches_", .elements = Elements::Skipped, \
+      .numberCodes = "SUG-MIL", .noun = "sugar dispatch batches") \
+    X(nuclearMedicineDoseOrders, .prefix = "nuclear_medicine_dose_orders_", .elements = Elements::Skipped, \
+      .numberCodes = "NUC-MED", .noun = "isotope dose orders") \
+    X(railwayLocomotiveOverhaulJobs, .prefix = "railway_locomotive_overhaul_jobs_", .elements = Elements::Skipped, \
+      .numberCodes = "RLY-TRK", .noun = "locomotive overhaul jobs")
 
 // The record families that the areas keep themselves: stock transfers (store/stock/), held carts and
 // hospitality tabs (store/counter/).

@@ -681,3 +681,44 @@
     bool certifyKmaAndBillDryDock(const QString& tenantId, YachtSlipwayDryDockJob& record,
                                   bool enforceComplianceGate, const QString& paymentMethod,
                                   FinancialDocument* outDocument, QString* error);
+
+    // Wind turbine service jobs, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<WindTurbineMaintenanceJob> getWindTurbineMaintenanceJobs(const QString& tenantId) const;
+    // A paid receipt (by bank transfer unless told) for the turbines (at least one) at the rate plus
+    // the rope-access fee, once the safety sign-off and torque log are in hand and the lead
+    // technician's certificate is given.
+    bool verifyGwoTorqueAndBillTurbine(const QString& tenantId, WindTurbineMaintenanceJob& record,
+                                       bool enforceComplianceGate, const QString& paymentMethod,
+                                       FinancialDocument* outDocument, QString* error);
+    // Subsea wavelength leases, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<SubseaCableWavelengthLease> getSubseaCableWavelengthLeases(const QString& tenantId) const;
+    // An unpaid invoice for the wavelengths (at least one) at the monthly rate plus the cross-connect,
+    // once the fibre loss is at most 0.22 dB/km and the landing-station clearance is given.
+    bool verifyOtdrAndInvoiceSubseaLease(const QString& tenantId, SubseaCableWavelengthLease& record,
+                                         bool enforceComplianceGate, FinancialDocument* outDocument, QString* error);
+    // Geothermal wellhead jobs, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<GeothermalWellheadServiceJob> getGeothermalWellheadJobs(const QString& tenantId) const;
+    // A paid receipt (by bank transfer unless told) for the wellheads (at least one) at the rate plus
+    // descaling, once the steam pressure is at least 12.0 bar and the engineer's reference is given.
+    bool verifySteamPressureAndBillGeo(const QString& tenantId, GeothermalWellheadServiceJob& record,
+                                       bool enforceComplianceGate, const QString& paymentMethod,
+                                       FinancialDocument* outDocument, QString* error);
+    // Sugar dispatch batches, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<SugarMillCrushingBatch> getSugarMillCrushingBatches(const QString& tenantId) const;
+    // An unpaid invoice for the bags (at least one) at the mill-gate price plus the lab and levy fee,
+    // once the pol is at least 11.5 % and the laboratory certificate is given.
+    bool verifyPolSucroseAndInvoiceSugar(const QString& tenantId, SugarMillCrushingBatch& record,
+                                         bool enforceComplianceGate, FinancialDocument* outDocument, QString* error);
+    // Isotope dose orders, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<NuclearMedicineDoseOrder> getNuclearMedicineDoseOrders(const QString& tenantId) const;
+    // A paid receipt (by M-Pesa unless told) for the doses (at least one) at the fee plus the
+    // cyclotron and physicist fee, once the assay is signed off and the physicist's reference given.
+    bool verifyKnraAssayAndBillIsotope(const QString& tenantId, NuclearMedicineDoseOrder& record,
+                                       bool enforceComplianceGate, const QString& paymentMethod,
+                                       FinancialDocument* outDocument, QString* error);
+    // Locomotive overhaul jobs, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<RailwayLocomotiveOverhaulJob> getRailwayLocomotiveJobs(const QString& tenantId) const;
+    // An unpaid invoice for the axles (at least one) at the rate plus the NDT and wheel-turning fee,
+    // once the zero-flaw report is signed off and the sign-off reference is given.
+    bool verifyUltrasonicAndInvoiceLoco(const QString& tenantId, RailwayLocomotiveOverhaulJob& record,
+                                        bool enforceComplianceGate, FinancialDocument* outDocument, QString* error);

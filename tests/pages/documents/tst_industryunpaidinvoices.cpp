@@ -59,6 +59,7 @@
 #include "store/families/industry/CertifiedTradeJobs.h"
 #include "store/families/industry/MeasuredMillAndPlantJobs.h"
 #include "store/families/industry/CertifiedFitAndDockJobs.h"
+#include "store/families/industry/TurbineCableMillAndRailJobs.h"
 #include "store/families/industry/SplitBilledPlans.h"
 #include "store/families/industry/SignedOffProjectsAndSessions.h"
 #include "store/families/industry/InvoicedGridNutAndBridgeJobs.h"
@@ -778,6 +779,12 @@ private slots:
             << IssueDocument(issuedNumber<gatedJobInvoice<HotDipGalvanizingBatch, industry::kGalvanizingBatchPolicy, &VaultDatabase::verifyMicronsAndInvoiceGalvanizing>>);
         QTest::newRow("honey export batch")
             << IssueDocument(issuedNumber<gatedJobInvoice<ApiaryHoneyExportBatch, industry::kHoneyExportPolicy, &VaultDatabase::verifyMoistureAndInvoiceHoney>>);
+        QTest::newRow("subsea wavelength lease")
+            << IssueDocument(issuedNumber<gatedJobInvoice<SubseaCableWavelengthLease, industry::kSubseaLeasePolicy, &VaultDatabase::verifyOtdrAndInvoiceSubseaLease>>);
+        QTest::newRow("sugar mill dispatch")
+            << IssueDocument(issuedNumber<gatedJobInvoice<SugarMillCrushingBatch, industry::kSugarMillPolicy, &VaultDatabase::verifyPolSucroseAndInvoiceSugar>>);
+        QTest::newRow("locomotive overhaul")
+            << IssueDocument(issuedNumber<gatedJobInvoice<RailwayLocomotiveOverhaulJob, industry::kLocoOverhaulPolicy, &VaultDatabase::verifyUltrasonicAndInvoiceLoco>>);
     }
     void invoicesAreUnpaid()
     {
@@ -920,6 +927,12 @@ private slots:
             << IssueDocument(issuedNumber<receiptedJob<ForensicLitigationEngagement, industry::kForensicEngagementPolicy, &VaultDatabase::fileAffidavitAndBillForensic>>);
         QTest::newRow("dry-dock haul-out")
             << IssueDocument(issuedNumber<receiptedJob<YachtSlipwayDryDockJob, industry::kDryDockJobPolicy, &VaultDatabase::certifyKmaAndBillDryDock>>);
+        QTest::newRow("wind turbine service")
+            << IssueDocument(issuedNumber<receiptedJob<WindTurbineMaintenanceJob, industry::kWindTurbinePolicy, &VaultDatabase::verifyGwoTorqueAndBillTurbine>>);
+        QTest::newRow("geothermal wellhead service")
+            << IssueDocument(issuedNumber<receiptedJob<GeothermalWellheadServiceJob, industry::kGeothermalWellheadPolicy, &VaultDatabase::verifySteamPressureAndBillGeo>>);
+        QTest::newRow("isotope doses")
+            << IssueDocument(issuedNumber<receiptedJob<NuclearMedicineDoseOrder, industry::kIsotopeDosePolicy, &VaultDatabase::verifyKnraAssayAndBillIsotope>>);
     }
     void receiptsStayPaid()
     {

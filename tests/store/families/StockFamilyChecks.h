@@ -1,7 +1,7 @@
 #pragma once
 
 // What the stock family tests read back: account balances, audit events by type, stored items,
-// and a fault that makes one table refuse writes.
+// the books against what each account should hold, and a fault that makes one table refuse writes.
 #include "RawSqlite.h"
 #include "RecordBuilders.h"
 
@@ -44,6 +44,18 @@ inline QStringList summariesOf(const VaultDatabase& db, const QString& type)
         if (e.event_type == type)
             out << e.summary;
     return out;
+}
+
+// Every account of the tenant's chart holds what `expected` names for it (nothing where it names
+// none), and debits equal credits.
+inline void checkBooksHold(const VaultDatabase& db, const QHash<QString, double>& expected)
+{
+    TrialBalanceCheck check;
+    for (const LedgerAccount& a : db.computeChartOfAccountsWithBalances("t1", &check))
+        QVERIFY2(std::abs(a.balance - expected.value(a.code)) < 0.005,
+                 qPrintable(a.code + " holds " + QString::number(a.balance, 'f', 2)));
+    QVERIFY2(check.balanced(), qPrintable(QString::number(check.difference, 'f', 2)));
+    QVERIFY(check.missing_codes.isEmpty());
 }
 
 // The tenant's journal with that entry number; an empty entry when there is none.
@@ -89,18 +101,6 @@ inline bool breakTable(const QString& dbPath, const QString& table)
     RawSqlite raw(dbPath);
     return raw.exec("CREATE TRIGGER fault_ins BEFORE INSERT ON " + table + " BEGIN SELECT RAISE(ABORT, 'fault'); END;")
         && raw.exec("CREATE TRIGGER fault_upd BEFORE UPDATE ON " + table + " BEGIN SELECT RAISE(ABORT, 'fault'); END;");
-}
-
-// The tenant's books after the postings: each account holds what `expected` gives it (nothing for
-// an account it leaves out), and debits equal credits with no account missing.
-inline void checkBooksHold(const VaultDatabase& db, const QHash<QString, double>& expected)
-{
-    TrialBalanceCheck check;
-    for (const LedgerAccount& a : db.computeChartOfAccountsWithBalances("t1", &check))
-        QVERIFY2(std::abs(a.balance - expected.value(a.code)) < 0.005,
-                 qPrintable(a.code + " holds " + QString::number(a.balance, 'f', 2)));
-    QVERIFY2(check.balanced(), qPrintable(QString::number(check.difference, 'f', 2)));
-    QVERIFY(check.missing_codes.isEmpty());
 }
 
 } // namespace zuvenika::test

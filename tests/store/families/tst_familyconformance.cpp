@@ -428,6 +428,12 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kApiaryHoneyExportBatches),
         describedBy(kForensicLitigationEngagements),
         describedBy(kYachtSlipwayDryDockJobs),
+        describedBy(kWindTurbineMaintenanceJobs),
+        describedBy(kSubseaCableWavelengthLeases),
+        describedBy(kGeothermalWellheadServiceJobs),
+        describedBy(kSugarMillCrushingBatches),
+        describedBy(kNuclearMedicineDoseOrders),
+        describedBy(kRailwayLocomotiveOverhaulJobs),
     };
     return descriptions;
 }
@@ -1219,6 +1225,13 @@ const QHash<QString, FamilyDriver>& familyDrivers()
         {"apiary_honey_extraction_batches_", {industryDriver("apiary_honey_extraction_batches_", t)}},
         {"forensic_litigation_engagements_", {industryDriver("forensic_litigation_engagements_", t)}},
         {"yacht_slipway_drydock_jobs_", {industryDriver("yacht_slipway_drydock_jobs_", t)}},
+        // The energy, mill, isotope and rail workshops billed once their gate is met.
+        {"wind_turbine_maintenance_jobs_", {industryDriver("wind_turbine_maintenance_jobs_", t)}},
+        {"subsea_cable_wavelength_leases_", {industryDriver("subsea_cable_wavelength_leases_", t)}},
+        {"geothermal_wellhead_service_jobs_", {industryDriver("geothermal_wellhead_service_jobs_", t)}},
+        {"sugar_mill_crushing_batches_", {industryDriver("sugar_mill_crushing_batches_", t)}},
+        {"nuclear_medicine_dose_orders_", {industryDriver("nuclear_medicine_dose_orders_", t)}},
+        {"railway_locomotive_overhaul_jobs_", {industryDriver("railway_locomotive_overhaul_jobs_", t)}},
     };
     return drivers;
 }

@@ -205,4 +205,11 @@ struct ApiaryHoneyExportBatch;
 struct ForensicLitigationEngagement;
 struct YachtSlipwayDryDockJob;
 
+struct WindTurbineMaintenanceJob;
+struct SubseaCableWavelengthLease;
+struct GeothermalWellheadServiceJob;
+struct SugarMillCrushingBatch;
+struct NuclearMedicineDoseOrder;
+struct RailwayLocomotiveOverhaulJob;
+
 } // namespace zuvenika

@@ -107,6 +107,7 @@
 #include "store/families/industry/TeaPcrAndSprinklerJobs.h"
 #include "store/families/industry/CyberDredgingAndFlowerJobs.h"
 #include "store/families/industry/CertifiedFitAndDockJobs.h"
+#include "store/families/industry/TurbineCableMillAndRailJobs.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -1094,6 +1095,19 @@ inline const QHash<QString, IndustryFamily>& industryFamilies()
          industryFamily(industry::kForensicEngagementPolicy, &VaultDatabase::fileAffidavitAndBillForensic)},
         {"yacht_slipway_drydock_jobs_",
          industryFamily(industry::kDryDockJobPolicy, &VaultDatabase::certifyKmaAndBillDryDock)},
+        // The energy, mill, isotope and rail workshops billed once their gate is met.
+        {"wind_turbine_maintenance_jobs_",
+         industryFamily(industry::kWindTurbinePolicy, &VaultDatabase::verifyGwoTorqueAndBillTurbine)},
+        {"subsea_cable_wavelength_leases_",
+         industryFamily(industry::kSubseaLeasePolicy, &VaultDatabase::verifyOtdrAndInvoiceSubseaLease)},
+        {"geothermal_wellhead_service_jobs_",
+         industryFamily(industry::kGeothermalWellheadPolicy, &VaultDatabase::verifySteamPressureAndBillGeo)},
+        {"sugar_mill_crushing_batches_",
+         industryFamily(industry::kSugarMillPolicy, &VaultDatabase::verifyPolSucroseAndInvoiceSugar)},
+        {"nuclear_medicine_dose_orders_",
+         industryFamily(industry::kIsotopeDosePolicy, &VaultDatabase::verifyKnraAssayAndBillIsotope)},
+        {"railway_locomotive_overhaul_jobs_",
+         industryFamily(industry::kLocoOverhaulPolicy, &VaultDatabase::verifyUltrasonicAndInvoiceLoco)},
     };
     return families;
 }

@@ -1174,6 +1174,48 @@ const OutsideDefault kOutsideDefaults[] = {
     {"yacht_slipway_drydock_jobs_", "kma_hull_survey_signed", false},
     {"yacht_slipway_drydock_jobs_", "kma_seaworthiness_ref", ""},
     {"yacht_slipway_drydock_jobs_", "status", "kma_seaworthy_relaunched"},
+    {"pediatric_therapy_iep_plans_", "status", "active_iep_plan"},    {"wind_turbine_maintenance_jobs_", "turbine_model_and_blade_spec", QString::fromUtf8("3.45 MW Three-Blade Turbine · Blade Rope Access, Gearbox Oil & Yaw Torque")},
+    {"wind_turbine_maintenance_jobs_", "turbines_serviced", 4},
+    {"wind_turbine_maintenance_jobs_", "service_rate_per_turbine", 310000},
+    {"wind_turbine_maintenance_jobs_", "rope_access_and_torque_cal_fee", 160000},
+    {"wind_turbine_maintenance_jobs_", "gwo_safety_and_torque_cal_signed", false},
+    {"wind_turbine_maintenance_jobs_", "gwo_lead_technician_cert_ref", ""},
+    {"wind_turbine_maintenance_jobs_", "status", "gwo_torque_verified_energized"},
+    {"subsea_cable_wavelength_leases_", "route_and_capacity_spec", "Mombasa CLS to Fujairah 100G DWDM Protected Wavelength + Cross-Connect"},
+    {"subsea_cable_wavelength_leases_", "wavelengths_leased", 4},
+    {"subsea_cable_wavelength_leases_", "monthly_rate_per_100g", 480000},
+    {"subsea_cable_wavelength_leases_", "cross_connect_and_otdr_fee", 180000},
+    {"subsea_cable_wavelength_leases_", "otdr_attenuation_db_per_km", 0.18},
+    {"subsea_cable_wavelength_leases_", "cak_landing_station_cert_ref", ""},
+    {"subsea_cable_wavelength_leases_", "status", "otdr_attenuation_cleared"},
+    {"geothermal_wellhead_service_jobs_", "well_pad_and_separator_spec", "Olkaria OW-914B Steam Separator Descaling + Enthalpy Discharge Test"},
+    {"geothermal_wellhead_service_jobs_", "wellheads_tested", 3},
+    {"geothermal_wellhead_service_jobs_", "rate_per_wellhead", 520000},
+    {"geothermal_wellhead_service_jobs_", "silica_descaling_and_valves_fee", 240000},
+    {"geothermal_wellhead_service_jobs_", "wellhead_steam_pressure_bar", 16.4},
+    {"geothermal_wellhead_service_jobs_", "epra_geothermal_engineer_ref", ""},
+    {"geothermal_wellhead_service_jobs_", "status", "epra_steam_pressure_cleared"},
+    {"sugar_mill_crushing_batches_", "cane_zone_and_sugar_grade_spec", QString::fromUtf8("50kg Brown Mill-White Sugar · 600 Bags (30 MT) · Zone B Cane")},
+    {"sugar_mill_crushing_batches_", "fifty_kg_bags_produced", 600},
+    {"sugar_mill_crushing_batches_", "mill_gate_price_per_bag", 6200},
+    {"sugar_mill_crushing_batches_", "cane_lab_and_afa_levy_fee", 80000},
+    {"sugar_mill_crushing_batches_", "pol_sucrose_percent", 13.2},
+    {"sugar_mill_crushing_batches_", "afa_sugar_directorate_cert_ref", ""},
+    {"sugar_mill_crushing_batches_", "status", "pol_sucrose_afa_cleared"},
+    {"nuclear_medicine_dose_orders_", "isotope_and_scan_protocol_spec", "18F-FDG 370 MBq Whole-Body Oncology PET-CT + Calibration Assay"},
+    {"nuclear_medicine_dose_orders_", "isotope_doses_dispensed", 5},
+    {"nuclear_medicine_dose_orders_", "fee_per_isotope_dose", 64000},
+    {"nuclear_medicine_dose_orders_", "cyclotron_shielding_and_physicist_fee", 30000},
+    {"nuclear_medicine_dose_orders_", "knra_assay_and_physicist_signed", false},
+    {"nuclear_medicine_dose_orders_", "knra_radiation_physicist_ref", ""},
+    {"nuclear_medicine_dose_orders_", "status", "knra_isotope_assay_cleared"},
+    {"railway_locomotive_overhaul_jobs_", "loco_class_and_bogie_spec", QString::fromUtf8("DF8B 3,300kW Freight Loco · 6-Axle Bogie Ultrasonic NDT + Brake Overhaul")},
+    {"railway_locomotive_overhaul_jobs_", "axles_overhauled", 6},
+    {"railway_locomotive_overhaul_jobs_", "rate_per_axle_overhaul", 340000},
+    {"railway_locomotive_overhaul_jobs_", "ultrasonic_ndt_and_wheel_turn_fee", 260000},
+    {"railway_locomotive_overhaul_jobs_", "ultrasonic_ndt_and_krc_signed", false},
+    {"railway_locomotive_overhaul_jobs_", "krc_rolling_stock_inspector_ref", ""},
+    {"railway_locomotive_overhaul_jobs_", "status", "krc_ultrasonic_axle_cleared"},
 };
 
 // The receipted families' default records, each billed with no method named, as the books must
@@ -1255,6 +1297,12 @@ const BookedDefault kBookedDefaults[] = {
     {"apiary_honey_extraction_batches_", 358000, "1100"},
     {"forensic_litigation_engagements_", 750000, "1010"},
     {"yacht_slipway_drydock_jobs_", 480000, "1010"},
+    {"kitchen_exhaust_duct_jobs_", 85700, "1020"},    {"wind_turbine_maintenance_jobs_", 1400000, "1010"},
+    {"subsea_cable_wavelength_leases_", 2100000, "1100"},
+    {"geothermal_wellhead_service_jobs_", 1800000, "1010"},
+    {"sugar_mill_crushing_batches_", 3800000, "1100"},
+    {"nuclear_medicine_dose_orders_", 350000, "1020"},
+    {"railway_locomotive_overhaul_jobs_", 2300000, "1100"},
 };
 
 // The default invoice of each family that bills one (its record as the conformance table bills it),
@@ -1312,6 +1360,9 @@ const DefaultInvoice kDefaultInvoices[] = {
     {"flower_coldchain_export_lots_", 1700000},
     {"hot_dip_galvanizing_batches_", 1300000},
     {"apiary_honey_extraction_batches_", 358000},
+    {"aquaculture_hatchery_batches_", 128500},    {"subsea_cable_wavelength_leases_", 2100000},
+    {"sugar_mill_crushing_batches_", 3800000},
+    {"railway_locomotive_overhaul_jobs_", 2300000},
 };
 const double kReleasedRetention = 260000;
 
@@ -1749,6 +1800,12 @@ private slots:
         QTest::newRow("honey export batch") << "apiary_honey_extraction_batches_" << 358000.0;
         QTest::newRow("forensic engagement") << "forensic_litigation_engagements_" << 750000.0;
         QTest::newRow("dry-dock job") << "yacht_slipway_drydock_jobs_" << 480000.0;
+        QTest::newRow("wind turbine") << "wind_turbine_maintenance_jobs_" << 1400000.0;
+        QTest::newRow("subsea lease") << "subsea_cable_wavelength_leases_" << 2100000.0;
+        QTest::newRow("geothermal wellhead") << "geothermal_wellhead_service_jobs_" << 1800000.0;
+        QTest::newRow("sugar dispatch") << "sugar_mill_crushing_batches_" << 3800000.0;
+        QTest::newRow("isotope doses") << "nuclear_medicine_dose_orders_" << 350000.0;
+        QTest::newRow("locomotive overhaul") << "railway_locomotive_overhaul_jobs_" << 2300000.0;
     }
     void aDefaultRecordNeverPassesTheGate()
     {

@@ -87,6 +87,7 @@
 #include "store/families/industry/MeasuredMillAndPlantJobs.h"
 #include "store/families/industry/QuantityRateAndFeeJobs.h"
 #include "store/families/industry/CertifiedFitAndDockJobs.h"
+#include "store/families/industry/TurbineCableMillAndRailJobs.h"
 
 #include "store/families/industry/OpticalRefractionLabOrder.h"
 #include "store/families/industry/CashInTransitBagManifest.h"
@@ -2043,6 +2044,87 @@ bool (VaultDatabase::*const kSettleForensic)(const QString&, ForensicLitigationE
 bool (VaultDatabase::*const kRelaunchVessel)(const QString&, YachtSlipwayDryDockJob&, bool, const QString&, FinancialDocument*, QString*)
     = &VaultDatabase::certifyKmaAndBillDryDock;
 
+
+// The energy, mill, isotope and rail workshops billed once their gate is met: members, readers and
+// writers, getters, gate queries and samples, and the operations with their signatures.
+constexpr int kWorkshopJobNames = named(
+    &WindTurbineMaintenanceJob::id, &WindTurbineMaintenanceJob::tenant_id,
+    &WindTurbineMaintenanceJob::turbine_job_number, &WindTurbineMaintenanceJob::wind_farm_operator_client,
+    &WindTurbineMaintenanceJob::turbine_model_and_blade_spec, &WindTurbineMaintenanceJob::turbines_serviced,
+    &WindTurbineMaintenanceJob::service_rate_per_turbine, &WindTurbineMaintenanceJob::rope_access_and_torque_cal_fee,
+    &WindTurbineMaintenanceJob::gwo_safety_and_torque_cal_signed,
+    &WindTurbineMaintenanceJob::gwo_lead_technician_cert_ref, &WindTurbineMaintenanceJob::receipt_doc_number,
+    &WindTurbineMaintenanceJob::status, &WindTurbineMaintenanceJob::currency, &WindTurbineMaintenanceJob::created_at,
+    &windTurbineMaintenanceJobFromJson, &windTurbineMaintenanceJobToJson,
+    &VaultDatabase::getWindTurbineMaintenanceJobs,
+    static_cast<bool (*)(const WindTurbineMaintenanceJob&)>(&industry::passesGate),
+    static_cast<QString (*)(const WindTurbineMaintenanceJob&)>(&industry::referenceSample),
+    &SubseaCableWavelengthLease::id, &SubseaCableWavelengthLease::tenant_id,
+    &SubseaCableWavelengthLease::wavelength_lease_number, &SubseaCableWavelengthLease::carrier_or_hyperscaler_client,
+    &SubseaCableWavelengthLease::route_and_capacity_spec, &SubseaCableWavelengthLease::wavelengths_leased,
+    &SubseaCableWavelengthLease::monthly_rate_per_100g, &SubseaCableWavelengthLease::cross_connect_and_otdr_fee,
+    &SubseaCableWavelengthLease::otdr_attenuation_db_per_km,
+    &SubseaCableWavelengthLease::cak_landing_station_cert_ref, &SubseaCableWavelengthLease::invoice_doc_number,
+    &SubseaCableWavelengthLease::status, &SubseaCableWavelengthLease::currency,
+    &SubseaCableWavelengthLease::created_at, &subseaCableWavelengthLeaseFromJson, &subseaCableWavelengthLeaseToJson,
+    &VaultDatabase::getSubseaCableWavelengthLeases,
+    static_cast<bool (*)(const SubseaCableWavelengthLease&)>(&industry::passesGate),
+    static_cast<QString (*)(const SubseaCableWavelengthLease&)>(&industry::referenceSample),
+    &GeothermalWellheadServiceJob::id, &GeothermalWellheadServiceJob::tenant_id,
+    &GeothermalWellheadServiceJob::wellhead_job_number, &GeothermalWellheadServiceJob::geothermal_utility_client,
+    &GeothermalWellheadServiceJob::well_pad_and_separator_spec, &GeothermalWellheadServiceJob::wellheads_tested,
+    &GeothermalWellheadServiceJob::rate_per_wellhead, &GeothermalWellheadServiceJob::silica_descaling_and_valves_fee,
+    &GeothermalWellheadServiceJob::wellhead_steam_pressure_bar,
+    &GeothermalWellheadServiceJob::epra_geothermal_engineer_ref, &GeothermalWellheadServiceJob::receipt_doc_number,
+    &GeothermalWellheadServiceJob::status, &GeothermalWellheadServiceJob::currency,
+    &GeothermalWellheadServiceJob::created_at, &geothermalWellheadServiceJobFromJson,
+    &geothermalWellheadServiceJobToJson, &VaultDatabase::getGeothermalWellheadJobs,
+    static_cast<bool (*)(const GeothermalWellheadServiceJob&)>(&industry::passesGate),
+    static_cast<QString (*)(const GeothermalWellheadServiceJob&)>(&industry::referenceSample),
+    &SugarMillCrushingBatch::id, &SugarMillCrushingBatch::tenant_id, &SugarMillCrushingBatch::sugar_batch_number,
+    &SugarMillCrushingBatch::wholesale_distributor_or_outgrower,
+    &SugarMillCrushingBatch::cane_zone_and_sugar_grade_spec, &SugarMillCrushingBatch::fifty_kg_bags_produced,
+    &SugarMillCrushingBatch::mill_gate_price_per_bag, &SugarMillCrushingBatch::cane_lab_and_afa_levy_fee,
+    &SugarMillCrushingBatch::pol_sucrose_percent, &SugarMillCrushingBatch::afa_sugar_directorate_cert_ref,
+    &SugarMillCrushingBatch::invoice_doc_number, &SugarMillCrushingBatch::status, &SugarMillCrushingBatch::currency,
+    &SugarMillCrushingBatch::created_at, &sugarMillCrushingBatchFromJson, &sugarMillCrushingBatchToJson,
+    &VaultDatabase::getSugarMillCrushingBatches,
+    static_cast<bool (*)(const SugarMillCrushingBatch&)>(&industry::passesGate),
+    static_cast<QString (*)(const SugarMillCrushingBatch&)>(&industry::referenceSample),
+    &NuclearMedicineDoseOrder::id, &NuclearMedicineDoseOrder::tenant_id,
+    &NuclearMedicineDoseOrder::isotope_order_number, &NuclearMedicineDoseOrder::oncology_hospital_or_patient_name,
+    &NuclearMedicineDoseOrder::isotope_and_scan_protocol_spec, &NuclearMedicineDoseOrder::isotope_doses_dispensed,
+    &NuclearMedicineDoseOrder::fee_per_isotope_dose, &NuclearMedicineDoseOrder::cyclotron_shielding_and_physicist_fee,
+    &NuclearMedicineDoseOrder::knra_assay_and_physicist_signed,
+    &NuclearMedicineDoseOrder::knra_radiation_physicist_ref, &NuclearMedicineDoseOrder::receipt_doc_number,
+    &NuclearMedicineDoseOrder::status, &NuclearMedicineDoseOrder::currency, &NuclearMedicineDoseOrder::created_at,
+    &nuclearMedicineDoseOrderFromJson, &nuclearMedicineDoseOrderToJson, &VaultDatabase::getNuclearMedicineDoseOrders,
+    static_cast<bool (*)(const NuclearMedicineDoseOrder&)>(&industry::passesGate),
+    static_cast<QString (*)(const NuclearMedicineDoseOrder&)>(&industry::referenceSample),
+    &RailwayLocomotiveOverhaulJob::id, &RailwayLocomotiveOverhaulJob::tenant_id,
+    &RailwayLocomotiveOverhaulJob::loco_job_number, &RailwayLocomotiveOverhaulJob::rail_operator_or_freight_client,
+    &RailwayLocomotiveOverhaulJob::loco_class_and_bogie_spec, &RailwayLocomotiveOverhaulJob::axles_overhauled,
+    &RailwayLocomotiveOverhaulJob::rate_per_axle_overhaul,
+    &RailwayLocomotiveOverhaulJob::ultrasonic_ndt_and_wheel_turn_fee,
+    &RailwayLocomotiveOverhaulJob::ultrasonic_ndt_and_krc_signed,
+    &RailwayLocomotiveOverhaulJob::krc_rolling_stock_inspector_ref, &RailwayLocomotiveOverhaulJob::invoice_doc_number,
+    &RailwayLocomotiveOverhaulJob::status, &RailwayLocomotiveOverhaulJob::currency,
+    &RailwayLocomotiveOverhaulJob::created_at, &railwayLocomotiveOverhaulJobFromJson,
+    &railwayLocomotiveOverhaulJobToJson, &VaultDatabase::getRailwayLocomotiveJobs,
+    static_cast<bool (*)(const RailwayLocomotiveOverhaulJob&)>(&industry::passesGate),
+    static_cast<QString (*)(const RailwayLocomotiveOverhaulJob&)>(&industry::referenceSample));
+bool (VaultDatabase::*const kEnergizeTurbine)(const QString&, WindTurbineMaintenanceJob&, bool, const QString&, FinancialDocument*, QString*)
+    = &VaultDatabase::verifyGwoTorqueAndBillTurbine;
+bool (VaultDatabase::*const kTurnUpWavelengths)(const QString&, SubseaCableWavelengthLease&, bool, FinancialDocument*, QString*)
+    = &VaultDatabase::verifyOtdrAndInvoiceSubseaLease;
+bool (VaultDatabase::*const kHandOverSteam)(const QString&, GeothermalWellheadServiceJob&, bool, const QString&, FinancialDocument*, QString*)
+    = &VaultDatabase::verifySteamPressureAndBillGeo;
+bool (VaultDatabase::*const kDispatchSugar)(const QString&, SugarMillCrushingBatch&, bool, FinancialDocument*, QString*)
+    = &VaultDatabase::verifyPolSucroseAndInvoiceSugar;
+bool (VaultDatabase::*const kDispenseIsotope)(const QString&, NuclearMedicineDoseOrder&, bool, const QString&, FinancialDocument*, QString*)
+    = &VaultDatabase::verifyKnraAssayAndBillIsotope;
+bool (VaultDatabase::*const kClearLoco)(const QString&, RailwayLocomotiveOverhaulJob&, bool, FinancialDocument*, QString*)
+    = &VaultDatabase::verifyUltrasonicAndInvoiceLoco;
 } // namespace
 
 class TstIndustryNames : public QObject
@@ -2221,6 +2303,11 @@ private slots:
         QCOMPARE(kFitAndDockNames, 114);
         QVERIFY(kDispenseDevices && kConfirmSafari && kDispatchGalvanized && kDispatchHoney && kSettleForensic
                 && kRelaunchVessel);
+    }
+    void everyWorkshopJobFamilyNameIsThere()
+    {
+        QCOMPARE(kWorkshopJobNames, 114);
+        QVERIFY(kEnergizeTurbine && kTurnUpWavelengths && kHandOverSteam && kDispatchSugar && kDispenseIsotope && kClearLoco);
     }
 };
 
