@@ -4,9 +4,15 @@
 // beyond that. A family joins the table with one line.
 #include "TemplateFamilyBench.h"
 
+#include "store/families/industry/CottonMroCryoJobs.h"
+#include "store/families/industry/CyberDredgingAndFlowerJobs.h"
+#include "store/families/industry/GlassMilkHydroJobs.h"
 #include "store/families/industry/InvoicedGridNutAndBridgeJobs.h"
+#include "store/families/industry/PharmaGmpAndCraneJobs.h"
 #include "store/families/industry/QuarryAudiologyVsatJobs.h"
 #include "store/families/industry/ReceiptedRefineryAndCleanroomJobs.h"
+#include "store/families/industry/TeaPcrAndSprinklerJobs.h"
+#include "store/families/industry/TurbineCableMillAndRailJobs.h"
 
 #include <QCoreApplication>
 
@@ -19,16 +25,61 @@ std::vector<templatebench::TemplateFamily> templateFamilies()
 {
     return {
         templatebench::family<QuarryBlastingOperationJob, industry::kQuarryBlastPolicy,
-               &VaultDatabase::verifySeismoAndInvoiceQuarryBlast>(),
-        templatebench::family<AudiologyHearingAidOrder, industry::kHearingAidPolicy, &VaultDatabase::verifyAudiogramAndBillHearingAid>(),
-        templatebench::family<VsatSatelliteBackhaulJob, industry::kVsatLinkPolicy, &VaultDatabase::verifyRfMarginAndBillVsat>(),
-        templatebench::family<RovezGridBessCommissionJob, industry::kGridBessPolicy, &VaultDatabase::verifyIeee1547AndInvoiceBess>(),
-        templatebench::family<NutKernelExportRoastLot, industry::kNutKernelPolicy, &VaultDatabase::verifyPeroxideAndInvoiceNutLot>(),
+                              &VaultDatabase::verifySeismoAndInvoiceQuarryBlast>(),
+        templatebench::family<AudiologyHearingAidOrder, industry::kHearingAidPolicy,
+                              &VaultDatabase::verifyAudiogramAndBillHearingAid>(),
+        templatebench::family<VsatSatelliteBackhaulJob, industry::kVsatLinkPolicy,
+                              &VaultDatabase::verifyRfMarginAndBillVsat>(),
+        templatebench::family<PharmaGmpContractBatch, industry::kPharmaGmpContractPolicy,
+                              &VaultDatabase::verifyQpAndInvoicePharmaGmp>(),
+        templatebench::family<HeavyCraneRiggingJob, industry::kHeavyCraneHirePolicy,
+                              &VaultDatabase::verifyDoshLiftAndBillCrane>(),
+        templatebench::family<TeaFactoryAuctionLot, industry::kTeaAuctionLotPolicy,
+                              &VaultDatabase::verifyMoistureAndInvoiceTeaLot>(),
+        templatebench::family<PathologyPcrLabBatch, industry::kPcrLabBatchPolicy,
+                              &VaultDatabase::verifyIso15189AndBillPcrBatch>(),
+        templatebench::family<FireSprinklerCommissionJob, industry::kSprinklerCommissionPolicy,
+                              &VaultDatabase::verifyHydrostaticAndInvoiceSprinkler>(),
+        templatebench::family<CyberSocPentestRetainer, industry::kSocRetainerPolicy,
+                              &VaultDatabase::verifyRoeAndBillCyberSoc>(),
+        templatebench::family<MarineDredgingPilingJob, industry::kDredgingPilingPolicy,
+                              &VaultDatabase::verifyBathymetryAndInvoiceDredging>(),
+        templatebench::family<FlowerColdChainExportLot, industry::kColdChainFlowerPolicy,
+                              &VaultDatabase::verifyColdChainAndInvoiceFlowerLot>(),
+        templatebench::family<WindTurbineMaintenanceJob, industry::kWindTurbinePolicy,
+                              &VaultDatabase::verifyGwoTorqueAndBillTurbine>(),
+        templatebench::family<SubseaCableWavelengthLease, industry::kSubseaLeasePolicy,
+                              &VaultDatabase::verifyOtdrAndInvoiceSubseaLease>(),
+        templatebench::family<GeothermalWellheadServiceJob, industry::kGeothermalWellheadPolicy,
+                              &VaultDatabase::verifySteamPressureAndBillGeo>(),
+        templatebench::family<SugarMillCrushingBatch, industry::kSugarMillPolicy,
+                              &VaultDatabase::verifyPolSucroseAndInvoiceSugar>(),
+        templatebench::family<NuclearMedicineDoseOrder, industry::kIsotopeDosePolicy,
+                              &VaultDatabase::verifyKnraAssayAndBillIsotope>(),
+        templatebench::family<RailwayLocomotiveOverhaulJob, industry::kLocoOverhaulPolicy,
+                              &VaultDatabase::verifyUltrasonicAndInvoiceLoco>(),
+        templatebench::family<GlassBottleFurnaceBatch, industry::kGlassBottlePolicy,
+                              &VaultDatabase::verifyBurstPressureAndInvoiceGlass>(),
+        templatebench::family<CamelMilkSprayDryLot, industry::kMilkPowderPolicy,
+                              &VaultDatabase::verifyAflatoxinAndBillMilkPowder>(),
+        templatebench::family<SmallHydroTurbineJob, industry::kHydroTurbinePolicy,
+                              &VaultDatabase::verifyPenstockAndBillHydroTurbine>(),
+        templatebench::family<CottonGinneryExportLot, industry::kCottonLotPolicy,
+                              &VaultDatabase::verifyStapleAndInvoiceCottonLot>(),
+        templatebench::family<AircraftMroCcheckOrder, industry::kMroCheckPolicy,
+                              &VaultDatabase::verifyKcaaLaeAndBillMroOrder>(),
+        templatebench::family<CryogenicGasIsoTankOrder, industry::kCryoTankPolicy,
+                              &VaultDatabase::verifyPrvAndBillCryogenicTank>(),
+        templatebench::family<RovezGridBessCommissionJob, industry::kGridBessPolicy,
+                              &VaultDatabase::verifyIeee1547AndInvoiceBess>(),
+        templatebench::family<NutKernelExportRoastLot, industry::kNutKernelPolicy,
+                              &VaultDatabase::verifyPeroxideAndInvoiceNutLot>(),
         templatebench::family<BridgePostTensionSpanJob, industry::kBridgeSpanPolicy,
-               &VaultDatabase::verifyDeflectionAndInvoiceBridge>(),
-        templatebench::family<EdibleOilRefineryBatch, industry::kOilRefineryPolicy, &VaultDatabase::verifyFfaAndBillRefinedOil>(),
+                              &VaultDatabase::verifyDeflectionAndInvoiceBridge>(),
+        templatebench::family<EdibleOilRefineryBatch, industry::kOilRefineryPolicy,
+                              &VaultDatabase::verifyFfaAndBillRefinedOil>(),
         templatebench::family<CleanroomHepaValidationJob, industry::kCleanroomPolicy,
-               &VaultDatabase::verifyParticleCountAndBillCleanroom>(),
+                              &VaultDatabase::verifyParticleCountAndBillCleanroom>(),
     };
 }
 
