@@ -59,11 +59,6 @@ QString listKey()
     return QLatin1String(P::policy().spec.family.prefix) + "t1";
 }
 
-QString u8(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 } // namespace
