@@ -40,12 +40,7 @@ typename P::Record jobRecord(const QString& party, const QString& reference, con
 template <typename R>
 double readBack(const QString& key, const QVariant& stored)
 {
-    QJsonObject obj = R::toJson(R());
-    if (stored.isValid())
-        obj.insert(key, QJsonValue::fromVariant(stored));
-    else
-        obj.remove(key);
-    return R::toJson(R::fromJson(obj)).value(key).toDouble();
+    return rereadKey<R>(key, stored).toDouble();
 }
 
 } // namespace zuvenika::test
