@@ -1,7 +1,7 @@
 // Invoicing a dredging job onto 10,000 stored jobs against onto 100: one commit with the invoice and
 // the list rewritten whole, so the cost may grow with the list by what encrypting and storing it
 // takes, and by nothing per record beyond that.
-#include "TemplateBillBench.h"
+#include "TemplateFamilyBench.h"
 
 #include "store/families/industry/CyberDredgingAndFlowerJobs.h"
 
@@ -11,12 +11,8 @@ int zuvenika_bench_template_bill_invoice_main(int argc, char** argv)
 {
     using namespace zuvenika;
     QCoreApplication app(argc, argv);
-    const bench::templatebench::Family<MarineDredgingPilingJob> dredging{
-        industry::kDredgingPilingPolicy,
-        [](VaultDatabase& db, MarineDredgingPilingJob& r, FinancialDocument* doc, QString* error) {
-            return db.verifyBathymetryAndInvoiceDredging(QString(), r, true, doc, error);
-        },
-        &VaultDatabase::getMarineDredgingPilingJobs};
-    return bench::templatebench::compare(dredging, "verifyBathymetryAndInvoiceDredging",
-                                         "template_bill_invoice_10000_vs_100", 40);
+    return bench::templatebench::compareBills(
+        bench::templatebench::family<MarineDredgingPilingJob, industry::kDredgingPilingPolicy,
+                                     &VaultDatabase::verifyBathymetryAndInvoiceDredging>(),
+        "verifyBathymetryAndInvoiceDredging", "template_bill_invoice_10000_vs_100", 40);
 }

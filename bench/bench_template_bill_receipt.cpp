@@ -1,7 +1,7 @@
 // Receipting a PCR batch onto 10,000 stored batches against onto 100: one commit with the receipt
 // and the list rewritten whole, so the cost may grow with the list by what encrypting and storing it
 // takes, and by nothing per record beyond that.
-#include "TemplateBillBench.h"
+#include "TemplateFamilyBench.h"
 
 #include "store/families/industry/TeaPcrAndSprinklerJobs.h"
 
@@ -11,12 +11,8 @@ int zuvenika_bench_template_bill_receipt_main(int argc, char** argv)
 {
     using namespace zuvenika;
     QCoreApplication app(argc, argv);
-    const bench::templatebench::Family<PathologyPcrLabBatch> pcr{
-        industry::kPcrLabBatchPolicy,
-        [](VaultDatabase& db, PathologyPcrLabBatch& r, FinancialDocument* doc, QString* error) {
-            return db.verifyIso15189AndBillPcrBatch(QString(), r, true, QString(), doc, error);
-        },
-        &VaultDatabase::getPathologyPcrLabBatches};
-    return bench::templatebench::compare(pcr, "verifyIso15189AndBillPcrBatch", "template_bill_receipt_10000_vs_100",
-                                         40);
+    return bench::templatebench::compareBills(
+        bench::templatebench::family<PathologyPcrLabBatch, industry::kPcrLabBatchPolicy,
+                                     &VaultDatabase::verifyIso15189AndBillPcrBatch>(),
+        "verifyIso15189AndBillPcrBatch", "template_bill_receipt_10000_vs_100", 40);
 }
