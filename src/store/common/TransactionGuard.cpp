@@ -2,6 +2,7 @@
 
 #include "store/common/OperationHelpers.h"
 #include "store/common/StatementGuard.h"
+#include "store/engine/LogCopier.h"
 
 namespace zuvenika {
 
@@ -86,7 +87,7 @@ void TransactionGuard::dropUnconfirmedLog()
     // index knows: the next commit would overwrite them, but a crash before it would replay them and
     // bring back a transaction that was reported as failed. Roll back, then empty the log.
     rollback();
-    sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    LogCopier::truncate(db);
 }
 
 void TransactionGuard::rollback()

@@ -8,6 +8,7 @@
 #include "store/common/StatementGuard.h"
 #include "store/common/TransactionGuard.h"
 #include "store/engine/FilePermissions.h"
+#include "store/engine/LogCopier.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -24,8 +25,8 @@ namespace {
 // some 5 MB of cipher text, which writes its pages into the pages the change before it freed. The
 // log is copied into the database file once it holds 8,192 pages (32 MB), so one copy writes those
 // pages for several commits, where a copy every 256 pages wrote each such commit a second time,
-// with a second sync. Every commit is still synced; the log never holds much more than the limit
-// and one transaction.
+// with a second sync. The copy runs on a thread of its own (LogCopier); this limit holds when it
+// cannot. Every commit is still synced.
 const char* const kConnectionPragmas =
     "PRAGMA busy_timeout = 5000;"
     "PRAGMA journal_mode = WAL;"
@@ -107,6 +108,7 @@ namespace {
 // The kept statements go first: a connection closed with statements still prepared stays open.
 void closeConnection(sqlite3*& handle)
 {
+    LogCopier::stop(handle);
     releaseStatementCache(handle);
     sqlite3_close_v2(handle);
     handle = nullptr;
@@ -321,6 +323,7 @@ bool VaultDatabase::open(const QString& directory, QString* error)
         close();
         return false;
     }
+    LogCopier::start(db, QFile::encodeName(dbPath).constData());
     restrictStoreFiles();
 
     ensureDefaultRolesAndDepartments(currentTenantId());
@@ -359,7 +362,7 @@ void VaultDatabase::close()
     QMutexLocker lock(&mutex);
     if (!db)
         return;
-    sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    LogCopier::truncate(db);
     closeConnection(db);
     hotReads->clear();
     familyCache->clear();

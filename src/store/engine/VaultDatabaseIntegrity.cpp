@@ -3,6 +3,7 @@
 #include "store/common/OperationHelpers.h"
 
 #include "store/engine/FilePermissions.h"
+#include "store/engine/LogCopier.h"
 #include "store/common/StatementGuard.h"
 
 #include <QDir>
@@ -134,7 +135,7 @@ void VaultDatabase::checkpointWal()
 {
     QMutexLocker lock(&mutex);
     if (db)
-        sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+        LogCopier::truncate(db);
 }
 
 bool VaultDatabase::tryCheckpointWal()
@@ -145,7 +146,7 @@ bool VaultDatabase::tryCheckpointWal()
     // A transaction left open by an interrupted operation on this thread must not be checkpointed.
     const bool idle = open && sqlite3_get_autocommit(db) != 0;
     if (idle)
-        sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+        LogCopier::truncate(db);
     mutex.unlock();
     return idle;
 }

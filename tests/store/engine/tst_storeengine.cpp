@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTest>
@@ -413,9 +414,9 @@ private slots:
     }
 
     // A value of megabytes written again and again (a record family's list): the log is copied
-    // into the database file from time to time, so it never holds much more than its limit and one
-    // write; the page cache widened for each write is put back; the last value reads back after a
-    // reopen.
+    // into the database file from time to time, so it never holds much more than twice its limit
+    // and one write, however far the copying thread is behind; the page cache widened for each
+    // write is put back; the last value reads back after a reopen.
     void largeValuesKeepTheLogBoundedAndTheCacheAsItWas()
     {
         TempStore t;
@@ -439,9 +440,47 @@ private slots:
         const qint64 oneWrite = (4 * (qint64(value.size()) + 30) / 3) / (frame - 28) + 64;
         QVERIFY(writes * oneWrite > limit); // else there was nothing to copy
         const qint64 log = QFileInfo(t.dbPath() + QStringLiteral("-wal")).size();
-        QVERIFY2(log <= (limit + oneWrite) * frame + 32, qPrintable(QString::number(log)));
+        QVERIFY2(log <= (2 * limit + oneWrite) * frame + 32, qPrintable(QString::number(log)));
         QVERIFY(t.reopen());
         QCOMPARE(t->getSecret(QStringLiteral("filler_large")), value);
+    }
+
+    // The commit that takes the log past its limit does not copy it: the store's own thread does,
+    // with no further write to set it off. Emptying the log right after such a commit (on exit,
+    // after a failed sync) waits for a copy under way instead of finding the log busy and leaving
+    // it full.
+    void theLogIsCopiedBesideTheWriterAndEmptiedOnClose_data()
+    {
+        QTest::addColumn<bool>("emptyAtOnce");
+        QTest::newRow("copied while idle") << false;
+        QTest::newRow("emptied during the copy") << true;
+    }
+
+    void theLogIsCopiedBesideTheWriterAndEmptiedOnClose()
+    {
+        QFETCH(bool, emptyAtOnce);
+        TempStore t;
+        QVERIFY(t.open());
+        const QString wal = t.dbPath() + QStringLiteral("-wal");
+        QVERIFY(t->setSecret(QStringLiteral("filler_settle"), QStringLiteral("x")));
+        t->checkpointWal();
+        const qint64 fileBefore = QFileInfo(t.dbPath()).size();
+        // Under two limits' worth in all, so that no commit copies the log itself.
+        const QString value(3 << 20, QChar('q'));
+        int writes = 0;
+        while (QFileInfo(wal).size() < 8192LL * 4120 + 32 && writes < 12)
+            QVERIFY(t->setSecret(QStringLiteral("filler_%1").arg(writes++), value));
+        QVERIFY(QFileInfo(wal).size() >= 8192LL * 4120 + 32);
+        if (emptyAtOnce) {
+            QThread::msleep(5); // the copy of 32 MB has begun and is still going
+            t->checkpointWal();
+            QCOMPARE(QFileInfo(wal).size(), 0);
+        } else {
+            // The values reach the database file although nothing is written after them.
+            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(t.dbPath()).size() > fileBefore + 7000LL * 4096, 10000);
+        }
+        QVERIFY(t.reopen());
+        QCOMPARE(t->getSecret(QStringLiteral("filler_%1").arg(writes - 1)), value);
     }
 
     // A store whose schema cannot be brought up to date is left as it was: what ran before the
