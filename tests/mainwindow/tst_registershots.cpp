@@ -40,9 +40,11 @@
 #include "store/families/stock/ProductionBatchOrder.h"
 #include "store/families/stock/StockWastageRecord.h"
 #include "store/families/contracts/EquipmentRentalContract.h"
+#include "store/families/contracts/InsuranceSplitClaimRecord.h"
 #include "store/families/contracts/ProjectMilestoneContract.h"
 #include "store/families/finance/RecurringInvoiceSchedule.h"
 #include "store/families/industry/QuarryAudiologyVsatJobs.h"
+#include "store/families/industry/RegulatedPrescriptionRecord.h"
 #include "store/families/industry/ReadyMixConcreteBatchTicket.h"
 #include "store/families/suppliers/SupplierRfqSheet.h"
 #include "store/families/warehouse/CustomerTradeInRecord.h"
@@ -631,6 +633,53 @@ void readTwoSubMeters(VaultDatabase& db)
     }
 }
 
+// Three claims: one open on its insurer, one settled on a remittance, one the co-pay covered.
+void billThreeClaims(VaultDatabase& db)
+{
+    const char* members[] = {"Wanjiru Kamau", "Otieno Baraka (Dependant of Akinyi Otieno)", "Mwangi Auto Body Ltd"};
+    for (int i = 0; i < 3; ++i) {
+        InsuranceSplitClaimRecord c;
+        c.patient_or_client_name = QString::fromUtf8(members[i]);
+        c.insurer_panel_name = i == 2 ? QStringLiteral("Corporate Medical Scheme") : QStringLiteral("SHA (Social Health Authority)");
+        c.member_policy_number = i == 1 ? QString() : QStringLiteral("SHA-7712%1").arg(i);
+        c.service_summary = QStringLiteral("Outpatient consultation");
+        c.gross_bill_amount = 8500 + 4000 * i;
+        c.client_copay_amount = i == 2 ? c.gross_bill_amount : 1700;
+        FinancialDocument receipt, invoice;
+        QVERIFY(db.recordInsuranceSplitClaim(WindowFixture::kTenantId, c, &receipt, &invoice));
+        if (i == 1)
+            QVERIFY(db.settleInsurancePanelClaim(WindowFixture::kTenantId, c.id, QString(),
+                                                 QStringLiteral("EFT-SHA-20261229")));
+    }
+}
+
+// Three prescriptions: refills left, one used up, a lens order with its first fill.
+void dispenseThreePrescriptions(VaultDatabase& db)
+{
+    for (int i = 0; i < 3; ++i) {
+        RegulatedPrescriptionRecord r;
+        r.patient_or_buyer_name = i == 1 ? QStringLiteral("Kiprono Farm Supplies") : QStringLiteral("Achieng Odhiambo");
+        r.category_type = i == 1 ? QStringLiteral("agrochem_permit") : i ? QStringLiteral("optical_diopter")
+                                                                          : QStringLiteral("pharmacy_rx");
+        r.prescriber_or_permit_ref = i == 1 ? QStringLiteral("PCPB-PERMIT-2026-118") : QStringLiteral("Dr. KMPDC-4421");
+        r.medication_or_spec_summary = i == 1 ? QStringLiteral("Restricted organophosphate 1 L")
+                                              : i ? QStringLiteral("SPH -1.25 / CYL -0.50 × 180, PD 62")
+                                                  : QStringLiteral("Amoxicillin 500mg TDS × 5 days");
+        r.authorized_refills = i == 1 ? 1 : 3;
+        QVERIFY(db.registerPrescriptionDispense(WindowFixture::kTenantId, r));
+        if (i == 2)
+            QVERIFY(db.dispensePrescriptionRefill(WindowFixture::kTenantId, r.id));
+    }
+}
+
+// The split claim refused: its co-pay above the bill.
+void afterClaimRefusal(QDialog* d)
+{
+    typeClient(d);
+    kBuiltDialogs[5].refusing(d);
+    press(d);
+}
+
 // The test desks run over the shot's own store, kept here by their fill.
 VaultDatabase*& testDeskStore()
 {
@@ -878,6 +927,26 @@ const Shot kShots[] = {
      .open = onDocuments<&DocumentsPage::openUtilitySubMetersDialog>, .fill = readTwoSubMeters, .rows = 2,
      .launchTitle = "Metered Utility, Sub-Tenant Readings & Service-Charge Billing (MTR)", .module = "MTR",
      .viewOnly = true},
+    // The multi-step desks of the sale screen.
+    {.name = "industry-split-claims", .page = "pos", .open = onPos<&PosPage::openInsuranceSplitClaimsDialog>,
+     .fill = billThreeClaims, .rows = 3,
+     .launchTitle = "Insurance & Corporate Panel Co-Pay Split Claim Desk (CLM-INS)", .module = "CLM-INS"},
+    {.name = "industry-split-claims-billed", .page = "pos", .open = onPos<&PosPage::openInsuranceSplitClaimsDialog>,
+     .fill = billThreeClaims, .rows = 4, .act = afterSuccess<5>},
+    {.name = "industry-split-claims-refused", .page = "pos", .open = onPos<&PosPage::openInsuranceSplitClaimsDialog>,
+     .fill = billThreeClaims, .rows = 3, .act = afterClaimRefusal},
+    {.name = "industry-split-claims-view-only", .page = "pos",
+     .open = onPos<&PosPage::openInsuranceSplitClaimsDialog>, .fill = billThreeClaims, .rows = 3,
+     .launchTitle = "Insurance & Corporate Panel Co-Pay Split Claim Desk (CLM-INS)", .module = "CLM-INS",
+     .viewOnly = true},
+    {.name = "industry-prescriptions", .page = "pos", .open = onPos<&PosPage::openRegulatedPrescriptionsDialog>,
+     .fill = dispenseThreePrescriptions, .rows = 3,
+     .launchTitle = "Regulated Prescriptions, Optical Diopters & Agro-Chemical Permits (RX-DISP)", .module = "RX-DISP"},
+    {.name = "industry-prescriptions-billed", .page = "pos", .open = onPos<&PosPage::openRegulatedPrescriptionsDialog>,
+     .fill = dispenseThreePrescriptions, .rows = 4, .act = afterSuccess<6>},
+    {.name = "industry-prescriptions-refused", .page = "pos",
+     .open = onPos<&PosPage::openRegulatedPrescriptionsDialog>, .fill = dispenseThreePrescriptions, .rows = 3,
+     .act = afterRefusal},
     {.name = "builder-hotel-desk", .page = "documents", .open = onHotelDesk, .fill = checkInTwoGuests, .rows = 2,
      .launchTitle = test::hotel_card_desk::kTitle, .module = "TST-HTL"},
     {.name = "builder-hotel-desk-night", .page = "documents", .open = onHotelDesk, .fill = checkInTwoGuests,

@@ -62,12 +62,13 @@ constexpr RegisterFrame compactFrame(RegisterFrame frame)
 
 // The card under a header (a full desk or register): the desk's title and its minimum size, the
 // header's text over a Card grid form (16, 12, 16, 12 about it, 8 between its cells), 24, 22, 24,
-// 20 about everything and 12 between; the table without a sideways scroll bar; every write behind
-// "modules.use" with the module host's view-only tip, and a list that cannot be read warned of.
+// 20 about everything (24, 20, 24, 20 under a guide banner) and 12 between; the table without a
+// sideways scroll bar; every write behind "modules.use" with the module host's view-only tip, and
+// a list that cannot be read warned of.
 constexpr RegisterFrame cardFrame(RegisterFrame frame)
 {
     frame.opening = RegisterFrame::Opening::Minimum;
-    frame.margins = {24, 22, 24, 20};
+    frame.margins = {24, frame.header == RegisterFrame::Header::Guide ? 20 : 22, 24, 20};
     frame.spacing = 12;
     if (frame.form.panel == RegisterForm::Panel::SubtlePanel)
         frame.form.panel = RegisterForm::Panel::CardGrid;

@@ -24,5 +24,7 @@
     DESK(openCashDrawerSafeDropDialog, kPosDrawerDesk, nullptr) \
     DESK(openAudiologyHearingAidDialog, kAudiologyHearingAidDesk, nullptr) \
     DESK(openVsatSatelliteLinkDialog, kVsatSatelliteLinkDesk, nullptr) \
+    DESK(openInsuranceSplitClaimsDialog, kInsuranceSplitClaimsDesk, "insurance_claims") \
+    DESK(openRegulatedPrescriptionsDialog, kRegulatedPrescriptionsDesk, "prescriptions") \
     ZUVENIKA_POS_INDUSTRY_DESKS(STAND_IN)
 

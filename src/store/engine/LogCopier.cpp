@@ -91,7 +91,8 @@ int LogCopier::truncate(sqlite3* writer)
         if (it != registry().end())
             copier = it->second.get();
     }
-    // Only the writer's own thread stops its copier, so the pointer outlives this call.
+    // Every caller holds the store's lock, under which the copier is also stopped, so the
+    // pointer outlives this call.
     std::unique_lock<std::mutex> hold;
     if (copier)
         hold = std::unique_lock<std::mutex>(copier->copying);

@@ -131,7 +131,8 @@ struct RecordText
 
 // A value a row's action asks for first (RecordSteps::Prompt): its title (the record's number,
 // say), label and bounds, starting at the record's value (`startOf`), else at `start` (`startText`
-// for a text).
+// for a text). A label or starting text made from the row's record (its party, what it still owes)
+// comes from `labelOf` and `startTextOf`.
 template <typename R>
 struct RecordPrompt
 {
@@ -146,6 +147,8 @@ struct RecordPrompt
     double (*startOf)(const R&) = nullptr;
     double start = 0;
     QString R::*startText = nullptr;
+    QString (*labelOf)(const RegisterDialog&, const R&) = nullptr;
+    QString (*startTextOf)(const R&) = nullptr;
 };
 
 // What a button does. Its look is `button`: a form field's action, a header action, or, with a
@@ -480,13 +483,13 @@ struct RunnerTable
         const RecordPrompt<R>& k = action(reg, a).prompts[std::size_t(p)];
         return {k.kind,
                 k.title.of(d, record(r)),
-                QString::fromUtf8(k.label),
+                k.labelOf ? k.labelOf(d, record(r)) : QString::fromUtf8(k.label),
                 k.minimum,
                 k.maximum,
                 k.step,
                 k.decimals,
                 k.startOf ? k.startOf(record(r)) : k.start,
-                k.startText ? record(r).*k.startText : QString()};
+                k.startTextOf ? k.startTextOf(record(r)) : k.startText ? record(r).*k.startText : QString()};
     }
     static void written(RegisterDialog& d, const void* reg, int a, const void* r) { action(reg, a).written(d, record(r)); }
     static bool warnsOf(const void* reg, int a, const void* r) { return action(reg, a).warnsWhen(record(r)); }

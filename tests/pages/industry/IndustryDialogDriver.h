@@ -41,7 +41,11 @@ QList<W*> inputs(QDialog* d)
                                      == QLatin1String(ModuleDialogPolish::kLiveSearchPlaceholder);
                              }),
               out.end());
-    std::sort(out.begin(), out.end(), [d](W* a, W* b) { return a->mapTo(d, QPoint()).x() < b->mapTo(d, QPoint()).x(); });
+    // Left to right; in one column of a grid, top to bottom.
+    std::sort(out.begin(), out.end(), [d](W* a, W* b) {
+        const QPoint p = a->mapTo(d, QPoint()), q = b->mapTo(d, QPoint());
+        return p.x() < q.x() || (p.x() == q.x() && p.y() < q.y());
+    });
     return out;
 }
 
@@ -95,6 +99,9 @@ inline bool inEmbeddedHost(bool viewOnly, const std::function<void(QDialog*)>& l
     return shown;
 }
 
+// An answer that accepts a text prompt emptied (an empty answer cancels).
+inline const QString kEmptiedAnswer = QStringLiteral("<emptied>");
+
 // Answers the prompts that follow, in turn: each value typed and accepted, or (empty) cancelled;
 // `seen` gets each prompt's title, label and starting text.
 inline void answerPrompts(const QStringList& values, QStringList* seen)
@@ -111,7 +118,9 @@ inline void answerPrompts(const QStringList& values, QStringList* seen)
             in->reject();
             return;
         }
-        if (in->inputMode() == QInputDialog::IntInput)
+        if (in->inputMode() == QInputDialog::TextInput)
+            in->setTextValue(values.first() == kEmptiedAnswer ? QString() : values.first());
+        else if (in->inputMode() == QInputDialog::IntInput)
             in->setIntValue(values.first().toInt());
         else
             in->setDoubleValue(values.first().toDouble());

@@ -9,8 +9,10 @@
 #include "pages/documents/DocumentsPage.h"
 #include "pages/inventory/InventoryPage.h"
 #include "pages/pos/PosPage.h"
+#include "store/families/contracts/InsuranceSplitClaimRecord.h"
 #include "store/families/contracts/UtilitySubMeterReading.h"
 #include "store/families/industry/QuarryAudiologyVsatJobs.h"
+#include "store/families/industry/RegulatedPrescriptionRecord.h"
 #include "store/families/industry/ReadyMixConcreteBatchTicket.h"
 #include "store/VaultDatabase.h"
 
@@ -47,7 +49,8 @@ struct BuiltDialog
     // A client typed and nothing else touched: the refusal's title and text.
     const char* blockedTitle;
     const char* blockedText;
-    int moneyColumn;
+    int moneyColumn; // -1: the dialog shows no money
+
     // The card under a header (else the compact row): its minimum size is `size`, and its
     // heading starts with `heading`.
     const char* heading = nullptr;
@@ -59,7 +62,34 @@ struct BuiltDialog
     const char* clientJoin = " \u00B7 ";
     // With no gate to refuse a client typed alone, what makes the store refuse instead.
     void (*refusing)(QDialog*) = nullptr;
+    // A card's table rows this high (0: 46) with this column stretched; a guide banner over the
+    // card whose title is `heading` (24, 20, 24, 20 about everything) in place of the heading
+    // line; a primary button that shows no icon.
+    int rowHeight = 0;
+    int stretched = 1;
+    bool banner = false;
+    bool iconless = false;
+    // A row action that a record the worked values made offers, and that succeeds on it: its
+    // column, its button as shown, the answers to its prompts (as answerPrompts takes them), and
+    // whether the cell paints its buttons rather than holding widgets.
+    int rowColumn = -1;
+    const char* rowButton = nullptr;
+    std::initializer_list<const char*> rowAnswers = {};
+    bool rowPainted = false;
+    // The text inputs after the client (by place, as `inputs` orders them) that a success empties;
+    // every other one keeps what was typed.
+    std::initializer_list<int> clearedInputs = {};
 };
+
+// A line edit of the dialog by its placeholder, shown or in the form a module view keeps for its
+// pop-up.
+inline QLineEdit* inputShowing(QDialog* d, const char* placeholder)
+{
+    for (QLineEdit* e : d->findChildren<QLineEdit*>())
+        if (e->placeholderText() == QString::fromUtf8(placeholder))
+            return e;
+    return nullptr;
+}
 
 template <typename R>
 int countOf(std::vector<R> (VaultDatabase::*get)(const QString&) const, VaultDatabase& db, const QString& tenant)
@@ -124,6 +154,29 @@ inline const BuiltDialog kBuiltDialogs[] = {
      "Enter sub-tenant/stall name and ensure current meter reading is >= previous reading.", 4,
      "Plaza Stalls, Sub-Tenants & Cold-Storage Sub-Meters", "MTR-", true, " (electricity_kwh)",
      [](QDialog* d) { inputs<QDoubleSpinBox>(d)[1]->setValue(1100); }},
+    {"CLM-INS", [](IndustryPages& p) { p.pos->openInsuranceSplitClaimsDialog(); },
+     "Insurance & Corporate Panel Co-Pay Split Claim Desk (CLM-INS)", {960, 640},
+     {"Claim #", "Member & Insurer Panel", "Gross Bill", "Client Co-Pay", "Insurer Claim Receivable", "Status / Settle"},
+     "insurance_split_claims_",
+     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getInsuranceSplitClaims, db, t); },
+     [](QDialog*) {}, "Split Claim Billed — ", "CLM-INS-", "Co-Pay RCP-", "Split Claim Blocked",
+     "Gross bill must be positive and client co-pay cannot exceed gross bill.", 2,
+     "Split Clinic / Optical / Pharmacy / Auto-Body Bill", nullptr, true, " · ",
+     [](QDialog* d) { inputs<QDoubleSpinBox>(d)[1]->setValue(9000); }, 48, 1, false, false, 5, "Settle Panel EFT",
+     {"EFT-HARNESS-1"}, false, {1, 2}},
+    {"RX-DISP", [](IndustryPages& p) { p.pos->openRegulatedPrescriptionsDialog(); },
+     "Regulated Prescriptions, Optical Diopters & Agro-Chemical Permits (RX-DISP)", {940, 620},
+     {"Rx / Permit #", "Patient & Prescriber", "Dosage / Diopter / Permit Spec", "Refills Remaining", "Action"},
+     "regulated_prescriptions_",
+     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getRegulatedPrescriptions, db, t); },
+     [](QDialog* d) {
+         inputShowing(d, "e.g. Dr. KMPDC-4421 / Permit #")->setText(QStringLiteral("Dr. KMPDC-4421"));
+         inputShowing(d, "e.g. Amoxicillin 500mg TDS × 5 days")->setText(QStringLiteral("Amoxicillin 500mg"));
+     },
+     "Dispense Logged — ", "RX-DISP-", "Harness Client Ltd", "Rx Compliance Blocked",
+     "Enter patient/buyer name and prescription dosage, diopter spec, or agro-permit details.", -1,
+     "Pharmacy Prescriptions (Rx), Optical Diopters & Restricted Permits", nullptr, false, "\n", nullptr, 46, 2, true,
+     false, 4, "Dispense Refill", {}, false, {1}},
 };
 
 } // namespace zuvenika::test

@@ -12,6 +12,9 @@
 
 #include <QFrame>
 #include <QHeaderView>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -60,6 +63,20 @@ void rows()
     QTest::addColumn<int>("which");
     for (int i = 0; i < int(std::size(kBuiltDialogs)); ++i)
         QTest::newRow(builtDialog(i).code) << i;
+}
+
+// The dialogs whose rows offer an action.
+void rowActionRows()
+{
+    QTest::addColumn<int>("which");
+    int listed = 0;
+    for (int i = 0; i < int(std::size(kBuiltDialogs)); ++i)
+        if (builtDialog(i).rowButton) {
+            QTest::newRow(builtDialog(i).code) << i;
+            ++listed;
+        }
+    if (listed == 0)
+        QSKIP("no built dialog offers a row action yet");
 }
 
 } // namespace
@@ -115,19 +132,28 @@ private slots:
             QCOMPARE(d->windowTitle(), QString::fromUtf8(b.title));
             if (b.heading) {
                 // At least its minimum size (wider where the card needs it), never wider than a
-                // laptop's screen; the heading over the Card that holds the inputs and the action,
-                // whose own labels end in ":".
+                // laptop's screen; the heading line, or the guide banner under its title, over the
+                // Card that holds the inputs and the action, whose own labels end in ":".
                 QVERIFY2(d->minimumWidth() >= b.size.width() && d->minimumHeight() == b.size.height()
                              && d->width() <= 1366,
                          qPrintable(QStringLiteral("%1 x %2").arg(d->minimumWidth()).arg(d->minimumHeight())));
-                QCOMPARE(d->layout()->contentsMargins(), QMargins(24, 22, 24, 20));
-                auto* heading = d->findChild<QLabel*>(QStringLiteral("CardTitle"));
-                QVERIFY(heading && heading->text().startsWith(QString::fromUtf8(b.heading)));
                 auto* card = d->findChild<QFrame*>(QStringLiteral("Card"));
                 QVERIFY(card && card->isAncestorOf(primaryButton(d)) && card->isAncestorOf(inputs<QLineEdit>(d)[0]));
+                if (b.banner) {
+                    QCOMPARE(d->layout()->contentsMargins(), QMargins(24, 20, 24, 20));
+                    QVERIFY(!d->findChild<QLabel*>(QStringLiteral("CardTitle")));
+                    bool titled = false;
+                    for (QLabel* label : d->findChildren<QLabel*>())
+                        titled = titled || (!card->isAncestorOf(label) && label->text() == QString::fromUtf8(b.heading));
+                    QVERIFY2(titled, b.heading);
+                } else {
+                    QCOMPARE(d->layout()->contentsMargins(), QMargins(24, 22, 24, 20));
+                    auto* heading = d->findChild<QLabel*>(QStringLiteral("CardTitle"));
+                    QVERIFY(heading && heading->text().startsWith(QString::fromUtf8(b.heading)));
+                }
                 for (QLabel* label : card->findChildren<QLabel*>())
                     QVERIFY2(label->text().endsWith(u':'), qPrintable(label->text()));
-                QVERIFY(!primaryButton(d)->icon().isNull());
+                QCOMPARE(primaryButton(d)->icon().isNull(), b.iconless);
             } else {
                 // Its own size, or as much wider as its input row needs to show every hint whole.
                 QVERIFY2(d->width() >= b.size.width() && d->width() <= 1366 && d->height() == b.size.height(),
@@ -143,8 +169,8 @@ private slots:
             for (const char* h : b.headers)
                 expected << QString::fromUtf8(h);
             QCOMPARE(headers, expected);
-            QCOMPARE(t->verticalHeader()->defaultSectionSize(), 46);
-            QCOMPARE(t->horizontalHeader()->sectionResizeMode(1), QHeaderView::Stretch);
+            QCOMPARE(t->verticalHeader()->defaultSectionSize(), b.rowHeight ? b.rowHeight : 46);
+            QCOMPARE(t->horizontalHeader()->sectionResizeMode(b.stretched), QHeaderView::Stretch);
             QCOMPARE(rowCount(t), 0);
             // Registers are read-only: nothing can be typed into a cell.
             QCOMPARE(t->editTriggers(), QAbstractItemView::NoEditTriggers);
@@ -177,9 +203,11 @@ private slots:
         inDialog(f, b, [&](QDialog* d) {
             typeClient(d);
             b.passing(d);
-            // A second text input (a reference) keeps what was typed.
-            QLineEdit* second = inputs<QLineEdit>(d).value(1);
-            const QString reference = second ? second->text() : QString();
+            // The text inputs after the client keep what was typed, but for those a success empties.
+            const QList<QLineEdit*> texts = inputs<QLineEdit>(d);
+            QStringList typed;
+            for (QLineEdit* e : texts)
+                typed << e->text();
             for (int round = 1; round <= 2; ++round) {
                 if (round == 2) {
                     typeClient(d);
@@ -198,12 +226,15 @@ private slots:
                 QCOMPARE(rowCount(t), round);
                 QCOMPARE(cellText(t, 0, 0), number);
                 QVERIFY(cellText(t, 0, 1).startsWith(QStringLiteral("Harness Client Ltd") + QString::fromUtf8(b.clientJoin)));
-                QVERIFY2(cellText(t, 0, b.moneyColumn).startsWith(QStringLiteral("KES ")),
-                         qPrintable(cellText(t, 0, b.moneyColumn)));
-                QCOMPARE(inputs<QLineEdit>(d)[0]->text(),
-                         b.keepsClient ? QStringLiteral("  Harness Client Ltd  ") : QString());
-                if (second)
-                    QCOMPARE(second->text(), reference);
+                if (b.moneyColumn >= 0)
+                    QVERIFY2(cellText(t, 0, b.moneyColumn).startsWith(QStringLiteral("KES ")),
+                             qPrintable(cellText(t, 0, b.moneyColumn)));
+                QCOMPARE(texts[0]->text(), b.keepsClient ? QStringLiteral("  Harness Client Ltd  ") : QString());
+                for (int i = 1; i < texts.size(); ++i)
+                    QCOMPARE(texts[i]->text(), std::find(b.clearedInputs.begin(), b.clearedInputs.end(), i)
+                                                       != b.clearedInputs.end()
+                                                   ? QString()
+                                                   : typed[i]);
             }
         });
         QCOMPARE(b.stored(f.store(), PosFixture::kTenant), 2);
@@ -316,6 +347,93 @@ private slots:
         QVERIFY(shown);
         QVERIFY(closed);
         QCOMPARE(b.stored(f.store(), PosFixture::kTenant), 1);
+    }
+
+    // Three records made, the row action pressed on the middle one: only that record changes,
+    // whatever its button's own refresh does to the cell it sat in.
+    void aRowButtonActsOnItsOwnRecord_data() { rowActionRows(); }
+    void aRowButtonActsOnItsOwnRecord()
+    {
+        QFETCH(int, which);
+        const BuiltDialog& b = builtDialog(which);
+        HarnessShop f;
+        QVERIFY(f.open());
+        const QString key = QString::fromUtf8(b.familyPrefix) + PosFixture::kTenant;
+        QJsonArray before;
+        inDialog(f, b, [&](QDialog* d) {
+            for (int i = 0; i < 3; ++i) {
+                typeClient(d);
+                b.passing(d);
+                press(d);
+            }
+            QTableView* t = registerTable(d);
+            QCOMPARE(rowCount(t), 3);
+            before = QJsonDocument::fromJson(f.store().getSecret(key).toUtf8()).array();
+            QCOMPARE(before.size(), 3);
+            QStringList answers;
+            for (const char* a : b.rowAnswers)
+                answers << QString::fromUtf8(a);
+            answerPrompts(answers, nullptr);
+            QVERIFY(pressRowButton(t, 1, b.rowColumn, QString::fromUtf8(b.rowButton), b.rowPainted));
+            QCoreApplication::processEvents(); // the pressed button's cell, deleted later
+            QVERIFY(!newestToastIsWarningOn(d->window()));
+            QCOMPARE(rowCount(t), 3);
+        });
+        const QJsonArray after = QJsonDocument::fromJson(f.store().getSecret(key).toUtf8()).array();
+        QCOMPARE(after.size(), 3);
+        QCOMPARE(after.at(0), before.at(0));
+        QVERIFY(after.at(1) != before.at(1));
+        QCOMPARE(after.at(1).toObject().value(QStringLiteral("id")), before.at(1).toObject().value(QStringLiteral("id")));
+        QCOMPARE(after.at(2), before.at(2));
+    }
+
+    // A row button under view-only is disabled with the host's tip, also on the fill made while
+    // the desk is open; a click that reaches it anyway meets the write check and changes nothing.
+    void viewOnlyDisablesRowButtons_data() { rowActionRows(); }
+    void viewOnlyDisablesRowButtons()
+    {
+        QFETCH(int, which);
+        const BuiltDialog& b = builtDialog(which);
+        HarnessShop f;
+        QVERIFY(f.open());
+        inDialog(f, b, [&](QDialog* d) {
+            typeClient(d);
+            b.passing(d);
+            press(d);
+        });
+        const QString key = QString::fromUtf8(b.familyPrefix) + PosFixture::kTenant;
+        const QString stored = f.store().getSecret(key);
+        QVERIFY(f.operateAs({{QStringLiteral("modules.use"), AccessLevel::ViewOnly}}));
+        f.pages(); // made before the host is armed
+        const QString button = QString::fromUtf8(b.rowButton);
+        const QString tip = QString::fromUtf8(UiKit::kViewOnlyButtonTip);
+        // A module view on show, so that the rows come into view and get their buttons.
+        QWidget host;
+        auto* layout = new QVBoxLayout(&host);
+        host.resize(1366, 768);
+        host.show();
+        bool shown = false;
+        UiKit::armEmbeddedModuleHost(
+            &host, layout,
+            [&](QDialog* d) {
+                shown = true;
+                QMetaObject::invokeMethod(d, "reject", Qt::QueuedConnection);
+                QTableView* t = registerTable(d);
+                QCOMPARE(rowCount(t), 1);
+                QCOMPARE(rowButtonState(t, 0, b.rowColumn, button, b.rowPainted), std::pair(false, tip));
+                static_cast<RegisterDialog*>(d)->refill();
+                QCOMPARE(rowButtonState(t, 0, b.rowColumn, button, b.rowPainted), std::pair(false, tip));
+                if (!b.rowPainted) {
+                    clearToastsOn(d->window());
+                    emit rowWidgetButton(t, 0, b.rowColumn, button)->clicked();
+                    QVERIFY(newestToastIsWarningOn(d->window()));
+                }
+            },
+            [] {}, true);
+        b.open(f.pages());
+        UiKit::clearArmedModuleHost();
+        QVERIFY(shown);
+        QCOMPARE(f.store().getSecret(key), stored);
     }
 
     // A stored list that cannot be read opens empty with the warning naming its key, and is

@@ -1,0 +1,12 @@
+#pragma once
+#include "pages/pos/desks/PosDesk.h"
+#include "store/families/contracts/InsuranceSplitClaimRecord.h"
+#include "store/families/industry/RegulatedPrescriptionRecord.h"
+namespace zuvenika {
+// One covered bill split in two: the member's co-pay receipted at once, the rest invoiced to the
+// insurer or panel and settled when its remittance comes in.
+extern const RecordRegister<InsuranceSplitClaimRecord> kInsuranceSplitClaimsDesk;
+// Prescriptions, lens orders and agro-chemical permits with their first fill, refilled until the
+// authorised fills are used up.
+extern const RecordRegister<RegulatedPrescriptionRecord> kRegulatedPrescriptionsDesk;
+} // namespace zuvenika
