@@ -43,6 +43,8 @@
 #include "store/families/contracts/InsuranceSplitClaimRecord.h"
 #include "store/families/contracts/ProjectMilestoneContract.h"
 #include "store/families/finance/RecurringInvoiceSchedule.h"
+#include "store/families/industry/CargoParcelWaybill.h"
+#include "store/families/industry/LaundryGarmentTicket.h"
 #include "store/families/industry/QuarryAudiologyVsatJobs.h"
 #include "store/families/industry/RegulatedPrescriptionRecord.h"
 #include "store/families/industry/ReadyMixConcreteBatchTicket.h"
@@ -672,6 +674,45 @@ void dispenseThreePrescriptions(VaultDatabase& db)
     }
 }
 
+// Three tags: taken in, hanging ready, collected.
+void tagThreeDropOffs(VaultDatabase& db)
+{
+    const char* customers[] = {"Njeri Wambui", "Hotel Sarova Housekeeping (Linen Contract)", "Omondi Juma"};
+    for (int i = 0; i < 3; ++i) {
+        LaundryGarmentTicket t;
+        t.customer_name = QString::fromUtf8(customers[i]);
+        t.garment_summary = i == 1 ? QStringLiteral("40 Bed Sheets & 20 Duvet Covers") : QStringLiteral("2pc Suit, 3 Shirts");
+        t.piece_count = i == 1 ? 60 : 5;
+        t.conveyor_rack_slot = i == 2 ? QString() : QStringLiteral("RACK-A1%1").arg(i);
+        t.total_charge = 1800 + 7000 * i;
+        t.deposit_paid = 500;
+        FinancialDocument receipt;
+        QVERIFY(db.intakeLaundryGarmentTicket(WindowFixture::kTenantId, t, QStringLiteral("M-Pesa"), &receipt));
+        for (int step = 0; step < i; ++step)
+            QVERIFY(db.advanceLaundryTicketStatus(WindowFixture::kTenantId, t.id,
+                                                  step ? QStringLiteral("collected") : QStringLiteral("ready_on_rack"),
+                                                  t.conveyor_rack_slot, QStringLiteral("Cash")));
+    }
+}
+
+// Three parcels: dispatched, arrived at its hub, collected.
+void waybillThreeParcels(VaultDatabase& db)
+{
+    for (int i = 0; i < 3; ++i) {
+        CargoParcelWaybill w;
+        w.sender_name = i == 1 ? QStringLiteral("Kisumu Fresh Fish Exporters") : QStringLiteral("Baraka Traders");
+        w.receiver_name = i ? QStringLiteral("Halima Said") : QStringLiteral("Otieno Hardware, Eldoret");
+        w.destination_hub = i == 2 ? QStringLiteral("Kisumu Hub") : QStringLiteral("Mombasa Hub");
+        w.actual_weight_kg = 5 + 10 * i;
+        w.length_cm = w.width_cm = w.height_cm = 40;
+        FinancialDocument receipt;
+        QVERIFY(db.dispatchCargoParcelWaybill(WindowFixture::kTenantId, w, QStringLiteral("M-Pesa"), &receipt));
+        for (int step = 0; step < i; ++step)
+            QVERIFY(db.updateCargoWaybillStatus(WindowFixture::kTenantId, w.id,
+                                                step ? QStringLiteral("collected") : QStringLiteral("arrived_hub")));
+    }
+}
+
 // The split claim refused: its co-pay above the bill.
 void afterClaimRefusal(QDialog* d)
 {
@@ -947,6 +988,20 @@ const Shot kShots[] = {
     {.name = "industry-prescriptions-refused", .page = "pos",
      .open = onPos<&PosPage::openRegulatedPrescriptionsDialog>, .fill = dispenseThreePrescriptions, .rows = 3,
      .act = afterRefusal},
+    {.name = "industry-laundry-tags", .page = "pos", .open = onPos<&PosPage::openLaundryGarmentTicketsDialog>,
+     .fill = tagThreeDropOffs, .rows = 3,
+     .launchTitle = "Laundry, Dry-Cleaning & Garment Alteration Tag & Rack Tracker (LND-TAG)", .module = "LND-TAG"},
+    {.name = "industry-laundry-tags-billed", .page = "pos", .open = onPos<&PosPage::openLaundryGarmentTicketsDialog>,
+     .fill = tagThreeDropOffs, .rows = 4, .act = afterSuccess<7>},
+    {.name = "industry-laundry-tags-refused", .page = "pos", .open = onPos<&PosPage::openLaundryGarmentTicketsDialog>,
+     .fill = tagThreeDropOffs, .rows = 3, .act = afterRefusal},
+    {.name = "industry-waybills", .page = "pos", .open = onPos<&PosPage::openCargoParcelWaybillsDialog>,
+     .fill = waybillThreeParcels, .rows = 3,
+     .launchTitle = "Courier & Inter-Town Cargo Parcel Waybills & Volumetric Weight (WB-CGO)", .module = "WB-CGO"},
+    {.name = "industry-waybills-billed", .page = "pos", .open = onPos<&PosPage::openCargoParcelWaybillsDialog>,
+     .fill = waybillThreeParcels, .rows = 4, .act = afterSuccess<8>},
+    {.name = "industry-waybills-refused", .page = "pos", .open = onPos<&PosPage::openCargoParcelWaybillsDialog>,
+     .fill = waybillThreeParcels, .rows = 3, .act = afterRefusal},
     {.name = "builder-hotel-desk", .page = "documents", .open = onHotelDesk, .fill = checkInTwoGuests, .rows = 2,
      .launchTitle = test::hotel_card_desk::kTitle, .module = "TST-HTL"},
     {.name = "builder-hotel-desk-night", .page = "documents", .open = onHotelDesk, .fill = checkInTwoGuests,

@@ -26,5 +26,7 @@
     DESK(openVsatSatelliteLinkDialog, kVsatSatelliteLinkDesk, nullptr) \
     DESK(openInsuranceSplitClaimsDialog, kInsuranceSplitClaimsDesk, "insurance_claims") \
     DESK(openRegulatedPrescriptionsDialog, kRegulatedPrescriptionsDesk, "prescriptions") \
+    DESK(openLaundryGarmentTicketsDialog, kLaundryGarmentTicketsDesk, "laundry_rack") \
+    DESK(openCargoParcelWaybillsDialog, kCargoParcelWaybillsDesk, "cargo_waybills") \
     ZUVENIKA_POS_INDUSTRY_DESKS(STAND_IN)
 

@@ -18,6 +18,7 @@
 #include "pages/pos/desks/PosTablesDesk.h"
 #include "pages/pos/industry/AudiologyHearingAidDesk.h"
 #include "pages/pos/industry/InsuranceAndPrescriptionDesks.h"
+#include "pages/pos/industry/LaundryAndWaybillDesks.h"
 #include "pages/pos/industry/VsatSatelliteLinkDesk.h"
 #include "store/VaultDatabase.h"
 

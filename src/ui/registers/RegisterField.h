@@ -50,7 +50,7 @@ struct RegisterField
     enum class Kind : unsigned char {
         Text,     // a line edit: text is its placeholder, value its starting text
         Number,   // a number box: text is its prefix
-        Money,    // a number box of two decimals with the currency: text goes before the currency
+        Money,    // a number box with the currency (two decimals unless set): text goes before the currency
         Figure,   // the frame's number box, sized for the figures people type (numberBox)
         Sum,      // the frame's money box, sized likewise (moneyBox)
         Whole,    // a whole-number box

@@ -85,7 +85,7 @@ QWidget* numberOf(const RegisterField& field, QWidget* parent, const QString& cu
         box->setValue(field.start);
         break;
     case Kind::Money:
-        box = RegisterDialog::numberBox(field.minimum, field.maximum, 2, textOf(field.text) + currency + u' ', parent);
+        box = RegisterDialog::numberBox(field.minimum, field.maximum, field.decimals, textOf(field.text) + currency + u' ', parent);
         box->setValue(field.start);
         break;
     case Kind::Figure:

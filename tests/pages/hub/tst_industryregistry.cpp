@@ -132,10 +132,10 @@ QString methodOf(const IndustryModuleEntry& e)
 }
 
 // The stand-in openers that check the store is open as well as there: the point-of-sale desks
-// of the first industry list but three (less the two built), and six documents registers.
+// of the first industry list but three (less those built), and six documents registers.
 const QSet<QString> kChecksOpenStore = {
-    "pos_openExternalOutworkDialog", "pos_openAmcServiceContractsDialog", "pos_openLaundryGarmentTicketsDialog",
-    "pos_openCargoParcelWaybillsDialog", "pos_openBanquetEventOrdersDialog", "pos_openCarWashBayQueueDialog",
+    "pos_openExternalOutworkDialog", "pos_openAmcServiceContractsDialog", "pos_openBanquetEventOrdersDialog",
+    "pos_openCarWashBayQueueDialog",
     "pos_openHotelRoomFoliosDialog", "pos_openTailoringFittingCardsDialog", "pos_openPrepaidSpaPunchPassDialog",
     "pos_openFuneralParlourCasesDialog", "pos_openSchoolBooklistQuotesDialog", "pos_openPrintingPressEstimatorDialog",
     "pos_openPaygoSolarTokenDialog", "pos_openDrivingLogbookCardsDialog", "pos_openWaterKioskBowserDialog",
@@ -506,7 +506,8 @@ private slots:
         int pos = 0, documents = 0;
         for (const QString& id : standIns)
             ++(id.startsWith("pos_") ? pos : documents);
-        QCOMPARE(pos, 84); // the hearing-aid, satellite-link, split-claim and prescription desks are built
+        QCOMPARE(pos, 82); // the hearing-aid, satellite-link, split-claim, prescription, laundry and waybill
+                           // desks are built
         QCOMPARE(documents, 42); // with the tender bonds register of the page's own list; the quarry-blast and
                                  // metered utility ones are built
 

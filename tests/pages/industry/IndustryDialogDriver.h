@@ -49,6 +49,16 @@ QList<W*> inputs(QDialog* d)
     return out;
 }
 
+// A line edit of the dialog by its placeholder, shown or in the form a module view keeps for its
+// pop-up.
+inline QLineEdit* inputShowing(QDialog* d, const char* placeholder)
+{
+    for (QLineEdit* e : d->findChildren<QLineEdit*>())
+        if (e->placeholderText() == QString::fromUtf8(placeholder))
+            return e;
+    return nullptr;
+}
+
 inline QPushButton* primaryButton(QDialog* d)
 {
     return d->findChild<QPushButton*>(QStringLiteral("PrimaryBtn"));

@@ -11,6 +11,8 @@
 #include "pages/pos/PosPage.h"
 #include "store/families/contracts/InsuranceSplitClaimRecord.h"
 #include "store/families/contracts/UtilitySubMeterReading.h"
+#include "store/families/industry/CargoParcelWaybill.h"
+#include "store/families/industry/LaundryGarmentTicket.h"
 #include "store/families/industry/QuarryAudiologyVsatJobs.h"
 #include "store/families/industry/RegulatedPrescriptionRecord.h"
 #include "store/families/industry/ReadyMixConcreteBatchTicket.h"
@@ -81,15 +83,6 @@ struct BuiltDialog
     std::initializer_list<int> clearedInputs = {};
 };
 
-// A line edit of the dialog by its placeholder, shown or in the form a module view keeps for its
-// pop-up.
-inline QLineEdit* inputShowing(QDialog* d, const char* placeholder)
-{
-    for (QLineEdit* e : d->findChildren<QLineEdit*>())
-        if (e->placeholderText() == QString::fromUtf8(placeholder))
-            return e;
-    return nullptr;
-}
 
 template <typename R>
 int countOf(std::vector<R> (VaultDatabase::*get)(const QString&) const, VaultDatabase& db, const QString& tenant)
@@ -177,6 +170,26 @@ inline const BuiltDialog kBuiltDialogs[] = {
      "Enter patient/buyer name and prescription dosage, diopter spec, or agro-permit details.", -1,
      "Pharmacy Prescriptions (Rx), Optical Diopters & Restricted Permits", nullptr, false, "\n", nullptr, 46, 2, true,
      false, 4, "Dispense Refill", {}, false, {1}},
+    {"LND-TAG", [](IndustryPages& p) { p.pos->openLaundryGarmentTicketsDialog(); },
+     "Laundry, Dry-Cleaning & Garment Alteration Tag & Rack Tracker (LND-TAG)", {960, 640},
+     {"Tag #", "Customer & Garments", "Conveyor Rack", "Total & Deposit", "Pickup Balance", "Status / Action"},
+     "laundry_garment_tickets_",
+     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getLaundryGarmentTickets, db, t); },
+     [](QDialog* d) { inputShowing(d, "e.g. 2pc Suit, 3 Shirts & Silk Dress")->setText(QStringLiteral("3 Shirts")); },
+     "Garment Tag Issued — ", "LND-TAG-", "Rack RACK-A12 · RCP-", "Laundry Intake Blocked",
+     "Enter customer name, garment items summary, and total cleaning/alteration charge.", 4,
+     "Laundry, Dry-Cleaning & Garment Rack Tracker", nullptr, false, "\n", nullptr, 48, 1, true, false, 5,
+     "Hang Ready", {}, false, {1}},
+    {"WB-CGO", [](IndustryPages& p) { p.pos->openCargoParcelWaybillsDialog(); },
+     "Courier & Inter-Town Cargo Parcel Waybills & Volumetric Weight (WB-CGO)", {960, 630},
+     {"Waybill #", "Sender → Receiver (Hub)", "Actual vs Volumetric", "Chargeable kg", "Freight Paid",
+      "Status / Action"},
+     "cargo_parcel_waybills_",
+     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getCargoParcelWaybills, db, t); },
+     [](QDialog* d) { inputShowing(d, "Receiver Name *")->setText(QStringLiteral("Halima Said")); },
+     "Waybill Dispatched — ", "WB-CGO-", "Receipt RCP-", "Waybill Blocked",
+     "Enter parcel sender name and receiver name.", 4, "Cargo Parcel Waybill Manifest", nullptr, false,
+     " → ", nullptr, 48, 1, false, false, 5, "Mark Arrived", {}, false, {1}},
 };
 
 } // namespace zuvenika::test

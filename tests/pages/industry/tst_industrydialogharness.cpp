@@ -151,8 +151,9 @@ private slots:
                     auto* heading = d->findChild<QLabel*>(QStringLiteral("CardTitle"));
                     QVERIFY(heading && heading->text().startsWith(QString::fromUtf8(b.heading)));
                 }
+                // (A live line under the inputs, in a look of its own, is no label of theirs.)
                 for (QLabel* label : card->findChildren<QLabel*>())
-                    QVERIFY2(label->text().endsWith(u':'), qPrintable(label->text()));
+                    QVERIFY2(!label->styleSheet().isEmpty() || label->text().endsWith(u':'), qPrintable(label->text()));
                 QCOMPARE(primaryButton(d)->icon().isNull(), b.iconless);
             } else {
                 // Its own size, or as much wider as its input row needs to show every hint whole.

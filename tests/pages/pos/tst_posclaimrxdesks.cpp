@@ -20,14 +20,6 @@ namespace {
 const QString kClaims = QStringLiteral("Insurance & Corporate Panel Co-Pay Split Claim Desk (CLM-INS)");
 const QString kRx = QStringLiteral("Regulated Prescriptions, Optical Diopters & Agro-Chemical Permits (RX-DISP)");
 
-QLineEdit* edit(QDialog* d, const char* placeholder)
-{
-    for (QLineEdit* e : inputs<QLineEdit>(d))
-        if (e->placeholderText() == QString::fromUtf8(placeholder))
-            return e;
-    return nullptr;
-}
-
 QDoubleSpinBox* amount(QDialog* d, const char* prefix)
 {
     for (QDoubleSpinBox* box : inputs<QDoubleSpinBox>(d))
@@ -49,9 +41,9 @@ void inRx(PosFixture& f, const std::function<void(QDialog*)>& act)
 // A member's claim typed as a cashier would: the member, the insurer, the policy and the service.
 void typeClaim(QDialog* d, double gross, double copay)
 {
-    edit(d, "Patient / Member / Client Name *")->setText(QStringLiteral("  Wanjiru Kamau "));
-    edit(d, "Policy / SHA / Member #")->setText(QStringLiteral("SHA-77120"));
-    edit(d, "Covered Procedure / Optical Frames / Prescription / Auto-Body Repair")
+    inputShowing(d, "Patient / Member / Client Name *")->setText(QStringLiteral("  Wanjiru Kamau "));
+    inputShowing(d, "Policy / SHA / Member #")->setText(QStringLiteral("SHA-77120"));
+    inputShowing(d, "Covered Procedure / Optical Frames / Prescription / Auto-Body Repair")
         ->setText(QStringLiteral("Outpatient consultation"));
     amount(d, "Gross ")->setValue(gross);
     amount(d, "Co-Pay ")->setValue(copay);
@@ -59,9 +51,9 @@ void typeClaim(QDialog* d, double gross, double copay)
 
 void typeRx(QDialog* d, const QString& patient, const QString& prescriber, int fills)
 {
-    edit(d, "Patient / Buyer Full Name")->setText(patient);
-    edit(d, "e.g. Dr. KMPDC-4421 / Permit #")->setText(prescriber);
-    edit(d, "e.g. Amoxicillin 500mg TDS \u00D7 5 days")->setText(QStringLiteral("Amoxicillin 500mg TDS \u00D7 5 days"));
+    inputShowing(d, "Patient / Buyer Full Name")->setText(patient);
+    inputShowing(d, "e.g. Dr. KMPDC-4421 / Permit #")->setText(prescriber);
+    inputShowing(d, "e.g. Amoxicillin 500mg TDS \u00D7 5 days")->setText(QStringLiteral("Amoxicillin 500mg TDS \u00D7 5 days"));
     inputs<QSpinBox>(d).value(0)->setValue(fills);
 }
 
@@ -128,7 +120,7 @@ private slots:
             QCOMPARE(amount(d, "Gross ")->value(), gross);
             QCOMPARE(amount(d, "Co-Pay ")->value(), copay);
             QCOMPARE(amount(d, "Gross ")->prefix(), QStringLiteral("Gross KES "));
-            QLineEdit* member = edit(d, "Patient / Member / Client Name *");
+            QLineEdit* member = inputShowing(d, "Patient / Member / Client Name *");
             QCOMPARE(member->text(), customer);
             member->setText(QStringLiteral("Otieno Baraka"));
             QCOMPARE(press(d).value(0), QStringLiteral("Split Claim Billed \u2014 CLM-INS-0001"));
@@ -164,7 +156,7 @@ private slots:
             if (!refusal.isEmpty()) {
                 QCOMPARE(toast, (QStringList{"Split Claim Blocked", refusal}));
                 QVERIFY(newestToastIsWarningOn(d->window()));
-                QCOMPARE(edit(d, "Policy / SHA / Member #")->text(), QStringLiteral("SHA-77120"));
+                QCOMPARE(inputShowing(d, "Policy / SHA / Member #")->text(), QStringLiteral("SHA-77120"));
                 QCOMPARE(rowCount(t), 0);
                 return;
             }
@@ -178,9 +170,9 @@ private slots:
                                          QStringLiteral("Co-Pay %1 \u00B7 Panel Invoice %2")
                                              .arg(c.copay_receipt_number, c.panel_invoice_number)}));
             // The policy and the service are emptied for the next claim; the member stays.
-            QCOMPARE(edit(d, "Policy / SHA / Member #")->text(), QString());
-            QCOMPARE(edit(d, "Covered Procedure / Optical Frames / Prescription / Auto-Body Repair")->text(), QString());
-            QCOMPARE(edit(d, "Patient / Member / Client Name *")->text(), QStringLiteral("  Wanjiru Kamau "));
+            QCOMPARE(inputShowing(d, "Policy / SHA / Member #")->text(), QString());
+            QCOMPARE(inputShowing(d, "Covered Procedure / Optical Frames / Prescription / Auto-Body Repair")->text(), QString());
+            QCOMPARE(inputShowing(d, "Patient / Member / Client Name *")->text(), QStringLiteral("  Wanjiru Kamau "));
             QCOMPARE(cellText(t, 0, 0), QStringLiteral("CLM-INS-0001"));
             QVERIFY(cellBold(t, 0, 0));
             QCOMPARE(cellText(t, 0, 1), QStringLiteral("Wanjiru Kamau \u00B7 SHA (Social Health Authority) [SHA-77120]"));
@@ -279,9 +271,9 @@ private slots:
             inputs<QComboBox>(d).value(0)->setCurrentIndex(1);
             QCOMPARE(press(d), (QStringList{"Dispense Logged \u2014 RX-DISP-0001", "Achieng Odhiambo"}));
             // The patient and the dosage are emptied; the prescriber and the fills stay.
-            QCOMPARE(edit(d, "Patient / Buyer Full Name")->text(), QString());
-            QCOMPARE(edit(d, "e.g. Amoxicillin 500mg TDS \u00D7 5 days")->text(), QString());
-            QCOMPARE(edit(d, "e.g. Dr. KMPDC-4421 / Permit #")->text(), QStringLiteral("Dr. KMPDC-4421"));
+            QCOMPARE(inputShowing(d, "Patient / Buyer Full Name")->text(), QString());
+            QCOMPARE(inputShowing(d, "e.g. Amoxicillin 500mg TDS \u00D7 5 days")->text(), QString());
+            QCOMPARE(inputShowing(d, "e.g. Dr. KMPDC-4421 / Permit #")->text(), QStringLiteral("Dr. KMPDC-4421"));
             QTableView* t = registerTable(d);
             QCOMPARE(cellText(t, 0, 1), QStringLiteral("Achieng Odhiambo\nDr. KMPDC-4421"));
             for (int i = 0; i < shown.size(); ++i) {
@@ -350,8 +342,8 @@ private slots:
             typeRx(d, patient, prescriber, 3);
             QCOMPARE(press(d), toast);
             QVERIFY(newestToastIsWarningOn(d->window()));
-            QCOMPARE(edit(d, "Patient / Buyer Full Name")->text(), patient);
-            QCOMPARE(edit(d, "e.g. Amoxicillin 500mg TDS \u00D7 5 days")->text(),
+            QCOMPARE(inputShowing(d, "Patient / Buyer Full Name")->text(), patient);
+            QCOMPARE(inputShowing(d, "e.g. Amoxicillin 500mg TDS \u00D7 5 days")->text(),
                      QStringLiteral("Amoxicillin 500mg TDS \u00D7 5 days"));
             QCOMPARE(rowCount(t), 0);
         });

@@ -1,0 +1,11 @@
+#pragma once
+#include "pages/pos/desks/PosDesk.h"
+#include "store/families/industry/CargoParcelWaybill.h"
+#include "store/families/industry/LaundryGarmentTicket.h"
+namespace zuvenika {
+// Garments tagged at drop-off with their rack slot and deposit, hung ready, and collected with the
+// balance receipted in the way the customer pays.
+extern const RecordRegister<LaundryGarmentTicket> kLaundryGarmentTicketsDesk;
+// Parcels waybilled on their chargeable weight and receipted, then marked arrived and collected.
+extern const RecordRegister<CargoParcelWaybill> kCargoParcelWaybillsDesk;
+} // namespace zuvenika
