@@ -43,6 +43,8 @@
 #include "store/families/contracts/InsuranceSplitClaimRecord.h"
 #include "store/families/contracts/ProjectMilestoneContract.h"
 #include "store/families/finance/RecurringInvoiceSchedule.h"
+#include "store/families/industry/BanquetEventOrderRecord.h"
+#include "store/families/industry/CarWashBayQueueTicket.h"
 #include "store/families/industry/CargoParcelWaybill.h"
 #include "store/families/industry/LaundryGarmentTicket.h"
 #include "store/families/industry/QuarryAudiologyVsatJobs.h"
@@ -665,8 +667,8 @@ void dispenseThreePrescriptions(VaultDatabase& db)
                                                                           : QStringLiteral("pharmacy_rx");
         r.prescriber_or_permit_ref = i == 1 ? QStringLiteral("PCPB-PERMIT-2026-118") : QStringLiteral("Dr. KMPDC-4421");
         r.medication_or_spec_summary = i == 1 ? QStringLiteral("Restricted organophosphate 1 L")
-                                              : i ? QStringLiteral("SPH -1.25 / CYL -0.50 × 180, PD 62")
-                                                  : QStringLiteral("Amoxicillin 500mg TDS × 5 days");
+                                              : i ? QStringLiteral("SPH -1.25 / CYL -0.50 \u00D7 180, PD 62")
+                                                  : QStringLiteral("Amoxicillin 500mg TDS \u00D7 5 days");
         r.authorized_refills = i == 1 ? 1 : 3;
         QVERIFY(db.registerPrescriptionDispense(WindowFixture::kTenantId, r));
         if (i == 2)
@@ -711,6 +713,50 @@ void waybillThreeParcels(VaultDatabase& db)
             QVERIFY(db.updateCargoWaybillStatus(WindowFixture::kTenantId, w.id,
                                                 step ? QStringLiteral("collected") : QStringLiteral("arrived_hub")));
     }
+}
+
+// Three banquets: booked, one for a single guest, one settled.
+void bookThreeBanquets(VaultDatabase& db)
+{
+    const char* clients[] = {"Safaricom Sales Team", "Kenya Red Cross Society (Western Region Fundraiser)",
+                             "Wanjiru & Otieno Wedding"};
+    for (int i = 0; i < 3; ++i) {
+        BanquetEventOrderRecord o;
+        o.client_or_org_name = QString::fromUtf8(clients[i]);
+        o.event_title = i == 2 ? QStringLiteral("Wedding Reception") : QStringLiteral("Annual Leadership Summit Banquet");
+        o.pax_headcount = i == 1 ? 1 : 120 + 80 * i;
+        o.rate_per_plate_or_pax = 2200;
+        o.venue_av_decor_addons = 35000;
+        o.deposit_paid = 100000;
+        FinancialDocument invoice;
+        QVERIFY(db.bookBanquetEventOrder(WindowFixture::kTenantId, o, QStringLiteral("M-Pesa"), &invoice));
+        if (i == 2)
+            QVERIFY(db.settleBanquetEventBalance(WindowFixture::kTenantId, o.id, QStringLiteral("M-Pesa")));
+    }
+}
+
+// Three vehicles: two in their bays (one without a washer named), one paid.
+void queueThreeVehicles(VaultDatabase& db)
+{
+    for (int i = 0; i < 3; ++i) {
+        CarWashBayQueueTicket t;
+        t.vehicle_plate_number = QStringLiteral("KD%1 48%2P").arg(QChar(u'A' + i)).arg(i);
+        t.bay_label = i == 1 ? QStringLiteral("Detailing Bay") : QStringLiteral("Bay %1").arg(i + 1);
+        t.package_title = i == 1 ? QStringLiteral("Full Interior Shampoo, Engine Steam & Ceramic Wax")
+                                 : QStringLiteral("Executive Full Wash & Vacuum");
+        t.washer_staff_name = i == 2 ? QString() : QStringLiteral("Kevin Mutua");
+        t.package_price = i == 1 ? 4500 : 600;
+        t.washer_commission_percent = 25;
+        QVERIFY(db.intakeCarWashBayTicket(WindowFixture::kTenantId, t));
+        if (i == 0)
+            QVERIFY(db.completeCarWashBayCheckout(WindowFixture::kTenantId, t.id, QStringLiteral("Cash")));
+    }
+}
+
+// The newest vehicle checked out at the counter.
+void afterWashPaid(QDialog* d)
+{
+    pressRowButton(registerTable(d), 0, 5, QStringLiteral("Complete & Pay"), false);
 }
 
 // The split claim refused: its co-pay above the bill.
@@ -1002,6 +1048,24 @@ const Shot kShots[] = {
      .fill = waybillThreeParcels, .rows = 4, .act = afterSuccess<8>},
     {.name = "industry-waybills-refused", .page = "pos", .open = onPos<&PosPage::openCargoParcelWaybillsDialog>,
      .fill = waybillThreeParcels, .rows = 3, .act = afterRefusal},
+    {.name = "industry-banquets", .page = "pos", .open = onPos<&PosPage::openBanquetEventOrdersDialog>,
+     .fill = bookThreeBanquets, .rows = 3,
+     .launchTitle = "Event Hall, Catering Banquet & Conference Package BEO Planner (EVT-BEO)", .module = "EVT-BEO"},
+    {.name = "industry-banquets-billed", .page = "pos", .open = onPos<&PosPage::openBanquetEventOrdersDialog>,
+     .fill = bookThreeBanquets, .rows = 4, .act = afterSuccess<9>},
+    {.name = "industry-banquets-refused", .page = "pos", .open = onPos<&PosPage::openBanquetEventOrdersDialog>,
+     .fill = bookThreeBanquets, .rows = 3, .act = [](QDialog* d) {
+         typeClient(d);
+         kBuiltDialogs[9].refusing(d);
+         press(d);
+     }},
+    {.name = "industry-car-wash", .page = "pos", .open = onPos<&PosPage::openCarWashBayQueueDialog>,
+     .fill = queueThreeVehicles, .rows = 3,
+     .launchTitle = "Vehicle Wash, Detailing & Auto-Bay Queue Tracker (CAR-WSH)", .module = "CAR-WSH"},
+    {.name = "industry-car-wash-queued", .page = "pos", .open = onPos<&PosPage::openCarWashBayQueueDialog>,
+     .fill = queueThreeVehicles, .rows = 4, .act = afterSuccess<10>},
+    {.name = "industry-car-wash-paid", .page = "pos", .open = onPos<&PosPage::openCarWashBayQueueDialog>,
+     .fill = queueThreeVehicles, .rows = 3, .act = afterWashPaid},
     {.name = "builder-hotel-desk", .page = "documents", .open = onHotelDesk, .fill = checkInTwoGuests, .rows = 2,
      .launchTitle = test::hotel_card_desk::kTitle, .module = "TST-HTL"},
     {.name = "builder-hotel-desk-night", .page = "documents", .open = onHotelDesk, .fill = checkInTwoGuests,

@@ -64,10 +64,11 @@ constexpr RegisterFrame compactFrame(RegisterFrame frame)
 // header's text over a Card grid form (16, 12, 16, 12 about it, 8 between its cells), 24, 22, 24,
 // 20 about everything (24, 20, 24, 20 under a guide banner) and 12 between; the table without a
 // sideways scroll bar; every write behind "modules.use" with the module host's view-only tip, and
-// a list that cannot be read warned of.
+// a list that cannot be read warned of. With an opening size, it opens that large where the screen
+// has the room (a desk whose rows run to two lines, so that it opens on five of them).
 constexpr RegisterFrame cardFrame(RegisterFrame frame)
 {
-    frame.opening = RegisterFrame::Opening::Minimum;
+    frame.opening = frame.open.height > 0 ? RegisterFrame::Opening::Fit : RegisterFrame::Opening::Minimum;
     frame.margins = {24, frame.header == RegisterFrame::Header::Guide ? 20 : 22, 24, 20};
     frame.spacing = 12;
     if (frame.form.panel == RegisterForm::Panel::SubtlePanel)

@@ -28,5 +28,7 @@
     DESK(openRegulatedPrescriptionsDialog, kRegulatedPrescriptionsDesk, "prescriptions") \
     DESK(openLaundryGarmentTicketsDialog, kLaundryGarmentTicketsDesk, "laundry_rack") \
     DESK(openCargoParcelWaybillsDialog, kCargoParcelWaybillsDesk, "cargo_waybills") \
+    DESK(openBanquetEventOrdersDialog, kBanquetEventOrdersDesk, "banquet_catering") \
+    DESK(openCarWashBayQueueDialog, kCarWashBayQueueDesk, "car_wash") \
     ZUVENIKA_POS_INDUSTRY_DESKS(STAND_IN)
 

@@ -10,8 +10,6 @@
 #define ZUVENIKA_POS_INDUSTRY_DESKS(STAND_IN) \
     STAND_IN(openExternalOutworkDialog, Open, nullptr, "Sub-Contracted External Lab / Workshop Outwork Orders (OUT)") \
     STAND_IN(openAmcServiceContractsDialog, Open, "service_amc", "SLA / Annual Maintenance Contracts & Preventive Service Visits (AMC)") \
-    STAND_IN(openBanquetEventOrdersDialog, Open, "banquet_catering", "Event Hall, Catering Banquet & Conference Package BEO Planner (EVT-BEO)") \
-    STAND_IN(openCarWashBayQueueDialog, Open, "car_wash", "Vehicle Wash, Detailing & Auto-Bay Queue Tracker (CAR-WSH)") \
     STAND_IN(openHotelRoomFoliosDialog, Open, "hotel_folios", "Hotel / Guest-House Room Folio, Night-Audit & Checkout (HTL-FOL)") \
     STAND_IN(openTailoringFittingCardsDialog, Open, "tailoring", "Tailoring, Bespoke Apparel & Uniform Measurement Fitting Card (TLR-FIT)") \
     STAND_IN(openPrepaidSpaPunchPassDialog, Open, "spa_passes", "Salon, Spa & Clinic Prepaid Multi-Session Treatment Punch-Pass (SPA-PKG)") \

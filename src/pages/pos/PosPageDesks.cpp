@@ -17,6 +17,7 @@
 #include "pages/pos/desks/PosReturnWizardDesk.h"
 #include "pages/pos/desks/PosTablesDesk.h"
 #include "pages/pos/industry/AudiologyHearingAidDesk.h"
+#include "pages/pos/industry/BanquetAndCarWashDesks.h"
 #include "pages/pos/industry/InsuranceAndPrescriptionDesks.h"
 #include "pages/pos/industry/LaundryAndWaybillDesks.h"
 #include "pages/pos/industry/VsatSatelliteLinkDesk.h"

@@ -134,8 +134,7 @@ QString methodOf(const IndustryModuleEntry& e)
 // The stand-in openers that check the store is open as well as there: the point-of-sale desks
 // of the first industry list but three (less those built), and six documents registers.
 const QSet<QString> kChecksOpenStore = {
-    "pos_openExternalOutworkDialog", "pos_openAmcServiceContractsDialog", "pos_openBanquetEventOrdersDialog",
-    "pos_openCarWashBayQueueDialog",
+    "pos_openExternalOutworkDialog", "pos_openAmcServiceContractsDialog",
     "pos_openHotelRoomFoliosDialog", "pos_openTailoringFittingCardsDialog", "pos_openPrepaidSpaPunchPassDialog",
     "pos_openFuneralParlourCasesDialog", "pos_openSchoolBooklistQuotesDialog", "pos_openPrintingPressEstimatorDialog",
     "pos_openPaygoSolarTokenDialog", "pos_openDrivingLogbookCardsDialog", "pos_openWaterKioskBowserDialog",
@@ -506,8 +505,8 @@ private slots:
         int pos = 0, documents = 0;
         for (const QString& id : standIns)
             ++(id.startsWith("pos_") ? pos : documents);
-        QCOMPARE(pos, 82); // the hearing-aid, satellite-link, split-claim, prescription, laundry and waybill
-                           // desks are built
+        QCOMPARE(pos, 80); // the hearing-aid, satellite-link, split-claim, prescription, laundry, waybill,
+                           // banquet and car-wash desks are built
         QCOMPARE(documents, 42); // with the tender bonds register of the page's own list; the quarry-blast and
                                  // metered utility ones are built
 

@@ -11,6 +11,8 @@
 #include "pages/pos/PosPage.h"
 #include "store/families/contracts/InsuranceSplitClaimRecord.h"
 #include "store/families/contracts/UtilitySubMeterReading.h"
+#include "store/families/industry/BanquetEventOrderRecord.h"
+#include "store/families/industry/CarWashBayQueueTicket.h"
 #include "store/families/industry/CargoParcelWaybill.h"
 #include "store/families/industry/LaundryGarmentTicket.h"
 #include "store/families/industry/QuarryAudiologyVsatJobs.h"
@@ -48,7 +50,8 @@ struct BuiltDialog
     const char* doneTitle;
     const char* numberPrefix;
     const char* doneDetail;
-    // A client typed and nothing else touched: the refusal's title and text.
+    // A client typed and nothing else touched: the refusal's title and text (none: nothing the
+    // form can take is refused).
     const char* blockedTitle;
     const char* blockedText;
     int moneyColumn; // -1: the dialog shows no money
@@ -81,6 +84,8 @@ struct BuiltDialog
     // The text inputs after the client (by place, as `inputs` orders them) that a success empties;
     // every other one keeps what was typed.
     std::initializer_list<int> clearedInputs = {};
+    // The client as the store keeps it (none: as typed, trimmed).
+    const char* clientShown = nullptr;
 };
 
 
@@ -152,9 +157,9 @@ inline const BuiltDialog kBuiltDialogs[] = {
      {"Claim #", "Member & Insurer Panel", "Gross Bill", "Client Co-Pay", "Insurer Claim Receivable", "Status / Settle"},
      "insurance_split_claims_",
      [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getInsuranceSplitClaims, db, t); },
-     [](QDialog*) {}, "Split Claim Billed — ", "CLM-INS-", "Co-Pay RCP-", "Split Claim Blocked",
+     [](QDialog*) {}, "Split Claim Billed \u2014 ", "CLM-INS-", "Co-Pay RCP-", "Split Claim Blocked",
      "Gross bill must be positive and client co-pay cannot exceed gross bill.", 2,
-     "Split Clinic / Optical / Pharmacy / Auto-Body Bill", nullptr, true, " · ",
+     "Split Clinic / Optical / Pharmacy / Auto-Body Bill", nullptr, true, " \u00B7 ",
      [](QDialog* d) { inputs<QDoubleSpinBox>(d)[1]->setValue(9000); }, 48, 1, false, false, 5, "Settle Panel EFT",
      {"EFT-HARNESS-1"}, false, {1, 2}},
     {"RX-DISP", [](IndustryPages& p) { p.pos->openRegulatedPrescriptionsDialog(); },
@@ -164,9 +169,9 @@ inline const BuiltDialog kBuiltDialogs[] = {
      [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getRegulatedPrescriptions, db, t); },
      [](QDialog* d) {
          inputShowing(d, "e.g. Dr. KMPDC-4421 / Permit #")->setText(QStringLiteral("Dr. KMPDC-4421"));
-         inputShowing(d, "e.g. Amoxicillin 500mg TDS × 5 days")->setText(QStringLiteral("Amoxicillin 500mg"));
+         inputShowing(d, "e.g. Amoxicillin 500mg TDS \u00D7 5 days")->setText(QStringLiteral("Amoxicillin 500mg"));
      },
-     "Dispense Logged — ", "RX-DISP-", "Harness Client Ltd", "Rx Compliance Blocked",
+     "Dispense Logged \u2014 ", "RX-DISP-", "Harness Client Ltd", "Rx Compliance Blocked",
      "Enter patient/buyer name and prescription dosage, diopter spec, or agro-permit details.", -1,
      "Pharmacy Prescriptions (Rx), Optical Diopters & Restricted Permits", nullptr, false, "\n", nullptr, 46, 2, true,
      false, 4, "Dispense Refill", {}, false, {1}},
@@ -176,20 +181,36 @@ inline const BuiltDialog kBuiltDialogs[] = {
      "laundry_garment_tickets_",
      [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getLaundryGarmentTickets, db, t); },
      [](QDialog* d) { inputShowing(d, "e.g. 2pc Suit, 3 Shirts & Silk Dress")->setText(QStringLiteral("3 Shirts")); },
-     "Garment Tag Issued — ", "LND-TAG-", "Rack RACK-A12 · RCP-", "Laundry Intake Blocked",
+     "Garment Tag Issued \u2014 ", "LND-TAG-", "Rack RACK-A12 \u00B7 RCP-", "Laundry Intake Blocked",
      "Enter customer name, garment items summary, and total cleaning/alteration charge.", 4,
      "Laundry, Dry-Cleaning & Garment Rack Tracker", nullptr, false, "\n", nullptr, 48, 1, true, false, 5,
      "Hang Ready", {}, false, {1}},
     {"WB-CGO", [](IndustryPages& p) { p.pos->openCargoParcelWaybillsDialog(); },
      "Courier & Inter-Town Cargo Parcel Waybills & Volumetric Weight (WB-CGO)", {960, 630},
-     {"Waybill #", "Sender → Receiver (Hub)", "Actual vs Volumetric", "Chargeable kg", "Freight Paid",
+     {"Waybill #", "Sender \u2192 Receiver (Hub)", "Actual vs Volumetric", "Chargeable kg", "Freight Paid",
       "Status / Action"},
      "cargo_parcel_waybills_",
      [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getCargoParcelWaybills, db, t); },
      [](QDialog* d) { inputShowing(d, "Receiver Name *")->setText(QStringLiteral("Halima Said")); },
-     "Waybill Dispatched — ", "WB-CGO-", "Receipt RCP-", "Waybill Blocked",
+     "Waybill Dispatched \u2014 ", "WB-CGO-", "Receipt RCP-", "Waybill Blocked",
      "Enter parcel sender name and receiver name.", 4, "Cargo Parcel Waybill Manifest", nullptr, false,
-     " → ", nullptr, 48, 1, false, false, 5, "Mark Arrived", {}, false, {1}},
+     " \u2192 ", nullptr, 48, 1, false, false, 5, "Mark Arrived", {}, false, {1}},
+    {"EVT-BEO", [](IndustryPages& p) { p.pos->openBanquetEventOrdersDialog(); },
+     "Event Hall, Catering Banquet & Conference Package BEO Planner (EVT-BEO)", {960, 630},
+     {"BEO #", "Client & Event", "PAX & Package", "Grand Total", "Balance Due", "Action"}, "banquet_event_orders_",
+     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getBanquetEventOrders, db, t); },
+     [](QDialog*) {}, "Banquet Booked \u2014 ", "EVT-BEO-", "Invoice INV-", "BEO Blocked",
+     "Enter event client/organization name and banquet/conference title.", 3, "Banquet Event Orders (BEO)",
+     nullptr, false, "\n", [](QDialog* d) { inputShowing(d, "Event Title *")->clear(); }, 48, 1, false, false, 5,
+     "Settle Event"},
+    {"CAR-WSH", [](IndustryPages& p) { p.pos->openCarWashBayQueueDialog(); },
+     "Vehicle Wash, Detailing & Auto-Bay Queue Tracker (CAR-WSH)", {1000, 640},
+     {"Ticket #", "Plate & Bay", "Wash Package & Crew", "Price / Crew Split", "Status", "Checkout"},
+     "car_wash_bay_tickets_",
+     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getCarWashBayTickets, db, t); },
+     [](QDialog*) {}, "Vehicle Queued \u2014 ", "CAR-WSH-", "HARNESS CLIENT LTD -> Bay 1", nullptr, nullptr, 3,
+     "Car Wash Bay Queue & Crew Commission Split", nullptr, false, " (", nullptr, 44, 2, true, false, 5,
+     "Complete & Pay", {}, false, {}, "HARNESS CLIENT LTD"},
 };
 
 } // namespace zuvenika::test

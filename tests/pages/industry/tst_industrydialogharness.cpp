@@ -98,7 +98,8 @@ private slots:
     {
         QFETCH(int, which);
         const BuiltDialog& b = builtDialog(which);
-        QVERIFY(b.open && b.passing && b.stored && b.doneTitle && b.numberPrefix && b.blockedTitle && b.blockedText);
+        QVERIFY(b.open && b.passing && b.stored && b.doneTitle && b.numberPrefix);
+        QCOMPARE(bool(b.blockedTitle), bool(b.blockedText));
         QVERIFY(QString::fromUtf8(b.title).endsWith(QStringLiteral(" (%1)").arg(QString::fromUtf8(b.code))));
     }
 
@@ -226,7 +227,10 @@ private slots:
                 QTableView* t = registerTable(d);
                 QCOMPARE(rowCount(t), round);
                 QCOMPARE(cellText(t, 0, 0), number);
-                QVERIFY(cellText(t, 0, 1).startsWith(QStringLiteral("Harness Client Ltd") + QString::fromUtf8(b.clientJoin)));
+                const QString client =
+                    b.clientShown ? QString::fromUtf8(b.clientShown) : QStringLiteral("Harness Client Ltd");
+                QVERIFY2(cellText(t, 0, 1).startsWith(client + QString::fromUtf8(b.clientJoin)),
+                         qPrintable(cellText(t, 0, 1)));
                 if (b.moneyColumn >= 0)
                     QVERIFY2(cellText(t, 0, b.moneyColumn).startsWith(QStringLiteral("KES ")),
                              qPrintable(cellText(t, 0, b.moneyColumn)));
@@ -249,6 +253,8 @@ private slots:
     {
         QFETCH(int, which);
         const BuiltDialog& b = builtDialog(which);
+        if (!b.blockedTitle)
+            QSKIP("nothing its form can take is refused");
         HarnessShop f;
         QVERIFY(f.open());
         inDialog(f, b, [&](QDialog* d) {
