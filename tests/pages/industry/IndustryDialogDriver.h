@@ -12,6 +12,7 @@
 
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDoubleSpinBox>
 #include <QInputDialog>
@@ -178,6 +179,17 @@ inline bool pressRowButton(QTableView* t, int row, int column, const QString& te
         return clickRowAction(t, row, column, at);
     rowWidgetButton(t, row, column, text)->click();
     return true;
+}
+
+// Presses a row's widget button and reads the toast it left (title first, then detail); names the
+// button instead when the row does not offer it.
+inline QStringList pressRowReadToast(QDialog* d, int row, int column, const QString& text)
+{
+    clearToastsOn(d->window());
+    if (!pressRowButton(registerTable(d), row, column, text, false))
+        return {QStringLiteral("no button ") + text};
+    QCoreApplication::processEvents(); // the pressed button's cell, deleted later
+    return toastTextsOn(d->window());
 }
 
 // Whether the row's button of that text may be pressed, and the tip it shows.

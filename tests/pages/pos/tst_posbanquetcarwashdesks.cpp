@@ -32,15 +32,6 @@ QDoubleSpinBox* boxStarting(QDialog* d, const char* prefix)
     return nullptr;
 }
 
-QStringList pressFirstRow(QDialog* d, const QString& text)
-{
-    clearToastsOn(d->window());
-    if (!pressRowButton(registerTable(d), 0, 5, text, false))
-        return {QStringLiteral("no button ") + text};
-    QCoreApplication::processEvents(); // the pressed button's cell, deleted later
-    return toastTextsOn(d->window());
-}
-
 void inDesk(PosFixture& f, bool carWash, const std::function<void(QDialog*)>& act)
 {
     if (carWash)
@@ -92,7 +83,7 @@ private slots:
             QCOMPARE(cellText(t, 0, 2), QStringLiteral("%1 PAX @ KES 2,200").arg(pax));
             QCOMPARE(cellText(t, 0, 3), total + u'\n' + o.invoice_doc_number);
             QCOMPARE(cellText(t, 0, 4), due);
-            QCOMPARE(pressFirstRow(d, QStringLiteral("Settle Event")),
+            QCOMPARE(pressRowReadToast(d, 0, 5, QStringLiteral("Settle Event")),
                      (QStringList{"Banquet Settled \u2014 EVT-BEO-0001", "Safaricom Sales Team"}));
             QCOMPARE(cellText(t, 0, 5), QStringLiteral("\u2713 Completed"));
             QCOMPARE(cellText(t, 0, 4), QStringLiteral("KES 0.00"));
@@ -160,7 +151,7 @@ private slots:
             QCOMPARE(cellText(t, 0, 4), QStringLiteral("in_bay"));
             // The way of paying is read at the click, after the table was filled.
             inputs<QComboBox>(d)[1]->setCurrentText(mode);
-            const QStringList paid = pressFirstRow(d, QStringLiteral("Complete & Pay"));
+            const QStringList paid = pressRowReadToast(d, 0, 5, QStringLiteral("Complete & Pay"));
             const CarWashBayQueueTicket w = f.store().getCarWashBayTickets(PosFixture::kTenant).at(0);
             QCOMPARE(paid, (QStringList{"Wash Completed \u2014 CAR-WSH-0001",
                                         QStringLiteral("Receipt %1 (KDA 482P)").arg(w.receipt_doc_number)}));
@@ -206,7 +197,7 @@ private slots:
             }
             const QString key = (carWash ? kWashKey : QStringLiteral("banquet_event_orders_") + PosFixture::kTenant);
             before = f.store().getSecret(key);
-            const QStringList toast = pressFirstRow(d, button);
+            const QStringList toast = pressRowReadToast(d, 0, 5, button);
             QCOMPARE(toast, (QStringList{"Not saved", text}));
             QVERIFY(newestToastIsWarningOn(d->window()));
             QCOMPARE(rowButtonTexts(registerTable(d), 0, 5, false), QStringList{button});

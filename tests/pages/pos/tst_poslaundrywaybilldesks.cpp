@@ -49,16 +49,6 @@ void typeTicket(QDialog* d, double total, double deposit)
     inputs<QDoubleSpinBox>(d)[1]->setValue(deposit);
 }
 
-// Presses the row's button and reads the toast it left.
-QStringList pressRow(QDialog* d, int column, const QString& text)
-{
-    clearToastsOn(d->window());
-    if (!pressRowButton(registerTable(d), 0, column, text, false))
-        return {QStringLiteral("no button ") + text};
-    QCoreApplication::processEvents(); // the pressed button's cell, deleted later
-    return toastTextsOn(d->window());
-}
-
 FinancialDocument documentNumbered(PosFixture& f, const QString& number)
 {
     for (const FinancialDocument& doc : f.store().getDocuments(PosFixture::kTenant, QStringLiteral("receipt")))
@@ -128,11 +118,11 @@ private slots:
             QCOMPARE(cellText(t, 0, 1), QStringLiteral("Njeri Wambui\n3 pcs: 2pc Suit & Silk Dress"));
             QCOMPARE(cellText(t, 0, 3), QStringLiteral("KES 1,800\nDep: KES ") + shownDeposit);
             QCOMPARE(rowButtonTexts(t, 0, 5, false), QStringList{"Hang Ready"});
-            QCOMPARE(pressRow(d, 5, QStringLiteral("Hang Ready")),
+            QCOMPARE(pressRowReadToast(d, 0, 5, QStringLiteral("Hang Ready")),
                      (QStringList{"Laundry Tag LND-TAG-0001 \u2192 ready_on_rack", "RACK-A12"}));
             QCOMPARE(rowButtonTexts(t, 0, 5, false), QStringList{"Collect & Pay"});
             inputs<QComboBox>(d)[0]->setCurrentText(mode);
-            const QStringList pickup = pressRow(d, 5, QStringLiteral("Collect & Pay"));
+            const QStringList pickup = pressRowReadToast(d, 0, 5, QStringLiteral("Collect & Pay"));
             const LaundryGarmentTicket done = f.store().getLaundryGarmentTickets(PosFixture::kTenant).at(0);
             QCOMPARE(pickup, (QStringList{"Laundry Tag LND-TAG-0001 \u2192 collected",
                                           balanceReceipted ? "Receipt " + done.receipt_doc_number
@@ -177,7 +167,7 @@ private slots:
                 inputs<QLineEdit>(d)[1]->setText(QStringLiteral("Kamau Otieno"));
                 press(d);
                 QVERIFY(f.store().setSecret(key, QStringLiteral("[]")));
-                QCOMPARE(pressRow(d, 5, desk == 0 ? QStringLiteral("Hang Ready") : QStringLiteral("Mark Arrived")),
+                QCOMPARE(pressRowReadToast(d, 0, 5, desk == 0 ? QStringLiteral("Hang Ready") : QStringLiteral("Mark Arrived")),
                          toast);
                 QVERIFY(newestToastIsWarningOn(d->window()));
                 QCOMPARE(rowCount(t), 1); // as it was filled
@@ -238,9 +228,9 @@ private slots:
             QCOMPARE(cellText(t, 0, 2), weights);
             QCOMPARE(cellText(t, 0, 3), chargeable);
             QCOMPARE(cellText(t, 0, 4), freight);
-            QCOMPARE(pressRow(d, 5, QStringLiteral("Mark Arrived")),
+            QCOMPARE(pressRowReadToast(d, 0, 5, QStringLiteral("Mark Arrived")),
                      (QStringList{"WB-CGO-0001 \u2192 arrived_hub", "Halima Said"}));
-            QCOMPARE(pressRow(d, 5, QStringLiteral("Mark Collected")),
+            QCOMPARE(pressRowReadToast(d, 0, 5, QStringLiteral("Mark Collected")),
                      (QStringList{"WB-CGO-0001 \u2192 collected", "Halima Said"}));
             QCOMPARE(cellText(t, 0, 5), QStringLiteral("\u2713 Collected"));
             QCOMPARE(rowButtonTexts(t, 0, 5, false), QStringList());
