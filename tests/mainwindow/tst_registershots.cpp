@@ -46,7 +46,9 @@
 #include "store/families/industry/BanquetEventOrderRecord.h"
 #include "store/families/industry/CarWashBayQueueTicket.h"
 #include "store/families/industry/CargoParcelWaybill.h"
+#include "store/families/industry/FuneralParlourCaseRecord.h"
 #include "store/families/industry/LaundryGarmentTicket.h"
+#include "store/families/industry/PrepaidSessionPunchPass.h"
 #include "store/families/industry/QuarryAudiologyVsatJobs.h"
 #include "store/families/industry/RegulatedPrescriptionRecord.h"
 #include "store/families/industry/ReadyMixConcreteBatchTicket.h"
@@ -759,6 +761,42 @@ void afterWashPaid(QDialog* d)
     pressRowButton(registerTable(d), 0, 5, QStringLiteral("Complete & Pay"), false);
 }
 
+// Three passes: one untouched, one punched twice, one used up.
+void sellThreePasses(VaultDatabase& db)
+{
+    const char* clients[] = {"Amina Hassan", "Dr. Otieno's Physiotherapy Referral (Corporate)", "Wanjiru Kamau"};
+    for (int i = 0; i < 3; ++i) {
+        PrepaidSessionPunchPass p;
+        p.client_name = QString::fromUtf8(clients[i]);
+        p.package_title = i == 1 ? QStringLiteral("10-Session Physiotherapy Rehab") : QStringLiteral("6-Session Laser Pack");
+        p.total_sessions = i == 1 ? 10 : 6;
+        p.package_price_paid = i == 1 ? 35000 : 24000;
+        FinancialDocument receipt;
+        QVERIFY(db.sellPrepaidSessionPunchPass(WindowFixture::kTenantId, p, QStringLiteral("M-Pesa"), &receipt));
+        for (int punch = 0; punch < (i == 1 ? 2 : i == 2 ? 6 : 0); ++punch)
+            QVERIFY(db.redeemPrepaidSessionPunch(WindowFixture::kTenantId, p.id, QStringLiteral("Lead Therapist")));
+    }
+}
+
+// Three cases: one owing all, one part paid, one released.
+void admitThreeCases(VaultDatabase& db)
+{
+    const char* deceased[] = {"Mzee Joseph Kamau", "Mama Esther Achieng Odhiambo", "Peter Mwangi"};
+    for (int i = 0; i < 3; ++i) {
+        FuneralParlourCaseRecord c;
+        c.deceased_full_name = QString::fromUtf8(deceased[i]);
+        c.next_of_kin_name = i == 1 ? QStringLiteral("Odhiambo Family Committee") : QStringLiteral("Grace Wanjiku");
+        c.preservation_days = 7;
+        QVERIFY(db.intakeFuneralParlourCase(WindowFixture::kTenantId, c));
+        if (i == 1)
+            QVERIFY(db.recordFuneralContributionOrRelease(WindowFixture::kTenantId, c.id, 20000, false,
+                                                          QStringLiteral("M-Pesa")));
+        if (i == 2)
+            QVERIFY(db.recordFuneralContributionOrRelease(WindowFixture::kTenantId, c.id, 55500, true,
+                                                          QStringLiteral("M-Pesa")));
+    }
+}
+
 // The split claim refused: its co-pay above the bill.
 void afterClaimRefusal(QDialog* d)
 {
@@ -1066,6 +1104,21 @@ const Shot kShots[] = {
      .fill = queueThreeVehicles, .rows = 4, .act = afterSuccess<10>},
     {.name = "industry-car-wash-paid", .page = "pos", .open = onPos<&PosPage::openCarWashBayQueueDialog>,
      .fill = queueThreeVehicles, .rows = 3, .act = afterWashPaid},
+    {.name = "industry-punch-passes", .page = "pos", .open = onPos<&PosPage::openPrepaidSpaPunchPassDialog>,
+     .fill = sellThreePasses, .rows = 3,
+     .launchTitle = "Salon, Spa & Clinic Prepaid Multi-Session Treatment Punch-Pass (SPA-PKG)", .module = "SPA-PKG"},
+    {.name = "industry-punch-passes-sold", .page = "pos", .open = onPos<&PosPage::openPrepaidSpaPunchPassDialog>,
+     .fill = sellThreePasses, .rows = 4, .act = afterSuccess<11>},
+    {.name = "industry-punch-passes-refused", .page = "pos", .open = onPos<&PosPage::openPrepaidSpaPunchPassDialog>,
+     .fill = sellThreePasses, .rows = 3, .act = afterRefusal},
+    {.name = "industry-funeral-cases", .page = "pos", .open = onPos<&PosPage::openFuneralParlourCasesDialog>,
+     .fill = admitThreeCases, .rows = 3,
+     .launchTitle = "Funeral Home / Mortuary Parlour Preservation, Hearse & Casket Package (MRT-CAS)",
+     .module = "MRT-CAS"},
+    {.name = "industry-funeral-cases-admitted", .page = "pos", .open = onPos<&PosPage::openFuneralParlourCasesDialog>,
+     .fill = admitThreeCases, .rows = 4, .act = afterSuccess<12>},
+    {.name = "industry-funeral-cases-refused", .page = "pos", .open = onPos<&PosPage::openFuneralParlourCasesDialog>,
+     .fill = admitThreeCases, .rows = 3, .act = afterRefusal},
     {.name = "builder-hotel-desk", .page = "documents", .open = onHotelDesk, .fill = checkInTwoGuests, .rows = 2,
      .launchTitle = test::hotel_card_desk::kTitle, .module = "TST-HTL"},
     {.name = "builder-hotel-desk-night", .page = "documents", .open = onHotelDesk, .fill = checkInTwoGuests,

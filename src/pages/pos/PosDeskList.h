@@ -30,5 +30,7 @@
     DESK(openCargoParcelWaybillsDialog, kCargoParcelWaybillsDesk, "cargo_waybills") \
     DESK(openBanquetEventOrdersDialog, kBanquetEventOrdersDesk, "banquet_catering") \
     DESK(openCarWashBayQueueDialog, kCarWashBayQueueDesk, "car_wash") \
+    DESK(openPrepaidSpaPunchPassDialog, kPrepaidSpaPunchPassDesk, "spa_passes") \
+    DESK(openFuneralParlourCasesDialog, kFuneralParlourCasesDesk, nullptr) \
     ZUVENIKA_POS_INDUSTRY_DESKS(STAND_IN)
 

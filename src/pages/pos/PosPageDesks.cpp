@@ -20,6 +20,7 @@
 #include "pages/pos/industry/BanquetAndCarWashDesks.h"
 #include "pages/pos/industry/InsuranceAndPrescriptionDesks.h"
 #include "pages/pos/industry/LaundryAndWaybillDesks.h"
+#include "pages/pos/industry/SpaAndFuneralDesks.h"
 #include "pages/pos/industry/VsatSatelliteLinkDesk.h"
 #include "store/VaultDatabase.h"
 

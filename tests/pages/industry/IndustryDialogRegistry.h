@@ -14,7 +14,9 @@
 #include "store/families/industry/BanquetEventOrderRecord.h"
 #include "store/families/industry/CarWashBayQueueTicket.h"
 #include "store/families/industry/CargoParcelWaybill.h"
+#include "store/families/industry/FuneralParlourCaseRecord.h"
 #include "store/families/industry/LaundryGarmentTicket.h"
+#include "store/families/industry/PrepaidSessionPunchPass.h"
 #include "store/families/industry/QuarryAudiologyVsatJobs.h"
 #include "store/families/industry/RegulatedPrescriptionRecord.h"
 #include "store/families/industry/ReadyMixConcreteBatchTicket.h"
@@ -211,6 +213,27 @@ inline const BuiltDialog kBuiltDialogs[] = {
      [](QDialog*) {}, "Vehicle Queued \u2014 ", "CAR-WSH-", "HARNESS CLIENT LTD -> Bay 1", nullptr, nullptr, 3,
      "Car Wash Bay Queue & Crew Commission Split", nullptr, false, " (", nullptr, 44, 2, true, false, 5,
      "Complete & Pay", {}, false, {}, "HARNESS CLIENT LTD"},
+    {"SPA-PKG", [](IndustryPages& p) { p.pos->openPrepaidSpaPunchPassDialog(); },
+     "Salon, Spa & Clinic Prepaid Multi-Session Treatment Punch-Pass (SPA-PKG)", {1000, 640},
+     {"Pass #", "Client & Package", "Punched / Total", "Pack Value (Per Visit)", "Status", "Punch Visit"},
+     "prepaid_session_punch_passes_",
+     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getPrepaidSessionPunchPasses, db, t); },
+     [](QDialog* d) {
+         inputShowing(d, "Bundle (e.g. 6-Session Physiotherapy Rehab / Laser Pack)")->setText(QStringLiteral("Laser Pack"));
+     },
+     "Punch-Pass Issued \u2014 ", "SPA-PKG-", "Deferred Receipt RCP-", "Punch-Pass Blocked",
+     "Enter client name, treatment package title, session count, and package price.", 3,
+     "Prepaid Multi-Session Treatment Bundles", nullptr, false, " \u2014 ", nullptr, 44, 1, false, true, 5,
+     "Punch 1 Visit", {}, false, {1}},
+    {"MRT-CAS", [](IndustryPages& p) { p.pos->openFuneralParlourCasesDialog(); },
+     "Funeral Home / Mortuary Parlour Preservation, Hearse & Casket Package (MRT-CAS)", {1020, 640},
+     {"Case #", "Deceased & Next-of-Kin", "Total Bill", "Family Paid", "Balance / Gate", "Action"},
+     "funeral_parlour_cases_",
+     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getFuneralParlourCases, db, t); },
+     [](QDialog* d) { inputShowing(d, "Next-of-Kin Name")->setText(QStringLiteral("Grace Wanjiku")); },
+     "Case Admitted \u2014 ", "MRT-CAS-", "Harness Client Ltd", "Admission Blocked",
+     "Enter deceased full name and next-of-kin contact.", 2, "Cold-Room Preservation Days", nullptr, false,
+     " (NOK: ", nullptr, 44, 1, false, true, 5, "Add Contribution", {"1000"}, false, {1}},
 };
 
 } // namespace zuvenika::test
