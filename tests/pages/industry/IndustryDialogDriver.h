@@ -91,11 +91,17 @@ inline void measure(QDoubleSpinBox* box, double value)
 }
 
 // Opens a dialog with `open` embedded in a module view (launched view-only when asked): `look`
-// runs on it once shown, and it is closed after. True when it showed.
-inline bool inEmbeddedHost(bool viewOnly, const std::function<void(QDialog*)>& look, const std::function<void()>& open)
+// runs on it once shown, and it is closed after. True when it showed. With `onScreen`, the view
+// itself shows, so that the dialog's rows come into view and get their buttons.
+inline bool inEmbeddedHost(bool viewOnly, const std::function<void(QDialog*)>& look, const std::function<void()>& open,
+                           bool onScreen = false)
 {
     QWidget host;
     auto* layout = new QVBoxLayout(&host);
+    if (onScreen) {
+        host.resize(1366, 768);
+        host.show();
+    }
     bool shown = false;
     UiKit::armEmbeddedModuleHost(
         &host, layout,

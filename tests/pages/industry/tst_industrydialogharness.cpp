@@ -414,17 +414,9 @@ private slots:
         f.pages(); // made before the host is armed
         const QString button = QString::fromUtf8(b.rowButton);
         const QString tip = QString::fromUtf8(UiKit::kViewOnlyButtonTip);
-        // A module view on show, so that the rows come into view and get their buttons.
-        QWidget host;
-        auto* layout = new QVBoxLayout(&host);
-        host.resize(1366, 768);
-        host.show();
-        bool shown = false;
-        UiKit::armEmbeddedModuleHost(
-            &host, layout,
+        const bool shown = inEmbeddedHost(
+            true,
             [&](QDialog* d) {
-                shown = true;
-                QMetaObject::invokeMethod(d, "reject", Qt::QueuedConnection);
                 QTableView* t = registerTable(d);
                 QCOMPARE(rowCount(t), 1);
                 QCOMPARE(rowButtonState(t, 0, b.rowColumn, button, b.rowPainted), std::pair(false, tip));
@@ -436,9 +428,7 @@ private slots:
                     QVERIFY(newestToastIsWarningOn(d->window()));
                 }
             },
-            [] {}, true);
-        b.open(f.pages());
-        UiKit::clearArmedModuleHost();
+            [&] { b.open(f.pages()); }, true);
         QVERIFY(shown);
         QCOMPARE(f.store().getSecret(key), stored);
     }
