@@ -6,3 +6,8 @@ target_compile_options(store_crashguard_child PRIVATE ${ZUVENIKA_TEST_FLAGS})
 add_dependencies(tests_store store_crashguard_child)
 # The program's definition: a file with definitions of its own is compiled outside the unity batches.
 target_compile_definitions(tests_store PRIVATE CRASHGUARD_CHILD="$<TARGET_FILE:store_crashguard_child>")
+# The industry families as the conformance tables drive them: one table for the two conformance
+# test files, compiled once and on its own (it is the largest unit of the store tests).
+set(_industry_conformance ${CMAKE_CURRENT_SOURCE_DIR}/store/families/industry/IndustryConformance.cpp)
+target_sources(tests_store PRIVATE ${_industry_conformance})
+set_source_files_properties(${_industry_conformance} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
