@@ -176,7 +176,9 @@ private slots:
             QCOMPARE(cellText(t, 0, kMeasuredFabric), QStringLiteral("Bust 36, Waist 28 (4.5 m)"));
             QCOMPARE(cellText(t, 0, kPriceBalance), QStringLiteral("%1 32,000 (Bal: 12,000)").arg(currency));
         });
-        const TailoringMeasurementFittingCard c = f.store().getTailoringFittingCards(PosFixture::kTenant).at(0);
+        const std::vector<TailoringMeasurementFittingCard> cards = f.store().getTailoringFittingCards(PosFixture::kTenant);
+        QCOMPARE(cards.size(), std::size_t(1));
+        const TailoringMeasurementFittingCard& c = cards.front();
         QCOMPARE(c.client_name, QStringLiteral("Amina Hassan"));
         QCOMPARE(c.garment_description, QStringLiteral("Kitenge Dress"));
         QCOMPARE(c.measurements_summary, QStringLiteral("Bust 36, Waist 28"));
