@@ -16,13 +16,21 @@ using namespace zuvenika::test;
 
 namespace {
 
-const QString kTailoring = QStringLiteral("Tailoring, Bespoke Apparel & Uniform Measurement Fitting Card (TLR-FIT)");
-const QString kFittingKey = QStringLiteral("tailoring_fitting_cards_") + PosFixture::kTenant;
-enum TailoringColumn { kCardNumber, kClientGarment, kMeasuredFabric, kPriceBalance, kCardStatus, kCardAction };
+const QString kTailoringTitle =
+    QStringLiteral("Tailoring, Bespoke Apparel & Uniform Measurement Fitting Card (TLR-FIT)");
+const QString kTailoringKey = QStringLiteral("tailoring_fitting_cards_") + PosFixture::kTenant;
+enum TailoringColumn {
+    kTailoringNumber,
+    kTailoringClient,
+    kTailoringFabric,
+    kTailoringPrice,
+    kTailoringStatus,
+    kTailoringAction
+};
 
 void inTailoring(PosFixture& f, const std::function<void(QDialog*)>& act)
 {
-    inDeskDialog(kTailoring, act, [&f] { f.page().openTailoringFittingCardsDialog(); });
+    inDeskDialog(kTailoringTitle, act, [&f] { f.page().openTailoringFittingCardsDialog(); });
 }
 
 QLabel* tailoringBalanceLine(QDialog* d)
@@ -44,8 +52,8 @@ QDoubleSpinBox* tailoringDeposit(QDialog* d)
     return inputs<QDoubleSpinBox>(d)[2];
 }
 
-TailoringMeasurementFittingCard storedCard(PosFixture& f, const QString& client, double price, double deposit,
-                                           double yardage = 3.5)
+TailoringMeasurementFittingCard tailoringCardStored(PosFixture& f, const QString& client, double price, double deposit,
+                                                    double yardage = 3.5)
 {
     TailoringMeasurementFittingCard c;
     c.client_name = client;
@@ -60,12 +68,12 @@ TailoringMeasurementFittingCard storedCard(PosFixture& f, const QString& client,
     return c;
 }
 
-int receiptCount(PosFixture& f)
+int tailoringReceipts(PosFixture& f)
 {
     return int(f.store().getDocuments(PosFixture::kTenant, QStringLiteral("receipt")).size());
 }
 
-FinancialDocument receiptNumbered(PosFixture& f, const QString& number)
+FinancialDocument tailoringReceiptNumbered(PosFixture& f, const QString& number)
 {
     for (const FinancialDocument& doc : f.store().getDocuments(PosFixture::kTenant, QStringLiteral("receipt")))
         if (doc.doc_number == number)
@@ -114,17 +122,18 @@ private slots:
         QFETCH(QString, fabricCell);
         PosFixture f;
         QVERIFY(f.open());
-        const TailoringMeasurementFittingCard c = storedCard(f, QStringLiteral("Wanjiru Kamau"), price, deposit, yardage);
+        const TailoringMeasurementFittingCard c =
+            tailoringCardStored(f, QStringLiteral("Wanjiru Kamau"), price, deposit, yardage);
         QCOMPARE(c.deposit_paid, deposit); // stored as given, so the cell is what reckons it
         inTailoring(f, [&](QDialog* d) {
             QTableView* t = registerTable(d);
             QCOMPARE(rowCount(t), 1);
-            QCOMPARE(cellText(t, 0, kCardNumber), QStringLiteral("TLR-FIT-0001"));
-            QVERIFY(cellBold(t, 0, kCardNumber));
-            QCOMPARE(cellText(t, 0, kClientGarment), QStringLiteral("Wanjiru Kamau \u2014 3-Piece Wedding Suit"));
-            QCOMPARE(cellText(t, 0, kMeasuredFabric), fabricCell);
-            QCOMPARE(cellText(t, 0, kPriceBalance), priceCell);
-            QCOMPARE(cellText(t, 0, kCardStatus), QStringLiteral("cutting_sewing"));
+            QCOMPARE(cellText(t, 0, kTailoringNumber), QStringLiteral("TLR-FIT-0001"));
+            QVERIFY(cellBold(t, 0, kTailoringNumber));
+            QCOMPARE(cellText(t, 0, kTailoringClient), QStringLiteral("Wanjiru Kamau \u2014 3-Piece Wedding Suit"));
+            QCOMPARE(cellText(t, 0, kTailoringFabric), fabricCell);
+            QCOMPARE(cellText(t, 0, kTailoringPrice), priceCell);
+            QCOMPARE(cellText(t, 0, kTailoringStatus), QStringLiteral("cutting_sewing"));
         });
     }
 
@@ -136,9 +145,12 @@ private slots:
     {
         QTest::addColumn<QString>("base");
         QTest::addColumn<QString>("currency");
-        QTest::newRow("shillings") << "KES" << "KES";
-        QTest::newRow("dollars") << "USD" << "USD";
-        QTest::newRow("no base currency") << "" << "KES";
+        QTest::newRow("shillings") << "KES"
+                                   << "KES";
+        QTest::newRow("dollars") << "USD"
+                                 << "USD";
+        QTest::newRow("no base currency") << ""
+                                          << "KES";
     }
     void theFormSavesACardInTheDeskCurrency()
     {
@@ -173,10 +185,11 @@ private slots:
             QCOMPARE(tailoringFee(d)->value(), 32000.0);
             QCOMPARE(tailoringDeposit(d)->value(), 20000.0);
             QTableView* t = registerTable(d);
-            QCOMPARE(cellText(t, 0, kMeasuredFabric), QStringLiteral("Bust 36, Waist 28 (4.5 m)"));
-            QCOMPARE(cellText(t, 0, kPriceBalance), QStringLiteral("%1 32,000 (Bal: 12,000)").arg(currency));
+            QCOMPARE(cellText(t, 0, kTailoringFabric), QStringLiteral("Bust 36, Waist 28 (4.5 m)"));
+            QCOMPARE(cellText(t, 0, kTailoringPrice), QStringLiteral("%1 32,000 (Bal: 12,000)").arg(currency));
         });
-        const std::vector<TailoringMeasurementFittingCard> cards = f.store().getTailoringFittingCards(PosFixture::kTenant);
+        const std::vector<TailoringMeasurementFittingCard> cards =
+            f.store().getTailoringFittingCards(PosFixture::kTenant);
         QCOMPARE(cards.size(), std::size_t(1));
         const TailoringMeasurementFittingCard& c = cards.front();
         QCOMPARE(c.client_name, QStringLiteral("Amina Hassan"));
@@ -203,32 +216,32 @@ private slots:
         QFETCH(bool, fittedFirst);
         PosFixture f;
         QVERIFY(f.open());
-        storedCard(f, QStringLiteral("Otieno Brian"), 18500, 8000);
+        tailoringCardStored(f, QStringLiteral("Otieno Brian"), 18500, 8000);
         inTailoring(f, [&](QDialog* d) {
             QTableView* t = registerTable(d);
-            QCOMPARE(rowButtonTexts(t, 0, kCardAction, false), (QStringList{"Ready Fit", "Collect & Pay"}));
-            QCOMPARE(rowWidgetButton(t, 0, kCardAction, QStringLiteral("Ready Fit"))->objectName(),
+            QCOMPARE(rowButtonTexts(t, 0, kTailoringAction, false), (QStringList{"Ready Fit", "Collect & Pay"}));
+            QCOMPARE(rowWidgetButton(t, 0, kTailoringAction, QStringLiteral("Ready Fit"))->objectName(),
                      QStringLiteral("AccentBtn"));
-            QCOMPARE(rowWidgetButton(t, 0, kCardAction, QStringLiteral("Collect & Pay"))->objectName(),
+            QCOMPARE(rowWidgetButton(t, 0, kTailoringAction, QStringLiteral("Collect & Pay"))->objectName(),
                      QStringLiteral("PrimaryBtn"));
             if (fittedFirst) {
-                QCOMPARE(pressRowReadToast(d, 0, kCardAction, QStringLiteral("Ready Fit")), QStringList());
-                QCOMPARE(cellText(t, 0, kCardStatus), QStringLiteral("ready_for_fitting"));
-                QCOMPARE(rowButtonTexts(t, 0, kCardAction, false), QStringList{"Collect & Pay"});
+                QCOMPARE(pressRowReadToast(d, 0, kTailoringAction, QStringLiteral("Ready Fit")), QStringList());
+                QCOMPARE(cellText(t, 0, kTailoringStatus), QStringLiteral("ready_for_fitting"));
+                QCOMPARE(rowButtonTexts(t, 0, kTailoringAction, false), QStringList{"Collect & Pay"});
             }
-            const int receiptsBefore = receiptCount(f);
-            const QStringList collected = pressRowReadToast(d, 0, kCardAction, QStringLiteral("Collect & Pay"));
+            const int receiptsBefore = tailoringReceipts(f);
+            const QStringList collected = pressRowReadToast(d, 0, kTailoringAction, QStringLiteral("Collect & Pay"));
             const TailoringMeasurementFittingCard c = f.store().getTailoringFittingCards(PosFixture::kTenant).at(0);
             QVERIFY(!c.collection_receipt_number.isEmpty());
-            QCOMPARE(collected, (QStringList{"Garment Collected \u2014 TLR-FIT-0001",
-                                             "Receipt " + c.collection_receipt_number}));
+            QCOMPARE(collected,
+                     (QStringList{"Garment Collected \u2014 TLR-FIT-0001", "Receipt " + c.collection_receipt_number}));
             QVERIFY(!newestToastIsWarningOn(d->window()));
-            QCOMPARE(receiptCount(f), receiptsBefore + 1);
-            QCOMPARE(receiptNumbered(f, c.collection_receipt_number).payment_method, QStringLiteral("M-Pesa"));
+            QCOMPARE(tailoringReceipts(f), receiptsBefore + 1);
+            QCOMPARE(tailoringReceiptNumbered(f, c.collection_receipt_number).payment_method, QStringLiteral("M-Pesa"));
             QCOMPARE(c.status, QStringLiteral("collected"));
-            QCOMPARE(cellText(t, 0, kCardStatus), QStringLiteral("collected"));
-            QCOMPARE(cellText(t, 0, kCardAction), QStringLiteral("\u2713 ") + c.collection_receipt_number);
-            QCOMPARE(rowButtonTexts(t, 0, kCardAction, false), QStringList());
+            QCOMPARE(cellText(t, 0, kTailoringStatus), QStringLiteral("collected"));
+            QCOMPARE(cellText(t, 0, kTailoringAction), QStringLiteral("\u2713 ") + c.collection_receipt_number);
+            QCOMPARE(rowButtonTexts(t, 0, kTailoringAction, false), QStringList());
         });
     }
 
@@ -237,21 +250,23 @@ private slots:
     // byte, no receipt, and what was typed kept.
     void refusedStepsChangeNothing_data()
     {
-        QTest::addColumn<QString>("step"); // the row's button; empty: the form's save
+        QTest::addColumn<QString>("step");  // the row's button; empty: the form's save
         QTest::addColumn<int>("elsewhere"); // 0 nothing, 1 the card collected, 2 every card deleted
         QTest::addColumn<QStringList>("toast");
         QTest::newRow("card without a garment")
             << QString() << 0
-            << QStringList{"Fitting Card Blocked", "Enter client name, garment description, and agreed tailoring price."};
+            << QStringList{"Fitting Card Blocked",
+                           "Enter client name, garment description, and agreed tailoring price."};
         QTest::newRow("fitting a card collected elsewhere")
-            << "Ready Fit" << 1 << QStringList{"Not saved", "This bespoke garment fitting card has already been collected."};
+            << "Ready Fit" << 1
+            << QStringList{"Not saved", "This bespoke garment fitting card has already been collected."};
         QTest::newRow("collecting a card collected elsewhere")
             << "Collect & Pay" << 1
             << QStringList{"Not saved", "This bespoke garment fitting card has already been collected."};
-        QTest::newRow("fitting a card gone") << "Ready Fit" << 2
-                                             << QStringList{"Not saved", "Tailoring fitting card not found."};
-        QTest::newRow("collecting a card gone") << "Collect & Pay" << 2
-                                                << QStringList{"Not saved", "Tailoring fitting card not found."};
+        QTest::newRow("fitting a card gone")
+            << "Ready Fit" << 2 << QStringList{"Not saved", "Tailoring fitting card not found."};
+        QTest::newRow("collecting a card gone")
+            << "Collect & Pay" << 2 << QStringList{"Not saved", "Tailoring fitting card not found."};
     }
     void refusedStepsChangeNothing()
     {
@@ -260,29 +275,29 @@ private slots:
         QFETCH(QStringList, toast);
         PosFixture f;
         QVERIFY(f.open());
-        const TailoringMeasurementFittingCard c = storedCard(f, QStringLiteral("Otieno Brian"), 18500, 8000);
+        const TailoringMeasurementFittingCard c = tailoringCardStored(f, QStringLiteral("Otieno Brian"), 18500, 8000);
         inTailoring(f, [&](QDialog* d) {
             QTableView* t = registerTable(d);
             if (elsewhere == 1)
                 QVERIFY(f.store().advanceOrCollectTailoringCard(PosFixture::kTenant, c.id, QStringLiteral("collected"),
                                                                 QStringLiteral("Cash"), nullptr, nullptr));
             if (elsewhere == 2)
-                QVERIFY(f.store().setSecret(kFittingKey, QStringLiteral("[]")));
-            const QString before = f.store().getSecret(kFittingKey);
-            const int receipts = receiptCount(f);
+                QVERIFY(f.store().setSecret(kTailoringKey, QStringLiteral("[]")));
+            const QString before = f.store().getSecret(kTailoringKey);
+            const int receipts = tailoringReceipts(f);
             inputShowing(d, "Client Full Name")->setText(QStringLiteral("Njeri Wambui"));
             if (step.isEmpty())
                 QCOMPARE(press(d), toast);
             else
-                QCOMPARE(pressRowReadToast(d, 0, kCardAction, step), toast);
+                QCOMPARE(pressRowReadToast(d, 0, kTailoringAction, step), toast);
             QVERIFY(newestToastIsWarningOn(d->window()));
-            QCOMPARE(f.store().getSecret(kFittingKey), before);
-            QCOMPARE(receiptCount(f), receipts);
+            QCOMPARE(f.store().getSecret(kTailoringKey), before);
+            QCOMPARE(tailoringReceipts(f), receipts);
             QCOMPARE(inputShowing(d, "Client Full Name")->text(), QStringLiteral("Njeri Wambui"));
             QCOMPARE(tailoringFee(d)->value(), 18500.0);
             QCOMPARE(rowCount(t), 1);
-            QCOMPARE(cellText(t, 0, kCardStatus), QStringLiteral("cutting_sewing"));
-            QCOMPARE(rowButtonTexts(t, 0, kCardAction, false), (QStringList{"Ready Fit", "Collect & Pay"}));
+            QCOMPARE(cellText(t, 0, kTailoringStatus), QStringLiteral("cutting_sewing"));
+            QCOMPARE(rowButtonTexts(t, 0, kTailoringAction, false), (QStringList{"Ready Fit", "Collect & Pay"}));
         });
     }
 
@@ -300,9 +315,9 @@ private slots:
         QFETCH(QString, button);
         PosFixture f;
         QVERIFY(f.open());
-        storedCard(f, QStringLiteral("Otieno Brian"), 18500, 8000);
-        const QString stored = f.store().getSecret(kFittingKey);
-        const int receipts = receiptCount(f);
+        tailoringCardStored(f, QStringLiteral("Otieno Brian"), 18500, 8000);
+        const QString stored = f.store().getSecret(kTailoringKey);
+        const int receipts = tailoringReceipts(f);
         QVERIFY(f.operateAs({{QStringLiteral("modules.use"), AccessLevel::ViewOnly}}));
         f.page(); // made before the host is armed
         const std::pair<bool, QString> disabled{false, QString::fromUtf8(UiKit::kViewOnlyButtonTip)};
@@ -310,18 +325,18 @@ private slots:
             true,
             [&](QDialog* d) {
                 QTableView* t = registerTable(d);
-                QCOMPARE(rowButtonState(t, 0, kCardAction, button, false), disabled);
+                QCOMPARE(rowButtonState(t, 0, kTailoringAction, button, false), disabled);
                 static_cast<RegisterDialog*>(d)->refill();
-                QCOMPARE(rowButtonState(t, 0, kCardAction, button, false), disabled);
+                QCOMPARE(rowButtonState(t, 0, kTailoringAction, button, false), disabled);
                 clearToastsOn(d->window());
-                emit rowWidgetButton(t, 0, kCardAction, button)->clicked();
+                emit rowWidgetButton(t, 0, kTailoringAction, button)->clicked();
                 QCoreApplication::processEvents();
                 QVERIFY(newestToastIsWarningOn(d->window()));
             },
             [&] { f.page().openTailoringFittingCardsDialog(); }, true);
         QVERIFY(shown);
-        QCOMPARE(f.store().getSecret(kFittingKey), stored);
-        QCOMPARE(receiptCount(f), receipts);
+        QCOMPARE(f.store().getSecret(kTailoringKey), stored);
+        QCOMPARE(tailoringReceipts(f), receipts);
     }
 };
 
