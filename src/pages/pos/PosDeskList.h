@@ -32,5 +32,6 @@
     DESK(openCarWashBayQueueDialog, kCarWashBayQueueDesk, "car_wash") \
     DESK(openPrepaidSpaPunchPassDialog, kPrepaidSpaPunchPassDesk, "spa_passes") \
     DESK(openFuneralParlourCasesDialog, kFuneralParlourCasesDesk, nullptr) \
+    DESK(openTailoringFittingCardsDialog, kTailoringFittingCardsDesk, "tailoring") \
     ZUVENIKA_POS_INDUSTRY_DESKS(STAND_IN)
 

@@ -20,6 +20,7 @@
 #include "store/families/industry/QuarryAudiologyVsatJobs.h"
 #include "store/families/industry/RegulatedPrescriptionRecord.h"
 #include "store/families/industry/ReadyMixConcreteBatchTicket.h"
+#include "store/families/industry/TailoringMeasurementFittingCard.h"
 #include "store/VaultDatabase.h"
 
 #include <QSize>
@@ -234,6 +235,19 @@ inline const BuiltDialog kBuiltDialogs[] = {
      "Case Admitted \u2014 ", "MRT-CAS-", "Harness Client Ltd", "Admission Blocked",
      "Enter deceased full name and next-of-kin contact.", 2, "Cold-Room Preservation Days", nullptr, false,
      " (NOK: ", nullptr, 44, 1, false, true, 5, "Add Contribution", {"1000"}, false, {1}},
+    {"TLR-FIT", [](IndustryPages& p) { p.pos->openTailoringFittingCardsDialog(); },
+     "Tailoring, Bespoke Apparel & Uniform Measurement Fitting Card (TLR-FIT)", {1020, 640},
+     {"Card #", "Client & Garment", "Measurements & Fabric", "Price / Balance", "Status", "Action"},
+     "tailoring_fitting_cards_",
+     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getTailoringFittingCards, db, t); },
+     [](QDialog* d) {
+         inputShowing(d, "e.g. 3-Piece Wedding Suit / Kitenge Dress")->setText(QStringLiteral("Kitenge Dress"));
+         inputShowing(d, "e.g. Chest 42, Waist 34, Sleeve 25, Length 31")->setText(QStringLiteral("Bust 36"));
+     },
+     "Fitting Card Saved \u2014 ", "TLR-FIT-", "Harness Client Ltd", "Fitting Card Blocked",
+     "Enter client name, garment description, and agreed tailoring price.", 3,
+     "Tailoring, Bespoke Apparel & Fitting Measurement Cards", nullptr, false, " \u2014 ", nullptr, 44, 1, true,
+     false, 5, "Ready Fit", {}, false, {1, 2}},
 };
 
 } // namespace zuvenika::test
