@@ -14,8 +14,10 @@
 #include "store/families/industry/BanquetEventOrderRecord.h"
 #include "store/families/industry/CarWashBayQueueTicket.h"
 #include "store/families/industry/CargoParcelWaybill.h"
+#include "store/families/industry/DrivingPracticalLogbookCard.h"
 #include "store/families/industry/FuneralParlourCaseRecord.h"
 #include "store/families/industry/LaundryGarmentTicket.h"
+#include "store/families/industry/PaygoAssetTokenAccount.h"
 #include "store/families/industry/PrepaidSessionPunchPass.h"
 #include "store/families/industry/QuarryAudiologyVsatJobs.h"
 #include "store/families/industry/RegulatedPrescriptionRecord.h"
@@ -234,6 +236,25 @@ inline const BuiltDialog kBuiltDialogs[] = {
      "Case Admitted \u2014 ", "MRT-CAS-", "Harness Client Ltd", "Admission Blocked",
      "Enter deceased full name and next-of-kin contact.", 2, "Cold-Room Preservation Days", nullptr, false,
      " (NOK: ", nullptr, 44, 1, false, true, 5, "Add Contribution", {"1000"}, false, {1}},
+    {"PAYG-SOL", [](IndustryPages& p) { p.pos->openPaygoSolarTokenDialog(); },
+     "Micro-Irrigation, Solar Kit & PAYGO Lock-Code Token Schedule (PAYG-SOL)", {1020, 640},
+     {"Account #", "Customer & Device", "Paid / Contract", "Unlocked Until", "Latest Token", "Top-Up"},
+     "paygo_asset_accounts_",
+     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getPaygoAssetAccounts, db, t); },
+     [](QDialog* d) {
+         inputShowing(d, "Solar / Pump Serial (e.g. SOL-200W-4419)")->setText(QStringLiteral("SOL-200W-4419"));
+     },
+     "PAYGO Enrolled \u2014 ", "PAYG-SOL-", "TOK-", "PAYGO Blocked",
+     "Enter customer name, solar/PAYGO device serial, and contract price.", 2,
+     "PAYGO Solar & Irrigation Device Financing", nullptr, false, " (", nullptr, 44, 1, false, true, 5,
+     "Pay & Mint Token", {"1000"}, false, {1}},
+    {"DRV-LOG", [](IndustryPages& p) { p.pos->openDrivingLogbookCardsDialog(); },
+     "Driving School / Technical Practical Lesson Logbook & Exam Gate (DRV-LOG)", {1020, 640},
+     {"Logbook #", "Learner & Class", "Lessons Done", "Tuition Paid / Total", "Exam Gate", "Action"},
+     "driving_practical_logbooks_",
+     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getDrivingPracticalLogbooks, db, t); },
+     [](QDialog*) {}, "Learner Enrolled \u2014 ", "DRV-LOG-", "Harness Client Ltd", nullptr, nullptr, 3,
+     "Learner Practical Lesson Hours", nullptr, false, " (", nullptr, 44, 1, false, true, 5, "+5 Lessons"},
 };
 
 } // namespace zuvenika::test
