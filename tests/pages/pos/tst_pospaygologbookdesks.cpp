@@ -9,6 +9,8 @@
 #include "store/families/industry/DrivingPracticalLogbookCard.h"
 #include "store/families/industry/PaygoAssetTokenAccount.h"
 
+#include "ui/theme/Theme.h"
+
 #include <QRegularExpression>
 #include <QtTest/QTest>
 
@@ -272,6 +274,42 @@ private slots:
             QCOMPARE(done.status, QStringLiteral("cleared_for_exam"));
             QCOMPARE(done.last_receipt_number, receiptBefore);
         });
+    }
+
+    // In the shop's own look, every row button of a fresh record is as high as its text needs at
+    // the row's button height, the one without a style role of its own too.
+    void rowButtonsShowTheirTextsWhole_data()
+    {
+        QTest::addColumn<bool>("logbook");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::newRow("kit") << false << QStringList{kMint};
+        QTest::newRow("logbook") << true << QStringList{"+5 Lessons", "Clear Exam"};
+    }
+    void rowButtonsShowTheirTextsWhole()
+    {
+        QFETCH(bool, logbook);
+        QFETCH(QStringList, buttons);
+        Theme::apply(*qApp, false);
+        PosFixture f;
+        QVERIFY(f.open());
+        const auto look = [&](QDialog* d) {
+            if (logbook)
+                logbookEnrol(d, 20, 18000, 9000);
+            else
+                paygoEnrol(d, 36000, 6000);
+            QTableView* t = registerTable(d);
+            QCOMPARE(rowButtonTexts(t, 0, 5, false), buttons);
+            for (const QString& text : buttons) {
+                QPushButton* b = rowWidgetButton(t, 0, 5, text);
+                b->ensurePolished();
+                QVERIFY2(b->height() == 28 && b->sizeHint().height() <= b->height(),
+                         qPrintable(QStringLiteral("%1: %2 in %3").arg(text).arg(b->sizeHint().height()).arg(b->height())));
+            }
+        };
+        if (logbook)
+            inLogbookDesk(f, look);
+        else
+            inPaygoDesk(f, look);
     }
 
     // A row's step the store refuses (the record paid off or gone behind the desk) shows the
