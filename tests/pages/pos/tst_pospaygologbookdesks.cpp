@@ -87,6 +87,35 @@ class TstPosPaygoLogbookDesks : public QObject
 private slots:
     void cleanup() { dropDeskAnswers(); }
 
+    // Over a store that is not open, or none, neither desk shows anything.
+    void aClosedStoreShowsNothing_data()
+    {
+        QTest::addColumn<bool>("logbook");
+        QTest::addColumn<bool>("withStore");
+        QTest::newRow("kit, store not open") << false << true;
+        QTest::newRow("kit, no store") << false << false;
+        QTest::newRow("logbook, store not open") << true << true;
+        QTest::newRow("logbook, no store") << true << false;
+    }
+    void aClosedStoreShowsNothing()
+    {
+        QFETCH(bool, logbook);
+        QFETCH(bool, withStore);
+        VaultDatabase closed;
+        PosPage page(withStore ? &closed : nullptr, nullptr, nullptr, nullptr, nullptr);
+        bool shown = false;
+        answerWhen<QDialog>([&shown](QDialog* d) {
+            shown = true;
+            d->reject();
+        });
+        if (logbook)
+            page.openDrivingLogbookCardsDialog();
+        else
+            page.openPaygoSolarTokenDialog();
+        QCoreApplication::processEvents();
+        QVERIFY(!shown);
+    }
+
     // Enrolled on its down payment: a day a hundred paid, a timed token shown in the row and the
     // toast. Each instalment moves the date on from the stored one and mints the next token; the
     // one that clears the balance unlocks the kit for good and the row offers nothing more.
