@@ -46,8 +46,10 @@
 #include "store/families/industry/BanquetEventOrderRecord.h"
 #include "store/families/industry/CarWashBayQueueTicket.h"
 #include "store/families/industry/CargoParcelWaybill.h"
+#include "store/families/industry/DrivingPracticalLogbookCard.h"
 #include "store/families/industry/FuneralParlourCaseRecord.h"
 #include "store/families/industry/LaundryGarmentTicket.h"
+#include "store/families/industry/PaygoAssetTokenAccount.h"
 #include "store/families/industry/PrepaidSessionPunchPass.h"
 #include "store/families/industry/QuarryAudiologyVsatJobs.h"
 #include "store/families/industry/RegulatedPrescriptionRecord.h"
@@ -849,6 +851,44 @@ void admitThreeCases(VaultDatabase& db)
     }
 }
 
+// Three kits, the newest first: one on its down payment, one part paid, one owned.
+void enrolThreeKits(VaultDatabase& db)
+{
+    const char* customers[] = {"Mwalimu Cooperative Irrigation Group (Kibwezi Drip Scheme)", "Halima Said",
+                               "Wanjiku Njeri"};
+    for (int i = 0; i < 3; ++i) {
+        PaygoAssetTokenAccount a;
+        a.customer_name = QString::fromUtf8(customers[i]);
+        a.device_serial_number = QStringLiteral("SOL-200W-44%1").arg(17 + i);
+        a.total_contract_price = i == 0 ? 120000 : 36000;
+        a.amount_paid_to_date = 6000;
+        QVERIFY(db.enrollPaygoAssetAccount(WindowFixture::kTenantId, a, QStringLiteral("M-Pesa")));
+        if (i < 2)
+            QVERIFY(db.topUpPaygoInstallmentAndMintToken(WindowFixture::kTenantId, a.id, i == 0 ? 114000 : 12000,
+                                                         QStringLiteral("M-Pesa")));
+    }
+}
+
+// Three learners, the newest first: one just enrolled, one part way, one cleared for the test.
+void enrolThreeLearners(VaultDatabase& db)
+{
+    const char* learners[] = {"Peter Mwangi", "Faith Chebet Kiprotich (Weekend Class)", "Brian Kiprop"};
+    const char* classes[] = {"Class A2 Motorcycle", "Class BCE Commercial", "Class B Light Vehicle"};
+    for (int i = 0; i < 3; ++i) {
+        DrivingPracticalLogbookCard c;
+        c.learner_full_name = QString::fromUtf8(learners[i]);
+        c.license_category = QString::fromUtf8(classes[i]);
+        c.tuition_paid_to_date = i == 0 ? 18000 : 9000;
+        QVERIFY(db.enrollDrivingLearnerLogbook(WindowFixture::kTenantId, c, QStringLiteral("M-Pesa")));
+        if (i == 0)
+            QVERIFY(db.logPracticalLessonsOrClearExam(WindowFixture::kTenantId, c.id, 20, 0, true,
+                                                      QStringLiteral("M-Pesa")));
+        if (i == 1)
+            QVERIFY(db.logPracticalLessonsOrClearExam(WindowFixture::kTenantId, c.id, 15, 0, false,
+                                                      QStringLiteral("M-Pesa")));
+    }
+}
+
 // The split claim refused: its co-pay above the bill.
 void afterClaimRefusal(QDialog* d)
 {
@@ -920,6 +960,40 @@ void afterRefusal(QDialog* d)
 {
     typeClient(d);
     press(d);
+}
+
+// A desk of the harness's registry, found by its code, after its own worked success.
+void afterSuccessOf(QDialog* d, const char* code)
+{
+    for (const BuiltDialog& b : kBuiltDialogs)
+        if (qstrcmp(b.code, code) == 0) {
+            typeClient(d);
+            b.passing(d);
+            press(d);
+        }
+}
+
+void afterKitEnrolled(QDialog* d)
+{
+    afterSuccessOf(d, "PAYG-SOL");
+}
+
+void afterLearnerEnrolled(QDialog* d)
+{
+    afterSuccessOf(d, "DRV-LOG");
+}
+
+// The newest kit's instalment through its prompt: the token it minted in the toast and the row.
+void afterTokenMinted(QDialog* d)
+{
+    answerPrompts({QStringLiteral("5000")}, nullptr);
+    pressRowButton(registerTable(d), 0, 5, QStringLiteral("Pay & Mint Token"), false);
+}
+
+// The newest learner cleared before the lessons: the tuition collected, the gate's refusal shown.
+void afterExamBlocked(QDialog* d)
+{
+    pressRowButton(registerTable(d), 0, 5, QStringLiteral("Clear Exam"), false);
 }
 
 // The metered desk refused: its stall typed and the current reading below the previous one.
@@ -1201,6 +1275,24 @@ const Shot kShots[] = {
      .act = afterGarmentCollected},
     {.name = "industry-fitting-cards-refused", .page = "pos", .open = onPos<&PosPage::openTailoringFittingCardsDialog>,
      .fill = cutFourFittingCards, .rows = 4, .act = afterRefusal},
+    {.name = "industry-paygo-kits", .page = "pos", .open = onPos<&PosPage::openPaygoSolarTokenDialog>,
+     .fill = enrolThreeKits, .rows = 3,
+     .launchTitle = "Micro-Irrigation, Solar Kit & PAYGO Lock-Code Token Schedule (PAYG-SOL)", .module = "PAYG-SOL"},
+    {.name = "industry-paygo-kits-enrolled", .page = "pos", .open = onPos<&PosPage::openPaygoSolarTokenDialog>,
+     .fill = enrolThreeKits, .rows = 4, .act = afterKitEnrolled},
+    {.name = "industry-paygo-kits-minted", .page = "pos", .open = onPos<&PosPage::openPaygoSolarTokenDialog>,
+     .fill = enrolThreeKits, .rows = 3, .act = afterTokenMinted},
+    {.name = "industry-paygo-kits-refused", .page = "pos", .open = onPos<&PosPage::openPaygoSolarTokenDialog>,
+     .fill = enrolThreeKits, .rows = 3, .act = afterRefusal},
+    {.name = "industry-driving-logbooks", .page = "pos", .open = onPos<&PosPage::openDrivingLogbookCardsDialog>,
+     .fill = enrolThreeLearners, .rows = 3,
+     .launchTitle = "Driving School / Technical Practical Lesson Logbook & Exam Gate (DRV-LOG)", .module = "DRV-LOG"},
+    {.name = "industry-driving-logbooks-enrolled", .page = "pos",
+     .open = onPos<&PosPage::openDrivingLogbookCardsDialog>, .fill = enrolThreeLearners, .rows = 4,
+     .act = afterLearnerEnrolled},
+    {.name = "industry-driving-logbooks-exam-blocked", .page = "pos",
+     .open = onPos<&PosPage::openDrivingLogbookCardsDialog>, .fill = enrolThreeLearners, .rows = 3,
+     .act = afterExamBlocked},
 };
 
 // The module key a launch from the hub would use: the shot's own, else its name after its group.

@@ -33,5 +33,7 @@
     DESK(openPrepaidSpaPunchPassDialog, kPrepaidSpaPunchPassDesk, "spa_passes") \
     DESK(openFuneralParlourCasesDialog, kFuneralParlourCasesDesk, nullptr) \
     DESK(openTailoringFittingCardsDialog, kTailoringFittingCardsDesk, "tailoring") \
+    DESK(openPaygoSolarTokenDialog, kPaygoSolarTokenDesk, nullptr) \
+    DESK(openDrivingLogbookCardsDialog, kDrivingLogbookCardsDesk, nullptr) \
     ZUVENIKA_POS_INDUSTRY_DESKS(STAND_IN)
 

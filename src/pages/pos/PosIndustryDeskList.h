@@ -13,8 +13,6 @@
     STAND_IN(openHotelRoomFoliosDialog, Open, "hotel_folios", "Hotel / Guest-House Room Folio, Night-Audit & Checkout (HTL-FOL)") \
     STAND_IN(openSchoolBooklistQuotesDialog, Open, "school_booklists", "Bookstore, Uniform & School Booklist Term Bundle Quotation (BKL-TRM)") \
     STAND_IN(openPrintingPressEstimatorDialog, Open, nullptr, "Printing Press, Large-Format Banner & Branding Job Estimator (PRT-EST)") \
-    STAND_IN(openPaygoSolarTokenDialog, Open, nullptr, "Micro-Irrigation, Solar Kit & PAYGO Lock-Code Token Schedule (PAYG-SOL)") \
-    STAND_IN(openDrivingLogbookCardsDialog, Open, nullptr, "Driving School / Technical Practical Lesson Logbook & Exam Gate (DRV-LOG)") \
     STAND_IN(openWaterKioskBowserDialog, Open, nullptr, "Borehole Water Kiosk Tap & Bowser Bulk Tariff Reconciliation (WTR-KSK)") \
     STAND_IN(openGymCoworkPassesDialog, Store, nullptr, "Gym, Fitness & Co-Working Access Passes & Turnstile (GYM-ACC)") \
     STAND_IN(openGrainMillingTollDialog, Store, "grain_milling", "Posho, Maize Flour & Cold-Pressed Oil Milling Toll & Bran Ledger (MIL-TOL)") \

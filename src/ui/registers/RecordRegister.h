@@ -149,6 +149,8 @@ struct RecordPrompt
     QString R::*startText = nullptr;
     QString (*labelOf)(const RegisterDialog&, const R&) = nullptr;
     QString (*startTextOf)(const R&) = nullptr;
+    // An upper bound the row's record sets (what it still owes), in place of `maximum`.
+    double (*maximumOf)(const R&) = nullptr;
 };
 
 // What a button does. Its look is `button`: a form field's action, a header action, or, with a
@@ -485,7 +487,7 @@ struct RunnerTable
                 k.title.of(d, record(r)),
                 k.labelOf ? k.labelOf(d, record(r)) : QString::fromUtf8(k.label),
                 k.minimum,
-                k.maximum,
+                k.maximumOf ? k.maximumOf(record(r)) : k.maximum,
                 k.step,
                 k.decimals,
                 k.startOf ? k.startOf(record(r)) : k.start,

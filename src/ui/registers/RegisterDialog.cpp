@@ -674,8 +674,10 @@ void RegisterDialog::placeWidget(int row, int column, QWidget* widget)
 void RegisterDialog::fitRowButton(QPushButton* button)
 {
     button->setFixedHeight(28);
+    // A plain button too: the style's own padding leaves its text no room at this height.
     const QString look = button->objectName();
-    if (look == QLatin1String("PrimaryBtn") || look == QLatin1String("DangerBtn") || look == QLatin1String("AccentBtn"))
+    if (look.isEmpty() || look == QLatin1String("PrimaryBtn") || look == QLatin1String("DangerBtn")
+        || look == QLatin1String("AccentBtn"))
         button->setStyleSheet(QStringLiteral("padding: 2px 12px;"));
 }
 

@@ -14,8 +14,10 @@
 #include "store/families/industry/BanquetEventOrderRecord.h"
 #include "store/families/industry/CarWashBayQueueTicket.h"
 #include "store/families/industry/CargoParcelWaybill.h"
+#include "store/families/industry/DrivingPracticalLogbookCard.h"
 #include "store/families/industry/FuneralParlourCaseRecord.h"
 #include "store/families/industry/LaundryGarmentTicket.h"
+#include "store/families/industry/PaygoAssetTokenAccount.h"
 #include "store/families/industry/PrepaidSessionPunchPass.h"
 #include "store/families/industry/QuarryAudiologyVsatJobs.h"
 #include "store/families/industry/RegulatedPrescriptionRecord.h"
@@ -248,6 +250,23 @@ inline const BuiltDialog kBuiltDialogs[] = {
      "Enter client name, garment description, and agreed tailoring price.", 3,
      "Tailoring, Bespoke Apparel & Fitting Measurement Cards", nullptr, false, " \u2014 ", nullptr, 44, 1, true,
      false, 5, "Ready Fit", {}, false, {1, 2}},
+    {"PAYG-SOL", [](IndustryPages& p) { p.pos->openPaygoSolarTokenDialog(); },
+     "Micro-Irrigation, Solar Kit & PAYGO Lock-Code Token Schedule (PAYG-SOL)", {1020, 640},
+     {"Account #", "Customer & Device", "Paid / Contract", "Unlocked Until", "Latest Token", "Top-Up"},
+     "paygo_asset_accounts_",
+     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getPaygoAssetAccounts, db, t); },
+         inputShowing(d, "Solar / Pump Serial (e.g. SOL-200W-4419)")->setText(QStringLiteral("SOL-200W-4419"));
+     "PAYGO Enrolled \u2014 ", "PAYG-SOL-", "TOK-", "PAYGO Blocked",
+     "Enter customer name, solar/PAYGO device serial, and contract price.", 2,
+     "PAYGO Solar & Irrigation Device Financing", nullptr, false, " (", nullptr, 44, 1, false, true, 5,
+     "Pay & Mint Token", {"1000"}, false, {1}},
+    {"DRV-LOG", [](IndustryPages& p) { p.pos->openDrivingLogbookCardsDialog(); },
+     "Driving School / Technical Practical Lesson Logbook & Exam Gate (DRV-LOG)", {1020, 640},
+     {"Logbook #", "Learner & Class", "Lessons Done", "Tuition Paid / Total", "Exam Gate", "Action"},
+     "driving_practical_logbooks_",
+     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getDrivingPracticalLogbooks, db, t); },
+     [](QDialog*) {}, "Learner Enrolled \u2014 ", "DRV-LOG-", "Harness Client Ltd", nullptr, nullptr, 3,
+     "Learner Practical Lesson Hours", nullptr, false, " (", nullptr, 44, 1, false, true, 5, "+5 Lessons"},
 };
 
 } // namespace zuvenika::test
