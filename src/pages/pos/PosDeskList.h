@@ -32,5 +32,7 @@
     DESK(openCarWashBayQueueDialog, kCarWashBayQueueDesk, "car_wash") \
     DESK(openPrepaidSpaPunchPassDialog, kPrepaidSpaPunchPassDesk, "spa_passes") \
     DESK(openFuneralParlourCasesDialog, kFuneralParlourCasesDesk, nullptr) \
+    DESK(openWaterKioskBowserDialog, kWaterKioskBowserDesk, nullptr) \
+    DESK(openGymCoworkPassesDialog, kGymCoworkPassesDesk, nullptr) \
     ZUVENIKA_POS_INDUSTRY_DESKS(STAND_IN)
 

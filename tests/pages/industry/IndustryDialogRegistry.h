@@ -15,11 +15,13 @@
 #include "store/families/industry/CarWashBayQueueTicket.h"
 #include "store/families/industry/CargoParcelWaybill.h"
 #include "store/families/industry/FuneralParlourCaseRecord.h"
+#include "store/families/industry/GymCoworkAccessPass.h"
 #include "store/families/industry/LaundryGarmentTicket.h"
 #include "store/families/industry/PrepaidSessionPunchPass.h"
 #include "store/families/industry/QuarryAudiologyVsatJobs.h"
 #include "store/families/industry/RegulatedPrescriptionRecord.h"
 #include "store/families/industry/ReadyMixConcreteBatchTicket.h"
+#include "store/families/industry/WaterKioskAndBowserShiftLog.h"
 #include "store/VaultDatabase.h"
 
 #include <QSize>
@@ -234,6 +236,24 @@ inline const BuiltDialog kBuiltDialogs[] = {
      "Case Admitted \u2014 ", "MRT-CAS-", "Harness Client Ltd", "Admission Blocked",
      "Enter deceased full name and next-of-kin contact.", 2, "Cold-Room Preservation Days", nullptr, false,
      " (NOK: ", nullptr, 44, 1, false, true, 5, "Add Contribution", {"1000"}, false, {1}},
+    // No field is emptied: the next shift starts from the same kiosk and readings.
+    {"WTR-KSK", [](IndustryPages& p) { p.pos->openWaterKioskBowserDialog(); },
+     "Borehole Water Kiosk Tap & Bowser Bulk Tariff Reconciliation (WTR-KSK)", {980, 620},
+     {"Shift #", "Kiosk / Tap", "Total m\u00B3 (Jerrycans + Bowser)", "Expected / Remitted", "Receipt"},
+     "water_kiosk_shift_logs_",
+     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getWaterKioskShiftLogs, db, t); },
+     [](QDialog*) {}, "Shift Reconciled \u2014 ", "WTR-KSK-", "Receipt RCP-", "Water Shift Blocked",
+     "Closing borehole meter (m\u00B3) must exceed opening meter.", 3, "20L Kiosk Jerrycan Meter Ticks", nullptr, true,
+     "", [](QDialog* d) { inputs<QDoubleSpinBox>(d)[1]->setValue(1200); }, 42, 1, false, true},
+    // Opened at its own size with no header: the compact shape's checks. A client typed alone is
+    // a member enrolled; only an empty name is refused.
+    {"GYM-ACC", [](IndustryPages& p) { p.pos->openGymCoworkPassesDialog(); },
+     "Gym, Fitness & Co-Working Access Passes & Turnstile (GYM-ACC)", {980, 600},
+     {"Pass #", "Member & Locker", "Expiry Date", "Fee + Deposit", "Turnstile Gate", "Actions"},
+     "gym_cowork_access_passes_",
+     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getGymCoworkAccessPasses, db, t); },
+     [](QDialog*) {}, "Access Pass Enrolled \u2014 ", "GYM-ACC-", "Receipt RCP-", nullptr, nullptr, 3, nullptr,
+     nullptr, false, " \u00B7 Locker ", nullptr, 46, 1, false, true, 5, "Freeze +7d"},
 };
 
 } // namespace zuvenika::test
