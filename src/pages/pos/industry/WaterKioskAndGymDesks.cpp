@@ -56,7 +56,8 @@ bool reconcile(RegisterDialog& d, Shift& s, QString* posted, QString* error)
 // clang-format off
 constexpr RegisterAction kReconcile{.text = "  Reconcile Shift"};
 constexpr RegisterField kInputs[] = {
-    {.text = "Kiosk / Tap Name", .value = "Kiosk #1 Community Tap", .stretch = 2},
+    // Wide enough for the kiosk's name beside the readings, which keep their whole figures.
+    {.text = "Kiosk / Tap Name", .value = "Kiosk #1 Community Tap", .stretch = 2, .minimumWidth = 230},
     {.kind = FieldKind::Number, .text = "Open: ", .maximum = 9999999, .start = 1200, .decimals = 1, .suffix = " m\u00B3"},
     {.kind = FieldKind::Number, .text = "Close: ", .minimum = 0.1, .maximum = 9999999, .start = 1230, .decimals = 1,
      .suffix = " m\u00B3"},
@@ -200,6 +201,7 @@ constexpr RegisterFrame passFrame(RegisterFrame frame)
     frame.form.panel = RegisterForm::Panel::Row;
     frame.form.left = frame.form.top = frame.form.right = frame.form.bottom = 0;
     frame.form.spacing = 0;
+    frame.form.placeholdersWhole = true; // the member's hint is its only label
     return frame;
 }
 
