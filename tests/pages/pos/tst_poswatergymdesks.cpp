@@ -9,7 +9,9 @@
 #include "core/Clock.h"
 #include "store/families/industry/GymCoworkAccessPass.h"
 #include "store/families/industry/WaterKioskAndBowserShiftLog.h"
+#include "store/outbox/SecurityAuditEvent.h"
 
+#include <QSignalSpy>
 #include <QtTest/QTest>
 
 using namespace zuvenika;
@@ -126,7 +128,8 @@ private slots:
     }
 
     // A closing reading that has not passed the opening is the store's refusal under the desk's
-    // title: nothing stored or receipted, the list and every input as they were.
+    // title: nothing stored, receipted or audited and no change told, the list and every input as
+    // they were.
     void aMeterThatDidNotRunIsRefused_data()
     {
         QTest::addColumn<double>("closing");
@@ -145,10 +148,17 @@ private slots:
             inputShowing(d, "Kiosk / Tap Name")->setText(QStringLiteral("Kiosk #2 Market Tap"));
             typeWaterShift(d, 1200, closing, 4);
             const QList<double> typed = waterShiftInputs(d);
+            const int documents = int(f.store().getNewestDocuments(PosFixture::kTenant, 100).size());
+            const int audited = int(f.store().getSecurityAuditLog(PosFixture::kTenant, 100).size());
+            QSignalSpy changed(&f.store(), &VaultDatabase::dataChanged);
             QCOMPARE(press(d), (QStringList{"Water Shift Blocked",
                                             "Closing borehole meter (m\u00B3) must exceed opening meter."}));
             QVERIFY(newestToastIsWarningOn(d->window()));
             QCOMPARE(f.store().getSecret(kWaterShiftKey), before);
+            QCOMPARE(changed.count(), 0);
+            QCOMPARE(int(f.store().getNewestDocuments(PosFixture::kTenant, 100).size()), documents);
+            QCOMPARE(int(f.store().getSecurityAuditLog(PosFixture::kTenant, 100).size()), audited);
+            QVERIFY(documents >= 1 && audited >= 1); // the first shift's receipt and event are there
             QCOMPARE(rowCount(registerTable(d)), 1);
             QCOMPARE(inputShowing(d, "Kiosk / Tap Name")->text(), QStringLiteral("Kiosk #2 Market Tap"));
             QCOMPARE(waterShiftInputs(d), typed);
