@@ -212,6 +212,32 @@ private slots:
         });
     }
 
+    // A pass without a member's name is the store's refusal under the desk's title: nothing
+    // stored, and every input (the blanks typed included) as it was.
+    void aPassWithoutAMemberIsRefused_data()
+    {
+        QTest::addColumn<QString>("member");
+        QTest::newRow("empty") << "";
+        QTest::newRow("blanks only") << "   ";
+    }
+    void aPassWithoutAMemberIsRefused()
+    {
+        QFETCH(QString, member);
+        PosFixture f;
+        QVERIFY(f.open());
+        inGym(f, [&](QDialog* d) {
+            enrolGymMember(d, QStringLiteral("Wanjiru Kamau"));
+            const QString before = f.store().getSecret(kGymPassKey);
+            inputShowing(d, "Member / Co-Worker Name")->setText(member);
+            QCOMPARE(press(d), (QStringList{"Pass Blocked", "Enter member name and membership pass fee."}));
+            QVERIFY(newestToastIsWarningOn(d->window()));
+            QCOMPARE(f.store().getSecret(kGymPassKey), before);
+            QCOMPARE(rowCount(registerTable(d)), 1);
+            QCOMPARE(inputShowing(d, "Member / Co-Worker Name")->text(), member);
+            QCOMPARE(inputs<QLineEdit>(d)[1]->text(), QStringLiteral("L-08"));
+        });
+    }
+
     // A freeze adds its week and blocks the turnstile, which the toast tells as the turnstile's
     // own text, not a failure; the unfreeze opens it again, or, for a pass whose days ran out
     // meanwhile, marks it expired with the turnstile's reason. Each row is judged against today.
