@@ -1197,6 +1197,10 @@ const Shot kShots[] = {
      .launchTitle = "Gym, Fitness & Co-Working Access Passes & Turnstile (GYM-ACC)", .module = "GYM-ACC"},
     {.name = "industry-gym-passes-frozen", .page = "pos", .open = onPos<&PosPage::openGymCoworkPassesDialog>,
      .fill = enrolFourPasses, .rows = 4, .act = afterPassFrozen},
+    {.name = "industry-gym-passes-view-only", .page = "pos", .open = onPos<&PosPage::openGymCoworkPassesDialog>,
+     .fill = enrolFourPasses, .rows = 4,
+     .launchTitle = "Gym, Fitness & Co-Working Access Passes & Turnstile (GYM-ACC)", .module = "GYM-ACC",
+     .viewOnly = true},
 };
 
 // The module key a launch from the hub would use: the shot's own, else its name after its group.
