@@ -65,6 +65,7 @@
 #include "store/settings/TenantConfig.h"
 #include "store/stock/StockTransferRecord.h"
 #include "ui/theme/Theme.h"
+#include "core/Clock.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -897,6 +898,53 @@ void afterClaimRefusal(QDialog* d)
     press(d);
 }
 
+// Three kiosk shifts: tap and bowser, a bowser beyond the meter, a long tap-only day.
+void reconcileThreeShifts(VaultDatabase& db)
+{
+    const char* kiosks[] = {"Kiosk #1 Community Tap", "Bowser KCX 441T (Ruiru Estate Bulk Delivery)", "Kiosk #3 Market"};
+    const double runs[][2] = {{30, 10}, {5, 8}, {62.5, 0}};
+    for (int i = 0; i < 3; ++i) {
+        WaterKioskAndBowserShiftLog s;
+        s.kiosk_or_tap_name = QString::fromUtf8(kiosks[i]);
+        s.opening_meter_cubic_m = 1200 + 100 * i;
+        s.closing_meter_cubic_m = s.opening_meter_cubic_m + runs[i][0];
+        s.bowser_bulk_cubic_m = runs[i][1];
+        FinancialDocument receipt;
+        QVERIFY(db.reconcileWaterKioskAndBowserShift(WindowFixture::kTenantId, s, QStringLiteral("M-Pesa"), &receipt));
+    }
+}
+
+// The kiosk refused: its closing reading back at the opening one.
+void afterShiftRefused(QDialog* d)
+{
+    inputs<QDoubleSpinBox>(d)[1]->setValue(inputs<QDoubleSpinBox>(d)[0]->value());
+    press(d);
+}
+
+// Four passes: one admitted with its locker, one frozen, one whose days ran out, one without a locker.
+void enrolFourPasses(VaultDatabase& db)
+{
+    const char* members[] = {"Wanjiru Kamau", "Otieno Baraka (Nairobi Garage Co-Working Hot Desk)", "Amina Hassan",
+                             "Kevin Mutua"};
+    for (int i = 0; i < 4; ++i) {
+        GymCoworkAccessPass p;
+        p.member_name = QString::fromUtf8(members[i]);
+        p.locker_number = i == 3 ? QString() : QStringLiteral("L-0%1").arg(i + 1);
+        p.locker_deposit_held = i == 3 ? 0 : 1000;
+        p.expiry_date = Clock::today().addDays(i == 2 ? -3 : 30).toString(Qt::ISODate);
+        FinancialDocument receipt;
+        QVERIFY(db.enrollGymCoworkAccessPass(WindowFixture::kTenantId, p, QStringLiteral("M-Pesa"), &receipt));
+        if (i == 1)
+            db.freezeExtendOrCheckGymTurnstile(WindowFixture::kTenantId, p.id, 7, false, Clock::today());
+    }
+}
+
+// The newest pass frozen for its week: the turnstile's text on show.
+void afterPassFrozen(QDialog* d)
+{
+    pressRowButton(registerTable(d), 0, 5, QStringLiteral("Freeze +7d"), false);
+}
+
 // The test desks run over the shot's own store, kept here by their fill.
 VaultDatabase*& testDeskStore()
 {
@@ -1293,6 +1341,20 @@ const Shot kShots[] = {
     {.name = "industry-driving-logbooks-exam-blocked", .page = "pos",
      .open = onPos<&PosPage::openDrivingLogbookCardsDialog>, .fill = enrolThreeLearners, .rows = 3,
      .act = afterExamBlocked},
+    {.name = "industry-water-kiosk", .page = "pos", .open = onPos<&PosPage::openWaterKioskBowserDialog>,
+     .fill = reconcileThreeShifts, .rows = 3,
+     .launchTitle = "Borehole Water Kiosk Tap & Bowser Bulk Tariff Reconciliation (WTR-KSK)", .module = "WTR-KSK"},
+    {.name = "industry-water-kiosk-refused", .page = "pos", .open = onPos<&PosPage::openWaterKioskBowserDialog>,
+     .fill = reconcileThreeShifts, .rows = 3, .act = afterShiftRefused},
+    {.name = "industry-gym-passes", .page = "pos", .open = onPos<&PosPage::openGymCoworkPassesDialog>,
+     .fill = enrolFourPasses, .rows = 4,
+     .launchTitle = "Gym, Fitness & Co-Working Access Passes & Turnstile (GYM-ACC)", .module = "GYM-ACC"},
+    {.name = "industry-gym-passes-frozen", .page = "pos", .open = onPos<&PosPage::openGymCoworkPassesDialog>,
+     .fill = enrolFourPasses, .rows = 4, .act = afterPassFrozen},
+    {.name = "industry-gym-passes-view-only", .page = "pos", .open = onPos<&PosPage::openGymCoworkPassesDialog>,
+     .fill = enrolFourPasses, .rows = 4,
+     .launchTitle = "Gym, Fitness & Co-Working Access Passes & Turnstile (GYM-ACC)", .module = "GYM-ACC",
+     .viewOnly = true},
 };
 
 // The module key a launch from the hub would use: the shot's own, else its name after its group.

@@ -35,5 +35,7 @@
     DESK(openTailoringFittingCardsDialog, kTailoringFittingCardsDesk, "tailoring") \
     DESK(openPaygoSolarTokenDialog, kPaygoSolarTokenDesk, nullptr) \
     DESK(openDrivingLogbookCardsDialog, kDrivingLogbookCardsDesk, nullptr) \
+    DESK(openWaterKioskBowserDialog, kWaterKioskBowserDesk, nullptr) \
+    DESK(openGymCoworkPassesDialog, kGymCoworkPassesDesk, nullptr) \
     ZUVENIKA_POS_INDUSTRY_DESKS(STAND_IN)
 

@@ -1,5 +1,6 @@
 // The counter desks, defined from their rows in PosDeskList.h: a desk opens over the page once its
-// content is built and its store is open. The industry desks still to come are stand-ins: past
+// content is built and its store is open (a desk with a guard of its own: once there is a store,
+// as far as that guard lets it). The industry desks still to come are stand-ins: past
 // their guard each records its call and runs a module dialog with one label naming the desk
 // (PlaceholderModuleDialog, embedded when the window has armed its module host), changing nothing.
 #include "pages/pos/PosPage.h"
@@ -22,11 +23,26 @@
 #include "pages/pos/industry/LaundryAndWaybillDesks.h"
 #include "pages/pos/industry/SpaAndFuneralDesks.h"
 #include "pages/pos/industry/VsatSatelliteLinkDesk.h"
+#include "pages/pos/industry/WaterKioskAndGymDesks.h"
 #include "store/VaultDatabase.h"
 #include "pages/pos/industry/TailoringFittingDesk.h"
 #include "pages/pos/industry/PaygoAndLogbookDesks.h"
 
 namespace zuvenika {
+
+namespace {
+
+// A desk description with a guard of its own (a store is all it needs) leaves the rest to it.
+template <typename Desk>
+bool guardsItself(const Desk& desk)
+{
+    if constexpr (requires { desk.opens; })
+        return desk.opens != nullptr;
+    else
+        return false;
+}
+
+} // namespace
 
 bool PosPage::deskMayOpen()
 {
@@ -36,7 +52,7 @@ bool PosPage::deskMayOpen()
 
 // clang-format off
 #define ZUVENIKA_POS_DESK(opener, desk, key) \
-    void PosPage::opener() { if (deskMayOpen()) runDesk(desk, *this); }
+    void PosPage::opener() { if (deskMayOpen() || (db && guardsItself(desk))) runDesk(desk, *this); }
 #define ZUVENIKA_POS_OWN_DESK(opener, Desk, key) \
     void PosPage::opener() { if (deskMayOpen()) Desk::open(*this); }
 #define ZUVENIKA_POS_STAND_IN(opener, guard, key, title) \

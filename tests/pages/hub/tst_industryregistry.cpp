@@ -136,7 +136,6 @@ QString methodOf(const IndustryModuleEntry& e)
 const QSet<QString> kChecksOpenStore = {
     "pos_openExternalOutworkDialog", "pos_openAmcServiceContractsDialog",
     "pos_openHotelRoomFoliosDialog", "pos_openSchoolBooklistQuotesDialog", "pos_openPrintingPressEstimatorDialog",
-    "pos_openWaterKioskBowserDialog",
     "documents_openUtilitySubMetersDialog", "documents_openTenderBondGuaranteesDialog",
     "documents_openPropertyRentRollDialog", "documents_openStatutoryFiscalQueueDialog",
     "documents_openClearingDemurrageJobsDialog", "documents_openSecurityGuardPostsDialog",
@@ -504,9 +503,7 @@ private slots:
         int pos = 0, documents = 0;
         for (const QString& id : standIns)
             ++(id.startsWith("pos_") ? pos : documents);
-        QCOMPARE(pos, 75); // the hearing-aid, satellite-link, split-claim, prescription, laundry, waybill,
-                           // banquet, car-wash, punch-pass, funeral, tailoring, PAYGo and driving-logbook desks
-                           // are built
+        QCOMPARE(pos, 73); // less the sale screen's built desks (PosDeskList.h)
         QCOMPARE(documents, 42); // with the tender bonds register of the page's own list; the quarry-blast and
                                  // metered utility ones are built
 

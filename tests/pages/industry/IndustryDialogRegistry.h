@@ -16,6 +16,7 @@
 #include "store/families/industry/CargoParcelWaybill.h"
 #include "store/families/industry/DrivingPracticalLogbookCard.h"
 #include "store/families/industry/FuneralParlourCaseRecord.h"
+#include "store/families/industry/GymCoworkAccessPass.h"
 #include "store/families/industry/LaundryGarmentTicket.h"
 #include "store/families/industry/PaygoAssetTokenAccount.h"
 #include "store/families/industry/PrepaidSessionPunchPass.h"
@@ -23,6 +24,7 @@
 #include "store/families/industry/RegulatedPrescriptionRecord.h"
 #include "store/families/industry/ReadyMixConcreteBatchTicket.h"
 #include "store/families/industry/TailoringMeasurementFittingCard.h"
+#include "store/families/industry/WaterKioskAndBowserShiftLog.h"
 #include "store/VaultDatabase.h"
 
 #include <QSize>
@@ -267,6 +269,24 @@ inline const BuiltDialog kBuiltDialogs[] = {
      [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getDrivingPracticalLogbooks, db, t); },
      [](QDialog*) {}, "Learner Enrolled \u2014 ", "DRV-LOG-", "Harness Client Ltd", nullptr, nullptr, 3,
      "Learner Practical Lesson Hours", nullptr, false, " (", nullptr, 44, 1, false, true, 5, "+5 Lessons"},
+    // No field is emptied: the next shift starts from the same kiosk and readings.
+    {"WTR-KSK", [](IndustryPages& p) { p.pos->openWaterKioskBowserDialog(); },
+     "Borehole Water Kiosk Tap & Bowser Bulk Tariff Reconciliation (WTR-KSK)", {980, 620},
+     {"Shift #", "Kiosk / Tap", "Total m\u00B3 (Jerrycans + Bowser)", "Expected / Remitted", "Receipt"},
+     "water_kiosk_shift_logs_",
+     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getWaterKioskShiftLogs, db, t); },
+     [](QDialog*) {}, "Shift Reconciled \u2014 ", "WTR-KSK-", "Receipt RCP-", "Water Shift Blocked",
+     "Closing borehole meter (m\u00B3) must exceed opening meter.", 3, "20L Kiosk Jerrycan Meter Ticks", nullptr, true,
+     "", [](QDialog* d) { inputs<QDoubleSpinBox>(d)[1]->setValue(1200); }, 42, 1, false, true},
+    // Opened at its own size with no header: the compact shape's checks. A client typed alone is
+    // a member enrolled; only an empty name is refused.
+    {"GYM-ACC", [](IndustryPages& p) { p.pos->openGymCoworkPassesDialog(); },
+     "Gym, Fitness & Co-Working Access Passes & Turnstile (GYM-ACC)", {980, 600},
+     {"Pass #", "Member & Locker", "Expiry Date", "Fee + Deposit", "Turnstile Gate", "Actions"},
+     "gym_cowork_access_passes_",
+     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getGymCoworkAccessPasses, db, t); },
+     [](QDialog*) {}, "Access Pass Enrolled \u2014 ", "GYM-ACC-", "Receipt RCP-", nullptr, nullptr, 3, nullptr,
+     nullptr, false, " \u00B7 Locker ", nullptr, 46, 1, false, true, 5, "Freeze +7d"},
 };
 
 } // namespace zuvenika::test
