@@ -257,7 +257,9 @@ inline const BuiltDialog kBuiltDialogs[] = {
      {"Account #", "Customer & Device", "Paid / Contract", "Unlocked Until", "Latest Token", "Top-Up"},
      "paygo_asset_accounts_",
      [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getPaygoAssetAccounts, db, t); },
+     [](QDialog* d) {
          inputShowing(d, "Solar / Pump Serial (e.g. SOL-200W-4419)")->setText(QStringLiteral("SOL-200W-4419"));
+     },
      "PAYGO Enrolled \u2014 ", "PAYG-SOL-", "TOK-", "PAYGO Blocked",
      "Enter customer name, solar/PAYGO device serial, and contract price.", 2,
      "PAYGO Solar & Irrigation Device Financing", nullptr, false, " (", nullptr, 44, 1, false, true, 5,
