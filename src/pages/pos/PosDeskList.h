@@ -32,5 +32,7 @@
     DESK(openCarWashBayQueueDialog, kCarWashBayQueueDesk, "car_wash") \
     DESK(openPrepaidSpaPunchPassDialog, kPrepaidSpaPunchPassDesk, "spa_passes") \
     DESK(openFuneralParlourCasesDialog, kFuneralParlourCasesDesk, nullptr) \
+    DESK(openSchoolBooklistQuotesDialog, kSchoolBooklistQuotesDesk, "school_booklists") \
+    DESK(openPrintingPressEstimatorDialog, kPrintingPressEstimatorDesk, nullptr) \
     ZUVENIKA_POS_INDUSTRY_DESKS(STAND_IN)
 

@@ -12,8 +12,6 @@
     STAND_IN(openAmcServiceContractsDialog, Open, "service_amc", "SLA / Annual Maintenance Contracts & Preventive Service Visits (AMC)") \
     STAND_IN(openHotelRoomFoliosDialog, Open, "hotel_folios", "Hotel / Guest-House Room Folio, Night-Audit & Checkout (HTL-FOL)") \
     STAND_IN(openTailoringFittingCardsDialog, Open, "tailoring", "Tailoring, Bespoke Apparel & Uniform Measurement Fitting Card (TLR-FIT)") \
-    STAND_IN(openSchoolBooklistQuotesDialog, Open, "school_booklists", "Bookstore, Uniform & School Booklist Term Bundle Quotation (BKL-TRM)") \
-    STAND_IN(openPrintingPressEstimatorDialog, Open, nullptr, "Printing Press, Large-Format Banner & Branding Job Estimator (PRT-EST)") \
     STAND_IN(openPaygoSolarTokenDialog, Open, nullptr, "Micro-Irrigation, Solar Kit & PAYGO Lock-Code Token Schedule (PAYG-SOL)") \
     STAND_IN(openDrivingLogbookCardsDialog, Open, nullptr, "Driving School / Technical Practical Lesson Logbook & Exam Gate (DRV-LOG)") \
     STAND_IN(openWaterKioskBowserDialog, Open, nullptr, "Borehole Water Kiosk Tap & Bowser Bulk Tariff Reconciliation (WTR-KSK)") \

@@ -23,6 +23,7 @@
 #include "pages/pos/industry/SpaAndFuneralDesks.h"
 #include "pages/pos/industry/VsatSatelliteLinkDesk.h"
 #include "store/VaultDatabase.h"
+#include "pages/pos/industry/BooklistAndPrintDesks.h"
 
 namespace zuvenika {
 
