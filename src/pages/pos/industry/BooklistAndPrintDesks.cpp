@@ -118,6 +118,13 @@ bool printAndBill(RegisterDialog& d, Estimate& e, QString* posted, QString* erro
     return stored;
 }
 
+// The client's box, whose example is its only label, is never narrower than the example.
+bool clientShownWhole(RegisterDialog& d)
+{
+    RegisterFormFields::keepPlaceholderWhole(d.fields().edit(Client));
+    return true;
+}
+
 // clang-format off
 constexpr RegisterAction kSave{.text = "  Save Estimate"};
 constexpr RegisterAction kApprove{.text = "Approve Proof", .look = RegisterAction::Look::Plain, .name = "AccentBtn"};
@@ -183,6 +190,9 @@ const RecordRegister<PrintingPressJobEstimate> kPrintingPressEstimatorDesk{
     .frame = industry::cardFrame(
         {.title = "Printing Press, Large-Format Banner & Branding Job Estimator (PRT-EST)",
          .minimum = {1000, 620},
+         // Wider where the screen has the room: the number boxes keep their widest figures, so the
+         // client's name and the job take what is left.
+         .open = {1260, 620},
          .headerText = "Banner Sq.Ft / Offset Run Pricing, Plate & Lamination Setup, Artwork Proof Gate & Billing",
          .form = {.panel = RegisterForm::Panel::CardRow, .fields = print_desk::kInputs, .left = 14, .right = 14,
                   .spacing = 8},
@@ -191,6 +201,7 @@ const RecordRegister<PrintingPressJobEstimate> kPrintingPressEstimatorDesk{
     .columns = print_desk::kColumns,
     .form = print_desk::kBindings,
     .actions = print_desk::kActions,
-    .records = &VaultDatabase::getPrintingPressEstimates};
+    .records = &VaultDatabase::getPrintingPressEstimates,
+    .prepare = &print_desk::clientShownWhole};
 
 } // namespace zuvenika
