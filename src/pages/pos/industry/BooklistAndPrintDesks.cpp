@@ -184,7 +184,7 @@ const RecordRegister<SchoolBooklistBundleQuote> kSchoolBooklistQuotesDesk{
     .columns = booklist_desk::kColumns,
     .form = booklist_desk::kBindings,
     .actions = booklist_desk::kActions,
-    .records = &VaultDatabase::getSchoolBooklistQuotes};
+    .shared = &VaultDatabase::sharedSchoolBooklistQuotes};
 
 const RecordRegister<PrintingPressJobEstimate> kPrintingPressEstimatorDesk{
     .frame = industry::cardFrame(
@@ -201,7 +201,7 @@ const RecordRegister<PrintingPressJobEstimate> kPrintingPressEstimatorDesk{
     .columns = print_desk::kColumns,
     .form = print_desk::kBindings,
     .actions = print_desk::kActions,
-    .records = &VaultDatabase::getPrintingPressEstimates,
+    .shared = &VaultDatabase::sharedPrintingPressEstimates,
     .prepare = &print_desk::clientShownWhole};
 
 } // namespace zuvenika
