@@ -64,6 +64,22 @@ public:
             && shown == 1 && seen == 11 * listed;
     }
 
+    // A dialog's openings timed against its family's getter: the first opening, then each round an
+    // opening (shown modal, closed at once) and a read of the list, in turn. False unless it opened
+    // each time and every read gave `listed` records.
+    static bool openings(QWidget& page, const std::function<void()>& open, const std::function<std::size_t()>& read,
+                         std::size_t listed, Refills& out)
+    {
+        int shown = 0;
+        out.firstMs = RegisterOpening::openUs(page, open, &shown) / 1000.0;
+        std::size_t seen = 0;
+        for (int round = 0; round < 11; ++round) {
+            out.us.push_back(RegisterOpening::openUs(page, open, &shown));
+            out.getterUs.push_back(medianUsPerCall(1, 1, [&] { seen += read(); }));
+        }
+        return shown == 12 && seen == 11 * listed;
+    }
+
     // Runs `open`, then `body` on its dialog once it shows; false when no dialog showed.
     static bool inDialog(QObject* context, const std::function<void()>& open, const std::function<void(QDialog*)>& body)
     {

@@ -51,10 +51,12 @@
 #include "store/families/industry/LaundryGarmentTicket.h"
 #include "store/families/industry/PaygoAssetTokenAccount.h"
 #include "store/families/industry/PrepaidSessionPunchPass.h"
+#include "store/families/industry/PrintingPressJobEstimate.h"
 #include "store/families/industry/QuarryAudiologyVsatJobs.h"
 #include "store/families/industry/RegulatedPrescriptionRecord.h"
 #include "store/families/industry/ReadyMixConcreteBatchTicket.h"
 #include "store/families/industry/TailoringMeasurementFittingCard.h"
+#include "store/families/industry/SchoolBooklistBundleQuote.h"
 #include "store/families/suppliers/SupplierRfqSheet.h"
 #include "store/families/warehouse/CustomerTradeInRecord.h"
 #include "store/families/warehouse/LandedCostShipment.h"
@@ -890,6 +892,60 @@ void enrolThreeLearners(VaultDatabase& db)
     }
 }
 
+// Three booklist quotes: one quoted for a parent, one paid in cash, one for a walk-in parent.
+void quoteThreeBooklists(VaultDatabase& db)
+{
+    const char* grades[] = {"Grade 7 CBC Term 1 Booklist & Uniforms (Full Set with PE Kit and Sweater)",
+                            "Form 2 Uniforms", "PP2 Readers"};
+    const char* parents[] = {"Amina Otieno", "Peter Mwangi", ""};
+    for (int i = 0; i < 3; ++i) {
+        SchoolBooklistBundleQuote q;
+        q.grade_or_class_title = QString::fromUtf8(grades[i]);
+        q.parent_or_student_name = QString::fromUtf8(parents[i]);
+        q.selected_checklist_items = i == 0 ? 10 : 12;
+        q.total_checklist_items = 12;
+        q.full_bundle_price = q.selected_payable_amount = i == 0 ? 14800 : i == 1 ? 9500 : 2250000;
+        QVERIFY(db.createSchoolBooklistQuote(WindowFixture::kTenantId, q));
+        if (i == 1)
+            QVERIFY(db.convertSchoolBooklistToSale(WindowFixture::kTenantId, q.id, QStringLiteral("Cash")));
+    }
+}
+
+// The newest quote converted: its receipt in the row, the toast on show.
+void afterBooklistConverted(QDialog* d)
+{
+    pressRowButton(registerTable(d), 0, 4, QStringLiteral("Convert -> Receipt"), false);
+}
+
+// Four print estimates: two awaiting their proof, one approved, one printed and billed.
+void priceFourPrintJobs(VaultDatabase& db)
+{
+    const char* clients[] = {"Nyeri Agrovet", "Kamau Hardware & General Supplies (Karatina Branch)", "Safaricom Dealer",
+                             "St. Mary's Girls"};
+    const char* jobs[] = {"Outdoor Flex Banner", "Glossy A5 Brochures, Double-Sided with Matte Lamination",
+                          "Roll-Up Banners", "Prize-Giving Programmes"};
+    for (int i = 0; i < 4; ++i) {
+        PrintingPressJobEstimate e;
+        e.client_name = QString::fromUtf8(clients[i]);
+        e.job_title = QString::fromUtf8(jobs[i]);
+        e.quantity_or_sqft = i == 1 ? 5000 : 120;
+        e.rate_per_unit_or_sqft = i == 1 ? 14 : 180;
+        QVERIFY(db.createPrintingPressEstimate(WindowFixture::kTenantId, e));
+        if (i >= 2)
+            QVERIFY(db.approveOrBillPrintingPressJob(WindowFixture::kTenantId, e.id, QStringLiteral("approve_proof"),
+                                                     QStringLiteral("M-Pesa")));
+        if (i == 2)
+            QVERIFY(db.approveOrBillPrintingPressJob(WindowFixture::kTenantId, e.id, QStringLiteral("print_and_bill"),
+                                                     QStringLiteral("M-Pesa")));
+    }
+}
+
+// A job sent to the press before its proof: the gate's warning on show, the row as it was.
+void afterPressRefused(QDialog* d)
+{
+    pressRowButton(registerTable(d), 3, 4, QStringLiteral("Print & Bill"), false);
+}
+
 // The split claim refused: its co-pay above the bill.
 void afterClaimRefusal(QDialog* d)
 {
@@ -1355,6 +1411,17 @@ const Shot kShots[] = {
      .fill = enrolFourPasses, .rows = 4,
      .launchTitle = "Gym, Fitness & Co-Working Access Passes & Turnstile (GYM-ACC)", .module = "GYM-ACC",
      .viewOnly = true},
+    {.name = "industry-booklist-quotes", .page = "pos", .open = onPos<&PosPage::openSchoolBooklistQuotesDialog>,
+     .fill = quoteThreeBooklists, .rows = 3,
+     .launchTitle = "Bookstore, Uniform & School Booklist Term Bundle Quotation (BKL-TRM)", .module = "BKL-TRM"},
+    {.name = "industry-booklist-quotes-sold", .page = "pos", .open = onPos<&PosPage::openSchoolBooklistQuotesDialog>,
+     .fill = quoteThreeBooklists, .rows = 3, .act = afterBooklistConverted},
+    {.name = "industry-print-estimates", .page = "pos", .open = onPos<&PosPage::openPrintingPressEstimatorDialog>,
+     .fill = priceFourPrintJobs, .rows = 4,
+     .launchTitle = "Printing Press, Large-Format Banner & Branding Job Estimator (PRT-EST)", .module = "PRT-EST"},
+    {.name = "industry-print-estimates-blocked", .page = "pos",
+     .open = onPos<&PosPage::openPrintingPressEstimatorDialog>, .fill = priceFourPrintJobs, .rows = 4,
+     .act = afterPressRefused},
 };
 
 // The module key a launch from the hub would use: the shot's own, else its name after its group.

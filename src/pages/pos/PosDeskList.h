@@ -37,5 +37,7 @@
     DESK(openDrivingLogbookCardsDialog, kDrivingLogbookCardsDesk, nullptr) \
     DESK(openWaterKioskBowserDialog, kWaterKioskBowserDesk, nullptr) \
     DESK(openGymCoworkPassesDialog, kGymCoworkPassesDesk, nullptr) \
+    DESK(openSchoolBooklistQuotesDialog, kSchoolBooklistQuotesDesk, "school_booklists") \
+    DESK(openPrintingPressEstimatorDialog, kPrintingPressEstimatorDesk, nullptr) \
     ZUVENIKA_POS_INDUSTRY_DESKS(STAND_IN)
 

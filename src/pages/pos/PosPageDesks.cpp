@@ -27,6 +27,7 @@
 #include "store/VaultDatabase.h"
 #include "pages/pos/industry/TailoringFittingDesk.h"
 #include "pages/pos/industry/PaygoAndLogbookDesks.h"
+#include "pages/pos/industry/BooklistAndPrintDesks.h"
 
 namespace zuvenika {
 

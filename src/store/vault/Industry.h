@@ -243,6 +243,8 @@
 
     // School booklist quotes, newest first; empty when nothing is stored or it cannot be read.
     std::vector<SchoolBooklistBundleQuote> getSchoolBooklistQuotes(const QString& tenantId) const;
+    // The same quotes shared with the store's cache, for a desk that shows a screen of them.
+    SharedRecords<SchoolBooklistBundleQuote> sharedSchoolBooklistQuotes(const QString& tenantId) const;
     // Quotes a bundle (number "BKL-TRM-", "Walk-in Parent / Guardian" for a blank buyer, status
     // "quoted"); nothing is posted. One commit; false with the reason.
     bool createSchoolBooklistQuote(const QString& tenantId, SchoolBooklistBundleQuote& quote, QString* error = nullptr);
@@ -262,6 +264,8 @@
 
     // Printing press estimates, newest first; empty when nothing is stored or it cannot be read.
     std::vector<PrintingPressJobEstimate> getPrintingPressEstimates(const QString& tenantId) const;
+    // The same estimates shared with the store's cache, for a desk that shows a screen of them.
+    SharedRecords<PrintingPressJobEstimate> sharedPrintingPressEstimates(const QString& tenantId) const;
     // Prices a job (number "PRT-EST-", status "proof_approved" when the proof comes approved, else
     // "awaiting_proof"); nothing is posted. One commit; false with the reason.
     bool createPrintingPressEstimate(const QString& tenantId, PrintingPressJobEstimate& estimate,

@@ -20,11 +20,13 @@
 #include "store/families/industry/LaundryGarmentTicket.h"
 #include "store/families/industry/PaygoAssetTokenAccount.h"
 #include "store/families/industry/PrepaidSessionPunchPass.h"
+#include "store/families/industry/PrintingPressJobEstimate.h"
 #include "store/families/industry/QuarryAudiologyVsatJobs.h"
 #include "store/families/industry/RegulatedPrescriptionRecord.h"
 #include "store/families/industry/ReadyMixConcreteBatchTicket.h"
 #include "store/families/industry/TailoringMeasurementFittingCard.h"
 #include "store/families/industry/WaterKioskAndBowserShiftLog.h"
+#include "store/families/industry/SchoolBooklistBundleQuote.h"
 #include "store/VaultDatabase.h"
 
 #include <QSize>
@@ -289,6 +291,26 @@ inline const BuiltDialog kBuiltDialogs[] = {
      [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getGymCoworkAccessPasses, db, t); },
      [](QDialog*) {}, "Access Pass Enrolled \u2014 ", "GYM-ACC-", "Receipt RCP-", nullptr, nullptr, 3, nullptr,
      nullptr, false, " \u00B7 Locker ", nullptr, 46, 1, false, true, 5, "Freeze +7d"},
+    // The grade list is the first text; its payable total has a floor, so a grade alone passes.
+    {"BKL-TRM", [](IndustryPages& p) { p.pos->openSchoolBooklistQuotesDialog(); },
+     "Bookstore, Uniform & School Booklist Term Bundle Quotation (BKL-TRM)", {980, 620},
+     {"Ref #", "Grade List & Parent", "Items Coverage", "Selected Amount", "Convert"}, "school_booklist_quotes_",
+     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getSchoolBooklistQuotes, db, t); },
+     [](QDialog* d) { inputShowing(d, "Parent / Student Full Name")->setText(QStringLiteral("Amina Otieno")); },
+     "Booklist Quoted \u2014 ", "BKL-TRM-", "Harness Client Ltd", nullptr, nullptr, 3,
+     "School Booklists & Uniform Bundle Quotations", nullptr, false, " \u2014 ", nullptr, 44, 1, true, false, 4,
+     "Convert -> Receipt", {}, false, {1}},
+    {"PRT-EST", [](IndustryPages& p) { p.pos->openPrintingPressEstimatorDialog(); },
+     "Printing Press, Large-Format Banner & Branding Job Estimator (PRT-EST)", {1000, 620},
+     {"Est #", "Client & Print Job", "Total Estimate", "Proof Status", "Press Action"}, "printing_press_estimates_",
+     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getPrintingPressEstimates, db, t); },
+     [](QDialog* d) {
+         inputShowing(d, "Print Job (e.g. Outdoor Flex Banner / Glossy Brochures)")
+             ->setText(QStringLiteral("Glossy Brochures"));
+     },
+     "Estimate Saved \u2014 ", "PRT-EST-", "Glossy Brochures", "Estimate Blocked",
+     "Enter client name, print/banner job title, and positive pricing.", 2, "Banner Sq.Ft / Offset Run Pricing",
+     nullptr, false, " \u2014 ", nullptr, 44, 1, false, true, 4, "Approve Proof", {}, false, {1}},
 };
 
 } // namespace zuvenika::test

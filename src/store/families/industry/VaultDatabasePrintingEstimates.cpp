@@ -30,7 +30,7 @@ const Policy<PrintEstimate> industry::kPrintingEstimatePolicy{.spec = kPrintingP
                                                               .party = &PrintEstimate::client_name,
                                                               .variant = Variant::Receipt,
                                                               .document = &PrintEstimate::invoice_or_receipt_number};
-ZUVENIKA_FAMILY_GET(PrintingPressEstimates, kPrintingPressEstimates)
+ZUVENIKA_FAMILY_GETTERS(PrintingPressEstimates, kPrintingPressEstimates)
 ZUVENIKA_INDUSTRY_QUERIES_DEFINE(PrintEstimate, kPrintingEstimatePolicy)
 
 double printingEstimateTotal(const PrintEstimate& e)
