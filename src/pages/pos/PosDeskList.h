@@ -32,5 +32,6 @@
     DESK(openCarWashBayQueueDialog, kCarWashBayQueueDesk, "car_wash") \
     DESK(openPrepaidSpaPunchPassDialog, kPrepaidSpaPunchPassDesk, "spa_passes") \
     DESK(openFuneralParlourCasesDialog, kFuneralParlourCasesDesk, nullptr) \
+    DESK(openHotelRoomFoliosDialog, kHotelRoomFoliosDesk, "hotel_folios") \
     ZUVENIKA_POS_INDUSTRY_DESKS(STAND_IN)
 

@@ -135,7 +135,7 @@ QString methodOf(const IndustryModuleEntry& e)
 // of the first industry list but three (less those built), and six documents registers.
 const QSet<QString> kChecksOpenStore = {
     "pos_openExternalOutworkDialog", "pos_openAmcServiceContractsDialog",
-    "pos_openHotelRoomFoliosDialog", "pos_openTailoringFittingCardsDialog", "pos_openSchoolBooklistQuotesDialog",
+    "pos_openTailoringFittingCardsDialog", "pos_openSchoolBooklistQuotesDialog",
     "pos_openPrintingPressEstimatorDialog",
     "pos_openPaygoSolarTokenDialog", "pos_openDrivingLogbookCardsDialog", "pos_openWaterKioskBowserDialog",
     "documents_openUtilitySubMetersDialog", "documents_openTenderBondGuaranteesDialog",
@@ -505,8 +505,8 @@ private slots:
         int pos = 0, documents = 0;
         for (const QString& id : standIns)
             ++(id.startsWith("pos_") ? pos : documents);
-        QCOMPARE(pos, 78); // the hearing-aid, satellite-link, split-claim, prescription, laundry, waybill,
-                           // banquet, car-wash, punch-pass and funeral desks are built
+        QCOMPARE(pos, 77); // the hearing-aid, satellite-link, split-claim, prescription, laundry, waybill,
+                           // banquet, car-wash, punch-pass, funeral and hotel folio desks are built
         QCOMPARE(documents, 42); // with the tender bonds register of the page's own list; the quarry-blast and
                                  // metered utility ones are built
 
