@@ -820,7 +820,7 @@ void checkInFourHotelGuests(VaultDatabase& db)
 // The newest guest checked out at the desk.
 void afterHotelCheckout(QDialog* d)
 {
-    pressRowButton(registerTable(d), 0, 5, QStringLiteral("Checkout"), false);
+    pressRowButton(registerTable(d), 0, 5, QStringLiteral("Checkout"), true);
 }
 
 // The split claim refused: its co-pay above the bill.

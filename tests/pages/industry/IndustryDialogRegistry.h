@@ -243,7 +243,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      [](QDialog* d) { inputShowing(d, "Guest Full Name")->setText(QStringLiteral("Akinyi Otieno")); },
      "Guest Checked In \u2014 ", "HTL-FOL-", "HARNESS CLIENT LTD \u00B7 Deposit Receipt RCP-", "Check-In Blocked",
      "Enter room number, guest full name, and nightly room tariff.", 3, "Hotel & Guest-House Room Folios", nullptr,
-     false, " \u2014 ", nullptr, 44, 1, true, false, 5, "+1 Night / Charge", {"500"}, false, {1, 2},
+     false, " \u2014 ", nullptr, 44, 1, true, false, 5, "+1 Night / Charge", {"500"}, true, {1, 2},
      "HARNESS CLIENT LTD"},
 };
 

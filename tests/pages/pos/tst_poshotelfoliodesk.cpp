@@ -41,6 +41,22 @@ HotelGuestRoomFolio storedHotelFolio(PosFixture& f, int at = 0)
     return f.store().getHotelRoomFolios(PosFixture::kTenant).at(at);
 }
 
+// Presses a row's painted button and reads the toast it left (title first, then detail); names the
+// button instead when the row does not offer it.
+QStringList pressHotelRowReadToast(QDialog* d, int row, const QString& text)
+{
+    clearToastsOn(d->window());
+    if (!pressRowButton(registerTable(d), row, kHotelFolioActions, text, true))
+        return {QStringLiteral("no button ") + text};
+    QCoreApplication::processEvents();
+    return toastTextsOn(d->window());
+}
+
+QStringList hotelRowButtons(QDialog* d, int row)
+{
+    return rowButtonTexts(registerTable(d), row, kHotelFolioActions, true);
+}
+
 FinancialDocument hotelReceipt(PosFixture& f, const QString& number)
 {
     FinancialDocument receipt;
@@ -104,23 +120,23 @@ private slots:
 
             QTableView* t = registerTable(d);
             QCOMPARE(cellText(t, 0, 1), QStringLiteral("RM-104 \u2014 Wanjiru Kamau"));
-            QCOMPARE(rowButtonTexts(t, 0, kHotelFolioActions, false),
+            QCOMPARE(hotelRowButtons(d, 0),
                      (QStringList{"+1 Night / Charge", "Checkout"}));
             QStringList seen;
             answerPrompts({"1200"}, &seen);
-            QCOMPARE(pressRowReadToast(d, 0, kHotelFolioActions, QStringLiteral("+1 Night / Charge")),
+            QCOMPARE(pressHotelRowReadToast(d, 0, QStringLiteral("+1 Night / Charge")),
                      (QStringList{"Night Audit Posted \u2014 HTL-FOL-0001", "RM-104"}));
             QCOMPARE(seen, (QStringList{"Night Audit & Room Service \u2014 RM-104",
                                         "Optional Restaurant / Laundry charge to add with +1 Night:", "0"}));
             answerPrompts({"0"}, nullptr);
-            pressRowReadToast(d, 0, kHotelFolioActions, QStringLiteral("+1 Night / Charge"));
+            pressHotelRowReadToast(d, 0, QStringLiteral("+1 Night / Charge"));
             QCOMPARE(cellText(t, 0, 2), QStringLiteral("3n \u00D7 6,500 = 19,500"));
             QCOMPARE(cellText(t, 0, 3), QStringLiteral("KES 1,200"));
             QCOMPARE(cellText(t, 0, 4), gross);
 
             // The way of paying is read at the click, after the table was filled.
             inputs<QComboBox>(d)[0]->setCurrentText(mode);
-            const QStringList out = pressRowReadToast(d, 0, kHotelFolioActions, QStringLiteral("Checkout"));
+            const QStringList out = pressHotelRowReadToast(d, 0, QStringLiteral("Checkout"));
             folio = storedHotelFolio(f);
             QCOMPARE(out, (QStringList{"Guest Checked Out \u2014 HTL-FOL-0001",
                                        "Receipt " + folio.settlement_invoice_number}));
@@ -129,7 +145,7 @@ private slots:
             QCOMPARE(receipt.grand_total, charged);
             QCOMPARE(folio.status, QStringLiteral("checked_out"));
             QCOMPARE(cellText(t, 0, kHotelFolioActions), QStringLiteral("\u2713 ") + folio.settlement_invoice_number);
-            QCOMPARE(rowButtonTexts(t, 0, kHotelFolioActions, false), QStringList());
+            QCOMPARE(hotelRowButtons(d, 0), QStringList());
         });
     }
 
@@ -199,7 +215,7 @@ private slots:
             checkInHotelGuest(d);
             const QString before = f.store().getSecret(kHotelFolioKey);
             answerPrompts({answer}, nullptr);
-            const QStringList toast = pressRowReadToast(d, 0, kHotelFolioActions, QStringLiteral("+1 Night / Charge"));
+            const QStringList toast = pressHotelRowReadToast(d, 0, QStringLiteral("+1 Night / Charge"));
             const HotelGuestRoomFolio folio = storedHotelFolio(f);
             QCOMPARE(folio.nights_stayed, nights);
             QCOMPARE(folio.room_service_charges, roomService);
@@ -238,10 +254,10 @@ private slots:
             const QString before = f.store().getSecret(kHotelFolioKey);
             if (!answer.isEmpty())
                 answerPrompts({answer}, nullptr);
-            QCOMPARE(pressRowReadToast(d, 0, kHotelFolioActions, button), (QStringList{"Not saved", text}));
+            QCOMPARE(pressHotelRowReadToast(d, 0, button), (QStringList{"Not saved", text}));
             QVERIFY(newestToastIsWarningOn(d->window()));
             QCOMPARE(f.store().getSecret(kHotelFolioKey), before);
-            QCOMPARE(rowButtonTexts(registerTable(d), 0, kHotelFolioActions, false),
+            QCOMPARE(hotelRowButtons(d, 0),
                      (QStringList{"+1 Night / Charge", "Checkout"}));
         });
     }

@@ -94,7 +94,7 @@ constexpr RecordColumn<Folio> kColumns[] = {
     {{"Gross / Balance Due"}, {.text = [](const Folio& f) {
          return QStringLiteral("%1 (Due: %2)").arg(industry::money(hotelFolioGross(f), f.currency),
                                                    whole(balanceDue(f))); }}},
-    {{"Folio Actions", ColumnFit::Actions}, {.text = [](const Folio& f) {
+    {{"Folio Actions", ColumnFit::Painted}, {.text = [](const Folio& f) {
          return inHouse(f) ? QString() : QStringLiteral("\u2713 ") + f.settlement_invoice_number; }},
      RecordSteps::Buttons::Packed}};
 constexpr RecordPrompt<Folio> kCharge[] = {
@@ -137,6 +137,6 @@ const RecordRegister<HotelGuestRoomFolio> kHotelRoomFoliosDesk{
     .columns = hotel_folio_desk::kColumns,
     .form = hotel_folio_desk::kBindings,
     .actions = hotel_folio_desk::kActions,
-    .records = &VaultDatabase::getHotelRoomFolios};
+    .shared = &VaultDatabase::sharedHotelRoomFolios};
 
 } // namespace zuvenika
