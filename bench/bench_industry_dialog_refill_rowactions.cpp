@@ -3,6 +3,7 @@
 // the two in turn in every round. A refill may cost little more than reading what it lists: rows
 // and their buttons are made only as they show.
 #include "BenchTiming.h"
+#include "HotelDeskBench.h"
 #include "IndustryDialogBench.h"
 #include "OperationsBench.h"
 #include "RegisterOpening.h"
@@ -22,24 +23,6 @@ namespace {
 
 constexpr int kRefillFolios = 10000;
 
-// One in four checked out (its text alone); the rest in house, with both their buttons.
-HotelGuestRoomFolio benchFolio(int i)
-{
-    HotelGuestRoomFolio r;
-    r.id = QStringLiteral("folio-%1").arg(i);
-    r.folio_number = QStringLiteral("HTL-FOL-%1").arg(i + 1, 5, 10, QLatin1Char('0'));
-    r.room_number = QString::number(100 + i % 300);
-    r.guest_full_name = QStringLiteral("Guest %1 Njoroge").arg(i);
-    r.nights_stayed = 1 + i % 5;
-    r.room_service_charges = 350.0 * (i % 4);
-    if (i % 4 == 0) {
-        r.status = QStringLiteral("checked_out");
-        r.settlement_invoice_number = QStringLiteral("RCP-%1").arg(i + 1, 5, 10, QLatin1Char('0'));
-    }
-    r.created_at = QStringLiteral("2026-12-01T08:00:00Z");
-    return r;
-}
-
 // Opens the desk once, then refills it in turn with the getter, round after round.
 bool folioRefills(VaultDatabase& store, QWidget& page, bool painted, IndustryDialogBench::Refills& out)
 {
@@ -56,7 +39,7 @@ int zuvenika_bench_industry_dialog_refill_rowactions_main(int argc, char** argv)
     QApplication app(argc, argv);
     auto store = OperationsBench::freshStore(QStringLiteral("industry_dialog_refill_rowactions"));
     if (!store || !IndustryDialogBench::seed<HotelGuestRoomFolio>(*store, kHotelRoomFolios, QString(), kRefillFolios,
-                                                                  &benchFolio)) {
+                                                                  &deskBenchFolio)) {
         std::printf("setup failed\n");
         return 1;
     }

@@ -39,5 +39,6 @@
     DESK(openGymCoworkPassesDialog, kGymCoworkPassesDesk, nullptr) \
     DESK(openSchoolBooklistQuotesDialog, kSchoolBooklistQuotesDesk, "school_booklists") \
     DESK(openPrintingPressEstimatorDialog, kPrintingPressEstimatorDesk, nullptr) \
+    DESK(openHotelRoomFoliosDialog, kHotelRoomFoliosDesk, "hotel_folios") \
     ZUVENIKA_POS_INDUSTRY_DESKS(STAND_IN)
 

@@ -24,6 +24,7 @@
 #include "pages/pos/industry/SpaAndFuneralDesks.h"
 #include "pages/pos/industry/VsatSatelliteLinkDesk.h"
 #include "pages/pos/industry/WaterKioskAndGymDesks.h"
+#include "pages/pos/industry/HotelFolioDesk.h"
 #include "store/VaultDatabase.h"
 #include "pages/pos/industry/TailoringFittingDesk.h"
 #include "pages/pos/industry/PaygoAndLogbookDesks.h"

@@ -36,6 +36,8 @@
 
     // The hotel's room folios, newest first; empty when nothing is stored or it cannot be read.
     std::vector<HotelGuestRoomFolio> getHotelRoomFolios(const QString& tenantId) const;
+    // The same folios shared with the store's cache, for a desk that only shows them.
+    SharedRecords<HotelGuestRoomFolio> sharedHotelRoomFolios(const QString& tenantId) const;
     // Opens a folio "checked_in" (room, guest and a tariff above 0.005 required; at least one night),
     // with a paid "M-Pesa" receipt for a deposit above 0.005 (its number in deposit_receipt_number)
     // and the audit event "hotel_folio_checkin", in one commit; the folio is completed in place.

@@ -54,8 +54,11 @@ std::unique_ptr<QPushButton> rowActionButton(const RegisterAction& a, bool enabl
     } else if (a.height > 0) {
         button->setFixedHeight(a.height);
     } else {
+        // The padding a row's widget button of these looks takes (RegisterDialog::fitRowButton), so
+        // that their text fits the row button's height painted as well.
         button->setFixedHeight(kRowActionHeight);
-        if (button->objectName() == QLatin1String("PrimaryBtn"))
+        const QString look = button->objectName();
+        if (look == QLatin1String("PrimaryBtn") || look == QLatin1String("DangerBtn") || look == QLatin1String("AccentBtn"))
             button->setStyleSheet(QStringLiteral("padding: 2px 12px;"));
     }
     button->setEnabled(enabled);

@@ -17,6 +17,7 @@
 #include "store/families/industry/DrivingPracticalLogbookCard.h"
 #include "store/families/industry/FuneralParlourCaseRecord.h"
 #include "store/families/industry/GymCoworkAccessPass.h"
+#include "store/families/industry/HotelGuestRoomFolio.h"
 #include "store/families/industry/LaundryGarmentTicket.h"
 #include "store/families/industry/PaygoAssetTokenAccount.h"
 #include "store/families/industry/PrepaidSessionPunchPass.h"
@@ -311,6 +312,16 @@ inline const BuiltDialog kBuiltDialogs[] = {
      "Estimate Saved \u2014 ", "PRT-EST-", "Glossy Brochures", "Estimate Blocked",
      "Enter client name, print/banner job title, and positive pricing.", 2, "Banner Sq.Ft / Offset Run Pricing",
      nullptr, false, " \u2014 ", nullptr, 44, 1, false, true, 4, "Approve Proof", {}, false, {1}},
+    {"HTL-FOL", [](IndustryPages& p) { p.pos->openHotelRoomFoliosDialog(); },
+     "Hotel / Guest-House Room Folio, Night-Audit & Checkout (HTL-FOL)", {1020, 650},
+     {"Folio #", "Room & Guest", "Nights \u00D7 Tariff", "Room Service", "Gross / Balance Due", "Folio Actions"},
+     "hotel_room_folios_",
+     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getHotelRoomFolios, db, t); },
+     [](QDialog* d) { inputShowing(d, "Guest Full Name")->setText(QStringLiteral("Akinyi Otieno")); },
+     "Guest Checked In \u2014 ", "HTL-FOL-", "HARNESS CLIENT LTD \u00B7 Deposit Receipt RCP-", "Check-In Blocked",
+     "Enter room number, guest full name, and nightly room tariff.", 3, "Hotel & Guest-House Room Folios", nullptr,
+     false, " \u2014 ", nullptr, 44, 1, true, false, 5, "+1 Night / Charge", {"500"}, true, {1, 2},
+     "HARNESS CLIENT LTD"},
 };
 
 } // namespace zuvenika::test

@@ -276,11 +276,9 @@ private slots:
         });
         (page.*desks.at(desk))();
         QCOMPARE(shownTitle, title);
-        // The counter desks (the first eight) and the built industry desks (waybills, banquets,
-        // prescriptions, split claims, car wash, laundry, tailoring, punch passes, booklists) open for
-        // real; the others say they are not available.
-        const bool built = desk <= 8 || desk == 10 || desk == 11 || desk == 12 || desk == 14 || desk == 16
-            || desk == 17 || desk == 18 || desk == 20;
+        // The counter desks (the first eight) and the built industry desks open for real; the others
+        // say they are not available.
+        const bool built = desk <= 12 || desk == 14 || desk == 16 || desk == 17 || desk == 18 || desk == 20;
         if (!built)
             QCOMPARE(shownText, title + QStringLiteral(" is not available in this version."));
         else
