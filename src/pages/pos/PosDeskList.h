@@ -32,5 +32,7 @@
     DESK(openCarWashBayQueueDialog, kCarWashBayQueueDesk, "car_wash") \
     DESK(openPrepaidSpaPunchPassDialog, kPrepaidSpaPunchPassDesk, "spa_passes") \
     DESK(openFuneralParlourCasesDialog, kFuneralParlourCasesDesk, nullptr) \
+    DESK(openExternalOutworkDialog, kExternalOutworkDesk, nullptr) \
+    DESK(openAmcServiceContractsDialog, kAmcServiceContractsDesk, "service_amc") \
     ZUVENIKA_POS_INDUSTRY_DESKS(STAND_IN)
 

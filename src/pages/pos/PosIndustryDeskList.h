@@ -8,8 +8,6 @@
 
 // clang-format off
 #define ZUVENIKA_POS_INDUSTRY_DESKS(STAND_IN) \
-    STAND_IN(openExternalOutworkDialog, Open, nullptr, "Sub-Contracted External Lab / Workshop Outwork Orders (OUT)") \
-    STAND_IN(openAmcServiceContractsDialog, Open, "service_amc", "SLA / Annual Maintenance Contracts & Preventive Service Visits (AMC)") \
     STAND_IN(openHotelRoomFoliosDialog, Open, "hotel_folios", "Hotel / Guest-House Room Folio, Night-Audit & Checkout (HTL-FOL)") \
     STAND_IN(openTailoringFittingCardsDialog, Open, "tailoring", "Tailoring, Bespoke Apparel & Uniform Measurement Fitting Card (TLR-FIT)") \
     STAND_IN(openSchoolBooklistQuotesDialog, Open, "school_booklists", "Bookstore, Uniform & School Booklist Term Bundle Quotation (BKL-TRM)") \

@@ -22,6 +22,7 @@
 #include "pages/pos/industry/LaundryAndWaybillDesks.h"
 #include "pages/pos/industry/SpaAndFuneralDesks.h"
 #include "pages/pos/industry/VsatSatelliteLinkDesk.h"
+#include "pages/pos/industry/OutworkAndContractDesks.h"
 #include "store/VaultDatabase.h"
 
 namespace zuvenika {
