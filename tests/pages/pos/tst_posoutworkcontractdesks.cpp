@@ -341,9 +341,10 @@ private slots:
         });
     }
 
-    // "Load POS" stores the order billed, then adds it to the sale once as an untaxed service at
-    // the customer's charge, the checkout's name and phone taken from the order where it has them,
-    // the draft saved; the desk closes and the page says so. A billed order offers nothing more.
+    // "Load POS" stores its own order billed (the middle of three, the others untouched), then adds
+    // it to the sale once as an untaxed service at the customer's charge, the checkout's name and
+    // phone taken from the order where it has them, the draft saved; the desk closes and the page
+    // says so. A billed order offers nothing more.
     void loadPosTakesTheOrderToTheSale_data()
     {
         QTest::addColumn<QString>("phone"); // the order's
@@ -359,23 +360,31 @@ private slots:
         QFETCH(QString, shownPhone);
         PosFixture f;
         QVERIFY(f.open());
+        outworkSent(f, QStringLiteral("Baraka Kiptoo"), QStringLiteral("+254733000222"));
         const ExternalOutworkOrder o = outworkSent(f, QStringLiteral("Achieng Odhiambo"), phone);
+        outworkSent(f, QStringLiteral("Otieno Motors"), QStringLiteral("+254744000333"));
         if (returned)
             QVERIFY(f.store().receiveOutworkAndPostVendorBill(PosFixture::kTenant, o.id));
+        const std::vector<ExternalOutworkOrder> before = f.store().getExternalOutworkOrders(PosFixture::kTenant);
         f.a().customerNameEdit()->setText(QStringLiteral("Amina Yusuf"));
         f.a().customerPhoneEdit()->setText(QStringLiteral("0711 222333"));
         bool closed = false;
         inOutworkOrContracts(f, Outwork, [&](QDialog* d) {
-            QVERIFY(pressRowButton(registerTable(d), 0, 5, QStringLiteral(" Load POS"), false));
+            QVERIFY(pressRowButton(registerTable(d), 1, 5, QStringLiteral(" Load POS"), false));
             QCoreApplication::processEvents();
             closed = !d->isVisible() && d->result() == QDialog::Accepted;
         });
         QVERIFY(closed);
-        QCOMPARE(outworkContractNewest(f.store().getExternalOutworkOrders(PosFixture::kTenant)).status, QStringLiteral("billed"));
+        const std::vector<ExternalOutworkOrder> after = f.store().getExternalOutworkOrders(PosFixture::kTenant);
+        QCOMPARE(after.size(), std::size_t(3));
+        QCOMPARE(after[1].id, o.id);
+        QCOMPARE(after[1].status, QStringLiteral("billed"));
+        QCOMPARE(after[0].status, before[0].status);
+        QCOMPARE(after[2].status, before[2].status);
         QCOMPARE(f.a().cartLines().size(), std::size_t(1));
         const PosCartItem& line = f.a().cartLines()[0];
         QCOMPARE(line.item.id, QStringLiteral("out_") + o.id);
-        QCOMPARE(line.item.name, QStringLiteral("Progressive Lens Glazing [OUT-0001]"));
+        QCOMPARE(line.item.name, QStringLiteral("Progressive Lens Glazing [OUT-0002]"));
         QCOMPARE(line.item.unit, QStringLiteral("service"));
         QCOMPARE(line.item.unit_price, 4500.0);
         QCOMPARE(line.item.cost_price, 2500.0);
@@ -384,9 +393,9 @@ private slots:
         QCOMPARE(f.a().customerNameEdit()->text(), QStringLiteral("Achieng Odhiambo"));
         QCOMPARE(f.a().customerPhoneEdit()->text(), shownPhone);
         QVERIFY(f.store().getSecret(QStringLiteral("pos_cart_draft")).contains(QStringLiteral("out_") + o.id));
-        QVERIFY(f.toasts().join(u'|').contains(QStringLiteral("Outwork Order Loaded to POS|OUT-0001 \u00B7 Achieng Odhiambo")));
+        QVERIFY(f.toasts().join(u'|').contains(QStringLiteral("Outwork Order Loaded to POS|OUT-0002 \u00B7 Achieng Odhiambo")));
         inOutworkOrContracts(f, Outwork, [&](QDialog* d) {
-            QCOMPARE(rowButtonTexts(registerTable(d), 0, 5, false), QStringList());
+            QCOMPARE(rowButtonTexts(registerTable(d), 1, 5, false), QStringList());
         });
     }
 
@@ -411,23 +420,34 @@ private slots:
         QVERIFY(saveShotIfAsked(grabAsShown(&f.page()), "industry-outwork-loaded-sale.png"));
     }
 
-    // A step the store refuses shows "Not saved" with the plain text (these families give none):
-    // the order or contract list byte for byte as before, the table as it was filled, the cart and
-    // the checkout's customer untouched and the desk left open.
+    // A step the store refuses shows "Not saved" with the plain text (these families give none),
+    // and a sale being paid takes no line: the order or contract list byte for byte as before, the
+    // table as it was filled, the cart and the checkout's customer untouched and the desk left open.
     void refusedStepsChangeNothing_data()
     {
         QTest::addColumn<int>("desk");
         QTest::addColumn<QString>("step");
-        QTest::newRow("outwork dispatch without a vendor") << int(Outwork) << "dispatch";
-        QTest::newRow("outwork received back once gone") << int(Outwork) << " Receive & Post Bill";
-        QTest::newRow("outwork loaded, its billing not stored") << int(Outwork) << " Load POS";
-        QTest::newRow("contract visit past the last") << int(Contracts) << " Log Preventive Visit";
-        QTest::newRow("contract enrolment not stored") << int(Contracts) << "enrol";
+        // What makes it refused, done behind the desk once it shows: none, the record gone, the
+        // stored list's writes failing, every visit used, the sale at the counter being paid.
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QStringList>("toast");
+        const QStringList notSaved{"Not saved", "The change could not be stored."};
+        QTest::newRow("outwork dispatch without a vendor") << int(Outwork) << "dispatch" << "" << notSaved;
+        QTest::newRow("outwork received back once gone") << int(Outwork) << " Receive & Post Bill" << "gone" << notSaved;
+        QTest::newRow("outwork loaded, its billing not stored") << int(Outwork) << " Load POS" << "writes" << notSaved;
+        QTest::newRow("outwork loaded while the sale is paid")
+            << int(Outwork) << " Load POS" << "paying"
+            << QStringList{"Sale Being Paid",
+                           "Finish or cancel the payment first: the cart cannot change while its sale is being paid."};
+        QTest::newRow("contract visit past the last") << int(Contracts) << " Log Preventive Visit" << "visits" << notSaved;
+        QTest::newRow("contract enrolment not stored") << int(Contracts) << "enrol" << "writes" << notSaved;
     }
     void refusedStepsChangeNothing()
     {
         QFETCH(int, desk);
         QFETCH(QString, step);
+        QFETCH(QString, fault);
+        QFETCH(QStringList, toast);
         PosFixture f;
         QVERIFY(f.open());
         const ExternalOutworkOrder o = outworkSent(f, QStringLiteral("Achieng Odhiambo"), QStringLiteral("+254722000111"));
@@ -439,32 +459,36 @@ private slots:
         inOutworkOrContracts(f, desk, [&](QDialog* d) {
             QTableView* t = registerTable(d);
             const QString shown = cellText(t, 0, 4);
-            // What makes the store refuse, done behind the desk once it shows.
-            if (step == QLatin1String(" Receive & Post Bill"))
+            if (fault == QLatin1String("gone"))
                 QVERIFY(f.store().setSecret(key, QStringLiteral("[]")));
-            else if (step == QLatin1String(" Log Preventive Visit"))
+            else if (fault == QLatin1String("visits"))
                 QVERIFY(f.store().completeAmcPreventiveVisit(PosFixture::kTenant, c.id, QString()));
-            else if (step != QLatin1String("dispatch"))
+            else if (fault == QLatin1String("writes"))
                 QVERIFY(outworkContractWritesFail(f, key));
+            f.a().checkoutRunning() = fault == QLatin1String("paying");
             before = f.store().getSecret(key);
             const int documents = int(f.store().getDocuments(PosFixture::kTenant, QStringLiteral("invoice")).size());
-            QStringList toast;
+            QStringList shownToast;
             if (step == QLatin1String("dispatch")) {
                 typeOutworkOrder(d, QStringLiteral("Otieno Motors"), QString(), QStringLiteral("Crankshaft Regrind"), 2500,
                                  4500);
                 inputs<QComboBox>(d)[0]->setEditText(QString());
-                toast = press(d);
+                shownToast = press(d);
                 QCOMPARE(inputShowing(d, kOutworkJobHint)->text(), QStringLiteral("Crankshaft Regrind"));
             } else if (step == QLatin1String("enrol")) {
                 typeContract(d, QStringLiteral("Lakeside Clinic"), QStringLiteral("Cold-Room Chiller"), 96000);
-                toast = press(d);
+                shownToast = press(d);
                 QCOMPARE(inputShowing(d, kContractAssetsHint)->text(), QStringLiteral("Cold-Room Chiller"));
             } else {
                 answerPrompts({QStringLiteral("Filters cleaned")}, nullptr);
-                toast = pressRowReadToast(d, 0, 5, step);
+                f.clearToasts();
+                shownToast = pressRowReadToast(d, 0, 5, step);
             }
-            QCOMPARE(toast, (QStringList{"Not saved", "The change could not be stored."}));
-            QVERIFY(newestToastIsWarningOn(d->window()));
+            f.a().checkoutRunning() = false;
+            // The page says why it takes nothing while its sale is being paid.
+            const bool paying = fault == QLatin1String("paying");
+            QCOMPARE(paying ? f.toasts() : shownToast, toast);
+            QVERIFY(newestToastIsWarningOn(paying ? f.page().window() : d->window()));
             QCOMPARE(rowCount(t), 1);
             QCOMPARE(cellText(t, 0, 4), shown);
             QCOMPARE(int(f.store().getDocuments(PosFixture::kTenant, QStringLiteral("invoice")).size()), documents);
