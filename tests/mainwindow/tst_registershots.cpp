@@ -16,6 +16,7 @@
 #include "../pages/industry/CardTestDesks.h"
 #include "../pages/industry/IndustryDialogRegistry.h"
 #include "../pages/pos/DeskAnswers.h"
+#include "core/Clock.h"
 #include "mainwindow/MainWindow.h"
 #include "pages/documents/DocumentsPage.h"
 #include "pages/documents/registers/SupplierRfqMatrixDialog.h"
@@ -972,6 +973,52 @@ void afterHotelCheckout(QDialog* d)
     pressRowButton(registerTable(d), 0, 5, QStringLiteral("Checkout"), true);
 }
 
+// Four outwork orders: one out with the lab, one back with its vendor bill, one back that cost
+// nothing, one already in a sale.
+void sendFourOutworkOrders(VaultDatabase& db)
+{
+    const char* customers[] = {"Achieng Odhiambo", "Otieno Motors Ltd", "Wanjiru Embroidery Studio", "Baraka Kiptoo"};
+    const char* works[] = {"Progressive Photochromic Lens Glazing", "Crankshaft Regrind & Polish",
+                           "Logo Embroidery on 40 Staff Polos", "Laptop Motherboard Reflow"};
+    for (int i = 0; i < 4; ++i) {
+        ExternalOutworkOrder o;
+        o.customer_name = QString::fromUtf8(customers[i]);
+        o.customer_phone = i == 0 ? QStringLiteral("+254722000111") : QString();
+        o.specialist_vendor_name = QStringLiteral("Precision Optical & Specialist Lab");
+        o.item_or_work_description = QString::fromUtf8(works[i]);
+        o.vendor_cost = i == 2 ? 0 : 2500 * (i + 1);
+        o.customer_charge = 4500 * (i + 1);
+        QVERIFY(db.upsertExternalOutworkOrder(WindowFixture::kTenantId, o));
+        if (i == 1 || i == 2)
+            QVERIFY(db.receiveOutworkAndPostVendorBill(WindowFixture::kTenantId, o.id));
+        if (i == 3) {
+            o.status = QStringLiteral("billed");
+            QVERIFY(db.upsertExternalOutworkOrder(WindowFixture::kTenantId, o));
+        }
+    }
+}
+
+// Four maintenance contracts: one new, one due today, one with every visit done, one without a fee.
+void enrolFourContracts(VaultDatabase& db)
+{
+    const char* clients[] = {"Lakeside Medical Clinic", "Kisumu Cold Storage Ltd", "Riverside Academy",
+                             "Mama Oliech Restaurant"};
+    const char* assets[] = {"150 kVA Perkins Generator + Cold-Room Chiller Unit", "2 x 40 ft Reefer Compressors",
+                            "Borehole Pump & 20,000 L Tank", "Kitchen Extractor Hood"};
+    for (int i = 0; i < 4; ++i) {
+        AmcServiceContract c;
+        c.client_name = QString::fromUtf8(clients[i]);
+        c.covered_equipment = QString::fromUtf8(assets[i]);
+        c.annual_fee = i == 3 ? 0 : 96000 + 24000 * i;
+        c.sla_response_hours = i == 1 ? 2 : 4;
+        c.preventive_visits_per_year = i == 2 ? 2 : 4;
+        c.visits_completed = i == 2 ? 2 : i == 1 ? 1 : 0;
+        if (i == 1)
+            c.next_service_due_date = Clock::today().toString(Qt::ISODate);
+        QVERIFY(db.enrollAmcServiceContract(WindowFixture::kTenantId, c, true));
+    }
+}
+
 // The split claim refused: its co-pay above the bill.
 void afterClaimRefusal(QDialog* d)
 {
@@ -1461,6 +1508,22 @@ const Shot kShots[] = {
      .fill = checkInFourHotelGuests, .rows = 4,
      .launchTitle = "Hotel / Guest-House Room Folio, Night-Audit & Checkout (HTL-FOL)", .module = "HTL-FOL",
      .viewOnly = true},
+    {.name = "industry-outwork", .page = "pos", .open = onPos<&PosPage::openExternalOutworkDialog>,
+     .fill = sendFourOutworkOrders, .rows = 4,
+     .launchTitle = "Sub-Contracted External Lab / Workshop Outwork Orders (OUT)", .module = "OUT"},
+    {.name = "industry-outwork-dispatched", .page = "pos", .open = onPos<&PosPage::openExternalOutworkDialog>,
+     .fill = sendFourOutworkOrders, .rows = 5, .act = afterSuccess<21>},
+    {.name = "industry-outwork-refused", .page = "pos", .open = onPos<&PosPage::openExternalOutworkDialog>,
+     .fill = sendFourOutworkOrders, .rows = 4, .act = afterRefusal},
+    {.name = "industry-maintenance-contracts", .page = "pos", .open = onPos<&PosPage::openAmcServiceContractsDialog>,
+     .fill = enrolFourContracts, .rows = 4,
+     .launchTitle = "SLA / Annual Maintenance Contracts & Preventive Service Visits (AMC)", .module = "AMC"},
+    {.name = "industry-maintenance-contracts-enrolled", .page = "pos",
+     .open = onPos<&PosPage::openAmcServiceContractsDialog>, .fill = enrolFourContracts, .rows = 5,
+     .act = afterSuccess<22>},
+    {.name = "industry-maintenance-contracts-refused", .page = "pos",
+     .open = onPos<&PosPage::openAmcServiceContractsDialog>, .fill = enrolFourContracts, .rows = 4,
+     .act = afterRefusal},
 };
 
 // The module key a launch from the hub would use: the shot's own, else its name after its group.

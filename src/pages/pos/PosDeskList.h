@@ -40,5 +40,7 @@
     DESK(openSchoolBooklistQuotesDialog, kSchoolBooklistQuotesDesk, "school_booklists") \
     DESK(openPrintingPressEstimatorDialog, kPrintingPressEstimatorDesk, nullptr) \
     DESK(openHotelRoomFoliosDialog, kHotelRoomFoliosDesk, "hotel_folios") \
+    DESK(openExternalOutworkDialog, kExternalOutworkDesk, nullptr) \
+    DESK(openAmcServiceContractsDialog, kAmcServiceContractsDesk, "service_amc") \
     ZUVENIKA_POS_INDUSTRY_DESKS(STAND_IN)
 

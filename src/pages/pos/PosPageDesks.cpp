@@ -25,6 +25,7 @@
 #include "pages/pos/industry/VsatSatelliteLinkDesk.h"
 #include "pages/pos/industry/WaterKioskAndGymDesks.h"
 #include "pages/pos/industry/HotelFolioDesk.h"
+#include "pages/pos/industry/OutworkAndContractDesks.h"
 #include "store/VaultDatabase.h"
 #include "pages/pos/industry/TailoringFittingDesk.h"
 #include "pages/pos/industry/PaygoAndLogbookDesks.h"

@@ -134,7 +134,6 @@ QString methodOf(const IndustryModuleEntry& e)
 // The stand-in openers that check the store is open as well as there: the point-of-sale desks
 // of the first industry list but three (less those built), and six documents registers.
 const QSet<QString> kChecksOpenStore = {
-    "pos_openExternalOutworkDialog", "pos_openAmcServiceContractsDialog",
     "documents_openUtilitySubMetersDialog", "documents_openTenderBondGuaranteesDialog",
     "documents_openPropertyRentRollDialog", "documents_openStatutoryFiscalQueueDialog",
     "documents_openClearingDemurrageJobsDialog", "documents_openSecurityGuardPostsDialog",
@@ -502,7 +501,7 @@ private slots:
         int pos = 0, documents = 0;
         for (const QString& id : standIns)
             ++(id.startsWith("pos_") ? pos : documents);
-        QCOMPARE(pos, 70); // less the sale screen's built desks (PosDeskList.h)
+        QCOMPARE(pos, 68); // less the sale screen's built desks (PosDeskList.h)
         QCOMPARE(documents, 42); // with the tender bonds register of the page's own list; the quarry-blast and
                                  // metered utility ones are built
 

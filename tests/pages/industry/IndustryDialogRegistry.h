@@ -9,6 +9,7 @@
 #include "pages/documents/DocumentsPage.h"
 #include "pages/inventory/InventoryPage.h"
 #include "pages/pos/PosPage.h"
+#include "store/families/contracts/AmcServiceContract.h"
 #include "store/families/contracts/InsuranceSplitClaimRecord.h"
 #include "store/families/contracts/UtilitySubMeterReading.h"
 #include "store/families/industry/BanquetEventOrderRecord.h"
@@ -28,6 +29,7 @@
 #include "store/families/industry/TailoringMeasurementFittingCard.h"
 #include "store/families/industry/WaterKioskAndBowserShiftLog.h"
 #include "store/families/industry/SchoolBooklistBundleQuote.h"
+#include "store/families/suppliers/ExternalOutworkOrder.h"
 #include "store/VaultDatabase.h"
 
 #include <QSize>
@@ -96,6 +98,9 @@ struct BuiltDialog
     std::initializer_list<int> clearedInputs = {};
     // The client as the store keeps it (none: as typed, trimmed).
     const char* clientShown = nullptr;
+    // What a write over a stored list that cannot be read says, for a family that gives no text
+    // of its own (none: the frame's text naming the list).
+    const char* unreadableText = nullptr;
 };
 
 
@@ -322,6 +327,32 @@ inline const BuiltDialog kBuiltDialogs[] = {
      "Enter room number, guest full name, and nightly room tariff.", 3, "Hotel & Guest-House Room Folios", nullptr,
      false, " \u2014 ", nullptr, 44, 1, true, false, 5, "+1 Night / Charge", {"500"}, true, {1, 2},
      "HARNESS CLIENT LTD"},
+    {"OUT", [](IndustryPages& p) { p.pos->openExternalOutworkDialog(); },
+     "Sub-Contracted External Lab / Workshop Outwork Orders (OUT)", {940, 640},
+     {"Outwork #", "Customer & Specialist Lab", "Work Description", "Cost / Price / Margin", "Status & Bill", "Actions"},
+     "external_outwork_orders_",
+     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getExternalOutworkOrders, db, t); },
+     [](QDialog* d) {
+         inputShowing(d, "Item / Outwork Specification (e.g. Progressive Photochromic Lens Glazing / Crankshaft Regrind)")
+             ->setText(QStringLiteral("Crankshaft Regrind"));
+     },
+     "Outwork Dispatched \u2014 ", "OUT-", "Precision Optical & Specialist Lab \u00B7 Margin KES ", "Missing Outwork Spec",
+     "Describe the item or external lab work.", -1, "External Specialist Lab / Workshop Outwork", nullptr, true,
+     "\nLab: ", nullptr, 46, 2, false, true, 5, " Receive & Post Bill", {}, false, {2}, nullptr,
+     "The change could not be stored."},
+    {"AMC", [](IndustryPages& p) { p.pos->openAmcServiceContractsDialog(); },
+     "SLA / Annual Maintenance Contracts & Preventive Service Visits (AMC)", {940, 640},
+     {"AMC #", "Client & Covered Assets", "Annual Fee & Invoice", "Preventive Visits", "Next Service Due", "Actions"},
+     "amc_service_contracts_",
+     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getAmcServiceContracts, db, t); },
+     [](QDialog* d) {
+         inputShowing(d, "Covered Assets (e.g. 150 kVA Perkins Generator + Cold-Room Chiller Unit)")
+             ->setText(QStringLiteral("Cold-Room Chiller"));
+     },
+     "AMC Enrolled \u2014 ", "AMC-", "Issued Annual Invoice INV-", "Missing AMC Details",
+     "Enter client name and covered equipment.", 2, "B2B Annual Maintenance Contracts", nullptr, true, " (", nullptr,
+     46, 1, false, false, 5, " Log Preventive Visit", {"Filters cleaned"}, false, {1}, nullptr,
+     "The change could not be stored."},
 };
 
 } // namespace zuvenika::test

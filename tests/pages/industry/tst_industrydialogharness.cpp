@@ -451,8 +451,10 @@ private slots:
             typeClient(d);
             b.passing(d);
             const QStringList toast = press(d);
-            QCOMPARE(toast.value(1), QStringLiteral("Stored records could not be read (%1); nothing was changed.")
-                                         .arg(QString::fromUtf8(b.familyPrefix)));
+            QCOMPARE(toast.value(1), b.unreadableText
+                                         ? QString::fromUtf8(b.unreadableText)
+                                         : QStringLiteral("Stored records could not be read (%1); nothing was changed.")
+                                               .arg(QString::fromUtf8(b.familyPrefix)));
         });
         QCOMPARE(f.store().getSecret(key), QStringLiteral("{bad"));
     }

@@ -29,6 +29,7 @@ public:
     QString& loadedTabLabel() { return p.tabLink.label; }
     QString& loadedTabId() { return p.tabLink.loadedId; }
     QString& heldPaymentReference() { return p.heldPaymentReference; }
+    bool& checkoutRunning() { return p.checkoutRunning; }
     QString currentPaymentMethod() const { return p.currentPaymentMethod; }
     // The amount the applied voucher is worked out on, as the checkout redeems it (0: none applies).
     double voucherBase() const
