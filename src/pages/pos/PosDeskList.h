@@ -32,5 +32,7 @@
     DESK(openCarWashBayQueueDialog, kCarWashBayQueueDesk, "car_wash") \
     DESK(openPrepaidSpaPunchPassDialog, kPrepaidSpaPunchPassDesk, "spa_passes") \
     DESK(openFuneralParlourCasesDialog, kFuneralParlourCasesDesk, nullptr) \
+    DESK(openGrainMillingTollDialog, kGrainMillingTollDesk, "grain_milling") \
+    DESK(openOpticalRefractionLabDialog, kOpticalRefractionLabDesk, "optical_lab") \
     ZUVENIKA_POS_INDUSTRY_DESKS(STAND_IN)
 

@@ -23,8 +23,26 @@
 #include "pages/pos/industry/SpaAndFuneralDesks.h"
 #include "pages/pos/industry/VsatSatelliteLinkDesk.h"
 #include "store/VaultDatabase.h"
+#include "pages/industry/IndustryDialog.h"
+#include "pages/pos/industry/MillingAndOpticalDesks.h"
 
 namespace zuvenika {
+
+namespace {
+
+// A desk that asks only for a store (not an open one) opens over whatever store the page has.
+template <typename Desk>
+bool opensOverAnyStore(const Desk&)
+{
+    return false;
+}
+template <typename R>
+bool opensOverAnyStore(const RecordRegister<R>& desk)
+{
+    return desk.opens == &industry::storePresent;
+}
+
+} // namespace
 
 bool PosPage::deskMayOpen()
 {
@@ -34,7 +52,8 @@ bool PosPage::deskMayOpen()
 
 // clang-format off
 #define ZUVENIKA_POS_DESK(opener, desk, key) \
-    void PosPage::opener() { if (deskMayOpen()) runDesk(desk, *this); }
+    void PosPage::opener() { \
+        if (opensOverAnyStore(desk) ? (ensureBuilt(), db != nullptr) : deskMayOpen()) runDesk(desk, *this); }
 #define ZUVENIKA_POS_OWN_DESK(opener, Desk, key) \
     void PosPage::opener() { if (deskMayOpen()) Desk::open(*this); }
 #define ZUVENIKA_POS_STAND_IN(opener, guard, key, title) \

@@ -505,8 +505,8 @@ private slots:
         int pos = 0, documents = 0;
         for (const QString& id : standIns)
             ++(id.startsWith("pos_") ? pos : documents);
-        QCOMPARE(pos, 78); // the hearing-aid, satellite-link, split-claim, prescription, laundry, waybill,
-                           // banquet, car-wash, punch-pass and funeral desks are built
+        QCOMPARE(pos, 76); // the hearing-aid, satellite-link, split-claim, prescription, laundry, waybill,
+                           // banquet, car-wash, punch-pass, funeral, milling and optical desks are built
         QCOMPARE(documents, 42); // with the tender bonds register of the page's own list; the quarry-blast and
                                  // metered utility ones are built
 

@@ -15,12 +15,15 @@
 #include "store/families/industry/CarWashBayQueueTicket.h"
 #include "store/families/industry/CargoParcelWaybill.h"
 #include "store/families/industry/FuneralParlourCaseRecord.h"
+#include "store/families/industry/GrainMillingTollAndBranRun.h"
 #include "store/families/industry/LaundryGarmentTicket.h"
+#include "store/families/industry/OpticalRefractionLabOrder.h"
 #include "store/families/industry/PrepaidSessionPunchPass.h"
 #include "store/families/industry/QuarryAudiologyVsatJobs.h"
 #include "store/families/industry/RegulatedPrescriptionRecord.h"
 #include "store/families/industry/ReadyMixConcreteBatchTicket.h"
 #include "store/VaultDatabase.h"
+#include "ui/registers/RegisterDialog.h"
 
 #include <QSize>
 #include <QStringList>
@@ -88,6 +91,8 @@ struct BuiltDialog
     std::initializer_list<int> clearedInputs = {};
     // The client as the store keeps it (none: as typed, trimmed).
     const char* clientShown = nullptr;
+    // A card that opens at `size` as a starting size the user may shrink, not as its minimum.
+    bool starting = false;
 };
 
 
@@ -234,6 +239,26 @@ inline const BuiltDialog kBuiltDialogs[] = {
      "Case Admitted \u2014 ", "MRT-CAS-", "Harness Client Ltd", "Admission Blocked",
      "Enter deceased full name and next-of-kin contact.", 2, "Cold-Room Preservation Days", nullptr, false,
      " (NOK: ", nullptr, 44, 1, false, true, 5, "Add Contribution", {"1000"}, false, {1}},
+    {"MIL-TOL", [](IndustryPages& p) { p.pos->openGrainMillingTollDialog(); },
+     "Posho, Maize Flour & Cold-Pressed Oil Milling Toll & Bran Ledger (MIL-TOL)", {980, 600},
+     {"Run #", "Mode \u00B7 Customer / Batch", "Raw -> Flour + Bran", "Yield %", "Settlement / Stock"},
+     "grain_milling_runs_",
+     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getGrainMillingRuns, db, t); },
+     [](QDialog*) {}, "Milling Run Logged \u2014 ", "MIL-TOL-", "Receipt RCP-", "Milling Run Blocked",
+     "Combined flour/oil + bran by-product output cannot exceed raw grain input weight.", -1,
+     "Posho, Maize Flour & Oil Milling Toll & Yield Ledger", nullptr, false, "",
+     // The bran box (the form's fifth field): 76 kg of flour and 20 of bran out of 90 kg of grain.
+     [](QDialog* d) { static_cast<RegisterDialog*>(d)->fields().number(4)->setValue(20); }, 46, 1, true, false, -1,
+     nullptr, {}, false, {},
+     "[TOLL] Harness Client Ltd", true},
+    {"OPT-LEN", [](IndustryPages& p) { p.pos->openOpticalRefractionLabDialog(); },
+     "Optician & Eye Clinic Refraction Rx (SPH/CYL/AXIS/PD) & Lens Lab (OPT-LEN)", {980, 600},
+     {"Order #", "Patient & Rx / PD", "Total Price", "Balance Due", "Lab & Fitting Status", "Action"},
+     "optical_refraction_lab_orders_",
+     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getOpticalRefractionLabOrders, db, t); },
+     [](QDialog*) {}, "Optical Order Opened \u2014 ", "OPT-LEN-", "RCP-", nullptr, nullptr, 2,
+     "Optician & Eye Clinic Refraction Rx & Lens Lab", nullptr, false, " \u00B7 ", nullptr, 46, 1, true, false, 5,
+     "Verify QC & Dispense", {}, false, {}, nullptr, true},
 };
 
 } // namespace zuvenika::test

@@ -277,9 +277,10 @@ private slots:
         (page.*desks.at(desk))();
         QCOMPARE(shownTitle, title);
         // The counter desks (the first eight) and the built industry desks (waybills, banquets,
-        // prescriptions, split claims, car wash, laundry, punch passes) open for real; the others say
-        // they are not available.
-        const bool built = desk <= 8 || desk == 10 || desk == 11 || desk == 12 || desk == 14 || desk == 16 || desk == 18;
+        // prescriptions, split claims, optical lab, car wash, laundry, punch passes, milling) open
+        // for real; the others say they are not available.
+        const bool built = desk <= 8 || desk == 10 || desk == 11 || desk == 12 || desk == 13 || desk == 14
+            || desk == 16 || desk == 18 || desk == 19;
         if (!built)
             QCOMPARE(shownText, title + QStringLiteral(" is not available in this version."));
         else
