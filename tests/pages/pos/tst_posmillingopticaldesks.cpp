@@ -3,9 +3,9 @@
 // showing it at once), its yield shown as the weights are typed; a spectacle order opened with its
 // deposit and dispensed against the balance the row showed, paid the way the form shows at the
 // click. A step the store refuses says so and changes nothing.
-#include "TestRegistry.h"
-#include "PosFixture.h"
 #include "../industry/IndustryDialogDriver.h"
+#include "PosFixture.h"
+#include "TestRegistry.h"
 
 #include "store/families/industry/GrainMillingTollAndBranRun.h"
 #include "store/families/industry/OpticalRefractionLabOrder.h"
@@ -23,7 +23,7 @@ using namespace zuvenika::test;
 
 namespace {
 
-enum MillingOpticalDesk { Milling, Optical };
+enum MillingOpticalKind { MillingDesk, OpticalDesk };
 // The number boxes by their place in each desk's form.
 enum MillingBox { MillingRaw = 2, MillingFlour, MillingBran, MillingFee };
 enum OpticalBox { OpticalPd = 2, OpticalTotal, OpticalDeposit };
@@ -33,7 +33,8 @@ QDoubleSpinBox* millingOpticalBox(QDialog* d, int field)
     return static_cast<RegisterDialog*>(d)->fields().number(field);
 }
 
-const QString kMillingTitle = QStringLiteral("Posho, Maize Flour & Cold-Pressed Oil Milling Toll & Bran Ledger (MIL-TOL)");
+const QString kMillingTitle =
+    QStringLiteral("Posho, Maize Flour & Cold-Pressed Oil Milling Toll & Bran Ledger (MIL-TOL)");
 const QString kOpticalTitle =
     QStringLiteral("Optician & Eye Clinic Refraction Rx (SPH/CYL/AXIS/PD) & Lens Lab (OPT-LEN)");
 const QString kMillingKey = QStringLiteral("grain_milling_runs_") + PosFixture::kTenant;
@@ -41,7 +42,7 @@ const QString kOpticalKey = QStringLiteral("optical_refraction_lab_orders_") + P
 
 void openMillingOptical(PosPage& page, int desk)
 {
-    if (desk == Milling)
+    if (desk == MillingDesk)
         page.openGrainMillingTollDialog();
     else
         page.openOpticalRefractionLabDialog();
@@ -49,14 +50,15 @@ void openMillingOptical(PosPage& page, int desk)
 
 void inMillingOptical(PosFixture& f, int desk, const std::function<void(QDialog*)>& act)
 {
-    inDeskDialog(desk == Milling ? kMillingTitle : kOpticalTitle, act, [&f, desk] { openMillingOptical(f.page(), desk); });
+    inDeskDialog(desk == MillingDesk ? kMillingTitle : kOpticalTitle, act,
+                 [&f, desk] { openMillingOptical(f.page(), desk); });
 }
 
 // The live line under the form: the one label that starts as the desk's does.
 QLabel* millingOpticalLiveLine(QDialog* d, int desk)
 {
-    const QString start = desk == Milling ? QStringLiteral("Calculated Total Extraction Yield: ")
-                                          : QStringLiteral("Balance Due on Pickup: ");
+    const QString start = desk == MillingDesk ? QStringLiteral("Calculated Total Extraction Yield: ")
+                                              : QStringLiteral("Balance Due on Pickup: ");
     for (QLabel* l : d->findChildren<QLabel*>())
         if (l->text().startsWith(start))
             return l;
@@ -124,8 +126,8 @@ private slots:
     {
         QTest::addColumn<int>("desk");
         QTest::addColumn<int>("store"); // 0 none, 1 not open, 2 open
-        for (int desk : {int(Milling), int(Optical)}) {
-            const char* name = desk == Milling ? "milling" : "optical";
+        for (int desk : {int(MillingDesk), int(OpticalDesk)}) {
+            const char* name = desk == MillingDesk ? "milling" : "optical";
             QTest::newRow(qPrintable(QStringLiteral("%1 without a store").arg(name))) << desk << 0;
             QTest::newRow(qPrintable(QStringLiteral("%1 over a store not open").arg(name))) << desk << 1;
             QTest::newRow(qPrintable(QStringLiteral("%1 over an open store").arg(name))) << desk << 2;
@@ -161,7 +163,10 @@ private slots:
         // 600 high, 980 wide or as much wider as its form needs to show its controls whole.
         QVERIFY2(size.height() == 600 && size.width() >= 980 && size.width() <= 1366 && minimum.height() < 600,
                  qPrintable(QStringLiteral("%1 x %2 (minimum %3 x %4)")
-                                .arg(size.width()).arg(size.height()).arg(minimum.width()).arg(minimum.height())));
+                                .arg(size.width())
+                                .arg(size.height())
+                                .arg(minimum.width())
+                                .arg(minimum.height())));
         QCOMPARE(rows, 0);
     }
 
@@ -177,18 +182,21 @@ private slots:
         QTest::addColumn<QString>("after");
         const QString yield = QStringLiteral("Calculated Total Extraction Yield: ");
         const QString balance = QStringLiteral("Balance Due on Pickup: ");
-        QTest::newRow("more grain in") << int(Milling) << "KES" << int(MillingRaw) << 100.0 << yield + "97.8%" << yield + "88.0%";
-        QTest::newRow("more flour out") << int(Milling) << "KES" << int(MillingFlour) << 80.0 << yield + "97.8%" << yield + "102.2%";
-        QTest::newRow("more bran out") << int(Milling) << "KES" << int(MillingBran) << 20.0 << yield + "97.8%" << yield + "106.7%";
-        QTest::newRow("the fee is no weight") << int(Milling) << "KES" << int(MillingFee) << 900.0 << yield + "97.8%"
-                                              << yield + "97.8%";
-        QTest::newRow("a dearer frame") << int(Optical) << "KES" << int(OpticalTotal) << 20000.0 << balance + "KES 8,500"
-                                        << balance + "KES 14,000";
-        QTest::newRow("a deposit above the price") << int(Optical) << "KES" << int(OpticalDeposit) << 20000.0 << balance + "KES 8,500"
-                                                   << balance + "KES 0";
-        QTest::newRow("the PD is no amount") << int(Optical) << "KES" << int(OpticalPd) << 70.0 << balance + "KES 8,500"
-                                             << balance + "KES 8,500";
-        QTest::newRow("a shop in shillings of Uganda") << int(Optical) << "UGX" << int(OpticalTotal) << 120000.0
+        QTest::newRow("more grain in") << int(MillingDesk) << "KES" << int(MillingRaw) << 100.0 << yield + "97.8%"
+                                       << yield + "88.0%";
+        QTest::newRow("more flour out") << int(MillingDesk) << "KES" << int(MillingFlour) << 80.0 << yield + "97.8%"
+                                        << yield + "102.2%";
+        QTest::newRow("more bran out") << int(MillingDesk) << "KES" << int(MillingBran) << 20.0 << yield + "97.8%"
+                                       << yield + "106.7%";
+        QTest::newRow("the fee is no weight")
+            << int(MillingDesk) << "KES" << int(MillingFee) << 900.0 << yield + "97.8%" << yield + "97.8%";
+        QTest::newRow("a dearer frame") << int(OpticalDesk) << "KES" << int(OpticalTotal) << 20000.0
+                                        << balance + "KES 8,500" << balance + "KES 14,000";
+        QTest::newRow("a deposit above the price") << int(OpticalDesk) << "KES" << int(OpticalDeposit) << 20000.0
+                                                   << balance + "KES 8,500" << balance + "KES 0";
+        QTest::newRow("the PD is no amount")
+            << int(OpticalDesk) << "KES" << int(OpticalPd) << 70.0 << balance + "KES 8,500" << balance + "KES 8,500";
+        QTest::newRow("a shop in shillings of Uganda") << int(OpticalDesk) << "UGX" << int(OpticalTotal) << 120000.0
                                                        << balance + "UGX 8,500" << balance + "UGX 114,000";
     }
     void theLiveLineFollowsItsBoxes()
@@ -209,7 +217,7 @@ private slots:
             QCOMPARE(line->text(), after);
             QCOMPARE(rowCount(registerTable(d)), 0);
         });
-        QCOMPARE(f.store().getSecret(desk == Milling ? kMillingKey : kOpticalKey), QString());
+        QCOMPARE(f.store().getSecret(desk == MillingDesk ? kMillingKey : kOpticalKey), QString());
     }
 
     // A toll run receipts its fee the way the pay mode says at the click; an own-grain run takes its
@@ -221,9 +229,12 @@ private slots:
         QTest::addColumn<QString>("payMode");
         QTest::addColumn<QString>("customer");
         QTest::addColumn<bool>("toll");
-        QTest::newRow("toll paid in cash") << 0 << "Cash" << "Wanjiru Posho" << true;
-        QTest::newRow("toll by bank transfer") << 0 << "Bank Transfer" << "Wanjiru Posho" << true;
-        QTest::newRow("own grain into stock") << 1 << "Cash" << "BATCH-07" << false;
+        QTest::newRow("toll paid in cash") << 0 << "Cash"
+                                           << "Wanjiru Posho" << true;
+        QTest::newRow("toll by bank transfer") << 0 << "Bank Transfer"
+                                               << "Wanjiru Posho" << true;
+        QTest::newRow("own grain into stock") << 1 << "Cash"
+                                              << "BATCH-07" << false;
     }
     void aMillingRunIsLogged()
     {
@@ -236,7 +247,7 @@ private slots:
         const QString flour = QStringLiteral("Milled Flour / Cold-Pressed Oil (%1)").arg(customer);
         const QString bran = QStringLiteral("Milling Bran / Seed-Cake By-Product (%1)").arg(customer);
         QVERIFY(!f.a().catalogNames().contains(flour));
-        inMillingOptical(f, Milling, [&](QDialog* d) {
+        inMillingOptical(f, MillingDesk, [&](QDialog* d) {
             inputs<QComboBox>(d)[0]->setCurrentIndex(mode);
             inputs<QComboBox>(d)[1]->setCurrentText(payMode);
             typeMillingRun(d, QStringLiteral("  %1 ").arg(customer));
@@ -248,10 +259,12 @@ private slots:
             QCOMPARE(catalogue.contains(flour), !toll);
             QCOMPARE(catalogue.contains(bran), !toll);
             const GrainMillingTollAndBranRun run = f.store().getGrainMillingRuns(PosFixture::kTenant).at(0);
-            QCOMPARE(run.run_mode, toll ? QStringLiteral("customer_toll_milling") : QStringLiteral("own_grain_production"));
-            QCOMPARE(toast, (QStringList{"Milling Run Logged \u2014 MIL-TOL-0001",
-                                         toll ? "Receipt " + run.receipt_doc_number
-                                              : QStringLiteral("Flour & Bran added to stock")}));
+            QCOMPARE(run.run_mode,
+                     toll ? QStringLiteral("customer_toll_milling") : QStringLiteral("own_grain_production"));
+            QCOMPARE(toast,
+                     (QStringList{"Milling Run Logged \u2014 MIL-TOL-0001",
+                                  toll ? "Receipt " + run.receipt_doc_number
+                                       : QStringLiteral("Flour & Bran added to stock")}));
             QVERIFY(!newestToastIsWarningOn(d->window()));
             if (toll) {
                 const FinancialDocument receipt = millingOpticalReceipt(f, run.receipt_doc_number);
@@ -266,8 +279,9 @@ private slots:
             QCOMPARE(cellText(t, 0, 1), (toll ? QStringLiteral("[TOLL] ") : QStringLiteral("[OWN] ")) + customer);
             QCOMPARE(cellText(t, 0, 2), QStringLiteral("90.0 -> 76.0 + 12.0 kg"));
             QCOMPARE(cellText(t, 0, 3), QStringLiteral("97.8%"));
-            QCOMPARE(cellText(t, 0, 4), toll ? QStringLiteral("\u2713 %1 (KES 350)").arg(run.receipt_doc_number)
-                                             : QStringLiteral("\u2713 Flour + Bran Intaked to Stock"));
+            QCOMPARE(cellText(t, 0, 4),
+                     toll ? QStringLiteral("\u2713 %1 (KES 350)").arg(run.receipt_doc_number)
+                          : QStringLiteral("\u2713 Flour + Bran Intaked to Stock"));
             QStringList kept = before;
             kept[0] = QString();
             QCOMPARE(millingOpticalForm(d), kept);
@@ -284,9 +298,10 @@ private slots:
         QTest::addColumn<double>("storedRaw"); // set in the stored list afterwards (negative: kept)
         QTest::addColumn<QString>("weights");
         QTest::addColumn<QString>("yield");
-        QTest::newRow("a heavy run ungrouped") << 1500.0 << 1200.0 << 250.0 << -1.0
-                                               << "1500.0 -> 1200.0 + 250.0 kg" << "96.7%";
-        QTest::newRow("no grain at all") << 90.0 << 76.0 << 12.0 << 0.0005 << "0.0 -> 76.0 + 12.0 kg" << "0.0%";
+        QTest::newRow("a heavy run ungrouped") << 1500.0 << 1200.0 << 250.0 << -1.0 << "1500.0 -> 1200.0 + 250.0 kg"
+                                               << "96.7%";
+        QTest::newRow("no grain at all") << 90.0 << 76.0 << 12.0 << 0.0005 << "0.0 -> 76.0 + 12.0 kg"
+                                         << "0.0%";
     }
     void aStoredRunShowsItsWeights()
     {
@@ -311,7 +326,7 @@ private slots:
             list.replace(0, first);
             QVERIFY(f.store().setSecret(kMillingKey, QString::fromUtf8(QJsonDocument(list).toJson())));
         }
-        inMillingOptical(f, Milling, [&](QDialog* d) {
+        inMillingOptical(f, MillingDesk, [&](QDialog* d) {
             QTableView* t = registerTable(d);
             QCOMPARE(rowCount(t), 1);
             QCOMPARE(cellText(t, 0, 2), weights);
@@ -329,9 +344,15 @@ private slots:
         QTest::addColumn<QString>("pickupMode");
         QTest::addColumn<QString>("balance");
         QTest::addColumn<double>("balancePaid"); // 0: nothing left to receipt
-        QTest::newRow("deposit, balance in cash") << 6000.0 << "M-Pesa" << "Cash" << "KES 8,500" << 8500.0;
-        QTest::newRow("no deposit, paid by card") << 0.0 << "Cash" << "Card" << "KES 14,500" << 14500.0;
-        QTest::newRow("the deposit covers the price") << 14500.0 << "Cash" << "M-Pesa" << "KES 0" << 0.0;
+        QTest::newRow("deposit, balance in cash") << 6000.0 << "M-Pesa"
+                                                  << "Cash"
+                                                  << "KES 8,500" << 8500.0;
+        QTest::newRow("no deposit, paid by card") << 0.0 << "Cash"
+                                                  << "Card"
+                                                  << "KES 14,500" << 14500.0;
+        QTest::newRow("the deposit covers the price") << 14500.0 << "Cash"
+                                                      << "M-Pesa"
+                                                      << "KES 0" << 0.0;
     }
     void anOrderIsOpenedAndDispensed()
     {
@@ -342,7 +363,7 @@ private slots:
         QFETCH(double, balancePaid);
         PosFixture f;
         QVERIFY(f.open());
-        inMillingOptical(f, Optical, [&](QDialog* d) {
+        inMillingOptical(f, OpticalDesk, [&](QDialog* d) {
             typeOpticalOrder(d, deposit);
             inputs<QComboBox>(d)[0]->setCurrentText(openMode);
             const QStringList opened = press(d);
@@ -371,8 +392,10 @@ private slots:
             inputs<QComboBox>(d)[0]->setCurrentText(pickupMode);
             const QStringList handed = pressRowReadToast(d, 0, 5, QStringLiteral("Verify QC & Dispense"));
             order = f.store().getOpticalRefractionLabOrders(PosFixture::kTenant).at(0);
-            QCOMPARE(handed, (QStringList{"Eyewear Dispensed", balancePaid > 0 ? "Balance " + order.balance_receipt_doc
-                                                                               : QStringLiteral("Handover Complete")}));
+            QCOMPARE(handed,
+                     (QStringList{"Eyewear Dispensed",
+                                  balancePaid > 0 ? "Balance " + order.balance_receipt_doc
+                                                  : QStringLiteral("Handover Complete")}));
             QVERIFY(!newestToastIsWarningOn(d->window()));
             QCOMPARE(order.status, QStringLiteral("dispensed_collected"));
             QCOMPARE(millingOpticalReceipts(f), receipts + (balancePaid > 0 ? 1 : 0));
@@ -396,22 +419,23 @@ private slots:
         QTest::addColumn<int>("refusal");
         QTest::addColumn<QStringList>("toast");
         QTest::newRow("bran above the grain")
-            << int(Milling) << 0
+            << int(MillingDesk) << 0
             << QStringList{"Milling Run Blocked",
                            "Combined flour/oil + bran by-product output cannot exceed raw grain input weight."};
         QTest::newRow("toll without a fee")
-            << int(Milling) << 1
+            << int(MillingDesk) << 1
             << QStringList{"Milling Run Blocked", "Walk-in toll milling requires a positive milling service fee."};
         QTest::newRow("run without a customer")
-            << int(Milling) << 2
+            << int(MillingDesk) << 2
             << QStringList{"Milling Run Blocked",
                            "Enter customer/batch name, raw grain input (kg), and main flour/oil output (kg)."};
         QTest::newRow("order without a patient")
-            << int(Optical) << 2
-            << QStringList{"Rx Order Blocked",
-                           "Enter patient name, valid pupillary distance PD (40\u201380 mm), and eyewear package price."};
+            << int(OpticalDesk) << 2
+            << QStringList{
+                   "Rx Order Blocked",
+                   "Enter patient name, valid pupillary distance PD (40\u201380 mm), and eyewear package price."};
         QTest::newRow("dispensed from another desk")
-            << int(Optical) << 3
+            << int(OpticalDesk) << 3
             << QStringList{"Dispense Blocked", "Eyewear order OPT-LEN-0001 has already been dispensed."};
     }
     void refusalsChangeNothing()
@@ -421,10 +445,10 @@ private slots:
         QFETCH(QStringList, toast);
         PosFixture f;
         QVERIFY(f.open());
-        const QString key = desk == Milling ? kMillingKey : kOpticalKey;
+        const QString key = desk == MillingDesk ? kMillingKey : kOpticalKey;
         inMillingOptical(f, desk, [&](QDialog* d) {
             QTableView* t = registerTable(d);
-            if (desk == Milling) {
+            if (desk == MillingDesk) {
                 typeMillingRun(d, refusal == 2 ? QString() : QStringLiteral("Wanjiru Posho"));
                 if (refusal == 0)
                     millingOpticalBox(d, MillingBran)->setValue(20);
@@ -438,16 +462,15 @@ private slots:
                 press(d);
                 const QString id = f.store().getOpticalRefractionLabOrders(PosFixture::kTenant).at(0).id;
                 QVERIFY(f.store().verifyLensQcAndDispenseEyewear(PosFixture::kTenant, id, true, 8500,
-                                                                QStringLiteral("Cash")));
+                                                                 QStringLiteral("Cash")));
             }
             const QString stored = f.store().getSecret(key);
             const int receipts = millingOpticalReceipts(f);
             const QStringList form = millingOpticalForm(d);
             const QStringList rows = millingOpticalRows(t);
             QSignalSpy changes(&f.store(), &VaultDatabase::dataChanged);
-            const QStringList shown = refusal == 3
-                ? pressRowReadToast(d, 0, 5, QStringLiteral("Verify QC & Dispense"))
-                : press(d);
+            const QStringList shown =
+                refusal == 3 ? pressRowReadToast(d, 0, 5, QStringLiteral("Verify QC & Dispense")) : press(d);
             QCOMPARE(shown, toast);
             QVERIFY(newestToastIsWarningOn(d->window()));
             QCOMPARE(f.store().getSecret(key), stored);
