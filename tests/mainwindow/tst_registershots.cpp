@@ -49,8 +49,10 @@
 #include "store/families/industry/CargoParcelWaybill.h"
 #include "store/families/industry/DrivingPracticalLogbookCard.h"
 #include "store/families/industry/FuneralParlourCaseRecord.h"
+#include "store/families/industry/GrainMillingTollAndBranRun.h"
 #include "store/families/industry/LaundryGarmentTicket.h"
 #include "store/families/industry/PaygoAssetTokenAccount.h"
+#include "store/families/industry/OpticalRefractionLabOrder.h"
 #include "store/families/industry/PrepaidSessionPunchPass.h"
 #include "store/families/industry/PrintingPressJobEstimate.h"
 #include "store/families/industry/QuarryAudiologyVsatJobs.h"
@@ -1074,6 +1076,48 @@ void afterPassFrozen(QDialog* d)
     pressRowButton(registerTable(d), 0, 5, QStringLiteral("Freeze +7d"), false);
 }
 
+// Runs in their states: a toll paid in cash, a long-named toll by M-Pesa, the mill's own grain
+// into stock (the first `runs` of them; the desk opens on three rows in view).
+template <int runs>
+void logMillingRuns(VaultDatabase& db)
+{
+    const char* names[] = {"Wanjiru Posho Customer", "Kipchoge & Sons Farmers Co-operative Society (Eldoret)",
+                           "BATCH-2026-07 Own Maize"};
+    for (int i = 0; i < runs; ++i) {
+        GrainMillingTollAndBranRun run;
+        run.customer_or_batch_name = QString::fromUtf8(names[i]);
+        if (i == 1) {
+            run.raw_grain_input_kg = 1250;
+            run.main_flour_or_oil_output_kg = 1020.5;
+            run.bran_or_cake_byproduct_kg = 180;
+            run.toll_fee_charged = 4800;
+        }
+        if (i == 2)
+            run.run_mode = QStringLiteral("own_grain_production");
+        QVERIFY(db.recordGrainMillingTollOrBranRun(WindowFixture::kTenantId, run,
+                                                   QString::fromUtf8(i == 1 ? "M-Pesa" : "Cash")));
+    }
+}
+
+// Orders in their states: one in the lab with its deposit, one in the lab without, one handed
+// over (the first `orders` of them).
+template <int orders>
+void openOpticalOrders(VaultDatabase& db)
+{
+    const char* patients[] = {"Amina Otieno", "Dr. Wafula Barasa", "Njeri Mwangi"};
+    for (int i = 0; i < orders; ++i) {
+        OpticalRefractionLabOrder order;
+        order.patient_name = QString::fromUtf8(patients[i]);
+        order.od_rx_spec = i == 1 ? QStringLiteral("OD +2.25 / -0.75 x 90 / OS +2.50 / -0.50 x 85")
+                                  : QStringLiteral("OD -1.75 / OS -2.00");
+        order.deposit_paid = i == 1 ? 0 : 6000;
+        QVERIFY(db.openOpticalRefractionLabOrder(WindowFixture::kTenantId, order, QStringLiteral("M-Pesa")));
+        if (i == 2)
+            QVERIFY(db.verifyLensQcAndDispenseEyewear(WindowFixture::kTenantId, order.id, true, 8500,
+                                                      QStringLiteral("Cash")));
+    }
+}
+
 // The test desks run over the shot's own store, kept here by their fill.
 VaultDatabase*& testDeskStore()
 {
@@ -1499,7 +1543,7 @@ const Shot kShots[] = {
      .fill = checkInFourHotelGuests, .rows = 4,
      .launchTitle = "Hotel / Guest-House Room Folio, Night-Audit & Checkout (HTL-FOL)", .module = "HTL-FOL"},
     {.name = "industry-hotel-folios-checked-in", .page = "pos", .open = onPos<&PosPage::openHotelRoomFoliosDialog>,
-     .fill = checkInFourHotelGuests, .rows = 5, .act = afterSuccess<13>},
+     .fill = checkInFourHotelGuests, .rows = 5, .act = afterSuccess<20>},
     {.name = "industry-hotel-folios-checked-out", .page = "pos", .open = onPos<&PosPage::openHotelRoomFoliosDialog>,
      .fill = checkInFourHotelGuests, .rows = 4, .act = afterHotelCheckout},
     {.name = "industry-hotel-folios-refused", .page = "pos", .open = onPos<&PosPage::openHotelRoomFoliosDialog>,
@@ -1524,6 +1568,26 @@ const Shot kShots[] = {
     {.name = "industry-maintenance-contracts-refused", .page = "pos",
      .open = onPos<&PosPage::openAmcServiceContractsDialog>, .fill = enrolFourContracts, .rows = 4,
      .act = afterRefusal},
+    {.name = "industry-milling-runs", .page = "pos", .open = onPos<&PosPage::openGrainMillingTollDialog>,
+     .fill = logMillingRuns<3>, .rows = 3,
+     .launchTitle = "Posho, Maize Flour & Cold-Pressed Oil Milling Toll & Bran Ledger (MIL-TOL)", .module = "MIL-TOL"},
+    {.name = "industry-milling-runs-logged", .page = "pos", .open = onPos<&PosPage::openGrainMillingTollDialog>,
+     .fill = logMillingRuns<2>, .rows = 3, .act = afterSuccess<23>},
+    {.name = "industry-milling-runs-refused", .page = "pos", .open = onPos<&PosPage::openGrainMillingTollDialog>,
+     .fill = logMillingRuns<3>, .rows = 3, .act = [](QDialog* d) {
+         typeClient(d);
+         kBuiltDialogs[23].refusing(d);
+         press(d);
+     }},
+    {.name = "industry-optical-orders", .page = "pos", .open = onPos<&PosPage::openOpticalRefractionLabDialog>,
+     .fill = openOpticalOrders<3>, .rows = 3,
+     .launchTitle = "Optician & Eye Clinic Refraction Rx (SPH/CYL/AXIS/PD) & Lens Lab (OPT-LEN)", .module = "OPT-LEN"},
+    {.name = "industry-optical-orders-opened", .page = "pos", .open = onPos<&PosPage::openOpticalRefractionLabDialog>,
+     .fill = openOpticalOrders<2>, .rows = 3, .act = afterSuccess<24>},
+    {.name = "industry-optical-orders-view-only", .page = "pos",
+     .open = onPos<&PosPage::openOpticalRefractionLabDialog>, .fill = openOpticalOrders<3>, .rows = 3,
+     .launchTitle = "Optician & Eye Clinic Refraction Rx (SPH/CYL/AXIS/PD) & Lens Lab (OPT-LEN)", .module = "OPT-LEN",
+     .viewOnly = true},
 };
 
 // The module key a launch from the hub would use: the shot's own, else its name after its group.

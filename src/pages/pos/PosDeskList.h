@@ -42,5 +42,7 @@
     DESK(openHotelRoomFoliosDialog, kHotelRoomFoliosDesk, "hotel_folios") \
     DESK(openExternalOutworkDialog, kExternalOutworkDesk, nullptr) \
     DESK(openAmcServiceContractsDialog, kAmcServiceContractsDesk, "service_amc") \
+    DESK(openGrainMillingTollDialog, kGrainMillingTollDesk, "grain_milling") \
+    DESK(openOpticalRefractionLabDialog, kOpticalRefractionLabDesk, "optical_lab") \
     ZUVENIKA_POS_INDUSTRY_DESKS(STAND_IN)
 

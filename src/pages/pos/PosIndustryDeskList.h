@@ -8,8 +8,6 @@
 
 // clang-format off
 #define ZUVENIKA_POS_INDUSTRY_DESKS(STAND_IN) \
-    STAND_IN(openGrainMillingTollDialog, Store, "grain_milling", "Posho, Maize Flour & Cold-Pressed Oil Milling Toll & Bran Ledger (MIL-TOL)") \
-    STAND_IN(openOpticalRefractionLabDialog, Store, "optical_lab", "Optician & Eye Clinic Refraction Rx (SPH/CYL/AXIS/PD) & Lens Lab (OPT-LEN)") \
     STAND_IN(openDentalToothChartDialog, Store, "dental_chart", "Dental Clinic Tooth-Chart (FDI 11–48), Crown Lab & Insurer Split (DNT-CHR)") \
     STAND_IN(openSafariVesselManifestsDialog, Store, nullptr, "Marina, Boat Charter, Safari Vehicle & Tour Seat Manifest (SAF-MNF)") \
     STAND_IN(openDiagnosticLabSpecimensDialog, Store, "lab_specimens", "Diagnostic Medical Lab Specimen Barcode, Reference Range & Sign-Off (LAB-SPC)") \

@@ -1,15 +1,16 @@
 // The counter desks, defined from their rows in PosDeskList.h: a desk opens over the page once its
-// content is built and its store is open (a desk with a guard of its own: once there is a store,
-// as far as that guard lets it). The industry desks still to come are stand-ins: past
-// their guard each records its call and runs a module dialog with one label naming the desk
-// (PlaceholderModuleDialog, embedded when the window has armed its module host), changing nothing.
+// content is built and its store is open (a desk that asks only for a store: once there is one).
+// The industry desks still to come are stand-ins: past their guard each records its call and runs
+// a module dialog with one label naming the desk (PlaceholderModuleDialog, embedded when the window
+// has armed its module host), changing nothing.
 #include "pages/pos/PosPage.h"
 
 #include "dialogs/placeholders/PlaceholderModuleDialog.h"
+#include "pages/industry/IndustryDialog.h"
 #include "pages/pos/desks/PosAppointmentsDesk.h"
 #include "pages/pos/desks/PosContainersDesk.h"
-#include "pages/pos/desks/PosDispatchDesk.h"
 #include "pages/pos/desks/PosDesk.h"
+#include "pages/pos/desks/PosDispatchDesk.h"
 #include "pages/pos/desks/PosDrawerDesk.h"
 #include "pages/pos/desks/PosJobCardsDesk.h"
 #include "pages/pos/desks/PosLayawayDesk.h"
@@ -19,30 +20,33 @@
 #include "pages/pos/desks/PosTablesDesk.h"
 #include "pages/pos/industry/AudiologyHearingAidDesk.h"
 #include "pages/pos/industry/BanquetAndCarWashDesks.h"
+#include "pages/pos/industry/BooklistAndPrintDesks.h"
+#include "pages/pos/industry/HotelFolioDesk.h"
 #include "pages/pos/industry/InsuranceAndPrescriptionDesks.h"
 #include "pages/pos/industry/LaundryAndWaybillDesks.h"
+#include "pages/pos/industry/MillingAndOpticalDesks.h"
+#include "pages/pos/industry/OutworkAndContractDesks.h"
+#include "pages/pos/industry/PaygoAndLogbookDesks.h"
 #include "pages/pos/industry/SpaAndFuneralDesks.h"
+#include "pages/pos/industry/TailoringFittingDesk.h"
 #include "pages/pos/industry/VsatSatelliteLinkDesk.h"
 #include "pages/pos/industry/WaterKioskAndGymDesks.h"
-#include "pages/pos/industry/HotelFolioDesk.h"
-#include "pages/pos/industry/OutworkAndContractDesks.h"
 #include "store/VaultDatabase.h"
-#include "pages/pos/industry/TailoringFittingDesk.h"
-#include "pages/pos/industry/PaygoAndLogbookDesks.h"
-#include "pages/pos/industry/BooklistAndPrintDesks.h"
 
 namespace zuvenika {
 
 namespace {
 
-// A desk description with a guard of its own (a store is all it needs) leaves the rest to it.
+// A desk that asks only for a store (not an open one) opens over whatever store the page has.
 template <typename Desk>
-bool guardsItself(const Desk& desk)
+bool opensOverAnyStore(const Desk&)
 {
-    if constexpr (requires { desk.opens; })
-        return desk.opens != nullptr;
-    else
-        return false;
+    return false;
+}
+template <typename R>
+bool opensOverAnyStore(const RecordRegister<R>& desk)
+{
+    return desk.opens == &industry::storePresent;
 }
 
 } // namespace
@@ -55,7 +59,8 @@ bool PosPage::deskMayOpen()
 
 // clang-format off
 #define ZUVENIKA_POS_DESK(opener, desk, key) \
-    void PosPage::opener() { if (deskMayOpen() || (db && guardsItself(desk))) runDesk(desk, *this); }
+    void PosPage::opener() { \
+        if (opensOverAnyStore(desk) ? (ensureBuilt(), db != nullptr) : deskMayOpen()) runDesk(desk, *this); }
 #define ZUVENIKA_POS_OWN_DESK(opener, Desk, key) \
     void PosPage::opener() { if (deskMayOpen()) Desk::open(*this); }
 #define ZUVENIKA_POS_STAND_IN(opener, guard, key, title) \

@@ -19,8 +19,10 @@
 #include "store/families/industry/FuneralParlourCaseRecord.h"
 #include "store/families/industry/GymCoworkAccessPass.h"
 #include "store/families/industry/HotelGuestRoomFolio.h"
+#include "store/families/industry/GrainMillingTollAndBranRun.h"
 #include "store/families/industry/LaundryGarmentTicket.h"
 #include "store/families/industry/PaygoAssetTokenAccount.h"
+#include "store/families/industry/OpticalRefractionLabOrder.h"
 #include "store/families/industry/PrepaidSessionPunchPass.h"
 #include "store/families/industry/PrintingPressJobEstimate.h"
 #include "store/families/industry/QuarryAudiologyVsatJobs.h"
@@ -31,6 +33,7 @@
 #include "store/families/industry/SchoolBooklistBundleQuote.h"
 #include "store/families/suppliers/ExternalOutworkOrder.h"
 #include "store/VaultDatabase.h"
+#include "ui/registers/RegisterDialog.h"
 
 #include <QSize>
 #include <QStringList>
@@ -101,6 +104,8 @@ struct BuiltDialog
     // What a write over a stored list that cannot be read says, for a family that gives no text
     // of its own (none: the frame's text naming the list).
     const char* unreadableText = nullptr;
+    // A card that opens at `size` as a starting size the user may shrink, not as its minimum.
+    bool starting = false;
 };
 
 
@@ -353,6 +358,26 @@ inline const BuiltDialog kBuiltDialogs[] = {
      "Enter client name and covered equipment.", 2, "B2B Annual Maintenance Contracts", nullptr, true, " (", nullptr,
      46, 1, false, false, 5, " Log Preventive Visit", {"Filters cleaned"}, false, {1}, nullptr,
      "The change could not be stored."},
+    {"MIL-TOL", [](IndustryPages& p) { p.pos->openGrainMillingTollDialog(); },
+     "Posho, Maize Flour & Cold-Pressed Oil Milling Toll & Bran Ledger (MIL-TOL)", {980, 600},
+     {"Run #", "Mode \u00B7 Customer / Batch", "Raw -> Flour + Bran", "Yield %", "Settlement / Stock"},
+     "grain_milling_runs_",
+     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getGrainMillingRuns, db, t); },
+     [](QDialog*) {}, "Milling Run Logged \u2014 ", "MIL-TOL-", "Receipt RCP-", "Milling Run Blocked",
+     "Combined flour/oil + bran by-product output cannot exceed raw grain input weight.", -1,
+     "Posho, Maize Flour & Oil Milling Toll & Yield Ledger", nullptr, false, "",
+     // The bran box (the form's fifth field): 76 kg of flour and 20 of bran out of 90 kg of grain.
+     [](QDialog* d) { static_cast<RegisterDialog*>(d)->fields().number(4)->setValue(20); }, 46, 1, true, false, -1,
+     nullptr, {}, false, {},
+     "[TOLL] Harness Client Ltd", nullptr, true},
+    {"OPT-LEN", [](IndustryPages& p) { p.pos->openOpticalRefractionLabDialog(); },
+     "Optician & Eye Clinic Refraction Rx (SPH/CYL/AXIS/PD) & Lens Lab (OPT-LEN)", {980, 600},
+     {"Order #", "Patient & Rx / PD", "Total Price", "Balance Due", "Lab & Fitting Status", "Action"},
+     "optical_refraction_lab_orders_",
+     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getOpticalRefractionLabOrders, db, t); },
+     [](QDialog*) {}, "Optical Order Opened \u2014 ", "OPT-LEN-", "RCP-", nullptr, nullptr, 2,
+     "Optician & Eye Clinic Refraction Rx & Lens Lab", nullptr, false, " \u00B7 ", nullptr, 46, 1, true, false, 5,
+     "Verify QC & Dispense", {}, false, {}, nullptr, nullptr, true},
 };
 
 } // namespace zuvenika::test

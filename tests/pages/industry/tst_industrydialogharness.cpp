@@ -135,9 +135,18 @@ private slots:
                 // At least its minimum size (wider where the card needs it), never wider than a
                 // laptop's screen; the heading line, or the guide banner under its title, over the
                 // Card that holds the inputs and the action, whose own labels end in ":".
-                QVERIFY2(d->minimumWidth() >= b.size.width() && d->minimumHeight() == b.size.height()
-                             && d->width() <= 1366,
-                         qPrintable(QStringLiteral("%1 x %2").arg(d->minimumWidth()).arg(d->minimumHeight())));
+                // A starting size instead: opened at it (wider only where its controls need it),
+                // and lower than it the user may make it.
+                if (b.starting)
+                    QVERIFY2(d->height() == b.size.height() && d->width() >= b.size.width() && d->width() <= 1366
+                                 && d->minimumHeight() < b.size.height(),
+                             qPrintable(QStringLiteral("%1 x %2 (minimum %3 x %4)")
+                                            .arg(d->width()).arg(d->height())
+                                            .arg(d->minimumWidth()).arg(d->minimumHeight())));
+                else
+                    QVERIFY2(d->minimumWidth() >= b.size.width() && d->minimumHeight() == b.size.height()
+                                 && d->width() <= 1366,
+                             qPrintable(QStringLiteral("%1 x %2").arg(d->minimumWidth()).arg(d->minimumHeight())));
                 auto* card = d->findChild<QFrame*>(QStringLiteral("Card"));
                 QVERIFY(card && card->isAncestorOf(primaryButton(d)) && card->isAncestorOf(inputs<QLineEdit>(d)[0]));
                 if (b.banner) {

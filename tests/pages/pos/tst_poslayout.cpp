@@ -278,7 +278,7 @@ private slots:
         QCOMPARE(shownTitle, title);
         // The counter desks (the first eight) and the built industry desks open for real; the others
         // say they are not available.
-        const bool built = desk <= 12 || (desk >= 14 && desk <= 18) || desk == 20 || desk == 21;
+        const bool built = desk <= 21;
         if (!built)
             QCOMPARE(shownText, title + QStringLiteral(" is not available in this version."));
         else

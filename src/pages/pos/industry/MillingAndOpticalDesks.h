@@ -1,0 +1,12 @@
+#pragma once
+#include "pages/pos/desks/PosDesk.h"
+#include "store/families/industry/GrainMillingTollAndBranRun.h"
+#include "store/families/industry/OpticalRefractionLabOrder.h"
+namespace zuvenika {
+// Milling runs of a posho or oil mill: a walk-in customer's grain milled for a receipted fee, or
+// the mill's own grain milled into flour and bran that go into stock, the yield shown as typed.
+extern const RecordRegister<GrainMillingTollAndBranRun> kGrainMillingTollDesk;
+// Spectacle orders of an optician: opened with the prescription and a receipted deposit, handed
+// over once the lenses pass their check with the balance paid the way the form shows.
+extern const RecordRegister<OpticalRefractionLabOrder> kOpticalRefractionLabDesk;
+} // namespace zuvenika
