@@ -18,7 +18,7 @@ namespace {
 
 using Verdict = CredentialVerifierDialog::Verdict;
 
-QString labelText(QWidget* d, const char* name)
+QString verifierLabelText(QWidget* d, const char* name)
 {
     return d->findChild<QLabel*>(QString::fromLatin1(name))->text();
 }
@@ -104,13 +104,13 @@ private slots:
         d.findChild<QLineEdit*>(QStringLiteral("ScannedText"))->setText(scanned);
         QTest::keyClick(d.findChild<QLineEdit*>(QStringLiteral("ScannedText")), Qt::Key_Return); // as a scanner ends
         QCOMPARE(CredentialVerifierDialog::verdictText(d.lastVerdict()), verdict);
-        QCOMPARE(labelText(&d, "Verdict"), verdict);
+        QCOMPARE(verifierLabelText(&d, "Verdict"), verdict);
         // Names are shown as they are stored, markup and all.
-        QCOMPARE(labelText(&d, "HolderName"), holderShown ? m.name : QStringLiteral("—"));
+        QCOMPARE(verifierLabelText(&d, "HolderName"), holderShown ? m.name : QStringLiteral("—"));
         QCOMPARE(d.findChild<QLabel*>(QStringLiteral("HolderName"))->textFormat(), Qt::PlainText);
-        QCOMPARE(labelText(&d, "HolderPosition"),
+        QCOMPARE(verifierLabelText(&d, "HolderPosition"),
                  holderShown ? QStringLiteral("Store Supervisor") : QStringLiteral("—"));
-        QCOMPARE(labelText(&d, "HolderEmployeeNumber"), holderShown ? QStringLiteral("EMP-0001") : QStringLiteral("—"));
+        QCOMPARE(verifierLabelText(&d, "HolderEmployeeNumber"), holderShown ? QStringLiteral("EMP-0001") : QStringLiteral("—"));
     }
 
     // Another tenant's staff are not this shop's cards.

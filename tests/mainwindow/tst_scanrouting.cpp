@@ -54,7 +54,7 @@ QStringList scanOutcome(VaultDatabase& db, QWidget* window, const QString& clipb
 }
 
 // The shop's two products the scans name.
-bool stockTheShop(VaultDatabase& db)
+bool stockTheScanningShop(VaultDatabase& db)
 {
     InventoryItem sugar = makeItem(WindowFixture::kTenantId, QString(), QStringLiteral("Sugar 1kg"), 40, 180);
     sugar.barcode = QStringLiteral("5012345678900");
@@ -125,7 +125,7 @@ private slots:
         QFETCH(QStringList, outcome);
         WindowFixture f;
         QVERIFY(f.openAsOwner());
-        QVERIFY(stockTheShop(f.store()));
+        QVERIFY(stockTheScanningShop(f.store()));
         if (!role.isEmpty())
             QVERIFY(!f.handTo("Brian Otieno", role).isEmpty());
         MainWindow w(&f.store(), nullptr, nullptr);
@@ -169,7 +169,7 @@ private slots:
         QFETCH(QString, page);
         WindowFixture f;
         QVERIFY(f.openAsOwner());
-        QVERIFY(stockTheShop(f.store()));
+        QVERIFY(stockTheScanningShop(f.store()));
         MainWindow w(&f.store(), nullptr, nullptr);
         MainWindowTestAccess a(w);
         qint64 clockMs = 5000;

@@ -50,7 +50,7 @@ QString lineText(QWidget* dialog, const char* name)
     return label ? label->text() : QStringLiteral("<none>");
 }
 
-QPushButton* buttonNamed(QWidget* dialog, const QString& objectName)
+QPushButton* updateButtonNamed(QWidget* dialog, const QString& objectName)
 {
     return dialog->findChild<QPushButton*>(objectName);
 }
@@ -78,7 +78,7 @@ QStringList filesUnder(const QString& folder)
 bool downloadEnded(QWidget* dialog)
 {
     const QString status = lineText(dialog, "UpdateStatusLine");
-    return !status.startsWith(QLatin1String("Step ")) && buttonNamed(dialog, "PrimaryBtn")->isEnabled();
+    return !status.startsWith(QLatin1String("Step ")) && updateButtonNamed(dialog, "PrimaryBtn")->isEnabled();
 }
 
 } // namespace
@@ -184,9 +184,9 @@ private slots:
         }
         SoftwareUpdaterDialog dialog(a.updateCheck(), &w);
         QCOMPARE(lineText(&dialog, "UpdateVersionLine"), versionLine);
-        QCOMPARE(buttonNamed(&dialog, "PrimaryBtn")->isVisibleTo(&dialog), !downloadText.isEmpty());
+        QCOMPARE(updateButtonNamed(&dialog, "PrimaryBtn")->isVisibleTo(&dialog), !downloadText.isEmpty());
         if (!downloadText.isEmpty())
-            QCOMPARE(buttonNamed(&dialog, "PrimaryBtn")->text(), downloadText);
+            QCOMPARE(updateButtonNamed(&dialog, "PrimaryBtn")->text(), downloadText);
         const QString included = notes.isEmpty() ? QStringLiteral("Includes Wholesale Tiers, Loyalty & Deni Statements, "
                                                                   "POS Counter Power Pack, Barcode Label Studio, Guided "
                                                                   "Stock-Take, and Hospitality Tables/Rooms/KOT Mode.")
@@ -324,7 +324,7 @@ private slots:
         QCOMPARE(lineText(&dialog, "UpdatePackageLine"), "Platform Package: " + name);
         QCOMPARE(lineText(&dialog, "UpdateStatusLine"), QString("No release information has been received from %1 yet.")
                                                             .arg(QUrl(infoUrl).host()));
-        QVERIFY(!buttonNamed(&dialog, "PrimaryBtn")->isVisible());
+        QVERIFY(!updateButtonNamed(&dialog, "PrimaryBtn")->isVisible());
 
         dialog.pressCheckLive();
         QVERIFY(QTest::qWaitFor([&] { return checkLiveButton(&dialog)->isEnabled(); }, 8000));
@@ -334,7 +334,7 @@ private slots:
         QVERIFY2(seen.startsWith(status), qPrintable(seen));
         QCOMPARE(lineText(&dialog, "UpdatePackageLine"),
                  "Platform Package: " + name + (checked ? "  ·  SHA-256 Integrity Verified" : ""));
-        QCOMPARE(buttonNamed(&dialog, "PrimaryBtn")->isVisible(), checked);
+        QCOMPARE(updateButtonNamed(&dialog, "PrimaryBtn")->isVisible(), checked);
         for (const QSize size : {dialog.size(), QSize(1366, 768)}) {
             dialog.resize(size);
             QTest::qWait(50);
@@ -442,8 +442,8 @@ private slots:
         check.setReleaseInfo(kNewer, "Tiers", QString(), installer.isEmpty() ? QString() : server->baseUrl() + installer);
         SoftwareUpdaterDialog dialog(&check);
         dialog.show();
-        buttonNamed(&dialog, "PrimaryBtn")->click();
-        QVERIFY(!buttonNamed(&dialog, "PrimaryBtn")->isEnabled());
+        updateButtonNamed(&dialog, "PrimaryBtn")->click();
+        QVERIFY(!updateButtonNamed(&dialog, "PrimaryBtn")->isEnabled());
         QVERIFY(!checkLiveButton(&dialog)->isEnabled());
         QVERIFY(QTest::qWaitFor([&] { return downloadEnded(&dialog); }, 10000));
         const QString seen = lineText(&dialog, "UpdateStatusLine");

@@ -32,7 +32,7 @@ using namespace zuvenika::test;
 
 namespace {
 
-const QString kStudioTitle = QStringLiteral("Executive Profit Margins, Staff Leaderboard & Dead-Stock Studio");
+const QString kInsightsStudioTitle = QStringLiteral("Executive Profit Margins, Staff Leaderboard & Dead-Stock Studio");
 
 using Rows = QList<QStringList>;
 
@@ -144,7 +144,7 @@ class TstExecutiveInsights : public QObject
             return false;
         bool opened = false;
         QObject watch;
-        whenModalTitled(&watch, kStudioTitle, [&](QDialog* d) {
+        whenModalTitled(&watch, kInsightsStudioTitle, [&](QDialog* d) {
             opened = true;
             body(d);
         });

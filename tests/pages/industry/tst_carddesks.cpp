@@ -39,7 +39,7 @@ Folio checkIn(DocumentsFixture& f, const QString& room, const QString& guest)
     return r;
 }
 
-Folio stored(DocumentsFixture& f, const QString& number)
+Folio storedCardFolio(DocumentsFixture& f, const QString& number)
 {
     for (const Folio& r : f.store().getHotelRoomFolios(DocumentsFixture::kTenant))
         if (r.folio_number == number)
@@ -96,9 +96,9 @@ void ownRowsAfterCreate(DocumentsFixture& f, bool painted)
         const QStringList toast = toastsAfter(d, [&] { QVERIFY(pressRowButton(t, 1, kAction, kCheckout, painted)); });
         QCOMPARE(toast.value(0), QStringLiteral("Guest Checked Out \u2014 HTL-FOL-0002"));
         QVERIFY(toast.value(1).startsWith(QStringLiteral("Receipt RCP-")));
-        QCOMPARE(stored(f, QStringLiteral("HTL-FOL-0002")).status, QStringLiteral("checked_out"));
-        QCOMPARE(stored(f, QStringLiteral("HTL-FOL-0001")).status, QStringLiteral("checked_in"));
-        QCOMPARE(stored(f, QStringLiteral("HTL-FOL-0003")).status, QStringLiteral("checked_in"));
+        QCOMPARE(storedCardFolio(f, QStringLiteral("HTL-FOL-0002")).status, QStringLiteral("checked_out"));
+        QCOMPARE(storedCardFolio(f, QStringLiteral("HTL-FOL-0001")).status, QStringLiteral("checked_in"));
+        QCOMPARE(storedCardFolio(f, QStringLiteral("HTL-FOL-0003")).status, QStringLiteral("checked_in"));
         for (const int row : {0, 2})
             QCOMPARE(rowButtonTexts(t, row, kAction, painted), (QStringList{kNight, kCheckout}));
         QCOMPARE(rowButtonTexts(t, 1, kAction, painted), QStringList());
@@ -149,7 +149,7 @@ void promptsPassTheirValues(DocumentsFixture& f, bool painted)
         QCOMPARE(toast, (QStringList{"Night Posted \u2014 HTL-FOL-0001", "Akinyi Otieno"}));
         const QString title = QStringLiteral("+1 Night / Charge \u2014 HTL-FOL-0001");
         QCOMPARE(seen, (QStringList{title, "Extra nights:", "1", title, "Room-service charge:", "0"}));
-        const Folio r = stored(f, QStringLiteral("HTL-FOL-0001"));
+        const Folio r = storedCardFolio(f, QStringLiteral("HTL-FOL-0001"));
         QCOMPARE(r.nights_stayed, 3);
         QCOMPARE(r.room_service_charges, 1250.5);
         QCOMPARE(cellText(t, 0, hotel_card_desk::Stayed), QStringLiteral("3 night(s) \u00B7 KES 20,750.50"));
@@ -166,7 +166,7 @@ void promptCancelled(DocumentsFixture& f, bool painted)
             QCOMPARE(toastsAfter(d, [&] { QVERIFY(pressRowButton(t, 0, kAction, kNight, painted)); }), QStringList());
             QCOMPARE(rowButtonTexts(t, 0, kAction, painted), (QStringList{kNight, kCheckout}));
         });
-    const Folio r = stored(f, QStringLiteral("HTL-FOL-0001"));
+    const Folio r = storedCardFolio(f, QStringLiteral("HTL-FOL-0001"));
     QCOMPARE(r.nights_stayed, 1);
     QCOMPARE(r.room_service_charges, 0.0);
 }

@@ -34,7 +34,7 @@ QPushButton* generateButton(QDialog* d)
 }
 
 // The row of the product named, or -1.
-int rowOf(QTableView* t, const QString& name)
+int forecastRowOf(QTableView* t, const QString& name)
 {
     for (int r = 0; r < rowCount(t); ++r)
         if (cellText(t, r, 1).startsWith(name))
@@ -119,13 +119,13 @@ private slots:
         withDialog([&](QDialog* d, QTableView* t) {
             QCOMPARE(rowCount(t), 4);
             QVERIFY(t->horizontalHeader()->sectionResizeMode(1) == QHeaderView::Stretch);
-            QCOMPARE(cellText(t, rowOf(t, "Flour"), 4), QStringLiteral("Low-Stock Alert"));
-            QCOMPARE(cellColour(t, rowOf(t, "Flour"), 4), QColor("#D97706"));
-            supplierAt(t, rowOf(t, "Flour"))->setText("  Beta Traders ");
-            supplierAt(t, rowOf(t, "Oil"))->setText("Beta Traders");
-            supplierAt(t, rowOf(t, "Rice"))->setText("beta traders");
-            supplierAt(t, rowOf(t, "Salt"))->clear();
-            qobject_cast<QSpinBox*>(cellWidget(t, rowOf(t, "Oil"), 6))->setValue(0); // held at 1
+            QCOMPARE(cellText(t, forecastRowOf(t, "Flour"), 4), QStringLiteral("Low-Stock Alert"));
+            QCOMPARE(cellColour(t, forecastRowOf(t, "Flour"), 4), QColor("#D97706"));
+            supplierAt(t, forecastRowOf(t, "Flour"))->setText("  Beta Traders ");
+            supplierAt(t, forecastRowOf(t, "Oil"))->setText("Beta Traders");
+            supplierAt(t, forecastRowOf(t, "Rice"))->setText("beta traders");
+            supplierAt(t, forecastRowOf(t, "Salt"))->clear();
+            qobject_cast<QSpinBox*>(cellWidget(t, forecastRowOf(t, "Oil"), 6))->setValue(0); // held at 1
             generateButton(d)->click();
             QVERIFY(!d->isVisible());
         });
@@ -149,9 +149,9 @@ private slots:
     {
         lowItems({"Flour", "Oil", "Rice"});
         withDialog([&](QDialog* d, QTableView* t) {
-            supplierAt(t, rowOf(t, "Flour"))->setText("Beta");
-            supplierAt(t, rowOf(t, "Oil"))->setText("Alpha");
-            supplierAt(t, rowOf(t, "Rice"))->setText("Gamma");
+            supplierAt(t, forecastRowOf(t, "Flour"))->setText("Beta");
+            supplierAt(t, forecastRowOf(t, "Oil"))->setText("Alpha");
+            supplierAt(t, forecastRowOf(t, "Rice"))->setText("Gamma");
             generateButton(d)->click();
         });
         const QList<FinancialDocument> po = orders();

@@ -23,7 +23,7 @@ using namespace zuvenika::test;
 namespace {
 
 // 0 the from list, 1 the to list, 2 the product list.
-QComboBox* list(QDialog* d, int which)
+QComboBox* locationList(QDialog* d, int which)
 {
     return d->findChildren<QComboBox*>().value(which);
 }
@@ -32,8 +32,8 @@ QComboBox* list(QDialog* d, int which)
 // Moves qty from the location listed at `fromIndex` to the one at `toIndex`.
 void move(QDialog* d, int fromIndex, int toIndex, double qty, const QString& reason = QString())
 {
-    list(d, 0)->setCurrentIndex(fromIndex);
-    list(d, 1)->setCurrentIndex(toIndex);
+    locationList(d, 0)->setCurrentIndex(fromIndex);
+    locationList(d, 1)->setCurrentIndex(toIndex);
     d->findChild<QDoubleSpinBox*>()->setValue(qty);
     d->findChild<QLineEdit*>()->setText(reason);
     clearToastsOn(d);
@@ -85,10 +85,10 @@ private slots:
     {
         InventoryItem item = flour();
         withDialog([&](QDialog* d, QTableView* t) {
-            QCOMPARE(list(d, 0)->itemText(0), QStringLiteral("LOC-01 \u2014 Main Shop Counter (Default)"));
-            QCOMPARE(list(d, 0)->currentIndex(), 0);
-            QCOMPARE(list(d, 1)->currentText(), QStringLiteral("LOC-02 \u2014 Backroom Warehouse Store"));
-            QCOMPARE(list(d, 2)->currentText(), QStringLiteral("Flour (100.0 pcs)"));
+            QCOMPARE(locationList(d, 0)->itemText(0), QStringLiteral("LOC-01 \u2014 Main Shop Counter (Default)"));
+            QCOMPARE(locationList(d, 0)->currentIndex(), 0);
+            QCOMPARE(locationList(d, 1)->currentText(), QStringLiteral("LOC-02 \u2014 Backroom Warehouse Store"));
+            QCOMPARE(locationList(d, 2)->currentText(), QStringLiteral("Flour (100.0 pcs)"));
             QCOMPARE(t->model()->columnCount(), 5);
             QCOMPARE(t->model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("LOC-01\nMain Shop Counter"));
             QCOMPARE(t->model()->headerData(4, Qt::Horizontal).toString(), QStringLiteral("Unit"));
@@ -165,9 +165,9 @@ private slots:
         flour();
         f->item("Beans");
         withDialog([&](QDialog* d, QTableView* t) {
-            list(d, 0)->setCurrentIndex(1);
-            list(d, 1)->setCurrentIndex(0);
-            list(d, 2)->setCurrentIndex(1);
+            locationList(d, 0)->setCurrentIndex(1);
+            locationList(d, 1)->setCurrentIndex(0);
+            locationList(d, 2)->setCurrentIndex(1);
             answerWhen<QInputDialog>([](QInputDialog* ask) {
                 QCOMPARE(ask->windowTitle(), QStringLiteral("New Warehouse / Store Location"));
                 ask->setTextValue("  Cold Room A ");
@@ -184,11 +184,11 @@ private slots:
             QTRY_COMPARE(toastTextsOn(d), (QStringList{"Location Created \u2014 LOC-03", "Cold Room A"}));
             QCOMPARE(t->model()->columnCount(), 6);
             QCOMPARE(t->model()->headerData(4, Qt::Horizontal).toString(), QStringLiteral("LOC-03\nCold Room A"));
-            QCOMPARE(list(d, 0)->count(), 3);
-            QCOMPARE(list(d, 1)->itemText(2), QStringLiteral("LOC-03 \u2014 Cold Room A"));
-            QCOMPARE(list(d, 0)->currentIndex(), 1);
-            QCOMPARE(list(d, 1)->currentIndex(), 0);
-            QVERIFY(list(d, 2)->currentText().startsWith("Flour"));
+            QCOMPARE(locationList(d, 0)->count(), 3);
+            QCOMPARE(locationList(d, 1)->itemText(2), QStringLiteral("LOC-03 \u2014 Cold Room A"));
+            QCOMPARE(locationList(d, 0)->currentIndex(), 1);
+            QCOMPARE(locationList(d, 1)->currentIndex(), 0);
+            QVERIFY(locationList(d, 2)->currentText().startsWith("Flour"));
         });
         QCOMPARE(f->store().getWarehouseLocations(InventoryFixture::kTenant).back().location_type,
                  QStringLiteral("cold_room"));

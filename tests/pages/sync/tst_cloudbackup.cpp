@@ -62,7 +62,7 @@ struct BoxWatch
 };
 
 // Answers the next masked prompts with these entries in turn; an entry of "\x1b" cancels.
-void answerPrompts(QStringList entries, QStringList* labels)
+void answerBackupPrompts(QStringList entries, QStringList* labels)
 {
     if (entries.isEmpty())
         return;
@@ -77,7 +77,7 @@ void answerPrompts(QStringList entries, QStringList* labels)
             dialog->setTextValue(entry);
             dialog->accept();
         }
-        answerPrompts(rest, labels);
+        answerBackupPrompts(rest, labels);
     });
 }
 
@@ -396,7 +396,7 @@ private slots:
         QVERIFY(f.setPassword(stored));
         SyncVaultPageTestAccess& a = f.a();
         QStringList labels;
-        answerPrompts(entries, &labels);
+        answerBackupPrompts(entries, &labels);
         clearToastsOn(&f.page());
         f.page().uploadCloudBackupNow(QStringLiteral("manual"), false);
         QVERIFY(waitForUploadToEnd(a));

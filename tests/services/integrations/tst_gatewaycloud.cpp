@@ -24,11 +24,11 @@ const QString kSmsKey = QStringLiteral("ms-key-91c2f0aa");
 const QString kInboxTenant = QStringLiteral("t-inbox");
 
 // Everything the process logs while it lives.
-class LogCapture
+class GatewayLogCapture
 {
 public:
-    LogCapture() { previous = qInstallMessageHandler(&LogCapture::handle); }
-    ~LogCapture() { qInstallMessageHandler(previous); }
+    GatewayLogCapture() { previous = qInstallMessageHandler(&GatewayLogCapture::handle); }
+    ~GatewayLogCapture() { qInstallMessageHandler(previous); }
     static QStringList lines()
     {
         QMutexLocker lock(&guard());
@@ -187,7 +187,7 @@ private slots:
         https->setReply("/integrations", Reply::json(500, QJsonObject{{"error", "refused " + kSmsKey}}));
         signIn(kCloudToken, *https);
 
-        LogCapture log;
+        GatewayLogCapture log;
         gateway->syncIntegrationsToCloud();
         settle();
         // The uploads go out at once, side by side: the order they arrive in is the network's.
@@ -222,7 +222,7 @@ private slots:
             }
         }
         // A refusal that echoes a key is not passed on anywhere.
-        for (const QString& line : LogCapture::lines())
+        for (const QString& line : GatewayLogCapture::lines())
             for (const QString& secret : {kSmsKey, checkedPaystack().secretKey, checkedDaraja().consumerSecret,
                                           checkedDaraja().passkey, kCloudToken})
                 QVERIFY2(!line.contains(secret), qPrintable("a secret was logged: " + line.left(60)));

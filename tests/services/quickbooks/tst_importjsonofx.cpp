@@ -26,7 +26,7 @@ QuickBooksImportBatch withAccounts(int n)
     return b;
 }
 
-QuickBooksImportBatch json(const QString& text, QuickBooksImportBatch batch = {})
+QuickBooksImportBatch jsonBatch(const QString& text, QuickBooksImportBatch batch = {})
 {
     QuickBooksImporterTestAccess::parseQboJsonIntoBatch(text, QStringLiteral("KES"), batch);
     return batch;
@@ -125,7 +125,7 @@ private slots:
         QFETCH(int, accountsBefore);
         QFETCH(QStringList, records);
         QFETCH(QStringList, formats);
-        QuickBooksImportBatch batch = json(text, withAccounts(accountsBefore));
+        QuickBooksImportBatch batch = jsonBatch(text, withAccounts(accountsBefore));
         batch.ledgerAccounts.remove(0, accountsBefore);
         QCOMPARE(describeBatch(batch), records);
         QCOMPARE(batch.detectedFormats, formats);
@@ -137,7 +137,7 @@ private slots:
     void jsonTwoFilesOneLabel()
     {
         const QString text = QStringLiteral("{\"Customer\":[{\"DisplayName\":\"A\"}]}");
-        const QuickBooksImportBatch batch = json(text, json(text));
+        const QuickBooksImportBatch batch = jsonBatch(text, jsonBatch(text));
         QCOMPARE(batch.detectedFormats, QStringList{kJson});
         QCOMPARE(batch.customers.size(), 2);
         QVERIFY(batch.customers.at(0).id != batch.customers.at(1).id);

@@ -21,7 +21,7 @@ namespace {
 const QString kResetTenant = QStringLiteral("t1");
 const QString kOther = QStringLiteral("t2");
 
-enum Op { TransactionsReset, FullReset, Flush };
+enum ResetOp { TransactionsReset, FullReset, Flush };
 
 // One row of a tenant table ({id} the row id, {tenant} the tenant) and which operations empty it.
 struct TableCase
@@ -32,7 +32,7 @@ struct TableCase
     bool full;
     bool flush;
 
-    bool emptiedBy(Op op) const { return op == TransactionsReset ? transactions : op == FullReset ? full : flush; }
+    bool emptiedBy(ResetOp op) const { return op == TransactionsReset ? transactions : op == FullReset ? full : flush; }
 };
 
 const TableCase kTables[] = {
@@ -185,7 +185,7 @@ class TstShopReset : public QObject
         return out;
     }
 
-    void checkTables(Op op, const QMap<QString, int>& mineBefore, const QMap<QString, int>& otherBefore)
+    void checkTables(ResetOp op, const QMap<QString, int>& mineBefore, const QMap<QString, int>& otherBefore)
     {
         for (const TableCase& c : kTables) {
             const QString table = QLatin1String(c.table);

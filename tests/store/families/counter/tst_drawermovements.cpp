@@ -19,7 +19,7 @@ using namespace zuvenika::test;
 
 namespace {
 
-const QString kKey = QStringLiteral("cash_drawer_movements_t1");
+const QString kDrawerKey = QStringLiteral("cash_drawer_movements_t1");
 
 CashDrawerMovement movement(const QString& type, double amount, const QString& reason = QString())
 {
@@ -129,7 +129,7 @@ private slots:
         }
         QCOMPARE(refs, (QStringList{"DROP-0001", "FLOAT-0002", "PAYOUT-0003"}));
         // A slip number is never issued twice, also when the list no longer holds the higher ones.
-        db().setSecret(kKey, "[]");
+        db().setSecret(kDrawerKey, "[]");
         CashDrawerMovement next = movement("safe_drop", 10);
         QVERIFY(db().recordCashDrawerMovement("", next));
         QCOMPARE(next.ref_number, QStringLiteral("DROP-0004"));
@@ -219,10 +219,10 @@ private slots:
     void anUnreadableListIsNeverWrittenOver()
     {
         QFETCH(QString, stored);
-        db().setSecret(kKey, stored);
+        db().setSecret(kDrawerKey, stored);
         CashDrawerMovement m = movement("safe_drop", 500);
         QVERIFY(!db().recordCashDrawerMovement("", m));
-        QCOMPARE(db().getSecret(kKey), stored);
+        QCOMPARE(db().getSecret(kDrawerKey), stored);
         QVERIFY(db().getCashDrawerMovements("").empty());
         QVERIFY(db().familyValueUnreadable("cash_drawer_movements_", ""));
         QCOMPARE(db().computeOpenPeriodCashMovementNet(""), 0.0);
@@ -234,7 +234,7 @@ private slots:
     {
         CashDrawerMovement kept = movement("safe_drop", 100);
         QVERIFY(db().recordCashDrawerMovement("", kept));
-        const QString before = db().getSecret(kKey);
+        const QString before = db().getSecret(kDrawerKey);
         {
             RawSqlite raw(t->dbPath());
             QVERIFY(raw.exec("CREATE TRIGGER fault BEFORE INSERT ON security_audit_log "
@@ -243,7 +243,7 @@ private slots:
         QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
         CashDrawerMovement m = movement("petty_cash", 750);
         QVERIFY(!db().recordCashDrawerMovement("", m));
-        QCOMPARE(db().getSecret(kKey), before);
+        QCOMPARE(db().getSecret(kDrawerKey), before);
         QCOMPARE(db().getCashDrawerMovements("").size(), std::size_t(1));
         QCOMPARE(changed.size(), 0);
         QVERIFY(m.ref_number.isEmpty());
@@ -255,7 +255,7 @@ private slots:
 
     void readsDefaultsForMissingKeys()
     {
-        db().setSecret(kKey, R"([{"amount":"12","ref_number":7},5,{"movement_type":"cash_in","amount":40}])");
+        db().setSecret(kDrawerKey, R"([{"amount":"12","ref_number":7},5,{"movement_type":"cash_in","amount":40}])");
         const std::vector<CashDrawerMovement> list = db().getCashDrawerMovements("");
         QCOMPARE(list.size(), std::size_t(3));
         QCOMPARE(list[0].movement_type, QStringLiteral("safe_drop"));

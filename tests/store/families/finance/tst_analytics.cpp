@@ -22,7 +22,7 @@ using namespace zuvenika::test;
 
 namespace {
 
-DocumentLineItem line(const QString& itemId, double qty, double price, double discount = 0)
+DocumentLineItem analyticsLine(const QString& itemId, double qty, double price, double discount = 0)
 {
     DocumentLineItem l;
     l.item_id = itemId;
@@ -56,7 +56,7 @@ ServiceJobCard job(const QString& number, const QString& status, const QString& 
     c.technician_name = technician;
     c.labour_charge = labour;
     if (qty > 0) {
-        DocumentLineItem part = line("part", qty, price, 10);
+        DocumentLineItem part = analyticsLine("part", qty, price, 10);
         part.tax_rate = 16;
         c.parts_used = {part};
     }
@@ -96,10 +96,10 @@ class TstAnalytics : public QObject
     // The documents that count for no figure: void, a quote, a wallet deposit, a debt repayment.
     void saveNonSales(const QString& itemId)
     {
-        sale("VOID-1", {line(itemId, 50, 100)}, {{"salesperson_id", "s1"}}, "receipt", "void");
-        sale("QT-1", {line(itemId, 50, 100)}, {{"salesperson_id", "s1"}}, "quote", "sent");
-        sale("TOP-1", {line(QString(), 1, 5000)}, {{"is_wallet_topup", true}, {"salesperson_id", "s1"}});
-        sale("REP-1", {line(QString(), 1, 3000)}, {{"is_debt_repayment", true}, {"salesperson_id", "s1"}});
+        sale("VOID-1", {analyticsLine(itemId, 50, 100)}, {{"salesperson_id", "s1"}}, "receipt", "void");
+        sale("QT-1", {analyticsLine(itemId, 50, 100)}, {{"salesperson_id", "s1"}}, "quote", "sent");
+        sale("TOP-1", {analyticsLine(QString(), 1, 5000)}, {{"is_wallet_topup", true}, {"salesperson_id", "s1"}});
+        sale("REP-1", {analyticsLine(QString(), 1, 3000)}, {{"is_debt_repayment", true}, {"salesperson_id", "s1"}});
     }
 
     void storeJobs(const QList<ServiceJobCard>& cards)
@@ -142,10 +142,10 @@ private slots:
         m.id = "s1";
         m.name = " Wanjiru Kamau ";
         m.commission_rate = 5;
-        sale("R-1", {line("", 1, 10000)}, {{"salesperson_id", "s1"}}, "receipt", "paid", "2024-05-02T10:00:00.000Z");
-        sale("R-2", {line("", 1, 6000)}, {{"salesperson_name", "WANJIRU kamau"}}, "receipt", "paid",
+        sale("R-1", {analyticsLine("", 1, 10000)}, {{"salesperson_id", "s1"}}, "receipt", "paid", "2024-05-02T10:00:00.000Z");
+        sale("R-2", {analyticsLine("", 1, 6000)}, {{"salesperson_name", "WANJIRU kamau"}}, "receipt", "paid",
              "2024-05-03T10:00:00.000Z");
-        sale("R-3", {line("", 1, 1000)}, attributed ? QJsonObject{{"salesperson_id", "s1"}} : QJsonObject{}, type,
+        sale("R-3", {analyticsLine("", 1, 1000)}, attributed ? QJsonObject{{"salesperson_id", "s1"}} : QJsonObject{}, type,
              status, created);
         storeJobs({job("JOB-1", "collected", "2024-05-20T10:00:00.000Z", " wanjiru KAMAU", 2000, 2, 500)});
         int count = -1;
@@ -202,8 +202,8 @@ private slots:
         gift.is_active = false;
         QVERIFY(db().upsertInventoryItem(soda, false) && db().upsertInventoryItem(cake, false)
                 && db().upsertInventoryItem(gift, false));
-        sale("R-1", {line("soda", 2, 100, 10), line("cake", 1, 100)});
-        sale("INV-1", {line("", 1, 50), line("gift", 3, 0)}, {}, "invoice", "unpaid");
+        sale("R-1", {analyticsLine("soda", 2, 100, 10), analyticsLine("cake", 1, 100)});
+        sale("INV-1", {analyticsLine("", 1, 50), analyticsLine("gift", 3, 0)}, {}, "invoice", "unpaid");
         saveNonSales("soda");
 
         const std::vector<CategoryProfitMargin> rows = db().computeCategoryProfitMargins("");
@@ -228,7 +228,7 @@ private slots:
         InventoryItem sample = makeItem("t1", "sample", "Sample", 10, 0, 0);
         sample.category_id = samples.id;
         QVERIFY(db().upsertInventoryItem(sample, false));
-        sale("INV-2", {line("sample", 1, 0)}, {}, "invoice", "unpaid");
+        sale("INV-2", {analyticsLine("sample", 1, 0)}, {}, "invoice", "unpaid");
         bool seen = false;
         for (const CategoryProfitMargin& r : db().computeCategoryProfitMargins(""))
             if (r.category == QLatin1String("Samples")) {
@@ -242,12 +242,12 @@ private slots:
     void salesLeaderboard()
     {
         saveStaff("s1", "Wanjiru", 5);
-        sale("R-1", {line("", 1, 10000)}, {{"salesperson_id", "s1"}, {"salesperson_name", "Old Name"}});
-        sale("R-2", {line("", 1, 6000)}, {{"salesperson_name", "Wanjiru"}});
-        sale("R-3", {line("", 1, 4000)}, {{"salesperson_id", "s1"}}, "invoice", "unpaid");
-        sale("R-4", {line("", 1, 700)});
-        sale("R-5", {line("", 1, 300)}, {{"salesperson_name", "   "}});
-        sale("R-6", {line("", 1, 2500)}, {{"salesperson_id", "ghost"}, {"salesperson_name", "Ghost Rep"}});
+        sale("R-1", {analyticsLine("", 1, 10000)}, {{"salesperson_id", "s1"}, {"salesperson_name", "Old Name"}});
+        sale("R-2", {analyticsLine("", 1, 6000)}, {{"salesperson_name", "Wanjiru"}});
+        sale("R-3", {analyticsLine("", 1, 4000)}, {{"salesperson_id", "s1"}}, "invoice", "unpaid");
+        sale("R-4", {analyticsLine("", 1, 700)});
+        sale("R-5", {analyticsLine("", 1, 300)}, {{"salesperson_name", "   "}});
+        sale("R-6", {analyticsLine("", 1, 2500)}, {{"salesperson_id", "ghost"}, {"salesperson_name", "Ghost Rep"}});
         saveNonSales("");
 
         const std::vector<StaffSalesLeaderboardEntry> rows = db().computeStaffSalesLeaderboard("");
@@ -286,12 +286,12 @@ private slots:
         retired.is_active = false;
         QVERIFY(db().upsertInventoryItem(service, false) && db().upsertInventoryItem(retired, false));
         QVERIFY(db().upsertInventoryItem(makeItem("t1", "empty", "Empty", 0, 100, 10), false));
-        sale("R-60", {line("sold60", 1, 100)}, {}, "receipt", "paid", "2026-01-14T08:00:00.000Z");
-        sale("R-59", {line("sold59", 1, 100)}, {}, "invoice", "unpaid", "2026-01-15T08:00:00.000Z");
-        sale("R-OLD", {line("sold59", 1, 100)}, {}, "receipt", "paid", "2025-01-15T08:00:00.000Z");
-        sale("R-VOID", {line("sold60", 1, 100)}, {}, "receipt", "void", "2026-03-14T08:00:00.000Z");
-        sale("Q-1", {line("never", 1, 100)}, {}, "quote", "sent", "2026-03-14T08:00:00.000Z");
-        sale("R-BAD", {line("never", 1, 100)}, {}, "receipt", "paid", "not a date");
+        sale("R-60", {analyticsLine("sold60", 1, 100)}, {}, "receipt", "paid", "2026-01-14T08:00:00.000Z");
+        sale("R-59", {analyticsLine("sold59", 1, 100)}, {}, "invoice", "unpaid", "2026-01-15T08:00:00.000Z");
+        sale("R-OLD", {analyticsLine("sold59", 1, 100)}, {}, "receipt", "paid", "2025-01-15T08:00:00.000Z");
+        sale("R-VOID", {analyticsLine("sold60", 1, 100)}, {}, "receipt", "void", "2026-03-14T08:00:00.000Z");
+        sale("Q-1", {analyticsLine("never", 1, 100)}, {}, "quote", "sent", "2026-03-14T08:00:00.000Z");
+        sale("R-BAD", {analyticsLine("never", 1, 100)}, {}, "receipt", "paid", "not a date");
 
         const std::vector<DeadStockItem> rows = db().computeDeadStockReport("", days);
         QStringList ids;
