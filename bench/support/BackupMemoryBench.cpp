@@ -1,5 +1,6 @@
 #include "BackupMemoryBench.h"
 
+#include "BenchTiming.h"
 #include "BackupBench.h"
 
 #include "services/backup/BackupService.h"
@@ -110,12 +111,6 @@ double child(const char* benchName, qint64 documents)
     return p.exitCode() == 0 ? peak : -1;
 }
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 } // namespace
 
 int BackupMemoryBench::run(int argc, char** argv, Step step, const char* ratioName)
@@ -153,8 +148,8 @@ int BackupMemoryBench::run(int argc, char** argv, Step step, const char* ratioNa
         small.push_back(s);
         big.push_back(b);
     }
-    const double s = median(small);
-    const double b = median(big);
+    const double s = medianOf(small);
+    const double b = medianOf(big);
     std::printf("median peak above the start: %lld documents %.1f MB, %lld documents %.1f MB\n",
                 static_cast<long long>(kSmallTenant), s, static_cast<long long>(large), b);
     BackupBench::cleanUp(kSmallTenant);

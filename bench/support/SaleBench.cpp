@@ -1,5 +1,6 @@
 #include "SaleBench.h"
 
+#include "BenchTiming.h"
 #include "BenchData.h"
 
 #include "store/engine/CryptoVault.h"
@@ -26,12 +27,6 @@ namespace {
 
 constexpr char kPhone[] = "0712 000 111";
 constexpr char kName[] = "Bench Customer";
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
 
 QString compact(const QJsonValue& v)
 {
@@ -79,7 +74,7 @@ double SaleBench::medianSaleUs(int n)
         if (i >= 2 && ok)
             times.push_back(us);
     }
-    return ok ? median(times) : 0;
+    return ok ? medianOf(times) : 0;
 }
 
 double SaleBench::saleUs()
@@ -245,7 +240,7 @@ double SaleBench::medianBareUs(int n)
     for (sqlite3_stmt* st : {insDoc, updItem, outbox, updCust, updMeta, kv})
         sqlite3_finalize(st);
     sqlite3_close_v2(h);
-    return median(times);
+    return medianOf(times);
 }
 
 } // namespace zuvenika::bench
