@@ -81,17 +81,24 @@ struct RkaStored
     QString token;
 };
 
+// The newest of a list (a default record when nothing is stored, so a failed check reads on).
+template <typename R>
+R rkaFirstOf(const std::vector<R>& list)
+{
+    return list.empty() ? R{} : list.front();
+}
+
 RkaStored rkaNewest(VaultDatabase& db, int desk)
 {
     if (desk == RkaCod) {
-        const RiderCodRemittanceSheet s = db.getRiderCodRemittances(PosFixture::kTenant).at(0);
+        const RiderCodRemittanceSheet s = rkaFirstOf(db.getRiderCodRemittances(PosFixture::kTenant));
         return {s.remittance_number, s.delivery_fee_receipt_doc, {}};
     }
     if (desk == RkaKwh) {
-        const PrepaidSubMeterTokenVend v = db.getPrepaidSubMeterTokenVends(PosFixture::kTenant).at(0);
+        const PrepaidSubMeterTokenVend v = rkaFirstOf(db.getPrepaidSubMeterTokenVends(PosFixture::kTenant));
         return {v.vend_number, v.receipt_doc_number, v.token_code_20_digit};
     }
-    const AmbulanceDispatchTransferCase c = db.getAmbulanceDispatchCases(PosFixture::kTenant).at(0);
+    const AmbulanceDispatchTransferCase c = rkaFirstOf(db.getAmbulanceDispatchCases(PosFixture::kTenant));
     return {c.dispatch_number, c.doc_number, {}};
 }
 
@@ -246,20 +253,20 @@ private slots:
         });
         // What the desk sets itself, beside the form.
         if (desk == RkaCod) {
-            const RiderCodRemittanceSheet s = f.store().getRiderCodRemittances(PosFixture::kTenant).at(0);
+            const RiderCodRemittanceSheet s = rkaFirstOf(f.store().getRiderCodRemittances(PosFixture::kTenant));
             QCOMPARE(s.rider_cash_remitted, s.gross_cod_collected);
             QCOMPARE(s.gross_cod_collected, a);
             QCOMPARE(s.parcels_delivered_count, 12);
             QCOMPARE(s.currency, QStringLiteral("KES"));
         } else if (desk == RkaKwh) {
-            const PrepaidSubMeterTokenVend v = f.store().getPrepaidSubMeterTokenVends(PosFixture::kTenant).at(0);
+            const PrepaidSubMeterTokenVend v = rkaFirstOf(f.store().getPrepaidSubMeterTokenVends(PosFixture::kTenant));
             QCOMPARE(v.standing_charge_deducted, 150.0);
             QCOMPARE(v.rate_per_kwh, b);
             // Twenty digits in five groups of four, as the meter takes it.
             QVERIFY2(QRegularExpression(QStringLiteral("^\\d{4}(-\\d{4}){4}$")).match(v.token_code_20_digit).hasMatch(),
                      qPrintable(v.token_code_20_digit));
         } else {
-            const AmbulanceDispatchTransferCase c = f.store().getAmbulanceDispatchCases(PosFixture::kTenant).at(0);
+            const AmbulanceDispatchTransferCase c = rkaFirstOf(f.store().getAmbulanceDispatchCases(PosFixture::kTenant));
             QCOMPARE(c.settlement_mode,
                      choice == 1 ? QStringLiteral("direct_patient_receipt") : QStringLiteral("insurer_preauth_invoice"));
             QCOMPARE(c.loaded_patient_km, a);

@@ -122,7 +122,8 @@ constexpr RegisterChoice kSettlements[] = {
     {"Insurer Pre-Auth Invoice", "insurer_preauth_invoice"}, {"Direct Patient Receipt", "direct_patient_receipt"}};
 constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Text, .text = "Patient / Medical Insurer Name", .stretch = 1, .clearedAfterWrite = true},
-    {.kind = FieldKind::Text, .value = "ICU-AMB-04 \u00B7 KDJ 910A"},
+    // As wide as the unit and crew it starts with, so the clerk sees the whole of it.
+    {.kind = FieldKind::Text, .value = "ICU-AMB-04 \u00B7 KDJ 910A", .minimumWidth = 210},
     {.kind = FieldKind::Number, .maximum = 2000, .start = 40, .suffix = " km"},
     {.kind = FieldKind::Number, .maximum = 5000, .start = 100, .suffix = " L O2"},
     {.kind = FieldKind::Choice, .choices = kSettlements},
