@@ -53,6 +53,9 @@
 #include "store/families/industry/LaundryGarmentTicket.h"
 #include "store/families/industry/PaygoAssetTokenAccount.h"
 #include "store/families/industry/OpticalRefractionLabOrder.h"
+#include "store/families/industry/AmbulanceDispatchTransferCase.h"
+#include "store/families/industry/PrepaidSubMeterTokenVend.h"
+#include "store/families/industry/RiderCodRemittanceSheet.h"
 #include "store/families/industry/PrepaidSessionPunchPass.h"
 #include "store/families/industry/PrintingPressJobEstimate.h"
 #include "store/families/industry/QuarryAudiologyVsatJobs.h"
@@ -1118,6 +1121,57 @@ void openOpticalOrders(VaultDatabase& db)
     }
 }
 
+// Rider runs reconciled at fees from a small one to one that takes most of the collection.
+void settleThreeCodRuns(VaultDatabase& db)
+{
+    const char* riders[] = {"Otieno Juma \u00B7 KMFA 221B", "Wanjiru Boda \u00B7 KMDD 908X", "Hassan Ali \u00B7 KMEE 117K"};
+    const char* merchants[] = {"Kilimall Duka", "Jumia Vendor 4471", "Mama Mboga Online"};
+    const double gross[] = {48000, 1250000, 2400};
+    const double fees[] = {3600, 62500, 2350};
+    for (int i = 0; i < 3; ++i) {
+        RiderCodRemittanceSheet sheet;
+        sheet.rider_name = QString::fromUtf8(riders[i]);
+        sheet.merchant_client_name = QString::fromUtf8(merchants[i]);
+        sheet.gross_cod_collected = sheet.rider_cash_remitted = gross[i];
+        sheet.courier_delivery_fee_total = fees[i];
+        sheet.currency = QStringLiteral("KES");
+        QVERIFY(db.reconcileRiderCodAndSettleMerchant(WindowFixture::kTenantId, sheet, QStringLiteral("M-Pesa")));
+    }
+}
+
+// Tokens for three units, a small top-up and a large one among them.
+void vendThreeKwhTokens(VaultDatabase& db)
+{
+    const char* units[] = {"Block C Unit 4", "Kahawa Estate House 17", "Shop 2, Mini-Grid Market"};
+    const double tendered[] = {1650, 250000, 200};
+    for (int i = 0; i < 3; ++i) {
+        PrepaidSubMeterTokenVend vend;
+        vend.meter_serial_number = QStringLiteral("STS-3728-99%1").arg(i + 1, 2, 10, QLatin1Char('0'));
+        vend.tenant_or_unit_name = QString::fromUtf8(units[i]);
+        vend.amount_tendered = tendered[i];
+        vend.currency = QStringLiteral("KES");
+        QVERIFY(db.vendPrepaidElectricityToken(WindowFixture::kTenantId, vend, QStringLiteral("M-Pesa")));
+    }
+}
+
+// Transfers billed to an insurer and to patients, a long air-evac leg among them.
+void dispatchThreeAmbulances(VaultDatabase& db)
+{
+    const char* patients[] = {"Jubilee Health Insurance", "Grace Achieng", "AAR Air-Evac Members"};
+    const double km[] = {40, 12.6, 1850};
+    const double oxygen[] = {100, 0, 4200};
+    for (int i = 0; i < 3; ++i) {
+        AmbulanceDispatchTransferCase transfer;
+        transfer.patient_or_insurer_name = QString::fromUtf8(patients[i]);
+        transfer.loaded_patient_km = km[i];
+        transfer.oxygen_liters_consumed = oxygen[i];
+        transfer.settlement_mode =
+            i == 1 ? QStringLiteral("direct_patient_receipt") : QStringLiteral("insurer_preauth_invoice");
+        transfer.currency = QStringLiteral("KES");
+        QVERIFY(db.dispatchAndBillAmbulanceTransfer(WindowFixture::kTenantId, transfer, QStringLiteral("M-Pesa")));
+    }
+}
+
 // The test desks run over the shot's own store, kept here by their fill.
 VaultDatabase*& testDeskStore()
 {
@@ -1588,6 +1642,28 @@ const Shot kShots[] = {
      .open = onPos<&PosPage::openOpticalRefractionLabDialog>, .fill = openOpticalOrders<3>, .rows = 3,
      .launchTitle = "Optician & Eye Clinic Refraction Rx (SPH/CYL/AXIS/PD) & Lens Lab (OPT-LEN)", .module = "OPT-LEN",
      .viewOnly = true},
+    {.name = "industry-rider-cod", .page = "pos", .open = onPos<&PosPage::openRiderCodRemittanceDialog>,
+     .fill = settleThreeCodRuns, .rows = 3,
+     .launchTitle = "Courier & Boda-Boda Rider COD Remittance & Merchant Net Payout (COD-RDR)", .module = "COD-RDR"},
+    {.name = "industry-rider-cod-settled", .page = "pos", .open = onPos<&PosPage::openRiderCodRemittanceDialog>,
+     .fill = settleThreeCodRuns, .rows = 4, .act = [](QDialog* d) { afterSuccessOf(d, "COD-RDR"); }},
+    {.name = "industry-rider-cod-refused", .page = "pos", .open = onPos<&PosPage::openRiderCodRemittanceDialog>,
+     .fill = settleThreeCodRuns, .rows = 3, .act = afterRefusal},
+    {.name = "industry-kwh-tokens", .page = "pos", .open = onPos<&PosPage::openPrepaidKwhTokenVendingDialog>,
+     .fill = vendThreeKwhTokens, .rows = 3,
+     .launchTitle = "Solar Mini-Grid & Estate Prepaid Sub-Meter Token Vending (KWH-VND)", .module = "KWH-VND"},
+    {.name = "industry-kwh-tokens-vended", .page = "pos", .open = onPos<&PosPage::openPrepaidKwhTokenVendingDialog>,
+     .fill = vendThreeKwhTokens, .rows = 4, .act = [](QDialog* d) { afterSuccessOf(d, "KWH-VND"); }},
+    {.name = "industry-ambulance-dispatch", .page = "pos", .open = onPos<&PosPage::openAmbulanceDispatchDialog>,
+     .fill = dispatchThreeAmbulances, .rows = 3,
+     .launchTitle = "Private Ambulance, Air-Evac & Patient Transfer Oxygen/Paramedic Tariff (AMB-DSP)",
+     .module = "AMB-DSP"},
+    {.name = "industry-ambulance-dispatch-billed", .page = "pos", .open = onPos<&PosPage::openAmbulanceDispatchDialog>,
+     .fill = dispatchThreeAmbulances, .rows = 4, .act = [](QDialog* d) { afterSuccessOf(d, "AMB-DSP"); }},
+    {.name = "industry-ambulance-dispatch-view-only", .page = "pos", .open = onPos<&PosPage::openAmbulanceDispatchDialog>,
+     .fill = dispatchThreeAmbulances, .rows = 3,
+     .launchTitle = "Private Ambulance, Air-Evac & Patient Transfer Oxygen/Paramedic Tariff (AMB-DSP)",
+     .module = "AMB-DSP", .viewOnly = true},
 };
 
 // The module key a launch from the hub would use: the shot's own, else its name after its group.

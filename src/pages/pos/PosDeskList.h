@@ -44,5 +44,8 @@
     DESK(openAmcServiceContractsDialog, kAmcServiceContractsDesk, "service_amc") \
     DESK(openGrainMillingTollDialog, kGrainMillingTollDesk, "grain_milling") \
     DESK(openOpticalRefractionLabDialog, kOpticalRefractionLabDesk, "optical_lab") \
+    DESK(openRiderCodRemittanceDialog, kRiderCodRemittanceDesk, nullptr) \
+    DESK(openPrepaidKwhTokenVendingDialog, kPrepaidKwhTokenDesk, nullptr) \
+    DESK(openAmbulanceDispatchDialog, kAmbulanceDispatchDesk, nullptr) \
     ZUVENIKA_POS_INDUSTRY_DESKS(STAND_IN)
 

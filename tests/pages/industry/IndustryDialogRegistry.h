@@ -30,6 +30,9 @@
 #include "store/families/industry/ReadyMixConcreteBatchTicket.h"
 #include "store/families/industry/TailoringMeasurementFittingCard.h"
 #include "store/families/industry/WaterKioskAndBowserShiftLog.h"
+#include "store/families/industry/AmbulanceDispatchTransferCase.h"
+#include "store/families/industry/PrepaidSubMeterTokenVend.h"
+#include "store/families/industry/RiderCodRemittanceSheet.h"
 #include "store/families/industry/SchoolBooklistBundleQuote.h"
 #include "store/families/suppliers/ExternalOutworkOrder.h"
 #include "store/VaultDatabase.h"
@@ -378,6 +381,35 @@ inline const BuiltDialog kBuiltDialogs[] = {
      [](QDialog*) {}, "Optical Order Opened \u2014 ", "OPT-LEN-", "RCP-", nullptr, nullptr, 2,
      "Optician & Eye Clinic Refraction Rx & Lens Lab", nullptr, false, " \u00B7 ", nullptr, 46, 1, true, false, 5,
      "Verify QC & Dispense", {}, false, {}, nullptr, nullptr, true},
+    // The rider is the first text and the merchant the second; both are emptied for the next run.
+    {"COD-RDR", [](IndustryPages& p) { p.pos->openRiderCodRemittanceDialog(); },
+     "Courier & Boda-Boda Rider COD Remittance & Merchant Net Payout (COD-RDR)", {980, 600},
+     {"Sheet #", "Rider & Merchant", "Gross COD", "Delivery Fee Receipt", "Net Merchant Payout"},
+     "rider_cod_remittances_",
+     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getRiderCodRemittances, db, t); },
+     [](QDialog* d) { inputShowing(d, "Merchant / Online Store")->setText(QStringLiteral("Kilimall Duka")); },
+     "COD Settled \u2014 ", "COD-RDR-", "Fee Receipt RCP-", "COD Reconciliation Blocked",
+     "Enter rider name, merchant name, gross COD collected, and valid delivery fee.", 2, nullptr, nullptr, false,
+     " -> ", nullptr, 46, 1, false, false, -1, nullptr, {}, false, {1}},
+    // The meter is the first text and keeps its serial; the unit after it is emptied. The toast's
+    // detail is the token itself, which has no fixed start.
+    {"KWH-VND", [](IndustryPages& p) { p.pos->openPrepaidKwhTokenVendingDialog(); },
+     "Solar Mini-Grid & Estate Prepaid Sub-Meter Token Vending (KWH-VND)", {980, 600},
+     {"Vend #", "Meter & Unit", "Vended kWh", "20-Digit STS Token", "Receipt"}, "prepaid_submeter_vends_",
+     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getPrepaidSubMeterTokenVends, db, t); },
+     [](QDialog* d) { inputShowing(d, "Tenant / Apartment Unit")->setText(QStringLiteral("Block C Unit 4")); },
+     "Token Vended \u2014 ", "KWH-VND-", "", "Token Vend Blocked",
+     "Enter meter serial, unit/tenant name, kWh tariff rate, and tendered amount > standing charge.", -1, nullptr,
+     nullptr, true, " (", nullptr, 46, 3, false, false, -1, nullptr, {}, false, {1}, "Block C Unit 4"},
+    // The ambulance unit starts filled, so a patient typed alone is billed; an emptied unit is refused.
+    {"AMB-DSP", [](IndustryPages& p) { p.pos->openAmbulanceDispatchDialog(); },
+     "Private Ambulance, Air-Evac & Patient Transfer Oxygen/Paramedic Tariff (AMB-DSP)", {980, 600},
+     {"Dispatch #", "Patient / Insurer & Unit", "Distance & Oxygen", "Total Tariff", "Document"},
+     "ambulance_dispatch_cases_",
+     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getAmbulanceDispatchCases, db, t); },
+     [](QDialog*) {}, "Ambulance Billed \u2014 ", "AMB-DSP-", "Document INV-", "Dispatch Blocked",
+     "Enter patient/insurer name, ambulance unit, and positive transfer charges.", 3, nullptr, nullptr, false,
+     " \u00B7 ", [](QDialog* d) { inputs<QLineEdit>(d)[1]->clear(); }},
 };
 
 } // namespace zuvenika::test

@@ -42,6 +42,9 @@ const NamedOpener kNamedOpeners[] = {
     POS_OPENER(openIvfFertilityLabDialog, false),
     POS_OPENER(openPathologyPcrLabDialog, false),
     POS_OPENER(openWindTurbineMaintenanceDialog, false),
+    POS_OPENER(openRiderCodRemittanceDialog, true),
+    POS_OPENER(openPrepaidKwhTokenVendingDialog, true),
+    POS_OPENER(openAmbulanceDispatchDialog, true),
     // The compact registers of the inventory page.
     INVENTORY_OPENER(openReadyMixConcreteDialog, true),
     // The certify-and-invoice registers of the documents page.
