@@ -44,5 +44,8 @@
     DESK(openAmcServiceContractsDialog, kAmcServiceContractsDesk, "service_amc") \
     DESK(openGrainMillingTollDialog, kGrainMillingTollDesk, "grain_milling") \
     DESK(openOpticalRefractionLabDialog, kOpticalRefractionLabDesk, "optical_lab") \
+    DESK(openDentalToothChartDialog, kDentalToothChartDesk, "dental_chart") \
+    DESK(openSafariVesselManifestsDialog, kSafariVesselManifestsDesk, nullptr) \
+    DESK(openDiagnosticLabSpecimensDialog, kDiagnosticLabSpecimensDesk, "lab_specimens") \
     ZUVENIKA_POS_INDUSTRY_DESKS(STAND_IN)
 

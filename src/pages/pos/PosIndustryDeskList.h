@@ -8,9 +8,6 @@
 
 // clang-format off
 #define ZUVENIKA_POS_INDUSTRY_DESKS(STAND_IN) \
-    STAND_IN(openDentalToothChartDialog, Store, "dental_chart", "Dental Clinic Tooth-Chart (FDI 11–48), Crown Lab & Insurer Split (DNT-CHR)") \
-    STAND_IN(openSafariVesselManifestsDialog, Store, nullptr, "Marina, Boat Charter, Safari Vehicle & Tour Seat Manifest (SAF-MNF)") \
-    STAND_IN(openDiagnosticLabSpecimensDialog, Store, "lab_specimens", "Diagnostic Medical Lab Specimen Barcode, Reference Range & Sign-Off (LAB-SPC)") \
     STAND_IN(openRiderCodRemittanceDialog, Store, nullptr, "Courier & Boda-Boda Rider COD Remittance & Merchant Net Payout (COD-RDR)") \
     STAND_IN(openPrepaidKwhTokenVendingDialog, Store, nullptr, "Solar Mini-Grid & Estate Prepaid Sub-Meter Token Vending (KWH-VND)") \
     STAND_IN(openAmbulanceDispatchDialog, Store, nullptr, "Private Ambulance, Air-Evac & Patient Transfer Oxygen/Paramedic Tariff (AMB-DSP)") \
