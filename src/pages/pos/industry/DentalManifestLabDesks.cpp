@@ -33,6 +33,22 @@ bool receiptedByMPesa(RegisterDialog& d, R& r, QString* posted, QString* error)
     return stored;
 }
 
+// Before the first fill: each starting text of a line edit reads from its start and, `whole`,
+// shows whole, the row opening as wide as they need (the frame does as much for placeholders); a
+// row with no room to spare on the screen leaves them to the stretch.
+template <bool whole, int... fields>
+bool startingTexts(RegisterDialog& d)
+{
+    for (QLineEdit* edit : {d.fields().edit(fields)...}) {
+        edit->ensurePolished();
+        if (whole)
+            edit->setMinimumWidth(
+                std::max(edit->minimumWidth(), edit->fontMetrics().horizontalAdvance(edit->text()) + 48));
+        edit->setCursorPosition(0);
+    }
+    return true;
+}
+
 } // namespace
 
 double dentalCopay(const DentalToothChartProcedure& p)
@@ -74,8 +90,7 @@ bool bill(RegisterDialog& d, Procedure& p, QString* posted, QString* error)
 constexpr RegisterAction kBill = industry::primaryAction("  Bill Co-Pay && Claim");
 constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Text, .text = "Patient Name", .stretch = 1, .clearedAfterWrite = true},
-    {.kind = FieldKind::Text, .value = "FDI #16, #26", .width = RegisterField::Width::Fixed, .minimumWidth = 120,
-     .maximumWidth = 120},
+    {.kind = FieldKind::Text, .value = "FDI #16, #26", .minimumWidth = 120},
     {.kind = FieldKind::Text, .value = "Zirconia Crown + Root Canal", .stretch = 1},
     {.kind = FieldKind::Number, .text = "Gross: ", .minimum = 500, .maximum = 1000000, .start = 28000},
     {.kind = FieldKind::Number, .text = "Insurer: ", .maximum = 1000000, .start = 18000},
@@ -216,7 +231,8 @@ const RecordRegister<DentalToothChartProcedure> kDentalToothChartDesk{
     .form = dental_desk::kBindings,
     .actions = dental_desk::kActions,
     .records = &VaultDatabase::getDentalToothChartProcedures,
-    .opens = &industry::storePresent};
+    .opens = &industry::storePresent,
+    .prepare = &startingTexts<true, dental_desk::Teeth, dental_desk::Treatment>};
 
 const RecordRegister<SafariVesselTourManifest> kSafariVesselManifestsDesk{
     .frame = verifyBillFrame("Marina, Boat Charter, Safari Vehicle & Tour Seat Manifest (SAF-MNF)",
@@ -225,7 +241,8 @@ const RecordRegister<SafariVesselTourManifest> kSafariVesselManifestsDesk{
     .form = manifest_desk::kBindings,
     .actions = manifest_desk::kActions,
     .records = &VaultDatabase::getSafariVesselTourManifests,
-    .opens = &industry::storePresent};
+    .opens = &industry::storePresent,
+    .prepare = &startingTexts<true, manifest_desk::Vessel>};
 
 const RecordRegister<DiagnosticLabSpecimenOrder> kDiagnosticLabSpecimensDesk{
     .frame = verifyBillFrame("Diagnostic Medical Lab Specimen Barcode, Reference Range & Sign-Off (LAB-SPC)",
@@ -234,6 +251,7 @@ const RecordRegister<DiagnosticLabSpecimenOrder> kDiagnosticLabSpecimensDesk{
     .form = specimen_desk::kBindings,
     .actions = specimen_desk::kActions,
     .records = &VaultDatabase::getDiagnosticLabSpecimens,
-    .opens = &industry::storePresent};
+    .opens = &industry::storePresent,
+    .prepare = &startingTexts<false, specimen_desk::Panel>};
 
 } // namespace zuvenika
