@@ -47,6 +47,8 @@
 #include "store/families/industry/BanquetEventOrderRecord.h"
 #include "store/families/industry/CarWashBayQueueTicket.h"
 #include "store/families/industry/CargoParcelWaybill.h"
+#include "store/families/industry/DentalToothChartProcedure.h"
+#include "store/families/industry/DiagnosticLabSpecimenOrder.h"
 #include "store/families/industry/DrivingPracticalLogbookCard.h"
 #include "store/families/industry/FuneralParlourCaseRecord.h"
 #include "store/families/industry/GrainMillingTollAndBranRun.h"
@@ -60,6 +62,7 @@
 #include "store/families/industry/PrintingPressJobEstimate.h"
 #include "store/families/industry/QuarryAudiologyVsatJobs.h"
 #include "store/families/industry/RegulatedPrescriptionRecord.h"
+#include "store/families/industry/SafariVesselTourManifest.h"
 #include "store/families/industry/ReadyMixConcreteBatchTicket.h"
 #include "store/families/industry/TailoringMeasurementFittingCard.h"
 #include "store/families/industry/SchoolBooklistBundleQuote.h"
@@ -1248,6 +1251,60 @@ void afterSuccessOf(QDialog* d, const char* code)
         }
 }
 
+// Two procedures: split between patient and insurer, and covered whole by the insurer.
+void billTwoDentalProcedures(VaultDatabase& db)
+{
+    for (int i = 0; i < 2; ++i) {
+        DentalToothChartProcedure p;
+        p.patient_name = i ? QStringLiteral("Wanjiku Kamau") : QStringLiteral("Otieno Ochieng");
+        p.fdi_tooth_numbers = i ? QStringLiteral("FDI #36") : QStringLiteral("FDI #16, #26");
+        p.insurer_approved_cover = i ? 28000 : 18000;
+        QVERIFY(db.recordDentalProcedureWithSplitCover(WindowFixture::kTenantId, p, QStringLiteral("SHIF / Corporate Dental"),
+                                                       QStringLiteral("M-Pesa")));
+    }
+}
+
+// Two departures: a cruiser nearly full and a boat with one seat left.
+void clearTwoSafariManifests(VaultDatabase& db)
+{
+    for (int i = 0; i < 2; ++i) {
+        SafariVesselTourManifest m;
+        m.vessel_or_cruiser_name = i ? QStringLiteral("MV Lake Naivasha Launch") : QStringLiteral("4x4 Land Cruiser KDK-440S");
+        m.lead_guest_or_group_name = i ? QStringLiteral("Hassan Abdalla & Party") : QStringLiteral("Kamau Family Safari");
+        m.seat_capacity = i ? 12 : 7;
+        m.pax_booked_count = i ? 11 : 6;
+        QVERIFY(db.bookAndClearSafariVesselManifest(WindowFixture::kTenantId, m, QStringLiteral("M-Pesa")));
+    }
+}
+
+// Three specimens: a low result released under its pathologist, a normal and a high one pending.
+void registerThreeLabSpecimens(VaultDatabase& db)
+{
+    const double results[] = {3.6, 5.4, 7.85};
+    for (int i = 0; i < 3; ++i) {
+        DiagnosticLabSpecimenOrder s;
+        s.patient_name = QString::fromUtf8(i == 0 ? "Achieng Odhiambo" : i == 1 ? "Mwangi Njoroge" : "Fatuma Ali Hassan");
+        s.analyte_panel_name = QStringLiteral("Fasting Blood Glucose (3.9\u20136.1 mmol/L)");
+        s.measured_result_value = results[i];
+        QVERIFY(db.registerLabSpecimenAndReceipt(WindowFixture::kTenantId, s, QStringLiteral("M-Pesa")));
+        if (i == 0)
+            QVERIFY(db.enterLabResultAndReleaseSignedReport(WindowFixture::kTenantId, s.id, s.measured_result_value,
+                                                            QStringLiteral("Dr Wairimu Kariuki \u00B7 KMLTTB-4471")));
+    }
+}
+
+// A desk of the harness's registry, found by its code, after a refusal its row names.
+void afterRefusalOf(QDialog* d, const char* code)
+{
+    for (const BuiltDialog& b : kBuiltDialogs)
+        if (qstrcmp(b.code, code) == 0) {
+            typeClient(d);
+            if (b.refusing)
+                b.refusing(d);
+            press(d);
+        }
+}
+
 void afterKitEnrolled(QDialog* d)
 {
     afterSuccessOf(d, "PAYG-SOL");
@@ -1537,9 +1594,10 @@ const Shot kShots[] = {
      .fill = [](VaultDatabase&) {}},
     {.name = "standin-land-plots", .page = "documents", .open = onDocuments<&DocumentsPage::openLandPlotSalesDialog>,
      .fill = [](VaultDatabase&) {}},
-    {.name = "standin-dental-chart", .page = "pos", .open = onPos<&PosPage::openDentalToothChartDialog>,
-     .fill = [](VaultDatabase&) {}, .launchTitle = "Dental Tooth Chart",
-     .shownTitle = "Dental Clinic Tooth-Chart (FDI 11–48), Crown Lab & Insurer Split (DNT-CHR)", .module = "dental_chart"},
+    {.name = "standin-church-donors", .page = "pos", .open = onPos<&PosPage::openChurchNgoDonorLedgerDialog>,
+     .fill = [](VaultDatabase&) {}, .launchTitle = "Tithes, Pledges & Donors",
+     .shownTitle = "Church, Mosque & NGO Tithes, Project Pledges & Tax-Exempt Donor Ledger (CHR-DNR)",
+     .module = "church_donor"},
     {.name = "industry-fitting-cards", .page = "pos", .open = onPos<&PosPage::openTailoringFittingCardsDialog>,
      .fill = cutFourFittingCards, .rows = 4,
      .launchTitle = "Tailoring, Bespoke Apparel & Uniform Measurement Fitting Card (TLR-FIT)", .module = "TLR-FIT"},
@@ -1664,6 +1722,25 @@ const Shot kShots[] = {
      .fill = dispatchThreeAmbulances, .rows = 3,
      .launchTitle = "Private Ambulance, Air-Evac & Patient Transfer Oxygen/Paramedic Tariff (AMB-DSP)",
      .module = "AMB-DSP", .viewOnly = true},
+    {.name = "industry-dental-chart", .page = "pos", .open = onPos<&PosPage::openDentalToothChartDialog>,
+     .fill = billTwoDentalProcedures, .rows = 2,
+     .launchTitle = "Dental Clinic Tooth-Chart (FDI 11\u201348), Crown Lab & Insurer Split (DNT-CHR)", .module = "DNT-CHR"},
+    {.name = "industry-dental-chart-billed", .page = "pos", .open = onPos<&PosPage::openDentalToothChartDialog>,
+     .fill = billTwoDentalProcedures, .rows = 3, .act = [](QDialog* d) { afterSuccessOf(d, "DNT-CHR"); }},
+    {.name = "industry-vessel-manifests", .page = "pos", .open = onPos<&PosPage::openSafariVesselManifestsDialog>,
+     .fill = clearTwoSafariManifests, .rows = 2,
+     .launchTitle = "Marina, Boat Charter, Safari Vehicle & Tour Seat Manifest (SAF-MNF)", .module = "SAF-MNF"},
+    {.name = "industry-vessel-manifests-refused", .page = "pos", .open = onPos<&PosPage::openSafariVesselManifestsDialog>,
+     .fill = clearTwoSafariManifests, .rows = 2, .act = [](QDialog* d) { afterRefusalOf(d, "SAF-MNF"); }},
+    {.name = "industry-lab-specimens", .page = "pos", .open = onPos<&PosPage::openDiagnosticLabSpecimensDialog>,
+     .fill = registerThreeLabSpecimens, .rows = 3,
+     .launchTitle = "Diagnostic Medical Lab Specimen Barcode, Reference Range & Sign-Off (LAB-SPC)", .module = "LAB-SPC"},
+    {.name = "industry-lab-specimens-logged", .page = "pos", .open = onPos<&PosPage::openDiagnosticLabSpecimensDialog>,
+     .fill = registerThreeLabSpecimens, .rows = 4, .act = [](QDialog* d) { afterSuccessOf(d, "LAB-SPC"); }},
+    {.name = "industry-lab-specimens-view-only", .page = "pos", .open = onPos<&PosPage::openDiagnosticLabSpecimensDialog>,
+     .fill = registerThreeLabSpecimens, .rows = 3,
+     .launchTitle = "Diagnostic Medical Lab Specimen Barcode, Reference Range & Sign-Off (LAB-SPC)", .module = "LAB-SPC",
+     .viewOnly = true},
 };
 
 // The module key a launch from the hub would use: the shot's own, else its name after its group.

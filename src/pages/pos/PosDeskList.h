@@ -47,5 +47,8 @@
     DESK(openRiderCodRemittanceDialog, kRiderCodRemittanceDesk, nullptr) \
     DESK(openPrepaidKwhTokenVendingDialog, kPrepaidKwhTokenDesk, nullptr) \
     DESK(openAmbulanceDispatchDialog, kAmbulanceDispatchDesk, nullptr) \
+    DESK(openDentalToothChartDialog, kDentalToothChartDesk, "dental_chart") \
+    DESK(openSafariVesselManifestsDialog, kSafariVesselManifestsDesk, nullptr) \
+    DESK(openDiagnosticLabSpecimensDialog, kDiagnosticLabSpecimensDesk, "lab_specimens") \
     ZUVENIKA_POS_INDUSTRY_DESKS(STAND_IN)
 

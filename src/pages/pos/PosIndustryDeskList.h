@@ -8,9 +8,6 @@
 
 // clang-format off
 #define ZUVENIKA_POS_INDUSTRY_DESKS(STAND_IN) \
-    STAND_IN(openDentalToothChartDialog, Store, "dental_chart", "Dental Clinic Tooth-Chart (FDI 11–48), Crown Lab & Insurer Split (DNT-CHR)") \
-    STAND_IN(openSafariVesselManifestsDialog, Store, nullptr, "Marina, Boat Charter, Safari Vehicle & Tour Seat Manifest (SAF-MNF)") \
-    STAND_IN(openDiagnosticLabSpecimensDialog, Store, "lab_specimens", "Diagnostic Medical Lab Specimen Barcode, Reference Range & Sign-Off (LAB-SPC)") \
     STAND_IN(openCarParkBarrierDeskDialog, Store, nullptr, "Commercial Car Park, Valet & Monthly Season Ticket Barrier Desk (PRK-TKT)") \
     STAND_IN(openStudioGearRentalDialog, Store, nullptr, "Film, Photography & Sound Studio Gear Rental Kit & Deposit Return (STU-GER)") \
     STAND_IN(openMedicalWardAdmissionsDialog, Store, nullptr, "Private Medical Ward Bed-Days, Theatre Consumables & Discharge Clearance (WRD-ADM)") \

@@ -32,6 +32,7 @@
 #include "pages/pos/industry/VsatSatelliteLinkDesk.h"
 #include "pages/pos/industry/WaterKioskAndGymDesks.h"
 #include "pages/pos/industry/RiderKwhAmbulanceDesks.h"
+#include "pages/pos/industry/DentalManifestLabDesks.h"
 #include "store/VaultDatabase.h"
 
 namespace zuvenika {

@@ -410,6 +410,44 @@ inline const BuiltDialog kBuiltDialogs[] = {
      [](QDialog*) {}, "Ambulance Billed \u2014 ", "AMB-DSP-", "Document INV-", "Dispatch Blocked",
      "Enter patient/insurer name, ambulance unit, and positive transfer charges.", 3, nullptr, nullptr, false,
      " \u00B7 ", [](QDialog* d) { inputs<QLineEdit>(d)[1]->clear(); }},
+    {.code = "DNT-CHR", .open = [](IndustryPages& p) { p.pos->openDentalToothChartDialog(); },
+     .title = "Dental Clinic Tooth-Chart (FDI 11\u201348), Crown Lab & Insurer Split (DNT-CHR)", .size = {980, 600},
+     .headers = {"Procedure #", "Patient & FDI Tooth Chart", "Gross Fee", "Patient Co-Pay", "Insurer Claim"},
+     .familyPrefix = "dental_tooth_chart_procedures_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getDentalToothChartProcedures, db, t); },
+     .passing = [](QDialog*) {}, .doneTitle = "Dental Split Billed \u2014 ", .numberPrefix = "DNT-CHR-",
+     .doneDetail = "RCP-", .blockedTitle = "Dental Billing Blocked",
+     .blockedText = "Enter patient name, FDI tooth chart #, gross fee, and valid insurer cover (<= gross fee).",
+     .moneyColumn = 2,
+     .refusing = [](QDialog* d) { inputs<QDoubleSpinBox>(d)[1]->setValue(30000); }},
+    {.code = "SAF-MNF", .open = [](IndustryPages& p) { p.pos->openSafariVesselManifestsDialog(); },
+     .title = "Marina, Boat Charter, Safari Vehicle & Tour Seat Manifest (SAF-MNF)", .size = {980, 600},
+     .headers = {"Manifest #", "Vessel / Cruiser & Group", "Seats Booked", "Charter + Park Levy", "Receipt"},
+     .familyPrefix = "safari_vessel_tour_manifests_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getSafariVesselTourManifests, db, t); },
+     // The vessel is the first line edit, the guest party the second.
+     .passing = [](QDialog* d) { inputs<QLineEdit>(d)[1]->setText(QStringLiteral("Kamau Family Safari")); },
+     .doneTitle = "Manifest Cleared \u2014 ", .numberPrefix = "SAF-MNF-", .doneDetail = "Receipt RCP-",
+     .blockedTitle = "Manifest Blocked",
+     .blockedText = "Manifest Capacity Gate Blocked: Booked passengers exceed licensed vessel/cruiser seat capacity.",
+     .moneyColumn = 3, .keepsClient = true,
+     .refusing = [](QDialog* d) {
+         inputs<QLineEdit>(d)[1]->setText(QStringLiteral("Kamau Family Safari"));
+         inputs<QSpinBox>(d)[1]->setValue(8);
+     },
+     .clearedInputs = {1}, .clientShown = "Kamau Family Safari"},
+    {.code = "LAB-SPC", .open = [](IndustryPages& p) { p.pos->openDiagnosticLabSpecimensDialog(); },
+     .title = "Diagnostic Medical Lab Specimen Barcode, Reference Range & Sign-Off (LAB-SPC)", .size = {980, 600},
+     .headers = {"Barcode #", "Patient & Test Panel", "Result & Flag", "Fee", "Clinical Sign-Off", "Action"},
+     .familyPrefix = "diagnostic_lab_specimens_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getDiagnosticLabSpecimens, db, t); },
+     .passing = [](QDialog* d) {
+         inputs<QDoubleSpinBox>(d)[0]->setValue(5.4);
+         inputs<QLineEdit>(d)[2]->setText(QStringLiteral("Dr A. Tester \u00B7 REG-1"));
+     },
+     .doneTitle = "Specimen Logged \u2014 ", .numberPrefix = "LAB-SPC-", .doneDetail = "Receipt RCP-",
+     .blockedTitle = "Not Measured", .blockedText = "Enter the measured Result; nothing was saved.", .moneyColumn = 3,
+     .rowColumn = 5, .rowButton = "Sign & Release"},
 };
 
 } // namespace zuvenika::test
