@@ -290,6 +290,26 @@ private slots:
         QVERIFY(allBack);
     }
 
+    // Shown embedded, a register sits in the module host, yet still reaches the page it was opened
+    // over (the sale screen's desks take their sale from it).
+    void anEmbeddedRegisterKnowsItsPage()
+    {
+        QWidget container;
+        auto* hostLayout = new QVBoxLayout(&container);
+        RegisterDialog d(frameOf(RegisterFrame::Header::CardTitle), t->store(), &page);
+        QWidget* shownIn = nullptr;
+        QWidget* openedOver = nullptr;
+        UiKit::armEmbeddedModuleHost(&container, hostLayout, {}, {}, false);
+        QTimer::singleShot(0, &d, [&] {
+            shownIn = d.page();
+            openedOver = d.openedOver();
+            d.accept();
+        });
+        d.run();
+        QCOMPARE(shownIn, &container);
+        QCOMPARE(openedOver, &page);
+    }
+
     // A register opens at view access to its key and above; at no access it refuses with a warning
     // on the page, and only the page's store being open is not enough.
     void opensFromViewAccess_data()

@@ -66,6 +66,7 @@ QLabel* wrappedLabel(const QString& text, const char* objectName, QWidget* paren
 
 RegisterDialog::RegisterDialog(const RegisterFrame& frame, VaultDatabase& db, QWidget* page)
     : QDialog(page)
+    , opener(page)
     , db(db)
     , writeKey(QString::fromUtf8(frame.writeKey))
     , viewOnlyTip(QString::fromUtf8(frame.viewOnlyTip))

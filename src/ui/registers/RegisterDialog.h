@@ -8,6 +8,7 @@
 #include "ui/registers/RegisterTableView.h"
 
 #include <QDialog>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -60,7 +61,11 @@ public:
     static bool mayOpen(const VaultDatabase* db, const RegisterFrame& frame, QWidget* page);
 
     VaultDatabase& store() const { return db; }
+    // Where the dialog shows: the page it opened over, or the module host that shows it embedded.
     QWidget* page() const { return parentWidget(); }
+    // The page that opened the dialog, also while a module host shows it embedded (its parent is
+    // then the host): what a register reaches its page through.
+    QWidget* openedOver() const { return opener ? opener.data() : parentWidget(); }
     const QString& tenant() const { return tenantId; }
     const QString& currency() const { return currencyCode; }
     // The business's name, as its documents print it.
@@ -216,6 +221,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QPointer<QWidget> opener;
     // Describes the rows in view (and a few beyond), fits them and makes their widgets; runs by
     // itself as the table shows, scrolls or resizes.
     void prepareRowsInView();

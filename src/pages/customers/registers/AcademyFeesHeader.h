@@ -16,7 +16,7 @@ inline constexpr RegisterAction kAcademyFeesHeader[] = {
 template <typename R>
 void openAcademyFeesOnTop(RegisterDialog& dialog, const R&)
 {
-    if (auto* page = qobject_cast<CustomersPage*>(dialog.page()))
+    if (auto* page = qobject_cast<CustomersPage*>(dialog.openedOver()))
         page->openAcademyFeeEnrollmentsDialog();
 }
 

@@ -113,7 +113,7 @@ void releaseProjectRetention(RegisterDialog& d, const Project& c)
 
 constexpr RecordAction<Project> kProjectActions[] = {
     {.button = &kProjectBonds[0], .own = [](RegisterDialog& d, const Project&) {
-         if (auto* page = qobject_cast<DocumentsPage*>(d.page()))
+         if (auto* page = qobject_cast<DocumentsPage*>(d.openedOver()))
              page->openTenderBondGuaranteesDialog(); }},
     {.button = &kProjectCreate, .required = kProjectRequired, .missing = "Enter a contract or project title.",
      .missingTitle = "Missing Project Title", .save = &VaultDatabase::upsertProjectContract, // the form keeps its values

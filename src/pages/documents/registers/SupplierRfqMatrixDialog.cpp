@@ -130,7 +130,7 @@ void awardRfq(RegisterDialog& d, const Rfq& sheet)
 
 void exportRfqMatrix(RegisterDialog& d, const Rfq& sheet)
 {
-    auto* page = qobject_cast<DocumentsPage*>(d.page());
+    auto* page = qobject_cast<DocumentsPage*>(d.openedOver());
     const QString path = page ? page->askRegisterPdfPath(&d, QStringLiteral("Export Multi-Vendor RFQ Matrix PDF"),
                                                          sheet.rfq_number + QStringLiteral("_BidMatrix.pdf"))
                               : QString();

@@ -43,7 +43,7 @@ void deskCustomerInto(RegisterDialog& desk, RegisterFormFields::Field name, Regi
 
 PosSaleAccess deskSale(const RegisterDialog& desk)
 {
-    return PosSaleAccess(*static_cast<PosPage*>(desk.page()));
+    return PosSaleAccess(*static_cast<PosPage*>(desk.openedOver()));
 }
 
 } // namespace zuvenika
