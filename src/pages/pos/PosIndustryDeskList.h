@@ -14,9 +14,6 @@
     STAND_IN(openRiderCodRemittanceDialog, Store, nullptr, "Courier & Boda-Boda Rider COD Remittance & Merchant Net Payout (COD-RDR)") \
     STAND_IN(openPrepaidKwhTokenVendingDialog, Store, nullptr, "Solar Mini-Grid & Estate Prepaid Sub-Meter Token Vending (KWH-VND)") \
     STAND_IN(openAmbulanceDispatchDialog, Store, nullptr, "Private Ambulance, Air-Evac & Patient Transfer Oxygen/Paramedic Tariff (AMB-DSP)") \
-    STAND_IN(openCarParkBarrierDeskDialog, Store, nullptr, "Commercial Car Park, Valet & Monthly Season Ticket Barrier Desk (PRK-TKT)") \
-    STAND_IN(openStudioGearRentalDialog, Store, nullptr, "Film, Photography & Sound Studio Gear Rental Kit & Deposit Return (STU-GER)") \
-    STAND_IN(openMedicalWardAdmissionsDialog, Store, nullptr, "Private Medical Ward Bed-Days, Theatre Consumables & Discharge Clearance (WRD-ADM)") \
     STAND_IN(openStudentHostelRoomsDialog, Store, nullptr, "University & College Hostel Room Allocation, Caution Deposit & Semester Billing (HST-RM)") \
     STAND_IN(openContainerDepotDemurrageDialog, Store, nullptr, "Port Container Depot / ICD Demurrage Free-Days & Gate-Out Release Order (ICD-CNT)") \
     STAND_IN(openEventTicketingDeskDialog, Store, nullptr, "Concert, Conference & Festival Tiered Event Ticketing & Promoter Settlement (EVT-TKT)") \
