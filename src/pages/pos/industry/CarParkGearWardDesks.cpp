@@ -94,10 +94,12 @@ constexpr RegisterAction kCheckout = industry::primaryAction("  Checkout Kit && 
 constexpr RegisterAction kReturn{.text = "Clean Return", .look = RegisterAction::Look::Plain};
 constexpr RegisterField kInputs[] = {
     {.text = "Production Crew / Client Name", .stretch = 1, .clearedAfterWrite = true},
-    {.value = "Sony FX6 + 24-70 GM II + Aputure 600d", .stretch = 1},
+    // Wide enough to show the kit's serials whole; the rate and the deposit in whole shillings, so
+    // that the row still fits a laptop's screen.
+    {.value = "Sony FX6 + 24-70 GM II + Aputure 600d", .stretch = 1, .minimumWidth = 320},
     {.kind = FieldKind::Whole, .minimum = 1, .maximum = 90, .start = 3, .suffix = " days"},
-    {.kind = FieldKind::Number, .text = "Rate/d: ", .minimum = 500, .maximum = 500000, .start = 18000},
-    {.kind = FieldKind::Number, .text = "Dep Hold: ", .maximum = 1000000, .start = 30000},
+    {.kind = FieldKind::Number, .text = "Rate/d: ", .minimum = 500, .maximum = 500000, .start = 18000, .decimals = 0},
+    {.kind = FieldKind::Number, .text = "Dep Hold: ", .maximum = 1000000, .start = 30000, .decimals = 0},
     {.kind = FieldKind::Action, .action = &kCheckout}};
 constexpr RecordBinding<Rental> kBindings[] = {
     {Client, &Rental::production_client_name}, {Kit, &Rental::gear_kit_and_serials},
@@ -171,7 +173,8 @@ constexpr RegisterAction kAdmit = industry::primaryAction("  Admit && Receipt De
 constexpr RegisterAction kDischarge{.text = "Clear && Discharge", .look = RegisterAction::Look::Plain};
 constexpr RegisterField kInputs[] = {
     {.text = "Patient Full Name", .stretch = 1, .clearedAfterWrite = true},
-    {.value = "Surgical Wing \u00B7 Bed B-04", .stretch = 1},
+    // Wide enough to show the ward and bed whole.
+    {.value = "Surgical Wing \u00B7 Bed B-04", .stretch = 1, .minimumWidth = 215},
     {.kind = FieldKind::Number, .text = "Bed/d: ", .minimum = 500, .maximum = 200000, .start = 6500},
     {.kind = FieldKind::Number, .text = "Deposit: ", .maximum = 2000000, .start = 15000},
     {.kind = FieldKind::Action, .action = &kAdmit}};
