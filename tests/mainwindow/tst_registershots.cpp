@@ -1175,6 +1175,61 @@ void dispatchThreeAmbulances(VaultDatabase& db)
     }
 }
 
+// Exits under each tariff: a long stay by the hour, a lost ticket and a season pass.
+void settleThreeCarParkExits(VaultDatabase& db)
+{
+    const char* plates[] = {"KDN 882L", "KCA 104X", "KDG 123A"};
+    const char* modes[] = {"hourly_visitor", "lost_ticket_penalty", "monthly_season_pass"};
+    for (int i = 0; i < 3; ++i) {
+        CarParkBarrierTicket t;
+        t.vehicle_plate_number = QString::fromUtf8(plates[i]);
+        t.ticket_mode = QString::fromUtf8(modes[i]);
+        t.hours_parked = i == 0 ? 26.5 : 2;
+        QVERIFY(db.settleCarParkBarrierExit(WindowFixture::kTenantId, t, QStringLiteral("M-Pesa")));
+    }
+}
+
+// Kits out and back: one returned clean, one returned late with damage, one still out.
+void rentThreeStudioKits(VaultDatabase& db)
+{
+    const char* clients[] = {"Savannah Films", "Rift Valley Sound Collective (Documentary Unit B)", "Nairobi Photo Lab"};
+    for (int i = 0; i < 3; ++i) {
+        StudioGearRentalCheckout r;
+        r.production_client_name = QString::fromUtf8(clients[i]);
+        r.gear_kit_and_serials = QStringLiteral("Sony FX6 + 24-70 GM II + Aputure 600d");
+        QVERIFY(db.checkOutStudioGearKit(WindowFixture::kTenantId, r, QStringLiteral("M-Pesa")));
+        if (i < 2)
+            QVERIFY(db.returnStudioGearAndSettleCharges(WindowFixture::kTenantId, r.id, i, i * 5000,
+                                                        QStringLiteral("M-Pesa")));
+    }
+}
+
+// Stays in each state: discharged on a receipt, discharged within the deposit, still admitted.
+void admitThreeWardPatients(VaultDatabase& db)
+{
+    const char* patients[] = {"Grace Njeri", "Hassan Omar Abdalla (Maternity Referral)", "Peter Kiprono"};
+    for (int i = 0; i < 3; ++i) {
+        MedicalWardAdmissionStay s;
+        s.patient_name = QString::fromUtf8(patients[i]);
+        s.interim_deposit_paid = i == 1 ? 60000 : 15000;
+        QVERIFY(db.admitWardPatientWithDeposit(WindowFixture::kTenantId, s, QStringLiteral("M-Pesa")));
+        if (i < 2)
+            QVERIFY(db.dischargeWardPatientAndClearBill(WindowFixture::kTenantId, s.id, 4, 24000, 8000,
+                                                        QStringLiteral("Attending Clinician"),
+                                                        QStringLiteral("cash_receipt"), QStringLiteral("M-Pesa")));
+    }
+}
+
+void afterStudioKitReturned(QDialog* d)
+{
+    pressRowButton(registerTable(d), 0, 5, QStringLiteral("Clean Return"), false);
+}
+
+void afterWardPatientDischarged(QDialog* d)
+{
+    pressRowButton(registerTable(d), 0, 5, QStringLiteral("Clear & Discharge"), false);
+}
+
 // The test desks run over the shot's own store, kept here by their fill.
 VaultDatabase*& testDeskStore()
 {
@@ -1741,6 +1796,29 @@ const Shot kShots[] = {
      .fill = registerThreeLabSpecimens, .rows = 3,
      .launchTitle = "Diagnostic Medical Lab Specimen Barcode, Reference Range & Sign-Off (LAB-SPC)", .module = "LAB-SPC",
      .viewOnly = true},
+    {.name = "industry-car-park-barrier", .page = "pos", .open = onPos<&PosPage::openCarParkBarrierDeskDialog>,
+     .fill = settleThreeCarParkExits, .rows = 3,
+     .launchTitle = "Commercial Car Park, Valet & Monthly Season Ticket Barrier Desk (PRK-TKT)", .module = "PRK-TKT"},
+    {.name = "industry-car-park-barrier-opened", .page = "pos", .open = onPos<&PosPage::openCarParkBarrierDeskDialog>,
+     .fill = settleThreeCarParkExits, .rows = 4, .act = [](QDialog* d) { afterSuccessOf(d, "PRK-TKT"); }},
+    {.name = "industry-studio-gear", .page = "pos", .open = onPos<&PosPage::openStudioGearRentalDialog>,
+     .fill = rentThreeStudioKits, .rows = 3,
+     .launchTitle = "Film, Photography & Sound Studio Gear Rental Kit & Deposit Return (STU-GER)", .module = "STU-GER"},
+    {.name = "industry-studio-gear-checked-out", .page = "pos", .open = onPos<&PosPage::openStudioGearRentalDialog>,
+     .fill = rentThreeStudioKits, .rows = 4, .act = [](QDialog* d) { afterSuccessOf(d, "STU-GER"); }},
+    {.name = "industry-studio-gear-returned", .page = "pos", .open = onPos<&PosPage::openStudioGearRentalDialog>,
+     .fill = rentThreeStudioKits, .rows = 3, .act = afterStudioKitReturned},
+    {.name = "industry-ward-admissions", .page = "pos", .open = onPos<&PosPage::openMedicalWardAdmissionsDialog>,
+     .fill = admitThreeWardPatients, .rows = 3,
+     .launchTitle = "Private Medical Ward Bed-Days, Theatre Consumables & Discharge Clearance (WRD-ADM)",
+     .module = "WRD-ADM"},
+    {.name = "industry-ward-admissions-discharged", .page = "pos",
+     .open = onPos<&PosPage::openMedicalWardAdmissionsDialog>, .fill = admitThreeWardPatients, .rows = 3,
+     .act = afterWardPatientDischarged},
+    {.name = "industry-ward-admissions-view-only", .page = "pos",
+     .open = onPos<&PosPage::openMedicalWardAdmissionsDialog>, .fill = admitThreeWardPatients, .rows = 3,
+     .launchTitle = "Private Medical Ward Bed-Days, Theatre Consumables & Discharge Clearance (WRD-ADM)",
+     .module = "WRD-ADM", .viewOnly = true},
 };
 
 // The module key a launch from the hub would use: the shot's own, else its name after its group.

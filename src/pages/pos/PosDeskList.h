@@ -50,5 +50,8 @@
     DESK(openDentalToothChartDialog, kDentalToothChartDesk, "dental_chart") \
     DESK(openSafariVesselManifestsDialog, kSafariVesselManifestsDesk, nullptr) \
     DESK(openDiagnosticLabSpecimensDialog, kDiagnosticLabSpecimensDesk, "lab_specimens") \
+    DESK(openCarParkBarrierDeskDialog, kCarParkBarrierDesk, nullptr) \
+    DESK(openStudioGearRentalDialog, kStudioGearRentalDesk, nullptr) \
+    DESK(openMedicalWardAdmissionsDialog, kMedicalWardAdmissionsDesk, nullptr) \
     ZUVENIKA_POS_INDUSTRY_DESKS(STAND_IN)
 

@@ -8,9 +8,6 @@
 
 // clang-format off
 #define ZUVENIKA_POS_INDUSTRY_DESKS(STAND_IN) \
-    STAND_IN(openCarParkBarrierDeskDialog, Store, nullptr, "Commercial Car Park, Valet & Monthly Season Ticket Barrier Desk (PRK-TKT)") \
-    STAND_IN(openStudioGearRentalDialog, Store, nullptr, "Film, Photography & Sound Studio Gear Rental Kit & Deposit Return (STU-GER)") \
-    STAND_IN(openMedicalWardAdmissionsDialog, Store, nullptr, "Private Medical Ward Bed-Days, Theatre Consumables & Discharge Clearance (WRD-ADM)") \
     STAND_IN(openStudentHostelRoomsDialog, Store, nullptr, "University & College Hostel Room Allocation, Caution Deposit & Semester Billing (HST-RM)") \
     STAND_IN(openContainerDepotDemurrageDialog, Store, nullptr, "Port Container Depot / ICD Demurrage Free-Days & Gate-Out Release Order (ICD-CNT)") \
     STAND_IN(openEventTicketingDeskDialog, Store, nullptr, "Concert, Conference & Festival Tiered Event Ticketing & Promoter Settlement (EVT-TKT)") \

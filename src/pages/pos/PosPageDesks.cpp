@@ -33,6 +33,7 @@
 #include "pages/pos/industry/WaterKioskAndGymDesks.h"
 #include "pages/pos/industry/RiderKwhAmbulanceDesks.h"
 #include "pages/pos/industry/DentalManifestLabDesks.h"
+#include "pages/pos/industry/CarParkGearWardDesks.h"
 #include "store/VaultDatabase.h"
 
 namespace zuvenika {

@@ -13,6 +13,7 @@
 #include "store/families/contracts/InsuranceSplitClaimRecord.h"
 #include "store/families/contracts/UtilitySubMeterReading.h"
 #include "store/families/industry/BanquetEventOrderRecord.h"
+#include "store/families/industry/CarParkBarrierTicket.h"
 #include "store/families/industry/CarWashBayQueueTicket.h"
 #include "store/families/industry/CargoParcelWaybill.h"
 #include "store/families/industry/DrivingPracticalLogbookCard.h"
@@ -21,6 +22,7 @@
 #include "store/families/industry/HotelGuestRoomFolio.h"
 #include "store/families/industry/GrainMillingTollAndBranRun.h"
 #include "store/families/industry/LaundryGarmentTicket.h"
+#include "store/families/industry/MedicalWardAdmissionStay.h"
 #include "store/families/industry/PaygoAssetTokenAccount.h"
 #include "store/families/industry/OpticalRefractionLabOrder.h"
 #include "store/families/industry/PrepaidSessionPunchPass.h"
@@ -34,6 +36,7 @@
 #include "store/families/industry/PrepaidSubMeterTokenVend.h"
 #include "store/families/industry/RiderCodRemittanceSheet.h"
 #include "store/families/industry/SchoolBooklistBundleQuote.h"
+#include "store/families/industry/StudioGearRentalCheckout.h"
 #include "store/families/suppliers/ExternalOutworkOrder.h"
 #include "store/VaultDatabase.h"
 #include "ui/registers/RegisterDialog.h"
@@ -448,6 +451,31 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .doneTitle = "Specimen Logged \u2014 ", .numberPrefix = "LAB-SPC-", .doneDetail = "Receipt RCP-",
      .blockedTitle = "Not Measured", .blockedText = "Enter the measured Result; nothing was saved.", .moneyColumn = 3,
      .rowColumn = 5, .rowButton = "Sign & Release"},
+    // Every tariff bills something, so a plate typed alone exits; the plate is kept in upper case.
+    {"PRK-TKT", [](IndustryPages& p) { p.pos->openCarParkBarrierDeskDialog(); },
+     "Commercial Car Park, Valet & Monthly Season Ticket Barrier Desk (PRK-TKT)", {980, 600},
+     {"Ticket #", "Vehicle Plate & Mode", "Duration", "Barrier Fee", "Receipt"}, "car_park_barrier_tickets_",
+     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getCarParkBarrierTickets, db, t); },
+     [](QDialog*) {}, "Barrier Opened \u2014 ", "PRK-TKT-", "Receipt RCP-", nullptr, nullptr, 3, nullptr, nullptr,
+     false, " \u00B7 ", nullptr, 46, 1, false, false, -1, nullptr, {}, false, {}, "HARNESS CLIENT LTD"},
+    // No gate: a kit emptied out is what the store refuses.
+    {"STU-GER", [](IndustryPages& p) { p.pos->openStudioGearRentalDialog(); },
+     "Film, Photography & Sound Studio Gear Rental Kit & Deposit Return (STU-GER)", {980, 600},
+     {"Rental #", "Client & Serialized Kit", "Base Fee", "Deposit Held", "Status", "Return Settlement"},
+     "studio_gear_rentals_",
+     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getStudioGearRentals, db, t); },
+     [](QDialog*) {}, "Kit Checked Out \u2014 ", "STU-GER-", "Receipt RCP-", "Checkout Blocked",
+     "Enter production client name, serialized gear kit, rental days, and daily rate.", 2, nullptr, nullptr, false,
+     " \u00B7 ", [](QDialog* d) { inputs<QLineEdit>(d)[1]->clear(); }, 46, 1, false, false, 5, "Clean Return"},
+    // No gate: a ward bed emptied out is what the store refuses.
+    {"WRD-ADM", [](IndustryPages& p) { p.pos->openMedicalWardAdmissionsDialog(); },
+     "Private Medical Ward Bed-Days, Theatre Consumables & Discharge Clearance (WRD-ADM)", {1020, 600},
+     {"Admission #", "Patient & Ward Bed", "Deposit Paid", "Gross Bill", "Status", "Discharge Clearance"},
+     "medical_ward_admissions_",
+     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getMedicalWardAdmissions, db, t); },
+     [](QDialog*) {}, "Patient Admitted \u2014 ", "WRD-ADM-", "Deposit RCP-", "Admission Blocked",
+     "Enter patient name, ward/bed label, and daily bed tariff.", 2, nullptr, nullptr, false, " \u00B7 ",
+     [](QDialog* d) { inputs<QLineEdit>(d)[1]->clear(); }, 46, 1, false, false, 5, "Clear & Discharge"},
 };
 
 } // namespace zuvenika::test
