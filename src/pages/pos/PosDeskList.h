@@ -44,5 +44,8 @@
     DESK(openAmcServiceContractsDialog, kAmcServiceContractsDesk, "service_amc") \
     DESK(openGrainMillingTollDialog, kGrainMillingTollDesk, "grain_milling") \
     DESK(openOpticalRefractionLabDialog, kOpticalRefractionLabDesk, "optical_lab") \
+    DESK(openStudentHostelRoomsDialog, kStudentHostelRoomsDesk, nullptr) \
+    DESK(openContainerDepotDemurrageDialog, kContainerDepotDemurrageDesk, nullptr) \
+    DESK(openEventTicketingDeskDialog, kEventTicketingDesk, nullptr) \
     ZUVENIKA_POS_INDUSTRY_DESKS(STAND_IN)
 
