@@ -55,7 +55,8 @@ constexpr RegisterAction kAllocate = industry::primaryAction("  Allocate && Bill
 constexpr RegisterAction kClear{.text = "Warden Clear", .look = RegisterAction::Look::Plain};
 constexpr RegisterField kInputs[] = {
     {.text = "Student Name & Reg #", .stretch = 1, .clearedAfterWrite = true},
-    {.value = "Kilimanjaro Wing \u00B7 Rm 204 Bed B", .stretch = 1},
+    // Wide enough for the sample bed whole in the form's bold face, not only its tail.
+    {.value = "Kilimanjaro Wing \u00B7 Rm 204 Bed B", .stretch = 1, .minimumWidth = 270},
     {.kind = FieldKind::Number, .text = "Rent: ", .minimum = 1000, .maximum = 500000, .start = 28000},
     {.kind = FieldKind::Number, .text = "Util: ", .maximum = 100000, .start = 4500},
     {.kind = FieldKind::Number, .text = "Caution: ", .maximum = 100000, .start = 5000},
@@ -96,7 +97,8 @@ enum Field { Consignee, Container, ReleaseOrder, YardDays, FreeDays, Release };
 constexpr RegisterAction kRelease = industry::primaryAction("  Verify RO && Gate-Out");
 constexpr RegisterField kInputs[] = {
     {.text = "Consignee / Clearing Agent", .stretch = 1, .clearedAfterWrite = true},
-    {.value = "MSCU-482910-4 \u00B7 40ft HC", .stretch = 1},
+    // Likewise the sample container.
+    {.value = "MSCU-482910-4 \u00B7 40ft HC", .stretch = 1, .minimumWidth = 215},
     // The gate reads this reference: it starts empty, the sample only a hint, so no container
     // leaves on an order nobody typed.
     {.text = "KRA-RO-2026-99142"},
