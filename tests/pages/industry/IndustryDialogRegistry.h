@@ -395,7 +395,11 @@ inline const BuiltDialog kBuiltDialogs[] = {
      {"Order #", "Consignee & Container", "Chargeable Days", "Total Charges", "Customs RO & Receipt"},
      "container_depot_demurrage_",
      [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getContainerDepotDemurrageStays, db, t); },
-     [](QDialog* d) { inputShowing(d, "KRA-RO-2026-99142")->setText(QStringLiteral("KRA-RO-HARNESS-7")); },
+     [](QDialog* d) {
+         // The release order by its hint: it starts empty.
+         if (QLineEdit* order = inputShowing(d, "KRA-RO-2026-99142"))
+             order->setText(QStringLiteral("KRA-RO-HARNESS-7"));
+     },
      "Container Gated Out \u2014 ", "ICD-CNT-", "Receipt RCP-", "ICD Gate-Out Blocked",
      "ICD Gate-Out Blocked: Valid Customs Release Order / DO reference is mandatory before container lift-off.", 3},
     // The title is the first text; the promoter beside it is emptied with it.
