@@ -1230,6 +1230,53 @@ void afterWardPatientDischarged(QDialog* d)
     pressRowButton(registerTable(d), 0, 5, QStringLiteral("Clear & Discharge"), false);
 }
 
+// Hostel beds: three allocated, the middle one cleared by the warden.
+void allocateThreeHostelBeds(VaultDatabase& db)
+{
+    const char* students[] = {"Achieng Odhiambo \u00B7 REG SCT211-0042/2024", "Brian Kiprotich \u00B7 REG ENG-0917",
+                              "Fatuma Said \u00B7 REG MED-3301"};
+    for (int i = 0; i < 3; ++i) {
+        StudentHostelRoomAllocation a;
+        a.student_name_and_reg_no = QString::fromUtf8(students[i]);
+        a.hostel_block_and_bed = QStringLiteral("Kilimanjaro Wing \u00B7 Rm 20%1 Bed B").arg(i + 2);
+        QVERIFY(db.allocateHostelBedAndBillSemester(WindowFixture::kTenantId, a));
+        if (i == 1)
+            QVERIFY(db.clearHostelRoomAndSettleCaution(WindowFixture::kTenantId, a.id, QStringLiteral("Hostel Warden"), 0,
+                                                       QStringLiteral("M-Pesa")));
+    }
+}
+
+// Containers gated out: one within its free days, two paying demurrage.
+void gateOutThreeContainers(VaultDatabase& db)
+{
+    const char* consignees[] = {"Siginon Freight Clearing", "Bollore Logistics Kenya (Agent for Twiga Foods Ltd)",
+                                "Mombasa Coast Importers"};
+    const int yard[] = {9, 21, 3};
+    for (int i = 0; i < 3; ++i) {
+        ContainerDepotDemurrageStay s;
+        s.consignee_or_clearing_agent = QString::fromUtf8(consignees[i]);
+        s.total_days_in_yard = yard[i];
+        s.customs_release_order_ref = QStringLiteral("KRA-RO-2026-9914%1").arg(i);
+        QVERIFY(db.releaseContainerAndBillDemurrage(WindowFixture::kTenantId, s, true, QStringLiteral("M-Pesa")));
+    }
+}
+
+// Events: three opened, the oldest sold and settled.
+void openThreeEvents(VaultDatabase& db)
+{
+    const char* titles[] = {"Sauti Live Concert \u00B7 Uhuru Gardens Arena", "Nairobi Tech Summit \u00B7 KICC Tsavo Ballroom",
+                            "Lamu Cultural Festival \u00B7 Shela Beach"};
+    for (int i = 0; i < 3; ++i) {
+        EventTicketingCampaignLedger e;
+        e.event_title_and_venue = QString::fromUtf8(titles[i]);
+        e.promoter_client_name = QStringLiteral("Promoter %1 Events Ltd").arg(QChar(u'A' + i));
+        QVERIFY(db.createEventTicketingCampaign(WindowFixture::kTenantId, e));
+        if (i == 0)
+            QVERIFY(db.sellAndRedeemEventTicketsOrSettlePromoter(WindowFixture::kTenantId, e.id, 4, 6, 10, true,
+                                                                  QStringLiteral("M-Pesa")));
+    }
+}
+
 // The test desks run over the shot's own store, kept here by their fill.
 VaultDatabase*& testDeskStore()
 {
@@ -1368,6 +1415,17 @@ void afterKitEnrolled(QDialog* d)
 void afterLearnerEnrolled(QDialog* d)
 {
     afterSuccessOf(d, "DRV-LOG");
+}
+
+void afterHostelBedAllocated(QDialog* d)
+{
+    afterSuccessOf(d, "HST-RM");
+}
+
+// The newest event's block sold and its promoter settled: the commission receipt on show.
+void afterEventSettled(QDialog* d)
+{
+    pressRowButton(registerTable(d), 0, 5, QStringLiteral("Sell +10 & Settle"), false);
 }
 
 // The newest kit's instalment through its prompt: the token it minted in the toast and the row.
@@ -1819,6 +1877,25 @@ const Shot kShots[] = {
      .open = onPos<&PosPage::openMedicalWardAdmissionsDialog>, .fill = admitThreeWardPatients, .rows = 3,
      .launchTitle = "Private Medical Ward Bed-Days, Theatre Consumables & Discharge Clearance (WRD-ADM)",
      .module = "WRD-ADM", .viewOnly = true},
+    {.name = "industry-hostel-rooms", .page = "pos", .open = onPos<&PosPage::openStudentHostelRoomsDialog>,
+     .fill = allocateThreeHostelBeds, .rows = 3,
+     .launchTitle = "University & College Hostel Room Allocation, Caution Deposit & Semester Billing (HST-RM)",
+     .module = "HST-RM"},
+    {.name = "industry-hostel-rooms-allocated", .page = "pos", .open = onPos<&PosPage::openStudentHostelRoomsDialog>,
+     .fill = allocateThreeHostelBeds, .rows = 4, .act = afterHostelBedAllocated},
+    {.name = "industry-container-depot", .page = "pos", .open = onPos<&PosPage::openContainerDepotDemurrageDialog>,
+     .fill = gateOutThreeContainers, .rows = 3,
+     .launchTitle = "Port Container Depot / ICD Demurrage Free-Days & Gate-Out Release Order (ICD-CNT)",
+     .module = "ICD-CNT"},
+    {.name = "industry-container-depot-blocked", .page = "pos",
+     .open = onPos<&PosPage::openContainerDepotDemurrageDialog>, .fill = gateOutThreeContainers, .rows = 3,
+     .act = afterRefusal},
+    {.name = "industry-event-ticketing", .page = "pos", .open = onPos<&PosPage::openEventTicketingDeskDialog>,
+     .fill = openThreeEvents, .rows = 3,
+     .launchTitle = "Concert, Conference & Festival Tiered Event Ticketing & Promoter Settlement (EVT-TKT)",
+     .module = "EVT-TKT"},
+    {.name = "industry-event-ticketing-settled", .page = "pos", .open = onPos<&PosPage::openEventTicketingDeskDialog>,
+     .fill = openThreeEvents, .rows = 3, .act = afterEventSettled},
 };
 
 // The module key a launch from the hub would use: the shot's own, else its name after its group.

@@ -53,5 +53,8 @@
     DESK(openCarParkBarrierDeskDialog, kCarParkBarrierDesk, nullptr) \
     DESK(openStudioGearRentalDialog, kStudioGearRentalDesk, nullptr) \
     DESK(openMedicalWardAdmissionsDialog, kMedicalWardAdmissionsDesk, nullptr) \
+    DESK(openStudentHostelRoomsDialog, kStudentHostelRoomsDesk, nullptr) \
+    DESK(openContainerDepotDemurrageDialog, kContainerDepotDemurrageDesk, nullptr) \
+    DESK(openEventTicketingDeskDialog, kEventTicketingDesk, nullptr) \
     ZUVENIKA_POS_INDUSTRY_DESKS(STAND_IN)
 

@@ -8,9 +8,6 @@
 
 // clang-format off
 #define ZUVENIKA_POS_INDUSTRY_DESKS(STAND_IN) \
-    STAND_IN(openStudentHostelRoomsDialog, Store, nullptr, "University & College Hostel Room Allocation, Caution Deposit & Semester Billing (HST-RM)") \
-    STAND_IN(openContainerDepotDemurrageDialog, Store, nullptr, "Port Container Depot / ICD Demurrage Free-Days & Gate-Out Release Order (ICD-CNT)") \
-    STAND_IN(openEventTicketingDeskDialog, Store, nullptr, "Concert, Conference & Festival Tiered Event Ticketing & Promoter Settlement (EVT-TKT)") \
     STAND_IN(openAirFreightAwbDialog, Store, nullptr, "Air Freight & Express Courier Volumetric Weight (LxWxH/5000) & AWB Billing (AIR-AWB)") \
     STAND_IN(openMarinaYachtBerthsDialog, Store, nullptr, "Marina & Boatyard Yacht Mooring Berth Tariff, Shore-Power & Slipway Billing (MAR-BRH)") \
     STAND_IN(openAdvocateTrustMattersDialog, Store, nullptr, "Law Firm Advocate Client Escrow Trust Account & LSK Scale Fee Note Desk (LAW-TRN)") \

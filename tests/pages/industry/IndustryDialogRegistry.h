@@ -14,6 +14,9 @@
 #include "store/families/contracts/UtilitySubMeterReading.h"
 #include "store/families/industry/BanquetEventOrderRecord.h"
 #include "store/families/industry/CarParkBarrierTicket.h"
+#include "store/families/industry/ContainerDepotDemurrageStay.h"
+#include "store/families/industry/EventTicketingCampaignLedger.h"
+#include "store/families/industry/StudentHostelRoomAllocation.h"
 #include "store/families/industry/CarWashBayQueueTicket.h"
 #include "store/families/industry/CargoParcelWaybill.h"
 #include "store/families/industry/DrivingPracticalLogbookCard.h"
@@ -476,6 +479,37 @@ inline const BuiltDialog kBuiltDialogs[] = {
      [](QDialog*) {}, "Patient Admitted \u2014 ", "WRD-ADM-", "Deposit RCP-", "Admission Blocked",
      "Enter patient name, ward/bed label, and daily bed tariff.", 2, nullptr, nullptr, false, " \u00B7 ",
      [](QDialog* d) { inputs<QLineEdit>(d)[1]->clear(); }, 46, 1, false, false, 5, "Clear & Discharge"},
+    // A student typed alone is allocated on the sample bed; an emptied bed is the store's refusal.
+    {"HST-RM", [](IndustryPages& p) { p.pos->openStudentHostelRoomsDialog(); },
+     "University & College Hostel Room Allocation, Caution Deposit & Semester Billing (HST-RM)", {1020, 600},
+     {"Alloc #", "Student & Hostel Bed", "Sem Total", "Caution Held", "Status", "Room Clearance"},
+     "student_hostel_allocations_",
+     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getStudentHostelAllocations, db, t); },
+     [](QDialog*) {}, "Hostel Bed Allocated \u2014 ", "HST-RM-", "Semester Invoice INV-", "Allocation Blocked",
+     "Enter student name/reg #, hostel bed label, and semester rent/utilities tariff.", 2, nullptr, nullptr, false,
+     " \u00B7 ", [](QDialog* d) { inputs<QLineEdit>(d)[1]->clear(); }, 46, 1, false, false, 5, "Warden Clear"},
+    {"ICD-CNT", [](IndustryPages& p) { p.pos->openContainerDepotDemurrageDialog(); },
+     "Port Container Depot / ICD Demurrage Free-Days & Gate-Out Release Order (ICD-CNT)", {1020, 600},
+     {"Order #", "Consignee & Container", "Chargeable Days", "Total Charges", "Customs RO & Receipt"},
+     "container_depot_demurrage_",
+     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getContainerDepotDemurrageStays, db, t); },
+     [](QDialog* d) {
+         // The release order by its hint: it starts empty.
+         if (QLineEdit* order = inputShowing(d, "KRA-RO-2026-99142"))
+             order->setText(QStringLiteral("KRA-RO-HARNESS-7"));
+     },
+     "Container Gated Out \u2014 ", "ICD-CNT-", "Receipt RCP-", "ICD Gate-Out Blocked",
+     "ICD Gate-Out Blocked: Valid Customs Release Order / DO reference is mandatory before container lift-off.", 3},
+    // The title is the first text; the promoter beside it is emptied with it.
+    {"EVT-TKT", [](IndustryPages& p) { p.pos->openEventTicketingDeskDialog(); },
+     "Concert, Conference & Festival Tiered Event Ticketing & Promoter Settlement (EVT-TKT)", {1020, 600},
+     {"Event #", "Title & Promoter", "Sold / Cap", "Gross Sales", "Status", "Box Office Settlement"},
+     "event_ticketing_campaigns_",
+     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getEventTicketingCampaigns, db, t); },
+     [](QDialog* d) { inputShowing(d, "Promoter Client")->setText(QStringLiteral("Harness Promoter")); },
+     "Event Opened \u2014 ", "EVT-TKT-", "Capacity ceiling 500 seats", "Event Blocked",
+     "Enter event title/venue, promoter name, and positive capacity ceiling.", 3, nullptr, nullptr, false, " \u00B7 ",
+     nullptr, 46, 1, false, false, 5, "Sell +10 & Settle", {}, false, {1}},
 };
 
 } // namespace zuvenika::test
