@@ -792,6 +792,8 @@
 
     // Medical ward admissions, newest first; empty when nothing is stored or it cannot be read.
     std::vector<MedicalWardAdmissionStay> getMedicalWardAdmissions(const QString& tenantId) const;
+    // The same admissions shared with the store's cache, for a desk that shows a screen of them.
+    SharedRecords<MedicalWardAdmissionStay> sharedMedicalWardAdmissions(const QString& tenantId) const;
     // Admits a patient (number "WRD-ADM-", status "admitted"), receipting a deposit above 0.01 by the
     // method given, else "M-Pesa" (copied to receiptOut). One commit; false with the reason.
     bool admitWardPatientWithDeposit(const QString& tenantId, MedicalWardAdmissionStay& stay,

@@ -234,7 +234,7 @@ const RecordRegister<MedicalWardAdmissionStay> kMedicalWardAdmissionsDesk{
     .columns = ward_desk::kColumns,
     .form = ward_desk::kBindings,
     .actions = ward_desk::kActions,
-    .records = &VaultDatabase::getMedicalWardAdmissions,
+    .shared = &VaultDatabase::sharedMedicalWardAdmissions,
     .opens = &industry::storePresent};
 
 } // namespace zuvenika
