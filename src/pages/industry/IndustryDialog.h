@@ -196,6 +196,25 @@ bool gatedPost(RegisterDialog& d, typename Gated<decltype(call)>::Record& r, QSt
     return stored;
 }
 
+// The operation of a family without a gate switch, paid by the method named (M-Pesa unless
+// another is given): a document issued beside the record, its number the one the toast names.
+template <typename Call>
+struct Paid;
+template <typename R>
+struct Paid<bool (VaultDatabase::*)(const QString&, R&, const QString&, FinancialDocument*, QString*)>
+{
+    using Record = R;
+};
+
+template <auto call, const char* method = kMPesa>
+bool paidPost(RegisterDialog& d, typename Paid<decltype(call)>::Record& r, QString* posted, QString* error)
+{
+    FinancialDocument document;
+    const bool stored = (d.store().*call)(d.tenant(), r, textOrNone(method), &document, error);
+    *posted = document.doc_number;
+    return stored;
+}
+
 // The core's run of a dialog, out of its template: the guard set, the page's refresh hooked.
 int run(const RecordRunner::Kind& kind, const void* reg, VaultDatabase* db, QWidget* page,
         void (*refreshPage)(QWidget*));

@@ -18,15 +18,6 @@ bool upperPlate(RegisterDialog&, Ticket& t)
     return true;
 }
 
-bool settle(RegisterDialog& d, Ticket& t, QString* posted, QString* error)
-{
-    FinancialDocument receipt;
-    const bool stored = d.store().settleCarParkBarrierExit(d.tenant(), t, QString::fromUtf8(industry::kMPesa), &receipt,
-                                                           error);
-    *posted = receipt.doc_number;
-    return stored;
-}
-
 // clang-format off
 constexpr RegisterAction kSettle = industry::primaryAction("  Open Barrier && Receipt");
 constexpr RegisterChoice kModes[] = {{"Hourly Visitor Tariff", "hourly_visitor"},
@@ -50,7 +41,7 @@ constexpr RecordColumn<Ticket> kColumns[] = {
     {{"Barrier Fee"}, {.text = [](const Ticket& t) { return industry::money(carParkBarrierFee(t), t.currency); }}},
     {{"Receipt"}, {.text = [](const Ticket& t) { return QStringLiteral("\u2713 ") + t.receipt_doc_number; }}}};
 constexpr RecordAction<Ticket> kActions[] = {
-    {.button = &kSettle, .prepare = &upperPlate, .post = &settle, .refusedTitle = "Barrier Blocked",
+    {.button = &kSettle, .prepare = &upperPlate, .post = &industry::paidPost<&VaultDatabase::settleCarParkBarrierExit>, .refusedTitle = "Barrier Blocked",
      .doneTitle = {"Barrier Opened \u2014 %1", &Ticket::ticket_number},
      .doneDetail = {.format = "Receipt %1", .posted = true}}};
 // clang-format on
@@ -71,15 +62,6 @@ bool returned(const Rental& r)
 bool out(const Rental& r)
 {
     return !returned(r);
-}
-
-bool checkOut(RegisterDialog& d, Rental& r, QString* posted, QString* error)
-{
-    FinancialDocument receipt;
-    const bool stored =
-        d.store().checkOutStudioGearKit(d.tenant(), r, QString::fromUtf8(industry::kMPesa), &receipt, error);
-    *posted = receipt.doc_number;
-    return stored;
 }
 
 // A clean return charges nothing, so there is no document to keep.
@@ -117,7 +99,7 @@ constexpr RecordColumn<Rental> kColumns[] = {
     {{"Return Settlement"}, {.text = [](const Rental& r) {
          return returned(r) ? QStringLiteral("\u2713 ") + r.settlement_doc_number : QString(); }}}};
 constexpr RecordAction<Rental> kActions[] = {
-    {.button = &kCheckout, .post = &checkOut, .refusedTitle = "Checkout Blocked",
+    {.button = &kCheckout, .post = &industry::paidPost<&VaultDatabase::checkOutStudioGearKit>, .refusedTitle = "Checkout Blocked",
      .doneTitle = {"Kit Checked Out \u2014 %1", &Rental::rental_number},
      .doneDetail = {.format = "Receipt %1", .posted = true}},
     {.button = &kReturn, .column = Settlement, .offered = &out, .keepRows = true, .store = &cleanReturn,
@@ -147,15 +129,6 @@ bool discharged(const Stay& s)
 bool admitted(const Stay& s)
 {
     return !discharged(s);
-}
-
-bool admit(RegisterDialog& d, Stay& s, QString* posted, QString* error)
-{
-    FinancialDocument receipt;
-    const bool stored =
-        d.store().admitWardPatientWithDeposit(d.tenant(), s, QString::fromUtf8(industry::kMPesa), &receipt, error);
-    *posted = receipt.doc_number;
-    return stored;
 }
 
 bool discharge(RegisterDialog& d, Stay& s, QString* posted, QString* error)
@@ -191,7 +164,7 @@ constexpr RecordColumn<Stay> kColumns[] = {
     {{"Discharge Clearance"}, {.text = [](const Stay& s) {
          return discharged(s) ? QStringLiteral("\u2713 ") + s.discharge_settlement_doc : QString(); }}}};
 constexpr RecordAction<Stay> kActions[] = {
-    {.button = &kAdmit, .post = &admit, .refusedTitle = "Admission Blocked",
+    {.button = &kAdmit, .post = &industry::paidPost<&VaultDatabase::admitWardPatientWithDeposit>, .refusedTitle = "Admission Blocked",
      .doneTitle = {"Patient Admitted \u2014 %1", &Stay::admission_number},
      .doneDetail = {.format = "Deposit %1", .posted = true}},
     {.button = &kDischarge, .column = Clearance, .offered = &admitted, .keepRows = true, .post = &discharge,

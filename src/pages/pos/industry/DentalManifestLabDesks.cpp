@@ -23,16 +23,6 @@ constexpr RegisterFrame verifyBillFrame(const char* title, std::span<const Regis
     return industry::compactFrame({.title = title, .open = {980, 600}, .form = {.fields = fields}, .family = family});
 }
 
-// A record receipted by the store's one call, paid by M-Pesa; the toast names the receipt.
-template <auto call, typename R>
-bool receiptedByMPesa(RegisterDialog& d, R& r, QString* posted, QString* error)
-{
-    FinancialDocument receipt;
-    const bool stored = (d.store().*call)(d.tenant(), r, QString::fromUtf8(industry::kMPesa), &receipt, error);
-    *posted = receipt.doc_number;
-    return stored;
-}
-
 // Before the first fill: each starting text of a line edit reads from its start and, `whole`,
 // shows whole, the row opening as wide as they need (the frame does as much for placeholders); a
 // row with no room to spare on the screen leaves them to the stretch.
@@ -153,7 +143,7 @@ constexpr RecordColumn<Manifest> kColumns[] = {
     {{"Receipt"}, {.text = [](const Manifest& m) { return QStringLiteral("\u2713 ") + m.receipt_doc_number; }}}};
 constexpr RecordAction<Manifest> kActions[] = {
     {.button = &kClear, .prepare = &withLevy,
-     .post = &receiptedByMPesa<&VaultDatabase::bookAndClearSafariVesselManifest, Manifest>, .refusedTitle = "Manifest Blocked",
+     .post = &industry::paidPost<&VaultDatabase::bookAndClearSafariVesselManifest>, .refusedTitle = "Manifest Blocked",
      .doneTitle = {"Manifest Cleared \u2014 %1", &Manifest::manifest_number},
      .doneDetail = {.format = "Receipt %1", .posted = true}}};
 // clang-format on
@@ -214,7 +204,7 @@ constexpr RecordColumn<Specimen> kColumns[] = {
     {{"Action"}, {}}};
 constexpr RecordAction<Specimen> kActions[] = {
     {.button = &kRegister, .prepare = &withRange,
-     .post = &receiptedByMPesa<&VaultDatabase::registerLabSpecimenAndReceipt, Specimen>, .refusedTitle = "Specimen Blocked",
+     .post = &industry::paidPost<&VaultDatabase::registerLabSpecimenAndReceipt>, .refusedTitle = "Specimen Blocked",
      .doneTitle = {"Specimen Logged \u2014 %1", &Specimen::specimen_barcode},
      .doneDetail = {.format = "Receipt %1", .posted = true}},
     {.button = &kRelease, .column = Action, .offered = [](const Specimen& s) { return !released(s); },

@@ -8,21 +8,6 @@
 
 namespace zuvenika {
 
-namespace {
-
-// A counter bill paid by M-Pesa: the record stored with the document it issued, whose number the
-// toast names.
-template <typename R, bool (VaultDatabase::*call)(const QString&, R&, const QString&, FinancialDocument*, QString*)>
-bool billedByMPesa(RegisterDialog& d, R& r, QString* posted, QString* error)
-{
-    FinancialDocument document;
-    const bool stored = (d.store().*call)(d.tenant(), r, QString::fromUtf8(industry::kMPesa), &document, error);
-    *posted = document.doc_number;
-    return stored;
-}
-
-} // namespace
-
 namespace rider_cod_desk {
 
 using Sheet = RiderCodRemittanceSheet;
@@ -37,7 +22,7 @@ double netPayout(const Sheet& s)
 bool settle(RegisterDialog& d, Sheet& s, QString* posted, QString* error)
 {
     s.rider_cash_remitted = s.gross_cod_collected;
-    return billedByMPesa<Sheet, &VaultDatabase::reconcileRiderCodAndSettleMerchant>(d, s, posted, error);
+    return industry::paidPost<&VaultDatabase::reconcileRiderCodAndSettleMerchant>(d, s, posted, error);
 }
 
 // clang-format off
@@ -79,7 +64,7 @@ enum Column { Number, MeterUnit, Energy, Token, Receipt };
 bool vend(RegisterDialog& d, Vend& v, QString* posted, QString* error)
 {
     v.standing_charge_deducted = 150;
-    return billedByMPesa<Vend, &VaultDatabase::vendPrepaidElectricityToken>(d, v, posted, error);
+    return industry::paidPost<&VaultDatabase::vendPrepaidElectricityToken>(d, v, posted, error);
 }
 
 // clang-format off
@@ -143,7 +128,7 @@ constexpr RecordColumn<Transfer> kColumns[] = {
     {{"Document"}, {.text = &industry::documentCell<Transfer, &Transfer::doc_number>}}};
 constexpr RecordAction<Transfer> kActions[] = {
     // The base fee, both rates and the standby fee are the service's tariff the record carries.
-    {.button = &kDispatch, .post = &billedByMPesa<Transfer, &VaultDatabase::dispatchAndBillAmbulanceTransfer>,
+    {.button = &kDispatch, .post = &industry::paidPost<&VaultDatabase::dispatchAndBillAmbulanceTransfer>,
      .refusedTitle = "Dispatch Blocked",
      .doneTitle = {"Ambulance Billed \u2014 %1", &Transfer::dispatch_number},
      .doneDetail = {.format = "Document %1", .posted = true}}};
