@@ -34,7 +34,8 @@ constexpr RegisterAction kBill = industry::primaryAction("  Intake && Bill Wash"
 constexpr RegisterChoice kInspected[] = {{"Pre-Wash Signed \u2713"}, {"Unsigned (Block)"}};
 constexpr RegisterField kInputs[] = {
     {.text = "Client Name & Phone", .stretch = 2, .clearedAfterWrite = true},
-    {.value = "Persian Wool Rug \u00B7 ROLL-104", .stretch = 1},
+    // Wide enough to show the sample rug and roll tag whole.
+    {.value = "Persian Wool Rug \u00B7 ROLL-104", .stretch = 1, .minimumWidth = 250},
     {.kind = FieldKind::Number, .minimum = 10, .maximum = 5000, .start = 120, .suffix = " sq-ft"},
     {.kind = FieldKind::SignOff, .choices = kInspected},
     {.kind = FieldKind::Action, .action = &kBill}};
@@ -69,7 +70,8 @@ constexpr RegisterAction kBill = industry::primaryAction("  Check-In && Bill Tee
 constexpr RegisterChoice kHandicap[] = {{"Handicap Card Verified \u2713"}, {"No Handicap (Block)"}};
 constexpr RegisterField kInputs[] = {
     {.text = "Member / Fourball Group Name", .stretch = 2, .clearedAfterWrite = true},
-    {.value = "07:40 AM \u00B7 18-Hole Championship", .stretch = 1},
+    // Wide enough to show the sample tee slot whole.
+    {.value = "07:40 AM \u00B7 18-Hole Championship", .stretch = 1, .minimumWidth = 280},
     {.kind = FieldKind::Number, .minimum = 1, .maximum = 8, .start = 4, .decimals = 0, .suffix = " plyr"},
     {.kind = FieldKind::SignOff, .choices = kHandicap},
     {.kind = FieldKind::Action, .action = &kBill}};
@@ -102,8 +104,9 @@ using namespace gated_row;
 constexpr RegisterAction kBill = industry::primaryAction("  Check-In && Bill Kennel");
 constexpr RegisterChoice kVaccinated[] = {{"Rabies/DHPP Verified \u2713"}, {"Unvaccinated (Block)"}};
 constexpr RegisterField kInputs[] = {
-    {.text = "Owner & Pet Name (e.g. Wanjiru Mwangi \u00B7 Simba)", .stretch = 2, .clearedAfterWrite = true},
-    {.value = "Golden Retriever \u00B7 VIP Suite K-04", .stretch = 1},
+    {.text = "Owner & Pet Name (e.g. Achieng \u00B7 Max)", .stretch = 2, .clearedAfterWrite = true},
+    // Wide enough to show the sample breed and suite whole.
+    {.value = "Golden Retriever \u00B7 VIP Suite K-04", .stretch = 1, .minimumWidth = 275},
     {.kind = FieldKind::Number, .minimum = 1, .maximum = 90, .start = 5, .decimals = 0, .suffix = " nts"},
     {.kind = FieldKind::SignOff, .choices = kVaccinated},
     {.kind = FieldKind::Action, .action = &kBill}};
