@@ -1496,6 +1496,85 @@ void onPos(MainWindowTestAccess& a)
     (a.posPage()->*Open)();
 }
 
+// Rugs of three sizes, a long client and material among them.
+void washThreeRugs(VaultDatabase& db)
+{
+    const char* clients[] = {"Amina Yusuf \u00B7 0712 000 111", "Kilimani Serviced Apartments Ltd (Housekeeping)",
+                             "Otieno Ochieng"};
+    const char* rugs[] = {"Persian Wool Rug \u00B7 ROLL-104", "Hallway Runners x6 \u00B7 Nylon Loop \u00B7 ROLL-221",
+                          "Sisal Mat \u00B7 ROLL-090"};
+    const double area[] = {120, 4850.5, 10};
+    for (int i = 0; i < 3; ++i) {
+        CarpetRugCleaningTicket t;
+        t.client_name_and_phone = QString::fromUtf8(clients[i]);
+        t.rug_material_and_roll_tag = QString::fromUtf8(rugs[i]);
+        t.area_sq_feet = area[i];
+        t.pre_wash_inspection_signed = true;
+        QVERIFY(db.intakeVerifyAndBillCarpetRug(WindowFixture::kTenantId, t, true, QStringLiteral("M-Pesa"), nullptr,
+                                                nullptr));
+    }
+}
+
+// A single golfer, a fourball and a full group of eight.
+void checkInThreeTeeGroups(VaultDatabase& db)
+{
+    const char* members[] = {"Dr. Njoroge (Member 4471)", "Muthaiga Corporate Fourball", "Karen Country Club Seniors"};
+    const char* teeSlots[] = {"06:50 AM \u00B7 9-Hole Front", "07:40 AM \u00B7 18-Hole Championship",
+                              "12:10 PM \u00B7 18-Hole Championship"};
+    const int players[] = {1, 4, 8};
+    for (int i = 0; i < 3; ++i) {
+        GolfCountryClubTeeBooking b;
+        b.member_or_guest_name = QString::fromUtf8(members[i]);
+        b.tee_slot_and_course = QString::fromUtf8(teeSlots[i]);
+        b.players_count = players[i];
+        b.handicap_card_verified = true;
+        QVERIFY(db.checkInAndBillGolfTeeTime(WindowFixture::kTenantId, b, true, QStringLiteral("M-Pesa"), nullptr,
+                                             nullptr));
+    }
+}
+
+// A weekend, a week and a long stay over the holidays.
+void boardThreePets(VaultDatabase& db)
+{
+    const char* owners[] = {"Wanjiru Mwangi \u00B7 Simba", "Hassan Abdalla \u00B7 Luna & Milo", "Grace Achieng \u00B7 Bruno"};
+    const char* suites[] = {"Golden Retriever \u00B7 VIP Suite K-04", "Two Siamese Cats \u00B7 Cattery C-02",
+                            "German Shepherd \u00B7 Run R-11"};
+    const int nights[] = {2, 7, 90};
+    for (int i = 0; i < 3; ++i) {
+        PetBoardingKennelStay s;
+        s.owner_and_pet_name = QString::fromUtf8(owners[i]);
+        s.breed_and_kennel_suite = QString::fromUtf8(suites[i]);
+        s.nights_booked = nights[i];
+        s.vaccination_cert_verified = true;
+        QVERIFY(db.checkInAndBillPetBoarding(WindowFixture::kTenantId, s, true, QStringLiteral("M-Pesa"), nullptr,
+                                             nullptr));
+    }
+}
+
+// Three sessions: the oldest released under its client's sign-off, two pending theirs.
+void bookThreeStudioSessions(VaultDatabase& db)
+{
+    const char* clients[] = {"Baraka Band", "Nyota Podcast (Season 2, Episodes 1\u20134)", "Sauti Choir"};
+    const double hours[] = {8, 1.5, 24};
+    for (int i = 0; i < 3; ++i) {
+        MusicStudioSessionBooking s;
+        s.artist_or_podcast_client = QString::fromUtf8(clients[i]);
+        s.session_hours_booked = hours[i];
+        QVERIFY(db.bookAndBillMusicStudioSession(WindowFixture::kTenantId, s, QStringLiteral("M-Pesa"), nullptr, nullptr));
+        if (i == 0)
+            QVERIFY(db.releaseSignedMasterStems(WindowFixture::kTenantId, s.id,
+                                                QStringLiteral("Baraka Band \u00B7 Master v3 OK"), nullptr));
+    }
+}
+
+// The newest session's stems released under a sign-off typed at the desk.
+void afterStudioStemsReleased(QDialog* d)
+{
+    if (QLineEdit* signOff = inputShowing(d, "Artist Signed \u00B7 24-bit WAV Master OK"))
+        signOff->setText(QStringLiteral("Sauti Choir \u00B7 Final Mix OK"));
+    pressRowButton(registerTable(d), 0, 4, QStringLiteral("Sign & Release Stems"), false);
+}
+
 const Shot kShots[] = {
     {"intake-qc", "inventory", onInventory<&InventoryPage::openSupplierQcQuarantineDialog>, fillTheIntakeRegisters, 2,
      "Supplier Quality Inspection, Batch Quarantine & Rejected Goods Hold (QC)"},
@@ -1896,6 +1975,34 @@ const Shot kShots[] = {
      .module = "EVT-TKT"},
     {.name = "industry-event-ticketing-settled", .page = "pos", .open = onPos<&PosPage::openEventTicketingDeskDialog>,
      .fill = openThreeEvents, .rows = 3, .act = afterEventSettled},
+    {.name = "industry-carpet-cleaning", .page = "pos", .open = onPos<&PosPage::openCarpetRugCleaningDialog>,
+     .fill = washThreeRugs, .rows = 3,
+     .launchTitle = "Carpet, Rug & Upholstery Sq-Ft Cleaning Studio & Pre-Inspection Gate (CRP-CLN)", .module = "CRP-CLN"},
+    {.name = "industry-carpet-cleaning-billed", .page = "pos", .open = onPos<&PosPage::openCarpetRugCleaningDialog>,
+     .fill = washThreeRugs, .rows = 4, .act = [](QDialog* d) { afterSuccessOf(d, "CRP-CLN"); }},
+    {.name = "industry-golf-club", .page = "pos", .open = onPos<&PosPage::openGolfCountryClubDialog>,
+     .fill = checkInThreeTeeGroups, .rows = 3,
+     .launchTitle = "Golf & Country Club Green-Fee, Caddie, Buggy & Handicap Desk (GLF-CLB)", .module = "GLF-CLB"},
+    {.name = "industry-golf-club-checked-in", .page = "pos", .open = onPos<&PosPage::openGolfCountryClubDialog>,
+     .fill = checkInThreeTeeGroups, .rows = 4, .act = [](QDialog* d) { afterSuccessOf(d, "GLF-CLB"); }},
+    {.name = "industry-pet-boarding", .page = "pos", .open = onPos<&PosPage::openPetBoardingKennelDialog>,
+     .fill = boardThreePets, .rows = 3,
+     .launchTitle = "Pet Boarding Kennel, Grooming Spa & Vaccination Clearance Gate (PET-BRD)", .module = "PET-BRD"},
+    {.name = "industry-pet-boarding-checked-in", .page = "pos", .open = onPos<&PosPage::openPetBoardingKennelDialog>,
+     .fill = boardThreePets, .rows = 4, .act = [](QDialog* d) { afterSuccessOf(d, "PET-BRD"); }},
+    {.name = "industry-pet-boarding-refused", .page = "pos", .open = onPos<&PosPage::openPetBoardingKennelDialog>,
+     .fill = boardThreePets, .rows = 3, .act = [](QDialog* d) { afterRefusalOf(d, "PET-BRD"); }},
+    {.name = "industry-music-studio", .page = "pos", .open = onPos<&PosPage::openMusicStudioSessionsDialog>,
+     .fill = bookThreeStudioSessions, .rows = 3,
+     .launchTitle = "Music Recording Studio, Podcast Booth & Master-Stem Sign-Off Desk (MSC-STD)", .module = "MSC-STD"},
+    {.name = "industry-music-studio-booked", .page = "pos", .open = onPos<&PosPage::openMusicStudioSessionsDialog>,
+     .fill = bookThreeStudioSessions, .rows = 4, .act = [](QDialog* d) { afterSuccessOf(d, "MSC-STD"); }},
+    {.name = "industry-music-studio-released", .page = "pos", .open = onPos<&PosPage::openMusicStudioSessionsDialog>,
+     .fill = bookThreeStudioSessions, .rows = 3, .act = afterStudioStemsReleased},
+    {.name = "industry-music-studio-view-only", .page = "pos", .open = onPos<&PosPage::openMusicStudioSessionsDialog>,
+     .fill = bookThreeStudioSessions, .rows = 3,
+     .launchTitle = "Music Recording Studio, Podcast Booth & Master-Stem Sign-Off Desk (MSC-STD)", .module = "MSC-STD",
+     .viewOnly = true},
 };
 
 // The module key a launch from the hub would use: the shot's own, else its name after its group.

@@ -56,5 +56,9 @@
     DESK(openStudentHostelRoomsDialog, kStudentHostelRoomsDesk, nullptr) \
     DESK(openContainerDepotDemurrageDialog, kContainerDepotDemurrageDesk, nullptr) \
     DESK(openEventTicketingDeskDialog, kEventTicketingDesk, nullptr) \
+    DESK(openCarpetRugCleaningDialog, kCarpetRugCleaningDesk, nullptr) \
+    DESK(openGolfCountryClubDialog, kGolfCountryClubDesk, nullptr) \
+    DESK(openPetBoardingKennelDialog, kPetBoardingKennelDesk, nullptr) \
+    DESK(openMusicStudioSessionsDialog, kMusicStudioSessionsDesk, nullptr) \
     ZUVENIKA_POS_INDUSTRY_DESKS(STAND_IN)
 

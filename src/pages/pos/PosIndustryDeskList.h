@@ -18,10 +18,6 @@
     STAND_IN(openRoadsideTowRecoveryDialog, Store, "tow_recovery", "Roadside Breakdown Recovery & Flatbed Towing Dispatch Desk (TOW-RCV)") \
     STAND_IN(openPhysioRehabCarePlansDialog, Store, nullptr, "Physiotherapy & Rehab Clinic Multi-Session Care Plan, ROM Gate & Co-Pay Split (PHY-RHB)") \
     STAND_IN(openChurchNgoDonorLedgerDialog, Store, "church_donor", "Church, Mosque & NGO Tithes, Project Pledges & Tax-Exempt Donor Ledger (CHR-DNR)") \
-    STAND_IN(openCarpetRugCleaningDialog, Store, nullptr, "Carpet, Rug & Upholstery Sq-Ft Cleaning Studio & Pre-Inspection Gate (CRP-CLN)") \
-    STAND_IN(openGolfCountryClubDialog, Store, nullptr, "Golf & Country Club Green-Fee, Caddie, Buggy & Handicap Desk (GLF-CLB)") \
-    STAND_IN(openPetBoardingKennelDialog, Store, nullptr, "Pet Boarding Kennel, Grooming Spa & Vaccination Clearance Gate (PET-BRD)") \
-    STAND_IN(openMusicStudioSessionsDialog, Store, nullptr, "Music Recording Studio, Podcast Booth & Master-Stem Sign-Off Desk (MSC-STD)") \
     STAND_IN(openPediatricTherapyIepDialog, Store, nullptr, "Pediatric Speech, Occupational & ABA Therapy IEP Plan & Co-Pay Split (THR-IEP)") \
     STAND_IN(openSignageLedFabDialog, Store, nullptr, "Signage, Large-Format Vinyl & LED Billboard Structural Safety Desk (SGN-LED)") \
     STAND_IN(openHvacPumpCommissioningDialog, Store, nullptr, "Borehole Pump, Generator & Commercial HVAC Commissioning Load-Test Desk (HVC-CMS)") \

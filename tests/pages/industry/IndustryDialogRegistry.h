@@ -32,6 +32,7 @@
 #include "store/families/industry/PrintingPressJobEstimate.h"
 #include "store/families/industry/QuarryAudiologyVsatJobs.h"
 #include "store/families/industry/RegulatedPrescriptionRecord.h"
+#include "store/families/industry/ReceiptedServiceJobs.h"
 #include "store/families/industry/ReadyMixConcreteBatchTicket.h"
 #include "store/families/industry/TailoringMeasurementFittingCard.h"
 #include "store/families/industry/WaterKioskAndBowserShiftLog.h"
@@ -510,6 +511,53 @@ inline const BuiltDialog kBuiltDialogs[] = {
      "Event Opened \u2014 ", "EVT-TKT-", "Capacity ceiling 500 seats", "Event Blocked",
      "Enter event title/venue, promoter name, and positive capacity ceiling.", 3, nullptr, nullptr, false, " \u00B7 ",
      nullptr, 46, 1, false, false, 5, "Sell +10 & Settle", {}, false, {1}},
+    // The three gated desks open on their blocking choice: the worked values choose the cleared one.
+    {.code = "CRP-CLN", .open = [](IndustryPages& p) { p.pos->openCarpetRugCleaningDialog(); },
+     .title = "Carpet, Rug & Upholstery Sq-Ft Cleaning Studio & Pre-Inspection Gate (CRP-CLN)", .size = {1040, 600},
+     .headers = {"Ticket #", "Client & Rug Roll Tag", "Area (sq-ft)", "Total Wash Fee", "Receipt #"},
+     .familyPrefix = "carpet_rug_cleaning_tickets_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getCarpetRugCleaningTickets, db, t); },
+     .passing = [](QDialog* d) { inputs<QComboBox>(d)[0]->setCurrentIndex(0); },
+     .doneTitle = "Rug Logged \u2014 ", .numberPrefix = "CRP-CLN-", .doneDetail = "Receipt RCP-",
+     .blockedTitle = "Rug Pre-Inspection Gate Blocked",
+     .blockedText = "Rug Pre-Inspection Gate Blocked: Signed pre-wash stain & fabric condition inspection is required "
+                    "before intake.",
+     .moneyColumn = 3},
+    {.code = "GLF-CLB", .open = [](IndustryPages& p) { p.pos->openGolfCountryClubDialog(); },
+     .title = "Golf & Country Club Green-Fee, Caddie, Buggy & Handicap Desk (GLF-CLB)", .size = {1040, 600},
+     .headers = {"Ticket #", "Member / Group & Tee Slot", "Players", "Green + Caddie/Buggy", "Receipt #"},
+     .familyPrefix = "golf_club_tee_bookings_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getGolfClubTeeBookings, db, t); },
+     .passing = [](QDialog* d) { inputs<QComboBox>(d)[0]->setCurrentIndex(0); },
+     .doneTitle = "Tee Checked-In \u2014 ", .numberPrefix = "GLF-CLB-", .doneDetail = "Receipt RCP-",
+     .blockedTitle = "Golf Handicap Gate Blocked",
+     .blockedText = "Golf Handicap Gate Blocked: Verified member/guest handicap card is required before tee check-in.",
+     .moneyColumn = 3},
+    {.code = "PET-BRD", .open = [](IndustryPages& p) { p.pos->openPetBoardingKennelDialog(); },
+     .title = "Pet Boarding Kennel, Grooming Spa & Vaccination Clearance Gate (PET-BRD)", .size = {1040, 600},
+     .headers = {"Kennel #", "Owner, Pet & Suite", "Nights", "Boarding + Spa", "Receipt #"},
+     .familyPrefix = "pet_boarding_kennel_stays_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getPetBoardingKennelStays, db, t); },
+     .passing = [](QDialog* d) { inputs<QComboBox>(d)[0]->setCurrentIndex(0); },
+     .doneTitle = "Pet Checked-In \u2014 ", .numberPrefix = "PET-BRD-", .doneDetail = "Receipt RCP-",
+     .blockedTitle = "Pet Vaccination Gate Blocked",
+     .blockedText = "Pet Vaccination Gate Blocked: Valid Rabies/DHPP vaccination clearance is required before kennel "
+                    "check-in.",
+     .moneyColumn = 3},
+    // No gate on the booking: a client typed is always billed. The worked values type the sign-off
+    // that the row's release reads at its click.
+    {.code = "MSC-STD", .open = [](IndustryPages& p) { p.pos->openMusicStudioSessionsDialog(); },
+     .title = "Music Recording Studio, Podcast Booth & Master-Stem Sign-Off Desk (MSC-STD)", .size = {1060, 620},
+     .headers = {"Session #", "Artist, Booth & Engineer", "Session Fee", "Stems Status", "Action"},
+     .familyPrefix = "music_studio_sessions_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getMusicStudioSessions, db, t); },
+     .passing = [](QDialog* d) {
+         if (QLineEdit* signOff = inputShowing(d, "Artist Signed \u00B7 24-bit WAV Master OK"))
+             signOff->setText(QStringLiteral("Harness Artist \u00B7 Final Mix OK"));
+     },
+     .doneTitle = "Session Booked \u2014 ", .numberPrefix = "MSC-STD-", .doneDetail = "Receipt RCP-",
+     .blockedTitle = nullptr, .blockedText = nullptr, .moneyColumn = 2, .rowColumn = 4,
+     .rowButton = "Sign & Release Stems"},
 };
 
 } // namespace zuvenika::test
