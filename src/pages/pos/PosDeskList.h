@@ -56,5 +56,8 @@
     DESK(openStudentHostelRoomsDialog, kStudentHostelRoomsDesk, nullptr) \
     DESK(openContainerDepotDemurrageDialog, kContainerDepotDemurrageDesk, nullptr) \
     DESK(openEventTicketingDeskDialog, kEventTicketingDesk, nullptr) \
+    DESK(openEvChargingStationDialog, kEvChargingStationDesk, nullptr) \
+    DESK(openAviationFboHandlingDialog, kAviationFboHandlingDesk, nullptr) \
+    DESK(openSchoolBusTransportDialog, kSchoolBusTransportDesk, "school_bus") \
     ZUVENIKA_POS_INDUSTRY_DESKS(STAND_IN)
 
