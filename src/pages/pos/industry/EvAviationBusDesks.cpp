@@ -22,7 +22,8 @@ int billableIdleMinutes(const Session& s)
 constexpr RegisterAction kSettle = industry::primaryAction("  Stop Charge && Receipt");
 constexpr RegisterField kInputs[] = {
     {.text = "Driver / EV Fleet RFID Tag & Plate", .stretch = 1, .clearedAfterWrite = true},
-    {.value = "Bay 02 \u00B7 CCS2 120kW Fast-DC", .stretch = 1},
+    // Wide enough for the sample bay whole in the form's bold face, not only its tail.
+    {.value = "Bay 02 \u00B7 CCS2 120kW Fast-DC", .stretch = 1, .minimumWidth = 262},
     {.kind = FieldKind::Number, .minimum = 1, .maximum = 500, .start = 48, .suffix = " kWh"},
     {.kind = FieldKind::Whole, .maximum = 600, .start = 20, .suffix = " min idle"},
     {.kind = FieldKind::Action, .action = &kSettle}};
@@ -126,8 +127,13 @@ constexpr RegisterAction kIssue{.text = "  Clear Pass && Issue Receipt", .glyph 
 constexpr RegisterField kInputs[] = {
     {.text = "e.g. Wanjiru Kamau (Parent: Grace Kamau)", .label = "Student & Parent *:", .column = 1, .columnSpan = 2,
      .clearedAfterWrite = true},
-    {.value = "Zone B \u00B7 Karen-Langata Bus #03", .label = "Route & Bus # *:", .column = 4, .columnSpan = 2},
-    {.kind = FieldKind::Choice, .label = "Trip Mode:", .row = 1, .column = 1, .choices = kModes},
+    // Likewise the sample route, whole in the form's bold face.
+    {.value = "Zone B \u00B7 Karen-Langata Bus #03", .label = "Route & Bus # *:", .column = 4, .columnSpan = 2,
+     .minimumWidth = 270},
+    // Wide enough for the two-way entry whole: a list with values attached otherwise asks room
+    // only for a short name.
+    {.kind = FieldKind::Choice, .label = "Trip Mode:", .row = 1, .column = 1, .choices = kModes,
+     .minimumWidth = 310},
     {.kind = FieldKind::Money, .text = "", .label = "Term Tariff:", .row = 1, .column = 3, .minimum = 500,
      .maximum = 500000, .start = 18000, .decimals = 0},
     {.kind = FieldKind::Money, .text = "", .label = "Amount Paid:", .row = 1, .column = 5, .maximum = 500000,
@@ -192,6 +198,9 @@ const RecordRegister<SchoolBusTransportPass> kSchoolBusTransportDesk{
     .frame = industry::cardFrame(
         {.title = "Private School Bus Transport Termly Route Pass & Boarding Gate (SCH-BUS)",
          .minimum = {1020, 600},
+         // Taller where the screen has the room: a student's row runs to two lines, so the register
+         // opens on five of them.
+         .open = {1020, 700},
          .header = RegisterFrame::Header::Guide,
          .headerText = "School Bus Transport Term Passes & Boarding Clearance",
          .captionText = "Issue termly one-way or two-way school bus route passes, customize route tariffs, and "
@@ -201,7 +210,8 @@ const RecordRegister<SchoolBusTransportPass> kSchoolBusTransportDesk{
          .badgeGlyph = 0xF0D1,
          .accent = "#4F46E5",
          .form = {.panel = RegisterForm::Panel::CardGrid, .fields = school_bus_desk::kInputs, .top = 14, .bottom = 14,
-                  .gridHorizontal = 12, .gridVertical = 8, .columnStretch = school_bus_desk::kStretch},
+                  .gridHorizontal = 12, .gridVertical = 8, .columnStretch = school_bus_desk::kStretch,
+                  .placeholdersWhole = true},
          .rowHeight = 46,
          .family = &FamilyRegistry::schoolBusTransportPasses}),
     .columns = school_bus_desk::kColumns,
