@@ -14,7 +14,6 @@
 #include <QSpinBox>
 #include <QtTest/QTest>
 
-
 using namespace zuvenika;
 using namespace zuvenika::test;
 
