@@ -1277,6 +1277,60 @@ void openThreeEvents(VaultDatabase& db)
     }
 }
 
+// Charging sessions: one inside its grace period, two with idle minutes to pay.
+void settleThreeEvSessions(VaultDatabase& db)
+{
+    const char* drivers[] = {"RFID-77A1 \u00B7 KDA 404E", "Bolt Fleet RFID-2291 \u00B7 KCX 118Q (Nissan Leaf)",
+                             "RFID-5502 \u00B7 KDG 777Z"};
+    const double kwh[] = {48, 62.5, 18.2};
+    const int idle[] = {5, 35, 20};
+    for (int i = 0; i < 3; ++i) {
+        EvChargingStationSession s;
+        s.driver_or_fleet_rfid_tag = QString::fromUtf8(drivers[i]);
+        s.kwh_energy_delivered = kwh[i];
+        s.idle_overstay_minutes = idle[i];
+        QVERIFY(db.settleEvChargingSession(WindowFixture::kTenantId, s, QStringLiteral("M-Pesa"), nullptr, nullptr));
+    }
+}
+
+// Handling tickets: a fuel stop, a weekend in the hangar and a long-range uplift.
+void handleThreeAircraft(VaultDatabase& db)
+{
+    const char* aircraft[] = {"5Y-SAF \u00B7 Safarilink Cessna Caravan", "5Y-KQA \u00B7 Phoenix Aviation Citation XLS",
+                              "5H-TZA \u00B7 Coastal Aviation"};
+    const double litres[] = {450, 1200, 3800};
+    const int nights[] = {0, 2, 1};
+    for (int i = 0; i < 3; ++i) {
+        AviationFboGroundHandlingTicket t;
+        t.aircraft_tail_and_operator = QString::fromUtf8(aircraft[i]);
+        t.jet_a1_liters_uplifted = litres[i];
+        t.hangar_parking_nights = nights[i];
+        t.fuel_water_test_passed = true;
+        t.caa_flight_plan_clearance_ref = QStringLiteral("KCAA-FP-2026-77%1").arg(i);
+        QVERIFY(db.clearAndBillAviationFboHandling(WindowFixture::kTenantId, t, true, QStringLiteral("Bank Transfer"),
+                                                   nullptr, nullptr));
+    }
+}
+
+// Bus passes: two-way, one-way and one paid above an edited tariff.
+void issueThreeBusPasses(VaultDatabase& db)
+{
+    const char* students[] = {"Wanjiru Kamau (Parent: Grace Kamau)", "Otieno Brian (Parent: Jane Atieno)",
+                              "Amani Hassan (Parent: Said Hassan)"};
+    const char* modes[] = {"two_way", "one_way", "two_way"};
+    const double tariffs[] = {18000, 11000, 16500};
+    const double paid[] = {18000, 11000, 20000};
+    for (int i = 0; i < 3; ++i) {
+        SchoolBusTransportPass p;
+        p.student_and_parent_name = QString::fromUtf8(students[i]);
+        p.trip_direction_mode = QString::fromUtf8(modes[i]);
+        p.two_way_term_tariff = p.one_way_term_tariff = tariffs[i];
+        p.amount_paid = paid[i];
+        QVERIFY(db.issueSchoolBusPassAndVerifyBoarding(WindowFixture::kTenantId, p, true, QStringLiteral("Cash"), nullptr,
+                                                       nullptr));
+    }
+}
+
 // The test desks run over the shot's own store, kept here by their fill.
 VaultDatabase*& testDeskStore()
 {
@@ -2003,6 +2057,27 @@ const Shot kShots[] = {
      .fill = bookThreeStudioSessions, .rows = 3,
      .launchTitle = "Music Recording Studio, Podcast Booth & Master-Stem Sign-Off Desk (MSC-STD)", .module = "MSC-STD",
      .viewOnly = true},
+    {.name = "industry-ev-charging", .page = "pos", .open = onPos<&PosPage::openEvChargingStationDialog>,
+     .fill = settleThreeEvSessions, .rows = 3,
+     .launchTitle = "EV Charging Station Fast-DC kWh Metering & Idle Overstay Penalty Desk (EVS-CHG)",
+     .module = "EVS-CHG"},
+    {.name = "industry-ev-charging-settled", .page = "pos", .open = onPos<&PosPage::openEvChargingStationDialog>,
+     .fill = settleThreeEvSessions, .rows = 4, .act = [](QDialog* d) { afterSuccessOf(d, "EVS-CHG"); }},
+    {.name = "industry-aviation-fbo", .page = "pos", .open = onPos<&PosPage::openAviationFboHandlingDialog>,
+     .fill = handleThreeAircraft, .rows = 3,
+     .launchTitle = "Private Aviation FBO Jet-A1 Fuel Uplift, Hangar Parking & CAA Handling (AVI-FBO)",
+     .module = "AVI-FBO"},
+    {.name = "industry-aviation-fbo-blocked", .page = "pos", .open = onPos<&PosPage::openAviationFboHandlingDialog>,
+     .fill = handleThreeAircraft, .rows = 3, .act = [](QDialog* d) { afterRefusalOf(d, "AVI-FBO"); }},
+    {.name = "industry-aviation-fbo-cleared", .page = "pos", .open = onPos<&PosPage::openAviationFboHandlingDialog>,
+     .fill = handleThreeAircraft, .rows = 4, .act = [](QDialog* d) { afterSuccessOf(d, "AVI-FBO"); }},
+    {.name = "industry-school-bus", .page = "pos", .open = onPos<&PosPage::openSchoolBusTransportDialog>,
+     .fill = issueThreeBusPasses, .rows = 3,
+     .launchTitle = "Private School Bus Transport Termly Route Pass & Boarding Gate (SCH-BUS)", .module = "SCH-BUS"},
+    {.name = "industry-school-bus-cleared", .page = "pos", .open = onPos<&PosPage::openSchoolBusTransportDialog>,
+     .fill = issueThreeBusPasses, .rows = 4, .act = [](QDialog* d) { afterSuccessOf(d, "SCH-BUS"); }},
+    {.name = "industry-school-bus-blocked", .page = "pos", .open = onPos<&PosPage::openSchoolBusTransportDialog>,
+     .fill = issueThreeBusPasses, .rows = 3, .act = [](QDialog* d) { afterRefusalOf(d, "SCH-BUS"); }},
 };
 
 // The module key a launch from the hub would use: the shot's own, else its name after its group.

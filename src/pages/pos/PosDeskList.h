@@ -60,5 +60,8 @@
     DESK(openGolfCountryClubDialog, kGolfCountryClubDesk, nullptr) \
     DESK(openPetBoardingKennelDialog, kPetBoardingKennelDesk, nullptr) \
     DESK(openMusicStudioSessionsDialog, kMusicStudioSessionsDesk, nullptr) \
+    DESK(openEvChargingStationDialog, kEvChargingStationDesk, nullptr) \
+    DESK(openAviationFboHandlingDialog, kAviationFboHandlingDesk, nullptr) \
+    DESK(openSchoolBusTransportDialog, kSchoolBusTransportDesk, "school_bus") \
     ZUVENIKA_POS_INDUSTRY_DESKS(STAND_IN)
 

@@ -22,7 +22,9 @@
 #include "pages/pos/industry/BanquetAndCarWashDesks.h"
 #include "pages/pos/industry/BooklistAndPrintDesks.h"
 #include "pages/pos/industry/CarParkGearWardDesks.h"
+#include "pages/pos/industry/CarpetGolfPetStudioDesks.h"
 #include "pages/pos/industry/DentalManifestLabDesks.h"
+#include "pages/pos/industry/EvAviationBusDesks.h"
 #include "pages/pos/industry/HostelDepotTicketingDesks.h"
 #include "pages/pos/industry/HotelFolioDesk.h"
 #include "pages/pos/industry/InsuranceAndPrescriptionDesks.h"
@@ -35,7 +37,6 @@
 #include "pages/pos/industry/TailoringFittingDesk.h"
 #include "pages/pos/industry/VsatSatelliteLinkDesk.h"
 #include "pages/pos/industry/WaterKioskAndGymDesks.h"
-#include "pages/pos/industry/CarpetGolfPetStudioDesks.h"
 #include "store/VaultDatabase.h"
 
 namespace zuvenika {

@@ -31,6 +31,7 @@
 #include "store/families/industry/PrepaidSessionPunchPass.h"
 #include "store/families/industry/PrintingPressJobEstimate.h"
 #include "store/families/industry/QuarryAudiologyVsatJobs.h"
+#include "store/families/industry/ReceiptedCounterJobs.h"
 #include "store/families/industry/RegulatedPrescriptionRecord.h"
 #include "store/families/industry/ReceiptedServiceJobs.h"
 #include "store/families/industry/ReadyMixConcreteBatchTicket.h"
@@ -558,6 +559,40 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .doneTitle = "Session Booked \u2014 ", .numberPrefix = "MSC-STD-", .doneDetail = "Receipt RCP-",
      .blockedTitle = nullptr, .blockedText = nullptr, .moneyColumn = 2, .rowColumn = 4,
      .rowButton = "Sign & Release Stems"},
+    // No gate: every form value bills something, so only an empty tag is refused.
+    {.code = "EVS-CHG", .open = [](IndustryPages& p) { p.pos->openEvChargingStationDialog(); },
+     .title = "EV Charging Station Fast-DC kWh Metering & Idle Overstay Penalty Desk (EVS-CHG)", .size = {1020, 600},
+     .headers = {"Session #", "Driver RFID & Charger Bay", "Energy + Idle", "Total Fee", "Receipt"},
+     .familyPrefix = "ev_charging_sessions_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getEvChargingSessions, db, t); },
+     .passing = [](QDialog*) {}, .doneTitle = "EV Session Settled \u2014 ", .numberPrefix = "EVS-CHG-",
+     .doneDetail = "Receipt RCP-", .blockedTitle = nullptr, .blockedText = nullptr, .moneyColumn = 3},
+    // The flight plan by its hint: it starts empty, so an aircraft typed alone is the gate's refusal.
+    {.code = "AVI-FBO", .open = [](IndustryPages& p) { p.pos->openAviationFboHandlingDialog(); },
+     .title = "Private Aviation FBO Jet-A1 Fuel Uplift, Hangar Parking & CAA Handling (AVI-FBO)", .size = {1020, 600},
+     .headers = {"Handling #", "Aircraft & CAA Flight Plan", "Jet-A1 + Hangar", "Total Charges", "Receipt"},
+     .familyPrefix = "aviation_fbo_handling_tickets_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getAviationFboTickets, db, t); },
+     .passing = [](QDialog* d) {
+         if (QLineEdit* plan = inputShowing(d, "KCAA-FP-2026-771"))
+             plan->setText(QStringLiteral("KCAA-FP-HARNESS-4"));
+     },
+     .doneTitle = "Aircraft Cleared \u2014 ", .numberPrefix = "AVI-FBO-", .doneDetail = "Receipt RCP-",
+     .blockedTitle = "FBO Safety Blocked",
+     .blockedText = "Aviation FBO Safety Gate Blocked: Jet-A1 water-detection test pass and valid KCAA/CAA flight-plan "
+                    "clearance reference are mandatory.",
+     .moneyColumn = 3},
+    // The student typed alone is paid in full at the two-way fee; a short payment is the gate's refusal.
+    {.code = "SCH-BUS", .open = [](IndustryPages& p) { p.pos->openSchoolBusTransportDialog(); },
+     .title = "Private School Bus Transport Termly Route Pass & Boarding Gate (SCH-BUS)", .size = {1020, 600},
+     .headers = {"Pass #", "Student & Bus Route", "Mode", "Term Fee Paid", "Boarding Status"},
+     .familyPrefix = "school_bus_transport_passes_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getSchoolBusTransportPasses, db, t); },
+     .passing = [](QDialog*) {}, .doneTitle = "Bus Pass Cleared \u2014 ", .numberPrefix = "SCH-BUS-",
+     .doneDetail = "Receipt RCP-", .blockedTitle = "Boarding Gate Blocked",
+     .blockedText = "School Bus Boarding Gate Blocked: Term transport balance KES 3000 remains unpaid.",
+     .moneyColumn = 3, .heading = "School Bus Transport Term Passes & Boarding Clearance",
+     .refusing = [](QDialog* d) { inputs<QDoubleSpinBox>(d)[1]->setValue(15000); }, .banner = true},
 };
 
 } // namespace zuvenika::test

@@ -3,8 +3,7 @@
 // released; a container gated out on the release order typed, its demurrage beyond the free days
 // receipted; an event opened, its block sold and its promoter settled in one press.
 #include "TestRegistry.h"
-#include "PosFixture.h"
-#include "../industry/IndustryDialogDriver.h"
+#include "DeskFormDriver.h"
 
 #include "store/families/industry/ContainerDepotDemurrageStay.h"
 #include "store/families/industry/EventTicketingCampaignLedger.h"
@@ -56,59 +55,6 @@ QString hdeStored(PosFixture& f, const QString& code)
     return f.store().getSecret(hdeDesk(code).key + PosFixture::kTenant);
 }
 
-// The number boxes of the row, left to right, as their values read.
-QList<double> hdeNumbers(QDialog* d)
-{
-    QList<double> out;
-    for (QAbstractSpinBox* box : inputs<QAbstractSpinBox>(d)) {
-        if (auto* whole = qobject_cast<QSpinBox*>(box))
-            out << whole->value();
-        else if (auto* decimal = qobject_cast<QDoubleSpinBox*>(box))
-            out << decimal->value();
-    }
-    return out;
-}
-
-// Types the numbers into the boxes left to right; a NaN leaves its box as it is.
-void hdeTypeNumbers(QDialog* d, const QList<double>& values)
-{
-    const QList<QAbstractSpinBox*> boxes = inputs<QAbstractSpinBox>(d);
-    for (int i = 0; i < values.size() && i < boxes.size(); ++i) {
-        if (std::isnan(values[i]))
-            continue;
-        if (auto* whole = qobject_cast<QSpinBox*>(boxes[i]))
-            whole->setValue(int(values[i]));
-        else if (auto* decimal = qobject_cast<QDoubleSpinBox*>(boxes[i]))
-            decimal->setValue(values[i]);
-    }
-}
-
-// Types the texts into the line edits left to right; a null text leaves its edit as it is.
-void hdeTypeTexts(QDialog* d, const QStringList& texts)
-{
-    const QList<QLineEdit*> edits = inputs<QLineEdit>(d);
-    for (int i = 0; i < texts.size() && i < edits.size(); ++i)
-        if (!texts[i].isNull())
-            edits[i]->setText(texts[i]);
-}
-
-QStringList hdeTexts(QDialog* d)
-{
-    QStringList out;
-    for (QLineEdit* e : inputs<QLineEdit>(d))
-        out << e->text();
-    return out;
-}
-
-// The cells of row 0 from column 2 on, and the row buttons of its last cell.
-QStringList hdeCells(QTableView* t)
-{
-    QStringList out;
-    for (int c = 2; c < columnCount(t); ++c)
-        out << cellText(t, 0, c);
-    return out;
-}
-
 // The document numbers the newest record of a desk names, for the texts that show them.
 QString hdeNewestDocument(PosFixture& f, const QString& code)
 {
@@ -125,13 +71,6 @@ QString hdeNewestDocument(PosFixture& f, const QString& code)
     }
     const auto list = f.store().getEventTicketingCampaigns(tenant);
     return list.empty() ? QString() : list[0].commission_receipt_doc;
-}
-
-QStringList hdeWithDocument(QStringList texts, const QString& document)
-{
-    for (QString& t : texts)
-        t.replace(QStringLiteral("<doc>"), document);
-    return texts;
 }
 
 // A record put straight into the store, the way another till or an older version left it.
@@ -251,7 +190,7 @@ private slots:
         inHdeDesk(f, desk, [&](QDialog* d) {
             QTableView* t = registerTable(d);
             QCOMPARE(rowCount(t), 1);
-            QCOMPARE(hdeCells(t), hdeWithDocument(cells, document));
+            QCOMPARE(deskCellsFromAmounts(t), deskWithDocument(cells, document));
             const int last = columnCount(t) - 1;
             QCOMPARE(rowButtonTexts(t, 0, last, false), button.isEmpty() ? QStringList() : QStringList{button});
         });
@@ -317,22 +256,22 @@ private slots:
         PosFixture f;
         QVERIFY(f.open());
         inHdeDesk(f, desk, [&](QDialog* d) {
-            hdeTypeTexts(d, typedTexts);
-            hdeTypeNumbers(d, typedNumbers);
-            const QList<double> numbers = hdeNumbers(d);
+            typeDeskTexts(d, typedTexts);
+            typeDeskNumbers(d, typedNumbers);
+            const QList<double> numbers = deskNumbers(d);
             const QStringList shown = press(d);
             QVERIFY(!newestToastIsWarningOn(d->window()));
             const QString document = hdeNewestDocument(f, desk);
             if (desk != QLatin1String("EVT-TKT"))
                 QVERIFY(!document.isEmpty());
-            QCOMPARE(shown, hdeWithDocument(toast, document));
+            QCOMPARE(shown, deskWithDocument(toast, document));
             QTableView* t = registerTable(d);
             QCOMPARE(rowCount(t), 1);
             QCOMPARE(cellText(t, 0, 0), toast[0].mid(toast[0].indexOf(u'\u2014') + 2));
             QCOMPARE(cellText(t, 0, 1), joined);
-            QCOMPARE(hdeCells(t), hdeWithDocument(cells, document));
-            QCOMPARE(hdeTexts(d), textsAfter);
-            QCOMPARE(hdeNumbers(d), numbers);
+            QCOMPARE(deskCellsFromAmounts(t), deskWithDocument(cells, document));
+            QCOMPARE(deskTexts(d), textsAfter);
+            QCOMPARE(deskNumbers(d), numbers);
         });
     }
 
@@ -371,7 +310,6 @@ private slots:
         QFETCH(QStringList, toast);
         PosFixture f;
         QVERIFY(f.open());
-        const QString tenant = PosFixture::kTenant;
         // One record of the desk listed first, so that a refill would show.
         hdeOneOfTheDefaults(f.store(), desk);
         inHdeDesk(f, desk, [&](QDialog* d) {
@@ -381,25 +319,11 @@ private slots:
                 QCOMPARE(order->text(), QString());
                 QCOMPARE(order->placeholderText(), QStringLiteral("KRA-RO-2026-99142"));
             }
-            hdeTypeTexts(d, typedTexts);
-            const QStringList texts = hdeTexts(d);
-            const QList<double> numbers = hdeNumbers(d);
-            QTableView* t = registerTable(d);
-            const QString before = hdeStored(f, desk);
-            const int documents = int(f.store().getNewestDocuments(tenant, 100).size());
-            const int audited = int(f.store().getSecurityAuditLog(tenant, 100).size());
-            QSignalSpy changed(&f.store(), &VaultDatabase::dataChanged);
-            QSignalSpy reset(t->model(), &QAbstractItemModel::modelReset);
+            typeDeskTexts(d, typedTexts);
+            DeskUntouched untouched(f, d, hdeDesk(desk).key + PosFixture::kTenant);
             QCOMPARE(press(d), toast);
             QVERIFY(newestToastIsWarningOn(d->window()));
-            QCOMPARE(hdeStored(f, desk), before);
-            QCOMPARE(changed.count(), 0);
-            QCOMPARE(int(f.store().getNewestDocuments(tenant, 100).size()), documents);
-            QCOMPARE(int(f.store().getSecurityAuditLog(tenant, 100).size()), audited);
-            QCOMPARE(reset.count(), 0);
-            QCOMPARE(rowCount(t), 1);
-            QCOMPARE(hdeTexts(d), texts);
-            QCOMPARE(hdeNumbers(d), numbers);
+            untouched.verify();
         });
     }
 
@@ -441,9 +365,9 @@ private slots:
         PosFixture f;
         QVERIFY(f.open());
         inHdeDesk(f, desk, [&](QDialog* d) {
-            hdeTypeNumbers(d, typedNumbers);
+            typeDeskNumbers(d, typedNumbers);
             for (int i = 0; i < 3; ++i) {
-                hdeTypeTexts(d, {QStringLiteral("Client %1").arg(i), desk == QLatin1String("EVT-TKT")
+                typeDeskTexts(d, {QStringLiteral("Client %1").arg(i), desk == QLatin1String("EVT-TKT")
                                                                           ? QStringLiteral("Promoter %1").arg(i)
                                                                           : QString()});
                 press(d);
@@ -476,7 +400,7 @@ private slots:
             QStringList row1;
             for (int c = 2; c < columnCount(t); ++c)
                 row1 << cellText(t, 1, c);
-            QCOMPARE(row1, hdeWithDocument(cells, document));
+            QCOMPARE(row1, deskWithDocument(cells, document));
             QCOMPARE(rowButtonTexts(t, 1, last, false), QStringList());
             QCOMPARE(rowButtonTexts(t, 0, last, false), QStringList{button});
             QCOMPARE(rowButtonTexts(t, 2, last, false), QStringList{button});
