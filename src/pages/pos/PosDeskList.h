@@ -56,5 +56,14 @@
     DESK(openStudentHostelRoomsDialog, kStudentHostelRoomsDesk, nullptr) \
     DESK(openContainerDepotDemurrageDialog, kContainerDepotDemurrageDesk, nullptr) \
     DESK(openEventTicketingDeskDialog, kEventTicketingDesk, nullptr) \
+    DESK(openCharterAviationFlightDialog, kCharterAviationFlightDesk, nullptr) \
+    DESK(openDialysisInfusionSessionDialog, kDialysisInfusionSessionDesk, nullptr) \
+    DESK(openConcertStageRiggingDialog, kConcertStageRiggingDesk, nullptr) \
+    DESK(openLivestockVetVaccinationDialog, kLivestockVetVaccinationDesk, nullptr) \
+    DESK(openSafariTourItineraryDialog, kSafariTourItineraryDesk, nullptr) \
+    DESK(openProstheticsOrthoticsDialog, kProstheticsOrthoticsDesk, nullptr) \
+    DESK(openForensicLitigationDialog, kForensicLitigationDesk, nullptr) \
+    DESK(openYachtSlipwayDryDockDialog, kYachtSlipwayDryDockDesk, nullptr) \
+    DESK(openVipArmoredEscortDialog, kVipArmoredEscortDesk, nullptr) \
     ZUVENIKA_POS_INDUSTRY_DESKS(STAND_IN)
 
