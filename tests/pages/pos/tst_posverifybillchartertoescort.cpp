@@ -498,6 +498,7 @@ private slots:
         });
         // The record as another writer left it.
         QJsonArray list = cteStored(f, desk);
+        QCOMPARE(list.size(), 1);
         QJsonObject r = list.at(0).toObject();
         r.insert(cteText(k.flagKey), gateSigned);
         r.insert(cteText(k.referenceKey), reference);
