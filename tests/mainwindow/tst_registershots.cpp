@@ -77,6 +77,7 @@
 #include "store/stock/StockTransferRecord.h"
 #include "ui/theme/Theme.h"
 #include "core/Clock.h"
+#include "store/families/industry/SignedOffProjectsAndSessions.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -1357,6 +1358,24 @@ void enrolAGuardPost(VaultDatabase& db)
     QVERIFY(db.enrollSecurityGuardPostContract(WindowFixture::kTenantId, post));
 }
 
+// Three charter flights: one cleared by its signed release, one cleared at the least half hour on
+// another aircraft's release, and one stored unsigned by another writer (its release not verified).
+void clearThreeCharterFlights(VaultDatabase& db)
+{
+    const char* clients[] = {"Mara Skies Safari Operators", "Amboseli Lodge Transfers", "Lake Turkana Expedition Group"};
+    const char* refs[] = {"KCAA-CRS-5YBSK-2026-712", "KCAA-CRS-5YHLD-2026-015", "KCAA-CRS-5YKQT-2026-330"};
+    const double hours[] = {3.5, 0.5, 6};
+    for (int i = 0; i < 3; ++i) {
+        CharterAviationFlightJob r;
+        r.passenger_or_safari_operator = QString::fromUtf8(clients[i]);
+        r.kcaa_crs_and_flight_plan_ref = QString::fromUtf8(refs[i]);
+        r.block_flight_hours = hours[i];
+        r.kcaa_release_to_service_signed = i < 2;
+        FinancialDocument doc;
+        QVERIFY(db.clearKcaaAndBillCharterFlight(WindowFixture::kTenantId, r, i < 2, QString(), &doc, nullptr));
+    }
+}
+
 // A register, dialog or desk of the table: the shot's name, the page it is opened from and how,
 // the records it is shown with, the rows its table then has (-1: not counted) and, for those the
 // module view hosts, the title it is launched with and the one the view shows. A desk may find
@@ -2078,6 +2097,14 @@ const Shot kShots[] = {
      .fill = issueThreeBusPasses, .rows = 4, .act = [](QDialog* d) { afterSuccessOf(d, "SCH-BUS"); }},
     {.name = "industry-school-bus-blocked", .page = "pos", .open = onPos<&PosPage::openSchoolBusTransportDialog>,
      .fill = issueThreeBusPasses, .rows = 3, .act = [](QDialog* d) { afterRefusalOf(d, "SCH-BUS"); }},
+    {.name = "industry-charter-flights", .page = "pos", .open = onPos<&PosPage::openCharterAviationFlightDialog>,
+     .fill = clearThreeCharterFlights, .rows = 3,
+     .launchTitle = "Private Charter Aviation, Safari Bush-Flight & KCAA Airworthiness Gate (AVN-CHT)",
+     .module = "AVN-CHT"},
+    {.name = "industry-charter-flights-cleared", .page = "pos", .open = onPos<&PosPage::openCharterAviationFlightDialog>,
+     .fill = clearThreeCharterFlights, .rows = 4, .act = [](QDialog* d) { afterSuccessOf(d, "AVN-CHT"); }},
+    {.name = "industry-charter-flights-refused", .page = "pos", .open = onPos<&PosPage::openCharterAviationFlightDialog>,
+     .fill = clearThreeCharterFlights, .rows = 3, .act = [](QDialog* d) { afterRefusalOf(d, "AVN-CHT"); }},
 };
 
 // The module key a launch from the hub would use: the shot's own, else its name after its group.

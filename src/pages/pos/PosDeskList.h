@@ -63,5 +63,14 @@
     DESK(openEvChargingStationDialog, kEvChargingStationDesk, nullptr) \
     DESK(openAviationFboHandlingDialog, kAviationFboHandlingDesk, nullptr) \
     DESK(openSchoolBusTransportDialog, kSchoolBusTransportDesk, "school_bus") \
+    DESK(openCharterAviationFlightDialog, kCharterAviationFlightDesk, nullptr) \
+    DESK(openDialysisInfusionSessionDialog, kDialysisInfusionSessionDesk, nullptr) \
+    DESK(openConcertStageRiggingDialog, kConcertStageRiggingDesk, nullptr) \
+    DESK(openLivestockVetVaccinationDialog, kLivestockVetVaccinationDesk, nullptr) \
+    DESK(openSafariTourItineraryDialog, kSafariTourItineraryDesk, nullptr) \
+    DESK(openProstheticsOrthoticsDialog, kProstheticsOrthoticsDesk, nullptr) \
+    DESK(openForensicLitigationDialog, kForensicLitigationDesk, nullptr) \
+    DESK(openYachtSlipwayDryDockDialog, kYachtSlipwayDryDockDesk, nullptr) \
+    DESK(openVipArmoredEscortDialog, kVipArmoredEscortDesk, nullptr) \
     ZUVENIKA_POS_INDUSTRY_DESKS(STAND_IN)
 

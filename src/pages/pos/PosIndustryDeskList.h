@@ -31,15 +31,6 @@
     STAND_IN(openCommercialRelocationDialog, Store, nullptr, "Commercial Moving, Office Relocation & Fine-Art Pre-Load Condition Gate (MOV-RLC)") \
     STAND_IN(openSwornTranslationDeskDialog, Store, nullptr, "Sworn Court Translation, Interpretation & Certified Notary Apostille Desk (TRN-CRT)") \
     STAND_IN(openKitchenDuctCleaningDialog, Store, nullptr, "Commercial Kitchen Hood, Exhaust Duct & NFPA-96 Fire-Code Gate (KTC-DCT)") \
-    STAND_IN(openCharterAviationFlightDialog, Store, nullptr, "Private Charter Aviation, Safari Bush-Flight & KCAA Airworthiness Gate (AVN-CHT)") \
-    STAND_IN(openDialysisInfusionSessionDialog, Store, nullptr, "Dialysis, Hyperbaric Oxygen & Infusion Therapy Specialist Rx Gate (CLN-HPR)") \
-    STAND_IN(openConcertStageRiggingDialog, Store, nullptr, "Live Concert, Stage Rigging, Audio & Electrical Load-Safety Gate (EVN-AVP)") \
-    STAND_IN(openLivestockVetVaccinationDialog, Store, nullptr, "Equine, Dairy & Livestock Vet Herd Vaccination & KVB Cold-Chain Gate (VET-EQN)") \
-    STAND_IN(openSafariTourItineraryDialog, Store, nullptr, "Corporate Travel, Multi-Camp Safari & KATO/TRA Bonded Gate (TRV-SAF)") \
-    STAND_IN(openProstheticsOrthoticsDialog, Store, nullptr, "Custom Prosthetics, Orthotics & Clinical Fit Trial Gate (ORT-PRS)") \
-    STAND_IN(openForensicLitigationDialog, Store, nullptr, "Forensic Accounting, Litigation Support & Court Affidavit Gate (FRN-LIT)") \
-    STAND_IN(openYachtSlipwayDryDockDialog, Store, nullptr, "Commercial Yacht, Boatyard Slipway Dry-Dock & KMA Seaworthiness Gate (MRN-YCT)") \
-    STAND_IN(openVipArmoredEscortDialog, Store, nullptr, "Executive Armored VIP Protection, Cash-in-Transit & PSRA Guard Gate (VIP-CIT)") \
     STAND_IN(openFiberOpticOspDialog, Store, nullptr, "Underground Fiber-Optic Trenching, Splicing & OTDR Loss Gate (<=0.35 dB/km) (FBR-OSP)") \
     STAND_IN(openIvfFertilityLabDialog, Store, nullptr, "Fertility & IVF Embryology Lab Cycle & Double-Witness Gate (IVF-CLN)") \
     STAND_IN(openHvTransformerOilDialog, Store, nullptr, "High-Voltage Substation Transformer Oil & BDV Gate (>=60 kV) (TRF-HVT)") \

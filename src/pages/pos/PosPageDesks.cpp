@@ -38,6 +38,7 @@
 #include "pages/pos/industry/VsatSatelliteLinkDesk.h"
 #include "pages/pos/industry/WaterKioskAndGymDesks.h"
 #include "store/VaultDatabase.h"
+#include "pages/pos/industry/VerifyBillCharterToEscortDesks.h"
 
 namespace zuvenika {
 

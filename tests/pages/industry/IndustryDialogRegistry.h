@@ -42,6 +42,10 @@
 #include "store/families/industry/RiderCodRemittanceSheet.h"
 #include "store/families/industry/SchoolBooklistBundleQuote.h"
 #include "store/families/industry/StudioGearRentalCheckout.h"
+#include "store/families/industry/CertifiedFitAndDockJobs.h"
+#include "store/families/industry/MeasuredMillAndPlantJobs.h"
+#include "store/families/industry/QuantityRateAndFeeJobs.h"
+#include "store/families/industry/SignedOffProjectsAndSessions.h"
 #include "store/families/suppliers/ExternalOutworkOrder.h"
 #include "store/VaultDatabase.h"
 #include "ui/registers/RegisterDialog.h"
@@ -593,6 +597,115 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .blockedText = "School Bus Boarding Gate Blocked: Term transport balance KES 3000 remains unpaid.",
      .moneyColumn = 3, .heading = "School Bus Transport Term Passes & Boarding Clearance",
      .refusing = [](QDialog* d) { inputs<QDoubleSpinBox>(d)[1]->setValue(15000); }, .banner = true},
+    // The sign-off reference by its hint (it starts empty) and the cleared item chosen.
+    {"AVN-CHT", [](IndustryPages& p) { p.pos->openCharterAviationFlightDialog(); },
+     "Private Charter Aviation, Safari Bush-Flight & KCAA Airworthiness Gate (AVN-CHT)", {1040, 600},
+     {"Flight #", "Client & Aircraft Route", "KCAA CRS Ref", "Charter + Landing", "Receipt #"}, "charter_aviation_flight_jobs_",
+     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getCharterAviationFlightJobs, db, t); },
+     [](QDialog* d) {
+         if (QLineEdit* reference = inputShowing(d, "KCAA-CRS-5YBSK-2026-712"))
+             reference->setText(QStringLiteral("KCAA-CRS-5YBSK-2026-712"));
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
+     },
+     "Charter Cleared \u2014 ", "AVN-CHT-", "Receipt RCP-", "KCAA Airworthiness Release Gate Blocked",
+     "KCAA Airworthiness Release Gate Blocked: Signed Release-to-Service (CRS) and KCAA flight-plan reference are "
+     "required before charter dispatch.", 3},
+    {"CLN-HPR", [](IndustryPages& p) { p.pos->openDialysisInfusionSessionDialog(); },
+     "Dialysis, Hyperbaric Oxygen & Infusion Therapy Specialist Rx Gate (CLN-HPR)", {1040, 600},
+     {"Session #", "Patient & Therapy Spec", "Specialist Rx", "Session + Kit Fee", "Receipt #"}, "dialysis_infusion_session_jobs_",
+     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getDialysisInfusionSessionJobs, db, t); },
+     [](QDialog* d) {
+         if (QLineEdit* reference = inputShowing(d, "KMPDC-NEPH-RX-2026-504"))
+             reference->setText(QStringLiteral("KMPDC-NEPH-RX-2026-504"));
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
+     },
+     "Therapy Cleared \u2014 ", "CLN-HPR-", "Receipt RCP-", "Clinical Specialist Rx Gate Blocked",
+     "Clinical Specialist Rx Gate Blocked: Valid nephrologist/specialist prescription reference and pre-session "
+     "vitals clearance are required.", 3},
+    {"EVN-AVP", [](IndustryPages& p) { p.pos->openConcertStageRiggingDialog(); },
+     "Live Concert, Stage Rigging, Audio & Electrical Load-Safety Gate (EVN-AVP)", {1040, 600},
+     {"Order #", "Promoter & Stage/LED Rig", "Safety Cert", "Rig + Crew Fee", "Receipt #"}, "concert_stage_rigging_orders_",
+     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getConcertStageRiggingOrders, db, t); },
+     [](QDialog* d) {
+         if (QLineEdit* reference = inputShowing(d, "EPRA-RIG-SAFE-2026-619"))
+             reference->setText(QStringLiteral("EPRA-RIG-SAFE-2026-619"));
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
+     },
+     "Stage Rig Certified \u2014 ", "EVN-AVP-", "Receipt RCP-", "Stage Rigging & Power Safety Gate Blocked",
+     "Stage Rigging & Power Safety Gate Blocked: Certified rigger load-test and 3-phase electrical safety sign-off "
+     "are required before show handover.", 3},
+    {"VET-EQN", [](IndustryPages& p) { p.pos->openLivestockVetVaccinationDialog(); },
+     "Equine, Dairy & Livestock Vet Herd Vaccination & KVB Cold-Chain Gate (VET-EQN)", {1040, 600},
+     {"Vet #", "Ranch & Vaccine Spec", "KVB License", "Herd + Callout", "Receipt #"}, "livestock_vet_vaccination_jobs_",
+     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getLivestockVetVaccinationJobs, db, t); },
+     [](QDialog* d) {
+         if (QLineEdit* reference = inputShowing(d, "KVB-VET-DR-2026-1142"))
+             reference->setText(QStringLiteral("KVB-VET-DR-2026-1142"));
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
+     },
+     "Herd Vaccinated \u2014 ", "VET-EQN-", "Receipt RCP-", "KVB Veterinary & Cold-Chain Gate Blocked",
+     "KVB Veterinary & Cold-Chain Gate Blocked: Registered KVB vet license and 2-8C vaccine vial batch verification "
+     "are required before herd sign-off.", 3},
+    {"TRV-SAF", [](IndustryPages& p) { p.pos->openSafariTourItineraryDialog(); },
+     "Corporate Travel, Multi-Camp Safari & KATO/TRA Bonded Gate (TRV-SAF)", {1040, 600},
+     {"Tour #", "Group & Camp/Park Route", "TRA/KATO Ref", "Package + Park Fee", "Receipt #"}, "safari_tour_itinerary_bookings_",
+     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getSafariTourItineraryBookings, db, t); },
+     [](QDialog* d) {
+         if (QLineEdit* reference = inputShowing(d, "TRA-KATO-BOND-2026-508"))
+             reference->setText(QStringLiteral("TRA-KATO-BOND-2026-508"));
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
+     },
+     "Safari Confirmed \u2014 ", "TRV-SAF-", "Receipt RCP-", "KATO / TRA Bonded Tour Gate Blocked",
+     "KATO / TRA Bonded Tour Gate Blocked: Valid TRA operator license and KATO bonding clearance reference are "
+     "required before departure confirmation.", 3},
+    {"ORT-PRS", [](IndustryPages& p) { p.pos->openProstheticsOrthoticsDialog(); },
+     "Custom Prosthetics, Orthotics & Clinical Fit Trial Gate (ORT-PRS)", {1040, 600},
+     {"Case #", "Patient & Device Spec", "Prosthetist Ref", "Device + Fitting", "Receipt #"}, "prosthetics_orthotics_cases_",
+     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getProstheticsOrthoticsCases, db, t); },
+     [](QDialog* d) {
+         if (QLineEdit* reference = inputShowing(d, "KMPDC-PROS-CLIN-2026-294"))
+             reference->setText(QStringLiteral("KMPDC-PROS-CLIN-2026-294"));
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
+     },
+     "Prosthetic Dispensed \u2014 ", "ORT-PRS-", "Receipt RCP-", "Prosthetics Clinical Fit Gate Blocked",
+     "Prosthetics Clinical Fit Gate Blocked: Passed gait-alignment trial and certified prosthetist/physiotherapist "
+     "sign-off are required before release.", 3},
+    {"FRN-LIT", [](IndustryPages& p) { p.pos->openForensicLitigationDialog(); },
+     "Forensic Accounting, Litigation Support & Court Affidavit Gate (FRN-LIT)", {1040, 600},
+     {"Case #", "Law Firm & Forensic Scope", "Court Filing Ref", "Forensic + Court Fee", "Receipt #"}, "forensic_litigation_engagements_",
+     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getForensicLitigationEngagements, db, t); },
+     [](QDialog* d) {
+         if (QLineEdit* reference = inputShowing(d, "HC-COMM-AFF-2026-907"))
+             reference->setText(QStringLiteral("HC-COMM-AFF-2026-907"));
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
+     },
+     "Affidavit Filed \u2014 ", "FRN-LIT-", "Receipt RCP-", "Forensic Affidavit Filing Gate Blocked",
+     "Forensic Affidavit Filing Gate Blocked: Signed engagement letter and sworn expert-witness affidavit filing "
+     "reference are required before settlement.", 3},
+    {"MRN-YCT", [](IndustryPages& p) { p.pos->openYachtSlipwayDryDockDialog(); },
+     "Commercial Yacht, Boatyard Slipway Dry-Dock & KMA Seaworthiness Gate (MRN-YCT)", {1040, 600},
+     {"Dock #", "Owner & Hull Antifouling Spec", "KMA Survey", "Slipway + Paint Fee", "Receipt #"}, "yacht_slipway_drydock_jobs_",
+     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getYachtSlipwayDryDockJobs, db, t); },
+     [](QDialog* d) {
+         if (QLineEdit* reference = inputShowing(d, "KMA-SURV-MSA-2026-318"))
+             reference->setText(QStringLiteral("KMA-SURV-MSA-2026-318"));
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
+     },
+     "Vessel Relaunched \u2014 ", "MRN-YCT-", "Receipt RCP-", "KMA Marine Seaworthiness Gate Blocked",
+     "KMA Marine Seaworthiness Gate Blocked: Signed KMA marine surveyor hull-integrity report is required before "
+     "vessel relaunch.", 3},
+    {"VIP-CIT", [](IndustryPages& p) { p.pos->openVipArmoredEscortDialog(); },
+     "Executive Armored VIP Protection, Cash-in-Transit & PSRA Guard Gate (VIP-CIT)", {1040, 600},
+     {"Escort #", "Client & Armored Fleet Spec", "PSRA Ref", "Escort + Vault Ins", "Receipt #"}, "armored_vip_cit_assignments_",
+     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getArmoredVipCitAssignments, db, t); },
+     [](QDialog* d) {
+         if (QLineEdit* reference = inputShowing(d, "PSRA-CIT-OPS-2026-402"))
+             reference->setText(QStringLiteral("PSRA-CIT-OPS-2026-402"));
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
+     },
+     "Armored Escort Cleared \u2014 ", "VIP-CIT-", "Receipt RCP-", "PSRA Guard Compliance Gate Blocked",
+     "PSRA Guard Compliance Gate Blocked: Verified PSRA licensed guard ID and route-briefing clearance are required "
+     "before armored dispatch.", 3},
 };
 
 } // namespace zuvenika::test

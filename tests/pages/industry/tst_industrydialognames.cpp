@@ -45,6 +45,15 @@ const NamedOpener kNamedOpeners[] = {
     POS_OPENER(openRiderCodRemittanceDialog, true),
     POS_OPENER(openPrepaidKwhTokenVendingDialog, true),
     POS_OPENER(openAmbulanceDispatchDialog, true),
+    POS_OPENER(openCharterAviationFlightDialog, true),
+    POS_OPENER(openDialysisInfusionSessionDialog, true),
+    POS_OPENER(openConcertStageRiggingDialog, true),
+    POS_OPENER(openLivestockVetVaccinationDialog, true),
+    POS_OPENER(openSafariTourItineraryDialog, true),
+    POS_OPENER(openProstheticsOrthoticsDialog, true),
+    POS_OPENER(openForensicLitigationDialog, true),
+    POS_OPENER(openYachtSlipwayDryDockDialog, true),
+    POS_OPENER(openVipArmoredEscortDialog, true),
     // The compact registers of the inventory page.
     INVENTORY_OPENER(openReadyMixConcreteDialog, true),
     // The certify-and-invoice registers of the documents page.
