@@ -56,5 +56,9 @@
     DESK(openStudentHostelRoomsDialog, kStudentHostelRoomsDesk, nullptr) \
     DESK(openContainerDepotDemurrageDialog, kContainerDepotDemurrageDesk, nullptr) \
     DESK(openEventTicketingDeskDialog, kEventTicketingDesk, nullptr) \
+    DESK(openPediatricTherapyIepDialog, kPediatricTherapyIepDesk, nullptr) \
+    DESK(openSignageLedFabDialog, kSignageLedFabDesk, nullptr) \
+    DESK(openHvacPumpCommissioningDialog, kHvacPumpCommissioningDesk, nullptr) \
+    DESK(openElevatorLiftAmcDialog, kElevatorLiftAmcDesk, nullptr) \
     ZUVENIKA_POS_INDUSTRY_DESKS(STAND_IN)
 

@@ -22,10 +22,6 @@
     STAND_IN(openGolfCountryClubDialog, Store, nullptr, "Golf & Country Club Green-Fee, Caddie, Buggy & Handicap Desk (GLF-CLB)") \
     STAND_IN(openPetBoardingKennelDialog, Store, nullptr, "Pet Boarding Kennel, Grooming Spa & Vaccination Clearance Gate (PET-BRD)") \
     STAND_IN(openMusicStudioSessionsDialog, Store, nullptr, "Music Recording Studio, Podcast Booth & Master-Stem Sign-Off Desk (MSC-STD)") \
-    STAND_IN(openPediatricTherapyIepDialog, Store, nullptr, "Pediatric Speech, Occupational & ABA Therapy IEP Plan & Co-Pay Split (THR-IEP)") \
-    STAND_IN(openSignageLedFabDialog, Store, nullptr, "Signage, Large-Format Vinyl & LED Billboard Structural Safety Desk (SGN-LED)") \
-    STAND_IN(openHvacPumpCommissioningDialog, Store, nullptr, "Borehole Pump, Generator & Commercial HVAC Commissioning Load-Test Desk (HVC-CMS)") \
-    STAND_IN(openElevatorLiftAmcDialog, Store, nullptr, "Elevator, Escalator & Lift Monthly Statutory Safety AMC & DOSH Desk (LFT-AMC)") \
     STAND_IN(openAgriDroneSprayDialog, Store, nullptr, "Commercial Agricultural Drone Crop-Spraying & KCAA RPA Pilot Gate (DRN-AGR)") \
     STAND_IN(openSportsAcademyDialog, Store, nullptr, "Sports Academy Term Coaching Enrollment, Kit Bundle & Medical Gate (SPT-ACD)") \
     STAND_IN(openOshSafetyTrainingDialog, Store, nullptr, "Corporate Safety (OSHA), First-Aid & Forklift NITA/DOSH Training Desk (OSH-TRN)") \
