@@ -213,7 +213,8 @@ const RecordRegister<PediatricTherapyIepPlan> kPediatricTherapyIepDesk{
     .columns = iep_desk::kColumns,
     .form = iep_desk::kBindings,
     .actions = iep_desk::kActions,
-    .records = &VaultDatabase::getPediatricTherapyIepPlans,
+    // A long list of plans is shown a screen at a time, over the store's cached records.
+    .shared = &VaultDatabase::sharedPediatricTherapyIepPlans,
     .opens = &industry::storePresent};
 
 // The engineer's or the certificate's reference starts empty under the family's sample: no sign
