@@ -14,7 +14,6 @@
 #include <QWidget>
 
 #include <cstdio>
-#include <vector>
 
 using namespace zuvenika;
 using namespace zuvenika::bench;
@@ -58,23 +57,17 @@ int zuvenika_bench_iep_desk_first_fill_main(int argc, char** argv)
     }
     QWidget page;
     page.resize(1360, 800);
-    int shown = 0;
-    const auto open = [&] { runRecordRegister(kPediatricTherapyIepDesk, store.get(), &page); };
-    const double first = RegisterOpening::openUs(page, open, &shown) / 1000.0;
-    std::size_t seen = 0;
-    std::vector<double> deskUs, getterUs;
-    for (int round = 0; round < 11; ++round) {
-        deskUs.push_back(RegisterOpening::openUs(page, open, &shown));
-        getterUs.push_back(medianUsPerCall(1, 1, [&] { seen += store->getPediatricTherapyIepPlans(QString()).size(); }));
-    }
-    if (shown != 12 || seen != 11 * std::size_t(kIepDeskPlans)) {
-        std::printf("the desk did not open over its plans (%d of 12)\n", shown);
+    IndustryDialogBench::Refills opened;
+    if (!IndustryDialogBench::openings(
+            page, [&] { runRecordRegister(kPediatricTherapyIepDesk, store.get(), &page); },
+            [&] { return store->getPediatricTherapyIepPlans(QString()).size(); }, kIepDeskPlans, opened)) {
+        std::printf("the desk did not open over its plans\n");
         return 1;
     }
-    const double d = medianOf(deskUs) / 1000.0, g = medianOf(getterUs) / 1000.0;
+    const double d = medianOf(opened.us) / 1000.0, g = medianOf(opened.getterUs) / 1000.0;
     std::printf("therapy plan desk opened over %d plans: %.2f ms (median; the first fill %.2f ms); "
                 "getPediatricTherapyIepPlans: %.3f ms\n",
-                kIepDeskPlans, d, first, g);
+                kIepDeskPlans, d, opened.firstMs, g);
     std::printf("ratio verify_desk_gated_first_fill_vs_getter = %.2f (target <= 3)\n", d / g);
     return 0;
 }
