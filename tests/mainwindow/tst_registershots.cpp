@@ -1332,6 +1332,82 @@ void issueThreeBusPasses(VaultDatabase& db)
     }
 }
 
+// Therapy plans: one fresh and wholly covered, one three sessions in, one graduated.
+void enrollThreeTherapyPlans(VaultDatabase& db)
+{
+    const char* children[] = {"Baraka Mwangi \u00B7 Speech & OT", "Amani Njeri \u00B7 ABA Behaviour Therapy",
+                              "Zawadi Ouma \u00B7 Occupational Therapy"};
+    const int booked[] = {4, 12, 12};
+    const int logged[] = {4, 3, 0};
+    const double cover[] = {75, 80, 100};
+    for (int i = 0; i < 3; ++i) {
+        PediatricTherapyIepPlan p;
+        p.child_and_therapy_track = QString::fromUtf8(children[i]);
+        p.sessions_booked_count = booked[i];
+        p.insurer_coverage_percent = cover[i];
+        QVERIFY(db.enrollPediatricIepAndSplitBill(WindowFixture::kTenantId, p, QStringLiteral("M-Pesa")));
+        for (int s = 0; s < logged[i]; ++s)
+            QVERIFY(db.logPediatricIepMilestone(WindowFixture::kTenantId, p.id,
+                                                QStringLiteral("Two-word phrases with visual prompts")));
+    }
+}
+
+// Sign orders: two certified, one kept from before the check with its sign-off not given.
+void certifyThreeSignageOrders(VaultDatabase& db)
+{
+    const char* brands[] = {"Java House \u00B7 Two Rivers Mall", "Naivas Supermarket Westlands", "Safaricom Shop Moi Ave"};
+    const double area[] = {18, 6.5, 42};
+    for (int i = 0; i < 3; ++i) {
+        SignageLedFabOrder o;
+        o.brand_or_client_name = QString::fromUtf8(brands[i]);
+        o.sign_area_sq_meters = area[i];
+        o.engineer_cert_ref = QStringLiteral("Eng. W. Kamau \u00B7 Wind-Load OK");
+        o.structural_wind_and_elec_signed = i != 1;
+        QVERIFY(db.certifyAndBillSignageOrder(WindowFixture::kTenantId, o, i != 1, QStringLiteral("M-Pesa"), nullptr,
+                                              nullptr));
+    }
+}
+
+// Commissionings: two handed over, one kept from before the check with its load test not passed.
+void commissionThreeHvacJobs(VaultDatabase& db)
+{
+    const char* sites[] = {"Garden City Mall \u00B7 Plant Room B", "Kenyatta University Hostels", "Two Rivers Office Park"};
+    const double labour[] = {42000, 68500, 15000};
+    for (int i = 0; i < 3; ++i) {
+        HvacPumpCommissioningJob j;
+        j.site_client_name = QString::fromUtf8(sites[i]);
+        j.commissioning_labor_fee = labour[i];
+        j.commissioning_engineer_ref = QStringLiteral("Eng. P. Otieno \u00B7 EBK-A2290");
+        j.load_test_amp_pressure_passed = i != 2;
+        QVERIFY(db.verifyLoadTestAndBillCommissioning(WindowFixture::kTenantId, j, i != 2, QStringLiteral("M-Pesa"),
+                                                      nullptr, nullptr));
+    }
+}
+
+// Lift contracts: two towers cleared, one kept from before the check without its interlock passed.
+void clearThreeLiftContracts(VaultDatabase& db)
+{
+    const char* buildings[] = {"UAP Old Mutual Tower", "Britam Tower Upper Hill", "Kenya Re Towers"};
+    const int lifts[] = {4, 12, 2};
+    for (int i = 0; i < 3; ++i) {
+        ElevatorLiftAmcContract c;
+        c.building_or_tower_name = QString::fromUtf8(buildings[i]);
+        c.elevator_units_count = lifts[i];
+        c.dosh_inspection_cert_ref = QStringLiteral("DOSH-LIFT-2026-51%1").arg(i + 10);
+        c.safety_brakes_and_interlock_passed = i != 0;
+        QVERIFY(db.inspectDoshAndBillLiftAmc(WindowFixture::kTenantId, c, i != 0, QStringLiteral("M-Pesa"), nullptr,
+                                             nullptr));
+    }
+}
+
+// The newest plan's next session logged under the note typed at the desk.
+void afterTherapySessionLogged(QDialog* d)
+{
+    if (QLineEdit* note = inputShowing(d, "2-word phrase articulation achieved"))
+        note->setText(QStringLiteral("Sentence-level articulation with prompts"));
+    pressRowButton(registerTable(d), 0, 4, QStringLiteral("Log +1 IEP"), false);
+}
+
 // The test desks run over the shot's own store, kept here by their fill.
 VaultDatabase*& testDeskStore()
 {
@@ -2105,6 +2181,34 @@ const Shot kShots[] = {
      .fill = clearThreeCharterFlights, .rows = 4, .act = [](QDialog* d) { afterSuccessOf(d, "AVN-CHT"); }},
     {.name = "industry-charter-flights-refused", .page = "pos", .open = onPos<&PosPage::openCharterAviationFlightDialog>,
      .fill = clearThreeCharterFlights, .rows = 3, .act = [](QDialog* d) { afterRefusalOf(d, "AVN-CHT"); }},
+     .fill = openThreeEvents, .rows = 3, .act = afterEventSettled},    {.name = "industry-therapy-iep", .page = "pos", .open = onPos<&PosPage::openPediatricTherapyIepDialog>,
+     .fill = enrollThreeTherapyPlans, .rows = 3,
+     .launchTitle = "Pediatric Speech, Occupational & ABA Therapy IEP Plan & Co-Pay Split (THR-IEP)",
+     .module = "THR-IEP"},
+    {.name = "industry-therapy-iep-enrolled", .page = "pos", .open = onPos<&PosPage::openPediatricTherapyIepDialog>,
+     .fill = enrollThreeTherapyPlans, .rows = 4, .act = [](QDialog* d) { afterSuccessOf(d, "THR-IEP"); }},
+    {.name = "industry-therapy-iep-logged", .page = "pos", .open = onPos<&PosPage::openPediatricTherapyIepDialog>,
+     .fill = enrollThreeTherapyPlans, .rows = 3, .act = afterTherapySessionLogged},
+    {.name = "industry-signage-led", .page = "pos", .open = onPos<&PosPage::openSignageLedFabDialog>,
+     .fill = certifyThreeSignageOrders, .rows = 3,
+     .launchTitle = "Signage, Large-Format Vinyl & LED Billboard Structural Safety Desk (SGN-LED)", .module = "SGN-LED"},
+    {.name = "industry-signage-led-certified", .page = "pos", .open = onPos<&PosPage::openSignageLedFabDialog>,
+     .fill = certifyThreeSignageOrders, .rows = 4, .act = [](QDialog* d) { afterSuccessOf(d, "SGN-LED"); }},
+    {.name = "industry-hvac-commissioning", .page = "pos", .open = onPos<&PosPage::openHvacPumpCommissioningDialog>,
+     .fill = commissionThreeHvacJobs, .rows = 3,
+     .launchTitle = "Borehole Pump, Generator & Commercial HVAC Commissioning Load-Test Desk (HVC-CMS)",
+     .module = "HVC-CMS"},
+    {.name = "industry-hvac-commissioning-blocked", .page = "pos",
+     .open = onPos<&PosPage::openHvacPumpCommissioningDialog>, .fill = commissionThreeHvacJobs, .rows = 3,
+     .act = [](QDialog* d) { afterRefusalOf(d, "HVC-CMS"); }},
+    {.name = "industry-hvac-commissioning-handed-over", .page = "pos",
+     .open = onPos<&PosPage::openHvacPumpCommissioningDialog>, .fill = commissionThreeHvacJobs, .rows = 4,
+     .act = [](QDialog* d) { afterSuccessOf(d, "HVC-CMS"); }},
+    {.name = "industry-lift-amc", .page = "pos", .open = onPos<&PosPage::openElevatorLiftAmcDialog>,
+     .fill = clearThreeLiftContracts, .rows = 3,
+     .launchTitle = "Elevator, Escalator & Lift Monthly Statutory Safety AMC & DOSH Desk (LFT-AMC)", .module = "LFT-AMC"},
+    {.name = "industry-lift-amc-cleared", .page = "pos", .open = onPos<&PosPage::openElevatorLiftAmcDialog>,
+     .fill = clearThreeLiftContracts, .rows = 4, .act = [](QDialog* d) { afterSuccessOf(d, "LFT-AMC"); }},
 };
 
 // The module key a launch from the hub would use: the shot's own, else its name after its group.

@@ -72,5 +72,9 @@
     DESK(openForensicLitigationDialog, kForensicLitigationDesk, nullptr) \
     DESK(openYachtSlipwayDryDockDialog, kYachtSlipwayDryDockDesk, nullptr) \
     DESK(openVipArmoredEscortDialog, kVipArmoredEscortDesk, nullptr) \
+    DESK(openPediatricTherapyIepDialog, kPediatricTherapyIepDesk, nullptr) \
+    DESK(openSignageLedFabDialog, kSignageLedFabDesk, nullptr) \
+    DESK(openHvacPumpCommissioningDialog, kHvacPumpCommissioningDesk, nullptr) \
+    DESK(openElevatorLiftAmcDialog, kElevatorLiftAmcDesk, nullptr) \
     ZUVENIKA_POS_INDUSTRY_DESKS(STAND_IN)
 

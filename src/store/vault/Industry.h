@@ -885,6 +885,8 @@
                                         QString* error = nullptr);
     // Pediatric therapy IEP plans, newest first; empty when nothing is stored or it cannot be read.
     std::vector<PediatricTherapyIepPlan> getPediatricTherapyIepPlans(const QString& tenantId) const;
+    // The same plans shared with the store's cache, for a desk that shows a screen of them.
+    SharedRecords<PediatricTherapyIepPlan> sharedPediatricTherapyIepPlans(const QString& tenantId) const;
     // Enrols a plan (number "THR-IEP-", status "active_iep_plan", no session logged whatever the
     // caller set): the booked sessions' fee split by the insurer's percent (held to 0..100) into the
     // family's paid co-pay receipt and the insurer's unpaid claim invoice, each only above 0.01, with

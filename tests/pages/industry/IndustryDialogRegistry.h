@@ -46,6 +46,8 @@
 #include "store/families/industry/MeasuredMillAndPlantJobs.h"
 #include "store/families/industry/QuantityRateAndFeeJobs.h"
 #include "store/families/industry/SignedOffProjectsAndSessions.h"
+#include "store/families/industry/ReceiptedServiceJobs.h"
+#include "store/families/industry/SplitBilledPlans.h"
 #include "store/families/suppliers/ExternalOutworkOrder.h"
 #include "store/VaultDatabase.h"
 #include "ui/registers/RegisterDialog.h"
@@ -706,6 +708,67 @@ inline const BuiltDialog kBuiltDialogs[] = {
      "Armored Escort Cleared \u2014 ", "VIP-CIT-", "Receipt RCP-", "PSRA Guard Compliance Gate Blocked",
      "PSRA Guard Compliance Gate Blocked: Verified PSRA licensed guard ID and route-briefing clearance are required "
      "before armored dispatch.", 3},
+    // The enrolment has no gate, so a child typed alone is enrolled (no milestone after it yet, and
+    // its split shown after "Co-Pay "); the row logs a session under the milestone note, which
+    // starts empty and is typed here by its hint.
+    {.code = "THR-IEP", .open = [](IndustryPages& p) { p.pos->openPediatricTherapyIepDialog(); },
+     .title = "Pediatric Speech, Occupational & ABA Therapy IEP Plan & Co-Pay Split (THR-IEP)", .size = {1080, 620},
+     .headers = {"IEP #", "Child, Track & Latest Milestone", "Sessions", "Co-Pay / Insurer", "Action"},
+     .familyPrefix = "pediatric_therapy_iep_plans_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getPediatricTherapyIepPlans, db, t); },
+     .passing = [](QDialog* d) {
+         if (QLineEdit* note = inputShowing(d, "2-word phrase articulation achieved"))
+             note->setText(QStringLiteral("Harness milestone reached"));
+     },
+     .doneTitle = "IEP Enrolled \u2014 ", .numberPrefix = "THR-IEP-", .doneDetail = "Co-Pay RCP-",
+     .blockedTitle = nullptr, .blockedText = nullptr, .moneyColumn = -1, .clientJoin = "", .rowColumn = 4,
+     .rowButton = "Log +1 IEP"},
+    // The sign-off starts on its blocking item and the engineer's reference empty under its hint.
+    {.code = "SGN-LED", .open = [](IndustryPages& p) { p.pos->openSignageLedFabDialog(); },
+     .title = "Signage, Large-Format Vinyl & LED Billboard Structural Safety Desk (SGN-LED)", .size = {1040, 600},
+     .headers = {"Order #", "Brand & Signage Spec", "Structural Cert", "Turnkey Total", "Receipt #"},
+     .familyPrefix = "signage_led_fab_orders_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getSignageLedFabOrders, db, t); },
+     .passing = [](QDialog* d) {
+         if (QLineEdit* engineer = inputShowing(d, "Eng. J. Doe \u00B7 Wind-Load OK"))
+             engineer->setText(QStringLiteral("Eng. H. Tester \u00B7 Wind-Load OK"));
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
+     },
+     .doneTitle = "Signage Certified \u2014 ", .numberPrefix = "SGN-LED-", .doneDetail = "Receipt RCP-",
+     .blockedTitle = "Signage Structural Safety Gate Blocked",
+     .blockedText = "Signage Structural Safety Gate Blocked: Wind-load and electrical safety sign-off are required "
+                    "before turnkey handover.",
+     .moneyColumn = 3},
+    {.code = "HVC-CMS", .open = [](IndustryPages& p) { p.pos->openHvacPumpCommissioningDialog(); },
+     .title = "Borehole Pump, Generator & Commercial HVAC Commissioning Load-Test Desk (HVC-CMS)", .size = {1040, 600},
+     .headers = {"Comm #", "Site Client & Equipment", "EBK Engineer", "Total Handover", "Receipt #"},
+     .familyPrefix = "hvac_pump_commissionings_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getHvacPumpCommissionings, db, t); },
+     .passing = [](QDialog* d) {
+         if (QLineEdit* engineer = inputShowing(d, "Eng. J. Doe \u00B7 EBK-A1842"))
+             engineer->setText(QStringLiteral("Eng. H. Tester \u00B7 EBK-B2001"));
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
+     },
+     .doneTitle = "Commissioned \u2014 ", .numberPrefix = "HVC-CMS-", .doneDetail = "Receipt RCP-",
+     .blockedTitle = "Commissioning Load-Test Gate Blocked",
+     .blockedText = "Commissioning Load-Test Gate Blocked: Passed amp/pressure load-test and EBK engineer sign-off "
+                    "are required.",
+     .moneyColumn = 3},
+    {.code = "LFT-AMC", .open = [](IndustryPages& p) { p.pos->openElevatorLiftAmcDialog(); },
+     .title = "Elevator, Escalator & Lift Monthly Statutory Safety AMC & DOSH Desk (LFT-AMC)", .size = {1040, 600},
+     .headers = {"AMC #", "Building & Lift Spec", "DOSH Cert Ref", "Monthly AMC", "Receipt #"},
+     .familyPrefix = "elevator_lift_amc_contracts_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getElevatorLiftAmcContracts, db, t); },
+     .passing = [](QDialog* d) {
+         if (QLineEdit* certificate = inputShowing(d, "DOSH-LIFT-2026-4410"))
+             certificate->setText(QStringLiteral("DOSH-LIFT-HARNESS-9"));
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
+     },
+     .doneTitle = "Lift AMC Cleared \u2014 ", .numberPrefix = "LFT-AMC-", .doneDetail = "Receipt RCP-",
+     .blockedTitle = "DOSH Lift Safety Gate Blocked",
+     .blockedText = "DOSH Lift Safety Gate Blocked: Passed safety-brake interlock check and DOSH certificate ref are "
+                    "required.",
+     .moneyColumn = 3},
 };
 
 } // namespace zuvenika::test

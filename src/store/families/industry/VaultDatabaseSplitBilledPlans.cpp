@@ -123,7 +123,7 @@ const LaterStep<Iep> kIepSession{
                 {&Iep::sessions_logged_count, &Iep::sessions_booked_count, &Iep::iep_plan_number,
                  &Iep::latest_iep_milestone_note}}};
 } // namespace
-ZUVENIKA_FAMILY_GET(PediatricTherapyIepPlans, kPediatricTherapyIepPlans)
+ZUVENIKA_FAMILY_GETTERS(PediatricTherapyIepPlans, kPediatricTherapyIepPlans)
 ZUVENIKA_INDUSTRY_QUERIES_DEFINE(Iep, kPediatricIepPolicy)
 const Policy<Iep> industry::kPediatricIepPolicy{
     .party = &Iep::child_and_therapy_track,
