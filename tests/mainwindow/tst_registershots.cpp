@@ -2181,7 +2181,7 @@ const Shot kShots[] = {
      .fill = clearThreeCharterFlights, .rows = 4, .act = [](QDialog* d) { afterSuccessOf(d, "AVN-CHT"); }},
     {.name = "industry-charter-flights-refused", .page = "pos", .open = onPos<&PosPage::openCharterAviationFlightDialog>,
      .fill = clearThreeCharterFlights, .rows = 3, .act = [](QDialog* d) { afterRefusalOf(d, "AVN-CHT"); }},
-     .fill = openThreeEvents, .rows = 3, .act = afterEventSettled},    {.name = "industry-therapy-iep", .page = "pos", .open = onPos<&PosPage::openPediatricTherapyIepDialog>,
+    {.name = "industry-therapy-iep", .page = "pos", .open = onPos<&PosPage::openPediatricTherapyIepDialog>,
      .fill = enrollThreeTherapyPlans, .rows = 3,
      .launchTitle = "Pediatric Speech, Occupational & ABA Therapy IEP Plan & Co-Pay Split (THR-IEP)",
      .module = "THR-IEP"},
