@@ -56,5 +56,9 @@
     DESK(openStudentHostelRoomsDialog, kStudentHostelRoomsDesk, nullptr) \
     DESK(openContainerDepotDemurrageDialog, kContainerDepotDemurrageDesk, nullptr) \
     DESK(openEventTicketingDeskDialog, kEventTicketingDesk, nullptr) \
+    DESK(openAirFreightAwbDialog, kAirFreightAwbDesk, nullptr) \
+    DESK(openMarinaYachtBerthsDialog, kMarinaYachtBerthsDesk, nullptr) \
+    DESK(openAdvocateTrustMattersDialog, kAdvocateTrustMattersDesk, nullptr) \
+    DESK(openSafariLodgeFoliosDialog, kSafariLodgeFoliosDesk, nullptr) \
     ZUVENIKA_POS_INDUSTRY_DESKS(STAND_IN)
 

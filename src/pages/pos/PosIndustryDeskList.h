@@ -8,10 +8,6 @@
 
 // clang-format off
 #define ZUVENIKA_POS_INDUSTRY_DESKS(STAND_IN) \
-    STAND_IN(openAirFreightAwbDialog, Store, nullptr, "Air Freight & Express Courier Volumetric Weight (LxWxH/5000) & AWB Billing (AIR-AWB)") \
-    STAND_IN(openMarinaYachtBerthsDialog, Store, nullptr, "Marina & Boatyard Yacht Mooring Berth Tariff, Shore-Power & Slipway Billing (MAR-BRH)") \
-    STAND_IN(openAdvocateTrustMattersDialog, Store, nullptr, "Law Firm Advocate Client Escrow Trust Account & LSK Scale Fee Note Desk (LAW-TRN)") \
-    STAND_IN(openSafariLodgeFoliosDialog, Store, nullptr, "Safari Lodge & Resort Half-Board Sharing, Park Conservancy Levy & Game-Drive Folio (LDG-SAF)") \
     STAND_IN(openEvChargingStationDialog, Store, nullptr, "EV Charging Station Fast-DC kWh Metering & Idle Overstay Penalty Desk (EVS-CHG)") \
     STAND_IN(openAviationFboHandlingDialog, Store, nullptr, "Private Aviation FBO Jet-A1 Fuel Uplift, Hangar Parking & CAA Handling (AVI-FBO)") \
     STAND_IN(openSchoolBusTransportDialog, Store, "school_bus", "Private School Bus Transport Termly Route Pass & Boarding Gate (SCH-BUS)") \
