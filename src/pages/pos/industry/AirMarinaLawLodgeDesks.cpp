@@ -58,7 +58,8 @@ bool screened(RegisterDialog&, Awb& w)
 constexpr RegisterAction kBill = industry::primaryAction("  X-Ray Clear && Bill AWB");
 constexpr RegisterField kInputs[] = {
     {.text = "Shipper / Consignee Name", .stretch = 1, .clearedAfterWrite = true},
-    {.value = "NBO -> LHR \u00B7 Express Commercial", .stretch = 1},
+    // Wide enough for the sample route whole in the form's bold face, not only its tail.
+    {.value = "NBO -> LHR \u00B7 Express Commercial", .stretch = 1, .minimumWidth = 300},
     {.kind = FieldKind::Number, .minimum = 0.5, .maximum = 50000, .start = 18, .suffix = " kg act"},
     {.kind = FieldKind::Number, .text = "L:", .minimum = 1, .maximum = 500, .start = 60},
     {.kind = FieldKind::Number, .text = "Rate/kg: ", .minimum = 50, .maximum = 20000, .start = 850},
@@ -159,10 +160,11 @@ constexpr RegisterField kInputs[] = {
     // The practice gate reads the advocate and the practising certificate: typed for each fee
     // note, the sample only a hint.
     {.text = "Adv. W. Chepkoech \u00B7 LSK/2026/04718"},
-    {.kind = FieldKind::Number, .text = "Escrow: ", .maximum = 500000000, .start = 500000},
-    {.kind = FieldKind::Number, .text = "Fee: ", .minimum = 1000, .maximum = 100000000, .start = 120000},
-    {.kind = FieldKind::Number, .text = "Disb: ", .maximum = 50000000, .start = 35000},
-    {.kind = FieldKind::Action, .action = &kOpen}};
+    {.kind = FieldKind::Number, .text = "Escrow: ", .row = 1, .maximum = 500000000, .start = 500000},
+    {.kind = FieldKind::Number, .text = "Fee: ", .row = 1, .minimum = 1000, .maximum = 100000000, .start = 120000},
+    {.kind = FieldKind::Number, .text = "Disb: ", .row = 1, .maximum = 50000000, .start = 35000},
+    {.kind = FieldKind::Stretch, .row = 1, .stretch = 1},
+    {.kind = FieldKind::Action, .row = 1, .action = &kOpen}};
 constexpr RecordBinding<Matter> kBindings[] = {
     {Title, &Matter::client_and_matter_title}, {Advocate, &Matter::advocate_name_and_lsk_pc_ref},
     {Escrow, &Matter::client_trust_escrow_held}, {Fee, &Matter::advocate_scale_legal_fee},
@@ -179,6 +181,18 @@ constexpr RecordAction<Matter> kActions[] = {
      .refusedTitle = "LSK Gate Blocked", .doneTitle = {"Legal Fee Note Billed \u2014 %1", &Matter::matter_number},
      .doneDetail = {.format = "Invoice %1", .posted = true}}};
 // clang-format on
+
+// The matter's two texts whole beside the three amounts, each box wide enough for the largest sum
+// it takes, and the action make a row wider than a laptop's screen: the amounts and the action
+// go on a second line under the texts, the two lines in a panel that a module view takes into its
+// record form as it takes a row.
+constexpr RegisterFrame twoLines(RegisterFrame frame)
+{
+    frame.form.panel = RegisterForm::Panel::SubtlePanel;
+    frame.form.left = frame.form.right = 14;
+    frame.form.top = frame.form.bottom = 12;
+    return frame;
+}
 
 } // namespace advocate_trust_desk
 
@@ -249,8 +263,9 @@ const RecordRegister<MarinaYachtBerthStay> kMarinaYachtBerthsDesk{
     .opens = &industry::storePresent};
 
 const RecordRegister<AdvocateClientTrustMatter> kAdvocateTrustMattersDesk{
-    .frame = airMarinaLawLodgeFrame("Law Firm Advocate Client Escrow Trust Account & LSK Scale Fee Note Desk (LAW-TRN)",
-                                    advocate_trust_desk::kInputs, &FamilyRegistry::advocateTrustMatters),
+    .frame = advocate_trust_desk::twoLines(
+        airMarinaLawLodgeFrame("Law Firm Advocate Client Escrow Trust Account & LSK Scale Fee Note Desk (LAW-TRN)",
+                               advocate_trust_desk::kInputs, &FamilyRegistry::advocateTrustMatters)),
     .columns = advocate_trust_desk::kColumns,
     .form = advocate_trust_desk::kBindings,
     .actions = advocate_trust_desk::kActions,
