@@ -217,7 +217,8 @@ double total(const Folio& f)
 constexpr RegisterAction kCheckout = industry::primaryAction("  Checkout && Receipt Folio");
 constexpr RegisterField kInputs[] = {
     {.text = "Guest Name & Origin", .stretch = 1, .clearedAfterWrite = true},
-    {.value = "Mara River Luxury Tent #06", .stretch = 1},
+    // Likewise the sample tent.
+    {.value = "Mara River Luxury Tent #06", .stretch = 1, .minimumWidth = 250},
     {.kind = FieldKind::Whole, .minimum = 1, .maximum = 10, .start = 2, .suffix = " adults"},
     {.kind = FieldKind::Whole, .maximum = 10, .start = 1, .suffix = " kids"},
     {.kind = FieldKind::Whole, .minimum = 1, .maximum = 60, .start = 3, .suffix = " nights"},
