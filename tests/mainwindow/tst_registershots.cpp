@@ -1408,6 +1408,80 @@ void afterTherapySessionLogged(QDialog* d)
     pressRowButton(registerTable(d), 0, 4, QStringLiteral("Log +1 IEP"), false);
 }
 
+// Air waybills: a parcel billed on its volume, a heavy crate on its actual weight, a long carton.
+void billThreeAirWaybills(VaultDatabase& db)
+{
+    const char* shippers[] = {"Twiga Fresh Exports (Avocado Samples)", "Kenya Flower Council \u00B7 Naivasha Roses",
+                              "Savannah Pharma Distributors"};
+    const double weights[] = {18, 42.5, 6};
+    const char* routes[] = {"NBO -> LHR \u00B7 Express Commercial", "NBO -> AMS \u00B7 Cut Flowers (Perishable)",
+                            "NBO -> DXB \u00B7 Pharma Cold Chain"};
+    const double lengths[] = {60, 60, 120};
+    for (int i = 0; i < 3; ++i) {
+        AirFreightAwbShipment w;
+        w.shipper_or_consignee_name = QString::fromUtf8(shippers[i]);
+        w.route_and_commodity = QString::fromUtf8(routes[i]);
+        w.actual_gross_weight_kg = weights[i];
+        w.length_cm = lengths[i];
+        w.xray_security_cleared = true;
+        QVERIFY(db.screenAndBillAirFreightAwb(WindowFixture::kTenantId, w, true, QStringLiteral("M-Pesa"), nullptr,
+                                              nullptr));
+    }
+}
+
+// Berth stays: a week-long yacht on shore power, an overnight catamaran, a long motor yacht.
+void clearThreeYachtBerths(VaultDatabase& db)
+{
+    const char* vessels[] = {"SY Malaika \u00B7 Capt. Hassan Omar", "Cat Pepo \u00B7 Capt. Ruth Njeri",
+                             "MY Kilindini Star \u00B7 Capt. Abdalla Bakari"};
+    const double lengths[] = {42, 38, 96.5};
+    const int nights[] = {7, 1, 4};
+    for (int i = 0; i < 3; ++i) {
+        MarinaYachtBerthStay s;
+        s.vessel_name_and_captain = QString::fromUtf8(vessels[i]);
+        s.vessel_length_overall_ft = lengths[i];
+        s.mooring_nights = nights[i];
+        s.shore_power_kwh_used = i == 1 ? 0 : 150 * (i + 1);
+        s.harbor_master_clearance_ref = QStringLiteral("KMA-KLF-2026-30%1").arg(i + 4);
+        QVERIFY(db.settleMarinaBerthAndClearDeparture(WindowFixture::kTenantId, s, true, QStringLiteral("M-Pesa"),
+                                                      nullptr, nullptr));
+    }
+}
+
+// Matters: a conveyancing with trust to spare, a litigation whose fee note takes all the escrow.
+void billThreeAdvocateMatters(VaultDatabase& db)
+{
+    const char* titles[] = {"Estate Purchase Conveyancing \u00B7 LR 209/11827 Karen",
+                            "Commercial Lease Dispute \u00B7 ELC 114 of 2026",
+                            "Succession Cause \u00B7 Late Mzee Kariuki Estate"};
+    const double escrow[] = {500000, 100000, 2500000};
+    for (int i = 0; i < 3; ++i) {
+        AdvocateClientTrustMatter m;
+        m.client_and_matter_title = QString::fromUtf8(titles[i]);
+        m.advocate_name_and_lsk_pc_ref = QStringLiteral("Adv. J. Mwende \u00B7 LSK/2026/1187%1").arg(i);
+        m.client_trust_escrow_held = escrow[i];
+        QVERIFY(db.openMatterAndBillAdvocateFeeNote(WindowFixture::kTenantId, m, true, nullptr, nullptr));
+    }
+}
+
+// Folios: a family with a child, a couple, a large party over a week.
+void settleThreeLodgeFolios(VaultDatabase& db)
+{
+    const char* guests[] = {"The Mwangi Family \u00B7 Nairobi", "M. & L. Schneider \u00B7 Munich",
+                            "Okafor Reunion Party \u00B7 Lagos"};
+    const int adults[] = {2, 2, 6};
+    const int children[] = {1, 0, 3};
+    const int nights[] = {3, 2, 7};
+    for (int i = 0; i < 3; ++i) {
+        SafariLodgeGuestFolio f;
+        f.guest_name_and_origin = QString::fromUtf8(guests[i]);
+        f.adult_guests_count = adults[i];
+        f.child_guests_count = children[i];
+        f.nights_stayed = nights[i];
+        QVERIFY(db.settleSafariLodgeFolio(WindowFixture::kTenantId, f, QStringLiteral("M-Pesa"), nullptr, nullptr));
+    }
+}
+
 // The test desks run over the shot's own store, kept here by their fill.
 VaultDatabase*& testDeskStore()
 {
@@ -2209,6 +2283,30 @@ const Shot kShots[] = {
      .launchTitle = "Elevator, Escalator & Lift Monthly Statutory Safety AMC & DOSH Desk (LFT-AMC)", .module = "LFT-AMC"},
     {.name = "industry-lift-amc-cleared", .page = "pos", .open = onPos<&PosPage::openElevatorLiftAmcDialog>,
      .fill = clearThreeLiftContracts, .rows = 4, .act = [](QDialog* d) { afterSuccessOf(d, "LFT-AMC"); }},
+    {.name = "industry-air-waybills", .page = "pos", .open = onPos<&PosPage::openAirFreightAwbDialog>,
+     .fill = billThreeAirWaybills, .rows = 3,
+     .launchTitle = "Air Freight & Express Courier Volumetric Weight (LxWxH/5000) & AWB Billing (AIR-AWB)",
+     .module = "AIR-AWB"},
+    {.name = "industry-air-waybills-billed", .page = "pos", .open = onPos<&PosPage::openAirFreightAwbDialog>,
+     .fill = billThreeAirWaybills, .rows = 4, .act = [](QDialog* d) { afterSuccessOf(d, "AIR-AWB"); }},
+    {.name = "industry-marina-berths", .page = "pos", .open = onPos<&PosPage::openMarinaYachtBerthsDialog>,
+     .fill = clearThreeYachtBerths, .rows = 3,
+     .launchTitle = "Marina & Boatyard Yacht Mooring Berth Tariff, Shore-Power & Slipway Billing (MAR-BRH)",
+     .module = "MAR-BRH"},
+    {.name = "industry-marina-berths-blocked", .page = "pos", .open = onPos<&PosPage::openMarinaYachtBerthsDialog>,
+     .fill = clearThreeYachtBerths, .rows = 3, .act = [](QDialog* d) { afterRefusalOf(d, "MAR-BRH"); }},
+    {.name = "industry-advocate-trust", .page = "pos", .open = onPos<&PosPage::openAdvocateTrustMattersDialog>,
+     .fill = billThreeAdvocateMatters, .rows = 3,
+     .launchTitle = "Law Firm Advocate Client Escrow Trust Account & LSK Scale Fee Note Desk (LAW-TRN)",
+     .module = "LAW-TRN"},
+    {.name = "industry-advocate-trust-billed", .page = "pos", .open = onPos<&PosPage::openAdvocateTrustMattersDialog>,
+     .fill = billThreeAdvocateMatters, .rows = 4, .act = [](QDialog* d) { afterSuccessOf(d, "LAW-TRN"); }},
+    {.name = "industry-safari-lodge", .page = "pos", .open = onPos<&PosPage::openSafariLodgeFoliosDialog>,
+     .fill = settleThreeLodgeFolios, .rows = 3,
+     .launchTitle = "Safari Lodge & Resort Half-Board Sharing, Park Conservancy Levy & Game-Drive Folio (LDG-SAF)",
+     .module = "LDG-SAF"},
+    {.name = "industry-safari-lodge-settled", .page = "pos", .open = onPos<&PosPage::openSafariLodgeFoliosDialog>,
+     .fill = settleThreeLodgeFolios, .rows = 4, .act = [](QDialog* d) { afterSuccessOf(d, "LDG-SAF"); }},
 };
 
 // The module key a launch from the hub would use: the shot's own, else its name after its group.

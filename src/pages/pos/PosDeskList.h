@@ -76,5 +76,9 @@
     DESK(openSignageLedFabDialog, kSignageLedFabDesk, nullptr) \
     DESK(openHvacPumpCommissioningDialog, kHvacPumpCommissioningDesk, nullptr) \
     DESK(openElevatorLiftAmcDialog, kElevatorLiftAmcDesk, nullptr) \
+    DESK(openAirFreightAwbDialog, kAirFreightAwbDesk, nullptr) \
+    DESK(openMarinaYachtBerthsDialog, kMarinaYachtBerthsDesk, nullptr) \
+    DESK(openAdvocateTrustMattersDialog, kAdvocateTrustMattersDesk, nullptr) \
+    DESK(openSafariLodgeFoliosDialog, kSafariLodgeFoliosDesk, nullptr) \
     ZUVENIKA_POS_INDUSTRY_DESKS(STAND_IN)
 

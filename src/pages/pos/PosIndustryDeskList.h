@@ -8,10 +8,6 @@
 
 // clang-format off
 #define ZUVENIKA_POS_INDUSTRY_DESKS(STAND_IN) \
-    STAND_IN(openAirFreightAwbDialog, Store, nullptr, "Air Freight & Express Courier Volumetric Weight (LxWxH/5000) & AWB Billing (AIR-AWB)") \
-    STAND_IN(openMarinaYachtBerthsDialog, Store, nullptr, "Marina & Boatyard Yacht Mooring Berth Tariff, Shore-Power & Slipway Billing (MAR-BRH)") \
-    STAND_IN(openAdvocateTrustMattersDialog, Store, nullptr, "Law Firm Advocate Client Escrow Trust Account & LSK Scale Fee Note Desk (LAW-TRN)") \
-    STAND_IN(openSafariLodgeFoliosDialog, Store, nullptr, "Safari Lodge & Resort Half-Board Sharing, Park Conservancy Levy & Game-Drive Folio (LDG-SAF)") \
     STAND_IN(openRoadsideTowRecoveryDialog, Store, "tow_recovery", "Roadside Breakdown Recovery & Flatbed Towing Dispatch Desk (TOW-RCV)") \
     STAND_IN(openPhysioRehabCarePlansDialog, Store, nullptr, "Physiotherapy & Rehab Clinic Multi-Session Care Plan, ROM Gate & Co-Pay Split (PHY-RHB)") \
     STAND_IN(openChurchNgoDonorLedgerDialog, Store, "church_donor", "Church, Mosque & NGO Tithes, Project Pledges & Tax-Exempt Donor Ledger (CHR-DNR)") \

@@ -39,6 +39,7 @@
 #include "pages/pos/industry/VsatSatelliteLinkDesk.h"
 #include "pages/pos/industry/WaterKioskAndGymDesks.h"
 #include "store/VaultDatabase.h"
+#include "pages/pos/industry/AirMarinaLawLodgeDesks.h"
 #include "pages/pos/industry/VerifyBillCharterToEscortDesks.h"
 
 namespace zuvenika {

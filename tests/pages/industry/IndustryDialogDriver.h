@@ -213,4 +213,25 @@ inline std::pair<bool, QString> rowButtonState(QTableView* t, int row, int colum
     return {state.enabled, state.tip};
 }
 
+// Everything a dialog's form holds as shown: each line edit's text, then each number box's text.
+inline QStringList formAsShown(QDialog* d)
+{
+    QStringList held;
+    for (QLineEdit* e : inputs<QLineEdit>(d))
+        held << e->text();
+    for (QAbstractSpinBox* b : inputs<QAbstractSpinBox>(d))
+        held << b->text();
+    return held;
+}
+
+// Every cell of a table as shown, row by row.
+inline QStringList cellsAsShown(QTableView* t)
+{
+    QStringList shown;
+    for (int r = 0; r < rowCount(t); ++r)
+        for (int c = 0; c < columnCount(t); ++c)
+            shown << cellText(t, r, c);
+    return shown;
+}
+
 } // namespace zuvenika::test

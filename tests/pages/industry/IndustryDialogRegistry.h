@@ -48,6 +48,8 @@
 #include "store/families/industry/SignedOffProjectsAndSessions.h"
 #include "store/families/industry/ReceiptedServiceJobs.h"
 #include "store/families/industry/SplitBilledPlans.h"
+#include "store/families/industry/InvoicedContractsAndLeases.h"
+#include "store/families/industry/ReceiptedCounterJobs.h"
 #include "store/families/suppliers/ExternalOutworkOrder.h"
 #include "store/VaultDatabase.h"
 #include "ui/registers/RegisterDialog.h"
@@ -769,6 +771,50 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .blockedText = "DOSH Lift Safety Gate Blocked: Passed safety-brake interlock check and DOSH certificate ref are "
                     "required.",
      .moneyColumn = 3},
+    // The press attests the X-ray screening and every weight bills something: a shipper typed
+    // alone is billed.
+    {.code = "AIR-AWB", .open = [](IndustryPages& p) { p.pos->openAirFreightAwbDialog(); },
+     .title = "Air Freight & Express Courier Volumetric Weight (LxWxH/5000) & AWB Billing (AIR-AWB)", .size = {1020, 600},
+     .headers = {"AWB #", "Shipper & Route", "Chargeable Wt", "Total Charges", "Receipt"},
+     .familyPrefix = "air_freight_awb_shipments_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getAirFreightAwbShipments, db, t); },
+     .passing = [](QDialog*) {}, .doneTitle = "AWB Uplift Cleared \u2014 ", .numberPrefix = "AIR-AWB-",
+     .doneDetail = "Receipt RCP-", .blockedTitle = nullptr, .blockedText = nullptr, .moneyColumn = 3},
+    {.code = "MAR-BRH", .open = [](IndustryPages& p) { p.pos->openMarinaYachtBerthsDialog(); },
+     .title = "Marina & Boatyard Yacht Mooring Berth Tariff, Shore-Power & Slipway Billing (MAR-BRH)", .size = {1020, 600},
+     .headers = {"Berth #", "Vessel & Slip", "LOA \u00D7 Nights", "Total Charges", "Clearance & Receipt"},
+     .familyPrefix = "marina_yacht_berths_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getMarinaYachtBerthStays, db, t); },
+     // The clearance by its hint: it starts empty.
+     .passing = [](QDialog* d) { inputShowing(d, "KMA-KLF-2026-304")->setText(QStringLiteral("KMA-KLF-HARNESS-9")); },
+     .doneTitle = "Vessel Cleared \u2014 ", .numberPrefix = "MAR-BRH-", .doneDetail = "Receipt RCP-",
+     .blockedTitle = "Marina Departure Blocked",
+     .blockedText = "Marina Port Clearance Gate Blocked: Harbor Master / KMA departure clearance sign-off is required.",
+     .moneyColumn = 3},
+    {.code = "LAW-TRN", .open = [](IndustryPages& p) { p.pos->openAdvocateTrustMattersDialog(); },
+     .title = "Law Firm Advocate Client Escrow Trust Account & LSK Scale Fee Note Desk (LAW-TRN)", .size = {1020, 600},
+     .headers = {"Matter #", "Client Matter & Advocate PC", "Fee Note + Disb", "Trust Bal Rem", "Invoice"},
+     .familyPrefix = "advocate_client_trust_matters_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getAdvocateTrustMatters, db, t); },
+     // The advocate and certificate by their hint: they start empty.
+     .passing = [](QDialog* d) {
+         inputShowing(d, "Adv. W. Chepkoech \u00B7 LSK/2026/04718")
+             ->setText(QStringLiteral("Adv. H. Tester \u00B7 LSK/2026/00001"));
+     },
+     .doneTitle = "Legal Fee Note Billed \u2014 ", .numberPrefix = "LAW-TRN-", .doneDetail = "Invoice INV-",
+     .blockedTitle = "LSK Gate Blocked",
+     .blockedText = "Advocate Practice Gate Blocked: Active LSK Practicing Certificate reference is mandatory before "
+                    "issuing legal fee notes.",
+     .moneyColumn = 2},
+    // No gate, and every party and stay bills something: a guest typed alone checks out.
+    {.code = "LDG-SAF", .open = [](IndustryPages& p) { p.pos->openSafariLodgeFoliosDialog(); },
+     .title = "Safari Lodge & Resort Half-Board Sharing, Park Conservancy Levy & Game-Drive Folio (LDG-SAF)",
+     .size = {1020, 600},
+     .headers = {"Folio #", "Guest & Luxury Tent", "Guests \u00D7 Nights", "Total Folio", "Receipt"},
+     .familyPrefix = "safari_lodge_folios_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getSafariLodgeFolios, db, t); },
+     .passing = [](QDialog*) {}, .doneTitle = "Lodge Folio Settled \u2014 ", .numberPrefix = "LDG-SAF-",
+     .doneDetail = "Receipt RCP-", .blockedTitle = nullptr, .blockedText = nullptr, .moneyColumn = 3},
 };
 
 } // namespace zuvenika::test

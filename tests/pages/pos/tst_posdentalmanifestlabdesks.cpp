@@ -67,26 +67,6 @@ void setDentalManifestLabBox(QDialog* d, int field, double value)
         measure(qobject_cast<QDoubleSpinBox*>(box), value);
 }
 
-// Everything the form holds as shown: each line edit's text, each box's text.
-QStringList dentalManifestLabForm(QDialog* d)
-{
-    QStringList held;
-    for (QLineEdit* e : inputs<QLineEdit>(d))
-        held << e->text();
-    for (QAbstractSpinBox* b : inputs<QAbstractSpinBox>(d))
-        held << b->text();
-    return held;
-}
-
-QStringList dentalManifestLabRows(QTableView* t)
-{
-    QStringList shown;
-    for (int r = 0; r < rowCount(t); ++r)
-        for (int c = 0; c < columnCount(t); ++c)
-            shown << cellText(t, r, c);
-    return shown;
-}
-
 int dentalManifestLabDocuments(PosFixture& f)
 {
     return int(f.store().getDocuments(PosFixture::kTenant, QStringLiteral("receipt")).size()
@@ -199,7 +179,7 @@ private slots:
             typeDentalManifestLab(d, desk, first, second);
             if (desk == LabSpecimenDesk)
                 inputShowing(d, kLabSignerHint)->setText(QStringLiteral("Dr A. Tester"));
-            QStringList kept = dentalManifestLabForm(d);
+            QStringList kept = formAsShown(d);
             const QStringList shown = press(d);
             QVERIFY(!newestToastIsWarningOn(d->window()));
             for (QString& text : toast)
@@ -217,7 +197,7 @@ private slots:
             const int lineEdits = int(inputs<QLineEdit>(d).size());
             if (desk == LabSpecimenDesk)
                 kept[lineEdits] = QStringLiteral("\u2014 not measured \u2014");
-            QCOMPARE(dentalManifestLabForm(d), kept);
+            QCOMPARE(formAsShown(d), kept);
         });
     }
 
@@ -276,16 +256,16 @@ private slots:
             QTableView* t = registerTable(d);
             const QString stored = f.store().getSecret(dentalManifestLabKey(desk));
             const int documents = dentalManifestLabDocuments(f);
-            const QStringList form = dentalManifestLabForm(d);
-            const QStringList rows = dentalManifestLabRows(t);
+            const QStringList form = formAsShown(d);
+            const QStringList rows = cellsAsShown(t);
             QSignalSpy changes(&f.store(), &VaultDatabase::dataChanged);
             QCOMPARE(press(d), toast);
             QVERIFY(newestToastIsWarningOn(d->window()));
             QCOMPARE(f.store().getSecret(dentalManifestLabKey(desk)), stored);
             QCOMPARE(dentalManifestLabDocuments(f), documents);
             QCOMPARE(changes.count(), 0);
-            QCOMPARE(dentalManifestLabForm(d), form);
-            QCOMPARE(dentalManifestLabRows(t), rows);
+            QCOMPARE(formAsShown(d), form);
+            QCOMPARE(cellsAsShown(t), rows);
         });
     }
 
