@@ -252,7 +252,10 @@ private slots:
                 QCOMPARE(lines[1]->text(), QString());
                 QCOMPARE(lines[1]->placeholderText(), QString::fromUtf8(spec.sample));
             } else {
+                // The description no gate reads starts filled, whole and from its start.
                 QCOMPARE(lines[1]->text(), QString::fromUtf8(spec.start));
+                QCOMPARE(lines[1]->cursorPosition(), 0);
+                QVERIFY(lines[1]->minimumWidth() > lines[1]->fontMetrics().horizontalAdvance(lines[1]->text()));
             }
             lines[0]->setText(QStringLiteral("Harambee Holdings Ltd"));
             const QList<double> boxes = dtdBoxValues(d);

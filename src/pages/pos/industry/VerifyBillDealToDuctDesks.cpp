@@ -157,7 +157,7 @@ const DeskDefinition<Cake> kDesk{
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::confirmAllergenAndBillEventCake, industry::kMPesa>,
     .inputs = kInputs, .bindings = kBindings, .action = &kConfirm, .columns = kColumns,
     .doneTitle = {"Event Cake Billed \u2014 %1", &Cake::cake_order_number},
-    .refusedTitle = "Cake Allergen & Proof Gate Blocked"};
+    .refusedTitle = "Cake Allergen & Proof Gate Blocked", .prepare = &industry::startingTexts<true, Design>};
 // clang-format on
 
 } // namespace cake_desk
@@ -268,7 +268,7 @@ const DeskDefinition<Move> kDesk{
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::signInventoryAndBillRelocation, industry::kMPesa>,
     .inputs = kInputs, .bindings = kBindings, .action = &kSign, .columns = kColumns,
     .doneTitle = {"Relocation Settled \u2014 %1", &Move::move_job_number},
-    .refusedTitle = "Relocation Pre-Load Gate Blocked"};
+    .refusedTitle = "Relocation Pre-Load Gate Blocked", .prepare = &industry::startingTexts<true, Route>};
 // clang-format on
 
 } // namespace relocation_desk
