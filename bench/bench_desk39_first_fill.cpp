@@ -45,8 +45,8 @@ int zuvenika_bench_desk39_first_fill_main(int argc, char** argv)
     QApplication app(argc, argv);
     PosBench shop(QStringLiteral("desk39_first_fill"), 10);
     if (!shop.ready()
-        || !IndustryDialogBench::seed<CarDealershipSalesDeal>(shop.store(), kCarDealershipDeals, QString(), kDesk39Deals,
-                                                              &desk39Deal)
+        || !IndustryDialogBench::seed<CarDealershipSalesDeal>(shop.store(), kCarDealershipDeals, QString(),
+                                                              kDesk39Deals, &desk39Deal)
         || shop.store().getCarDealershipDeals(QString()).size() != std::size_t(kDesk39Deals)) {
         std::printf("setup failed %s\n", qPrintable(shop.error()));
         return 1;
