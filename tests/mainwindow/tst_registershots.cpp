@@ -1798,6 +1798,40 @@ void afterStudioStemsReleased(QDialog* d)
     pressRowButton(registerTable(d), 0, 4, QStringLiteral("Sign & Release Stems"), false);
 }
 
+// Three vehicle deals: two released on their logbook transfer, one stored unverified (the gate
+// switched off) whose reference the register does not mark.
+void releaseThreeVehicleDeals(VaultDatabase& db)
+{
+    const char* buyers[] = {"Amina Yusuf \u00B7 ID 28817345", "Peter Kamau \u00B7 ID 10442981",
+                            "Lakeview Tours Ltd \u00B7 PIN P051234567Z"};
+    for (int i = 0; i < 3; ++i) {
+        CarDealershipSalesDeal r;
+        r.buyer_name_and_id = QString::fromUtf8(buyers[i]);
+        r.vehicle_list_price = 4200000 + 350000 * i;
+        r.trade_in_allowance_credit = i == 1 ? 0 : 1200000;
+        r.ntsa_tims_logbook_verified = i != 2;
+        r.chassis_inspection_cert_ref = QStringLiteral("NTSA-TIMS-2026-99%1").arg(41 + i);
+        FinancialDocument doc;
+        QVERIFY(db.verifyNtsaAndReleaseVehicleDeal(WindowFixture::kTenantId, r, i != 2, QString(), &doc, nullptr));
+    }
+}
+
+// Three event cakes: two signed off (one of a design of its own), one stored unsigned.
+void bakeThreeEventCakes(VaultDatabase& db)
+{
+    for (int i = 0; i < 3; ++i) {
+        CustomEventCakeOrder r;
+        r.couple_or_event_client = QString::fromUtf8(i == 0 ? "Wanjiru & Otieno Wedding"
+                                                     : i == 1 ? "Safaricom Staff Gala" : "Baby Zawadi Dedication");
+        if (i == 1)
+            r.tiers_flavor_and_decor_spec = QStringLiteral("2-Tier Lemon Chiffon \u00B7 Corporate Logo Topper");
+        r.cake_tiers_count = i == 1 ? 2 : 4 + i;
+        r.allergen_and_design_proof_signed = i != 2;
+        FinancialDocument doc;
+        QVERIFY(db.confirmAllergenAndBillEventCake(WindowFixture::kTenantId, r, i != 2, QString(), &doc, nullptr));
+    }
+}
+
 const Shot kShots[] = {
     {"intake-qc", "inventory", onInventory<&InventoryPage::openSupplierQcQuarantineDialog>, fillTheIntakeRegisters, 2,
      "Supplier Quality Inspection, Batch Quarantine & Rejected Goods Hold (QC)"},
@@ -2307,6 +2341,21 @@ const Shot kShots[] = {
      .module = "LDG-SAF"},
     {.name = "industry-safari-lodge-settled", .page = "pos", .open = onPos<&PosPage::openSafariLodgeFoliosDialog>,
      .fill = settleThreeLodgeFolios, .rows = 4, .act = [](QDialog* d) { afterSuccessOf(d, "LDG-SAF"); }},
+    {.name = "industry-vehicle-deals", .page = "pos", .open = onPos<&PosPage::openCarDealershipDealsDialog>,
+     .fill = releaseThreeVehicleDeals, .rows = 3,
+     .launchTitle = "Car Dealership Showroom Trade-In Valuation & NTSA TIMS Logbook Gate (CAR-DLR)", .module = "CAR-DLR"},
+    {.name = "industry-vehicle-deals-released", .page = "pos", .open = onPos<&PosPage::openCarDealershipDealsDialog>,
+     .fill = releaseThreeVehicleDeals, .rows = 4, .act = [](QDialog* d) { afterSuccessOf(d, "CAR-DLR"); }},
+    {.name = "industry-vehicle-deals-refused", .page = "pos", .open = onPos<&PosPage::openCarDealershipDealsDialog>,
+     .fill = releaseThreeVehicleDeals, .rows = 3, .act = [](QDialog* d) { afterRefusalOf(d, "CAR-DLR"); }},
+    {.name = "industry-event-cakes", .page = "pos", .open = onPos<&PosPage::openCustomEventCakeDialog>,
+     .fill = bakeThreeEventCakes, .rows = 3,
+     .launchTitle = "Custom Wedding & Event Cake Tier Studio, Allergen Proof & Cold Delivery (CKR-EVT)",
+     .module = "CKR-EVT"},
+    {.name = "industry-event-cakes-billed", .page = "pos", .open = onPos<&PosPage::openCustomEventCakeDialog>,
+     .fill = bakeThreeEventCakes, .rows = 4, .act = [](QDialog* d) { afterSuccessOf(d, "CKR-EVT"); }},
+    {.name = "industry-event-cakes-refused", .page = "pos", .open = onPos<&PosPage::openCustomEventCakeDialog>,
+     .fill = bakeThreeEventCakes, .rows = 3, .act = [](QDialog* d) { afterRefusalOf(d, "CKR-EVT"); }},
 };
 
 // The module key a launch from the hub would use: the shot's own, else its name after its group.

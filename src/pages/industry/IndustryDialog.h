@@ -155,6 +155,22 @@ bool referencePlaceholder(RegisterDialog& d)
     return true;
 }
 
+// Before the first fill: each starting text of a line edit reads from its start and, `whole`,
+// shows whole, the row opening as wide as they need (the frame does as much for placeholders); a
+// row with no room to spare on the screen leaves them to the stretch.
+template <bool whole, int... fields>
+bool startingTexts(RegisterDialog& d)
+{
+    for (QLineEdit* edit : {d.fields().edit(fields)...}) {
+        edit->ensurePolished();
+        if (whole)
+            edit->setMinimumWidth(
+                std::max(edit->minimumWidth(), edit->fontMetrics().horizontalAdvance(edit->text()) + 48));
+        edit->setCursorPosition(0);
+    }
+    return true;
+}
+
 // The operation of a gated family, the gate always switched on: a document issued beside the
 // record, its number the one the toast names; with a payment method where the operation takes one.
 template <typename Call>

@@ -80,5 +80,14 @@
     DESK(openMarinaYachtBerthsDialog, kMarinaYachtBerthsDesk, nullptr) \
     DESK(openAdvocateTrustMattersDialog, kAdvocateTrustMattersDesk, nullptr) \
     DESK(openSafariLodgeFoliosDialog, kSafariLodgeFoliosDesk, nullptr) \
+    DESK(openCarDealershipDealsDialog, kCarDealershipDealsDesk, nullptr) \
+    DESK(openFleetGpsGovernorDialog, kFleetGpsGovernorDesk, nullptr) \
+    DESK(openCpaAuditEngagementDialog, kCpaAuditEngagementDesk, nullptr) \
+    DESK(openCustomEventCakeDialog, kCustomEventCakeDesk, nullptr) \
+    DESK(openSoftwareSprintUatDialog, kSoftwareSprintUatDesk, nullptr) \
+    DESK(openMarineShipBunkeringDialog, kMarineShipBunkeringDesk, nullptr) \
+    DESK(openCommercialRelocationDialog, kCommercialRelocationDesk, nullptr) \
+    DESK(openSwornTranslationDeskDialog, kSwornTranslationDesk, nullptr) \
+    DESK(openKitchenDuctCleaningDialog, kKitchenDuctCleaningDesk, nullptr) \
     ZUVENIKA_POS_INDUSTRY_DESKS(STAND_IN)
 

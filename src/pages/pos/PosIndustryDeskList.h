@@ -14,15 +14,6 @@
     STAND_IN(openAgriDroneSprayDialog, Store, nullptr, "Commercial Agricultural Drone Crop-Spraying & KCAA RPA Pilot Gate (DRN-AGR)") \
     STAND_IN(openSportsAcademyDialog, Store, nullptr, "Sports Academy Term Coaching Enrollment, Kit Bundle & Medical Gate (SPT-ACD)") \
     STAND_IN(openOshSafetyTrainingDialog, Store, nullptr, "Corporate Safety (OSHA), First-Aid & Forklift NITA/DOSH Training Desk (OSH-TRN)") \
-    STAND_IN(openCarDealershipDealsDialog, Store, nullptr, "Car Dealership Showroom Trade-In Valuation & NTSA TIMS Logbook Gate (CAR-DLR)") \
-    STAND_IN(openFleetGpsGovernorDialog, Store, nullptr, "Commercial Fleet GPS Telematics & Speed-Governor NTSA Seal Desk (GPS-GOV)") \
-    STAND_IN(openCpaAuditEngagementDialog, Store, nullptr, "CPA Audit, Tax Advisory & Company-Secretarial ICPAK Partner Desk (CPA-AUD)") \
-    STAND_IN(openCustomEventCakeDialog, Store, nullptr, "Custom Wedding & Event Cake Tier Studio, Allergen Proof & Cold Delivery (CKR-EVT)") \
-    STAND_IN(openSoftwareSprintUatDialog, Store, nullptr, "Custom Software, SaaS Implementation & Cloud Migration UAT Sign-Off Desk (DEV-UAT)") \
-    STAND_IN(openMarineShipBunkeringDialog, Store, nullptr, "Maritime Ship Chandling & Bunkering KPA Port & Master BDN Desk (SHP-BNK)") \
-    STAND_IN(openCommercialRelocationDialog, Store, nullptr, "Commercial Moving, Office Relocation & Fine-Art Pre-Load Condition Gate (MOV-RLC)") \
-    STAND_IN(openSwornTranslationDeskDialog, Store, nullptr, "Sworn Court Translation, Interpretation & Certified Notary Apostille Desk (TRN-CRT)") \
-    STAND_IN(openKitchenDuctCleaningDialog, Store, nullptr, "Commercial Kitchen Hood, Exhaust Duct & NFPA-96 Fire-Code Gate (KTC-DCT)") \
     STAND_IN(openFiberOpticOspDialog, Store, nullptr, "Underground Fiber-Optic Trenching, Splicing & OTDR Loss Gate (<=0.35 dB/km) (FBR-OSP)") \
     STAND_IN(openIvfFertilityLabDialog, Store, nullptr, "Fertility & IVF Embryology Lab Cycle & Double-Witness Gate (IVF-CLN)") \
     STAND_IN(openHvTransformerOilDialog, Store, nullptr, "High-Voltage Substation Transformer Oil & BDV Gate (>=60 kV) (TRF-HVT)") \

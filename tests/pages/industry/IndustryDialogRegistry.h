@@ -51,6 +51,9 @@
 #include "store/families/industry/InvoicedContractsAndLeases.h"
 #include "store/families/industry/ReceiptedCounterJobs.h"
 #include "store/families/suppliers/ExternalOutworkOrder.h"
+#include "store/families/industry/CertifiedTradeJobs.h"
+#include "store/families/industry/GatedServiceAndBatchJobs.h"
+#include "store/families/industry/SignedOffProjectsAndSessions.h"
 #include "store/VaultDatabase.h"
 #include "ui/registers/RegisterDialog.h"
 
@@ -815,6 +818,114 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getSafariLodgeFolios, db, t); },
      .passing = [](QDialog*) {}, .doneTitle = "Lodge Folio Settled \u2014 ", .numberPrefix = "LDG-SAF-",
      .doneDetail = "Receipt RCP-", .blockedTitle = nullptr, .blockedText = nullptr, .moneyColumn = 3},
+    // The desks verified and billed on the spot: the reference typed by its hint (it starts empty)
+    // and the cleared item chosen; a cake's or a move's description starts filled and no gate reads it.
+    {"CAR-DLR", [](IndustryPages& p) { p.pos->openCarDealershipDealsDialog(); },
+     "Car Dealership Showroom Trade-In Valuation & NTSA TIMS Logbook Gate (CAR-DLR)", {1060, 600},
+     {"Deal #", "Buyer & Vehicle Chassis", "NTSA TIMS Ref", "Net Payable", "Receipt #"}, "car_dealership_sales_deals_",
+     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getCarDealershipDeals, db, t); },
+     [](QDialog* d) {
+         if (QLineEdit* reference = inputShowing(d, "NTSA-TIMS-2026-9941"))
+             reference->setText(QString::fromUtf8("NTSA-TIMS-2026-9941"));
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
+     },
+     "Vehicle Released \u2014 ", "CAR-DLR-", "Receipt RCP-", "NTSA Logbook Gate Blocked",
+     "NTSA Logbook Gate Blocked: Verified NTSA TIMS transfer and chassis inspection ref are required "
+     "before release.", 3},
+    {"GPS-GOV", [](IndustryPages& p) { p.pos->openFleetGpsGovernorDialog(); },
+     "Commercial Fleet GPS Telematics & Speed-Governor NTSA Seal Desk (GPS-GOV)", {1040, 600},
+     {"Seal #", "Fleet Operator & Vehicle Unit", "NTSA Cert Ref", "Total Package", "Receipt #"},
+     "fleet_gps_governor_orders_",
+     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getFleetGpsGovernorOrders, db, t); },
+     [](QDialog* d) {
+         if (QLineEdit* reference = inputShowing(d, "NTSA-GOV-2026-6620"))
+             reference->setText(QString::fromUtf8("NTSA-GOV-2026-6620"));
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
+     },
+     "Governor Sealed \u2014 ", "GPS-GOV-", "Receipt RCP-", "NTSA Speed-Governor Gate Blocked",
+     "NTSA Speed-Governor Gate Blocked: Verified tamper-proof seal and NTSA calibration certificate "
+     "ref are required.", 3},
+    {"CPA-AUD", [](IndustryPages& p) { p.pos->openCpaAuditEngagementDialog(); },
+     "CPA Audit, Tax Advisory & Company-Secretarial ICPAK Partner Desk (CPA-AUD)", {1040, 600},
+     {"Eng #", "Client Company & Filing Scope", "ICPAK Partner", "Engagement Fee", "Receipt #"},
+     "cpa_audit_tax_engagements_",
+     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getCpaAuditTaxEngagements, db, t); },
+     [](QDialog* d) {
+         if (QLineEdit* reference = inputShowing(d, "CPA A. Sample \u00B7 ICPAK-P/2048"))
+             reference->setText(QString::fromUtf8("CPA A. Sample \u00B7 ICPAK-P/2048"));
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
+     },
+     "Audit Signed \u2014 ", "CPA-AUD-", "Receipt RCP-", "ICPAK Audit Partner Gate Blocked",
+     "ICPAK Audit Partner Gate Blocked: Cleared working papers and licensed ICPAK partner sign-off "
+     "ref are required.", 3},
+    {"CKR-EVT", [](IndustryPages& p) { p.pos->openCustomEventCakeDialog(); },
+     "Custom Wedding & Event Cake Tier Studio, Allergen Proof & Cold Delivery (CKR-EVT)", {1040, 600},
+     {"Order #", "Event Client & Cake Spec", "Tiers", "Cake + Cold Van", "Receipt #"}, "custom_event_cake_orders_",
+     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getCustomEventCakeOrders, db, t); },
+     [](QDialog* d) { inputs<QComboBox>(d)[0]->setCurrentIndex(0); },
+     "Event Cake Billed \u2014 ", "CKR-EVT-", "Receipt RCP-", "Cake Allergen & Proof Gate Blocked",
+     "Cake Allergen & Proof Gate Blocked: Client allergen disclosure and design proof sign-off are "
+     "required.", 3},
+    {"DEV-UAT", [](IndustryPages& p) { p.pos->openSoftwareSprintUatDialog(); },
+     "Custom Software, SaaS Implementation & Cloud Migration UAT Sign-Off Desk (DEV-UAT)", {1040, 600},
+     {"Sprint #", "Enterprise Client & Cloud Scope", "UAT Cert Ref", "Milestone Fee", "Receipt #"},
+     "software_sprint_uat_milestones_",
+     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getSoftwareSprintUatMilestones, db, t); },
+     [](QDialog* d) {
+         if (QLineEdit* reference = inputShowing(d, "UAT-PROD-GO-LIVE-2026-08"))
+             reference->setText(QString::fromUtf8("UAT-PROD-GO-LIVE-2026-08"));
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
+     },
+     "UAT Go-Live Billed \u2014 ", "DEV-UAT-", "Receipt RCP-", "Software UAT Sign-Off Gate Blocked",
+     "Software UAT Sign-Off Gate Blocked: Passed User Acceptance Testing and client approval ref are "
+     "required.", 3},
+    {"SHP-BNK", [](IndustryPages& p) { p.pos->openMarineShipBunkeringDialog(); },
+     "Maritime Ship Chandling & Bunkering KPA Port & Master BDN Desk (SHP-BNK)", {1040, 600},
+     {"Bunker #", "Vessel & Berth Spec", "KPA BDN Ref", "Total Bunkering", "Receipt #"},
+     "marine_ship_bunkering_orders_",
+     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getMarineShipBunkeringOrders, db, t); },
+     [](QDialog* d) {
+         if (QLineEdit* reference = inputShowing(d, "KPA-BDN-2026-3308"))
+             reference->setText(QString::fromUtf8("KPA-BDN-2026-3308"));
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
+     },
+     "Bunkering Settled \u2014 ", "SHP-BNK-", "Receipt RCP-", "KPA Maritime BDN Gate Blocked",
+     "KPA Maritime BDN Gate Blocked: Signed Master Bunker Delivery Note and KPA port clearance ref "
+     "are required.", 3},
+    {"MOV-RLC", [](IndustryPages& p) { p.pos->openCommercialRelocationDialog(); },
+     "Commercial Moving, Office Relocation & Fine-Art Pre-Load Condition Gate (MOV-RLC)", {1040, 600},
+     {"Move #", "Client & Crating Route", "Volume", "Move + Transit Ins", "Receipt #"}, "commercial_relocation_jobs_",
+     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getCommercialRelocationJobs, db, t); },
+     [](QDialog* d) { inputs<QComboBox>(d)[0]->setCurrentIndex(0); },
+     "Relocation Settled \u2014 ", "MOV-RLC-", "Receipt RCP-", "Relocation Pre-Load Gate Blocked",
+     "Relocation Pre-Load Gate Blocked: Client-signed item condition inventory is required before "
+     "insured transit.", 3},
+    {"TRN-CRT", [](IndustryPages& p) { p.pos->openSwornTranslationDeskDialog(); },
+     "Sworn Court Translation, Interpretation & Certified Notary Apostille Desk (TRN-CRT)", {1040, 600},
+     {"Job #", "Client & Language Spec", "Notary Seal", "Total + Apostille", "Receipt #"},
+     "sworn_translation_notary_jobs_",
+     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getSwornTranslationNotaryJobs, db, t); },
+     [](QDialog* d) {
+         if (QLineEdit* reference = inputShowing(d, "LSK-NOTARY-2026-884"))
+             reference->setText(QString::fromUtf8("LSK-NOTARY-2026-884"));
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
+     },
+     "Translation Certified \u2014 ", "TRN-CRT-", "Receipt RCP-", "Sworn Translation Notary Gate Blocked",
+     "Sworn Translation Notary Gate Blocked: Certified translator seal reference and notary/apostille "
+     "verification are required before document release.", 3},
+    {"KTC-DCT", [](IndustryPages& p) { p.pos->openKitchenDuctCleaningDialog(); },
+     "Commercial Kitchen Hood, Exhaust Duct & NFPA-96 Fire-Code Gate (KTC-DCT)", {1040, 600},
+     {"Job #", "Kitchen & Hood/Trap Spec", "NFPA-96 Cert", "Duct + Trap Fee", "Receipt #"},
+     "kitchen_exhaust_duct_jobs_",
+     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getKitchenExhaustDuctJobs, db, t); },
+     [](QDialog* d) {
+         if (QLineEdit* reference = inputShowing(d, "NFPA96-KNY-2026-410"))
+             reference->setText(QString::fromUtf8("NFPA96-KNY-2026-410"));
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
+     },
+     "Kitchen Duct Certified \u2014 ", "KTC-DCT-", "Receipt RCP-", "NFPA-96 Kitchen Fire-Code Gate Blocked",
+     "NFPA-96 Kitchen Fire-Code Gate Blocked: Bare-metal hood degreasing inspection and "
+     "NFPA-96/County Fire clearance certificate are required.", 3},
 };
 
 } // namespace zuvenika::test

@@ -23,22 +23,6 @@ constexpr RegisterFrame verifyBillFrame(const char* title, std::span<const Regis
     return industry::compactFrame({.title = title, .open = {980, 600}, .form = {.fields = fields}, .family = family});
 }
 
-// Before the first fill: each starting text of a line edit reads from its start and, `whole`,
-// shows whole, the row opening as wide as they need (the frame does as much for placeholders); a
-// row with no room to spare on the screen leaves them to the stretch.
-template <bool whole, int... fields>
-bool startingTexts(RegisterDialog& d)
-{
-    for (QLineEdit* edit : {d.fields().edit(fields)...}) {
-        edit->ensurePolished();
-        if (whole)
-            edit->setMinimumWidth(
-                std::max(edit->minimumWidth(), edit->fontMetrics().horizontalAdvance(edit->text()) + 48));
-        edit->setCursorPosition(0);
-    }
-    return true;
-}
-
 } // namespace
 
 double dentalCopay(const DentalToothChartProcedure& p)
@@ -222,7 +206,7 @@ const RecordRegister<DentalToothChartProcedure> kDentalToothChartDesk{
     .actions = dental_desk::kActions,
     .records = &VaultDatabase::getDentalToothChartProcedures,
     .opens = &industry::storePresent,
-    .prepare = &startingTexts<true, dental_desk::Teeth, dental_desk::Treatment>};
+    .prepare = &industry::startingTexts<true, dental_desk::Teeth, dental_desk::Treatment>};
 
 const RecordRegister<SafariVesselTourManifest> kSafariVesselManifestsDesk{
     .frame = verifyBillFrame("Marina, Boat Charter, Safari Vehicle & Tour Seat Manifest (SAF-MNF)",
@@ -232,7 +216,7 @@ const RecordRegister<SafariVesselTourManifest> kSafariVesselManifestsDesk{
     .actions = manifest_desk::kActions,
     .records = &VaultDatabase::getSafariVesselTourManifests,
     .opens = &industry::storePresent,
-    .prepare = &startingTexts<true, manifest_desk::Vessel>};
+    .prepare = &industry::startingTexts<true, manifest_desk::Vessel>};
 
 const RecordRegister<DiagnosticLabSpecimenOrder> kDiagnosticLabSpecimensDesk{
     .frame = verifyBillFrame("Diagnostic Medical Lab Specimen Barcode, Reference Range & Sign-Off (LAB-SPC)",
@@ -242,6 +226,6 @@ const RecordRegister<DiagnosticLabSpecimenOrder> kDiagnosticLabSpecimensDesk{
     .actions = specimen_desk::kActions,
     .records = &VaultDatabase::getDiagnosticLabSpecimens,
     .opens = &industry::storePresent,
-    .prepare = &startingTexts<false, specimen_desk::Panel>};
+    .prepare = &industry::startingTexts<false, specimen_desk::Panel>};
 
 } // namespace zuvenika
