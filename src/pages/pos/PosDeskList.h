@@ -56,5 +56,8 @@
     DESK(openStudentHostelRoomsDialog, kStudentHostelRoomsDesk, nullptr) \
     DESK(openContainerDepotDemurrageDialog, kContainerDepotDemurrageDesk, nullptr) \
     DESK(openEventTicketingDeskDialog, kEventTicketingDesk, nullptr) \
+    DESK(openAgriDroneSprayDialog, kAgriDroneSprayDesk, nullptr) \
+    DESK(openSportsAcademyDialog, kSportsAcademyDesk, nullptr) \
+    DESK(openOshSafetyTrainingDialog, kOshSafetyTrainingDesk, nullptr) \
     ZUVENIKA_POS_INDUSTRY_DESKS(STAND_IN)
 

@@ -26,9 +26,6 @@
     STAND_IN(openSignageLedFabDialog, Store, nullptr, "Signage, Large-Format Vinyl & LED Billboard Structural Safety Desk (SGN-LED)") \
     STAND_IN(openHvacPumpCommissioningDialog, Store, nullptr, "Borehole Pump, Generator & Commercial HVAC Commissioning Load-Test Desk (HVC-CMS)") \
     STAND_IN(openElevatorLiftAmcDialog, Store, nullptr, "Elevator, Escalator & Lift Monthly Statutory Safety AMC & DOSH Desk (LFT-AMC)") \
-    STAND_IN(openAgriDroneSprayDialog, Store, nullptr, "Commercial Agricultural Drone Crop-Spraying & KCAA RPA Pilot Gate (DRN-AGR)") \
-    STAND_IN(openSportsAcademyDialog, Store, nullptr, "Sports Academy Term Coaching Enrollment, Kit Bundle & Medical Gate (SPT-ACD)") \
-    STAND_IN(openOshSafetyTrainingDialog, Store, nullptr, "Corporate Safety (OSHA), First-Aid & Forklift NITA/DOSH Training Desk (OSH-TRN)") \
     STAND_IN(openCarDealershipDealsDialog, Store, nullptr, "Car Dealership Showroom Trade-In Valuation & NTSA TIMS Logbook Gate (CAR-DLR)") \
     STAND_IN(openFleetGpsGovernorDialog, Store, nullptr, "Commercial Fleet GPS Telematics & Speed-Governor NTSA Seal Desk (GPS-GOV)") \
     STAND_IN(openCpaAuditEngagementDialog, Store, nullptr, "CPA Audit, Tax Advisory & Company-Secretarial ICPAK Partner Desk (CPA-AUD)") \

@@ -35,6 +35,7 @@
 #include "pages/pos/industry/TailoringFittingDesk.h"
 #include "pages/pos/industry/VsatSatelliteLinkDesk.h"
 #include "pages/pos/industry/WaterKioskAndGymDesks.h"
+#include "pages/pos/industry/DroneAcademyOshDesks.h"
 #include "store/VaultDatabase.h"
 
 namespace zuvenika {
