@@ -260,7 +260,7 @@ class TstPosDroneAcademyOshDesks : public QObject
 private slots:
     void cleanup() { dropDeskAnswers(); }
 
-    // Every check starts unset: the list on its blocking item (its data false), the reference
+    // Every check starts unset: the list on its blocking item, the reference
     // empty under its sample. A client typed alone is the gate's refusal; the cleared item and a
     // reference typed bill; after it only the client is emptied and the list is back on its
     // blocking item, so a second record billed without choosing again is refused.
@@ -286,9 +286,7 @@ private slots:
             for (int i = 0; i < gate->count(); ++i)
                 shown << gate->itemText(i);
             QCOMPARE(shown, items);
-            QVERIFY(gate->itemData(0).toBool());
             QCOMPARE(gate->currentIndex(), 1);
-            QVERIFY(!gate->currentData().toBool());
             const int ref = daoReferenceAt(desk);
             if (ref >= 0) {
                 QLineEdit* reference = inputs<QLineEdit>(d)[ref];

@@ -15,7 +15,7 @@ enum Field { Client, Licence, Acres, Airspace, Verify };
 
 // clang-format off
 constexpr RegisterAction kVerify = industry::primaryAction("  Verify RPA && Bill Flight");
-constexpr RegisterChoice kAirspace[] = {{"Airspace Cleared \u2713", "true"}, {"No Clearance (Block)", "false"}};
+constexpr RegisterChoice kAirspace[] = {{"Airspace Cleared \u2713"}, {"No Clearance (Block)"}};
 constexpr RegisterField kInputs[] = {
     {.text = "Estate / Commercial Farm Client", .stretch = 2, .clearedAfterWrite = true},
     // The pilot's licence the gate reads: empty, the sample only its hint (set before the first fill).
@@ -59,10 +59,11 @@ QString clearance(const Enrolment& e)
 
 // clang-format off
 constexpr RegisterAction kEnrol = industry::primaryAction("  Clear && Enroll Athlete");
-constexpr RegisterChoice kMedical[] = {{"Medical & Waiver Signed \u2713", "true"}, {"Unsigned (Block)", "false"}};
+constexpr RegisterChoice kMedical[] = {{"Medical & Waiver Signed \u2713"}, {"Unsigned (Block)"}};
 constexpr RegisterField kInputs[] = {
     {.text = "Athlete & Guardian Name", .stretch = 2, .clearedAfterWrite = true},
-    {.value = "U-14 Football & Swimming \u00B7 Term 2", .stretch = 1},
+    // Wide enough for the sample track whole in the form's bold face, not only its tail.
+    {.value = "U-14 Football & Swimming \u00B7 Term 2", .stretch = 1, .minimumWidth = 300},
     {.kind = FieldKind::Number, .text = "Term ", .minimum = 1000, .maximum = 500000, .start = 18000},
     {.kind = FieldKind::SignOff, .choices = kMedical},
     {.kind = FieldKind::Action, .action = &kEnrol}};
@@ -114,13 +115,21 @@ bool certify(RegisterDialog& d, Cohort& c, QString* posted, QString* error)
     return stored;
 }
 
+// Before the first fill: the accreditation shows its sample as its hint, and the course, longer
+// than its box beside the two lists of the card on a laptop's screen, reads from its start.
+bool prepare(RegisterDialog& d)
+{
+    industry::referencePlaceholder<Cohort, Accreditation, &industry::referenceSample>(d);
+    d.fields().edit(Course)->setCursorPosition(0);
+    return true;
+}
+
 // clang-format off
 constexpr RegisterAction kCertify{.text = "  Certify && Bill Cohort", .glyph = 0xF00C};
-constexpr RegisterChoice kAssessment[] = {{"Practical Exam Passed \u2713", "true"},
-                                          {"Failed Exam (Block Cert)", "false"}};
+constexpr RegisterChoice kAssessment[] = {{"Practical Exam Passed \u2713"}, {"Failed Exam (Block Cert)"}};
 constexpr RegisterChoice kPayments[] = {{"Bank Transfer"}, {"M-Pesa"}, {"Cash"}, {"Card"}};
 constexpr RegisterField kInputs[] = {
-    {.text = "e.g. Rift Valley Cement Works Ltd", .label = "Corporate Client *:", .column = 1,
+    {.text = "e.g. Pwani Ltd", .label = "Corporate Client *:", .column = 1,
      .clearedAfterWrite = true},
     {.text = "Course & Trainer Specification", .value = "First-Aid, Fire Marshal & Forklift Ops",
      .label = "Course / Scope *:", .column = 3},
@@ -187,7 +196,10 @@ const RecordRegister<SportsAcademyEnrollment> kSportsAcademyDesk{
 const RecordRegister<OshSafetyTrainingCohort> kOshSafetyTrainingDesk{
     .frame = industry::cardFrame(
         {.title = "Corporate Safety (OSHA), First-Aid & Forklift NITA/DOSH Training Desk (OSH-TRN)",
+         // Taller where the screen has the room, so that the register shows a few cohorts under the
+         // banner and the card.
          .minimum = {1040, 600},
+         .open = {1040, 700},
          .header = RegisterFrame::Header::Guide,
          .headerText = "Corporate Safety (OSHA), First-Aid & Forklift NITA/DOSH Training Desk",
          .captionText = "Certify corporate staff cohorts for statutory workplace safety, fire marshal, first-aid, or "
@@ -206,8 +218,7 @@ const RecordRegister<OshSafetyTrainingCohort> kOshSafetyTrainingDesk{
     .actions = osh_desk::kActions,
     .records = &VaultDatabase::getOshSafetyTrainingCohorts,
     .opens = &industry::storePresent,
-    .prepare = &industry::referencePlaceholder<OshSafetyTrainingCohort, osh_desk::Accreditation,
-                                               &industry::referenceSample>,
+    .prepare = &osh_desk::prepare,
     .live = osh_desk::kLive};
 
 } // namespace zuvenika
