@@ -87,35 +87,18 @@ int zuvenika_bench_verify_desk_live_label_main(int argc, char** argv)
     }
     QWidget page;
     page.resize(1360, 800);
-    std::vector<double> manyUs, fewUs;
-    QString lastShown;
-    bool typed = false;
-    int listedMany = 0;
-    // The desk over 10,000 cohorts stays open while the one over 100 opens above it; the rounds
-    // then type into each in turn.
-    const bool shown = IndustryDialogBench::inDialog(
-        &page, [&] { runRecordRegister(kOshSafetyTrainingDesk, many.get(), &page); },
-        [&](QDialog* manyDesk) {
-            IndustryDialogBench::inDialog(
-                &page, [&] { runRecordRegister(kOshSafetyTrainingDesk, few.get(), manyDesk); },
-                [&](QDialog* fewDesk) {
-                    QDoubleSpinBox* manyTrainees = verifyLiveTraineeBox(manyDesk);
-                    QDoubleSpinBox* fewTrainees = verifyLiveTraineeBox(fewDesk);
-                    if (!manyTrainees || !fewTrainees || !verifyLiveBill(manyDesk) || !verifyLiveBill(fewDesk))
-                        return;
-                    listedMany = static_cast<RegisterDialog*>(manyDesk)->table()->model()->rowCount();
-                    for (int round = 0; round < 11; ++round) {
-                        manyUs.push_back(msOf([&] { verifyLiveTyping(manyTrainees, round); }) * 1000.0);
-                        fewUs.push_back(msOf([&] { verifyLiveTyping(fewTrainees, round); }) * 1000.0);
-                    }
-                    lastShown = verifyLiveBill(manyDesk)->text();
-                    typed = verifyLiveBill(fewDesk)->text() == lastShown;
-                });
-        });
-    if (!shown || !typed || listedMany != kVerifyLiveManyCohorts) {
+    IndustryDialogBench::Typing typing;
+    const bool typed = IndustryDialogBench::typedInTurn<QDoubleSpinBox, QLabel>(
+        page, [&](QWidget* over) { runRecordRegister(kOshSafetyTrainingDesk, many.get(), over); },
+        [&](QWidget* over) { runRecordRegister(kOshSafetyTrainingDesk, few.get(), over); }, &verifyLiveTraineeBox,
+        &verifyLiveBill, &verifyLiveTyping, typing);
+    if (!typed || typing.listedMany != kVerifyLiveManyCohorts) {
         std::printf("the desks did not open over their cohorts, or their bills did not follow the box\n");
         return 1;
     }
+    const std::vector<double>& manyUs = typing.manyUs;
+    const std::vector<double>& fewUs = typing.fewUs;
+    const QString& lastShown = typing.lastShown;
     const double m = medianOf(manyUs), f = medianOf(fewUs);
     std::printf("%d changes of the trainee box: %.1f us with %d cohorts listed, %.1f us with %d (%.2f us a "
                 "change against %.2f); last bill shown \"%s\"\n",
