@@ -87,33 +87,18 @@ int zuvenika_bench_desk_live_label_main(int argc, char** argv)
     }
     QWidget page;
     page.resize(1360, 800);
-    std::vector<double> manyUs, fewUs;
-    QString lastShown;
-    bool typed = false;
-    // The desk over 10,000 orders stays open while the one over 100 opens above it; the rounds
-    // then type into each in turn.
-    const bool shown = IndustryDialogBench::inDialog(
-        &page, [&] { runRecordRegister(kOpticalRefractionLabDesk, many.get(), &page); },
-        [&](QDialog* manyDesk) {
-            IndustryDialogBench::inDialog(
-                &page, [&] { runRecordRegister(kOpticalRefractionLabDesk, few.get(), manyDesk); },
-                [&](QDialog* fewDesk) {
-                    QDoubleSpinBox* manyTotal = liveLabelTotalBox(manyDesk);
-                    QDoubleSpinBox* fewTotal = liveLabelTotalBox(fewDesk);
-                    if (!manyTotal || !fewTotal || !liveLabelLine(manyDesk) || !liveLabelLine(fewDesk))
-                        return;
-                    for (int round = 0; round < 11; ++round) {
-                        manyUs.push_back(msOf([&] { liveLabelTyping(manyTotal, round); }) * 1000.0);
-                        fewUs.push_back(msOf([&] { liveLabelTyping(fewTotal, round); }) * 1000.0);
-                    }
-                    lastShown = liveLabelLine(manyDesk)->text();
-                    typed = liveLabelLine(fewDesk)->text() == lastShown;
-                });
-        });
-    if (!shown || !typed) {
+    IndustryDialogBench::Typing typing;
+    const bool typed = IndustryDialogBench::typedInTurn<QDoubleSpinBox, QLabel>(
+        page, [&](QWidget* over) { runRecordRegister(kOpticalRefractionLabDesk, many.get(), over); },
+        [&](QWidget* over) { runRecordRegister(kOpticalRefractionLabDesk, few.get(), over); }, &liveLabelTotalBox,
+        &liveLabelLine, &liveLabelTyping, typing);
+    if (!typed) {
         std::printf("the desks did not open, or their balance lines did not follow the box\n");
         return 1;
     }
+    const std::vector<double>& manyUs = typing.manyUs;
+    const std::vector<double>& fewUs = typing.fewUs;
+    const QString& lastShown = typing.lastShown;
     const double m = medianOf(manyUs), f = medianOf(fewUs);
     std::printf("%d changes of the total price box: %.1f us with %d orders listed, %.1f us with %d (%.2f us a "
                 "change against %.2f); last line shown \"%s\"\n",

@@ -94,6 +94,44 @@ public:
         open();
         return shown;
     }
+
+    // A desk's live line typed into over a long list and a short one: the desk over the long list
+    // (`openMany`, over the page) stays open while the one over the short list opens above it
+    // (`openFew`, over the first); each round then runs `type` on each desk's box in turn, timed.
+    // False unless both showed with their box and line, and the two lines read alike at the end.
+    struct Typing
+    {
+        std::vector<double> manyUs, fewUs;
+        QString lastShown;
+        int listedMany = 0; // the rows the desk over the long list shows
+    };
+    template <typename Box, typename Line>
+    static bool typedInTurn(QWidget& page, const std::function<void(QWidget* over)>& openMany,
+                            const std::function<void(QWidget* over)>& openFew, Box* (*boxOf)(QDialog*),
+                            Line* (*lineOf)(QDialog*), const std::function<void(Box*, int round)>& type, Typing& out)
+    {
+        bool typed = false;
+        const bool shown = inDialog(
+            &page, [&] { openMany(&page); },
+            [&](QDialog* manyDesk) {
+                inDialog(
+                    &page, [&] { openFew(manyDesk); },
+                    [&](QDialog* fewDesk) {
+                        Box* manyBox = boxOf(manyDesk);
+                        Box* fewBox = boxOf(fewDesk);
+                        if (!manyBox || !fewBox || !lineOf(manyDesk) || !lineOf(fewDesk))
+                            return;
+                        out.listedMany = static_cast<RegisterDialog*>(manyDesk)->table()->model()->rowCount();
+                        for (int round = 0; round < 11; ++round) {
+                            out.manyUs.push_back(msOf([&] { type(manyBox, round); }) * 1000.0);
+                            out.fewUs.push_back(msOf([&] { type(fewBox, round); }) * 1000.0);
+                        }
+                        out.lastShown = lineOf(manyDesk)->text();
+                        typed = lineOf(fewDesk)->text() == out.lastShown;
+                    });
+            });
+        return shown && typed;
+    }
 };
 
 } // namespace zuvenika::bench

@@ -1832,6 +1832,59 @@ void bakeThreeEventCakes(VaultDatabase& db)
     }
 }
 
+// Three spraying missions: two flown with the licence and clearance given, one kept by another till
+// with the gate off and no clearance, which the register marks as not verified.
+void flyDroneAcademyOshMissions(VaultDatabase& db)
+{
+    const char* farms[] = {"Kakuzi Avocado Estate", "Mwea Rice Growers Co-op", "Timau Wheat Farm"};
+    const double acres[] = {150, 42.5, 320};
+    for (int i = 0; i < 3; ++i) {
+        AgriDroneSprayMission m;
+        m.estate_or_farm_client = QString::fromUtf8(farms[i]);
+        m.acres_sprayed = acres[i];
+        m.kcaa_rpa_pilot_license_ref = i == 2 ? QString() : QStringLiteral("KCAA-RPA-2026-1%1").arg(i + 20);
+        m.airspace_cleared = i != 2;
+        QVERIFY(db.verifyRpaAndBillDroneMission(WindowFixture::kTenantId, m, i != 2, QStringLiteral("M-Pesa"), nullptr,
+                                                nullptr));
+    }
+}
+
+// Three athletes: two with the medical and waiver signed, one enrolled by another till unsigned.
+void enrolDroneAcademyOshAthletes(VaultDatabase& db)
+{
+    const char* athletes[] = {"Brian Otieno (Guardian: Grace Otieno)", "Amina Yusuf (Guardian: Yusuf Abdi)",
+                              "Kevin Mutua (Guardian: Ruth Mutua)"};
+    const char* tracks[] = {"U-14 Football & Swimming · Term 2", "U-12 Athletics · Term 2", "U-16 Tennis · Term 2"};
+    for (int i = 0; i < 3; ++i) {
+        SportsAcademyEnrollment e;
+        e.athlete_and_guardian_name = QString::fromUtf8(athletes[i]);
+        e.discipline_and_age_group = QString::fromUtf8(tracks[i]);
+        e.term_coaching_fee = i == 1 ? 24000 : 18000;
+        e.medical_fitness_and_waiver_signed = i != 2;
+        QVERIFY(db.verifyMedicalAndEnrollAthlete(WindowFixture::kTenantId, e, i != 2, QStringLiteral("M-Pesa"), nullptr,
+                                                 nullptr));
+    }
+}
+
+// Three cohorts: paid by transfer, paid in cash, and one kept by another till without the
+// trainer's accreditation.
+void certifyDroneAcademyOshCohorts(VaultDatabase& db)
+{
+    const char* clients[] = {"Bamburi Cement Works Ltd", "Mombasa Port Logistics Ltd", "Thika Road Mall Management"};
+    const int trainees[] = {20, 35, 8};
+    const char* methods[] = {"Bank Transfer", "Cash", "M-Pesa"};
+    for (int i = 0; i < 3; ++i) {
+        OshSafetyTrainingCohort c;
+        c.corporate_client_name = QString::fromUtf8(clients[i]);
+        c.course_and_trainer_spec = QStringLiteral("First-Aid, Fire Marshal & Forklift Ops");
+        c.trainees_certified_count = trainees[i];
+        c.practical_assessment_passed = i != 2;
+        c.nita_dosh_trainer_accred_ref = i == 2 ? QString() : QStringLiteral("NITA-DOSH-TRN-2026-8%1").arg(i + 14);
+        QVERIFY(db.certifyCohortAndBillOshTraining(WindowFixture::kTenantId, c, i != 2, QString::fromUtf8(methods[i]),
+                                                   nullptr, nullptr));
+    }
+}
+
 const Shot kShots[] = {
     {"intake-qc", "inventory", onInventory<&InventoryPage::openSupplierQcQuarantineDialog>, fillTheIntakeRegisters, 2,
      "Supplier Quality Inspection, Batch Quarantine & Rejected Goods Hold (QC)"},
@@ -2356,6 +2409,22 @@ const Shot kShots[] = {
      .fill = bakeThreeEventCakes, .rows = 4, .act = [](QDialog* d) { afterSuccessOf(d, "CKR-EVT"); }},
     {.name = "industry-event-cakes-refused", .page = "pos", .open = onPos<&PosPage::openCustomEventCakeDialog>,
      .fill = bakeThreeEventCakes, .rows = 3, .act = [](QDialog* d) { afterRefusalOf(d, "CKR-EVT"); }},
+    {.name = "industry-agri-drone", .page = "pos", .open = onPos<&PosPage::openAgriDroneSprayDialog>,
+     .fill = flyDroneAcademyOshMissions, .rows = 3,
+     .launchTitle = "Commercial Agricultural Drone Crop-Spraying & KCAA RPA Pilot Gate (DRN-AGR)", .module = "DRN-AGR"},
+    {.name = "industry-agri-drone-billed", .page = "pos", .open = onPos<&PosPage::openAgriDroneSprayDialog>,
+     .fill = flyDroneAcademyOshMissions, .rows = 4, .act = [](QDialog* d) { afterSuccessOf(d, "DRN-AGR"); }},
+    {.name = "industry-sports-academy", .page = "pos", .open = onPos<&PosPage::openSportsAcademyDialog>,
+     .fill = enrolDroneAcademyOshAthletes, .rows = 3,
+     .launchTitle = "Sports Academy Term Coaching Enrollment, Kit Bundle & Medical Gate (SPT-ACD)", .module = "SPT-ACD"},
+    {.name = "industry-sports-academy-blocked", .page = "pos", .open = onPos<&PosPage::openSportsAcademyDialog>,
+     .fill = enrolDroneAcademyOshAthletes, .rows = 3, .act = [](QDialog* d) { afterRefusalOf(d, "SPT-ACD"); }},
+    {.name = "industry-osh-training", .page = "pos", .open = onPos<&PosPage::openOshSafetyTrainingDialog>,
+     .fill = certifyDroneAcademyOshCohorts, .rows = 3,
+     .launchTitle = "Corporate Safety (OSHA), First-Aid & Forklift NITA/DOSH Training Desk (OSH-TRN)",
+     .module = "OSH-TRN"},
+    {.name = "industry-osh-training-certified", .page = "pos", .open = onPos<&PosPage::openOshSafetyTrainingDialog>,
+     .fill = certifyDroneAcademyOshCohorts, .rows = 4, .act = [](QDialog* d) { afterSuccessOf(d, "OSH-TRN"); }},
 };
 
 // The module key a launch from the hub would use: the shot's own, else its name after its group.

@@ -89,5 +89,8 @@
     DESK(openCommercialRelocationDialog, kCommercialRelocationDesk, nullptr) \
     DESK(openSwornTranslationDeskDialog, kSwornTranslationDesk, nullptr) \
     DESK(openKitchenDuctCleaningDialog, kKitchenDuctCleaningDesk, nullptr) \
+    DESK(openAgriDroneSprayDialog, kAgriDroneSprayDesk, nullptr) \
+    DESK(openSportsAcademyDialog, kSportsAcademyDesk, nullptr) \
+    DESK(openOshSafetyTrainingDialog, kOshSafetyTrainingDesk, nullptr) \
     ZUVENIKA_POS_INDUSTRY_DESKS(STAND_IN)
 

@@ -11,9 +11,6 @@
     STAND_IN(openRoadsideTowRecoveryDialog, Store, "tow_recovery", "Roadside Breakdown Recovery & Flatbed Towing Dispatch Desk (TOW-RCV)") \
     STAND_IN(openPhysioRehabCarePlansDialog, Store, nullptr, "Physiotherapy & Rehab Clinic Multi-Session Care Plan, ROM Gate & Co-Pay Split (PHY-RHB)") \
     STAND_IN(openChurchNgoDonorLedgerDialog, Store, "church_donor", "Church, Mosque & NGO Tithes, Project Pledges & Tax-Exempt Donor Ledger (CHR-DNR)") \
-    STAND_IN(openAgriDroneSprayDialog, Store, nullptr, "Commercial Agricultural Drone Crop-Spraying & KCAA RPA Pilot Gate (DRN-AGR)") \
-    STAND_IN(openSportsAcademyDialog, Store, nullptr, "Sports Academy Term Coaching Enrollment, Kit Bundle & Medical Gate (SPT-ACD)") \
-    STAND_IN(openOshSafetyTrainingDialog, Store, nullptr, "Corporate Safety (OSHA), First-Aid & Forklift NITA/DOSH Training Desk (OSH-TRN)") \
     STAND_IN(openFiberOpticOspDialog, Store, nullptr, "Underground Fiber-Optic Trenching, Splicing & OTDR Loss Gate (<=0.35 dB/km) (FBR-OSP)") \
     STAND_IN(openIvfFertilityLabDialog, Store, nullptr, "Fertility & IVF Embryology Lab Cycle & Double-Witness Gate (IVF-CLN)") \
     STAND_IN(openHvTransformerOilDialog, Store, nullptr, "High-Voltage Substation Transformer Oil & BDV Gate (>=60 kV) (TRF-HVT)") \

@@ -24,6 +24,7 @@
 #include "pages/pos/industry/CarParkGearWardDesks.h"
 #include "pages/pos/industry/CarpetGolfPetStudioDesks.h"
 #include "pages/pos/industry/DentalManifestLabDesks.h"
+#include "pages/pos/industry/DroneAcademyOshDesks.h"
 #include "pages/pos/industry/EvAviationBusDesks.h"
 #include "pages/pos/industry/HostelDepotTicketingDesks.h"
 #include "pages/pos/industry/HotelFolioDesk.h"

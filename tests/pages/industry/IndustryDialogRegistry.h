@@ -50,6 +50,8 @@
 #include "store/families/industry/SplitBilledPlans.h"
 #include "store/families/industry/InvoicedContractsAndLeases.h"
 #include "store/families/industry/ReceiptedCounterJobs.h"
+#include "store/families/industry/GatedServiceAndBatchJobs.h"
+#include "store/families/industry/ReceiptedServiceJobs.h"
 #include "store/families/suppliers/ExternalOutworkOrder.h"
 #include "store/families/industry/CertifiedTradeJobs.h"
 #include "store/families/industry/GatedServiceAndBatchJobs.h"
@@ -926,6 +928,51 @@ inline const BuiltDialog kBuiltDialogs[] = {
      "Kitchen Duct Certified \u2014 ", "KTC-DCT-", "Receipt RCP-", "NFPA-96 Kitchen Fire-Code Gate Blocked",
      "NFPA-96 Kitchen Fire-Code Gate Blocked: Bare-metal hood degreasing inspection and "
      "NFPA-96/County Fire clearance certificate are required.", 3},
+    // The pilot's licence starts empty under its sample; the airspace clearance on its blocking item.
+    {.code = "DRN-AGR", .open = [](IndustryPages& p) { p.pos->openAgriDroneSprayDialog(); },
+     .title = "Commercial Agricultural Drone Crop-Spraying & KCAA RPA Pilot Gate (DRN-AGR)", .size = {1040, 600},
+     .headers = {"Mission #", "Farm Client & Drone Fleet", "KCAA RPA Pilot", "Mission Fee", "Receipt #"},
+     .familyPrefix = "agri_drone_spray_missions_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getAgriDroneSprayMissions, db, t); },
+     .passing = [](QDialog* d) {
+         inputs<QLineEdit>(d)[1]->setText(QStringLiteral("KCAA-RPA-HARNESS-7"));
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
+     },
+     .doneTitle = "Flight Logged \u2014 ", .numberPrefix = "DRN-AGR-", .doneDetail = "Receipt RCP-",
+     .blockedTitle = "KCAA Drone RPA Gate Blocked",
+     .blockedText = "KCAA Drone RPA Gate Blocked: Licensed RPA pilot ref and airspace clearance are required before "
+                    "flight billing.",
+     .moneyColumn = 3},
+    {.code = "SPT-ACD", .open = [](IndustryPages& p) { p.pos->openSportsAcademyDialog(); },
+     .title = "Sports Academy Term Coaching Enrollment, Kit Bundle & Medical Gate (SPT-ACD)", .size = {1040, 600},
+     .headers = {"Enroll #", "Athlete, Guardian & Track", "Clearance", "Term + Kit Fee", "Receipt #"},
+     .familyPrefix = "sports_academy_enrollments_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getSportsAcademyEnrollments, db, t); },
+     .passing = [](QDialog* d) { inputs<QComboBox>(d)[0]->setCurrentIndex(0); },
+     .doneTitle = "Athlete Enrolled \u2014 ", .numberPrefix = "SPT-ACD-", .doneDetail = "Receipt RCP-",
+     .blockedTitle = "Sports Medical Clearance Gate Blocked",
+     .blockedText = "Sports Medical Clearance Gate Blocked: Signed athlete medical fitness and guardian waiver are "
+                    "required.",
+     .moneyColumn = 3},
+    // The card under its guide banner; the accreditation starts empty under its sample.
+    {.code = "OSH-TRN", .open = [](IndustryPages& p) { p.pos->openOshSafetyTrainingDialog(); },
+     .title = "Corporate Safety (OSHA), First-Aid & Forklift NITA/DOSH Training Desk (OSH-TRN)", .size = {1040, 600},
+     .headers = {"Cohort #", "Corporate Client & Course", "NITA/DOSH Accred", "Training Fee", "Receipt #"},
+     .familyPrefix = "osh_safety_training_cohorts_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getOshSafetyTrainingCohorts, db, t); },
+     .passing = [](QDialog* d) {
+         inputShowing(d, "NITA-DOSH-TRN-2026-814")->setText(QStringLiteral("NITA-DOSH-HARNESS-3"));
+         // The assessment list by its items: the module view's record form lays the card out anew.
+         for (QComboBox* list : d->findChildren<QComboBox*>())
+             if (list->itemText(0) == QStringLiteral("Practical Exam Passed \u2713"))
+                 list->setCurrentIndex(0);
+     },
+     .doneTitle = "OSH Cohort Certified \u2014 ", .numberPrefix = "OSH-TRN-", .doneDetail = "Receipt RCP-",
+     .blockedTitle = "OSH Accreditation Gate Blocked",
+     .blockedText = "OSH Accreditation Gate Blocked: Practical exam pass and NITA/DOSH trainer accreditation ref are "
+                    "required.",
+     .moneyColumn = 3, .heading = "Corporate Safety (OSHA), First-Aid & Forklift NITA/DOSH Training Desk",
+     .banner = true},
 };
 
 } // namespace zuvenika::test
