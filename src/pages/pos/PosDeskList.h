@@ -56,5 +56,8 @@
     DESK(openStudentHostelRoomsDialog, kStudentHostelRoomsDesk, nullptr) \
     DESK(openContainerDepotDemurrageDialog, kContainerDepotDemurrageDesk, nullptr) \
     DESK(openEventTicketingDeskDialog, kEventTicketingDesk, nullptr) \
+    DESK(openRoadsideTowRecoveryDialog, kRoadsideTowRecoveryDesk, "tow_recovery") \
+    DESK(openPhysioRehabCarePlansDialog, kPhysioRehabCarePlansDesk, nullptr) \
+    DESK(openChurchNgoDonorLedgerDialog, kChurchNgoDonorLedgerDesk, "church_donor") \
     ZUVENIKA_POS_INDUSTRY_DESKS(STAND_IN)
 

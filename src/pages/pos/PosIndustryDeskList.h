@@ -15,9 +15,6 @@
     STAND_IN(openEvChargingStationDialog, Store, nullptr, "EV Charging Station Fast-DC kWh Metering & Idle Overstay Penalty Desk (EVS-CHG)") \
     STAND_IN(openAviationFboHandlingDialog, Store, nullptr, "Private Aviation FBO Jet-A1 Fuel Uplift, Hangar Parking & CAA Handling (AVI-FBO)") \
     STAND_IN(openSchoolBusTransportDialog, Store, "school_bus", "Private School Bus Transport Termly Route Pass & Boarding Gate (SCH-BUS)") \
-    STAND_IN(openRoadsideTowRecoveryDialog, Store, "tow_recovery", "Roadside Breakdown Recovery & Flatbed Towing Dispatch Desk (TOW-RCV)") \
-    STAND_IN(openPhysioRehabCarePlansDialog, Store, nullptr, "Physiotherapy & Rehab Clinic Multi-Session Care Plan, ROM Gate & Co-Pay Split (PHY-RHB)") \
-    STAND_IN(openChurchNgoDonorLedgerDialog, Store, "church_donor", "Church, Mosque & NGO Tithes, Project Pledges & Tax-Exempt Donor Ledger (CHR-DNR)") \
     STAND_IN(openCarpetRugCleaningDialog, Store, nullptr, "Carpet, Rug & Upholstery Sq-Ft Cleaning Studio & Pre-Inspection Gate (CRP-CLN)") \
     STAND_IN(openGolfCountryClubDialog, Store, nullptr, "Golf & Country Club Green-Fee, Caddie, Buggy & Handicap Desk (GLF-CLB)") \
     STAND_IN(openPetBoardingKennelDialog, Store, nullptr, "Pet Boarding Kennel, Grooming Spa & Vaccination Clearance Gate (PET-BRD)") \

@@ -36,6 +36,7 @@
 #include "pages/pos/industry/VsatSatelliteLinkDesk.h"
 #include "pages/pos/industry/WaterKioskAndGymDesks.h"
 #include "store/VaultDatabase.h"
+#include "pages/pos/industry/TowPhysioDonorDesks.h"
 
 namespace zuvenika {
 

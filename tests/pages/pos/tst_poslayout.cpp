@@ -276,9 +276,10 @@ private slots:
         });
         (page.*desks.at(desk))();
         QCOMPARE(shownTitle, title);
-        // The counter desks (the first eight) and the built industry desks (the dental chart and the
-        // lab specimens among them) open for real; the others say they are not available.
-        const bool built = desk <= 23;
+        // The counter desks (the first eight) and the built industry desks (the dental chart, the
+        // lab specimens, the tow recovery and the donor ledger among them) open for real; the
+        // others say they are not available.
+        const bool built = desk <= 24 || desk == 26;
         if (!built)
             QCOMPARE(shownText, title + QStringLiteral(" is not available in this version."));
         else
