@@ -4,6 +4,9 @@
 #include "pages/industry/IndustryDialog.h"
 #include "store/VaultDatabase.h"
 
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+
 #include <algorithm>
 
 namespace zuvenika {
@@ -18,6 +21,17 @@ double recoveryTotal(const Dispatch& t)
 {
     return std::max(t.base_hookup_fee, 0.0) + std::max(t.winch_extraction_fee, 0.0)
         + std::max(t.loaded_tow_distance_km, 0.0) * std::max(t.rate_per_loaded_km, 0.0);
+}
+
+// Before the first fill: the sample plate and location read whole from their start, the row
+// opening as wide as they need.
+bool plateShownWhole(RegisterDialog& d)
+{
+    QLineEdit* edit = d.fields().edit(PlateLocation);
+    edit->ensurePolished();
+    edit->setMinimumWidth(std::max(edit->minimumWidth(), edit->fontMetrics().horizontalAdvance(edit->text()) + 48));
+    edit->setCursorPosition(0);
+    return true;
 }
 
 // clang-format off
@@ -91,6 +105,16 @@ bool enrol(RegisterDialog& d, Plan& p, QString* posted, QString* error)
 bool logSession(RegisterDialog& d, Plan& p, QString* error)
 {
     return d.store().logPhysioSessionRomProgress(d.tenant(), p.id, d.fields().text(RomNote), error);
+}
+
+// Before the first fill: the two counts without the step buttons the theme draws invisible, so
+// the row shows both long hints whole on a laptop's screen; typing, the arrow keys and the wheel
+// still step them.
+bool countsWithoutButtons(RegisterDialog& d)
+{
+    for (const Field count : {Sessions, Cover})
+        d.fields().number(count)->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    return true;
 }
 
 // clang-format off
@@ -195,7 +219,9 @@ constexpr RegisterField kInputs[] = {
      .start = 100000, .decimals = 0},
     {.kind = FieldKind::Money, .text = "", .label = "Amount Given Today:", .row = 1, .column = 3, .minimum = 100,
      .maximum = 50000000, .start = 40000, .decimals = 0},
-    {.kind = FieldKind::Choice, .label = "Fund Restriction:", .row = 1, .column = 5, .choices = kRestrictions},
+    // Read whole: a list with stored values would otherwise give up its width to the row.
+    {.kind = FieldKind::Choice, .label = "Fund Restriction:", .row = 1, .column = 5, .choices = kRestrictions,
+     .minimumWidth = 250},
     {.kind = FieldKind::Choice, .label = "Payment Mode:", .row = 2, .column = 1, .choices = kPayModes},
     {.kind = FieldKind::Label, .row = 2, .column = 2, .columnSpan = 2,
      .style = "font-size: 12px; font-weight: 800; color: #4F46E5; background: transparent;"},
@@ -233,7 +259,8 @@ const RecordRegister<RoadsideTowRecoveryDispatch> kRoadsideTowRecoveryDesk{
     .form = tow_desk::kBindings,
     .actions = tow_desk::kActions,
     .records = &VaultDatabase::getRoadsideTowDispatches,
-    .opens = &industry::storePresent};
+    .opens = &industry::storePresent,
+    .prepare = &tow_desk::plateShownWhole};
 
 const RecordRegister<PhysioRehabCarePlan> kPhysioRehabCarePlansDesk{
     .frame = industry::compactFrame(
@@ -245,7 +272,8 @@ const RecordRegister<PhysioRehabCarePlan> kPhysioRehabCarePlansDesk{
     .form = physio_desk::kBindings,
     .actions = physio_desk::kActions,
     .records = &VaultDatabase::getPhysioRehabCarePlans,
-    .opens = &industry::storePresent};
+    .opens = &industry::storePresent,
+    .prepare = &physio_desk::countsWithoutButtons};
 
 // Opened at its working size, which the cashier may shrink.
 constexpr RegisterFrame donorFrame(RegisterFrame frame)
