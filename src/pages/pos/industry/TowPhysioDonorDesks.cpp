@@ -304,7 +304,7 @@ const RecordRegister<ChurchNgoDonorLedgerEntry> kChurchNgoDonorLedgerDesk{
     .columns = donor_desk::kColumns,
     .form = donor_desk::kBindings,
     .actions = donor_desk::kActions,
-    .records = &VaultDatabase::getChurchNgoDonorEntries,
+    .shared = &VaultDatabase::sharedChurchNgoDonorEntries,
     .opens = &industry::storePresent,
     .live = donor_desk::kLive};
 
