@@ -1885,6 +1885,68 @@ void certifyDroneAcademyOshCohorts(VaultDatabase& db)
     }
 }
 
+// Recoveries: a long haul invoiced to the insurer, a short one receipted to the owner.
+void dispatchTwoTowShotRecoveries(VaultDatabase& db)
+{
+    for (int i = 0; i < 2; ++i) {
+        RoadsideTowRecoveryDispatch t;
+        t.vehicle_owner_or_insurer = i ? QStringLiteral("Peter Mwangi") : QStringLiteral("Jubilee Insurance (Motor Claims Desk)");
+        t.broken_vehicle_plate_and_location =
+            i ? QStringLiteral("KCB 101A \u00B7 Thika Road Exit 7") : QStringLiteral("KDL 712M \u00B7 Mai Mahiu Escarpment");
+        t.loaded_tow_distance_km = i ? 12 : 148.5;
+        t.settlement_mode = i ? QStringLiteral("cash_receipt") : QStringLiteral("insurer_claim_invoice");
+        QVERIFY(db.dispatchAndBillTowRecovery(WindowFixture::kTenantId, t, QStringLiteral("M-Pesa"), nullptr, nullptr));
+    }
+}
+
+// Plans in each state: one discharged, one part signed, one just enrolled.
+void enrolThreePhysioShotPlans(VaultDatabase& db)
+{
+    const char* patients[] = {"Achieng Otieno \u00B7 Post-ACL Knee Rehab", "Brian Kiprotich \u00B7 Frozen Shoulder",
+                              "Fatuma Said \u00B7 Lumbar Disc Herniation (L4-L5)"};
+    const int booked[] = {2, 10, 6};
+    for (int i = 0; i < 3; ++i) {
+        PhysioRehabCarePlan p;
+        p.patient_name_and_diagnosis = QString::fromUtf8(patients[i]);
+        p.sessions_booked_count = booked[i];
+        p.insurer_coverage_percent = i == 2 ? 0 : 80;
+        QVERIFY(db.enrollPhysioCarePlanAndSplitBill(WindowFixture::kTenantId, p, QStringLiteral("M-Pesa")));
+        for (int s = 0; s < (i == 0 ? 2 : i == 1 ? 3 : 0); ++s)
+            QVERIFY(db.logPhysioSessionRomProgress(WindowFixture::kTenantId, p.id,
+                                                   i ? QStringLiteral("Abduction 95 deg \u00B7 Pain 3/10")
+                                                     : QStringLiteral("Knee flexion improved to 125 deg \u00B7 Gait steady")));
+    }
+}
+
+// The newest plan's first session signed with a note typed.
+void afterPhysioShotSessionSigned(QDialog* d)
+{
+    inputs<QLineEdit>(d)[1]->setText(QStringLiteral("Lumbar flexion 40 deg \u00B7 Straight-leg raise 60 deg"));
+    pressRowButton(registerTable(d), 0, 4, QStringLiteral("Log +1 ROM"), false);
+}
+
+// Gifts: toward a restricted pledge, a general tithe with no pledge, a pledge paid in full (the
+// first `gifts` of them: at its own height the card shows three rows).
+template <int gifts = 3>
+void recordDonorShotGifts(VaultDatabase& db)
+{
+    const char* donors[] = {"Mzee Juma Hamisi", "St. Paul's Parish Women's Guild (Nairobi West)", "Amani Foundation"};
+    const char* funds[] = {"Building Fund Pledge", "Monthly Tithe", "Borehole Project"};
+    const double pledged[] = {100000, 0, 250000};
+    const double given[] = {40000, 5000, 250000};
+    const char* methods[] = {"M-Pesa", "Cash", "Cheque"};
+    for (int i = 0; i < gifts; ++i) {
+        ChurchNgoDonorLedgerEntry e;
+        e.donor_or_member_name = QString::fromUtf8(donors[i]);
+        e.fund_category = QString::fromUtf8(funds[i]);
+        e.restricted_fund = i != 1;
+        e.pledged_amount = pledged[i];
+        e.amount_given_to_date = given[i];
+        QVERIFY(db.recordDonorContributionOrPledge(WindowFixture::kTenantId, e, QString::fromUtf8(methods[i]), nullptr,
+                                                   nullptr));
+    }
+}
+
 const Shot kShots[] = {
     {"intake-qc", "inventory", onInventory<&InventoryPage::openSupplierQcQuarantineDialog>, fillTheIntakeRegisters, 2,
      "Supplier Quality Inspection, Batch Quarantine & Rejected Goods Hold (QC)"},
@@ -2425,6 +2487,27 @@ const Shot kShots[] = {
      .module = "OSH-TRN"},
     {.name = "industry-osh-training-certified", .page = "pos", .open = onPos<&PosPage::openOshSafetyTrainingDialog>,
      .fill = certifyDroneAcademyOshCohorts, .rows = 4, .act = [](QDialog* d) { afterSuccessOf(d, "OSH-TRN"); }},
+    {.name = "industry-tow-recovery", .page = "pos", .open = onPos<&PosPage::openRoadsideTowRecoveryDialog>,
+     .fill = dispatchTwoTowShotRecoveries, .rows = 2,
+     .launchTitle = "Roadside Breakdown Recovery & Flatbed Towing Dispatch Desk (TOW-RCV)", .module = "TOW-RCV"},
+    {.name = "industry-tow-recovery-dispatched", .page = "pos", .open = onPos<&PosPage::openRoadsideTowRecoveryDialog>,
+     .fill = dispatchTwoTowShotRecoveries, .rows = 3, .act = [](QDialog* d) { afterSuccessOf(d, "TOW-RCV"); }},
+    {.name = "industry-physio-plans", .page = "pos", .open = onPos<&PosPage::openPhysioRehabCarePlansDialog>,
+     .fill = enrolThreePhysioShotPlans, .rows = 3,
+     .launchTitle = "Physiotherapy & Rehab Clinic Multi-Session Care Plan, ROM Gate & Co-Pay Split (PHY-RHB)",
+     .module = "PHY-RHB"},
+    {.name = "industry-physio-plans-signed", .page = "pos", .open = onPos<&PosPage::openPhysioRehabCarePlansDialog>,
+     .fill = enrolThreePhysioShotPlans, .rows = 3, .act = afterPhysioShotSessionSigned},
+    {.name = "industry-physio-plans-view-only", .page = "pos", .open = onPos<&PosPage::openPhysioRehabCarePlansDialog>,
+     .fill = enrolThreePhysioShotPlans, .rows = 3,
+     .launchTitle = "Physiotherapy & Rehab Clinic Multi-Session Care Plan, ROM Gate & Co-Pay Split (PHY-RHB)",
+     .module = "PHY-RHB", .viewOnly = true},
+    {.name = "industry-donor-ledger", .page = "pos", .open = onPos<&PosPage::openChurchNgoDonorLedgerDialog>,
+     .fill = recordDonorShotGifts<3>, .rows = 3,
+     .launchTitle = "Church, Mosque & NGO Tithes, Project Pledges & Tax-Exempt Donor Ledger (CHR-DNR)",
+     .module = "CHR-DNR"},
+    {.name = "industry-donor-ledger-recorded", .page = "pos", .open = onPos<&PosPage::openChurchNgoDonorLedgerDialog>,
+     .fill = recordDonorShotGifts<2>, .rows = 3, .act = [](QDialog* d) { afterSuccessOf(d, "CHR-DNR"); }},
 };
 
 // The module key a launch from the hub would use: the shot's own, else its name after its group.

@@ -92,5 +92,8 @@
     DESK(openAgriDroneSprayDialog, kAgriDroneSprayDesk, nullptr) \
     DESK(openSportsAcademyDialog, kSportsAcademyDesk, nullptr) \
     DESK(openOshSafetyTrainingDialog, kOshSafetyTrainingDesk, nullptr) \
+    DESK(openRoadsideTowRecoveryDialog, kRoadsideTowRecoveryDesk, "tow_recovery") \
+    DESK(openPhysioRehabCarePlansDialog, kPhysioRehabCarePlansDesk, nullptr) \
+    DESK(openChurchNgoDonorLedgerDialog, kChurchNgoDonorLedgerDesk, "church_donor") \
     ZUVENIKA_POS_INDUSTRY_DESKS(STAND_IN)
 

@@ -42,6 +42,7 @@
 #include "pages/pos/industry/WaterKioskAndGymDesks.h"
 #include "store/VaultDatabase.h"
 #include "pages/pos/industry/AirMarinaLawLodgeDesks.h"
+#include "pages/pos/industry/TowPhysioDonorDesks.h"
 #include "pages/pos/industry/VerifyBillCharterToEscortDesks.h"
 
 namespace zuvenika {

@@ -192,6 +192,8 @@
                                     const QString& paymentMethod, FinancialDocument* outDocument, QString* error);
     // Donor entries, newest first; empty when nothing is stored or it cannot be read.
     std::vector<ChurchNgoDonorLedgerEntry> getChurchNgoDonorEntries(const QString& tenantId) const;
+    // The same entries shared with the store's cache, for a desk that shows a screen of them.
+    SharedRecords<ChurchNgoDonorLedgerEntry> sharedChurchNgoDonorEntries(const QString& tenantId) const;
     // An entry with its gift receipted tax-exempt (none for 0.01 or less) and its pledge's status.
     bool recordDonorContributionOrPledge(const QString& tenantId, ChurchNgoDonorLedgerEntry& record,
                                          const QString& paymentMethod, FinancialDocument* outDocument, QString* error);

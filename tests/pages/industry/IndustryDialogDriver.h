@@ -73,6 +73,25 @@ inline QPushButton* closeButton(QDialog* d)
     return nullptr;
 }
 
+// What the form's line edits show, left to right: their hints, or their texts.
+inline QStringList lineEditTexts(QDialog* d, bool hints)
+{
+    QStringList out;
+    for (QLineEdit* e : inputs<QLineEdit>(d))
+        out << (hints ? e->placeholderText() : e->text());
+    return out;
+}
+
+// Every entry of the form's lists, left to right, as "text=stored value".
+inline QStringList listEntries(QDialog* d)
+{
+    QStringList out;
+    for (QComboBox* c : inputs<QComboBox>(d))
+        for (int i = 0; i < c->count(); ++i)
+            out << c->itemText(i) + u'=' + c->itemData(i).toString();
+    return out;
+}
+
 // Clicks the action and reads the toast it left (title first, then detail).
 inline QStringList press(QDialog* d)
 {

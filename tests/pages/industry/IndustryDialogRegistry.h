@@ -56,6 +56,8 @@
 #include "store/families/industry/CertifiedTradeJobs.h"
 #include "store/families/industry/GatedServiceAndBatchJobs.h"
 #include "store/families/industry/SignedOffProjectsAndSessions.h"
+#include "store/families/industry/ReceiptedCounterJobs.h"
+#include "store/families/industry/SplitBilledPlans.h"
 #include "store/VaultDatabase.h"
 #include "ui/registers/RegisterDialog.h"
 
@@ -973,6 +975,37 @@ inline const BuiltDialog kBuiltDialogs[] = {
                     "required.",
      .moneyColumn = 3, .heading = "Corporate Safety (OSHA), First-Aid & Forklift NITA/DOSH Training Desk",
      .banner = true},
+    // No gate, and every distance bills something: only an empty owner is refused. The defaults
+    // invoice the insurer.
+    {.code = "TOW-RCV", .open = [](IndustryPages& p) { p.pos->openRoadsideTowRecoveryDialog(); },
+     .title = "Roadside Breakdown Recovery & Flatbed Towing Dispatch Desk (TOW-RCV)", .size = {1020, 600},
+     .headers = {"Dispatch #", "Client & Breakdown Location", "Loaded Km", "Total Recovery", "Doc #"},
+     .familyPrefix = "roadside_tow_dispatches_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getRoadsideTowDispatches, db, t); },
+     .passing = [](QDialog*) {}, .doneTitle = "Tow Dispatched \u2014 ", .numberPrefix = "TOW-RCV-",
+     .doneDetail = "Billed INV-", .blockedTitle = nullptr, .blockedText = nullptr, .moneyColumn = 3},
+    // A patient typed alone is enrolled (no gate); the session's note is typed for the row's
+    // action and kept for the next one. The patient shows alone until a session is signed.
+    {.code = "PHY-RHB", .open = [](IndustryPages& p) { p.pos->openPhysioRehabCarePlansDialog(); },
+     .title = "Physiotherapy & Rehab Clinic Multi-Session Care Plan, ROM Gate & Co-Pay Split (PHY-RHB)",
+     .size = {1080, 620},
+     .headers = {"Plan #", "Patient, Diagnosis & ROM Notes", "Sessions", "Co-Pay / Insurer Split", "Action"},
+     .familyPrefix = "physio_rehab_care_plans_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getPhysioRehabCarePlans, db, t); },
+     .passing = [](QDialog* d) { inputs<QLineEdit>(d)[1]->setText(QStringLiteral("Flexion 100 deg")); },
+     .doneTitle = "Care Plan Enrolled \u2014 ", .numberPrefix = "PHY-RHB-", .doneDetail = "Co-Pay RCP-",
+     .blockedTitle = nullptr, .blockedText = nullptr, .moneyColumn = -1, .clientJoin = "", .rowColumn = 4,
+     .rowButton = "Log +1 ROM"},
+    // The card under its guide banner, at a starting size; every gift is at least 100, so only an
+    // empty donor is refused.
+    {.code = "CHR-DNR", .open = [](IndustryPages& p) { p.pos->openChurchNgoDonorLedgerDialog(); },
+     .title = "Church, Mosque & NGO Tithes, Project Pledges & Tax-Exempt Donor Ledger (CHR-DNR)", .size = {1040, 600},
+     .headers = {"Donor #", "Donor & Fund Designation", "Fulfillment", "Amount Given", "Tax-Exempt Receipt"},
+     .familyPrefix = "church_ngo_donor_entries_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getChurchNgoDonorEntries, db, t); },
+     .passing = [](QDialog*) {}, .doneTitle = "Donor Receipt \u2014 ", .numberPrefix = "CHR-DNR-",
+     .doneDetail = "Tax-Exempt RCP-", .blockedTitle = nullptr, .blockedText = nullptr, .moneyColumn = 3,
+     .heading = "Church, Mosque & NGO Tithes, Project Pledges & Donor Ledger", .banner = true, .starting = true},
 };
 
 } // namespace zuvenika::test

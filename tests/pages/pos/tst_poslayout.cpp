@@ -276,10 +276,10 @@ private slots:
         });
         (page.*desks.at(desk))();
         QCOMPARE(shownTitle, title);
-        // The counter desks (the first eight) and the built industry desks (the dental chart, the
-        // lab specimens and the school bus passes among them) open for real; the others say they
-        // are not available.
-        const bool built = desk <= 23 || desk == 25;
+        // The counter desks (the first eight) and the built industry desks (the dental chart, the lab
+        // specimens, the tow recovery, the school bus passes and the donor ledger among them) open for
+        // real; the others say they are not available.
+        const bool built = desk <= 26;
         if (!built)
             QCOMPARE(shownText, title + QStringLiteral(" is not available in this version."));
         else
