@@ -60,5 +60,13 @@
     DESK(openGolfCountryClubDialog, kGolfCountryClubDesk, nullptr) \
     DESK(openPetBoardingKennelDialog, kPetBoardingKennelDesk, nullptr) \
     DESK(openMusicStudioSessionsDialog, kMusicStudioSessionsDesk, nullptr) \
+    DESK(openNuclearMedicinePetDialog, kNuclearMedicinePetDesk, nullptr) \
+    DESK(openGeothermalWellheadDialog, kGeothermalWellheadDesk, nullptr) \
+    DESK(openCamelMilkSprayDryDialog, kCamelMilkSprayDryDesk, nullptr) \
+    DESK(openSmallHydroTurbineDialog, kSmallHydroTurbineDesk, nullptr) \
+    DESK(openCryogenicGasTankDialog, kCryogenicGasTankDesk, nullptr) \
+    DESK(openAircraftMroCcheckDialog, kAircraftMroCcheckDesk, nullptr) \
+    DESK(openEdibleOilRefineryDialog, kEdibleOilRefineryDesk, nullptr) \
+    DESK(openCleanroomHepaValidationDialog, kCleanroomHepaValidationDesk, nullptr) \
     ZUVENIKA_POS_INDUSTRY_DESKS(STAND_IN)
 
