@@ -1947,6 +1947,37 @@ void recordDonorShotGifts(VaultDatabase& db)
     }
 }
 
+// Three isotope orders: cleared, billed before the assay was signed, and signed without the
+// physicist's reference.
+void ntcDispenseThreeIsotopeOrders(VaultDatabase& db)
+{
+    for (int i = 0; i < 3; ++i) {
+        NuclearMedicineDoseOrder r;
+        r.oncology_hospital_or_patient_name = QString::fromUtf8(
+            i == 0 ? "Kenyatta National Hospital" : i == 1 ? "Aga Khan Oncology Centre" : "Mary Wanjiku");
+        r.knra_assay_and_physicist_signed = i != 1;
+        r.knra_radiation_physicist_ref = i == 2 ? QString() : QStringLiteral("KNRA-RAD-PET-2026-119");
+        r.isotope_doses_dispensed = 2 + i;
+        FinancialDocument doc;
+        QVERIFY(db.verifyKnraAssayAndBillIsotope(WindowFixture::kTenantId, r, i == 0, QString(), &doc, nullptr));
+    }
+}
+
+// Three wellhead jobs: a pressure above the gate, one below it, and one without its reference.
+void ntcTestThreeWellheads(VaultDatabase& db)
+{
+    const double pressures[] = {16.4, 11.2, 13.05};
+    for (int i = 0; i < 3; ++i) {
+        GeothermalWellheadServiceJob r;
+        r.geothermal_utility_client = QString::fromUtf8(i == 0 ? "KenGen Olkaria II" : i == 1 ? "Menengai IPP" : "Orpower 4");
+        r.wellhead_steam_pressure_bar = pressures[i];
+        r.epra_geothermal_engineer_ref = i == 2 ? QString() : QStringLiteral("EPRA-GEO-STM-2026-812");
+        r.wellheads_tested = 1 + i;
+        FinancialDocument doc;
+        QVERIFY(db.verifySteamPressureAndBillGeo(WindowFixture::kTenantId, r, i == 0, QString(), &doc, nullptr));
+    }
+}
+
 const Shot kShots[] = {
     {"intake-qc", "inventory", onInventory<&InventoryPage::openSupplierQcQuarantineDialog>, fillTheIntakeRegisters, 2,
      "Supplier Quality Inspection, Batch Quarantine & Rejected Goods Hold (QC)"},
@@ -2508,6 +2539,22 @@ const Shot kShots[] = {
      .module = "CHR-DNR"},
     {.name = "industry-donor-ledger-recorded", .page = "pos", .open = onPos<&PosPage::openChurchNgoDonorLedgerDialog>,
      .fill = recordDonorShotGifts<2>, .rows = 3, .act = [](QDialog* d) { afterSuccessOf(d, "CHR-DNR"); }},
+    {.name = "industry-isotope-orders", .page = "pos", .open = onPos<&PosPage::openNuclearMedicinePetDialog>,
+     .fill = ntcDispenseThreeIsotopeOrders, .rows = 3,
+     .launchTitle = "Nuclear Medicine PET-CT & KNRA Radiation Safety Gate (NUC-MED)", .module = "NUC-MED"},
+    {.name = "industry-isotope-orders-cleared", .page = "pos", .open = onPos<&PosPage::openNuclearMedicinePetDialog>,
+     .fill = ntcDispenseThreeIsotopeOrders, .rows = 4, .act = [](QDialog* d) { afterSuccessOf(d, "NUC-MED"); }},
+    {.name = "industry-isotope-orders-refused", .page = "pos", .open = onPos<&PosPage::openNuclearMedicinePetDialog>,
+     .fill = ntcDispenseThreeIsotopeOrders, .rows = 3, .act = [](QDialog* d) { afterRefusalOf(d, "NUC-MED"); }},
+    {.name = "industry-geothermal-wellheads", .page = "pos", .open = onPos<&PosPage::openGeothermalWellheadDialog>,
+     .fill = ntcTestThreeWellheads, .rows = 3,
+     .launchTitle = "Geothermal Steam Wellhead Testing & EPRA Pressure Gate (>=12.0 bar) (GEO-STM)", .module = "GEO-STM"},
+    {.name = "industry-geothermal-wellheads-cleared", .page = "pos",
+     .open = onPos<&PosPage::openGeothermalWellheadDialog>, .fill = ntcTestThreeWellheads, .rows = 4,
+     .act = [](QDialog* d) { afterSuccessOf(d, "GEO-STM"); }},
+    {.name = "industry-geothermal-wellheads-refused", .page = "pos",
+     .open = onPos<&PosPage::openGeothermalWellheadDialog>, .fill = ntcTestThreeWellheads, .rows = 3,
+     .act = [](QDialog* d) { afterRefusalOf(d, "GEO-STM"); }},
 };
 
 // The module key a launch from the hub would use: the shot's own, else its name after its group.

@@ -95,5 +95,13 @@
     DESK(openRoadsideTowRecoveryDialog, kRoadsideTowRecoveryDesk, "tow_recovery") \
     DESK(openPhysioRehabCarePlansDialog, kPhysioRehabCarePlansDesk, nullptr) \
     DESK(openChurchNgoDonorLedgerDialog, kChurchNgoDonorLedgerDesk, "church_donor") \
+    DESK(openNuclearMedicinePetDialog, kNuclearMedicinePetDesk, nullptr) \
+    DESK(openGeothermalWellheadDialog, kGeothermalWellheadDesk, nullptr) \
+    DESK(openCamelMilkSprayDryDialog, kCamelMilkSprayDryDesk, nullptr) \
+    DESK(openSmallHydroTurbineDialog, kSmallHydroTurbineDesk, nullptr) \
+    DESK(openCryogenicGasTankDialog, kCryogenicGasTankDesk, nullptr) \
+    DESK(openAircraftMroCcheckDialog, kAircraftMroCcheckDesk, nullptr) \
+    DESK(openEdibleOilRefineryDialog, kEdibleOilRefineryDesk, nullptr) \
+    DESK(openCleanroomHepaValidationDialog, kCleanroomHepaValidationDesk, nullptr) \
     ZUVENIKA_POS_INDUSTRY_DESKS(STAND_IN)
 

@@ -14,13 +14,5 @@
     STAND_IN(openPathologyPcrLabDialog, Store, nullptr, "Private Blood Bank, Pathology & Molecular PCR ISO-15189 Gate (PCR-LAB)") \
     STAND_IN(openHeavyCraneHireDialog, Store, nullptr, "Industrial Heavy Crane Hire & DOSH Lifting-Gear Gate (CRN-LFT)") \
     STAND_IN(openCyberSocPentestDialog, Store, nullptr, "Managed Cybersecurity SOC, Pentest & Red-Team Remediation Gate (CYB-SOC)") \
-    STAND_IN(openWindTurbineMaintenanceDialog, Store, nullptr, "Utility Wind Turbine Blade & GWO Torque-Calibration Gate (WND-TRB)") \
-    STAND_IN(openNuclearMedicinePetDialog, Store, nullptr, "Nuclear Medicine PET-CT & KNRA Radiation Safety Gate (NUC-MED)") \
-    STAND_IN(openGeothermalWellheadDialog, Store, nullptr, "Geothermal Steam Wellhead Testing & EPRA Pressure Gate (>=12.0 bar) (GEO-STM)") \
-    STAND_IN(openCamelMilkSprayDryDialog, Store, nullptr, "Camel & Goat Milk Spray-Drying & Aflatoxin M1 Gate (<=0.05 ppb) (CML-DTR)") \
-    STAND_IN(openSmallHydroTurbineDialog, Store, nullptr, "Small-Hydro Turbine Runner Overhaul & EPRA Grid-Sync Gate (HYD-TUR)") \
-    STAND_IN(openCryogenicGasTankDialog, Store, nullptr, "Cryogenic LNG/LOX ISO-Tank Refill & EPRA PRV Safety Gate (LNG-CRY)") \
-    STAND_IN(openAircraftMroCcheckDialog, Store, nullptr, "Aircraft AMO/MRO C-Check Hangar & KCAA LAE CRS Release Gate (AIR-MRO)") \
-    STAND_IN(openEdibleOilRefineryDialog, Store, nullptr, "Edible Cooking-Oil Refinery & FFA (<=0.15%) KEBS Gate (PLM-OLR)") \
-    STAND_IN(openCleanroomHepaValidationDialog, Store, nullptr, "ISO Class-7 Cleanroom HVAC & HEPA Particle-Count Gate (<=352k/m3) (CLN-RMT)")
+    STAND_IN(openWindTurbineMaintenanceDialog, Store, nullptr, "Utility Wind Turbine Blade & GWO Torque-Calibration Gate (WND-TRB)")
 // clang-format on

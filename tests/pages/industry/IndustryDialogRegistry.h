@@ -58,6 +58,10 @@
 #include "store/families/industry/SignedOffProjectsAndSessions.h"
 #include "store/families/industry/ReceiptedCounterJobs.h"
 #include "store/families/industry/SplitBilledPlans.h"
+#include "store/families/industry/CottonMroCryoJobs.h"
+#include "store/families/industry/GlassMilkHydroJobs.h"
+#include "store/families/industry/ReceiptedRefineryAndCleanroomJobs.h"
+#include "store/families/industry/TurbineCableMillAndRailJobs.h"
 #include "store/VaultDatabase.h"
 #include "ui/registers/RegisterDialog.h"
 
@@ -1006,6 +1010,116 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .passing = [](QDialog*) {}, .doneTitle = "Donor Receipt \u2014 ", .numberPrefix = "CHR-DNR-",
      .doneDetail = "Tax-Exempt RCP-", .blockedTitle = nullptr, .blockedText = nullptr, .moneyColumn = 3,
      .heading = "Church, Mosque & NGO Tithes, Project Pledges & Donor Ledger", .banner = true, .starting = true},
+    // The sign-off desks open on their blocking item and the measured ones with the reading unset:
+    // the worked values choose the cleared item, or type the reading, with the sample reference.
+    {.code = "NUC-MED", .open = [](IndustryPages& p) { p.pos->openNuclearMedicinePetDialog(); },
+     .title = "Nuclear Medicine PET-CT & KNRA Radiation Safety Gate (NUC-MED)", .size = {1040, 600},
+     .headers = {"Isotope #", "Oncology Site & PET-CT Protocol", "KNRA Physicist", "Isotope + Shielding", "Receipt #"},
+     .familyPrefix = "nuclear_medicine_dose_orders_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getNuclearMedicineDoseOrders, db, t); },
+     .passing = [](QDialog* d) {
+         inputs<QLineEdit>(d)[1]->setText(QStringLiteral("KNRA-RAD-PET-2026-119"));
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
+     },
+     .doneTitle = "Isotope Order Cleared \u2014 ", .numberPrefix = "NUC-MED-", .doneDetail = "Receipt RCP-",
+     .blockedTitle = "KNRA Radiation Safety Gate Blocked",
+     .blockedText = "KNRA Radiation Safety Gate Blocked: Calibrated MBq dose-calibrator assay and KNRA medical radiation physicist "
+                    "sign-off are required before isotope administration.",
+     .moneyColumn = 3},
+    {.code = "GEO-STM", .open = [](IndustryPages& p) { p.pos->openGeothermalWellheadDialog(); },
+     .title = "Geothermal Steam Wellhead Testing & EPRA Pressure Gate (>=12.0 bar) (GEO-STM)", .size = {1040, 600},
+     .headers = {"Well Job #", "Utility & Wellpad Separator Spec", "Steam Pressure", "Test + Descaling Fee", "Receipt #"},
+     .familyPrefix = "geothermal_wellhead_service_jobs_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getGeothermalWellheadJobs, db, t); },
+     .passing = [](QDialog* d) {
+         inputs<QLineEdit>(d)[1]->setText(QStringLiteral("EPRA-GEO-STM-2026-812"));
+         inputs<QDoubleSpinBox>(d)[0]->setValue(16.4);
+     },
+     .doneTitle = "Wellhead Steam Cleared \u2014 ", .numberPrefix = "GEO-STM-", .doneDetail = "Receipt RCP-",
+     .blockedTitle = "Not Measured",
+     .blockedText = "Enter the measured Steam Pressure; nothing was saved.",
+     .moneyColumn = 3},
+    {.code = "CML-DTR", .open = [](IndustryPages& p) { p.pos->openCamelMilkSprayDryDialog(); },
+     .title = "Camel & Goat Milk Spray-Drying & Aflatoxin M1 Gate (<=0.05 ppb) (CML-DTR)", .size = {1040, 600},
+     .headers = {"Powder Lot #", "Export Buyer & Tin Pack Spec", "Aflatoxin M1", "Export Lot Fee", "Receipt #"},
+     .familyPrefix = "camel_milk_spray_dry_lots_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getCamelMilkSprayDryLots, db, t); },
+     .passing = [](QDialog* d) {
+         inputs<QLineEdit>(d)[1]->setText(QStringLiteral("KDB-CML-AFM1-2026-607"));
+         inputs<QDoubleSpinBox>(d)[0]->setValue(0.02);
+     },
+     .doneTitle = "Milk Powder Cleared \u2014 ", .numberPrefix = "CML-DTR-", .doneDetail = "Receipt RCP-",
+     .blockedTitle = "Not Measured",
+     .blockedText = "Enter the measured Aflatoxin M1; nothing was saved.",
+     .moneyColumn = 3},
+    {.code = "HYD-TUR", .open = [](IndustryPages& p) { p.pos->openSmallHydroTurbineDialog(); },
+     .title = "Small-Hydro Turbine Runner Overhaul & EPRA Grid-Sync Gate (HYD-TUR)", .size = {1040, 600},
+     .headers = {"Hydro Job #", "IPP Client & Runner Spec", "EPRA Sync Ref", "Overhaul + Sync Fee", "Receipt #"},
+     .familyPrefix = "small_hydro_turbine_jobs_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getSmallHydroTurbineJobs, db, t); },
+     .passing = [](QDialog* d) {
+         inputs<QLineEdit>(d)[1]->setText(QStringLiteral("EPRA-HYD-SYNC-2026-391"));
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
+     },
+     .doneTitle = "Hydro Plant Grid-Synced \u2014 ", .numberPrefix = "HYD-TUR-", .doneDetail = "Receipt RCP-",
+     .blockedTitle = "Small-Hydro EPRA Grid-Sync Gate Blocked",
+     .blockedText = "Small-Hydro EPRA Grid-Sync Gate Blocked: Passed penstock hydrostatic pressure test and EPRA grid-sync "
+                    "commissioning ref are required before synchronizing.",
+     .moneyColumn = 3},
+    {.code = "LNG-CRY", .open = [](IndustryPages& p) { p.pos->openCryogenicGasTankDialog(); },
+     .title = "Cryogenic LNG/LOX ISO-Tank Refill & EPRA PRV Safety Gate (LNG-CRY)", .size = {1040, 600},
+     .headers = {"Cryo #", "Client & LOX/LNG ISO-Tank Spec", "EPRA PRV Ref", "Cryo + Lease Fee", "Receipt #"},
+     .familyPrefix = "cryogenic_gas_isotank_orders_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getCryogenicGasIsoTankOrders, db, t); },
+     .passing = [](QDialog* d) {
+         inputs<QLineEdit>(d)[1]->setText(QStringLiteral("EPRA-CRYO-PRV-2026-530"));
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
+     },
+     .doneTitle = "Cryo ISO-Tank Dispatched \u2014 ", .numberPrefix = "LNG-CRY-", .doneDetail = "Receipt RCP-",
+     .blockedTitle = "Cryogenic EPRA PRV Safety Gate Blocked",
+     .blockedText = "Cryogenic EPRA PRV Safety Gate Blocked: Calibrated pressure-relief valve (PRV) test and EPRA cryogenic gas "
+                    "safety ref are required before tank dispatch.",
+     .moneyColumn = 3},
+    {.code = "AIR-MRO", .open = [](IndustryPages& p) { p.pos->openAircraftMroCcheckDialog(); },
+     .title = "Aircraft AMO/MRO C-Check Hangar & KCAA LAE CRS Release Gate (AIR-MRO)", .size = {1040, 600},
+     .headers = {"MRO WO #", "Operator & Airframe C-Check Spec", "KCAA LAE Ref", "Man-Hrs + Spares", "Receipt #"},
+     .familyPrefix = "aircraft_mro_ccheck_orders_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getAircraftMroCcheckOrders, db, t); },
+     .passing = [](QDialog* d) {
+         inputs<QLineEdit>(d)[1]->setText(QStringLiteral("KCAA-LAE-CRS-2026-884"));
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
+     },
+     .doneTitle = "Aircraft CRS Released \u2014 ", .numberPrefix = "AIR-MRO-", .doneDetail = "Receipt RCP-",
+     .blockedTitle = "KCAA AMO/MRO Release Gate Blocked",
+     .blockedText = "KCAA AMO/MRO Release Gate Blocked: Dual-inspection logbook closure and KCAA Licensed Aircraft Engineer (LAE) "
+                    "CRS sign-off are required before flight release.",
+     .moneyColumn = 3},
+    {.code = "PLM-OLR", .open = [](IndustryPages& p) { p.pos->openEdibleOilRefineryDialog(); },
+     .title = "Edible Cooking-Oil Refinery & FFA (<=0.15%) KEBS Gate (PLM-OLR)", .size = {1040, 600},
+     .headers = {"Refinery #", "Distributor & RBD Tanker Spec", "FFA Assay", "Tanker Batch Fee", "Receipt #"},
+     .familyPrefix = "edible_oil_refinery_batches_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getEdibleOilRefineryBatches, db, t); },
+     .passing = [](QDialog* d) {
+         inputs<QLineEdit>(d)[1]->setText(QStringLiteral("KEBS-OIL-FFA-2026-622"));
+         inputs<QDoubleSpinBox>(d)[1]->setValue(0.08);
+     },
+     .doneTitle = "Refined Oil Dispatched \u2014 ", .numberPrefix = "PLM-OLR-", .doneDetail = "Receipt RCP-",
+     .blockedTitle = "Not Measured",
+     .blockedText = "Enter the measured Free Fatty Acid; nothing was saved.",
+     .moneyColumn = 3},
+    {.code = "CLN-RMT", .open = [](IndustryPages& p) { p.pos->openCleanroomHepaValidationDialog(); },
+     .title = "ISO Class-7 Cleanroom HVAC & HEPA Particle-Count Gate (<=352k/m3) (CLN-RMT)", .size = {1040, 600},
+     .headers = {"Cert #", "Facility & ISO-14644 Suite Spec", "0.5um Particles", "DOP + Count Fee", "Receipt #"},
+     .familyPrefix = "cleanroom_hepa_validation_jobs_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getCleanroomHepaValidationJobs, db, t); },
+     .passing = [](QDialog* d) {
+         inputs<QLineEdit>(d)[1]->setText(QStringLiteral("ISO14644-CL7-HEPA-2026-294"));
+         inputs<QDoubleSpinBox>(d)[0]->setValue(124000);
+     },
+     .doneTitle = "Cleanroom Certified \u2014 ", .numberPrefix = "CLN-RMT-", .doneDetail = "Receipt RCP-",
+     .blockedTitle = "Not Measured",
+     .blockedText = "Enter the measured Particle Count; nothing was saved.",
+     .moneyColumn = 3},
 };
 
 } // namespace zuvenika::test

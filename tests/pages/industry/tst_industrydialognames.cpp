@@ -62,6 +62,14 @@ const NamedOpener kNamedOpeners[] = {
     POS_OPENER(openForensicLitigationDialog, true),
     POS_OPENER(openYachtSlipwayDryDockDialog, true),
     POS_OPENER(openVipArmoredEscortDialog, true),
+    POS_OPENER(openNuclearMedicinePetDialog, true),
+    POS_OPENER(openGeothermalWellheadDialog, true),
+    POS_OPENER(openCamelMilkSprayDryDialog, true),
+    POS_OPENER(openSmallHydroTurbineDialog, true),
+    POS_OPENER(openCryogenicGasTankDialog, true),
+    POS_OPENER(openAircraftMroCcheckDialog, true),
+    POS_OPENER(openEdibleOilRefineryDialog, true),
+    POS_OPENER(openCleanroomHepaValidationDialog, true),
     // The compact registers of the inventory page.
     INVENTORY_OPENER(openReadyMixConcreteDialog, true),
     // The certify-and-invoice registers of the documents page.
