@@ -60,5 +60,12 @@
     DESK(openGolfCountryClubDialog, kGolfCountryClubDesk, nullptr) \
     DESK(openPetBoardingKennelDialog, kPetBoardingKennelDesk, nullptr) \
     DESK(openMusicStudioSessionsDialog, kMusicStudioSessionsDesk, nullptr) \
+    DESK(openFiberOpticOspDialog, kFiberOpticOspDesk, nullptr) \
+    DESK(openIvfFertilityLabDialog, kIvfFertilityLabDesk, nullptr) \
+    DESK(openHvTransformerOilDialog, kHvTransformerOilDesk, nullptr) \
+    DESK(openPathologyPcrLabDialog, kPathologyPcrLabDesk, nullptr) \
+    DESK(openHeavyCraneHireDialog, kHeavyCraneHireDesk, nullptr) \
+    DESK(openCyberSocPentestDialog, kCyberSocPentestDesk, nullptr) \
+    DESK(openWindTurbineMaintenanceDialog, kWindTurbineMaintenanceDesk, nullptr) \
     ZUVENIKA_POS_INDUSTRY_DESKS(STAND_IN)
 

@@ -43,13 +43,6 @@
     STAND_IN(openForensicLitigationDialog, Store, nullptr, "Forensic Accounting, Litigation Support & Court Affidavit Gate (FRN-LIT)") \
     STAND_IN(openYachtSlipwayDryDockDialog, Store, nullptr, "Commercial Yacht, Boatyard Slipway Dry-Dock & KMA Seaworthiness Gate (MRN-YCT)") \
     STAND_IN(openVipArmoredEscortDialog, Store, nullptr, "Executive Armored VIP Protection, Cash-in-Transit & PSRA Guard Gate (VIP-CIT)") \
-    STAND_IN(openFiberOpticOspDialog, Store, nullptr, "Underground Fiber-Optic Trenching, Splicing & OTDR Loss Gate (<=0.35 dB/km) (FBR-OSP)") \
-    STAND_IN(openIvfFertilityLabDialog, Store, nullptr, "Fertility & IVF Embryology Lab Cycle & Double-Witness Gate (IVF-CLN)") \
-    STAND_IN(openHvTransformerOilDialog, Store, nullptr, "High-Voltage Substation Transformer Oil & BDV Gate (>=60 kV) (TRF-HVT)") \
-    STAND_IN(openPathologyPcrLabDialog, Store, nullptr, "Private Blood Bank, Pathology & Molecular PCR ISO-15189 Gate (PCR-LAB)") \
-    STAND_IN(openHeavyCraneHireDialog, Store, nullptr, "Industrial Heavy Crane Hire & DOSH Lifting-Gear Gate (CRN-LFT)") \
-    STAND_IN(openCyberSocPentestDialog, Store, nullptr, "Managed Cybersecurity SOC, Pentest & Red-Team Remediation Gate (CYB-SOC)") \
-    STAND_IN(openWindTurbineMaintenanceDialog, Store, nullptr, "Utility Wind Turbine Blade & GWO Torque-Calibration Gate (WND-TRB)") \
     STAND_IN(openNuclearMedicinePetDialog, Store, nullptr, "Nuclear Medicine PET-CT & KNRA Radiation Safety Gate (NUC-MED)") \
     STAND_IN(openGeothermalWellheadDialog, Store, nullptr, "Geothermal Steam Wellhead Testing & EPRA Pressure Gate (>=12.0 bar) (GEO-STM)") \
     STAND_IN(openCamelMilkSprayDryDialog, Store, nullptr, "Camel & Goat Milk Spray-Drying & Aflatoxin M1 Gate (<=0.05 ppb) (CML-DTR)") \

@@ -36,6 +36,7 @@
 #include "pages/pos/industry/VsatSatelliteLinkDesk.h"
 #include "pages/pos/industry/WaterKioskAndGymDesks.h"
 #include "pages/pos/industry/CarpetGolfPetStudioDesks.h"
+#include "pages/pos/industry/VerifyBillFibreToTurbineDesks.h"
 #include "store/VaultDatabase.h"
 
 namespace zuvenika {
