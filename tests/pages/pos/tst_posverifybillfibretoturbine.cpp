@@ -149,10 +149,11 @@ QDoubleSpinBox* fttReading(QDialog* d)
 
 // The row as the worked examples fill it: the client and the sample reference typed (with blanks
 // about them), the cleared choice, the reading typed at `reading` (below 0: left unset).
-void fttFillPassing(QDialog* d, const FttDesk& desk, double reading)
+void fttFillPassing(QDialog* d, const FttDesk& desk, double reading, const QString& reference = QString())
 {
     inputs<QLineEdit>(d)[0]->setText(QStringLiteral("  Rift Valley Client Ltd  "));
-    inputs<QLineEdit>(d)[1]->setText(QStringLiteral(" %1 ").arg(QString::fromUtf8(desk.sample)));
+    inputs<QLineEdit>(d)[1]->setText(
+        QStringLiteral(" %1 ").arg(reference.isEmpty() ? QString::fromUtf8(desk.sample) : reference));
     if (fttMeasured(desk))
         measure(fttReading(d), reading);
     else
@@ -334,8 +335,9 @@ private slots:
 
     // The worked examples, the evidence given: the amount of the new row, its evidence marked, the
     // toast naming the record and the receipt, a paid receipt by the desk's method; the record holds
-    // the reference typed (trimmed) and the choice or reading given; only the client is emptied, the
-    // sign-off back on its blocking choice and the reading unset.
+    // the reference typed (trimmed; another than the sample where a row types one) and the choice or
+    // reading given; only the client is emptied, the sign-off back on its blocking choice and the
+    // reading unset.
     void theWorkedExamplesBill_data()
     {
         QTest::addColumn<QString>("code");
@@ -343,22 +345,27 @@ private slots:
         QTest::addColumn<QString>("evidence");
         QTest::addColumn<QString>("amount");
         QTest::addColumn<double>("storedQuantity");
-        QTest::newRow("FBR-OSP") << "FBR-OSP" << -1.0 << "0.22 dB/km \u2713" << "1,700,000" << 2400.0;
-        QTest::newRow("IVF-CLN") << "IVF-CLN" << -1.0 << "KMPDC-IVF-WIT-2026-208 \u2713" << "505,000" << 1.0;
-        QTest::newRow("TRF-HVT") << "TRF-HVT" << -1.0 << "68.5 kV \u2713" << "420,000" << 1800.0;
-        QTest::newRow("AUD-HRG") << "AUD-HRG" << -1.0 << "KMPDC-AUD-CLIN-2026-418 \u2713" << "265,000" << 2.0;
-        QTest::newRow("SAT-LNK") << "SAT-LNK" << -1.0 << "8.4 dB \u2713" << "540,000" << 2.0;
-        QTest::newRow("PCR-LAB") << "PCR-LAB" << -1.0 << "KMPDC-PATH-ISO15189-2026-311 \u2713" << "200,000" << 40.0;
-        QTest::newRow("CRN-LFT") << "CRN-LFT" << -1.0 << "DOSH-LFT-100T-2026-502 \u2713" << "600,000" << 12.0;
+        QTest::addColumn<QString>("reference"); // empty: the sample typed
+        QTest::newRow("FBR-OSP") << "FBR-OSP" << -1.0 << "0.22 dB/km \u2713" << "1,700,000" << 2400.0 << "";
+        QTest::newRow("IVF-CLN") << "IVF-CLN" << -1.0 << "KMPDC-IVF-WIT-2026-208 \u2713" << "505,000" << 1.0 << "";
+        QTest::newRow("TRF-HVT") << "TRF-HVT" << -1.0 << "68.5 kV \u2713" << "420,000" << 1800.0 << "";
+        QTest::newRow("AUD-HRG") << "AUD-HRG" << -1.0 << "KMPDC-AUD-CLIN-2026-418 \u2713" << "265,000" << 2.0 << "";
+        QTest::newRow("SAT-LNK") << "SAT-LNK" << -1.0 << "8.4 dB \u2713" << "540,000" << 2.0 << "";
+        QTest::newRow("PCR-LAB") << "PCR-LAB" << -1.0 << "KMPDC-PATH-ISO15189-2026-311 \u2713" << "200,000" << 40.0 << "";
+        QTest::newRow("CRN-LFT") << "CRN-LFT" << -1.0 << "DOSH-LFT-100T-2026-502 \u2713" << "600,000" << 12.0 << "";
         QTest::newRow("CRN-LFT 12.5 hours") << "CRN-LFT" << 12.5 << "DOSH-LFT-100T-2026-502 \u2713" << "619,000"
-                                            << 12.5;
-        QTest::newRow("CYB-SOC") << "CYB-SOC" << -1.0 << "OSCP-CREST-SOC-2026-409 \u2713" << "600,000" << 250.0;
-        QTest::newRow("WND-TRB") << "WND-TRB" << -1.0 << "GWO-TRQ-LTW-2026-582 \u2713" << "1,400,000" << 4.0;
+                                            << 12.5 << "";
+        QTest::newRow("CYB-SOC") << "CYB-SOC" << -1.0 << "OSCP-CREST-SOC-2026-409 \u2713" << "600,000" << 250.0 << "";
+        QTest::newRow("WND-TRB") << "WND-TRB" << -1.0 << "GWO-TRQ-LTW-2026-582 \u2713" << "1,400,000" << 4.0 << "";
         QTest::newRow("FBR-OSP a longer trench") << "FBR-OSP" << 3150.0 << "0.22 dB/km \u2713" << "2,187,500"
-                                                 << 3150.0;
-        QTest::newRow("TRF-HVT the least oil") << "TRF-HVT" << 50.0 << "68.5 kV \u2713" << "140,000" << 50.0;
+                                                 << 3150.0 << "";
+        QTest::newRow("TRF-HVT the least oil") << "TRF-HVT" << 50.0 << "68.5 kV \u2713" << "140,000" << 50.0 << "";
         QTest::newRow("PCR-LAB one specimen") << "PCR-LAB" << 1.0 << "KMPDC-PATH-ISO15189-2026-311 \u2713" << "24,500"
-                                              << 1.0;
+                                              << 1.0 << "";
+        QTest::newRow("WND-TRB another technician") << "WND-TRB" << -1.0 << "GWO-TRQ-KPC-2026-044 \u2713"
+                                                    << "1,400,000" << 4.0 << "GWO-TRQ-KPC-2026-044";
+        QTest::newRow("FBR-OSP another handover") << "FBR-OSP" << -1.0 << "0.22 dB/km \u2713" << "1,700,000"
+                                                  << 2400.0 << "CAK-OSP-ROW-2026-901";
     }
     void theWorkedExamplesBill()
     {
@@ -367,11 +374,13 @@ private slots:
         QFETCH(QString, evidence);
         QFETCH(QString, amount);
         QFETCH(double, storedQuantity);
+        QFETCH(QString, reference);
         const FttDesk& desk = fttDesk(code);
+        const QString typed = reference.isEmpty() ? QString::fromUtf8(desk.sample) : reference;
         PosFixture f;
         QVERIFY(f.open());
         inFttDesk(f, desk, [&](QDialog* d) {
-            fttFillPassing(d, desk, desk.measuredStart);
+            fttFillPassing(d, desk, desk.measuredStart, reference);
             if (quantity >= 0)
                 fttSetBox(fttBoxes(d)[0], quantity);
             const QString quantityShown = fttBoxes(d)[0]->text();
@@ -397,7 +406,7 @@ private slots:
             QCOMPARE(QString::number(paid.grand_total, 'f', 0), QString(amount).remove(u','));
 
             const QJsonObject stored = fttStored(f, desk)[0].toObject();
-            QCOMPARE(stored.value(QString::fromUtf8(desk.referenceKey)).toString(), QString::fromUtf8(desk.sample));
+            QCOMPARE(stored.value(QString::fromUtf8(desk.referenceKey)).toString(), typed);
             QCOMPARE(stored.value(QString::fromUtf8(desk.quantityKey)).toDouble(), storedQuantity);
             if (fttMeasured(desk))
                 QCOMPARE(stored.value(QString::fromUtf8(desk.evidenceKey)).toDouble(), desk.measuredStart);
@@ -405,7 +414,7 @@ private slots:
                 QCOMPARE(stored.value(QString::fromUtf8(desk.evidenceKey)), QJsonValue(true));
 
             QCOMPARE(inputs<QLineEdit>(d)[0]->text(), QString());
-            QCOMPARE(inputs<QLineEdit>(d)[1]->text(), QStringLiteral(" %1 ").arg(QString::fromUtf8(desk.sample)));
+            QCOMPARE(inputs<QLineEdit>(d)[1]->text(), QStringLiteral(" %1 ").arg(typed));
             QCOMPARE(fttBoxes(d)[0]->text(), quantityShown);
             if (fttMeasured(desk))
                 QCOMPARE(fttReading(d)->text(), kFttUnmeasured);
