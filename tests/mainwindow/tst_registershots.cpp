@@ -58,6 +58,7 @@
 #include "store/families/industry/AmbulanceDispatchTransferCase.h"
 #include "store/families/industry/PrepaidSubMeterTokenVend.h"
 #include "store/families/industry/RiderCodRemittanceSheet.h"
+#include "store/families/industry/MeasuredMillAndPlantJobs.h"
 #include "store/families/industry/PrepaidSessionPunchPass.h"
 #include "store/families/industry/PrintingPressJobEstimate.h"
 #include "store/families/industry/QuarryAudiologyVsatJobs.h"
@@ -1978,6 +1979,40 @@ void ntcTestThreeWellheads(VaultDatabase& db)
     }
 }
 
+// Three fibre links: a long carrier's accepted link, a short trench counted at its ten metres, and
+// one stored with its gate off over a loss above its bound, so the table shows "(not verified)".
+void handOverThreeFibreLinks(VaultDatabase& db)
+{
+    const char* clients[] = {"Safaricom Fibre Backbone (Thika Road Metro Ring Upgrade)", "Zuku Estates", "Liquid Telecom"};
+    const double meters[] = {2400, 4, 860};
+    const double loss[] = {0.22, 0.31, 0.41};
+    for (int i = 0; i < 3; ++i) {
+        FiberOpticOspLinkJob r;
+        r.telco_or_isp_client = QString::fromUtf8(clients[i]);
+        r.trenched_meters = meters[i];
+        r.otdr_attenuation_db_per_km = loss[i];
+        r.cak_row_handover_ref = QStringLiteral("CAK-OSP-OTDR-2026-5%1").arg(19 + i);
+        QVERIFY(db.verifyOtdrAndBillFiberOsp(WindowFixture::kTenantId, r, i < 2, QStringLiteral("Bank Transfer"),
+                                             nullptr, nullptr));
+    }
+}
+
+// Three IVF cycles: one witnessed, a panel of two cycles witnessed, and one stored with its gate off
+// and no witness log.
+void settleThreeIvfCycles(VaultDatabase& db)
+{
+    const char* couples[] = {"Wanjiru & Kamau Njoroge", "Aga Khan Fertility Panel Cohort B (Referral)", "Achieng & Otieno"};
+    for (int i = 0; i < 3; ++i) {
+        IvfFertilityCycleCase r;
+        r.patient_couple_or_panel = QString::fromUtf8(couples[i]);
+        r.cycles_billed = i == 1 ? 2 : 1;
+        r.double_witness_and_consent_signed = i < 2;
+        r.kmpdc_witness_log_ref = i < 2 ? QStringLiteral("KMPDC-IVF-WIT-2026-2%1").arg(8 + i) : QString();
+        QVERIFY(db.verifyWitnessAndBillIvfCycle(WindowFixture::kTenantId, r, i < 2, QStringLiteral("M-Pesa"), nullptr,
+                                                nullptr));
+    }
+}
+
 const Shot kShots[] = {
     {"intake-qc", "inventory", onInventory<&InventoryPage::openSupplierQcQuarantineDialog>, fillTheIntakeRegisters, 2,
      "Supplier Quality Inspection, Batch Quarantine & Rejected Goods Hold (QC)"},
@@ -2555,6 +2590,21 @@ const Shot kShots[] = {
     {.name = "industry-geothermal-wellheads-refused", .page = "pos",
      .open = onPos<&PosPage::openGeothermalWellheadDialog>, .fill = ntcTestThreeWellheads, .rows = 3,
      .act = [](QDialog* d) { afterRefusalOf(d, "GEO-STM"); }},
+    {.name = "industry-fibre-links", .page = "pos", .open = onPos<&PosPage::openFiberOpticOspDialog>,
+     .fill = handOverThreeFibreLinks, .rows = 3,
+     .launchTitle = "Underground Fiber-Optic Trenching, Splicing & OTDR Loss Gate (<=0.35 dB/km) (FBR-OSP)",
+     .module = "FBR-OSP"},
+    {.name = "industry-fibre-links-accepted", .page = "pos", .open = onPos<&PosPage::openFiberOpticOspDialog>,
+     .fill = handOverThreeFibreLinks, .rows = 4, .act = [](QDialog* d) { afterSuccessOf(d, "FBR-OSP"); }},
+    {.name = "industry-fibre-links-refused", .page = "pos", .open = onPos<&PosPage::openFiberOpticOspDialog>,
+     .fill = handOverThreeFibreLinks, .rows = 3, .act = [](QDialog* d) { afterRefusalOf(d, "FBR-OSP"); }},
+    {.name = "industry-ivf-cycles", .page = "pos", .open = onPos<&PosPage::openIvfFertilityLabDialog>,
+     .fill = settleThreeIvfCycles, .rows = 3,
+     .launchTitle = "Fertility & IVF Embryology Lab Cycle & Double-Witness Gate (IVF-CLN)", .module = "IVF-CLN"},
+    {.name = "industry-ivf-cycles-settled", .page = "pos", .open = onPos<&PosPage::openIvfFertilityLabDialog>,
+     .fill = settleThreeIvfCycles, .rows = 4, .act = [](QDialog* d) { afterSuccessOf(d, "IVF-CLN"); }},
+    {.name = "industry-ivf-cycles-refused", .page = "pos", .open = onPos<&PosPage::openIvfFertilityLabDialog>,
+     .fill = settleThreeIvfCycles, .rows = 3, .act = [](QDialog* d) { afterRefusalOf(d, "IVF-CLN"); }},
 };
 
 // The module key a launch from the hub would use: the shot's own, else its name after its group.

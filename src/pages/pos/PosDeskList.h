@@ -103,5 +103,12 @@
     DESK(openAircraftMroCcheckDialog, kAircraftMroCcheckDesk, nullptr) \
     DESK(openEdibleOilRefineryDialog, kEdibleOilRefineryDesk, nullptr) \
     DESK(openCleanroomHepaValidationDialog, kCleanroomHepaValidationDesk, nullptr) \
+    DESK(openFiberOpticOspDialog, kFiberOpticOspDesk, nullptr) \
+    DESK(openIvfFertilityLabDialog, kIvfFertilityLabDesk, nullptr) \
+    DESK(openHvTransformerOilDialog, kHvTransformerOilDesk, nullptr) \
+    DESK(openPathologyPcrLabDialog, kPathologyPcrLabDesk, nullptr) \
+    DESK(openHeavyCraneHireDialog, kHeavyCraneHireDesk, nullptr) \
+    DESK(openCyberSocPentestDialog, kCyberSocPentestDesk, nullptr) \
+    DESK(openWindTurbineMaintenanceDialog, kWindTurbineMaintenanceDesk, nullptr) \
     ZUVENIKA_POS_INDUSTRY_DESKS(STAND_IN)
 

@@ -7,12 +7,5 @@
 // own there.
 
 // clang-format off
-#define ZUVENIKA_POS_INDUSTRY_DESKS(STAND_IN) \
-    STAND_IN(openFiberOpticOspDialog, Store, nullptr, "Underground Fiber-Optic Trenching, Splicing & OTDR Loss Gate (<=0.35 dB/km) (FBR-OSP)") \
-    STAND_IN(openIvfFertilityLabDialog, Store, nullptr, "Fertility & IVF Embryology Lab Cycle & Double-Witness Gate (IVF-CLN)") \
-    STAND_IN(openHvTransformerOilDialog, Store, nullptr, "High-Voltage Substation Transformer Oil & BDV Gate (>=60 kV) (TRF-HVT)") \
-    STAND_IN(openPathologyPcrLabDialog, Store, nullptr, "Private Blood Bank, Pathology & Molecular PCR ISO-15189 Gate (PCR-LAB)") \
-    STAND_IN(openHeavyCraneHireDialog, Store, nullptr, "Industrial Heavy Crane Hire & DOSH Lifting-Gear Gate (CRN-LFT)") \
-    STAND_IN(openCyberSocPentestDialog, Store, nullptr, "Managed Cybersecurity SOC, Pentest & Red-Team Remediation Gate (CYB-SOC)") \
-    STAND_IN(openWindTurbineMaintenanceDialog, Store, nullptr, "Utility Wind Turbine Blade & GWO Torque-Calibration Gate (WND-TRB)")
+#define ZUVENIKA_POS_INDUSTRY_DESKS(STAND_IN)
 // clang-format on

@@ -38,6 +38,7 @@
 #include "pages/pos/industry/TailoringFittingDesk.h"
 #include "pages/pos/industry/TherapySignageHvacLiftDesks.h"
 #include "pages/pos/industry/VerifyBillDealToDuctDesks.h"
+#include "pages/pos/industry/VerifyBillFibreToTurbineDesks.h"
 #include "pages/pos/industry/VerifyBillNuclearToCleanroomDesks.h"
 #include "pages/pos/industry/VsatSatelliteLinkDesk.h"
 #include "pages/pos/industry/WaterKioskAndGymDesks.h"

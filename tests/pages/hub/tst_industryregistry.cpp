@@ -501,7 +501,7 @@ private slots:
         int pos = 0, documents = 0;
         for (const QString& id : standIns)
             ++(id.startsWith("pos_") ? pos : documents);
-        QCOMPARE(pos, 7); // less the sale screen's built desks (PosDeskList.h)
+        QCOMPARE(pos, 0); // less the sale screen's built desks (PosDeskList.h)
         QCOMPARE(documents, 42); // with the tender bonds register of the page's own list; the quarry-blast and
                                  // metered utility ones are built
 

@@ -52,6 +52,11 @@
 #include "store/families/industry/ReceiptedCounterJobs.h"
 #include "store/families/industry/GatedServiceAndBatchJobs.h"
 #include "store/families/industry/ReceiptedServiceJobs.h"
+#include "store/families/industry/CyberDredgingAndFlowerJobs.h"
+#include "store/families/industry/MeasuredMillAndPlantJobs.h"
+#include "store/families/industry/PharmaGmpAndCraneJobs.h"
+#include "store/families/industry/TeaPcrAndSprinklerJobs.h"
+#include "store/families/industry/TurbineCableMillAndRailJobs.h"
 #include "store/families/suppliers/ExternalOutworkOrder.h"
 #include "store/families/industry/CertifiedTradeJobs.h"
 #include "store/families/industry/GatedServiceAndBatchJobs.h"
@@ -1119,6 +1124,100 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .doneTitle = "Cleanroom Certified \u2014 ", .numberPrefix = "CLN-RMT-", .doneDetail = "Receipt RCP-",
      .blockedTitle = "Not Measured",
      .blockedText = "Enter the measured Particle Count; nothing was saved.",
+     .moneyColumn = 3},
+    {.code = "FBR-OSP", .open = [](IndustryPages& p) { p.pos->openFiberOpticOspDialog(); },
+     .title = "Underground Fiber-Optic Trenching, Splicing & OTDR Loss Gate (<=0.35 dB/km) (FBR-OSP)", .size = {1040, 600},
+     .headers = {"Link #", "Telco & Fiber Trench Spec", "OTDR Loss", "Trench + Splice Fee", "Receipt #"},
+     .familyPrefix = "fiber_optic_osp_link_jobs_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getFiberOpticOspLinkJobs, db, t); },
+     .passing = [](QDialog* d) {
+         inputs<QLineEdit>(d)[1]->setText(QStringLiteral("CAK-OSP-OTDR-2026-519"));
+         inputs<QDoubleSpinBox>(d)[1]->setValue(0.22);
+     },
+     .doneTitle = "Fiber Link Accepted \u2014 ", .numberPrefix = "FBR-OSP-", .doneDetail = "Receipt RCP-",
+     .blockedTitle = "Not Measured", .blockedText = "Enter the measured OTDR Attenuation; nothing was saved.",
+     .moneyColumn = 3},
+    {.code = "IVF-CLN", .open = [](IndustryPages& p) { p.pos->openIvfFertilityLabDialog(); },
+     .title = "Fertility & IVF Embryology Lab Cycle & Double-Witness Gate (IVF-CLN)", .size = {1040, 600},
+     .headers = {"Cycle #", "Patient & Embryology Protocol", "Witness Log", "Cycle + Lab/Cryo", "Receipt #"},
+     .familyPrefix = "ivf_fertility_cycle_cases_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getIvfFertilityCycleCases, db, t); },
+     .passing = [](QDialog* d) {
+         inputs<QLineEdit>(d)[1]->setText(QStringLiteral("KMPDC-IVF-WIT-2026-208"));
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
+     },
+     .doneTitle = "IVF Cycle Settled \u2014 ", .numberPrefix = "IVF-CLN-", .doneDetail = "Receipt RCP-",
+     .blockedTitle = "IVF Embryology Double-Witness Gate Blocked",
+     .blockedText = "IVF Embryology Double-Witness Gate Blocked: Signed patient consent and dual-embryologist "
+                    "chain-of-witness log reference are required.",
+     .moneyColumn = 3},
+    {.code = "TRF-HVT", .open = [](IndustryPages& p) { p.pos->openHvTransformerOilDialog(); },
+     .title = "High-Voltage Substation Transformer Oil & BDV Gate (>=60 kV) (TRF-HVT)", .size = {1040, 600},
+     .headers = {"Job #", "Substation & Transformer Work", "BDV kV", "Oil + Test Fee", "Receipt #"},
+     .familyPrefix = "hv_transformer_service_jobs_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getHvTransformerServiceJobs, db, t); },
+     .passing = [](QDialog* d) {
+         inputs<QLineEdit>(d)[1]->setText(QStringLiteral("EPRA-HV-BDV-2026-441"));
+         inputs<QDoubleSpinBox>(d)[1]->setValue(68.5);
+     },
+     .doneTitle = "Transformer Energized \u2014 ", .numberPrefix = "TRF-HVT-", .doneDetail = "Receipt RCP-",
+     .blockedTitle = "Not Measured", .blockedText = "Enter the measured Breakdown Voltage; nothing was saved.",
+     .moneyColumn = 3},
+    {.code = "PCR-LAB", .open = [](IndustryPages& p) { p.pos->openPathologyPcrLabDialog(); },
+     .title = "Private Blood Bank, Pathology & Molecular PCR ISO-15189 Gate (PCR-LAB)", .size = {1040, 600},
+     .headers = {"PCR Batch #", "Hospital & Assay Panel", "Pathologist Ref", "Assay + QC Fee", "Receipt #"},
+     .familyPrefix = "pathology_pcr_lab_batches_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getPathologyPcrLabBatches, db, t); },
+     .passing = [](QDialog* d) {
+         inputs<QLineEdit>(d)[1]->setText(QStringLiteral("KMPDC-PATH-ISO15189-2026-311"));
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
+     },
+     .doneTitle = "PCR Batch Released \u2014 ", .numberPrefix = "PCR-LAB-", .doneDetail = "Receipt RCP-",
+     .blockedTitle = "ISO-15189 Pathologist Release Gate Blocked",
+     .blockedText = "ISO-15189 Pathologist Release Gate Blocked: Passed ISO-15189 QC run control and consultant "
+                    "pathologist sign-off are required before report release.",
+     .moneyColumn = 3},
+    {.code = "CRN-LFT", .open = [](IndustryPages& p) { p.pos->openHeavyCraneHireDialog(); },
+     .title = "Industrial Heavy Crane Hire & DOSH Lifting-Gear Gate (CRN-LFT)", .size = {1040, 600},
+     .headers = {"Crane Job #", "Contractor & Tonnage Rig Spec", "DOSH Gear Cert", "Hire + Mob Fee", "Receipt #"},
+     .familyPrefix = "heavy_crane_rigging_jobs_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getHeavyCraneRiggingJobs, db, t); },
+     .passing = [](QDialog* d) {
+         inputs<QLineEdit>(d)[1]->setText(QStringLiteral("DOSH-LFT-100T-2026-502"));
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
+     },
+     .doneTitle = "Heavy Crane Dispatched \u2014 ", .numberPrefix = "CRN-LFT-", .doneDetail = "Receipt RCP-",
+     .blockedTitle = "DOSH Heavy-Lift Gate Blocked",
+     .blockedText = "DOSH Heavy-Lift Gate Blocked: Signed DOSH lifting-gear inspection certificate and certified lift "
+                    "plan are required before rigging.",
+     .moneyColumn = 3},
+    {.code = "CYB-SOC", .open = [](IndustryPages& p) { p.pos->openCyberSocPentestDialog(); },
+     .title = "Managed Cybersecurity SOC, Pentest & Red-Team Remediation Gate (CYB-SOC)", .size = {1040, 600},
+     .headers = {"SOC #", "Client & MDR / Pentest Scope", "Lead Pentester", "Retainer + Red-Team", "Receipt #"},
+     .familyPrefix = "cyber_soc_pentest_retainers_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getCyberSocPentestRetainers, db, t); },
+     .passing = [](QDialog* d) {
+         inputs<QLineEdit>(d)[1]->setText(QStringLiteral("OSCP-CREST-SOC-2026-409"));
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
+     },
+     .doneTitle = "Cyber SOC Cleared \u2014 ", .numberPrefix = "CYB-SOC-", .doneDetail = "Receipt RCP-",
+     .blockedTitle = "Cyber SOC & Red-Team Gate Blocked",
+     .blockedText = "Cyber SOC & Red-Team Gate Blocked: Signed Rules-of-Engagement (RoE), zero-critical-finding "
+                    "clearance, and lead pentester cert ref are required before sign-off.",
+     .moneyColumn = 3},
+    {.code = "WND-TRB", .open = [](IndustryPages& p) { p.pos->openWindTurbineMaintenanceDialog(); },
+     .title = "Utility Wind Turbine Blade & GWO Torque-Calibration Gate (WND-TRB)", .size = {1040, 600},
+     .headers = {"Turbine Job #", "Wind Farm & Nacelle Scope", "GWO Lead Tech", "Service + Torque Fee", "Receipt #"},
+     .familyPrefix = "wind_turbine_maintenance_jobs_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getWindTurbineMaintenanceJobs, db, t); },
+     .passing = [](QDialog* d) {
+         inputs<QLineEdit>(d)[1]->setText(QStringLiteral("GWO-TRQ-LTW-2026-582"));
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
+     },
+     .doneTitle = "Wind Turbine Energized \u2014 ", .numberPrefix = "WND-TRB-", .doneDetail = "Receipt RCP-",
+     .blockedTitle = "Wind Turbine GWO Torque Gate Blocked",
+     .blockedText = "Wind Turbine GWO Torque Gate Blocked: GWO rope-access safety sign-off, calibrated nacelle "
+                    "bolt-torque log, and lead tech cert ref are required before re-energizing.",
      .moneyColumn = 3},
 };
 

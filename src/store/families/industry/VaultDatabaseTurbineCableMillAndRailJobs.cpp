@@ -15,7 +15,7 @@ ZUVENIKA_INDUSTRY_BILL(Turbine, WindTurbineMaintenanceJobs, verifyGwoTorqueAndBi
     .gate = {.flag = &Turbine::gwo_safety_and_torque_cal_signed, .reference = &Turbine::gwo_lead_technician_cert_ref,
              .text = "Wind Turbine GWO Torque Gate Blocked: GWO rope-access safety sign-off, calibrated nacelle "
                      "bolt-torque log, and lead tech cert ref are required before re-energizing.",
-             .sample = "GWO-TRQ-WFA-2026-318"},
+             .sample = "GWO-TRQ-LTW-2026-582"},
     .variant = Variant::Receipt, .fallbackMethod = "Bank Transfer", .document = &Turbine::receipt_doc_number,
     .notes = {"Wind Turbine %1 (%2 · %3 turbines · %4)",
               {&Turbine::turbine_job_number, &Turbine::turbine_model_and_blade_spec, &Turbine::turbines_serviced,

@@ -1,0 +1,619 @@
+// The fibre, IVF, transformer, hearing-aid, satellite, PCR, crane, SOC and wind-turbine desks of the
+// sale screen on the real page and store: each row opens with its evidence unset (the sign-off on
+// its blocking choice, the reference empty under the sample it stands for, the reading
+// "— not measured —"), bills its worked amount once the evidence is given, leaves each record with
+// the evidence the clerk chose or typed, refuses what the store refuses without changing anything,
+// and marks every stored record as it stands.
+#include "TestRegistry.h"
+#include "PosFixture.h"
+#include "../industry/IndustryDialogDriver.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QtTest/QTest>
+
+using namespace zuvenika;
+using namespace zuvenika::test;
+
+namespace {
+
+// A desk by its code: how it opens, its stored list, its texts and the members its row fills.
+struct FttDesk
+{
+    const char* code;
+    const char* title;
+    void (PosPage::*open)();
+    const char* key;
+    const char* doneTitle;
+    const char* refusedTitle;
+    const char* gate;
+    const char* clientMessage;
+    const char* sample; // the reference the row shows before one is typed
+    const char* method;
+    const char* referenceKey;
+    const char* evidenceKey; // the sign-off flag, or the measured value
+    const char* quantityKey;
+    const char* measuredLabel = nullptr; // none: a sign-off selector
+    double measuredStart = 0;            // the reading the worked example types
+};
+
+// clang-format off
+const FttDesk kFttDesks[] = {
+    {"FBR-OSP", "Underground Fiber-Optic Trenching, Splicing & OTDR Loss Gate (<=0.35 dB/km) (FBR-OSP)",
+     &PosPage::openFiberOpticOspDialog, "fiber_optic_osp_link_jobs_", "Fiber Link Accepted \u2014 ",
+     "Fiber OTDR Attenuation Gate Blocked",
+     "Fiber OTDR Attenuation Gate Blocked: Optical loss (<= 0.35 dB/km) and CAK right-of-way handover reference are "
+     "required before acceptance.",
+     "Enter telco/ISP client and valid per-meter fiber trenching rate.", "CAK-OSP-OTDR-2026-519", "Bank Transfer",
+     "cak_row_handover_ref", "otdr_attenuation_db_per_km", "trenched_meters", "OTDR Attenuation", 0.22},
+    {"IVF-CLN", "Fertility & IVF Embryology Lab Cycle & Double-Witness Gate (IVF-CLN)",
+     &PosPage::openIvfFertilityLabDialog, "ivf_fertility_cycle_cases_", "IVF Cycle Settled \u2014 ",
+     "IVF Embryology Double-Witness Gate Blocked",
+     "IVF Embryology Double-Witness Gate Blocked: Signed patient consent and dual-embryologist chain-of-witness log "
+     "reference are required.",
+     "Enter patient couple/panel and valid IVF cycle rate.", "KMPDC-IVF-WIT-2026-208", "M-Pesa",
+     "kmpdc_witness_log_ref", "double_witness_and_consent_signed", "cycles_billed"},
+    {"TRF-HVT", "High-Voltage Substation Transformer Oil & BDV Gate (>=60 kV) (TRF-HVT)",
+     &PosPage::openHvTransformerOilDialog, "hv_transformer_service_jobs_", "Transformer Energized \u2014 ",
+     "HV Transformer Dielectric BDV Gate Blocked",
+     "HV Transformer Dielectric BDV Gate Blocked: Oil breakdown voltage (>= 60.0 kV) and EPRA engineer sign-off "
+     "reference are required before re-energizing.",
+     "Enter utility/substation client and valid transformer oil filtration rate.", "EPRA-HV-BDV-2026-441",
+     "Bank Transfer", "epra_substation_sign_off_ref", "dielectric_breakdown_kv", "oil_liters_filtered",
+     "Breakdown Voltage", 68.5},
+    {"AUD-HRG", "Audiology, Hearing-Aid Fitting & Pure-Tone Audiogram Gate (AUD-HRG)",
+     &PosPage::openAudiologyHearingAidDialog, "audiology_hearing_aid_orders_", "Hearing Aids Dispensed \u2014 ",
+     "Audiology Calibration Gate Blocked",
+     "Audiology Calibration Gate Blocked: Signed pure-tone audiogram and registered audiologist sign-off are "
+     "required before dispensing.",
+     "Enter patient/ENT clinic name and valid hearing-aid dispensing rate.", "KMPDC-AUD-CLIN-2026-418", "M-Pesa",
+     "audiologist_reg_ref", "calibrated_audiogram_signed", "devices_dispensed"},
+    {"SAT-LNK", "Enterprise VSAT, LEO Satellite & RF Link-Margin Gate (>=6 dB) (SAT-LNK)",
+     &PosPage::openVsatSatelliteLinkDialog, "vsat_satellite_backhaul_jobs_", "VSAT Link Commissioned \u2014 ",
+     "VSAT RF Link-Margin Gate Blocked",
+     "VSAT RF Link-Margin Gate Blocked: Minimum 6.0 dB RF link margin and CAK frequency license reference are "
+     "required before site handover.",
+     "Enter enterprise/site client and valid VSAT terminal installation rate.", "CAK-VSAT-RF-2026-774",
+     "Bank Transfer", "cak_frequency_license_ref", "rf_link_margin_db", "terminals_installed", "RF Link Margin", 8.4},
+    {"PCR-LAB", "Private Blood Bank, Pathology & Molecular PCR ISO-15189 Gate (PCR-LAB)",
+     &PosPage::openPathologyPcrLabDialog, "pathology_pcr_lab_batches_", "PCR Batch Released \u2014 ",
+     "ISO-15189 Pathologist Release Gate Blocked",
+     "ISO-15189 Pathologist Release Gate Blocked: Passed ISO-15189 QC run control and consultant pathologist "
+     "sign-off are required before report release.",
+     "Enter referring hospital/clinic and valid molecular PCR batch fee.", "KMPDC-PATH-ISO15189-2026-311", "M-Pesa",
+     "consultant_pathologist_ref", "iso15189_control_and_path_signed", "specimens_tested"},
+    {"CRN-LFT", "Industrial Heavy Crane Hire & DOSH Lifting-Gear Gate (CRN-LFT)", &PosPage::openHeavyCraneHireDialog,
+     "heavy_crane_rigging_jobs_", "Heavy Crane Dispatched \u2014 ", "DOSH Heavy-Lift Gate Blocked",
+     "DOSH Heavy-Lift Gate Blocked: Signed DOSH lifting-gear inspection certificate and certified lift plan are "
+     "required before rigging.",
+     "Enter contractor/port client and valid heavy-crane hire rate.", "DOSH-LFT-100T-2026-502", "Bank Transfer",
+     "dosh_lifting_gear_cert_ref", "dosh_load_cert_and_lift_plan_signed", "boom_hours_hired"},
+    {"CYB-SOC", "Managed Cybersecurity SOC, Pentest & Red-Team Remediation Gate (CYB-SOC)",
+     &PosPage::openCyberSocPentestDialog, "cyber_soc_pentest_retainers_", "Cyber SOC Cleared \u2014 ",
+     "Cyber SOC & Red-Team Gate Blocked",
+     "Cyber SOC & Red-Team Gate Blocked: Signed Rules-of-Engagement (RoE), zero-critical-finding clearance, and lead "
+     "pentester cert ref are required before sign-off.",
+     "Enter enterprise/bank client and valid SOC retainer rate.", "OSCP-CREST-SOC-2026-409", "Bank Transfer",
+     "lead_pentester_cert_ref", "roe_and_zero_critical_cleared", "endpoints_monitored"},
+    {"WND-TRB", "Utility Wind Turbine Blade & GWO Torque-Calibration Gate (WND-TRB)",
+     &PosPage::openWindTurbineMaintenanceDialog, "wind_turbine_maintenance_jobs_", "Wind Turbine Energized \u2014 ",
+     "Wind Turbine GWO Torque Gate Blocked",
+     "Wind Turbine GWO Torque Gate Blocked: GWO rope-access safety sign-off, calibrated nacelle bolt-torque log, and "
+     "lead tech cert ref are required before re-energizing.",
+     "Enter wind farm operator client and valid turbine service fee.", "GWO-TRQ-LTW-2026-582", "Bank Transfer",
+     "gwo_lead_technician_cert_ref", "gwo_safety_and_torque_cal_signed", "turbines_serviced"},
+};
+// clang-format on
+
+const FttDesk& fttDesk(const QString& code)
+{
+    for (const FttDesk& d : kFttDesks)
+        if (code == QLatin1String(d.code))
+            return d;
+    qFatal("no desk %s", qPrintable(code));
+}
+
+bool fttMeasured(const FttDesk& desk)
+{
+    return desk.measuredLabel != nullptr;
+}
+
+void inFttDesk(PosFixture& f, const FttDesk& desk, const std::function<void(QDialog*)>& act)
+{
+    inDeskDialog(QString::fromUtf8(desk.title), act, [&f, &desk] { (f.page().*desk.open)(); });
+}
+
+const QString kFttUnmeasured = QStringLiteral("\u2014 not measured \u2014");
+
+// The row's number boxes, left to right: the count or quantity, then the reading where there is one.
+QList<QAbstractSpinBox*> fttBoxes(QDialog* d)
+{
+    return inputs<QAbstractSpinBox>(d);
+}
+
+void fttSetBox(QAbstractSpinBox* box, double value)
+{
+    if (auto* whole = qobject_cast<QSpinBox*>(box))
+        whole->setValue(int(value));
+    else
+        qobject_cast<QDoubleSpinBox*>(box)->setValue(value);
+}
+
+QDoubleSpinBox* fttReading(QDialog* d)
+{
+    return qobject_cast<QDoubleSpinBox*>(fttBoxes(d).value(1));
+}
+
+// The row as the worked examples fill it: the client and the sample reference typed (with blanks
+// about them), the cleared choice, the reading typed at `reading` (below 0: left unset).
+void fttFillPassing(QDialog* d, const FttDesk& desk, double reading, const QString& reference = QString())
+{
+    inputs<QLineEdit>(d)[0]->setText(QStringLiteral("  Rift Valley Client Ltd  "));
+    inputs<QLineEdit>(d)[1]->setText(
+        QStringLiteral(" %1 ").arg(reference.isEmpty() ? QString::fromUtf8(desk.sample) : reference));
+    if (fttMeasured(desk))
+        measure(fttReading(d), reading);
+    else
+        inputs<QComboBox>(d)[0]->setCurrentIndex(0);
+}
+
+// What the row holds, left to right: every line edit's text, every box's and list's as shown.
+QStringList fttForm(QDialog* d)
+{
+    QStringList out;
+    for (QLineEdit* e : inputs<QLineEdit>(d))
+        out << e->text();
+    for (QAbstractSpinBox* box : fttBoxes(d))
+        out << box->text();
+    for (QComboBox* list : inputs<QComboBox>(d))
+        out << list->currentText();
+    return out;
+}
+
+QJsonArray fttStored(PosFixture& f, const FttDesk& desk)
+{
+    return QJsonDocument::fromJson(f.store().getSecret(QString::fromUtf8(desk.key) + PosFixture::kTenant).toUtf8())
+        .array();
+}
+
+QString fttStoredText(PosFixture& f, const FttDesk& desk)
+{
+    return f.store().getSecret(QString::fromUtf8(desk.key) + PosFixture::kTenant);
+}
+
+FinancialDocument fttReceipt(PosFixture& f, const QString& number)
+{
+    FinancialDocument doc;
+    f.store().findDocumentByNumber(PosFixture::kTenant, QStringLiteral("receipt"), number, &doc);
+    return doc;
+}
+
+QStringList fttCodes()
+{
+    QStringList out;
+    for (const FttDesk& d : kFttDesks)
+        out << QString::fromUtf8(d.code);
+    return out;
+}
+
+} // namespace
+
+class TstPosVerifyBillFibreToTurbine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { dropDeskAnswers(); }
+
+    // Each row opens with its evidence unset and the rest as the desk gives it: the reference empty
+    // under the family's sample, the sign-off selector with its two choices on the blocking one, the
+    // count or quantity box at its range, decimals, start and unit.
+    void theRowOpensWithItsEvidenceUnset_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("clientHint");
+        QTest::addColumn<QStringList>("choices"); // empty: a measured desk
+        QTest::addColumn<QStringList>("quantityBox"); // minimum, maximum, decimals, as shown
+        QTest::newRow("FBR-OSP") << "FBR-OSP" << "Telco / ISP Carrier Client" << QStringList()
+                                 << QStringList{"10", "100000", "0", "2400 m"};
+        QTest::newRow("IVF-CLN") << "IVF-CLN" << "Patient Couple / Fertility Panel Cohort"
+                                 << QStringList{"Double-Witness & Consent OK \u2713", "Missing Witness (Block)"}
+                                 << QStringList{"1", "10", "0", "1 cycle"};
+        QTest::newRow("TRF-HVT") << "TRF-HVT" << "Utility / Industrial Substation Client" << QStringList()
+                                 << QStringList{"50", "50000", "0", "1800 L"};
+        QTest::newRow("AUD-HRG") << "AUD-HRG" << "Patient / ENT Audiology Client"
+                                 << QStringList{"Pure-Tone Audiogram OK \u2713", "Uncalibrated (Block)"}
+                                 << QStringList{"1", "20", "0", "2 aids"};
+        QTest::newRow("SAT-LNK") << "SAT-LNK" << "Enterprise / Mine Site Satellite Client" << QStringList()
+                                 << QStringList{"1", "100", "0", "2 terms"};
+        QTest::newRow("PCR-LAB") << "PCR-LAB" << "Referring Hospital / Outpatient Clinic"
+                                 << QStringList{"ISO-15189 QC & Pathologist Signed", "Pending QC / Unsigned (Blocked)"}
+                                 << QStringList{"1", "2000", "0", "40 specs"};
+        QTest::newRow("CRN-LFT") << "CRN-LFT" << "EPC Contractor / Port Terminal Client"
+                                 << QStringList{"DOSH Load Cert & Lift Plan Signed", "Unsigned Lift Plan (Blocked)"}
+                                 << QStringList{"1", "500", "2", "12.00 hrs"};
+        QTest::newRow("CYB-SOC") << "CYB-SOC" << "Enterprise / Bank SOC Client"
+                                 << QStringList{"RoE Signed & 0 Critical Findings",
+                                                "Open Critical / Unsigned RoE (Blocked)"}
+                                 << QStringList{"10", "50000", "0", "250 ep"};
+        QTest::newRow("WND-TRB") << "WND-TRB" << "Wind Farm IPP Operator Client"
+                                 << QStringList{"GWO Rope Safety & Bolt Torque Verified",
+                                                "Uncalibrated Torque Log (Blocked)"}
+                                 << QStringList{"1", "200", "0", "4 trbs"};
+    }
+    void theRowOpensWithItsEvidenceUnset()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, clientHint);
+        QFETCH(QStringList, choices);
+        QFETCH(QStringList, quantityBox);
+        const FttDesk& desk = fttDesk(code);
+        PosFixture f;
+        QVERIFY(f.open());
+        inFttDesk(f, desk, [&](QDialog* d) {
+            const QList<QLineEdit*> texts = inputs<QLineEdit>(d);
+            QCOMPARE(texts.size(), 2);
+            QCOMPARE(texts[0]->text(), QString());
+            QCOMPARE(texts[0]->placeholderText(), clientHint);
+            QCOMPARE(texts[1]->text(), QString());
+            QCOMPARE(texts[1]->placeholderText(), QString::fromUtf8(desk.sample));
+            const QList<QComboBox*> lists = inputs<QComboBox>(d);
+            QStringList shown;
+            for (int i = 0; lists.size() == 1 && i < lists[0]->count(); ++i)
+                shown << lists[0]->itemText(i);
+            QCOMPARE(shown, choices);
+            if (!choices.isEmpty())
+                QCOMPARE(lists[0]->currentIndex(), 1);
+            const QList<QAbstractSpinBox*> boxes = fttBoxes(d);
+            QCOMPARE(boxes.size(), choices.isEmpty() ? 2 : 1);
+            QStringList quantity;
+            if (auto* whole = qobject_cast<QSpinBox*>(boxes[0]))
+                quantity << QString::number(whole->minimum()) << QString::number(whole->maximum()) << "0";
+            else if (auto* number = qobject_cast<QDoubleSpinBox*>(boxes[0]))
+                quantity << QString::number(number->minimum()) << QString::number(number->maximum())
+                         << QString::number(number->decimals());
+            quantity << boxes[0]->text();
+            QCOMPARE(quantity, quantityBox);
+            QCOMPARE(primaryButton(d)->objectName(), QStringLiteral("PrimaryBtn"));
+        });
+    }
+
+    // Every reading a gate tests opens "— not measured —" under its label, keeps its range, step and
+    // unit, and is never entered for the clerk: with everything else set it is refused before the
+    // store is asked; typed at the worked value it bills, and is unset again for the next record.
+    void eachReadingIsEnteredByTheClerk_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QStringList>("range"); // lowest, highest, step, as typed at the worked value
+        QTest::newRow("FBR-OSP OTDR loss") << "FBR-OSP" << QStringList{"0.05", "3", "0.05", "0.22 dB/km"};
+        QTest::newRow("TRF-HVT breakdown voltage") << "TRF-HVT" << QStringList{"15", "100", "2", "68.50 kV BDV"};
+        QTest::newRow("SAT-LNK RF margin") << "SAT-LNK" << QStringList{"0.5", "25", "0.5", "8.40 dB"};
+    }
+    void eachReadingIsEnteredByTheClerk()
+    {
+        QFETCH(QString, code);
+        QFETCH(QStringList, range);
+        const FttDesk& desk = fttDesk(code);
+        PosFixture f;
+        QVERIFY(f.open());
+        inFttDesk(f, desk, [&](QDialog* d) {
+            QDoubleSpinBox* reading = fttReading(d);
+            QVERIFY(reading);
+            QCOMPARE(reading->text(), kFttUnmeasured);
+            // Its label, as the row shows it beside the box.
+            QStringList labels;
+            for (QLabel* l : d->findChildren<QLabel*>())
+                if (l->isVisibleTo(d) && !registerTable(d)->isAncestorOf(l) && !l->text().isEmpty())
+                    labels << l->text();
+            QVERIFY2(labels.contains(QString::fromUtf8(desk.measuredLabel)), qPrintable(labels.join(u'|')));
+            fttFillPassing(d, desk, -1);
+            const QStringList form = fttForm(d);
+            QCOMPARE(press(d), (QStringList{"Not Measured", QStringLiteral("Enter the measured %1; nothing was saved.")
+                                                                .arg(QString::fromUtf8(desk.measuredLabel))}));
+            QVERIFY(newestToastIsWarningOn(d->window()));
+            QCOMPARE(fttStoredText(f, desk), QString());
+            QCOMPARE(fttForm(d), form);
+
+            reading->setValue(reading->maximum() + 1);
+            QCOMPARE(reading->value(), range[1].toDouble());
+            reading->setValue(desk.measuredStart);
+            QCOMPARE(QStringList({QString::number(reading->minimum() + reading->singleStep()),
+                                  QString::number(reading->maximum()), QString::number(reading->singleStep()),
+                                  reading->text()}),
+                     range);
+            const QStringList done = press(d);
+            QVERIFY2(done.value(0).startsWith(QString::fromUtf8(desk.doneTitle)), qPrintable(done.join(u'|')));
+            QCOMPARE(fttStored(f, desk).size(), 1);
+            QCOMPARE(fttStored(f, desk)[0].toObject().value(QString::fromUtf8(desk.evidenceKey)).toDouble(),
+                     desk.measuredStart);
+            QCOMPARE(reading->text(), kFttUnmeasured);
+        });
+    }
+
+    // The worked examples, the evidence given: the amount of the new row, its evidence marked, the
+    // toast naming the record and the receipt, a paid receipt by the desk's method; the record holds
+    // the reference typed (trimmed; another than the sample where a row types one) and the choice or
+    // reading given; only the client is emptied, the sign-off back on its blocking choice and the
+    // reading unset.
+    void theWorkedExamplesBill_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<double>("quantity"); // below 0: as the row opens
+        QTest::addColumn<QString>("evidence");
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<double>("storedQuantity");
+        QTest::addColumn<QString>("reference"); // empty: the sample typed
+        QTest::newRow("FBR-OSP") << "FBR-OSP" << -1.0 << "0.22 dB/km \u2713" << "1,700,000" << 2400.0 << "";
+        QTest::newRow("IVF-CLN") << "IVF-CLN" << -1.0 << "KMPDC-IVF-WIT-2026-208 \u2713" << "505,000" << 1.0 << "";
+        QTest::newRow("TRF-HVT") << "TRF-HVT" << -1.0 << "68.5 kV \u2713" << "420,000" << 1800.0 << "";
+        QTest::newRow("AUD-HRG") << "AUD-HRG" << -1.0 << "KMPDC-AUD-CLIN-2026-418 \u2713" << "265,000" << 2.0 << "";
+        QTest::newRow("SAT-LNK") << "SAT-LNK" << -1.0 << "8.4 dB \u2713" << "540,000" << 2.0 << "";
+        QTest::newRow("PCR-LAB") << "PCR-LAB" << -1.0 << "KMPDC-PATH-ISO15189-2026-311 \u2713" << "200,000" << 40.0 << "";
+        QTest::newRow("CRN-LFT") << "CRN-LFT" << -1.0 << "DOSH-LFT-100T-2026-502 \u2713" << "600,000" << 12.0 << "";
+        QTest::newRow("CRN-LFT 12.5 hours") << "CRN-LFT" << 12.5 << "DOSH-LFT-100T-2026-502 \u2713" << "619,000"
+                                            << 12.5 << "";
+        QTest::newRow("CYB-SOC") << "CYB-SOC" << -1.0 << "OSCP-CREST-SOC-2026-409 \u2713" << "600,000" << 250.0 << "";
+        QTest::newRow("WND-TRB") << "WND-TRB" << -1.0 << "GWO-TRQ-LTW-2026-582 \u2713" << "1,400,000" << 4.0 << "";
+        QTest::newRow("FBR-OSP a longer trench") << "FBR-OSP" << 3150.0 << "0.22 dB/km \u2713" << "2,187,500"
+                                                 << 3150.0 << "";
+        QTest::newRow("TRF-HVT the least oil") << "TRF-HVT" << 50.0 << "68.5 kV \u2713" << "140,000" << 50.0 << "";
+        QTest::newRow("PCR-LAB one specimen") << "PCR-LAB" << 1.0 << "KMPDC-PATH-ISO15189-2026-311 \u2713" << "24,500"
+                                              << 1.0 << "";
+        QTest::newRow("WND-TRB another technician") << "WND-TRB" << -1.0 << "GWO-TRQ-KPC-2026-044 \u2713"
+                                                    << "1,400,000" << 4.0 << "GWO-TRQ-KPC-2026-044";
+        QTest::newRow("FBR-OSP another handover") << "FBR-OSP" << -1.0 << "0.22 dB/km \u2713" << "1,700,000"
+                                                  << 2400.0 << "CAK-OSP-ROW-2026-901";
+    }
+    void theWorkedExamplesBill()
+    {
+        QFETCH(QString, code);
+        QFETCH(double, quantity);
+        QFETCH(QString, evidence);
+        QFETCH(QString, amount);
+        QFETCH(double, storedQuantity);
+        QFETCH(QString, reference);
+        const FttDesk& desk = fttDesk(code);
+        const QString typed = reference.isEmpty() ? QString::fromUtf8(desk.sample) : reference;
+        PosFixture f;
+        QVERIFY(f.open());
+        inFttDesk(f, desk, [&](QDialog* d) {
+            fttFillPassing(d, desk, desk.measuredStart, reference);
+            if (quantity >= 0)
+                fttSetBox(fttBoxes(d)[0], quantity);
+            const QString quantityShown = fttBoxes(d)[0]->text();
+            const QStringList toast = press(d);
+            QVERIFY(!newestToastIsWarningOn(d->window()));
+            QTableView* t = registerTable(d);
+            QCOMPARE(rowCount(t), 1);
+            const QString number = code + QStringLiteral("-0001");
+            QCOMPARE(cellText(t, 0, 0), number);
+            QVERIFY2(cellText(t, 0, 1).startsWith(QStringLiteral("Rift Valley Client Ltd \u00B7 ")),
+                     qPrintable(cellText(t, 0, 1)));
+            QCOMPARE(cellText(t, 0, 2), evidence);
+            QCOMPARE(cellText(t, 0, 3), QStringLiteral("KES ") + amount);
+            const QString receipt = cellText(t, 0, 4).mid(2);
+            QVERIFY2(cellText(t, 0, 4).startsWith(QStringLiteral("\u2713 RCP-")), qPrintable(cellText(t, 0, 4)));
+            QCOMPARE(toast, (QStringList{QString::fromUtf8(desk.doneTitle) + number, QStringLiteral("Receipt ") + receipt}));
+
+            const FinancialDocument paid = fttReceipt(f, receipt);
+            QCOMPARE(paid.doc_type, QStringLiteral("receipt"));
+            QCOMPARE(paid.status, QStringLiteral("paid"));
+            QCOMPARE(paid.payment_method, QString::fromUtf8(desk.method));
+            QCOMPARE(paid.customer_name, QStringLiteral("Rift Valley Client Ltd"));
+            QCOMPARE(QString::number(paid.grand_total, 'f', 0), QString(amount).remove(u','));
+
+            const QJsonObject stored = fttStored(f, desk)[0].toObject();
+            QCOMPARE(stored.value(QString::fromUtf8(desk.referenceKey)).toString(), typed);
+            QCOMPARE(stored.value(QString::fromUtf8(desk.quantityKey)).toDouble(), storedQuantity);
+            if (fttMeasured(desk))
+                QCOMPARE(stored.value(QString::fromUtf8(desk.evidenceKey)).toDouble(), desk.measuredStart);
+            else
+                QCOMPARE(stored.value(QString::fromUtf8(desk.evidenceKey)), QJsonValue(true));
+
+            QCOMPARE(inputs<QLineEdit>(d)[0]->text(), QString());
+            QCOMPARE(inputs<QLineEdit>(d)[1]->text(), QStringLiteral(" %1 ").arg(typed));
+            QCOMPARE(fttBoxes(d)[0]->text(), quantityShown);
+            if (fttMeasured(desk))
+                QCOMPARE(fttReading(d)->text(), kFttUnmeasured);
+            else
+                QCOMPARE(inputs<QComboBox>(d)[0]->currentIndex(), 1);
+        });
+    }
+
+    // A reading at its bound passes, one step past it is refused with the family's text under the
+    // desk's title; the cell writes the stored value at the desk's decimals.
+    void readingsAtTheirBounds_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<double>("reading");
+        QTest::addColumn<QString>("cell"); // empty: refused
+        QTest::newRow("FBR-OSP 0.35 dB/km") << "FBR-OSP" << 0.35 << "0.35 dB/km \u2713";
+        QTest::newRow("FBR-OSP 0.36 dB/km") << "FBR-OSP" << 0.36 << "";
+        QTest::newRow("FBR-OSP the lowest reading") << "FBR-OSP" << 0.05 << "0.05 dB/km \u2713";
+        QTest::newRow("TRF-HVT 60.00 kV") << "TRF-HVT" << 60.0 << "60.0 kV \u2713";
+        QTest::newRow("TRF-HVT 59.99 kV") << "TRF-HVT" << 59.99 << "";
+        QTest::newRow("TRF-HVT 60.27 kV") << "TRF-HVT" << 60.27 << "60.3 kV \u2713";
+        QTest::newRow("SAT-LNK 6.00 dB") << "SAT-LNK" << 6.0 << "6.0 dB \u2713";
+        QTest::newRow("SAT-LNK 5.99 dB") << "SAT-LNK" << 5.99 << "";
+    }
+    void readingsAtTheirBounds()
+    {
+        QFETCH(QString, code);
+        QFETCH(double, reading);
+        QFETCH(QString, cell);
+        const FttDesk& desk = fttDesk(code);
+        PosFixture f;
+        QVERIFY(f.open());
+        inFttDesk(f, desk, [&](QDialog* d) {
+            fttFillPassing(d, desk, reading);
+            const QStringList toast = press(d);
+            if (cell.isEmpty()) {
+                QCOMPARE(toast, (QStringList{QString::fromUtf8(desk.refusedTitle), QString::fromUtf8(desk.gate)}));
+                QVERIFY(newestToastIsWarningOn(d->window()));
+                QCOMPARE(fttStoredText(f, desk), QString());
+                QCOMPARE(rowCount(registerTable(d)), 0);
+                return;
+            }
+            QVERIFY2(toast.value(0).startsWith(QString::fromUtf8(desk.doneTitle)), qPrintable(toast.join(u'|')));
+            QCOMPARE(cellText(registerTable(d), 0, 2), cell);
+            QCOMPARE(fttStored(f, desk)[0].toObject().value(QString::fromUtf8(desk.evidenceKey)).toDouble(), reading);
+        });
+    }
+
+    // What is refused shows under the desk's title with the store's or the row's own text and changes
+    // nothing: the stored list byte for byte, no document, audit row or change told, the table not
+    // refilled, every input as it was. A record billed first, so that a refill would show.
+    void aRefusalChangesNothing_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("client");
+        QTest::addColumn<QString>("reference");
+        QTest::addColumn<bool>("cleared");   // the cleared choice, or the reading typed
+        QTest::addColumn<QString>("refusal"); // "gate", "client" or "unmeasured"
+        for (const QString& code : fttCodes()) {
+            const bool measured = fttMeasured(fttDesk(code));
+            const QString sample = QString::fromUtf8(fttDesk(code).sample);
+            QTest::newRow(qPrintable(code + " a client alone"))
+                << code << "Kisumu Client" << "" << false << (measured ? "unmeasured" : "gate");
+            QTest::newRow(qPrintable(code + " the reference emptied"))
+                << code << "Kisumu Client" << "   " << true << "gate";
+            QTest::newRow(qPrintable(code + " a client of blanks")) << code << "   " << sample << true << "client";
+            if (measured)
+                QTest::newRow(qPrintable(code + " the reading left unset"))
+                    << code << "Kisumu Client" << sample << false << "unmeasured";
+            else
+                QTest::newRow(qPrintable(code + " the blocking choice"))
+                    << code << "Kisumu Client" << sample << false << "gate";
+        }
+    }
+    void aRefusalChangesNothing()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, client);
+        QFETCH(QString, reference);
+        QFETCH(bool, cleared);
+        QFETCH(QString, refusal);
+        const FttDesk& desk = fttDesk(code);
+        const QString tenant = PosFixture::kTenant;
+        PosFixture f;
+        QVERIFY(f.open());
+        inFttDesk(f, desk, [&](QDialog* d) {
+            fttFillPassing(d, desk, desk.measuredStart);
+            QVERIFY(!press(d).isEmpty());
+            QTableView* t = registerTable(d);
+            QCOMPARE(rowCount(t), 1);
+
+            inputs<QLineEdit>(d)[0]->setText(client);
+            inputs<QLineEdit>(d)[1]->setText(reference);
+            if (cleared && fttMeasured(desk))
+                fttReading(d)->setValue(desk.measuredStart);
+            else if (cleared)
+                inputs<QComboBox>(d)[0]->setCurrentIndex(0);
+            const QStringList form = fttForm(d);
+            const QString before = fttStoredText(f, desk);
+            const int documents = int(f.store().getNewestDocuments(tenant, 100).size());
+            const int audited = int(f.store().getSecurityAuditLog(tenant, 100).size());
+            QSignalSpy changed(&f.store(), &VaultDatabase::dataChanged);
+            QSignalSpy reset(t->model(), &QAbstractItemModel::modelReset);
+            const QStringList expected =
+                refusal == QLatin1String("unmeasured")
+                    ? QStringList{"Not Measured", QStringLiteral("Enter the measured %1; nothing was saved.")
+                                                      .arg(QString::fromUtf8(desk.measuredLabel))}
+                    : QStringList{QString::fromUtf8(desk.refusedTitle),
+                                  QString::fromUtf8(refusal == QLatin1String("gate") ? desk.gate : desk.clientMessage)};
+            QCOMPARE(press(d), expected);
+            QVERIFY(newestToastIsWarningOn(d->window()));
+            QCOMPARE(fttStoredText(f, desk), before);
+            QCOMPARE(changed.count(), 0);
+            QCOMPARE(int(f.store().getNewestDocuments(tenant, 100).size()), documents);
+            QCOMPARE(int(f.store().getSecurityAuditLog(tenant, 100).size()), audited);
+            QCOMPARE(reset.count(), 0);
+            QCOMPARE(rowCount(t), 1);
+            QCOMPARE(fttForm(d), form);
+        });
+    }
+
+    // The register shows what the stored record holds, as another till or an older version left it:
+    // the amount from the record's own quantity, rate and fee (the quantity at least its floor), the
+    // evidence marked only where the record passes its gate as stored, and "—" for a receipt not
+    // issued.
+    void theRegisterShowsTheStoredRecord_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QStringList>("cells");
+        QTest::newRow("FBR-OSP four metres, a loss over its bound")
+            << "FBR-OSP"
+            << R"({"id":"f1","fiber_job_number":"FBR-OSP-0007","telco_or_isp_client":"Safari Fibre","trenched_meters":4,
+                  "otdr_attenuation_db_per_km":0.4,"cak_row_handover_ref":"CAK-1","receipt_doc_number":"RCP-7",
+                  "currency":"KES"})"
+            << QStringList{"0.40 dB/km (not verified)", "KES 146,500", "\u2713 RCP-7"};
+        QTest::newRow("FBR-OSP a passing loss without its handover")
+            << "FBR-OSP"
+            << R"({"id":"f2","fiber_job_number":"FBR-OSP-0007","telco_or_isp_client":"Safari Fibre",
+                  "otdr_attenuation_db_per_km":0.22,"cak_row_handover_ref":"  ","receipt_doc_number":"RCP-8",
+                  "currency":"KES"})"
+            << QStringList{"0.22 dB/km (not verified)", "KES 1,700,000", "\u2713 RCP-8"};
+        QTest::newRow("TRF-HVT under fifty litres, a weak oil")
+            << "TRF-HVT"
+            << R"({"id":"t1","transformer_job_number":"TRF-HVT-0007","utility_or_industrial_substation":"KPLC Juja",
+                  "oil_liters_filtered":20,"dielectric_breakdown_kv":55.04,"epra_substation_sign_off_ref":"EPRA-1",
+                  "currency":"KES"})"
+            << QStringList{"55.0 kV (not verified)", "KES 140,000", "\u2014"};
+        QTest::newRow("CRN-LFT half an hour, a flag that is no boolean")
+            << "CRN-LFT"
+            << R"({"id":"c1","crane_job_number":"CRN-LFT-0007","contractor_or_port_client":"Mombasa Port",
+                  "boom_hours_hired":0.5,"dosh_load_cert_and_lift_plan_signed":"yes","dosh_lifting_gear_cert_ref":"DOSH-1",
+                  "receipt_doc_number":"RCP-9","currency":"KES"})"
+            << QStringList{"DOSH-1 (not verified)", "KES 182,000", "\u2713 RCP-9"};
+        QTest::newRow("IVF-CLN no cycles, no flag stored")
+            << "IVF-CLN"
+            << R"({"id":"i1","ivf_cycle_number":"IVF-CLN-0007","patient_couple_or_panel":"Couple A","cycles_billed":0,
+                  "kmpdc_witness_log_ref":"KMPDC-1","receipt_doc_number":"RCP-10","currency":"KES"})"
+            << QStringList{"KMPDC-1 (not verified)", "KES 505,000", "\u2713 RCP-10"};
+        QTest::newRow("CYB-SOC a negative count, signed")
+            << "CYB-SOC"
+            << R"({"id":"s1","soc_engagement_number":"CYB-SOC-0007","enterprise_or_bank_client":"Equity Bank",
+                  "endpoints_monitored":-5,"roe_and_zero_critical_cleared":true,"lead_pentester_cert_ref":"OSCP-1",
+                  "receipt_doc_number":"RCP-11","currency":"USD"})"
+            << QStringList{"OSCP-1 \u2713", "USD 151,800", "\u2713 RCP-11"};
+        QTest::newRow("PCR-LAB signed, the reference blank")
+            << "PCR-LAB"
+            << R"({"id":"p1","pcr_batch_number":"PCR-LAB-0007","hospital_or_referral_clinic":"Aga Khan",
+                  "iso15189_control_and_path_signed":true,"consultant_pathologist_ref":"","receipt_doc_number":"RCP-12",
+                  "currency":"KES"})"
+            << QStringList{" (not verified)", "KES 200,000", "\u2713 RCP-12"};
+        QTest::newRow("WND-TRB signed, no receipt yet")
+            << "WND-TRB"
+            << R"({"id":"w1","turbine_job_number":"WND-TRB-0007","wind_farm_operator_client":"Lake Turkana Wind",
+                  "turbines_serviced":1,"gwo_safety_and_torque_cal_signed":true,"gwo_lead_technician_cert_ref":"GWO-1",
+                  "currency":"KES"})"
+            << QStringList{"GWO-1 \u2713", "KES 470,000", "\u2014"};
+    }
+    void theRegisterShowsTheStoredRecord()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, stored);
+        QFETCH(QStringList, cells);
+        const FttDesk& desk = fttDesk(code);
+        PosFixture f;
+        QVERIFY(f.open());
+        QJsonParseError parsed;
+        const QJsonObject record = QJsonDocument::fromJson(stored.toUtf8(), &parsed).object();
+        QCOMPARE(parsed.error, QJsonParseError::NoError);
+        QVERIFY(f.store().setSecret(QString::fromUtf8(desk.key) + PosFixture::kTenant,
+                                    QString::fromUtf8(QJsonDocument(QJsonArray{record}).toJson(QJsonDocument::Compact))));
+        inFttDesk(f, desk, [&](QDialog* d) {
+            QTableView* t = registerTable(d);
+            QCOMPARE(rowCount(t), 1);
+            QCOMPARE(cellText(t, 0, 0), code + QStringLiteral("-0007"));
+            QCOMPARE((QStringList{cellText(t, 0, 2), cellText(t, 0, 3), cellText(t, 0, 4)}), cells);
+        });
+    }
+};
+
+ZUVENIKA_TEST_MAIN(TstPosVerifyBillFibreToTurbine)
+#include "tst_posverifybillfibretoturbine.moc"
