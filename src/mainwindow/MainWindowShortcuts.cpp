@@ -31,10 +31,9 @@ struct ShortcutLauncher
 #define ZUVENIKA_ON_INVENTORY_OWN(opener, key) {key, nullptr, &InventoryPage::opener, nullptr},
 #define ZUVENIKA_ON_DOCUMENTS(opener, unit, key) {key, nullptr, nullptr, &DocumentsPage::opener},
 #define ZUVENIKA_ON_DOCUMENTS_OWN(opener, key) {key, nullptr, nullptr, &DocumentsPage::opener},
-#define ZUVENIKA_ON_POS_STAND_IN(opener, guard, key, title) {key, &PosPage::opener, nullptr, nullptr},
 #define ZUVENIKA_ON_DOCUMENTS_STAND_IN(opener, guard, key, title) {key, nullptr, nullptr, &DocumentsPage::opener},
 constexpr ShortcutLauncher kLaunchers[] = {
-    ZUVENIKA_POS_DESKS(ZUVENIKA_ON_POS, ZUVENIKA_ON_POS, ZUVENIKA_ON_POS_STAND_IN)
+    ZUVENIKA_POS_DESKS(ZUVENIKA_ON_POS, ZUVENIKA_ON_POS)
     ZUVENIKA_INVENTORY_REGISTERS(ZUVENIKA_ON_INVENTORY, ZUVENIKA_ON_INVENTORY, ZUVENIKA_ON_INVENTORY_OWN,
                                  ZUVENIKA_ON_INVENTORY)
     ZUVENIKA_DOCUMENTS_REGISTERS(ZUVENIKA_ON_DOCUMENTS, ZUVENIKA_ON_DOCUMENTS, ZUVENIKA_ON_DOCUMENTS_OWN,
@@ -45,7 +44,6 @@ constexpr ShortcutLauncher kLaunchers[] = {
 #undef ZUVENIKA_ON_INVENTORY_OWN
 #undef ZUVENIKA_ON_DOCUMENTS
 #undef ZUVENIKA_ON_DOCUMENTS_OWN
-#undef ZUVENIKA_ON_POS_STAND_IN
 #undef ZUVENIKA_ON_DOCUMENTS_STAND_IN
 // clang-format on
 

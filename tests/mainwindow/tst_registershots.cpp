@@ -2219,12 +2219,11 @@ const Shot kShots[] = {
      .launchTitle = test::guard_run_desk::kTitle, .module = "TST-SEC"},
     {.name = "builder-guard-posts-billed", .page = "documents", .open = onGuardDesk, .fill = enrolAGuardPost,
      .rows = 1, .act = afterMonthRun},
-    // Industry openers still to come, under the longest titles of their lists.
-    {.name = "standin-safari-lodge", .page = "pos", .open = onPos<&PosPage::openSafariLodgeFoliosDialog>,
-     .fill = [](VaultDatabase&) {}},
+    // An industry opener still to come, under the longest title of its list.
     {.name = "standin-land-plots", .page = "documents", .open = onDocuments<&DocumentsPage::openLandPlotSalesDialog>,
      .fill = [](VaultDatabase&) {}},
-    {.name = "standin-church-donors", .page = "pos", .open = onPos<&PosPage::openChurchNgoDonorLedgerDialog>,
+    // Launched by its shortcut's short title, the desk shows its own long one.
+    {.name = "industry-donor-ledger-by-shortcut", .page = "pos", .open = onPos<&PosPage::openChurchNgoDonorLedgerDialog>,
      .fill = [](VaultDatabase&) {}, .launchTitle = "Tithes, Pledges & Donors",
      .shownTitle = "Church, Mosque & NGO Tithes, Project Pledges & Tax-Exempt Donor Ledger (CHR-DNR)",
      .module = "church_donor"},

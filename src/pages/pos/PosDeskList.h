@@ -5,13 +5,9 @@
 // window's shortcut table takes the keyed rows, all from these rows.
 // - DESK(opener, description, key): a desk as data (pages/pos/desks/, or a verify-and-bill
 //   definition of pages/pos/industry/), run with runDesk;
-// - OWN(opener, Desk, key): a desk with state of its own, a class on PosDesk opened by Desk::open;
-// - STAND_IN(opener, guard, key, title): an industry desk still to come, the rows of
-//   PosIndustryDeskList.h.
+// - OWN(opener, Desk, key): a desk with state of its own, a class on PosDesk opened by Desk::open.
 
-#include "pages/pos/PosIndustryDeskList.h"
-
-#define ZUVENIKA_POS_DESKS(DESK, OWN, STAND_IN) \
+#define ZUVENIKA_POS_DESKS(DESK, OWN) \
     OWN(openRecallParkedCartsDialog, PosRecallDesk, nullptr) \
     OWN(openHospitalityTabsDialog, PosTablesDesk, "tables_kot") \
     OWN(openPosReturnWizardDialog, PosReturnWizardDesk, nullptr) \
@@ -109,6 +105,5 @@
     DESK(openPathologyPcrLabDialog, kPathologyPcrLabDesk, nullptr) \
     DESK(openHeavyCraneHireDialog, kHeavyCraneHireDesk, nullptr) \
     DESK(openCyberSocPentestDialog, kCyberSocPentestDesk, nullptr) \
-    DESK(openWindTurbineMaintenanceDialog, kWindTurbineMaintenanceDesk, nullptr) \
-    ZUVENIKA_POS_INDUSTRY_DESKS(STAND_IN)
+    DESK(openWindTurbineMaintenanceDialog, kWindTurbineMaintenanceDesk, nullptr)
 

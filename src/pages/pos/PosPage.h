@@ -125,7 +125,7 @@ public:
     // ---- Counter desks (PosPageDesks.cpp): an opener a row of PosDeskList.h ----------------------
     void holdCurrentCart();
 #define ZUVENIKA_POS_OPENER(opener, ...) void opener();
-    ZUVENIKA_POS_DESKS(ZUVENIKA_POS_OPENER, ZUVENIKA_POS_OPENER, ZUVENIKA_POS_OPENER)
+    ZUVENIKA_POS_DESKS(ZUVENIKA_POS_OPENER, ZUVENIKA_POS_OPENER)
 #undef ZUVENIKA_POS_OPENER
 
 public slots:

@@ -1,11 +1,7 @@
 // The counter desks, defined from their rows in PosDeskList.h: a desk opens over the page once its
 // content is built and its store is open (a desk that asks only for a store: once there is one).
-// The industry desks still to come are stand-ins: past their guard each records its call and runs
-// a module dialog with one label naming the desk (PlaceholderModuleDialog, embedded when the window
-// has armed its module host), changing nothing.
 #include "pages/pos/PosPage.h"
 
-#include "dialogs/placeholders/PlaceholderModuleDialog.h"
 #include "pages/industry/IndustryDialog.h"
 #include "pages/pos/desks/PosAppointmentsDesk.h"
 #include "pages/pos/desks/PosContainersDesk.h"
@@ -77,13 +73,9 @@ bool PosPage::deskMayOpen()
         if (opensOverAnyStore(desk) ? (ensureBuilt(), db != nullptr) : deskMayOpen()) runDesk(desk, *this); }
 #define ZUVENIKA_POS_OWN_DESK(opener, Desk, key) \
     void PosPage::opener() { if (deskMayOpen()) Desk::open(*this); }
-#define ZUVENIKA_POS_STAND_IN(opener, guard, key, title) \
-    void PosPage::opener() { \
-        PlaceholderModuleDialog::runStandIn(this, db, StandInGuard::guard, "PosPage::" #opener "()", title); }
-ZUVENIKA_POS_DESKS(ZUVENIKA_POS_DESK, ZUVENIKA_POS_OWN_DESK, ZUVENIKA_POS_STAND_IN)
+ZUVENIKA_POS_DESKS(ZUVENIKA_POS_DESK, ZUVENIKA_POS_OWN_DESK)
 #undef ZUVENIKA_POS_DESK
 #undef ZUVENIKA_POS_OWN_DESK
-#undef ZUVENIKA_POS_STAND_IN
 // clang-format on
 
 } // namespace zuvenika

@@ -486,8 +486,9 @@ private slots:
         QCOMPARE(closer.titles.size(), 1);
     }
 
-    // The stand-in openers of the point-of-sale and documents pages without a store, and with a
-    // store that is not open: those that open anyway record their call and show their dialog.
+    // The stand-in openers of the documents page without a store, and with a store that is not
+    // open: those that open anyway record their call and show their dialog. The sale screen has none
+    // left: every desk of its list is built.
     void standInGuards_data()
     {
         QTest::addColumn<bool>("withStore");
@@ -501,7 +502,7 @@ private slots:
         int pos = 0, documents = 0;
         for (const QString& id : standIns)
             ++(id.startsWith("pos_") ? pos : documents);
-        QCOMPARE(pos, 0); // less the sale screen's built desks (PosDeskList.h)
+        QCOMPARE(pos, 0);
         QCOMPARE(documents, 42); // with the tender bonds register of the page's own list; the quarry-blast and
                                  // metered utility ones are built
 

@@ -276,14 +276,8 @@ private slots:
         });
         (page.*desks.at(desk))();
         QCOMPARE(shownTitle, title);
-        // The counter desks (the first eight) and the built industry desks (the dental chart, the lab
-        // specimens, the tow recovery, the school bus passes and the donor ledger among them) open for
-        // real; the others say they are not available.
-        const bool built = desk <= 26;
-        if (!built)
-            QCOMPARE(shownText, title + QStringLiteral(" is not available in this version."));
-        else
-            QVERIFY(!shownText.contains(QStringLiteral("is not available")));
+        // Every desk opens for real: none says it is not available.
+        QVERIFY(!shownText.contains(QStringLiteral("is not available")));
     }
 
     // Hold with an empty cart opens the recall desk; the dialogs run embedded when the window armed
