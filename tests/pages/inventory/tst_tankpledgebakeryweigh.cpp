@@ -268,8 +268,7 @@ private slots:
             }
             QCOMPARE(tpbwTexts(d), kept);
             QCOMPARE(tpbwNumbers(d), typed);
-            if (pageRefreshed >= 0)
-                QCOMPARE(f.a().refreshes() > refreshes, pageRefreshed == 1);
+            QCOMPARE(f.a().refreshes() > refreshes, pageRefreshed);
         });
         if (code == QLatin1String("PWN-PLG")) {
             const auto tickets = f.store().getCollateralPledgeTickets(InventoryFixture::kTenant);
@@ -421,6 +420,8 @@ private slots:
             answerPrompts(answers, &seen);
             clearToastsOn(d->window());
             QVERIFY(pressRowButton(t, 0, action, button, true));
+            // Counted before the store's change signal reaches the page on its own.
+            const int refreshedAtOnce = f.a().refreshes();
             QCoreApplication::processEvents();
             const QStringList shown = toastTextsOn(d->window());
             if (!answers.isEmpty())
@@ -441,7 +442,7 @@ private slots:
             QCOMPARE(rowButtonTexts(t, 0, action, true), buttons);
             QCOMPARE(cellText(t, 0, action), QString(cell).replace(QStringLiteral("<doc>"), document));
             if (pageRefreshed >= 0)
-                QCOMPARE(f.a().refreshes() > refreshes, pageRefreshed == 1);
+                QCOMPARE(refreshedAtOnce > refreshes, pageRefreshed == 1);
         });
         if (code == QLatin1String("PWN-PLG")) {
             const auto tickets = f.store().getCollateralPledgeTickets(tenant);
