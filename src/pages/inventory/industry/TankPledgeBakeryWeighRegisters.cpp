@@ -47,7 +47,8 @@ QString litres(double value)
 // clang-format off
 constexpr RegisterAction kLog{.text = "  Log Tank Dip (TNK)", .glyph = 0xF067};
 constexpr RegisterField kInputs[] = {
-    {.value = "Underground PMS Tank #1", .stretch = 2},
+    // Wide enough for the sample tank whole in the form's bold face.
+    {.value = "Underground PMS Tank #1", .stretch = 2, .minimumWidth = 240},
     {.kind = FieldKind::Number, .text = "Open ", .maximum = 10000000, .start = 10000, .suffix = "L"},
     {.kind = FieldKind::Number, .text = "+In ", .maximum = 10000000, .start = 0, .suffix = "L"},
     {.kind = FieldKind::Number, .text = "-Sold ", .maximum = 10000000, .start = 1500, .suffix = "L"},
@@ -135,10 +136,10 @@ constexpr RegisterAction kRedeem{.text = "Redeem"};
 constexpr RegisterAction kForfeit{.text = "Forfeit -> Stock", .look = RegisterAction::Look::Plain, .name = "AccentBtn"};
 constexpr RegisterField kInputs[] = {
     {.text = "Pledgor Full Name", .stretch = 2, .minimumWidth = 160, .clearedAfterWrite = true},
-    {.text = "National ID / Passport", .stretch = 1, .minimumWidth = 130, .clearedAfterWrite = true},
-    {.text = "Collateral Item (e.g. ThinkPad T14 / 18K Gold Chain)", .stretch = 2, .minimumWidth = 200,
+    {.text = "National ID / Passport", .stretch = 1, .minimumWidth = 160, .clearedAfterWrite = true},
+    {.text = "Collateral Item (e.g. ThinkPad T14 / 18K Gold Chain)", .stretch = 2, .minimumWidth = 220,
      .clearedAfterWrite = true},
-    {.text = "Serial / IMEI / Hallmark", .stretch = 1, .minimumWidth = 140, .clearedAfterWrite = true},
+    {.text = "Serial / IMEI / Hallmark", .stretch = 1, .minimumWidth = 170, .clearedAfterWrite = true},
     {.kind = FieldKind::Number, .text = "Adv: ", .minimum = 100, .maximum = 99999999, .start = 25000, .decimals = 0},
     {.kind = FieldKind::Number, .text = "Fee: ", .maximum = 9999999, .start = 3500, .decimals = 0},
     {.kind = FieldKind::Action, .action = &kDisburse}};
