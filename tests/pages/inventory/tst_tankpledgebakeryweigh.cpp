@@ -159,6 +159,60 @@ class TstTankPledgeBakeryWeigh : public QObject
 private slots:
     void cleanup() { dropDeskAnswers(); }
 
+    // A record another version or an import left outside the form's ranges shows what it holds,
+    // and the sums it feeds take only what the trade allows.
+    void aStoredRecordShowsAsKept_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("seed");
+        QTest::addColumn<QStringList>("cells");
+        QTest::newRow("BKR-YLD markdown of 120 % priced at 90 % off")
+            << "BKR-YLD" << "markdown 120"
+            << QStringList{"Rye Loaf", "58 / 60 (96.7%)", "KES 220 -> 22 (-120%)", "fresh_on_shelf"};
+        QTest::newRow("BKR-YLD no plan, a full yield")
+            << "BKR-YLD" << "plan 0" << QStringList{"Rye Loaf", "58 / 0 (100.0%)", "KES 220 -> 143 (-35%)", "fresh_on_shelf"};
+        QTest::newRow("PWN-PLG negative fee adds nothing")
+            << "PWN-PLG" << "fee -500"
+            << QStringList{"Amina", "Gold Chain", "KES 25,000 + -500 = 25,000", "in_vault_custody"};
+        QTest::newRow("AG-CUM negative advance raises nothing")
+            << "AG-CUM" << "advance -800"
+            << QStringList{"MBR-0001 \u00B7 Mary Njeri (Raw Milk)", "80.0 kg", "KES 4,400 - -800", "KES 4,400.00"};
+    }
+    void aStoredRecordShowsAsKept()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, seed);
+        QFETCH(QStringList, cells);
+        InventoryFixture f;
+        QVERIFY(f.open());
+        const QString tenant = InventoryFixture::kTenant;
+        if (code == QLatin1String("BKR-YLD")) {
+            BakeryKitchenYieldBatch b;
+            b.product_name = QStringLiteral("Rye Loaf");
+            b.expected_yield_units = seed == QLatin1String("plan 0") ? 0 : 60;
+            b.actual_produced_units = 58;
+            b.regular_selling_price = 220;
+            b.evening_markdown_percent = seed == QLatin1String("markdown 120") ? 120 : 35;
+            QVERIFY(f.store().logBakeryKitchenYieldBatch(tenant, b, nullptr));
+        } else if (code == QLatin1String("PWN-PLG")) {
+            CollateralPledgeTicket t;
+            t.pledgor_name = QStringLiteral("Amina");
+            t.collateral_description = QStringLiteral("Gold Chain");
+            t.principal_disbursed = 25000;
+            t.storage_fee_amount = -500;
+            QVERIFY(f.store().issueCollateralPledgeTicket(tenant, t, QStringLiteral("Cash"), nullptr, nullptr));
+        } else {
+            CooperativeDailyWeighmentRecord w;
+            w.farmer_name = QStringLiteral("Mary Njeri");
+            w.morning_kg = 42.5;
+            w.evening_kg = 37.5;
+            w.agro_store_advance_deducted = -800;
+            QVERIFY(f.store().recordCooperativeDailyWeighment(tenant, w, nullptr));
+        }
+        f.page();
+        inTpbwRegister(f, code, [&](QDialog* d) { QCOMPARE(tpbwCells(registerTable(d), code), cells); });
+    }
+
     // A write with the form's values: the record's reckoning in its cells and toast (a warning
     // exactly where the record says something is wrong), what the form keeps, and whether the
     // inventory page was refreshed at once.
