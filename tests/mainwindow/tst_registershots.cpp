@@ -65,6 +65,10 @@
 #include "store/families/industry/RegulatedPrescriptionRecord.h"
 #include "store/families/industry/SafariVesselTourManifest.h"
 #include "store/families/industry/ReadyMixConcreteBatchTicket.h"
+#include "store/families/industry/BakeryKitchenYieldBatch.h"
+#include "store/families/industry/BulkTankDipReconciliation.h"
+#include "store/families/industry/CollateralPledgeTicket.h"
+#include "store/families/industry/CooperativeDailyWeighmentRecord.h"
 #include "store/families/industry/TailoringMeasurementFittingCard.h"
 #include "store/families/industry/SchoolBooklistBundleQuote.h"
 #include "store/families/suppliers/SupplierRfqSheet.h"
@@ -628,6 +632,76 @@ void dispatchTwoMixers(VaultDatabase& db)
         r.measured_slump_mm = 80 + 20 * i;
         FinancialDocument doc;
         QVERIFY(db.dispatchReadyMixBatchWithSlumpGate(WindowFixture::kTenantId, r, &doc, nullptr));
+    }
+}
+
+// The tank dip, pledge, bakery and weighment registers, three records each in their states.
+void dipThreeTanks(VaultDatabase& db)
+{
+    const double closing[] = {8490, 8470, 8620};
+    for (int i = 0; i < 3; ++i) {
+        BulkTankDipReconciliation r;
+        r.tank_name = i == 2 ? QStringLiteral("Borehole Water Tank B (Elevated)") : QStringLiteral("Underground PMS Tank #%1").arg(i + 1);
+        r.opening_dip_liters = 10000;
+        r.metered_dispensed_liters = 1500;
+        r.closing_physical_dip_liters = closing[i];
+        QVERIFY(db.recordBulkTankDipReconciliation(WindowFixture::kTenantId, r, nullptr));
+    }
+}
+
+void pledgeThreeItems(VaultDatabase& db)
+{
+    const char* items[] = {"HP Laptop 840", "18K Gold Chain", "Galaxy S23"};
+    const char* serials[] = {"5CD1234", "", "IMEI 3567891"};
+    for (int i = 0; i < 3; ++i) {
+        CollateralPledgeTicket t;
+        t.pledgor_name = i == 1 ? QStringLiteral("Grace Achieng") : QStringLiteral("Peter Kamau %1").arg(i + 1);
+        t.pledgor_id_number = i == 1 ? QString() : QStringLiteral("2781140%1").arg(i);
+        t.collateral_description = QString::fromUtf8(items[i]);
+        t.serial_or_hallmark = QString::fromUtf8(serials[i]);
+        t.principal_disbursed = 25000 + 5000 * i;
+        t.appraised_market_value = t.principal_disbursed * 1.45;
+        t.storage_fee_amount = 3500;
+        QVERIFY(db.issueCollateralPledgeTicket(WindowFixture::kTenantId, t, QStringLiteral("Cash"), nullptr, nullptr));
+        if (i < 2)
+            QVERIFY(db.redeemOrForfeitPledgeTicket(WindowFixture::kTenantId, t.id, i ? QStringLiteral("redeem")
+                                                                                      : QStringLiteral("forfeit"),
+                                                   QStringLiteral("M-Pesa"), nullptr, nullptr));
+    }
+}
+
+void bakeThreeBatches(VaultDatabase& db)
+{
+    const char* products[] = {"Artisan Sourdough Loaf", "Butter Croissant Tray", "Chapati Kitchen Batch"};
+    for (int i = 0; i < 3; ++i) {
+        BakeryKitchenYieldBatch b;
+        b.product_name = QString::fromUtf8(products[i]);
+        b.expected_yield_units = 60;
+        b.actual_produced_units = 58 - 4 * i;
+        b.regular_selling_price = 220 - 40 * i;
+        b.unit_production_cost = b.regular_selling_price * 0.45;
+        QVERIFY(db.logBakeryKitchenYieldBatch(WindowFixture::kTenantId, b, nullptr));
+        if (i < 2)
+            QVERIFY(db.applyBakeryEveningMarkdownOrClose(WindowFixture::kTenantId, b.id,
+                                                         i ? QStringLiteral("markdown") : QStringLiteral("day_closed"),
+                                                         i ? 0 : 6, nullptr));
+    }
+}
+
+void weighThreeFarmers(VaultDatabase& db)
+{
+    const char* farmers[] = {"Mary Njeri Wambui", "John Kiprotich", "Esther Chebet"};
+    for (int i = 0; i < 3; ++i) {
+        CooperativeDailyWeighmentRecord w;
+        w.farmer_name = QString::fromUtf8(farmers[i]);
+        w.commodity_type = i == 1 ? QStringLiteral("Green Tea Leaf") : QStringLiteral("Raw Milk");
+        w.morning_kg = 42.5 - 10 * i;
+        w.evening_kg = 37.5;
+        w.agro_store_advance_deducted = i == 0 ? 9000 : 800;
+        QVERIFY(db.recordCooperativeDailyWeighment(WindowFixture::kTenantId, w, nullptr));
+        if (i < 2)
+            QVERIFY(db.settleCooperativeFarmerPayout(WindowFixture::kTenantId, w.id, QStringLiteral("M-Pesa"), nullptr,
+                                                     nullptr));
     }
 }
 
@@ -2604,6 +2678,19 @@ const Shot kShots[] = {
      .fill = settleThreeIvfCycles, .rows = 4, .act = [](QDialog* d) { afterSuccessOf(d, "IVF-CLN"); }},
     {.name = "industry-ivf-cycles-refused", .page = "pos", .open = onPos<&PosPage::openIvfFertilityLabDialog>,
      .fill = settleThreeIvfCycles, .rows = 3, .act = [](QDialog* d) { afterRefusalOf(d, "IVF-CLN"); }},
+    {.name = "industry-tank-dips", .page = "inventory", .open = onInventory<&InventoryPage::openBulkTankDipDialog>,
+     .fill = dipThreeTanks, .rows = 3,
+     .launchTitle = "Bulk Fuel, LPG Sphere & Borehole Water Tank Dip-Stick Reconciliation (TNK-DIP)", .module = "TNK-DIP"},
+    {.name = "industry-pledges", .page = "inventory", .open = onInventory<&InventoryPage::openCollateralPledgesDialog>,
+     .fill = pledgeThreeItems, .rows = 3,
+     .launchTitle = "Pawnshop / Collateralized Micro-Pledge & Buy-Back Custody Vault (PWN-PLG)", .module = "PWN-PLG"},
+    {.name = "industry-bakery-yield", .page = "inventory",
+     .open = onInventory<&InventoryPage::openBakeryYieldMarkdownDialog>, .fill = bakeThreeBatches, .rows = 3,
+     .launchTitle = "Bakery / Kitchen Daily Yield & Unsold Evening Markdown (BKR-YLD)", .module = "BKR-YLD"},
+    {.name = "industry-coop-weighments", .page = "inventory",
+     .open = onInventory<&InventoryPage::openCooperativeWeighmentsDialog>, .fill = weighThreeFarmers, .rows = 3,
+     .launchTitle = "Cooperative / SACCO Milk, Tea & Coffee Daily Weighment Cumulator (AG-CUM)",
+     .module = "AG-CUM"},
 };
 
 // The module key a launch from the hub would use: the shot's own, else its name after its group.

@@ -148,8 +148,9 @@ private slots:
         page("tenders_bonds", "Tenders & Bid Bonds", "Tender / Bid Bonds, Performance Guarantees & Bank BG Expiry Register (TND-BND)",
              "DocumentsPage::openTenderBondGuaranteesDialog()");
         pos("grain_milling", "Posho & Grain Milling", "Posho, Maize Flour & Cold-Pressed Oil Milling Toll & Bran Ledger (MIL-TOL)");
+        // The real weighment register: it records no stand-in call.
         page("coop_weighments", "Farmer Coop Weigh-In", "Cooperative / SACCO Milk, Tea & Coffee Daily Weighment Cumulator (AG-CUM)",
-             "InventoryPage::openCooperativeWeighmentsDialog()");
+             "");
         page("vet_cards", "Vet & Vaccination Cards", "Veterinary Herd / Pet Vaccination, Deworming & Withdrawal Card (VET-VAC)",
              "InventoryPage::openVeterinaryVaccinationCardsDialog()");
         pos("school_booklists", "Booklists & Uniforms", "Bookstore, Uniform & School Booklist Term Bundle Quotation (BKL-TRM)");

@@ -35,6 +35,10 @@
 #include "store/families/industry/RegulatedPrescriptionRecord.h"
 #include "store/families/industry/ReceiptedServiceJobs.h"
 #include "store/families/industry/ReadyMixConcreteBatchTicket.h"
+#include "store/families/industry/BakeryKitchenYieldBatch.h"
+#include "store/families/industry/BulkTankDipReconciliation.h"
+#include "store/families/industry/CollateralPledgeTicket.h"
+#include "store/families/industry/CooperativeDailyWeighmentRecord.h"
 #include "store/families/industry/TailoringMeasurementFittingCard.h"
 #include "store/families/industry/WaterKioskAndBowserShiftLog.h"
 #include "store/families/industry/AmbulanceDispatchTransferCase.h"
@@ -1219,6 +1223,52 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .blockedText = "Wind Turbine GWO Torque Gate Blocked: GWO rope-access safety sign-off, calibrated nacelle "
                     "bolt-torque log, and lead tech cert ref are required before re-energizing.",
      .moneyColumn = 3},
+    // The tank's name is the first text and is kept for the next dip of the same tank; only an
+    // emptied tank is refused, which the register's own test checks.
+    {.code = "TNK-DIP", .open = [](IndustryPages& p) { p.inventory->openBulkTankDipDialog(); },
+     .title = "Bulk Fuel, LPG Sphere & Borehole Water Tank Dip-Stick Reconciliation (TNK-DIP)", .size = {950, 620},
+     .headers = {"Dip #", "Tank Identifier", "Expected Book Closing", "Physical Dip", "Variance & Shrinkage Status"},
+     .familyPrefix = "bulk_tank_dip_logs_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getBulkTankDipLogs, db, t); },
+     .passing = [](QDialog*) {}, .doneTitle = "Tank Dip Recorded \u2014 ", .numberPrefix = "TNK-DIP-",
+     .doneDetail = "Variance: -10.0 L", .blockedTitle = nullptr, .blockedText = nullptr, .moneyColumn = -1,
+     .heading = "Daily Tank Dip-Stick Volume vs Metered Sales Dispensed", .keepsClient = true, .clientJoin = "",
+     .rowHeight = 46},
+    {.code = "PWN-PLG", .open = [](IndustryPages& p) { p.inventory->openCollateralPledgesDialog(); },
+     .title = "Pawnshop / Collateralized Micro-Pledge & Buy-Back Custody Vault (PWN-PLG)", .size = {1020, 660},
+     .headers = {"Ticket #", "Pledgor & ID", "Pledged Collateral", "Principal + Custody Fee", "Status", "Vault Action"},
+     .familyPrefix = "collateral_pledge_tickets_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getCollateralPledgeTickets, db, t); },
+     .passing = [](QDialog* d) {
+         inputShowing(d, "Collateral Item (e.g. ThinkPad T14 / 18K Gold Chain)")->setText(QStringLiteral("Harness Laptop"));
+     },
+     .doneTitle = "Pledge Issued \u2014 ", .numberPrefix = "PWN-PLG-", .doneDetail = "Booked GL 1350 (JRN",
+     .blockedTitle = "Pledge Blocked", .blockedText = "Enter pledgor name and pledged collateral description.",
+     .moneyColumn = 3, .heading = "Collateralized Micro-Pledge Advances (GL 1350)", .clientJoin = "",
+     .rowHeight = 44, .stretched = 2, .iconless = true, .rowColumn = 5, .rowButton = "Redeem", .rowPainted = true,
+     .clearedInputs = {1, 2, 3}},
+    // A product typed alone is always a bake of the default plan: nothing its form can take is refused.
+    {.code = "BKR-YLD", .open = [](IndustryPages& p) { p.inventory->openBakeryYieldMarkdownDialog(); },
+     .title = "Bakery / Kitchen Daily Yield & Unsold Evening Markdown (BKR-YLD)", .size = {1000, 640},
+     .headers = {"Batch #", "Product", "Actual / Plan (Yield %)", "Regular -> Eve Price", "Status", "Shelf Action"},
+     .familyPrefix = "bakery_kitchen_yield_batches_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getBakeryKitchenYieldBatches, db, t); },
+     .passing = [](QDialog*) {}, .doneTitle = "Fresh Bake Stocked \u2014 ", .numberPrefix = "BKR-YLD-",
+     .doneDetail = "Yield: 96.7%", .blockedTitle = nullptr, .blockedText = nullptr, .moneyColumn = 3,
+     .heading = "Morning Bake Yield Efficiency %", .clientJoin = "", .rowHeight = 44, .iconless = true, .rowColumn = 5,
+     .rowButton = "Eve Markdown", .rowPainted = true},
+    // The member number is the first text; the farmer beside it is what the store requires.
+    {.code = "AG-CUM", .open = [](IndustryPages& p) { p.inventory->openCooperativeWeighmentsDialog(); },
+     .title = "Cooperative / SACCO Milk, Tea & Coffee Daily Weighment Cumulator (AG-CUM)", .size = {1020, 640},
+     .headers = {"Ref #", "Member & Farmer", "AM + PM Total kg", "Gross - Store Adv", "Net Payout", "Action"},
+     .familyPrefix = "cooperative_weighments_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getCooperativeWeighments, db, t); },
+     .passing = [](QDialog* d) { inputShowing(d, "Farmer Full Name")->setText(QStringLiteral("Harness Farmer")); },
+     .doneTitle = "Weighment Logged \u2014 ", .numberPrefix = "AG-CUM-", .doneDetail = "80.0 kg",
+     .blockedTitle = "Weighment Blocked",
+     .blockedText = "Enter farmer name, morning/evening weighment (kg), and rate per kg.", .moneyColumn = 4,
+     .heading = "Farmer Morning + Evening Weighments (kg)", .rowHeight = 44, .iconless = true, .rowColumn = 5,
+     .rowButton = "Pay Farmer", .rowPainted = true, .clearedInputs = {1}},
 };
 
 } // namespace zuvenika::test
