@@ -23,7 +23,8 @@ struct DeskDefinition
     const char* title = "";
     RegisterFrame::Size size{1040, 600};
     const FamilyDescriptor* family = nullptr;
-    std::vector<R> (VaultDatabase::*records)(const QString& tenant) const = nullptr;
+    // The family's cached list, shared with the desk without a copy.
+    SharedRecords<R> (VaultDatabase::*records)(const QString& tenant) const = nullptr;
     bool (*verifyAndBill)(RegisterDialog&, R&, QString* receipt, QString* error) = nullptr;
     std::span<const RegisterField> inputs = {};
     std::span<const RecordBinding<R>> bindings = {};
@@ -52,7 +53,7 @@ void runVerifyBillDesk(PosPage& page, const DeskDefinition<R>& definition)
                                                .columns = definition.columns,
                                                .form = definition.bindings,
                                                .actions = actions,
-                                               .records = definition.records,
+                                               .shared = definition.records,
                                                .prepare = definition.prepare}};
     runRecordRegister(spec, &PosSaleAccess(page).store(), deskPage(page));
 }

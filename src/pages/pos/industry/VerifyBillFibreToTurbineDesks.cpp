@@ -35,7 +35,7 @@ constexpr RecordColumn<Link> kColumns[] = {
 
 const DeskDefinition<Link> kDesk{
     .code = "FBR-OSP", .title = "Underground Fiber-Optic Trenching, Splicing & OTDR Loss Gate (<=0.35 dB/km) (FBR-OSP)",
-    .family = &FamilyRegistry::fiberOpticOspLinkJobs, .records = &VaultDatabase::getFiberOpticOspLinkJobs,
+    .family = &FamilyRegistry::fiberOpticOspLinkJobs, .records = &VaultDatabase::sharedFiberOpticOspLinkJobs,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyOtdrAndBillFiberOsp, industry::kBankTransfer>,
     .inputs = kInputs, .bindings = kBindings, .action = &kHandover, .columns = kColumns,
     .doneTitle = {"Fiber Link Accepted \u2014 %1", &Link::fiber_job_number},
@@ -71,7 +71,7 @@ constexpr RecordColumn<Cycle> kColumns[] = {
 
 const DeskDefinition<Cycle> kDesk{
     .code = "IVF-CLN", .title = "Fertility & IVF Embryology Lab Cycle & Double-Witness Gate (IVF-CLN)",
-    .family = &FamilyRegistry::ivfFertilityCycleCases, .records = &VaultDatabase::getIvfFertilityCycleCases,
+    .family = &FamilyRegistry::ivfFertilityCycleCases, .records = &VaultDatabase::sharedIvfFertilityCycleCases,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyWitnessAndBillIvfCycle, industry::kMPesa>,
     .inputs = kInputs, .bindings = kBindings, .action = &kSettle, .columns = kColumns,
     .doneTitle = {"IVF Cycle Settled \u2014 %1", &Cycle::ivf_cycle_number},
@@ -109,7 +109,7 @@ constexpr RecordColumn<Job> kColumns[] = {
 
 const DeskDefinition<Job> kDesk{
     .code = "TRF-HVT", .title = "High-Voltage Substation Transformer Oil & BDV Gate (>=60 kV) (TRF-HVT)",
-    .family = &FamilyRegistry::hvTransformerServiceJobs, .records = &VaultDatabase::getHvTransformerServiceJobs,
+    .family = &FamilyRegistry::hvTransformerServiceJobs, .records = &VaultDatabase::sharedHvTransformerServiceJobs,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyBdvAndBillHvTransformer, industry::kBankTransfer>,
     .inputs = kInputs, .bindings = kBindings, .action = &kEnergize, .columns = kColumns,
     .doneTitle = {"Transformer Energized \u2014 %1", &Job::transformer_job_number},
@@ -146,7 +146,7 @@ constexpr RecordColumn<Batch> kColumns[] = {
 
 const DeskDefinition<Batch> kDesk{
     .code = "PCR-LAB", .title = "Private Blood Bank, Pathology & Molecular PCR ISO-15189 Gate (PCR-LAB)",
-    .family = &FamilyRegistry::pathologyPcrLabBatches, .records = &VaultDatabase::getPathologyPcrLabBatches,
+    .family = &FamilyRegistry::pathologyPcrLabBatches, .records = &VaultDatabase::sharedPathologyPcrLabBatches,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyIso15189AndBillPcrBatch, industry::kMPesa>,
     .inputs = kInputs, .bindings = kBindings, .action = &kRelease, .columns = kColumns,
     .doneTitle = {"PCR Batch Released \u2014 %1", &Batch::pcr_batch_number},
@@ -183,7 +183,7 @@ constexpr RecordColumn<Crane> kColumns[] = {
 
 const DeskDefinition<Crane> kDesk{
     .code = "CRN-LFT", .title = "Industrial Heavy Crane Hire & DOSH Lifting-Gear Gate (CRN-LFT)",
-    .family = &FamilyRegistry::heavyCraneRiggingJobs, .records = &VaultDatabase::getHeavyCraneRiggingJobs,
+    .family = &FamilyRegistry::heavyCraneRiggingJobs, .records = &VaultDatabase::sharedHeavyCraneRiggingJobs,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyDoshLiftAndBillCrane, industry::kBankTransfer>,
     .inputs = kInputs, .bindings = kBindings, .action = &kSettle, .columns = kColumns,
     .doneTitle = {"Heavy Crane Dispatched \u2014 %1", &Crane::crane_job_number},
@@ -220,7 +220,7 @@ constexpr RecordColumn<Retainer> kColumns[] = {
 
 const DeskDefinition<Retainer> kDesk{
     .code = "CYB-SOC", .title = "Managed Cybersecurity SOC, Pentest & Red-Team Remediation Gate (CYB-SOC)",
-    .family = &FamilyRegistry::cyberSocPentestRetainers, .records = &VaultDatabase::getCyberSocPentestRetainers,
+    .family = &FamilyRegistry::cyberSocPentestRetainers, .records = &VaultDatabase::sharedCyberSocPentestRetainers,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyRoeAndBillCyberSoc, industry::kBankTransfer>,
     .inputs = kInputs, .bindings = kBindings, .action = &kClear, .columns = kColumns,
     .doneTitle = {"Cyber SOC Cleared \u2014 %1", &Retainer::soc_engagement_number},
@@ -257,7 +257,7 @@ constexpr RecordColumn<Turbine> kColumns[] = {
 
 const DeskDefinition<Turbine> kDesk{
     .code = "WND-TRB", .title = "Utility Wind Turbine Blade & GWO Torque-Calibration Gate (WND-TRB)",
-    .family = &FamilyRegistry::windTurbineMaintenanceJobs, .records = &VaultDatabase::getWindTurbineMaintenanceJobs,
+    .family = &FamilyRegistry::windTurbineMaintenanceJobs, .records = &VaultDatabase::sharedWindTurbineMaintenanceJobs,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyGwoTorqueAndBillTurbine, industry::kBankTransfer>,
     .inputs = kInputs, .bindings = kBindings, .action = &kSettle, .columns = kColumns,
     .doneTitle = {"Wind Turbine Energized \u2014 %1", &Turbine::turbine_job_number},

@@ -337,7 +337,8 @@ bool takeStep(VaultDatabase& store, const LaterStep<R>& s, const QString& tenant
 
 } // namespace zuvenika::industry
 
-// The getter and the operation of a verify-and-bill family, VaultDatabase members (IndustryBilled.h),
+// The getters (a copy, and the cached list shared without one) and the operation of a verify-and-bill
+// family, VaultDatabase members (IndustryBilled.h),
 // and its gate query: an invoice family's operation takes no method, a bill family's does, and a
 // family whose gate always applies takes no switch, nor does one without a gate. Each ends with the
 // policy's declarator, so the family writes its policy's initialiser right after it:
@@ -345,7 +346,7 @@ bool takeStep(VaultDatabase& store, const LaterStep<R>& s, const QString& tenant
 //     ZUVENIKA_INDUSTRY_INVOICE(Blast, QuarryBlastingOperationJobs, verifySeismo..., kQuarryBlastPolicy){
 //         .party = &Blast::quarry_or_mine_operator, ...};
 #define ZUVENIKA_INDUSTRY_OPERATION(Type, Getter, policy, Operation, params, gate, method) \
-    ZUVENIKA_FAMILY_GET(Getter, policy.spec) \
+    ZUVENIKA_FAMILY_GETTERS(Getter, policy.spec) \
     ZUVENIKA_INDUSTRY_QUERIES_DEFINE(Type, policy) \
     bool VaultDatabase::Operation(const QString& tenantId, Type& record, ZUVENIKA_INDUSTRY_UNPAREN params \
                                   FinancialDocument* outDocument, QString* error) \

@@ -256,6 +256,5 @@ ZUVENIKA_INDUSTRY_RECEIPT(DonorGift, ChurchNgoDonorEntries, recordDonorContribut
     .failure = "Failed to issue tax-exempt donor receipt.", .auditType = "donor_contribution_logged",
     .statusOf = [](const DonorGift& e) { return donorBalance(e) > 0.01 ? "pledge_active" : "pledge_fulfilled"; },
     .documentTotal = donorGift};
-ZUVENIKA_FAMILY_SHARED(ChurchNgoDonorEntries, kChurchNgoDonorEntries)
 
 } // namespace zuvenika
