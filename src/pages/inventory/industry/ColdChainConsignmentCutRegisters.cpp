@@ -59,12 +59,13 @@ constexpr RegisterChoice kUnits[] = {
     {"Pharmacy Vaccine Fridge #1 (+2..+8\u00B0C)"}, {"Dairy / Fresh Milk Cooler (+1..+4\u00B0C)"},
     {"Butchery Blast Freezer (-22..-18\u00B0C)"}};
 constexpr RegisterField kInputs[] = {
-    {.kind = FieldKind::Editable, .stretch = 2, .choices = kUnits},
+    // Wide enough for the longest unit of the list, band and all.
+    {.kind = FieldKind::Editable, .stretch = 2, .choices = kUnits, .minimumWidth = 372},
     {.kind = FieldKind::Number, .text = "Min ", .minimum = -60, .maximum = 40, .start = 2, .decimals = 1, .suffix = "\u00B0C"},
     {.kind = FieldKind::Number, .text = "Max ", .minimum = -60, .maximum = 40, .start = 8, .decimals = 1, .suffix = "\u00B0C"},
     {.kind = FieldKind::Number, .text = "Reading ", .minimum = -60, .maximum = 50, .start = 4.4, .decimals = 1,
      .suffix = "\u00B0C"},
-    {.text = "Corrective action / notes (optional)", .stretch = 1, .clearedAfterWrite = true},
+    {.text = "Corrective action / notes (optional)", .stretch = 1, .minimumWidth = 240, .clearedAfterWrite = true},
     {.kind = FieldKind::Action, .action = &kLog}};
 constexpr RecordBinding<Log> kBindings[] = {
     {Unit, &Log::unit_name, RecordRead::Shown}, {Min, &Log::min_allowed_temp_c}, {Max, &Log::max_allowed_temp_c},
@@ -93,7 +94,9 @@ constexpr RecordAction<Log> kActions[] = {
 const industry::DialogSpec<Log> kSpec{.reg = {
     .frame = industry::cardFrame({
         .title = "Cold-Chain Temperature Excursion Log & HACCP Compliance Register (COLD-LOG)",
-        .minimum = {940, 620},
+        // Opened as wide as a laptop's screen allows, so that the unit's name and the notes' hint
+        // show whole.
+        .minimum = {940, 620}, .open = {1366, 620},
         .header = RegisterFrame::Header::TitleRow,
         .headerText = "Pharmacy Vaccine Fridge, Dairy Cooler & Butchery Chiller \u00B0C HACCP Log",
         .headerName = "CardTitle",
@@ -190,7 +193,9 @@ constexpr RecordAction<Batch> kActions[] = {
 const industry::DialogSpec<Batch> kSpec{.reg = {
     .frame = industry::cardFrame({
         .title = "Consignment-In Supplier Stock & Pay-On-Scan Settlement (CSG-IN)",
-        .minimum = {960, 640},
+        // Its number boxes are as wide as their bounds: opened as wide as a laptop's screen allows,
+        // the consignor and product take the rest for their hints.
+        .minimum = {960, 640}, .open = {1366, 640},
         .headerText = "Consignment-In Supplier Merchandise \u2014 Zero Upfront Payable, Settle Only Units Sold (CSG-IN)",
         .form = {.panel = RegisterForm::Panel::CardRow, .fields = kInputs},
         .rowHeight = 48, .family = &FamilyRegistry::consignmentInBatches}),
@@ -209,7 +214,9 @@ enum Field { Material, Width, Height, Pieces, Kerf, Rate, Bill };
 // clang-format off
 constexpr RegisterAction kBill{.text = "  Price && Bill Cut (DIM)", .glyph = 0xF067};
 constexpr RegisterField kInputs[] = {
-    {.text = "Material (Glass / Timber / MDF / Roofing) *", .value = "6mm Toughened Float Glass", .stretch = 2},
+    // The sample material shows whole.
+    {.text = "Material (Glass / Timber / MDF / Roofing) *", .value = "6mm Toughened Float Glass", .stretch = 2,
+     .minimumWidth = 240},
     {.kind = FieldKind::Number, .text = "W ", .minimum = 0.05, .maximum = 50, .start = 1.2, .suffix = "m"},
     {.kind = FieldKind::Number, .text = "H ", .minimum = 0.05, .maximum = 100, .start = 1.8, .suffix = "m"},
     {.kind = FieldKind::Whole, .minimum = 1, .maximum = 500, .start = 2, .suffix = " pcs"},
