@@ -1,6 +1,7 @@
 // A quarry dispatch invoiced on two lines onto 10,000 stored tickets against onto 100: the whole
 // list is rewritten, so the cost may grow with it, but only by what encrypting and storing the
 // value takes over the commit.
+#include "BenchTiming.h"
 #include "InvoicedBench.h"
 
 #include "store/families/industry/InvoicedContractsAndLeases.h"

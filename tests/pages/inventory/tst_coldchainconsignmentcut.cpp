@@ -157,6 +157,8 @@ private slots:
         QTest::newRow("no logs") << 0 << "file" << false;
         QTest::newRow("two logs") << 2 << "file" << false;
         QTest::newRow("two logs, view-only") << 2 << "file" << true;
+        // More than one table's worth: every log once, the headers again over the rest.
+        QTest::newRow("forty-one logs") << 41 << "file" << false;
         QTest::newRow("read-only folder") << 1 << "read-only folder" << false;
         QTest::newRow("missing folder") << 1 << "missing folder" << false;
         QTest::newRow("a folder in its place") << 1 << "a folder" << false;
@@ -178,6 +180,8 @@ private slots:
             coldChainStored(f, "Pharmacy Vaccine Fridge #1", 2, 8, 4.4, "");
         if (logs >= 2)
             coldChainStored(f, "Dairy <Cooler> & Tank", 1, 4, 6.3, "Milk moved to cold room");
+        for (int i = 2; i < logs; ++i)
+            coldChainStored(f, "Walk-in Cold Room", 0, 5, 3.5, "");
         QString path = dir.filePath("haccp.pdf");
         if (where == "read-only folder") {
             if (geteuid() == 0)
@@ -238,6 +242,14 @@ private slots:
         QCOMPARE(int(stored.size()), logs);
         if (logs == 0) {
             QVERIFY2(!text.contains("COLD-LOG-"), qPrintable(text));
+            return;
+        }
+        if (logs > 2) {
+            for (int n = 1; n <= logs; ++n) {
+                const QString number = QStringLiteral("COLD-LOG-%1").arg(n, 4, 10, QLatin1Char('0'));
+                QVERIFY2(text.count(number) == 1, qPrintable(number));
+            }
+            QCOMPARE(text.count("Corrective Action"), 2);
             return;
         }
         const QString inspector = stored[0].inspector_name;
