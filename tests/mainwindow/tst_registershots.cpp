@@ -69,6 +69,9 @@
 #include "store/families/industry/BulkTankDipReconciliation.h"
 #include "store/families/industry/CollateralPledgeTicket.h"
 #include "store/families/industry/CooperativeDailyWeighmentRecord.h"
+#include "store/families/industry/ColdChainTempLog.h"
+#include "store/families/industry/ConsignmentInBatch.h"
+#include "store/families/industry/DimensionalCutOrderRecord.h"
 #include "store/families/industry/TailoringMeasurementFittingCard.h"
 #include "store/families/industry/SchoolBooklistBundleQuote.h"
 #include "store/families/suppliers/SupplierRfqSheet.h"
@@ -2087,6 +2090,63 @@ void settleThreeIvfCycles(VaultDatabase& db)
     }
 }
 
+// A compliant fridge, a dairy cooler out of its band with what was done about it, and a freezer.
+void logThreeColdChainReadings(VaultDatabase& db)
+{
+    const char* units[] = {"Pharmacy Vaccine Fridge #1 (+2..+8\u00B0C)", "Dairy / Fresh Milk Cooler (+1..+4\u00B0C)",
+                           "Butchery Blast Freezer (-22..-18\u00B0C)"};
+    const double bands[][3] = {{2, 8, 4.4}, {1, 4, 6.3}, {-22, -18, -19.5}};
+    for (int i = 0; i < 3; ++i) {
+        ColdChainTempLog l;
+        l.unit_name = QString::fromUtf8(units[i]);
+        l.min_allowed_temp_c = bands[i][0];
+        l.max_allowed_temp_c = bands[i][1];
+        l.recorded_temp_c = bands[i][2];
+        if (i == 1)
+            l.corrective_action = QStringLiteral("Milk moved to the cold room; compressor serviced");
+        QVERIFY(db.recordColdChainTempLog(WindowFixture::kTenantId, l));
+    }
+}
+
+// A batch partly settled, one settled whole and one untouched.
+void receiveThreeConsignments(VaultDatabase& db)
+{
+    const char* suppliers[] = {"Amani Crafts", "Kazuri Beads Ltd", "Nyeri Weavers Cooperative"};
+    const char* products[] = {"Sisal Kiondo Basket", "Ceramic Bead Necklace", "Hand-Loomed Wool Throw Blanket"};
+    const double terms[][4] = {{50, 750, 1050, 10}, {20, 400, 650, 20}, {12, 1800, 2500, 0}};
+    for (int i = 0; i < 3; ++i) {
+        ConsignmentInBatch b;
+        b.supplier_name = QString::fromUtf8(suppliers[i]);
+        b.item_name = QString::fromUtf8(products[i]);
+        b.qty_received = terms[i][0];
+        b.supplier_payout_per_unit = terms[i][1];
+        b.retail_selling_price = terms[i][2];
+        QVERIFY(db.receiveConsignmentInStock(WindowFixture::kTenantId, b));
+        if (terms[i][3] > 0)
+            QVERIFY(db.settleConsignmentInSoldUnits(WindowFixture::kTenantId, b.id, terms[i][3], QStringLiteral("M-Pesa")));
+    }
+}
+
+// Glass by the square metre, a small board piece at its minimum, and timber by the metre with
+// a kerf above what is priced.
+void priceThreeCuts(VaultDatabase& db)
+{
+    const char* materials[] = {"6mm Toughened Float Glass", "18mm MDF Board", "Cypress Timber 2x4 (Treated)"};
+    const double sizes[][5] = {{1.2, 1.8, 2, 5, 3500}, {0.1, 0.1, 1, 0, 900}, {0.05, 3.0, 4, 60, 450}};
+    for (int i = 0; i < 3; ++i) {
+        DimensionalCutOrderRecord c;
+        c.material_name = QString::fromUtf8(materials[i]);
+        if (i == 2)
+            c.pricing_mode = QStringLiteral("linear_meter");
+        c.width_meters = sizes[i][0];
+        c.height_or_length_meters = sizes[i][1];
+        c.pieces_count = int(sizes[i][2]);
+        c.kerf_wastage_percent = sizes[i][3];
+        c.rate_per_unit = sizes[i][4];
+        QVERIFY(db.recordDimensionalCutOrder(WindowFixture::kTenantId, c, QStringLiteral("M-Pesa")));
+    }
+}
+
 const Shot kShots[] = {
     {"intake-qc", "inventory", onInventory<&InventoryPage::openSupplierQcQuarantineDialog>, fillTheIntakeRegisters, 2,
      "Supplier Quality Inspection, Batch Quarantine & Rejected Goods Hold (QC)"},
@@ -2691,6 +2751,29 @@ const Shot kShots[] = {
      .open = onInventory<&InventoryPage::openCooperativeWeighmentsDialog>, .fill = weighThreeFarmers, .rows = 3,
      .launchTitle = "Cooperative / SACCO Milk, Tea & Coffee Daily Weighment Cumulator (AG-CUM)",
      .module = "AG-CUM"},
+    {.name = "industry-cold-chain", .page = "inventory", .open = onInventory<&InventoryPage::openColdChainTempLogsDialog>,
+     .fill = logThreeColdChainReadings, .rows = 3,
+     .launchTitle = "Cold-Chain Temperature Excursion Log & HACCP Compliance Register (COLD-LOG)", .module = "COLD-LOG"},
+    {.name = "industry-cold-chain-logged", .page = "inventory",
+     .open = onInventory<&InventoryPage::openColdChainTempLogsDialog>, .fill = logThreeColdChainReadings, .rows = 4,
+     .act = [](QDialog* d) { afterSuccessOf(d, "COLD-LOG"); }},
+    {.name = "industry-cold-chain-view-only", .page = "inventory",
+     .open = onInventory<&InventoryPage::openColdChainTempLogsDialog>, .fill = logThreeColdChainReadings, .rows = 3,
+     .launchTitle = "Cold-Chain Temperature Excursion Log & HACCP Compliance Register (COLD-LOG)", .module = "COLD-LOG",
+     .viewOnly = true},
+    {.name = "industry-consignment-in", .page = "inventory",
+     .open = onInventory<&InventoryPage::openConsignmentInStockDialog>, .fill = receiveThreeConsignments, .rows = 3,
+     .launchTitle = "Consignment-In Supplier Stock & Pay-On-Scan Settlement (CSG-IN)", .module = "CSG-IN"},
+    {.name = "industry-consignment-in-received", .page = "inventory",
+     .open = onInventory<&InventoryPage::openConsignmentInStockDialog>, .fill = receiveThreeConsignments, .rows = 4,
+     .act = [](QDialog* d) { afterSuccessOf(d, "CSG-IN"); }},
+    {.name = "industry-dimensional-cuts", .page = "inventory",
+     .open = onInventory<&InventoryPage::openDimensionalCutPricingDialog>, .fill = priceThreeCuts, .rows = 3,
+     .launchTitle = "Dimensional Cut-to-Size Pricing Studio \u2014 Glass, Timber, Steel & Sheets (DIM-CUT)",
+     .module = "DIM-CUT"},
+    {.name = "industry-dimensional-cuts-billed", .page = "inventory",
+     .open = onInventory<&InventoryPage::openDimensionalCutPricingDialog>, .fill = priceThreeCuts, .rows = 4,
+     .act = [](QDialog* d) { afterSuccessOf(d, "DIM-CUT"); }},
 };
 
 // The module key a launch from the hub would use: the shot's own, else its name after its group.

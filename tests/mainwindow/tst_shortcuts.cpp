@@ -122,8 +122,9 @@ private slots:
         pos("optical_lab", "Optical & Eye Lab", "Optician & Eye Clinic Refraction Rx (SPH/CYL/AXIS/PD) & Lens Lab (OPT-LEN)");
         pos("dental_chart", "Dental Tooth Chart", "Dental Clinic Tooth-Chart (FDI 11–48), Crown Lab & Insurer Split (DNT-CHR)");
         pos("lab_specimens", "Medical Lab Specimens", "Diagnostic Medical Lab Specimen Barcode, Reference Range & Sign-Off (LAB-SPC)");
+        // The real cold-chain and cut-to-size registers: they record no stand-in call.
         page("cold_chain", "Vaccine & Cold-Chain", "Cold-Chain Temperature Excursion Log & HACCP Compliance Register (COLD-LOG)",
-             "InventoryPage::openColdChainTempLogsDialog()");
+             "");
         pos("job_cards", "Repair Job Cards", "Service & Workshop Repair Job Cards");
         pos("car_wash", "Car Wash Bay Queue", "Vehicle Wash, Detailing & Auto-Bay Queue Tracker (CAR-WSH)");
         pos("service_amc", "Service / AMC Contracts", "SLA / Annual Maintenance Contracts & Preventive Service Visits (AMC)");
@@ -133,7 +134,7 @@ private slots:
         pos("tailoring", "Tailoring & Fittings", "Tailoring, Bespoke Apparel & Uniform Measurement Fitting Card (TLR-FIT)");
         pos("spa_passes", "Gym & Spa Passes", "Salon, Spa & Clinic Prepaid Multi-Session Treatment Punch-Pass (SPA-PKG)");
         page("cut_to_size", "Cut-to-Size Pricing", "Dimensional Cut-to-Size Pricing Studio — Glass, Timber, Steel & Sheets (DIM-CUT)",
-             "InventoryPage::openDimensionalCutPricingDialog()");
+             "");
         // The real hire-out register: it records no stand-in call.
         page("equipment_hire", "Tool & Equipment Hire", "Equipment Rental, Hire-Out & Security Deposit Ledger (RNT)",
              "");

@@ -26,12 +26,12 @@
     REGISTER(openOutgrowerProduceDialog, kOutgrowerIntakeRegister, nullptr) \
     REGISTER(openProductKitsDialog, kProductKitsRegister, nullptr) \
     REGISTER(openReadyMixConcreteDialog, kReadyMixConcreteRegister, nullptr) \
-    STAND_IN(openColdChainTempLogsDialog, "Cold-Chain Temperature Excursion Log & HACCP Compliance Register (COLD-LOG)", "cold_chain") \
-    STAND_IN(openDimensionalCutPricingDialog, "Dimensional Cut-to-Size Pricing Studio — Glass, Timber, Steel & Sheets (DIM-CUT)", "cut_to_size") \
+    REGISTER(openColdChainTempLogsDialog, kColdChainTempLogRegister, "cold_chain") \
+    REGISTER(openDimensionalCutPricingDialog, kDimensionalCutRegister, "cut_to_size") \
     STAND_IN(openWeighbridgeTonnageDialog, "Quarry, Sand, Ballast & Concrete Weighbridge Tonnage Ticket (WBR-TON)", "weighbridge") \
     REGISTER(openCooperativeWeighmentsDialog, kCooperativeWeighmentRegister, "coop_weighments") \
     STAND_IN(openVeterinaryVaccinationCardsDialog, "Veterinary Herd / Pet Vaccination, Deworming & Withdrawal Card (VET-VAC)", "vet_cards") \
-    STAND_IN(openConsignmentInStockDialog, "Consignment-In Supplier Stock & Pay-On-Scan Settlement (CSG-IN)", nullptr) \
+    REGISTER(openConsignmentInStockDialog, kConsignmentInStockRegister, nullptr) \
     REGISTER(openBulkTankDipDialog, kBulkTankDipRegister, nullptr) \
     REGISTER(openCollateralPledgesDialog, kCollateralPledgeRegister, nullptr) \
     REGISTER(openBakeryYieldMarkdownDialog, kBakeryYieldRegister, nullptr) \

@@ -61,6 +61,9 @@
 #include "store/families/industry/PharmaGmpAndCraneJobs.h"
 #include "store/families/industry/TeaPcrAndSprinklerJobs.h"
 #include "store/families/industry/TurbineCableMillAndRailJobs.h"
+#include "store/families/industry/ColdChainTempLog.h"
+#include "store/families/industry/ConsignmentInBatch.h"
+#include "store/families/industry/DimensionalCutOrderRecord.h"
 #include "store/families/suppliers/ExternalOutworkOrder.h"
 #include "store/families/industry/CertifiedTradeJobs.h"
 #include "store/families/industry/GatedServiceAndBatchJobs.h"
@@ -1269,6 +1272,41 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .blockedText = "Enter farmer name, morning/evening weighment (kg), and rate per kg.", .moneyColumn = 4,
      .heading = "Farmer Morning + Evening Weighments (kg)", .rowHeight = 44, .iconless = true, .rowColumn = 5,
      .rowButton = "Pay Farmer", .rowPainted = true, .clearedInputs = {1}},
+    // The client typed goes into the notes; the unit is the first of the list, which a refusal empties.
+    {.code = "COLD-LOG", .open = [](IndustryPages& p) { p.inventory->openColdChainTempLogsDialog(); },
+     .title = "Cold-Chain Temperature Excursion Log & HACCP Compliance Register (COLD-LOG)", .size = {940, 620},
+     .headers = {"Log #", "Cold Unit & Timestamp", "Allowed Band", "Recorded \u00B0C", "HACCP Status & Corrective Action"},
+     .familyPrefix = "cold_chain_temp_logs_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getColdChainTempLogs, db, t); },
+     .passing = [](QDialog*) {}, .doneTitle = "Cold-Chain Reading Logged \u2014 ", .numberPrefix = "COLD-LOG-",
+     .doneDetail = "COMPLIANT (4.4\u00B0C)", .blockedTitle = "Cold-Chain Error",
+     .blockedText = "Enter fridge, freezer, milk-cooler, or cold-room unit name.", .moneyColumn = -1,
+     .heading = "Pharmacy Vaccine Fridge, Dairy Cooler & Butchery Chiller", .clientJoin = "\n",
+     .refusing = [](QDialog* d) { inputs<QComboBox>(d)[0]->setCurrentText(QString()); },
+     .clientShown = "Pharmacy Vaccine Fridge #1 (+2..+8\u00B0C)"},
+    {.code = "CSG-IN", .open = [](IndustryPages& p) { p.inventory->openConsignmentInStockDialog(); },
+     .title = "Consignment-In Supplier Stock & Pay-On-Scan Settlement (CSG-IN)", .size = {960, 640},
+     .headers = {"Batch #", "Consignor & Product", "Received / Settled", "Unsettled Units", "Consignor Rate & Margin",
+                 "Pay-On-Scan"},
+     .familyPrefix = "consignment_in_batches_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getConsignmentInBatches, db, t); },
+     .passing = [](QDialog* d) { inputs<QLineEdit>(d)[1]->setText(QStringLiteral("Harness Consigned Lamp")); },
+     .doneTitle = "Consignment-In Intaken \u2014 ", .numberPrefix = "CSG-IN-",
+     .doneDetail = "Added to catalog stock with zero upfront payable", .blockedTitle = "Consignment-In Blocked",
+     // Its money column reads "Pay KES 750" on a line with the margin: none starts with the currency.
+     .blockedText = "Enter consignor supplier name, item name, and quantity received.", .moneyColumn = -1,
+     .heading = "Consignment-In Supplier Merchandise", .clientJoin = "\n", .rowHeight = 48, .rowColumn = 5,
+     .rowButton = "Settle Sold Units", .rowAnswers = {"5"}, .clearedInputs = {1}},
+    // The material is the only text, and every cut it names is billed: its refusal is the
+    // register's own test's.
+    {.code = "DIM-CUT", .open = [](IndustryPages& p) { p.inventory->openDimensionalCutPricingDialog(); },
+     .title = "Dimensional Cut-to-Size Pricing Studio \u2014 Glass, Timber, Steel & Sheets (DIM-CUT)", .size = {960, 630},
+     .headers = {"Cut #", "Material", "Dimensions & Kerf", "Chargeable Area/Length", "Total Billed"},
+     .familyPrefix = "dimensional_cut_orders_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getDimensionalCutOrders, db, t); },
+     .passing = [](QDialog*) {}, .doneTitle = "Dimensional Cut Billed \u2014 ", .numberPrefix = "DIM-CUT-",
+     .doneDetail = "Receipt RCP-", .blockedTitle = nullptr, .blockedText = nullptr, .moneyColumn = 4,
+     .heading = "Square-Meter (W \u00D7 H) & Linear-Meter", .keepsClient = true, .clientJoin = ""},
 };
 
 } // namespace zuvenika::test
