@@ -8,6 +8,7 @@
 #include "core/Clock.h"
 #include "pages/inventory/industry/VaccinationStorageKilnRegisters.h"
 #include "store/documents/FinancialDocument.h"
+#include "ui/registers/RegisterDialog.h"
 #include "ui/registers/RegisterFormDialog.h"
 
 #include <QScopeGuard>
@@ -25,8 +26,7 @@ const QString kVskStorageTitle = QStringLiteral("Cold-Storage / Grain Warehouse 
 const QString kVskKilnTitle = QStringLiteral("Timber Sawmill / Log Recovery & Kiln Seasoning Batch Tracker (SAW-KIL)");
 const QString kVskRelease = QStringLiteral("Release & Invoice");
 const QString kVskProbe = QStringLiteral("Test MC & Release");
-constexpr int kVskStorageAction = 4;
-constexpr int kVskKilnAction = 4;
+constexpr int kVskActionColumn = 4; // the release and the probe, on their rows
 
 void inVskRegister(InventoryFixture& f, VskRegister which, const std::function<void(QDialog*)>& act)
 {
@@ -191,7 +191,7 @@ private slots:
             QVERIFY(cellBold(t, 0, 0));
             for (int c = 0; c < cells.size(); ++c)
                 QCOMPARE(cellText(t, 0, c + 1), QString(cells[c]).replace(QStringLiteral("%1"), document));
-            QCOMPARE(rowButtonTexts(t, 0, kVskStorageAction, true), offered);
+            QCOMPARE(rowButtonTexts(t, 0, kVskActionColumn, true), offered);
             // The free texts are cleared for the next record; the numbers keep what they held.
             for (QLineEdit* e : edits)
                 QCOMPARE(e->text(), QString());
@@ -236,13 +236,13 @@ private slots:
         const ThirdPartyPalletStorageLot taken = f.store().getThirdPartyStorageLots(tenant).front();
         inVskRegister(f, VskRegister::Storage, [&](QDialog* d) {
             QTableView* t = registerTable(d);
-            QCOMPARE(rowButtonTexts(t, 0, kVskStorageAction, true), QStringList{kVskRelease});
+            QCOMPARE(rowButtonTexts(t, 0, kVskActionColumn, true), QStringList{kVskRelease});
             if (releasedElsewhere)
                 QVERIFY(f.store().releaseAndBillThirdPartyStorageLot(tenant, taken.id, 10));
             QStringList seen;
             answerPrompts({days}, &seen);
             clearToastsOn(d->window());
-            QVERIFY(pressRowButton(t, 0, kVskStorageAction, kVskRelease, true));
+            QVERIFY(pressRowButton(t, 0, kVskActionColumn, kVskRelease, true));
             QCOMPARE(seen, (QStringList{"Release 3PL Storage Lot \u2014 WHS-STR-0001", "Total billable storage days:", "15"}));
             const ThirdPartyPalletStorageLot now = f.store().getThirdPartyStorageLots(tenant).front();
             const QString invoice = releasedElsewhere ? QString() : now.billed_invoice_number;
@@ -254,7 +254,7 @@ private slots:
             for (int c = 0; c < cells.size(); ++c)
                 QCOMPARE(cellText(t, 0, c + 2), QString(cells[c]).replace(QStringLiteral("%1"), invoice));
             const QStringList buttons = invoiced > 0 ? QStringList() : QStringList{kVskRelease};
-            QCOMPARE(rowButtonTexts(t, 0, kVskStorageAction, true), buttons);
+            QCOMPARE(rowButtonTexts(t, 0, kVskActionColumn, true), buttons);
             if (invoiced > 0) {
                 QCOMPARE(now.status, QStringLiteral("released_billed"));
                 const QList<FinancialDocument> docs = f.store().getNewestDocuments(tenant, 1);
@@ -336,7 +336,7 @@ private slots:
                 d);
             const int refreshes = f.a().refreshes();
             clearToastsOn(d->window());
-            QVERIFY(pressRowButton(t, 0, kVskKilnAction, kVskProbe, true));
+            QVERIFY(pressRowButton(t, 0, kVskActionColumn, kVskProbe, true));
             QVERIFY(asked);
             QCOMPARE(title, QStringLiteral("Test MC & Release \u2014 SAW-KIL-0001"));
             QCOMPARE(toastTextsOn(d->window()), toast);
@@ -345,11 +345,59 @@ private slots:
             QCOMPARE(cellText(t, 0, 3), moisture);
             const SawmillRecoveryKilnBatch now = f.store().getSawmillKilnBatches(tenant).front();
             QCOMPARE(now.status, released ? QStringLiteral("released_to_yard") : QStringLiteral("in_kiln_seasoning"));
-            QCOMPARE(rowButtonTexts(t, 0, kVskKilnAction, true), released ? QStringList() : QStringList{kVskProbe});
-            QCOMPARE(cellText(t, 0, kVskKilnAction), released ? QStringLiteral("\u2713 In Retail Stock") : QString());
+            QCOMPARE(rowButtonTexts(t, 0, kVskActionColumn, true), released ? QStringList() : QStringList{kVskProbe});
+            QCOMPARE(cellText(t, 0, kVskActionColumn), released ? QStringLiteral("\u2713 In Retail Stock") : QString());
             QCOMPARE(f.a().refreshes(), refreshes + (released ? 1 : 0));
             QCOMPARE(int(f.store().getInventoryItems(tenant, false).size()), itemsBefore + (released ? 1 : 0));
         });
+    }
+
+    // A role that may only view the modules sees the row buttons disabled with the host's tip,
+    // on a refill too, and the form's action with them; nothing it could reach is stored.
+    void rowButtonsFollowViewOnly_data()
+    {
+        QTest::addColumn<int>("which");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("storage release") << int(VskRegister::Storage) << kVskRelease;
+        QTest::newRow("kiln probe") << int(VskRegister::Kiln) << kVskProbe;
+    }
+    void rowButtonsFollowViewOnly()
+    {
+        QFETCH(int, which);
+        QFETCH(QString, button);
+        InventoryFixture f;
+        QVERIFY(f.open());
+        f.page();
+        const VskRegister reg = VskRegister(which);
+        if (reg == VskRegister::Storage)
+            vskTakeInLot(f);
+        else
+            vskLoadBatch(f);
+        const QString key = reg == VskRegister::Storage ? QStringLiteral("third_party_storage_lots_")
+                                                        : QStringLiteral("sawmill_kiln_batches_");
+        const QString stored = f.store().getSecret(key + InventoryFixture::kTenant);
+        QVERIFY(!stored.isEmpty());
+        QVERIFY(f.operateAs({{QStringLiteral("modules.use"), AccessLevel::ViewOnly}}));
+        const QString tip = QString::fromUtf8(UiKit::kViewOnlyButtonTip);
+        const bool shown = inEmbeddedHost(
+            true,
+            [&](QDialog* d) {
+                QTableView* t = registerTable(d);
+                QCOMPARE(rowCount(t), 1);
+                QCOMPARE(rowButtonState(t, 0, kVskActionColumn, button, true), std::pair(false, tip));
+                static_cast<RegisterDialog*>(d)->refill();
+                QCOMPARE(rowButtonState(t, 0, kVskActionColumn, button, true), std::pair(false, tip));
+                QVERIFY(!primaryButton(d)->isEnabled());
+            },
+            [&] {
+                if (reg == VskRegister::Storage)
+                    f.page().openThirdPartyStorageBillingDialog();
+                else
+                    f.page().openSawmillKilnBatchesDialog();
+            },
+            true);
+        QVERIFY(shown);
+        QCOMPARE(f.store().getSecret(key + InventoryFixture::kTenant), stored);
     }
 };
 
