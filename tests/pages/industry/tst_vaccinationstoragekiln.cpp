@@ -2,6 +2,7 @@
 // each form action stores and shows, the storage release billed for the days confirmed, and the
 // kiln probe entered by hand whose refusal keeps the reading while a release reaches the page.
 #include "IndustryDialogDriver.h"
+#include "ShotsOut.h"
 #include "TestRegistry.h"
 #include "../inventory/InventoryFixture.h"
 
@@ -328,6 +329,9 @@ private slots:
                     QVERIFY(!prompt->okButton()->isEnabled());
                     QTest::keyClicks(reading, typed);
                     QCOMPARE(prompt->okButton()->isEnabled(), okEnabled);
+                    // The prompt as the operator sees it over the register, when pictures are asked for.
+                    if (typed == QLatin1String("12.1"))
+                        saveShotIfAsked(grabAsShown(prompt), QStringLiteral("industry-kiln-probe-prompt.png"));
                     if (accept)
                         prompt->okButton()->click();
                     else
