@@ -74,6 +74,9 @@
 #include "store/families/industry/DimensionalCutOrderRecord.h"
 #include "store/families/industry/TailoringMeasurementFittingCard.h"
 #include "store/families/industry/SchoolBooklistBundleQuote.h"
+#include "store/families/industry/SawmillRecoveryKilnBatch.h"
+#include "store/families/industry/ThirdPartyPalletStorageLot.h"
+#include "store/families/industry/VeterinaryVaccinationCard.h"
 #include "store/families/suppliers/SupplierRfqSheet.h"
 #include "store/families/warehouse/CustomerTradeInRecord.h"
 #include "store/families/warehouse/LandedCostShipment.h"
@@ -2147,6 +2150,61 @@ void priceThreeCuts(VaultDatabase& db)
     }
 }
 
+// Three cards of a mixed practice: a herd vaccinated, a pet dewormed with no withdrawal, a long
+// antibiotic course.
+void issueThreeVetCards(VaultDatabase& db)
+{
+    const char* owners[] = {"Wanjiku Dairy Farm", "Achieng Otieno", "Kiptoo Ranch Cooperative"};
+    const char* animals[] = {"Friesian #FC-19", "Labrador \"Simba\"", "Boran Herd B-7 (42 head)"};
+    const char* treatments[] = {"FMD Booster", "Deworming (Praziquantel)", "Oxytetracycline LA Course"};
+    const int days[] = {14, 0, 28};
+    for (int i = 0; i < 3; ++i) {
+        VeterinaryVaccinationCard c;
+        c.owner_name = QString::fromUtf8(owners[i]);
+        c.animal_or_herd_id = QString::fromUtf8(animals[i]);
+        c.vaccine_or_treatment_name = QString::fromUtf8(treatments[i]);
+        c.meat_milk_withdrawal_days = days[i];
+        c.consultation_and_dose_fee = 2500 + 1250 * i;
+        FinancialDocument receipt;
+        QVERIFY(db.recordVeterinaryVaccinationCard(WindowFixture::kTenantId, c, QStringLiteral("M-Pesa"), &receipt,
+                                                   nullptr));
+    }
+}
+
+// Three depositors' lots: two in store, one released and invoiced for thirty days.
+void takeInThreeStorageLots(VaultDatabase& db)
+{
+    const char* depositors[] = {"Baraka Fresh Exporters", "Nakuru Millers Ltd", "Kilimo Grain Traders"};
+    const char* goods[] = {"Export Hass Avocados", "Maize 90kg Bags", "Dry Beans (Rosecoco)"};
+    QString first;
+    for (int i = 0; i < 3; ++i) {
+        ThirdPartyPalletStorageLot l;
+        l.depositor_client_name = QString::fromUtf8(depositors[i]);
+        l.commodity_description = QString::fromUtf8(goods[i]);
+        l.pallet_or_bag_count = 25 + 15 * i;
+        QVERIFY(db.intakeThirdPartyStorageLot(WindowFixture::kTenantId, l, nullptr));
+        if (i == 0)
+            first = l.id;
+    }
+    QVERIFY(db.releaseAndBillThirdPartyStorageLot(WindowFixture::kTenantId, first, 30));
+}
+
+// Three kiln batches: one released to the yard, one still too wet after a probe, one just loaded.
+void loadThreeKilnBatches(VaultDatabase& db)
+{
+    const char* species[] = {"Cypress Structural 4\u00D72", "Eucalyptus Grandis Poles", "Pine Boards 6\u00D71"};
+    QString ids[3];
+    for (int i = 0; i < 3; ++i) {
+        SawmillRecoveryKilnBatch b;
+        b.species_and_grade = QString::fromUtf8(species[i]);
+        b.sawn_timber_output_cubic_m = 6.2 - i;
+        QVERIFY(db.logSawmillRecoveryBatch(WindowFixture::kTenantId, b, nullptr));
+        ids[i] = b.id;
+    }
+    QVERIFY(db.updateKilnMoistureOrReleaseToYard(WindowFixture::kTenantId, ids[0], 11.0, true));
+    QVERIFY(!db.updateKilnMoistureOrReleaseToYard(WindowFixture::kTenantId, ids[1], 14.5, true));
+}
+
 const Shot kShots[] = {
     {"intake-qc", "inventory", onInventory<&InventoryPage::openSupplierQcQuarantineDialog>, fillTheIntakeRegisters, 2,
      "Supplier Quality Inspection, Batch Quarantine & Rejected Goods Hold (QC)"},
@@ -2774,6 +2832,18 @@ const Shot kShots[] = {
     {.name = "industry-dimensional-cuts-billed", .page = "inventory",
      .open = onInventory<&InventoryPage::openDimensionalCutPricingDialog>, .fill = priceThreeCuts, .rows = 4,
      .act = [](QDialog* d) { afterSuccessOf(d, "DIM-CUT"); }},
+    {.name = "industry-vet-cards", .page = "inventory",
+     .open = onInventory<&InventoryPage::openVeterinaryVaccinationCardsDialog>, .fill = issueThreeVetCards, .rows = 3,
+     .launchTitle = "Veterinary Herd / Pet Vaccination, Deworming & Withdrawal Card (VET-VAC)", .module = "VET-VAC"},
+    {.name = "industry-storage-lots", .page = "inventory",
+     .open = onInventory<&InventoryPage::openThirdPartyStorageBillingDialog>, .fill = takeInThreeStorageLots, .rows = 3,
+     .launchTitle = "Cold-Storage / Grain Warehouse Third-Party Pallet Space Billing (WHS-STR)", .module = "WHS-STR"},
+    {.name = "industry-kiln-batches", .page = "inventory",
+     .open = onInventory<&InventoryPage::openSawmillKilnBatchesDialog>, .fill = loadThreeKilnBatches, .rows = 3,
+     .launchTitle = "Timber Sawmill / Log Recovery & Kiln Seasoning Batch Tracker (SAW-KIL)", .module = "SAW-KIL"},
+    {.name = "industry-kiln-batches-refused", .page = "inventory",
+     .open = onInventory<&InventoryPage::openSawmillKilnBatchesDialog>, .fill = loadThreeKilnBatches, .rows = 3,
+     .act = [](QDialog* d) { press(d); }},
 };
 
 // The module key a launch from the hub would use: the shot's own, else its name after its group.

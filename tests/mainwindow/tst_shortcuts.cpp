@@ -152,8 +152,9 @@ private slots:
         // The real weighment register: it records no stand-in call.
         page("coop_weighments", "Farmer Coop Weigh-In", "Cooperative / SACCO Milk, Tea & Coffee Daily Weighment Cumulator (AG-CUM)",
              "");
+        // The real vaccination card register: it records no stand-in call.
         page("vet_cards", "Vet & Vaccination Cards", "Veterinary Herd / Pet Vaccination, Deworming & Withdrawal Card (VET-VAC)",
-             "InventoryPage::openVeterinaryVaccinationCardsDialog()");
+             "");
         pos("school_booklists", "Booklists & Uniforms", "Bookstore, Uniform & School Booklist Term Bundle Quotation (BKL-TRM)");
         pos("school_bus", "School Bus Passes", "Private School Bus Transport Termly Route Pass & Boarding Gate (SCH-BUS)");
         pos("church_donor", "Tithes, Pledges & Donors", "Church, Mosque & NGO Tithes, Project Pledges & Tax-Exempt Donor Ledger (CHR-DNR)");

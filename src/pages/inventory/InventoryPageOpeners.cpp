@@ -12,6 +12,7 @@
 #include "pages/inventory/industry/ColdChainConsignmentCutRegisters.h"
 #include "pages/inventory/industry/ReadyMixConcreteRegister.h"
 #include "pages/inventory/industry/TankPledgeBakeryWeighRegisters.h"
+#include "pages/inventory/industry/VaccinationStorageKilnRegisters.h"
 #include "pages/inventory/stock/ConsignmentLoadoutDialog.h"
 #include "pages/inventory/stock/ProductionBatchDialog.h"
 #include "pages/inventory/stock/ReorderForecastDialog.h"

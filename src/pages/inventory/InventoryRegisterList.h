@@ -30,15 +30,15 @@
     REGISTER(openDimensionalCutPricingDialog, kDimensionalCutRegister, "cut_to_size") \
     STAND_IN(openWeighbridgeTonnageDialog, "Quarry, Sand, Ballast & Concrete Weighbridge Tonnage Ticket (WBR-TON)", "weighbridge") \
     REGISTER(openCooperativeWeighmentsDialog, kCooperativeWeighmentRegister, "coop_weighments") \
-    STAND_IN(openVeterinaryVaccinationCardsDialog, "Veterinary Herd / Pet Vaccination, Deworming & Withdrawal Card (VET-VAC)", "vet_cards") \
+    REGISTER(openVeterinaryVaccinationCardsDialog, kVaccinationCardsRegister, "vet_cards") \
     REGISTER(openConsignmentInStockDialog, kConsignmentInStockRegister, nullptr) \
     REGISTER(openBulkTankDipDialog, kBulkTankDipRegister, nullptr) \
     REGISTER(openCollateralPledgesDialog, kCollateralPledgeRegister, nullptr) \
     REGISTER(openBakeryYieldMarkdownDialog, kBakeryYieldRegister, nullptr) \
     STAND_IN(openCylinderFleetHydroDialog, "Cylinder / Drum / IBC Tote Serialized Fleet & Hydro-Test Gate (CYL-FLT)", nullptr) \
     STAND_IN(openEquipmentRuntimeMetersDialog, "Borehole / Solar / Generator Preventive Runtime Hours & Service Meter (GEN-HRS)", nullptr) \
-    STAND_IN(openThirdPartyStorageBillingDialog, "Cold-Storage / Grain Warehouse Third-Party Pallet Space Billing (WHS-STR)", nullptr) \
-    STAND_IN(openSawmillKilnBatchesDialog, "Timber Sawmill / Log Recovery & Kiln Seasoning Batch Tracker (SAW-KIL)", nullptr) \
+    REGISTER(openThirdPartyStorageBillingDialog, kStorageBillingRegister, nullptr) \
+    REGISTER(openSawmillKilnBatchesDialog, kKilnBatchesRegister, nullptr) \
     STAND_IN(openScrapMetalWeighInDialog, "Recycling, Scrap Metal & PET Bailer Weigh-In Payout Desk (SCR-BUY)", nullptr) \
     STAND_IN(openFactoryProduceGradingDialog, "Tea / Coffee / Macadamia Factory Green-Leaf Grading & Bonus Pool (FAC-GRD)", nullptr) \
     STAND_IN(openLivestockFeedlotFcrDialog, "Livestock & Poultry Feedlot Batch FCR, Mortality & Dressed Harvest (LVS-FCR)", nullptr) \

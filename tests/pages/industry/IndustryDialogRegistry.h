@@ -74,6 +74,9 @@
 #include "store/families/industry/GlassMilkHydroJobs.h"
 #include "store/families/industry/ReceiptedRefineryAndCleanroomJobs.h"
 #include "store/families/industry/TurbineCableMillAndRailJobs.h"
+#include "store/families/industry/SawmillRecoveryKilnBatch.h"
+#include "store/families/industry/ThirdPartyPalletStorageLot.h"
+#include "store/families/industry/VeterinaryVaccinationCard.h"
 #include "store/VaultDatabase.h"
 #include "ui/registers/RegisterDialog.h"
 
@@ -1307,6 +1310,45 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .passing = [](QDialog*) {}, .doneTitle = "Dimensional Cut Billed \u2014 ", .numberPrefix = "DIM-CUT-",
      .doneDetail = "Receipt RCP-", .blockedTitle = nullptr, .blockedText = nullptr, .moneyColumn = 4,
      .heading = "Square-Meter (W \u00D7 H) & Linear-Meter", .keepsClient = true, .clientJoin = ""},
+    {.code = "VET-VAC", .open = [](IndustryPages& p) { p.inventory->openVeterinaryVaccinationCardsDialog(); },
+     .title = "Veterinary Herd / Pet Vaccination, Deworming & Withdrawal Card (VET-VAC)", .size = {1000, 620},
+     .headers = {"Card #", "Owner & Animal/Herd", "Vaccine & Safe Milk/Meat Date", "Next Booster", "Fee Receipt"},
+     .familyPrefix = "veterinary_vaccination_cards_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getVeterinaryVaccinationCards, db, t); },
+     .passing = [](QDialog* d) {
+         inputs<QLineEdit>(d)[1]->setText(QStringLiteral("Friesian #FC-19"));
+         inputs<QLineEdit>(d)[2]->setText(QStringLiteral("FMD Booster"));
+     },
+     .doneTitle = "Vet Card Issued \u2014 ", .numberPrefix = "VET-VAC-", .doneDetail = "Receipt RCP-",
+     .blockedTitle = "Vet Card Blocked",
+     .blockedText = "Enter livestock/pet owner, animal/herd ID, vaccine name, and fee.",
+     .moneyColumn = 4,
+     .heading = "Livestock & Pet Vaccination Batch Logs, Milk/Meat Withdrawal Days & Booster Due Alerts",
+     .rowHeight = 42, .iconless = true, .clearedInputs = {1, 2}},
+    {.code = "WHS-STR", .open = [](IndustryPages& p) { p.inventory->openThirdPartyStorageBillingDialog(); },
+     .title = "Cold-Storage / Grain Warehouse Third-Party Pallet Space Billing (WHS-STR)", .size = {1000, 620},
+     .headers = {"Lot #", "Depositor & Commodity", "Units \u00D7 Days", "Accrued Total", "Action"},
+     .familyPrefix = "third_party_storage_lots_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getThirdPartyStorageLots, db, t); },
+     .passing = [](QDialog* d) { inputs<QLineEdit>(d)[1]->setText(QStringLiteral("Export Hass Avocados")); },
+     .doneTitle = "Storage Lot Intaken \u2014 ", .numberPrefix = "WHS-STR-", .doneDetail = "Harness Client Ltd",
+     .blockedTitle = "Storage Intake Blocked",
+     .blockedText = "Enter depositor client name, stored commodity, and pallet/bag count.",
+     .moneyColumn = 3,
+     .heading = "Depositor Pallets/Bags \u00D7 Days \u00D7 Daily Rate + Forklift In/Out Handling Invoice Billing",
+     .clientJoin = " \u2014 ", .rowHeight = 44, .iconless = true, .rowColumn = 4, .rowButton = "Release & Invoice",
+     .rowAnswers = {"30"}, .rowPainted = true, .clearedInputs = {1}},
+    // The probe's prompt asks for a typed reading, so its row action is driven by its own test.
+    {.code = "SAW-KIL", .open = [](IndustryPages& p) { p.inventory->openSawmillKilnBatchesDialog(); },
+     .title = "Timber Sawmill / Log Recovery & Kiln Seasoning Batch Tracker (SAW-KIL)", .size = {1000, 620},
+     .headers = {"Batch #", "Species & Grade", "Sawn / Logs (Yield %)", "Moisture vs Target", "Kiln Action"},
+     .familyPrefix = "sawmill_kiln_batches_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getSawmillKilnBatches, db, t); },
+     .passing = [](QDialog*) {},
+     .doneTitle = "Kiln Batch Loaded \u2014 ", .numberPrefix = "SAW-KIL-", .doneDetail = "Harness Client Ltd",
+     .blockedTitle = nullptr, .blockedText = nullptr, .moneyColumn = -1,
+     .heading = "Roundwood Input (m\u00B3) -> Sawn Timber Recovery %, Kiln Moisture Target % Gate & Retail Yard Release",
+     .clientJoin = "", .rowHeight = 44, .iconless = true},
 };
 
 } // namespace zuvenika::test
