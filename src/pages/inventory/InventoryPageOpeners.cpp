@@ -10,6 +10,7 @@
 #include "pages/inventory/intake/SupplierQcDialog.h"
 #include "pages/inventory/intake/TradeInDialog.h"
 #include "pages/inventory/industry/ReadyMixConcreteRegister.h"
+#include "pages/inventory/industry/ScrapGradingFeedlotBondPlantRegisters.h"
 #include "pages/inventory/stock/ConsignmentLoadoutDialog.h"
 #include "pages/inventory/stock/ProductionBatchDialog.h"
 #include "pages/inventory/stock/ReorderForecastDialog.h"
