@@ -28,6 +28,16 @@ bool paidOut(RegisterDialog& d, R& r, QString* posted, QString* error)
     return stored;
 }
 
+// Before the first fill: the name field at `field` gives up the room its hint would take whole (the
+// row's other inputs need it on a laptop's screen) and holds the hint in its tip instead.
+template <int field>
+bool hintInTip(RegisterDialog& d)
+{
+    QLineEdit* edit = d.fields().edit(field);
+    edit->setToolTip(edit->placeholderText());
+    return true;
+}
+
 } // namespace
 
 namespace scrap_weigh_in {
@@ -108,10 +118,11 @@ bool settleBonus(RegisterDialog& d, Ticket& t, QString* posted, QString* error)
 
 // clang-format off
 constexpr RegisterAction kGrade = industry::primaryAction("  Grade && Pay Advance");
-constexpr RegisterAction kPayBonus{.text = "Pay Bonus", .look = RegisterAction::Look::Plain};
+constexpr RegisterAction kPayBonus{.text = "Pay Bonus", .look = RegisterAction::Look::Plain, .height = 30};
 constexpr RegisterChoice kCrops[] = {{"Grade A Green Tea Leaf"}, {"AA Parchment Coffee"}, {"Grade 1 Macadamia Nut-in-Shell"}};
 constexpr RegisterField kInputs[] = {
-    {.kind = FieldKind::Text, .text = "Smallholder Grower / Outgrower Name", .stretch = 1, .clearedAfterWrite = true},
+    {.kind = FieldKind::Text, .text = "Smallholder Grower / Outgrower Name", .stretch = 1,
+     .width = RegisterField::Width::Expanding, .clearedAfterWrite = true},
     {.kind = FieldKind::Choice, .choices = kCrops},
     {.kind = FieldKind::Number, .minimum = 1, .maximum = 500000, .start = 200, .suffix = " kg gross"},
     {.kind = FieldKind::Number, .minimum = 0, .maximum = 70, .start = 8, .suffix = "% moisture"},
@@ -144,7 +155,7 @@ const industry::DialogSpec<Ticket> kSpec{.reg = {
     .frame = industry::compactFrame({.title = "Tea / Coffee / Macadamia Factory Green-Leaf Grading & Bonus Pool (FAC-GRD)",
         .open = {980, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::factoryGradingTickets}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
-    .records = &VaultDatabase::getFactoryProduceGradingTickets}, .refreshPage = &refreshInventory};
+    .records = &VaultDatabase::getFactoryProduceGradingTickets, .prepare = &hintInTip<Grower>}, .refreshPage = &refreshInventory};
 // clang-format on
 
 } // namespace produce_grading
@@ -173,7 +184,7 @@ bool harvest(RegisterDialog& d, Batch& b, QString* error)
 constexpr RegisterAction kHarvest = industry::primaryAction("  Compute FCR && Harvest Stock");
 constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Text, .text = "Flock / Feedlot House Name (e.g. Broiler House B)", .stretch = 1,
-     .clearedAfterWrite = true},
+     .width = RegisterField::Width::Expanding, .clearedAfterWrite = true},
     {.kind = FieldKind::Whole, .minimum = 10, .maximum = 1000000, .start = 500, .suffix = " heads"},
     {.kind = FieldKind::Whole, .minimum = 0, .maximum = 100000, .start = 15, .suffix = " mort"},
     {.kind = FieldKind::Number, .minimum = 1, .maximum = 5000000, .start = 1850, .suffix = " kg feed"},
@@ -204,7 +215,7 @@ const industry::DialogSpec<Batch> kSpec{.reg = {
     .frame = industry::compactFrame({.title = "Livestock & Poultry Feedlot Batch FCR, Mortality & Dressed Harvest (LVS-FCR)",
         .open = {980, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::livestockFeedlotBatches}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
-    .records = &VaultDatabase::getLivestockFeedlotBatches}, .refreshPage = &refreshInventory};
+    .records = &VaultDatabase::getLivestockFeedlotBatches, .prepare = &hintInTip<House>}, .refreshPage = &refreshInventory};
 // clang-format on
 
 } // namespace feedlot_batches
@@ -233,7 +244,7 @@ bool exBond(RegisterDialog& d, Lot& l, QString* posted, QString* error)
 
 // clang-format off
 constexpr RegisterAction kRegister = industry::primaryAction("  + Register Bond Entry");
-constexpr RegisterAction kExBond{.text = "Ex-Bond 50u", .look = RegisterAction::Look::Plain};
+constexpr RegisterAction kExBond{.text = "Ex-Bond 50u", .look = RegisterAction::Look::Plain, .height = 30};
 constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Text, .text = "Importer Company Name", .stretch = 1, .clearedAfterWrite = true},
     {.kind = FieldKind::Text, .value = "C-2026-MSA-44109"},
@@ -241,7 +252,7 @@ constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Number, .text = "Duty/u: ", .minimum = 10, .maximum = 1000000, .start = 4200},
     {.kind = FieldKind::Action, .action = &kRegister}};
 constexpr RegisterField kEntryFields[] = {{.kind = FieldKind::Text, .label = "Paid customs ex-bond entry ref:"}};
-constexpr RegisterSheet kEntryPrompt{
+constexpr RegisterSheet kEntryPrompt{.minWidth = 440,
     .form = {.panel = RegisterForm::Panel::FormRows, .fields = kEntryFields}, .evidence = true};
 constexpr RecordBinding<Lot> kEntryBindings[] = {{0, &Lot::last_ex_bond_entry_ref}};
 constexpr RecordBinding<Lot> kBindings[] = {
@@ -286,10 +297,17 @@ double hireTotal(const Hire& h)
         + std::max(h.low_loader_mobilization_fee, 0.0) + std::max(h.site_diesel_backcharge_amount, 0.0);
 }
 
+// The sample machine shows whole; the client's hint goes to its tip.
+bool machineWholeClientInTip(RegisterDialog& d)
+{
+    return industry::startingTexts<true, Machine>(d) && hintInTip<Client>(d);
+}
+
 // clang-format off
 constexpr RegisterAction kClose = industry::primaryAction("  Close && Invoice Hire");
 constexpr RegisterField kInputs[] = {
-    {.kind = FieldKind::Text, .text = "Contractor / Project Client", .stretch = 1, .clearedAfterWrite = true},
+    {.kind = FieldKind::Text, .text = "Contractor / Project Client", .stretch = 1,
+     .width = RegisterField::Width::Expanding, .clearedAfterWrite = true},
     {.kind = FieldKind::Text, .value = "CAT 320D Excavator \u00B7 KHMA-552C", .stretch = 1},
     {.kind = FieldKind::Number, .minimum = 1, .maximum = 5000, .start = 40, .suffix = " hrs"},
     {.kind = FieldKind::Number, .text = "Rate/hr: ", .minimum = 500, .maximum = 500000, .start = 6500},
@@ -314,7 +332,7 @@ const industry::DialogSpec<Hire> kSpec{.reg = {
     .frame = industry::compactFrame({.title = "Heavy Earthmoving, Excavator & Crane Wet/Dry Hire & Fuel Recovery (CRN-HIR)",
         .open = {980, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::heavyPlantHireContracts}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
-    .records = &VaultDatabase::getHeavyPlantHireContracts, .prepare = &industry::startingTexts<true, Machine>}};
+    .records = &VaultDatabase::getHeavyPlantHireContracts, .prepare = &machineWholeClientInTip}};
 // clang-format on
 
 } // namespace plant_hire
