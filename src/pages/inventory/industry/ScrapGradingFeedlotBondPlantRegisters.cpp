@@ -84,7 +84,7 @@ const industry::DialogSpec<Ticket> kSpec{.reg = {
     .frame = industry::compactFrame({.title = "Recycling, Scrap Metal & PET Bailer Weigh-In Payout Desk (SCR-BUY)",
         .open = {980, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::scrapMetalTickets}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
-    .records = &VaultDatabase::getScrapMetalWeighInTickets}, .refreshPage = &refreshInventory};
+    .list = [](RegisterDialog& d) { return RecordList<Ticket>(sharedScrapMetalWeighInTickets(d.store(), d.tenant())); }}, .refreshPage = &refreshInventory};
 // clang-format on
 
 } // namespace scrap_weigh_in
@@ -155,7 +155,7 @@ const industry::DialogSpec<Ticket> kSpec{.reg = {
     .frame = industry::compactFrame({.title = "Tea / Coffee / Macadamia Factory Green-Leaf Grading & Bonus Pool (FAC-GRD)",
         .open = {980, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::factoryGradingTickets}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
-    .records = &VaultDatabase::getFactoryProduceGradingTickets, .prepare = &hintInTip<Grower>}, .refreshPage = &refreshInventory};
+    .list = [](RegisterDialog& d) { return RecordList<Ticket>(sharedFactoryProduceGradingTickets(d.store(), d.tenant())); }, .prepare = &hintInTip<Grower>}, .refreshPage = &refreshInventory};
 // clang-format on
 
 } // namespace produce_grading
@@ -215,7 +215,7 @@ const industry::DialogSpec<Batch> kSpec{.reg = {
     .frame = industry::compactFrame({.title = "Livestock & Poultry Feedlot Batch FCR, Mortality & Dressed Harvest (LVS-FCR)",
         .open = {980, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::livestockFeedlotBatches}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
-    .records = &VaultDatabase::getLivestockFeedlotBatches, .prepare = &hintInTip<House>}, .refreshPage = &refreshInventory};
+    .list = [](RegisterDialog& d) { return RecordList<Batch>(sharedLivestockFeedlotBatches(d.store(), d.tenant())); }, .prepare = &hintInTip<House>}, .refreshPage = &refreshInventory};
 // clang-format on
 
 } // namespace feedlot_batches
@@ -281,7 +281,7 @@ const industry::DialogSpec<Lot> kSpec{.reg = {
     .frame = industry::compactFrame({.title = "Commercial Dry-Port & Bonded Customs Warehouse C-Number Release (BND-WHS)",
         .open = {980, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::bondedWarehouseLots}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
-    .records = &VaultDatabase::getBondedCustomsWarehouseLots, .prepare = &industry::startingTexts<true, CNumber>}};
+    .list = [](RegisterDialog& d) { return RecordList<Lot>(sharedBondedCustomsWarehouseLots(d.store(), d.tenant())); }, .prepare = &industry::startingTexts<true, CNumber>}};
 // clang-format on
 
 } // namespace bonded_lots
@@ -332,7 +332,7 @@ const industry::DialogSpec<Hire> kSpec{.reg = {
     .frame = industry::compactFrame({.title = "Heavy Earthmoving, Excavator & Crane Wet/Dry Hire & Fuel Recovery (CRN-HIR)",
         .open = {980, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::heavyPlantHireContracts}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
-    .records = &VaultDatabase::getHeavyPlantHireContracts, .prepare = &machineWholeClientInTip}};
+    .list = [](RegisterDialog& d) { return RecordList<Hire>(sharedHeavyPlantHireContracts(d.store(), d.tenant())); }, .prepare = &machineWholeClientInTip}};
 // clang-format on
 
 } // namespace plant_hire
