@@ -13,6 +13,7 @@
 #include "store/families/industry/LivestockFeedlotFcrBatch.h"
 #include "store/families/industry/ScrapMetalWeighInTicket.h"
 #include "store/ledger/ExpenseBill.h"
+#include "ui/UiKit.h"
 #include "ui/registers/RegisterFormDialog.h"
 
 #include <QPushButton>
@@ -388,6 +389,37 @@ private slots:
             QCOMPARE(after.last_invoice_doc_number, before.last_invoice_doc_number);
             QCOMPARE(compactRowShown(d, 0), shown);
         });
+    }
+
+    // A clerk who may only view the modules sees the release offered but disabled, with the tip,
+    // and a click on it asks nothing and releases nothing.
+    void aViewOnlyClerkReleasesNoBondedCargo()
+    {
+        InventoryFixture f;
+        const BondedCustomsWarehouseLot lot = compactBondedLot(f);
+        QVERIFY(!lot.id.isEmpty());
+        QVERIFY(f.operateAs({{QStringLiteral("modules.use"), AccessLevel::ViewOnly}}));
+        f.page(); // made before the host is armed
+        bool prompted = false;
+        const bool shown = inEmbeddedHost(
+            true,
+            [&](QDialog* d) {
+                QTableView* t = registerTable(d);
+                const auto state = rowButtonState(t, 0, 5, QStringLiteral("Ex-Bond 50u"), true);
+                QCOMPARE(state, std::pair(false, QString::fromUtf8(UiKit::kViewOnlyButtonTip)));
+                answerWhen<QDialog>([&](QDialog* modal) {
+                    prompted = true;
+                    modal->reject();
+                });
+                clickRowAction(t, 0, 5);
+                QCoreApplication::processEvents();
+            },
+            [&] { f.page().openBondedCustomsWarehouseDialog(); }, true);
+        QVERIFY(shown);
+        QVERIFY(!prompted);
+        const auto stored = f.store().getBondedCustomsWarehouseLots(InventoryFixture::kTenant).at(0);
+        QCOMPARE(stored.released_ex_bond_units, 0.0);
+        QVERIFY(stored.last_invoice_doc_number.isEmpty());
     }
 };
 
