@@ -2205,6 +2205,94 @@ void loadThreeKilnBatches(VaultDatabase& db)
     QVERIFY(!db.updateKilnMoistureOrReleaseToYard(WindowFixture::kTenantId, ids[1], 14.5, true));
 }
 
+// Three weigh-ins: copper at the desk's deduction, PET bales wet, and heavy steel clean.
+void payThreeScrapCollectors(VaultDatabase& db)
+{
+    const char* materials[] = {"Bright Copper Wire", "PET Clear Bales", "Heavy Melting Steel"};
+    for (int i = 0; i < 3; ++i) {
+        ScrapMetalWeighInTicket t;
+        t.collector_name = QString::fromUtf8(i == 0 ? "Juma Scrap Collectors" : i == 1 ? "Kibera Green Recyclers" : "Mwangi & Sons Metals");
+        t.material_category = QString::fromUtf8(materials[i]);
+        t.gross_weight_kg = i == 2 ? 1240 : 100 + 40 * i;
+        t.contamination_or_moisture_pct = i == 1 ? 12.5 : 5 - 5 * (i / 2);
+        t.buy_rate_per_net_kg = i == 0 ? 800 : i == 1 ? 45 : 38;
+        QVERIFY(db.weighAndPayoutScrapCollector(WindowFixture::kTenantId, t, QStringLiteral("M-Pesa"), nullptr, nullptr));
+    }
+}
+
+// Three deliveries: the oldest with its bonus settled, two still accruing.
+void gradeThreeGrowerDeliveries(VaultDatabase& db)
+{
+    const char* crops[] = {"Grade A Green Tea Leaf", "AA Parchment Coffee", "Grade 1 Macadamia Nut-in-Shell"};
+    for (int i = 0; i < 3; ++i) {
+        FactoryProduceGradingTicket t;
+        t.grower_name = QString::fromUtf8(i == 0 ? "Wanjiku Smallholding" : i == 1 ? "Kamau Estate" : "Chebet Outgrowers Group");
+        t.crop_grade = QString::fromUtf8(crops[i]);
+        t.gross_delivered_kg = 200 + 150 * i;
+        t.moisture_tare_pct = 8 + 2 * i;
+        QVERIFY(db.gradeProducePayAdvanceAndAccrueBonus(WindowFixture::kTenantId, t, QStringLiteral("M-Pesa"), nullptr, nullptr));
+        if (i == 0)
+            QVERIFY(db.settleFactoryGrowerBonus(WindowFixture::kTenantId, t.id, QStringLiteral("M-Pesa"), nullptr, nullptr));
+    }
+}
+
+// Two harvests: a broiler house at the desk's values and a beef feedlot with heavy losses.
+void harvestTwoFeedlotBatches(VaultDatabase& db)
+{
+    for (int i = 0; i < 2; ++i) {
+        LivestockFeedlotFcrBatch b;
+        b.flock_or_herd_title = i ? QStringLiteral("Boran Feedlot Pen 3") : QStringLiteral("Broiler House B");
+        b.initial_head_count = i ? 120 : 500;
+        b.mortality_count = i ? 14 : 15;
+        b.total_feed_consumed_kg = i ? 98000 : 1850;
+        b.average_live_harvest_weight_kg = i ? 410 : 2.1;
+        b.dressed_meat_recovery_pct = i ? 55 : 72;
+        QVERIFY(db.enrollOrHarvestLivestockFcrBatch(WindowFixture::kTenantId, b, true, nullptr));
+    }
+}
+
+// Three lots: one cleared, one half released, one still whole under bond.
+void bondThreeImportLots(VaultDatabase& db)
+{
+    for (int i = 0; i < 3; ++i) {
+        BondedCustomsWarehouseLot l;
+        l.importer_name = QString::fromUtf8(i == 0 ? "Mombasa Steel Importers" : i == 1 ? "Rift Valley Agro Inputs" : "Nairobi Pharma Distributors");
+        l.customs_entry_c_number = QStringLiteral("C-2026-MSA-%1").arg(44109 + i);
+        l.total_bonded_units = i == 0 ? 120 : 200;
+        QVERIFY(db.registerBondedCustomsWarehouseLot(WindowFixture::kTenantId, l, nullptr));
+        const double released = i == 0 ? 120 : i == 1 ? 100 : 0;
+        if (released > 0)
+            QVERIFY(db.releasePartialExBondCargoAndBill(WindowFixture::kTenantId, l.id, released,
+                                                        QStringLiteral("EXB-2026-%1").arg(310 + i), nullptr, nullptr));
+    }
+}
+
+// Two hires: an excavator with its low-loader and a crane hired on site with none.
+void invoiceTwoPlantHires(VaultDatabase& db)
+{
+    for (int i = 0; i < 2; ++i) {
+        HeavyPlantWetDryHireContract h;
+        h.contractor_client_name = i ? QStringLiteral("Tatu City Builders") : QStringLiteral("Kenya Rural Roads");
+        if (i)
+            h.machine_and_reg = QStringLiteral("Liebherr LTM 1050 Crane \u00B7 KCX-118J");
+        h.worked_hours_or_days = i ? 26 : 40;
+        h.rate_per_hour_or_day = i ? 18500 : 6500;
+        h.low_loader_mobilization_fee = i ? 0 : 45000;
+        QVERIFY(db.closeAndBillHeavyPlantHireContract(WindowFixture::kTenantId, h, nullptr, nullptr));
+    }
+}
+
+// The bonded lot's entry prompt over the register, saved as it opens, then left.
+void bondedEntryPromptShown(QDialog* d)
+{
+    answerWhen<QDialog>([](QDialog* prompt) {
+        QVERIFY(saveShotIfAsked(grabAsShown(prompt), QStringLiteral("industry-bonded-lots-entry-prompt-open.png")));
+        QVERIFY(!prompt->findChild<QLineEdit*>()->text().size());
+        prompt->reject();
+    });
+    pressRowButton(registerTable(d), 0, 5, QStringLiteral("Ex-Bond 50u"), true);
+}
+
 const Shot kShots[] = {
     {"intake-qc", "inventory", onInventory<&InventoryPage::openSupplierQcQuarantineDialog>, fillTheIntakeRegisters, 2,
      "Supplier Quality Inspection, Batch Quarantine & Rejected Goods Hold (QC)"},
@@ -2844,6 +2932,40 @@ const Shot kShots[] = {
     {.name = "industry-kiln-batches-refused", .page = "inventory",
      .open = onInventory<&InventoryPage::openSawmillKilnBatchesDialog>, .fill = loadThreeKilnBatches, .rows = 3,
      .act = [](QDialog* d) { press(d); }},
+    {.name = "industry-scrap-weigh-ins", .page = "inventory", .open = onInventory<&InventoryPage::openScrapMetalWeighInDialog>,
+     .fill = payThreeScrapCollectors, .rows = 3,
+     .launchTitle = "Recycling, Scrap Metal & PET Bailer Weigh-In Payout Desk (SCR-BUY)", .module = "SCR-BUY"},
+    {.name = "industry-scrap-weigh-ins-paid", .page = "inventory",
+     .open = onInventory<&InventoryPage::openScrapMetalWeighInDialog>, .fill = payThreeScrapCollectors, .rows = 4,
+     .act = [](QDialog* d) { afterSuccessOf(d, "SCR-BUY"); }},
+    {.name = "industry-produce-grading", .page = "inventory",
+     .open = onInventory<&InventoryPage::openFactoryProduceGradingDialog>, .fill = gradeThreeGrowerDeliveries, .rows = 3,
+     .launchTitle = "Tea / Coffee / Macadamia Factory Green-Leaf Grading & Bonus Pool (FAC-GRD)", .module = "FAC-GRD"},
+    {.name = "industry-produce-grading-bonus-paid", .page = "inventory",
+     .open = onInventory<&InventoryPage::openFactoryProduceGradingDialog>, .fill = gradeThreeGrowerDeliveries, .rows = 3,
+     .act = [](QDialog* d) { pressRowButton(registerTable(d), 0, 5, QStringLiteral("Pay Bonus"), true); }},
+    {.name = "industry-feedlot-batches", .page = "inventory",
+     .open = onInventory<&InventoryPage::openLivestockFeedlotFcrDialog>, .fill = harvestTwoFeedlotBatches, .rows = 2,
+     .launchTitle = "Livestock & Poultry Feedlot Batch FCR, Mortality & Dressed Harvest (LVS-FCR)", .module = "LVS-FCR"},
+    {.name = "industry-feedlot-batches-refused", .page = "inventory",
+     .open = onInventory<&InventoryPage::openLivestockFeedlotFcrDialog>, .fill = harvestTwoFeedlotBatches, .rows = 2,
+     .act = [](QDialog* d) { afterRefusalOf(d, "LVS-FCR"); }},
+    {.name = "industry-bonded-lots", .page = "inventory",
+     .open = onInventory<&InventoryPage::openBondedCustomsWarehouseDialog>, .fill = bondThreeImportLots, .rows = 3,
+     .launchTitle = "Commercial Dry-Port & Bonded Customs Warehouse C-Number Release (BND-WHS)", .module = "BND-WHS"},
+    {.name = "industry-bonded-lots-entry-prompt", .page = "inventory",
+     .open = onInventory<&InventoryPage::openBondedCustomsWarehouseDialog>, .fill = bondThreeImportLots, .rows = 3,
+     .act = bondedEntryPromptShown},
+    {.name = "industry-bonded-lots-view-only", .page = "inventory",
+     .open = onInventory<&InventoryPage::openBondedCustomsWarehouseDialog>, .fill = bondThreeImportLots, .rows = 3,
+     .launchTitle = "Commercial Dry-Port & Bonded Customs Warehouse C-Number Release (BND-WHS)", .module = "BND-WHS",
+     .viewOnly = true},
+    {.name = "industry-plant-hire", .page = "inventory", .open = onInventory<&InventoryPage::openHeavyPlantHireDialog>,
+     .fill = invoiceTwoPlantHires, .rows = 2,
+     .launchTitle = "Heavy Earthmoving, Excavator & Crane Wet/Dry Hire & Fuel Recovery (CRN-HIR)", .module = "CRN-HIR"},
+    {.name = "industry-plant-hire-invoiced", .page = "inventory",
+     .open = onInventory<&InventoryPage::openHeavyPlantHireDialog>, .fill = invoiceTwoPlantHires, .rows = 3,
+     .act = [](QDialog* d) { afterSuccessOf(d, "CRN-HIR"); }},
 };
 
 // The module key a launch from the hub would use: the shot's own, else its name after its group.

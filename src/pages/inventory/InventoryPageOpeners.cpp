@@ -11,6 +11,7 @@
 #include "pages/inventory/intake/TradeInDialog.h"
 #include "pages/inventory/industry/ColdChainConsignmentCutRegisters.h"
 #include "pages/inventory/industry/ReadyMixConcreteRegister.h"
+#include "pages/inventory/industry/ScrapGradingFeedlotBondPlantRegisters.h"
 #include "pages/inventory/industry/TankPledgeBakeryWeighRegisters.h"
 #include "pages/inventory/industry/VaccinationStorageKilnRegisters.h"
 #include "pages/inventory/stock/ConsignmentLoadoutDialog.h"

@@ -39,11 +39,11 @@
     STAND_IN(openEquipmentRuntimeMetersDialog, "Borehole / Solar / Generator Preventive Runtime Hours & Service Meter (GEN-HRS)", nullptr) \
     REGISTER(openThirdPartyStorageBillingDialog, kStorageBillingRegister, nullptr) \
     REGISTER(openSawmillKilnBatchesDialog, kKilnBatchesRegister, nullptr) \
-    STAND_IN(openScrapMetalWeighInDialog, "Recycling, Scrap Metal & PET Bailer Weigh-In Payout Desk (SCR-BUY)", nullptr) \
-    STAND_IN(openFactoryProduceGradingDialog, "Tea / Coffee / Macadamia Factory Green-Leaf Grading & Bonus Pool (FAC-GRD)", nullptr) \
-    STAND_IN(openLivestockFeedlotFcrDialog, "Livestock & Poultry Feedlot Batch FCR, Mortality & Dressed Harvest (LVS-FCR)", nullptr) \
-    STAND_IN(openBondedCustomsWarehouseDialog, "Commercial Dry-Port & Bonded Customs Warehouse C-Number Release (BND-WHS)", nullptr) \
-    STAND_IN(openHeavyPlantHireDialog, "Heavy Earthmoving, Excavator & Crane Wet/Dry Hire & Fuel Recovery (CRN-HIR)", nullptr) \
+    REGISTER(openScrapMetalWeighInDialog, kScrapMetalWeighInRegister, nullptr) \
+    REGISTER(openFactoryProduceGradingDialog, kFactoryProduceGradingRegister, nullptr) \
+    REGISTER(openLivestockFeedlotFcrDialog, kLivestockFeedlotRegister, nullptr) \
+    REGISTER(openBondedCustomsWarehouseDialog, kBondedWarehouseRegister, nullptr) \
+    REGISTER(openHeavyPlantHireDialog, kHeavyPlantHireRegister, nullptr) \
     STAND_IN(openFisheryCatchLandingDialog, "Commercial Fishery Boat Catch Landing & Cold-Fillet Recovery (FSH-LND)", nullptr) \
     STAND_IN(openFloricultureExportPackhouseDialog, "Greenhouse & Floriculture Cut-Flower Export Packhouse Stem Grading (FLR-EXP)", nullptr) \
     STAND_IN(openCoffeeRoasteryBatchesDialog, "Coffee Roastery Green-Bean Weight Loss, Cupping QC & Retail Packs (RST-COF)", nullptr) \

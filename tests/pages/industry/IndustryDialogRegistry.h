@@ -39,6 +39,11 @@
 #include "store/families/industry/BulkTankDipReconciliation.h"
 #include "store/families/industry/CollateralPledgeTicket.h"
 #include "store/families/industry/CooperativeDailyWeighmentRecord.h"
+#include "store/families/industry/BondedCustomsWarehouseLot.h"
+#include "store/families/industry/FactoryProduceGradingTicket.h"
+#include "store/families/industry/HeavyPlantWetDryHireContract.h"
+#include "store/families/industry/LivestockFeedlotFcrBatch.h"
+#include "store/families/industry/ScrapMetalWeighInTicket.h"
 #include "store/families/industry/TailoringMeasurementFittingCard.h"
 #include "store/families/industry/WaterKioskAndBowserShiftLog.h"
 #include "store/families/industry/AmbulanceDispatchTransferCase.h"
@@ -1349,6 +1354,52 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .blockedTitle = nullptr, .blockedText = nullptr, .moneyColumn = -1,
      .heading = "Roundwood Input (m\u00B3) -> Sawn Timber Recovery %, Kiln Moisture Target % Gate & Retail Yard Release",
      .clientJoin = "", .rowHeight = 44, .iconless = true},
+    // The compact inventory registers of the scrap yard, the factory, the feedlot, the bonded
+    // warehouse and the plant hire desk: no gate, so a client typed alone passes but where a row
+    // the store refuses is made.
+    {.code = "SCR-BUY", .open = [](IndustryPages& p) { p.inventory->openScrapMetalWeighInDialog(); },
+     .title = "Recycling, Scrap Metal & PET Bailer Weigh-In Payout Desk (SCR-BUY)", .size = {980, 600},
+     .headers = {"Ticket #", "Collector & Material", "Gross -> Net kg", "Collector Payout (GL 5000)", "Voucher Ref"},
+     .familyPrefix = "scrap_metal_tickets_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getScrapMetalWeighInTickets, db, t); },
+     .passing = [](QDialog*) {}, .doneTitle = "Scrap Paid \u2014 ", .numberPrefix = "SCR-BUY-", .doneDetail = "Voucher ",
+     .blockedTitle = nullptr, .blockedText = nullptr, .moneyColumn = 3},
+    {.code = "FAC-GRD", .open = [](IndustryPages& p) { p.inventory->openFactoryProduceGradingDialog(); },
+     .title = "Tea / Coffee / Macadamia Factory Green-Leaf Grading & Bonus Pool (FAC-GRD)", .size = {980, 600},
+     .headers = {"Ticket #", "Grower & Grade", "Net Graded kg", "Advance Paid", "Accrued Bonus", "Bonus Settlement"},
+     .familyPrefix = "factory_produce_grading_tickets_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getFactoryProduceGradingTickets, db, t); },
+     .passing = [](QDialog*) {}, .doneTitle = "Produce Graded \u2014 ", .numberPrefix = "FAC-GRD-", .doneDetail = "Advance ",
+     .blockedTitle = nullptr, .blockedText = nullptr, .moneyColumn = 3, .rowColumn = 5, .rowButton = "Pay Bonus",
+     .rowPainted = true},
+    {.code = "LVS-FCR", .open = [](IndustryPages& p) { p.inventory->openLivestockFeedlotFcrDialog(); },
+     .title = "Livestock & Poultry Feedlot Batch FCR, Mortality & Dressed Harvest (LVS-FCR)", .size = {980, 600},
+     .headers = {"Batch #", "Flock / Feedlot House", "Survival & Mortality %", "FCR (Feed / Live kg)", "Dressed Cold-Room Yield"},
+     .familyPrefix = "livestock_feedlot_batches_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getLivestockFeedlotBatches, db, t); },
+     .passing = [](QDialog*) {}, .doneTitle = "Flock Harvested \u2014 ", .numberPrefix = "LVS-FCR-", .doneDetail = "FCR ",
+     .blockedTitle = "Feedlot Batch Blocked",
+     .blockedText = "Enter flock/herd title, head count, valid mortality, feed consumed (kg), and live weight (kg).",
+     .moneyColumn = -1, .clientJoin = "",
+     .refusing = [](QDialog* d) { inputs<QSpinBox>(d)[1]->setValue(inputs<QSpinBox>(d)[0]->value()); }},
+    {.code = "BND-WHS", .open = [](IndustryPages& p) { p.inventory->openBondedCustomsWarehouseDialog(); },
+     .title = "Commercial Dry-Port & Bonded Customs Warehouse C-Number Release (BND-WHS)", .size = {980, 600},
+     .headers = {"Bond Lot #", "Importer & C-Number", "Remaining Under Bond", "Deferred Duty Exposure", "Status", "Action"},
+     .familyPrefix = "bonded_customs_warehouse_lots_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getBondedCustomsWarehouseLots, db, t); },
+     .passing = [](QDialog*) {}, .doneTitle = "Bond Entry Registered \u2014 ", .numberPrefix = "BND-WHS-",
+     .doneDetail = "C-2026-MSA-44109", .blockedTitle = "Bond Entry Blocked",
+     .blockedText = "Enter importer name, Customs C-Number, bonded cargo units, and deferred duty per unit.",
+     .moneyColumn = 3, .clientJoin = " (", .refusing = [](QDialog* d) { inputs<QLineEdit>(d)[1]->clear(); }},
+    {.code = "CRN-HIR", .open = [](IndustryPages& p) { p.inventory->openHeavyPlantHireDialog(); },
+     .title = "Heavy Earthmoving, Excavator & Crane Wet/Dry Hire & Fuel Recovery (CRN-HIR)", .size = {980, 600},
+     .headers = {"Contract #", "Contractor & Machine", "Hours Worked", "Hire + Mobilization", "Tax Invoice"},
+     .familyPrefix = "heavy_plant_hire_contracts_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getHeavyPlantHireContracts, db, t); },
+     .passing = [](QDialog*) {}, .doneTitle = "Plant Hire Invoiced \u2014 ", .numberPrefix = "CRN-HIR-",
+     .doneDetail = "Invoice INV-", .blockedTitle = "Plant Hire Blocked",
+     .blockedText = "Enter contractor client, machine registration, worked hours/days, and hire rate.",
+     .moneyColumn = 3, .refusing = [](QDialog* d) { inputs<QLineEdit>(d)[1]->clear(); }},
 };
 
 } // namespace zuvenika::test

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "store/families/industry/IndustryPolicy.h"
+#include "store/frame/SharedRecords.h"
 
 namespace zuvenika {
+
+class VaultDatabase;
 
 // Imported cargo held under customs bond: taken in without posting, released in parts against a
 // paid ex-bond entry, the warehouse's handling fee on each release invoiced.
@@ -25,5 +28,9 @@ ZUVENIKA_INDUSTRY_QUERIES(BondedCustomsWarehouseLot, kBondedLotPolicy)
 
 // The units still under bond: the total less those released, never below 0.
 double bondedUnitsRemaining(const BondedCustomsWarehouseLot& lot);
+
+// The getter's records as the store's cache keeps them, shared rather than copied (a register's
+// fill reads them at every refresh).
+SharedRecords<BondedCustomsWarehouseLot> sharedBondedCustomsWarehouseLots(const VaultDatabase& store, const QString& tenantId);
 
 } // namespace zuvenika

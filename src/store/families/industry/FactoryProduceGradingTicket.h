@@ -2,8 +2,11 @@
 
 #include "core/AppConstants.h"
 #include "store/families/industry/IndustryPolicy.h"
+#include "store/frame/SharedRecords.h"
 
 namespace zuvenika {
+
+class VaultDatabase;
 
 // A factory's grading of a grower's delivery: the moisture tare deducted, an advance per net kg
 // paid at once, a bonus per net kg accrued for the season's end, the graded produce taken into
@@ -31,5 +34,9 @@ ZUVENIKA_INDUSTRY_QUERIES(FactoryProduceGradingTicket, kFactoryGradingPolicy)
 double factoryNetKg(const FactoryProduceGradingTicket& ticket);
 // The season's bonus owed on the net weight.
 double factoryBonus(const FactoryProduceGradingTicket& ticket);
+
+// The getter's records as the store's cache keeps them, shared rather than copied (a register's
+// fill reads them at every refresh).
+SharedRecords<FactoryProduceGradingTicket> sharedFactoryProduceGradingTickets(const VaultDatabase& store, const QString& tenantId);
 
 } // namespace zuvenika

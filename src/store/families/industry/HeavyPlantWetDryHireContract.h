@@ -2,8 +2,11 @@
 
 #include "core/AppConstants.h"
 #include "store/families/industry/IndustryPolicy.h"
+#include "store/frame/SharedRecords.h"
 
 namespace zuvenika {
+
+class VaultDatabase;
 
 // A heavy plant hire closed at the end of the job, wet (with operator and fuel) or dry, invoiced
 // for the hours or days worked, the low-loader trips and any site diesel charged back.
@@ -23,5 +26,9 @@ namespace zuvenika {
 ZUVENIKA_FAMILY_RECORD(HeavyPlantWetDryHireContract, heavyPlantWetDryHireContract,
                        ZUVENIKA_HEAVY_PLANT_WET_DRY_HIRE_CONTRACT, kHeavyPlantHireContracts)
 ZUVENIKA_INDUSTRY_QUERIES(HeavyPlantWetDryHireContract, kHeavyPlantHirePolicy)
+
+// The getter's records as the store's cache keeps them, shared rather than copied (a register's
+// fill reads them at every refresh).
+SharedRecords<HeavyPlantWetDryHireContract> sharedHeavyPlantHireContracts(const VaultDatabase& store, const QString& tenantId);
 
 } // namespace zuvenika

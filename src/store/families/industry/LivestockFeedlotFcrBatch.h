@@ -2,8 +2,11 @@
 
 #include "core/AppConstants.h"
 #include "store/families/industry/IndustryPolicy.h"
+#include "store/frame/SharedRecords.h"
 
 namespace zuvenika {
+
+class VaultDatabase;
 
 // A feedlot's flock or herd: its head count and losses, the feed it ate and its live weight at
 // harvest; a harvest takes the dressed meat into the cold room as a new stock item.
@@ -31,5 +34,9 @@ double livestockLiveHarvestKg(const LivestockFeedlotFcrBatch& batch);
 double livestockFeedConversionRatio(const LivestockFeedlotFcrBatch& batch);
 // The dressed meat of the live weight, in kg.
 double livestockDressedKg(const LivestockFeedlotFcrBatch& batch);
+
+// The getter's records as the store's cache keeps them, shared rather than copied (a register's
+// fill reads them at every refresh).
+SharedRecords<LivestockFeedlotFcrBatch> sharedLivestockFeedlotBatches(const VaultDatabase& store, const QString& tenantId);
 
 } // namespace zuvenika

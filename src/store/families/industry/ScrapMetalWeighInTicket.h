@@ -2,8 +2,11 @@
 
 #include "core/AppConstants.h"
 #include "store/families/industry/IndustryPolicy.h"
+#include "store/frame/SharedRecords.h"
 
 namespace zuvenika {
+
+class VaultDatabase;
 
 // A scrap yard's weigh-in: the collector paid the buying rate on the weight left after the
 // contamination or moisture deduction, the sorted material taken into stock as a new item.
@@ -25,5 +28,9 @@ ZUVENIKA_INDUSTRY_QUERIES(ScrapMetalWeighInTicket, kScrapMetalPolicy)
 
 // The gross weight (at least 0) less the deduction, in kg.
 double scrapNetKg(const ScrapMetalWeighInTicket& ticket);
+
+// The getter's records as the store's cache keeps them, shared rather than copied (a register's
+// fill reads them at every refresh).
+SharedRecords<ScrapMetalWeighInTicket> sharedScrapMetalWeighInTickets(const VaultDatabase& store, const QString& tenantId);
 
 } // namespace zuvenika

@@ -42,6 +42,10 @@ const FamilySpec<GradingTicket> kFactoryGradingTickets{
 const Policy<GradingTicket> industry::kFactoryGradingPolicy{
     .spec = kFactoryGradingTickets, .party = &GradingTicket::grower_name, .document = &GradingTicket::advance_voucher_ref};
 ZUVENIKA_FAMILY_GET(FactoryProduceGradingTickets, kFactoryGradingTickets)
+SharedRecords<GradingTicket> sharedFactoryProduceGradingTickets(const VaultDatabase& store, const QString& tenantId)
+{
+    return FamilyList<GradingTicket>::shared(store, kFactoryGradingTickets, tenantId);
+}
 ZUVENIKA_INDUSTRY_QUERIES_DEFINE(GradingTicket, kFactoryGradingPolicy)
 
 bool VaultDatabase::gradeProducePayAdvanceAndAccrueBonus(const QString& tenantId, GradingTicket& ticket,

@@ -55,6 +55,10 @@ const FamilySpec<FeedlotBatch> kLivestockFeedlotBatches{
 const Policy<FeedlotBatch> industry::kLivestockFeedlotPolicy{.spec = kLivestockFeedlotBatches,
                                                              .party = &FeedlotBatch::flock_or_herd_title};
 ZUVENIKA_FAMILY_GET(LivestockFeedlotBatches, kLivestockFeedlotBatches)
+SharedRecords<FeedlotBatch> sharedLivestockFeedlotBatches(const VaultDatabase& store, const QString& tenantId)
+{
+    return FamilyList<FeedlotBatch>::shared(store, kLivestockFeedlotBatches, tenantId);
+}
 ZUVENIKA_INDUSTRY_QUERIES_DEFINE(FeedlotBatch, kLivestockFeedlotPolicy)
 
 bool VaultDatabase::enrollOrHarvestLivestockFcrBatch(const QString& tenantId, FeedlotBatch& batch, bool harvest,

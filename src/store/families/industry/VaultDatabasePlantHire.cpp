@@ -26,6 +26,10 @@ const Policy<Hire> industry::kHeavyPlantHirePolicy{.spec = kHeavyPlantHireContra
                                                    .party = &Hire::contractor_client_name,
                                                    .document = &Hire::invoice_doc_number};
 ZUVENIKA_FAMILY_GET(HeavyPlantHireContracts, kHeavyPlantHireContracts)
+SharedRecords<Hire> sharedHeavyPlantHireContracts(const VaultDatabase& store, const QString& tenantId)
+{
+    return FamilyList<Hire>::shared(store, kHeavyPlantHireContracts, tenantId);
+}
 ZUVENIKA_INDUSTRY_QUERIES_DEFINE(Hire, kHeavyPlantHirePolicy)
 
 bool VaultDatabase::closeAndBillHeavyPlantHireContract(const QString& tenantId, Hire& contract,

@@ -42,6 +42,10 @@ const FamilySpec<ScrapTicket> kScrapMetalTickets{
 const Policy<ScrapTicket> industry::kScrapMetalPolicy{.spec = kScrapMetalTickets, .party = &ScrapTicket::collector_name,
                                                       .document = &ScrapTicket::expense_voucher_ref};
 ZUVENIKA_FAMILY_GET(ScrapMetalWeighInTickets, kScrapMetalTickets)
+SharedRecords<ScrapTicket> sharedScrapMetalWeighInTickets(const VaultDatabase& store, const QString& tenantId)
+{
+    return FamilyList<ScrapTicket>::shared(store, kScrapMetalTickets, tenantId);
+}
 ZUVENIKA_INDUSTRY_QUERIES_DEFINE(ScrapTicket, kScrapMetalPolicy)
 
 bool VaultDatabase::weighAndPayoutScrapCollector(const QString& tenantId, ScrapTicket& ticket,
