@@ -28,15 +28,15 @@
     REGISTER(openReadyMixConcreteDialog, kReadyMixConcreteRegister, nullptr) \
     STAND_IN(openColdChainTempLogsDialog, "Cold-Chain Temperature Excursion Log & HACCP Compliance Register (COLD-LOG)", "cold_chain") \
     STAND_IN(openDimensionalCutPricingDialog, "Dimensional Cut-to-Size Pricing Studio — Glass, Timber, Steel & Sheets (DIM-CUT)", "cut_to_size") \
-    STAND_IN(openWeighbridgeTonnageDialog, "Quarry, Sand, Ballast & Concrete Weighbridge Tonnage Ticket (WBR-TON)", "weighbridge") \
+    REGISTER(openWeighbridgeTonnageDialog, kWeighbridgeRegister, "weighbridge") \
     STAND_IN(openCooperativeWeighmentsDialog, "Cooperative / SACCO Milk, Tea & Coffee Daily Weighment Cumulator (AG-CUM)", "coop_weighments") \
     STAND_IN(openVeterinaryVaccinationCardsDialog, "Veterinary Herd / Pet Vaccination, Deworming & Withdrawal Card (VET-VAC)", "vet_cards") \
     STAND_IN(openConsignmentInStockDialog, "Consignment-In Supplier Stock & Pay-On-Scan Settlement (CSG-IN)", nullptr) \
     STAND_IN(openBulkTankDipDialog, "Bulk Fuel, LPG Sphere & Borehole Water Tank Dip-Stick Reconciliation (TNK-DIP)", nullptr) \
     STAND_IN(openCollateralPledgesDialog, "Pawnshop / Collateralized Micro-Pledge & Buy-Back Custody Vault (PWN-PLG)", nullptr) \
     STAND_IN(openBakeryYieldMarkdownDialog, "Bakery / Kitchen Daily Yield & Unsold Evening Markdown (BKR-YLD)", nullptr) \
-    STAND_IN(openCylinderFleetHydroDialog, "Cylinder / Drum / IBC Tote Serialized Fleet & Hydro-Test Gate (CYL-FLT)", nullptr) \
-    STAND_IN(openEquipmentRuntimeMetersDialog, "Borehole / Solar / Generator Preventive Runtime Hours & Service Meter (GEN-HRS)", nullptr) \
+    REGISTER(openCylinderFleetHydroDialog, kCylinderFleetRegister, nullptr) \
+    REGISTER(openEquipmentRuntimeMetersDialog, kRuntimeMetersRegister, nullptr) \
     STAND_IN(openThirdPartyStorageBillingDialog, "Cold-Storage / Grain Warehouse Third-Party Pallet Space Billing (WHS-STR)", nullptr) \
     STAND_IN(openSawmillKilnBatchesDialog, "Timber Sawmill / Log Recovery & Kiln Seasoning Batch Tracker (SAW-KIL)", nullptr) \
     STAND_IN(openScrapMetalWeighInDialog, "Recycling, Scrap Metal & PET Bailer Weigh-In Payout Desk (SCR-BUY)", nullptr) \
