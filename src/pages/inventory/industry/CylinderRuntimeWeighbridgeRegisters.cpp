@@ -3,6 +3,7 @@
 #include "core/Clock.h"
 #include "core/MoneyText.h"
 #include "store/VaultDatabase.h"
+#include "store/frame/FamilyList.h"
 #include "ui/UiKit.h"
 
 #include <QDate>
@@ -57,6 +58,12 @@ QString expiryText(const Vessel& v)
 const char* expiryColour(const Vessel& v)
 {
     return needsRecertification(v) ? kRed : kGreen;
+}
+
+// The fleet as the store caches it, shared rather than copied at each fill.
+RecordList<Vessel> fleet(RegisterDialog& d)
+{
+    return FamilyList<Vessel>::shared(d.store(), kSerializedCylinderFleet, d.tenant());
 }
 
 bool move(RegisterDialog& d, const Vessel& v, const char* action, const QString& holder, QString* error)
@@ -144,7 +151,7 @@ const industry::DialogSpec<Vessel> kSpec{.reg = {
          .rowHeight = 44,
          .family = &FamilyRegistry::serializedCylinderFleet}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
-    .records = &VaultDatabase::getSerializedCylinderFleet}};
+    .list = &fleet}};
 // clang-format on
 
 } // namespace cylinder_fleet
@@ -245,7 +252,7 @@ constexpr RegisterChoice kMaterials[] = {
     {"20mm Crushed Ballast"}, {"Washed River Sand"}, {"Quarry Dust"}, {"Hardcore Aggregate"}};
 constexpr RegisterField kInputs[] = {
     {.text = "Tipper Plate # (e.g. KDG 719T)", .stretch = 1, .clearedAfterWrite = true},
-    {.kind = FieldKind::Choice, .stretch = 2, .choices = kMaterials},
+    {.kind = FieldKind::Choice, .stretch = 2, .choices = kMaterials, .minimumContents = 20},
     {.kind = FieldKind::Number, .text = "Gross: ", .minimum = 1, .maximum = 200, .start = 28.4, .suffix = " t"},
     {.kind = FieldKind::Number, .text = "Tare: ", .minimum = 0.5, .maximum = 100, .start = 10.4, .suffix = " t"},
     {.kind = FieldKind::Number, .text = "Rate/t: ", .minimum = 100, .maximum = 999999, .start = 1500, .decimals = 0},
