@@ -72,6 +72,9 @@
 #include "store/families/industry/ColdChainTempLog.h"
 #include "store/families/industry/ConsignmentInBatch.h"
 #include "store/families/industry/DimensionalCutOrderRecord.h"
+#include "store/families/industry/EquipmentRuntimeMeterLog.h"
+#include "store/families/industry/SerializedCylinderAssetRecord.h"
+#include "store/families/industry/WeighbridgeTonnageTicket.h"
 #include "store/families/industry/TailoringMeasurementFittingCard.h"
 #include "store/families/industry/SchoolBooklistBundleQuote.h"
 #include "store/families/industry/SawmillRecoveryKilnBatch.h"
@@ -2293,6 +2296,58 @@ void bondedEntryPromptShown(QDialog* d)
     pressRowButton(registerTable(d), 0, 5, QStringLiteral("Ex-Bond 50u"), true);
 }
 
+// Four vessels: at the depot, with a customer, past its test, and one whose date does not read.
+void registerFourCylinders(VaultDatabase& db)
+{
+    const QString dates[] = {Clock::today().addYears(4).toString(QStringLiteral("yyyy-MM-dd")),
+                             Clock::today().addDays(200).toString(QStringLiteral("yyyy-MM-dd")),
+                             Clock::today().addDays(-12).toString(QStringLiteral("yyyy-MM-dd")),
+                             QStringLiteral("2025-13-45")};
+    const char* types[] = {"50kg Commercial LPG Cylinder", "50L Stainless Beer Keg", "13kg Domestic LPG Cylinder",
+                           "1000L Chemical IBC Tote"};
+    for (int i = 0; i < 4; ++i) {
+        SerializedCylinderAssetRecord r;
+        r.stamped_serial_number = QStringLiteral("K-LPG-50KG-99%1").arg(21 + i);
+        r.vessel_type = QString::fromUtf8(types[i]);
+        r.next_hydro_test_date = dates[i];
+        QVERIFY(db.registerSerializedCylinderVessel(WindowFixture::kTenantId, r, nullptr));
+        if (i == 1)
+            QVERIFY(db.dispatchOrReturnCylinderVessel(WindowFixture::kTenantId, r.id,
+                                                      QStringLiteral("dispatch_customer"),
+                                                      QStringLiteral("Serena Hotel Kitchen"), nullptr));
+    }
+}
+
+// Three logs: a standstill, one past its service, one serviced on the spot.
+void logThreeRuntimeMeters(VaultDatabase& db)
+{
+    for (int i = 0; i < 3; ++i) {
+        EquipmentRuntimeMeterLog r;
+        r.equipment_asset_name = i == 0 ? QStringLiteral("Solar Borehole Pump #2")
+            : i == 1                    ? QStringLiteral("250kVA Cummins Generator")
+                                        : QStringLiteral("60kVA Perkins Standby Genset");
+        r.current_hour_meter = i == 0 ? 1000 : 1260;
+        r.maintenance_expense_amount = i == 2 ? 18000 : 0;
+        QVERIFY(db.recordEquipmentRuntimeMeterLog(WindowFixture::kTenantId, r, i == 2, 250, nullptr, nullptr));
+    }
+}
+
+// Three tippers of different loads.
+void weighThreeTippers(VaultDatabase& db)
+{
+    const char* materials[] = {"20mm Crushed Ballast", "Washed River Sand", "Quarry Dust"};
+    for (int i = 0; i < 3; ++i) {
+        WeighbridgeTonnageTicket r;
+        r.tipper_plate_number = QStringLiteral("KDG 71%1T").arg(9 - i);
+        r.material_grade = QString::fromUtf8(materials[i]);
+        r.gross_weight_tonnes = 28.4 - 4 * i;
+        r.tare_weight_tonnes = 10.4;
+        r.rate_per_tonne = 1500 + 250 * i;
+        FinancialDocument doc;
+        QVERIFY(db.issueWeighbridgeTonnageTicket(WindowFixture::kTenantId, r, QStringLiteral("M-Pesa"), &doc, nullptr));
+    }
+}
+
 const Shot kShots[] = {
     {"intake-qc", "inventory", onInventory<&InventoryPage::openSupplierQcQuarantineDialog>, fillTheIntakeRegisters, 2,
      "Supplier Quality Inspection, Batch Quarantine & Rejected Goods Hold (QC)"},
@@ -2966,6 +3021,25 @@ const Shot kShots[] = {
     {.name = "industry-plant-hire-invoiced", .page = "inventory",
      .open = onInventory<&InventoryPage::openHeavyPlantHireDialog>, .fill = invoiceTwoPlantHires, .rows = 3,
      .act = [](QDialog* d) { afterSuccessOf(d, "CRN-HIR"); }},
+    {.name = "industry-cylinder-fleet", .page = "inventory", .open = onInventory<&InventoryPage::openCylinderFleetHydroDialog>,
+     .fill = registerFourCylinders, .rows = 4,
+     .launchTitle = "Cylinder / Drum / IBC Tote Serialized Fleet & Hydro-Test Gate (CYL-FLT)", .module = "CYL-FLT"},
+    {.name = "industry-cylinder-fleet-registered", .page = "inventory",
+     .open = onInventory<&InventoryPage::openCylinderFleetHydroDialog>, .fill = registerFourCylinders, .rows = 5,
+     .act = [](QDialog* d) { afterSuccessOf(d, "CYL-FLT"); }},
+    {.name = "industry-runtime-meters", .page = "inventory",
+     .open = onInventory<&InventoryPage::openEquipmentRuntimeMetersDialog>, .fill = logThreeRuntimeMeters, .rows = 3,
+     .launchTitle = "Borehole / Solar / Generator Preventive Runtime Hours & Service Meter (GEN-HRS)",
+     .module = "GEN-HRS"},
+    {.name = "industry-runtime-meters-refused", .page = "inventory",
+     .open = onInventory<&InventoryPage::openEquipmentRuntimeMetersDialog>, .fill = logThreeRuntimeMeters, .rows = 3,
+     .act = [](QDialog* d) { afterRefusalOf(d, "GEN-HRS"); }},
+    {.name = "industry-weighbridge", .page = "inventory", .open = onInventory<&InventoryPage::openWeighbridgeTonnageDialog>,
+     .fill = weighThreeTippers, .rows = 3,
+     .launchTitle = "Quarry, Sand, Ballast & Concrete Weighbridge Tonnage Ticket (WBR-TON)", .module = "WBR-TON"},
+    {.name = "industry-weighbridge-dispatched", .page = "inventory",
+     .open = onInventory<&InventoryPage::openWeighbridgeTonnageDialog>, .fill = weighThreeTippers, .rows = 4,
+     .act = [](QDialog* d) { afterSuccessOf(d, "WBR-TON"); }},
 };
 
 // The module key a launch from the hub would use: the shot's own, else its name after its group.

@@ -140,8 +140,9 @@ private slots:
              "");
         page("project_billing", "Project Progress Billing",
              "Multi-Milestone Project Progress Billing & Retention Ledger (PRJ)", "");
+        // The real weighbridge register: it records no stand-in call.
         page("weighbridge", "Weighbridge & Bulk", "Quarry, Sand, Ballast & Concrete Weighbridge Tonnage Ticket (WBR-TON)",
-             "InventoryPage::openWeighbridgeTonnageDialog()");
+             "");
         page("rent_roll", "Property Rent Roll", "Commercial Property Rent Roll, CAM Service Charge & Escalation (PRP-RNT)", "DocumentsPage::openPropertyRentRollDialog()");
         page("sub_meters", "Utility Sub-Meters", "Metered Utility, Sub-Tenant Readings & Service-Charge Billing (MTR)",
              "");

@@ -28,15 +28,15 @@
     REGISTER(openReadyMixConcreteDialog, kReadyMixConcreteRegister, nullptr) \
     REGISTER(openColdChainTempLogsDialog, kColdChainTempLogRegister, "cold_chain") \
     REGISTER(openDimensionalCutPricingDialog, kDimensionalCutRegister, "cut_to_size") \
-    STAND_IN(openWeighbridgeTonnageDialog, "Quarry, Sand, Ballast & Concrete Weighbridge Tonnage Ticket (WBR-TON)", "weighbridge") \
+    REGISTER(openWeighbridgeTonnageDialog, kWeighbridgeRegister, "weighbridge") \
     REGISTER(openCooperativeWeighmentsDialog, kCooperativeWeighmentRegister, "coop_weighments") \
     REGISTER(openVeterinaryVaccinationCardsDialog, kVaccinationCardsRegister, "vet_cards") \
     REGISTER(openConsignmentInStockDialog, kConsignmentInStockRegister, nullptr) \
     REGISTER(openBulkTankDipDialog, kBulkTankDipRegister, nullptr) \
     REGISTER(openCollateralPledgesDialog, kCollateralPledgeRegister, nullptr) \
     REGISTER(openBakeryYieldMarkdownDialog, kBakeryYieldRegister, nullptr) \
-    STAND_IN(openCylinderFleetHydroDialog, "Cylinder / Drum / IBC Tote Serialized Fleet & Hydro-Test Gate (CYL-FLT)", nullptr) \
-    STAND_IN(openEquipmentRuntimeMetersDialog, "Borehole / Solar / Generator Preventive Runtime Hours & Service Meter (GEN-HRS)", nullptr) \
+    REGISTER(openCylinderFleetHydroDialog, kCylinderFleetRegister, nullptr) \
+    REGISTER(openEquipmentRuntimeMetersDialog, kRuntimeMetersRegister, nullptr) \
     REGISTER(openThirdPartyStorageBillingDialog, kStorageBillingRegister, nullptr) \
     REGISTER(openSawmillKilnBatchesDialog, kKilnBatchesRegister, nullptr) \
     REGISTER(openScrapMetalWeighInDialog, kScrapMetalWeighInRegister, nullptr) \

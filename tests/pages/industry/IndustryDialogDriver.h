@@ -7,6 +7,7 @@
 #include "ToastReader.h"
 
 #include "ui/UiKit.h"
+#include "ui/registers/RegisterFormDialog.h"
 #include "ui/registers/RegisterRowActions.h"
 #include "ui/tables/ModuleDialogPolish.h"
 
@@ -18,6 +19,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -163,6 +165,40 @@ inline void answerPrompts(const QStringList& values, QStringList* seen)
         answerPrompts(values.mid(1), seen);
         in->accept();
     });
+}
+
+// Runs `body` on the next form prompt over `below` (an evidence prompt); whatever the checks in
+// it find, the prompt is left after it, so the click that opened it returns.
+inline void answerFormPrompt(QWidget* below, const std::function<void(RegisterFormDialog*)>& body)
+{
+    answerWhen<QDialog>(
+        [body](QDialog* modal) {
+            const auto left = qScopeGuard([modal] {
+                if (modal->isVisible())
+                    modal->reject();
+            });
+            auto* prompt = dynamic_cast<RegisterFormDialog*>(modal);
+            QVERIFY(prompt);
+            body(prompt);
+        },
+        below);
+}
+
+// How an evidence prompt is left: its OK, Escape or its Cancel button, as a user leaves it.
+enum class PromptExit { Ok, Escape, Cancel };
+inline void leavePrompt(RegisterFormDialog* prompt, PromptExit how)
+{
+    if (how == PromptExit::Escape) {
+        QTest::keyClick(prompt, Qt::Key_Escape);
+        return;
+    }
+    if (how == PromptExit::Ok) {
+        prompt->okButton()->click();
+        return;
+    }
+    for (QPushButton* b : prompt->findChildren<QPushButton*>())
+        if (b != prompt->okButton() && b->text().remove(u'&') == QLatin1String("Cancel"))
+            b->click();
 }
 
 // A button's text as it shows ("&&" as "&").

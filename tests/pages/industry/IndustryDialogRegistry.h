@@ -82,6 +82,9 @@
 #include "store/families/industry/SawmillRecoveryKilnBatch.h"
 #include "store/families/industry/ThirdPartyPalletStorageLot.h"
 #include "store/families/industry/VeterinaryVaccinationCard.h"
+#include "store/families/industry/EquipmentRuntimeMeterLog.h"
+#include "store/families/industry/SerializedCylinderAssetRecord.h"
+#include "store/families/industry/WeighbridgeTonnageTicket.h"
 #include "store/VaultDatabase.h"
 #include "ui/registers/RegisterDialog.h"
 
@@ -1400,6 +1403,40 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .doneDetail = "Invoice INV-", .blockedTitle = "Plant Hire Blocked",
      .blockedText = "Enter contractor client, machine registration, worked hours/days, and hire rate.",
      .moneyColumn = 3, .refusing = [](QDialog* d) { inputs<QLineEdit>(d)[1]->clear(); }},
+    // No gate on the registration: any serial typed registers; the row's dispatch asks the customer.
+    {.code = "CYL-FLT", .open = [](IndustryPages& p) { p.inventory->openCylinderFleetHydroDialog(); },
+     .title = "Cylinder / Drum / IBC Tote Serialized Fleet & Hydro-Test Gate (CYL-FLT)", .size = {1000, 640},
+     .headers = {"Fleet #", "Stamped Serial", "Vessel Type", "Custody Holder", "Hydro-Test Expiry", "Fleet Action"},
+     .familyPrefix = "serialized_cylinder_fleet_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getSerializedCylinderFleet, db, t); },
+     .passing = [](QDialog*) {}, .doneTitle = "Vessel Registered \u2014 ", .numberPrefix = "CYL-FLT-",
+     .doneDetail = "HARNESS CLIENT LTD", .blockedTitle = nullptr, .blockedText = nullptr, .moneyColumn = -1,
+     .heading = "Stamped LPG Cylinders, Beer Kegs & IBC Totes", .clientJoin = "", .rowHeight = 44, .stretched = 2,
+     .iconless = true, .rowColumn = 5, .rowButton = "Dispatch Client", .rowAnswers = {"Harness Hotel"},
+     .rowPainted = true, .clientShown = "HARNESS CLIENT LTD"},
+    // The initial readings pass; a current reading below the previous one is what the store refuses.
+    {.code = "GEN-HRS", .open = [](IndustryPages& p) { p.inventory->openEquipmentRuntimeMetersDialog(); },
+     .title = "Borehole / Solar / Generator Preventive Runtime Hours & Service Meter (GEN-HRS)", .size = {1000, 620},
+     .headers = {"Log #", "Equipment Asset", "Runtime Delta", "Burn Rate (L/hr)", "Service Status"},
+     .familyPrefix = "equipment_runtime_meter_logs_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getEquipmentRuntimeMeterLogs, db, t); },
+     .passing = [](QDialog*) {}, .doneTitle = "Runtime Logged \u2014 ", .numberPrefix = "GEN-HRS-",
+     .doneDetail = "Harness Client Ltd", .blockedTitle = "Meter Log Blocked",
+     .blockedText = "Enter equipment name and ensure current hour-meter >= previous reading.", .moneyColumn = -1,
+     .heading = "Engine Runtime Hours (hrs)", .clientJoin = "",
+     .refusing = [](QDialog* d) { inputs<QDoubleSpinBox>(d)[1]->setValue(900); }, .rowHeight = 42, .iconless = true},
+    // The initial weights pass; a gross equal to the tare is what the store refuses.
+    {.code = "WBR-TON", .open = [](IndustryPages& p) { p.inventory->openWeighbridgeTonnageDialog(); },
+     .title = "Quarry, Sand, Ballast & Concrete Weighbridge Tonnage Ticket (WBR-TON)", .size = {1000, 620},
+     .headers = {"Ticket #", "Tipper & Material", "Gross - Tare = Net (t)", "Total Billed", "Receipt"},
+     .familyPrefix = "weighbridge_tonnage_tickets_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getWeighbridgeTonnageTickets, db, t); },
+     .passing = [](QDialog*) {}, .doneTitle = "Weighbridge Dispatched \u2014 ", .numberPrefix = "WBR-TON-",
+     .doneDetail = "Receipt RCP-", .blockedTitle = "Weighbridge Blocked",
+     .blockedText = "Enter tipper plate, ensure Gross > Tare tonnes, and set positive rate/tonne.", .moneyColumn = 3,
+     .heading = "Tipper Gross Weight (t) - Tare Weight (t)", .clientJoin = " \u2014 ",
+     .refusing = [](QDialog* d) { inputs<QDoubleSpinBox>(d)[0]->setValue(10.4); }, .rowHeight = 42, .iconless = true,
+     .clientShown = "HARNESS CLIENT LTD"},
 };
 
 } // namespace zuvenika::test

@@ -223,32 +223,16 @@ void evidence(ScanShop& f, bool painted, const QString& patient, const QStringLi
     inRegister(f, painted, [&](QDialog* d, QTableView* t) {
         bool asked = false;
         QString title;
-        answerWhen<QDialog>(
-            [&](QDialog* modal) {
-                // Whatever the checks find, the prompt is left, so the register's click returns.
-                const auto left = qScopeGuard([modal] {
-                    if (modal->isVisible())
-                        modal->reject();
-                });
-                auto* prompt = dynamic_cast<RegisterFormDialog*>(modal);
-                QVERIFY(prompt);
-                asked = true;
-                title = prompt->windowTitle();
-                for (int i = 0; i < 2; ++i) {
-                    QCOMPARE(prompt->fields().edit(i)->text(), QString());
-                    QTest::keyClicks(prompt->fields().edit(i), typed.value(i));
-                }
-                QCOMPARE(prompt->okButton()->isEnabled(), valid);
-                if (leave == Leave::Escape || !valid)
-                    QTest::keyClick(prompt, Qt::Key_Escape);
-                else if (leave == Leave::Ok)
-                    prompt->okButton()->click();
-                else
-                    for (QPushButton* b : prompt->findChildren<QPushButton*>())
-                        if (b != prompt->okButton() && b->text().remove(u'&') == QLatin1String("Cancel"))
-                            b->click();
-            },
-            d);
+        answerFormPrompt(d, [&](RegisterFormDialog* prompt) {
+            asked = true;
+            title = prompt->windowTitle();
+            for (int i = 0; i < 2; ++i) {
+                QCOMPARE(prompt->fields().edit(i)->text(), QString());
+                QTest::keyClicks(prompt->fields().edit(i), typed.value(i));
+            }
+            QCOMPARE(prompt->okButton()->isEnabled(), valid);
+            leavePrompt(prompt, valid ? PromptExit(int(leave)) : PromptExit::Escape);
+        });
         const QStringList toast = toastsAfter(d, [&] { QVERIFY(pressRow(t, 0, kVerify, painted)); });
         QVERIFY(asked);
         // Titled with the button's text, a doubled "&" shown once, and the row's number.

@@ -1,0 +1,71 @@
+// Opening the cylinder fleet register of the inventory page (the card under its heading, one row
+// button a row chosen by its test date) over 10,000 stored vessels (built, first refill, the first
+// screen of rows described, shown modal and closed at once) against the fleet getter on the same
+// warm list, the two in turn in every round. A date read per row described is all it adds.
+#include "BenchTiming.h"
+#include "IndustryDialogBench.h"
+#include "OperationsBench.h"
+
+#include "pages/inventory/industry/CylinderRuntimeWeighbridgeRegisters.h"
+
+#include <QApplication>
+#include <QWidget>
+
+#include <cstdio>
+
+using namespace zuvenika;
+using namespace zuvenika::bench;
+
+namespace {
+
+constexpr int kFleetVessels = 10000;
+
+// Most at the depot or out with a customer, one in twenty past its test, one in a hundred unreadable.
+SerializedCylinderAssetRecord benchVessel(int i)
+{
+    SerializedCylinderAssetRecord v;
+    v.id = QStringLiteral("vessel-%1").arg(i);
+    v.cylinder_code = QStringLiteral("CYL-FLT-%1").arg(i + 1, 4, 10, QLatin1Char('0'));
+    v.stamped_serial_number = QStringLiteral("K-LPG-50KG-%1").arg(9000 + i);
+    v.vessel_type = i % 4 ? QStringLiteral("50kg Commercial LPG Cylinder") : QStringLiteral("50L Stainless Beer Keg");
+    v.next_hydro_test_date = i % 100 == 0 ? QStringLiteral("2025-13-45")
+        : i % 20 == 0                     ? QStringLiteral("2024-03-01")
+                                          : QStringLiteral("2029-%1-15").arg(1 + i % 12, 2, 10, QLatin1Char('0'));
+    if (i % 3 == 0) {
+        v.status = QStringLiteral("with_customer");
+        v.current_custody_holder = QStringLiteral("Serena Hotel Kitchen %1").arg(i % 40);
+    }
+    v.created_at = QStringLiteral("2026-12-01T08:00:00Z");
+    return v;
+}
+
+} // namespace
+
+int zuvenika_bench_register40_full_fill_vs_getter_main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    auto store = OperationsBench::freshStore(QStringLiteral("register40_full_fill"));
+    if (!store
+        || !IndustryDialogBench::seed<SerializedCylinderAssetRecord>(*store, kSerializedCylinderFleet, QString(),
+                                                                      kFleetVessels, &benchVessel)
+        || store->getSerializedCylinderFleet(QString()).size() != std::size_t(kFleetVessels)) {
+        std::printf("setup failed\n");
+        return 1;
+    }
+    QWidget page;
+    page.resize(1360, 800);
+    IndustryDialogBench::Refills timed;
+    const bool opened = IndustryDialogBench::openings(
+        page, [&] { runRecordRegister(kCylinderFleetRegister, store.get(), &page); },
+        [&] { return store->getSerializedCylinderFleet(QString()).size(); }, std::size_t(kFleetVessels), timed);
+    if (!opened) {
+        std::printf("the register did not open each round\n");
+        return 1;
+    }
+    const double r = medianOf(timed.us) / 1000.0, g = medianOf(timed.getterUs) / 1000.0;
+    std::printf("cylinder fleet register opened over %d vessels: %.2f ms (median; the first %.2f ms); "
+                "getSerializedCylinderFleet: %.3f ms\n",
+                kFleetVessels, r, timed.firstMs, g);
+    std::printf("ratio register40_full_fill_vs_getter = %.2f (target <= 3)\n", r / g);
+    return 0;
+}
