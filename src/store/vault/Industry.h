@@ -440,6 +440,8 @@
 
     // The serialised cylinder fleet, newest first; empty when nothing is stored or it cannot be read.
     std::vector<SerializedCylinderAssetRecord> getSerializedCylinderFleet(const QString& tenantId) const;
+    // The same fleet shared with the store's cache, for a register that shows a screen of it.
+    SharedRecords<SerializedCylinderAssetRecord> sharedSerializedCylinderFleet(const QString& tenantId) const;
     // Registers a vessel (number "CYL-FLT-", serial trimmed and upper-cased, an empty test date five
     // years on, quarantined when its test date has passed). One commit; false with the reason.
     bool registerSerializedCylinderVessel(const QString& tenantId, SerializedCylinderAssetRecord& vessel,

@@ -3,7 +3,6 @@
 #include "core/Clock.h"
 #include "core/MoneyText.h"
 #include "store/VaultDatabase.h"
-#include "store/frame/FamilyList.h"
 #include "ui/UiKit.h"
 
 #include <QDate>
@@ -63,7 +62,7 @@ const char* expiryColour(const Vessel& v)
 // The fleet as the store caches it, shared rather than copied at each fill.
 RecordList<Vessel> fleet(RegisterDialog& d)
 {
-    return FamilyList<Vessel>::shared(d.store(), kSerializedCylinderFleet, d.tenant());
+    return RecordList<Vessel>(d.store().sharedSerializedCylinderFleet(d.tenant()));
 }
 
 bool move(RegisterDialog& d, const Vessel& v, const char* action, const QString& holder, QString* error)
