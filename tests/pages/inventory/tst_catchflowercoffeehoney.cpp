@@ -116,6 +116,12 @@ private slots:
             << QStringList{"FSH-LND-0001", "MV Baraka \u00B7 Nile Perch", "180.5 kg -> 180.5 kg fillets",
                            "KES 54,150", "\u2713 {doc}"}
             << "" << true;
+        QTest::newRow("FSH-LND at the highest loss the form takes")
+            << int(Fishery) << "MV Baraka" << QList<double>{200, 75, 320} << QList<int>{}
+            << QStringList{"Catch Landed \u2014 FSH-LND-0001", "Voucher {doc} + Fillets Intaked"}
+            << QStringList{"FSH-LND-0001", "MV Baraka \u00B7 Nile Perch", "200.0 kg -> 50.0 kg fillets",
+                           "KES 64,000", "\u2713 {doc}"}
+            << "" << true;
         QTest::newRow("FLR-EXP 10,000 less 400")
             << int(Flowers) << QString() << QList<double>{38} << QList<int>{10000, 400}
             << QStringList{"Export Packed \u2014 FLR-EXP-0001", "Invoice {doc}"}
