@@ -65,6 +65,7 @@
 #include "store/families/industry/RegulatedPrescriptionRecord.h"
 #include "store/families/industry/SafariVesselTourManifest.h"
 #include "store/families/industry/ReadyMixConcreteBatchTicket.h"
+#include "store/families/industry/FisheryCatchLandingFilletBatch.h"
 #include "store/families/industry/BakeryKitchenYieldBatch.h"
 #include "store/families/industry/BulkTankDipReconciliation.h"
 #include "store/families/industry/CollateralPledgeTicket.h"
@@ -642,6 +643,32 @@ void dispatchTwoMixers(VaultDatabase& db)
         FinancialDocument doc;
         QVERIFY(db.dispatchReadyMixBatchWithSlumpGate(WindowFixture::kTenantId, r, &doc, nullptr));
     }
+}
+
+// Three landings: a light loss, the usual one and a heavily iced catch, each paid to its boat.
+void landThreeCatches(VaultDatabase& db)
+{
+    const char* boats[] = {"MV Baraka \u00B7 Kisumu Beach", "Omena Crew 7 (Dunga)", "MV Lamu Star"};
+    const char* species[] = {"Nile Perch", "Tilapia Whole", "Yellowfin Tuna"};
+    const double loss[] = {12, 35, 70};
+    for (int i = 0; i < 3; ++i) {
+        FisheryCatchLandingFilletBatch l;
+        l.boat_or_fisherman_name = QString::fromUtf8(boats[i]);
+        l.species_name = QString::fromUtf8(species[i]);
+        l.whole_catch_gross_kg = 150 + 120 * i;
+        l.ice_and_gutting_loss_pct = loss[i];
+        l.buy_rate_per_whole_kg = 320 + 90 * i;
+        l.fillet_sell_price_per_kg = l.buy_rate_per_whole_kg * 2.4;
+        ExpenseBill bill;
+        QVERIFY(db.weighFishLandingPayoutAndIntakeFillets(WindowFixture::kTenantId, l, QStringLiteral("M-Pesa"), &bill,
+                                                          nullptr));
+    }
+}
+
+// The boat's name left empty: the landing the store refuses.
+void afterNamelessLanding(QDialog* d)
+{
+    press(d);
 }
 
 // The tank dip, pledge, bakery and weighment registers, three records each in their states.
@@ -3040,6 +3067,15 @@ const Shot kShots[] = {
     {.name = "industry-weighbridge-dispatched", .page = "inventory",
      .open = onInventory<&InventoryPage::openWeighbridgeTonnageDialog>, .fill = weighThreeTippers, .rows = 4,
      .act = [](QDialog* d) { afterSuccessOf(d, "WBR-TON"); }},
+     .act = [](QDialog* d) { press(d); }},    {.name = "industry-fish-landings", .page = "inventory",
+     .open = onInventory<&InventoryPage::openFisheryCatchLandingDialog>, .fill = landThreeCatches, .rows = 3,
+     .launchTitle = "Commercial Fishery Boat Catch Landing & Cold-Fillet Recovery (FSH-LND)", .module = "FSH-LND"},
+    {.name = "industry-fish-landings-paid", .page = "inventory",
+     .open = onInventory<&InventoryPage::openFisheryCatchLandingDialog>, .fill = landThreeCatches, .rows = 4,
+     .act = [](QDialog* d) { afterSuccessOf(d, "FSH-LND"); }},
+    {.name = "industry-fish-landings-refused", .page = "inventory",
+     .open = onInventory<&InventoryPage::openFisheryCatchLandingDialog>, .fill = landThreeCatches, .rows = 3,
+     .act = afterNamelessLanding},
 };
 
 // The module key a launch from the hub would use: the shot's own, else its name after its group.

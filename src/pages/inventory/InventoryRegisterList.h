@@ -44,10 +44,10 @@
     REGISTER(openLivestockFeedlotFcrDialog, kLivestockFeedlotRegister, nullptr) \
     REGISTER(openBondedCustomsWarehouseDialog, kBondedWarehouseRegister, nullptr) \
     REGISTER(openHeavyPlantHireDialog, kHeavyPlantHireRegister, nullptr) \
-    STAND_IN(openFisheryCatchLandingDialog, "Commercial Fishery Boat Catch Landing & Cold-Fillet Recovery (FSH-LND)", nullptr) \
-    STAND_IN(openFloricultureExportPackhouseDialog, "Greenhouse & Floriculture Cut-Flower Export Packhouse Stem Grading (FLR-EXP)", nullptr) \
-    STAND_IN(openCoffeeRoasteryBatchesDialog, "Coffee Roastery Green-Bean Weight Loss, Cupping QC & Retail Packs (RST-COF)", nullptr) \
-    STAND_IN(openApiaryHoneyBatchesDialog, "Apiary Honey Raw Comb Extraction, Moisture Brix QC (<= 20%) & Jar Bottling (HNY-EXT)", nullptr) \
+    REGISTER(openFisheryCatchLandingDialog, kFisheryCatchLandingRegister, nullptr) \
+    REGISTER(openFloricultureExportPackhouseDialog, kFloricultureExportRegister, nullptr) \
+    REGISTER(openCoffeeRoasteryBatchesDialog, kCoffeeRoasteryRegister, nullptr) \
+    REGISTER(openApiaryHoneyBatchesDialog, kApiaryHoneyRegister, nullptr) \
     STAND_IN(openDairyChillingPlantDialog, "Dairy Chilling Plant Raw Milk Lactometer/Alcohol QC & Bulk Intake (DYR-CLG)", nullptr) \
     STAND_IN(openTanneryHideCuringDialog, "Tannery & Abattoir Hide Salt-Curing Grading (I-IV) & Wet-Blue Leather Intake (TNR-HID)", nullptr) \
     STAND_IN(openBottledWaterPlantDialog, "Bottled Water & Soda Micro-Plant Ozone/TDS Lab QC (<= 250 ppm) & Case Intake (BTL-WTR)", nullptr) \

@@ -85,6 +85,10 @@
 #include "store/families/industry/EquipmentRuntimeMeterLog.h"
 #include "store/families/industry/SerializedCylinderAssetRecord.h"
 #include "store/families/industry/WeighbridgeTonnageTicket.h"
+#include "store/families/industry/ApiaryHoneyExtractionBatch.h"
+#include "store/families/industry/CoffeeRoasteryBatchRun.h"
+#include "store/families/industry/FisheryCatchLandingFilletBatch.h"
+#include "store/families/industry/FloricultureExportPackBatch.h"
 #include "store/VaultDatabase.h"
 #include "ui/registers/RegisterDialog.h"
 
@@ -161,6 +165,14 @@ struct BuiltDialog
     bool starting = false;
 };
 
+
+// The form's number box with this suffix set to a reading.
+inline void catchFlowerReading(QDialog* d, const char* suffix, double value)
+{
+    for (QDoubleSpinBox* box : inputs<QDoubleSpinBox>(d))
+        if (box->suffix() == QString::fromUtf8(suffix))
+            box->setValue(value);
+}
 
 template <typename R>
 int countOf(std::vector<R> (VaultDatabase::*get)(const QString&) const, VaultDatabase& db, const QString& tenant)
@@ -1437,6 +1449,43 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .heading = "Tipper Gross Weight (t) - Tare Weight (t)", .clientJoin = " \u2014 ",
      .refusing = [](QDialog* d) { inputs<QDoubleSpinBox>(d)[0]->setValue(10.4); }, .rowHeight = 42, .iconless = true,
      .clientShown = "HARNESS CLIENT LTD"},
+    // No gate and nothing out of the form's bounds that the store refuses: its refusals are the
+    // register's own test's.
+    {.code = "FSH-LND", .open = [](IndustryPages& p) { p.inventory->openFisheryCatchLandingDialog(); },
+     .title = "Commercial Fishery Boat Catch Landing & Cold-Fillet Recovery (FSH-LND)", .size = {980, 600},
+     .headers = {"Landing #", "Boat & Species", "Whole -> Cold Fillets", "Boat Payout (GL 5000)", "Voucher Ref"},
+     .familyPrefix = "fishery_catch_landings_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getFisheryCatchLandings, db, t); },
+     .passing = [](QDialog*) {}, .doneTitle = "Catch Landed \u2014 ", .numberPrefix = "FSH-LND-",
+     .doneDetail = "Voucher ", .blockedTitle = nullptr, .blockedText = nullptr, .moneyColumn = 3},
+    {.code = "FLR-EXP", .open = [](IndustryPages& p) { p.inventory->openFloricultureExportPackhouseDialog(); },
+     .title = "Greenhouse & Floriculture Cut-Flower Export Packhouse Stem Grading (FLR-EXP)", .size = {980, 600},
+     .headers = {"Export Batch #", "Auction / Buyer & Variety", "Export Stems & Boxes", "FOB Invoice Total", "Invoice"},
+     .familyPrefix = "floriculture_export_batches_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getFloricultureExportBatches, db, t); },
+     .passing = [](QDialog*) {}, .doneTitle = "Export Packed \u2014 ", .numberPrefix = "FLR-EXP-",
+     .doneDetail = "Invoice INV-", .blockedTitle = "Packhouse Blocked",
+     .blockedText = "Enter buyer/auction consignee, gross stems, valid defect count (< gross), stems/box, and FOB price.",
+     .moneyColumn = 3, .keepsClient = true,
+     .refusing = [](QDialog* d) { inputs<QSpinBox>(d)[1]->setValue(10000); }},
+    {.code = "RST-COF", .open = [](IndustryPages& p) { p.inventory->openCoffeeRoasteryBatchesDialog(); },
+     .title = "Coffee Roastery Green-Bean Weight Loss, Cupping QC & Retail Packs (RST-COF)", .size = {980, 600},
+     .headers = {"Roast Batch #", "Origin & Profile", "Shrinkage Loss %", "Cupping QC", "Retail Packs Intaked"},
+     .familyPrefix = "coffee_roastery_batches_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getCoffeeRoasteryBatches, db, t); },
+     // The reading by its unit: a pop-up's form may lay its boxes out otherwise.
+     .passing = [](QDialog* d) { catchFlowerReading(d, " pts", 86.5); },
+     .doneTitle = "Roast Batch Packed \u2014 ", .numberPrefix = "RST-COF-", .doneDetail = "164 packs added to stock",
+     .blockedTitle = "Not Measured", .blockedText = "Enter the measured Cupping Score; nothing was saved.",
+     .moneyColumn = -1, .keepsClient = true, .clientJoin = ""},
+    {.code = "HNY-EXT", .open = [](IndustryPages& p) { p.inventory->openApiaryHoneyBatchesDialog(); },
+     .title = "Apiary Honey Raw Comb Extraction, Moisture Brix QC (<= 20%) & Jar Bottling (HNY-EXT)", .size = {1020, 600},
+     .headers = {"Batch #", "Apiary & Floral Origin", "Moisture QC", "Beekeeper Payout", "Bottled Jars Intaked"},
+     .familyPrefix = "apiary_honey_batches_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getApiaryHoneyBatches, db, t); },
+     .passing = [](QDialog* d) { catchFlowerReading(d, "% H2O", 17.8); },
+     .doneTitle = "Honey Bottled \u2014 ", .numberPrefix = "HNY-EXT-", .doneDetail = "120 jars added \u00B7 Paid ",
+     .blockedTitle = "Not Measured", .blockedText = "Enter the measured Moisture; nothing was saved.", .moneyColumn = 3},
 };
 
 } // namespace zuvenika::test
