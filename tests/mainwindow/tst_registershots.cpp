@@ -81,6 +81,8 @@
 #include "store/families/industry/SawmillRecoveryKilnBatch.h"
 #include "store/families/industry/ThirdPartyPalletStorageLot.h"
 #include "store/families/industry/VeterinaryVaccinationCard.h"
+#include "store/families/industry/CraftBreweryExciseBatch.h"
+#include "store/families/industry/InvoicedFabricationAndSiteJobs.h"
 #include "store/families/suppliers/SupplierRfqSheet.h"
 #include "store/families/warehouse/CustomerTradeInRecord.h"
 #include "store/families/warehouse/LandedCostShipment.h"
@@ -2375,6 +2377,49 @@ void weighThreeTippers(VaultDatabase& db)
     }
 }
 
+// Three brewery batches: two stamped and racked, one a caller stored without its stamp batch.
+void rackThreeBreweryBatches(VaultDatabase& db)
+{
+    const char* styles[] = {"Savannah Pale Ale \u00B7 30L Kegs", "Rift Valley Stout \u00B7 50L Kegs", "Highland Cider"};
+    for (int i = 0; i < 3; ++i) {
+        CraftBreweryExciseBatch b;
+        b.beer_or_wine_style = QString::fromUtf8(styles[i]);
+        b.bright_tank_volume_liters = 600 + 300 * i;
+        if (i < 2)
+            b.egms_excise_stamp_batch_ref = QStringLiteral("EGMS-KE-2026-%1").arg(31577 + i);
+        QVERIFY(db.stampExciseAndRackBreweryBatch(WindowFixture::kTenantId, b, i < 2));
+    }
+}
+
+// Three glazing orders of different openings and units, each certified and invoiced.
+void invoiceThreeGlazingOrders(VaultDatabase& db)
+{
+    const char* sites[] = {"Westlands Tower, Floor 9", "Karen Villa", "Kilimani Apartments Block C"};
+    for (int i = 0; i < 3; ++i) {
+        GlassAluminumFabOrder o;
+        o.client_or_site_name = QString::fromUtf8(sites[i]);
+        o.window_units_count = 4 + 8 * i;
+        o.tempered_safety_certified = true;
+        FinancialDocument invoice;
+        QVERIFY(db.certifyAndInvoiceGlassFabOrder(WindowFixture::kTenantId, o, true, &invoice, nullptr));
+    }
+}
+
+// Three fabrication jobs: two passed and signed, one a caller stored without its tolerance pass.
+void invoiceThreeCncJobs(VaultDatabase& db)
+{
+    const char* clients[] = {"Rift Robotics", "Athi River Engineering Works", "Nairobi Makerspace"};
+    for (int i = 0; i < 3; ++i) {
+        CncFabBureauJobOrder j;
+        j.client_or_engineer_name = QString::fromUtf8(clients[i]);
+        j.spindle_or_print_hours = 6 + 4 * i;
+        j.qc_inspector_sign_off = QStringLiteral("Eng. W. Achieng \u00B7 \u00B10.05mm OK");
+        j.cad_tolerance_qc_passed = i < 2;
+        FinancialDocument invoice;
+        QVERIFY(db.inspectToleranceAndInvoiceCncJob(WindowFixture::kTenantId, j, i < 2, &invoice, nullptr));
+    }
+}
+
 const Shot kShots[] = {
     {"intake-qc", "inventory", onInventory<&InventoryPage::openSupplierQcQuarantineDialog>, fillTheIntakeRegisters, 2,
      "Supplier Quality Inspection, Batch Quarantine & Rejected Goods Hold (QC)"},
@@ -3076,6 +3121,27 @@ const Shot kShots[] = {
     {.name = "industry-fish-landings-refused", .page = "inventory",
      .open = onInventory<&InventoryPage::openFisheryCatchLandingDialog>, .fill = landThreeCatches, .rows = 3,
      .act = afterNamelessLanding},
+    {.name = "industry-brewery-batches", .page = "inventory",
+     .open = onInventory<&InventoryPage::openCraftBreweryBatchesDialog>, .fill = rackThreeBreweryBatches, .rows = 3,
+     .launchTitle = "Craft Brewery & Winery Gravity ABV%, KRA EGMS Excise Gate & Keg Racking (BRW-KGG)",
+     .module = "BRW-KGG"},
+    {.name = "industry-brewery-batches-racked", .page = "inventory",
+     .open = onInventory<&InventoryPage::openCraftBreweryBatchesDialog>, .fill = rackThreeBreweryBatches, .rows = 4,
+     .act = [](QDialog* d) { afterSuccessOf(d, "BRW-KGG"); }},
+    {.name = "industry-glazing-orders", .page = "inventory",
+     .open = onInventory<&InventoryPage::openGlassAluminumFabDialog>, .fill = invoiceThreeGlazingOrders, .rows = 3,
+     .launchTitle = "Glass, Aluminum & UPVC Window Fabrication Sq-Meter Offcut & Glazing Desk (GLS-ALU)",
+     .module = "GLS-ALU"},
+    {.name = "industry-glazing-orders-refused", .page = "inventory",
+     .open = onInventory<&InventoryPage::openGlassAluminumFabDialog>, .fill = invoiceThreeGlazingOrders, .rows = 3,
+     .act = &afterRefusal},
+    {.name = "industry-cnc-jobs", .page = "inventory",
+     .open = onInventory<&InventoryPage::openCncFabBureauDialog>, .fill = invoiceThreeCncJobs, .rows = 3,
+     .launchTitle = "3D Printing, CNC Machining & Laser-Cutting Fab Bureau CAD Tolerance QC (CNC-FAB)",
+     .module = "CNC-FAB"},
+    {.name = "industry-cnc-jobs-invoiced", .page = "inventory",
+     .open = onInventory<&InventoryPage::openCncFabBureauDialog>, .fill = invoiceThreeCncJobs, .rows = 4,
+     .act = [](QDialog* d) { afterSuccessOf(d, "CNC-FAB"); }},
 };
 
 // The module key a launch from the hub would use: the shot's own, else its name after its group.

@@ -9,6 +9,7 @@
 #include "pages/inventory/intake/ProductKitsDialog.h"
 #include "pages/inventory/intake/SupplierQcDialog.h"
 #include "pages/inventory/intake/TradeInDialog.h"
+#include "pages/inventory/industry/BreweryGlazingCncRegisters.h"
 #include "pages/inventory/industry/CatchFlowerCoffeeHoneyRegisters.h"
 #include "pages/inventory/industry/ColdChainConsignmentCutRegisters.h"
 #include "pages/inventory/industry/CylinderRuntimeWeighbridgeRegisters.h"

@@ -53,10 +53,10 @@
     STAND_IN(openBottledWaterPlantDialog, "Bottled Water & Soda Micro-Plant Ozone/TDS Lab QC (<= 250 ppm) & Case Intake (BTL-WTR)", nullptr) \
     STAND_IN(openCompoundingGmpBatchesDialog, "Compounding Pharmacy & Cosmetics GMP Formulation Stability Gate & Bottling (PHR-GMP)", nullptr) \
     STAND_IN(openChemicalPaintBatchesDialog, "Chemical & Paint Blending Flashpoint SDS Safety Gate & Drum Stock Intake (CHM-PNT)", nullptr) \
-    STAND_IN(openCraftBreweryBatchesDialog, "Craft Brewery & Winery Gravity ABV%, KRA EGMS Excise Gate & Keg Racking (BRW-KGG)", nullptr) \
-    STAND_IN(openGlassAluminumFabDialog, "Glass, Aluminum & UPVC Window Fabrication Sq-Meter Offcut & Glazing Desk (GLS-ALU)", nullptr) \
+    REGISTER(openCraftBreweryBatchesDialog, kCraftBreweryRegister, nullptr) \
+    REGISTER(openGlassAluminumFabDialog, kGlassAluminumFabRegister, nullptr) \
     STAND_IN(openDiagnosticRadiologyDialog, "Diagnostic Radiology (MRI / CT / X-Ray) Contrast Billing & Radiologist Sign-Off Gate (RAD-IMG)", nullptr) \
-    STAND_IN(openCncFabBureauDialog, "3D Printing, CNC Machining & Laser-Cutting Fab Bureau CAD Tolerance QC (CNC-FAB)", nullptr) \
+    REGISTER(openCncFabBureauDialog, kCncFabBureauRegister, nullptr) \
     STAND_IN(openColdStoragePalletDialog, "Commercial Cold-Storage & Blast-Freezer Pallet-Day Billing & Core-Temp Gate (CLD-PLT)", nullptr) \
     STAND_IN(openSeedlingNurseryDialog, "Commercial Greenhouse Seedling Nursery Tray Propagation & KEPHIS Phyto Gate (NRS-GRW)", nullptr) \
     STAND_IN(openGrainSiloConditioningDialog, "Dry-Bulk Grain Silo Moisture Conditioning & Aflatoxin Lab Gate (<=10 ppb) (GRN-SLO)", nullptr) \

@@ -89,6 +89,8 @@
 #include "store/families/industry/CoffeeRoasteryBatchRun.h"
 #include "store/families/industry/FisheryCatchLandingFilletBatch.h"
 #include "store/families/industry/FloricultureExportPackBatch.h"
+#include "store/families/industry/CraftBreweryExciseBatch.h"
+#include "store/families/industry/InvoicedFabricationAndSiteJobs.h"
 #include "store/VaultDatabase.h"
 #include "ui/registers/RegisterDialog.h"
 
@@ -1486,6 +1488,43 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .passing = [](QDialog* d) { catchFlowerReading(d, "% H2O", 17.8); },
      .doneTitle = "Honey Bottled \u2014 ", .numberPrefix = "HNY-EXT-", .doneDetail = "120 jars added \u00B7 Paid ",
      .blockedTitle = "Not Measured", .blockedText = "Enter the measured Moisture; nothing was saved.", .moneyColumn = 3},
+    // The style is the first line edit: it stands in for the client and is kept after a success.
+    {.code = "BRW-KGG", .open = [](IndustryPages& p) { p.inventory->openCraftBreweryBatchesDialog(); },
+     .title = "Craft Brewery & Winery Gravity ABV%, KRA EGMS Excise Gate & Keg Racking (BRW-KGG)", .size = {1020, 600},
+     .headers = {"Batch #", "Beer / Wine Style", "ABV %", "EGMS Stamp Ref", "Kegs Stocked"},
+     .familyPrefix = "craft_brewery_excise_batches_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getCraftBreweryBatches, db, t); },
+     .passing = [](QDialog* d) { inputs<QLineEdit>(d)[1]->setText(QStringLiteral("EGMS-KE-2026-31577")); },
+     .doneTitle = "Brewery Racked \u2014 ", .numberPrefix = "BRW-KGG-", .doneDetail = "20 kegs stocked",
+     .blockedTitle = "EGMS Excise Gate Blocked",
+     .blockedText = "Brewery Excise Gate Blocked: Valid KRA EGMS excise stamp batch reference is mandatory before "
+                    "racking/bottling.",
+     .moneyColumn = -1, .keepsClient = true, .clientJoin = ""},
+    {.code = "GLS-ALU", .open = [](IndustryPages& p) { p.inventory->openGlassAluminumFabDialog(); },
+     .title = "Glass, Aluminum & UPVC Window Fabrication Sq-Meter Offcut & Glazing Desk (GLS-ALU)", .size = {1040, 600},
+     .headers = {"Order #", "Client Site & Profile Spec", "Billable Sq-m (+Offcut)", "Total Glazing Fee", "Invoice #"},
+     .familyPrefix = "glass_aluminum_fab_orders_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getGlassAluminumFabOrders, db, t); },
+     .passing = [](QDialog* d) { inputs<QComboBox>(d)[0]->setCurrentIndex(0); },
+     .doneTitle = "Glazing Certified \u2014 ", .numberPrefix = "GLS-ALU-", .doneDetail = "Invoice INV-",
+     .blockedTitle = "Glazing Safety Gate Blocked",
+     .blockedText = "Glazing Safety Gate Blocked: Toughened / Laminated safety glass certification is mandatory "
+                    "before site dispatch.",
+     .moneyColumn = 3},
+    {.code = "CNC-FAB", .open = [](IndustryPages& p) { p.inventory->openCncFabBureauDialog(); },
+     .title = "3D Printing, CNC Machining & Laser-Cutting Fab Bureau CAD Tolerance QC (CNC-FAB)", .size = {1040, 600},
+     .headers = {"Job #", "Client & CAD Material Spec", "QC Sign-Off", "Total Fab Fee", "Invoice #"},
+     .familyPrefix = "cnc_fab_bureau_jobs_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getCncFabBureauJobs, db, t); },
+     .passing = [](QDialog* d) {
+         inputs<QLineEdit>(d)[1]->setText(QStringLiteral("Eng. W. Achieng \u00B7 \u00B10.05mm OK"));
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
+     },
+     .doneTitle = "CNC/3D Fab Invoiced \u2014 ", .numberPrefix = "CNC-FAB-", .doneDetail = "Invoice INV-",
+     .blockedTitle = "CAD Tolerance QC Gate Blocked",
+     .blockedText = "CAD Tolerance QC Gate Blocked: Passed dimensional tolerance inspection and engineer sign-off are "
+                    "required.",
+     .moneyColumn = 3},
 };
 
 } // namespace zuvenika::test

@@ -18,7 +18,7 @@ using namespace zuvenika::test;
 
 namespace {
 
-const QString kTitle = QStringLiteral("Metered Utility, Sub-Tenant Readings & Service-Charge Billing (MTR)");
+const QString kMeteredTitle = QStringLiteral("Metered Utility, Sub-Tenant Readings & Service-Charge Billing (MTR)");
 const QString kStall = QStringLiteral("Stall A-12 \u2014 Fresh Bakery");
 
 struct MeterInputs
@@ -40,7 +40,7 @@ MeterInputs meterInputs(QDialog* d)
 
 void openDesk(DocumentsFixture& f, const std::function<void(QDialog*)>& act)
 {
-    inDeskDialog(kTitle, act, [&f] { f.page().openUtilitySubMetersDialog(); });
+    inDeskDialog(kMeteredTitle, act, [&f] { f.page().openUtilitySubMetersDialog(); });
 }
 
 std::vector<UtilitySubMeterReading> readings(DocumentsFixture& f)

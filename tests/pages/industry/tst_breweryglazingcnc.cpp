@@ -1,0 +1,323 @@
+// The brewery, glazing and fabrication-bureau registers on the real inventory page: how each
+// opens (its evidence unset), what its action stores, shows and leaves in the form, what the
+// store refuses with nothing changed, and the marks of records that did not pass the check.
+#include "IndustryDialogDriver.h"
+#include "TestRegistry.h"
+#include "../inventory/InventoryFixture.h"
+
+#include "pages/inventory/InventoryPage.h"
+#include "pages/inventory/industry/BreweryGlazingCncRegisters.h"
+#include "store/VaultDatabase.h"
+#include "store/documents/FinancialDocument.h"
+
+#include <QtTest/QTest>
+
+using namespace zuvenika;
+using namespace zuvenika::test;
+
+namespace {
+
+enum class BgcRegister { Brewery, Glazing, Cnc };
+
+const QString kBgcBreweryTitle =
+    QStringLiteral("Craft Brewery & Winery Gravity ABV%, KRA EGMS Excise Gate & Keg Racking (BRW-KGG)");
+const QString kBgcGlazingTitle =
+    QStringLiteral("Glass, Aluminum & UPVC Window Fabrication Sq-Meter Offcut & Glazing Desk (GLS-ALU)");
+const QString kBgcCncTitle =
+    QStringLiteral("3D Printing, CNC Machining & Laser-Cutting Fab Bureau CAD Tolerance QC (CNC-FAB)");
+const QString kBgcExciseGate = QStringLiteral(
+    "Brewery Excise Gate Blocked: Valid KRA EGMS excise stamp batch reference is mandatory before racking/bottling.");
+const QString kBgcGlazingGate = QStringLiteral(
+    "Glazing Safety Gate Blocked: Toughened / Laminated safety glass certification is mandatory before site dispatch.");
+const QString kBgcCncGate = QStringLiteral(
+    "CAD Tolerance QC Gate Blocked: Passed dimensional tolerance inspection and engineer sign-off are required.");
+const QString kBgcSignOff = QStringLiteral("Eng. W. Achieng \u00B7 \u00B10.05mm OK");
+
+template <typename R>
+int bgcCount(std::vector<R> (VaultDatabase::*get)(const QString&) const, InventoryFixture& f)
+{
+    return int((f.store().*get)(InventoryFixture::kTenant).size());
+}
+
+// Each register as the page opens it, in the order of BgcRegister: its title, its opener, how many
+// records its family holds and the invoice issued beside the newest one (none for a brewery batch).
+struct BgcOpened
+{
+    const QString& title;
+    void (InventoryPage::*open)();
+    int (*stored)(InventoryFixture&);
+    QString (*invoice)(InventoryFixture&);
+};
+const BgcOpened kBgcOpened[] = {
+    {kBgcBreweryTitle, &InventoryPage::openCraftBreweryBatchesDialog,
+     [](InventoryFixture& f) { return bgcCount(&VaultDatabase::getCraftBreweryBatches, f); },
+     [](InventoryFixture&) { return QString(); }},
+    {kBgcGlazingTitle, &InventoryPage::openGlassAluminumFabDialog,
+     [](InventoryFixture& f) { return bgcCount(&VaultDatabase::getGlassAluminumFabOrders, f); },
+     [](InventoryFixture& f) {
+         return f.store().getGlassAluminumFabOrders(InventoryFixture::kTenant).front().invoice_doc_number;
+     }},
+    {kBgcCncTitle, &InventoryPage::openCncFabBureauDialog,
+     [](InventoryFixture& f) { return bgcCount(&VaultDatabase::getCncFabBureauJobs, f); },
+     [](InventoryFixture& f) { return f.store().getCncFabBureauJobs(InventoryFixture::kTenant).front().invoice_doc_number; }},
+};
+
+void inBgcRegister(InventoryFixture& f, BgcRegister which, const std::function<void(QDialog*)>& act)
+{
+    const BgcOpened& r = kBgcOpened[int(which)];
+    inDeskDialog(r.title, act, [&f, &r] { (f.page().*r.open)(); });
+}
+
+// The form filled as a user would: the line edits' texts left to right, the number boxes' values
+// (negative: left as opened) and the sign-off's entry (-1: left as opened).
+void bgcFill(QDialog* d, const QStringList& texts, const QList<double>& numbers, int signOff)
+{
+    const QList<QLineEdit*> edits = inputs<QLineEdit>(d);
+    for (int i = 0; i < texts.size(); ++i)
+        edits[i]->setText(texts[i]);
+    const QList<QDoubleSpinBox*> boxes = inputs<QDoubleSpinBox>(d);
+    for (int i = 0; i < numbers.size(); ++i)
+        if (numbers[i] >= 0)
+            boxes[i]->setValue(numbers[i]);
+    if (signOff >= 0)
+        inputs<QComboBox>(d)[0]->setCurrentIndex(signOff);
+}
+
+} // namespace
+
+class TstBreweryGlazingCnc : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { dropDeskAnswers(); }
+
+    // Opened, the check's evidence is unset: a reference input empty under the family's sample, a
+    // sign-off on its blocking entry; descriptive texts keep their starting text.
+    void opensWithEvidenceUnset_data()
+    {
+        QTest::addColumn<int>("which");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QStringList>("hints");
+        QTest::addColumn<QStringList>("numbers"); // the number boxes as shown
+        QTest::addColumn<QStringList>("entries"); // the sign-off's entries; the current one last
+        QTest::newRow("brewery") << int(BgcRegister::Brewery)
+                                 << QStringList{"Savannah Pale Ale \u00B7 30L Kegs", ""}
+                                 << QStringList{"", "EGMS-KE-2026-99104"} << QStringList{"600.00 L tank"}
+                                 << QStringList();
+        QTest::newRow("glazing") << int(BgcRegister::Glazing) << QStringList{""}
+                                 << QStringList{"Client / Building Site Name"}
+                                 << QStringList{"2.50 m W", "2.00 m H", "4 units"}
+                                 << QStringList{"Tempered Safety Certified \u2713", "Uncertified Glass (Block)",
+                                                "Uncertified Glass (Block)"};
+        QTest::newRow("cnc") << int(BgcRegister::Cnc) << QStringList{"", ""}
+                             << QStringList{"Client / Engineering Firm", "Eng. J. Doe \u00B7 \u00B10.05mm OK"}
+                             << QStringList{"6.00 hrs"}
+                             << QStringList{"CAD Tolerance Passed \u2713", "Out-of-Spec (Block)", "Out-of-Spec (Block)"};
+    }
+    void opensWithEvidenceUnset()
+    {
+        QFETCH(int, which);
+        QFETCH(QStringList, texts);
+        QFETCH(QStringList, hints);
+        QFETCH(QStringList, numbers);
+        QFETCH(QStringList, entries);
+        InventoryFixture f;
+        QVERIFY(f.open());
+        inBgcRegister(f, BgcRegister(which), [&](QDialog* d) {
+            QCOMPARE(lineEditTexts(d, false), texts);
+            QCOMPARE(lineEditTexts(d, true), hints);
+            QCOMPARE(formAsShown(d).mid(texts.size()), numbers);
+            QStringList shown;
+            for (QComboBox* c : inputs<QComboBox>(d)) {
+                for (int i = 0; i < c->count(); ++i)
+                    shown << c->itemText(i);
+                shown << c->currentText();
+            }
+            QCOMPARE(shown, entries);
+        });
+    }
+
+    // The action with the evidence given: the toast, the new row as shown, what the form keeps
+    // (the client emptied, references and descriptions kept, the sign-off back on its blocking
+    // entry) and the page refreshed; or a refusal under the register's title with nothing stored,
+    // the form as filled and the page left alone.
+    void actionStoresOrRefuses_data()
+    {
+        QTest::addColumn<int>("which");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QList<double>>("numbers");
+        QTest::addColumn<int>("signOff");
+        QTest::addColumn<QStringList>("toast"); // "%1": the invoice issued
+        QTest::addColumn<QStringList>("cells"); // columns 2 to 5; "%1": the invoice issued
+        QTest::addColumn<QStringList>("textsAfter");
+        const int brew = int(BgcRegister::Brewery);
+        const int glaze = int(BgcRegister::Glazing);
+        const int cnc = int(BgcRegister::Cnc);
+        const QStringList ale{"Savannah Pale Ale \u00B7 30L Kegs", "EGMS-KE-2026-31577"};
+        QTest::newRow("brewery, 600 L tank")
+            << brew << ale << QList<double>{-1} << -1
+            << QStringList{"Brewery Racked \u2014 BRW-KGG-0001", "20 kegs stocked"}
+            << QStringList{"Savannah Pale Ale \u00B7 30L Kegs", "5.78% ABV", "EGMS-KE-2026-31577 \u2713", "20 kegs"}
+            << ale;
+        QTest::newRow("brewery, smallest tank one keg")
+            << brew << QStringList{"Amber Lager", " EGMS-KE-2026-40001 "} << QList<double>{30} << -1
+            << QStringList{"Brewery Racked \u2014 BRW-KGG-0001", "1 kegs stocked"}
+            << QStringList{"Amber Lager", "5.78% ABV", "EGMS-KE-2026-40001 \u2713", "1 kegs"}
+            << QStringList{"Amber Lager", " EGMS-KE-2026-40001 "};
+        QTest::newRow("brewery, reference of blanks")
+            << brew << QStringList{"Amber Lager", "   "} << QList<double>{-1} << -1
+            << QStringList{"EGMS Excise Gate Blocked", kBgcExciseGate} << QStringList() << QStringList();
+        QTest::newRow("brewery, no style")
+            << brew << QStringList{" ", "EGMS-KE-2026-31577"} << QList<double>{-1} << -1
+            << QStringList{"EGMS Excise Gate Blocked", "Enter beer/wine style and bright tank volume yielding >= 1 keg/case."}
+            << QStringList() << QStringList();
+        QTest::newRow("glazing, certified")
+            << glaze << QStringList{"  Westlands Tower  "} << QList<double>{-1, -1, -1} << 0
+            << QStringList{"Glazing Certified \u2014 GLS-ALU-0001", "Invoice %1"}
+            << QStringList{"Westlands Tower \u00B7 Thermal Break Aluminum \u00B7 8mm Toughened Clear",
+                           "22.00 m\u00B2 (+10%)", "KES 275000", "\u2713 %1"}
+            << QStringList{""};
+        // The units box shows whole numbers: a typed fraction is never billed.
+        QTest::newRow("glazing, one small unit")
+            << glaze << QStringList{"Karen Villa"} << QList<double>{1, 0.5, 1.4} << 0
+            << QStringList{"Glazing Certified \u2014 GLS-ALU-0001", "Invoice %1"}
+            << QStringList{"Karen Villa \u00B7 Thermal Break Aluminum \u00B7 8mm Toughened Clear",
+                           "0.55 m\u00B2 (+10%)", "KES 6875", "\u2713 %1"}
+            << QStringList{""};
+        QTest::newRow("glazing, uncertified")
+            << glaze << QStringList{"Westlands Tower"} << QList<double>{-1, -1, -1} << 1
+            << QStringList{"Glazing Safety Gate Blocked", kBgcGlazingGate} << QStringList() << QStringList();
+        QTest::newRow("glazing, no client")
+            << glaze << QStringList{"  "} << QList<double>{-1, -1, -1} << 0
+            << QStringList{"Glazing Safety Gate Blocked", "Enter client/site name and valid glazing dimensions/rate."}
+            << QStringList() << QStringList();
+        QTest::newRow("cnc, passed and signed")
+            << cnc << QStringList{"Rift Robotics", kBgcSignOff} << QList<double>{-1} << 0
+            << QStringList{"CNC/3D Fab Invoiced \u2014 CNC-FAB-0001", "Invoice %1"}
+            << QStringList{"Rift Robotics \u00B7 Bracket_v4.step \u00B7 6061-T6 Aluminum", kBgcSignOff + " \u2713",
+                           "KES 35000", "\u2713 %1"}
+            << QStringList{"", kBgcSignOff};
+        QTest::newRow("cnc, a quarter hour")
+            << cnc << QStringList{"Rift Robotics", kBgcSignOff} << QList<double>{0.25} << 0
+            << QStringList{"CNC/3D Fab Invoiced \u2014 CNC-FAB-0001", "Invoice %1"}
+            << QStringList{"Rift Robotics \u00B7 Bracket_v4.step \u00B7 6061-T6 Aluminum", kBgcSignOff + " \u2713",
+                           "KES 9125", "\u2713 %1"}
+            << QStringList{"", kBgcSignOff};
+        QTest::newRow("cnc, sign-off left empty")
+            << cnc << QStringList{"Rift Robotics", ""} << QList<double>{-1} << 0
+            << QStringList{"CAD Tolerance QC Gate Blocked", kBgcCncGate} << QStringList() << QStringList();
+        QTest::newRow("cnc, out of spec")
+            << cnc << QStringList{"Rift Robotics", kBgcSignOff} << QList<double>{-1} << 1
+            << QStringList{"CAD Tolerance QC Gate Blocked", kBgcCncGate} << QStringList() << QStringList();
+        QTest::newRow("cnc, no client")
+            << cnc << QStringList{"", kBgcSignOff} << QList<double>{-1} << 0
+            << QStringList{"CAD Tolerance QC Gate Blocked",
+                           "Enter client/engineer name and valid machine runtime & material fee."}
+            << QStringList() << QStringList();
+    }
+    void actionStoresOrRefuses()
+    {
+        QFETCH(int, which);
+        QFETCH(QStringList, texts);
+        QFETCH(QList<double>, numbers);
+        QFETCH(int, signOff);
+        QFETCH(QStringList, toast);
+        QFETCH(QStringList, cells);
+        QFETCH(QStringList, textsAfter);
+        InventoryFixture f;
+        QVERIFY(f.open());
+        f.page();
+        const BgcRegister reg = BgcRegister(which);
+        const QString tenant = InventoryFixture::kTenant;
+        const int itemsBefore = int(f.store().getInventoryItems(tenant, false).size());
+        const int documentsBefore = int(f.store().getNewestDocuments(tenant, 10).size());
+        inBgcRegister(f, reg, [&](QDialog* d) {
+            bgcFill(d, texts, numbers, signOff);
+            const QStringList filled = formAsShown(d);
+            const int refreshes = f.a().refreshes();
+            const QStringList shown = press(d);
+            QTableView* t = registerTable(d);
+            if (cells.isEmpty()) {
+                QCOMPARE(shown, toast);
+                QVERIFY(newestToastIsWarningOn(d->window()));
+                QCOMPARE(kBgcOpened[which].stored(f), 0);
+                QCOMPARE(rowCount(t), 0);
+                QCOMPARE(formAsShown(d), filled);
+                if (signOff >= 0)
+                    QCOMPARE(inputs<QComboBox>(d)[0]->currentIndex(), signOff);
+                QCOMPARE(f.a().refreshes(), refreshes);
+                QCOMPARE(int(f.store().getInventoryItems(tenant, false).size()), itemsBefore);
+                QCOMPARE(int(f.store().getNewestDocuments(tenant, 10).size()), documentsBefore);
+                return;
+            }
+            QCOMPARE(kBgcOpened[which].stored(f), 1);
+            const QString invoice = kBgcOpened[which].invoice(f);
+            QStringList expected = toast;
+            expected.replaceInStrings(QStringLiteral("%1"), invoice);
+            QCOMPARE(shown, expected);
+            QVERIFY(!newestToastIsWarningOn(d->window()));
+            QCOMPARE(rowCount(t), 1);
+            QCOMPARE(cellText(t, 0, 0), toast[0].section(QStringLiteral(" \u2014 "), 1));
+            for (int c = 0; c < cells.size(); ++c)
+                QCOMPARE(cellText(t, 0, c + 1), QString(cells[c]).replace(QStringLiteral("%1"), invoice));
+            QCOMPARE(lineEditTexts(d, false), textsAfter);
+            // Each record asserts its own check: the sign-off returns to its blocking entry.
+            for (QComboBox* c : inputs<QComboBox>(d))
+                QCOMPARE(c->currentIndex(), 1);
+            QCOMPARE(f.a().refreshes(), refreshes + 1);
+            if (reg == BgcRegister::Brewery) {
+                QCOMPARE(int(f.store().getInventoryItems(tenant, false).size()), itemsBefore + 1);
+            } else {
+                // The invoice is due, not paid.
+                const QList<FinancialDocument> docs = f.store().getNewestDocuments(tenant, 1);
+                QCOMPARE(docs.size(), 1);
+                QCOMPARE(docs[0].doc_number, invoice);
+                QCOMPARE(docs[0].status, QStringLiteral("unpaid"));
+                QCOMPARE(docs[0].grand_total, cells[2].mid(4).toDouble());
+            }
+        });
+    }
+
+    // A record stored without the check passed (by a caller with the gate switched off) is never
+    // marked as checked.
+    void marksStateWhatTheRecordHolds_data()
+    {
+        QTest::addColumn<int>("which");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("brewery without a stamp")
+            << int(BgcRegister::Brewery) << 3 << QStringLiteral(" (not verified)");
+        QTest::newRow("cnc signed, not passed")
+            << int(BgcRegister::Cnc) << 2 << QStringLiteral("Eng. P. Otieno (not verified)");
+    }
+    void marksStateWhatTheRecordHolds()
+    {
+        QFETCH(int, which);
+        QFETCH(int, column);
+        QFETCH(QString, shown);
+        InventoryFixture f;
+        QVERIFY(f.open());
+        const QString tenant = InventoryFixture::kTenant;
+        const BgcRegister reg = BgcRegister(which);
+        QString error;
+        if (reg == BgcRegister::Brewery) {
+            CraftBreweryExciseBatch b;
+            QVERIFY2(f.store().stampExciseAndRackBreweryBatch(tenant, b, false, &error), qPrintable(error));
+        } else {
+            CncFabBureauJobOrder j;
+            j.client_or_engineer_name = QStringLiteral("Rift Robotics");
+            j.qc_inspector_sign_off = QStringLiteral("Eng. P. Otieno");
+            FinancialDocument invoice;
+            QVERIFY2(f.store().inspectToleranceAndInvoiceCncJob(tenant, j, false, &invoice, &error), qPrintable(error));
+        }
+        inBgcRegister(f, reg, [&](QDialog* d) {
+            QTableView* t = registerTable(d);
+            QCOMPARE(rowCount(t), 1);
+            QCOMPARE(cellText(t, 0, column), shown);
+        });
+    }
+};
+
+ZUVENIKA_TEST_MAIN(TstBreweryGlazingCnc)
+#include "tst_breweryglazingcnc.moc"
