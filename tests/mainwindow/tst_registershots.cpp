@@ -3112,7 +3112,7 @@ const Shot kShots[] = {
     {.name = "industry-weighbridge-dispatched", .page = "inventory",
      .open = onInventory<&InventoryPage::openWeighbridgeTonnageDialog>, .fill = weighThreeTippers, .rows = 4,
      .act = [](QDialog* d) { afterSuccessOf(d, "WBR-TON"); }},
-     .act = [](QDialog* d) { press(d); }},    {.name = "industry-fish-landings", .page = "inventory",
+    {.name = "industry-fish-landings", .page = "inventory",
      .open = onInventory<&InventoryPage::openFisheryCatchLandingDialog>, .fill = landThreeCatches, .rows = 3,
      .launchTitle = "Commercial Fishery Boat Catch Landing & Cold-Fillet Recovery (FSH-LND)", .module = "FSH-LND"},
     {.name = "industry-fish-landings-paid", .page = "inventory",
