@@ -48,10 +48,10 @@
     STAND_IN(openFloricultureExportPackhouseDialog, "Greenhouse & Floriculture Cut-Flower Export Packhouse Stem Grading (FLR-EXP)", nullptr) \
     STAND_IN(openCoffeeRoasteryBatchesDialog, "Coffee Roastery Green-Bean Weight Loss, Cupping QC & Retail Packs (RST-COF)", nullptr) \
     STAND_IN(openApiaryHoneyBatchesDialog, "Apiary Honey Raw Comb Extraction, Moisture Brix QC (<= 20%) & Jar Bottling (HNY-EXT)", nullptr) \
-    STAND_IN(openDairyChillingPlantDialog, "Dairy Chilling Plant Raw Milk Lactometer/Alcohol QC & Bulk Intake (DYR-CLG)", nullptr) \
-    STAND_IN(openTanneryHideCuringDialog, "Tannery & Abattoir Hide Salt-Curing Grading (I-IV) & Wet-Blue Leather Intake (TNR-HID)", nullptr) \
-    STAND_IN(openBottledWaterPlantDialog, "Bottled Water & Soda Micro-Plant Ozone/TDS Lab QC (<= 250 ppm) & Case Intake (BTL-WTR)", nullptr) \
-    STAND_IN(openCompoundingGmpBatchesDialog, "Compounding Pharmacy & Cosmetics GMP Formulation Stability Gate & Bottling (PHR-GMP)", nullptr) \
+    REGISTER(openDairyChillingPlantDialog, kDairyChillingRegister, nullptr) \
+    REGISTER(openTanneryHideCuringDialog, kTanneryHideRegister, nullptr) \
+    REGISTER(openBottledWaterPlantDialog, kBottledWaterRegister, nullptr) \
+    REGISTER(openCompoundingGmpBatchesDialog, kCompoundingGmpRegister, nullptr) \
     STAND_IN(openChemicalPaintBatchesDialog, "Chemical & Paint Blending Flashpoint SDS Safety Gate & Drum Stock Intake (CHM-PNT)", nullptr) \
     STAND_IN(openCraftBreweryBatchesDialog, "Craft Brewery & Winery Gravity ABV%, KRA EGMS Excise Gate & Keg Racking (BRW-KGG)", nullptr) \
     STAND_IN(openGlassAluminumFabDialog, "Glass, Aluminum & UPVC Window Fabrication Sq-Meter Offcut & Glazing Desk (GLS-ALU)", nullptr) \
