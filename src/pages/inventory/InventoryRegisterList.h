@@ -48,10 +48,10 @@
     REGISTER(openFloricultureExportPackhouseDialog, kFloricultureExportRegister, nullptr) \
     REGISTER(openCoffeeRoasteryBatchesDialog, kCoffeeRoasteryRegister, nullptr) \
     REGISTER(openApiaryHoneyBatchesDialog, kApiaryHoneyRegister, nullptr) \
-    STAND_IN(openDairyChillingPlantDialog, "Dairy Chilling Plant Raw Milk Lactometer/Alcohol QC & Bulk Intake (DYR-CLG)", nullptr) \
-    STAND_IN(openTanneryHideCuringDialog, "Tannery & Abattoir Hide Salt-Curing Grading (I-IV) & Wet-Blue Leather Intake (TNR-HID)", nullptr) \
-    STAND_IN(openBottledWaterPlantDialog, "Bottled Water & Soda Micro-Plant Ozone/TDS Lab QC (<= 250 ppm) & Case Intake (BTL-WTR)", nullptr) \
-    STAND_IN(openCompoundingGmpBatchesDialog, "Compounding Pharmacy & Cosmetics GMP Formulation Stability Gate & Bottling (PHR-GMP)", nullptr) \
+    REGISTER(openDairyChillingPlantDialog, kDairyChillingRegister, nullptr) \
+    REGISTER(openTanneryHideCuringDialog, kTanneryHideRegister, nullptr) \
+    REGISTER(openBottledWaterPlantDialog, kBottledWaterRegister, nullptr) \
+    REGISTER(openCompoundingGmpBatchesDialog, kCompoundingGmpRegister, nullptr) \
     STAND_IN(openChemicalPaintBatchesDialog, "Chemical & Paint Blending Flashpoint SDS Safety Gate & Drum Stock Intake (CHM-PNT)", nullptr) \
     REGISTER(openCraftBreweryBatchesDialog, kCraftBreweryRegister, nullptr) \
     REGISTER(openGlassAluminumFabDialog, kGlassAluminumFabRegister, nullptr) \

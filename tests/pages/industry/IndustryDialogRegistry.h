@@ -91,6 +91,10 @@
 #include "store/families/industry/FloricultureExportPackBatch.h"
 #include "store/families/industry/CraftBreweryExciseBatch.h"
 #include "store/families/industry/InvoicedFabricationAndSiteJobs.h"
+#include "store/families/industry/DairyChillingMilkIntake.h"
+#include "store/families/industry/TanneryHideCuringLot.h"
+#include "store/families/industry/BottledWaterMicroPlantBatch.h"
+#include "store/families/industry/CompoundingGmpFormulationBatch.h"
 #include "store/VaultDatabase.h"
 #include "ui/registers/RegisterDialog.h"
 
@@ -1525,6 +1529,56 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .blockedText = "CAD Tolerance QC Gate Blocked: Passed dimensional tolerance inspection and engineer sign-off are "
                     "required.",
      .moneyColumn = 3},
+    {.code = "DYR-CLG", .open = [](IndustryPages& p) { p.inventory->openDairyChillingPlantDialog(); },
+     .title = "Dairy Chilling Plant Raw Milk Lactometer/Alcohol QC & Bulk Intake (DYR-CLG)", .size = {1020, 600},
+     .headers = {"Intake #", "Supplier & Chiller Tank", "Lactometer SG", "Farmer Payout", "Chilled Bulk Liters"},
+     .familyPrefix = "dairy_chilling_intakes_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getDairyChillingIntakes, db, t); },
+     // The density box by its unset text: a pop-up form may place it after the other boxes.
+     .passing = [](QDialog* d) {
+         for (QDoubleSpinBox* box : inputs<QDoubleSpinBox>(d))
+             if (!box->specialValueText().isEmpty())
+                 box->setValue(1.03);
+     },
+     .doneTitle = "Chilled Milk Intaked \u2014 ", .numberPrefix = "DYR-CLG-", .doneDetail = "390.0 L \u00B7 Paid ",
+     .blockedTitle = "Not Measured", .blockedText = "Enter the measured Lactometer SG; nothing was saved.",
+     .moneyColumn = 3},
+    // Every hide the form can take is cured by the attesting click: the store refuses a lot with
+    // no hide accepted.
+    {.code = "TNR-HID", .open = [](IndustryPages& p) { p.inventory->openTanneryHideCuringDialog(); },
+     .title = "Tannery & Abattoir Hide Salt-Curing Grading (I-IV) & Wet-Blue Leather Intake (TNR-HID)",
+     .size = {1020, 600},
+     .headers = {"Lot #", "Abattoir & Grade", "Accepted / Raw", "Butcher Payout", "Wet-Blue Stocked"},
+     .familyPrefix = "tannery_hide_lots_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getTanneryHideLots, db, t); },
+     .passing = [](QDialog*) {},
+     .doneTitle = "Wet-Blue Lot Intaked \u2014 ", .numberPrefix = "TNR-HID-", .doneDetail = "94 hides \u00B7 Paid ",
+     .blockedTitle = "Tannery QC Blocked",
+     .blockedText = "Enter abattoir/butcher supplier, accepted hide count (>0), and buy rate per hide.",
+     .moneyColumn = 3,
+     .refusing = [](QDialog* d) { inputs<QSpinBox>(d)[1]->setValue(100); }},
+    {.code = "BTL-WTR", .open = [](IndustryPages& p) { p.inventory->openBottledWaterPlantDialog(); },
+     .title = "Bottled Water & Soda Micro-Plant Ozone/TDS Lab QC (<= 250 ppm) & Case Intake (BTL-WTR)",
+     .size = {1020, 600},
+     .headers = {"Batch #", "Brand & Pack Size", "Shrinkage %", "TDS Lab QC", "Cases Stocked"},
+     .familyPrefix = "bottled_water_microplant_batches_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getBottledWaterBatches, db, t); },
+     .passing = [](QDialog* d) { inputs<QDoubleSpinBox>(d)[0]->setValue(110); },
+     .doneTitle = "Water Batch Stocked \u2014 ", .numberPrefix = "BTL-WTR-", .doneDetail = "100 cases added",
+     .blockedTitle = "Not Measured", .blockedText = "Enter the measured TDS Reading; nothing was saved.",
+     .moneyColumn = -1, .keepsClient = true, .clientJoin = ""},
+    {.code = "PHR-GMP", .open = [](IndustryPages& p) { p.inventory->openCompoundingGmpBatchesDialog(); },
+     .title = "Compounding Pharmacy & Cosmetics GMP Formulation Stability Gate & Bottling (PHR-GMP)",
+     .size = {1020, 600},
+     .headers = {"Batch #", "Formula & Strength", "Net Fill ml", "Pharmacist QA", "Units Stocked"},
+     .familyPrefix = "compounding_gmp_batches_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getCompoundingGmpBatches, db, t); },
+     .passing = [](QDialog* d) { inputs<QLineEdit>(d)[1]->setText(QStringLiteral("Pharm. A. Otieno (PPB 5521)")); },
+     .doneTitle = "GMP Batch Released \u2014 ", .numberPrefix = "PHR-GMP-", .doneDetail = "190 units stocked",
+     .blockedTitle = "GMP QA Blocked",
+     .blockedText = "GMP Stability Gate Blocked: Passed stability test and licensed Pharmacist/QA sign-off are "
+                    "mandatory before releasing compounded units.",
+     .moneyColumn = -1, .keepsClient = true, .clientJoin = ""},
 };
 
 } // namespace zuvenika::test
