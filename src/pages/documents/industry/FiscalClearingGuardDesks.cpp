@@ -40,9 +40,11 @@ constexpr RegisterAction kHeader[] = {{.text = "  Mark Offline Queue Signed", .g
 constexpr RegisterField kInputs[] = {
     {.text = "Invoice # (e.g. INV-0042)", .stretch = 1, .clearedAfterWrite = true},
     {.text = "Buyer / PIN Name", .stretch = 2, .clearedAfterWrite = true},
-    {.kind = FieldKind::Number, .text = "Taxable: ", .minimum = 10, .maximum = 999999999, .start = 10000},
-    {.kind = FieldKind::Number, .text = "VAT: ", .maximum = 99999999, .start = 1600},
-    {.kind = FieldKind::Choice, .choices = kModes},
+    {.kind = FieldKind::Number, .text = "Taxable: ", .minimum = 10, .maximum = 999999999, .start = 10000,
+     .width = RegisterField::Width::Preferred},
+    {.kind = FieldKind::Number, .text = "VAT: ", .maximum = 99999999, .start = 1600,
+     .width = RegisterField::Width::Preferred},
+    {.kind = FieldKind::Choice, .choices = kModes, .minimumContents = 26},
     {.kind = FieldKind::Action, .action = &kSign}};
 constexpr RecordBinding<Entry> kBindings[] = {
     {Invoice, &Entry::invoice_doc_number}, {Buyer, &Entry::customer_name},
@@ -79,7 +81,7 @@ const industry::DialogSpec<Entry> kSpec{.reg = {
         .headerName = "CardTitle",
         .headerActions = kHeader,
         .form = {.panel = RegisterForm::Panel::CardRow, .fields = kInputs, .left = 14, .top = 12, .right = 14,
-                 .bottom = 12, .spacing = 8},
+                 .bottom = 12, .spacing = 8, .placeholdersWhole = true},
         .rowHeight = 42, .family = &FamilyRegistry::statutoryFiscalQueue}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
     .records = &VaultDatabase::getStatutoryFiscalQueue},
@@ -116,9 +118,12 @@ constexpr RegisterField kInputs[] = {
     {.text = "Importer Client Name", .stretch = 2, .clearedAfterWrite = true},
     {.text = "B/L # (e.g. BL-MAEU-8841)", .stretch = 1, .clearedAfterWrite = true},
     {.text = "Container # (e.g. MSKU9044120)", .stretch = 1, .clearedAfterWrite = true},
-    {.kind = FieldKind::Whole, .text = "Free: ", .minimum = 1, .maximum = 60, .start = 14, .suffix = "d"},
-    {.kind = FieldKind::Number, .text = "Port: ", .maximum = 999999999, .start = 145000, .decimals = 0},
-    {.kind = FieldKind::Number, .text = "Agency: ", .maximum = 99999999, .start = 35000, .decimals = 0},
+    {.kind = FieldKind::Whole, .text = "Free: ", .minimum = 1, .maximum = 60, .start = 14, .suffix = "d",
+     .width = RegisterField::Width::Preferred},
+    {.kind = FieldKind::Number, .text = "Port: ", .maximum = 999999999, .start = 145000, .decimals = 0,
+     .width = RegisterField::Width::Preferred},
+    {.kind = FieldKind::Number, .text = "Agency: ", .maximum = 99999999, .start = 35000, .decimals = 0,
+     .width = RegisterField::Width::Preferred},
     {.kind = FieldKind::Action, .action = &kOpen}};
 // A file opens with its dwell at the free days: no demurrage until the gate-out says otherwise.
 constexpr RecordBinding<Job> kBindings[] = {
@@ -178,7 +183,7 @@ constexpr RegisterAction kEnrol = industry::primaryAction("  Enroll Post");
 constexpr RegisterAction kHeader[] = {{.text = "  Bill Month Guard Posts", .glyph = 0xF0E7, .glyphSize = 13,
                                        .look = RegisterAction::Look::Plain, .name = "AccentBtn"}};
 constexpr RegisterField kInputs[] = {
-    {.text = "Client Site / Premises (e.g. Westlands Business Park, Block C)", .stretch = 2,
+    {.text = "Client Site / Premises (e.g. Westlands Business Park)", .stretch = 2,
      .clearedAfterWrite = true},
     {.kind = FieldKind::Whole, .text = "Day: ", .maximum = 500, .start = 2},
     {.kind = FieldKind::Whole, .text = "Night: ", .maximum = 500, .start = 2},
@@ -217,7 +222,7 @@ const industry::DialogSpec<Post> kSpec{.reg = {
         .headerName = "CardTitle",
         .headerActions = kHeader,
         .form = {.panel = RegisterForm::Panel::CardRow, .fields = kInputs, .left = 14, .top = 12, .right = 14,
-                 .bottom = 12, .spacing = 8},
+                 .bottom = 12, .spacing = 8, .placeholdersWhole = true},
         .rowHeight = 42, .family = &FamilyRegistry::securityGuardPostContracts}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
     .records = &VaultDatabase::getSecurityGuardPostContracts},
