@@ -83,6 +83,9 @@
 #include "store/families/industry/VeterinaryVaccinationCard.h"
 #include "store/families/industry/CraftBreweryExciseBatch.h"
 #include "store/families/industry/InvoicedFabricationAndSiteJobs.h"
+#include "store/families/industry/ClearingForwardingDemurrageJob.h"
+#include "store/families/industry/SecurityGuardPostContract.h"
+#include "store/families/industry/StatutoryFiscalQueueEntry.h"
 #include "store/families/suppliers/SupplierRfqSheet.h"
 #include "store/families/warehouse/CustomerTradeInRecord.h"
 #include "store/families/warehouse/LandedCostShipment.h"
@@ -766,6 +769,59 @@ void readTwoSubMeters(VaultDatabase& db)
         r.current_reading = 1480 + 35 * i;
         r.standing_service_charge = 1500;
         QVERIFY(db.recordAndBillUtilitySubMeter(WindowFixture::kTenantId, r));
+    }
+}
+
+// Three fiscal entries: one queued then marked signed, one still queued, one signed at once.
+void queueThreeFiscalEntries(VaultDatabase& db)
+{
+    const QString buyers[] = {QStringLiteral("Tuskys Wholesale Ltd"), QStringLiteral("Retail Tax Buyer"),
+                              QStringLiteral("Naivas Supermarket — Westlands Branch")};
+    for (int i = 0; i < 3; ++i) {
+        StatutoryFiscalQueueEntry e;
+        e.invoice_doc_number = QStringLiteral("INV-00%1").arg(41 + i);
+        e.customer_name = buyers[i];
+        e.taxable_amount = 10000 * (i + 1);
+        e.vat_amount = 1600 * (i + 1);
+        QVERIFY(db.enqueueOrSignFiscalInvoice(WindowFixture::kTenantId, e, i < 2));
+        if (i == 0) {
+            int marked = 0;
+            QVERIFY(db.retryOfflineFiscalQueueBatch(WindowFixture::kTenantId, &marked));
+        }
+    }
+}
+
+// Three container files: one billed with demurrage, one billed within its free days, one at port.
+void openThreeClearingFiles(VaultDatabase& db)
+{
+    const QString importers[] = {QStringLiteral("Mombasa Traders Ltd"), QStringLiteral("Rift Valley Agro Imports"),
+                                 QStringLiteral("Kilindini Motor Spares & Tyres Co.")};
+    for (int i = 0; i < 3; ++i) {
+        ClearingForwardingDemurrageJob j;
+        j.importer_client_name = importers[i];
+        j.bill_of_lading_number = QStringLiteral("BL-MAEU-88%1").arg(41 + i);
+        j.container_number = QStringLiteral("MSKU904412%1").arg(i);
+        j.recoverable_port_disbursements = 145000;
+        j.agency_clearing_fee = 35000;
+        QVERIFY(db.openClearingForwardingJob(WindowFixture::kTenantId, j));
+        if (i < 2)
+            QVERIFY(db.clearAndBillContainerJob(WindowFixture::kTenantId, j.id, i == 0 ? 19 : 12));
+    }
+}
+
+// Three guard posts: two billed for this month, one enrolled after the run.
+void enrolThreeGuardPosts(VaultDatabase& db)
+{
+    const QString sites[] = {QStringLiteral("Westlands Business Park, Block C"), QStringLiteral("Sarit Centre Gate B"),
+                             QStringLiteral("Mombasa Road Logistics Yard — Bay 4")};
+    for (int i = 0; i < 3; ++i) {
+        SecurityGuardPostContract p;
+        p.client_site_name = sites[i];
+        p.day_guards_assigned = 2 + i;
+        p.night_guards_assigned = 2;
+        QVERIFY(db.enrollSecurityGuardPostContract(WindowFixture::kTenantId, p));
+        if (i == 1)
+            QVERIFY(db.billSecurityGuardPostsMonth(WindowFixture::kTenantId, QString()));
     }
 }
 
@@ -3170,6 +3226,24 @@ const Shot kShots[] = {
     {.name = "industry-dairy-chilling-refused", .page = "inventory",
      .open = onInventory<&InventoryPage::openDairyChillingPlantDialog>, .fill = intakeThreeMilkDeliveries, .rows = 3,
      .act = [](QDialog* d) { afterRefusalOf(d, "DYR-CLG"); }},
+    {.name = "industry-fiscal-queue", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openStatutoryFiscalQueueDialog>, .fill = queueThreeFiscalEntries, .rows = 3,
+     .launchTitle = "Statutory E-Invoicing / Fiscal QR Signature & Offline Queue Retry (FSC-QRY)", .module = "FSC-QRY"},
+    {.name = "industry-fiscal-queue-signed", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openStatutoryFiscalQueueDialog>, .fill = queueThreeFiscalEntries, .rows = 4,
+     .act = [](QDialog* d) { afterSuccessOf(d, "FSC-QRY"); }},
+    {.name = "industry-clearing-files", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openClearingDemurrageJobsDialog>, .fill = openThreeClearingFiles, .rows = 3,
+     .launchTitle = "Clearing & Forwarding Container Demurrage & Port Disbursement File (CNF-JOB)", .module = "CNF-JOB"},
+    {.name = "industry-clearing-files-opened", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openClearingDemurrageJobsDialog>, .fill = openThreeClearingFiles, .rows = 4,
+     .act = [](QDialog* d) { afterSuccessOf(d, "CNF-JOB"); }},
+    {.name = "industry-guard-posts", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openSecurityGuardPostsDialog>, .fill = enrolThreeGuardPosts, .rows = 3,
+     .launchTitle = "Security Guarding, Manned Post Deployment & Monthly Billing (SEC-PST)", .module = "SEC-PST"},
+    {.name = "industry-guard-posts-refused", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openSecurityGuardPostsDialog>, .fill = enrolThreeGuardPosts, .rows = 3,
+     .act = [](QDialog* d) { press(d); }},
 };
 
 // The module key a launch from the hub would use: the shot's own, else its name after its group.

@@ -18,5 +18,8 @@
     REGISTER(openSupplierRfqMatrixDialog, kSupplierRfqMatrixRegister, nullptr) \
     REGISTER(openQuarryMiningBlastDialog, kQuarryBlastRegister, nullptr) \
     REGISTER(openUtilitySubMetersDialog, kMeteredUtilityDesk, "sub_meters") \
+    REGISTER(openStatutoryFiscalQueueDialog, kFiscalQueueDesk, nullptr) \
+    REGISTER(openClearingDemurrageJobsDialog, kClearingJobsDesk, nullptr) \
+    REGISTER(openSecurityGuardPostsDialog, kGuardPostsDesk, nullptr) \
     STAND_IN(openTenderBondGuaranteesDialog, Open, "tenders_bonds", "Tender / Bid Bonds, Performance Guarantees & Bank BG Expiry Register (TND-BND)") \
     ZUVENIKA_DOCUMENTS_INDUSTRY_REGISTERS(STAND_IN)

@@ -503,8 +503,8 @@ private slots:
         for (const QString& id : standIns)
             ++(id.startsWith("pos_") ? pos : documents);
         QCOMPARE(pos, 0);
-        QCOMPARE(documents, 42); // with the tender bonds register of the page's own list; the quarry-blast and
-                                 // metered utility ones are built
+        QCOMPARE(documents, 39); // with the tender bonds register of the page's own list; the quarry-blast,
+                                 // metered utility, fiscal queue, clearing file and guard post ones are built
 
         VaultDatabase closed;
         HubPages pages(withStore ? &closed : nullptr);

@@ -89,9 +89,9 @@ const NamedOpener kNamedOpeners[] = {
     DOCUMENTS_OPENER(openUtilitySubMetersDialog, true),
     DOCUMENTS_OPENER(openTenderBondGuaranteesDialog, false),
     DOCUMENTS_OPENER(openPropertyRentRollDialog, false),
-    DOCUMENTS_OPENER(openStatutoryFiscalQueueDialog, false),
-    DOCUMENTS_OPENER(openClearingDemurrageJobsDialog, false),
-    DOCUMENTS_OPENER(openSecurityGuardPostsDialog, false),
+    DOCUMENTS_OPENER(openStatutoryFiscalQueueDialog, true),
+    DOCUMENTS_OPENER(openClearingDemurrageJobsDialog, true),
+    DOCUMENTS_OPENER(openSecurityGuardPostsDialog, true),
 };
 #undef POS_OPENER
 #undef INVENTORY_OPENER

@@ -90,7 +90,7 @@ void inRegister(ScanShop& f, bool painted, const std::function<void(QDialog*, QT
 {
     QWidget page;
     const industry::DialogSpec<TestScan> s = spec(painted);
-    inDeskDialog(QString::fromUtf8(kTitle), [&](QDialog* d) { act(d, registerTable(d)); },
+    inDeskDialog(QString::fromUtf8(row_action_register::kTitle), [&](QDialog* d) { act(d, registerTable(d)); },
                  [&] { runRecordRegister(s, &f.store(), &page); });
 }
 
