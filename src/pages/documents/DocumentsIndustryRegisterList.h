@@ -8,7 +8,6 @@
 
 // clang-format off
 #define ZUVENIKA_DOCUMENTS_INDUSTRY_REGISTERS(STAND_IN) \
-    STAND_IN(openPropertyRentRollDialog, Open, "rent_roll", "Commercial Property Rent Roll, CAM Service Charge & Escalation (PRP-RNT)") \
     STAND_IN(openStatutoryFiscalQueueDialog, Open, nullptr, "Statutory E-Invoicing / Fiscal QR Signature & Offline Queue Retry (FSC-QRY)") \
     STAND_IN(openClearingDemurrageJobsDialog, Open, nullptr, "Clearing & Forwarding Container Demurrage & Port Disbursement File (CNF-JOB)") \
     STAND_IN(openSecurityGuardPostsDialog, Open, nullptr, "Security Guarding, Manned Post Deployment & Monthly Billing (SEC-PST)") \

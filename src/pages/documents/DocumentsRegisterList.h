@@ -18,5 +18,6 @@
     REGISTER(openSupplierRfqMatrixDialog, kSupplierRfqMatrixRegister, nullptr) \
     REGISTER(openQuarryMiningBlastDialog, kQuarryBlastRegister, nullptr) \
     REGISTER(openUtilitySubMetersDialog, kMeteredUtilityDesk, "sub_meters") \
-    STAND_IN(openTenderBondGuaranteesDialog, Open, "tenders_bonds", "Tender / Bid Bonds, Performance Guarantees & Bank BG Expiry Register (TND-BND)") \
+    REGISTER(openTenderBondGuaranteesDialog, kTenderBondDesk, "tenders_bonds") \
+    REGISTER(openPropertyRentRollDialog, kRentRollDesk, "rent_roll") \
     ZUVENIKA_DOCUMENTS_INDUSTRY_REGISTERS(STAND_IN)

@@ -503,8 +503,7 @@ private slots:
         for (const QString& id : standIns)
             ++(id.startsWith("pos_") ? pos : documents);
         QCOMPARE(pos, 0);
-        QCOMPARE(documents, 42); // with the tender bonds register of the page's own list; the quarry-blast and
-                                 // metered utility ones are built
+        QCOMPARE(documents, 40); // the quarry-blast, metered utility, tender bond and rent roll ones are built
 
         VaultDatabase closed;
         HubPages pages(withStore ? &closed : nullptr);
