@@ -385,6 +385,35 @@ private slots:
             QCOMPARE(cellsAsShown(t), before);
         });
     }
+
+    // A stored rate beyond what the form allows: the toast's rent is the one the store keeps, the
+    // rate held between 0 and 100 %.
+    void escalationHoldsTheRate_data()
+    {
+        QTest::addColumn<double>("percent");
+        QTest::addColumn<QString>("detail");
+        QTest::addColumn<double>("rent");
+        QTest::newRow("above 100 %") << 150.0 << "New Base Rent: KES 130,000" << 130000.0;
+        QTest::newRow("below 0") << -5.0 << "New Base Rent: KES 65,000" << 65000.0;
+    }
+    void escalationHoldsTheRate()
+    {
+        QFETCH(double, percent);
+        QFETCH(QString, detail);
+        QFETCH(double, rent);
+        DocumentsFixture f;
+        QVERIFY(f.open());
+        PropertyLeaseUnitRecord u;
+        u.unit_label = QStringLiteral("Shop G-04");
+        u.lessee_tenant_name = QStringLiteral("Amani Pharmacy Ltd");
+        u.monthly_base_rent = 65000;
+        u.annual_escalation_percent = percent;
+        QVERIFY(f.store().enrollPropertyLeaseUnit(DocumentsFixture::kTenant, u));
+        inRentRollDesk(f, [&](QDialog* d, QTableView*) {
+            QCOMPARE(pressRentRollRow(d, 0, kRentAction, QStringLiteral("Escalate +%")).value(1), detail);
+        });
+        QCOMPARE(leaseUnits(f)[0].monthly_base_rent, rent);
+    }
 };
 
 ZUVENIKA_TEST_MAIN(TstTenderBondRentRoll)
