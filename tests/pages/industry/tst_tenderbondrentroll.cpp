@@ -73,7 +73,7 @@ TenderBondGuaranteeRecord storedBond(DocumentsFixture& f, const QString& expiry)
     TenderBondGuaranteeRecord b;
     b.procuring_entity_name = QStringLiteral("Kenya Rural Roads Authority");
     b.tender_ref_number = QStringLiteral("KeRRA/008/2026");
-    b.issuing_bank_or_insurer = QStringLiteral("Harbour Bank Trade Finance");
+    b.issuing_bank_or_insurer = QStringLiteral("Harbour Bank BG Desk");
     b.guarantee_amount = 750000;
     b.cash_margin_held = 75000;
     b.expiry_date = expiry;

@@ -31,13 +31,16 @@ bool release(RegisterDialog& d, Bond& r, QString* error)
 }
 
 // clang-format off
+// The face value kept to the width its figures need, so the names and the bank keep theirs.
 constexpr RegisterAction kRegister{.text = "  Register Bond (TND-BND)", .glyph = 0xF067};
 constexpr RegisterAction kRelease{.text = "Release BG", .look = RegisterAction::Look::Plain, .name = "AccentBtn"};
 constexpr RegisterField kInputs[] = {
-    {.text = "Procuring Entity (e.g. KeRRA / County Referral) *", .stretch = 2, .clearedAfterWrite = true},
-    {.text = "Tender Ref #", .stretch = 1, .clearedAfterWrite = true},
-    {.text = "Issuing Bank / Insurer", .value = "Harbour Bank Trade Finance", .stretch = 1},
-    {.kind = FieldKind::Money, .text = "BG ", .minimum = 1000, .maximum = 999999999, .start = 500000},
+    {.text = "Procuring Entity (e.g. KeRRA / County Referral) *", .stretch = 2, .minimumWidth = 150,
+     .clearedAfterWrite = true},
+    {.text = "Tender Ref #", .stretch = 1, .minimumWidth = 90, .clearedAfterWrite = true},
+    {.text = "Issuing Bank / Insurer", .value = "Harbour Bank BG Desk", .stretch = 1, .minimumWidth = 140},
+    {.kind = FieldKind::Money, .text = "BG ", .minimum = 1000, .maximum = 999999999, .start = 500000,
+     .maximumWidth = 205},
     {.kind = FieldKind::Money, .text = "Margin ", .maximum = 999999999, .start = 50000},
     {.kind = FieldKind::Date, .start = 120, .dateFormat = "dd MMM yyyy"},
     {.kind = FieldKind::Action, .action = &kRegister}};
