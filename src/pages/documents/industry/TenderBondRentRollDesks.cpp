@@ -38,7 +38,7 @@ constexpr RegisterField kInputs[] = {
     {.text = "Procuring Entity (e.g. KeRRA / County Referral) *", .stretch = 2, .minimumWidth = 150,
      .clearedAfterWrite = true},
     {.text = "Tender Ref #", .stretch = 1, .minimumWidth = 90, .clearedAfterWrite = true},
-    {.text = "Issuing Bank / Insurer", .value = "Harbour Bank BG Desk", .stretch = 1, .minimumWidth = 140},
+    {.text = "Issuing Bank / Insurer", .value = "Harbour BG Desk", .stretch = 1, .minimumWidth = 140},
     {.kind = FieldKind::Money, .text = "BG ", .minimum = 1000, .maximum = 999999999, .start = 500000,
      .maximumWidth = 205},
     {.kind = FieldKind::Money, .text = "Margin ", .maximum = 999999999, .start = 50000},
