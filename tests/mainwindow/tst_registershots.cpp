@@ -44,6 +44,8 @@
 #include "store/families/contracts/InsuranceSplitClaimRecord.h"
 #include "store/families/contracts/ProjectMilestoneContract.h"
 #include "store/families/finance/RecurringInvoiceSchedule.h"
+#include "store/families/industry/PropertyLeaseUnitRecord.h"
+#include "store/families/industry/TenderBondGuaranteeRecord.h"
 #include "store/families/industry/BanquetEventOrderRecord.h"
 #include "store/families/industry/CarWashBayQueueTicket.h"
 #include "store/families/industry/CargoParcelWaybill.h"
@@ -2495,6 +2497,41 @@ void invoiceThreeCncJobs(VaultDatabase& db)
     }
 }
 
+// Three bonds: one active, one expired still held, one released.
+void registerThreeTenderBonds(VaultDatabase& db)
+{
+    const char* entities[] = {"Kenya Rural Roads Authority", "Nairobi County Referral Hospital", "Kenya Power Ltd"};
+    for (int i = 0; i < 3; ++i) {
+        TenderBondGuaranteeRecord b;
+        b.procuring_entity_name = QString::fromUtf8(entities[i]);
+        b.tender_ref_number = i == 1 ? QString() : QStringLiteral("KE/T/%1/2026").arg(104 + i);
+        b.issuing_bank_or_insurer = QStringLiteral("Harbour Bank BG Desk");
+        b.guarantee_amount = 500000 + 250000 * i;
+        b.cash_margin_held = 50000 + 25000 * i;
+        b.expiry_date = Clock::today().addDays(i == 1 ? -12 : 90 + 30 * i).toString(Qt::ISODate);
+        QVERIFY(db.registerTenderBondGuarantee(WindowFixture::kTenantId, b, 0.0));
+        if (i == 2)
+            QVERIFY(db.releaseTenderBondGuarantee(WindowFixture::kTenantId, b.id));
+    }
+}
+
+// Three lease units: two billed this month, one enrolled after the run.
+void enrolThreeLeaseUnits(VaultDatabase& db)
+{
+    const char* units[] = {"Shop G-04", "Apt 3B", "Office F-11"};
+    const char* lessees[] = {"Amani Pharmacy", "J. Wanjiru", "Baraka Consult"};
+    for (int i = 0; i < 3; ++i) {
+        if (i == 2)
+            QVERIFY(db.billPropertyRentRollMonth(WindowFixture::kTenantId, QString()));
+        PropertyLeaseUnitRecord u;
+        u.unit_label = QString::fromUtf8(units[i]);
+        u.lessee_tenant_name = QString::fromUtf8(lessees[i]);
+        u.monthly_base_rent = 65000 - 20000 * i;
+        u.monthly_cam_service_charge = 8500 - 2500 * i;
+        QVERIFY(db.enrollPropertyLeaseUnit(WindowFixture::kTenantId, u));
+    }
+}
+
 const Shot kShots[] = {
     {"intake-qc", "inventory", onInventory<&InventoryPage::openSupplierQcQuarantineDialog>, fillTheIntakeRegisters, 2,
      "Supplier Quality Inspection, Batch Quarantine & Rejected Goods Hold (QC)"},
@@ -3244,6 +3281,19 @@ const Shot kShots[] = {
     {.name = "industry-guard-posts-refused", .page = "documents",
      .open = onDocuments<&DocumentsPage::openSecurityGuardPostsDialog>, .fill = enrolThreeGuardPosts, .rows = 3,
      .act = [](QDialog* d) { press(d); }},
+    {.name = "industry-tender-bonds", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openTenderBondGuaranteesDialog>, .fill = registerThreeTenderBonds, .rows = 3,
+     .launchTitle = "Tender / Bid Bonds, Performance Guarantees & Bank BG Expiry Register (TND-BND)",
+     .module = "TND-BND"},
+    {.name = "industry-tender-bonds-billed", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openTenderBondGuaranteesDialog>, .fill = registerThreeTenderBonds, .rows = 4,
+     .act = [](QDialog* d) { afterSuccessOf(d, "TND-BND"); }},
+    {.name = "industry-rent-roll", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openPropertyRentRollDialog>, .fill = enrolThreeLeaseUnits, .rows = 3,
+     .launchTitle = "Commercial Property Rent Roll, CAM Service Charge & Escalation (PRP-RNT)", .module = "PRP-RNT"},
+    {.name = "industry-rent-roll-refused", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openPropertyRentRollDialog>, .fill = enrolThreeLeaseUnits, .rows = 3,
+     .act = afterRefusal},
 };
 
 // The module key a launch from the hub would use: the shot's own, else its name after its group.

@@ -143,12 +143,13 @@ private slots:
         // The real weighbridge register: it records no stand-in call.
         page("weighbridge", "Weighbridge & Bulk", "Quarry, Sand, Ballast & Concrete Weighbridge Tonnage Ticket (WBR-TON)",
              "");
-        page("rent_roll", "Property Rent Roll", "Commercial Property Rent Roll, CAM Service Charge & Escalation (PRP-RNT)", "DocumentsPage::openPropertyRentRollDialog()");
+        // The real rent roll: it records no stand-in call.
+        page("rent_roll", "Property Rent Roll", "Commercial Property Rent Roll, CAM Service Charge & Escalation (PRP-RNT)", "");
         page("sub_meters", "Utility Sub-Meters", "Metered Utility, Sub-Tenant Readings & Service-Charge Billing (MTR)",
              "");
         page("recurring_billing", "Recurring Retainers", "Recurring Retainer Invoices & Subscriptions", "");
         page("tenders_bonds", "Tenders & Bid Bonds", "Tender / Bid Bonds, Performance Guarantees & Bank BG Expiry Register (TND-BND)",
-             "DocumentsPage::openTenderBondGuaranteesDialog()");
+             "");
         pos("grain_milling", "Posho & Grain Milling", "Posho, Maize Flour & Cold-Pressed Oil Milling Toll & Bran Ledger (MIL-TOL)");
         // The real weighment register: it records no stand-in call.
         page("coop_weighments", "Farmer Coop Weigh-In", "Cooperative / SACCO Milk, Tea & Coffee Daily Weighment Cumulator (AG-CUM)",

@@ -9,6 +9,7 @@
 #include "pages/documents/industry/FiscalClearingGuardDesks.h"
 #include "pages/documents/industry/MeteredUtilityDesk.h"
 #include "pages/documents/industry/QuarryBlastRegister.h"
+#include "pages/documents/industry/TenderBondRentRollDesks.h"
 #include "pages/documents/registers/ProjectContractsDialog.h"
 #include "pages/documents/registers/RecurringInvoicesDialog.h"
 #include "pages/documents/registers/SupplierRfqMatrixDialog.h"

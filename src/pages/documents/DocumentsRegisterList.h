@@ -21,5 +21,5 @@
     REGISTER(openStatutoryFiscalQueueDialog, kFiscalQueueDesk, nullptr) \
     REGISTER(openClearingDemurrageJobsDialog, kClearingJobsDesk, nullptr) \
     REGISTER(openSecurityGuardPostsDialog, kGuardPostsDesk, nullptr) \
-    STAND_IN(openTenderBondGuaranteesDialog, Open, "tenders_bonds", "Tender / Bid Bonds, Performance Guarantees & Bank BG Expiry Register (TND-BND)") \
+    REGISTER(openTenderBondGuaranteesDialog, kTenderBondDesk, "tenders_bonds") \
     ZUVENIKA_DOCUMENTS_INDUSTRY_REGISTERS(STAND_IN)

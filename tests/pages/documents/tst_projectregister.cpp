@@ -230,7 +230,8 @@ private slots:
             });
         });
         QCOMPARE(shown, QStringLiteral("Tender / Bid Bonds, Performance Guarantees & Bank BG Expiry Register (TND-BND)"));
-        QCOMPARE(PlaceholderCalls::matching("DocumentsPage::"), QStringList{"DocumentsPage::openTenderBondGuaranteesDialog()"});
+        // The bonds desk itself, not a stand-in of it.
+        QVERIFY(PlaceholderCalls::matching("DocumentsPage::").isEmpty());
     }
 };
 

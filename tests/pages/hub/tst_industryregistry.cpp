@@ -503,8 +503,8 @@ private slots:
         for (const QString& id : standIns)
             ++(id.startsWith("pos_") ? pos : documents);
         QCOMPARE(pos, 0);
-        QCOMPARE(documents, 39); // with the tender bonds register of the page's own list; the quarry-blast,
-                                 // metered utility, fiscal queue, clearing file and guard post ones are built
+        QCOMPARE(documents, 37); // the quarry-blast, metered utility, tender bond, rent roll, fiscal queue,
+                                 // clearing file and guard post ones are built
 
         VaultDatabase closed;
         HubPages pages(withStore ? &closed : nullptr);

@@ -101,6 +101,8 @@
 #include "store/families/industry/TanneryHideCuringLot.h"
 #include "store/families/industry/BottledWaterMicroPlantBatch.h"
 #include "store/families/industry/CompoundingGmpFormulationBatch.h"
+#include "store/families/industry/PropertyLeaseUnitRecord.h"
+#include "store/families/industry/TenderBondGuaranteeRecord.h"
 #include "store/VaultDatabase.h"
 #include "ui/registers/RegisterDialog.h"
 
@@ -1625,6 +1627,31 @@ inline const BuiltDialog kBuiltDialogs[] = {
          inputs<QSpinBox>(d)[1]->setValue(0);
      },
      .rowHeight = 42, .iconless = true},
+    {.code = "TND-BND", .open = [](IndustryPages& p) { p.documents->openTenderBondGuaranteesDialog(); },
+     .title = "Tender / Bid Bonds, Performance Guarantees & Bank BG Expiry Register (TND-BND)", .size = {960, 630},
+     .headers = {"Bond #", "Procuring Entity & Tender", "Issuing Bank", "Guarantee & Margin", "Expiry",
+                 "Status / Release"},
+     .familyPrefix = "tender_bond_guarantees_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getTenderBondGuarantees, db, t); },
+     .passing = [](QDialog*) {},
+     .doneTitle = "Tender Bond Logged \u2014 ", .numberPrefix = "TND-BND-", .doneDetail = "Harness Client Ltd",
+     .blockedTitle = nullptr, .blockedText = nullptr, .moneyColumn = 3,
+     .heading = "Bid Security Bonds, Performance Guarantees (BG), Cash Margin Collateral & Release Alerts",
+     .clientJoin = "", .rowHeight = 48, .rowColumn = 5, .rowButton = "Release BG", .rowPainted = true,
+     .clearedInputs = {1}},
+    {.code = "PRP-RNT", .open = [](IndustryPages& p) { p.documents->openPropertyRentRollDialog(); },
+     .title = "Commercial Property Rent Roll, CAM Service Charge & Escalation (PRP-RNT)", .size = {1020, 650},
+     .headers = {"Unit Code", "Unit & Lessee Tenant", "Rent + CAM / Mo", "Escalation", "Last Billed", "Action"},
+     .familyPrefix = "property_lease_units_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getPropertyLeaseUnits, db, t); },
+     .passing = [](QDialog* d) { inputs<QLineEdit>(d)[1]->setText(QStringLiteral("Amani Pharmacy Ltd")); },
+     .doneTitle = "Lease Unit Enrolled \u2014 ", .numberPrefix = "PRP-RNT-", .doneDetail = "Harness Client Ltd",
+     .blockedTitle = "Lease Unit Blocked",
+     .blockedText = "Enter unit/shop label, lessee tenant name, and monthly base rent.",
+     .moneyColumn = 2,
+     .heading = "Property Rent Roll, Service Charge (CAM) & Annual Escalation",
+     .clientJoin = " \u2014 ", .rowHeight = 44, .banner = true, .rowColumn = 5, .rowButton = "Escalate +%",
+     .rowPainted = true, .clearedInputs = {1}},
 };
 
 } // namespace zuvenika::test

@@ -87,8 +87,8 @@ const NamedOpener kNamedOpeners[] = {
     DOCUMENTS_OPENER(openMetrologyCalibrationDialog, false),
     // The full billing desks of the documents page.
     DOCUMENTS_OPENER(openUtilitySubMetersDialog, true),
-    DOCUMENTS_OPENER(openTenderBondGuaranteesDialog, false),
-    DOCUMENTS_OPENER(openPropertyRentRollDialog, false),
+    DOCUMENTS_OPENER(openTenderBondGuaranteesDialog, true),
+    DOCUMENTS_OPENER(openPropertyRentRollDialog, true),
     DOCUMENTS_OPENER(openStatutoryFiscalQueueDialog, true),
     DOCUMENTS_OPENER(openClearingDemurrageJobsDialog, true),
     DOCUMENTS_OPENER(openSecurityGuardPostsDialog, true),
