@@ -10,6 +10,7 @@
 #include "pages/inventory/intake/SupplierQcDialog.h"
 #include "pages/inventory/intake/TradeInDialog.h"
 #include "pages/inventory/industry/ColdChainConsignmentCutRegisters.h"
+#include "pages/inventory/industry/RadiologyPaintRegisters.h"
 #include "pages/inventory/industry/ReadyMixConcreteRegister.h"
 #include "pages/inventory/industry/TankPledgeBakeryWeighRegisters.h"
 #include "pages/inventory/industry/VaccinationStorageKilnRegisters.h"
