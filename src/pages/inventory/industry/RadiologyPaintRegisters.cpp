@@ -113,7 +113,7 @@ const industry::DialogSpec<Scan> kSpec{.reg = {
         .title = "Diagnostic Radiology (MRI / CT / X-Ray) Contrast Billing & Radiologist Sign-Off Gate (RAD-IMG)",
         .open = {1060, 620}, .form = {.fields = kInputs}, .family = &FamilyRegistry::diagnosticRadiologyOrders}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
-    .records = &VaultDatabase::getDiagnosticRadiologyOrders, .prepare = &feesWithoutButtons},
+    .shared = &VaultDatabase::sharedDiagnosticRadiologyOrders, .prepare = &feesWithoutButtons},
     .refreshPage = &radiologyPaintRefreshInventory};
 // clang-format on
 
