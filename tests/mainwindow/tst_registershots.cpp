@@ -2532,6 +2532,33 @@ void enrolThreeLeaseUnits(VaultDatabase& db)
     }
 }
 
+// Scans: a report released, two awaiting their radiologist (one with no contrast, one covered
+// at half).
+void billThreeRadiologyShotScans(VaultDatabase& db)
+{
+    const char* scans[] = {"Wanjiku Kamau \u00B7 MRI Lumbar Spine w/ Contrast", "Otieno Ouma \u00B7 CT Head (Non-Contrast)",
+                           "Halima Yusuf \u00B7 X-Ray Chest PA"};
+    for (int i = 0; i < 3; ++i) {
+        DiagnosticRadiologyOrder o;
+        o.patient_and_modality = QString::fromUtf8(scans[i]);
+        o.contrast_media_consumable_fee = i == 1 ? 0 : 4500;
+        o.scan_base_fee = i == 2 ? 3500 : 24000;
+        o.insurer_coverage_percent = i == 2 ? 50 : 80;
+        QVERIFY(db.billRadiologyScanAndSplitClaim(WindowFixture::kTenantId, o, QStringLiteral("M-Pesa")));
+        if (i == 0)
+            QVERIFY(db.releaseRadiologistSignedReport(WindowFixture::kTenantId, o.id,
+                                                      QStringLiteral("Dr. J. Mutua \u00B7 KMPDC-R-0417")));
+    }
+}
+
+// The newest scan's release pressed with the sign-off typed, or left empty (refused).
+template <bool signedOff>
+void afterRadiologyShotRelease(QDialog* d)
+{
+    inputs<QLineEdit>(d)[1]->setText(signedOff ? QStringLiteral("Dr. A. Njoroge \u00B7 KMPDC-R-2290") : QString());
+    pressRowButton(registerTable(d), 0, 4, QStringLiteral("Sign & Release"), false);
+}
+
 const Shot kShots[] = {
     {"intake-qc", "inventory", onInventory<&InventoryPage::openSupplierQcQuarantineDialog>, fillTheIntakeRegisters, 2,
      "Supplier Quality Inspection, Batch Quarantine & Rejected Goods Hold (QC)"},
@@ -3294,6 +3321,19 @@ const Shot kShots[] = {
     {.name = "industry-rent-roll-refused", .page = "documents",
      .open = onDocuments<&DocumentsPage::openPropertyRentRollDialog>, .fill = enrolThreeLeaseUnits, .rows = 3,
      .act = afterRefusal},
+    {.name = "industry-radiology-scans", .page = "inventory",
+     .open = onInventory<&InventoryPage::openDiagnosticRadiologyDialog>, .fill = billThreeRadiologyShotScans, .rows = 3,
+     .launchTitle = "Diagnostic Radiology (MRI / CT / X-Ray) Contrast Billing & Radiologist Sign-Off Gate (RAD-IMG)",
+     .module = "RAD-IMG"},
+    {.name = "industry-radiology-scans-billed", .page = "inventory",
+     .open = onInventory<&InventoryPage::openDiagnosticRadiologyDialog>, .fill = billThreeRadiologyShotScans, .rows = 4,
+     .act = [](QDialog* d) { afterSuccessOf(d, "RAD-IMG"); }},
+    {.name = "industry-radiology-scans-released", .page = "inventory",
+     .open = onInventory<&InventoryPage::openDiagnosticRadiologyDialog>, .fill = billThreeRadiologyShotScans, .rows = 3,
+     .act = afterRadiologyShotRelease<true>},
+    {.name = "industry-radiology-scans-refused", .page = "inventory",
+     .open = onInventory<&InventoryPage::openDiagnosticRadiologyDialog>, .fill = billThreeRadiologyShotScans, .rows = 3,
+     .act = afterRadiologyShotRelease<false>},
 };
 
 // The module key a launch from the hub would use: the shot's own, else its name after its group.

@@ -52,10 +52,10 @@
     REGISTER(openTanneryHideCuringDialog, kTanneryHideRegister, nullptr) \
     REGISTER(openBottledWaterPlantDialog, kBottledWaterRegister, nullptr) \
     REGISTER(openCompoundingGmpBatchesDialog, kCompoundingGmpRegister, nullptr) \
-    STAND_IN(openChemicalPaintBatchesDialog, "Chemical & Paint Blending Flashpoint SDS Safety Gate & Drum Stock Intake (CHM-PNT)", nullptr) \
+    REGISTER(openChemicalPaintBatchesDialog, kChemicalPaintRegister, nullptr) \
     REGISTER(openCraftBreweryBatchesDialog, kCraftBreweryRegister, nullptr) \
     REGISTER(openGlassAluminumFabDialog, kGlassAluminumFabRegister, nullptr) \
-    STAND_IN(openDiagnosticRadiologyDialog, "Diagnostic Radiology (MRI / CT / X-Ray) Contrast Billing & Radiologist Sign-Off Gate (RAD-IMG)", nullptr) \
+    REGISTER(openDiagnosticRadiologyDialog, kDiagnosticRadiologyRegister, nullptr) \
     REGISTER(openCncFabBureauDialog, kCncFabBureauRegister, nullptr) \
     STAND_IN(openColdStoragePalletDialog, "Commercial Cold-Storage & Blast-Freezer Pallet-Day Billing & Core-Temp Gate (CLD-PLT)", nullptr) \
     STAND_IN(openSeedlingNurseryDialog, "Commercial Greenhouse Seedling Nursery Tray Propagation & KEPHIS Phyto Gate (NRS-GRW)", nullptr) \

@@ -874,6 +874,8 @@
                                      QString* error = nullptr);
     // Diagnostic radiology orders, newest first; empty when nothing is stored or it cannot be read.
     std::vector<DiagnosticRadiologyOrder> getDiagnosticRadiologyOrders(const QString& tenantId) const;
+    // The same orders shared with the store's cache, for a register that shows a screen of them.
+    SharedRecords<DiagnosticRadiologyOrder> sharedDiagnosticRadiologyOrders(const QString& tenantId) const;
     // Bills a scan (number "RAD-IMG-", pending its report whatever the caller set): the base fee and
     // the contrast media split by the insurer's percent (held to 0..100) into the patient's paid
     // co-pay receipt and the insurer's unpaid claim invoice, each only above 0.01, with the order in

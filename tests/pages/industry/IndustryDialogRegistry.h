@@ -103,6 +103,7 @@
 #include "store/families/industry/CompoundingGmpFormulationBatch.h"
 #include "store/families/industry/PropertyLeaseUnitRecord.h"
 #include "store/families/industry/TenderBondGuaranteeRecord.h"
+#include "store/families/industry/ChemicalPaintBlendingBatch.h"
 #include "store/VaultDatabase.h"
 #include "ui/registers/RegisterDialog.h"
 
@@ -1652,6 +1653,35 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .heading = "Property Rent Roll, Service Charge (CAM) & Annual Escalation",
      .clientJoin = " \u2014 ", .rowHeight = 44, .banner = true, .rowColumn = 5, .rowButton = "Escalate +%",
      .rowPainted = true, .clearedInputs = {1}},
+    // A patient typed alone is billed (no gate on the bill); the sign-off is typed for the row's
+    // release and kept for the next one.
+    {.code = "RAD-IMG", .open = [](IndustryPages& p) { p.inventory->openDiagnosticRadiologyDialog(); },
+     .title = "Diagnostic Radiology (MRI / CT / X-Ray) Contrast Billing & Radiologist Sign-Off Gate (RAD-IMG)",
+     .size = {1060, 620},
+     .headers = {"Order #", "Patient & Imaging Modality", "Co-Pay / Insurer", "Report Status", "Action"},
+     .familyPrefix = "diagnostic_radiology_orders_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getDiagnosticRadiologyOrders, db, t); },
+     .passing = [](QDialog* d) { inputs<QLineEdit>(d)[1]->setText(QStringLiteral("Dr. H. Harness")); },
+     .doneTitle = "Scan Billed \u2014 ", .numberPrefix = "RAD-IMG-", .doneDetail = "Co-Pay RCP-",
+     .blockedTitle = nullptr, .blockedText = nullptr, .moneyColumn = -1, .clientJoin = "", .rowColumn = 4,
+     .rowButton = "Sign & Release"},
+    // The formula's text is a description the store keeps for the next blend; the flashpoint is
+    // measured for each one.
+    {.code = "CHM-PNT", .open = [](IndustryPages& p) { p.inventory->openChemicalPaintBatchesDialog(); },
+     .title = "Chemical & Paint Blending Flashpoint SDS Safety Gate & Drum Stock Intake (CHM-PNT)",
+     .size = {1020, 600},
+     .headers = {"Batch #", "Shade & Formula", "Net Liters", "Flashpoint SDS", "20L Pails Stocked"},
+     .familyPrefix = "chemical_paint_batches_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getChemicalPaintBatches, db, t); },
+     .passing = [](QDialog* d) {
+         // The one box still unset, wherever a module view's pop-up places it.
+         for (QDoubleSpinBox* box : inputs<QDoubleSpinBox>(d))
+             if (box->value() <= box->minimum())
+                 measure(box, 68);
+     },
+     .doneTitle = "Paint Batch Stocked \u2014 ", .numberPrefix = "CHM-PNT-", .doneDetail = "50 pails added",
+     .blockedTitle = "Not Measured", .blockedText = "Enter the measured Flashpoint; nothing was saved.",
+     .moneyColumn = -1, .keepsClient = true, .clientJoin = ""},
 };
 
 } // namespace zuvenika::test

@@ -74,7 +74,7 @@ const LaterStep<Scan> kRadiologyRelease{
     .flag = &Scan::report_released, .status = "report_released", .auditType = "radiology_report_released",
     .summary = {"Released %1 signed by %2", {&Scan::scan_order_number, &Scan::radiologist_sign_off_ref}}};
 } // namespace
-ZUVENIKA_FAMILY_GET(DiagnosticRadiologyOrders, kDiagnosticRadiologyOrders)
+ZUVENIKA_FAMILY_GETTERS(DiagnosticRadiologyOrders, kDiagnosticRadiologyOrders)
 ZUVENIKA_INDUSTRY_QUERIES_DEFINE(Scan, kRadiologyScanPolicy)
 const Policy<Scan> industry::kRadiologyScanPolicy{
     .party = &Scan::patient_and_modality,

@@ -1,0 +1,12 @@
+#pragma once
+#include "pages/industry/IndustryDialog.h"
+#include "store/families/industry/ChemicalPaintBlendingBatch.h"
+#include "store/families/industry/SplitBilledPlans.h"
+namespace zuvenika {
+// Scans billed to the patient's co-pay and the insurer's claim, each report released on a
+// radiologist's sign-off.
+extern const industry::DialogSpec<DiagnosticRadiologyOrder>& kDiagnosticRadiologyRegister;
+// Paint and chemical blends filled into pails and stocked once the safety data sheet is verified
+// and the flashpoint measured safe.
+extern const industry::DialogSpec<ChemicalPaintBlendingBatch>& kChemicalPaintRegister;
+} // namespace zuvenika
