@@ -8,7 +8,6 @@
 
 // clang-format off
 #define ZUVENIKA_DOCUMENTS_INDUSTRY_REGISTERS(STAND_IN) \
-    STAND_IN(openPropertyRentRollDialog, Open, "rent_roll", "Commercial Property Rent Roll, CAM Service Charge & Escalation (PRP-RNT)") \
     STAND_IN(openBoreholeDrillingJobsDialog, Store, nullptr, "Borehole Drilling, Hydrogeological Survey & Casing Depth Billing (DRL-BHL)") \
     STAND_IN(openFranchiseRoyaltyDeskDialog, Store, nullptr, "Multi-Branch Franchise Royalty % & Brand Marketing Levy Desk (FRN-ROY)") \
     STAND_IN(openFumigationComplianceDialog, Store, nullptr, "Commercial Cleaning, Fumigation & Pest-Control Certificate Schedule (FUM-CRT)") \

@@ -22,4 +22,5 @@
     REGISTER(openClearingDemurrageJobsDialog, kClearingJobsDesk, nullptr) \
     REGISTER(openSecurityGuardPostsDialog, kGuardPostsDesk, nullptr) \
     REGISTER(openTenderBondGuaranteesDialog, kTenderBondDesk, "tenders_bonds") \
+    REGISTER(openPropertyRentRollDialog, kRentRollDesk, "rent_roll") \
     ZUVENIKA_DOCUMENTS_INDUSTRY_REGISTERS(STAND_IN)
