@@ -47,27 +47,12 @@ PrintingPressJobEstimate benchEstimate(int i)
 int zuvenika_bench_desk_first_fill_cards_main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    auto store = OperationsBench::freshStore(QStringLiteral("desk_first_fill_cards"));
-    if (!store
-        || !IndustryDialogBench::seed<PrintingPressJobEstimate>(*store, kPrintingPressEstimates, QString(),
-                                                                kFirstFillEstimates, &benchEstimate)
-        || store->getPrintingPressEstimates(QString()).size() != std::size_t(kFirstFillEstimates)) {
-        std::printf("setup failed\n");
-        return 1;
-    }
-    QWidget page;
-    page.resize(1360, 800);
-    IndustryDialogBench::Refills opened;
-    if (!IndustryDialogBench::openings(
-            page, [&] { runRecordRegister(kPrintingPressEstimatorDesk, store.get(), &page); },
-            [&] { return store->getPrintingPressEstimates(QString()).size(); }, kFirstFillEstimates, opened)) {
-        std::printf("the desk did not open over its estimates\n");
-        return 1;
-    }
-    const double d = medianOf(opened.us) / 1000.0, g = medianOf(opened.getterUs) / 1000.0;
-    std::printf("print estimate desk opened over %d estimates: %.2f ms (median; the first %.2f ms); "
-                "getPrintingPressEstimates: %.3f ms\n",
-                kFirstFillEstimates, d, opened.firstMs, g);
-    std::printf("ratio desk_first_fill_cards_vs_getter = %.2f (target <= 3)\n", d / g);
-    return 0;
+    return IndustryDialogBench::openedAgainstGetter<PrintingPressJobEstimate>(
+        QStringLiteral("desk_first_fill_cards"), kPrintingPressEstimates, kFirstFillEstimates, &benchEstimate,
+        &VaultDatabase::getPrintingPressEstimates,
+        [](VaultDatabase* store, QWidget* page) { runRecordRegister(kPrintingPressEstimatorDesk, store, page); },
+        "the desk did not open over its estimates",
+        "print estimate desk opened over %d estimates: %.2f ms (median; the first %.2f ms); "
+        "getPrintingPressEstimates: %.3f ms\n",
+        "desk_first_fill_cards_vs_getter");
 }

@@ -47,27 +47,12 @@ PediatricTherapyIepPlan iepBenchPlan(int i)
 int zuvenika_bench_iep_desk_first_fill_main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    auto store = OperationsBench::freshStore(QStringLiteral("iep_desk_first_fill"));
-    if (!store
-        || !IndustryDialogBench::seed<PediatricTherapyIepPlan>(*store, kPediatricTherapyIepPlans, QString(),
-                                                               kIepDeskPlans, &iepBenchPlan)
-        || store->getPediatricTherapyIepPlans(QString()).size() != std::size_t(kIepDeskPlans)) {
-        std::printf("setup failed\n");
-        return 1;
-    }
-    QWidget page;
-    page.resize(1360, 800);
-    IndustryDialogBench::Refills opened;
-    if (!IndustryDialogBench::openings(
-            page, [&] { runRecordRegister(kPediatricTherapyIepDesk, store.get(), &page); },
-            [&] { return store->getPediatricTherapyIepPlans(QString()).size(); }, kIepDeskPlans, opened)) {
-        std::printf("the desk did not open over its plans\n");
-        return 1;
-    }
-    const double d = medianOf(opened.us) / 1000.0, g = medianOf(opened.getterUs) / 1000.0;
-    std::printf("therapy plan desk opened over %d plans: %.2f ms (median; the first fill %.2f ms); "
-                "getPediatricTherapyIepPlans: %.3f ms\n",
-                kIepDeskPlans, d, opened.firstMs, g);
-    std::printf("ratio verify_desk_gated_first_fill_vs_getter = %.2f (target <= 3)\n", d / g);
-    return 0;
+    return IndustryDialogBench::openedAgainstGetter<PediatricTherapyIepPlan>(
+        QStringLiteral("iep_desk_first_fill"), kPediatricTherapyIepPlans, kIepDeskPlans, &iepBenchPlan,
+        &VaultDatabase::getPediatricTherapyIepPlans,
+        [](VaultDatabase* store, QWidget* page) { runRecordRegister(kPediatricTherapyIepDesk, store, page); },
+        "the desk did not open over its plans",
+        "therapy plan desk opened over %d plans: %.2f ms (median; the first fill %.2f ms); "
+        "getPediatricTherapyIepPlans: %.3f ms\n",
+        "verify_desk_gated_first_fill_vs_getter");
 }

@@ -44,27 +44,12 @@ CollateralPledgeTicket benchPledge(int i)
 int zuvenika_bench_pledge_register_rowactions_main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    auto store = OperationsBench::freshStore(QStringLiteral("pledge_register_rowactions"));
-    if (!store
-        || !IndustryDialogBench::seed<CollateralPledgeTicket>(*store, kCollateralPledgeTickets, QString(),
-                                                              kPledgeBenchTickets, &benchPledge)
-        || store->getCollateralPledgeTickets(QString()).size() != std::size_t(kPledgeBenchTickets)) {
-        std::printf("setup failed\n");
-        return 1;
-    }
-    QWidget page;
-    page.resize(1360, 800);
-    IndustryDialogBench::Refills opened;
-    if (!IndustryDialogBench::openings(
-            page, [&] { runRecordRegister(kCollateralPledgeRegister, store.get(), &page); },
-            [&] { return store->getCollateralPledgeTickets(QString()).size(); }, kPledgeBenchTickets, opened)) {
-        std::printf("the register did not open over its tickets\n");
-        return 1;
-    }
-    const double d = medianOf(opened.us) / 1000.0, g = medianOf(opened.getterUs) / 1000.0;
-    std::printf("pledge register opened over %d tickets in custody: %.2f ms (median; the first %.2f ms); "
-                "getCollateralPledgeTickets: %.3f ms\n",
-                kPledgeBenchTickets, d, opened.firstMs, g);
-    std::printf("ratio register40_rowaction_fill_vs_getter = %.2f (target <= 3)\n", d / g);
-    return 0;
+    return IndustryDialogBench::openedAgainstGetter<CollateralPledgeTicket>(
+        QStringLiteral("pledge_register_rowactions"), kCollateralPledgeTickets, kPledgeBenchTickets, &benchPledge,
+        &VaultDatabase::getCollateralPledgeTickets,
+        [](VaultDatabase* store, QWidget* page) { runRecordRegister(kCollateralPledgeRegister, store, page); },
+        "the register did not open over its tickets",
+        "pledge register opened over %d tickets in custody: %.2f ms (median; the first %.2f ms); "
+        "getCollateralPledgeTickets: %.3f ms\n",
+        "register40_rowaction_fill_vs_getter");
 }

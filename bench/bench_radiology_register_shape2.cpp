@@ -46,27 +46,12 @@ DiagnosticRadiologyOrder benchScan(int i)
 int zuvenika_bench_radiology_register_shape2_main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    auto store = OperationsBench::freshStore(QStringLiteral("radiology_register_shape2"));
-    if (!store
-        || !IndustryDialogBench::seed<DiagnosticRadiologyOrder>(*store, kDiagnosticRadiologyOrders, QString(),
-                                                                kRadiologyBenchOrders, &benchScan)
-        || store->getDiagnosticRadiologyOrders(QString()).size() != std::size_t(kRadiologyBenchOrders)) {
-        std::printf("setup failed\n");
-        return 1;
-    }
-    QWidget page;
-    page.resize(1360, 800);
-    IndustryDialogBench::Refills opened;
-    if (!IndustryDialogBench::openings(
-            page, [&] { runRecordRegister(kDiagnosticRadiologyRegister, store.get(), &page); },
-            [&] { return store->getDiagnosticRadiologyOrders(QString()).size(); }, kRadiologyBenchOrders, opened)) {
-        std::printf("the register did not open over its orders\n");
-        return 1;
-    }
-    const double d = medianOf(opened.us) / 1000.0, g = medianOf(opened.getterUs) / 1000.0;
-    std::printf("radiology register opened over %d orders, half released: %.2f ms (median; the first %.2f ms); "
-                "getDiagnosticRadiologyOrders: %.3f ms\n",
-                kRadiologyBenchOrders, d, opened.firstMs, g);
-    std::printf("ratio register41_shape2_fill_vs_getter = %.2f (target <= 3)\n", d / g);
-    return 0;
+    return IndustryDialogBench::openedAgainstGetter<DiagnosticRadiologyOrder>(
+        QStringLiteral("radiology_register_shape2"), kDiagnosticRadiologyOrders, kRadiologyBenchOrders, &benchScan,
+        &VaultDatabase::getDiagnosticRadiologyOrders,
+        [](VaultDatabase* store, QWidget* page) { runRecordRegister(kDiagnosticRadiologyRegister, store, page); },
+        "the register did not open over its orders",
+        "radiology register opened over %d orders, half released: %.2f ms (median; the first %.2f ms); "
+        "getDiagnosticRadiologyOrders: %.3f ms\n",
+        "register41_shape2_fill_vs_getter");
 }

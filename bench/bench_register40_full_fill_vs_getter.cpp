@@ -44,28 +44,12 @@ SerializedCylinderAssetRecord benchVessel(int i)
 int zuvenika_bench_register40_full_fill_vs_getter_main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    auto store = OperationsBench::freshStore(QStringLiteral("register40_full_fill"));
-    if (!store
-        || !IndustryDialogBench::seed<SerializedCylinderAssetRecord>(*store, kSerializedCylinderFleet, QString(),
-                                                                      kFleetVessels, &benchVessel)
-        || store->getSerializedCylinderFleet(QString()).size() != std::size_t(kFleetVessels)) {
-        std::printf("setup failed\n");
-        return 1;
-    }
-    QWidget page;
-    page.resize(1360, 800);
-    IndustryDialogBench::Refills timed;
-    const bool opened = IndustryDialogBench::openings(
-        page, [&] { runRecordRegister(kCylinderFleetRegister, store.get(), &page); },
-        [&] { return store->getSerializedCylinderFleet(QString()).size(); }, std::size_t(kFleetVessels), timed);
-    if (!opened) {
-        std::printf("the register did not open each round\n");
-        return 1;
-    }
-    const double r = medianOf(timed.us) / 1000.0, g = medianOf(timed.getterUs) / 1000.0;
-    std::printf("cylinder fleet register opened over %d vessels: %.2f ms (median; the first %.2f ms); "
-                "getSerializedCylinderFleet: %.3f ms\n",
-                kFleetVessels, r, timed.firstMs, g);
-    std::printf("ratio register40_full_fill_vs_getter = %.2f (target <= 3)\n", r / g);
-    return 0;
+    return IndustryDialogBench::openedAgainstGetter<SerializedCylinderAssetRecord>(
+        QStringLiteral("register40_full_fill"), kSerializedCylinderFleet, kFleetVessels, &benchVessel,
+        &VaultDatabase::getSerializedCylinderFleet,
+        [](VaultDatabase* store, QWidget* page) { runRecordRegister(kCylinderFleetRegister, store, page); },
+        "the register did not open each round",
+        "cylinder fleet register opened over %d vessels: %.2f ms (median; the first %.2f ms); "
+        "getSerializedCylinderFleet: %.3f ms\n",
+        "register40_full_fill_vs_getter");
 }

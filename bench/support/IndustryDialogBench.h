@@ -10,10 +10,12 @@
 #include <QTimer>
 
 #include "BenchTiming.h"
+#include "OperationsBench.h"
 #include "RegisterOpening.h"
 
 #include "ui/registers/RegisterDialog.h"
 
+#include <cstdio>
 #include <functional>
 #include <vector>
 
@@ -78,6 +80,39 @@ public:
             out.getterUs.push_back(medianUsPerCall(1, 1, [&] { seen += read(); }));
         }
         return shown == 12 && seen == 11 * listed;
+    }
+
+    // The whole of a benchmark that opens a register over `n` records made by `make(i)` against the
+    // family's getter of the same warm list (`openings`): a fresh store named `name`, the records
+    // seeded, `open(store, page)` timed in turn with the getter, `described` printed with the count,
+    // the opening's median and first time in ms and the getter's median in ms, then the ratio line.
+    // The benchmark's exit code.
+    template <typename R>
+    static int openedAgainstGetter(const QString& name, const FamilySpec<R>& spec, int n,
+                                   const std::function<R(int)>& make,
+                                   std::vector<R> (VaultDatabase::*getter)(const QString& tenant) const,
+                                   const std::function<void(VaultDatabase*, QWidget*)>& open,
+                                   const char* notOpened, const char* described, const char* ratioName)
+    {
+        auto store = OperationsBench::freshStore(name);
+        if (!store || !seed<R>(*store, spec, QString(), n, make)
+            || ((*store).*getter)(QString()).size() != std::size_t(n)) {
+            std::printf("setup failed\n");
+            return 1;
+        }
+        QWidget page;
+        page.resize(1360, 800);
+        Refills opened;
+        if (!openings(
+                page, [&] { open(store.get(), &page); }, [&] { return ((*store).*getter)(QString()).size(); },
+                std::size_t(n), opened)) {
+            std::printf("%s\n", notOpened);
+            return 1;
+        }
+        const double d = medianOf(opened.us) / 1000.0, g = medianOf(opened.getterUs) / 1000.0;
+        std::printf(described, n, d, opened.firstMs, g);
+        std::printf("ratio %s = %.2f (target <= 3)\n", ratioName, d / g);
+        return 0;
     }
 
     // Runs `open`, then `body` on its dialog once it shows; false when no dialog showed.

@@ -25,7 +25,7 @@ enum CteDeskId { CteCharter, CteTherapy, CteRigging, CteHerd, CteSafari, CtePros
 
 // What the tests know of each desk: how it opens, its stored list and the keys of the members the
 // form fills, the sample reference its hint shows, the family's two refusals, its toast and how it
-// is paid, and the record's own specification.
+// is paid, and the record's own description text.
 struct CteDesk
 {
     const char* code;
