@@ -5,6 +5,7 @@
 #include "ui/UiKit.h"
 #include "ui/registers/RecordRegister.h"
 
+#include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QString>
 
@@ -152,6 +153,17 @@ bool referencePlaceholder(RegisterDialog& d)
         edit->setPlaceholderText(sample);
         RegisterFormFields::keepPlaceholderWhole(edit);
     }
+    return true;
+}
+
+// Before the first fill: the number boxes without the step buttons the theme draws invisible,
+// which still take their room, so a long row shows its hints whole on a laptop's screen; typing,
+// the arrow keys and the wheel still step them.
+template <int... fields>
+bool withoutStepButtons(RegisterDialog& d)
+{
+    for (QDoubleSpinBox* box : {d.fields().number(fields)...})
+        box->setButtonSymbols(QAbstractSpinBox::NoButtons);
     return true;
 }
 

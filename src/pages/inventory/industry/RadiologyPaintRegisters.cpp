@@ -63,16 +63,6 @@ bool release(RegisterDialog& d, Scan& s, QString* error)
     return d.store().releaseRadiologistSignedReport(d.tenant(), s.id, d.fields().text(SignOff), error);
 }
 
-// Before the first fill: the two fees without the step buttons the theme draws invisible, so the
-// row shows both long hints whole on a laptop's screen; typing, the arrow keys and the wheel still
-// step them.
-bool feesWithoutButtons(RegisterDialog& d)
-{
-    for (const Field fee : {ScanFee, DyeFee})
-        d.fields().number(fee)->setButtonSymbols(QAbstractSpinBox::NoButtons);
-    return true;
-}
-
 // clang-format off
 constexpr RegisterAction kBill = industry::primaryAction("  Bill Scan && Split Claim");
 constexpr RegisterAction kRelease{.text = "Sign && Release", .look = RegisterAction::Look::Plain};
@@ -113,7 +103,7 @@ const industry::DialogSpec<Scan> kSpec{.reg = {
         .title = "Diagnostic Radiology (MRI / CT / X-Ray) Contrast Billing & Radiologist Sign-Off Gate (RAD-IMG)",
         .open = {1060, 620}, .form = {.fields = kInputs}, .family = &FamilyRegistry::diagnosticRadiologyOrders}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
-    .shared = &VaultDatabase::sharedDiagnosticRadiologyOrders, .prepare = &feesWithoutButtons},
+    .shared = &VaultDatabase::sharedDiagnosticRadiologyOrders, .prepare = &industry::withoutStepButtons<ScanFee, DyeFee>},
     .refreshPage = &radiologyPaintRefreshInventory};
 // clang-format on
 

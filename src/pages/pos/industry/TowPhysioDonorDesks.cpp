@@ -107,16 +107,6 @@ bool logSession(RegisterDialog& d, Plan& p, QString* error)
     return d.store().logPhysioSessionRomProgress(d.tenant(), p.id, d.fields().text(RomNote), error);
 }
 
-// Before the first fill: the two counts without the step buttons the theme draws invisible, so
-// the row shows both long hints whole on a laptop's screen; typing, the arrow keys and the wheel
-// still step them.
-bool countsWithoutButtons(RegisterDialog& d)
-{
-    for (const Field count : {Sessions, Cover})
-        d.fields().number(count)->setButtonSymbols(QAbstractSpinBox::NoButtons);
-    return true;
-}
-
 // clang-format off
 constexpr RegisterAction kEnrol = industry::primaryAction("  Enroll && Split Bill");
 constexpr RegisterAction kLogSession{.text = "Log +1 ROM", .look = RegisterAction::Look::Plain};
@@ -273,7 +263,7 @@ const RecordRegister<PhysioRehabCarePlan> kPhysioRehabCarePlansDesk{
     .actions = physio_desk::kActions,
     .records = &VaultDatabase::getPhysioRehabCarePlans,
     .opens = &industry::storePresent,
-    .prepare = &physio_desk::countsWithoutButtons};
+    .prepare = &industry::withoutStepButtons<physio_desk::Sessions, physio_desk::Cover>};
 
 // Opened at its working size, which the cashier may shrink.
 constexpr RegisterFrame donorFrame(RegisterFrame frame)
