@@ -2,9 +2,9 @@
 // and nut kernel registers on the real inventory page and store: each opens with its evidence
 // unset, invoices what the form holds once its check is given (at the gate's limit too), refuses
 // with nothing changed, and marks only what a stored record passes.
+#include "../industry/IndustryDialogDriver.h"
 #include "InventoryFixture.h"
 #include "TestRegistry.h"
-#include "../industry/IndustryDialogDriver.h"
 
 #include "pages/inventory/InventoryPage.h"
 #include "pages/inventory/industry/GlassCottonNutRegisters.h"
@@ -57,8 +57,8 @@ const GateLotRegister kGateLotRegisters[] = {
      "tea_factory_auction_lots_", &InventoryPage::openTeaFactoryAuctionDialog,
      &gateLotNewest<TeaFactoryAuctionLot, &VaultDatabase::getTeaFactoryAuctionLots,
                     &TeaFactoryAuctionLot::tea_taster_cup_grade_ref>},
-    {"ROS-PHY", "Cut-Flower Export Cold-Chain (<=4.0C) & KEPHIS Phyto Gate (ROS-PHY)",
-     "flower_coldchain_export_lots_", &InventoryPage::openFlowerColdChainExportDialog,
+    {"ROS-PHY", "Cut-Flower Export Cold-Chain (<=4.0C) & KEPHIS Phyto Gate (ROS-PHY)", "flower_coldchain_export_lots_",
+     &InventoryPage::openFlowerColdChainExportDialog,
      &gateLotNewest<FlowerColdChainExportLot, &VaultDatabase::getFlowerColdChainExportLots,
                     &FlowerColdChainExportLot::kephis_phytosanitary_cert_ref>},
     {"SUG-MIL", "Sugar Mill Cane Crushing & Pol-Sucrose (>=11.5%) Lab Gate (SUG-MIL)", "sugar_mill_crushing_batches_",
@@ -127,9 +127,9 @@ QStringList gateLotInputs(QDialog* d)
 
 // The samples the registers show as the references' placeholders.
 const QString kGateLotSamples[] = {
-    QStringLiteral("PPB-GMP-QP-2026-991"),  QStringLiteral("EATTA-MSA-BP1-2026-714"),
+    QStringLiteral("PPB-GMP-QP-2026-991"),       QStringLiteral("EATTA-MSA-BP1-2026-714"),
     QStringLiteral("KEPHIS-PHYTO-NBO-2026-639"), QStringLiteral("AFA-SUG-POL-2026-447"),
-    QStringLiteral("KEBS-GLS-BST-2026-518"), QStringLiteral("AFA-CTN-HVI-2026-412"),
+    QStringLiteral("KEBS-GLS-BST-2026-518"),     QStringLiteral("AFA-CTN-HVI-2026-412"),
     QStringLiteral("AFA-NUT-PV5-2026-341")};
 
 const QString kGateLotPharmaGate = QStringLiteral(
@@ -176,7 +176,8 @@ bool gateLotStoreUngated(VaultDatabase& db, R& r)
 
 const GateLotStoredCase kGateLotStoredCases[] = {
     // A count at or below the floor bills the floor's hundred packs.
-    {"PHR-GMP forty packs, unsigned", "PHR-GMP",
+    {"PHR-GMP forty packs, unsigned",
+     "PHR-GMP",
      [](VaultDatabase& db) {
          PharmaGmpContractBatch b;
          b.pharma_distributor_or_hospital = QStringLiteral("Kenyatta Hospital Pharmacy");
@@ -185,7 +186,8 @@ const GateLotStoredCase kGateLotStoredCases[] = {
          return gateLotStoreUngated<PharmaGmpContractBatch, &VaultDatabase::verifyQpAndInvoicePharmaGmp>(db, b);
      },
      {"PPB-GMP-QP-2026-100 (not verified)", "KES 156500"}},
-    {"TEA-FCT six kilograms, too moist", "TEA-FCT",
+    {"TEA-FCT six kilograms, too moist",
+     "TEA-FCT",
      [](VaultDatabase& db) {
          TeaFactoryAuctionLot l;
          l.mombasa_broker_or_export_buyer = QStringLiteral("Chai Trading Ltd");
@@ -195,15 +197,50 @@ const GateLotStoredCase kGateLotStoredCases[] = {
          return gateLotStoreUngated<TeaFactoryAuctionLot, &VaultDatabase::verifyMoistureAndInvoiceTeaLot>(db, l);
      },
      {"4.2% (not verified)", "KES 75600"}},
-    {"ROS-PHY one carton, no certificate", "ROS-PHY",
+    {"ROS-PHY one carton, no certificate",
+     "ROS-PHY",
      [](VaultDatabase& db) {
          FlowerColdChainExportLot l;
          l.eu_auction_or_air_freight_buyer = QStringLiteral("Aalsmeer Auction");
          l.export_cartons_packed = 1;
-         return gateLotStoreUngated<FlowerColdChainExportLot, &VaultDatabase::verifyColdChainAndInvoiceFlowerLot>(db, l);
+         return gateLotStoreUngated<FlowerColdChainExportLot, &VaultDatabase::verifyColdChainAndInvoiceFlowerLot>(db,
+                                                                                                                  l);
      },
      {"2.6 C (not verified)", "KES 74800"}},
-    {"CAS-NUT rancid", "CAS-NUT",
+    {"SUG-MIL three bags, low pol",
+     "SUG-MIL",
+     [](VaultDatabase& db) {
+         SugarMillCrushingBatch b;
+         b.wholesale_distributor_or_outgrower = QStringLiteral("Mumias Outgrowers");
+         b.fifty_kg_bags_produced = 3;
+         b.pol_sucrose_percent = 10.8;
+         b.afa_sugar_directorate_cert_ref = QStringLiteral("AFA-SUG-POL-2026-002");
+         return gateLotStoreUngated<SugarMillCrushingBatch, &VaultDatabase::verifyPolSucroseAndInvoiceSugar>(db, b);
+     },
+     {"10.8% Pol (not verified)", "KES 98600"}},
+    {"GLS-BOT weak bottles",
+     "GLS-BOT",
+     [](VaultDatabase& db) {
+         GlassBottleFurnaceBatch b;
+         b.beverage_bottler_client = QStringLiteral("Lakeside Brewers");
+         b.internal_burst_pressure_bar = 16.5;
+         b.kebs_glass_quality_cert_ref = QStringLiteral("KEBS-GLS-BST-2026-002");
+         return gateLotStoreUngated<GlassBottleFurnaceBatch, &VaultDatabase::verifyBurstPressureAndInvoiceGlass>(db, b);
+     },
+     {"16.5 bar (not verified)", "KES 2800000"}},
+    {"CTN-GIN one bale, short staple",
+     "CTN-GIN",
+     [](VaultDatabase& db) {
+         CottonGinneryExportLot l;
+         l.textile_mill_or_export_buyer = QStringLiteral("Thika Spinners");
+         l.bales_dispatched = 1;
+         l.staple_length_mm = 26;
+         l.afa_fibre_directorate_ref = QStringLiteral("AFA-CTN-HVI-2026-002");
+         return gateLotStoreUngated<CottonGinneryExportLot, &VaultDatabase::verifyStapleAndInvoiceCottonLot>(db, l);
+     },
+     {"26.0 mm (not verified)", "KES 134000"}},
+    {"CAS-NUT rancid",
+     "CAS-NUT",
      [](VaultDatabase& db) {
          NutKernelExportRoastLot l;
          l.export_roaster_or_retail_buyer = QStringLiteral("Hamburg Nut Importers");
@@ -232,20 +269,27 @@ private slots:
         QTest::addColumn<QString>("client");
         QTest::addColumn<QStringList>("shown");
         QTest::addColumn<QStringList>("entries"); // the sign-off's entries
-        QTest::newRow("PHR-GMP") << "PHR-GMP" << "Pharma Distributor / Hospital Supply Client"
+        QTest::newRow("PHR-GMP") << "PHR-GMP"
+                                 << "Pharma Distributor / Hospital Supply Client"
                                  << QStringList{"", "", "50000 packs", "Quarantined (Block)"}
                                  << QStringList{"Stability & QP Signed \u2713", "Quarantined (Block)"};
-        QTest::newRow("TEA-FCT") << "TEA-FCT" << "Mombasa Tea Broker / Export Buyer"
+        QTest::newRow("TEA-FCT") << "TEA-FCT"
+                                 << "Mombasa Tea Broker / Export Buyer"
                                  << QStringList{"", "", "4800 kg", kGateLotNotMeasured} << QStringList();
-        QTest::newRow("ROS-PHY") << "ROS-PHY" << "EU Flower Auction / Air-Freight Buyer"
+        QTest::newRow("ROS-PHY") << "ROS-PHY"
+                                 << "EU Flower Auction / Air-Freight Buyer"
                                  << QStringList{"", "", "240 ctns", kGateLotNotMeasured} << QStringList();
-        QTest::newRow("SUG-MIL") << "SUG-MIL" << "Wholesale Sugar Distributor / Outgrower"
+        QTest::newRow("SUG-MIL") << "SUG-MIL"
+                                 << "Wholesale Sugar Distributor / Outgrower"
                                  << QStringList{"", "", "600 bags", kGateLotNotMeasured} << QStringList();
-        QTest::newRow("GLS-BOT") << "GLS-BOT" << "Beverage / Brewery Bottler Client"
+        QTest::newRow("GLS-BOT") << "GLS-BOT"
+                                 << "Beverage / Brewery Bottler Client"
                                  << QStringList{"", "", "40 plts", kGateLotNotMeasured} << QStringList();
-        QTest::newRow("CTN-GIN") << "CTN-GIN" << "Textile Spinning Mill / Export Buyer"
+        QTest::newRow("CTN-GIN") << "CTN-GIN"
+                                 << "Textile Spinning Mill / Export Buyer"
                                  << QStringList{"", "", "100 bales", kGateLotNotMeasured} << QStringList();
-        QTest::newRow("CAS-NUT") << "CAS-NUT" << "Export Roaster / Nut Importer Buyer"
+        QTest::newRow("CAS-NUT") << "CAS-NUT"
+                                 << "Export Roaster / Nut Importer Buyer"
                                  << QStringList{"", "", "250 ctns", kGateLotNotMeasured} << QStringList();
     }
     void opensWithEvidenceUnset()
@@ -285,50 +329,64 @@ private slots:
             << QStringList{"Apex Hospital \u00B7 Amoxicillin 500mg Blister Packs \u00B7 GMP Lot 26A \u00B7 50k Packs",
                            "PPB-GMP-QP-2026-991 \u2713", "KES 3400000"};
         QTest::newRow("TEA-FCT 2.9 %")
-            << "TEA-FCT" << "EATTA-MSA-BP1-2026-714" << 2.9 << "Tea Lot Dispatched \u2014 TEA-FCT-0001"
+            << "TEA-FCT"
+            << "EATTA-MSA-BP1-2026-714" << 2.9 << "Tea Lot Dispatched \u2014 TEA-FCT-0001"
             << QStringList{"Apex Hospital \u00B7 BP1 Highland CTC Black Tea \u00B7 80 Paper Sacks (4,800 kg)",
                            "2.9% \u2713", "KES 1800000"};
         QTest::newRow("TEA-FCT at 3.5 %")
-            << "TEA-FCT" << "EATTA-MSA-BP1-2026-714" << 3.5 << "Tea Lot Dispatched \u2014 TEA-FCT-0001"
+            << "TEA-FCT"
+            << "EATTA-MSA-BP1-2026-714" << 3.5 << "Tea Lot Dispatched \u2014 TEA-FCT-0001"
             << QStringList{"Apex Hospital \u00B7 BP1 Highland CTC Black Tea \u00B7 80 Paper Sacks (4,800 kg)",
                            "3.5% \u2713", "KES 1800000"};
-        const QString rose = QStringLiteral("Apex Hospital \u00B7 Red Naomi & Rhodos 60cm Roses \u00B7 240 Vacuum-Cooled Cartons");
-        QTest::newRow("ROS-PHY 2.6 C") << "ROS-PHY" << "KEPHIS-PHYTO-NBO-2026-639" << 2.6
+        const QString rose =
+            QStringLiteral("Apex Hospital \u00B7 Red Naomi & Rhodos 60cm Roses \u00B7 240 Vacuum-Cooled Cartons");
+        QTest::newRow("ROS-PHY 2.6 C") << "ROS-PHY"
+                                       << "KEPHIS-PHYTO-NBO-2026-639" << 2.6
                                        << "Flower Lot Exported \u2014 ROS-PHY-0001"
                                        << QStringList{rose, "2.6 C \u2713", "KES 1700000"};
-        QTest::newRow("ROS-PHY at 4.0 C") << "ROS-PHY" << "KEPHIS-PHYTO-NBO-2026-639" << 4.0
-                                          << "Flower Lot Exported \u2014 ROS-PHY-0001"
-                                          << QStringList{rose, "4.0 C \u2713", "KES 1700000"};
-        const QString sugar = QStringLiteral("Apex Hospital \u00B7 50kg Brown Mill-White Sugar \u00B7 600 Bags (30 MT) \u00B7 Zone B Cane");
-        QTest::newRow("SUG-MIL 13.2 %") << "SUG-MIL" << "AFA-SUG-POL-2026-447" << 13.2
+        QTest::newRow("ROS-PHY at 4.0 C")
+            << "ROS-PHY"
+            << "KEPHIS-PHYTO-NBO-2026-639" << 4.0 << "Flower Lot Exported \u2014 ROS-PHY-0001"
+            << QStringList{rose, "4.0 C \u2713", "KES 1700000"};
+        const QString sugar = QStringLiteral(
+            "Apex Hospital \u00B7 50kg Brown Mill-White Sugar \u00B7 600 Bags (30 MT) \u00B7 Zone B Cane");
+        QTest::newRow("SUG-MIL 13.2 %") << "SUG-MIL"
+                                        << "AFA-SUG-POL-2026-447" << 13.2
                                         << "Sugar Batch Dispatched \u2014 SUG-MIL-0001"
                                         << QStringList{sugar, "13.2% Pol \u2713", "KES 3800000"};
-        QTest::newRow("SUG-MIL at 11.5 %") << "SUG-MIL" << "AFA-SUG-POL-2026-447" << 11.5
-                                           << "Sugar Batch Dispatched \u2014 SUG-MIL-0001"
-                                           << QStringList{sugar, "11.5% Pol \u2713", "KES 3800000"};
-        const QString glass = QStringLiteral("Apex Hospital \u00B7 500ml Returnable Amber Beer Bottles \u00B7 40 Pallets \u00B7 Lehrs Annealed");
-        QTest::newRow("GLS-BOT 21.4 bar") << "GLS-BOT" << "KEBS-GLS-BST-2026-518" << 21.4
-                                          << "Glass Lot Dispatched \u2014 GLS-BOT-0001"
-                                          << QStringList{glass, "21.4 bar \u2713", "KES 2800000"};
-        QTest::newRow("GLS-BOT at 18.0 bar") << "GLS-BOT" << "KEBS-GLS-BST-2026-518" << 18.0
-                                             << "Glass Lot Dispatched \u2014 GLS-BOT-0001"
-                                             << QStringList{glass, "18.0 bar \u2713", "KES 2800000"};
+        QTest::newRow("SUG-MIL at 11.5 %")
+            << "SUG-MIL"
+            << "AFA-SUG-POL-2026-447" << 11.5 << "Sugar Batch Dispatched \u2014 SUG-MIL-0001"
+            << QStringList{sugar, "11.5% Pol \u2713", "KES 3800000"};
+        const QString glass = QStringLiteral(
+            "Apex Hospital \u00B7 500ml Returnable Amber Beer Bottles \u00B7 40 Pallets \u00B7 Lehrs Annealed");
+        QTest::newRow("GLS-BOT 21.4 bar")
+            << "GLS-BOT"
+            << "KEBS-GLS-BST-2026-518" << 21.4 << "Glass Lot Dispatched \u2014 GLS-BOT-0001"
+            << QStringList{glass, "21.4 bar \u2713", "KES 2800000"};
+        QTest::newRow("GLS-BOT at 18.0 bar")
+            << "GLS-BOT"
+            << "KEBS-GLS-BST-2026-518" << 18.0 << "Glass Lot Dispatched \u2014 GLS-BOT-0001"
+            << QStringList{glass, "18.0 bar \u2713", "KES 2800000"};
         const QString cotton = QStringLiteral(
             "Apex Hospital \u00B7 AR Grade Lint Cotton \u00B7 100 High-Density Bales (22,700 kg) \u00B7 HVI Tested");
-        QTest::newRow("CTN-GIN 29.8 mm") << "CTN-GIN" << "AFA-CTN-HVI-2026-412" << 29.8
-                                         << "Cotton Lot Exported \u2014 CTN-GIN-0001"
+        QTest::newRow("CTN-GIN 29.8 mm") << "CTN-GIN"
+                                         << "AFA-CTN-HVI-2026-412" << 29.8 << "Cotton Lot Exported \u2014 CTN-GIN-0001"
                                          << QStringList{cotton, "29.8 mm \u2713", "KES 3500000"};
-        QTest::newRow("CTN-GIN at 28.0 mm") << "CTN-GIN" << "AFA-CTN-HVI-2026-412" << 28.0
-                                            << "Cotton Lot Exported \u2014 CTN-GIN-0001"
-                                            << QStringList{cotton, "28.0 mm \u2713", "KES 3500000"};
+        QTest::newRow("CTN-GIN at 28.0 mm")
+            << "CTN-GIN"
+            << "AFA-CTN-HVI-2026-412" << 28.0 << "Cotton Lot Exported \u2014 CTN-GIN-0001"
+            << QStringList{cotton, "28.0 mm \u2713", "KES 3500000"};
         const QString nut = QStringLiteral(
             "Apex Hospital \u00B7 Style 1S Whole Macadamia Kernels \u00B7 250x 11.34kg Vacuum Foil Cartons");
-        QTest::newRow("CAS-NUT 2.1 meq/kg") << "CAS-NUT" << "AFA-NUT-PV5-2026-341" << 2.1
-                                            << "Nut Kernel Lot Exported \u2014 CAS-NUT-0001"
-                                            << QStringList{nut, "2.1 meq/kg \u2713", "KES 3900000"};
-        QTest::newRow("CAS-NUT at 5.0 meq/kg") << "CAS-NUT" << "AFA-NUT-PV5-2026-341" << 5.0
-                                               << "Nut Kernel Lot Exported \u2014 CAS-NUT-0001"
-                                               << QStringList{nut, "5.0 meq/kg \u2713", "KES 3900000"};
+        QTest::newRow("CAS-NUT 2.1 meq/kg")
+            << "CAS-NUT"
+            << "AFA-NUT-PV5-2026-341" << 2.1 << "Nut Kernel Lot Exported \u2014 CAS-NUT-0001"
+            << QStringList{nut, "2.1 meq/kg \u2713", "KES 3900000"};
+        QTest::newRow("CAS-NUT at 5.0 meq/kg")
+            << "CAS-NUT"
+            << "AFA-NUT-PV5-2026-341" << 5.0 << "Nut Kernel Lot Exported \u2014 CAS-NUT-0001"
+            << QStringList{nut, "5.0 meq/kg \u2713", "KES 3900000"};
     }
     void theCheckGivenInvoices()
     {
@@ -403,21 +461,24 @@ private slots:
             const char* title;
             const char* entry;
         };
-        const Measured measured[] = {
-            {"TEA-FCT", "Moisture", "EATTA-MSA-BP1-2026-714", 3.51, 3.1, kGateLotTeaGate,
-             "Tea Auction Moisture & Cup-Grade Gate Blocked",
-             "Enter Mombasa broker/export buyer and valid auction tea lot pricing."},
-            {"ROS-PHY", "Core Temp", "KEPHIS-PHYTO-NBO-2026-639", 4.01, 3.6, kGateLotFlowerGate,
-             "KEPHIS Cold-Chain Phytosanitary Gate Blocked",
-             "Enter EU auction/air-freight buyer and valid export carton pricing."},
-            {"SUG-MIL", "Pol-Sucrose", "AFA-SUG-POL-2026-447", 11.49, 12.0, kGateLotSugarGate,
-             "Sugar Mill Pol-Sucrose Gate Blocked", "Enter wholesale distributor/outgrower and valid sugar mill bag pricing."},
-            {"GLS-BOT", "Burst Pressure", "KEBS-GLS-BST-2026-518", 17.99, 18.5, kGateLotGlassGate,
-             "Glass Bottle Burst-Pressure Gate Blocked", "Enter beverage bottler client and valid glass pallet pricing."},
-            {"CTN-GIN", "HVI Staple", "AFA-CTN-HVI-2026-412", 27.99, 28.5, kGateLotCottonGate,
-             "Cotton Ginnery HVI Staple Gate Blocked", "Enter textile mill/export buyer and valid lint bale pricing."},
-            {"CAS-NUT", "Peroxide PV", "AFA-NUT-PV5-2026-341", 5.01, 4.6, kGateLotNutGate,
-             "Nut Kernel Peroxide-Value Gate Blocked", "Enter export roaster/buyer and valid vacuum nut carton pricing."}};
+        const Measured measured[] = {{"TEA-FCT", "Moisture", "EATTA-MSA-BP1-2026-714", 3.51, 3.1, kGateLotTeaGate,
+                                      "Tea Auction Moisture & Cup-Grade Gate Blocked",
+                                      "Enter Mombasa broker/export buyer and valid auction tea lot pricing."},
+                                     {"ROS-PHY", "Core Temp", "KEPHIS-PHYTO-NBO-2026-639", 4.01, 3.6,
+                                      kGateLotFlowerGate, "KEPHIS Cold-Chain Phytosanitary Gate Blocked",
+                                      "Enter EU auction/air-freight buyer and valid export carton pricing."},
+                                     {"SUG-MIL", "Pol-Sucrose", "AFA-SUG-POL-2026-447", 11.49, 12.0, kGateLotSugarGate,
+                                      "Sugar Mill Pol-Sucrose Gate Blocked",
+                                      "Enter wholesale distributor/outgrower and valid sugar mill bag pricing."},
+                                     {"GLS-BOT", "Burst Pressure", "KEBS-GLS-BST-2026-518", 17.99, 18.5,
+                                      kGateLotGlassGate, "Glass Bottle Burst-Pressure Gate Blocked",
+                                      "Enter beverage bottler client and valid glass pallet pricing."},
+                                     {"CTN-GIN", "HVI Staple", "AFA-CTN-HVI-2026-412", 27.99, 28.5, kGateLotCottonGate,
+                                      "Cotton Ginnery HVI Staple Gate Blocked",
+                                      "Enter textile mill/export buyer and valid lint bale pricing."},
+                                     {"CAS-NUT", "Peroxide PV", "AFA-NUT-PV5-2026-341", 5.01, 4.6, kGateLotNutGate,
+                                      "Nut Kernel Peroxide-Value Gate Blocked",
+                                      "Enter export roaster/buyer and valid vacuum nut carton pricing."}};
         for (const Measured& m : measured) {
             const QString code = QString::fromUtf8(m.code);
             QTest::newRow(qPrintable(code + " not measured"))
@@ -430,18 +491,19 @@ private slots:
             QTest::newRow(qPrintable(code + " reference of blanks"))
                 << code << client << "   " << m.pass << -1 << QStringList{m.title, m.gate};
             QTest::newRow(qPrintable(code + " no client"))
-                << code << " " << m.reference << m.pass << -1
-                << QStringList{m.title, m.entry};
+                << code << " " << m.reference << m.pass << -1 << QStringList{m.title, m.entry};
         }
         const QString pharma = QStringLiteral("PPB GMP Qualified-Person Gate Blocked");
         QTest::newRow("PHR-GMP client alone")
             << "PHR-GMP" << client << QString() << kGateLotKeep << -1 << QStringList{pharma, kGateLotPharmaGate};
-        QTest::newRow("PHR-GMP quarantined")
-            << "PHR-GMP" << client << "PPB-GMP-QP-2026-991" << kGateLotKeep << 1 << QStringList{pharma, kGateLotPharmaGate};
+        QTest::newRow("PHR-GMP quarantined") << "PHR-GMP" << client << "PPB-GMP-QP-2026-991" << kGateLotKeep << 1
+                                             << QStringList{pharma, kGateLotPharmaGate};
         QTest::newRow("PHR-GMP signed without a reference")
             << "PHR-GMP" << client << "" << kGateLotKeep << 0 << QStringList{pharma, kGateLotPharmaGate};
         QTest::newRow("PHR-GMP no client")
-            << "PHR-GMP" << "" << "PPB-GMP-QP-2026-991" << kGateLotKeep << 0
+            << "PHR-GMP"
+            << ""
+            << "PPB-GMP-QP-2026-991" << kGateLotKeep << 0
             << QStringList{pharma, "Enter pharma distributor/hospital and valid GMP contract batch rate."};
     }
     void aRefusalChangesNothing()
