@@ -7,7 +7,7 @@
 namespace zuvenika {
 
 // Each register's row: the client, the reference (empty, the family's sample as its placeholder),
-// the count, the measured reading and the action. The rate, the fee and the specification are the
+// the count, the measured reading and the action. The rate, the fee and the lot's description are the
 // record's own.
 
 namespace {

@@ -8,7 +8,7 @@ namespace zuvenika {
 
 // Each register's row: the client, the reference (empty, the family's sample as its placeholder),
 // the quantity, then the sign-off selector or the measured reading, and the action. The rate, the
-// fee and the specification are the record's own.
+// fee and the lot's description are the record's own.
 
 namespace {
 
