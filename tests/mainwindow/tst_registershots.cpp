@@ -103,6 +103,9 @@
 #include "store/families/industry/CertifiedTradeJobs.h"
 #include "store/families/industry/GatedServiceAndBatchJobs.h"
 #include "store/families/industry/DairyChillingMilkIntake.h"
+#include "store/families/industry/CertifiedFitAndDockJobs.h"
+#include "store/families/industry/MeasuredMillAndPlantJobs.h"
+#include "store/families/industry/QuantityRateAndFeeJobs.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -2642,6 +2645,80 @@ void afterRadiologyShotRelease(QDialog* d)
     pressRowButton(registerTable(d), 0, 4, QStringLiteral("Sign & Release"), false);
 }
 
+// Three batches of a plant register's family, each for another client and quantity: two passed
+// their check and were invoiced, the third a caller stored with the gate off and its check failed.
+template <typename R, auto call, void (*make)(R&, int)>
+void dispatchThreePlantBatches(VaultDatabase& db)
+{
+    for (int i = 0; i < 3; ++i) {
+        R r;
+        make(r, i);
+        FinancialDocument invoice;
+        QVERIFY(((db.*call)(WindowFixture::kTenantId, r, i < 2, &invoice, nullptr)));
+    }
+}
+
+// The harness's worked success of the dialog shown, found by its title (two dialogs share a code).
+void afterSuccessByTitle(QDialog* d)
+{
+    for (const BuiltDialog& b : kBuiltDialogs)
+        if (d->windowTitle() == QString::fromUtf8(b.title)) {
+            typeClient(d);
+            b.passing(d);
+            press(d);
+        }
+}
+
+const char* const kPlantShotClients[] = {"Naivas Supermarkets", "Mount Kenya Distributors Ltd", "Rift Valley Agro Co-op"};
+
+void waterLineShotBatch(BottledWaterFillingBatch& b, int i)
+{
+    b.distributor_or_retail_chain = QString::fromUtf8(kPlantShotClients[i]);
+    b.cases_produced = 500 + 750 * i;
+    b.coliform_cfu_per_100ml = i < 2 ? 0 : 4;
+    b.kebs_batch_lab_cert_ref = QStringLiteral("KEBS-SM-WTR-2026-%1").arg(8812 + i);
+}
+
+void boreholeShotProject(BoreholeDrillingProject& p, int i)
+{
+    p.estate_or_farm_client = QString::fromUtf8(kPlantShotClients[i]);
+    p.drilled_meters = 180 + 60 * i;
+    p.wra_permit_and_yield_log_verified = i < 2;
+    p.wra_permit_number = QStringLiteral("WRA-DRL-NRB-2026-%1").arg(448 + i);
+}
+
+void galvanizingShotBatch(HotDipGalvanizingBatch& b, int i)
+{
+    b.steel_fabricator_client = QString::fromUtf8(kPlantShotClients[i]);
+    b.metric_tonnes_coated = 18.5 + 10 * i;
+    b.zinc_coating_microns = i < 2 ? 96 + 8 * i : 72;
+    b.iso1461_qc_cert_ref = QStringLiteral("ISO1461-GLV-QC-2026-%1").arg(731 + i);
+}
+
+void oilMillShotBatch(EdibleOilMillBatch& b, int i)
+{
+    b.export_buyer_or_food_processor = QString::fromUtf8(kPlantShotClients[i]);
+    b.drums_packed = 15 + 10 * i;
+    b.peroxide_value_meq_per_kg = i < 2 ? 4.2 + 2 * i : 13.5;
+    b.oil_lab_coa_cert_ref = QStringLiteral("KEBS-OIL-PV-2026-%1").arg(609 + i);
+}
+
+void seedShotLot(CertifiedHybridSeedLot& l, int i)
+{
+    l.agro_dealer_or_coop_buyer = QString::fromUtf8(kPlantShotClients[i]);
+    l.packets_dispatched = 2500 + 1500 * i;
+    l.germination_rate_percent = i < 2 ? 92.5 - 4 * i : 78;
+    l.kephis_lot_cert_tag_ref = QStringLiteral("KEPHIS-SED-LOT-2026-%1").arg(883 + i);
+}
+
+void flourShotBatch(FortifiedFlourMillBatch& b, int i)
+{
+    b.wholesale_chain_or_distributor = QString::fromUtf8(kPlantShotClients[i]);
+    b.metric_tonnes_milled = 25 + 15 * i;
+    b.vitamin_a_and_iron_assay_passed = i < 2;
+    b.kebs_fortification_lot_ref = QStringLiteral("KEBS-FRT-VITA-2026-%1").arg(339 + i);
+}
+
 const Shot kShots[] = {
     {"intake-qc", "inventory", onInventory<&InventoryPage::openSupplierQcQuarantineDialog>, fillTheIntakeRegisters, 2,
      "Supplier Quality Inspection, Batch Quarantine & Rejected Goods Hold (QC)"},
@@ -3516,6 +3593,54 @@ const Shot kShots[] = {
     {.name = "industry-nut-kernel-lots-refused", .page = "inventory", .open = onInventory<&InventoryPage::openNutKernelRoastExportDialog>,
      .fill = invoiceThreeGateLots<NutKernelExportRoastLot, &VaultDatabase::verifyPeroxideAndInvoiceNutLot, &NutKernelExportRoastLot::export_roaster_or_retail_buyer, &NutKernelExportRoastLot::afa_nuts_directorate_cert_ref>, .rows = 3,
      .act = [](QDialog* d) { afterRefusalOf(d, "CAS-NUT"); }},
+    {.name = "industry-water-line", .page = "inventory", .open = onInventory<&InventoryPage::openBottledWaterLineDialog>,
+     .fill = dispatchThreePlantBatches<BottledWaterFillingBatch, &VaultDatabase::verifyMicrobialZeroAndInvoiceWater, &waterLineShotBatch>, .rows = 3,
+     .launchTitle = "Commercial Bottled Water Filling Line & KEBS 0-CFU Microbial Lab Gate (BTL-WTR)", .module = "BTL-WTR"},
+    {.name = "industry-water-line-dispatched", .page = "inventory", .open = onInventory<&InventoryPage::openBottledWaterLineDialog>,
+     .fill = dispatchThreePlantBatches<BottledWaterFillingBatch, &VaultDatabase::verifyMicrobialZeroAndInvoiceWater, &waterLineShotBatch>, .rows = 4,
+     .act = afterSuccessByTitle},
+    {.name = "industry-water-line-refused", .page = "inventory", .open = onInventory<&InventoryPage::openBottledWaterLineDialog>,
+     .fill = dispatchThreePlantBatches<BottledWaterFillingBatch, &VaultDatabase::verifyMicrobialZeroAndInvoiceWater, &waterLineShotBatch>, .rows = 3, .act = afterRefusal},
+    {.name = "industry-boreholes", .page = "inventory", .open = onInventory<&InventoryPage::openBoreholeDrillingDialog>,
+     .fill = dispatchThreePlantBatches<BoreholeDrillingProject, &VaultDatabase::verifyWraAndInvoiceBorehole, &boreholeShotProject>, .rows = 3,
+     .launchTitle = "Commercial Borehole Drilling, 24hr Pump-Test Yield & WRA Permit Gate (WTR-DRL)", .module = "WTR-DRL"},
+    {.name = "industry-boreholes-dispatched", .page = "inventory", .open = onInventory<&InventoryPage::openBoreholeDrillingDialog>,
+     .fill = dispatchThreePlantBatches<BoreholeDrillingProject, &VaultDatabase::verifyWraAndInvoiceBorehole, &boreholeShotProject>, .rows = 4,
+     .act = afterSuccessByTitle},
+    {.name = "industry-boreholes-refused", .page = "inventory", .open = onInventory<&InventoryPage::openBoreholeDrillingDialog>,
+     .fill = dispatchThreePlantBatches<BoreholeDrillingProject, &VaultDatabase::verifyWraAndInvoiceBorehole, &boreholeShotProject>, .rows = 3, .act = afterRefusal},
+    {.name = "industry-galvanizing", .page = "inventory", .open = onInventory<&InventoryPage::openHotDipGalvanizingDialog>,
+     .fill = dispatchThreePlantBatches<HotDipGalvanizingBatch, &VaultDatabase::verifyMicronsAndInvoiceGalvanizing, &galvanizingShotBatch>, .rows = 3,
+     .launchTitle = "Hot-Dip Galvanizing & Powder-Coating ISO-1461 Micron QC Gate (>=85um) (GLV-CTN)", .module = "GLV-CTN"},
+    {.name = "industry-galvanizing-dispatched", .page = "inventory", .open = onInventory<&InventoryPage::openHotDipGalvanizingDialog>,
+     .fill = dispatchThreePlantBatches<HotDipGalvanizingBatch, &VaultDatabase::verifyMicronsAndInvoiceGalvanizing, &galvanizingShotBatch>, .rows = 4,
+     .act = afterSuccessByTitle},
+    {.name = "industry-galvanizing-refused", .page = "inventory", .open = onInventory<&InventoryPage::openHotDipGalvanizingDialog>,
+     .fill = dispatchThreePlantBatches<HotDipGalvanizingBatch, &VaultDatabase::verifyMicronsAndInvoiceGalvanizing, &galvanizingShotBatch>, .rows = 3, .act = afterRefusal},
+    {.name = "industry-oil-mill", .page = "inventory", .open = onInventory<&InventoryPage::openEdibleOilMillDialog>,
+     .fill = dispatchThreePlantBatches<EdibleOilMillBatch, &VaultDatabase::verifyPeroxideAndInvoiceOilMill, &oilMillShotBatch>, .rows = 3,
+     .launchTitle = "Cold-Press Edible Oil Mill & Peroxide-Value QC Gate (<=10 meq/kg) (OIL-MIL)", .module = "OIL-MIL"},
+    {.name = "industry-oil-mill-dispatched", .page = "inventory", .open = onInventory<&InventoryPage::openEdibleOilMillDialog>,
+     .fill = dispatchThreePlantBatches<EdibleOilMillBatch, &VaultDatabase::verifyPeroxideAndInvoiceOilMill, &oilMillShotBatch>, .rows = 4,
+     .act = afterSuccessByTitle},
+    {.name = "industry-oil-mill-refused", .page = "inventory", .open = onInventory<&InventoryPage::openEdibleOilMillDialog>,
+     .fill = dispatchThreePlantBatches<EdibleOilMillBatch, &VaultDatabase::verifyPeroxideAndInvoiceOilMill, &oilMillShotBatch>, .rows = 3, .act = afterRefusal},
+    {.name = "industry-seed-lots", .page = "inventory", .open = onInventory<&InventoryPage::openHybridSeedPlantDialog>,
+     .fill = dispatchThreePlantBatches<CertifiedHybridSeedLot, &VaultDatabase::verifyGerminationAndInvoiceSeeds, &seedShotLot>, .rows = 3,
+     .launchTitle = "Precision Hybrid Seed Processing & KEPHIS Germination Gate (>=85%) (SED-HYB)", .module = "SED-HYB"},
+    {.name = "industry-seed-lots-dispatched", .page = "inventory", .open = onInventory<&InventoryPage::openHybridSeedPlantDialog>,
+     .fill = dispatchThreePlantBatches<CertifiedHybridSeedLot, &VaultDatabase::verifyGerminationAndInvoiceSeeds, &seedShotLot>, .rows = 4,
+     .act = afterSuccessByTitle},
+    {.name = "industry-seed-lots-refused", .page = "inventory", .open = onInventory<&InventoryPage::openHybridSeedPlantDialog>,
+     .fill = dispatchThreePlantBatches<CertifiedHybridSeedLot, &VaultDatabase::verifyGerminationAndInvoiceSeeds, &seedShotLot>, .rows = 3, .act = afterRefusal},
+    {.name = "industry-flour-mill", .page = "inventory", .open = onInventory<&InventoryPage::openFortifiedFlourMillDialog>,
+     .fill = dispatchThreePlantBatches<FortifiedFlourMillBatch, &VaultDatabase::verifyFortificationAndInvoiceFlour, &flourShotBatch>, .rows = 3,
+     .launchTitle = "Fortified Flour & Biscuit Mill KEBS Vitamin-A Assay Gate (FRT-FLR)", .module = "FRT-FLR"},
+    {.name = "industry-flour-mill-dispatched", .page = "inventory", .open = onInventory<&InventoryPage::openFortifiedFlourMillDialog>,
+     .fill = dispatchThreePlantBatches<FortifiedFlourMillBatch, &VaultDatabase::verifyFortificationAndInvoiceFlour, &flourShotBatch>, .rows = 4,
+     .act = afterSuccessByTitle},
+    {.name = "industry-flour-mill-refused", .page = "inventory", .open = onInventory<&InventoryPage::openFortifiedFlourMillDialog>,
+     .fill = dispatchThreePlantBatches<FortifiedFlourMillBatch, &VaultDatabase::verifyFortificationAndInvoiceFlour, &flourShotBatch>, .rows = 3, .act = afterRefusal},
 };
 
 // The module key a launch from the hub would use: the shot's own, else its name after its group.

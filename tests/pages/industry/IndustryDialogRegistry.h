@@ -61,14 +61,10 @@
 #include "store/families/industry/MeasuredMillAndPlantJobs.h"
 #include "store/families/industry/QuantityRateAndFeeJobs.h"
 #include "store/families/industry/SignedOffProjectsAndSessions.h"
-#include "store/families/industry/ReceiptedServiceJobs.h"
 #include "store/families/industry/SplitBilledPlans.h"
 #include "store/families/industry/InvoicedContractsAndLeases.h"
-#include "store/families/industry/ReceiptedCounterJobs.h"
 #include "store/families/industry/GatedServiceAndBatchJobs.h"
-#include "store/families/industry/ReceiptedServiceJobs.h"
 #include "store/families/industry/CyberDredgingAndFlowerJobs.h"
-#include "store/families/industry/MeasuredMillAndPlantJobs.h"
 #include "store/families/industry/PharmaGmpAndCraneJobs.h"
 #include "store/families/industry/TeaPcrAndSprinklerJobs.h"
 #include "store/families/industry/TurbineCableMillAndRailJobs.h"
@@ -77,14 +73,9 @@
 #include "store/families/industry/DimensionalCutOrderRecord.h"
 #include "store/families/suppliers/ExternalOutworkOrder.h"
 #include "store/families/industry/CertifiedTradeJobs.h"
-#include "store/families/industry/GatedServiceAndBatchJobs.h"
-#include "store/families/industry/SignedOffProjectsAndSessions.h"
-#include "store/families/industry/ReceiptedCounterJobs.h"
-#include "store/families/industry/SplitBilledPlans.h"
 #include "store/families/industry/CottonMroCryoJobs.h"
 #include "store/families/industry/GlassMilkHydroJobs.h"
 #include "store/families/industry/ReceiptedRefineryAndCleanroomJobs.h"
-#include "store/families/industry/TurbineCableMillAndRailJobs.h"
 #include "store/families/industry/SawmillRecoveryKilnBatch.h"
 #include "store/families/industry/ThirdPartyPalletStorageLot.h"
 #include "store/families/industry/VeterinaryVaccinationCard.h"
@@ -1816,6 +1807,82 @@ inline const BuiltDialog kBuiltDialogs[] = {
      },
      .doneTitle = "Nut Kernel Lot Exported \u2014 ", .numberPrefix = "CAS-NUT-", .doneDetail = "Invoice INV-",
      .blockedTitle = "Not Measured", .blockedText = "Enter the measured Peroxide PV; nothing was saved.",
+     .moneyColumn = 3},
+    {.code = "BTL-WTR", .open = [](IndustryPages& p) { p.inventory->openBottledWaterLineDialog(); },
+     .title = "Commercial Bottled Water Filling Line & KEBS 0-CFU Microbial Lab Gate (BTL-WTR)", .size = {1040, 600},
+     .headers = {"Batch #", "Distributor & Bottle SKU", "Coliform CFU", "Pallet Batch Total", "Invoice #"},
+     .familyPrefix = "bottled_water_filling_batches_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getBottledWaterFillingBatches, db, t); },
+     .passing = [](QDialog* d) {
+         inputs<QLineEdit>(d)[1]->setText(QStringLiteral("KEBS-SM-WTR-2026-8812"));
+         catchFlowerReading(d, " CFU/100mL", 0);
+     },
+     .doneTitle = "Water Batch Released \u2014 ", .numberPrefix = "BTL-WTR-", .doneDetail = "Invoice INV-",
+     .blockedTitle = "Not Measured", .blockedText = "Enter the measured Coliform Count; nothing was saved.",
+     .moneyColumn = 3},
+    {.code = "WTR-DRL", .open = [](IndustryPages& p) { p.inventory->openBoreholeDrillingDialog(); },
+     .title = "Commercial Borehole Drilling, 24hr Pump-Test Yield & WRA Permit Gate (WTR-DRL)", .size = {1040, 600},
+     .headers = {"Well #", "Client & Casing/Yield Spec", "WRA Permit", "Drilling + Pump Test", "Invoice #"},
+     .familyPrefix = "borehole_drilling_projects_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getBoreholeDrillingProjects, db, t); },
+     .passing = [](QDialog* d) {
+         inputs<QLineEdit>(d)[1]->setText(QStringLiteral("WRA-DRL-NRB-2026-448"));
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
+     },
+     .doneTitle = "Borehole Handed Over \u2014 ", .numberPrefix = "WTR-DRL-", .doneDetail = "Invoice INV-",
+     .blockedTitle = "WRA Borehole Permit Gate Blocked",
+     .blockedText = "WRA Borehole Permit Gate Blocked: Valid WRA drilling authorization and 24-hour pump-test yield "
+                    "log are required before borehole handover.",
+     .moneyColumn = 3},
+    {.code = "GLV-CTN", .open = [](IndustryPages& p) { p.inventory->openHotDipGalvanizingDialog(); },
+     .title = "Hot-Dip Galvanizing & Powder-Coating ISO-1461 Micron QC Gate (>=85um) (GLV-CTN)", .size = {1040, 600},
+     .headers = {"Batch #", "Fabricator & Steel Coating Spec", "Zinc Gauge", "Galv + Pickle Fee", "Invoice #"},
+     .familyPrefix = "hot_dip_galvanizing_batches_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getHotDipGalvanizingBatches, db, t); },
+     .passing = [](QDialog* d) {
+         inputs<QLineEdit>(d)[1]->setText(QStringLiteral("ISO1461-GLV-QC-2026-731"));
+         catchFlowerReading(d, " um Zn", 96);
+     },
+     .doneTitle = "Steel Dispatched \u2014 ", .numberPrefix = "GLV-CTN-", .doneDetail = "Invoice INV-",
+     .blockedTitle = "Not Measured", .blockedText = "Enter the measured Zinc Coating; nothing was saved.",
+     .moneyColumn = 3},
+    {.code = "OIL-MIL", .open = [](IndustryPages& p) { p.inventory->openEdibleOilMillDialog(); },
+     .title = "Cold-Press Edible Oil Mill & Peroxide-Value QC Gate (<=10 meq/kg) (OIL-MIL)", .size = {1040, 600},
+     .headers = {"Batch #", "Buyer & Cold-Press Oil Spec", "Peroxide PV", "Drums + Lab Fee", "Invoice #"},
+     .familyPrefix = "edible_oil_mill_batches_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getEdibleOilMillBatches, db, t); },
+     .passing = [](QDialog* d) {
+         inputs<QLineEdit>(d)[1]->setText(QStringLiteral("KEBS-OIL-PV-2026-609"));
+         catchFlowerReading(d, " meq/kg", 4.2);
+     },
+     .doneTitle = "Oil Drums Dispatched \u2014 ", .numberPrefix = "OIL-MIL-", .doneDetail = "Invoice INV-",
+     .blockedTitle = "Not Measured", .blockedText = "Enter the measured Peroxide Value; nothing was saved.",
+     .moneyColumn = 3},
+    {.code = "SED-HYB", .open = [](IndustryPages& p) { p.inventory->openHybridSeedPlantDialog(); },
+     .title = "Precision Hybrid Seed Processing & KEPHIS Germination Gate (>=85%) (SED-HYB)", .size = {1040, 600},
+     .headers = {"Lot #", "Agro-Dealer & Hybrid Variety", "Germination", "Lot + KEPHIS Fee", "Invoice #"},
+     .familyPrefix = "certified_hybrid_seed_lots_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getCertifiedHybridSeedLots, db, t); },
+     .passing = [](QDialog* d) {
+         inputs<QLineEdit>(d)[1]->setText(QStringLiteral("KEPHIS-SED-LOT-2026-883"));
+         catchFlowerReading(d, "% Germ", 92.5);
+     },
+     .doneTitle = "Seed Lot Dispatched \u2014 ", .numberPrefix = "SED-HYB-", .doneDetail = "Invoice INV-",
+     .blockedTitle = "Not Measured", .blockedText = "Enter the measured Germination; nothing was saved.",
+     .moneyColumn = 3},
+    {.code = "FRT-FLR", .open = [](IndustryPages& p) { p.inventory->openFortifiedFlourMillDialog(); },
+     .title = "Fortified Flour & Biscuit Mill KEBS Vitamin-A Assay Gate (FRT-FLR)", .size = {1040, 600},
+     .headers = {"Batch #", "Distributor & Fortified Flour Spec", "KEBS Lot Seal", "Batch + Premix Fee", "Invoice #"},
+     .familyPrefix = "fortified_flour_mill_batches_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getFortifiedFlourMillBatches, db, t); },
+     .passing = [](QDialog* d) {
+         inputs<QLineEdit>(d)[1]->setText(QStringLiteral("KEBS-FRT-VITA-2026-339"));
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
+     },
+     .doneTitle = "Fortified Flour Dispatched \u2014 ", .numberPrefix = "FRT-FLR-", .doneDetail = "Invoice INV-",
+     .blockedTitle = "KEBS Flour Fortification Gate Blocked",
+     .blockedText = "KEBS Flour Fortification Gate Blocked: Passed Vitamin-A/Iron micronutrient assay and KEBS lot "
+                    "seal reference are required before dispatch.",
      .moneyColumn = 3},
 };
 
