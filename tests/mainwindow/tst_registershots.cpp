@@ -85,6 +85,8 @@
 #include "store/families/industry/VeterinaryVaccinationCard.h"
 #include "store/families/industry/CraftBreweryExciseBatch.h"
 #include "store/families/industry/InvoicedFabricationAndSiteJobs.h"
+#include "store/families/industry/GatedServiceAndBatchJobs.h"
+#include "store/families/industry/InvoicedSiteAndLabJobs.h"
 #include "store/families/industry/ClearingForwardingDemurrageJob.h"
 #include "store/families/industry/SecurityGuardPostContract.h"
 #include "store/families/industry/StatutoryFiscalQueueEntry.h"
@@ -98,13 +100,10 @@
 #include "store/settings/TenantConfig.h"
 #include "store/stock/StockTransferRecord.h"
 #include "ui/theme/Theme.h"
-#include "core/Clock.h"
 #include "store/families/industry/SignedOffProjectsAndSessions.h"
 #include "store/families/industry/CertifiedTradeJobs.h"
-#include "store/families/industry/GatedServiceAndBatchJobs.h"
 #include "store/families/industry/DairyChillingMilkIntake.h"
 #include "store/families/industry/CertifiedFitAndDockJobs.h"
-#include "store/families/industry/MeasuredMillAndPlantJobs.h"
 #include "store/families/industry/QuantityRateAndFeeJobs.h"
 
 #include <QApplication>
@@ -2583,6 +2582,64 @@ void invoiceThreeGateLots(VaultDatabase& db)
     }
 }
 
+// Three cold-storage tickets: two read cold enough, one a caller stored warm without the gate.
+void billThreeColdStorageTickets(VaultDatabase& db)
+{
+    const char* clients[] = {"Lake Victoria Fish Exporters", "Mombasa Reefers", "Highland Berries Ltd"};
+    for (int i = 0; i < 3; ++i) {
+        ColdStoragePalletBillingLog l;
+        l.exporter_or_food_client = QString::fromUtf8(clients[i]);
+        l.pallets_stored_count = 12 + 6 * i;
+        l.core_temp_celsius = i < 2 ? -20.5 - i : -12;
+        FinancialDocument invoice;
+        QVERIFY(db.verifyCoreTempAndBillColdStorage(WindowFixture::kTenantId, l, i < 2, &invoice, nullptr));
+    }
+}
+
+// Three seedling batches: two certified and passed, one a caller stored quarantined.
+void invoiceThreeSeedlingBatches(VaultDatabase& db)
+{
+    const char* growers[] = {"Limuru Growers Co-op", "Naivasha Greens", "Kakamega Avocado Outgrowers Association"};
+    for (int i = 0; i < 3; ++i) {
+        SeedlingNurseryTrayBatch b;
+        b.commercial_grower_name = QString::fromUtf8(growers[i]);
+        b.trays_propagated_count = 200 + 150 * i;
+        b.kephis_phyto_cert_ref = QStringLiteral("KEPHIS-PHYTO-2026-%1").arg(801 + i);
+        b.disease_free_qc_passed = i < 2;
+        FinancialDocument invoice;
+        QVERIFY(db.certifyPhytoAndInvoiceSeedlings(WindowFixture::kTenantId, b, i < 2, &invoice, nullptr));
+    }
+}
+
+// Three grain lots: two within both limits, one a caller stored too damp.
+void billThreeGrainSiloLots(VaultDatabase& db)
+{
+    const char* millers[] = {"Eldoret Millers", "Unga Traders", "Nakuru Grain Aggregators"};
+    for (int i = 0; i < 3; ++i) {
+        GrainSiloConditioningLot l;
+        l.miller_or_trader_client = QString::fromUtf8(millers[i]);
+        l.metric_tons_conditioned = 80 + 120 * i;
+        l.final_moisture_percent = i < 2 ? 12.8 + 0.4 * i : 14.6;
+        l.aflatoxin_ppb_level = 4.2 + 3 * i;
+        FinancialDocument invoice;
+        QVERIFY(db.verifyLabAndBillGrainSiloLot(WindowFixture::kTenantId, l, i < 2, &invoice, nullptr));
+    }
+}
+
+// Three dye batches: two fast enough, one a caller stored at grade 3.
+void invoiceThreeDyeBatches(VaultDatabase& db)
+{
+    const char* buyers[] = {"Athi River Apparel", "Rivatex Garments", "Export Processing Zone Knitwear Ltd"};
+    for (int i = 0; i < 3; ++i) {
+        TextileDyeHouseMillBatch b;
+        b.garment_buyer_or_apparel_client = QString::fromUtf8(buyers[i]);
+        b.yards_dyed_and_finished = 1500 + 2500 * i;
+        b.aatcc_wash_colorfastness_grade = i < 2 ? 4.5 - 0.5 * i : 3;
+        FinancialDocument invoice;
+        QVERIFY(db.verifyColorfastAndInvoiceDyeBatch(WindowFixture::kTenantId, b, i < 2, &invoice, nullptr));
+    }
+}
+
 // Three bonds: one active, one expired still held, one released.
 void registerThreeTenderBonds(VaultDatabase& db)
 {
@@ -3641,6 +3698,46 @@ const Shot kShots[] = {
      .act = afterSuccessByTitle},
     {.name = "industry-flour-mill-refused", .page = "inventory", .open = onInventory<&InventoryPage::openFortifiedFlourMillDialog>,
      .fill = dispatchThreePlantBatches<FortifiedFlourMillBatch, &VaultDatabase::verifyFortificationAndInvoiceFlour, &flourShotBatch>, .rows = 3, .act = afterRefusal},
+    {.name = "industry-cold-storage", .page = "inventory",
+     .open = onInventory<&InventoryPage::openColdStoragePalletDialog>, .fill = billThreeColdStorageTickets, .rows = 3,
+     .launchTitle = "Commercial Cold-Storage & Blast-Freezer Pallet-Day Billing & Core-Temp Gate (CLD-PLT)",
+     .module = "CLD-PLT"},
+    {.name = "industry-cold-storage-billed", .page = "inventory",
+     .open = onInventory<&InventoryPage::openColdStoragePalletDialog>, .fill = billThreeColdStorageTickets, .rows = 4,
+     .act = [](QDialog* d) { afterSuccessOf(d, "CLD-PLT"); }},
+    {.name = "industry-cold-storage-refused", .page = "inventory",
+     .open = onInventory<&InventoryPage::openColdStoragePalletDialog>, .fill = billThreeColdStorageTickets, .rows = 3,
+     .act = [](QDialog* d) { afterRefusalOf(d, "CLD-PLT"); }},
+    {.name = "industry-seedling-nursery", .page = "inventory",
+     .open = onInventory<&InventoryPage::openSeedlingNurseryDialog>, .fill = invoiceThreeSeedlingBatches, .rows = 3,
+     .launchTitle = "Commercial Greenhouse Seedling Nursery Tray Propagation & KEPHIS Phyto Gate (NRS-GRW)",
+     .module = "NRS-GRW"},
+    {.name = "industry-seedling-nursery-cleared", .page = "inventory",
+     .open = onInventory<&InventoryPage::openSeedlingNurseryDialog>, .fill = invoiceThreeSeedlingBatches, .rows = 4,
+     .act = [](QDialog* d) { afterSuccessOf(d, "NRS-GRW"); }},
+    {.name = "industry-seedling-nursery-refused", .page = "inventory",
+     .open = onInventory<&InventoryPage::openSeedlingNurseryDialog>, .fill = invoiceThreeSeedlingBatches, .rows = 3,
+     .act = [](QDialog* d) { afterRefusalOf(d, "NRS-GRW"); }},
+    {.name = "industry-grain-silo", .page = "inventory",
+     .open = onInventory<&InventoryPage::openGrainSiloConditioningDialog>, .fill = billThreeGrainSiloLots, .rows = 3,
+     .launchTitle = "Dry-Bulk Grain Silo Moisture Conditioning & Aflatoxin Lab Gate (<=10 ppb) (GRN-SLO)",
+     .module = "GRN-SLO"},
+    {.name = "industry-grain-silo-cleared", .page = "inventory",
+     .open = onInventory<&InventoryPage::openGrainSiloConditioningDialog>, .fill = billThreeGrainSiloLots, .rows = 4,
+     .act = [](QDialog* d) { afterSuccessOf(d, "GRN-SLO"); }},
+    {.name = "industry-grain-silo-refused", .page = "inventory",
+     .open = onInventory<&InventoryPage::openGrainSiloConditioningDialog>, .fill = billThreeGrainSiloLots, .rows = 3,
+     .act = [](QDialog* d) { afterRefusalOf(d, "GRN-SLO"); }},
+    {.name = "industry-dye-house", .page = "inventory",
+     .open = onInventory<&InventoryPage::openTextileDyeHouseDialog>, .fill = invoiceThreeDyeBatches, .rows = 3,
+     .launchTitle = "Commercial Textile Dye-House & Fabric Mill AATCC Colorfastness QC Gate (TXT-DYE)",
+     .module = "TXT-DYE"},
+    {.name = "industry-dye-house-dispatched", .page = "inventory",
+     .open = onInventory<&InventoryPage::openTextileDyeHouseDialog>, .fill = invoiceThreeDyeBatches, .rows = 4,
+     .act = [](QDialog* d) { afterSuccessOf(d, "TXT-DYE"); }},
+    {.name = "industry-dye-house-refused", .page = "inventory",
+     .open = onInventory<&InventoryPage::openTextileDyeHouseDialog>, .fill = invoiceThreeDyeBatches, .rows = 3,
+     .act = [](QDialog* d) { afterRefusalOf(d, "TXT-DYE"); }},
 };
 
 // The module key a launch from the hub would use: the shot's own, else its name after its group.

@@ -12,6 +12,7 @@
 #include "pages/inventory/industry/BreweryGlazingCncRegisters.h"
 #include "pages/inventory/industry/CatchFlowerCoffeeHoneyRegisters.h"
 #include "pages/inventory/industry/ColdChainConsignmentCutRegisters.h"
+#include "pages/inventory/industry/ColdNurserySiloDyeRegisters.h"
 #include "pages/inventory/industry/CylinderRuntimeWeighbridgeRegisters.h"
 #include "pages/inventory/industry/DairyTanneryWaterCompoundingRegisters.h"
 #include "pages/inventory/industry/GlassCottonNutRegisters.h"

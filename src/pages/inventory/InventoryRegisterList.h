@@ -57,10 +57,10 @@
     REGISTER(openGlassAluminumFabDialog, kGlassAluminumFabRegister, nullptr) \
     REGISTER(openDiagnosticRadiologyDialog, kDiagnosticRadiologyRegister, nullptr) \
     REGISTER(openCncFabBureauDialog, kCncFabBureauRegister, nullptr) \
-    STAND_IN(openColdStoragePalletDialog, "Commercial Cold-Storage & Blast-Freezer Pallet-Day Billing & Core-Temp Gate (CLD-PLT)", nullptr) \
-    STAND_IN(openSeedlingNurseryDialog, "Commercial Greenhouse Seedling Nursery Tray Propagation & KEPHIS Phyto Gate (NRS-GRW)", nullptr) \
-    STAND_IN(openGrainSiloConditioningDialog, "Dry-Bulk Grain Silo Moisture Conditioning & Aflatoxin Lab Gate (<=10 ppb) (GRN-SLO)", nullptr) \
-    STAND_IN(openTextileDyeHouseDialog, "Commercial Textile Dye-House & Fabric Mill AATCC Colorfastness QC Gate (TXT-DYE)", nullptr) \
+    REGISTER(openColdStoragePalletDialog, kColdStoragePalletRegister, nullptr) \
+    REGISTER(openSeedlingNurseryDialog, kSeedlingNurseryRegister, nullptr) \
+    REGISTER(openGrainSiloConditioningDialog, kGrainSiloConditioningRegister, nullptr) \
+    REGISTER(openTextileDyeHouseDialog, kTextileDyeHouseRegister, nullptr) \
     REGISTER(openPackagingPrintRunDialog, kPackagingPrintRunRegister, nullptr) \
     REGISTER(openIndustrialWeldingNdtDialog, kIndustrialWeldingNdtRegister, nullptr) \
     REGISTER(openAquacultureHatcheryDialog, kAquacultureHatcheryRegister, nullptr) \

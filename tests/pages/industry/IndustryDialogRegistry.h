@@ -1884,6 +1884,53 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .blockedText = "KEBS Flour Fortification Gate Blocked: Passed Vitamin-A/Iron micronutrient assay and KEBS lot "
                     "seal reference are required before dispatch.",
      .moneyColumn = 3},
+    // The readings by their units: a module view's pop-up may lay its boxes out otherwise.
+    {.code = "CLD-PLT", .open = [](IndustryPages& p) { p.inventory->openColdStoragePalletDialog(); },
+     .title = "Commercial Cold-Storage & Blast-Freezer Pallet-Day Billing & Core-Temp Gate (CLD-PLT)", .size = {1040, 600},
+     .headers = {"Ticket #", "Exporter & Cold Chamber", "Core Temp", "Total Cold Storage", "Invoice #"},
+     .familyPrefix = "cold_storage_pallet_logs_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getColdStoragePalletLogs, db, t); },
+     .passing = [](QDialog* d) { catchFlowerReading(d, " \u00B0C", -20.5); },
+     .doneTitle = "Cold-Storage Billed \u2014 ", .numberPrefix = "CLD-PLT-", .doneDetail = "Invoice INV-",
+     .blockedTitle = "Not Measured", .blockedText = "Enter the measured Core Temp; nothing was saved.", .moneyColumn = 3},
+    {.code = "NRS-GRW", .open = [](IndustryPages& p) { p.inventory->openSeedlingNurseryDialog(); },
+     .title = "Commercial Greenhouse Seedling Nursery Tray Propagation & KEPHIS Phyto Gate (NRS-GRW)", .size = {1040, 600},
+     .headers = {"Batch #", "Grower & Variety Spec", "KEPHIS Cert", "Order Total", "Invoice #"},
+     .familyPrefix = "seedling_nursery_batches_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getSeedlingNurseryBatches, db, t); },
+     .passing = [](QDialog* d) {
+         inputs<QLineEdit>(d)[1]->setText(QStringLiteral("KEPHIS-PHYTO-2026-812"));
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
+     },
+     .doneTitle = "Seedlings Cleared \u2014 ", .numberPrefix = "NRS-GRW-", .doneDetail = "Invoice INV-",
+     .blockedTitle = "KEPHIS Phytosanitary Gate Blocked",
+     .blockedText = "KEPHIS Phytosanitary Gate Blocked: Disease-free QC clearance and KEPHIS certificate ref are required.",
+     .moneyColumn = 3},
+    {.code = "GRN-SLO", .open = [](IndustryPages& p) { p.inventory->openGrainSiloConditioningDialog(); },
+     .title = "Dry-Bulk Grain Silo Moisture Conditioning & Aflatoxin Lab Gate (<=10 ppb) (GRN-SLO)", .size = {1040, 600},
+     .headers = {"Silo Lot #", "Miller & Silo Tower", "Moisture / Aflatoxin", "Conditioning Fee", "Invoice #"},
+     .familyPrefix = "grain_silo_conditioning_lots_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getGrainSiloConditioningLots, db, t); },
+     .passing = [](QDialog* d) {
+         catchFlowerReading(d, "% moist", 12.8);
+         catchFlowerReading(d, " ppb", 4.2);
+     },
+     .doneTitle = "Grain Lot Cleared \u2014 ", .numberPrefix = "GRN-SLO-", .doneDetail = "Invoice INV-",
+     .blockedTitle = "Not Measured", .blockedText = "Enter the measured Moisture; nothing was saved.", .moneyColumn = 3},
+    {.code = "TXT-DYE", .open = [](IndustryPages& p) { p.inventory->openTextileDyeHouseDialog(); },
+     .title = "Commercial Textile Dye-House & Fabric Mill AATCC Colorfastness QC Gate (TXT-DYE)", .size = {1040, 600},
+     .headers = {"Batch #", "Apparel Client & Pantone Shade", "AATCC Grade", "Mill Batch Fee", "Invoice #"},
+     .familyPrefix = "textile_dye_house_batches_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getTextileDyeHouseBatches, db, t); },
+     // The grade box by its prefix, the only one it has.
+     .passing = [](QDialog* d) {
+         for (QDoubleSpinBox* box : inputs<QDoubleSpinBox>(d))
+             if (box->prefix() == QLatin1String("AATCC "))
+                 box->setValue(4.5);
+     },
+     .doneTitle = "Dye Batch Dispatched \u2014 ", .numberPrefix = "TXT-DYE-", .doneDetail = "Invoice INV-",
+     .blockedTitle = "Not Measured", .blockedText = "Enter the measured Colorfastness Grade; nothing was saved.",
+     .moneyColumn = 3},
 };
 
 } // namespace zuvenika::test
