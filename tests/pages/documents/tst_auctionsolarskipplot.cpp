@@ -183,40 +183,44 @@ private slots:
     void aNewRecordShowsItsRowAndPosts_data()
     {
         QTest::addColumn<int>("which");
-        QTest::addColumn<double>("deposit"); // below 0: the form's own
+        QTest::addColumn<QStringList>("numbers"); // number boxes set, "prefix=value"
         QTest::addColumn<QStringList>("toast"); // title, detail before the document's number
         QTest::addColumn<QString>("docType");   // empty: nothing posted
         QTest::addColumn<double>("total");
         QTest::addColumn<QString>("docStatus");
         QTest::addColumn<QStringList>("cells");
-        QTest::newRow("lot catalogued") << int(AsspAuction) << -1.0
+        QTest::newRow("lot catalogued") << int(AsspAuction) << QStringList()
                                         << QStringList{"Lot Catalogued \u2014 AUC-LOT-0001", "Salvage Pickup / Boran Bull Lot"}
                                         << "" << 0.0 << ""
                                         << QStringList{"0=AUC-LOT-0001",
                                                        "1=Nyeri Livestock Traders \u00B7 Salvage Pickup / Boran Bull Lot",
                                                        "2=KES 500,000", "3=Open", "4=-"};
-        QTest::newRow("solar deposit") << int(AsspSolar) << -1.0
+        QTest::newRow("solar deposit") << int(AsspSolar) << QStringList()
                                        << QStringList{"EPC Project Opened \u2014 EPC-SOL-0001", "Deposit "}
                                        << "invoice" << 725000.0 << "unpaid"
                                        << QStringList{"1=Karen Heights Mall (INV-10K-00001)", "2=10.0 kWp",
                                                       "3=KES 1,450,000", "4=Installing"};
-        QTest::newRow("skips invoiced") << int(AsspSkip) << -1.0
+        QTest::newRow("solar deposit of another contract")
+            << int(AsspSolar) << QStringList{"Turnkey: =2000000"}
+            << QStringList{"EPC Project Opened \u2014 EPC-SOL-0001", "Deposit "} << "invoice" << 1000000.0 << "unpaid"
+            << QStringList{"3=KES 2,000,000"};
+        QTest::newRow("skips invoiced") << int(AsspSkip) << QStringList()
                                         << QStringList{"Skip Manifest Billed \u2014 WST-SKP-0001", "Invoice "}
                                         << "invoice" << 46700.0 << "unpaid"
                                         << QStringList{"2=KES 46,700", "3=LF-TICKET-0091", "4=\u2713 %doc"};
-        QTest::newRow("plot booked") << int(AsspPlot) << -1.0
+        QTest::newRow("plot booked") << int(AsspPlot) << QStringList()
                                      << QStringList{"Plot Booked \u2014 LND-PLT-0001", "Deposit "}
                                      << "receipt" << 350000.0 << "paid"
                                      << QStringList{"1=Jane Wambui ID 22334455 \u00B7 Konza Phase 3 \u00B7 Plot 42 (50x100ft)",
                                                     "2=350,000 / 850,000 (41%)", "3=KES 500,000", "4=Paying"};
         QTest::newRow("plot booked without a deposit")
-            << int(AsspPlot) << 0.0 << QStringList{"Plot Booked \u2014 LND-PLT-0001", "Deposit "} << "" << 0.0 << ""
+            << int(AsspPlot) << QStringList{"Dep: =0"} << QStringList{"Plot Booked \u2014 LND-PLT-0001", "Deposit "} << "" << 0.0 << ""
             << QStringList{"2=0 / 850,000 (0%)", "3=KES 850,000"};
     }
     void aNewRecordShowsItsRowAndPosts()
     {
         QFETCH(int, which);
-        QFETCH(double, deposit);
+        QFETCH(QStringList, numbers);
         QFETCH(QStringList, toast);
         QFETCH(QString, docType);
         QFETCH(double, total);
@@ -228,7 +232,10 @@ private slots:
         asspMarker(f, kAsspFormMark);
         asspOpen(f, which, [&](QDialog* d, QTableView* t) {
             QCOMPARE(inputs<QLineEdit>(d)[0]->placeholderText(), QString::fromUtf8(asspShape(which).firstInput));
-            asspType(d, asspPassing(which), deposit < 0 ? QMap<QString, double>{} : QMap<QString, double>{{"Dep: ", deposit}});
+            QMap<QString, double> set;
+            for (const QString& n : numbers)
+                set.insert(n.section(u'=', 0, 0), n.section(u'=', 1).toDouble());
+            asspType(d, asspPassing(which), set);
             const QStringList shown = press(d);
             QVERIFY(!newestToastIsWarningOn(d->window()));
             QCOMPARE(shown.size(), 2);
