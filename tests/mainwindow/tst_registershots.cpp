@@ -2628,11 +2628,15 @@ void bookThreeLandShotPlots(VaultDatabase& db)
 void landPlotTransferPromptShown(QDialog* d)
 {
     answerWhen<QDialog>([](QDialog* prompt) {
+        // Under a real display the screen holds the prompt only once it is drawn.
+        QVERIFY(QTest::qWaitForWindowExposed(prompt));
+        QTest::qWait(50);
         QVERIFY(saveShotIfAsked(grabAsShown(prompt), QStringLiteral("industry-land-plots-transfer-prompt-open.png")));
         const QList<QLineEdit*> edits = prompt->findChildren<QLineEdit*>();
         QCOMPARE(edits.size(), 2);
         edits[0]->setText(QStringLiteral("SRV-BCN-2026-0417"));
         edits[1]->setText(QStringLiteral("KJD/KONZA/PH3/1147"));
+        QTest::qWait(50);
         QVERIFY(saveShotIfAsked(grabAsShown(prompt), QStringLiteral("industry-land-plots-transfer-prompt-filled.png")));
         prompt->reject();
     });

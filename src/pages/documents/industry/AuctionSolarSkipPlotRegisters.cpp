@@ -12,6 +12,9 @@ namespace zuvenika {
 
 namespace {
 
+// The evidence prompts open wide enough for a deed, certificate or beacon reference to show whole.
+constexpr int kAuctionSolarSkipPlotPromptWidth = 440;
+
 void auctionSolarSkipPlotRefresh(QWidget* page)
 {
     static_cast<DocumentsPage*>(page)->refresh();
@@ -69,6 +72,7 @@ constexpr RegisterField kHammerFields[] = {
     {.label = "Winning bidder:"},
     {.label = "Hammer price:", .minimum = 0.01, .maximum = 999999999}};
 constexpr RegisterSheet kHammerSheet{
+    .openWidth = kAuctionSolarSkipPlotPromptWidth,
     .form = {.panel = RegisterForm::Panel::FormRows, .fields = kHammerFields}, .evidence = true};
 constexpr RecordBinding<Lot> kHammerBindings[] = {{0, &Lot::winning_bidder_name}, {1, &Lot::hammer_price}};
 constexpr RecordColumn<Lot> kColumns[] = {
@@ -159,6 +163,7 @@ constexpr RecordBinding<Project> kBindings[] = {
     {RecordSource::Currency, &Project::currency}};
 constexpr RegisterField kSignFields[] = {{.label = "CoC certificate ref:"}, {.label = "Licensed electrical engineer:"}};
 constexpr RegisterSheet kSignSheet{
+    .openWidth = kAuctionSolarSkipPlotPromptWidth,
     .form = {.panel = RegisterForm::Panel::FormRows, .fields = kSignFields}, .evidence = true};
 constexpr RecordBinding<Project> kSignBindings[] = {
     {0, &Project::coc_certificate_ref}, {1, &Project::epra_licensed_engineer}};
@@ -279,6 +284,7 @@ constexpr RecordBinding<Sale> kBindings[] = {
     {RecordSource::Currency, &Sale::currency}};
 constexpr RegisterField kTransferFields[] = {{.label = "Surveyor beacon ref:"}, {.label = "Title deed number:"}};
 constexpr RegisterSheet kTransferSheet{
+    .openWidth = kAuctionSolarSkipPlotPromptWidth,
     .form = {.panel = RegisterForm::Panel::FormRows, .fields = kTransferFields}, .evidence = true};
 constexpr RecordBinding<Sale> kTransferBindings[] = {
     {0, &Sale::surveyor_beacon_ref}, {1, &Sale::title_deed_number}};
