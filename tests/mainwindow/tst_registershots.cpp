@@ -2640,7 +2640,7 @@ void landPlotTransferPromptShown(QDialog* d)
         QVERIFY(saveShotIfAsked(grabAsShown(prompt), QStringLiteral("industry-land-plots-transfer-prompt-filled.png")));
         prompt->reject();
     });
-    pressRowButton(registerTable(d), 0, 5, QStringLiteral("Pay Bal & Transfer"), false);
+    pressRowButton(registerTable(d), 0, 5, QStringLiteral("Pay Bal & Transfer"), true);
 }
 
 const Shot kShots[] = {

@@ -151,9 +151,21 @@ void asspAnswer(QWidget* below, const QStringList& values, PromptExit how, QStri
     });
 }
 
+// The row's button as the table paints it.
+QStringList asspRowButtons(QTableView* t, int which, int row)
+{
+    return rowButtonTexts(t, row, asspShape(which).rowColumn, true);
+}
+
+// Presses the row's button and reads the toast it left (title first, then detail); names the
+// button instead when the row does not offer it.
 QStringList asspPressRow(QDialog* d, int which, int row)
 {
-    return pressRowReadToast(d, row, asspShape(which).rowColumn, QString::fromUtf8(asspShape(which).rowButton));
+    clearToastsOn(d->window());
+    const QString button = QString::fromUtf8(asspShape(which).rowButton);
+    if (!pressRowButton(registerTable(d), row, asspShape(which).rowColumn, button, true))
+        return {QStringLiteral("no button ") + button};
+    return toastTextsOn(d->window());
 }
 
 // "column=text" pairs of the first row compared as shown, "%doc" standing for `doc`.
@@ -374,7 +386,7 @@ private slots:
                 QCOMPARE(shown[1], toast[1]);
                 QVERIFY(newestToastIsWarningOn(d->window()));
                 QCOMPARE(asspStored(f, which), before);
-                QCOMPARE(rowButtonTexts(t, 0, asspShape(which).rowColumn, false),
+                QCOMPARE(asspRowButtons(t, which, 0),
                          QStringList{QString::fromUtf8(asspShape(which).rowButton)});
                 asspCells(t, 0, cells);
                 QVERIFY(!asspRefreshed(f, kAsspRowMark));
@@ -387,7 +399,7 @@ private slots:
             QCOMPARE(doc.grand_total, total);
             QCOMPARE(doc.status, QString::fromLatin1(docType == "invoice" ? "unpaid" : "paid"));
             asspCells(t, 0, cells, number);
-            QCOMPARE(rowButtonTexts(t, 0, asspShape(which).rowColumn, false), QStringList());
+            QCOMPARE(asspRowButtons(t, which, 0), QStringList());
             QVERIFY(asspRefreshed(f, kAsspRowMark));
             // The record holds what was typed, trimmed, and nothing the register made up.
             const QJsonObject stored = asspNewest(f, which);
@@ -445,7 +457,7 @@ private slots:
             QCOMPARE(asspPressRow(d, which, 0), QStringList());
             QCOMPARE(seen.last(), ok);
             QCOMPARE(asspStored(f, which), before);
-            QCOMPARE(rowButtonTexts(t, 0, asspShape(which).rowColumn, false),
+            QCOMPARE(asspRowButtons(t, which, 0),
                      QStringList{QString::fromUtf8(asspShape(which).rowButton)});
         });
     }
@@ -480,9 +492,9 @@ private slots:
             const QJsonArray after = QJsonDocument::fromJson(asspStored(f, which).toUtf8()).array();
             QCOMPARE(after.at(0), before.at(0));
             QVERIFY(after.at(1) != before.at(1));
-            QCOMPARE(rowButtonTexts(t, 0, asspShape(which).rowColumn, false),
+            QCOMPARE(asspRowButtons(t, which, 0),
                      QStringList{QString::fromUtf8(asspShape(which).rowButton)});
-            QCOMPARE(rowButtonTexts(t, 1, asspShape(which).rowColumn, false), QStringList());
+            QCOMPARE(asspRowButtons(t, which, 1), QStringList());
         });
     }
 
@@ -523,17 +535,13 @@ private slots:
                         QCOMPARE(std::pair(b->isEnabled(), b->toolTip()), std::pair(false, tip));
                     for (int row = 0; row < 2 && asspShape(which).rowButton; ++row)
                         QCOMPARE(rowButtonState(t, row, asspShape(which).rowColumn,
-                                                QString::fromUtf8(asspShape(which).rowButton), false),
+                                                QString::fromUtf8(asspShape(which).rowButton), true),
                                  std::pair(false, tip));
                     static_cast<RegisterDialog*>(d)->refill();
                 }
-                // A click that reaches a row's button anyway meets the write check.
-                if (asspShape(which).rowButton) {
-                    clearToastsOn(d->window());
-                    emit rowWidgetButton(t, 0, asspShape(which).rowColumn, QString::fromUtf8(asspShape(which).rowButton))
-                        ->clicked();
-                    QVERIFY(newestToastIsWarningOn(d->window()));
-                }
+                // A click on a row's button asks for nothing and changes nothing.
+                if (asspShape(which).rowButton)
+                    QCOMPARE(asspPressRow(d, which, 0), QStringList());
             },
             [&] { (f.page().*asspShape(which).open)(); }, true);
         QVERIFY(shown);

@@ -59,7 +59,7 @@ bool knockDown(RegisterDialog& d, Lot& l, QString* posted, QString* error)
 
 // clang-format off
 constexpr RegisterAction kCatalogue = industry::primaryAction("  + Catalogue Lot");
-constexpr RegisterAction kHammer{.text = "Hammer +15%", .look = RegisterAction::Look::Plain};
+constexpr RegisterAction kHammer{.text = "Hammer +15%", .look = RegisterAction::Look::TableAction};
 constexpr RegisterField kInputs[] = {
     {.text = "Consignor / Seller Name", .stretch = 1, .clearedAfterWrite = true},
     {.value = "Salvage Pickup / Boran Bull Lot", .stretch = 1},
@@ -85,7 +85,7 @@ constexpr RecordColumn<Lot> kColumns[] = {
     {{"House Commission"}, {.text = [](const Lot& l) {
          return l.commission_receipt_doc.isEmpty() ? QStringLiteral("-")
              : QStringLiteral("%1 (%2)").arg(l.commission_receipt_doc, auctionSolarSkipPlotGrouped(commission(l))); }}},
-    {{"Action"}, {}}};
+    {{"Action", ColumnFit::Painted}, {}}};
 constexpr RecordAction<Lot> kActions[] = {
     {.button = &kCatalogue, .saveWithError = &VaultDatabase::registerAuctionConsignmentLot,
      .refusedTitle = "Catalogue Blocked", .doneTitle = {"Lot Catalogued \u2014 %1", &Lot::lot_number},
@@ -150,7 +150,7 @@ bool certify(RegisterDialog& d, Project& p, QString* posted, QString* error)
 
 // clang-format off
 constexpr RegisterAction kOpen = industry::primaryAction("  + Open && Bill 50% Deposit");
-constexpr RegisterAction kSign{.text = "Sign CoC && Bill Bal", .look = RegisterAction::Look::Plain};
+constexpr RegisterAction kSign{.text = "Sign CoC && Bill Bal", .look = RegisterAction::Look::TableAction};
 constexpr RegisterField kInputs[] = {
     {.text = "Client Premises / Commercial Roof", .stretch = 1, .clearedAfterWrite = true},
     {},
@@ -176,7 +176,7 @@ constexpr RecordColumn<Project> kColumns[] = {
          return industry::money(p.total_turnkey_contract_amount, p.currency); }}},
     {{"CoC Status"}, {.text = [](const Project& p) {
          return commissioned(p) ? QStringLiteral("\u2713 CoC ") + p.coc_certificate_ref : QStringLiteral("Installing"); }}},
-    {{"Commissioning"}, {.text = [](const Project& p) {
+    {{"Commissioning", ColumnFit::Painted}, {.text = [](const Project& p) {
          return commissioned(p) ? industry::documentMark(p.commissioning_invoice_doc) : QString(); }}}};
 constexpr RecordAction<Project> kActions[] = {
     {.button = &kOpen, .prepare = &withDeposit,
@@ -271,7 +271,7 @@ bool payAndTransfer(RegisterDialog& d, Sale& s, QString* posted, QString* error)
 
 // clang-format off
 constexpr RegisterAction kBook = industry::primaryAction("  + Book Plot && Receipt");
-constexpr RegisterAction kTransfer{.text = "Pay Bal && Transfer", .look = RegisterAction::Look::Plain};
+constexpr RegisterAction kTransfer{.text = "Pay Bal && Transfer", .look = RegisterAction::Look::TableAction};
 constexpr RegisterField kInputs[] = {
     {.text = "Buyer Full Name & National ID", .stretch = 1, .clearedAfterWrite = true},
     {.value = "Konza Phase 3 \u00B7 Plot 42 (50x100ft)", .stretch = 1},
@@ -298,7 +298,7 @@ constexpr RecordColumn<Sale> kColumns[] = {
     {{"Balance Due"}, {.text = [](const Sale& s) { return industry::money(landPlotBalance(s), s.currency); }}},
     {{"Status"}, {.text = [](const Sale& s) {
          return transferred(s) ? QStringLiteral("\u2713 Deed ") + s.title_deed_number : QStringLiteral("Paying"); }}},
-    {{"Title Transfer"}, {.text = [](const Sale& s) {
+    {{"Title Transfer", ColumnFit::Painted}, {.text = [](const Sale& s) {
          return transferred(s) ? industry::documentMark(s.transfer_invoice_doc) : QString(); }}}};
 constexpr RecordAction<Sale> kActions[] = {
     {.button = &kBook,
@@ -315,7 +315,7 @@ const industry::DialogSpec<Sale> kSpec{.reg = {
         .title = "Real Estate Land Subdivision Plot Installments, Survey Title-Deed Gate & Stamp Duty (LND-PLT)",
         .open = {1020, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::landPlotSales}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
-    .shared = &VaultDatabase::sharedLandPlotSales},
+    .shared = &VaultDatabase::sharedLandPlotSales, .prepare = &industry::startingTexts<true, Plot>},
     .refreshPage = &auctionSolarSkipPlotRefresh};
 // clang-format on
 
