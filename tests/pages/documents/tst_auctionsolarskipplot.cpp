@@ -421,6 +421,57 @@ private slots:
         });
     }
 
+    // A record that took its step elsewhere after the fill: the store's refusal is shown, the
+    // table is left as it was (the row still offers its button) and nothing more is stored.
+    void aStepTakenElsewhereIsRefused_data()
+    {
+        QTest::addColumn<int>("which");
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<QStringList>("toast");
+        QTest::newRow("lot sold elsewhere")
+            << int(AsspAuction) << QStringList{"Kamau Bidder", "600000"}
+            << QStringList{"Reserve Gate Blocked", "Auction lot AUC-LOT-0001 has already been knocked down and settled."};
+        QTest::newRow("project commissioned elsewhere")
+            << int(AsspSolar) << QStringList{"COC-0043", "Eng. K. Mwangi"}
+            << QStringList{"CoC Gate Blocked", "Solar EPC project EPC-SOL-0001 is already commissioned and billed."};
+        QTest::newRow("title transferred elsewhere")
+            << int(AsspPlot) << QStringList{"SRV-BCN-78", "DEED-0008"}
+            << QStringList{"Title Transfer Blocked", "Plot sale LND-PLT-0001 title deed has already been transferred."};
+    }
+    void aStepTakenElsewhereIsRefused()
+    {
+        QFETCH(int, which);
+        QFETCH(QStringList, answers);
+        QFETCH(QStringList, toast);
+        DocumentsFixture f;
+        QVERIFY(f.open());
+        asspOpen(f, which, [&](QDialog* d, QTableView* t) {
+            asspType(d, asspPassing(which));
+            press(d);
+            const QString id = asspNewest(f, which).value("id").toString();
+            const QString tenant = DocumentsFixture::kTenant;
+            if (which == AsspAuction)
+                QVERIFY(f.store().knockDownHammerAndSettleLot(tenant, id, QStringLiteral("Floor Bidder"), 510000,
+                                                              QStringLiteral("Cash")));
+            else if (which == AsspSolar)
+                QVERIFY(f.store().certifySolarCocAndBillCommissioning(tenant, id, QStringLiteral("COC-0042"),
+                                                                      QStringLiteral("Eng. P. Wanjiru")));
+            else
+                QVERIFY(f.store().recordPlotInstallmentOrTransferTitleDeed(tenant, id, 500000, QStringLiteral("SRV-BCN-77"),
+                                                                           QStringLiteral("DEED-0007"), true,
+                                                                           QStringLiteral("Bank Transfer")));
+            const QString stored = asspStored(f, which);
+            const QStringList cells = cellsAsShown(t);
+            QStringList seen;
+            asspAnswer(d, answers, PromptExit::Ok, &seen);
+            QCOMPARE(asspPressRow(d, which, 0), toast);
+            QVERIFY(newestToastIsWarningOn(d->window()));
+            QCOMPARE(asspStored(f, which), stored);
+            QCOMPARE(cellsAsShown(t), cells);
+            QCOMPARE(asspRowButtons(t, which, 0), QStringList{QString::fromUtf8(asspShape(which).rowButton)});
+        });
+    }
+
     // A prompt left, or one whose values are not all given, calls nothing and shows nothing.
     void anUnfinishedPromptDoesNothing_data()
     {
