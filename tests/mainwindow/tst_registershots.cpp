@@ -2776,6 +2776,90 @@ void flourShotBatch(FortifiedFlourMillBatch& b, int i)
     b.kebs_fortification_lot_ref = QStringLiteral("KEBS-FRT-VITA-2026-%1").arg(339 + i);
 }
 
+// Three lots: one knocked down, one open at the default reserve, one open at a high reserve.
+void catalogueThreeAuctionShotLots(VaultDatabase& db)
+{
+    const char* sellers[] = {"Nyeri Livestock Traders", "Salvage Yard Mlolongo", "Kajiado Ranchers Co-op"};
+    const char* lots[] = {"Boran Bull Lot (6 head)", "Toyota Hilux 2016 \u00B7 Salvage", "Dorper Rams Lot (20 head)"};
+    for (int i = 0; i < 3; ++i) {
+        AuctionConsignmentLot l;
+        l.consignor_seller_name = QString::fromUtf8(sellers[i]);
+        l.lot_description = QString::fromUtf8(lots[i]);
+        l.reserve_price_floor = i == 1 ? 1250000 : 500000;
+        QVERIFY(db.registerAuctionConsignmentLot(WindowFixture::kTenantId, l, nullptr));
+        if (i == 0)
+            QVERIFY(db.knockDownHammerAndSettleLot(WindowFixture::kTenantId, l.id, QStringLiteral("Kamau Bidder"), 575000,
+                                                   QStringLiteral("M-Pesa")));
+    }
+}
+
+// Three projects: one signed off and billed in full, two still installing.
+void openThreeSolarShotProjects(VaultDatabase& db)
+{
+    const char* sites[] = {"Karen Heights Mall Roof", "Thika Road Cold Store", "Ruiru Flower Farm Pack-House"};
+    for (int i = 0; i < 3; ++i) {
+        SolarEpcCocProject p;
+        p.client_premises_name = QString::fromUtf8(sites[i]);
+        p.system_capacity_kwp = 10 + 40 * i;
+        p.total_turnkey_contract_amount = 1450000 + 2900000 * i;
+        p.deposit_billed_amount = p.total_turnkey_contract_amount * 0.5;
+        QVERIFY(db.openSolarEpcProjectAndBillDeposit(WindowFixture::kTenantId, p));
+        if (i == 0)
+            QVERIFY(db.certifySolarCocAndBillCommissioning(WindowFixture::kTenantId, p.id, QStringLiteral("COC-0042"),
+                                                           QStringLiteral("Eng. P. Wanjiru")));
+    }
+}
+
+// Three skip runs to different clients, one with no tipping.
+void billThreeWasteShotSkips(VaultDatabase& db)
+{
+    const char* clients[] = {"Athi River EPZ Factory", "Garden City Estate", "Industrial Area Bottlers"};
+    for (int i = 0; i < 3; ++i) {
+        WasteSkipDisposalManifest m;
+        m.client_estate_or_factory = QString::fromUtf8(clients[i]);
+        m.nema_disposal_ticket_ref = QStringLiteral("LF-TICKET-00%1").arg(91 + i);
+        m.skip_swaps_count = 1 + i;
+        m.landfill_tipping_tonnes = i == 2 ? 0 : 8.5;
+        QVERIFY(db.logAndInvoiceWasteSkipDisposal(WindowFixture::kTenantId, m, true));
+    }
+}
+
+// Three plots: one transferred, one paying, one booked without a deposit.
+void bookThreeLandShotPlots(VaultDatabase& db)
+{
+    const char* buyers[] = {"Jane Wambui ID 22334455", "Peter Otieno ID 30112233", "Amina Hassan ID 28776655"};
+    for (int i = 0; i < 3; ++i) {
+        LandSubdivisionPlotSale s;
+        s.buyer_full_name_and_id = QString::fromUtf8(buyers[i]);
+        s.project_and_plot_beacon_ref = QStringLiteral("Konza Phase 3 \u00B7 Plot %1 (50x100ft)").arg(42 + i);
+        s.amount_paid_to_date = i == 2 ? 0 : 350000;
+        QVERIFY(db.openLandPlotSaleAndReceiptDeposit(WindowFixture::kTenantId, s, QStringLiteral("Bank Transfer")));
+        if (i == 0)
+            QVERIFY(db.recordPlotInstallmentOrTransferTitleDeed(WindowFixture::kTenantId, s.id, 500000,
+                                                                QStringLiteral("SRV-BCN-77"), QStringLiteral("DEED-0007"),
+                                                                true, QStringLiteral("Bank Transfer")));
+    }
+}
+
+// The newest plot's transfer prompt over the register, saved as it opens and once filled, then left.
+void landPlotTransferPromptShown(QDialog* d)
+{
+    answerWhen<QDialog>([](QDialog* prompt) {
+        // Under a real display the screen holds the prompt only once it is drawn.
+        QVERIFY(QTest::qWaitForWindowExposed(prompt));
+        QTest::qWait(50);
+        QVERIFY(saveShotIfAsked(grabAsShown(prompt), QStringLiteral("industry-land-plots-transfer-prompt-open.png")));
+        const QList<QLineEdit*> edits = prompt->findChildren<QLineEdit*>();
+        QCOMPARE(edits.size(), 2);
+        edits[0]->setText(QStringLiteral("SRV-BCN-2026-0417"));
+        edits[1]->setText(QStringLiteral("KJD/KONZA/PH3/1147"));
+        QTest::qWait(50);
+        QVERIFY(saveShotIfAsked(grabAsShown(prompt), QStringLiteral("industry-land-plots-transfer-prompt-filled.png")));
+        prompt->reject();
+    });
+    pressRowButton(registerTable(d), 0, 5, QStringLiteral("Pay Bal & Transfer"), true);
+}
+
 const Shot kShots[] = {
     {"intake-qc", "inventory", onInventory<&InventoryPage::openSupplierQcQuarantineDialog>, fillTheIntakeRegisters, 2,
      "Supplier Quality Inspection, Batch Quarantine & Rejected Goods Hold (QC)"},
@@ -3738,6 +3822,26 @@ const Shot kShots[] = {
     {.name = "industry-dye-house-refused", .page = "inventory",
      .open = onInventory<&InventoryPage::openTextileDyeHouseDialog>, .fill = invoiceThreeDyeBatches, .rows = 3,
      .act = [](QDialog* d) { afterRefusalOf(d, "TXT-DYE"); }},
+    {.name = "industry-auction-lots", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openAuctionHammerDeskDialog>, .fill = catalogueThreeAuctionShotLots, .rows = 3,
+     .launchTitle = "Auction House, Livestock Mart & Salvage Hammer Commission Desk (AUC-LOT)", .module = "AUC-LOT"},
+    {.name = "industry-solar-projects", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openSolarEpcCocProjectsDialog>, .fill = openThreeSolarShotProjects, .rows = 3,
+     .launchTitle = "Solar EPC & Electrical Contractor CoC Sign-Off & Milestone Billing (EPC-SOL)", .module = "EPC-SOL"},
+    {.name = "industry-waste-skips", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openWasteSkipDisposalDialog>, .fill = billThreeWasteShotSkips, .rows = 3,
+     .launchTitle = "Commercial Waste Collection, Skip-Bin Swap & Weighbridge Landfill Tipping (WST-SKP)",
+     .module = "WST-SKP"},
+    {.name = "industry-waste-skips-refused", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openWasteSkipDisposalDialog>, .fill = billThreeWasteShotSkips, .rows = 3,
+     .act = afterRefusal},
+    {.name = "industry-land-plots", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openLandPlotSalesDialog>, .fill = bookThreeLandShotPlots, .rows = 3,
+     .launchTitle = "Real Estate Land Subdivision Plot Installments, Survey Title-Deed Gate & Stamp Duty (LND-PLT)",
+     .module = "LND-PLT"},
+    {.name = "industry-land-plots-transfer-prompt", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openLandPlotSalesDialog>, .fill = bookThreeLandShotPlots, .rows = 3,
+     .act = landPlotTransferPromptShown},
 };
 
 // The module key a launch from the hub would use: the shot's own, else its name after its group.

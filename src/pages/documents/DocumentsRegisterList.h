@@ -23,4 +23,8 @@
     REGISTER(openSecurityGuardPostsDialog, kGuardPostsDesk, nullptr) \
     REGISTER(openTenderBondGuaranteesDialog, kTenderBondDesk, "tenders_bonds") \
     REGISTER(openPropertyRentRollDialog, kRentRollDesk, "rent_roll") \
+    REGISTER(openAuctionHammerDeskDialog, kAuctionLotsRegister, nullptr) \
+    REGISTER(openSolarEpcCocProjectsDialog, kSolarProjectsRegister, nullptr) \
+    REGISTER(openWasteSkipDisposalDialog, kWasteSkipsRegister, nullptr) \
+    REGISTER(openLandPlotSalesDialog, kLandPlotsRegister, nullptr) \
     ZUVENIKA_DOCUMENTS_INDUSTRY_REGISTERS(STAND_IN)

@@ -83,6 +83,10 @@
 #include "store/families/industry/SerializedCylinderAssetRecord.h"
 #include "store/families/industry/WeighbridgeTonnageTicket.h"
 #include "store/families/industry/ApiaryHoneyExtractionBatch.h"
+#include "store/families/industry/AuctionConsignmentLot.h"
+#include "store/families/industry/LandSubdivisionPlotSale.h"
+#include "store/families/industry/SolarEpcCocProject.h"
+#include "store/families/industry/WasteSkipDisposalManifest.h"
 #include "store/families/industry/CoffeeRoasteryBatchRun.h"
 #include "store/families/industry/FisheryCatchLandingFilletBatch.h"
 #include "store/families/industry/FloricultureExportPackBatch.h"
@@ -1931,6 +1935,51 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .doneTitle = "Dye Batch Dispatched \u2014 ", .numberPrefix = "TXT-DYE-", .doneDetail = "Invoice INV-",
      .blockedTitle = "Not Measured", .blockedText = "Enter the measured Colorfastness Grade; nothing was saved.",
      .moneyColumn = 3},
+    // A client typed alone catalogues, opens or books: no gate on the form; a description cleared
+    // is refused by the store.
+    {.code = "AUC-LOT", .open = [](IndustryPages& p) { p.documents->openAuctionHammerDeskDialog(); },
+     .title = "Auction House, Livestock Mart & Salvage Hammer Commission Desk (AUC-LOT)", .size = {980, 600},
+     .headers = {"Lot #", "Seller & Lot Description", "Reserve Floor", "Hammer Price", "House Commission", "Action"},
+     .familyPrefix = "auction_consignment_lots_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getAuctionConsignmentLots, db, t); },
+     .passing = [](QDialog*) {},
+     .doneTitle = "Lot Catalogued \u2014 ", .numberPrefix = "AUC-LOT-", .doneDetail = "Salvage Pickup / Boran Bull Lot",
+     .blockedTitle = "Catalogue Blocked",
+     .blockedText = "Enter consignor seller name, lot description, and reserve price floor.", .moneyColumn = 2,
+     .refusing = [](QDialog* d) { inputs<QLineEdit>(d)[1]->clear(); }},
+    {.code = "EPC-SOL", .open = [](IndustryPages& p) { p.documents->openSolarEpcCocProjectsDialog(); },
+     .title = "Solar EPC & Electrical Contractor CoC Sign-Off & Milestone Billing (EPC-SOL)", .size = {980, 600},
+     .headers = {"EPC #", "Premises & Inverter", "Capacity", "Contract Value", "CoC Status", "Commissioning"},
+     .familyPrefix = "solar_epc_coc_projects_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getSolarEpcCocProjects, db, t); },
+     .passing = [](QDialog*) {},
+     .doneTitle = "EPC Project Opened \u2014 ", .numberPrefix = "EPC-SOL-", .doneDetail = "Deposit INV-",
+     .blockedTitle = "Solar EPC Blocked",
+     .blockedText = "Enter client premises, inverter serial #, and turnkey contract value.", .moneyColumn = 3,
+     .clientJoin = " (", .refusing = [](QDialog* d) { inputs<QLineEdit>(d)[1]->clear(); }},
+    {.code = "WST-SKP", .open = [](IndustryPages& p) { p.documents->openWasteSkipDisposalDialog(); },
+     .title = "Commercial Waste Collection, Skip-Bin Swap & Weighbridge Landfill Tipping (WST-SKP)",
+     .size = {1020, 600},
+     .headers = {"Manifest #", "Client & Skip Truck", "Swaps + Tipping", "NEMA Ticket", "Invoice"},
+     .familyPrefix = "waste_skip_manifests_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getWasteSkipManifests, db, t); },
+     .passing = [](QDialog* d) { inputs<QLineEdit>(d)[1]->setText(QStringLiteral("LF-TICKET-0091")); },
+     .doneTitle = "Skip Manifest Billed \u2014 ", .numberPrefix = "WST-SKP-", .doneDetail = "Invoice INV-",
+     .blockedTitle = "Waste Disposal Blocked",
+     .blockedText = "Waste Disposal Gate Blocked: Licensed landfill weighbridge / NEMA tipping ticket reference is "
+                    "mandatory before billing.",
+     .moneyColumn = 2},
+    {.code = "LND-PLT", .open = [](IndustryPages& p) { p.documents->openLandPlotSalesDialog(); },
+     .title = "Real Estate Land Subdivision Plot Installments, Survey Title-Deed Gate & Stamp Duty (LND-PLT)",
+     .size = {1020, 600},
+     .headers = {"Plot Sale #", "Buyer & Subdivision Beacon", "Paid / Agreed", "Balance Due", "Status", "Title Transfer"},
+     .familyPrefix = "land_subdivision_plot_sales_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getLandPlotSales, db, t); },
+     .passing = [](QDialog*) {},
+     .doneTitle = "Plot Booked \u2014 ", .numberPrefix = "LND-PLT-", .doneDetail = "Deposit RCP-",
+     .blockedTitle = "Plot Sale Blocked",
+     .blockedText = "Enter buyer name/ID, subdivision plot reference, and agreed plot price.", .moneyColumn = 3,
+     .refusing = [](QDialog* d) { inputs<QLineEdit>(d)[1]->clear(); }},
 };
 
 } // namespace zuvenika::test
