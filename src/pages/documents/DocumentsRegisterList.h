@@ -23,4 +23,9 @@
     REGISTER(openSecurityGuardPostsDialog, kGuardPostsDesk, nullptr) \
     REGISTER(openTenderBondGuaranteesDialog, kTenderBondDesk, "tenders_bonds") \
     REGISTER(openPropertyRentRollDialog, kRentRollDesk, "rent_roll") \
+    REGISTER(openBoreholeDrillingJobsDialog, kBoreholeDrillingRegister, nullptr) \
+    REGISTER(openFumigationComplianceDialog, kFumigationRegister, nullptr) \
+    REGISTER(openCashInTransitManifestsDialog, kCashInTransitRegister, nullptr) \
+    REGISTER(openAdvertisingSpotCampaignsDialog, kAdvertisingSpotRegister, nullptr) \
+    REGISTER(openEquipmentAmcSlaDialog, kEquipmentAmcRegister, nullptr) \
     ZUVENIKA_DOCUMENTS_INDUSTRY_REGISTERS(STAND_IN)
