@@ -159,7 +159,7 @@ const industry::DialogSpec<Contract> kSpec{.reg = {
         .open = {980, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::equipmentAmcSlaContracts}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
     .records = &VaultDatabase::getEquipmentAmcSlaContracts,
-    .prepare = &industry::startingTexts<false, Asset>},
+    .prepare = &industry::startingTexts<true, Asset>},
     .refreshPage = [](QWidget* page) { static_cast<DocumentsPage*>(page)->refresh(); }};
 // clang-format on
 

@@ -113,7 +113,7 @@ const industry::DialogSpec<Schedule> kSpec{.reg = {
         .family = &FamilyRegistry::fumigationComplianceSchedules}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
     .records = &VaultDatabase::getFumigationComplianceSchedules,
-    .prepare = &industry::startingTexts<false, Batch>},
+    .prepare = &industry::startingTexts<true, Batch>},
     .refreshPage = [](QWidget* page) { static_cast<DocumentsPage*>(page)->refresh(); }};
 // clang-format on
 
@@ -192,7 +192,8 @@ const industry::DialogSpec<Bag> kSpec{.reg = {
         .title = "Cash-in-Transit (CIT) Sealed Vault Bag Manifest & Dual-Custody Gate (CIT-BAG)",
         .open = {980, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::citBagManifests}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
-    .records = &VaultDatabase::getCashInTransitBagManifests},
+    .records = &VaultDatabase::getCashInTransitBagManifests,
+    .prepare = &industry::withoutStepButtons<Cash, Tariff>},
     .refreshPage = [](QWidget* page) { static_cast<DocumentsPage*>(page)->refresh(); }};
 // clang-format on
 
