@@ -2860,6 +2860,85 @@ void landPlotTransferPromptShown(QDialog* d)
     pressRowButton(registerTable(d), 0, 5, QStringLiteral("Pay Bal & Transfer"), true);
 }
 
+// Two boreholes: one still drilling, one completed and invoiced.
+void drillTwoBoreholes(VaultDatabase& db)
+{
+    for (int i = 0; i < 2; ++i) {
+        BoreholeDrillingDepthJob j;
+        j.client_site_name = i ? QStringLiteral("Kitengela Flower Farm") : QStringLiteral("Ruiru Estate Phase II");
+        j.drilled_depth_meters = i ? 220 : 140;
+        j.casing_installed_meters = i ? 180 : 96;
+        QVERIFY(db.openOrBillBoreholeDrillingJob(WindowFixture::kTenantId, j, i == 1, nullptr, nullptr));
+    }
+}
+
+// Two certificates on cycles of 30 and 90 days.
+void certifyTwoFumigations(VaultDatabase& db)
+{
+    for (int i = 0; i < 2; ++i) {
+        FumigationComplianceSchedule s;
+        s.client_premises_name = i ? QStringLiteral("Java House Kitchen, Kimathi St") : QStringLiteral("Bidco Warehouse 4");
+        s.retreatment_interval_days = i ? 30 : 90;
+        s.treatment_fee = i ? 9500 : 42000;
+        QVERIFY(db.issueFumigationCertificateAndInvoice(WindowFixture::kTenantId, s, Clock::today(), nullptr, nullptr));
+    }
+}
+
+// Three bags: billed at the vault, flagged for a short count, and still in transit.
+void dispatchThreeCitBags(VaultDatabase& db)
+{
+    const char* branches[] = {"Naivas Westlands", "Quickmart Kilimani", "Equity Bank Moi Avenue"};
+    for (int i = 0; i < 3; ++i) {
+        CashInTransitBagManifest b;
+        b.client_branch_name = QString::fromUtf8(branches[i]);
+        b.tamper_seal_serial = QStringLiteral("SEAL-KE-1042%1").arg(i);
+        b.custodian_crew_lead = QStringLiteral("Sgt. Otieno");
+        QVERIFY(db.dispatchCashInTransitBag(WindowFixture::kTenantId, b, nullptr));
+        if (i < 2)
+            db.verifyDualCustodyVaultBagAndBill(WindowFixture::kTenantId, b.id, QStringLiteral("Vault Officer Wanjiru"),
+                                                i ? 2499000 : 2500000, false, nullptr, nullptr);
+    }
+}
+
+// Three campaigns: billed, held for a missed spot, and still airing.
+void bookThreeSpotCampaigns(VaultDatabase& db)
+{
+    const char* agencies[] = {"Scanad Kenya", "Ogilvy Africa", "Safaricom Brand Team"};
+    for (int i = 0; i < 3; ++i) {
+        AdvertisingSpotCampaignSchedule c;
+        c.advertiser_agency_name = QString::fromUtf8(agencies[i]);
+        QVERIFY(db.bookAdvertisingSpotCampaign(WindowFixture::kTenantId, c, nullptr));
+        if (i < 2)
+            db.logAiringAndBillAdvertisingCampaign(WindowFixture::kTenantId, c.id, 18, i ? 1 : 2, true, nullptr, nullptr);
+    }
+}
+
+// Three contracts: visited within the hours, in breach, and new.
+void enrolThreeMaintenanceContracts(VaultDatabase& db)
+{
+    const char* facilities[] = {"Prism Towers", "Kenyatta Hospital Annex", "Garden City Mall"};
+    for (int i = 0; i < 3; ++i) {
+        EquipmentAmcSlaContract c;
+        c.client_facility_name = QString::fromUtf8(facilities[i]);
+        if (i == 1)
+            c.covered_equipment_model = QStringLiteral("Solar Inverter 50kVA \u00B7 SN-7781");
+        QVERIFY(db.enrollAndBillEquipmentAmcContract(WindowFixture::kTenantId, c, nullptr, nullptr));
+        if (i < 2)
+            QVERIFY(db.logAmcPreventiveVisitOrCallout(WindowFixture::kTenantId, c.id, true, i ? 6.5 : 2.5, nullptr));
+    }
+}
+
+// The bag's vault count prompt over the register, saved as it opens, then left.
+void citVaultCountPromptShown(QDialog* d)
+{
+    answerWhen<QDialog>([](QDialog* prompt) {
+        QVERIFY(saveShotIfAsked(grabAsShown(prompt), QStringLiteral("industry-cit-bags-count-prompt-open.png")));
+        QVERIFY(!prompt->findChild<QLineEdit*>()->text().size());
+        prompt->reject();
+    });
+    pressRowButton(registerTable(d), 0, 5, QStringLiteral("Vault Verify & Bill"), true);
+}
+
 const Shot kShots[] = {
     {"intake-qc", "inventory", onInventory<&InventoryPage::openSupplierQcQuarantineDialog>, fillTheIntakeRegisters, 2,
      "Supplier Quality Inspection, Batch Quarantine & Rejected Goods Hold (QC)"},
@@ -3842,6 +3921,38 @@ const Shot kShots[] = {
     {.name = "industry-land-plots-transfer-prompt", .page = "documents",
      .open = onDocuments<&DocumentsPage::openLandPlotSalesDialog>, .fill = bookThreeLandShotPlots, .rows = 3,
      .act = landPlotTransferPromptShown},
+    {.name = "industry-boreholes", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openBoreholeDrillingJobsDialog>, .fill = drillTwoBoreholes, .rows = 2,
+     .launchTitle = "Borehole Drilling, Hydrogeological Survey & Casing Depth Billing (DRL-BHL)", .module = "DRL-BHL"},
+    {.name = "industry-fumigation-certificates", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openFumigationComplianceDialog>, .fill = certifyTwoFumigations, .rows = 2,
+     .launchTitle = "Commercial Cleaning, Fumigation & Pest-Control Certificate Schedule (FUM-CRT)",
+     .module = "FUM-CRT"},
+    {.name = "industry-cit-bags", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openCashInTransitManifestsDialog>, .fill = dispatchThreeCitBags, .rows = 3,
+     .launchTitle = "Cash-in-Transit (CIT) Sealed Vault Bag Manifest & Dual-Custody Gate (CIT-BAG)",
+     .module = "CIT-BAG"},
+    {.name = "industry-cit-bags-count-prompt", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openCashInTransitManifestsDialog>, .fill = dispatchThreeCitBags, .rows = 3,
+     .act = citVaultCountPromptShown},
+    {.name = "industry-cit-bags-refused", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openCashInTransitManifestsDialog>, .fill = dispatchThreeCitBags, .rows = 3,
+     .act = afterRefusal},
+    {.name = "industry-spot-campaigns", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openAdvertisingSpotCampaignsDialog>, .fill = bookThreeSpotCampaigns,
+     .rows = 3,
+     .launchTitle = "Radio, TV & Digital Billboard Spot Schedule & Make-Good Airing Log (ADV-SPT)",
+     .module = "ADV-SPT"},
+    {.name = "industry-equipment-amc", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openEquipmentAmcSlaDialog>, .fill = enrolThreeMaintenanceContracts,
+     .rows = 3,
+     .launchTitle = "Borehole Pump, Solar Inverter & Elevator Annual Maintenance Contract (AMC-SLA)",
+     .module = "AMC-SLA"},
+    {.name = "industry-equipment-amc-view-only", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openEquipmentAmcSlaDialog>, .fill = enrolThreeMaintenanceContracts,
+     .rows = 3,
+     .launchTitle = "Borehole Pump, Solar Inverter & Elevator Annual Maintenance Contract (AMC-SLA)",
+     .module = "AMC-SLA", .viewOnly = true},
 };
 
 // The module key a launch from the hub would use: the shot's own, else its name after its group.

@@ -6,7 +6,9 @@
 #include "pages/documents/DocumentsPage.h"
 
 #include "dialogs/placeholders/PlaceholderModuleDialog.h"
+#include "pages/documents/industry/AdvertisingAmcRegisters.h"
 #include "pages/documents/industry/AuctionSolarSkipPlotRegisters.h"
+#include "pages/documents/industry/DrillFumigationCitRegisters.h"
 #include "pages/documents/industry/FiscalClearingGuardDesks.h"
 #include "pages/documents/industry/MeteredUtilityDesk.h"
 #include "pages/documents/industry/QuarryBlastRegister.h"

@@ -27,4 +27,9 @@
     REGISTER(openSolarEpcCocProjectsDialog, kSolarProjectsRegister, nullptr) \
     REGISTER(openWasteSkipDisposalDialog, kWasteSkipsRegister, nullptr) \
     REGISTER(openLandPlotSalesDialog, kLandPlotsRegister, nullptr) \
+    REGISTER(openBoreholeDrillingJobsDialog, kBoreholeDrillingJobsRegister, nullptr) \
+    REGISTER(openFumigationComplianceDialog, kFumigationRegister, nullptr) \
+    REGISTER(openCashInTransitManifestsDialog, kCashInTransitRegister, nullptr) \
+    REGISTER(openAdvertisingSpotCampaignsDialog, kAdvertisingSpotRegister, nullptr) \
+    REGISTER(openEquipmentAmcSlaDialog, kEquipmentAmcRegister, nullptr) \
     ZUVENIKA_DOCUMENTS_INDUSTRY_REGISTERS(STAND_IN)

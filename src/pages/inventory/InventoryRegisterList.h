@@ -66,7 +66,7 @@
     REGISTER(openAquacultureHatcheryDialog, kAquacultureHatcheryRegister, nullptr) \
     REGISTER(openDripIrrigationSystemDialog, kDripIrrigationRegister, nullptr) \
     REGISTER(openBottledWaterLineDialog, kBottledWaterLineRegister, nullptr) \
-    REGISTER(openBoreholeDrillingDialog, kBoreholeDrillingRegister, nullptr) \
+    REGISTER(openBoreholeDrillingDialog, kBoreholeProjectsRegister, nullptr) \
     REGISTER(openHotDipGalvanizingDialog, kHotDipGalvanizingRegister, nullptr) \
     REGISTER(openEdibleOilMillDialog, kEdibleOilMillRegister, nullptr) \
     REGISTER(openHybridSeedPlantDialog, kHybridSeedPlantRegister, nullptr) \

@@ -503,9 +503,7 @@ private slots:
         for (const QString& id : standIns)
             ++(id.startsWith("pos_") ? pos : documents);
         QCOMPARE(pos, 0);
-        QCOMPARE(documents, 33); // the quarry-blast, metered utility, tender bond, rent roll, fiscal queue,
-                                 // clearing file, guard post, auction, solar, waste skip and land plot
-                                 // ones are built
+        QCOMPARE(documents, 28); // every documents-page stand-in not yet built; the built ones left the list
 
         VaultDatabase closed;
         HubPages pages(withStore ? &closed : nullptr);

@@ -99,6 +99,11 @@
 #include "store/families/industry/PropertyLeaseUnitRecord.h"
 #include "store/families/industry/TenderBondGuaranteeRecord.h"
 #include "store/families/industry/ChemicalPaintBlendingBatch.h"
+#include "store/families/industry/BoreholeDrillingDepthJob.h"
+#include "store/families/industry/FumigationComplianceSchedule.h"
+#include "store/families/industry/CashInTransitBagManifest.h"
+#include "store/families/industry/AdvertisingSpotCampaignSchedule.h"
+#include "store/families/industry/EquipmentAmcSlaContract.h"
 #include "store/VaultDatabase.h"
 #include "ui/registers/RegisterDialog.h"
 
@@ -173,6 +178,9 @@ struct BuiltDialog
     const char* unreadableText = nullptr;
     // A card that opens at `size` as a starting size the user may shrink, not as its minimum.
     bool starting = false;
+    // A row action that asks for its evidence in a form prompt: what is typed into its fields, in
+    // turn, before OK.
+    std::initializer_list<const char*> rowEvidence = {};
 };
 
 
@@ -1980,6 +1988,60 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .blockedTitle = "Plot Sale Blocked",
      .blockedText = "Enter buyer name/ID, subdivision plot reference, and agreed plot price.", .moneyColumn = 3,
      .refusing = [](QDialog* d) { inputs<QLineEdit>(d)[1]->clear(); }},
+    // The casing rate, the test pumping and the permit are the job's own; a client alone is billed.
+    {.code = "DRL-BHL", .open = [](IndustryPages& p) { p.documents->openBoreholeDrillingJobsDialog(); },
+     .title = "Borehole Drilling, Hydrogeological Survey & Casing Depth Billing (DRL-BHL)", .size = {980, 600},
+     .headers = {"Job #", "Client Site & Permit", "Depth & Casing", "Total Contract Value", "Tax Invoice"},
+     .familyPrefix = "borehole_drilling_jobs_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getBoreholeDrillingJobs, db, t); },
+     .passing = [](QDialog*) {},
+     .doneTitle = "Borehole Billed \u2014 ", .numberPrefix = "DRL-BHL-", .doneDetail = "Invoice INV-",
+     .blockedTitle = nullptr, .blockedText = nullptr, .moneyColumn = 3, .clientJoin = " ("},
+    // The chemical batch is a description kept for the next certificate.
+    {.code = "FUM-CRT", .open = [](IndustryPages& p) { p.documents->openFumigationComplianceDialog(); },
+     .title = "Commercial Cleaning, Fumigation & Pest-Control Certificate Schedule (FUM-CRT)", .size = {980, 600},
+     .headers = {"Certificate #", "Client Premises & Chemical Batch", "Contract Fee", "Next Re-Treatment Due",
+                 "Tax Invoice"},
+     .familyPrefix = "fumigation_compliance_schedules_",
+     .stored = [](VaultDatabase& db, const QString& t) {
+         return countOf(&VaultDatabase::getFumigationComplianceSchedules, db, t); },
+     .passing = [](QDialog*) {},
+     .doneTitle = "Certificate Issued \u2014 ", .numberPrefix = "FUM-CRT-", .doneDetail = "Invoice INV-",
+     .blockedTitle = nullptr, .blockedText = nullptr, .moneyColumn = 2, .clientJoin = " ("},
+    // The seal and the crew lead are typed for each bag and emptied with the branch; the vault's
+    // officer and count are asked for at the row.
+    {.code = "CIT-BAG", .open = [](IndustryPages& p) { p.documents->openCashInTransitManifestsDialog(); },
+     .title = "Cash-in-Transit (CIT) Sealed Vault Bag Manifest & Dual-Custody Gate (CIT-BAG)", .size = {980, 600},
+     .headers = {"Manifest #", "Client & Seal #", "Declared Cash", "Tariff", "Custody Status", "Action"},
+     .familyPrefix = "cit_bag_manifests_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getCashInTransitBagManifests, db, t); },
+     .passing = [](QDialog* d) {
+         inputs<QLineEdit>(d)[1]->setText(QStringLiteral("SEAL-KE-10422"));
+         inputs<QLineEdit>(d)[2]->setText(QStringLiteral("Sgt. Harness Otieno"));
+     },
+     .doneTitle = "Sealed Bag Dispatched \u2014 ", .numberPrefix = "CIT-BAG-", .doneDetail = "SEAL-KE-10422",
+     .blockedTitle = "CIT Dispatch Blocked",
+     .blockedText = "Enter client branch, tamper seal #, armored crew lead, declared cash, and service tariff.",
+     .moneyColumn = 2, .clientJoin = " (", .rowColumn = 5, .rowButton = "Vault Verify & Bill", .rowPainted = true,
+     .clearedInputs = {1, 2}, .rowEvidence = {"Vault Officer Wanjiru", "2500000"}},
+    {.code = "ADV-SPT", .open = [](IndustryPages& p) { p.documents->openAdvertisingSpotCampaignsDialog(); },
+     .title = "Radio, TV & Digital Billboard Spot Schedule & Make-Good Airing Log (ADV-SPT)", .size = {980, 600},
+     .headers = {"Campaign #", "Agency & Slot", "Booked Spots", "Aired + Make-Goods", "Status", "Action"},
+     .familyPrefix = "advertising_spot_campaigns_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getAdvertisingSpotCampaigns, db, t); },
+     .passing = [](QDialog*) {},
+     .doneTitle = "Campaign Booked \u2014 ", .numberPrefix = "ADV-SPT-", .doneDetail = "Harness Client Ltd",
+     .blockedTitle = nullptr, .blockedText = nullptr, .moneyColumn = -1, .rowColumn = 5,
+     .rowButton = "Verify & Bill", .rowPainted = true, .rowEvidence = {"20", "0"}},
+    {.code = "AMC-SLA", .open = [](IndustryPages& p) { p.documents->openEquipmentAmcSlaDialog(); },
+     .title = "Borehole Pump, Solar Inverter & Elevator Annual Maintenance Contract (AMC-SLA)", .size = {980, 600},
+     .headers = {"AMC #", "Facility & Covered Asset", "Annual Fee", "Quarterly Visits", "SLA Compliance", "Action"},
+     .familyPrefix = "equipment_amc_sla_contracts_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getEquipmentAmcSlaContracts, db, t); },
+     .passing = [](QDialog*) {},
+     .doneTitle = "AMC Enrolled \u2014 ", .numberPrefix = "AMC-SLA-", .doneDetail = "Invoice INV-",
+     .blockedTitle = nullptr, .blockedText = nullptr, .moneyColumn = 2, .rowColumn = 5, .rowButton = "+ Log Visit",
+     .rowPainted = true, .rowEvidence = {"2.0"}},
 };
 
 } // namespace zuvenika::test

@@ -97,6 +97,12 @@ const NamedOpener kNamedOpeners[] = {
     DOCUMENTS_OPENER(openSolarEpcCocProjectsDialog, true),
     DOCUMENTS_OPENER(openWasteSkipDisposalDialog, true),
     DOCUMENTS_OPENER(openLandPlotSalesDialog, true),
+    // The service billing registers of the documents page.
+    DOCUMENTS_OPENER(openBoreholeDrillingJobsDialog, true),
+    DOCUMENTS_OPENER(openFumigationComplianceDialog, true),
+    DOCUMENTS_OPENER(openCashInTransitManifestsDialog, true),
+    DOCUMENTS_OPENER(openAdvertisingSpotCampaignsDialog, true),
+    DOCUMENTS_OPENER(openEquipmentAmcSlaDialog, true),
 };
 #undef POS_OPENER
 #undef INVENTORY_OPENER

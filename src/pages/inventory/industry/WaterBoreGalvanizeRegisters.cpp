@@ -157,7 +157,7 @@ const industry::DialogSpec<Batch> kSpec{.reg = {
 } // namespace galvanizing_batches
 
 const industry::DialogSpec<BottledWaterFillingBatch>& kBottledWaterLineRegister = water_line_batches::kSpec;
-const industry::DialogSpec<BoreholeDrillingProject>& kBoreholeDrillingRegister = borehole_projects::kSpec;
+const industry::DialogSpec<BoreholeDrillingProject>& kBoreholeProjectsRegister = borehole_projects::kSpec;
 const industry::DialogSpec<HotDipGalvanizingBatch>& kHotDipGalvanizingRegister = galvanizing_batches::kSpec;
 
 } // namespace zuvenika

@@ -1,0 +1,10 @@
+#pragma once
+#include "pages/industry/IndustryDialog.h"
+#include "store/families/industry/AdvertisingSpotCampaignSchedule.h"
+#include "store/families/industry/EquipmentAmcSlaContract.h"
+namespace zuvenika {
+// Spot campaigns booked, then billed once their airing is verified.
+extern const industry::DialogSpec<AdvertisingSpotCampaignSchedule>& kAdvertisingSpotRegister;
+// Maintenance contracts invoiced at enrolment, each visit's response held to the contract's hours.
+extern const industry::DialogSpec<EquipmentAmcSlaContract>& kEquipmentAmcRegister;
+} // namespace zuvenika
