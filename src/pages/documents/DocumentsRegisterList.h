@@ -23,4 +23,16 @@
     REGISTER(openSecurityGuardPostsDialog, kGuardPostsDesk, nullptr) \
     REGISTER(openTenderBondGuaranteesDialog, kTenderBondDesk, "tenders_bonds") \
     REGISTER(openPropertyRentRollDialog, kRentRollDesk, "rent_roll") \
+    REGISTER(openEwasteItadManifestsDialog, kEwasteItadRegister, nullptr) \
+    REGISTER(openEvBatterySwapStationDialog, kBatterySwapRegister, nullptr) \
+    REGISTER(openLandSurveyDeedJobsDialog, kLandSurveyRegister, nullptr) \
+    REGISTER(openMetrologyCalibrationDialog, kCalibrationRegister, nullptr) \
+    REGISTER(openFireSafetyServiceDialog, kFireSafetyRegister, nullptr) \
+    REGISTER(openBiomedicalWasteDialog, kBioWasteRegister, nullptr) \
+    REGISTER(openEnvironmentalWaterLabDialog, kWaterLabRegister, nullptr) \
+    REGISTER(openGeotechSoilCoreDialog, kSoilCoreRegister, nullptr) \
+    REGISTER(openArchitecturalDesignDialog, kDesignMilestoneRegister, nullptr) \
+    REGISTER(openMineralAssayLabDialog, kMineralAssayRegister, nullptr) \
+    REGISTER(openBiogasDigesterPlantDialog, kBiogasPlantRegister, nullptr) \
+    REGISTER(openCarbonCreditMrvDialog, kCarbonMrvRegister, nullptr) \
     ZUVENIKA_DOCUMENTS_INDUSTRY_REGISTERS(STAND_IN)
