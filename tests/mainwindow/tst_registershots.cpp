@@ -100,6 +100,8 @@
 #include "ui/theme/Theme.h"
 #include "core/Clock.h"
 #include "store/families/industry/SignedOffProjectsAndSessions.h"
+#include "store/families/industry/CertifiedTradeJobs.h"
+#include "store/families/industry/GatedServiceAndBatchJobs.h"
 #include "store/families/industry/DairyChillingMilkIntake.h"
 
 #include <QApplication>
@@ -2497,6 +2499,69 @@ void invoiceThreeCncJobs(VaultDatabase& db)
     }
 }
 
+// Three carton runs: two passed with their certificate, one a caller stored with the migration
+// test not passed (marked not verified).
+void printThreeCartonRuns(VaultDatabase& db)
+{
+    const char* brands[] = {"Savannah Foods Ltd", "Kakuzi Avocado Exporters", "Bidco Oil Refineries"};
+    for (int i = 0; i < 3; ++i) {
+        PackagingPrintRunOrder r;
+        r.fmcg_brand_client = QString::fromUtf8(brands[i]);
+        r.carton_units_ordered = 5000 + 5000 * i;
+        r.brc_kebs_packaging_cert_ref = QStringLiteral("KEBS-FOODPKG-2026-5%1").arg(i + 10);
+        r.food_grade_migration_qc_passed = i < 2;
+        FinancialDocument invoice;
+        QVERIFY(db.verifyFoodGradeAndInvoicePrintRun(WindowFixture::kTenantId, r, i < 2, &invoice, nullptr));
+    }
+}
+
+// Three weld orders: two tested and signed by the inspector, one stored without an inspector.
+void certifyThreeWeldOrders(VaultDatabase& db)
+{
+    const char* clients[] = {"Rift Valley EPC", "Kenya Pipeline Company", "Mombasa Refinery Works"};
+    for (int i = 0; i < 3; ++i) {
+        IndustrialWeldingNdtOrder o;
+        o.epc_contractor_client = QString::fromUtf8(clients[i]);
+        o.weld_joints_tested_count = 32 + 16 * i;
+        o.level_two_ndt_passed = true;
+        if (i < 2)
+            o.asme_ndt_inspector_ref = QStringLiteral("ASNT-L2-UT/RT-2026-4%1").arg(i + 20);
+        FinancialDocument invoice;
+        QVERIFY(db.verifyNdtAndInvoiceWeldOrder(WindowFixture::kTenantId, o, i < 2, &invoice, nullptr));
+    }
+}
+
+// Three fingerling batches: two dispatched on good water, one stored at 4.2 mg/L.
+void dispatchThreeFingerlingBatches(VaultDatabase& db)
+{
+    const char* farms[] = {"Lake Victoria Cages", "Sagana Fish Farm", "Kisumu Tilapia Co-op"};
+    const double oxygen[] = {6.8, 7.4, 4.2};
+    for (int i = 0; i < 3; ++i) {
+        AquacultureHatcheryBatch b;
+        b.fish_farmer_or_cage_client = QString::fromUtf8(farms[i]);
+        b.fingerlings_count = 10000 + 7500 * i;
+        b.dissolved_oxygen_mg_per_l = oxygen[i];
+        FinancialDocument invoice;
+        QVERIFY(db.verifyOxygenAndInvoiceFingerlings(WindowFixture::kTenantId, b, i < 2, &invoice, nullptr));
+    }
+}
+
+// Three drip systems: two handed over signed, one stored unsigned below the uniformity.
+void commissionThreeDripSystems(VaultDatabase& db)
+{
+    const char* farms[] = {"Naivasha Greenhouses", "Laikipia Seed Farm", "Kitengela Flower Estate"};
+    const double uniformity[] = {93.5, 88.0, 81.0};
+    for (int i = 0; i < 3; ++i) {
+        PrecisionDripIrrigationProject p;
+        p.farm_or_greenhouse_client = QString::fromUtf8(farms[i]);
+        p.irrigated_acres = 5 + 4 * i;
+        p.emitter_uniformity_percent = uniformity[i];
+        p.agronomist_handover_signed = i < 2;
+        FinancialDocument invoice;
+        QVERIFY(db.verifyUniformityAndInvoiceIrrigation(WindowFixture::kTenantId, p, i < 2, &invoice, nullptr));
+    }
+}
+
 // Three bonds: one active, one expired still held, one released.
 void registerThreeTenderBonds(VaultDatabase& db)
 {
@@ -3471,6 +3536,42 @@ const Shot kShots[] = {
     {.name = "industry-radiology-scans-refused", .page = "inventory",
      .open = onInventory<&InventoryPage::openDiagnosticRadiologyDialog>, .fill = billThreeRadiologyShotScans, .rows = 3,
      .act = afterRadiologyShotRelease<false>},
+    {.name = "industry-print-runs", .page = "inventory",
+     .open = onInventory<&InventoryPage::openPackagingPrintRunDialog>, .fill = printThreeCartonRuns, .rows = 3,
+     .launchTitle = "Corrugated Carton, Flexo Label & Food-Grade Packaging Print QC Gate (PKG-MNF)", .module = "PKG-MNF"},
+    {.name = "industry-print-runs-invoiced", .page = "inventory",
+     .open = onInventory<&InventoryPage::openPackagingPrintRunDialog>, .fill = printThreeCartonRuns, .rows = 4,
+     .act = [](QDialog* d) { afterSuccessOf(d, "PKG-MNF"); }},
+    {.name = "industry-print-runs-refused", .page = "inventory",
+     .open = onInventory<&InventoryPage::openPackagingPrintRunDialog>, .fill = printThreeCartonRuns, .rows = 3,
+     .act = &afterRefusal},
+    {.name = "industry-weld-orders", .page = "inventory",
+     .open = onInventory<&InventoryPage::openIndustrialWeldingNdtDialog>, .fill = certifyThreeWeldOrders, .rows = 3,
+     .launchTitle = "Industrial Pipeline Welding & ASME Level-II Radiographic NDT QC Gate (NDT-WLD)", .module = "NDT-WLD"},
+    {.name = "industry-weld-orders-invoiced", .page = "inventory",
+     .open = onInventory<&InventoryPage::openIndustrialWeldingNdtDialog>, .fill = certifyThreeWeldOrders, .rows = 4,
+     .act = [](QDialog* d) { afterSuccessOf(d, "NDT-WLD"); }},
+    {.name = "industry-weld-orders-refused", .page = "inventory",
+     .open = onInventory<&InventoryPage::openIndustrialWeldingNdtDialog>, .fill = certifyThreeWeldOrders, .rows = 3,
+     .act = &afterRefusal},
+    {.name = "industry-hatchery-batches", .page = "inventory",
+     .open = onInventory<&InventoryPage::openAquacultureHatcheryDialog>, .fill = dispatchThreeFingerlingBatches, .rows = 3,
+     .launchTitle = "Aquaculture Tilapia/Catfish Hatchery Fingerling Grading & O2 QC Gate (AQP-FNG)", .module = "AQP-FNG"},
+    {.name = "industry-hatchery-batches-invoiced", .page = "inventory",
+     .open = onInventory<&InventoryPage::openAquacultureHatcheryDialog>, .fill = dispatchThreeFingerlingBatches, .rows = 4,
+     .act = [](QDialog* d) { afterSuccessOf(d, "AQP-FNG"); }},
+    {.name = "industry-hatchery-batches-refused", .page = "inventory",
+     .open = onInventory<&InventoryPage::openAquacultureHatcheryDialog>, .fill = dispatchThreeFingerlingBatches, .rows = 3,
+     .act = &afterRefusal},
+    {.name = "industry-drip-systems", .page = "inventory",
+     .open = onInventory<&InventoryPage::openDripIrrigationSystemDialog>, .fill = commissionThreeDripSystems, .rows = 3,
+     .launchTitle = "Precision Drip Irrigation, Fertigation & Pressure-Uniformity Gate (IRR-DRP)", .module = "IRR-DRP"},
+    {.name = "industry-drip-systems-invoiced", .page = "inventory",
+     .open = onInventory<&InventoryPage::openDripIrrigationSystemDialog>, .fill = commissionThreeDripSystems, .rows = 4,
+     .act = [](QDialog* d) { afterSuccessOf(d, "IRR-DRP"); }},
+    {.name = "industry-drip-systems-refused", .page = "inventory",
+     .open = onInventory<&InventoryPage::openDripIrrigationSystemDialog>, .fill = commissionThreeDripSystems, .rows = 3,
+     .act = &afterRefusal},
     {.name = "industry-ewaste-lots", .page = "documents",
      .open = onDocuments<&DocumentsPage::openEwasteItadManifestsDialog>, .fill = certifyThreeEwasteLots, .rows = 3,
      .launchTitle = "E-Waste Recycling & ITAD Certified Data-Wipe Serial Destruction Manifest (EWS-ITD)", .module = "EWS-ITD"},

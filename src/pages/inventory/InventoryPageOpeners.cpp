@@ -14,6 +14,7 @@
 #include "pages/inventory/industry/ColdChainConsignmentCutRegisters.h"
 #include "pages/inventory/industry/CylinderRuntimeWeighbridgeRegisters.h"
 #include "pages/inventory/industry/DairyTanneryWaterCompoundingRegisters.h"
+#include "pages/inventory/industry/PackagingWeldHatcheryDripRegisters.h"
 #include "pages/inventory/industry/RadiologyPaintRegisters.h"
 #include "pages/inventory/industry/ReadyMixConcreteRegister.h"
 #include "pages/inventory/industry/ScrapGradingFeedlotBondPlantRegisters.h"

@@ -61,10 +61,10 @@
     STAND_IN(openSeedlingNurseryDialog, "Commercial Greenhouse Seedling Nursery Tray Propagation & KEPHIS Phyto Gate (NRS-GRW)", nullptr) \
     STAND_IN(openGrainSiloConditioningDialog, "Dry-Bulk Grain Silo Moisture Conditioning & Aflatoxin Lab Gate (<=10 ppb) (GRN-SLO)", nullptr) \
     STAND_IN(openTextileDyeHouseDialog, "Commercial Textile Dye-House & Fabric Mill AATCC Colorfastness QC Gate (TXT-DYE)", nullptr) \
-    STAND_IN(openPackagingPrintRunDialog, "Corrugated Carton, Flexo Label & Food-Grade Packaging Print QC Gate (PKG-MNF)", nullptr) \
-    STAND_IN(openIndustrialWeldingNdtDialog, "Industrial Pipeline Welding & ASME Level-II Radiographic NDT QC Gate (NDT-WLD)", nullptr) \
-    STAND_IN(openAquacultureHatcheryDialog, "Aquaculture Tilapia/Catfish Hatchery Fingerling Grading & O2 QC Gate (AQP-FNG)", nullptr) \
-    STAND_IN(openDripIrrigationSystemDialog, "Precision Drip Irrigation, Fertigation & Pressure-Uniformity Gate (IRR-DRP)", nullptr) \
+    REGISTER(openPackagingPrintRunDialog, kPackagingPrintRunRegister, nullptr) \
+    REGISTER(openIndustrialWeldingNdtDialog, kIndustrialWeldingNdtRegister, nullptr) \
+    REGISTER(openAquacultureHatcheryDialog, kAquacultureHatcheryRegister, nullptr) \
+    REGISTER(openDripIrrigationSystemDialog, kDripIrrigationRegister, nullptr) \
     STAND_IN(openBottledWaterLineDialog, "Commercial Bottled Water Filling Line & KEBS 0-CFU Microbial Lab Gate (BTL-WTR)", nullptr) \
     STAND_IN(openBoreholeDrillingDialog, "Commercial Borehole Drilling, 24hr Pump-Test Yield & WRA Permit Gate (WTR-DRL)", nullptr) \
     STAND_IN(openHotDipGalvanizingDialog, "Hot-Dip Galvanizing & Powder-Coating ISO-1461 Micron QC Gate (>=85um) (GLV-CTN)", nullptr) \

@@ -1683,6 +1683,58 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .doneTitle = "Paint Batch Stocked \u2014 ", .numberPrefix = "CHM-PNT-", .doneDetail = "50 pails added",
      .blockedTitle = "Not Measured", .blockedText = "Enter the measured Flashpoint; nothing was saved.",
      .moneyColumn = -1, .keepsClient = true, .clientJoin = ""},
+    {.code = "PKG-MNF", .open = [](IndustryPages& p) { p.inventory->openPackagingPrintRunDialog(); },
+     .title = "Corrugated Carton, Flexo Label & Food-Grade Packaging Print QC Gate (PKG-MNF)", .size = {1040, 600},
+     .headers = {"Run #", "FMCG Brand & Carton Spec", "BRC/KEBS Cert", "Print Run Total", "Invoice #"},
+     .familyPrefix = "packaging_print_run_orders_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getPackagingPrintRunOrders, db, t); },
+     .passing = [](QDialog* d) {
+         inputs<QLineEdit>(d)[1]->setText(QStringLiteral("KEBS-FOODPKG-2026-777"));
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
+     },
+     .doneTitle = "Packaging Palletized \u2014 ", .numberPrefix = "PKG-MNF-", .doneDetail = "Invoice INV-",
+     .blockedTitle = "Food-Grade Packaging QC Gate Blocked",
+     .blockedText = "Food-Grade Packaging QC Gate Blocked: Passed ink-migration safety test and BRC/KEBS cert ref are "
+                    "required.",
+     .moneyColumn = 3},
+    {.code = "NDT-WLD", .open = [](IndustryPages& p) { p.inventory->openIndustrialWeldingNdtDialog(); },
+     .title = "Industrial Pipeline Welding & ASME Level-II Radiographic NDT QC Gate (NDT-WLD)", .size = {1040, 600},
+     .headers = {"NDT Cert #", "EPC Client & Pipeline Spec", "ASNT Inspector", "Welding + NDT Fee", "Invoice #"},
+     .familyPrefix = "industrial_welding_ndt_orders_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getIndustrialWeldingNdtOrders, db, t); },
+     .passing = [](QDialog* d) {
+         inputs<QLineEdit>(d)[1]->setText(QStringLiteral("ASNT-L2-UT/RT-2026-519"));
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
+     },
+     .doneTitle = "NDT Welds Certified \u2014 ", .numberPrefix = "NDT-WLD-", .doneDetail = "Invoice INV-",
+     .blockedTitle = "ASME NDT Welding Gate Blocked",
+     .blockedText = "ASME NDT Welding Gate Blocked: Level-II radiographic/ultrasonic NDT pass and inspector ref are "
+                    "required.",
+     .moneyColumn = 3},
+    // The oxygen is measured for each batch: a client typed alone has no reading to dispatch on.
+    {.code = "AQP-FNG", .open = [](IndustryPages& p) { p.inventory->openAquacultureHatcheryDialog(); },
+     .title = "Aquaculture Tilapia/Catfish Hatchery Fingerling Grading & O2 QC Gate (AQP-FNG)", .size = {1040, 600},
+     .headers = {"Batch #", "Fish Farm & Species Grade", "Dissolved O2", "Hatchery Total", "Invoice #"},
+     .familyPrefix = "aquaculture_hatchery_batches_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getAquacultureHatcheryBatches, db, t); },
+     .passing = [](QDialog* d) { catchFlowerReading(d, " mg/L O2", 6.8); },
+     .doneTitle = "Fingerlings Dispatched \u2014 ", .numberPrefix = "AQP-FNG-", .doneDetail = "Invoice INV-",
+     .blockedTitle = "Not Measured", .blockedText = "Enter the measured Dissolved O2; nothing was saved.",
+     .moneyColumn = 3},
+    {.code = "IRR-DRP", .open = [](IndustryPages& p) { p.inventory->openDripIrrigationSystemDialog(); },
+     .title = "Precision Drip Irrigation, Fertigation & Pressure-Uniformity Gate (IRR-DRP)", .size = {1040, 600},
+     .headers = {"Project #", "Farm & Drip/Fertigation Spec", "Emitter DU", "System Total", "Invoice #"},
+     .familyPrefix = "precision_drip_irrigation_projects_",
+     .stored = [](VaultDatabase& db, const QString& t) {
+         return countOf(&VaultDatabase::getPrecisionDripIrrigationProjects, db, t);
+     },
+     .passing = [](QDialog* d) {
+         catchFlowerReading(d, "% DU", 93.5);
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
+     },
+     .doneTitle = "Irrigation Commissioned \u2014 ", .numberPrefix = "IRR-DRP-", .doneDetail = "Invoice INV-",
+     .blockedTitle = "Not Measured", .blockedText = "Enter the measured Emitter DU; nothing was saved.",
+     .moneyColumn = 3},
     // The certify-and-invoice registers from e-waste lots to carbon offsets: the reference typed and
     // the cleared choice chosen, or the reading typed (the pack serial, which no gate reads, as it opens).
     {.code = "EWS-ITD", .open = [](IndustryPages& p) { p.documents->openEwasteItadManifestsDialog(); },

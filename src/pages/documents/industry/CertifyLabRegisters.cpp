@@ -45,9 +45,9 @@ constexpr RecordColumn<Order> kColumns[] = {
     {{"Invoice #"}, {.text = &industry::documentCell<Order, &Order::invoice_doc_number>}}};
 
 const CertifyDefinition<Order> kRegister{
-    .title = "Environmental Water Quality & Effluent Lab Analysis & NEMA Limit Gate (ENV-LAB)",
+    .code = "ENV-LAB", .title = "Environmental Water Quality & Effluent Lab Analysis & NEMA Limit Gate (ENV-LAB)",
     .family = &FamilyRegistry::environmentalWaterLabOrders,
-    .records = &VaultDatabase::sharedEnvironmentalWaterLabOrders, .certify = &attestAndInvoice,
+    .records = &VaultDatabase::sharedEnvironmentalWaterLabOrders, .verifyAndBill = &attestAndInvoice,
     .inputs = kInputs, .bindings = kBindings, .action = &kVerify, .columns = kColumns,
     .doneTitle = {"Lab Certified \u2014 %1", &Order::lab_cert_number},
     .refusedTitle = "NEMA Environmental Lab Gate Blocked",
@@ -81,9 +81,9 @@ constexpr RecordColumn<Job> kColumns[] = {
     {{"Invoice #"}, {.text = &industry::documentCell<Job, &Job::invoice_doc_number>}}};
 
 const CertifyDefinition<Job> kRegister{
-    .title = "Geotechnical Soil Core Drilling, SPT Bearing Report & EBK Civil Engineer Gate (GEO-SPT)",
+    .code = "GEO-SPT", .title = "Geotechnical Soil Core Drilling, SPT Bearing Report & EBK Civil Engineer Gate (GEO-SPT)",
     .family = &FamilyRegistry::geotechSoilCoreJobs, .records = &VaultDatabase::sharedGeotechSoilCoreJobs,
-    .certify = &industry::gatedPost<&VaultDatabase::certifyGeotechAndInvoiceReport>,
+    .verifyAndBill = &industry::gatedPost<&VaultDatabase::certifyGeotechAndInvoiceReport>,
     .inputs = kInputs, .bindings = kBindings, .action = &kCertify, .columns = kColumns,
     .doneTitle = {"Geotech Certified \u2014 %1", &Job::geo_report_number},
     .refusedTitle = "Geotech Engineer Gate Blocked",
@@ -119,10 +119,10 @@ constexpr RecordColumn<Stage> kColumns[] = {
     {{"Invoice #"}, {.text = &industry::documentCell<Stage, &Stage::invoice_doc_number>}}};
 
 const CertifyDefinition<Stage> kRegister{
-    .title = "Architectural, Structural & QS Design Milestone & BORAQS/NCA Gate (ARC-DSN)",
+    .code = "ARC-DSN", .title = "Architectural, Structural & QS Design Milestone & BORAQS/NCA Gate (ARC-DSN)",
     .family = &FamilyRegistry::architecturalDesignMilestones,
     .records = &VaultDatabase::sharedArchitecturalDesignMilestones,
-    .certify = &industry::gatedPost<&VaultDatabase::approveBoraqsAndInvoiceDesign>,
+    .verifyAndBill = &industry::gatedPost<&VaultDatabase::approveBoraqsAndInvoiceDesign>,
     .inputs = kInputs, .bindings = kBindings, .action = &kApprove, .columns = kColumns,
     .doneTitle = {"Design Approved \u2014 %1", &Stage::design_milestone_number},
     .refusedTitle = "BORAQS / NCA Design Gate Blocked",
@@ -157,9 +157,9 @@ constexpr RecordColumn<Batch> kColumns[] = {
     {{"Invoice #"}, {.text = &industry::documentCell<Batch, &Batch::invoice_doc_number>}}};
 
 const CertifyDefinition<Batch> kRegister{
-    .title = "Precious Minerals Fire-Assay Lab & Chain-of-Custody Seal Gate (ASY-LAB)",
+    .code = "ASY-LAB", .title = "Precious Minerals Fire-Assay Lab & Chain-of-Custody Seal Gate (ASY-LAB)",
     .family = &FamilyRegistry::mineralAssayLabBatches, .records = &VaultDatabase::sharedMineralAssayLabBatches,
-    .certify = &industry::gatedPost<&VaultDatabase::certifyAssayAndInvoiceMinerals>,
+    .verifyAndBill = &industry::gatedPost<&VaultDatabase::certifyAssayAndInvoiceMinerals>,
     .inputs = kInputs, .bindings = kBindings, .action = &kCertify, .columns = kColumns,
     .doneTitle = {"Bullion Certified \u2014 %1", &Batch::assay_batch_number},
     .refusedTitle = "Mineral Assay Chain-of-Custody Gate Blocked",
@@ -194,10 +194,10 @@ constexpr RecordColumn<Plant> kColumns[] = {
     {{"Invoice #"}, {.text = &industry::documentCell<Plant, &Plant::invoice_doc_number>}}};
 
 const CertifyDefinition<Plant> kRegister{
-    .title = "Industrial Biogas Digester, Methane CHP & NEMA Gas-Leak Safety Gate (BIO-GAS)",
+    .code = "BIO-GAS", .title = "Industrial Biogas Digester, Methane CHP & NEMA Gas-Leak Safety Gate (BIO-GAS)",
     .family = &FamilyRegistry::biogasDigesterPlantProjects,
     .records = &VaultDatabase::sharedBiogasDigesterPlantProjects,
-    .certify = &industry::gatedPost<&VaultDatabase::certifyPressureAndInvoiceBiogasPlant>,
+    .verifyAndBill = &industry::gatedPost<&VaultDatabase::certifyPressureAndInvoiceBiogasPlant>,
     .inputs = kInputs, .bindings = kBindings, .action = &kCommission, .columns = kColumns,
     .doneTitle = {"Biogas Plant Commissioned \u2014 %1", &Plant::digester_project_number},
     .refusedTitle = "Biogas NEMA Pressure-Leak Gate Blocked",
@@ -233,9 +233,9 @@ constexpr RecordColumn<Batch> kColumns[] = {
     {{"Invoice #"}, {.text = &industry::documentCell<Batch, &Batch::invoice_doc_number>}}};
 
 const CertifyDefinition<Batch> kRegister{
-    .title = "Carbon Credit MRV Audit & Verra/Gold-Standard Vintage Registry Gate (CRB-MRV)",
+    .code = "CRB-MRV", .title = "Carbon Credit MRV Audit & Verra/Gold-Standard Vintage Registry Gate (CRB-MRV)",
     .family = &FamilyRegistry::carbonCreditMrvBatches, .records = &VaultDatabase::sharedCarbonCreditMrvBatches,
-    .certify = &industry::gatedPost<&VaultDatabase::verifyMrvAndInvoiceCarbonOffsets>,
+    .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyMrvAndInvoiceCarbonOffsets>,
     .inputs = kInputs, .bindings = kBindings, .action = &kSettle, .columns = kColumns,
     .doneTitle = {"Carbon Vintage Settled \u2014 %1", &Batch::carbon_batch_number},
     .refusedTitle = "Carbon MRV Registry Gate Blocked",

@@ -35,9 +35,9 @@ constexpr RecordColumn<Lot> kColumns[] = {
     {{"Invoice #"}, {.text = &industry::documentCell<Lot, &Lot::invoice_doc_number>}}};
 
 const CertifyDefinition<Lot> kRegister{
-    .title = "E-Waste Recycling & ITAD Certified Data-Wipe Serial Destruction Manifest (EWS-ITD)",
+    .code = "EWS-ITD", .title = "E-Waste Recycling & ITAD Certified Data-Wipe Serial Destruction Manifest (EWS-ITD)",
     .family = &FamilyRegistry::ewasteItadManifests, .records = &VaultDatabase::sharedEwasteItadManifests,
-    .certify = &industry::gatedPost<&VaultDatabase::certifyWipeAndInvoiceEwasteLot>,
+    .verifyAndBill = &industry::gatedPost<&VaultDatabase::certifyWipeAndInvoiceEwasteLot>,
     .inputs = kInputs, .bindings = kBindings, .action = &kCertify, .columns = kColumns,
     .doneTitle = {"ITAD Manifest Certified \u2014 %1", &Lot::manifest_number},
     .refusedTitle = "ITAD Wipe & NEMA Gate Blocked",
@@ -74,9 +74,9 @@ constexpr RecordColumn<Log> kColumns[] = {
     {{"Invoice #"}, {.text = &industry::documentCell<Log, &Log::invoice_doc_number>}}};
 
 const CertifyDefinition<Log> kRegister{
-    .title = "E-Mobility Battery-Swap Station Fleet Subscription & SOH% Safety Gate (EVB-SWP)",
+    .code = "EVB-SWP", .title = "E-Mobility Battery-Swap Station Fleet Subscription & SOH% Safety Gate (EVB-SWP)",
     .family = &FamilyRegistry::evBatterySwapLogs, .records = &VaultDatabase::sharedEvBatterySwapLogs,
-    .certify = &industry::gatedPost<&VaultDatabase::verifySohAndInvoiceBatterySwap>,
+    .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifySohAndInvoiceBatterySwap>,
     .inputs = kInputs, .bindings = kBindings, .action = &kBill, .columns = kColumns,
     .doneTitle = {"Swaps Billed \u2014 %1", &Log::swap_ticket_number},
     .refusedTitle = "Battery SOH Safety Gate Blocked",
@@ -111,9 +111,9 @@ constexpr RecordColumn<Job> kColumns[] = {
     {{"Invoice #"}, {.text = &industry::documentCell<Job, &Job::invoice_doc_number>}}};
 
 const CertifyDefinition<Job> kRegister{
-    .title = "Land Surveying, GIS Mapping & Cadastral Deed-Plan Beacon Certifier Desk (GIS-SRV)",
+    .code = "GIS-SRV", .title = "Land Surveying, GIS Mapping & Cadastral Deed-Plan Beacon Certifier Desk (GIS-SRV)",
     .family = &FamilyRegistry::landSurveyDeedJobs, .records = &VaultDatabase::sharedLandSurveyDeedJobs,
-    .certify = &industry::gatedPost<&VaultDatabase::certifyBeaconsAndInvoiceSurvey>,
+    .verifyAndBill = &industry::gatedPost<&VaultDatabase::certifyBeaconsAndInvoiceSurvey>,
     .inputs = kInputs, .bindings = kBindings, .action = &kCertify, .columns = kColumns,
     .doneTitle = {"Beacons Certified \u2014 %1", &Job::survey_job_number},
     .refusedTitle = "Surveyor Beacon Gate Blocked",
@@ -148,9 +148,9 @@ constexpr RecordColumn<Job> kColumns[] = {
     {{"Invoice #"}, {.text = &industry::documentCell<Job, &Job::invoice_doc_number>}}};
 
 const CertifyDefinition<Job> kRegister{
-    .title = "Metrology, Lab Scale & Industrial Instrument ISO-17025 Calibration Desk (MTR-CAL)",
+    .code = "MTR-CAL", .title = "Metrology, Lab Scale & Industrial Instrument ISO-17025 Calibration Desk (MTR-CAL)",
     .family = &FamilyRegistry::metrologyCalibrationJobs, .records = &VaultDatabase::sharedMetrologyCalibrationJobs,
-    .certify = &industry::gatedPost<&VaultDatabase::certifyIso17025AndInvoice>,
+    .verifyAndBill = &industry::gatedPost<&VaultDatabase::certifyIso17025AndInvoice>,
     .inputs = kInputs, .bindings = kBindings, .action = &kCertify, .columns = kColumns,
     .doneTitle = {"Calibrated \u2014 %1", &Job::cert_job_number},
     .refusedTitle = "ISO-17025 Calibration Gate Blocked",
@@ -184,9 +184,9 @@ constexpr RecordColumn<Job> kColumns[] = {
     {{"Invoice #"}, {.text = &industry::documentCell<Job, &Job::invoice_doc_number>}}};
 
 const CertifyDefinition<Job> kRegister{
-    .title = "Fire Suppression, Hydrant & Extinguisher Hydrostatic Test & Fire Cert Desk (FIR-EXT)",
+    .code = "FIR-EXT", .title = "Fire Suppression, Hydrant & Extinguisher Hydrostatic Test & Fire Cert Desk (FIR-EXT)",
     .family = &FamilyRegistry::fireSafetyServiceJobs, .records = &VaultDatabase::sharedFireSafetyServiceJobs,
-    .certify = &industry::gatedPost<&VaultDatabase::certifyFireSafetyAndInvoice>,
+    .verifyAndBill = &industry::gatedPost<&VaultDatabase::certifyFireSafetyAndInvoice>,
     .inputs = kInputs, .bindings = kBindings, .action = &kCertify, .columns = kColumns,
     .doneTitle = {"Fire Safety Certified \u2014 %1", &Job::fire_cert_number},
     .refusedTitle = "Fire Safety Compliance Gate Blocked",
@@ -220,9 +220,9 @@ constexpr RecordColumn<Lot> kColumns[] = {
     {{"Invoice #"}, {.text = &industry::documentCell<Lot, &Lot::invoice_doc_number>}}};
 
 const CertifyDefinition<Lot> kRegister{
-    .title = "Biohazard / Medical Waste Autoclave Spore-Test & NEMA Destruction Desk (BIO-WST)",
+    .code = "BIO-WST", .title = "Biohazard / Medical Waste Autoclave Spore-Test & NEMA Destruction Desk (BIO-WST)",
     .family = &FamilyRegistry::biomedicalWasteLots, .records = &VaultDatabase::sharedBiomedicalWasteLots,
-    .certify = &industry::gatedPost<&VaultDatabase::verifySporeTestAndInvoiceBioWaste>,
+    .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifySporeTestAndInvoiceBioWaste>,
     .inputs = kInputs, .bindings = kBindings, .action = &kVerify, .columns = kColumns,
     .doneTitle = {"Bio-Waste Cleared \u2014 %1", &Lot::bio_manifest_number},
     .refusedTitle = "Biohazard Autoclave Gate Blocked",
