@@ -2562,6 +2562,24 @@ void commissionThreeDripSystems(VaultDatabase& db)
     }
 }
 
+// Three lots of a verify-and-invoice family: two released with their reference, one a caller
+// stored with the gate off and no reference (its evidence unmarked).
+template <typename R, auto call, QString R::*client, QString R::*reference, bool R::*signedOff = nullptr>
+void invoiceThreeGateLots(VaultDatabase& db)
+{
+    const char* clients[] = {"Harbour Export Traders", "Rift Valley Wholesalers Ltd", "Coastal Buyers Cooperative"};
+    for (int i = 0; i < 3; ++i) {
+        R r;
+        r.*client = QString::fromUtf8(clients[i]);
+        if (i < 2)
+            r.*reference = QStringLiteral("REL-2026-%1").arg(301 + i);
+        if constexpr (signedOff != nullptr)
+            r.*signedOff = i < 2;
+        FinancialDocument invoice;
+        QVERIFY((db.*call)(WindowFixture::kTenantId, r, i < 2, &invoice, nullptr));
+    }
+}
+
 // Three bonds: one active, one expired still held, one released.
 void registerThreeTenderBonds(VaultDatabase& db)
 {
@@ -3572,6 +3590,69 @@ const Shot kShots[] = {
     {.name = "industry-drip-systems-refused", .page = "inventory",
      .open = onInventory<&InventoryPage::openDripIrrigationSystemDialog>, .fill = commissionThreeDripSystems, .rows = 3,
      .act = &afterRefusal},
+    {.name = "industry-pharma-gmp-batches", .page = "inventory", .open = onInventory<&InventoryPage::openPharmaGmpBatchDialog>,
+     .fill = invoiceThreeGateLots<PharmaGmpContractBatch, &VaultDatabase::verifyQpAndInvoicePharmaGmp, &PharmaGmpContractBatch::pharma_distributor_or_hospital, &PharmaGmpContractBatch::qualified_person_release_ref, &PharmaGmpContractBatch::ppb_stability_and_qp_signed>, .rows = 3,
+     .launchTitle = "GMP Pharmaceutical Contract Manufacturing & PPB QP Release Gate (PHR-GMP)", .module = "PHR-GMP"},
+    {.name = "industry-pharma-gmp-batches-invoiced", .page = "inventory", .open = onInventory<&InventoryPage::openPharmaGmpBatchDialog>,
+     .fill = invoiceThreeGateLots<PharmaGmpContractBatch, &VaultDatabase::verifyQpAndInvoicePharmaGmp, &PharmaGmpContractBatch::pharma_distributor_or_hospital, &PharmaGmpContractBatch::qualified_person_release_ref, &PharmaGmpContractBatch::ppb_stability_and_qp_signed>, .rows = 4,
+     .act = [](QDialog* d) { afterSuccessOf(d, "PHR-GMP"); }},
+    {.name = "industry-pharma-gmp-batches-refused", .page = "inventory", .open = onInventory<&InventoryPage::openPharmaGmpBatchDialog>,
+     .fill = invoiceThreeGateLots<PharmaGmpContractBatch, &VaultDatabase::verifyQpAndInvoicePharmaGmp, &PharmaGmpContractBatch::pharma_distributor_or_hospital, &PharmaGmpContractBatch::qualified_person_release_ref, &PharmaGmpContractBatch::ppb_stability_and_qp_signed>, .rows = 3,
+     .act = [](QDialog* d) { afterRefusalOf(d, "PHR-GMP"); }},
+    {.name = "industry-tea-auction-lots", .page = "inventory", .open = onInventory<&InventoryPage::openTeaFactoryAuctionDialog>,
+     .fill = invoiceThreeGateLots<TeaFactoryAuctionLot, &VaultDatabase::verifyMoistureAndInvoiceTeaLot, &TeaFactoryAuctionLot::mombasa_broker_or_export_buyer, &TeaFactoryAuctionLot::tea_taster_cup_grade_ref>, .rows = 3,
+     .launchTitle = "Commercial Tea Factory Mombasa Auction Grading & Moisture Gate (<=3.5%) (TEA-FCT)", .module = "TEA-FCT"},
+    {.name = "industry-tea-auction-lots-invoiced", .page = "inventory", .open = onInventory<&InventoryPage::openTeaFactoryAuctionDialog>,
+     .fill = invoiceThreeGateLots<TeaFactoryAuctionLot, &VaultDatabase::verifyMoistureAndInvoiceTeaLot, &TeaFactoryAuctionLot::mombasa_broker_or_export_buyer, &TeaFactoryAuctionLot::tea_taster_cup_grade_ref>, .rows = 4,
+     .act = [](QDialog* d) { afterSuccessOf(d, "TEA-FCT"); }},
+    {.name = "industry-tea-auction-lots-refused", .page = "inventory", .open = onInventory<&InventoryPage::openTeaFactoryAuctionDialog>,
+     .fill = invoiceThreeGateLots<TeaFactoryAuctionLot, &VaultDatabase::verifyMoistureAndInvoiceTeaLot, &TeaFactoryAuctionLot::mombasa_broker_or_export_buyer, &TeaFactoryAuctionLot::tea_taster_cup_grade_ref>, .rows = 3,
+     .act = [](QDialog* d) { afterRefusalOf(d, "TEA-FCT"); }},
+    {.name = "industry-flower-cold-chain", .page = "inventory", .open = onInventory<&InventoryPage::openFlowerColdChainExportDialog>,
+     .fill = invoiceThreeGateLots<FlowerColdChainExportLot, &VaultDatabase::verifyColdChainAndInvoiceFlowerLot, &FlowerColdChainExportLot::eu_auction_or_air_freight_buyer, &FlowerColdChainExportLot::kephis_phytosanitary_cert_ref>, .rows = 3,
+     .launchTitle = "Cut-Flower Export Cold-Chain (<=4.0C) & KEPHIS Phyto Gate (ROS-PHY)", .module = "ROS-PHY"},
+    {.name = "industry-flower-cold-chain-invoiced", .page = "inventory", .open = onInventory<&InventoryPage::openFlowerColdChainExportDialog>,
+     .fill = invoiceThreeGateLots<FlowerColdChainExportLot, &VaultDatabase::verifyColdChainAndInvoiceFlowerLot, &FlowerColdChainExportLot::eu_auction_or_air_freight_buyer, &FlowerColdChainExportLot::kephis_phytosanitary_cert_ref>, .rows = 4,
+     .act = [](QDialog* d) { afterSuccessOf(d, "ROS-PHY"); }},
+    {.name = "industry-flower-cold-chain-refused", .page = "inventory", .open = onInventory<&InventoryPage::openFlowerColdChainExportDialog>,
+     .fill = invoiceThreeGateLots<FlowerColdChainExportLot, &VaultDatabase::verifyColdChainAndInvoiceFlowerLot, &FlowerColdChainExportLot::eu_auction_or_air_freight_buyer, &FlowerColdChainExportLot::kephis_phytosanitary_cert_ref>, .rows = 3,
+     .act = [](QDialog* d) { afterRefusalOf(d, "ROS-PHY"); }},
+    {.name = "industry-sugar-mill-batches", .page = "inventory", .open = onInventory<&InventoryPage::openSugarMillCrushingDialog>,
+     .fill = invoiceThreeGateLots<SugarMillCrushingBatch, &VaultDatabase::verifyPolSucroseAndInvoiceSugar, &SugarMillCrushingBatch::wholesale_distributor_or_outgrower, &SugarMillCrushingBatch::afa_sugar_directorate_cert_ref>, .rows = 3,
+     .launchTitle = "Sugar Mill Cane Crushing & Pol-Sucrose (>=11.5%) Lab Gate (SUG-MIL)", .module = "SUG-MIL"},
+    {.name = "industry-sugar-mill-batches-invoiced", .page = "inventory", .open = onInventory<&InventoryPage::openSugarMillCrushingDialog>,
+     .fill = invoiceThreeGateLots<SugarMillCrushingBatch, &VaultDatabase::verifyPolSucroseAndInvoiceSugar, &SugarMillCrushingBatch::wholesale_distributor_or_outgrower, &SugarMillCrushingBatch::afa_sugar_directorate_cert_ref>, .rows = 4,
+     .act = [](QDialog* d) { afterSuccessOf(d, "SUG-MIL"); }},
+    {.name = "industry-sugar-mill-batches-refused", .page = "inventory", .open = onInventory<&InventoryPage::openSugarMillCrushingDialog>,
+     .fill = invoiceThreeGateLots<SugarMillCrushingBatch, &VaultDatabase::verifyPolSucroseAndInvoiceSugar, &SugarMillCrushingBatch::wholesale_distributor_or_outgrower, &SugarMillCrushingBatch::afa_sugar_directorate_cert_ref>, .rows = 3,
+     .act = [](QDialog* d) { afterRefusalOf(d, "SUG-MIL"); }},
+    {.name = "industry-glass-furnace-batches", .page = "inventory", .open = onInventory<&InventoryPage::openGlassBottleFurnaceDialog>,
+     .fill = invoiceThreeGateLots<GlassBottleFurnaceBatch, &VaultDatabase::verifyBurstPressureAndInvoiceGlass, &GlassBottleFurnaceBatch::beverage_bottler_client, &GlassBottleFurnaceBatch::kebs_glass_quality_cert_ref>, .rows = 3,
+     .launchTitle = "Glass Bottle Furnace Annealing & Burst Pressure QC Gate (>=18.0 bar) (GLS-BOT)", .module = "GLS-BOT"},
+    {.name = "industry-glass-furnace-batches-invoiced", .page = "inventory", .open = onInventory<&InventoryPage::openGlassBottleFurnaceDialog>,
+     .fill = invoiceThreeGateLots<GlassBottleFurnaceBatch, &VaultDatabase::verifyBurstPressureAndInvoiceGlass, &GlassBottleFurnaceBatch::beverage_bottler_client, &GlassBottleFurnaceBatch::kebs_glass_quality_cert_ref>, .rows = 4,
+     .act = [](QDialog* d) { afterSuccessOf(d, "GLS-BOT"); }},
+    {.name = "industry-glass-furnace-batches-refused", .page = "inventory", .open = onInventory<&InventoryPage::openGlassBottleFurnaceDialog>,
+     .fill = invoiceThreeGateLots<GlassBottleFurnaceBatch, &VaultDatabase::verifyBurstPressureAndInvoiceGlass, &GlassBottleFurnaceBatch::beverage_bottler_client, &GlassBottleFurnaceBatch::kebs_glass_quality_cert_ref>, .rows = 3,
+     .act = [](QDialog* d) { afterRefusalOf(d, "GLS-BOT"); }},
+    {.name = "industry-cotton-ginnery-lots", .page = "inventory", .open = onInventory<&InventoryPage::openCottonGinneryExportDialog>,
+     .fill = invoiceThreeGateLots<CottonGinneryExportLot, &VaultDatabase::verifyStapleAndInvoiceCottonLot, &CottonGinneryExportLot::textile_mill_or_export_buyer, &CottonGinneryExportLot::afa_fibre_directorate_ref>, .rows = 3,
+     .launchTitle = "Cotton Ginnery HVI Staple-Length (>=28.0mm) & Bale Export Gate (CTN-GIN)", .module = "CTN-GIN"},
+    {.name = "industry-cotton-ginnery-lots-invoiced", .page = "inventory", .open = onInventory<&InventoryPage::openCottonGinneryExportDialog>,
+     .fill = invoiceThreeGateLots<CottonGinneryExportLot, &VaultDatabase::verifyStapleAndInvoiceCottonLot, &CottonGinneryExportLot::textile_mill_or_export_buyer, &CottonGinneryExportLot::afa_fibre_directorate_ref>, .rows = 4,
+     .act = [](QDialog* d) { afterSuccessOf(d, "CTN-GIN"); }},
+    {.name = "industry-cotton-ginnery-lots-refused", .page = "inventory", .open = onInventory<&InventoryPage::openCottonGinneryExportDialog>,
+     .fill = invoiceThreeGateLots<CottonGinneryExportLot, &VaultDatabase::verifyStapleAndInvoiceCottonLot, &CottonGinneryExportLot::textile_mill_or_export_buyer, &CottonGinneryExportLot::afa_fibre_directorate_ref>, .rows = 3,
+     .act = [](QDialog* d) { afterRefusalOf(d, "CTN-GIN"); }},
+    {.name = "industry-nut-kernel-lots", .page = "inventory", .open = onInventory<&InventoryPage::openNutKernelRoastExportDialog>,
+     .fill = invoiceThreeGateLots<NutKernelExportRoastLot, &VaultDatabase::verifyPeroxideAndInvoiceNutLot, &NutKernelExportRoastLot::export_roaster_or_retail_buyer, &NutKernelExportRoastLot::afa_nuts_directorate_cert_ref>, .rows = 3,
+     .launchTitle = "Cashew & Macadamia Kernel Peroxide (<=5.0 meq/kg) Export Gate (CAS-NUT)", .module = "CAS-NUT"},
+    {.name = "industry-nut-kernel-lots-invoiced", .page = "inventory", .open = onInventory<&InventoryPage::openNutKernelRoastExportDialog>,
+     .fill = invoiceThreeGateLots<NutKernelExportRoastLot, &VaultDatabase::verifyPeroxideAndInvoiceNutLot, &NutKernelExportRoastLot::export_roaster_or_retail_buyer, &NutKernelExportRoastLot::afa_nuts_directorate_cert_ref>, .rows = 4,
+     .act = [](QDialog* d) { afterSuccessOf(d, "CAS-NUT"); }},
+    {.name = "industry-nut-kernel-lots-refused", .page = "inventory", .open = onInventory<&InventoryPage::openNutKernelRoastExportDialog>,
+     .fill = invoiceThreeGateLots<NutKernelExportRoastLot, &VaultDatabase::verifyPeroxideAndInvoiceNutLot, &NutKernelExportRoastLot::export_roaster_or_retail_buyer, &NutKernelExportRoastLot::afa_nuts_directorate_cert_ref>, .rows = 3,
+     .act = [](QDialog* d) { afterRefusalOf(d, "CAS-NUT"); }},
     {.name = "industry-ewaste-lots", .page = "documents",
      .open = onDocuments<&DocumentsPage::openEwasteItadManifestsDialog>, .fill = certifyThreeEwasteLots, .rows = 3,
      .launchTitle = "E-Waste Recycling & ITAD Certified Data-Wipe Serial Destruction Manifest (EWS-ITD)", .module = "EWS-ITD"},

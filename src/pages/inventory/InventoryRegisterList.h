@@ -71,10 +71,10 @@
     STAND_IN(openEdibleOilMillDialog, "Cold-Press Edible Oil Mill & Peroxide-Value QC Gate (<=10 meq/kg) (OIL-MIL)", nullptr) \
     STAND_IN(openHybridSeedPlantDialog, "Precision Hybrid Seed Processing & KEPHIS Germination Gate (>=85%) (SED-HYB)", nullptr) \
     STAND_IN(openFortifiedFlourMillDialog, "Fortified Flour & Biscuit Mill KEBS Vitamin-A Assay Gate (FRT-FLR)", nullptr) \
-    STAND_IN(openPharmaGmpBatchDialog, "GMP Pharmaceutical Contract Manufacturing & PPB QP Release Gate (PHR-GMP)", nullptr) \
-    STAND_IN(openTeaFactoryAuctionDialog, "Commercial Tea Factory Mombasa Auction Grading & Moisture Gate (<=3.5%) (TEA-FCT)", nullptr) \
-    STAND_IN(openFlowerColdChainExportDialog, "Cut-Flower Export Cold-Chain (<=4.0C) & KEPHIS Phyto Gate (ROS-PHY)", nullptr) \
-    STAND_IN(openSugarMillCrushingDialog, "Sugar Mill Cane Crushing & Pol-Sucrose (>=11.5%) Lab Gate (SUG-MIL)", nullptr) \
-    STAND_IN(openGlassBottleFurnaceDialog, "Glass Bottle Furnace Annealing & Burst Pressure QC Gate (>=18.0 bar) (GLS-BOT)", nullptr) \
-    STAND_IN(openCottonGinneryExportDialog, "Cotton Ginnery HVI Staple-Length (>=28.0mm) & Bale Export Gate (CTN-GIN)", nullptr) \
-    STAND_IN(openNutKernelRoastExportDialog, "Cashew & Macadamia Kernel Peroxide (<=5.0 meq/kg) Export Gate (CAS-NUT)", nullptr)
+    REGISTER(openPharmaGmpBatchDialog, kPharmaGmpContractRegister, nullptr) \
+    REGISTER(openTeaFactoryAuctionDialog, kTeaFactoryAuctionRegister, nullptr) \
+    REGISTER(openFlowerColdChainExportDialog, kFlowerColdChainExportRegister, nullptr) \
+    REGISTER(openSugarMillCrushingDialog, kSugarMillCrushingRegister, nullptr) \
+    REGISTER(openGlassBottleFurnaceDialog, kGlassBottleFurnaceRegister, nullptr) \
+    REGISTER(openCottonGinneryExportDialog, kCottonGinneryExportRegister, nullptr) \
+    REGISTER(openNutKernelRoastExportDialog, kNutKernelExportRegister, nullptr)
