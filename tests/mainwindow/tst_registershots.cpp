@@ -2939,6 +2939,143 @@ void citVaultCountPromptShown(QDialog* d)
     pressRowButton(registerTable(d), 0, 5, QStringLiteral("Vault Verify & Bill"), true);
 }
 
+// Three records of a certify-and-invoice register: one invoiced through its gate, one an older
+// import stored with its evidence short (marked not verified), one invoiced in dollars.
+template <typename R, auto certify>
+void certifyThreeShotRecords(VaultDatabase& db, void (*fill)(R&, int))
+{
+    for (int i = 0; i < 3; ++i) {
+        R r;
+        fill(r, i);
+        if (i == 2)
+            r.currency = QStringLiteral("USD");
+        FinancialDocument invoice;
+        QVERIFY((db.*certify)(WindowFixture::kTenantId, r, i != 1, &invoice, nullptr));
+    }
+}
+
+const char* const kCertifyShotClients[] = {"Safaricom PLC", "Kenyatta National Hospital Procurement", "Equity Bank"};
+
+void certifyThreeEwasteLots(VaultDatabase& db)
+{
+    certifyThreeShotRecords<EwasteItadManifest, &VaultDatabase::certifyWipeAndInvoiceEwasteLot>(db, [](EwasteItadManifest& r, int i) {
+        r.corporate_client_name = QString::fromUtf8(kCertifyShotClients[i]);
+        r.gross_ewaste_weight_kg = 320 + 140 * i;
+        r.nist_data_wipe_cert_ref = QStringLiteral("NIST-800-88-WIPE-2026");
+        r.nema_ewaste_permit_cleared = i != 1;
+    });
+}
+
+void billThreeBatterySwaps(VaultDatabase& db)
+{
+    certifyThreeShotRecords<EvBatterySwapStationLog, &VaultDatabase::verifySohAndInvoiceBatterySwap>(db, [](EvBatterySwapStationLog& r, int i) {
+        r.rider_or_fleet_account = i ? QStringLiteral("Ampersand Boda Fleet") : QStringLiteral("Rider 0722 114 908");
+        r.swaps_billed_count = 30 + 12 * i;
+        r.measured_soh_percent = i == 1 ? 64 : 92;
+    });
+}
+
+void certifyThreeLandSurveys(VaultDatabase& db)
+{
+    certifyThreeShotRecords<LandSurveyDeedPlanJob, &VaultDatabase::certifyBeaconsAndInvoiceSurvey>(db, [](LandSurveyDeedPlanJob& r, int i) {
+        r.land_owner_or_developer = i ? QStringLiteral("Tatu City Developers") : QStringLiteral("Wanjiru Kamau");
+        r.acres_surveyed = 5 + 2.5 * i;
+        r.licensed_surveyor_isk_ref = i == 1 ? QString() : QStringLiteral("Surv. J. Doe \u00B7 ISK-LS-402");
+        r.beacons_verified_cleared = true;
+    });
+}
+
+void certifyThreeCalibrations(VaultDatabase& db)
+{
+    certifyThreeShotRecords<MetrologyCalibrationCertJob, &VaultDatabase::certifyIso17025AndInvoice>(db, [](MetrologyCalibrationCertJob& r, int i) {
+        r.client_lab_or_factory = QString::fromUtf8(kCertifyShotClients[i]);
+        r.instruments_calibrated_count = 5 + i;
+        r.kebs_nist_traceability_ref = QStringLiteral("KEBS-ISO17025-2026-884");
+        r.calibration_tolerance_passed = i != 1;
+    });
+}
+
+void certifyThreeFireServices(VaultDatabase& db)
+{
+    certifyThreeShotRecords<FireSafetyServiceCertJob, &VaultDatabase::certifyFireSafetyAndInvoice>(db, [](FireSafetyServiceCertJob& r, int i) {
+        r.premises_client_name = i ? QStringLiteral("Garden City Mall") : QStringLiteral("Two Rivers Commercial Park");
+        r.cylinders_serviced_count = 24 + 6 * i;
+        r.county_fire_cert_ref = QStringLiteral("NCC-FIRE-2026-5521");
+        r.hydrostatic_pressure_passed = i != 1;
+    });
+}
+
+void clearThreeBioWasteLots(VaultDatabase& db)
+{
+    certifyThreeShotRecords<BiomedicalWasteAutoclaveLot, &VaultDatabase::verifySporeTestAndInvoiceBioWaste>(db, [](BiomedicalWasteAutoclaveLot& r, int i) {
+        r.hospital_or_clinic_client = i ? QStringLiteral("Aga Khan University Hospital") : QStringLiteral("Mbagathi Hospital");
+        r.gross_weight_kg = 420 + 60 * i;
+        r.nema_bio_destruction_cert_ref = QStringLiteral("NEMA-BIOWST-2026-309");
+        r.autoclave_spore_test_passed = i != 1;
+    });
+}
+
+void certifyThreeWaterLabOrders(VaultDatabase& db)
+{
+    certifyThreeShotRecords<EnvironmentalWaterLabOrder, &VaultDatabase::verifyNemaLimitsAndInvoiceLab>(db, [](EnvironmentalWaterLabOrder& r, int i) {
+        r.client_factory_or_estate = i ? QStringLiteral("Thika Road Industrial Estate") : QStringLiteral("Bidco Africa");
+        r.samples_analyzed_count = 6 + 2 * i;
+        r.measured_ph_level = i == 1 ? 9.1 : 7.2;
+        r.nema_effluent_limit_passed = i != 1;
+        r.lead_chemist_sign_off_ref = QStringLiteral("Chem. A. Sample \u00B7 NEMA-LAB-104");
+    });
+}
+
+void certifyThreeSoilCores(VaultDatabase& db)
+{
+    certifyThreeShotRecords<GeotechSoilCoreSurveyJob, &VaultDatabase::certifyGeotechAndInvoiceReport>(db, [](GeotechSoilCoreSurveyJob& r, int i) {
+        r.developer_or_tower_project = i ? QStringLiteral("Britam Tower Annex") : QStringLiteral("Upper Hill Residences");
+        r.drilled_meters_total = 80 + 20 * i;
+        r.ebk_geotech_eng_ref = QStringLiteral("Eng. A. Sample \u00B7 EBK-CE-3104");
+        r.civil_geotech_eng_signed = i != 1;
+    });
+}
+
+void approveThreeDesignStages(VaultDatabase& db)
+{
+    certifyThreeShotRecords<ArchitecturalDesignMilestone, &VaultDatabase::approveBoraqsAndInvoiceDesign>(db, [](ArchitecturalDesignMilestone& r, int i) {
+        r.developer_client_name = i ? QStringLiteral("Centum Two Rivers") : QStringLiteral("Kilimani Heights Ltd");
+        r.milestone_fee_percent = 1.5 + i;
+        r.boraqs_architect_stamp_ref = QStringLiteral("Arch. A. Sample \u00B7 BORAQS-A1092");
+        r.nca_county_drawings_approved = i != 1;
+    });
+}
+
+void certifyThreeAssays(VaultDatabase& db)
+{
+    certifyThreeShotRecords<MineralAssayLabBatch, &VaultDatabase::certifyAssayAndInvoiceMinerals>(db, [](MineralAssayLabBatch& r, int i) {
+        r.miner_or_bullion_client = i ? QStringLiteral("Kakamega Gold Refiners") : QStringLiteral("Migori Artisanal Miners Co-op");
+        r.samples_assayed = 12 + 4 * i;
+        r.chief_assayer_sign_off_ref = QStringLiteral("MIN-ASY-CHIEF-2026-091");
+        r.chain_of_custody_seal_intact = i != 1;
+    });
+}
+
+void commissionThreeBiogasPlants(VaultDatabase& db)
+{
+    certifyThreeShotRecords<BiogasDigesterPlantProject, &VaultDatabase::certifyPressureAndInvoiceBiogasPlant>(db, [](BiogasDigesterPlantProject& r, int i) {
+        r.farm_or_agro_industrial_client = i ? QStringLiteral("Githunguri Dairy Co-op") : QStringLiteral("Kapa Oil Refineries");
+        r.digester_volume_m3 = 120 + 40 * i;
+        r.nema_commissioning_ref = QStringLiteral("NEMA-BIOGAS-2026-309");
+        r.nema_gas_leak_pressure_passed = i != 1;
+    });
+}
+
+void settleThreeCarbonBatches(VaultDatabase& db)
+{
+    certifyThreeShotRecords<CarbonCreditMrvBatch, &VaultDatabase::verifyMrvAndInvoiceCarbonOffsets>(db, [](CarbonCreditMrvBatch& r, int i) {
+        r.offset_buyer_or_corporate_esg = QString::fromUtf8(kCertifyShotClients[i]);
+        r.verified_tonnes_co2e = 2500 + 500 * i;
+        r.verra_registry_serial_ref = QStringLiteral("VCS-KE-2026-0001-2500");
+        r.independent_mrv_and_serial_retired = i != 1;
+    });
+}
+
 const Shot kShots[] = {
     {"intake-qc", "inventory", onInventory<&InventoryPage::openSupplierQcQuarantineDialog>, fillTheIntakeRegisters, 2,
      "Supplier Quality Inspection, Batch Quarantine & Rejected Goods Hold (QC)"},
@@ -3953,6 +4090,114 @@ const Shot kShots[] = {
      .rows = 3,
      .launchTitle = "Borehole Pump, Solar Inverter & Elevator Annual Maintenance Contract (AMC-SLA)",
      .module = "AMC-SLA", .viewOnly = true},
+    {.name = "industry-ewaste-lots", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openEwasteItadManifestsDialog>, .fill = certifyThreeEwasteLots, .rows = 3,
+     .launchTitle = "E-Waste Recycling & ITAD Certified Data-Wipe Serial Destruction Manifest (EWS-ITD)", .module = "EWS-ITD"},
+    {.name = "industry-ewaste-lots-invoiced", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openEwasteItadManifestsDialog>, .fill = certifyThreeEwasteLots, .rows = 4,
+     .act = [](QDialog* d) { afterSuccessOf(d, "EWS-ITD"); }},
+    {.name = "industry-ewaste-lots-refused", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openEwasteItadManifestsDialog>, .fill = certifyThreeEwasteLots, .rows = 3,
+     .act = [](QDialog* d) { afterRefusalOf(d, "EWS-ITD"); }},
+    {.name = "industry-battery-swaps", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openEvBatterySwapStationDialog>, .fill = billThreeBatterySwaps, .rows = 3,
+     .launchTitle = "E-Mobility Battery-Swap Station Fleet Subscription & SOH% Safety Gate (EVB-SWP)", .module = "EVB-SWP"},
+    {.name = "industry-battery-swaps-invoiced", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openEvBatterySwapStationDialog>, .fill = billThreeBatterySwaps, .rows = 4,
+     .act = [](QDialog* d) { afterSuccessOf(d, "EVB-SWP"); }},
+    {.name = "industry-battery-swaps-refused", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openEvBatterySwapStationDialog>, .fill = billThreeBatterySwaps, .rows = 3,
+     .act = [](QDialog* d) { afterRefusalOf(d, "EVB-SWP"); }},
+    {.name = "industry-land-surveys", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openLandSurveyDeedJobsDialog>, .fill = certifyThreeLandSurveys, .rows = 3,
+     .launchTitle = "Land Surveying, GIS Mapping & Cadastral Deed-Plan Beacon Certifier Desk (GIS-SRV)", .module = "GIS-SRV"},
+    {.name = "industry-land-surveys-invoiced", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openLandSurveyDeedJobsDialog>, .fill = certifyThreeLandSurveys, .rows = 4,
+     .act = [](QDialog* d) { afterSuccessOf(d, "GIS-SRV"); }},
+    {.name = "industry-land-surveys-refused", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openLandSurveyDeedJobsDialog>, .fill = certifyThreeLandSurveys, .rows = 3,
+     .act = [](QDialog* d) { afterRefusalOf(d, "GIS-SRV"); }},
+    {.name = "industry-calibrations", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openMetrologyCalibrationDialog>, .fill = certifyThreeCalibrations, .rows = 3,
+     .launchTitle = "Metrology, Lab Scale & Industrial Instrument ISO-17025 Calibration Desk (MTR-CAL)", .module = "MTR-CAL"},
+    {.name = "industry-calibrations-invoiced", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openMetrologyCalibrationDialog>, .fill = certifyThreeCalibrations, .rows = 4,
+     .act = [](QDialog* d) { afterSuccessOf(d, "MTR-CAL"); }},
+    {.name = "industry-calibrations-refused", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openMetrologyCalibrationDialog>, .fill = certifyThreeCalibrations, .rows = 3,
+     .act = [](QDialog* d) { afterRefusalOf(d, "MTR-CAL"); }},
+    {.name = "industry-fire-services", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openFireSafetyServiceDialog>, .fill = certifyThreeFireServices, .rows = 3,
+     .launchTitle = "Fire Suppression, Hydrant & Extinguisher Hydrostatic Test & Fire Cert Desk (FIR-EXT)", .module = "FIR-EXT"},
+    {.name = "industry-fire-services-invoiced", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openFireSafetyServiceDialog>, .fill = certifyThreeFireServices, .rows = 4,
+     .act = [](QDialog* d) { afterSuccessOf(d, "FIR-EXT"); }},
+    {.name = "industry-fire-services-refused", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openFireSafetyServiceDialog>, .fill = certifyThreeFireServices, .rows = 3,
+     .act = [](QDialog* d) { afterRefusalOf(d, "FIR-EXT"); }},
+    {.name = "industry-bio-waste", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openBiomedicalWasteDialog>, .fill = clearThreeBioWasteLots, .rows = 3,
+     .launchTitle = "Biohazard / Medical Waste Autoclave Spore-Test & NEMA Destruction Desk (BIO-WST)", .module = "BIO-WST"},
+    {.name = "industry-bio-waste-invoiced", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openBiomedicalWasteDialog>, .fill = clearThreeBioWasteLots, .rows = 4,
+     .act = [](QDialog* d) { afterSuccessOf(d, "BIO-WST"); }},
+    {.name = "industry-bio-waste-refused", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openBiomedicalWasteDialog>, .fill = clearThreeBioWasteLots, .rows = 3,
+     .act = [](QDialog* d) { afterRefusalOf(d, "BIO-WST"); }},
+    {.name = "industry-water-lab", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openEnvironmentalWaterLabDialog>, .fill = certifyThreeWaterLabOrders, .rows = 3,
+     .launchTitle = "Environmental Water Quality & Effluent Lab Analysis & NEMA Limit Gate (ENV-LAB)", .module = "ENV-LAB"},
+    {.name = "industry-water-lab-invoiced", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openEnvironmentalWaterLabDialog>, .fill = certifyThreeWaterLabOrders, .rows = 4,
+     .act = [](QDialog* d) { afterSuccessOf(d, "ENV-LAB"); }},
+    {.name = "industry-water-lab-refused", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openEnvironmentalWaterLabDialog>, .fill = certifyThreeWaterLabOrders, .rows = 3,
+     .act = [](QDialog* d) { afterRefusalOf(d, "ENV-LAB"); }},
+    {.name = "industry-soil-cores", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openGeotechSoilCoreDialog>, .fill = certifyThreeSoilCores, .rows = 3,
+     .launchTitle = "Geotechnical Soil Core Drilling, SPT Bearing Report & EBK Civil Engineer Gate (GEO-SPT)", .module = "GEO-SPT"},
+    {.name = "industry-soil-cores-invoiced", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openGeotechSoilCoreDialog>, .fill = certifyThreeSoilCores, .rows = 4,
+     .act = [](QDialog* d) { afterSuccessOf(d, "GEO-SPT"); }},
+    {.name = "industry-soil-cores-refused", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openGeotechSoilCoreDialog>, .fill = certifyThreeSoilCores, .rows = 3,
+     .act = [](QDialog* d) { afterRefusalOf(d, "GEO-SPT"); }},
+    {.name = "industry-design-stages", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openArchitecturalDesignDialog>, .fill = approveThreeDesignStages, .rows = 3,
+     .launchTitle = "Architectural, Structural & QS Design Milestone & BORAQS/NCA Gate (ARC-DSN)", .module = "ARC-DSN"},
+    {.name = "industry-design-stages-invoiced", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openArchitecturalDesignDialog>, .fill = approveThreeDesignStages, .rows = 4,
+     .act = [](QDialog* d) { afterSuccessOf(d, "ARC-DSN"); }},
+    {.name = "industry-design-stages-refused", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openArchitecturalDesignDialog>, .fill = approveThreeDesignStages, .rows = 3,
+     .act = [](QDialog* d) { afterRefusalOf(d, "ARC-DSN"); }},
+    {.name = "industry-mineral-assays", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openMineralAssayLabDialog>, .fill = certifyThreeAssays, .rows = 3,
+     .launchTitle = "Precious Minerals Fire-Assay Lab & Chain-of-Custody Seal Gate (ASY-LAB)", .module = "ASY-LAB"},
+    {.name = "industry-mineral-assays-invoiced", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openMineralAssayLabDialog>, .fill = certifyThreeAssays, .rows = 4,
+     .act = [](QDialog* d) { afterSuccessOf(d, "ASY-LAB"); }},
+    {.name = "industry-mineral-assays-refused", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openMineralAssayLabDialog>, .fill = certifyThreeAssays, .rows = 3,
+     .act = [](QDialog* d) { afterRefusalOf(d, "ASY-LAB"); }},
+    {.name = "industry-biogas-plants", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openBiogasDigesterPlantDialog>, .fill = commissionThreeBiogasPlants, .rows = 3,
+     .launchTitle = "Industrial Biogas Digester, Methane CHP & NEMA Gas-Leak Safety Gate (BIO-GAS)", .module = "BIO-GAS"},
+    {.name = "industry-biogas-plants-invoiced", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openBiogasDigesterPlantDialog>, .fill = commissionThreeBiogasPlants, .rows = 4,
+     .act = [](QDialog* d) { afterSuccessOf(d, "BIO-GAS"); }},
+    {.name = "industry-biogas-plants-refused", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openBiogasDigesterPlantDialog>, .fill = commissionThreeBiogasPlants, .rows = 3,
+     .act = [](QDialog* d) { afterRefusalOf(d, "BIO-GAS"); }},
+    {.name = "industry-carbon-batches", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openCarbonCreditMrvDialog>, .fill = settleThreeCarbonBatches, .rows = 3,
+     .launchTitle = "Carbon Credit MRV Audit & Verra/Gold-Standard Vintage Registry Gate (CRB-MRV)", .module = "CRB-MRV"},
+    {.name = "industry-carbon-batches-invoiced", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openCarbonCreditMrvDialog>, .fill = settleThreeCarbonBatches, .rows = 4,
+     .act = [](QDialog* d) { afterSuccessOf(d, "CRB-MRV"); }},
+    {.name = "industry-carbon-batches-refused", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openCarbonCreditMrvDialog>, .fill = settleThreeCarbonBatches, .rows = 3,
+     .act = [](QDialog* d) { afterRefusalOf(d, "CRB-MRV"); }},
 };
 
 // The module key a launch from the hub would use: the shot's own, else its name after its group.

@@ -14,18 +14,6 @@
     STAND_IN(openQuarryAggregateDispatchDialog, Store, nullptr, "Quarry & Mining Ballast Crusher Weighbridge Tonnage Royalty Dispatch (QRY-BAL)") \
     STAND_IN(openColocationDataCenterDialog, Store, nullptr, "Colocation Data Center Rack U-Space, Metered PUE Power & SLA Credit Billing (CLD-DTA)") \
     STAND_IN(openSiteMaintenanceDosingDialog, Store, nullptr, "Commercial Landscaping, Pest-Control & Pool Maintenance Chemical Dosing Desk (LND-MNT)") \
-    STAND_IN(openEwasteItadManifestsDialog, Store, nullptr, "E-Waste Recycling & ITAD Certified Data-Wipe Serial Destruction Manifest (EWS-ITD)") \
-    STAND_IN(openEvBatterySwapStationDialog, Store, nullptr, "E-Mobility Battery-Swap Station Fleet Subscription & SOH% Safety Gate (EVB-SWP)") \
-    STAND_IN(openLandSurveyDeedJobsDialog, Store, nullptr, "Land Surveying, GIS Mapping & Cadastral Deed-Plan Beacon Certifier Desk (GIS-SRV)") \
-    STAND_IN(openMetrologyCalibrationDialog, Store, nullptr, "Metrology, Lab Scale & Industrial Instrument ISO-17025 Calibration Desk (MTR-CAL)") \
-    STAND_IN(openFireSafetyServiceDialog, Store, nullptr, "Fire Suppression, Hydrant & Extinguisher Hydrostatic Test & Fire Cert Desk (FIR-EXT)") \
-    STAND_IN(openBiomedicalWasteDialog, Store, nullptr, "Biohazard / Medical Waste Autoclave Spore-Test & NEMA Destruction Desk (BIO-WST)") \
-    STAND_IN(openEnvironmentalWaterLabDialog, Store, nullptr, "Environmental Water Quality & Effluent Lab Analysis & NEMA Limit Gate (ENV-LAB)") \
-    STAND_IN(openGeotechSoilCoreDialog, Store, nullptr, "Geotechnical Soil Core Drilling, SPT Bearing Report & EBK Civil Engineer Gate (GEO-SPT)") \
-    STAND_IN(openArchitecturalDesignDialog, Store, nullptr, "Architectural, Structural & QS Design Milestone & BORAQS/NCA Gate (ARC-DSN)") \
-    STAND_IN(openMineralAssayLabDialog, Store, nullptr, "Precious Minerals Fire-Assay Lab & Chain-of-Custody Seal Gate (ASY-LAB)") \
-    STAND_IN(openBiogasDigesterPlantDialog, Store, nullptr, "Industrial Biogas Digester, Methane CHP & NEMA Gas-Leak Safety Gate (BIO-GAS)") \
-    STAND_IN(openCarbonCreditMrvDialog, Store, nullptr, "Carbon Credit MRV Audit & Verra/Gold-Standard Vintage Registry Gate (CRB-MRV)") \
     STAND_IN(openThermalBoilerLaggingDialog, Store, nullptr, "Industrial Steam Boiler Lagging, Refractory & DOSH Vessel Gate (TRM-INS)") \
     STAND_IN(openApiaryHoneyBatchDialog, Store, nullptr, "Commercial Apiary Raw Honey Extraction & KEBS Moisture Gate (<=20%) (APY-HNY)") \
     STAND_IN(openWastewaterRoPlantDialog, Store, nullptr, "Industrial Wastewater STP, RO Desalination & NEMA TDS Gate (<=500 ppm) (STP-DES)") \

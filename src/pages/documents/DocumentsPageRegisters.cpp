@@ -8,6 +8,8 @@
 #include "dialogs/placeholders/PlaceholderModuleDialog.h"
 #include "pages/documents/industry/AdvertisingAmcRegisters.h"
 #include "pages/documents/industry/AuctionSolarSkipPlotRegisters.h"
+#include "pages/documents/industry/CertifyLabRegisters.h"
+#include "pages/documents/industry/CertifyWasteSurveyRegisters.h"
 #include "pages/documents/industry/DrillFumigationCitRegisters.h"
 #include "pages/documents/industry/FiscalClearingGuardDesks.h"
 #include "pages/documents/industry/MeteredUtilityDesk.h"

@@ -32,4 +32,16 @@
     REGISTER(openCashInTransitManifestsDialog, kCashInTransitRegister, nullptr) \
     REGISTER(openAdvertisingSpotCampaignsDialog, kAdvertisingSpotRegister, nullptr) \
     REGISTER(openEquipmentAmcSlaDialog, kEquipmentAmcRegister, nullptr) \
+    REGISTER(openEwasteItadManifestsDialog, kEwasteItadRegister, nullptr) \
+    REGISTER(openEvBatterySwapStationDialog, kBatterySwapRegister, nullptr) \
+    REGISTER(openLandSurveyDeedJobsDialog, kLandSurveyRegister, nullptr) \
+    REGISTER(openMetrologyCalibrationDialog, kCalibrationRegister, nullptr) \
+    REGISTER(openFireSafetyServiceDialog, kFireSafetyRegister, nullptr) \
+    REGISTER(openBiomedicalWasteDialog, kBioWasteRegister, nullptr) \
+    REGISTER(openEnvironmentalWaterLabDialog, kWaterLabRegister, nullptr) \
+    REGISTER(openGeotechSoilCoreDialog, kSoilCoreRegister, nullptr) \
+    REGISTER(openArchitecturalDesignDialog, kDesignMilestoneRegister, nullptr) \
+    REGISTER(openMineralAssayLabDialog, kMineralAssayRegister, nullptr) \
+    REGISTER(openBiogasDigesterPlantDialog, kBiogasPlantRegister, nullptr) \
+    REGISTER(openCarbonCreditMrvDialog, kCarbonMrvRegister, nullptr) \
     ZUVENIKA_DOCUMENTS_INDUSTRY_REGISTERS(STAND_IN)

@@ -6,6 +6,7 @@
 #include "RegisterCells.h"
 #include "ToastReader.h"
 
+#include "store/VaultDatabase.h"
 #include "ui/UiKit.h"
 #include "ui/registers/RegisterFormDialog.h"
 #include "ui/registers/RegisterRowActions.h"
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -288,5 +290,78 @@ inline QStringList cellsAsShown(QTableView* t)
             shown << cellText(t, r, c);
     return shown;
 }
+
+
+// A number box set as a user types a value: a whole-number box takes its whole part.
+inline void setNumberBox(QAbstractSpinBox* box, double value)
+{
+    if (auto* whole = qobject_cast<QSpinBox*>(box))
+        whole->setValue(int(value));
+    else
+        qobject_cast<QDoubleSpinBox*>(box)->setValue(value);
+}
+
+// A compact row's reading: its second number box, after the count or quantity.
+inline QDoubleSpinBox* readingBox(QDialog* d)
+{
+    return qobject_cast<QDoubleSpinBox*>(inputs<QAbstractSpinBox>(d).value(1));
+}
+
+// What a compact row holds, left to right: every line edit's text, every box's and list's as shown.
+inline QStringList rowAsShown(QDialog* d)
+{
+    QStringList out = formAsShown(d);
+    for (QComboBox* list : inputs<QComboBox>(d))
+        out << list->currentText();
+    return out;
+}
+
+
+// What a refused press must leave as it was, taken just before it: the family's stored list byte
+// for byte, the tenant's documents and audit rows, the store's change signal unsent, the table not
+// refilled and the form row as it holds.
+class RefusalWitness
+{
+public:
+    RefusalWitness(VaultDatabase& db, const QString& tenant, const QString& listKey, QDialog* d)
+        : db(db), tenant(tenant), key(listKey + tenant), dialog(d), stored(db.getSecret(key)),
+          documents(int(db.getNewestDocuments(tenant, 100).size())),
+          audited(int(db.getSecurityAuditLog(tenant, 100).size())), rows(rowCount(registerTable(d))),
+          form(rowAsShown(d)), changed(&db, &VaultDatabase::dataChanged),
+          reset(registerTable(d)->model(), &QAbstractItemModel::modelReset)
+    {
+    }
+    // What changed since, by name: empty when nothing did.
+    QStringList changes() const
+    {
+        QStringList out;
+        if (db.getSecret(key) != stored)
+            out << QStringLiteral("stored list");
+        if (int(db.getNewestDocuments(tenant, 100).size()) != documents)
+            out << QStringLiteral("documents");
+        if (int(db.getSecurityAuditLog(tenant, 100).size()) != audited)
+            out << QStringLiteral("audit rows");
+        if (changed.count() != 0)
+            out << QStringLiteral("change told");
+        if (reset.count() != 0 || rowCount(registerTable(dialog)) != rows)
+            out << QStringLiteral("table refilled");
+        if (rowAsShown(dialog) != form)
+            out << QStringLiteral("form: ") + rowAsShown(dialog).join(u'|');
+        return out;
+    }
+
+private:
+    VaultDatabase& db;
+    const QString tenant;
+    const QString key;
+    QDialog* dialog;
+    const QString stored;
+    const int documents;
+    const int audited;
+    const int rows;
+    const QStringList form;
+    QSignalSpy changed;
+    QSignalSpy reset;
+};
 
 } // namespace zuvenika::test

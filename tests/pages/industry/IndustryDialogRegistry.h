@@ -92,6 +92,7 @@
 #include "store/families/industry/FloricultureExportPackBatch.h"
 #include "store/families/industry/CraftBreweryExciseBatch.h"
 #include "store/families/industry/InvoicedFabricationAndSiteJobs.h"
+#include "store/families/industry/InvoicedSiteAndLabJobs.h"
 #include "store/families/industry/DairyChillingMilkIntake.h"
 #include "store/families/industry/TanneryHideCuringLot.h"
 #include "store/families/industry/BottledWaterMicroPlantBatch.h"
@@ -2042,6 +2043,174 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .doneTitle = "AMC Enrolled \u2014 ", .numberPrefix = "AMC-SLA-", .doneDetail = "Invoice INV-",
      .blockedTitle = nullptr, .blockedText = nullptr, .moneyColumn = 2, .rowColumn = 5, .rowButton = "+ Log Visit",
      .rowPainted = true, .rowEvidence = {"2.0"}},
+    // The certify-and-invoice registers from e-waste lots to carbon offsets: the reference typed and
+    // the cleared choice chosen, or the reading typed (the pack serial, which no gate reads, as it opens).
+    {.code = "EWS-ITD", .open = [](IndustryPages& p) { p.documents->openEwasteItadManifestsDialog(); },
+     .title = "E-Waste Recycling & ITAD Certified Data-Wipe Serial Destruction Manifest (EWS-ITD)", .size = {1040, 600},
+     .headers = {"Manifest #", "Corporate Client & Asset Lot", "NIST Wipe Cert", "ITAD Fee", "Invoice #"},
+     .familyPrefix = "ewaste_itad_manifests_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getEwasteItadManifests, db, t); },
+     .passing = [](QDialog* d) {
+         inputs<QLineEdit>(d)[1]->setText(QStringLiteral("NIST-800-88-WIPE-2026"));
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
+     },
+     .doneTitle = "ITAD Manifest Certified \u2014 ", .numberPrefix = "EWS-ITD-", .doneDetail = "Invoice INV-",
+     .blockedTitle = "ITAD Wipe & NEMA Gate Blocked",
+     .blockedText = "ITAD Wipe & NEMA Gate Blocked: Valid NIST/DoD wipe certificate and NEMA e-waste permit clearance are "
+                    "required.",
+     .moneyColumn = 3},
+    {.code = "EVB-SWP", .open = [](IndustryPages& p) { p.documents->openEvBatterySwapStationDialog(); },
+     .title = "E-Mobility Battery-Swap Station Fleet Subscription & SOH% Safety Gate (EVB-SWP)", .size = {1040, 600},
+     .headers = {"Swap #", "Fleet Account & Battery Pack", "Health (SOH%)", "Swap Billing", "Invoice #"},
+     .familyPrefix = "ev_battery_swap_logs_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getEvBatterySwapLogs, db, t); },
+     .passing = [](QDialog* d) {
+         // The one box still unset, wherever a module view's pop-up places it.
+         for (QDoubleSpinBox* box : inputs<QDoubleSpinBox>(d))
+             if (box->value() <= box->minimum())
+                 measure(box, 92);
+     },
+     .doneTitle = "Swaps Billed \u2014 ", .numberPrefix = "EVB-SWP-", .doneDetail = "Invoice INV-",
+     .blockedTitle = "Not Measured",
+     .blockedText = "Enter the measured State of Health; nothing was saved.",
+     .moneyColumn = 3},
+    {.code = "GIS-SRV", .open = [](IndustryPages& p) { p.documents->openLandSurveyDeedJobsDialog(); },
+     .title = "Land Surveying, GIS Mapping & Cadastral Deed-Plan Beacon Certifier Desk (GIS-SRV)", .size = {1040, 600},
+     .headers = {"Survey #", "Owner & Parcel LR", "ISK Surveyor Cert", "Survey + Deed Fee", "Invoice #"},
+     .familyPrefix = "land_survey_deed_jobs_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getLandSurveyDeedJobs, db, t); },
+     .passing = [](QDialog* d) {
+         inputs<QLineEdit>(d)[1]->setText(QStringLiteral("Surv. J. Doe \u00B7 ISK-LS-402"));
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
+     },
+     .doneTitle = "Beacons Certified \u2014 ", .numberPrefix = "GIS-SRV-", .doneDetail = "Invoice INV-",
+     .blockedTitle = "Surveyor Beacon Gate Blocked",
+     .blockedText = "Surveyor Beacon Gate Blocked: Verified cadastral beacons and Licensed Surveyor (ISK) sign-off are required.",
+     .moneyColumn = 3},
+    {.code = "MTR-CAL", .open = [](IndustryPages& p) { p.documents->openMetrologyCalibrationDialog(); },
+     .title = "Metrology, Lab Scale & Industrial Instrument ISO-17025 Calibration Desk (MTR-CAL)", .size = {1040, 600},
+     .headers = {"Cert #", "Client Lab & Instrument", "KEBS/NIST Ref", "Calibration Fee", "Invoice #"},
+     .familyPrefix = "metrology_calibration_jobs_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getMetrologyCalibrationJobs, db, t); },
+     .passing = [](QDialog* d) {
+         inputs<QLineEdit>(d)[1]->setText(QStringLiteral("KEBS-ISO17025-2026-884"));
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
+     },
+     .doneTitle = "Calibrated \u2014 ", .numberPrefix = "MTR-CAL-", .doneDetail = "Invoice INV-",
+     .blockedTitle = "ISO-17025 Calibration Gate Blocked",
+     .blockedText = "ISO-17025 Calibration Gate Blocked: Traceable KEBS/NIST reference and tolerance pass are required.",
+     .moneyColumn = 3},
+    {.code = "FIR-EXT", .open = [](IndustryPages& p) { p.documents->openFireSafetyServiceDialog(); },
+     .title = "Fire Suppression, Hydrant & Extinguisher Hydrostatic Test & Fire Cert Desk (FIR-EXT)", .size = {1040, 600},
+     .headers = {"Cert #", "Premises Client & Equipment", "County Fire Cert", "Service Fee", "Invoice #"},
+     .familyPrefix = "fire_safety_service_jobs_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getFireSafetyServiceJobs, db, t); },
+     .passing = [](QDialog* d) {
+         inputs<QLineEdit>(d)[1]->setText(QStringLiteral("NCC-FIRE-2026-5521"));
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
+     },
+     .doneTitle = "Fire Safety Certified \u2014 ", .numberPrefix = "FIR-EXT-", .doneDetail = "Invoice INV-",
+     .blockedTitle = "Fire Safety Compliance Gate Blocked",
+     .blockedText = "Fire Safety Compliance Gate Blocked: Hydrostatic pressure pass and County Fire certificate ref are required.",
+     .moneyColumn = 3},
+    {.code = "BIO-WST", .open = [](IndustryPages& p) { p.documents->openBiomedicalWasteDialog(); },
+     .title = "Biohazard / Medical Waste Autoclave Spore-Test & NEMA Destruction Desk (BIO-WST)", .size = {1040, 600},
+     .headers = {"Manifest #", "Hospital & Bio-Waste Class", "NEMA Cert", "Treatment Fee", "Invoice #"},
+     .familyPrefix = "biomedical_waste_autoclave_lots_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getBiomedicalWasteLots, db, t); },
+     .passing = [](QDialog* d) {
+         inputs<QLineEdit>(d)[1]->setText(QStringLiteral("NEMA-BIOWST-2026-309"));
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
+     },
+     .doneTitle = "Bio-Waste Cleared \u2014 ", .numberPrefix = "BIO-WST-", .doneDetail = "Invoice INV-",
+     .blockedTitle = "Biohazard Autoclave Gate Blocked",
+     .blockedText = "Biohazard Autoclave Gate Blocked: Passed autoclave spore-test and NEMA biomedical cert ref are required.",
+     .moneyColumn = 3},
+    {.code = "ENV-LAB", .open = [](IndustryPages& p) { p.documents->openEnvironmentalWaterLabDialog(); },
+     .title = "Environmental Water Quality & Effluent Lab Analysis & NEMA Limit Gate (ENV-LAB)", .size = {1040, 600},
+     .headers = {"Lab Cert #", "Client Factory & Sample Suite", "Effluent pH", "Lab Fee", "Invoice #"},
+     .familyPrefix = "environmental_water_lab_orders_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getEnvironmentalWaterLabOrders, db, t); },
+     .passing = [](QDialog* d) {
+         inputs<QLineEdit>(d)[1]->setText(QStringLiteral("Chem. A. Sample \u00B7 NEMA-LAB-104"));
+         // The one box still unset, wherever a module view's pop-up places it.
+         for (QDoubleSpinBox* box : inputs<QDoubleSpinBox>(d))
+             if (box->value() <= box->minimum())
+                 measure(box, 7.2);
+     },
+     .doneTitle = "Lab Certified \u2014 ", .numberPrefix = "ENV-LAB-", .doneDetail = "Invoice INV-",
+     .blockedTitle = "Not Measured",
+     .blockedText = "Enter the measured Effluent pH; nothing was saved.",
+     .moneyColumn = 3},
+    {.code = "GEO-SPT", .open = [](IndustryPages& p) { p.documents->openGeotechSoilCoreDialog(); },
+     .title = "Geotechnical Soil Core Drilling, SPT Bearing Report & EBK Civil Engineer Gate (GEO-SPT)", .size = {1040, 600},
+     .headers = {"Geo #", "Project & Borehole Core Spec", "EBK Engineer", "Survey + Lab Fee", "Invoice #"},
+     .familyPrefix = "geotech_soil_core_jobs_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getGeotechSoilCoreJobs, db, t); },
+     .passing = [](QDialog* d) {
+         inputs<QLineEdit>(d)[1]->setText(QStringLiteral("Eng. A. Sample \u00B7 EBK-CE-3104"));
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
+     },
+     .doneTitle = "Geotech Certified \u2014 ", .numberPrefix = "GEO-SPT-", .doneDetail = "Invoice INV-",
+     .blockedTitle = "Geotech Engineer Gate Blocked",
+     .blockedText = "Geotech Engineer Gate Blocked: Registered Civil/Geotech Engineer sign-off and EBK ref are required.",
+     .moneyColumn = 3},
+    {.code = "ARC-DSN", .open = [](IndustryPages& p) { p.documents->openArchitecturalDesignDialog(); },
+     .title = "Architectural, Structural & QS Design Milestone & BORAQS/NCA Gate (ARC-DSN)", .size = {1040, 600},
+     .headers = {"Design #", "Developer & Drawing Stage", "BORAQS Stamp", "Milestone Fee", "Invoice #"},
+     .familyPrefix = "architectural_design_milestones_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getArchitecturalDesignMilestones, db, t); },
+     .passing = [](QDialog* d) {
+         inputs<QLineEdit>(d)[1]->setText(QStringLiteral("Arch. A. Sample \u00B7 BORAQS-A1092"));
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
+     },
+     .doneTitle = "Design Approved \u2014 ", .numberPrefix = "ARC-DSN-", .doneDetail = "Invoice INV-",
+     .blockedTitle = "BORAQS / NCA Design Gate Blocked",
+     .blockedText = "BORAQS / NCA Design Gate Blocked: County/NCA drawing approval and BORAQS architect stamp ref are "
+                    "required.",
+     .moneyColumn = 3},
+    {.code = "ASY-LAB", .open = [](IndustryPages& p) { p.documents->openMineralAssayLabDialog(); },
+     .title = "Precious Minerals Fire-Assay Lab & Chain-of-Custody Seal Gate (ASY-LAB)", .size = {1040, 600},
+     .headers = {"Assay #", "Client & Fire-Assay Spec", "Chief Assayer", "Assay + Cert Fee", "Invoice #"},
+     .familyPrefix = "mineral_assay_lab_batches_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getMineralAssayLabBatches, db, t); },
+     .passing = [](QDialog* d) {
+         inputs<QLineEdit>(d)[1]->setText(QStringLiteral("MIN-ASY-CHIEF-2026-091"));
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
+     },
+     .doneTitle = "Bullion Certified \u2014 ", .numberPrefix = "ASY-LAB-", .doneDetail = "Invoice INV-",
+     .blockedTitle = "Mineral Assay Chain-of-Custody Gate Blocked",
+     .blockedText = "Mineral Assay Chain-of-Custody Gate Blocked: Tamper-evident sample seal integrity and Chief Assayer "
+                    "sign-off are required before issuing bullion certificate.",
+     .moneyColumn = 3},
+    {.code = "BIO-GAS", .open = [](IndustryPages& p) { p.documents->openBiogasDigesterPlantDialog(); },
+     .title = "Industrial Biogas Digester, Methane CHP & NEMA Gas-Leak Safety Gate (BIO-GAS)", .size = {1040, 600},
+     .headers = {"Plant #", "Client & Digester/CHP Spec", "NEMA Ref", "Plant + CHP Total", "Invoice #"},
+     .familyPrefix = "biogas_digester_plant_projects_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getBiogasDigesterPlantProjects, db, t); },
+     .passing = [](QDialog* d) {
+         inputs<QLineEdit>(d)[1]->setText(QStringLiteral("NEMA-BIOGAS-2026-309"));
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
+     },
+     .doneTitle = "Biogas Plant Commissioned \u2014 ", .numberPrefix = "BIO-GAS-", .doneDetail = "Invoice INV-",
+     .blockedTitle = "Biogas NEMA Pressure-Leak Gate Blocked",
+     .blockedText = "Biogas NEMA Pressure-Leak Gate Blocked: Passed methane leak-pressure test and NEMA commissioning "
+                    "reference are required before handover.",
+     .moneyColumn = 3},
+    {.code = "CRB-MRV", .open = [](IndustryPages& p) { p.documents->openCarbonCreditMrvDialog(); },
+     .title = "Carbon Credit MRV Audit & Verra/Gold-Standard Vintage Registry Gate (CRB-MRV)", .size = {1040, 600},
+     .headers = {"Batch #", "ESG Buyer & Vintage Spec", "Verra Serial", "Offset + MRV Total", "Invoice #"},
+     .familyPrefix = "carbon_credit_mrv_batches_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getCarbonCreditMrvBatches, db, t); },
+     .passing = [](QDialog* d) {
+         inputs<QLineEdit>(d)[1]->setText(QStringLiteral("VCS-KE-2026-0001-2500"));
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
+     },
+     .doneTitle = "Carbon Vintage Settled \u2014 ", .numberPrefix = "CRB-MRV-", .doneDetail = "Invoice INV-",
+     .blockedTitle = "Carbon MRV Registry Gate Blocked",
+     .blockedText = "Carbon MRV Registry Gate Blocked: Independent MRV verification and Verra/Gold-Standard vintage serial "
+                    "reference are required before settlement.",
+     .moneyColumn = 3},
 };
 
 } // namespace zuvenika::test

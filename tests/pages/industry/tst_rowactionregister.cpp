@@ -94,7 +94,7 @@ void inRegister(ScanShop& f, bool painted, const std::function<void(QDialog*, QT
                  [&] { runRecordRegister(s, &f.store(), &page); });
 }
 
-QStringList toastsAfter(QDialog* d, const std::function<void()>& act)
+QStringList rowActionToastsAfter(QDialog* d, const std::function<void()>& act)
 {
     clearToastsOn(d->window());
     act();
@@ -106,7 +106,7 @@ std::pair<bool, QString> buttonState(QTableView* t, int row, const QString& text
     return rowButtonState(t, row, Action, text, painted);
 }
 
-enum class Case {
+enum class RowCase {
     OwnRowsAfterCreate,
     RefillInsideClick,
     FinishedRow,
@@ -132,7 +132,7 @@ void ownRowsAfterCreate(ScanShop& f, bool painted)
         QCOMPARE(cellText(t, 1, Number), QStringLiteral("SCN-0002"));
         inputs<QLineEdit>(d)[SignOff]->setText(QStringLiteral("RAD-77"));
         QStringList toast;
-        toast = toastsAfter(d, [&] { QVERIFY(pressRow(t, 1, kSign, painted)); });
+        toast = rowActionToastsAfter(d, [&] { QVERIFY(pressRow(t, 1, kSign, painted)); });
         QCOMPARE(toast, (QStringList{"Scan Released \u2014 SCN-0002", "Signed by RAD-77"}));
         QCOMPARE(cellText(t, 1, Action), QStringLiteral("\u2713 Released"));
         QCOMPARE(buttonsOf(t, 1, painted), QStringList());
@@ -186,7 +186,7 @@ void inputAtClick(ScanShop& f, bool painted)
         signOff->setText(QStringLiteral("EARLY-1"));
         static_cast<RegisterDialog*>(d)->refill();
         signOff->setText(QStringLiteral("  RAD-2026-9  "));
-        const QStringList toast = toastsAfter(d, [&] { QVERIFY(pressRow(t, 0, kSign, painted)); });
+        const QStringList toast = rowActionToastsAfter(d, [&] { QVERIFY(pressRow(t, 0, kSign, painted)); });
         QCOMPARE(toast.value(1), QStringLiteral("Signed by RAD-2026-9"));
     });
     QCOMPARE(f.stored(QStringLiteral("SCN-0001")).signed_by, QStringLiteral("RAD-2026-9"));
@@ -201,7 +201,7 @@ void refused(ScanShop& f, bool painted, const QString& patient, const QString& s
         inputs<QLineEdit>(d)[SignOff]->setText(signOff);
         QSignalSpy resets(t->model(), &QAbstractItemModel::modelReset);
         const QPointer<QWidget> cell = cellWidget(t, 0, Action);
-        const QStringList toast = toastsAfter(d, [&] { QVERIFY(pressRow(t, 0, kSign, painted)); });
+        const QStringList toast = rowActionToastsAfter(d, [&] { QVERIFY(pressRow(t, 0, kSign, painted)); });
         QCOMPARE(toast, (QStringList{"Scan Sign-Off Blocked", text}));
         QVERIFY(newestToastIsWarningOn(d->window()));
         QCOMPARE(resets.count(), 0);
@@ -233,7 +233,7 @@ void evidence(ScanShop& f, bool painted, const QString& patient, const QStringLi
             QCOMPARE(prompt->okButton()->isEnabled(), valid);
             leavePrompt(prompt, valid ? PromptExit(int(leave)) : PromptExit::Escape);
         });
-        const QStringList toast = toastsAfter(d, [&] { QVERIFY(pressRow(t, 0, kVerify, painted)); });
+        const QStringList toast = rowActionToastsAfter(d, [&] { QVERIFY(pressRow(t, 0, kVerify, painted)); });
         QVERIFY(asked);
         // Titled with the button's text, a doubled "&" shown once, and the row's number.
         QCOMPARE(title, QStringLiteral("Verify & Dose \u2014 SCN-0001"));
@@ -306,7 +306,7 @@ void writeRefused(ScanShop& f, bool painted)
             d);
         inputs<QLineEdit>(d)[SignOff]->setText(QStringLiteral("RAD-1"));
         for (const QString& text : {kSign, kVerify}) {
-            const QStringList toast = toastsAfter(d, [&] { QVERIFY(pressRow(t, 0, text, painted)); });
+            const QStringList toast = rowActionToastsAfter(d, [&] { QVERIFY(pressRow(t, 0, text, painted)); });
             QCOMPARE(toast.value(0), QStringLiteral("Restricted"));
         }
         QTest::qWait(30);
@@ -337,34 +337,34 @@ private slots:
         QTest::addColumn<QStringList>("typed"); // the evidence prompt's values
         QTest::addColumn<bool>("valid");
         QTest::addColumn<int>("leave");
-        const auto row = [](const char* name, Case c, bool painted, const QStringList& typed = {}, bool valid = false,
+        const auto row = [](const char* name, RowCase c, bool painted, const QStringList& typed = {}, bool valid = false,
                             Leave leave = Leave::Ok) {
             QTest::newRow(name) << int(c) << painted << typed << valid << int(leave);
         };
-        row("own rows after a create", Case::OwnRowsAfterCreate, false);
-        row("own rows after a create, painted", Case::OwnRowsAfterCreate, true);
-        row("a refill inside the click", Case::RefillInsideClick, false);
-        row("a finished row", Case::FinishedRow, false);
-        row("a finished row, painted", Case::FinishedRow, true);
-        row("the input at the click", Case::InputAtClick, false);
-        row("the input at the click, painted", Case::InputAtClick, true);
-        row("refused", Case::Refused, false);
-        row("refused, painted", Case::Refused, true);
-        row("refused without a text", Case::RefusedSilently, false);
+        row("own rows after a create", RowCase::OwnRowsAfterCreate, false);
+        row("own rows after a create, painted", RowCase::OwnRowsAfterCreate, true);
+        row("a refill inside the click", RowCase::RefillInsideClick, false);
+        row("a finished row", RowCase::FinishedRow, false);
+        row("a finished row, painted", RowCase::FinishedRow, true);
+        row("the input at the click", RowCase::InputAtClick, false);
+        row("the input at the click, painted", RowCase::InputAtClick, true);
+        row("refused", RowCase::Refused, false);
+        row("refused, painted", RowCase::Refused, true);
+        row("refused without a text", RowCase::RefusedSilently, false);
         const QStringList good{"  Dr Njeri  ", "12.5"};
-        row("evidence: a blank name", Case::Evidence, false, {"   ", "12.5"});
-        row("evidence: no dose", Case::Evidence, false, {"Dr Njeri", ""});
-        row("evidence: a dose out of range", Case::Evidence, false, {"Dr Njeri", "60"});
-        row("evidence: a comma for the point", Case::Evidence, false, {"Dr Njeri", "1,5"});
-        row("evidence: given, trimmed", Case::Evidence, false, good, true, Leave::Ok);
-        row("evidence: given, painted", Case::Evidence, true, good, true, Leave::Ok);
-        row("evidence: escape", Case::Evidence, false, good, true, Leave::Escape);
-        row("evidence: cancel", Case::Evidence, false, good, true, Leave::Cancel);
-        row("evidence: refused", Case::EvidenceRefused, false, good, true, Leave::Ok);
-        row("view-only", Case::ViewOnly, false);
-        row("view-only, painted", Case::ViewOnly, true);
-        row("a role that may not write", Case::WriteRefused, false);
-        row("a role that may not write, painted", Case::WriteRefused, true);
+        row("evidence: a blank name", RowCase::Evidence, false, {"   ", "12.5"});
+        row("evidence: no dose", RowCase::Evidence, false, {"Dr Njeri", ""});
+        row("evidence: a dose out of range", RowCase::Evidence, false, {"Dr Njeri", "60"});
+        row("evidence: a comma for the point", RowCase::Evidence, false, {"Dr Njeri", "1,5"});
+        row("evidence: given, trimmed", RowCase::Evidence, false, good, true, Leave::Ok);
+        row("evidence: given, painted", RowCase::Evidence, true, good, true, Leave::Ok);
+        row("evidence: escape", RowCase::Evidence, false, good, true, Leave::Escape);
+        row("evidence: cancel", RowCase::Evidence, false, good, true, Leave::Cancel);
+        row("evidence: refused", RowCase::EvidenceRefused, false, good, true, Leave::Ok);
+        row("view-only", RowCase::ViewOnly, false);
+        row("view-only, painted", RowCase::ViewOnly, true);
+        row("a role that may not write", RowCase::WriteRefused, false);
+        row("a role that may not write, painted", RowCase::WriteRefused, true);
     }
     void rowActions()
     {
@@ -375,28 +375,28 @@ private slots:
         QFETCH(int, leave);
         ScanShop f;
         QVERIFY(f.open());
-        switch (Case(which)) {
-        case Case::OwnRowsAfterCreate:
+        switch (RowCase(which)) {
+        case RowCase::OwnRowsAfterCreate:
             return ownRowsAfterCreate(f, painted);
-        case Case::RefillInsideClick:
+        case RowCase::RefillInsideClick:
             return refillInsideClick(f);
-        case Case::FinishedRow:
+        case RowCase::FinishedRow:
             return finishedRow(f, painted);
-        case Case::InputAtClick:
+        case RowCase::InputAtClick:
             return inputAtClick(f, painted);
-        case Case::Refused:
+        case RowCase::Refused:
             return refused(f, painted, QStringLiteral("Achieng Odhiambo"), QString(),
                            QStringLiteral("Enter the sign-off reference; nothing was released."));
-        case Case::RefusedSilently:
+        case RowCase::RefusedSilently:
             return refused(f, painted, QString::fromLatin1(kSilentPatient), QStringLiteral("RAD-1"),
                            QStringLiteral("Nothing was changed."));
-        case Case::Evidence:
+        case RowCase::Evidence:
             return evidence(f, painted, QStringLiteral("Achieng Odhiambo"), typed, valid, Leave(leave));
-        case Case::EvidenceRefused:
+        case RowCase::EvidenceRefused:
             return evidence(f, painted, QString::fromLatin1(kSilentPatient), typed, valid, Leave(leave));
-        case Case::ViewOnly:
+        case RowCase::ViewOnly:
             return viewOnly(f, painted);
-        case Case::WriteRefused:
+        case RowCase::WriteRefused:
             return writeRefused(f, painted);
         }
     }

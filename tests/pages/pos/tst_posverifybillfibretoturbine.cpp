@@ -128,25 +128,6 @@ void inFttDesk(PosFixture& f, const FttDesk& desk, const std::function<void(QDia
 
 const QString kFttUnmeasured = QStringLiteral("\u2014 not measured \u2014");
 
-// The row's number boxes, left to right: the count or quantity, then the reading where there is one.
-QList<QAbstractSpinBox*> fttBoxes(QDialog* d)
-{
-    return inputs<QAbstractSpinBox>(d);
-}
-
-void fttSetBox(QAbstractSpinBox* box, double value)
-{
-    if (auto* whole = qobject_cast<QSpinBox*>(box))
-        whole->setValue(int(value));
-    else
-        qobject_cast<QDoubleSpinBox*>(box)->setValue(value);
-}
-
-QDoubleSpinBox* fttReading(QDialog* d)
-{
-    return qobject_cast<QDoubleSpinBox*>(fttBoxes(d).value(1));
-}
-
 // The row as the worked examples fill it: the client and the sample reference typed (with blanks
 // about them), the cleared choice, the reading typed at `reading` (below 0: left unset).
 void fttFillPassing(QDialog* d, const FttDesk& desk, double reading, const QString& reference = QString())
@@ -155,22 +136,9 @@ void fttFillPassing(QDialog* d, const FttDesk& desk, double reading, const QStri
     inputs<QLineEdit>(d)[1]->setText(
         QStringLiteral(" %1 ").arg(reference.isEmpty() ? QString::fromUtf8(desk.sample) : reference));
     if (fttMeasured(desk))
-        measure(fttReading(d), reading);
+        measure(readingBox(d), reading);
     else
         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
-}
-
-// What the row holds, left to right: every line edit's text, every box's and list's as shown.
-QStringList fttForm(QDialog* d)
-{
-    QStringList out;
-    for (QLineEdit* e : inputs<QLineEdit>(d))
-        out << e->text();
-    for (QAbstractSpinBox* box : fttBoxes(d))
-        out << box->text();
-    for (QComboBox* list : inputs<QComboBox>(d))
-        out << list->currentText();
-    return out;
 }
 
 QJsonArray fttStored(PosFixture& f, const FttDesk& desk)
@@ -267,7 +235,7 @@ private slots:
             QCOMPARE(shown, choices);
             if (!choices.isEmpty())
                 QCOMPARE(lists[0]->currentIndex(), 1);
-            const QList<QAbstractSpinBox*> boxes = fttBoxes(d);
+            const QList<QAbstractSpinBox*> boxes = inputs<QAbstractSpinBox>(d);
             QCOMPARE(boxes.size(), choices.isEmpty() ? 2 : 1);
             QStringList quantity;
             if (auto* whole = qobject_cast<QSpinBox*>(boxes[0]))
@@ -300,7 +268,7 @@ private slots:
         PosFixture f;
         QVERIFY(f.open());
         inFttDesk(f, desk, [&](QDialog* d) {
-            QDoubleSpinBox* reading = fttReading(d);
+            QDoubleSpinBox* reading = readingBox(d);
             QVERIFY(reading);
             QCOMPARE(reading->text(), kFttUnmeasured);
             // Its label, as the row shows it beside the box.
@@ -310,12 +278,12 @@ private slots:
                     labels << l->text();
             QVERIFY2(labels.contains(QString::fromUtf8(desk.measuredLabel)), qPrintable(labels.join(u'|')));
             fttFillPassing(d, desk, -1);
-            const QStringList form = fttForm(d);
+            const QStringList form = rowAsShown(d);
             QCOMPARE(press(d), (QStringList{"Not Measured", QStringLiteral("Enter the measured %1; nothing was saved.")
                                                                 .arg(QString::fromUtf8(desk.measuredLabel))}));
             QVERIFY(newestToastIsWarningOn(d->window()));
             QCOMPARE(fttStoredText(f, desk), QString());
-            QCOMPARE(fttForm(d), form);
+            QCOMPARE(rowAsShown(d), form);
 
             reading->setValue(reading->maximum() + 1);
             QCOMPARE(reading->value(), range[1].toDouble());
@@ -382,8 +350,8 @@ private slots:
         inFttDesk(f, desk, [&](QDialog* d) {
             fttFillPassing(d, desk, desk.measuredStart, reference);
             if (quantity >= 0)
-                fttSetBox(fttBoxes(d)[0], quantity);
-            const QString quantityShown = fttBoxes(d)[0]->text();
+                setNumberBox(inputs<QAbstractSpinBox>(d)[0], quantity);
+            const QString quantityShown = inputs<QAbstractSpinBox>(d)[0]->text();
             const QStringList toast = press(d);
             QVERIFY(!newestToastIsWarningOn(d->window()));
             QTableView* t = registerTable(d);
@@ -415,9 +383,9 @@ private slots:
 
             QCOMPARE(inputs<QLineEdit>(d)[0]->text(), QString());
             QCOMPARE(inputs<QLineEdit>(d)[1]->text(), QStringLiteral(" %1 ").arg(typed));
-            QCOMPARE(fttBoxes(d)[0]->text(), quantityShown);
+            QCOMPARE(inputs<QAbstractSpinBox>(d)[0]->text(), quantityShown);
             if (fttMeasured(desk))
-                QCOMPARE(fttReading(d)->text(), kFttUnmeasured);
+                QCOMPARE(readingBox(d)->text(), kFttUnmeasured);
             else
                 QCOMPARE(inputs<QComboBox>(d)[0]->currentIndex(), 1);
         });
@@ -509,15 +477,10 @@ private slots:
             inputs<QLineEdit>(d)[0]->setText(client);
             inputs<QLineEdit>(d)[1]->setText(reference);
             if (cleared && fttMeasured(desk))
-                fttReading(d)->setValue(desk.measuredStart);
+                readingBox(d)->setValue(desk.measuredStart);
             else if (cleared)
                 inputs<QComboBox>(d)[0]->setCurrentIndex(0);
-            const QStringList form = fttForm(d);
-            const QString before = fttStoredText(f, desk);
-            const int documents = int(f.store().getNewestDocuments(tenant, 100).size());
-            const int audited = int(f.store().getSecurityAuditLog(tenant, 100).size());
-            QSignalSpy changed(&f.store(), &VaultDatabase::dataChanged);
-            QSignalSpy reset(t->model(), &QAbstractItemModel::modelReset);
+            const RefusalWitness witness(f.store(), tenant, QString::fromUtf8(desk.key), d);
             const QStringList expected =
                 refusal == QLatin1String("unmeasured")
                     ? QStringList{"Not Measured", QStringLiteral("Enter the measured %1; nothing was saved.")
@@ -526,13 +489,7 @@ private slots:
                                   QString::fromUtf8(refusal == QLatin1String("gate") ? desk.gate : desk.clientMessage)};
             QCOMPARE(press(d), expected);
             QVERIFY(newestToastIsWarningOn(d->window()));
-            QCOMPARE(fttStoredText(f, desk), before);
-            QCOMPARE(changed.count(), 0);
-            QCOMPARE(int(f.store().getNewestDocuments(tenant, 100).size()), documents);
-            QCOMPARE(int(f.store().getSecurityAuditLog(tenant, 100).size()), audited);
-            QCOMPARE(reset.count(), 0);
-            QCOMPARE(rowCount(t), 1);
-            QCOMPARE(fttForm(d), form);
+            QCOMPARE(witness.changes(), QStringList());
         });
     }
 
