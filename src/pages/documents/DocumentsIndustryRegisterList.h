@@ -19,10 +19,6 @@
     STAND_IN(openSolarEpcCocProjectsDialog, Store, nullptr, "Solar EPC & Electrical Contractor CoC Sign-Off & Milestone Billing (EPC-SOL)") \
     STAND_IN(openWasteSkipDisposalDialog, Store, nullptr, "Commercial Waste Collection, Skip-Bin Swap & Weighbridge Landfill Tipping (WST-SKP)") \
     STAND_IN(openLandPlotSalesDialog, Store, nullptr, "Real Estate Land Subdivision Plot Installments, Survey Title-Deed Gate & Stamp Duty (LND-PLT)") \
-    STAND_IN(openBuildingContractorIpcDialog, Store, nullptr, "Civil & Building Contractor QS Interim Payment Certificate (IPC) & Retention Desk (BLD-IPC)") \
-    STAND_IN(openQuarryAggregateDispatchDialog, Store, nullptr, "Quarry & Mining Ballast Crusher Weighbridge Tonnage Royalty Dispatch (QRY-BAL)") \
-    STAND_IN(openColocationDataCenterDialog, Store, nullptr, "Colocation Data Center Rack U-Space, Metered PUE Power & SLA Credit Billing (CLD-DTA)") \
-    STAND_IN(openSiteMaintenanceDosingDialog, Store, nullptr, "Commercial Landscaping, Pest-Control & Pool Maintenance Chemical Dosing Desk (LND-MNT)") \
     STAND_IN(openEwasteItadManifestsDialog, Store, nullptr, "E-Waste Recycling & ITAD Certified Data-Wipe Serial Destruction Manifest (EWS-ITD)") \
     STAND_IN(openEvBatterySwapStationDialog, Store, nullptr, "E-Mobility Battery-Swap Station Fleet Subscription & SOH% Safety Gate (EVB-SWP)") \
     STAND_IN(openLandSurveyDeedJobsDialog, Store, nullptr, "Land Surveying, GIS Mapping & Cadastral Deed-Plan Beacon Certifier Desk (GIS-SRV)") \

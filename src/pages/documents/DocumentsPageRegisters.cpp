@@ -6,6 +6,7 @@
 #include "pages/documents/DocumentsPage.h"
 
 #include "dialogs/placeholders/PlaceholderModuleDialog.h"
+#include "pages/documents/industry/ContractorQuarryColoDosingRegisters.h"
 #include "pages/documents/industry/FiscalClearingGuardDesks.h"
 #include "pages/documents/industry/MeteredUtilityDesk.h"
 #include "pages/documents/industry/QuarryBlastRegister.h"

@@ -23,4 +23,8 @@
     REGISTER(openSecurityGuardPostsDialog, kGuardPostsDesk, nullptr) \
     REGISTER(openTenderBondGuaranteesDialog, kTenderBondDesk, "tenders_bonds") \
     REGISTER(openPropertyRentRollDialog, kRentRollDesk, "rent_roll") \
+    REGISTER(openBuildingContractorIpcDialog, kBuildingIpcRegister, nullptr) \
+    REGISTER(openQuarryAggregateDispatchDialog, kQuarryDispatchRegister, nullptr) \
+    REGISTER(openColocationDataCenterDialog, kColocationLeaseRegister, nullptr) \
+    REGISTER(openSiteMaintenanceDosingDialog, kSiteDosingRegister, nullptr) \
     ZUVENIKA_DOCUMENTS_INDUSTRY_REGISTERS(STAND_IN)

@@ -92,6 +92,11 @@ const NamedOpener kNamedOpeners[] = {
     DOCUMENTS_OPENER(openStatutoryFiscalQueueDialog, true),
     DOCUMENTS_OPENER(openClearingDemurrageJobsDialog, true),
     DOCUMENTS_OPENER(openSecurityGuardPostsDialog, true),
+    // The contractor, quarry, colocation and site dosing registers of the documents page.
+    DOCUMENTS_OPENER(openBuildingContractorIpcDialog, true),
+    DOCUMENTS_OPENER(openQuarryAggregateDispatchDialog, true),
+    DOCUMENTS_OPENER(openColocationDataCenterDialog, true),
+    DOCUMENTS_OPENER(openSiteMaintenanceDosingDialog, true),
 };
 #undef POS_OPENER
 #undef INVENTORY_OPENER
