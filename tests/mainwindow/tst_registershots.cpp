@@ -2575,6 +2575,21 @@ void certifyThreeContractorShotIpcs(VaultDatabase& db)
     }
 }
 
+// The newest held certificate's release prompt over the register, saved as it opens and once
+// filled, then left.
+void buildingIpcReleasePromptShown(QDialog* d)
+{
+    answerWhen<QDialog>([](QDialog* prompt) {
+        QVERIFY(saveShotIfAsked(grabAsShown(prompt), QStringLiteral("industry-building-ipcs-release-prompt-open.png")));
+        const QList<QLineEdit*> edits = prompt->findChildren<QLineEdit*>();
+        QCOMPARE(edits.size(), 1);
+        edits[0]->setText(QStringLiteral("PC-CERT-2027-0114"));
+        QVERIFY(saveShotIfAsked(grabAsShown(prompt), QStringLiteral("industry-building-ipcs-release-prompt-filled.png")));
+        prompt->reject();
+    });
+    pressRowButton(registerTable(d), 0, 5, QStringLiteral("Release DLP Ret"), false);
+}
+
 // Three tipper loads of different weights.
 void weighThreeQuarryShotTippers(VaultDatabase& db)
 {
@@ -3414,6 +3429,9 @@ const Shot kShots[] = {
     {.name = "industry-site-dosing-refused", .page = "documents",
      .open = onDocuments<&DocumentsPage::openSiteMaintenanceDosingDialog>, .fill = serviceThreeDosingShotSites,
      .rows = 3, .act = afterRefusal},
+    {.name = "industry-building-ipcs-release-prompt", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openBuildingContractorIpcDialog>, .fill = certifyThreeContractorShotIpcs,
+     .rows = 3, .act = buildingIpcReleasePromptShown},
 };
 
 // The module key a launch from the hub would use: the shot's own, else its name after its group.

@@ -78,7 +78,8 @@ constexpr RecordBinding<Ipc> kBindings[] = {
     {Works, &Ipc::boq_works_valuation}, {Variations, &Ipc::approved_variation_orders},
     {RecordSource::Currency, &Ipc::currency}};
 constexpr RegisterField kReleaseFields[] = {{.label = "Completion certificate ref:"}};
-constexpr RegisterSheet kReleaseSheet{
+// Wide enough that a certificate reference shows whole as it is typed.
+constexpr RegisterSheet kReleaseSheet{.minWidth = 420,
     .form = {.panel = RegisterForm::Panel::FormRows, .fields = kReleaseFields}, .evidence = true};
 constexpr RecordBinding<Ipc> kReleaseBindings[] = {{0, &Ipc::retention_release_invoice_doc}};
 constexpr RecordColumn<Ipc> kColumns[] = {
