@@ -3076,6 +3076,76 @@ void settleThreeCarbonBatches(VaultDatabase& db)
     });
 }
 
+// Three payment certificates: one with its retention released, one held, one with no variations.
+void certifyThreeContractorShotIpcs(VaultDatabase& db)
+{
+    const char* employers[] = {"Kilimani Heights Developers", "Upper Hill Plaza Ltd", "Athi River Logistics Park"};
+    for (int i = 0; i < 3; ++i) {
+        BuildingContractorIpcCert c;
+        c.client_employer_name = QString::fromUtf8(employers[i]);
+        c.qs_certifier_name_and_reg = QStringLiteral("QS Jane Mwangi \u00B7 BORAQS-2210");
+        c.approved_variation_orders = i == 2 ? 0 : 200000;
+        QVERIFY(db.certifyAndInvoiceBuildingIpc(WindowFixture::kTenantId, c, true, nullptr, nullptr));
+        if (i == 0)
+            QVERIFY(db.releaseDlpRetentionAndBill(WindowFixture::kTenantId, c.id, QStringLiteral("PC-CERT-0091"),
+                                                  nullptr, nullptr));
+    }
+}
+
+// The newest held certificate's release prompt over the register, saved as it opens and once
+// filled, then left.
+void buildingIpcReleasePromptShown(QDialog* d)
+{
+    answerWhen<QDialog>([](QDialog* prompt) {
+        QVERIFY(saveShotIfAsked(grabAsShown(prompt), QStringLiteral("industry-building-ipcs-release-prompt-open.png")));
+        const QList<QLineEdit*> edits = prompt->findChildren<QLineEdit*>();
+        QCOMPARE(edits.size(), 1);
+        edits[0]->setText(QStringLiteral("PC-CERT-2027-0114"));
+        QVERIFY(saveShotIfAsked(grabAsShown(prompt), QStringLiteral("industry-building-ipcs-release-prompt-filled.png")));
+        prompt->reject();
+    });
+    pressRowButton(registerTable(d), 0, 5, QStringLiteral("Release DLP Ret"), false);
+}
+
+// Three tipper loads of different weights.
+void weighThreeQuarryShotTippers(VaultDatabase& db)
+{
+    const char* contractors[] = {"China Wu Yi Roads", "Mombasa Road Contractors", "Kitengela Builders Co."};
+    for (int i = 0; i < 3; ++i) {
+        QuarryAggregateDispatchTicket t;
+        t.contractor_client_name = QString::fromUtf8(contractors[i]);
+        t.weighbridge_cert_ref = QStringLiteral("WM-CAL-2027-0%1").arg(15 + i);
+        t.gross_truck_tonnes = 32 - 6 * i;
+        QVERIFY(db.weighAndInvoiceQuarryDispatch(WindowFixture::kTenantId, t, true, nullptr, nullptr));
+    }
+}
+
+// Three rack months: two within the SLA, one credited for an uptime short of it.
+void billThreeColocationShotRacks(VaultDatabase& db)
+{
+    const char* tenants[] = {"Savannah Cloud Ltd", "Equator Bank DR Site", "Rift Valley Telco"};
+    for (int i = 0; i < 3; ++i) {
+        ColocationDataCenterLease l;
+        l.enterprise_tenant_name = QString::fromUtf8(tenants[i]);
+        l.metered_power_kw_draw = 6 + 4 * i;
+        l.measured_uptime_percent = i == 1 ? 99.90 : 99.98;
+        QVERIFY(db.billColocationRackAndSlaUptime(WindowFixture::kTenantId, l, nullptr, nullptr));
+    }
+}
+
+// Three site visits, the oldest an import the safety gate never saw pass (marked not verified).
+void serviceThreeDosingShotSites(VaultDatabase& db)
+{
+    const char* sites[] = {"Lakeview Hotel Naivasha", "Serena Beach Hotel", "Runda Gardens Estate"};
+    for (int i = 0; i < 3; ++i) {
+        SiteMaintenanceDosingContract v;
+        v.client_estate_or_hotel = QString::fromUtf8(sites[i]);
+        v.supervisor_site_sign_off = QStringLiteral("Sup. M. Njeri \u00B7 NEMA-Site-OK");
+        v.chlorine_or_pesticide_safe_passed = i != 0;
+        QVERIFY(db.logMaintenanceDosingAndInvoice(WindowFixture::kTenantId, v, i != 0, nullptr, nullptr));
+    }
+}
+
 const Shot kShots[] = {
     {"intake-qc", "inventory", onInventory<&InventoryPage::openSupplierQcQuarantineDialog>, fillTheIntakeRegisters, 2,
      "Supplier Quality Inspection, Batch Quarantine & Rejected Goods Hold (QC)"},
@@ -4198,6 +4268,34 @@ const Shot kShots[] = {
     {.name = "industry-carbon-batches-refused", .page = "documents",
      .open = onDocuments<&DocumentsPage::openCarbonCreditMrvDialog>, .fill = settleThreeCarbonBatches, .rows = 3,
      .act = [](QDialog* d) { afterRefusalOf(d, "CRB-MRV"); }},
+    {.name = "industry-building-ipcs", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openBuildingContractorIpcDialog>, .fill = certifyThreeContractorShotIpcs,
+     .rows = 3,
+     .launchTitle = "Civil & Building Contractor QS Interim Payment Certificate (IPC) & Retention Desk (BLD-IPC)",
+     .module = "BLD-IPC"},
+    {.name = "industry-quarry-dispatches", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openQuarryAggregateDispatchDialog>, .fill = weighThreeQuarryShotTippers,
+     .rows = 3, .launchTitle = "Quarry & Mining Ballast Crusher Weighbridge Tonnage Royalty Dispatch (QRY-BAL)",
+     .module = "QRY-BAL"},
+    {.name = "industry-quarry-dispatches-refused", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openQuarryAggregateDispatchDialog>, .fill = weighThreeQuarryShotTippers,
+     .rows = 3, .act = afterRefusal},
+    {.name = "industry-colocation-leases", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openColocationDataCenterDialog>, .fill = billThreeColocationShotRacks,
+     .rows = 3,
+     .launchTitle = "Colocation Data Center Rack U-Space, Metered PUE Power & SLA Credit Billing (CLD-DTA)",
+     .module = "CLD-DTA"},
+    {.name = "industry-site-dosing", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openSiteMaintenanceDosingDialog>, .fill = serviceThreeDosingShotSites,
+     .rows = 3,
+     .launchTitle = "Commercial Landscaping, Pest-Control & Pool Maintenance Chemical Dosing Desk (LND-MNT)",
+     .module = "LND-MNT"},
+    {.name = "industry-site-dosing-refused", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openSiteMaintenanceDosingDialog>, .fill = serviceThreeDosingShotSites,
+     .rows = 3, .act = afterRefusal},
+    {.name = "industry-building-ipcs-release-prompt", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openBuildingContractorIpcDialog>, .fill = certifyThreeContractorShotIpcs,
+     .rows = 3, .act = buildingIpcReleasePromptShown},
 };
 
 // The module key a launch from the hub would use: the shot's own, else its name after its group.

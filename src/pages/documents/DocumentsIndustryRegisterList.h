@@ -10,10 +10,6 @@
 #define ZUVENIKA_DOCUMENTS_INDUSTRY_REGISTERS(STAND_IN) \
     STAND_IN(openFranchiseRoyaltyDeskDialog, Store, nullptr, "Multi-Branch Franchise Royalty % & Brand Marketing Levy Desk (FRN-ROY)") \
     STAND_IN(openIspFiberSubscribersDialog, Store, nullptr, "Telecom & ISP Fiber-to-the-Home (FTTH) Router CPE & Bandwidth Billing (ISP-FBR)") \
-    STAND_IN(openBuildingContractorIpcDialog, Store, nullptr, "Civil & Building Contractor QS Interim Payment Certificate (IPC) & Retention Desk (BLD-IPC)") \
-    STAND_IN(openQuarryAggregateDispatchDialog, Store, nullptr, "Quarry & Mining Ballast Crusher Weighbridge Tonnage Royalty Dispatch (QRY-BAL)") \
-    STAND_IN(openColocationDataCenterDialog, Store, nullptr, "Colocation Data Center Rack U-Space, Metered PUE Power & SLA Credit Billing (CLD-DTA)") \
-    STAND_IN(openSiteMaintenanceDosingDialog, Store, nullptr, "Commercial Landscaping, Pest-Control & Pool Maintenance Chemical Dosing Desk (LND-MNT)") \
     STAND_IN(openThermalBoilerLaggingDialog, Store, nullptr, "Industrial Steam Boiler Lagging, Refractory & DOSH Vessel Gate (TRM-INS)") \
     STAND_IN(openApiaryHoneyBatchDialog, Store, nullptr, "Commercial Apiary Raw Honey Extraction & KEBS Moisture Gate (<=20%) (APY-HNY)") \
     STAND_IN(openWastewaterRoPlantDialog, Store, nullptr, "Industrial Wastewater STP, RO Desalination & NEMA TDS Gate (<=500 ppm) (STP-DES)") \

@@ -10,6 +10,7 @@
 #include "pages/documents/industry/AuctionSolarSkipPlotRegisters.h"
 #include "pages/documents/industry/CertifyLabRegisters.h"
 #include "pages/documents/industry/CertifyWasteSurveyRegisters.h"
+#include "pages/documents/industry/ContractorQuarryColoDosingRegisters.h"
 #include "pages/documents/industry/DrillFumigationCitRegisters.h"
 #include "pages/documents/industry/FiscalClearingGuardDesks.h"
 #include "pages/documents/industry/MeteredUtilityDesk.h"

@@ -44,4 +44,8 @@
     REGISTER(openMineralAssayLabDialog, kMineralAssayRegister, nullptr) \
     REGISTER(openBiogasDigesterPlantDialog, kBiogasPlantRegister, nullptr) \
     REGISTER(openCarbonCreditMrvDialog, kCarbonMrvRegister, nullptr) \
+    REGISTER(openBuildingContractorIpcDialog, kBuildingIpcRegister, nullptr) \
+    REGISTER(openQuarryAggregateDispatchDialog, kQuarryDispatchRegister, nullptr) \
+    REGISTER(openColocationDataCenterDialog, kColocationLeaseRegister, nullptr) \
+    REGISTER(openSiteMaintenanceDosingDialog, kSiteDosingRegister, nullptr) \
     ZUVENIKA_DOCUMENTS_INDUSTRY_REGISTERS(STAND_IN)

@@ -52,6 +52,7 @@
 #include "store/families/industry/StatutoryFiscalQueueEntry.h"
 #include "store/families/industry/ClearingForwardingDemurrageJob.h"
 #include "store/families/industry/SecurityGuardPostContract.h"
+#include "store/families/industry/InvoicedGridNutAndBridgeJobs.h"
 #include "store/families/industry/AmbulanceDispatchTransferCase.h"
 #include "store/families/industry/PrepaidSubMeterTokenVend.h"
 #include "store/families/industry/RiderCodRemittanceSheet.h"
@@ -2210,6 +2211,56 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .blockedTitle = "Carbon MRV Registry Gate Blocked",
      .blockedText = "Carbon MRV Registry Gate Blocked: Independent MRV verification and Verra/Gold-Standard vintage serial "
                     "reference are required before settlement.",
+     .moneyColumn = 3},
+    // The surveyor's sign-off is typed and kept for the next certificate; the retention is
+    // released at the row on the completion certificate entered.
+    {.code = "BLD-IPC", .open = [](IndustryPages& p) { p.documents->openBuildingContractorIpcDialog(); },
+     .title = "Civil & Building Contractor QS Interim Payment Certificate (IPC) & Retention Desk (BLD-IPC)",
+     .size = {1020, 600},
+     .headers = {"IPC #", "Employer & QS Certifier", "Net IPC Billed", "10% Retention", "Status", "DLP Release"},
+     .familyPrefix = "building_contractor_ipcs_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getBuildingContractorIpcs, db, t); },
+     .passing = [](QDialog* d) { inputs<QLineEdit>(d)[1]->setText(QStringLiteral("QS Harness Surveyor \u00B7 BORAQS-7")); },
+     .doneTitle = "IPC Certified \u2014 ", .numberPrefix = "BLD-IPC-", .doneDetail = "Net Invoice INV-",
+     .blockedTitle = "QS IPC Blocked",
+     .blockedText = "QS IPC Gate Blocked: Registered Quantity Surveyor (BORAQS) sign-off is mandatory before invoicing.",
+     .moneyColumn = 2, .rowColumn = 5, .rowButton = "Release DLP Ret", .rowEvidence = {"PC-HARNESS-1"}},
+    {.code = "QRY-BAL", .open = [](IndustryPages& p) { p.documents->openQuarryAggregateDispatchDialog(); },
+     .title = "Quarry & Mining Ballast Crusher Weighbridge Tonnage Royalty Dispatch (QRY-BAL)", .size = {1020, 600},
+     .headers = {"Ticket #", "Contractor & Tipper", "Net Tonnes", "Total (incl. Cess)", "Invoice"},
+     .familyPrefix = "quarry_aggregate_dispatches_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getQuarryDispatchTickets, db, t); },
+     .passing = [](QDialog* d) { inputs<QLineEdit>(d)[1]->setText(QStringLiteral("WM-CAL-HARNESS-1")); },
+     .doneTitle = "Quarry Tipper Dispatched \u2014 ", .numberPrefix = "QRY-BAL-", .doneDetail = "Invoice INV-",
+     .blockedTitle = "Quarry Dispatch Blocked",
+     .blockedText = "Quarry Weighbridge Gate Blocked: Valid Weights & Measures calibration / NEMA quarry ticket "
+                    "reference is mandatory.",
+     .moneyColumn = 3},
+    // No gate: a tenant typed alone is billed.
+    {.code = "CLD-DTA", .open = [](IndustryPages& p) { p.documents->openColocationDataCenterDialog(); },
+     .title = "Colocation Data Center Rack U-Space, Metered PUE Power & SLA Credit Billing (CLD-DTA)",
+     .size = {1020, 600},
+     .headers = {"Lease #", "Enterprise Tenant & Rack", "Uptime & SLA Credit", "Net Invoice", "Doc #"},
+     .familyPrefix = "colocation_datacenter_leases_",
+     .stored = [](VaultDatabase& db, const QString& t) {
+         return countOf(&VaultDatabase::getColocationDataCenterLeases, db, t); },
+     .passing = [](QDialog*) {},
+     .doneTitle = "Rack Lease Billed \u2014 ", .numberPrefix = "CLD-DTA-", .doneDetail = "Invoice INV-",
+     .blockedTitle = nullptr, .blockedText = nullptr, .moneyColumn = 3},
+    {.code = "LND-MNT", .open = [](IndustryPages& p) { p.documents->openSiteMaintenanceDosingDialog(); },
+     .title = "Commercial Landscaping, Pest-Control & Pool Maintenance Chemical Dosing Desk (LND-MNT)",
+     .size = {1040, 600},
+     .headers = {"Service #", "Client Estate & Scope", "Supervisor Sign-Off", "Total Monthly Bill", "Invoice #"},
+     .familyPrefix = "site_maintenance_dosing_logs_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getSiteMaintenanceDosingLogs, db, t); },
+     .passing = [](QDialog* d) {
+         inputs<QLineEdit>(d)[1]->setText(QStringLiteral("Supervisor Harness \u00B7 NEMA-Site-OK"));
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
+     },
+     .doneTitle = "Site Serviced \u2014 ", .numberPrefix = "LND-MNT-", .doneDetail = "Invoice INV-",
+     .blockedTitle = "Site Dosing Safety Gate Blocked",
+     .blockedText = "Site Dosing Safety Gate Blocked: Safe chemical/pH dosing pass and supervisor sign-off are "
+                    "required before billing.",
      .moneyColumn = 3},
 };
 

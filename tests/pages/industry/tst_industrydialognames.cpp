@@ -109,6 +109,11 @@ const NamedOpener kNamedOpeners[] = {
     DOCUMENTS_OPENER(openCashInTransitManifestsDialog, true),
     DOCUMENTS_OPENER(openAdvertisingSpotCampaignsDialog, true),
     DOCUMENTS_OPENER(openEquipmentAmcSlaDialog, true),
+    // The contractor, quarry, colocation and site dosing registers of the documents page.
+    DOCUMENTS_OPENER(openBuildingContractorIpcDialog, true),
+    DOCUMENTS_OPENER(openQuarryAggregateDispatchDialog, true),
+    DOCUMENTS_OPENER(openColocationDataCenterDialog, true),
+    DOCUMENTS_OPENER(openSiteMaintenanceDosingDialog, true),
 };
 #undef POS_OPENER
 #undef INVENTORY_OPENER
