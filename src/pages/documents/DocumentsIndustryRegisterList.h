@@ -34,15 +34,5 @@
     STAND_IN(openArchitecturalDesignDialog, Store, nullptr, "Architectural, Structural & QS Design Milestone & BORAQS/NCA Gate (ARC-DSN)") \
     STAND_IN(openMineralAssayLabDialog, Store, nullptr, "Precious Minerals Fire-Assay Lab & Chain-of-Custody Seal Gate (ASY-LAB)") \
     STAND_IN(openBiogasDigesterPlantDialog, Store, nullptr, "Industrial Biogas Digester, Methane CHP & NEMA Gas-Leak Safety Gate (BIO-GAS)") \
-    STAND_IN(openCarbonCreditMrvDialog, Store, nullptr, "Carbon Credit MRV Audit & Verra/Gold-Standard Vintage Registry Gate (CRB-MRV)") \
-    STAND_IN(openThermalBoilerLaggingDialog, Store, nullptr, "Industrial Steam Boiler Lagging, Refractory & DOSH Vessel Gate (TRM-INS)") \
-    STAND_IN(openApiaryHoneyBatchDialog, Store, nullptr, "Commercial Apiary Raw Honey Extraction & KEBS Moisture Gate (<=20%) (APY-HNY)") \
-    STAND_IN(openWastewaterRoPlantDialog, Store, nullptr, "Industrial Wastewater STP, RO Desalination & NEMA TDS Gate (<=500 ppm) (STP-DES)") \
-    STAND_IN(openAsphaltRoadPavingDialog, Store, nullptr, "Commercial Asphalt Paving, Road Marking & MDD Compaction Gate (>=98%) (RDW-ASP)") \
-    STAND_IN(openFireSprinklerSystemDialog, Store, nullptr, "Commercial Fire-Sprinkler, Hydrant & Hydrostatic Test Gate (>=14 Bar) (SPR-FIR)") \
-    STAND_IN(openMarineDredgingPilingDialog, Store, nullptr, "Commercial Port Marine Dredging & Bathymetric Depth Gate (>=14.0m) (MRN-DRG)") \
-    STAND_IN(openSubseaCableLandingDialog, Store, nullptr, "Subsea Fiber CLS Wavelength Lease & OTDR Loss Gate (<=0.22 dB/km) (SUB-CBL)") \
-    STAND_IN(openRailwayLocomotiveDialog, Store, nullptr, "Railway Freight Locomotive Overhaul & KRC Ultrasonic NDT Gate (RLY-TRK)") \
-    STAND_IN(openRovezGridBessDialog, Store, nullptr, "Utility BESS & Rovez-Grid SCADA IEEE-1547 Anti-Islanding Gate (SMR-GRD)") \
-    STAND_IN(openBridgePostTensionDialog, Store, nullptr, "Bridge Post-Tensioned Box-Girder & KeNHA Load-Deflection Gate (TNL-BRG)")
+    STAND_IN(openCarbonCreditMrvDialog, Store, nullptr, "Carbon Credit MRV Audit & Verra/Gold-Standard Vintage Registry Gate (CRB-MRV)")
 // clang-format on

@@ -6,6 +6,8 @@
 #include "pages/documents/DocumentsPage.h"
 
 #include "dialogs/placeholders/PlaceholderModuleDialog.h"
+#include "pages/documents/industry/CertifyBoilerToSprinklerRegisters.h"
+#include "pages/documents/industry/CertifyMarineToBridgeRegisters.h"
 #include "pages/documents/industry/FiscalClearingGuardDesks.h"
 #include "pages/documents/industry/MeteredUtilityDesk.h"
 #include "pages/documents/industry/QuarryBlastRegister.h"

@@ -23,4 +23,14 @@
     REGISTER(openSecurityGuardPostsDialog, kGuardPostsDesk, nullptr) \
     REGISTER(openTenderBondGuaranteesDialog, kTenderBondDesk, "tenders_bonds") \
     REGISTER(openPropertyRentRollDialog, kRentRollDesk, "rent_roll") \
+    REGISTER(openThermalBoilerLaggingDialog, kBoilerLaggingRegister, nullptr) \
+    REGISTER(openApiaryHoneyBatchDialog, kHoneyExportRegister, nullptr) \
+    REGISTER(openWastewaterRoPlantDialog, kRoPlantRegister, nullptr) \
+    REGISTER(openAsphaltRoadPavingDialog, kAsphaltPavingRegister, nullptr) \
+    REGISTER(openFireSprinklerSystemDialog, kSprinklerRegister, nullptr) \
+    REGISTER(openMarineDredgingPilingDialog, kDredgingRegister, nullptr) \
+    REGISTER(openSubseaCableLandingDialog, kSubseaLeaseRegister, nullptr) \
+    REGISTER(openRailwayLocomotiveDialog, kLocoOverhaulRegister, nullptr) \
+    REGISTER(openRovezGridBessDialog, kGridBessRegister, nullptr) \
+    REGISTER(openBridgePostTensionDialog, kBridgeSpanRegister, nullptr) \
     ZUVENIKA_DOCUMENTS_INDUSTRY_REGISTERS(STAND_IN)

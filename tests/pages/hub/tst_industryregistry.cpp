@@ -503,8 +503,9 @@ private slots:
         for (const QString& id : standIns)
             ++(id.startsWith("pos_") ? pos : documents);
         QCOMPARE(pos, 0);
-        QCOMPARE(documents, 37); // the quarry-blast, metered utility, tender bond, rent roll, fiscal queue,
-                                 // clearing file and guard post ones are built
+        QCOMPARE(documents, 27); // the quarry-blast, metered utility, tender bond, rent roll, fiscal queue,
+                                 // clearing file and guard post ones are built, and the certify-and-invoice
+                                 // ones from boiler lagging to bridge spans
 
         VaultDatabase closed;
         HubPages pages(withStore ? &closed : nullptr);
