@@ -149,6 +149,17 @@ constexpr RecordBinding<Job> kBindings[] = {
     {certify::Client, &Job::grid_utility_or_industrial_park_client},
     {certify::Reference, &Job::epra_grid_witness_cert_ref}, {certify::Quantity, &Job::megawatt_hours_commissioned},
     {certify::Gate, &Job::ieee1547_anti_islanding_signed}, {RecordSource::Currency, &Job::currency}};
+// clang-format on
+
+// The energy box without its step buttons: with the selector's long items whole, the row still
+// fits a laptop's screen.
+bool prepare(RegisterDialog& d)
+{
+    return industry::referencePlaceholder<Job, certify::Reference, &industry::referenceSample>(d)
+        && industry::withoutStepButtons<certify::Quantity>(d);
+}
+
+// clang-format off
 constexpr RecordColumn<Job> kColumns[] = {
     {{"BESS Job #"}, {.member = &Job::bess_job_number}},
     {{"Utility & IEC-61850 SCADA Spec", ColumnFit::Stretch},
@@ -165,7 +176,7 @@ const CertifyDefinition<Job> kDefinition{
     .inputs = kInputs, .bindings = kBindings, .action = &kInvoice, .columns = kColumns,
     .doneTitle = {"BESS Interconnected \u2014 %1", &Job::bess_job_number},
     .refusedTitle = "BESS IEEE-1547 Anti-Islanding Gate Blocked",
-    .prepare = &industry::referencePlaceholder<Job, certify::Reference, &industry::referenceSample>};
+    .prepare = &prepare};
 // clang-format on
 
 } // namespace grid_bess
