@@ -761,20 +761,8 @@ void clearTwoBlasts(VaultDatabase& db)
     }
 }
 
-// Three certify-and-invoice jobs through the family: two that pass their gate and, between them,
-// one stored with the gate off on failing evidence (its mark "not verified").
-template <typename R, auto certify, void (*job)(R&, int)>
-void certifyThreeJobs(VaultDatabase& db)
-{
-    for (int i = 0; i < 3; ++i) {
-        R r;
-        job(r, i);
-        FinancialDocument doc;
-        QVERIFY((db.*certify)(WindowFixture::kTenantId, r, i != 1, &doc, nullptr));
-    }
-}
-
-void laggingShotJob(ThermalBoilerLaggingProject& r, int i)
+// A certify-and-invoice job of each register for its shots: the i-th of three, the second failing its gate.
+void certifyShotJob(ThermalBoilerLaggingProject& r, int i)
 {
     const char* clients[] = {"Kericho Tea Factory", "Thika Steam Laundry Works", "Limuru Dairy Boilerhouse"};
     r.factory_or_plant_client = QString::fromUtf8(clients[i]);
@@ -782,28 +770,28 @@ void laggingShotJob(ThermalBoilerLaggingProject& r, int i)
     r.insulated_area_sqm = 140 + 60 * i;
     r.dosh_pressure_vessel_cert_verified = i != 1;
 }
-void honeyShotJob(ApiaryHoneyExportBatch& r, int i)
+void certifyShotJob(ApiaryHoneyExportBatch& r, int i)
 {
     const char* buyers[] = {"Baringo Honey Exporters", "Nairobi Organic Packers", "Kitui Beekeepers Co-op"};
     r.buyer_or_export_packer = QString::fromUtf8(buyers[i]);
     r.antibiotic_free_kebs_cert_ref = QStringLiteral("KEBS-HNY-HMF-2026-41%1").arg(i);
     r.moisture_percent = i == 1 ? 21.5 : 17.6 + i;
 }
-void roPlantShotJob(WastewaterRoDesalPlantJob& r, int i)
+void certifyShotJob(WastewaterRoDesalPlantJob& r, int i)
 {
     const char* clients[] = {"Diani Reef Beach Resort", "Athi River EPZ Park", "Watamu Coral Hotel"};
     r.resort_or_industrial_park = QString::fromUtf8(clients[i]);
     r.nema_effluent_compliance_ref = QStringLiteral("NEMA-EFF-TDS-2026-71%1").arg(i);
     r.permeate_tds_ppm = i == 1 ? 640 : 280 + 90 * i;
 }
-void pavingShotJob(AsphaltRoadPavingSection& r, int i)
+void certifyShotJob(AsphaltRoadPavingSection& r, int i)
 {
     const char* clients[] = {"KeNHA Thika Road Upgrade", "Nairobi County Roads", "China Wu Yi JV"};
     r.authority_or_main_contractor = QString::fromUtf8(clients[i]);
     r.resident_engineer_sign_off_ref = QStringLiteral("KENHA-RE-COMP-2026-61%1").arg(i);
     r.compaction_mdd_percent = i == 1 ? 96.5 : 98.6 + i * 0.5;
 }
-void sprinklerShotJob(FireSprinklerCommissionJob& r, int i)
+void certifyShotJob(FireSprinklerCommissionJob& r, int i)
 {
     const char* clients[] = {"Westgate Mall Annex", "Upper Hill Towers", "Garden City Offices"};
     r.commercial_tower_or_mall_client = QString::fromUtf8(clients[i]);
@@ -811,14 +799,14 @@ void sprinklerShotJob(FireSprinklerCommissionJob& r, int i)
     r.suppression_zones_commissioned = 8 + 4 * i;
     r.hydrostatic_pressure_bar = i == 1 ? 12.5 : 15.5;
 }
-void dredgingShotJob(MarineDredgingPilingJob& r, int i)
+void certifyShotJob(MarineDredgingPilingJob& r, int i)
 {
     const char* clients[] = {"Kenya Ports Authority Berth 19", "Lamu Port Terminal", "Kisumu Inland Port"};
     r.port_authority_or_terminal_client = QString::fromUtf8(clients[i]);
     r.kpa_hydrographer_cert_ref = QStringLiteral("KPA-BATHY-15M-2026-21%1").arg(i);
     r.achieved_channel_depth_meters = i == 1 ? 12.5 : 15.2;
 }
-void subseaShotJob(SubseaCableWavelengthLease& r, int i)
+void certifyShotJob(SubseaCableWavelengthLease& r, int i)
 {
     const char* clients[] = {"Safaricom Carrier Services", "Hyperscale Cloud EA", "Liquid Telecom Kenya"};
     r.carrier_or_hyperscaler_client = QString::fromUtf8(clients[i]);
@@ -826,7 +814,7 @@ void subseaShotJob(SubseaCableWavelengthLease& r, int i)
     r.wavelengths_leased = 4 + 2 * i;
     r.otdr_attenuation_db_per_km = i == 1 ? 0.28 : 0.18;
 }
-void locoShotJob(RailwayLocomotiveOverhaulJob& r, int i)
+void certifyShotJob(RailwayLocomotiveOverhaulJob& r, int i)
 {
     const char* clients[] = {"Kenya Railways Freight", "SGR Bulk Haulage", "Magadi Soda Rail Siding"};
     r.rail_operator_or_freight_client = QString::fromUtf8(clients[i]);
@@ -834,7 +822,7 @@ void locoShotJob(RailwayLocomotiveOverhaulJob& r, int i)
     r.axles_overhauled = 6;
     r.ultrasonic_ndt_and_krc_signed = i != 1;
 }
-void bessShotJob(RovezGridBessCommissionJob& r, int i)
+void certifyShotJob(RovezGridBessCommissionJob& r, int i)
 {
     const char* clients[] = {"Kenya Power Grid Storage", "Naivasha Industrial Park", "Tatu City Utilities"};
     r.grid_utility_or_industrial_park_client = QString::fromUtf8(clients[i]);
@@ -842,7 +830,7 @@ void bessShotJob(RovezGridBessCommissionJob& r, int i)
     r.megawatt_hours_commissioned = 20.5 + 10 * i;
     r.ieee1547_anti_islanding_signed = true;
 }
-void bridgeShotJob(BridgePostTensionSpanJob& r, int i)
+void certifyShotJob(BridgePostTensionSpanJob& r, int i)
 {
     const char* clients[] = {"KeNHA Nairobi Expressway", "Rironi-Mau Summit EPC JV", "Kisumu Bypass Contractors"};
     r.highway_authority_or_epc_client = QString::fromUtf8(clients[i]);
@@ -851,46 +839,19 @@ void bridgeShotJob(BridgePostTensionSpanJob& r, int i)
     r.load_deflection_and_kenha_signed = i != 1;
 }
 
-void honeyShotJobs(VaultDatabase& db)
+// Three certify-and-invoice jobs through the family: two that pass their gate and, between them,
+// one stored with the gate off on failing evidence (its mark "not verified").
+template <typename R, auto certify>
+void certifyThreeJobs(VaultDatabase& db)
 {
-    certifyThreeJobs<ApiaryHoneyExportBatch, &VaultDatabase::verifyMoistureAndInvoiceHoney, &honeyShotJob>(db);
+    for (int i = 0; i < 3; ++i) {
+        R r;
+        certifyShotJob(r, i);
+        FinancialDocument doc;
+        QVERIFY((db.*certify)(WindowFixture::kTenantId, r, i != 1, &doc, nullptr));
+    }
 }
-void pavingShotJobs(VaultDatabase& db)
-{
-    certifyThreeJobs<AsphaltRoadPavingSection, &VaultDatabase::verifyCompactionAndInvoiceAsphalt, &pavingShotJob>(db);
-}
-void bridgeShotJobs(VaultDatabase& db)
-{
-    certifyThreeJobs<BridgePostTensionSpanJob, &VaultDatabase::verifyDeflectionAndInvoiceBridge, &bridgeShotJob>(db);
-}
-void sprinklerShotJobs(VaultDatabase& db)
-{
-    certifyThreeJobs<FireSprinklerCommissionJob, &VaultDatabase::verifyHydrostaticAndInvoiceSprinkler, &sprinklerShotJob>(db);
-}
-void dredgingShotJobs(VaultDatabase& db)
-{
-    certifyThreeJobs<MarineDredgingPilingJob, &VaultDatabase::verifyBathymetryAndInvoiceDredging, &dredgingShotJob>(db);
-}
-void locoShotJobs(VaultDatabase& db)
-{
-    certifyThreeJobs<RailwayLocomotiveOverhaulJob, &VaultDatabase::verifyUltrasonicAndInvoiceLoco, &locoShotJob>(db);
-}
-void bessShotJobs(VaultDatabase& db)
-{
-    certifyThreeJobs<RovezGridBessCommissionJob, &VaultDatabase::verifyIeee1547AndInvoiceBess, &bessShotJob>(db);
-}
-void subseaShotJobs(VaultDatabase& db)
-{
-    certifyThreeJobs<SubseaCableWavelengthLease, &VaultDatabase::verifyOtdrAndInvoiceSubseaLease, &subseaShotJob>(db);
-}
-void laggingShotJobs(VaultDatabase& db)
-{
-    certifyThreeJobs<ThermalBoilerLaggingProject, &VaultDatabase::certifyDoshAndInvoiceBoilerLagging, &laggingShotJob>(db);
-}
-void roPlantShotJobs(VaultDatabase& db)
-{
-    certifyThreeJobs<WastewaterRoDesalPlantJob, &VaultDatabase::verifyTdsAndInvoiceRoStpPlant, &roPlantShotJob>(db);
-}
+
 
 void readTwoSubMeters(VaultDatabase& db)
 {
@@ -2766,7 +2727,8 @@ const Shot kShots[] = {
     {.name = "industry-quarry-blasts", .page = "documents",
      .open = onDocuments<&DocumentsPage::openQuarryMiningBlastDialog>,
      .fill = clearTwoBlasts, .rows = 2,
-     .launchTitle = "Quarry & Mining Blasting Custody & Seismograph PPV Gate (<=12 mm/s) (MNR-BLS)", .module = "MNR-BLS"},
+     .launchTitle = "Quarry & Mining Blasting Custody & Seismograph PPV Gate (<=12 mm/s) (MNR-BLS)",
+     .module = "MNR-BLS"},
     // The same after a success, after a refusal, and view-only.
     {.name = "industry-hearing-aids-billed", .page = "pos", .open = onPos<&PosPage::openAudiologyHearingAidDialog>,
      .fill = billTwoHearingAidOrders, .rows = 3, .act = afterSuccess<0>},
@@ -3032,7 +2994,8 @@ const Shot kShots[] = {
      .module = "AMB-DSP", .viewOnly = true},
     {.name = "industry-dental-chart", .page = "pos", .open = onPos<&PosPage::openDentalToothChartDialog>,
      .fill = billTwoDentalProcedures, .rows = 2,
-     .launchTitle = "Dental Clinic Tooth-Chart (FDI 11\u201348), Crown Lab & Insurer Split (DNT-CHR)", .module = "DNT-CHR"},
+     .launchTitle = "Dental Clinic Tooth-Chart (FDI 11\u201348), Crown Lab & Insurer Split (DNT-CHR)",
+     .module = "DNT-CHR"},
     {.name = "industry-dental-chart-billed", .page = "pos", .open = onPos<&PosPage::openDentalToothChartDialog>,
      .fill = billTwoDentalProcedures, .rows = 3, .act = [](QDialog* d) { afterSuccessOf(d, "DNT-CHR"); }},
     {.name = "industry-vessel-manifests", .page = "pos", .open = onPos<&PosPage::openSafariVesselManifestsDialog>,
@@ -3042,7 +3005,8 @@ const Shot kShots[] = {
      .fill = clearTwoSafariManifests, .rows = 2, .act = [](QDialog* d) { afterRefusalOf(d, "SAF-MNF"); }},
     {.name = "industry-lab-specimens", .page = "pos", .open = onPos<&PosPage::openDiagnosticLabSpecimensDialog>,
      .fill = registerThreeLabSpecimens, .rows = 3,
-     .launchTitle = "Diagnostic Medical Lab Specimen Barcode, Reference Range & Sign-Off (LAB-SPC)", .module = "LAB-SPC"},
+     .launchTitle = "Diagnostic Medical Lab Specimen Barcode, Reference Range & Sign-Off (LAB-SPC)",
+     .module = "LAB-SPC"},
     {.name = "industry-lab-specimens-logged", .page = "pos", .open = onPos<&PosPage::openDiagnosticLabSpecimensDialog>,
      .fill = registerThreeLabSpecimens, .rows = 4, .act = [](QDialog* d) { afterSuccessOf(d, "LAB-SPC"); }},
     {.name = "industry-lab-specimens-view-only", .page = "pos", .open = onPos<&PosPage::openDiagnosticLabSpecimensDialog>,
@@ -3093,7 +3057,8 @@ const Shot kShots[] = {
      .fill = openThreeEvents, .rows = 3, .act = afterEventSettled},
     {.name = "industry-carpet-cleaning", .page = "pos", .open = onPos<&PosPage::openCarpetRugCleaningDialog>,
      .fill = washThreeRugs, .rows = 3,
-     .launchTitle = "Carpet, Rug & Upholstery Sq-Ft Cleaning Studio & Pre-Inspection Gate (CRP-CLN)", .module = "CRP-CLN"},
+     .launchTitle = "Carpet, Rug & Upholstery Sq-Ft Cleaning Studio & Pre-Inspection Gate (CRP-CLN)",
+     .module = "CRP-CLN"},
     {.name = "industry-carpet-cleaning-billed", .page = "pos", .open = onPos<&PosPage::openCarpetRugCleaningDialog>,
      .fill = washThreeRugs, .rows = 4, .act = [](QDialog* d) { afterSuccessOf(d, "CRP-CLN"); }},
     {.name = "industry-golf-club", .page = "pos", .open = onPos<&PosPage::openGolfCountryClubDialog>,
@@ -3158,7 +3123,8 @@ const Shot kShots[] = {
      .fill = enrollThreeTherapyPlans, .rows = 3, .act = afterTherapySessionLogged},
     {.name = "industry-signage-led", .page = "pos", .open = onPos<&PosPage::openSignageLedFabDialog>,
      .fill = certifyThreeSignageOrders, .rows = 3,
-     .launchTitle = "Signage, Large-Format Vinyl & LED Billboard Structural Safety Desk (SGN-LED)", .module = "SGN-LED"},
+     .launchTitle = "Signage, Large-Format Vinyl & LED Billboard Structural Safety Desk (SGN-LED)",
+     .module = "SGN-LED"},
     {.name = "industry-signage-led-certified", .page = "pos", .open = onPos<&PosPage::openSignageLedFabDialog>,
      .fill = certifyThreeSignageOrders, .rows = 4, .act = [](QDialog* d) { afterSuccessOf(d, "SGN-LED"); }},
     {.name = "industry-hvac-commissioning", .page = "pos", .open = onPos<&PosPage::openHvacPumpCommissioningDialog>,
@@ -3173,7 +3139,8 @@ const Shot kShots[] = {
      .act = [](QDialog* d) { afterSuccessOf(d, "HVC-CMS"); }},
     {.name = "industry-lift-amc", .page = "pos", .open = onPos<&PosPage::openElevatorLiftAmcDialog>,
      .fill = clearThreeLiftContracts, .rows = 3,
-     .launchTitle = "Elevator, Escalator & Lift Monthly Statutory Safety AMC & DOSH Desk (LFT-AMC)", .module = "LFT-AMC"},
+     .launchTitle = "Elevator, Escalator & Lift Monthly Statutory Safety AMC & DOSH Desk (LFT-AMC)",
+     .module = "LFT-AMC"},
     {.name = "industry-lift-amc-cleared", .page = "pos", .open = onPos<&PosPage::openElevatorLiftAmcDialog>,
      .fill = clearThreeLiftContracts, .rows = 4, .act = [](QDialog* d) { afterSuccessOf(d, "LFT-AMC"); }},
     {.name = "industry-air-waybills", .page = "pos", .open = onPos<&PosPage::openAirFreightAwbDialog>,
@@ -3202,7 +3169,8 @@ const Shot kShots[] = {
      .fill = settleThreeLodgeFolios, .rows = 4, .act = [](QDialog* d) { afterSuccessOf(d, "LDG-SAF"); }},
     {.name = "industry-vehicle-deals", .page = "pos", .open = onPos<&PosPage::openCarDealershipDealsDialog>,
      .fill = releaseThreeVehicleDeals, .rows = 3,
-     .launchTitle = "Car Dealership Showroom Trade-In Valuation & NTSA TIMS Logbook Gate (CAR-DLR)", .module = "CAR-DLR"},
+     .launchTitle = "Car Dealership Showroom Trade-In Valuation & NTSA TIMS Logbook Gate (CAR-DLR)",
+     .module = "CAR-DLR"},
     {.name = "industry-vehicle-deals-released", .page = "pos", .open = onPos<&PosPage::openCarDealershipDealsDialog>,
      .fill = releaseThreeVehicleDeals, .rows = 4, .act = [](QDialog* d) { afterSuccessOf(d, "CAR-DLR"); }},
     {.name = "industry-vehicle-deals-refused", .page = "pos", .open = onPos<&PosPage::openCarDealershipDealsDialog>,
@@ -3222,7 +3190,8 @@ const Shot kShots[] = {
      .fill = flyDroneAcademyOshMissions, .rows = 4, .act = [](QDialog* d) { afterSuccessOf(d, "DRN-AGR"); }},
     {.name = "industry-sports-academy", .page = "pos", .open = onPos<&PosPage::openSportsAcademyDialog>,
      .fill = enrolDroneAcademyOshAthletes, .rows = 3,
-     .launchTitle = "Sports Academy Term Coaching Enrollment, Kit Bundle & Medical Gate (SPT-ACD)", .module = "SPT-ACD"},
+     .launchTitle = "Sports Academy Term Coaching Enrollment, Kit Bundle & Medical Gate (SPT-ACD)",
+     .module = "SPT-ACD"},
     {.name = "industry-sports-academy-blocked", .page = "pos", .open = onPos<&PosPage::openSportsAcademyDialog>,
      .fill = enrolDroneAcademyOshAthletes, .rows = 3, .act = [](QDialog* d) { afterRefusalOf(d, "SPT-ACD"); }},
     {.name = "industry-osh-training", .page = "pos", .open = onPos<&PosPage::openOshSafetyTrainingDialog>,
@@ -3261,7 +3230,8 @@ const Shot kShots[] = {
      .fill = ntcDispenseThreeIsotopeOrders, .rows = 3, .act = [](QDialog* d) { afterRefusalOf(d, "NUC-MED"); }},
     {.name = "industry-geothermal-wellheads", .page = "pos", .open = onPos<&PosPage::openGeothermalWellheadDialog>,
      .fill = ntcTestThreeWellheads, .rows = 3,
-     .launchTitle = "Geothermal Steam Wellhead Testing & EPRA Pressure Gate (>=12.0 bar) (GEO-STM)", .module = "GEO-STM"},
+     .launchTitle = "Geothermal Steam Wellhead Testing & EPRA Pressure Gate (>=12.0 bar) (GEO-STM)",
+     .module = "GEO-STM"},
     {.name = "industry-geothermal-wellheads-cleared", .page = "pos",
      .open = onPos<&PosPage::openGeothermalWellheadDialog>, .fill = ntcTestThreeWellheads, .rows = 4,
      .act = [](QDialog* d) { afterSuccessOf(d, "GEO-STM"); }},
@@ -3285,7 +3255,8 @@ const Shot kShots[] = {
      .fill = settleThreeIvfCycles, .rows = 3, .act = [](QDialog* d) { afterRefusalOf(d, "IVF-CLN"); }},
     {.name = "industry-tank-dips", .page = "inventory", .open = onInventory<&InventoryPage::openBulkTankDipDialog>,
      .fill = dipThreeTanks, .rows = 3,
-     .launchTitle = "Bulk Fuel, LPG Sphere & Borehole Water Tank Dip-Stick Reconciliation (TNK-DIP)", .module = "TNK-DIP"},
+     .launchTitle = "Bulk Fuel, LPG Sphere & Borehole Water Tank Dip-Stick Reconciliation (TNK-DIP)",
+     .module = "TNK-DIP"},
     {.name = "industry-pledges", .page = "inventory", .open = onInventory<&InventoryPage::openCollateralPledgesDialog>,
      .fill = pledgeThreeItems, .rows = 3,
      .launchTitle = "Pawnshop / Collateralized Micro-Pledge & Buy-Back Custody Vault (PWN-PLG)", .module = "PWN-PLG"},
@@ -3298,7 +3269,8 @@ const Shot kShots[] = {
      .module = "AG-CUM"},
     {.name = "industry-cold-chain", .page = "inventory", .open = onInventory<&InventoryPage::openColdChainTempLogsDialog>,
      .fill = logThreeColdChainReadings, .rows = 3,
-     .launchTitle = "Cold-Chain Temperature Excursion Log & HACCP Compliance Register (COLD-LOG)", .module = "COLD-LOG"},
+     .launchTitle = "Cold-Chain Temperature Excursion Log & HACCP Compliance Register (COLD-LOG)",
+     .module = "COLD-LOG"},
     {.name = "industry-cold-chain-logged", .page = "inventory",
      .open = onInventory<&InventoryPage::openColdChainTempLogsDialog>, .fill = logThreeColdChainReadings, .rows = 4,
      .act = [](QDialog* d) { afterSuccessOf(d, "COLD-LOG"); }},
@@ -3345,7 +3317,8 @@ const Shot kShots[] = {
      .act = [](QDialog* d) { pressRowButton(registerTable(d), 0, 5, QStringLiteral("Pay Bonus"), true); }},
     {.name = "industry-feedlot-batches", .page = "inventory",
      .open = onInventory<&InventoryPage::openLivestockFeedlotFcrDialog>, .fill = harvestTwoFeedlotBatches, .rows = 2,
-     .launchTitle = "Livestock & Poultry Feedlot Batch FCR, Mortality & Dressed Harvest (LVS-FCR)", .module = "LVS-FCR"},
+     .launchTitle = "Livestock & Poultry Feedlot Batch FCR, Mortality & Dressed Harvest (LVS-FCR)",
+     .module = "LVS-FCR"},
     {.name = "industry-feedlot-batches-refused", .page = "inventory",
      .open = onInventory<&InventoryPage::openLivestockFeedlotFcrDialog>, .fill = harvestTwoFeedlotBatches, .rows = 2,
      .act = [](QDialog* d) { afterRefusalOf(d, "LVS-FCR"); }},
@@ -3431,7 +3404,8 @@ const Shot kShots[] = {
      .act = [](QDialog* d) { afterSuccessOf(d, "FSC-QRY"); }},
     {.name = "industry-clearing-files", .page = "documents",
      .open = onDocuments<&DocumentsPage::openClearingDemurrageJobsDialog>, .fill = openThreeClearingFiles, .rows = 3,
-     .launchTitle = "Clearing & Forwarding Container Demurrage & Port Disbursement File (CNF-JOB)", .module = "CNF-JOB"},
+     .launchTitle = "Clearing & Forwarding Container Demurrage & Port Disbursement File (CNF-JOB)",
+     .module = "CNF-JOB"},
     {.name = "industry-clearing-files-opened", .page = "documents",
      .open = onDocuments<&DocumentsPage::openClearingDemurrageJobsDialog>, .fill = openThreeClearingFiles, .rows = 4,
      .act = [](QDialog* d) { afterSuccessOf(d, "CNF-JOB"); }},
@@ -3471,122 +3445,133 @@ const Shot kShots[] = {
     // jobs, after a success and after a client typed alone was refused.
     {.name = "industry-boiler-lagging", .page = "documents",
      .open = onDocuments<&DocumentsPage::openThermalBoilerLaggingDialog>,
-     .fill = laggingShotJobs, .rows = 3,
+     .fill = certifyThreeJobs<ThermalBoilerLaggingProject, &VaultDatabase::certifyDoshAndInvoiceBoilerLagging>,
+     .rows = 3,
      .launchTitle = "Industrial Steam Boiler Lagging, Refractory & DOSH Vessel Gate (TRM-INS)", .module = "TRM-INS"},
     {.name = "industry-boiler-lagging-billed", .page = "documents",
      .open = onDocuments<&DocumentsPage::openThermalBoilerLaggingDialog>,
-     .fill = laggingShotJobs, .rows = 4,
+     .fill = certifyThreeJobs<ThermalBoilerLaggingProject, &VaultDatabase::certifyDoshAndInvoiceBoilerLagging>,
+     .rows = 4,
      .act = [](QDialog* d) { afterSuccessOf(d, "TRM-INS"); }},
     {.name = "industry-boiler-lagging-refused", .page = "documents",
      .open = onDocuments<&DocumentsPage::openThermalBoilerLaggingDialog>,
-     .fill = laggingShotJobs, .rows = 3,
+     .fill = certifyThreeJobs<ThermalBoilerLaggingProject, &VaultDatabase::certifyDoshAndInvoiceBoilerLagging>,
+     .rows = 3,
      .act = [](QDialog* d) { afterRefusalOf(d, "TRM-INS"); }},
     {.name = "industry-honey-export", .page = "documents",
      .open = onDocuments<&DocumentsPage::openApiaryHoneyBatchDialog>,
-     .fill = honeyShotJobs, .rows = 3,
-     .launchTitle = "Commercial Apiary Raw Honey Extraction & KEBS Moisture Gate (<=20%) (APY-HNY)", .module = "APY-HNY"},
+     .fill = certifyThreeJobs<ApiaryHoneyExportBatch, &VaultDatabase::verifyMoistureAndInvoiceHoney>, .rows = 3,
+     .launchTitle = "Commercial Apiary Raw Honey Extraction & KEBS Moisture Gate (<=20%) (APY-HNY)",
+     .module = "APY-HNY"},
     {.name = "industry-honey-export-billed", .page = "documents",
      .open = onDocuments<&DocumentsPage::openApiaryHoneyBatchDialog>,
-     .fill = honeyShotJobs, .rows = 4,
+     .fill = certifyThreeJobs<ApiaryHoneyExportBatch, &VaultDatabase::verifyMoistureAndInvoiceHoney>, .rows = 4,
      .act = [](QDialog* d) { afterSuccessOf(d, "APY-HNY"); }},
     {.name = "industry-honey-export-refused", .page = "documents",
      .open = onDocuments<&DocumentsPage::openApiaryHoneyBatchDialog>,
-     .fill = honeyShotJobs, .rows = 3,
+     .fill = certifyThreeJobs<ApiaryHoneyExportBatch, &VaultDatabase::verifyMoistureAndInvoiceHoney>, .rows = 3,
      .act = [](QDialog* d) { afterRefusalOf(d, "APY-HNY"); }},
     {.name = "industry-ro-plants", .page = "documents",
      .open = onDocuments<&DocumentsPage::openWastewaterRoPlantDialog>,
-     .fill = roPlantShotJobs, .rows = 3,
-     .launchTitle = "Industrial Wastewater STP, RO Desalination & NEMA TDS Gate (<=500 ppm) (STP-DES)", .module = "STP-DES"},
+     .fill = certifyThreeJobs<WastewaterRoDesalPlantJob, &VaultDatabase::verifyTdsAndInvoiceRoStpPlant>, .rows = 3,
+     .launchTitle = "Industrial Wastewater STP, RO Desalination & NEMA TDS Gate (<=500 ppm) (STP-DES)",
+     .module = "STP-DES"},
     {.name = "industry-ro-plants-billed", .page = "documents",
      .open = onDocuments<&DocumentsPage::openWastewaterRoPlantDialog>,
-     .fill = roPlantShotJobs, .rows = 4,
+     .fill = certifyThreeJobs<WastewaterRoDesalPlantJob, &VaultDatabase::verifyTdsAndInvoiceRoStpPlant>, .rows = 4,
      .act = [](QDialog* d) { afterSuccessOf(d, "STP-DES"); }},
     {.name = "industry-ro-plants-refused", .page = "documents",
      .open = onDocuments<&DocumentsPage::openWastewaterRoPlantDialog>,
-     .fill = roPlantShotJobs, .rows = 3,
+     .fill = certifyThreeJobs<WastewaterRoDesalPlantJob, &VaultDatabase::verifyTdsAndInvoiceRoStpPlant>, .rows = 3,
      .act = [](QDialog* d) { afterRefusalOf(d, "STP-DES"); }},
     {.name = "industry-asphalt-sections", .page = "documents",
      .open = onDocuments<&DocumentsPage::openAsphaltRoadPavingDialog>,
-     .fill = pavingShotJobs, .rows = 3,
-     .launchTitle = "Commercial Asphalt Paving, Road Marking & MDD Compaction Gate (>=98%) (RDW-ASP)", .module = "RDW-ASP"},
+     .fill = certifyThreeJobs<AsphaltRoadPavingSection, &VaultDatabase::verifyCompactionAndInvoiceAsphalt>, .rows = 3,
+     .launchTitle = "Commercial Asphalt Paving, Road Marking & MDD Compaction Gate (>=98%) (RDW-ASP)",
+     .module = "RDW-ASP"},
     {.name = "industry-asphalt-sections-billed", .page = "documents",
      .open = onDocuments<&DocumentsPage::openAsphaltRoadPavingDialog>,
-     .fill = pavingShotJobs, .rows = 4,
+     .fill = certifyThreeJobs<AsphaltRoadPavingSection, &VaultDatabase::verifyCompactionAndInvoiceAsphalt>, .rows = 4,
      .act = [](QDialog* d) { afterSuccessOf(d, "RDW-ASP"); }},
     {.name = "industry-asphalt-sections-refused", .page = "documents",
      .open = onDocuments<&DocumentsPage::openAsphaltRoadPavingDialog>,
-     .fill = pavingShotJobs, .rows = 3,
+     .fill = certifyThreeJobs<AsphaltRoadPavingSection, &VaultDatabase::verifyCompactionAndInvoiceAsphalt>, .rows = 3,
      .act = [](QDialog* d) { afterRefusalOf(d, "RDW-ASP"); }},
     {.name = "industry-fire-sprinklers", .page = "documents",
      .open = onDocuments<&DocumentsPage::openFireSprinklerSystemDialog>,
-     .fill = sprinklerShotJobs, .rows = 3,
-     .launchTitle = "Commercial Fire-Sprinkler, Hydrant & Hydrostatic Test Gate (>=14 Bar) (SPR-FIR)", .module = "SPR-FIR"},
+     .fill = certifyThreeJobs<FireSprinklerCommissionJob, &VaultDatabase::verifyHydrostaticAndInvoiceSprinkler>,
+     .rows = 3,
+     .launchTitle = "Commercial Fire-Sprinkler, Hydrant & Hydrostatic Test Gate (>=14 Bar) (SPR-FIR)",
+     .module = "SPR-FIR"},
     {.name = "industry-fire-sprinklers-billed", .page = "documents",
      .open = onDocuments<&DocumentsPage::openFireSprinklerSystemDialog>,
-     .fill = sprinklerShotJobs, .rows = 4,
+     .fill = certifyThreeJobs<FireSprinklerCommissionJob, &VaultDatabase::verifyHydrostaticAndInvoiceSprinkler>,
+     .rows = 4,
      .act = [](QDialog* d) { afterSuccessOf(d, "SPR-FIR"); }},
     {.name = "industry-fire-sprinklers-refused", .page = "documents",
      .open = onDocuments<&DocumentsPage::openFireSprinklerSystemDialog>,
-     .fill = sprinklerShotJobs, .rows = 3,
+     .fill = certifyThreeJobs<FireSprinklerCommissionJob, &VaultDatabase::verifyHydrostaticAndInvoiceSprinkler>,
+     .rows = 3,
      .act = [](QDialog* d) { afterRefusalOf(d, "SPR-FIR"); }},
     {.name = "industry-marine-dredging", .page = "documents",
      .open = onDocuments<&DocumentsPage::openMarineDredgingPilingDialog>,
-     .fill = dredgingShotJobs, .rows = 3,
-     .launchTitle = "Commercial Port Marine Dredging & Bathymetric Depth Gate (>=14.0m) (MRN-DRG)", .module = "MRN-DRG"},
+     .fill = certifyThreeJobs<MarineDredgingPilingJob, &VaultDatabase::verifyBathymetryAndInvoiceDredging>, .rows = 3,
+     .launchTitle = "Commercial Port Marine Dredging & Bathymetric Depth Gate (>=14.0m) (MRN-DRG)",
+     .module = "MRN-DRG"},
     {.name = "industry-marine-dredging-billed", .page = "documents",
      .open = onDocuments<&DocumentsPage::openMarineDredgingPilingDialog>,
-     .fill = dredgingShotJobs, .rows = 4,
+     .fill = certifyThreeJobs<MarineDredgingPilingJob, &VaultDatabase::verifyBathymetryAndInvoiceDredging>, .rows = 4,
      .act = [](QDialog* d) { afterSuccessOf(d, "MRN-DRG"); }},
     {.name = "industry-marine-dredging-refused", .page = "documents",
      .open = onDocuments<&DocumentsPage::openMarineDredgingPilingDialog>,
-     .fill = dredgingShotJobs, .rows = 3,
+     .fill = certifyThreeJobs<MarineDredgingPilingJob, &VaultDatabase::verifyBathymetryAndInvoiceDredging>, .rows = 3,
      .act = [](QDialog* d) { afterRefusalOf(d, "MRN-DRG"); }},
     {.name = "industry-subsea-leases", .page = "documents",
      .open = onDocuments<&DocumentsPage::openSubseaCableLandingDialog>,
-     .fill = subseaShotJobs, .rows = 3,
+     .fill = certifyThreeJobs<SubseaCableWavelengthLease, &VaultDatabase::verifyOtdrAndInvoiceSubseaLease>, .rows = 3,
      .launchTitle = "Subsea Fiber CLS Wavelength Lease & OTDR Loss Gate (<=0.22 dB/km) (SUB-CBL)", .module = "SUB-CBL"},
     {.name = "industry-subsea-leases-billed", .page = "documents",
      .open = onDocuments<&DocumentsPage::openSubseaCableLandingDialog>,
-     .fill = subseaShotJobs, .rows = 4,
+     .fill = certifyThreeJobs<SubseaCableWavelengthLease, &VaultDatabase::verifyOtdrAndInvoiceSubseaLease>, .rows = 4,
      .act = [](QDialog* d) { afterSuccessOf(d, "SUB-CBL"); }},
     {.name = "industry-subsea-leases-refused", .page = "documents",
      .open = onDocuments<&DocumentsPage::openSubseaCableLandingDialog>,
-     .fill = subseaShotJobs, .rows = 3,
+     .fill = certifyThreeJobs<SubseaCableWavelengthLease, &VaultDatabase::verifyOtdrAndInvoiceSubseaLease>, .rows = 3,
      .act = [](QDialog* d) { afterRefusalOf(d, "SUB-CBL"); }},
     {.name = "industry-loco-overhauls", .page = "documents",
      .open = onDocuments<&DocumentsPage::openRailwayLocomotiveDialog>,
-     .fill = locoShotJobs, .rows = 3,
+     .fill = certifyThreeJobs<RailwayLocomotiveOverhaulJob, &VaultDatabase::verifyUltrasonicAndInvoiceLoco>, .rows = 3,
      .launchTitle = "Railway Freight Locomotive Overhaul & KRC Ultrasonic NDT Gate (RLY-TRK)", .module = "RLY-TRK"},
     {.name = "industry-loco-overhauls-billed", .page = "documents",
      .open = onDocuments<&DocumentsPage::openRailwayLocomotiveDialog>,
-     .fill = locoShotJobs, .rows = 4,
+     .fill = certifyThreeJobs<RailwayLocomotiveOverhaulJob, &VaultDatabase::verifyUltrasonicAndInvoiceLoco>, .rows = 4,
      .act = [](QDialog* d) { afterSuccessOf(d, "RLY-TRK"); }},
     {.name = "industry-loco-overhauls-refused", .page = "documents",
      .open = onDocuments<&DocumentsPage::openRailwayLocomotiveDialog>,
-     .fill = locoShotJobs, .rows = 3,
+     .fill = certifyThreeJobs<RailwayLocomotiveOverhaulJob, &VaultDatabase::verifyUltrasonicAndInvoiceLoco>, .rows = 3,
      .act = [](QDialog* d) { afterRefusalOf(d, "RLY-TRK"); }},
     {.name = "industry-grid-bess", .page = "documents", .open = onDocuments<&DocumentsPage::openRovezGridBessDialog>,
-     .fill = bessShotJobs, .rows = 3,
+     .fill = certifyThreeJobs<RovezGridBessCommissionJob, &VaultDatabase::verifyIeee1547AndInvoiceBess>, .rows = 3,
      .launchTitle = "Utility BESS & Rovez-Grid SCADA IEEE-1547 Anti-Islanding Gate (SMR-GRD)", .module = "SMR-GRD"},
     {.name = "industry-grid-bess-billed", .page = "documents",
      .open = onDocuments<&DocumentsPage::openRovezGridBessDialog>,
-     .fill = bessShotJobs, .rows = 4,
+     .fill = certifyThreeJobs<RovezGridBessCommissionJob, &VaultDatabase::verifyIeee1547AndInvoiceBess>, .rows = 4,
      .act = [](QDialog* d) { afterSuccessOf(d, "SMR-GRD"); }},
     {.name = "industry-grid-bess-refused", .page = "documents",
      .open = onDocuments<&DocumentsPage::openRovezGridBessDialog>,
-     .fill = bessShotJobs, .rows = 3,
+     .fill = certifyThreeJobs<RovezGridBessCommissionJob, &VaultDatabase::verifyIeee1547AndInvoiceBess>, .rows = 3,
      .act = [](QDialog* d) { afterRefusalOf(d, "SMR-GRD"); }},
     {.name = "industry-bridge-spans", .page = "documents",
      .open = onDocuments<&DocumentsPage::openBridgePostTensionDialog>,
-     .fill = bridgeShotJobs, .rows = 3,
+     .fill = certifyThreeJobs<BridgePostTensionSpanJob, &VaultDatabase::verifyDeflectionAndInvoiceBridge>, .rows = 3,
      .launchTitle = "Bridge Post-Tensioned Box-Girder & KeNHA Load-Deflection Gate (TNL-BRG)", .module = "TNL-BRG"},
     {.name = "industry-bridge-spans-billed", .page = "documents",
      .open = onDocuments<&DocumentsPage::openBridgePostTensionDialog>,
-     .fill = bridgeShotJobs, .rows = 4,
+     .fill = certifyThreeJobs<BridgePostTensionSpanJob, &VaultDatabase::verifyDeflectionAndInvoiceBridge>, .rows = 4,
      .act = [](QDialog* d) { afterSuccessOf(d, "TNL-BRG"); }},
     {.name = "industry-bridge-spans-refused", .page = "documents",
      .open = onDocuments<&DocumentsPage::openBridgePostTensionDialog>,
-     .fill = bridgeShotJobs, .rows = 3,
+     .fill = certifyThreeJobs<BridgePostTensionSpanJob, &VaultDatabase::verifyDeflectionAndInvoiceBridge>, .rows = 3,
      .act = [](QDialog* d) { afterRefusalOf(d, "TNL-BRG"); }},
 };
 
