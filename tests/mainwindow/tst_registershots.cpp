@@ -100,6 +100,8 @@
 #include "ui/theme/Theme.h"
 #include "core/Clock.h"
 #include "store/families/industry/SignedOffProjectsAndSessions.h"
+#include "store/families/industry/CertifiedTradeJobs.h"
+#include "store/families/industry/GatedServiceAndBatchJobs.h"
 #include "store/families/industry/DairyChillingMilkIntake.h"
 
 #include <QApplication>
@@ -2589,6 +2591,87 @@ void invoiceThreeCncJobs(VaultDatabase& db)
     }
 }
 
+// Three carton runs: two passed with their certificate, one a caller stored with the migration
+// test not passed (marked not verified).
+void printThreeCartonRuns(VaultDatabase& db)
+{
+    const char* brands[] = {"Savannah Foods Ltd", "Kakuzi Avocado Exporters", "Bidco Oil Refineries"};
+    for (int i = 0; i < 3; ++i) {
+        PackagingPrintRunOrder r;
+        r.fmcg_brand_client = QString::fromUtf8(brands[i]);
+        r.carton_units_ordered = 5000 + 5000 * i;
+        r.brc_kebs_packaging_cert_ref = QStringLiteral("KEBS-FOODPKG-2026-5%1").arg(i + 10);
+        r.food_grade_migration_qc_passed = i < 2;
+        FinancialDocument invoice;
+        QVERIFY(db.verifyFoodGradeAndInvoicePrintRun(WindowFixture::kTenantId, r, i < 2, &invoice, nullptr));
+    }
+}
+
+// Three weld orders: two tested and signed by the inspector, one stored without an inspector.
+void certifyThreeWeldOrders(VaultDatabase& db)
+{
+    const char* clients[] = {"Rift Valley EPC", "Kenya Pipeline Company", "Mombasa Refinery Works"};
+    for (int i = 0; i < 3; ++i) {
+        IndustrialWeldingNdtOrder o;
+        o.epc_contractor_client = QString::fromUtf8(clients[i]);
+        o.weld_joints_tested_count = 32 + 16 * i;
+        o.level_two_ndt_passed = true;
+        if (i < 2)
+            o.asme_ndt_inspector_ref = QStringLiteral("ASNT-L2-UT/RT-2026-4%1").arg(i + 20);
+        FinancialDocument invoice;
+        QVERIFY(db.verifyNdtAndInvoiceWeldOrder(WindowFixture::kTenantId, o, i < 2, &invoice, nullptr));
+    }
+}
+
+// Three fingerling batches: two dispatched on good water, one stored at 4.2 mg/L.
+void dispatchThreeFingerlingBatches(VaultDatabase& db)
+{
+    const char* farms[] = {"Lake Victoria Cages", "Sagana Fish Farm", "Kisumu Tilapia Co-op"};
+    const double oxygen[] = {6.8, 7.4, 4.2};
+    for (int i = 0; i < 3; ++i) {
+        AquacultureHatcheryBatch b;
+        b.fish_farmer_or_cage_client = QString::fromUtf8(farms[i]);
+        b.fingerlings_count = 10000 + 7500 * i;
+        b.dissolved_oxygen_mg_per_l = oxygen[i];
+        FinancialDocument invoice;
+        QVERIFY(db.verifyOxygenAndInvoiceFingerlings(WindowFixture::kTenantId, b, i < 2, &invoice, nullptr));
+    }
+}
+
+// Three drip systems: two handed over signed, one stored unsigned below the uniformity.
+void commissionThreeDripSystems(VaultDatabase& db)
+{
+    const char* farms[] = {"Naivasha Greenhouses", "Laikipia Seed Farm", "Kitengela Flower Estate"};
+    const double uniformity[] = {93.5, 88.0, 81.0};
+    for (int i = 0; i < 3; ++i) {
+        PrecisionDripIrrigationProject p;
+        p.farm_or_greenhouse_client = QString::fromUtf8(farms[i]);
+        p.irrigated_acres = 5 + 4 * i;
+        p.emitter_uniformity_percent = uniformity[i];
+        p.agronomist_handover_signed = i < 2;
+        FinancialDocument invoice;
+        QVERIFY(db.verifyUniformityAndInvoiceIrrigation(WindowFixture::kTenantId, p, i < 2, &invoice, nullptr));
+    }
+}
+
+// Three lots of a verify-and-invoice family: two released with their reference, one a caller
+// stored with the gate off and no reference (its evidence unmarked).
+template <typename R, auto call, QString R::*client, QString R::*reference, bool R::*signedOff = nullptr>
+void invoiceThreeGateLots(VaultDatabase& db)
+{
+    const char* clients[] = {"Harbour Export Traders", "Rift Valley Wholesalers Ltd", "Coastal Buyers Cooperative"};
+    for (int i = 0; i < 3; ++i) {
+        R r;
+        r.*client = QString::fromUtf8(clients[i]);
+        if (i < 2)
+            r.*reference = QStringLiteral("REL-2026-%1").arg(301 + i);
+        if constexpr (signedOff != nullptr)
+            r.*signedOff = i < 2;
+        FinancialDocument invoice;
+        QVERIFY((db.*call)(WindowFixture::kTenantId, r, i < 2, &invoice, nullptr));
+    }
+}
+
 // Three bonds: one active, one expired still held, one released.
 void registerThreeTenderBonds(VaultDatabase& db)
 {
@@ -3426,6 +3509,105 @@ const Shot kShots[] = {
     {.name = "industry-radiology-scans-refused", .page = "inventory",
      .open = onInventory<&InventoryPage::openDiagnosticRadiologyDialog>, .fill = billThreeRadiologyShotScans, .rows = 3,
      .act = afterRadiologyShotRelease<false>},
+    {.name = "industry-print-runs", .page = "inventory",
+     .open = onInventory<&InventoryPage::openPackagingPrintRunDialog>, .fill = printThreeCartonRuns, .rows = 3,
+     .launchTitle = "Corrugated Carton, Flexo Label & Food-Grade Packaging Print QC Gate (PKG-MNF)", .module = "PKG-MNF"},
+    {.name = "industry-print-runs-invoiced", .page = "inventory",
+     .open = onInventory<&InventoryPage::openPackagingPrintRunDialog>, .fill = printThreeCartonRuns, .rows = 4,
+     .act = [](QDialog* d) { afterSuccessOf(d, "PKG-MNF"); }},
+    {.name = "industry-print-runs-refused", .page = "inventory",
+     .open = onInventory<&InventoryPage::openPackagingPrintRunDialog>, .fill = printThreeCartonRuns, .rows = 3,
+     .act = &afterRefusal},
+    {.name = "industry-weld-orders", .page = "inventory",
+     .open = onInventory<&InventoryPage::openIndustrialWeldingNdtDialog>, .fill = certifyThreeWeldOrders, .rows = 3,
+     .launchTitle = "Industrial Pipeline Welding & ASME Level-II Radiographic NDT QC Gate (NDT-WLD)", .module = "NDT-WLD"},
+    {.name = "industry-weld-orders-invoiced", .page = "inventory",
+     .open = onInventory<&InventoryPage::openIndustrialWeldingNdtDialog>, .fill = certifyThreeWeldOrders, .rows = 4,
+     .act = [](QDialog* d) { afterSuccessOf(d, "NDT-WLD"); }},
+    {.name = "industry-weld-orders-refused", .page = "inventory",
+     .open = onInventory<&InventoryPage::openIndustrialWeldingNdtDialog>, .fill = certifyThreeWeldOrders, .rows = 3,
+     .act = &afterRefusal},
+    {.name = "industry-hatchery-batches", .page = "inventory",
+     .open = onInventory<&InventoryPage::openAquacultureHatcheryDialog>, .fill = dispatchThreeFingerlingBatches, .rows = 3,
+     .launchTitle = "Aquaculture Tilapia/Catfish Hatchery Fingerling Grading & O2 QC Gate (AQP-FNG)", .module = "AQP-FNG"},
+    {.name = "industry-hatchery-batches-invoiced", .page = "inventory",
+     .open = onInventory<&InventoryPage::openAquacultureHatcheryDialog>, .fill = dispatchThreeFingerlingBatches, .rows = 4,
+     .act = [](QDialog* d) { afterSuccessOf(d, "AQP-FNG"); }},
+    {.name = "industry-hatchery-batches-refused", .page = "inventory",
+     .open = onInventory<&InventoryPage::openAquacultureHatcheryDialog>, .fill = dispatchThreeFingerlingBatches, .rows = 3,
+     .act = &afterRefusal},
+    {.name = "industry-drip-systems", .page = "inventory",
+     .open = onInventory<&InventoryPage::openDripIrrigationSystemDialog>, .fill = commissionThreeDripSystems, .rows = 3,
+     .launchTitle = "Precision Drip Irrigation, Fertigation & Pressure-Uniformity Gate (IRR-DRP)", .module = "IRR-DRP"},
+    {.name = "industry-drip-systems-invoiced", .page = "inventory",
+     .open = onInventory<&InventoryPage::openDripIrrigationSystemDialog>, .fill = commissionThreeDripSystems, .rows = 4,
+     .act = [](QDialog* d) { afterSuccessOf(d, "IRR-DRP"); }},
+    {.name = "industry-drip-systems-refused", .page = "inventory",
+     .open = onInventory<&InventoryPage::openDripIrrigationSystemDialog>, .fill = commissionThreeDripSystems, .rows = 3,
+     .act = &afterRefusal},
+    {.name = "industry-pharma-gmp-batches", .page = "inventory", .open = onInventory<&InventoryPage::openPharmaGmpBatchDialog>,
+     .fill = invoiceThreeGateLots<PharmaGmpContractBatch, &VaultDatabase::verifyQpAndInvoicePharmaGmp, &PharmaGmpContractBatch::pharma_distributor_or_hospital, &PharmaGmpContractBatch::qualified_person_release_ref, &PharmaGmpContractBatch::ppb_stability_and_qp_signed>, .rows = 3,
+     .launchTitle = "GMP Pharmaceutical Contract Manufacturing & PPB QP Release Gate (PHR-GMP)", .module = "PHR-GMP"},
+    {.name = "industry-pharma-gmp-batches-invoiced", .page = "inventory", .open = onInventory<&InventoryPage::openPharmaGmpBatchDialog>,
+     .fill = invoiceThreeGateLots<PharmaGmpContractBatch, &VaultDatabase::verifyQpAndInvoicePharmaGmp, &PharmaGmpContractBatch::pharma_distributor_or_hospital, &PharmaGmpContractBatch::qualified_person_release_ref, &PharmaGmpContractBatch::ppb_stability_and_qp_signed>, .rows = 4,
+     .act = [](QDialog* d) { afterSuccessOf(d, "PHR-GMP"); }},
+    {.name = "industry-pharma-gmp-batches-refused", .page = "inventory", .open = onInventory<&InventoryPage::openPharmaGmpBatchDialog>,
+     .fill = invoiceThreeGateLots<PharmaGmpContractBatch, &VaultDatabase::verifyQpAndInvoicePharmaGmp, &PharmaGmpContractBatch::pharma_distributor_or_hospital, &PharmaGmpContractBatch::qualified_person_release_ref, &PharmaGmpContractBatch::ppb_stability_and_qp_signed>, .rows = 3,
+     .act = [](QDialog* d) { afterRefusalOf(d, "PHR-GMP"); }},
+    {.name = "industry-tea-auction-lots", .page = "inventory", .open = onInventory<&InventoryPage::openTeaFactoryAuctionDialog>,
+     .fill = invoiceThreeGateLots<TeaFactoryAuctionLot, &VaultDatabase::verifyMoistureAndInvoiceTeaLot, &TeaFactoryAuctionLot::mombasa_broker_or_export_buyer, &TeaFactoryAuctionLot::tea_taster_cup_grade_ref>, .rows = 3,
+     .launchTitle = "Commercial Tea Factory Mombasa Auction Grading & Moisture Gate (<=3.5%) (TEA-FCT)", .module = "TEA-FCT"},
+    {.name = "industry-tea-auction-lots-invoiced", .page = "inventory", .open = onInventory<&InventoryPage::openTeaFactoryAuctionDialog>,
+     .fill = invoiceThreeGateLots<TeaFactoryAuctionLot, &VaultDatabase::verifyMoistureAndInvoiceTeaLot, &TeaFactoryAuctionLot::mombasa_broker_or_export_buyer, &TeaFactoryAuctionLot::tea_taster_cup_grade_ref>, .rows = 4,
+     .act = [](QDialog* d) { afterSuccessOf(d, "TEA-FCT"); }},
+    {.name = "industry-tea-auction-lots-refused", .page = "inventory", .open = onInventory<&InventoryPage::openTeaFactoryAuctionDialog>,
+     .fill = invoiceThreeGateLots<TeaFactoryAuctionLot, &VaultDatabase::verifyMoistureAndInvoiceTeaLot, &TeaFactoryAuctionLot::mombasa_broker_or_export_buyer, &TeaFactoryAuctionLot::tea_taster_cup_grade_ref>, .rows = 3,
+     .act = [](QDialog* d) { afterRefusalOf(d, "TEA-FCT"); }},
+    {.name = "industry-flower-cold-chain", .page = "inventory", .open = onInventory<&InventoryPage::openFlowerColdChainExportDialog>,
+     .fill = invoiceThreeGateLots<FlowerColdChainExportLot, &VaultDatabase::verifyColdChainAndInvoiceFlowerLot, &FlowerColdChainExportLot::eu_auction_or_air_freight_buyer, &FlowerColdChainExportLot::kephis_phytosanitary_cert_ref>, .rows = 3,
+     .launchTitle = "Cut-Flower Export Cold-Chain (<=4.0C) & KEPHIS Phyto Gate (ROS-PHY)", .module = "ROS-PHY"},
+    {.name = "industry-flower-cold-chain-invoiced", .page = "inventory", .open = onInventory<&InventoryPage::openFlowerColdChainExportDialog>,
+     .fill = invoiceThreeGateLots<FlowerColdChainExportLot, &VaultDatabase::verifyColdChainAndInvoiceFlowerLot, &FlowerColdChainExportLot::eu_auction_or_air_freight_buyer, &FlowerColdChainExportLot::kephis_phytosanitary_cert_ref>, .rows = 4,
+     .act = [](QDialog* d) { afterSuccessOf(d, "ROS-PHY"); }},
+    {.name = "industry-flower-cold-chain-refused", .page = "inventory", .open = onInventory<&InventoryPage::openFlowerColdChainExportDialog>,
+     .fill = invoiceThreeGateLots<FlowerColdChainExportLot, &VaultDatabase::verifyColdChainAndInvoiceFlowerLot, &FlowerColdChainExportLot::eu_auction_or_air_freight_buyer, &FlowerColdChainExportLot::kephis_phytosanitary_cert_ref>, .rows = 3,
+     .act = [](QDialog* d) { afterRefusalOf(d, "ROS-PHY"); }},
+    {.name = "industry-sugar-mill-batches", .page = "inventory", .open = onInventory<&InventoryPage::openSugarMillCrushingDialog>,
+     .fill = invoiceThreeGateLots<SugarMillCrushingBatch, &VaultDatabase::verifyPolSucroseAndInvoiceSugar, &SugarMillCrushingBatch::wholesale_distributor_or_outgrower, &SugarMillCrushingBatch::afa_sugar_directorate_cert_ref>, .rows = 3,
+     .launchTitle = "Sugar Mill Cane Crushing & Pol-Sucrose (>=11.5%) Lab Gate (SUG-MIL)", .module = "SUG-MIL"},
+    {.name = "industry-sugar-mill-batches-invoiced", .page = "inventory", .open = onInventory<&InventoryPage::openSugarMillCrushingDialog>,
+     .fill = invoiceThreeGateLots<SugarMillCrushingBatch, &VaultDatabase::verifyPolSucroseAndInvoiceSugar, &SugarMillCrushingBatch::wholesale_distributor_or_outgrower, &SugarMillCrushingBatch::afa_sugar_directorate_cert_ref>, .rows = 4,
+     .act = [](QDialog* d) { afterSuccessOf(d, "SUG-MIL"); }},
+    {.name = "industry-sugar-mill-batches-refused", .page = "inventory", .open = onInventory<&InventoryPage::openSugarMillCrushingDialog>,
+     .fill = invoiceThreeGateLots<SugarMillCrushingBatch, &VaultDatabase::verifyPolSucroseAndInvoiceSugar, &SugarMillCrushingBatch::wholesale_distributor_or_outgrower, &SugarMillCrushingBatch::afa_sugar_directorate_cert_ref>, .rows = 3,
+     .act = [](QDialog* d) { afterRefusalOf(d, "SUG-MIL"); }},
+    {.name = "industry-glass-furnace-batches", .page = "inventory", .open = onInventory<&InventoryPage::openGlassBottleFurnaceDialog>,
+     .fill = invoiceThreeGateLots<GlassBottleFurnaceBatch, &VaultDatabase::verifyBurstPressureAndInvoiceGlass, &GlassBottleFurnaceBatch::beverage_bottler_client, &GlassBottleFurnaceBatch::kebs_glass_quality_cert_ref>, .rows = 3,
+     .launchTitle = "Glass Bottle Furnace Annealing & Burst Pressure QC Gate (>=18.0 bar) (GLS-BOT)", .module = "GLS-BOT"},
+    {.name = "industry-glass-furnace-batches-invoiced", .page = "inventory", .open = onInventory<&InventoryPage::openGlassBottleFurnaceDialog>,
+     .fill = invoiceThreeGateLots<GlassBottleFurnaceBatch, &VaultDatabase::verifyBurstPressureAndInvoiceGlass, &GlassBottleFurnaceBatch::beverage_bottler_client, &GlassBottleFurnaceBatch::kebs_glass_quality_cert_ref>, .rows = 4,
+     .act = [](QDialog* d) { afterSuccessOf(d, "GLS-BOT"); }},
+    {.name = "industry-glass-furnace-batches-refused", .page = "inventory", .open = onInventory<&InventoryPage::openGlassBottleFurnaceDialog>,
+     .fill = invoiceThreeGateLots<GlassBottleFurnaceBatch, &VaultDatabase::verifyBurstPressureAndInvoiceGlass, &GlassBottleFurnaceBatch::beverage_bottler_client, &GlassBottleFurnaceBatch::kebs_glass_quality_cert_ref>, .rows = 3,
+     .act = [](QDialog* d) { afterRefusalOf(d, "GLS-BOT"); }},
+    {.name = "industry-cotton-ginnery-lots", .page = "inventory", .open = onInventory<&InventoryPage::openCottonGinneryExportDialog>,
+     .fill = invoiceThreeGateLots<CottonGinneryExportLot, &VaultDatabase::verifyStapleAndInvoiceCottonLot, &CottonGinneryExportLot::textile_mill_or_export_buyer, &CottonGinneryExportLot::afa_fibre_directorate_ref>, .rows = 3,
+     .launchTitle = "Cotton Ginnery HVI Staple-Length (>=28.0mm) & Bale Export Gate (CTN-GIN)", .module = "CTN-GIN"},
+    {.name = "industry-cotton-ginnery-lots-invoiced", .page = "inventory", .open = onInventory<&InventoryPage::openCottonGinneryExportDialog>,
+     .fill = invoiceThreeGateLots<CottonGinneryExportLot, &VaultDatabase::verifyStapleAndInvoiceCottonLot, &CottonGinneryExportLot::textile_mill_or_export_buyer, &CottonGinneryExportLot::afa_fibre_directorate_ref>, .rows = 4,
+     .act = [](QDialog* d) { afterSuccessOf(d, "CTN-GIN"); }},
+    {.name = "industry-cotton-ginnery-lots-refused", .page = "inventory", .open = onInventory<&InventoryPage::openCottonGinneryExportDialog>,
+     .fill = invoiceThreeGateLots<CottonGinneryExportLot, &VaultDatabase::verifyStapleAndInvoiceCottonLot, &CottonGinneryExportLot::textile_mill_or_export_buyer, &CottonGinneryExportLot::afa_fibre_directorate_ref>, .rows = 3,
+     .act = [](QDialog* d) { afterRefusalOf(d, "CTN-GIN"); }},
+    {.name = "industry-nut-kernel-lots", .page = "inventory", .open = onInventory<&InventoryPage::openNutKernelRoastExportDialog>,
+     .fill = invoiceThreeGateLots<NutKernelExportRoastLot, &VaultDatabase::verifyPeroxideAndInvoiceNutLot, &NutKernelExportRoastLot::export_roaster_or_retail_buyer, &NutKernelExportRoastLot::afa_nuts_directorate_cert_ref>, .rows = 3,
+     .launchTitle = "Cashew & Macadamia Kernel Peroxide (<=5.0 meq/kg) Export Gate (CAS-NUT)", .module = "CAS-NUT"},
+    {.name = "industry-nut-kernel-lots-invoiced", .page = "inventory", .open = onInventory<&InventoryPage::openNutKernelRoastExportDialog>,
+     .fill = invoiceThreeGateLots<NutKernelExportRoastLot, &VaultDatabase::verifyPeroxideAndInvoiceNutLot, &NutKernelExportRoastLot::export_roaster_or_retail_buyer, &NutKernelExportRoastLot::afa_nuts_directorate_cert_ref>, .rows = 4,
+     .act = [](QDialog* d) { afterSuccessOf(d, "CAS-NUT"); }},
+    {.name = "industry-nut-kernel-lots-refused", .page = "inventory", .open = onInventory<&InventoryPage::openNutKernelRoastExportDialog>,
+     .fill = invoiceThreeGateLots<NutKernelExportRoastLot, &VaultDatabase::verifyPeroxideAndInvoiceNutLot, &NutKernelExportRoastLot::export_roaster_or_retail_buyer, &NutKernelExportRoastLot::afa_nuts_directorate_cert_ref>, .rows = 3,
+     .act = [](QDialog* d) { afterRefusalOf(d, "CAS-NUT"); }},
     // The certify-and-invoice registers from boiler lagging to bridge spans: as opened over three
     // jobs, after a success and after a client typed alone was refused.
     {.name = "industry-boiler-lagging", .page = "documents",

@@ -61,20 +61,20 @@
     STAND_IN(openSeedlingNurseryDialog, "Commercial Greenhouse Seedling Nursery Tray Propagation & KEPHIS Phyto Gate (NRS-GRW)", nullptr) \
     STAND_IN(openGrainSiloConditioningDialog, "Dry-Bulk Grain Silo Moisture Conditioning & Aflatoxin Lab Gate (<=10 ppb) (GRN-SLO)", nullptr) \
     STAND_IN(openTextileDyeHouseDialog, "Commercial Textile Dye-House & Fabric Mill AATCC Colorfastness QC Gate (TXT-DYE)", nullptr) \
-    STAND_IN(openPackagingPrintRunDialog, "Corrugated Carton, Flexo Label & Food-Grade Packaging Print QC Gate (PKG-MNF)", nullptr) \
-    STAND_IN(openIndustrialWeldingNdtDialog, "Industrial Pipeline Welding & ASME Level-II Radiographic NDT QC Gate (NDT-WLD)", nullptr) \
-    STAND_IN(openAquacultureHatcheryDialog, "Aquaculture Tilapia/Catfish Hatchery Fingerling Grading & O2 QC Gate (AQP-FNG)", nullptr) \
-    STAND_IN(openDripIrrigationSystemDialog, "Precision Drip Irrigation, Fertigation & Pressure-Uniformity Gate (IRR-DRP)", nullptr) \
+    REGISTER(openPackagingPrintRunDialog, kPackagingPrintRunRegister, nullptr) \
+    REGISTER(openIndustrialWeldingNdtDialog, kIndustrialWeldingNdtRegister, nullptr) \
+    REGISTER(openAquacultureHatcheryDialog, kAquacultureHatcheryRegister, nullptr) \
+    REGISTER(openDripIrrigationSystemDialog, kDripIrrigationRegister, nullptr) \
     STAND_IN(openBottledWaterLineDialog, "Commercial Bottled Water Filling Line & KEBS 0-CFU Microbial Lab Gate (BTL-WTR)", nullptr) \
     STAND_IN(openBoreholeDrillingDialog, "Commercial Borehole Drilling, 24hr Pump-Test Yield & WRA Permit Gate (WTR-DRL)", nullptr) \
     STAND_IN(openHotDipGalvanizingDialog, "Hot-Dip Galvanizing & Powder-Coating ISO-1461 Micron QC Gate (>=85um) (GLV-CTN)", nullptr) \
     STAND_IN(openEdibleOilMillDialog, "Cold-Press Edible Oil Mill & Peroxide-Value QC Gate (<=10 meq/kg) (OIL-MIL)", nullptr) \
     STAND_IN(openHybridSeedPlantDialog, "Precision Hybrid Seed Processing & KEPHIS Germination Gate (>=85%) (SED-HYB)", nullptr) \
     STAND_IN(openFortifiedFlourMillDialog, "Fortified Flour & Biscuit Mill KEBS Vitamin-A Assay Gate (FRT-FLR)", nullptr) \
-    STAND_IN(openPharmaGmpBatchDialog, "GMP Pharmaceutical Contract Manufacturing & PPB QP Release Gate (PHR-GMP)", nullptr) \
-    STAND_IN(openTeaFactoryAuctionDialog, "Commercial Tea Factory Mombasa Auction Grading & Moisture Gate (<=3.5%) (TEA-FCT)", nullptr) \
-    STAND_IN(openFlowerColdChainExportDialog, "Cut-Flower Export Cold-Chain (<=4.0C) & KEPHIS Phyto Gate (ROS-PHY)", nullptr) \
-    STAND_IN(openSugarMillCrushingDialog, "Sugar Mill Cane Crushing & Pol-Sucrose (>=11.5%) Lab Gate (SUG-MIL)", nullptr) \
-    STAND_IN(openGlassBottleFurnaceDialog, "Glass Bottle Furnace Annealing & Burst Pressure QC Gate (>=18.0 bar) (GLS-BOT)", nullptr) \
-    STAND_IN(openCottonGinneryExportDialog, "Cotton Ginnery HVI Staple-Length (>=28.0mm) & Bale Export Gate (CTN-GIN)", nullptr) \
-    STAND_IN(openNutKernelRoastExportDialog, "Cashew & Macadamia Kernel Peroxide (<=5.0 meq/kg) Export Gate (CAS-NUT)", nullptr)
+    REGISTER(openPharmaGmpBatchDialog, kPharmaGmpContractRegister, nullptr) \
+    REGISTER(openTeaFactoryAuctionDialog, kTeaFactoryAuctionRegister, nullptr) \
+    REGISTER(openFlowerColdChainExportDialog, kFlowerColdChainExportRegister, nullptr) \
+    REGISTER(openSugarMillCrushingDialog, kSugarMillCrushingRegister, nullptr) \
+    REGISTER(openGlassBottleFurnaceDialog, kGlassBottleFurnaceRegister, nullptr) \
+    REGISTER(openCottonGinneryExportDialog, kCottonGinneryExportRegister, nullptr) \
+    REGISTER(openNutKernelRoastExportDialog, kNutKernelExportRegister, nullptr)

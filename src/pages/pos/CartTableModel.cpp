@@ -57,6 +57,8 @@ CartTableModel::CartTableModel(QObject* parent)
 {
 }
 
+CartTableModel::~CartTableModel() = default;
+
 void CartTableModel::setCart(const std::vector<PosCartItem>* lines_, std::vector<PosCartItem> priced_,
                              std::vector<char> tierLowered, const QString& tierName_)
 {

@@ -21,6 +21,8 @@ public:
     enum Button { Minus = 1, Quantity = 2, Plus = 3, Remove = 4 };
 
     explicit CartTableModel(QObject* parent = nullptr);
+    // Out of line: the cart line is only declared here, and the model's meta type needs a destructor.
+    ~CartTableModel() override;
 
     // The cart (kept by the page), the same lines as sold (tier prices applied; empty when no tier
     // applies, the cart's own lines are then the ones sold), whether the tier lowered each line's

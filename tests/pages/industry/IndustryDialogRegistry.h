@@ -1683,6 +1683,141 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .doneTitle = "Paint Batch Stocked \u2014 ", .numberPrefix = "CHM-PNT-", .doneDetail = "50 pails added",
      .blockedTitle = "Not Measured", .blockedText = "Enter the measured Flashpoint; nothing was saved.",
      .moneyColumn = -1, .keepsClient = true, .clientJoin = ""},
+    {.code = "PKG-MNF", .open = [](IndustryPages& p) { p.inventory->openPackagingPrintRunDialog(); },
+     .title = "Corrugated Carton, Flexo Label & Food-Grade Packaging Print QC Gate (PKG-MNF)", .size = {1040, 600},
+     .headers = {"Run #", "FMCG Brand & Carton Spec", "BRC/KEBS Cert", "Print Run Total", "Invoice #"},
+     .familyPrefix = "packaging_print_run_orders_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getPackagingPrintRunOrders, db, t); },
+     .passing = [](QDialog* d) {
+         inputs<QLineEdit>(d)[1]->setText(QStringLiteral("KEBS-FOODPKG-2026-777"));
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
+     },
+     .doneTitle = "Packaging Palletized \u2014 ", .numberPrefix = "PKG-MNF-", .doneDetail = "Invoice INV-",
+     .blockedTitle = "Food-Grade Packaging QC Gate Blocked",
+     .blockedText = "Food-Grade Packaging QC Gate Blocked: Passed ink-migration safety test and BRC/KEBS cert ref are "
+                    "required.",
+     .moneyColumn = 3},
+    {.code = "NDT-WLD", .open = [](IndustryPages& p) { p.inventory->openIndustrialWeldingNdtDialog(); },
+     .title = "Industrial Pipeline Welding & ASME Level-II Radiographic NDT QC Gate (NDT-WLD)", .size = {1040, 600},
+     .headers = {"NDT Cert #", "EPC Client & Pipeline Spec", "ASNT Inspector", "Welding + NDT Fee", "Invoice #"},
+     .familyPrefix = "industrial_welding_ndt_orders_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getIndustrialWeldingNdtOrders, db, t); },
+     .passing = [](QDialog* d) {
+         inputs<QLineEdit>(d)[1]->setText(QStringLiteral("ASNT-L2-UT/RT-2026-519"));
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
+     },
+     .doneTitle = "NDT Welds Certified \u2014 ", .numberPrefix = "NDT-WLD-", .doneDetail = "Invoice INV-",
+     .blockedTitle = "ASME NDT Welding Gate Blocked",
+     .blockedText = "ASME NDT Welding Gate Blocked: Level-II radiographic/ultrasonic NDT pass and inspector ref are "
+                    "required.",
+     .moneyColumn = 3},
+    // The oxygen is measured for each batch: a client typed alone has no reading to dispatch on.
+    {.code = "AQP-FNG", .open = [](IndustryPages& p) { p.inventory->openAquacultureHatcheryDialog(); },
+     .title = "Aquaculture Tilapia/Catfish Hatchery Fingerling Grading & O2 QC Gate (AQP-FNG)", .size = {1040, 600},
+     .headers = {"Batch #", "Fish Farm & Species Grade", "Dissolved O2", "Hatchery Total", "Invoice #"},
+     .familyPrefix = "aquaculture_hatchery_batches_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getAquacultureHatcheryBatches, db, t); },
+     .passing = [](QDialog* d) { catchFlowerReading(d, " mg/L O2", 6.8); },
+     .doneTitle = "Fingerlings Dispatched \u2014 ", .numberPrefix = "AQP-FNG-", .doneDetail = "Invoice INV-",
+     .blockedTitle = "Not Measured", .blockedText = "Enter the measured Dissolved O2; nothing was saved.",
+     .moneyColumn = 3},
+    {.code = "IRR-DRP", .open = [](IndustryPages& p) { p.inventory->openDripIrrigationSystemDialog(); },
+     .title = "Precision Drip Irrigation, Fertigation & Pressure-Uniformity Gate (IRR-DRP)", .size = {1040, 600},
+     .headers = {"Project #", "Farm & Drip/Fertigation Spec", "Emitter DU", "System Total", "Invoice #"},
+     .familyPrefix = "precision_drip_irrigation_projects_",
+     .stored = [](VaultDatabase& db, const QString& t) {
+         return countOf(&VaultDatabase::getPrecisionDripIrrigationProjects, db, t);
+     },
+     .passing = [](QDialog* d) {
+         catchFlowerReading(d, "% DU", 93.5);
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
+     },
+     .doneTitle = "Irrigation Commissioned \u2014 ", .numberPrefix = "IRR-DRP-", .doneDetail = "Invoice INV-",
+     .blockedTitle = "Not Measured", .blockedText = "Enter the measured Emitter DU; nothing was saved.",
+     .moneyColumn = 3},
+    // The reference and the check by the sample the register shows; the reading by its unit.
+    {.code = "PHR-GMP", .open = [](IndustryPages& p) { p.inventory->openPharmaGmpBatchDialog(); },
+     .title = "GMP Pharmaceutical Contract Manufacturing & PPB QP Release Gate (PHR-GMP)", .size = {1040, 600},
+     .headers = {"Batch #", "Client & GMP Dosage Form", "QP Release Ref", "Batch + Stability Fee", "Invoice #"},
+     .familyPrefix = "pharma_gmp_contract_batches_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getPharmaGmpContractBatches, db, t); },
+     .passing = [](QDialog* d) {
+         inputs<QLineEdit>(d)[1]->setText(QStringLiteral("PPB-GMP-QP-2026-991"));
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
+     },
+     .doneTitle = "GMP Batch Released \u2014 ", .numberPrefix = "PHR-GMP-", .doneDetail = "Invoice INV-",
+     .blockedTitle = "PPB GMP Qualified-Person Gate Blocked",
+     .blockedText = "PPB GMP Qualified-Person Gate Blocked: Passed stability assay and Qualified Person (QP) batch-release "
+                    "sign-off are required before dispatch.",
+     .moneyColumn = 3},
+    {.code = "TEA-FCT", .open = [](IndustryPages& p) { p.inventory->openTeaFactoryAuctionDialog(); },
+     .title = "Commercial Tea Factory Mombasa Auction Grading & Moisture Gate (<=3.5%) (TEA-FCT)", .size = {1040, 600},
+     .headers = {"Lot #", "Broker & CTC Tea Grade", "Moisture", "Auction + Tasting Fee", "Invoice #"},
+     .familyPrefix = "tea_factory_auction_lots_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getTeaFactoryAuctionLots, db, t); },
+     .passing = [](QDialog* d) {
+         inputs<QLineEdit>(d)[1]->setText(QStringLiteral("EATTA-MSA-BP1-2026-714"));
+         catchFlowerReading(d, "% H2O", 2.9);
+     },
+     .doneTitle = "Tea Lot Dispatched \u2014 ", .numberPrefix = "TEA-FCT-", .doneDetail = "Invoice INV-",
+     .blockedTitle = "Not Measured", .blockedText = "Enter the measured Moisture; nothing was saved.", .moneyColumn = 3},
+    {.code = "ROS-PHY", .open = [](IndustryPages& p) { p.inventory->openFlowerColdChainExportDialog(); },
+     .title = "Cut-Flower Export Cold-Chain (<=4.0C) & KEPHIS Phyto Gate (ROS-PHY)", .size = {1040, 600},
+     .headers = {"Phyto Lot #", "EU Buyer & Cultivar Spec", "Core Temp", "Export FOB Fee", "Invoice #"},
+     .familyPrefix = "flower_coldchain_export_lots_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getFlowerColdChainExportLots, db, t); },
+     .passing = [](QDialog* d) {
+         inputs<QLineEdit>(d)[1]->setText(QStringLiteral("KEPHIS-PHYTO-NBO-2026-639"));
+         catchFlowerReading(d, " C", 2.6);
+     },
+     .doneTitle = "Flower Lot Exported \u2014 ", .numberPrefix = "ROS-PHY-", .doneDetail = "Invoice INV-",
+     .blockedTitle = "Not Measured", .blockedText = "Enter the measured Core Temp; nothing was saved.", .moneyColumn = 3},
+    {.code = "SUG-MIL", .open = [](IndustryPages& p) { p.inventory->openSugarMillCrushingDialog(); },
+     .title = "Sugar Mill Cane Crushing & Pol-Sucrose (>=11.5%) Lab Gate (SUG-MIL)", .size = {1040, 600},
+     .headers = {"Sugar Batch #", "Distributor & Cane Grade Spec", "Pol-Sucrose", "Mill Lot Fee", "Invoice #"},
+     .familyPrefix = "sugar_mill_crushing_batches_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getSugarMillCrushingBatches, db, t); },
+     .passing = [](QDialog* d) {
+         inputs<QLineEdit>(d)[1]->setText(QStringLiteral("AFA-SUG-POL-2026-447"));
+         catchFlowerReading(d, "% Pol", 13.2);
+     },
+     .doneTitle = "Sugar Batch Dispatched \u2014 ", .numberPrefix = "SUG-MIL-", .doneDetail = "Invoice INV-",
+     .blockedTitle = "Not Measured", .blockedText = "Enter the measured Pol-Sucrose; nothing was saved.", .moneyColumn = 3},
+    {.code = "GLS-BOT", .open = [](IndustryPages& p) { p.inventory->openGlassBottleFurnaceDialog(); },
+     .title = "Glass Bottle Furnace Annealing & Burst Pressure QC Gate (>=18.0 bar) (GLS-BOT)", .size = {1040, 600},
+     .headers = {"Glass Lot #", "Bottler Client & Annealing Spec", "Burst Pressure", "Furnace Lot Fee", "Invoice #"},
+     .familyPrefix = "glass_bottle_furnace_batches_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getGlassBottleFurnaceBatches, db, t); },
+     .passing = [](QDialog* d) {
+         inputs<QLineEdit>(d)[1]->setText(QStringLiteral("KEBS-GLS-BST-2026-518"));
+         catchFlowerReading(d, " bar", 21.4);
+     },
+     .doneTitle = "Glass Lot Dispatched \u2014 ", .numberPrefix = "GLS-BOT-", .doneDetail = "Invoice INV-",
+     .blockedTitle = "Not Measured", .blockedText = "Enter the measured Burst Pressure; nothing was saved.",
+     .moneyColumn = 3},
+    {.code = "CTN-GIN", .open = [](IndustryPages& p) { p.inventory->openCottonGinneryExportDialog(); },
+     .title = "Cotton Ginnery HVI Staple-Length (>=28.0mm) & Bale Export Gate (CTN-GIN)", .size = {1040, 600},
+     .headers = {"Cotton Lot #", "Textile Mill & Bale Spec", "HVI Staple", "Lint Export Fee", "Invoice #"},
+     .familyPrefix = "cotton_ginnery_export_lots_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getCottonGinneryExportLots, db, t); },
+     .passing = [](QDialog* d) {
+         inputs<QLineEdit>(d)[1]->setText(QStringLiteral("AFA-CTN-HVI-2026-412"));
+         catchFlowerReading(d, " mm", 29.8);
+     },
+     .doneTitle = "Cotton Lot Exported \u2014 ", .numberPrefix = "CTN-GIN-", .doneDetail = "Invoice INV-",
+     .blockedTitle = "Not Measured", .blockedText = "Enter the measured HVI Staple; nothing was saved.", .moneyColumn = 3},
+    {.code = "CAS-NUT", .open = [](IndustryPages& p) { p.inventory->openNutKernelRoastExportDialog(); },
+     .title = "Cashew & Macadamia Kernel Peroxide (<=5.0 meq/kg) Export Gate (CAS-NUT)", .size = {1040, 600},
+     .headers = {"Nut Lot #", "Export Buyer & Kernel Style Spec", "Peroxide PV", "Vacuum Export Fee", "Invoice #"},
+     .familyPrefix = "nut_kernel_export_roast_lots_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getNutKernelExportRoastLots, db, t); },
+     .passing = [](QDialog* d) {
+         inputs<QLineEdit>(d)[1]->setText(QStringLiteral("AFA-NUT-PV5-2026-341"));
+         catchFlowerReading(d, " meq/kg", 2.1);
+     },
+     .doneTitle = "Nut Kernel Lot Exported \u2014 ", .numberPrefix = "CAS-NUT-", .doneDetail = "Invoice INV-",
+     .blockedTitle = "Not Measured", .blockedText = "Enter the measured Peroxide PV; nothing was saved.",
+     .moneyColumn = 3},
     // The certify-and-invoice registers: the reference typed and the cleared item chosen, or the
     // reading typed; a client alone is refused for the evidence its gate reads.
     {"TRM-INS", [](IndustryPages& p) { p.documents->openThermalBoilerLaggingDialog(); },

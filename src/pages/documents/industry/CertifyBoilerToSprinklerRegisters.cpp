@@ -29,10 +29,11 @@ constexpr RecordColumn<Job> kColumns[] = {
     {{"Invoice #"}, {.text = &industry::documentCell<Job, &Job::invoice_doc_number>}}};
 
 const CertifyDefinition<Job> kDefinition{
+    .code = "TRM-INS",
     .title = "Industrial Steam Boiler Lagging, Refractory & DOSH Vessel Gate (TRM-INS)",
     .family = &FamilyRegistry::thermalBoilerLaggingProjects,
     .records = &VaultDatabase::sharedThermalBoilerLaggingProjects,
-    .certify = &industry::gatedPost<&VaultDatabase::certifyDoshAndInvoiceBoilerLagging>,
+    .verifyAndBill = &industry::gatedPost<&VaultDatabase::certifyDoshAndInvoiceBoilerLagging>,
     .inputs = kInputs, .bindings = kBindings, .action = &kBill, .columns = kColumns,
     .doneTitle = {"Boiler Lagging Certified \u2014 %1", &Job::lagging_project_number},
     .refusedTitle = "DOSH Pressure-Vessel Gate Blocked",
@@ -66,9 +67,10 @@ constexpr RecordColumn<Batch> kColumns[] = {
     {{"Invoice #"}, {.text = &industry::documentCell<Batch, &Batch::invoice_doc_number>}}};
 
 const CertifyDefinition<Batch> kDefinition{
+    .code = "APY-HNY",
     .title = "Commercial Apiary Raw Honey Extraction & KEBS Moisture Gate (<=20%) (APY-HNY)",
     .family = &FamilyRegistry::apiaryHoneyExportBatches, .records = &VaultDatabase::sharedApiaryHoneyExtractionBatches,
-    .certify = &industry::gatedPost<&VaultDatabase::verifyMoistureAndInvoiceHoney>,
+    .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyMoistureAndInvoiceHoney>,
     .inputs = kInputs, .bindings = kBindings, .action = &kDispatch, .columns = kColumns,
     .doneTitle = {"Honey Batch Dispatched \u2014 %1", &Batch::honey_batch_number},
     .refusedTitle = "KEBS Honey Moisture Gate Blocked",
@@ -104,9 +106,10 @@ constexpr RecordColumn<Plant> kColumns[] = {
     {{"Invoice #"}, {.text = &industry::documentCell<Plant, &Plant::invoice_doc_number>}}};
 
 const CertifyDefinition<Plant> kDefinition{
+    .code = "STP-DES",
     .title = "Industrial Wastewater STP, RO Desalination & NEMA TDS Gate (<=500 ppm) (STP-DES)",
     .family = &FamilyRegistry::wastewaterRoDesalPlantJobs, .records = &VaultDatabase::sharedWastewaterRoDesalPlantJobs,
-    .certify = &industry::gatedPost<&VaultDatabase::verifyTdsAndInvoiceRoStpPlant>,
+    .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyTdsAndInvoiceRoStpPlant>,
     .inputs = kInputs, .bindings = kBindings, .action = &kHandover, .columns = kColumns,
     .doneTitle = {"RO/STP Commissioned \u2014 %1", &Plant::plant_commission_number},
     .refusedTitle = "NEMA Effluent / Permeate TDS Gate Blocked",
@@ -142,9 +145,10 @@ constexpr RecordColumn<Section> kColumns[] = {
     {{"Invoice #"}, {.text = &industry::documentCell<Section, &Section::invoice_doc_number>}}};
 
 const CertifyDefinition<Section> kDefinition{
+    .code = "RDW-ASP",
     .title = "Commercial Asphalt Paving, Road Marking & MDD Compaction Gate (>=98%) (RDW-ASP)",
     .family = &FamilyRegistry::asphaltRoadPavingSections, .records = &VaultDatabase::sharedAsphaltRoadPavingSections,
-    .certify = &industry::gatedPost<&VaultDatabase::verifyCompactionAndInvoiceAsphalt>,
+    .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyCompactionAndInvoiceAsphalt>,
     .inputs = kInputs, .bindings = kBindings, .action = &kBill, .columns = kColumns,
     .doneTitle = {"Asphalt Section Billed \u2014 %1", &Section::road_section_number},
     .refusedTitle = "Asphalt Compaction MDD Gate Blocked",
@@ -180,10 +184,11 @@ constexpr RecordColumn<Job> kColumns[] = {
     {{"Invoice #"}, {.text = &industry::documentCell<Job, &Job::invoice_doc_number>}}};
 
 const CertifyDefinition<Job> kDefinition{
+    .code = "SPR-FIR",
     .title = "Commercial Fire-Sprinkler, Hydrant & Hydrostatic Test Gate (>=14 Bar) (SPR-FIR)",
     .family = &FamilyRegistry::fireSprinklerCommissionJobs,
     .records = &VaultDatabase::sharedFireSprinklerCommissionJobs,
-    .certify = &industry::gatedPost<&VaultDatabase::verifyHydrostaticAndInvoiceSprinkler>,
+    .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyHydrostaticAndInvoiceSprinkler>,
     .inputs = kInputs, .bindings = kBindings, .action = &kHandover, .columns = kColumns,
     .doneTitle = {"Sprinkler Handed Over \u2014 %1", &Job::sprinkler_job_number},
     .refusedTitle = "Fire-Sprinkler Hydrostatic Gate Blocked",

@@ -46,9 +46,10 @@ constexpr RecordColumn<Job> kColumns[] = {
     {{"Invoice #"}, {.text = &industry::documentCell<Job, &Job::invoice_doc_number>}}};
 
 const CertifyDefinition<Job> kDefinition{
+    .code = "MRN-DRG",
     .title = "Commercial Port Marine Dredging & Bathymetric Depth Gate (>=14.0m) (MRN-DRG)",
     .family = &FamilyRegistry::marineDredgingPilingJobs, .records = &VaultDatabase::sharedMarineDredgingPilingJobs,
-    .certify = &industry::gatedPost<&VaultDatabase::verifyBathymetryAndInvoiceDredging>,
+    .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyBathymetryAndInvoiceDredging>,
     .inputs = kInputs, .bindings = kBindings, .action = &kInvoice, .columns = kColumns,
     .doneTitle = {"Marine Dredging Cleared \u2014 %1", &Job::dredging_job_number},
     .refusedTitle = "Marine Bathymetric Depth Gate Blocked",
@@ -83,10 +84,11 @@ constexpr RecordColumn<Lease> kColumns[] = {
     {{"Invoice #"}, {.text = &industry::documentCell<Lease, &Lease::invoice_doc_number>}}};
 
 const CertifyDefinition<Lease> kDefinition{
+    .code = "SUB-CBL",
     .title = "Subsea Fiber CLS Wavelength Lease & OTDR Loss Gate (<=0.22 dB/km) (SUB-CBL)",
     .family = &FamilyRegistry::subseaCableWavelengthLeases,
     .records = &VaultDatabase::sharedSubseaCableWavelengthLeases,
-    .certify = &industry::gatedPost<&VaultDatabase::verifyOtdrAndInvoiceSubseaLease>,
+    .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyOtdrAndInvoiceSubseaLease>,
     .inputs = kInputs, .bindings = kBindings, .action = &kInvoice, .columns = kColumns,
     .doneTitle = {"Subsea Wavelength Turned Up \u2014 %1", &Lease::wavelength_lease_number},
     .refusedTitle = "Subsea CLS OTDR Attenuation Gate Blocked",
@@ -121,9 +123,10 @@ constexpr RecordColumn<Job> kColumns[] = {
     {{"Invoice #"}, {.text = &industry::documentCell<Job, &Job::invoice_doc_number>}}};
 
 const CertifyDefinition<Job> kDefinition{
+    .code = "RLY-TRK",
     .title = "Railway Freight Locomotive Overhaul & KRC Ultrasonic NDT Gate (RLY-TRK)",
     .family = &FamilyRegistry::railwayLocomotiveOverhaulJobs, .records = &VaultDatabase::sharedRailwayLocomotiveJobs,
-    .certify = &industry::gatedPost<&VaultDatabase::verifyUltrasonicAndInvoiceLoco>,
+    .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyUltrasonicAndInvoiceLoco>,
     .inputs = kInputs, .bindings = kBindings, .action = &kInvoice, .columns = kColumns,
     .doneTitle = {"Locomotive Cleared \u2014 %1", &Job::loco_job_number},
     .refusedTitle = "Railway KRC Ultrasonic NDT Gate Blocked",
@@ -170,9 +173,10 @@ constexpr RecordColumn<Job> kColumns[] = {
     {{"Invoice #"}, {.text = &industry::documentCell<Job, &Job::invoice_doc_number>}}};
 
 const CertifyDefinition<Job> kDefinition{
+    .code = "SMR-GRD",
     .title = "Utility BESS & Rovez-Grid SCADA IEEE-1547 Anti-Islanding Gate (SMR-GRD)",
     .family = &FamilyRegistry::rovezGridBessJobs, .records = &VaultDatabase::sharedRovezGridBessJobs,
-    .certify = &industry::gatedPost<&VaultDatabase::verifyIeee1547AndInvoiceBess>,
+    .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyIeee1547AndInvoiceBess>,
     .inputs = kInputs, .bindings = kBindings, .action = &kInvoice, .columns = kColumns,
     .doneTitle = {"BESS Interconnected \u2014 %1", &Job::bess_job_number},
     .refusedTitle = "BESS IEEE-1547 Anti-Islanding Gate Blocked",
@@ -208,9 +212,10 @@ constexpr RecordColumn<Span> kColumns[] = {
     {{"Invoice #"}, {.text = &industry::documentCell<Span, &Span::invoice_doc_number>}}};
 
 const CertifyDefinition<Span> kDefinition{
+    .code = "TNL-BRG",
     .title = "Bridge Post-Tensioned Box-Girder & KeNHA Load-Deflection Gate (TNL-BRG)",
     .family = &FamilyRegistry::bridgePostTensionJobs, .records = &VaultDatabase::sharedBridgePostTensionJobs,
-    .certify = &industry::gatedPost<&VaultDatabase::verifyDeflectionAndInvoiceBridge>,
+    .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyDeflectionAndInvoiceBridge>,
     .inputs = kInputs, .bindings = kBindings, .action = &kInvoice, .columns = kColumns,
     .doneTitle = {"Bridge Span Handed Over \u2014 %1", &Span::bridge_span_job_number},
     .refusedTitle = "Bridge KeNHA Load-Deflection Gate Blocked",

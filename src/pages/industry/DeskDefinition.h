@@ -1,0 +1,68 @@
+#pragma once
+
+#include "pages/industry/IndustryDialog.h"
+
+#include <span>
+
+namespace zuvenika {
+
+struct FamilyDescriptor;
+
+// One verify-and-bill desk or certify-and-invoice register as data: its module code and title
+// (ending in the code in brackets), its size, its record family (the list, and the operation that
+// checks the entry and the gate and issues the document, the gate on), the input row (the client,
+// the reference or the job's description, the numbers, the sign-off selector or the measured
+// value, and the action last) with the members they fill, the five columns and the two toast
+// titles. The page that lists it runs it: the sale screen paid, the documents page invoiced.
+template <typename R>
+struct DeskDefinition
+{
+    const char* code = "";
+    const char* title = "";
+    RegisterFrame::Size size{1040, 600};
+    const FamilyDescriptor* family = nullptr;
+    // The family's cached list, shared with the desk without a copy.
+    SharedRecords<R> (VaultDatabase::*records)(const QString& tenant) const = nullptr;
+    bool (*verifyAndBill)(RegisterDialog&, R&, QString* receipt, QString* error) = nullptr;
+    std::span<const RegisterField> inputs = {};
+    std::span<const RecordBinding<R>> bindings = {};
+    const RegisterAction* action = nullptr;
+    std::span<const RecordColumn<R>> columns = {};
+    RecordText<R> doneTitle{};
+    const char* refusedTitle = "";
+    // Before the first fill: the reference input's placeholder (industry::referencePlaceholder).
+    bool (*prepare)(RegisterDialog&) = nullptr;
+};
+
+// The register a definition describes, on the compact row shape: its one action billing the record
+// with the gate on, the client cleared after each success, the toast naming the record and, after
+// `detail` ("Receipt %1", "Invoice %1"), the document issued.
+template <typename R>
+struct DefinedRegister
+{
+    RecordAction<R> actions[1];
+    industry::DialogSpec<R> spec;
+
+    DefinedRegister(const DeskDefinition<R>& d, const char* detail, bool pageChanges,
+                    void (*refreshPage)(QWidget*) = nullptr)
+        : actions{{.button = d.action,
+                   .post = d.verifyAndBill,
+                   .refusedTitle = d.refusedTitle,
+                   .doneTitle = d.doneTitle,
+                   .doneDetail = {.format = detail, .posted = true},
+                   .pageChanges = pageChanges}},
+          spec{.reg = {.frame = industry::compactFrame(
+                           {.title = d.title, .open = d.size, .form = {.fields = d.inputs}, .family = d.family}),
+                       .columns = d.columns,
+                       .form = d.bindings,
+                       .actions = actions,
+                       .shared = d.records,
+                       .prepare = d.prepare},
+               .refreshPage = refreshPage}
+    {
+    }
+    DefinedRegister(const DefinedRegister&) = delete;
+    DefinedRegister& operator=(const DefinedRegister&) = delete;
+};
+
+} // namespace zuvenika
