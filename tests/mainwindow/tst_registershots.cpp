@@ -85,6 +85,8 @@
 #include "store/families/industry/VeterinaryVaccinationCard.h"
 #include "store/families/industry/CraftBreweryExciseBatch.h"
 #include "store/families/industry/InvoicedFabricationAndSiteJobs.h"
+#include "store/families/industry/GatedServiceAndBatchJobs.h"
+#include "store/families/industry/InvoicedSiteAndLabJobs.h"
 #include "store/families/industry/ClearingForwardingDemurrageJob.h"
 #include "store/families/industry/SecurityGuardPostContract.h"
 #include "store/families/industry/StatutoryFiscalQueueEntry.h"
@@ -98,11 +100,11 @@
 #include "store/settings/TenantConfig.h"
 #include "store/stock/StockTransferRecord.h"
 #include "ui/theme/Theme.h"
-#include "core/Clock.h"
 #include "store/families/industry/SignedOffProjectsAndSessions.h"
 #include "store/families/industry/CertifiedTradeJobs.h"
-#include "store/families/industry/GatedServiceAndBatchJobs.h"
 #include "store/families/industry/DairyChillingMilkIntake.h"
+#include "store/families/industry/CertifiedFitAndDockJobs.h"
+#include "store/families/industry/QuantityRateAndFeeJobs.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -2672,6 +2674,64 @@ void invoiceThreeGateLots(VaultDatabase& db)
     }
 }
 
+// Three cold-storage tickets: two read cold enough, one a caller stored warm without the gate.
+void billThreeColdStorageTickets(VaultDatabase& db)
+{
+    const char* clients[] = {"Lake Victoria Fish Exporters", "Mombasa Reefers", "Highland Berries Ltd"};
+    for (int i = 0; i < 3; ++i) {
+        ColdStoragePalletBillingLog l;
+        l.exporter_or_food_client = QString::fromUtf8(clients[i]);
+        l.pallets_stored_count = 12 + 6 * i;
+        l.core_temp_celsius = i < 2 ? -20.5 - i : -12;
+        FinancialDocument invoice;
+        QVERIFY(db.verifyCoreTempAndBillColdStorage(WindowFixture::kTenantId, l, i < 2, &invoice, nullptr));
+    }
+}
+
+// Three seedling batches: two certified and passed, one a caller stored quarantined.
+void invoiceThreeSeedlingBatches(VaultDatabase& db)
+{
+    const char* growers[] = {"Limuru Growers Co-op", "Naivasha Greens", "Kakamega Avocado Outgrowers Association"};
+    for (int i = 0; i < 3; ++i) {
+        SeedlingNurseryTrayBatch b;
+        b.commercial_grower_name = QString::fromUtf8(growers[i]);
+        b.trays_propagated_count = 200 + 150 * i;
+        b.kephis_phyto_cert_ref = QStringLiteral("KEPHIS-PHYTO-2026-%1").arg(801 + i);
+        b.disease_free_qc_passed = i < 2;
+        FinancialDocument invoice;
+        QVERIFY(db.certifyPhytoAndInvoiceSeedlings(WindowFixture::kTenantId, b, i < 2, &invoice, nullptr));
+    }
+}
+
+// Three grain lots: two within both limits, one a caller stored too damp.
+void billThreeGrainSiloLots(VaultDatabase& db)
+{
+    const char* millers[] = {"Eldoret Millers", "Unga Traders", "Nakuru Grain Aggregators"};
+    for (int i = 0; i < 3; ++i) {
+        GrainSiloConditioningLot l;
+        l.miller_or_trader_client = QString::fromUtf8(millers[i]);
+        l.metric_tons_conditioned = 80 + 120 * i;
+        l.final_moisture_percent = i < 2 ? 12.8 + 0.4 * i : 14.6;
+        l.aflatoxin_ppb_level = 4.2 + 3 * i;
+        FinancialDocument invoice;
+        QVERIFY(db.verifyLabAndBillGrainSiloLot(WindowFixture::kTenantId, l, i < 2, &invoice, nullptr));
+    }
+}
+
+// Three dye batches: two fast enough, one a caller stored at grade 3.
+void invoiceThreeDyeBatches(VaultDatabase& db)
+{
+    const char* buyers[] = {"Athi River Apparel", "Rivatex Garments", "Export Processing Zone Knitwear Ltd"};
+    for (int i = 0; i < 3; ++i) {
+        TextileDyeHouseMillBatch b;
+        b.garment_buyer_or_apparel_client = QString::fromUtf8(buyers[i]);
+        b.yards_dyed_and_finished = 1500 + 2500 * i;
+        b.aatcc_wash_colorfastness_grade = i < 2 ? 4.5 - 0.5 * i : 3;
+        FinancialDocument invoice;
+        QVERIFY(db.verifyColorfastAndInvoiceDyeBatch(WindowFixture::kTenantId, b, i < 2, &invoice, nullptr));
+    }
+}
+
 // Three bonds: one active, one expired still held, one released.
 void registerThreeTenderBonds(VaultDatabase& db)
 {
@@ -2732,6 +2792,164 @@ void afterRadiologyShotRelease(QDialog* d)
 {
     inputs<QLineEdit>(d)[1]->setText(signedOff ? QStringLiteral("Dr. A. Njoroge \u00B7 KMPDC-R-2290") : QString());
     pressRowButton(registerTable(d), 0, 4, QStringLiteral("Sign & Release"), false);
+}
+
+// Three batches of a plant register's family, each for another client and quantity: two passed
+// their check and were invoiced, the third a caller stored with the gate off and its check failed.
+template <typename R, auto call, void (*make)(R&, int)>
+void dispatchThreePlantBatches(VaultDatabase& db)
+{
+    for (int i = 0; i < 3; ++i) {
+        R r;
+        make(r, i);
+        FinancialDocument invoice;
+        QVERIFY(((db.*call)(WindowFixture::kTenantId, r, i < 2, &invoice, nullptr)));
+    }
+}
+
+// The harness's worked success of the dialog shown, found by its title (two dialogs share a code).
+void afterSuccessByTitle(QDialog* d)
+{
+    for (const BuiltDialog& b : kBuiltDialogs)
+        if (d->windowTitle() == QString::fromUtf8(b.title)) {
+            typeClient(d);
+            b.passing(d);
+            press(d);
+        }
+}
+
+const char* const kPlantShotClients[] = {"Naivas Supermarkets", "Mount Kenya Distributors Ltd", "Rift Valley Agro Co-op"};
+
+void waterLineShotBatch(BottledWaterFillingBatch& b, int i)
+{
+    b.distributor_or_retail_chain = QString::fromUtf8(kPlantShotClients[i]);
+    b.cases_produced = 500 + 750 * i;
+    b.coliform_cfu_per_100ml = i < 2 ? 0 : 4;
+    b.kebs_batch_lab_cert_ref = QStringLiteral("KEBS-SM-WTR-2026-%1").arg(8812 + i);
+}
+
+void boreholeShotProject(BoreholeDrillingProject& p, int i)
+{
+    p.estate_or_farm_client = QString::fromUtf8(kPlantShotClients[i]);
+    p.drilled_meters = 180 + 60 * i;
+    p.wra_permit_and_yield_log_verified = i < 2;
+    p.wra_permit_number = QStringLiteral("WRA-DRL-NRB-2026-%1").arg(448 + i);
+}
+
+void galvanizingShotBatch(HotDipGalvanizingBatch& b, int i)
+{
+    b.steel_fabricator_client = QString::fromUtf8(kPlantShotClients[i]);
+    b.metric_tonnes_coated = 18.5 + 10 * i;
+    b.zinc_coating_microns = i < 2 ? 96 + 8 * i : 72;
+    b.iso1461_qc_cert_ref = QStringLiteral("ISO1461-GLV-QC-2026-%1").arg(731 + i);
+}
+
+void oilMillShotBatch(EdibleOilMillBatch& b, int i)
+{
+    b.export_buyer_or_food_processor = QString::fromUtf8(kPlantShotClients[i]);
+    b.drums_packed = 15 + 10 * i;
+    b.peroxide_value_meq_per_kg = i < 2 ? 4.2 + 2 * i : 13.5;
+    b.oil_lab_coa_cert_ref = QStringLiteral("KEBS-OIL-PV-2026-%1").arg(609 + i);
+}
+
+void seedShotLot(CertifiedHybridSeedLot& l, int i)
+{
+    l.agro_dealer_or_coop_buyer = QString::fromUtf8(kPlantShotClients[i]);
+    l.packets_dispatched = 2500 + 1500 * i;
+    l.germination_rate_percent = i < 2 ? 92.5 - 4 * i : 78;
+    l.kephis_lot_cert_tag_ref = QStringLiteral("KEPHIS-SED-LOT-2026-%1").arg(883 + i);
+}
+
+void flourShotBatch(FortifiedFlourMillBatch& b, int i)
+{
+    b.wholesale_chain_or_distributor = QString::fromUtf8(kPlantShotClients[i]);
+    b.metric_tonnes_milled = 25 + 15 * i;
+    b.vitamin_a_and_iron_assay_passed = i < 2;
+    b.kebs_fortification_lot_ref = QStringLiteral("KEBS-FRT-VITA-2026-%1").arg(339 + i);
+}
+
+// Three lots: one knocked down, one open at the default reserve, one open at a high reserve.
+void catalogueThreeAuctionShotLots(VaultDatabase& db)
+{
+    const char* sellers[] = {"Nyeri Livestock Traders", "Salvage Yard Mlolongo", "Kajiado Ranchers Co-op"};
+    const char* lots[] = {"Boran Bull Lot (6 head)", "Toyota Hilux 2016 \u00B7 Salvage", "Dorper Rams Lot (20 head)"};
+    for (int i = 0; i < 3; ++i) {
+        AuctionConsignmentLot l;
+        l.consignor_seller_name = QString::fromUtf8(sellers[i]);
+        l.lot_description = QString::fromUtf8(lots[i]);
+        l.reserve_price_floor = i == 1 ? 1250000 : 500000;
+        QVERIFY(db.registerAuctionConsignmentLot(WindowFixture::kTenantId, l, nullptr));
+        if (i == 0)
+            QVERIFY(db.knockDownHammerAndSettleLot(WindowFixture::kTenantId, l.id, QStringLiteral("Kamau Bidder"), 575000,
+                                                   QStringLiteral("M-Pesa")));
+    }
+}
+
+// Three projects: one signed off and billed in full, two still installing.
+void openThreeSolarShotProjects(VaultDatabase& db)
+{
+    const char* sites[] = {"Karen Heights Mall Roof", "Thika Road Cold Store", "Ruiru Flower Farm Pack-House"};
+    for (int i = 0; i < 3; ++i) {
+        SolarEpcCocProject p;
+        p.client_premises_name = QString::fromUtf8(sites[i]);
+        p.system_capacity_kwp = 10 + 40 * i;
+        p.total_turnkey_contract_amount = 1450000 + 2900000 * i;
+        p.deposit_billed_amount = p.total_turnkey_contract_amount * 0.5;
+        QVERIFY(db.openSolarEpcProjectAndBillDeposit(WindowFixture::kTenantId, p));
+        if (i == 0)
+            QVERIFY(db.certifySolarCocAndBillCommissioning(WindowFixture::kTenantId, p.id, QStringLiteral("COC-0042"),
+                                                           QStringLiteral("Eng. P. Wanjiru")));
+    }
+}
+
+// Three skip runs to different clients, one with no tipping.
+void billThreeWasteShotSkips(VaultDatabase& db)
+{
+    const char* clients[] = {"Athi River EPZ Factory", "Garden City Estate", "Industrial Area Bottlers"};
+    for (int i = 0; i < 3; ++i) {
+        WasteSkipDisposalManifest m;
+        m.client_estate_or_factory = QString::fromUtf8(clients[i]);
+        m.nema_disposal_ticket_ref = QStringLiteral("LF-TICKET-00%1").arg(91 + i);
+        m.skip_swaps_count = 1 + i;
+        m.landfill_tipping_tonnes = i == 2 ? 0 : 8.5;
+        QVERIFY(db.logAndInvoiceWasteSkipDisposal(WindowFixture::kTenantId, m, true));
+    }
+}
+
+// Three plots: one transferred, one paying, one booked without a deposit.
+void bookThreeLandShotPlots(VaultDatabase& db)
+{
+    const char* buyers[] = {"Jane Wambui ID 22334455", "Peter Otieno ID 30112233", "Amina Hassan ID 28776655"};
+    for (int i = 0; i < 3; ++i) {
+        LandSubdivisionPlotSale s;
+        s.buyer_full_name_and_id = QString::fromUtf8(buyers[i]);
+        s.project_and_plot_beacon_ref = QStringLiteral("Konza Phase 3 \u00B7 Plot %1 (50x100ft)").arg(42 + i);
+        s.amount_paid_to_date = i == 2 ? 0 : 350000;
+        QVERIFY(db.openLandPlotSaleAndReceiptDeposit(WindowFixture::kTenantId, s, QStringLiteral("Bank Transfer")));
+        if (i == 0)
+            QVERIFY(db.recordPlotInstallmentOrTransferTitleDeed(WindowFixture::kTenantId, s.id, 500000,
+                                                                QStringLiteral("SRV-BCN-77"), QStringLiteral("DEED-0007"),
+                                                                true, QStringLiteral("Bank Transfer")));
+    }
+}
+
+// The newest plot's transfer prompt over the register, saved as it opens and once filled, then left.
+void landPlotTransferPromptShown(QDialog* d)
+{
+    answerWhen<QDialog>([](QDialog* prompt) {
+        // Under a real display the screen holds the prompt only once it is drawn.
+        QVERIFY(QTest::qWaitForWindowExposed(prompt));
+        QTest::qWait(50);
+        QVERIFY(saveShotIfAsked(grabAsShown(prompt), QStringLiteral("industry-land-plots-transfer-prompt-open.png")));
+        const QList<QLineEdit*> edits = prompt->findChildren<QLineEdit*>();
+        QCOMPARE(edits.size(), 2);
+        edits[0]->setText(QStringLiteral("SRV-BCN-2026-0417"));
+        edits[1]->setText(QStringLiteral("KJD/KONZA/PH3/1147"));
+        QTest::qWait(50);
+        QVERIFY(saveShotIfAsked(grabAsShown(prompt), QStringLiteral("industry-land-plots-transfer-prompt-filled.png")));
+        prompt->reject();
+    });
+    pressRowButton(registerTable(d), 0, 5, QStringLiteral("Pay Bal & Transfer"), true);
 }
 
 const Shot kShots[] = {
@@ -3608,6 +3826,114 @@ const Shot kShots[] = {
     {.name = "industry-nut-kernel-lots-refused", .page = "inventory", .open = onInventory<&InventoryPage::openNutKernelRoastExportDialog>,
      .fill = invoiceThreeGateLots<NutKernelExportRoastLot, &VaultDatabase::verifyPeroxideAndInvoiceNutLot, &NutKernelExportRoastLot::export_roaster_or_retail_buyer, &NutKernelExportRoastLot::afa_nuts_directorate_cert_ref>, .rows = 3,
      .act = [](QDialog* d) { afterRefusalOf(d, "CAS-NUT"); }},
+    {.name = "industry-water-line", .page = "inventory", .open = onInventory<&InventoryPage::openBottledWaterLineDialog>,
+     .fill = dispatchThreePlantBatches<BottledWaterFillingBatch, &VaultDatabase::verifyMicrobialZeroAndInvoiceWater, &waterLineShotBatch>, .rows = 3,
+     .launchTitle = "Commercial Bottled Water Filling Line & KEBS 0-CFU Microbial Lab Gate (BTL-WTR)", .module = "BTL-WTR"},
+    {.name = "industry-water-line-dispatched", .page = "inventory", .open = onInventory<&InventoryPage::openBottledWaterLineDialog>,
+     .fill = dispatchThreePlantBatches<BottledWaterFillingBatch, &VaultDatabase::verifyMicrobialZeroAndInvoiceWater, &waterLineShotBatch>, .rows = 4,
+     .act = afterSuccessByTitle},
+    {.name = "industry-water-line-refused", .page = "inventory", .open = onInventory<&InventoryPage::openBottledWaterLineDialog>,
+     .fill = dispatchThreePlantBatches<BottledWaterFillingBatch, &VaultDatabase::verifyMicrobialZeroAndInvoiceWater, &waterLineShotBatch>, .rows = 3, .act = afterRefusal},
+    {.name = "industry-boreholes", .page = "inventory", .open = onInventory<&InventoryPage::openBoreholeDrillingDialog>,
+     .fill = dispatchThreePlantBatches<BoreholeDrillingProject, &VaultDatabase::verifyWraAndInvoiceBorehole, &boreholeShotProject>, .rows = 3,
+     .launchTitle = "Commercial Borehole Drilling, 24hr Pump-Test Yield & WRA Permit Gate (WTR-DRL)", .module = "WTR-DRL"},
+    {.name = "industry-boreholes-dispatched", .page = "inventory", .open = onInventory<&InventoryPage::openBoreholeDrillingDialog>,
+     .fill = dispatchThreePlantBatches<BoreholeDrillingProject, &VaultDatabase::verifyWraAndInvoiceBorehole, &boreholeShotProject>, .rows = 4,
+     .act = afterSuccessByTitle},
+    {.name = "industry-boreholes-refused", .page = "inventory", .open = onInventory<&InventoryPage::openBoreholeDrillingDialog>,
+     .fill = dispatchThreePlantBatches<BoreholeDrillingProject, &VaultDatabase::verifyWraAndInvoiceBorehole, &boreholeShotProject>, .rows = 3, .act = afterRefusal},
+    {.name = "industry-galvanizing", .page = "inventory", .open = onInventory<&InventoryPage::openHotDipGalvanizingDialog>,
+     .fill = dispatchThreePlantBatches<HotDipGalvanizingBatch, &VaultDatabase::verifyMicronsAndInvoiceGalvanizing, &galvanizingShotBatch>, .rows = 3,
+     .launchTitle = "Hot-Dip Galvanizing & Powder-Coating ISO-1461 Micron QC Gate (>=85um) (GLV-CTN)", .module = "GLV-CTN"},
+    {.name = "industry-galvanizing-dispatched", .page = "inventory", .open = onInventory<&InventoryPage::openHotDipGalvanizingDialog>,
+     .fill = dispatchThreePlantBatches<HotDipGalvanizingBatch, &VaultDatabase::verifyMicronsAndInvoiceGalvanizing, &galvanizingShotBatch>, .rows = 4,
+     .act = afterSuccessByTitle},
+    {.name = "industry-galvanizing-refused", .page = "inventory", .open = onInventory<&InventoryPage::openHotDipGalvanizingDialog>,
+     .fill = dispatchThreePlantBatches<HotDipGalvanizingBatch, &VaultDatabase::verifyMicronsAndInvoiceGalvanizing, &galvanizingShotBatch>, .rows = 3, .act = afterRefusal},
+    {.name = "industry-oil-mill", .page = "inventory", .open = onInventory<&InventoryPage::openEdibleOilMillDialog>,
+     .fill = dispatchThreePlantBatches<EdibleOilMillBatch, &VaultDatabase::verifyPeroxideAndInvoiceOilMill, &oilMillShotBatch>, .rows = 3,
+     .launchTitle = "Cold-Press Edible Oil Mill & Peroxide-Value QC Gate (<=10 meq/kg) (OIL-MIL)", .module = "OIL-MIL"},
+    {.name = "industry-oil-mill-dispatched", .page = "inventory", .open = onInventory<&InventoryPage::openEdibleOilMillDialog>,
+     .fill = dispatchThreePlantBatches<EdibleOilMillBatch, &VaultDatabase::verifyPeroxideAndInvoiceOilMill, &oilMillShotBatch>, .rows = 4,
+     .act = afterSuccessByTitle},
+    {.name = "industry-oil-mill-refused", .page = "inventory", .open = onInventory<&InventoryPage::openEdibleOilMillDialog>,
+     .fill = dispatchThreePlantBatches<EdibleOilMillBatch, &VaultDatabase::verifyPeroxideAndInvoiceOilMill, &oilMillShotBatch>, .rows = 3, .act = afterRefusal},
+    {.name = "industry-seed-lots", .page = "inventory", .open = onInventory<&InventoryPage::openHybridSeedPlantDialog>,
+     .fill = dispatchThreePlantBatches<CertifiedHybridSeedLot, &VaultDatabase::verifyGerminationAndInvoiceSeeds, &seedShotLot>, .rows = 3,
+     .launchTitle = "Precision Hybrid Seed Processing & KEPHIS Germination Gate (>=85%) (SED-HYB)", .module = "SED-HYB"},
+    {.name = "industry-seed-lots-dispatched", .page = "inventory", .open = onInventory<&InventoryPage::openHybridSeedPlantDialog>,
+     .fill = dispatchThreePlantBatches<CertifiedHybridSeedLot, &VaultDatabase::verifyGerminationAndInvoiceSeeds, &seedShotLot>, .rows = 4,
+     .act = afterSuccessByTitle},
+    {.name = "industry-seed-lots-refused", .page = "inventory", .open = onInventory<&InventoryPage::openHybridSeedPlantDialog>,
+     .fill = dispatchThreePlantBatches<CertifiedHybridSeedLot, &VaultDatabase::verifyGerminationAndInvoiceSeeds, &seedShotLot>, .rows = 3, .act = afterRefusal},
+    {.name = "industry-flour-mill", .page = "inventory", .open = onInventory<&InventoryPage::openFortifiedFlourMillDialog>,
+     .fill = dispatchThreePlantBatches<FortifiedFlourMillBatch, &VaultDatabase::verifyFortificationAndInvoiceFlour, &flourShotBatch>, .rows = 3,
+     .launchTitle = "Fortified Flour & Biscuit Mill KEBS Vitamin-A Assay Gate (FRT-FLR)", .module = "FRT-FLR"},
+    {.name = "industry-flour-mill-dispatched", .page = "inventory", .open = onInventory<&InventoryPage::openFortifiedFlourMillDialog>,
+     .fill = dispatchThreePlantBatches<FortifiedFlourMillBatch, &VaultDatabase::verifyFortificationAndInvoiceFlour, &flourShotBatch>, .rows = 4,
+     .act = afterSuccessByTitle},
+    {.name = "industry-flour-mill-refused", .page = "inventory", .open = onInventory<&InventoryPage::openFortifiedFlourMillDialog>,
+     .fill = dispatchThreePlantBatches<FortifiedFlourMillBatch, &VaultDatabase::verifyFortificationAndInvoiceFlour, &flourShotBatch>, .rows = 3, .act = afterRefusal},
+    {.name = "industry-cold-storage", .page = "inventory",
+     .open = onInventory<&InventoryPage::openColdStoragePalletDialog>, .fill = billThreeColdStorageTickets, .rows = 3,
+     .launchTitle = "Commercial Cold-Storage & Blast-Freezer Pallet-Day Billing & Core-Temp Gate (CLD-PLT)",
+     .module = "CLD-PLT"},
+    {.name = "industry-cold-storage-billed", .page = "inventory",
+     .open = onInventory<&InventoryPage::openColdStoragePalletDialog>, .fill = billThreeColdStorageTickets, .rows = 4,
+     .act = [](QDialog* d) { afterSuccessOf(d, "CLD-PLT"); }},
+    {.name = "industry-cold-storage-refused", .page = "inventory",
+     .open = onInventory<&InventoryPage::openColdStoragePalletDialog>, .fill = billThreeColdStorageTickets, .rows = 3,
+     .act = [](QDialog* d) { afterRefusalOf(d, "CLD-PLT"); }},
+    {.name = "industry-seedling-nursery", .page = "inventory",
+     .open = onInventory<&InventoryPage::openSeedlingNurseryDialog>, .fill = invoiceThreeSeedlingBatches, .rows = 3,
+     .launchTitle = "Commercial Greenhouse Seedling Nursery Tray Propagation & KEPHIS Phyto Gate (NRS-GRW)",
+     .module = "NRS-GRW"},
+    {.name = "industry-seedling-nursery-cleared", .page = "inventory",
+     .open = onInventory<&InventoryPage::openSeedlingNurseryDialog>, .fill = invoiceThreeSeedlingBatches, .rows = 4,
+     .act = [](QDialog* d) { afterSuccessOf(d, "NRS-GRW"); }},
+    {.name = "industry-seedling-nursery-refused", .page = "inventory",
+     .open = onInventory<&InventoryPage::openSeedlingNurseryDialog>, .fill = invoiceThreeSeedlingBatches, .rows = 3,
+     .act = [](QDialog* d) { afterRefusalOf(d, "NRS-GRW"); }},
+    {.name = "industry-grain-silo", .page = "inventory",
+     .open = onInventory<&InventoryPage::openGrainSiloConditioningDialog>, .fill = billThreeGrainSiloLots, .rows = 3,
+     .launchTitle = "Dry-Bulk Grain Silo Moisture Conditioning & Aflatoxin Lab Gate (<=10 ppb) (GRN-SLO)",
+     .module = "GRN-SLO"},
+    {.name = "industry-grain-silo-cleared", .page = "inventory",
+     .open = onInventory<&InventoryPage::openGrainSiloConditioningDialog>, .fill = billThreeGrainSiloLots, .rows = 4,
+     .act = [](QDialog* d) { afterSuccessOf(d, "GRN-SLO"); }},
+    {.name = "industry-grain-silo-refused", .page = "inventory",
+     .open = onInventory<&InventoryPage::openGrainSiloConditioningDialog>, .fill = billThreeGrainSiloLots, .rows = 3,
+     .act = [](QDialog* d) { afterRefusalOf(d, "GRN-SLO"); }},
+    {.name = "industry-dye-house", .page = "inventory",
+     .open = onInventory<&InventoryPage::openTextileDyeHouseDialog>, .fill = invoiceThreeDyeBatches, .rows = 3,
+     .launchTitle = "Commercial Textile Dye-House & Fabric Mill AATCC Colorfastness QC Gate (TXT-DYE)",
+     .module = "TXT-DYE"},
+    {.name = "industry-dye-house-dispatched", .page = "inventory",
+     .open = onInventory<&InventoryPage::openTextileDyeHouseDialog>, .fill = invoiceThreeDyeBatches, .rows = 4,
+     .act = [](QDialog* d) { afterSuccessOf(d, "TXT-DYE"); }},
+    {.name = "industry-dye-house-refused", .page = "inventory",
+     .open = onInventory<&InventoryPage::openTextileDyeHouseDialog>, .fill = invoiceThreeDyeBatches, .rows = 3,
+     .act = [](QDialog* d) { afterRefusalOf(d, "TXT-DYE"); }},
+    {.name = "industry-auction-lots", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openAuctionHammerDeskDialog>, .fill = catalogueThreeAuctionShotLots, .rows = 3,
+     .launchTitle = "Auction House, Livestock Mart & Salvage Hammer Commission Desk (AUC-LOT)", .module = "AUC-LOT"},
+    {.name = "industry-solar-projects", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openSolarEpcCocProjectsDialog>, .fill = openThreeSolarShotProjects, .rows = 3,
+     .launchTitle = "Solar EPC & Electrical Contractor CoC Sign-Off & Milestone Billing (EPC-SOL)", .module = "EPC-SOL"},
+    {.name = "industry-waste-skips", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openWasteSkipDisposalDialog>, .fill = billThreeWasteShotSkips, .rows = 3,
+     .launchTitle = "Commercial Waste Collection, Skip-Bin Swap & Weighbridge Landfill Tipping (WST-SKP)",
+     .module = "WST-SKP"},
+    {.name = "industry-waste-skips-refused", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openWasteSkipDisposalDialog>, .fill = billThreeWasteShotSkips, .rows = 3,
+     .act = afterRefusal},
+    {.name = "industry-land-plots", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openLandPlotSalesDialog>, .fill = bookThreeLandShotPlots, .rows = 3,
+     .launchTitle = "Real Estate Land Subdivision Plot Installments, Survey Title-Deed Gate & Stamp Duty (LND-PLT)",
+     .module = "LND-PLT"},
+    {.name = "industry-land-plots-transfer-prompt", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openLandPlotSalesDialog>, .fill = bookThreeLandShotPlots, .rows = 3,
+     .act = landPlotTransferPromptShown},
     // The certify-and-invoice registers from boiler lagging to bridge spans: as opened over three
     // jobs, after a success and after a client typed alone was refused.
     {.name = "industry-boiler-lagging", .page = "documents",

@@ -15,10 +15,6 @@
     STAND_IN(openIspFiberSubscribersDialog, Store, nullptr, "Telecom & ISP Fiber-to-the-Home (FTTH) Router CPE & Bandwidth Billing (ISP-FBR)") \
     STAND_IN(openAdvertisingSpotCampaignsDialog, Store, nullptr, "Radio, TV & Digital Billboard Spot Schedule & Make-Good Airing Log (ADV-SPT)") \
     STAND_IN(openEquipmentAmcSlaDialog, Store, nullptr, "Borehole Pump, Solar Inverter & Elevator Annual Maintenance Contract (AMC-SLA)") \
-    STAND_IN(openAuctionHammerDeskDialog, Store, nullptr, "Auction House, Livestock Mart & Salvage Hammer Commission Desk (AUC-LOT)") \
-    STAND_IN(openSolarEpcCocProjectsDialog, Store, nullptr, "Solar EPC & Electrical Contractor CoC Sign-Off & Milestone Billing (EPC-SOL)") \
-    STAND_IN(openWasteSkipDisposalDialog, Store, nullptr, "Commercial Waste Collection, Skip-Bin Swap & Weighbridge Landfill Tipping (WST-SKP)") \
-    STAND_IN(openLandPlotSalesDialog, Store, nullptr, "Real Estate Land Subdivision Plot Installments, Survey Title-Deed Gate & Stamp Duty (LND-PLT)") \
     STAND_IN(openBuildingContractorIpcDialog, Store, nullptr, "Civil & Building Contractor QS Interim Payment Certificate (IPC) & Retention Desk (BLD-IPC)") \
     STAND_IN(openQuarryAggregateDispatchDialog, Store, nullptr, "Quarry & Mining Ballast Crusher Weighbridge Tonnage Royalty Dispatch (QRY-BAL)") \
     STAND_IN(openColocationDataCenterDialog, Store, nullptr, "Colocation Data Center Rack U-Space, Metered PUE Power & SLA Credit Billing (CLD-DTA)") \

@@ -6,6 +6,7 @@
 #include "pages/documents/DocumentsPage.h"
 
 #include "dialogs/placeholders/PlaceholderModuleDialog.h"
+#include "pages/documents/industry/AuctionSolarSkipPlotRegisters.h"
 #include "pages/documents/industry/CertifyBoilerToSprinklerRegisters.h"
 #include "pages/documents/industry/CertifyMarineToBridgeRegisters.h"
 #include "pages/documents/industry/FiscalClearingGuardDesks.h"

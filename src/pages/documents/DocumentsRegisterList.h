@@ -23,6 +23,10 @@
     REGISTER(openSecurityGuardPostsDialog, kGuardPostsDesk, nullptr) \
     REGISTER(openTenderBondGuaranteesDialog, kTenderBondDesk, "tenders_bonds") \
     REGISTER(openPropertyRentRollDialog, kRentRollDesk, "rent_roll") \
+    REGISTER(openAuctionHammerDeskDialog, kAuctionLotsRegister, nullptr) \
+    REGISTER(openSolarEpcCocProjectsDialog, kSolarProjectsRegister, nullptr) \
+    REGISTER(openWasteSkipDisposalDialog, kWasteSkipsRegister, nullptr) \
+    REGISTER(openLandPlotSalesDialog, kLandPlotsRegister, nullptr) \
     REGISTER(openThermalBoilerLaggingDialog, kBoilerLaggingRegister, nullptr) \
     REGISTER(openApiaryHoneyBatchDialog, kHoneyExportRegister, nullptr) \
     REGISTER(openWastewaterRoPlantDialog, kRoPlantRegister, nullptr) \

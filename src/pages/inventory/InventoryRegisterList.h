@@ -57,20 +57,20 @@
     REGISTER(openGlassAluminumFabDialog, kGlassAluminumFabRegister, nullptr) \
     REGISTER(openDiagnosticRadiologyDialog, kDiagnosticRadiologyRegister, nullptr) \
     REGISTER(openCncFabBureauDialog, kCncFabBureauRegister, nullptr) \
-    STAND_IN(openColdStoragePalletDialog, "Commercial Cold-Storage & Blast-Freezer Pallet-Day Billing & Core-Temp Gate (CLD-PLT)", nullptr) \
-    STAND_IN(openSeedlingNurseryDialog, "Commercial Greenhouse Seedling Nursery Tray Propagation & KEPHIS Phyto Gate (NRS-GRW)", nullptr) \
-    STAND_IN(openGrainSiloConditioningDialog, "Dry-Bulk Grain Silo Moisture Conditioning & Aflatoxin Lab Gate (<=10 ppb) (GRN-SLO)", nullptr) \
-    STAND_IN(openTextileDyeHouseDialog, "Commercial Textile Dye-House & Fabric Mill AATCC Colorfastness QC Gate (TXT-DYE)", nullptr) \
+    REGISTER(openColdStoragePalletDialog, kColdStoragePalletRegister, nullptr) \
+    REGISTER(openSeedlingNurseryDialog, kSeedlingNurseryRegister, nullptr) \
+    REGISTER(openGrainSiloConditioningDialog, kGrainSiloConditioningRegister, nullptr) \
+    REGISTER(openTextileDyeHouseDialog, kTextileDyeHouseRegister, nullptr) \
     REGISTER(openPackagingPrintRunDialog, kPackagingPrintRunRegister, nullptr) \
     REGISTER(openIndustrialWeldingNdtDialog, kIndustrialWeldingNdtRegister, nullptr) \
     REGISTER(openAquacultureHatcheryDialog, kAquacultureHatcheryRegister, nullptr) \
     REGISTER(openDripIrrigationSystemDialog, kDripIrrigationRegister, nullptr) \
-    STAND_IN(openBottledWaterLineDialog, "Commercial Bottled Water Filling Line & KEBS 0-CFU Microbial Lab Gate (BTL-WTR)", nullptr) \
-    STAND_IN(openBoreholeDrillingDialog, "Commercial Borehole Drilling, 24hr Pump-Test Yield & WRA Permit Gate (WTR-DRL)", nullptr) \
-    STAND_IN(openHotDipGalvanizingDialog, "Hot-Dip Galvanizing & Powder-Coating ISO-1461 Micron QC Gate (>=85um) (GLV-CTN)", nullptr) \
-    STAND_IN(openEdibleOilMillDialog, "Cold-Press Edible Oil Mill & Peroxide-Value QC Gate (<=10 meq/kg) (OIL-MIL)", nullptr) \
-    STAND_IN(openHybridSeedPlantDialog, "Precision Hybrid Seed Processing & KEPHIS Germination Gate (>=85%) (SED-HYB)", nullptr) \
-    STAND_IN(openFortifiedFlourMillDialog, "Fortified Flour & Biscuit Mill KEBS Vitamin-A Assay Gate (FRT-FLR)", nullptr) \
+    REGISTER(openBottledWaterLineDialog, kBottledWaterLineRegister, nullptr) \
+    REGISTER(openBoreholeDrillingDialog, kBoreholeDrillingRegister, nullptr) \
+    REGISTER(openHotDipGalvanizingDialog, kHotDipGalvanizingRegister, nullptr) \
+    REGISTER(openEdibleOilMillDialog, kEdibleOilMillRegister, nullptr) \
+    REGISTER(openHybridSeedPlantDialog, kHybridSeedPlantRegister, nullptr) \
+    REGISTER(openFortifiedFlourMillDialog, kFortifiedFlourMillRegister, nullptr) \
     REGISTER(openPharmaGmpBatchDialog, kPharmaGmpContractRegister, nullptr) \
     REGISTER(openTeaFactoryAuctionDialog, kTeaFactoryAuctionRegister, nullptr) \
     REGISTER(openFlowerColdChainExportDialog, kFlowerColdChainExportRegister, nullptr) \

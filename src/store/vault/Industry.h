@@ -561,6 +561,8 @@
 
     // Land plot sales, newest first; empty when nothing is stored or it cannot be read.
     std::vector<LandSubdivisionPlotSale> getLandPlotSales(const QString& tenantId) const;
+    // The same sales shared with the store's cache, for a register that shows a screen of them.
+    SharedRecords<LandSubdivisionPlotSale> sharedLandPlotSales(const QString& tenantId) const;
     // Opens a sale (number "LND-PLT-", paid held between 0 and the price, status
     // "paying_installments"), a deposit above 0.01 receipted (copied to receiptOut). One commit;
     // false with the reason.

@@ -503,9 +503,10 @@ private slots:
         for (const QString& id : standIns)
             ++(id.startsWith("pos_") ? pos : documents);
         QCOMPARE(pos, 0);
-        QCOMPARE(documents, 27); // the quarry-blast, metered utility, tender bond, rent roll, fiscal queue,
-                                 // clearing file and guard post ones are built, and the certify-and-invoice
-                                 // ones from boiler lagging to bridge spans
+        QCOMPARE(documents, 23); // the quarry-blast, metered utility, tender bond, rent roll, fiscal queue,
+                                 // clearing file, guard post, auction, solar, waste skip and land plot
+                                 // ones are built, and the certify-and-invoice ones from boiler lagging
+                                 // to bridge spans
 
         VaultDatabase closed;
         HubPages pages(withStore ? &closed : nullptr);

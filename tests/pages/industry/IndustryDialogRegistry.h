@@ -61,14 +61,10 @@
 #include "store/families/industry/MeasuredMillAndPlantJobs.h"
 #include "store/families/industry/QuantityRateAndFeeJobs.h"
 #include "store/families/industry/SignedOffProjectsAndSessions.h"
-#include "store/families/industry/ReceiptedServiceJobs.h"
 #include "store/families/industry/SplitBilledPlans.h"
 #include "store/families/industry/InvoicedContractsAndLeases.h"
-#include "store/families/industry/ReceiptedCounterJobs.h"
 #include "store/families/industry/GatedServiceAndBatchJobs.h"
-#include "store/families/industry/ReceiptedServiceJobs.h"
 #include "store/families/industry/CyberDredgingAndFlowerJobs.h"
-#include "store/families/industry/MeasuredMillAndPlantJobs.h"
 #include "store/families/industry/PharmaGmpAndCraneJobs.h"
 #include "store/families/industry/TeaPcrAndSprinklerJobs.h"
 #include "store/families/industry/TurbineCableMillAndRailJobs.h"
@@ -77,14 +73,9 @@
 #include "store/families/industry/DimensionalCutOrderRecord.h"
 #include "store/families/suppliers/ExternalOutworkOrder.h"
 #include "store/families/industry/CertifiedTradeJobs.h"
-#include "store/families/industry/GatedServiceAndBatchJobs.h"
-#include "store/families/industry/SignedOffProjectsAndSessions.h"
-#include "store/families/industry/ReceiptedCounterJobs.h"
-#include "store/families/industry/SplitBilledPlans.h"
 #include "store/families/industry/CottonMroCryoJobs.h"
 #include "store/families/industry/GlassMilkHydroJobs.h"
 #include "store/families/industry/ReceiptedRefineryAndCleanroomJobs.h"
-#include "store/families/industry/TurbineCableMillAndRailJobs.h"
 #include "store/families/industry/SawmillRecoveryKilnBatch.h"
 #include "store/families/industry/ThirdPartyPalletStorageLot.h"
 #include "store/families/industry/VeterinaryVaccinationCard.h"
@@ -92,6 +83,10 @@
 #include "store/families/industry/SerializedCylinderAssetRecord.h"
 #include "store/families/industry/WeighbridgeTonnageTicket.h"
 #include "store/families/industry/ApiaryHoneyExtractionBatch.h"
+#include "store/families/industry/AuctionConsignmentLot.h"
+#include "store/families/industry/LandSubdivisionPlotSale.h"
+#include "store/families/industry/SolarEpcCocProject.h"
+#include "store/families/industry/WasteSkipDisposalManifest.h"
 #include "store/families/industry/CoffeeRoasteryBatchRun.h"
 #include "store/families/industry/FisheryCatchLandingFilletBatch.h"
 #include "store/families/industry/FloricultureExportPackBatch.h"
@@ -1818,6 +1813,174 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .doneTitle = "Nut Kernel Lot Exported \u2014 ", .numberPrefix = "CAS-NUT-", .doneDetail = "Invoice INV-",
      .blockedTitle = "Not Measured", .blockedText = "Enter the measured Peroxide PV; nothing was saved.",
      .moneyColumn = 3},
+    {.code = "BTL-WTR", .open = [](IndustryPages& p) { p.inventory->openBottledWaterLineDialog(); },
+     .title = "Commercial Bottled Water Filling Line & KEBS 0-CFU Microbial Lab Gate (BTL-WTR)", .size = {1040, 600},
+     .headers = {"Batch #", "Distributor & Bottle SKU", "Coliform CFU", "Pallet Batch Total", "Invoice #"},
+     .familyPrefix = "bottled_water_filling_batches_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getBottledWaterFillingBatches, db, t); },
+     .passing = [](QDialog* d) {
+         inputs<QLineEdit>(d)[1]->setText(QStringLiteral("KEBS-SM-WTR-2026-8812"));
+         catchFlowerReading(d, " CFU/100mL", 0);
+     },
+     .doneTitle = "Water Batch Released \u2014 ", .numberPrefix = "BTL-WTR-", .doneDetail = "Invoice INV-",
+     .blockedTitle = "Not Measured", .blockedText = "Enter the measured Coliform Count; nothing was saved.",
+     .moneyColumn = 3},
+    {.code = "WTR-DRL", .open = [](IndustryPages& p) { p.inventory->openBoreholeDrillingDialog(); },
+     .title = "Commercial Borehole Drilling, 24hr Pump-Test Yield & WRA Permit Gate (WTR-DRL)", .size = {1040, 600},
+     .headers = {"Well #", "Client & Casing/Yield Spec", "WRA Permit", "Drilling + Pump Test", "Invoice #"},
+     .familyPrefix = "borehole_drilling_projects_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getBoreholeDrillingProjects, db, t); },
+     .passing = [](QDialog* d) {
+         inputs<QLineEdit>(d)[1]->setText(QStringLiteral("WRA-DRL-NRB-2026-448"));
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
+     },
+     .doneTitle = "Borehole Handed Over \u2014 ", .numberPrefix = "WTR-DRL-", .doneDetail = "Invoice INV-",
+     .blockedTitle = "WRA Borehole Permit Gate Blocked",
+     .blockedText = "WRA Borehole Permit Gate Blocked: Valid WRA drilling authorization and 24-hour pump-test yield "
+                    "log are required before borehole handover.",
+     .moneyColumn = 3},
+    {.code = "GLV-CTN", .open = [](IndustryPages& p) { p.inventory->openHotDipGalvanizingDialog(); },
+     .title = "Hot-Dip Galvanizing & Powder-Coating ISO-1461 Micron QC Gate (>=85um) (GLV-CTN)", .size = {1040, 600},
+     .headers = {"Batch #", "Fabricator & Steel Coating Spec", "Zinc Gauge", "Galv + Pickle Fee", "Invoice #"},
+     .familyPrefix = "hot_dip_galvanizing_batches_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getHotDipGalvanizingBatches, db, t); },
+     .passing = [](QDialog* d) {
+         inputs<QLineEdit>(d)[1]->setText(QStringLiteral("ISO1461-GLV-QC-2026-731"));
+         catchFlowerReading(d, " um Zn", 96);
+     },
+     .doneTitle = "Steel Dispatched \u2014 ", .numberPrefix = "GLV-CTN-", .doneDetail = "Invoice INV-",
+     .blockedTitle = "Not Measured", .blockedText = "Enter the measured Zinc Coating; nothing was saved.",
+     .moneyColumn = 3},
+    {.code = "OIL-MIL", .open = [](IndustryPages& p) { p.inventory->openEdibleOilMillDialog(); },
+     .title = "Cold-Press Edible Oil Mill & Peroxide-Value QC Gate (<=10 meq/kg) (OIL-MIL)", .size = {1040, 600},
+     .headers = {"Batch #", "Buyer & Cold-Press Oil Spec", "Peroxide PV", "Drums + Lab Fee", "Invoice #"},
+     .familyPrefix = "edible_oil_mill_batches_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getEdibleOilMillBatches, db, t); },
+     .passing = [](QDialog* d) {
+         inputs<QLineEdit>(d)[1]->setText(QStringLiteral("KEBS-OIL-PV-2026-609"));
+         catchFlowerReading(d, " meq/kg", 4.2);
+     },
+     .doneTitle = "Oil Drums Dispatched \u2014 ", .numberPrefix = "OIL-MIL-", .doneDetail = "Invoice INV-",
+     .blockedTitle = "Not Measured", .blockedText = "Enter the measured Peroxide Value; nothing was saved.",
+     .moneyColumn = 3},
+    {.code = "SED-HYB", .open = [](IndustryPages& p) { p.inventory->openHybridSeedPlantDialog(); },
+     .title = "Precision Hybrid Seed Processing & KEPHIS Germination Gate (>=85%) (SED-HYB)", .size = {1040, 600},
+     .headers = {"Lot #", "Agro-Dealer & Hybrid Variety", "Germination", "Lot + KEPHIS Fee", "Invoice #"},
+     .familyPrefix = "certified_hybrid_seed_lots_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getCertifiedHybridSeedLots, db, t); },
+     .passing = [](QDialog* d) {
+         inputs<QLineEdit>(d)[1]->setText(QStringLiteral("KEPHIS-SED-LOT-2026-883"));
+         catchFlowerReading(d, "% Germ", 92.5);
+     },
+     .doneTitle = "Seed Lot Dispatched \u2014 ", .numberPrefix = "SED-HYB-", .doneDetail = "Invoice INV-",
+     .blockedTitle = "Not Measured", .blockedText = "Enter the measured Germination; nothing was saved.",
+     .moneyColumn = 3},
+    {.code = "FRT-FLR", .open = [](IndustryPages& p) { p.inventory->openFortifiedFlourMillDialog(); },
+     .title = "Fortified Flour & Biscuit Mill KEBS Vitamin-A Assay Gate (FRT-FLR)", .size = {1040, 600},
+     .headers = {"Batch #", "Distributor & Fortified Flour Spec", "KEBS Lot Seal", "Batch + Premix Fee", "Invoice #"},
+     .familyPrefix = "fortified_flour_mill_batches_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getFortifiedFlourMillBatches, db, t); },
+     .passing = [](QDialog* d) {
+         inputs<QLineEdit>(d)[1]->setText(QStringLiteral("KEBS-FRT-VITA-2026-339"));
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
+     },
+     .doneTitle = "Fortified Flour Dispatched \u2014 ", .numberPrefix = "FRT-FLR-", .doneDetail = "Invoice INV-",
+     .blockedTitle = "KEBS Flour Fortification Gate Blocked",
+     .blockedText = "KEBS Flour Fortification Gate Blocked: Passed Vitamin-A/Iron micronutrient assay and KEBS lot "
+                    "seal reference are required before dispatch.",
+     .moneyColumn = 3},
+    // The readings by their units: a module view's pop-up may lay its boxes out otherwise.
+    {.code = "CLD-PLT", .open = [](IndustryPages& p) { p.inventory->openColdStoragePalletDialog(); },
+     .title = "Commercial Cold-Storage & Blast-Freezer Pallet-Day Billing & Core-Temp Gate (CLD-PLT)", .size = {1040, 600},
+     .headers = {"Ticket #", "Exporter & Cold Chamber", "Core Temp", "Total Cold Storage", "Invoice #"},
+     .familyPrefix = "cold_storage_pallet_logs_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getColdStoragePalletLogs, db, t); },
+     .passing = [](QDialog* d) { catchFlowerReading(d, " \u00B0C", -20.5); },
+     .doneTitle = "Cold-Storage Billed \u2014 ", .numberPrefix = "CLD-PLT-", .doneDetail = "Invoice INV-",
+     .blockedTitle = "Not Measured", .blockedText = "Enter the measured Core Temp; nothing was saved.", .moneyColumn = 3},
+    {.code = "NRS-GRW", .open = [](IndustryPages& p) { p.inventory->openSeedlingNurseryDialog(); },
+     .title = "Commercial Greenhouse Seedling Nursery Tray Propagation & KEPHIS Phyto Gate (NRS-GRW)", .size = {1040, 600},
+     .headers = {"Batch #", "Grower & Variety Spec", "KEPHIS Cert", "Order Total", "Invoice #"},
+     .familyPrefix = "seedling_nursery_batches_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getSeedlingNurseryBatches, db, t); },
+     .passing = [](QDialog* d) {
+         inputs<QLineEdit>(d)[1]->setText(QStringLiteral("KEPHIS-PHYTO-2026-812"));
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
+     },
+     .doneTitle = "Seedlings Cleared \u2014 ", .numberPrefix = "NRS-GRW-", .doneDetail = "Invoice INV-",
+     .blockedTitle = "KEPHIS Phytosanitary Gate Blocked",
+     .blockedText = "KEPHIS Phytosanitary Gate Blocked: Disease-free QC clearance and KEPHIS certificate ref are required.",
+     .moneyColumn = 3},
+    {.code = "GRN-SLO", .open = [](IndustryPages& p) { p.inventory->openGrainSiloConditioningDialog(); },
+     .title = "Dry-Bulk Grain Silo Moisture Conditioning & Aflatoxin Lab Gate (<=10 ppb) (GRN-SLO)", .size = {1040, 600},
+     .headers = {"Silo Lot #", "Miller & Silo Tower", "Moisture / Aflatoxin", "Conditioning Fee", "Invoice #"},
+     .familyPrefix = "grain_silo_conditioning_lots_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getGrainSiloConditioningLots, db, t); },
+     .passing = [](QDialog* d) {
+         catchFlowerReading(d, "% moist", 12.8);
+         catchFlowerReading(d, " ppb", 4.2);
+     },
+     .doneTitle = "Grain Lot Cleared \u2014 ", .numberPrefix = "GRN-SLO-", .doneDetail = "Invoice INV-",
+     .blockedTitle = "Not Measured", .blockedText = "Enter the measured Moisture; nothing was saved.", .moneyColumn = 3},
+    {.code = "TXT-DYE", .open = [](IndustryPages& p) { p.inventory->openTextileDyeHouseDialog(); },
+     .title = "Commercial Textile Dye-House & Fabric Mill AATCC Colorfastness QC Gate (TXT-DYE)", .size = {1040, 600},
+     .headers = {"Batch #", "Apparel Client & Pantone Shade", "AATCC Grade", "Mill Batch Fee", "Invoice #"},
+     .familyPrefix = "textile_dye_house_batches_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getTextileDyeHouseBatches, db, t); },
+     // The grade box by its prefix, the only one it has.
+     .passing = [](QDialog* d) {
+         for (QDoubleSpinBox* box : inputs<QDoubleSpinBox>(d))
+             if (box->prefix() == QLatin1String("AATCC "))
+                 box->setValue(4.5);
+     },
+     .doneTitle = "Dye Batch Dispatched \u2014 ", .numberPrefix = "TXT-DYE-", .doneDetail = "Invoice INV-",
+     .blockedTitle = "Not Measured", .blockedText = "Enter the measured Colorfastness Grade; nothing was saved.",
+     .moneyColumn = 3},
+    // A client typed alone catalogues, opens or books: no gate on the form; a description cleared
+    // is refused by the store.
+    {.code = "AUC-LOT", .open = [](IndustryPages& p) { p.documents->openAuctionHammerDeskDialog(); },
+     .title = "Auction House, Livestock Mart & Salvage Hammer Commission Desk (AUC-LOT)", .size = {980, 600},
+     .headers = {"Lot #", "Seller & Lot Description", "Reserve Floor", "Hammer Price", "House Commission", "Action"},
+     .familyPrefix = "auction_consignment_lots_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getAuctionConsignmentLots, db, t); },
+     .passing = [](QDialog*) {},
+     .doneTitle = "Lot Catalogued \u2014 ", .numberPrefix = "AUC-LOT-", .doneDetail = "Salvage Pickup / Boran Bull Lot",
+     .blockedTitle = "Catalogue Blocked",
+     .blockedText = "Enter consignor seller name, lot description, and reserve price floor.", .moneyColumn = 2,
+     .refusing = [](QDialog* d) { inputs<QLineEdit>(d)[1]->clear(); }},
+    {.code = "EPC-SOL", .open = [](IndustryPages& p) { p.documents->openSolarEpcCocProjectsDialog(); },
+     .title = "Solar EPC & Electrical Contractor CoC Sign-Off & Milestone Billing (EPC-SOL)", .size = {980, 600},
+     .headers = {"EPC #", "Premises & Inverter", "Capacity", "Contract Value", "CoC Status", "Commissioning"},
+     .familyPrefix = "solar_epc_coc_projects_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getSolarEpcCocProjects, db, t); },
+     .passing = [](QDialog*) {},
+     .doneTitle = "EPC Project Opened \u2014 ", .numberPrefix = "EPC-SOL-", .doneDetail = "Deposit INV-",
+     .blockedTitle = "Solar EPC Blocked",
+     .blockedText = "Enter client premises, inverter serial #, and turnkey contract value.", .moneyColumn = 3,
+     .clientJoin = " (", .refusing = [](QDialog* d) { inputs<QLineEdit>(d)[1]->clear(); }},
+    {.code = "WST-SKP", .open = [](IndustryPages& p) { p.documents->openWasteSkipDisposalDialog(); },
+     .title = "Commercial Waste Collection, Skip-Bin Swap & Weighbridge Landfill Tipping (WST-SKP)",
+     .size = {1020, 600},
+     .headers = {"Manifest #", "Client & Skip Truck", "Swaps + Tipping", "NEMA Ticket", "Invoice"},
+     .familyPrefix = "waste_skip_manifests_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getWasteSkipManifests, db, t); },
+     .passing = [](QDialog* d) { inputs<QLineEdit>(d)[1]->setText(QStringLiteral("LF-TICKET-0091")); },
+     .doneTitle = "Skip Manifest Billed \u2014 ", .numberPrefix = "WST-SKP-", .doneDetail = "Invoice INV-",
+     .blockedTitle = "Waste Disposal Blocked",
+     .blockedText = "Waste Disposal Gate Blocked: Licensed landfill weighbridge / NEMA tipping ticket reference is "
+                    "mandatory before billing.",
+     .moneyColumn = 2},
+    {.code = "LND-PLT", .open = [](IndustryPages& p) { p.documents->openLandPlotSalesDialog(); },
+     .title = "Real Estate Land Subdivision Plot Installments, Survey Title-Deed Gate & Stamp Duty (LND-PLT)",
+     .size = {1020, 600},
+     .headers = {"Plot Sale #", "Buyer & Subdivision Beacon", "Paid / Agreed", "Balance Due", "Status", "Title Transfer"},
+     .familyPrefix = "land_subdivision_plot_sales_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getLandPlotSales, db, t); },
+     .passing = [](QDialog*) {},
+     .doneTitle = "Plot Booked \u2014 ", .numberPrefix = "LND-PLT-", .doneDetail = "Deposit RCP-",
+     .blockedTitle = "Plot Sale Blocked",
+     .blockedText = "Enter buyer name/ID, subdivision plot reference, and agreed plot price.", .moneyColumn = 3,
+     .refusing = [](QDialog* d) { inputs<QLineEdit>(d)[1]->clear(); }},
     // The certify-and-invoice registers: the reference typed and the cleared item chosen, or the
     // reading typed; a client alone is refused for the evidence its gate reads.
     {"TRM-INS", [](IndustryPages& p) { p.documents->openThermalBoilerLaggingDialog(); },

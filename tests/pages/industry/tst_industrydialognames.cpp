@@ -97,6 +97,11 @@ const NamedOpener kNamedOpeners[] = {
     DOCUMENTS_OPENER(openStatutoryFiscalQueueDialog, true),
     DOCUMENTS_OPENER(openClearingDemurrageJobsDialog, true),
     DOCUMENTS_OPENER(openSecurityGuardPostsDialog, true),
+    // The auction, solar, waste skip and land plot registers of the documents page.
+    DOCUMENTS_OPENER(openAuctionHammerDeskDialog, true),
+    DOCUMENTS_OPENER(openSolarEpcCocProjectsDialog, true),
+    DOCUMENTS_OPENER(openWasteSkipDisposalDialog, true),
+    DOCUMENTS_OPENER(openLandPlotSalesDialog, true),
 };
 #undef POS_OPENER
 #undef INVENTORY_OPENER

@@ -26,7 +26,7 @@ const FamilySpec<PlotSale> kLandPlotSales{
 const Policy<PlotSale> industry::kLandPlotSalePolicy{.spec = kLandPlotSales, .party = &PlotSale::buyer_full_name_and_id,
                                                      .variant = Variant::Receipt, .fallbackMethod = "Bank Transfer",
                                                      .document = &PlotSale::last_receipt_doc};
-ZUVENIKA_FAMILY_GET(LandPlotSales, kLandPlotSales)
+ZUVENIKA_FAMILY_GETTERS(LandPlotSales, kLandPlotSales)
 ZUVENIKA_INDUSTRY_QUERIES_DEFINE(PlotSale, kLandPlotSalePolicy)
 
 double landPlotBalance(const PlotSale& s)
