@@ -765,6 +765,98 @@ void clearTwoBlasts(VaultDatabase& db)
     }
 }
 
+// A certify-and-invoice job of each register for its shots: the i-th of three, the second failing its gate.
+void certifyShotJob(ThermalBoilerLaggingProject& r, int i)
+{
+    const char* clients[] = {"Kericho Tea Factory", "Thika Steam Laundry Works", "Limuru Dairy Boilerhouse"};
+    r.factory_or_plant_client = QString::fromUtf8(clients[i]);
+    r.dosh_boiler_cert_ref = QStringLiteral("DOSH-PV-BLR-2026-81%1").arg(i);
+    r.insulated_area_sqm = 140 + 60 * i;
+    r.dosh_pressure_vessel_cert_verified = i != 1;
+}
+void certifyShotJob(ApiaryHoneyExportBatch& r, int i)
+{
+    const char* buyers[] = {"Baringo Honey Exporters", "Nairobi Organic Packers", "Kitui Beekeepers Co-op"};
+    r.buyer_or_export_packer = QString::fromUtf8(buyers[i]);
+    r.antibiotic_free_kebs_cert_ref = QStringLiteral("KEBS-HNY-HMF-2026-41%1").arg(i);
+    r.moisture_percent = i == 1 ? 21.5 : 17.6 + i;
+}
+void certifyShotJob(WastewaterRoDesalPlantJob& r, int i)
+{
+    const char* clients[] = {"Diani Reef Beach Resort", "Athi River EPZ Park", "Watamu Coral Hotel"};
+    r.resort_or_industrial_park = QString::fromUtf8(clients[i]);
+    r.nema_effluent_compliance_ref = QStringLiteral("NEMA-EFF-TDS-2026-71%1").arg(i);
+    r.permeate_tds_ppm = i == 1 ? 640 : 280 + 90 * i;
+}
+void certifyShotJob(AsphaltRoadPavingSection& r, int i)
+{
+    const char* clients[] = {"KeNHA Thika Road Upgrade", "Nairobi County Roads", "China Wu Yi JV"};
+    r.authority_or_main_contractor = QString::fromUtf8(clients[i]);
+    r.resident_engineer_sign_off_ref = QStringLiteral("KENHA-RE-COMP-2026-61%1").arg(i);
+    r.compaction_mdd_percent = i == 1 ? 96.5 : 98.6 + i * 0.5;
+}
+void certifyShotJob(FireSprinklerCommissionJob& r, int i)
+{
+    const char* clients[] = {"Westgate Mall Annex", "Upper Hill Towers", "Garden City Offices"};
+    r.commercial_tower_or_mall_client = QString::fromUtf8(clients[i]);
+    r.county_fire_marshal_cert_ref = QStringLiteral("NCC-FIRE-HYD-2026-84%1").arg(i);
+    r.suppression_zones_commissioned = 8 + 4 * i;
+    r.hydrostatic_pressure_bar = i == 1 ? 12.5 : 15.5;
+}
+void certifyShotJob(MarineDredgingPilingJob& r, int i)
+{
+    const char* clients[] = {"Kenya Ports Authority Berth 19", "Lamu Port Terminal", "Kisumu Inland Port"};
+    r.port_authority_or_terminal_client = QString::fromUtf8(clients[i]);
+    r.kpa_hydrographer_cert_ref = QStringLiteral("KPA-BATHY-15M-2026-21%1").arg(i);
+    r.achieved_channel_depth_meters = i == 1 ? 12.5 : 15.2;
+}
+void certifyShotJob(SubseaCableWavelengthLease& r, int i)
+{
+    const char* clients[] = {"Safaricom Carrier Services", "Hyperscale Cloud EA", "Liquid Telecom Kenya"};
+    r.carrier_or_hyperscaler_client = QString::fromUtf8(clients[i]);
+    r.cak_landing_station_cert_ref = QStringLiteral("CAK-CLS-OTDR-2026-30%1").arg(i);
+    r.wavelengths_leased = 4 + 2 * i;
+    r.otdr_attenuation_db_per_km = i == 1 ? 0.28 : 0.18;
+}
+void certifyShotJob(RailwayLocomotiveOverhaulJob& r, int i)
+{
+    const char* clients[] = {"Kenya Railways Freight", "SGR Bulk Haulage", "Magadi Soda Rail Siding"};
+    r.rail_operator_or_freight_client = QString::fromUtf8(clients[i]);
+    r.krc_rolling_stock_inspector_ref = QStringLiteral("KRC-NDT-LOCO-2026-22%1").arg(i);
+    r.axles_overhauled = 6;
+    r.ultrasonic_ndt_and_krc_signed = i != 1;
+}
+void certifyShotJob(RovezGridBessCommissionJob& r, int i)
+{
+    const char* clients[] = {"Kenya Power Grid Storage", "Naivasha Industrial Park", "Tatu City Utilities"};
+    r.grid_utility_or_industrial_park_client = QString::fromUtf8(clients[i]);
+    r.epra_grid_witness_cert_ref = i == 1 ? QString() : QStringLiteral("EPRA-BESS-1547-2026-90%1").arg(i);
+    r.megawatt_hours_commissioned = 20.5 + 10 * i;
+    r.ieee1547_anti_islanding_signed = true;
+}
+void certifyShotJob(BridgePostTensionSpanJob& r, int i)
+{
+    const char* clients[] = {"KeNHA Nairobi Expressway", "Rironi-Mau Summit EPC JV", "Kisumu Bypass Contractors"};
+    r.highway_authority_or_epc_client = QString::fromUtf8(clients[i]);
+    r.kenha_resident_engineer_ref = QStringLiteral("KENHA-BRG-LDT-2026-71%1").arg(i);
+    r.spans_stressed_count = 3 + i;
+    r.load_deflection_and_kenha_signed = i != 1;
+}
+
+// Three certify-and-invoice jobs through the family: two that pass their gate and, between them,
+// one stored with the gate off on failing evidence (its mark "not verified").
+template <typename R, auto certify>
+void certifyThreeJobs(VaultDatabase& db)
+{
+    for (int i = 0; i < 3; ++i) {
+        R r;
+        certifyShotJob(r, i);
+        FinancialDocument doc;
+        QVERIFY((db.*certify)(WindowFixture::kTenantId, r, i != 1, &doc, nullptr));
+    }
+}
+
+
 void readTwoSubMeters(VaultDatabase& db)
 {
     for (int i = 0; i < 2; ++i) {
@@ -4296,6 +4388,138 @@ const Shot kShots[] = {
     {.name = "industry-building-ipcs-release-prompt", .page = "documents",
      .open = onDocuments<&DocumentsPage::openBuildingContractorIpcDialog>, .fill = certifyThreeContractorShotIpcs,
      .rows = 3, .act = buildingIpcReleasePromptShown},
+    // The certify-and-invoice registers from boiler lagging to bridge spans: as opened over three
+    // jobs, after a success and after a client typed alone was refused.
+    {.name = "industry-boiler-lagging", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openThermalBoilerLaggingDialog>,
+     .fill = certifyThreeJobs<ThermalBoilerLaggingProject, &VaultDatabase::certifyDoshAndInvoiceBoilerLagging>,
+     .rows = 3,
+     .launchTitle = "Industrial Steam Boiler Lagging, Refractory & DOSH Vessel Gate (TRM-INS)", .module = "TRM-INS"},
+    {.name = "industry-boiler-lagging-billed", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openThermalBoilerLaggingDialog>,
+     .fill = certifyThreeJobs<ThermalBoilerLaggingProject, &VaultDatabase::certifyDoshAndInvoiceBoilerLagging>,
+     .rows = 4,
+     .act = [](QDialog* d) { afterSuccessOf(d, "TRM-INS"); }},
+    {.name = "industry-boiler-lagging-refused", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openThermalBoilerLaggingDialog>,
+     .fill = certifyThreeJobs<ThermalBoilerLaggingProject, &VaultDatabase::certifyDoshAndInvoiceBoilerLagging>,
+     .rows = 3,
+     .act = [](QDialog* d) { afterRefusalOf(d, "TRM-INS"); }},
+    {.name = "industry-honey-export", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openApiaryHoneyBatchDialog>,
+     .fill = certifyThreeJobs<ApiaryHoneyExportBatch, &VaultDatabase::verifyMoistureAndInvoiceHoney>, .rows = 3,
+     .launchTitle = "Commercial Apiary Raw Honey Extraction & KEBS Moisture Gate (<=20%) (APY-HNY)",
+     .module = "APY-HNY"},
+    {.name = "industry-honey-export-billed", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openApiaryHoneyBatchDialog>,
+     .fill = certifyThreeJobs<ApiaryHoneyExportBatch, &VaultDatabase::verifyMoistureAndInvoiceHoney>, .rows = 4,
+     .act = [](QDialog* d) { afterSuccessOf(d, "APY-HNY"); }},
+    {.name = "industry-honey-export-refused", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openApiaryHoneyBatchDialog>,
+     .fill = certifyThreeJobs<ApiaryHoneyExportBatch, &VaultDatabase::verifyMoistureAndInvoiceHoney>, .rows = 3,
+     .act = [](QDialog* d) { afterRefusalOf(d, "APY-HNY"); }},
+    {.name = "industry-ro-plants", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openWastewaterRoPlantDialog>,
+     .fill = certifyThreeJobs<WastewaterRoDesalPlantJob, &VaultDatabase::verifyTdsAndInvoiceRoStpPlant>, .rows = 3,
+     .launchTitle = "Industrial Wastewater STP, RO Desalination & NEMA TDS Gate (<=500 ppm) (STP-DES)",
+     .module = "STP-DES"},
+    {.name = "industry-ro-plants-billed", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openWastewaterRoPlantDialog>,
+     .fill = certifyThreeJobs<WastewaterRoDesalPlantJob, &VaultDatabase::verifyTdsAndInvoiceRoStpPlant>, .rows = 4,
+     .act = [](QDialog* d) { afterSuccessOf(d, "STP-DES"); }},
+    {.name = "industry-ro-plants-refused", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openWastewaterRoPlantDialog>,
+     .fill = certifyThreeJobs<WastewaterRoDesalPlantJob, &VaultDatabase::verifyTdsAndInvoiceRoStpPlant>, .rows = 3,
+     .act = [](QDialog* d) { afterRefusalOf(d, "STP-DES"); }},
+    {.name = "industry-asphalt-sections", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openAsphaltRoadPavingDialog>,
+     .fill = certifyThreeJobs<AsphaltRoadPavingSection, &VaultDatabase::verifyCompactionAndInvoiceAsphalt>, .rows = 3,
+     .launchTitle = "Commercial Asphalt Paving, Road Marking & MDD Compaction Gate (>=98%) (RDW-ASP)",
+     .module = "RDW-ASP"},
+    {.name = "industry-asphalt-sections-billed", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openAsphaltRoadPavingDialog>,
+     .fill = certifyThreeJobs<AsphaltRoadPavingSection, &VaultDatabase::verifyCompactionAndInvoiceAsphalt>, .rows = 4,
+     .act = [](QDialog* d) { afterSuccessOf(d, "RDW-ASP"); }},
+    {.name = "industry-asphalt-sections-refused", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openAsphaltRoadPavingDialog>,
+     .fill = certifyThreeJobs<AsphaltRoadPavingSection, &VaultDatabase::verifyCompactionAndInvoiceAsphalt>, .rows = 3,
+     .act = [](QDialog* d) { afterRefusalOf(d, "RDW-ASP"); }},
+    {.name = "industry-fire-sprinklers", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openFireSprinklerSystemDialog>,
+     .fill = certifyThreeJobs<FireSprinklerCommissionJob, &VaultDatabase::verifyHydrostaticAndInvoiceSprinkler>,
+     .rows = 3,
+     .launchTitle = "Commercial Fire-Sprinkler, Hydrant & Hydrostatic Test Gate (>=14 Bar) (SPR-FIR)",
+     .module = "SPR-FIR"},
+    {.name = "industry-fire-sprinklers-billed", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openFireSprinklerSystemDialog>,
+     .fill = certifyThreeJobs<FireSprinklerCommissionJob, &VaultDatabase::verifyHydrostaticAndInvoiceSprinkler>,
+     .rows = 4,
+     .act = [](QDialog* d) { afterSuccessOf(d, "SPR-FIR"); }},
+    {.name = "industry-fire-sprinklers-refused", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openFireSprinklerSystemDialog>,
+     .fill = certifyThreeJobs<FireSprinklerCommissionJob, &VaultDatabase::verifyHydrostaticAndInvoiceSprinkler>,
+     .rows = 3,
+     .act = [](QDialog* d) { afterRefusalOf(d, "SPR-FIR"); }},
+    {.name = "industry-marine-dredging", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openMarineDredgingPilingDialog>,
+     .fill = certifyThreeJobs<MarineDredgingPilingJob, &VaultDatabase::verifyBathymetryAndInvoiceDredging>, .rows = 3,
+     .launchTitle = "Commercial Port Marine Dredging & Bathymetric Depth Gate (>=14.0m) (MRN-DRG)",
+     .module = "MRN-DRG"},
+    {.name = "industry-marine-dredging-billed", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openMarineDredgingPilingDialog>,
+     .fill = certifyThreeJobs<MarineDredgingPilingJob, &VaultDatabase::verifyBathymetryAndInvoiceDredging>, .rows = 4,
+     .act = [](QDialog* d) { afterSuccessOf(d, "MRN-DRG"); }},
+    {.name = "industry-marine-dredging-refused", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openMarineDredgingPilingDialog>,
+     .fill = certifyThreeJobs<MarineDredgingPilingJob, &VaultDatabase::verifyBathymetryAndInvoiceDredging>, .rows = 3,
+     .act = [](QDialog* d) { afterRefusalOf(d, "MRN-DRG"); }},
+    {.name = "industry-subsea-leases", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openSubseaCableLandingDialog>,
+     .fill = certifyThreeJobs<SubseaCableWavelengthLease, &VaultDatabase::verifyOtdrAndInvoiceSubseaLease>, .rows = 3,
+     .launchTitle = "Subsea Fiber CLS Wavelength Lease & OTDR Loss Gate (<=0.22 dB/km) (SUB-CBL)", .module = "SUB-CBL"},
+    {.name = "industry-subsea-leases-billed", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openSubseaCableLandingDialog>,
+     .fill = certifyThreeJobs<SubseaCableWavelengthLease, &VaultDatabase::verifyOtdrAndInvoiceSubseaLease>, .rows = 4,
+     .act = [](QDialog* d) { afterSuccessOf(d, "SUB-CBL"); }},
+    {.name = "industry-subsea-leases-refused", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openSubseaCableLandingDialog>,
+     .fill = certifyThreeJobs<SubseaCableWavelengthLease, &VaultDatabase::verifyOtdrAndInvoiceSubseaLease>, .rows = 3,
+     .act = [](QDialog* d) { afterRefusalOf(d, "SUB-CBL"); }},
+    {.name = "industry-loco-overhauls", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openRailwayLocomotiveDialog>,
+     .fill = certifyThreeJobs<RailwayLocomotiveOverhaulJob, &VaultDatabase::verifyUltrasonicAndInvoiceLoco>, .rows = 3,
+     .launchTitle = "Railway Freight Locomotive Overhaul & KRC Ultrasonic NDT Gate (RLY-TRK)", .module = "RLY-TRK"},
+    {.name = "industry-loco-overhauls-billed", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openRailwayLocomotiveDialog>,
+     .fill = certifyThreeJobs<RailwayLocomotiveOverhaulJob, &VaultDatabase::verifyUltrasonicAndInvoiceLoco>, .rows = 4,
+     .act = [](QDialog* d) { afterSuccessOf(d, "RLY-TRK"); }},
+    {.name = "industry-loco-overhauls-refused", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openRailwayLocomotiveDialog>,
+     .fill = certifyThreeJobs<RailwayLocomotiveOverhaulJob, &VaultDatabase::verifyUltrasonicAndInvoiceLoco>, .rows = 3,
+     .act = [](QDialog* d) { afterRefusalOf(d, "RLY-TRK"); }},
+    {.name = "industry-grid-bess", .page = "documents", .open = onDocuments<&DocumentsPage::openRovezGridBessDialog>,
+     .fill = certifyThreeJobs<RovezGridBessCommissionJob, &VaultDatabase::verifyIeee1547AndInvoiceBess>, .rows = 3,
+     .launchTitle = "Utility BESS & Rovez-Grid SCADA IEEE-1547 Anti-Islanding Gate (SMR-GRD)", .module = "SMR-GRD"},
+    {.name = "industry-grid-bess-billed", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openRovezGridBessDialog>,
+     .fill = certifyThreeJobs<RovezGridBessCommissionJob, &VaultDatabase::verifyIeee1547AndInvoiceBess>, .rows = 4,
+     .act = [](QDialog* d) { afterSuccessOf(d, "SMR-GRD"); }},
+    {.name = "industry-grid-bess-refused", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openRovezGridBessDialog>,
+     .fill = certifyThreeJobs<RovezGridBessCommissionJob, &VaultDatabase::verifyIeee1547AndInvoiceBess>, .rows = 3,
+     .act = [](QDialog* d) { afterRefusalOf(d, "SMR-GRD"); }},
+    {.name = "industry-bridge-spans", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openBridgePostTensionDialog>,
+     .fill = certifyThreeJobs<BridgePostTensionSpanJob, &VaultDatabase::verifyDeflectionAndInvoiceBridge>, .rows = 3,
+     .launchTitle = "Bridge Post-Tensioned Box-Girder & KeNHA Load-Deflection Gate (TNL-BRG)", .module = "TNL-BRG"},
+    {.name = "industry-bridge-spans-billed", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openBridgePostTensionDialog>,
+     .fill = certifyThreeJobs<BridgePostTensionSpanJob, &VaultDatabase::verifyDeflectionAndInvoiceBridge>, .rows = 4,
+     .act = [](QDialog* d) { afterSuccessOf(d, "TNL-BRG"); }},
+    {.name = "industry-bridge-spans-refused", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openBridgePostTensionDialog>,
+     .fill = certifyThreeJobs<BridgePostTensionSpanJob, &VaultDatabase::verifyDeflectionAndInvoiceBridge>, .rows = 3,
+     .act = [](QDialog* d) { afterRefusalOf(d, "TNL-BRG"); }},
 };
 
 // The module key a launch from the hub would use: the shot's own, else its name after its group.

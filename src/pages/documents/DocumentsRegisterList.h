@@ -48,4 +48,14 @@
     REGISTER(openQuarryAggregateDispatchDialog, kQuarryDispatchRegister, nullptr) \
     REGISTER(openColocationDataCenterDialog, kColocationLeaseRegister, nullptr) \
     REGISTER(openSiteMaintenanceDosingDialog, kSiteDosingRegister, nullptr) \
+    REGISTER(openThermalBoilerLaggingDialog, kBoilerLaggingRegister, nullptr) \
+    REGISTER(openApiaryHoneyBatchDialog, kHoneyExportRegister, nullptr) \
+    REGISTER(openWastewaterRoPlantDialog, kRoPlantRegister, nullptr) \
+    REGISTER(openAsphaltRoadPavingDialog, kAsphaltPavingRegister, nullptr) \
+    REGISTER(openFireSprinklerSystemDialog, kSprinklerRegister, nullptr) \
+    REGISTER(openMarineDredgingPilingDialog, kDredgingRegister, nullptr) \
+    REGISTER(openSubseaCableLandingDialog, kSubseaLeaseRegister, nullptr) \
+    REGISTER(openRailwayLocomotiveDialog, kLocoOverhaulRegister, nullptr) \
+    REGISTER(openRovezGridBessDialog, kGridBessRegister, nullptr) \
+    REGISTER(openBridgePostTensionDialog, kBridgeSpanRegister, nullptr) \
     ZUVENIKA_DOCUMENTS_INDUSTRY_REGISTERS(STAND_IN)

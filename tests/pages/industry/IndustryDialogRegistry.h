@@ -2262,6 +2262,122 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .blockedText = "Site Dosing Safety Gate Blocked: Safe chemical/pH dosing pass and supervisor sign-off are "
                     "required before billing.",
      .moneyColumn = 3},
+    // The certify-and-invoice registers: the reference typed and the cleared item chosen, or the
+    // reading typed; a client alone is refused for the evidence its gate reads.
+    {"TRM-INS", [](IndustryPages& p) { p.documents->openThermalBoilerLaggingDialog(); },
+     "Industrial Steam Boiler Lagging, Refractory & DOSH Vessel Gate (TRM-INS)", {1040, 600},
+     {"Project #", "Plant & Lagging/Refractory Spec", "DOSH Cert", "Lagging + Hydro Fee", "Invoice #"},
+     "thermal_boiler_lagging_projects_",
+     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getThermalBoilerLaggingProjects, db, t); },
+     [](QDialog* d) {
+         inputs<QLineEdit>(d)[1]->setText(QStringLiteral("DOSH-PV-BLR-2026-812"));
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
+     },
+     "Boiler Lagging Certified \u2014 ", "TRM-INS-", "Invoice INV-", "DOSH Pressure-Vessel Gate Blocked",
+     "DOSH Pressure-Vessel Gate Blocked: Valid DOSH boiler inspection certificate and hot-surface "
+     "lagging sign-off are required before handover.", 3},
+    {"APY-HNY", [](IndustryPages& p) { p.documents->openApiaryHoneyBatchDialog(); },
+     "Commercial Apiary Raw Honey Extraction & KEBS Moisture Gate (<=20%) (APY-HNY)", {1040, 600},
+     {"Batch #", "Buyer & Floral Pack Spec", "Moisture", "Honey + Lab Fee", "Invoice #"},
+     "apiary_honey_extraction_batches_",
+     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getApiaryHoneyExtractionBatches, db, t); },
+     [](QDialog* d) {
+         inputs<QLineEdit>(d)[1]->setText(QStringLiteral("KEBS-HNY-HMF-2026-412"));
+         inputs<QDoubleSpinBox>(d)[1]->setValue(17.6);
+     },
+     "Honey Batch Dispatched \u2014 ", "APY-HNY-", "Invoice INV-", "Not Measured",
+     "Enter the measured Moisture; nothing was saved.", 3},
+    {"STP-DES", [](IndustryPages& p) { p.documents->openWastewaterRoPlantDialog(); },
+     "Industrial Wastewater STP, RO Desalination & NEMA TDS Gate (<=500 ppm) (STP-DES)", {1040, 600},
+     {"Plant #", "Client & RO/STP Capacity", "Permeate TDS", "Plant + Skid Total", "Invoice #"},
+     "wastewater_ro_desal_plant_jobs_",
+     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getWastewaterRoDesalPlantJobs, db, t); },
+     [](QDialog* d) {
+         inputs<QLineEdit>(d)[1]->setText(QStringLiteral("NEMA-EFF-TDS-2026-715"));
+         inputs<QDoubleSpinBox>(d)[1]->setValue(280);
+     },
+     "RO/STP Commissioned \u2014 ", "STP-DES-", "Invoice INV-", "Not Measured",
+     "Enter the measured Permeate TDS; nothing was saved.", 3},
+    {"RDW-ASP", [](IndustryPages& p) { p.documents->openAsphaltRoadPavingDialog(); },
+     "Commercial Asphalt Paving, Road Marking & MDD Compaction Gate (>=98%) (RDW-ASP)", {1040, 600},
+     {"Section #", "Contractor & Asphalt Spec", "Proctor MDD", "Paving + Marking IPC", "Invoice #"},
+     "asphalt_road_paving_sections_",
+     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getAsphaltRoadPavingSections, db, t); },
+     [](QDialog* d) {
+         inputs<QLineEdit>(d)[1]->setText(QStringLiteral("KENHA-RE-COMP-2026-612"));
+         inputs<QDoubleSpinBox>(d)[1]->setValue(98.6);
+     },
+     "Asphalt Section Billed \u2014 ", "RDW-ASP-", "Invoice INV-", "Not Measured",
+     "Enter the measured Compaction; nothing was saved.", 3},
+    {"SPR-FIR", [](IndustryPages& p) { p.documents->openFireSprinklerSystemDialog(); },
+     "Commercial Fire-Sprinkler, Hydrant & Hydrostatic Test Gate (>=14 Bar) (SPR-FIR)", {1040, 600},
+     {"Job #", "Tower & Suppression Spec", "Hydro Test", "Zones + Pump Fee", "Invoice #"},
+     "fire_sprinkler_commission_jobs_",
+     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getFireSprinklerCommissionJobs, db, t); },
+     [](QDialog* d) {
+         inputs<QLineEdit>(d)[1]->setText(QStringLiteral("NCC-FIRE-HYD-2026-845"));
+         inputs<QDoubleSpinBox>(d)[1]->setValue(15.5);
+     },
+     "Sprinkler Handed Over \u2014 ", "SPR-FIR-", "Invoice INV-", "Not Measured",
+     "Enter the measured Test Pressure; nothing was saved.", 3},
+    {"MRN-DRG", [](IndustryPages& p) { p.documents->openMarineDredgingPilingDialog(); },
+     "Commercial Port Marine Dredging & Bathymetric Depth Gate (>=14.0m) (MRN-DRG)", {1040, 600},
+     {"Dredge #", "Port Client & Berth Spec", "Bathymetry", "Dredging + Survey", "Invoice #"},
+     "marine_dredging_piling_jobs_",
+     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getMarineDredgingPilingJobs, db, t); },
+     [](QDialog* d) {
+         inputs<QLineEdit>(d)[1]->setText(QStringLiteral("KPA-BATHY-15M-2026-218"));
+         inputs<QDoubleSpinBox>(d)[1]->setValue(15.2);
+     },
+     "Marine Dredging Cleared \u2014 ", "MRN-DRG-", "Invoice INV-", "Not Measured",
+     "Enter the measured Channel Depth; nothing was saved.", 3},
+    {"SUB-CBL", [](IndustryPages& p) { p.documents->openSubseaCableLandingDialog(); },
+     "Subsea Fiber CLS Wavelength Lease & OTDR Loss Gate (<=0.22 dB/km) (SUB-CBL)", {1040, 600},
+     {"CLS Lease #", "Carrier & Subsea Route Spec", "OTDR Loss", "100G + XC Lease", "Invoice #"},
+     "subsea_cable_wavelength_leases_",
+     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getSubseaCableWavelengthLeases, db, t); },
+     [](QDialog* d) {
+         inputs<QLineEdit>(d)[1]->setText(QStringLiteral("CAK-CLS-OTDR-2026-304"));
+         inputs<QDoubleSpinBox>(d)[1]->setValue(0.18);
+     },
+     "Subsea Wavelength Turned Up \u2014 ", "SUB-CBL-", "Invoice INV-", "Not Measured",
+     "Enter the measured Fibre Loss; nothing was saved.", 3},
+    {"RLY-TRK", [](IndustryPages& p) { p.documents->openRailwayLocomotiveDialog(); },
+     "Railway Freight Locomotive Overhaul & KRC Ultrasonic NDT Gate (RLY-TRK)", {1040, 600},
+     {"Loco Job #", "Rail Operator & Bogie Spec", "KRC Inspector", "Overhaul + NDT", "Invoice #"},
+     "railway_locomotive_overhaul_jobs_",
+     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getRailwayLocomotiveJobs, db, t); },
+     [](QDialog* d) {
+         inputs<QLineEdit>(d)[1]->setText(QStringLiteral("KRC-NDT-LOCO-2026-225"));
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
+     },
+     "Locomotive Cleared \u2014 ", "RLY-TRK-", "Invoice INV-", "Railway KRC Ultrasonic NDT Gate Blocked",
+     "Railway KRC Ultrasonic NDT Gate Blocked: Zero-flaw ultrasonic axle/rail NDT report and KRC "
+     "rolling-stock inspector sign-off are required before track clearance.", 3},
+    {"SMR-GRD", [](IndustryPages& p) { p.documents->openRovezGridBessDialog(); },
+     "Utility BESS & Rovez-Grid SCADA IEEE-1547 Anti-Islanding Gate (SMR-GRD)", {1040, 600},
+     {"BESS Job #", "Utility & IEC-61850 SCADA Spec", "EPRA Witness", "MWh + SCADA Fee", "Invoice #"},
+     "rovez_grid_bess_commission_jobs_",
+     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getRovezGridBessJobs, db, t); },
+     [](QDialog* d) {
+         inputs<QLineEdit>(d)[1]->setText(QStringLiteral("EPRA-BESS-1547-2026-905"));
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
+     },
+     "BESS Interconnected \u2014 ", "SMR-GRD-", "Invoice INV-", "BESS IEEE-1547 Anti-Islanding Gate Blocked",
+     "BESS IEEE-1547 Anti-Islanding Gate Blocked: Passed IEEE-1547 anti-islanding trip test and EPRA "
+     "grid witness cert ref are required before utility interconnection.", 3},
+    {"TNL-BRG", [](IndustryPages& p) { p.documents->openBridgePostTensionDialog(); },
+     "Bridge Post-Tensioned Box-Girder & KeNHA Load-Deflection Gate (TNL-BRG)", {1040, 600},
+     {"Bridge #", "Highway Client & Box-Girder Spec", "KeNHA Engineer", "Stressing + Load Fee", "Invoice #"},
+     "bridge_post_tension_span_jobs_",
+     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getBridgePostTensionJobs, db, t); },
+     [](QDialog* d) {
+         inputs<QLineEdit>(d)[1]->setText(QStringLiteral("KENHA-BRG-LDT-2026-718"));
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
+     },
+     "Bridge Span Handed Over \u2014 ", "TNL-BRG-", "Invoice INV-", "Bridge KeNHA Load-Deflection Gate Blocked",
+     "Bridge KeNHA Load-Deflection Gate Blocked: Passed static load-deflection test and KeNHA "
+     "resident engineer sign-off ref are required before span handover.", 3},
 };
 
 } // namespace zuvenika::test

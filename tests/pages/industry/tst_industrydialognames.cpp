@@ -74,11 +74,11 @@ const NamedOpener kNamedOpeners[] = {
     INVENTORY_OPENER(openReadyMixConcreteDialog, true),
     // The certify-and-invoice registers of the documents page.
     DOCUMENTS_OPENER(openQuarryMiningBlastDialog, true),
-    DOCUMENTS_OPENER(openApiaryHoneyBatchDialog, false),
-    DOCUMENTS_OPENER(openAsphaltRoadPavingDialog, false),
-    DOCUMENTS_OPENER(openFireSprinklerSystemDialog, false),
-    DOCUMENTS_OPENER(openThermalBoilerLaggingDialog, false),
-    DOCUMENTS_OPENER(openWastewaterRoPlantDialog, false),
+    DOCUMENTS_OPENER(openApiaryHoneyBatchDialog, true),
+    DOCUMENTS_OPENER(openAsphaltRoadPavingDialog, true),
+    DOCUMENTS_OPENER(openFireSprinklerSystemDialog, true),
+    DOCUMENTS_OPENER(openThermalBoilerLaggingDialog, true),
+    DOCUMENTS_OPENER(openWastewaterRoPlantDialog, true),
     DOCUMENTS_OPENER(openBiomedicalWasteDialog, true),
     DOCUMENTS_OPENER(openEvBatterySwapStationDialog, true),
     DOCUMENTS_OPENER(openEwasteItadManifestsDialog, true),
@@ -114,6 +114,11 @@ const NamedOpener kNamedOpeners[] = {
     DOCUMENTS_OPENER(openQuarryAggregateDispatchDialog, true),
     DOCUMENTS_OPENER(openColocationDataCenterDialog, true),
     DOCUMENTS_OPENER(openSiteMaintenanceDosingDialog, true),
+    DOCUMENTS_OPENER(openMarineDredgingPilingDialog, true),
+    DOCUMENTS_OPENER(openSubseaCableLandingDialog, true),
+    DOCUMENTS_OPENER(openRailwayLocomotiveDialog, true),
+    DOCUMENTS_OPENER(openRovezGridBessDialog, true),
+    DOCUMENTS_OPENER(openBridgePostTensionDialog, true),
 };
 #undef POS_OPENER
 #undef INVENTORY_OPENER
