@@ -123,11 +123,12 @@ bool queueRun(RegisterDialog& d, const QString&, int* count, double*)
     return (d.store().*call)(d.tenant(), count, nullptr);
 }
 
-// The amount of the record as its family's policy reckons it, in the record's currency.
+// The amount of the record as its family's policy reckons it (its own charges where it has them),
+// in the record's currency: the amount its document was issued for.
 template <typename R, const Policy<R>& policy, int decimals = 0>
 QString amountCell(const R& r)
 {
-    return money(amountOf(policy.amount, r), r.currency, decimals);
+    return money(amountOf(policy, r), r.currency, decimals);
 }
 
 template <typename R, QString R::*number>

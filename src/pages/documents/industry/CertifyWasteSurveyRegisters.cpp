@@ -29,9 +29,7 @@ constexpr RecordColumn<Lot> kColumns[] = {
     {{"Corporate Client & Asset Lot", ColumnFit::Stretch},
      {.member = &Lot::corporate_client_name, .joined = &Lot::asset_lot_summary}},
     {{"NIST Wipe Cert"}, {.text = &industry::referenceCell<Lot, &Lot::nist_data_wipe_cert_ref, &industry::passesGate>}},
-    // The family reckons the weight as its invoice line, not through the amount rule.
-    {{"ITAD Fee"}, {.text = [](const Lot& r) {
-         return industry::money(industry::amountOf(industry::kEwasteLotPolicy, r), r.currency); }}},
+    {{"ITAD Fee"}, {.text = &industry::amountCell<Lot, industry::kEwasteLotPolicy>}},
     {{"Invoice #"}, {.text = &industry::documentCell<Lot, &Lot::invoice_doc_number>}}};
 
 const CertifyDefinition<Lot> kRegister{
