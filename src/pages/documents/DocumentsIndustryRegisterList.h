@@ -9,10 +9,8 @@
 // clang-format off
 #define ZUVENIKA_DOCUMENTS_INDUSTRY_REGISTERS(STAND_IN) \
     STAND_IN(openBoreholeDrillingJobsDialog, Store, nullptr, "Borehole Drilling, Hydrogeological Survey & Casing Depth Billing (DRL-BHL)") \
-    STAND_IN(openFranchiseRoyaltyDeskDialog, Store, nullptr, "Multi-Branch Franchise Royalty % & Brand Marketing Levy Desk (FRN-ROY)") \
     STAND_IN(openFumigationComplianceDialog, Store, nullptr, "Commercial Cleaning, Fumigation & Pest-Control Certificate Schedule (FUM-CRT)") \
     STAND_IN(openCashInTransitManifestsDialog, Store, nullptr, "Cash-in-Transit (CIT) Sealed Vault Bag Manifest & Dual-Custody Gate (CIT-BAG)") \
-    STAND_IN(openIspFiberSubscribersDialog, Store, nullptr, "Telecom & ISP Fiber-to-the-Home (FTTH) Router CPE & Bandwidth Billing (ISP-FBR)") \
     STAND_IN(openAdvertisingSpotCampaignsDialog, Store, nullptr, "Radio, TV & Digital Billboard Spot Schedule & Make-Good Airing Log (ADV-SPT)") \
     STAND_IN(openEquipmentAmcSlaDialog, Store, nullptr, "Borehole Pump, Solar Inverter & Elevator Annual Maintenance Contract (AMC-SLA)") \
     STAND_IN(openAuctionHammerDeskDialog, Store, nullptr, "Auction House, Livestock Mart & Salvage Hammer Commission Desk (AUC-LOT)") \

@@ -7,6 +7,7 @@
 
 #include "dialogs/placeholders/PlaceholderModuleDialog.h"
 #include "pages/documents/industry/FiscalClearingGuardDesks.h"
+#include "pages/documents/industry/FranchiseFiberDesks.h"
 #include "pages/documents/industry/MeteredUtilityDesk.h"
 #include "pages/documents/industry/QuarryBlastRegister.h"
 #include "pages/documents/industry/TenderBondRentRollDesks.h"

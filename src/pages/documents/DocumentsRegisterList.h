@@ -23,4 +23,6 @@
     REGISTER(openSecurityGuardPostsDialog, kGuardPostsDesk, nullptr) \
     REGISTER(openTenderBondGuaranteesDialog, kTenderBondDesk, "tenders_bonds") \
     REGISTER(openPropertyRentRollDialog, kRentRollDesk, "rent_roll") \
+    REGISTER(openFranchiseRoyaltyDeskDialog, kFranchiseRoyaltyDesk, nullptr) \
+    REGISTER(openIspFiberSubscribersDialog, kFiberSubscribersDesk, nullptr) \
     ZUVENIKA_DOCUMENTS_INDUSTRY_REGISTERS(STAND_IN)

@@ -503,8 +503,8 @@ private slots:
         for (const QString& id : standIns)
             ++(id.startsWith("pos_") ? pos : documents);
         QCOMPARE(pos, 0);
-        QCOMPARE(documents, 37); // the quarry-blast, metered utility, tender bond, rent roll, fiscal queue,
-                                 // clearing file and guard post ones are built
+        QCOMPARE(documents, 35); // the quarry-blast, metered utility, tender bond, rent roll, fiscal queue,
+                                 // clearing file, guard post, franchise and fibre ones are built
 
         VaultDatabase closed;
         HubPages pages(withStore ? &closed : nullptr);
