@@ -365,6 +365,51 @@ private slots:
         QVERIFY2(stored.isEmpty() || stored == QLatin1String("[]"), qPrintable(stored));
     }
 
+    // Embedded, the form goes into the canvas's record pop-up with its own action, and the month's
+    // run stays in view beside the button that opens it, and still runs.
+    void embeddedTheRunStaysInView_data()
+    {
+        QTest::addColumn<int>("desk");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("franchise") << int(FfFranchise) << "  + Enroll Franchisee" << "Franchise Royalties Billed (%1)";
+        QTest::newRow("fibre") << int(FfFiber) << "  + Activate FTTH" << "FTTH Links Billed (%1)";
+    }
+    void embeddedTheRunStaysInView()
+    {
+        QFETCH(int, desk);
+        QFETCH(QString, action);
+        QFETCH(QString, title);
+        DocumentsFixture f;
+        QVERIFY(f.open());
+        f.page();
+        const bool shown = inEmbeddedHost(
+            false,
+            [&](QDialog* d) {
+                QPushButton* run = ffRun(d, desk);
+                QVERIFY(run);
+                QCOMPARE(run->window(), d->window());
+                QVERIFY(run->isVisible());
+                auto* popup = d->findChild<QDialog*>(QString(), Qt::FindDirectChildrenOnly);
+                QVERIFY(popup);
+                QVERIFY(!popup->isAncestorOf(run));
+                QStringList inPopup;
+                for (QPushButton* b : popup->findChildren<QPushButton*>(QStringLiteral("PrimaryBtn")))
+                    inPopup << b->text();
+                QCOMPARE(inPopup, QStringList{action});
+                QCOMPARE(ffToastsAfter(d, [&] { run->click(); }),
+                         (QStringList{title.arg(ffMonth()), "Generated 0 invoice(s) totaling KES 0.00"}));
+            },
+            [&] {
+                if (desk == FfFranchise)
+                    f.page().openFranchiseRoyaltyDeskDialog();
+                else
+                    f.page().openIspFiberSubscribersDialog();
+            },
+            true);
+        QVERIFY(shown);
+    }
+
     // A role that may only view: both form buttons and every row button disabled with the tip,
     // also after a fill made while open; Close still closes.
     void viewOnlyDisablesEveryWrite_data()

@@ -92,6 +92,9 @@ const NamedOpener kNamedOpeners[] = {
     DOCUMENTS_OPENER(openStatutoryFiscalQueueDialog, true),
     DOCUMENTS_OPENER(openClearingDemurrageJobsDialog, true),
     DOCUMENTS_OPENER(openSecurityGuardPostsDialog, true),
+    // The recurring billing registers of the documents page.
+    DOCUMENTS_OPENER(openFranchiseRoyaltyDeskDialog, true),
+    DOCUMENTS_OPENER(openIspFiberSubscribersDialog, true),
 };
 #undef POS_OPENER
 #undef INVENTORY_OPENER

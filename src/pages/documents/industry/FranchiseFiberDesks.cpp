@@ -24,7 +24,7 @@ QString billedMonthText(const R& r, const QString& before)
 // The second button of the row: the month's run, beside the form's own action.
 constexpr RegisterAction secondFormButton(const char* text)
 {
-    return {.text = text, .look = RegisterAction::Look::Plain, .name = "AccentBtn"};
+    return {.text = text, .look = RegisterAction::Look::Plain, .name = "AccentBtn", .besideEntry = true};
 }
 
 } // namespace
