@@ -830,7 +830,7 @@ void enrolThreeGuardPosts(VaultDatabase& db)
 // Three franchisees: two billed this month at different rates, one enrolled since and pending.
 void enrolThreeFranchisees(VaultDatabase& db)
 {
-    const char* branches[] = {"Java House Westlands", "Java House Thika Road Mall", "Java House Nyali Centre"};
+    const char* branches[] = {"Savanna Bites Westlands", "Savanna Bites Thika Road Mall", "Savanna Bites Nyali Centre"};
     for (int i = 0; i < 3; ++i) {
         FranchiseRoyaltyContract c;
         c.franchisee_branch_name = QString::fromUtf8(branches[i]);
