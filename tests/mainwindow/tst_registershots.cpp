@@ -923,6 +923,39 @@ void enrolThreeGuardPosts(VaultDatabase& db)
     }
 }
 
+// Three franchisees: two billed this month at different rates, one enrolled since and pending.
+void enrolThreeFranchisees(VaultDatabase& db)
+{
+    const char* branches[] = {"Savanna Bites Westlands", "Savanna Bites Thika Road Mall", "Savanna Bites Nyali Centre"};
+    for (int i = 0; i < 3; ++i) {
+        FranchiseRoyaltyContract c;
+        c.franchisee_branch_name = QString::fromUtf8(branches[i]);
+        c.reported_monthly_gross_sales = 1500000 + 850000 * i;
+        c.royalty_percent = 5 + i;
+        QVERIFY(db.enrollOrUpdateFranchiseRoyaltyContract(WindowFixture::kTenantId, c));
+        if (i == 1)
+            QVERIFY(db.billFranchiseRoyaltiesMonth(WindowFixture::kTenantId, QString()));
+    }
+}
+
+// Three fibre links: one billed this month, one suspended, one activated since (its receipt shown).
+void activateThreeFibreLinks(VaultDatabase& db)
+{
+    const char* names[] = {"Apt 3B, Kilimani Heights", "Amani Pharmacy Ltd — Ngong Road", "Kamau Residence, Runda"};
+    for (int i = 0; i < 3; ++i) {
+        IspFiberSubscriberAccount a;
+        a.subscriber_name = QString::fromUtf8(names[i]);
+        a.ont_router_serial = QStringLiteral("HW-GPON-8841%1").arg(2 + i);
+        a.monthly_plan_tariff = 4500 + 2500 * i;
+        QVERIFY(db.enrollIspFiberSubscriber(WindowFixture::kTenantId, a, QStringLiteral("M-Pesa")));
+        if (i == 0)
+            QVERIFY(db.billIspSubscribersOrToggleSuspension(WindowFixture::kTenantId, Clock::today().toString(
+                                                                QStringLiteral("yyyy-MM")), QString(), false));
+        if (i == 1)
+            QVERIFY(db.billIspSubscribersOrToggleSuspension(WindowFixture::kTenantId, QString(), a.id, true));
+    }
+}
+
 // Three claims: one open on its insurer, one settled on a remittance, one the co-pay covered.
 void billThreeClaims(VaultDatabase& db)
 {
@@ -4520,6 +4553,13 @@ const Shot kShots[] = {
      .open = onDocuments<&DocumentsPage::openBridgePostTensionDialog>,
      .fill = certifyThreeJobs<BridgePostTensionSpanJob, &VaultDatabase::verifyDeflectionAndInvoiceBridge>, .rows = 3,
      .act = [](QDialog* d) { afterRefusalOf(d, "TNL-BRG"); }},
+    {.name = "industry-franchise-royalties", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openFranchiseRoyaltyDeskDialog>, .fill = enrolThreeFranchisees, .rows = 3,
+     .launchTitle = "Multi-Branch Franchise Royalty % & Brand Marketing Levy Desk (FRN-ROY)", .module = "FRN-ROY"},
+    {.name = "industry-fibre-subscribers", .page = "documents",
+     .open = onDocuments<&DocumentsPage::openIspFiberSubscribersDialog>, .fill = activateThreeFibreLinks, .rows = 3,
+     .launchTitle = "Telecom & ISP Fiber-to-the-Home (FTTH) Router CPE & Bandwidth Billing (ISP-FBR)",
+     .module = "ISP-FBR"},
 };
 
 // The module key a launch from the hub would use: the shot's own, else its name after its group.

@@ -8,6 +8,4 @@
 
 // clang-format off
 #define ZUVENIKA_DOCUMENTS_INDUSTRY_REGISTERS(STAND_IN) \
-    STAND_IN(openFranchiseRoyaltyDeskDialog, Store, nullptr, "Multi-Branch Franchise Royalty % & Brand Marketing Levy Desk (FRN-ROY)") \
-    STAND_IN(openIspFiberSubscribersDialog, Store, nullptr, "Telecom & ISP Fiber-to-the-Home (FTTH) Router CPE & Bandwidth Billing (ISP-FBR)") \
 // clang-format on

@@ -15,6 +15,7 @@
 #include "pages/documents/industry/ContractorQuarryColoDosingRegisters.h"
 #include "pages/documents/industry/DrillFumigationCitRegisters.h"
 #include "pages/documents/industry/FiscalClearingGuardDesks.h"
+#include "pages/documents/industry/FranchiseFiberDesks.h"
 #include "pages/documents/industry/MeteredUtilityDesk.h"
 #include "pages/documents/industry/QuarryBlastRegister.h"
 #include "pages/documents/industry/TenderBondRentRollDesks.h"

@@ -58,4 +58,6 @@
     REGISTER(openRailwayLocomotiveDialog, kLocoOverhaulRegister, nullptr) \
     REGISTER(openRovezGridBessDialog, kGridBessRegister, nullptr) \
     REGISTER(openBridgePostTensionDialog, kBridgeSpanRegister, nullptr) \
+    REGISTER(openFranchiseRoyaltyDeskDialog, kFranchiseRoyaltyDesk, nullptr) \
+    REGISTER(openIspFiberSubscribersDialog, kFiberSubscribersDesk, nullptr) \
     ZUVENIKA_DOCUMENTS_INDUSTRY_REGISTERS(STAND_IN)

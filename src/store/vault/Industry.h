@@ -219,6 +219,8 @@
                                        QString* error = nullptr);
     // Clearing and forwarding files, newest first; empty when nothing is stored or it cannot be read.
     std::vector<ClearingForwardingDemurrageJob> getClearingForwardingJobs(const QString& tenantId) const;
+    // The same files shared with the store's cache, for a desk that shows a screen of them.
+    SharedRecords<ClearingForwardingDemurrageJob> sharedClearingForwardingJobs(const QString& tenantId) const;
     // Opens a container file (number "CNF-JOB-", container trimmed and in upper case, status
     // "at_port"). One commit; false with the reason.
     bool openClearingForwardingJob(const QString& tenantId, ClearingForwardingDemurrageJob& job,

@@ -37,6 +37,9 @@ struct RegisterAction
     int minHeight = 0; // at least this high
     const char* tip = nullptr;
     const char* name = nullptr; // the object name other than the look's
+    // A form row's second button (a month's run): embedded, it stays in view beside the button
+    // that opens the record form rather than going into the form with the row's inputs.
+    bool besideEntry = false;
 };
 
 // A row's PDF export as the registers show it: usable by every role that may open the register.

@@ -4,6 +4,7 @@
 #include "ui/forms/ResponsiveFormGrid.h"
 #include "ui/forms/WideListComboBox.h"
 #include "ui/registers/RegisterDialog.h"
+#include "ui/tables/ModuleDialogPolish.h"
 #include "ui/theme/IconFont.h"
 #include "ui/widgets/FittedSpinBox.h"
 #include "ui/widgets/HeightCachedLabel.h"
@@ -284,6 +285,8 @@ QWidget* RegisterFormFields::make(const RegisterField& field, QWidget* parent, c
         break;
     case Kind::Action:
         w = makeButton(*field.action, parent);
+        if (field.action->besideEntry)
+            w->setProperty(ModuleDialogPolish::kBesideEntryProperty, true);
         break;
     case Kind::Slot:
     case Kind::Stretch:

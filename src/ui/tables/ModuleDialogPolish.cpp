@@ -286,12 +286,22 @@ void convertEntryForm(QWidget* dialog, QBoxLayout* L, int index, QTableView* tab
     const int height = n < 3 ? 340 : std::min(((n + 1) / 2) * 74, 400) + 220;
     popup->resize(width, height);
 
-    // Widgets of the row that found no place in the popup would float at the dialog's corner.
+    // Widgets of the row that found no place in the popup would float at the dialog's corner;
+    // a button that stays beside the entry goes to the toolbar.
+    QList<QPushButton*> beside;
     for (QWidget* w : parts.rowWidgets) {
-        if (w != D && w->parentWidget() == dialog)
+        auto* button = qobject_cast<QPushButton*>(w);
+        if (button && button != D && button->property(ModuleDialogPolish::kBesideEntryProperty).toBool())
+            beside << button;
+        else if (w != D && w->parentWidget() == dialog)
             w->hide();
     }
     QPushButton* open = placeEntryToolbar(dialog, L, index, table, parts.rowSearch, hasSearch, buttonLabel);
+    if (auto* toolbar = qobject_cast<QBoxLayout*>(L->itemAt(index)->layout()))
+        for (QPushButton* button : beside) {
+            button->setMinimumHeight(38);
+            toolbar->insertWidget(toolbar->indexOf(open), button);
+        }
     connectEntryPopup(open, D, state);
 }
 

@@ -40,6 +40,9 @@ public:
     static void filterRows(QTableView* table, const QString& query, int first, int last);
 
     static constexpr const char* kLiveSearchPlaceholder = "Live search records across all columns...";
+    // A button of an entry row that is no part of the record form (a month's run beside the
+    // form's action): embedded, it stays in view beside the button that opens the form.
+    static constexpr const char* kBesideEntryProperty = "besideEntry";
 };
 
 } // namespace zuvenika

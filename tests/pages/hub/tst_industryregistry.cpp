@@ -503,7 +503,7 @@ private slots:
         for (const QString& id : standIns)
             ++(id.startsWith("pos_") ? pos : documents);
         QCOMPARE(pos, 0);
-        QCOMPARE(documents, 2); // every documents-page stand-in not yet built; the built ones left the list
+        QCOMPARE(documents, 0);
 
         VaultDatabase closed;
         HubPages pages(withStore ? &closed : nullptr);

@@ -106,6 +106,8 @@
 #include "store/families/industry/CashInTransitBagManifest.h"
 #include "store/families/industry/AdvertisingSpotCampaignSchedule.h"
 #include "store/families/industry/EquipmentAmcSlaContract.h"
+#include "store/families/industry/FranchiseRoyaltyContract.h"
+#include "store/families/industry/IspFiberSubscriberAccount.h"
 #include "store/VaultDatabase.h"
 #include "ui/registers/RegisterDialog.h"
 
@@ -2378,6 +2380,28 @@ inline const BuiltDialog kBuiltDialogs[] = {
      "Bridge Span Handed Over \u2014 ", "TNL-BRG-", "Invoice INV-", "Bridge KeNHA Load-Deflection Gate Blocked",
      "Bridge KeNHA Load-Deflection Gate Blocked: Passed static load-deflection test and KeNHA "
      "resident engineer sign-off ref are required before span handover.", 3},
+    // The enrolment is the form's action; the month's run beside it has tests of its own. Nothing
+    // the franchise form can take is refused.
+    {.code = "FRN-ROY", .open = [](IndustryPages& p) { p.documents->openFranchiseRoyaltyDeskDialog(); },
+     .title = "Multi-Branch Franchise Royalty % & Brand Marketing Levy Desk (FRN-ROY)", .size = {980, 600},
+     .headers = {"Contract #", "Franchisee Branch", "Gross Sales \u00B7 Rates", "Monthly Royalty + Levy", "Last Billed"},
+     .familyPrefix = "franchise_royalty_contracts_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getFranchiseRoyaltyContracts, db, t); },
+     .passing = [](QDialog*) {},
+     .doneTitle = "Franchisee Enrolled \u2014 ", .numberPrefix = "FRN-ROY-", .doneDetail = "Harness Client Ltd",
+     .blockedTitle = nullptr, .blockedText = nullptr, .moneyColumn = 2, .clientJoin = ""},
+    {.code = "ISP-FBR", .open = [](IndustryPages& p) { p.documents->openIspFiberSubscribersDialog(); },
+     .title = "Telecom & ISP Fiber-to-the-Home (FTTH) Router CPE & Bandwidth Billing (ISP-FBR)", .size = {980, 600},
+     .headers = {"Account #", "Subscriber & ONT Serial", "Monthly Plan", "Link Status", "Last Billed", "Action"},
+     .familyPrefix = "isp_fiber_subscribers_",
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getIspFiberSubscribers, db, t); },
+     .passing = [](QDialog*) {},
+     .doneTitle = "FTTH Activated \u2014 ", .numberPrefix = "ISP-FBR-", .doneDetail = "Receipt RCP-",
+     .blockedTitle = "FTTH Blocked",
+     .blockedText = "Enter subscriber name, ONT/router CPE serial #, and monthly bandwidth plan tariff.",
+     .moneyColumn = 2, .clientJoin = " (",
+     .refusing = [](QDialog* d) { inputs<QLineEdit>(d)[1]->clear(); },
+     .rowColumn = 5, .rowButton = "Suspend", .rowPainted = true},
 };
 
 } // namespace zuvenika::test

@@ -119,6 +119,9 @@ const NamedOpener kNamedOpeners[] = {
     DOCUMENTS_OPENER(openRailwayLocomotiveDialog, true),
     DOCUMENTS_OPENER(openRovezGridBessDialog, true),
     DOCUMENTS_OPENER(openBridgePostTensionDialog, true),
+    // The recurring billing registers of the documents page.
+    DOCUMENTS_OPENER(openFranchiseRoyaltyDeskDialog, true),
+    DOCUMENTS_OPENER(openIspFiberSubscribersDialog, true),
 };
 #undef POS_OPENER
 #undef INVENTORY_OPENER

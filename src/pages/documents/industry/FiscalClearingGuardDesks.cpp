@@ -166,7 +166,7 @@ const industry::DialogSpec<Job> kSpec{.reg = {
                  .bottom = 12, .spacing = 8},
         .rowHeight = 44, .family = &FamilyRegistry::clearingForwardingJobs}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
-    .records = &VaultDatabase::getClearingForwardingJobs},
+    .shared = &VaultDatabase::sharedClearingForwardingJobs},
     .guard = industry::Guard::Open,
     .refreshPage = &refreshDocuments};
 // clang-format on
