@@ -326,9 +326,10 @@ void IndustryHubPage::registerAllModules()
                 break;
             }
         };
-        // Made in its place (room was made above), field by field.
-        modules.emplaceBack(tableText(row.moduleId), tableText(row.code), tableText(row.title), sectors[sector],
-                            hosts[host], accents[sector], tableText(row.searchText), std::move(launcher));
+        // Moved into the room made above (one entry, its texts shared, not copied).
+        modules.append(IndustryModuleEntry{tableText(row.moduleId), tableText(row.code), tableText(row.title),
+                                           sectors[sector], hosts[host], accents[sector], tableText(row.searchText),
+                                           std::move(launcher)});
     }
 }
 

@@ -142,7 +142,7 @@ void saveBudgets(RegisterDialog& d, const Budget&)
     d.refill();
     const std::vector<Budget> lines = d.store().computeBudgetVsActuals(d.tenant(), budgetMonth());
     for (const auto& [code, amount] : saved) {
-        const auto stored = std::find_if(lines.begin(), lines.end(), [&code](const Budget& l) { return l.accountCode == code; });
+        const auto stored = std::find_if(lines.begin(), lines.end(), [&account = code](const Budget& l) { return l.accountCode == account; });
         if (stored == lines.end() || std::abs(stored->budget - amount) > 0.005) {
             d.notSaved(QString());
             return;
