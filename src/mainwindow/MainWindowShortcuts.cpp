@@ -31,20 +31,16 @@ struct ShortcutLauncher
 #define ZUVENIKA_ON_INVENTORY_OWN(opener, key) {key, nullptr, &InventoryPage::opener, nullptr},
 #define ZUVENIKA_ON_DOCUMENTS(opener, unit, key) {key, nullptr, nullptr, &DocumentsPage::opener},
 #define ZUVENIKA_ON_DOCUMENTS_OWN(opener, key) {key, nullptr, nullptr, &DocumentsPage::opener},
-#define ZUVENIKA_ON_DOCUMENTS_STAND_IN(opener, guard, key, title) {key, nullptr, nullptr, &DocumentsPage::opener},
 constexpr ShortcutLauncher kLaunchers[] = {
     ZUVENIKA_POS_DESKS(ZUVENIKA_ON_POS, ZUVENIKA_ON_POS)
-    ZUVENIKA_INVENTORY_REGISTERS(ZUVENIKA_ON_INVENTORY, ZUVENIKA_ON_INVENTORY, ZUVENIKA_ON_INVENTORY_OWN,
-                                 ZUVENIKA_ON_INVENTORY)
-    ZUVENIKA_DOCUMENTS_REGISTERS(ZUVENIKA_ON_DOCUMENTS, ZUVENIKA_ON_DOCUMENTS, ZUVENIKA_ON_DOCUMENTS_OWN,
-                                 ZUVENIKA_ON_DOCUMENTS_STAND_IN)
+    ZUVENIKA_INVENTORY_REGISTERS(ZUVENIKA_ON_INVENTORY, ZUVENIKA_ON_INVENTORY, ZUVENIKA_ON_INVENTORY_OWN)
+    ZUVENIKA_DOCUMENTS_REGISTERS(ZUVENIKA_ON_DOCUMENTS, ZUVENIKA_ON_DOCUMENTS, ZUVENIKA_ON_DOCUMENTS_OWN)
 };
 #undef ZUVENIKA_ON_POS
 #undef ZUVENIKA_ON_INVENTORY
 #undef ZUVENIKA_ON_INVENTORY_OWN
 #undef ZUVENIKA_ON_DOCUMENTS
 #undef ZUVENIKA_ON_DOCUMENTS_OWN
-#undef ZUVENIKA_ON_DOCUMENTS_STAND_IN
 // clang-format on
 
 constexpr bool sameKey(const char* a, const char* b)

@@ -72,8 +72,7 @@ public:
     QString askRegisterPdfPath(QWidget* over, const QString& caption, const QString& proposedName);
     // The registers, an opener a row of DocumentsRegisterList.h (DocumentsPageRegisters.cpp).
 #define ZUVENIKA_DOCUMENTS_OPENER(opener, ...) void opener();
-    ZUVENIKA_DOCUMENTS_REGISTERS(ZUVENIKA_DOCUMENTS_OPENER, ZUVENIKA_DOCUMENTS_OPENER, ZUVENIKA_DOCUMENTS_OPENER,
-                                 ZUVENIKA_DOCUMENTS_OPENER)
+    ZUVENIKA_DOCUMENTS_REGISTERS(ZUVENIKA_DOCUMENTS_OPENER, ZUVENIKA_DOCUMENTS_OPENER, ZUVENIKA_DOCUMENTS_OPENER)
 #undef ZUVENIKA_DOCUMENTS_OPENER
 
     // Row actions.

@@ -1,11 +1,9 @@
 // The documents page's registers, defined from their rows in DocumentsRegisterList.h: recurring
 // schedules, project billing and the supplier RFQ matrix, each a register of its own in
-// registers/. They change the store, whose change signal refreshes the page. The registers still
-// to come are stand-ins: past their guard the call is recorded in PlaceholderCalls and a dialog
-// holding one label that names it opens (PlaceholderModuleDialog), changing nothing.
+// registers/, and the industry registers and desks of industry/, descriptions run by the dialog
+// builder. They change the store, whose change signal refreshes the page.
 #include "pages/documents/DocumentsPage.h"
 
-#include "dialogs/placeholders/PlaceholderModuleDialog.h"
 #include "pages/documents/industry/AdvertisingAmcRegisters.h"
 #include "pages/documents/industry/AuctionSolarSkipPlotRegisters.h"
 #include "pages/documents/industry/CertifyBoilerToSprinklerRegisters.h"
@@ -33,15 +31,10 @@ namespace zuvenika {
 #define ZUVENIKA_DOCUMENTS_CLASS(opener, Dialog, key) \
     void DocumentsPage::opener() { if (db) Dialog::run(*db, this); }
 #define ZUVENIKA_DOCUMENTS_OWN(opener, key)
-#define ZUVENIKA_DOCUMENTS_STAND_IN(opener, guard, key, title) \
-    void DocumentsPage::opener() { \
-        PlaceholderModuleDialog::runStandIn(this, db, StandInGuard::guard, "DocumentsPage::" #opener "()", title); }
-ZUVENIKA_DOCUMENTS_REGISTERS(ZUVENIKA_DOCUMENTS_REGISTER, ZUVENIKA_DOCUMENTS_CLASS, ZUVENIKA_DOCUMENTS_OWN,
-                             ZUVENIKA_DOCUMENTS_STAND_IN)
+ZUVENIKA_DOCUMENTS_REGISTERS(ZUVENIKA_DOCUMENTS_REGISTER, ZUVENIKA_DOCUMENTS_CLASS, ZUVENIKA_DOCUMENTS_OWN)
 #undef ZUVENIKA_DOCUMENTS_REGISTER
 #undef ZUVENIKA_DOCUMENTS_CLASS
 #undef ZUVENIKA_DOCUMENTS_OWN
-#undef ZUVENIKA_DOCUMENTS_STAND_IN
 // clang-format on
 
 QString DocumentsPage::askRegisterPdfPath(QWidget* over, const QString& caption, const QString& proposedName)

@@ -5,14 +5,9 @@
 // window's shortcut table takes the keyed rows, all from these rows.
 // - REGISTER(opener, description, key): a register as data, run with runRecordRegister;
 // - CLASS(opener, Dialog, key): a register of its own class, run with Dialog::run(store, page);
-// - OWN(opener, key): an opener written by hand (a register handed what the page adds);
-// - STAND_IN(opener, guard, key, title): a register still to come, a stand-in naming it that
-//   records its call and changes nothing (Store: it opens with a store; Open: with an open one); the
-//   industry registers to come are the rows of DocumentsIndustryRegisterList.h.
+// - OWN(opener, key): an opener written by hand (a register handed what the page adds).
 
-#include "pages/documents/DocumentsIndustryRegisterList.h"
-
-#define ZUVENIKA_DOCUMENTS_REGISTERS(REGISTER, CLASS, OWN, STAND_IN) \
+#define ZUVENIKA_DOCUMENTS_REGISTERS(REGISTER, CLASS, OWN) \
     REGISTER(openRecurringInvoicesDialog, kRecurringInvoicesRegister, "recurring_billing") \
     REGISTER(openProjectContractsDialog, kProjectContractsRegister, "project_billing") \
     REGISTER(openSupplierRfqMatrixDialog, kSupplierRfqMatrixRegister, nullptr) \
@@ -59,5 +54,4 @@
     REGISTER(openRovezGridBessDialog, kGridBessRegister, nullptr) \
     REGISTER(openBridgePostTensionDialog, kBridgeSpanRegister, nullptr) \
     REGISTER(openFranchiseRoyaltyDeskDialog, kFranchiseRoyaltyDesk, nullptr) \
-    REGISTER(openIspFiberSubscribersDialog, kFiberSubscribersDesk, nullptr) \
-    ZUVENIKA_DOCUMENTS_INDUSTRY_REGISTERS(STAND_IN)
+    REGISTER(openIspFiberSubscribersDialog, kFiberSubscribersDesk, nullptr)

@@ -69,8 +69,7 @@ public:
     // and run as ordinary modal dialogs (InventoryPageStock.cpp); the registers run as module
     // dialogs (InventoryPageOpeners.cpp).
 #define ZUVENIKA_INVENTORY_OPENER(opener, ...) void opener();
-    ZUVENIKA_INVENTORY_REGISTERS(ZUVENIKA_INVENTORY_OPENER, ZUVENIKA_INVENTORY_OPENER, ZUVENIKA_INVENTORY_OPENER,
-                                 ZUVENIKA_INVENTORY_OPENER)
+    ZUVENIKA_INVENTORY_REGISTERS(ZUVENIKA_INVENTORY_OPENER, ZUVENIKA_INVENTORY_OPENER, ZUVENIKA_INVENTORY_OPENER)
 #undef ZUVENIKA_INVENTORY_OPENER
     // Writes the transfer's A4 note; false without a store or a path, or when the file was not written.
     bool exportStockTransferPdf(const StockTransferRecord& record, const QString& path) const;

@@ -1,10 +1,8 @@
 // The inventory page's register openers, defined from their rows in InventoryRegisterList.h: each
 // runs its register over the page, which rebuilds from the store's change signal after what they
-// store. The registers still to come are stand-ins: each records its call in PlaceholderCalls and
-// shows a stand-in dialog naming what it stands for (PlaceholderModuleDialog); nothing changes.
+// store.
 #include "pages/inventory/InventoryPage.h"
 
-#include "dialogs/placeholders/PlaceholderModuleDialog.h"
 #include "pages/inventory/intake/OutgrowerIntakeDialog.h"
 #include "pages/inventory/intake/ProductKitsDialog.h"
 #include "pages/inventory/intake/SupplierQcDialog.h"
@@ -43,14 +41,10 @@ namespace zuvenika {
 #define ZUVENIKA_INVENTORY_CLASS(opener, Dialog, key) \
     void InventoryPage::opener() { if (db) Dialog::run(*db, this); }
 #define ZUVENIKA_INVENTORY_OWN(opener, key)
-#define ZUVENIKA_INVENTORY_STAND_IN(opener, title, key) \
-    void InventoryPage::opener() { PlaceholderModuleDialog::runStandIn(this, "InventoryPage::" #opener "()", title); }
-ZUVENIKA_INVENTORY_REGISTERS(ZUVENIKA_INVENTORY_REGISTER, ZUVENIKA_INVENTORY_CLASS, ZUVENIKA_INVENTORY_OWN,
-                             ZUVENIKA_INVENTORY_STAND_IN)
+ZUVENIKA_INVENTORY_REGISTERS(ZUVENIKA_INVENTORY_REGISTER, ZUVENIKA_INVENTORY_CLASS, ZUVENIKA_INVENTORY_OWN)
 #undef ZUVENIKA_INVENTORY_REGISTER
 #undef ZUVENIKA_INVENTORY_CLASS
 #undef ZUVENIKA_INVENTORY_OWN
-#undef ZUVENIKA_INVENTORY_STAND_IN
 // clang-format on
 
 } // namespace zuvenika

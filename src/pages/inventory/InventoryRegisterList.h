@@ -5,11 +5,9 @@
 // window's shortcut table takes the keyed rows, all from these rows.
 // - REGISTER(opener, description, key): a register as data, run with runRecordRegister;
 // - CLASS(opener, Dialog, key): a register of its own class, run with Dialog::run(store, page);
-// - OWN(opener, key): an opener written by hand (a stock dialog with its own checks);
-// - STAND_IN(opener, title, key): a register still to come, a stand-in naming it that records its
-//   call and changes nothing.
+// - OWN(opener, key): an opener written by hand (a stock dialog with its own checks).
 
-#define ZUVENIKA_INVENTORY_REGISTERS(REGISTER, CLASS, OWN, STAND_IN) \
+#define ZUVENIKA_INVENTORY_REGISTERS(REGISTER, CLASS, OWN) \
     OWN(openStockTakeDialog, "stock_take") \
     OWN(openStockTransferDialog, nullptr) \
     OWN(openBreakBulkDialog, nullptr) \

@@ -12,7 +12,6 @@
 #include "pages/hub/IndustrySectors.h"
 #include "pages/inventory/InventoryPage.h"
 #include "pages/pos/PosPage.h"
-#include "services/placeholders/PlaceholderCalls.h"
 #include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
 
@@ -131,14 +130,6 @@ QString methodOf(const IndustryModuleEntry& e)
     return e.moduleId.mid(e.moduleId.indexOf(u'_') + 1);
 }
 
-// The stand-in openers that check the store is open as well as there: the point-of-sale desks
-// of the first industry list but three (less those built), and six documents registers.
-const QSet<QString> kChecksOpenStore = {
-    "documents_openUtilitySubMetersDialog", "documents_openTenderBondGuaranteesDialog",
-    "documents_openPropertyRentRollDialog", "documents_openStatutoryFiscalQueueDialog",
-    "documents_openClearingDemurrageJobsDialog", "documents_openSecurityGuardPostsDialog",
-};
-
 } // namespace
 
 class TstIndustryRegistry : public QObject
@@ -159,23 +150,6 @@ class TstIndustryRegistry : public QObject
         return *seededPages;
     }
     const QList<IndustryModuleEntry>& registry() { return pagesOverSeededShop().hub->registry(); }
-    // The stand-in openers of the point-of-sale and documents pages: the entries whose launcher
-    // records its own call on the seeded shop.
-    QStringList standIns()
-    {
-        QStringList ids;
-        ModalCloser closer;
-        for (const IndustryModuleEntry& e : registry()) {
-            if (e.hostPage == "Inventory")
-                continue;
-            PlaceholderCalls::clear();
-            e.launcher();
-            const QString host = e.hostPage == "POS" ? "PosPage::" : "DocumentsPage::";
-            if (PlaceholderCalls::all() == QStringList{host + methodOf(e) + "()"})
-                ids << e.moduleId;
-        }
-        return ids;
-    }
 
 private slots:
     void cleanupTestCase()
@@ -369,17 +343,10 @@ private slots:
         HubPages& pages = pagesOverSeededShop();
         const IndustryModuleEntry& e = pages.hub->registry()[index];
         clearToastsOn(pages.window.get());
-        PlaceholderCalls::clear();
         ModalCloser closer;
         e.launcher();
         QCOMPARE(closer.titles, QStringList{ownTitles.value(index + 1, e.title)});
         QCOMPARE(toastTextsOn(pages.window.get()), QStringList());
-        // A stand-in records its own call and nothing else.
-        const QStringList calls = PlaceholderCalls::all();
-        if (!calls.isEmpty()) {
-            const QString host = e.hostPage == "POS" ? "PosPage" : e.hostPage + "Page";
-            QCOMPARE(calls, QStringList{host + "::" + methodOf(e) + "()"});
-        }
     }
 
     // What the methods show instead of their dialog when the shop lacks products, sales or rights.
@@ -463,7 +430,6 @@ private slots:
         QCOMPARE(r.size(), 213);
         int documents = 0;
         ModalCloser closer;
-        PlaceholderCalls::clear();
         for (const IndustryModuleEntry& e : r) {
             if (e.hostPage != "Documents")
                 continue;
@@ -472,7 +438,6 @@ private slots:
         }
         QCOMPARE(documents, 48);
         QCOMPARE(closer.titles, QStringList());
-        QCOMPARE(PlaceholderCalls::matching("DocumentsPage::"), QStringList());
         QCOMPARE(toastTextsOn(pages.window.get()), QStringList());
 
         // The page pointer is read when the launcher runs.
@@ -486,36 +451,16 @@ private slots:
         QCOMPARE(closer.titles.size(), 1);
     }
 
-    // The stand-in openers of the documents page without a store, and with a store that is not
-    // open: those that open anyway record their call and show their dialog. The sale screen has none
-    // left: every desk of its list is built.
-    void standInGuards_data()
+    // Without a store the inventory and documents openers open nothing and say nothing: each
+    // register asks for the page's store before it builds.
+    void nothingOpensWithoutAStore()
     {
-        QTest::addColumn<bool>("withStore");
-        QTest::newRow("no store") << false;
-        QTest::newRow("store not open") << true;
-    }
-    void standInGuards()
-    {
-        QFETCH(bool, withStore);
-        const QStringList standIns = this->standIns();
-        int pos = 0, documents = 0;
-        for (const QString& id : standIns)
-            ++(id.startsWith("pos_") ? pos : documents);
-        QCOMPARE(pos, 0);
-        QCOMPARE(documents, 0);
-
-        VaultDatabase closed;
-        HubPages pages(withStore ? &closed : nullptr);
-        for (const QString& id : standIns) {
-            PlaceholderCalls::clear();
-            ModalCloser closer;
-            const IndustryModuleEntry* e = entryOf(*pages.hub, id);
-            e->launcher();
-            const bool opens = withStore && !kChecksOpenStore.contains(id);
-            QVERIFY2(closer.titles == (opens ? QStringList{e->title} : QStringList()), qPrintable(id));
-            QVERIFY2(PlaceholderCalls::all().size() == (opens ? 1 : 0), qPrintable(id));
-        }
+        HubPages pages(nullptr);
+        ModalCloser closer;
+        for (const IndustryModuleEntry& e : pages.hub->registry())
+            if (e.hostPage != "POS")
+                e.launcher();
+        QCOMPARE(closer.titles, QStringList());
         QCOMPARE(toastTextsOn(pages.window.get()), QStringList());
     }
 };
