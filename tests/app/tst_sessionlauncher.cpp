@@ -6,7 +6,7 @@
 
 #include "app/SessionLauncher.h"
 #include "mainwindow/MainWindow.h"
-#include "services/placeholders/PlaceholderCalls.h"
+#include "CallLog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -246,7 +246,7 @@ private slots:
     {
         QFETCH(QString, second);
         f->serveOwnerAccount();
-        PlaceholderCalls::clear();
+        CallLog::clear();
         // Each document editor that shows is counted and cancelled.
         int editors = 0;
         auto* watch = new QTimer(this);

@@ -15,7 +15,7 @@
 
 #include "dialogs/QuickBooksImportDialog.h"
 #include "dialogs/QuickBooksSampleBatch.h"
-#include "services/placeholders/PlaceholderCalls.h"
+#include "CallLog.h"
 #include "store/VaultDatabase.h"
 #include "store/customers/Customer.h"
 #include "ui/theme/Theme.h"
@@ -79,7 +79,7 @@ class TstQuickBooksImport : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { PlaceholderCalls::clear(); }
+    void init() { CallLog::clear(); }
 
     void sampleIsPreviewedAndImportedWhole_data()
     {

@@ -5,7 +5,7 @@
 #include "dialogs/HelpManualDialog.h"
 #include "dialogs/ShiftCheckInDialog.h"
 #include "dialogs/monitor/LiveMonitorDialog.h"
-#include "services/placeholders/PlaceholderCalls.h"
+#include "CallLog.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -69,7 +69,7 @@ private:
         QPointer<QWidget> under = modal->parentWidget() ? modal->parentWidget()->window() : nullptr;
         if (auto* shift = qobject_cast<ShiftCheckInDialog*>(modal)) {
             seen << modal;
-            PlaceholderCalls::record(QStringLiteral("ShiftCheckInDialog::exec(%1)")
+            CallLog::record(QStringLiteral("ShiftCheckInDialog::exec(%1)")
                                          .arg(shift->isMandatory() ? "mandatory" : "optional"));
             if (onShift)
                 onShift(shift);
@@ -77,11 +77,11 @@ private:
                 shift->done(QDialog::Rejected);
         } else if (auto* guide = qobject_cast<HelpManualDialog*>(modal)) {
             seen << modal;
-            PlaceholderCalls::record(QStringLiteral("HelpManualDialog::open(%1)").arg(guide->currentChapter()));
+            CallLog::record(QStringLiteral("HelpManualDialog::open(%1)").arg(guide->currentChapter()));
             guide->done(QDialog::Rejected);
         } else if (auto* monitor = qobject_cast<LiveMonitorDialog*>(modal)) {
             seen << modal;
-            PlaceholderCalls::record(QStringLiteral("LiveMonitorDialog::exec()"));
+            CallLog::record(QStringLiteral("LiveMonitorDialog::exec()"));
             monitor->done(QDialog::Rejected);
         } else {
             return false;

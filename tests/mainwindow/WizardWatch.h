@@ -3,7 +3,7 @@
 #include "ModalsOnShow.h"
 
 #include "dialogs/FirstLaunchWizardDialog.h"
-#include "services/placeholders/PlaceholderCalls.h"
+#include "CallLog.h"
 
 #include <QApplication>
 #include <QObject>
@@ -24,7 +24,7 @@ public:
         connect(timer, &QTimer::timeout, this, [] {
             for (QWidget* modal : modalsOnShow())
                 if (auto* wizard = qobject_cast<FirstLaunchWizardDialog*>(modal)) {
-                    PlaceholderCalls::record(QStringLiteral("FirstLaunchWizardDialog::exec()"));
+                    CallLog::record(QStringLiteral("FirstLaunchWizardDialog::exec()"));
                     wizard->reject();
                     return;
                 }

@@ -12,7 +12,7 @@
 #include "IndustryHubPageTestAccess.h"
 #include "pages/settings/SettingsPage.h"
 #include "services/BusinessModuleCatalog.h"
-#include "services/placeholders/PlaceholderCalls.h"
+#include "CallLog.h"
 #include "ui/widgets/ModernToggle.h"
 #include "ui/widgets/SidebarNavItem.h"
 
@@ -116,7 +116,7 @@ class TstBusinessNav : public QObject
 private slots:
     void init()
     {
-        PlaceholderCalls::clear();
+        CallLog::clear();
         f = std::make_unique<WindowFixture>();
         QVERIFY(f->openPastTheWizard());
     }

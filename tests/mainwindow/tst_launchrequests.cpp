@@ -11,7 +11,7 @@
 #include "pages/sync/RestoreBackupQuestion.h"
 #include "services/backup/BackupService.h"
 #include "store/items/Category.h"
-#include "services/placeholders/PlaceholderCalls.h"
+#include "CallLog.h"
 #include "store/engine/CryptoVault.h"
 #include "ui/overlays/LockOverlay.h"
 
@@ -37,7 +37,7 @@ const QStringList kRestoreRefused{"Access restricted", "Only the Business Owner 
 QStringList pageCalls()
 {
     QStringList out;
-    for (const QString& c : PlaceholderCalls::all())
+    for (const QString& c : CallLog::all())
         if (c.startsWith("DocumentsPage::") || c.startsWith("SyncVaultPage::"))
             out << c;
     return out;
@@ -50,7 +50,7 @@ class TstLaunchRequests : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { PlaceholderCalls::clear(); }
+    void init() { CallLog::clear(); }
 
     void requestIsHandled_data()
     {
@@ -147,7 +147,7 @@ private slots:
         const QString tenantBefore = f.store().tenantConfig().name;
         w.showMinimized();
         WindowFixture::clearToasts(&w);
-        PlaceholderCalls::clear();
+        CallLog::clear();
 
         // The editor a request opens is noted with its type and cancelled.
         QStringList editors;
@@ -207,7 +207,7 @@ private slots:
         w.showMinimized();
         a.lockOverlay()->lockNow();
         QVERIFY(a.lockOverlay()->isLocked());
-        PlaceholderCalls::clear();
+        CallLog::clear();
         w.handleExternalArgument(text);
         QVERIFY(!(w.windowState() & Qt::WindowMinimized));
         QCOMPARE(a.currentPageKey(), QStringLiteral("dashboard"));

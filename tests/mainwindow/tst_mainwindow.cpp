@@ -36,7 +36,7 @@
 #include "services/lan/LanClusterBeacon.h"
 #include "services/sync/SyncEngine.h"
 #include "services/update/SoftwareUpdateCheck.h"
-#include "services/placeholders/PlaceholderCalls.h"
+#include "CallLog.h"
 #include "core/RoleDefinition.h"
 #include "ui/overlays/AboutOverlay.h"
 #include "ui/widgets/EmptyStateWidget.h"
@@ -149,7 +149,7 @@ class TstMainWindow : public QObject
 private slots:
     void init()
     {
-        PlaceholderCalls::clear();
+        CallLog::clear();
         f = std::make_unique<WindowFixture>();
     }
     void cleanup()
@@ -337,7 +337,7 @@ private slots:
         // What the pages were asked: the stand-ins' records, and the documents page's filters.
         const auto pageCalls = [this] {
             QStringList out;
-            for (const QString& c : PlaceholderCalls::all())
+            for (const QString& c : CallLog::all())
                 if (!c.startsWith("SyncEngine::") && !c.startsWith("MainWindow::"))
                     out << c;
             if (const QString filters = documentFilters(a->documentsPage()); !filters.isEmpty())
@@ -361,7 +361,7 @@ private slots:
         typeIntoScanField(*a);
         stirDocumentFilters(a->documentsPage());
         issueTicket();
-        PlaceholderCalls::clear();
+        CallLog::clear();
         QVERIFY(w->switchToPage(key));
         QCOMPARE(a->currentPageKey(), page);
         QCOMPARE(a->pageStack()->currentIndex(), a->pageIndexByKey().value(page));
@@ -375,7 +375,7 @@ private slots:
         typeIntoScanField(*a);
         stirDocumentFilters(a->documentsPage());
         issueTicket();
-        PlaceholderCalls::clear();
+        CallLog::clear();
         QVERIFY(w->switchToPage(key));
         QCOMPARE(pageCalls(), calls);
         QCOMPARE(inventory.preset(), stock);
@@ -398,14 +398,14 @@ private slots:
         QVERIFY(signIn(Who::Owner));
         QVERIFY(w->switchToPage("reports"));
         WindowFixture::clearToasts(w.get());
-        PlaceholderCalls::clear();
+        CallLog::clear();
         QVERIFY(!w->switchToPage(key));
         QCOMPARE(a->currentPageKey(), QStringLiteral("reports"));
         QCOMPARE(a->pageStack()->currentIndex(), 8);
         QCOMPARE(a->pageTitleLabel()->text(), QStringLiteral("Reports Center"));
         QCOMPARE(activeEntry(*a), QStringLiteral("reports"));
         QVERIFY(WindowFixture::toastTexts(w.get()).isEmpty());
-        QVERIFY(PlaceholderCalls::all().isEmpty());
+        QVERIFY(CallLog::all().isEmpty());
     }
 
     void refusedPageChangesNothing_data()
@@ -424,7 +424,7 @@ private slots:
         QVERIFY(w->switchToPage("documents"));
         QVERIFY(a->viewOnlyBadge()->isVisibleTo(w.get()));
         WindowFixture::clearToasts(w.get());
-        PlaceholderCalls::clear();
+        CallLog::clear();
         if (byClick)
             emit a->navItemsByKey().value(key)->clicked();
         else
@@ -436,7 +436,7 @@ private slots:
         QCOMPARE(a->pageTitleLabel()->text(), QStringLiteral("Documents & LPOs"));
         QCOMPARE(activeEntry(*a), QStringLiteral("documents"));
         QVERIFY(a->viewOnlyBadge()->isVisibleTo(w.get()));
-        QVERIFY(PlaceholderCalls::all().isEmpty());
+        QVERIFY(CallLog::all().isEmpty());
     }
 
     void industryHubOpensByItsOwnRule_data()
@@ -744,7 +744,7 @@ private slots:
                                                   {"phoneSync", a->phoneSyncButton()}, {"lock", a->lockButton()}};
         WindowFixture::clearToasts(w.get());
         typeIntoScanField(*a);
-        PlaceholderCalls::clear();
+        CallLog::clear();
         QString shownDialog;
         if (!dialog.isEmpty())
             whenModalShows<QDialog>([&shownDialog](QDialog* d) {
@@ -754,7 +754,7 @@ private slots:
         buttons.value(button)->click();
         QCOMPARE(shownDialog, dialog);
         QCOMPARE(a->currentPageKey(), page);
-        QCOMPARE(PlaceholderCalls::all(), calls);
+        QCOMPARE(CallLog::all(), calls);
         QCOMPARE(WindowFixture::toastTexts(w.get()), toast);
         QCOMPARE(cloud.arrived(StandInCloud::kHandshake, cycles), cycles);
         QCOMPARE(scanFieldFocused(*w, *a), scanField);
@@ -768,7 +768,7 @@ private slots:
         QVERIFY(signIn(Who::Owner));
         const bool before = Theme::darkMode_;
         SettingsPageTestAccess::built(*a->settingsPage()); // as when the page was shown once before
-        PlaceholderCalls::clear();
+        CallLog::clear();
         a->themeToggleButton()->click();
         QCOMPARE(Theme::darkMode_, !before);
         QCOMPARE(f->store().getSecret("dark_mode"), before ? QStringLiteral("false") : QStringLiteral("true"));
@@ -854,7 +854,7 @@ private slots:
         QPointer<QWidget> screen = displays->launchDisplay(0, QStringLiteral("queue_tv"), false, QString(), QString());
         QVERIFY(screen && screen->isVisible());
         a->setLoggingOut(loggingOut);
-        PlaceholderCalls::clear();
+        CallLog::clear();
         // Run inside the application's own event loop, which the close of the program ends. As in
         // the program, the last window closing does not end it by itself.
         const bool quitOnLast = QGuiApplication::quitOnLastWindowClosed();
@@ -866,7 +866,7 @@ private slots:
         QCOMPARE(code == 42, loggingOut);
         QVERIFY(!w->isVisible());
         QStringList closeCalls;
-        for (const QString& c : PlaceholderCalls::all())
+        for (const QString& c : CallLog::all())
             if (c.startsWith("SyncVaultPage::"))
                 closeCalls << c;
         if (!screen || !screen->isVisible())

@@ -18,7 +18,7 @@
 #include "mainwindow/MainWindow.h"
 #include "pages/settings/SettingsPage.h"
 #include "services/BusinessModuleCatalog.h"
-#include "services/placeholders/PlaceholderCalls.h"
+#include "CallLog.h"
 #include "store/engine/CryptoVault.h"
 #include "ui/overlays/AboutOverlay.h"
 #include "ui/theme/IconFont.h"
@@ -122,7 +122,7 @@ QAction* item(MainWindow& w, const QString& title, const QString& label)
 QStringList handlerCalls()
 {
     QStringList calls;
-    for (const QString& c : PlaceholderCalls::all())
+    for (const QString& c : CallLog::all())
         if (!c.startsWith(QLatin1String("IndustryHubPage::refresh"))
             && !c.startsWith(QLatin1String("IndustryHubPage::focus"))
             && !c.startsWith(QLatin1String("DevicesEcosystemPage::")))
@@ -233,7 +233,7 @@ class TstMenuBar : public QObject
         w = std::make_unique<MainWindow>(&f->store(), nullptr, nullptr);
         a = std::make_unique<MainWindowTestAccess>(*w);
         WindowFixture::clearToasts(w.get());
-        PlaceholderCalls::clear();
+        CallLog::clear();
     }
     void showActive()
     {
@@ -507,7 +507,7 @@ private slots:
         InventoryPageTestAccess inventory(*a->inventoryPage());
         inventory.markFilters();
         const QString preset = takeInventoryPreset(&calls);
-        PlaceholderCalls::clear();
+        CallLog::clear();
         auto* closer = new DialogCloser(w.get(), a->moduleViewHost());
         QAction* action = item(*w, menu, label);
         QVERIFY(action);
@@ -616,7 +616,7 @@ private slots:
             const QSignalBlocker quiet(&f->store());
             QVERIFY(f->operateWith({{"dashboard", 2}}));
         }
-        PlaceholderCalls::clear();
+        CallLog::clear();
         auto* closer = new DialogCloser(w.get(), a->moduleViewHost());
         action->trigger();
         QCOMPARE(a->currentPageKey(), QStringLiteral("dashboard"));
@@ -667,7 +667,7 @@ private slots:
         InventoryPageTestAccess inventory(*a->inventoryPage());
         inventory.markFilters();
         const QString preset = takeInventoryPreset(&calls);
-        PlaceholderCalls::clear();
+        CallLog::clear();
         auto* closer = new DialogCloser(w.get(), a->moduleViewHost());
         QTest::keySequence(w->windowHandle(), keys);
         QCOMPARE(a->currentPageKey(), page.isEmpty() ? start : page);

@@ -12,7 +12,7 @@
 #include "core/AppLocale.h"
 #include "mainwindow/MainWindow.h"
 #include "services/BusinessModuleCatalog.h"
-#include "services/placeholders/PlaceholderCalls.h"
+#include "CallLog.h"
 #include "ui/theme/IconFont.h"
 #include "ui/widgets/SmoothStackedWidget.h"
 #include "ui/theme/Theme.h"
@@ -41,7 +41,7 @@ class TstModuleView : public QObject
 private slots:
     void init()
     {
-        PlaceholderCalls::clear();
+        CallLog::clear();
         f = std::make_unique<WindowFixture>();
         QVERIFY(f->openPastTheWizard());
         QVERIFY(BusinessModuleCatalog::saveActivePackIds(&f->store(), {"general", "retail_shop"}));

@@ -20,7 +20,7 @@
 #include "pages/pos/PosPage.h"
 #include "RecordBuilders.h"
 #include "services/sync/SyncEngine.h"
-#include "services/placeholders/PlaceholderCalls.h"
+#include "CallLog.h"
 #include "store/staff/AttendanceRecord.h"
 #include "store/engine/CryptoVault.h"
 #include "store/sales/PosCartItem.h"
@@ -100,7 +100,7 @@ class TstOperatorSwitch : public QObject
 private slots:
     void init()
     {
-        PlaceholderCalls::clear();
+        CallLog::clear();
         f = std::make_unique<WindowFixture>();
         QVERIFY(f->openPastTheWizard());
         brian = addCashier(QStringLiteral("Brian Otieno"), QStringLiteral("EMP-0042"), kBrianPin);
@@ -224,7 +224,7 @@ private slots:
         QPointer<QWidget> screen = a.devicesPage()->findChild<DisplayScreenManager*>()->launchDisplay(
             0, QStringLiteral("queue_tv"), false, QString(), QString());
         QVERIFY(screenOnShow(screen));
-        PlaceholderCalls::clear();
+        CallLog::clear();
 
         QString title;
         QString text;

@@ -11,7 +11,7 @@
 #include "mainwindow/MainWindow.h"
 #include "pages/settings/SettingsPage.h"
 #include "services/BusinessModuleCatalog.h"
-#include "services/placeholders/PlaceholderCalls.h"
+#include "CallLog.h"
 #include "ui/theme/Theme.h"
 
 #include <QApplication>
@@ -83,7 +83,7 @@ class TstQuickLaunch : public QObject
         a = std::make_unique<MainWindowTestAccess>(*w);
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-        PlaceholderCalls::clear();
+        CallLog::clear();
     }
     // Opens the launcher; once it shows, drive acts on it inside its modal run. Whatever drive
     // leaves open is noted and closed, so a failing test never hangs.
@@ -147,7 +147,7 @@ private slots:
                              "to activate any pack."});
         QVERIFY(seen.inert);
         QVERIFY(seen.stillOpen);
-        QVERIFY(PlaceholderCalls::all().isEmpty());
+        QVERIFY(CallLog::all().isEmpty());
     }
 
     void liveFilter_data()
@@ -280,7 +280,7 @@ private slots:
         });
         QVERIFY(!seen.stillOpen);
         QCOMPARE(a->currentPageKey(), QStringLiteral("dashboard"));
-        QVERIFY(PlaceholderCalls::all().isEmpty());
+        QVERIFY(CallLog::all().isEmpty());
     }
 
     void manageOpensTheModulesSection()

@@ -10,7 +10,7 @@
 
 #include "mainwindow/MainWindow.h"
 #include "services/BusinessModuleCatalog.h"
-#include "services/placeholders/PlaceholderCalls.h"
+#include "CallLog.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -68,12 +68,12 @@ class TstShortcuts : public QObject
         w = std::make_unique<MainWindow>(&f->store(), nullptr, nullptr);
         a = std::make_unique<MainWindowTestAccess>(*w);
         WindowFixture::clearToasts(w.get());
-        PlaceholderCalls::clear();
+        CallLog::clear();
     }
     QStringList pageCalls() const
     {
         QStringList calls;
-        for (const QString& c : PlaceholderCalls::all())
+        for (const QString& c : CallLog::all())
             if (c.startsWith(QLatin1String("InventoryPage::open"))
                 || c.startsWith(QLatin1String("DocumentsPage::open")))
                 calls << c;

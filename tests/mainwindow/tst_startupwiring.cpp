@@ -33,7 +33,7 @@
 #include "services/hardware/HardwareManager.h"
 #include "services/lan/LanClusterBeacon.h"
 #include "services/lan/LanSyncServer.h"
-#include "services/placeholders/PlaceholderCalls.h"
+#include "CallLog.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/engine/CryptoVault.h"
 #include "store/sales/PosCartItem.h"
@@ -78,8 +78,8 @@ void logFiscalDiscoveryRuns(MainWindow& w)
 {
     FiscalDeviceManager* fiscal = MainWindowTestAccess(w).fiscal();
     QObject::connect(fiscal, &FiscalDeviceManager::discoveryStarted, fiscal, [fiscal] {
-        PlaceholderCalls::record(QStringLiteral("FiscalDeviceManager::discoverDevicesAsync(%1)")
-                                     .arg(PlaceholderCalls::flag(fiscal->discoveryAnnounce())));
+        CallLog::record(QStringLiteral("FiscalDeviceManager::discoverDevicesAsync(%1)")
+                                     .arg(CallLog::flag(fiscal->discoveryAnnounce())));
     });
 }
 
@@ -87,7 +87,7 @@ void logFiscalDiscoveryRuns(MainWindow& w)
 void recordHardwareScans(MainWindow& w)
 {
     QObject::connect(MainWindowTestAccess(w).hardware(), &HardwareManager::discoveryStarted, &w,
-                     [] { PlaceholderCalls::record(QStringLiteral("HardwareManager::scanAllAsync(true)")); });
+                     [] { CallLog::record(QStringLiteral("HardwareManager::scanAllAsync(true)")); });
 }
 
 const QString kWizard = QStringLiteral("FirstLaunchWizardDialog::exec()");
@@ -100,7 +100,7 @@ void standInReleaseSource(LoopbackHttpServer& source, VaultDatabase& store)
 {
     source.setReply("/desktop/latest.json", LoopbackHttpServer::Reply::json(200, QJsonObject{{"tag_name", "v1.7.9"}}));
     QObject::connect(&source, &LoopbackHttpServer::requestReceived, &source, [&source] {
-        PlaceholderCalls::record("ReleaseSource::" + QString::fromLatin1(source.requests().last().method) + " "
+        CallLog::record("ReleaseSource::" + QString::fromLatin1(source.requests().last().method) + " "
                                  + source.requests().last().path);
     });
     if (source.listen())
@@ -115,7 +115,7 @@ void waitForStartupSteps()
 {
     QTest::qWait(900);
     // Not there by then: the callers say what came instead.
-    static_cast<void>(QTest::qWaitFor([] { return PlaceholderCalls::all().contains(kReleaseCheck); }, 10000));
+    static_cast<void>(QTest::qWaitFor([] { return CallLog::all().contains(kReleaseCheck); }, 10000));
 }
 
 // A window on a fresh shop, shown until its start-up timers have all fired; prints the calls.
@@ -128,12 +128,12 @@ int runScreenshotModeChild(int argc, char** argv)
     WizardWatch wizard;
     LoopbackHttpServer releases;
     standInReleaseSource(releases, f.store());
-    PlaceholderCalls::clear();
+    CallLog::clear();
     MainWindow w(&f.store(), nullptr, nullptr);
     logFiscalDiscoveryRuns(w);
     recordHardwareScans(w);
     waitForStartupSteps();
-    for (const QString& c : startupCalls(PlaceholderCalls::all()))
+    for (const QString& c : startupCalls(CallLog::all()))
         std::printf("CALL %s\n", qPrintable(c));
     return 0;
 }
@@ -151,7 +151,7 @@ class TstStartupWiring : public QObject
 private slots:
     void init()
     {
-        PlaceholderCalls::clear();
+        CallLog::clear();
         wizard = std::make_unique<WizardWatch>();
         f = std::make_unique<WindowFixture>();
         QVERIFY(f->openAsOwner());
@@ -195,11 +195,11 @@ private slots:
             f->store().startShiftCheckIn(QString(), "Amina Wanjiru", 0, &ok);
             QVERIFY(ok);
         }
-        PlaceholderCalls::clear();
+        CallLog::clear();
         MainWindow w(&f->store(), nullptr, nullptr);
         logFiscalDiscoveryRuns(w);
         recordHardwareScans(w);
-        QVERIFY(startupCalls(PlaceholderCalls::all()).isEmpty()); // nothing before the timers fire
+        QVERIFY(startupCalls(CallLog::all()).isEmpty()); // nothing before the timers fire
         if (interruption == "logout")
             w.performLogout();
         else if (interruption == "store closed")
@@ -207,7 +207,7 @@ private slots:
         waitForStartupSteps();
         // The release check has a timer of its own and may fire while a dialog's loop runs, so
         // only the dialogs' order is fixed; the check comes exactly once.
-        QStringList seen = startupCalls(PlaceholderCalls::all());
+        QStringList seen = startupCalls(CallLog::all());
         QCOMPARE(seen.count(kReleaseCheck), 1);
         seen.removeAll(kReleaseCheck);
         calls.removeAll(kReleaseCheck);
@@ -291,7 +291,7 @@ private slots:
         MainWindow w(&f->store(), nullptr, nullptr);
         MainWindowTestAccess a(w);
         logFiscalDiscoveryRuns(w);
-        PlaceholderCalls::clear();
+        CallLog::clear();
         QSignalSpy fiscalDone(a.fiscal(), &FiscalDeviceManager::discoveryFinished);
         // Each device added by hand announces the device list, as a finished scan does.
         a.hardware()->addManualNetworkDevice("127.0.0.1:9100", "thermal_printer", QString());
@@ -300,7 +300,7 @@ private slots:
         a.hardware()->addManualNetworkDevice("127.0.0.1:9101", "cash_drawer", QString()); // a later announcement
         QTest::qWait(50);
         QCOMPARE(fiscalDone.size(), 1);
-        QCOMPARE(PlaceholderCalls::matching("FiscalDeviceManager::discoverDevicesAsync"),
+        QCOMPARE(CallLog::matching("FiscalDeviceManager::discoverDevicesAsync"),
                  QStringList{"FiscalDeviceManager::discoverDevicesAsync(false)"});
     }
 
@@ -458,7 +458,7 @@ private slots:
         // The window's start-up timers (the last at 650 ms) fire first, so that on a loaded machine
         // their calls do not land in a handler's own event loop and among its calls.
         QTest::qWait(700);
-        PlaceholderCalls::clear();
+        CallLog::clear();
         WindowFixture::clearToasts(&w);
         if (signal == "captureReceived")
             emit a.lanServer()->captureReceived(event);
@@ -496,7 +496,7 @@ private slots:
             a.hubPage()->ensureBuilt();
             emit a.settingsPage()->themeChanged(!dark);
         }
-        QStringList seen = PlaceholderCalls::all();
+        QStringList seen = CallLog::all();
         if (const QString filters = documentFilters(a.documentsPage()); !filters.isEmpty())
             seen << filters;
         QCOMPARE(seen, calls);
@@ -669,7 +669,7 @@ private slots:
         QVERIFY(a.lanServer()->isListening());
         engine.heartbeatDebounceTimer()->start(); // a heartbeat due after a change
         QSignalSpy ended(&w, &MainWindow::sessionLoggedOut);
-        PlaceholderCalls::clear();
+        CallLog::clear();
         if (how == "logout") {
             w.performLogout();
         } else if (how == "settings") {

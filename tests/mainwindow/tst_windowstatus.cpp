@@ -15,7 +15,7 @@
 #include "pages/settings/SettingsPage.h"
 #include "mainwindow/MainWindow.h"
 #include "services/sync/SyncEngine.h"
-#include "services/placeholders/PlaceholderCalls.h"
+#include "CallLog.h"
 #include "store/staff/AttendanceRecord.h"
 #include "ui/overlays/AboutOverlay.h"
 #include "ui/theme/IconFont.h"
@@ -112,7 +112,7 @@ class TstWindowStatus : public QObject
 private slots:
     void init()
     {
-        PlaceholderCalls::clear();
+        CallLog::clear();
         Theme::apply(*qApp, false);
         f = std::make_unique<WindowFixture>();
         QVERIFY(f->openPastTheWizard());
@@ -191,7 +191,7 @@ private slots:
         QVERIFY(cloud.settle());
         w.showMinimized(); // tucked away, as when the tray is used
         WindowFixture::clearToasts(&w);
-        PlaceholderCalls::clear();
+        CallLog::clear();
         QAction* action = trayAction(a, entry);
         QVERIFY(action);
         action->trigger();
@@ -546,11 +546,11 @@ private slots:
             pressed = StartupDialogWatch::press(d, userDoes);
         };
         WindowFixture::clearToasts(&w);
-        PlaceholderCalls::clear();
+        CallLog::clear();
         a.shiftButton()->click(); // the optional dialog
         QVERIFY(pressed);
         QCOMPARE(a.currentPageKey(), page);
-        QCOMPARE(PlaceholderCalls::all(), calls);
+        QCOMPARE(CallLog::all(), calls);
         if (page == QStringLiteral("reports")) {
             // The reports page shows that shift's Y report.
             QCOMPARE(a.reportsPage()->currentKind(), ReportKind::YReport);
@@ -571,7 +571,7 @@ private slots:
         QSignalSpy ended(&w, &MainWindow::sessionLoggedOut);
         f->dialogs().onShift = [](ShiftCheckInDialog* d) { QVERIFY(StartupDialogWatch::press(d, "Sign Out")); };
         WindowFixture::clearToasts(&w);
-        PlaceholderCalls::clear();
+        CallLog::clear();
         w.openShiftDialog(true);
         QCOMPARE(ended.count(), 1);
         QVERIFY(a.loggingOut());
@@ -603,9 +603,9 @@ private slots:
             QVERIFY(f->operateWith({{"dashboard", 2}, {"sync", 2}, {"sync.monitor", level}}));
         MainWindow w(&f->store(), nullptr, nullptr);
         WindowFixture::clearToasts(&w);
-        PlaceholderCalls::clear();
+        CallLog::clear();
         w.openMobileMonitorDialog();
-        QCOMPARE(PlaceholderCalls::all(), calls);
+        QCOMPARE(CallLog::all(), calls);
         QCOMPARE(WindowFixture::toastTexts(&w), toast);
     }
 

@@ -49,8 +49,8 @@ struct TypesetDocument;
 // rebuild), DocumentsPageRows.cpp (the chips and buttons of the rows on screen),
 // DocumentsPageEditor.cpp (the document editor), the row actions (DocumentsPagePayments.cpp,
 // DocumentsPageSharing.cpp, DocumentsPageConversions.cpp), the statements
-// (DocumentsPageStatements.cpp) and DocumentsPageRegisters.cpp (the registers, and the stand-ins
-// of those that come with later work).
+// (DocumentsPageStatements.cpp) and DocumentsPageRegisters.cpp (the registers of registers/ and
+// industry/).
 class DocumentsPage : public QWidget
 {
     Q_OBJECT

@@ -44,8 +44,7 @@ struct QuickBooksImportBatch;
 // InventoryPageItemEditor.cpp (the item editor), InventoryPageTools.cpp (the Tools menu),
 // InventoryPageFiles.cpp (import and export), InventoryPageCatalogTools.cpp (the label studio and
 // the serial ledger), InventoryPageStock.cpp (the stock operations, whose dialogs live in stock/)
-// and InventoryPageOpeners.cpp (the registers of stock/, warehouse/ and intake/, and the stand-ins
-// of those that come with later work).
+// and InventoryPageOpeners.cpp (the registers of stock/, warehouse/, intake/ and industry/).
 class InventoryPage : public QWidget
 {
     Q_OBJECT

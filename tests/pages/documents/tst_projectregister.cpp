@@ -6,7 +6,7 @@
 #include "RegisterDriver.h"
 
 #include "pages/documents/registers/ProjectContractsDialog.h"
-#include "services/placeholders/PlaceholderCalls.h"
+#include "CallLog.h"
 #include "store/customers/Customer.h"
 #include "store/families/contracts/ProjectMilestoneContract.h"
 
@@ -60,7 +60,7 @@ private slots:
     {
         f = std::make_unique<DocumentsFixture>();
         QVERIFY(f->open());
-        PlaceholderCalls::clear();
+        CallLog::clear();
     }
     void cleanup()
     {
@@ -231,7 +231,7 @@ private slots:
         });
         QCOMPARE(shown, QStringLiteral("Tender / Bid Bonds, Performance Guarantees & Bank BG Expiry Register (TND-BND)"));
         // The bonds desk itself, not a stand-in of it.
-        QVERIFY(PlaceholderCalls::matching("DocumentsPage::").isEmpty());
+        QVERIFY(CallLog::matching("DocumentsPage::").isEmpty());
     }
 };
 

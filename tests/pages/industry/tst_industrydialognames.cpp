@@ -8,7 +8,7 @@
 
 #include "pages/pos/industry/AudiologyHearingAidDesk.h"
 #include "pages/pos/industry/VerifyBillDesk.h"
-#include "services/placeholders/PlaceholderCalls.h"
+#include "CallLog.h"
 
 #include <QtTest/QTest>
 
@@ -155,7 +155,7 @@ private slots:
         QVERIFY(f.open());
         InventoryPage inventory(&f.store());
         DocumentsPage documents(&f.store(), nullptr, nullptr, nullptr, nullptr);
-        PlaceholderCalls::clear();
+        CallLog::clear();
         bool shown = false;
         answerWhen<QDialog>([&](QDialog* d) {
             shown = true;
@@ -169,9 +169,9 @@ private slots:
             (documents.*n.documents)();
         QVERIFY(shown);
         if (n.built)
-            QCOMPARE(PlaceholderCalls::all(), QStringList());
+            QCOMPARE(CallLog::all(), QStringList());
         else
-            QVERIFY2(!PlaceholderCalls::all().isEmpty(), "a stand-in that records nothing");
+            QVERIFY2(!CallLog::all().isEmpty(), "a stand-in that records nothing");
     }
 };
 

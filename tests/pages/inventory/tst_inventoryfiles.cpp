@@ -10,7 +10,7 @@
 #include "XlsxParts.h"
 #include "ZipFixture.h"
 
-#include "services/placeholders/PlaceholderCalls.h"
+#include "CallLog.h"
 #include "services/quickbooks/QuickBooksImportBatch.h"
 #include "store/items/InventoryItemJson.h"
 #include "store/items/ProductVariant.h"
@@ -344,7 +344,7 @@ private slots:
         f->a().exportTo(file(name));
         QCOMPARE(f->toasts(), (QStringList{toast, file(name)}));
         QVERIFY(readAll(file(name)).startsWith(begins));
-        QVERIFY(PlaceholderCalls::matching("QuickBooksImporter::exportToExcelXlsx").isEmpty());
+        QVERIFY(CallLog::matching("QuickBooksImporter::exportToExcelXlsx").isEmpty());
     }
 
     // The workbook holds the whole catalogue, and a failed export names the path.

@@ -8,7 +8,7 @@
 
 #include "pages/inventory/BarcodeStudioDialog.h"
 #include "pages/pos/PaintedButtonRow.h"
-#include "services/placeholders/PlaceholderCalls.h"
+#include "CallLog.h"
 #include "ui/widgets/EmptyStateWidget.h"
 #include "store/outbox/SecurityAuditEvent.h"
 
@@ -76,7 +76,7 @@ class TstInventoryRestock : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { PlaceholderCalls::clear(); }
+    void init() { CallLog::clear(); }
 
     void plainRestockIsAuditedAndNeverGoesBelowZero_data()
     {

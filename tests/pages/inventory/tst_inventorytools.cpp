@@ -6,7 +6,7 @@
 #include "StockDialogDriver.h"
 
 #include "dialogs/QuickBooksImportDialog.h"
-#include "services/placeholders/PlaceholderCalls.h"
+#include "CallLog.h"
 
 #include <QAction>
 #include <QMenu>
@@ -132,7 +132,7 @@ class TstInventoryTools : public QObject
 private slots:
     void init()
     {
-        PlaceholderCalls::clear();
+        CallLog::clear();
         // The entries' rows share one shop (each opening a shop takes a while); the others start afresh.
         if (f && QTest::currentTestFunction() == QLatin1String("entryOpens"))
             return;
@@ -180,7 +180,7 @@ private slots:
         if (shown.startsWith(QLatin1String("title:")))
             QCOMPARE(title, shown.mid(6));
         else
-            QCOMPARE(PlaceholderCalls::all().value(0), shown.mid(5));
+            QCOMPARE(CallLog::all().value(0), shown.mid(5));
     }
 
     void keptEntriesFollowRights_data()

@@ -6,7 +6,7 @@
 #include "StaffFixture.h"
 #include "TestRegistry.h"
 
-#include "services/placeholders/PlaceholderCalls.h"
+#include "CallLog.h"
 #include "store/staff/Department.h"
 #include "ui/theme/Theme.h"
 
@@ -119,7 +119,7 @@ class TstStaffPage : public QObject
 
 private slots:
     void initTestCase() { Theme::apply(*qApp, false); }
-    void init() { PlaceholderCalls::clear(); }
+    void init() { CallLog::clear(); }
 
     void texts_data()
     {
@@ -442,7 +442,7 @@ private slots:
         QVERIFY(f.operateAs({{key, AccessLevel::ViewOnly}}));
         T& a = f.a();
         emit a.emptyState(T::Table(table))->actionClicked();
-        QCOMPARE(PlaceholderCalls::matching(QStringLiteral("StaffPage::")), QStringList());
+        QCOMPARE(CallLog::matching(QStringLiteral("StaffPage::")), QStringList());
         QCOMPARE(f.toasts().value(0), QStringLiteral("Restricted"));
     }
 
@@ -724,7 +724,7 @@ private slots:
             (f.page().*opener)();
         }
         QCOMPARE(shown, 3);
-        QCOMPARE(PlaceholderCalls::matching(QStringLiteral("StaffPage::")), QStringList());
+        QCOMPARE(CallLog::matching(QStringLiteral("StaffPage::")), QStringList());
     }
 };
 

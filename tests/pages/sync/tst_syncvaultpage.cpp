@@ -15,7 +15,7 @@
 #include "pages/sync/SyncVaultPage.h"
 #include "services/ApiClient.h"
 #include "services/sync/SyncEngine.h"
-#include "services/placeholders/PlaceholderCalls.h"
+#include "CallLog.h"
 #include "store/VaultDatabase.h"
 #include "ui/tables/TableViewStack.h"
 #include "ui/widgets/EmptyStateWidget.h"
@@ -463,9 +463,9 @@ private slots:
         if (value != QLatin1String("-"))
             QVERIFY(f.store().setSecret(key, value));
         SyncVaultPageTestAccess a(f.page());
-        PlaceholderCalls::clear();
+        CallLog::clear();
         f.page().refresh();
-        QCOMPARE(PlaceholderCalls::all(), QStringList()); // loading the controls stored nothing
+        QCOMPARE(CallLog::all(), QStringList()); // loading the controls stored nothing
         if (key == QLatin1String("backup_schedule_seconds")) {
             QCOMPARE(a.schedule()->currentText(), shown);
             QCOMPARE(f.store().getSecret(key, QString()), value);

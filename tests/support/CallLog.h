@@ -5,11 +5,11 @@
 
 namespace zuvenika {
 
-// The record the stand-in services, pages and dialogs keep of the calls made on them, so that the
-// window's wiring can be checked before the real classes exist. One list for the whole process,
-// in call order ("Class::method(arguments)"); it keeps the newest calls only. It goes with the last
-// stand-in that uses it.
-class PlaceholderCalls
+// The calls the tests' watchers see the window make (a dialog opened at start-up, a scan started,
+// a release asked for), so that its wiring can be checked where the real dialog or service would
+// block or reach outside. One list for the whole process, in call order
+// ("Class::method(arguments)"); it keeps the newest calls only.
+class CallLog
 {
 public:
     static void record(const QString& call);
