@@ -246,10 +246,10 @@ inline bool pressRowButton(QTableView* t, int row, int column, const QString& te
 
 // Presses a row's widget button and reads the toast it left (title first, then detail); names the
 // button instead when the row does not offer it.
-inline QStringList pressRowReadToast(QDialog* d, int row, int column, const QString& text)
+inline QStringList pressRowReadToast(QDialog* d, int row, int column, const QString& text, bool painted = false)
 {
     clearToastsOn(d->window());
-    if (!pressRowButton(registerTable(d), row, column, text, false))
+    if (!pressRowButton(registerTable(d), row, column, text, painted))
         return {QStringLiteral("no button ") + text};
     QCoreApplication::processEvents(); // the pressed button's cell, deleted later
     return toastTextsOn(d->window());

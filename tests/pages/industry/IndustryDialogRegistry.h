@@ -408,7 +408,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      },
      "Estimate Saved \u2014 ", "PRT-EST-", "Glossy Brochures", "Estimate Blocked",
      "Enter client name, print/banner job title, and positive pricing.", 2, "Banner Sq.Ft / Offset Run Pricing",
-     nullptr, false, " \u2014 ", nullptr, 44, 1, false, true, 4, "Approve Proof", {}, false, {1}},
+     nullptr, false, " \u2014 ", nullptr, 44, 1, false, true, 4, "Approve Proof", {}, true, {1}},
     {"HTL-FOL", [](IndustryPages& p) { p.pos->openHotelRoomFoliosDialog(); },
      "Hotel / Guest-House Room Folio, Night-Audit & Checkout (HTL-FOL)", {1020, 650},
      {"Folio #", "Room & Guest", "Nights \u00D7 Tariff", "Room Service", "Gross / Balance Due", "Folio Actions"},

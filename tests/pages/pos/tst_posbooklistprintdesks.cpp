@@ -151,7 +151,7 @@ private slots:
             QTableView* t = registerTable(d);
             QCOMPARE(rowCount(t), 1);
             QCOMPARE((QStringList{cellText(t, 0, 1), cellText(t, 0, 2), cellText(t, 0, 3)}), cells);
-            QCOMPARE(rowButtonTexts(t, 0, kBooklistPrintAction, false), buttons);
+            QCOMPARE(rowButtonTexts(t, 0, kBooklistPrintAction, desk == PrintDesk), buttons);
             QCOMPARE(inputs<QLineEdit>(d)[0]->text(), QString());
             QCOMPARE(inputs<QLineEdit>(d)[1]->text(), QString());
             QCOMPARE(booklistPrintNumbers(d), numbers);
@@ -228,7 +228,7 @@ private slots:
             QTableView* t = registerTable(d);
             QCOMPARE(rowCount(t), 1);
             QCOMPARE((QStringList{cellText(t, 0, 2), cellText(t, 0, 3)}), cells);
-            QCOMPARE(rowButtonTexts(t, 0, kBooklistPrintAction, false), buttons);
+            QCOMPARE(rowButtonTexts(t, 0, kBooklistPrintAction, desk == PrintDesk), buttons);
         });
     }
 
@@ -276,7 +276,7 @@ private slots:
                 inputs<QComboBox>(d)[0]->setCurrentText(mode);
             QStringList last;
             for (const QString& button : presses)
-                last = pressRowReadToast(d, 0, kBooklistPrintAction, button);
+                last = pressRowReadToast(d, 0, kBooklistPrintAction, button, desk == PrintDesk);
             const QString receipt = desk == BooklistDesk
                 ? f.store().getSchoolBooklistQuotes(PosFixture::kTenant).at(0).converted_doc_number
                 : f.store().getPrintingPressEstimates(PosFixture::kTenant).at(0).invoice_or_receipt_number;
@@ -285,7 +285,7 @@ private slots:
                 expected << (text.contains(QLatin1String("%1")) ? text.arg(receipt) : text);
             QCOMPARE(last, expected);
             QTableView* t = registerTable(d);
-            QCOMPARE(rowButtonTexts(t, 0, kBooklistPrintAction, false), buttons);
+            QCOMPARE(rowButtonTexts(t, 0, kBooklistPrintAction, desk == PrintDesk), buttons);
             if (!proof.isEmpty())
                 QCOMPARE(cellText(t, 0, 3), proof);
             if (method.isEmpty()) {
@@ -344,7 +344,7 @@ private slots:
         inBooklistPrintDesk(f, desk, [&](QDialog* d) {
             saveBooklistPrintRecord(d, desk);
             QTableView* t = registerTable(d);
-            const QStringList offered = rowButtonTexts(t, 0, kBooklistPrintAction, false);
+            const QStringList offered = rowButtonTexts(t, 0, kBooklistPrintAction, desk == PrintDesk);
             QVERIFY(!offered.isEmpty());
             if (behind == QLatin1String("removed")) {
                 QVERIFY(f.store().setSecret(key, QStringLiteral("[]")));
@@ -365,14 +365,14 @@ private slots:
             const int receipts = receiptCount(f);
             QSignalSpy changed(&f.store(), &VaultDatabase::dataChanged);
             const QStringList shown =
-                button.isEmpty() ? press(d) : pressRowReadToast(d, 0, kBooklistPrintAction, button);
+                button.isEmpty() ? press(d) : pressRowReadToast(d, 0, kBooklistPrintAction, button, desk == PrintDesk);
             QCOMPARE(shown, toast);
             QVERIFY(newestToastIsWarningOn(d->window()));
             QCOMPARE(f.store().getSecret(key), before);
             QCOMPARE(receiptCount(f), receipts);
             QCOMPARE(changed.count(), 0);
             QCOMPARE(rowCount(t), 1);
-            QCOMPARE(rowButtonTexts(t, 0, kBooklistPrintAction, false), offered);
+            QCOMPARE(rowButtonTexts(t, 0, kBooklistPrintAction, desk == PrintDesk), offered);
             if (button.isEmpty()) {
                 QCOMPARE(inputs<QLineEdit>(d)[0]->text(), QString());
                 QCOMPARE(inputs<QLineEdit>(d)[1]->text(), QStringLiteral("Grace Wanjiku"));

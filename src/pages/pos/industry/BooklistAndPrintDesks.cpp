@@ -147,7 +147,7 @@ constexpr RecordColumn<Estimate> kColumns[] = {
     {{"Total Estimate"}, {.text = [](const Estimate& e) { return industry::money(printingEstimateTotal(e), e.currency); }}},
     {{"Proof Status"}, {.text = [](const Estimate& e) {
          return e.proof_approved ? QStringLiteral("\u2713 Proof Approved") : QStringLiteral("\u23F3 Awaiting Proof"); }}},
-    {{"Press Action", ColumnFit::Actions}, {.text = [](const Estimate& e) {
+    {{"Press Action", ColumnFit::Painted}, {.text = [](const Estimate& e) {
          return unbilled(e) ? QString() : QStringLiteral("\u2713 ") + e.invoice_or_receipt_number; }},
      RecordSteps::Buttons::Packed}};
 // The approval's only feedback is the row as refilled: its proof approved, its button gone.
