@@ -151,19 +151,7 @@ private slots:
         const auto check = [&](QDialog* d) {
             shown = true;
             QTest::qWait(150);
-            if (form == "rental") {
-                // The register's own form for a new entry.
-                answerWhen<QDialog>(
-                    [&](QDialog* entry) {
-                        QTest::qWait(150);
-                        changed += wheelOverEachTab(entry, &tried);
-                        entry->reject();
-                    },
-                    d);
-                for (QPushButton* b : d->findChildren<QPushButton*>())
-                    if (b->isVisible() && b->text().contains(QLatin1String("Check-Out Rental")))
-                        b->click();
-            }
+            // The rentals register holds its entry form in its own row, wheeled with the rest.
             changed += wheelOverEachTab(d, &tried);
             d->reject();
         };
