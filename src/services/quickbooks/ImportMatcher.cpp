@@ -217,7 +217,7 @@ void ImportMatcher::readTransactions(const VaultDatabase& store, const QString& 
 
 template <typename Record>
 const Record* ImportMatcher::chosen(const QList<Record>& stored, const QList<int>& candidates, const Record& imported,
-                                    QSet<int>* claimed)
+                                    QSet<int>* claimed, bool exactOnly)
 {
     int exact = -1;   // holds just what the import carries
     int holding = -1; // holds it among more
@@ -240,7 +240,7 @@ const Record* ImportMatcher::chosen(const QList<Record>& stored, const QList<int
         if (holding < 0)
             holding = i;
     }
-    const int pick = exact >= 0 ? exact : holding >= 0 ? holding : first;
+    const int pick = exact >= 0 ? exact : exactOnly ? -1 : holding >= 0 ? holding : first;
     if (pick < 0)
         return nullptr;
     if (claimed)
@@ -252,7 +252,7 @@ const LedgerAccount* ImportMatcher::account(const LedgerAccount& imported) const
 {
     if (const auto id = accountById.constFind(imported.id); id != accountById.cend())
         return &accounts[*id];
-    return chosen(accounts, accountByCode.value(folded(imported.code)), imported, nullptr);
+    return chosen(accounts, accountByCode.value(folded(imported.code)), imported, nullptr, exactOnly);
 }
 
 const Customer* ImportMatcher::customer(const Customer& imported)
@@ -261,7 +261,7 @@ const Customer* ImportMatcher::customer(const Customer& imported)
         customersTaken.insert(*id);
         return &customers[*id];
     }
-    return chosen(customers, customerByName.value(folded(imported.name)), imported, &customersTaken);
+    return chosen(customers, customerByName.value(folded(imported.name)), imported, &customersTaken, exactOnly);
 }
 
 const Vendor* ImportMatcher::vendor(const Vendor& imported)
@@ -270,7 +270,7 @@ const Vendor* ImportMatcher::vendor(const Vendor& imported)
         vendorsTaken.insert(*id);
         return &vendors[*id];
     }
-    return chosen(vendors, vendorByName.value(folded(imported.name)), imported, &vendorsTaken);
+    return chosen(vendors, vendorByName.value(folded(imported.name)), imported, &vendorsTaken, exactOnly);
 }
 
 const InventoryItem* ImportMatcher::item(const InventoryItem& imported)
@@ -286,7 +286,7 @@ const InventoryItem* ImportMatcher::item(const InventoryItem& imported)
         std::sort(candidates.begin(), candidates.end());
         candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
     }
-    return chosen(items, candidates, imported, &itemsTaken);
+    return chosen(items, candidates, imported, &itemsTaken, exactOnly);
 }
 
 bool ImportMatcher::documentPresent(const FinancialDocument& imported) const

@@ -36,6 +36,10 @@ public:
     // customer, supplier or item takes one imported record of a commit: a second of the same name
     // (or SKU) is a record of its own, so two of one name are both kept, and committing the batch
     // again finds each in its own stored record.
+    // While `exactOnly`, only a stored record that holds just what the import carries (or has its
+    // id) answers: a commit matches every import so first, then the rest, so that an import that
+    // carries less never takes the record that a later one of the batch repeats exactly.
+    bool exactOnly = false;
     const LedgerAccount* account(const LedgerAccount& imported) const;
     const Customer* customer(const Customer& imported);
     const Vendor* vendor(const Vendor& imported);
@@ -72,7 +76,7 @@ private:
     // stored one that is its own before one the other would need, so a second import writes nothing.
     template <typename Record>
     static const Record* chosen(const QList<Record>& stored, const QList<int>& candidates, const Record& imported,
-                                QSet<int>* claimed);
+                                QSet<int>* claimed, bool exactOnly);
 
     QList<LedgerAccount> accounts;
     QHash<QString, int> accountById;

@@ -11,6 +11,7 @@
 #include <QSet>
 
 #include <cmath>
+#include <vector>
 
 namespace zuvenika {
 
@@ -144,12 +145,27 @@ QList<LedgerAccount> accountsByCode(const QList<LedgerAccount>& imported)
 // Writes each imported master record: merged into the stored one it matches (not written when that
 // already holds what the import carries), else as the reader made it. Counts what was written.
 template <typename Record, typename Match, typename Write>
-bool writeMasters(const QList<Record>& imported, const QString& tenant, Match match, Write write, int& count)
+bool writeMasters(ImportMatcher& matcher, const QList<Record>& imported, const QString& tenant, Match match, Write write,
+                  int& count)
 {
-    for (const Record& original : imported) {
-        Record record = original;
+    // Every import a stored record repeats exactly first, then the rest: matched in the batch's
+    // order alone, an import carrying less could take the record a later one repeats, and each
+    // commit of the same batch would move the records about again.
+    std::vector<const Record*> found(std::size_t(imported.size()), nullptr);
+    for (const bool exact : {true, false}) {
+        matcher.exactOnly = exact;
+        for (qsizetype i = 0; i < imported.size(); ++i) {
+            if (found[std::size_t(i)])
+                continue;
+            Record record = imported[i];
+            record.tenant_id = tenant;
+            found[std::size_t(i)] = match(record);
+        }
+    }
+    for (qsizetype i = 0; i < imported.size(); ++i) {
+        Record record = imported[i];
         record.tenant_id = tenant;
-        if (const Record* stored = match(record)) {
+        if (const Record* stored = found[std::size_t(i)]) {
             bool changed = false;
             record = ImportMatcher::merged(*stored, record, &changed);
             if (!changed)
@@ -194,7 +210,8 @@ QuickBooksImportSummary QuickBooksImporter::commitBatch(VaultDatabase& store, co
 
         if (options.importAccounts
             && !writeMasters(
-                accountsByCode(batch.ledgerAccounts), tenant, [&](const LedgerAccount& a) { return stored.account(a); },
+                stored, accountsByCode(batch.ledgerAccounts), tenant,
+                [&](const LedgerAccount& a) { return stored.account(a); },
                 [&](LedgerAccount& a) {
                     if (a.id.isEmpty())
                         a.id = VaultDatabase::newUuid();
@@ -205,13 +222,13 @@ QuickBooksImportSummary QuickBooksImporter::commitBatch(VaultDatabase& store, co
             return false;
         if (options.importCustomers
             && !writeMasters(
-                batch.customers, tenant, [&](const Customer& c) { return stored.customer(c); },
+                stored, batch.customers, tenant, [&](const Customer& c) { return stored.customer(c); },
                 [&](const Customer& c) { return store.upsertCustomer(c, true, &storeError); },
                 summary.customersImported))
             return false;
         if (options.importVendors
             && !writeMasters(
-                batch.vendors, tenant, [&](const Vendor& v) { return stored.vendor(v); },
+                stored, batch.vendors, tenant, [&](const Vendor& v) { return stored.vendor(v); },
                 [&](Vendor& v) {
                     v.updated_at.clear();
                     return store.upsertVendor(v, true, &storeError);
@@ -220,7 +237,7 @@ QuickBooksImportSummary QuickBooksImporter::commitBatch(VaultDatabase& store, co
             return false;
         if (options.importItems
             && !writeMasters(
-                batch.inventoryItems, tenant, [&](const InventoryItem& i) { return stored.item(i); },
+                stored, batch.inventoryItems, tenant, [&](const InventoryItem& i) { return stored.item(i); },
                 [&](InventoryItem& i) {
                     i.updated_at.clear();
                     return store.upsertInventoryItem(i, true, &storeError);

@@ -729,6 +729,34 @@ private slots:
         QCOMPARE(backuptest::storeDigest(f.store()), before);
     }
 
+    // Two stored items of one name and SKU at two prices, and a batch that carries that item
+    // without a price before the two it repeats: the priceless one takes neither of the two that
+    // the later imports repeat, so a second commit of the batch writes nothing.
+    void anItemCarryingLessLeavesTheOnesRepeated()
+    {
+        StoreFixture f(kCommitNow);
+        QVERIFY(f.openAs(kTenant));
+        QVERIFY(seedShop(f.store()));
+        const QString sku = QStringLiteral("SKU-Q");
+        const QString name = QStringLiteral("Quarter Widget");
+        for (double price : {99.0, 101.0}) {
+            InventoryItem stored = importedItem(sku, name, price);
+            stored.id = VaultDatabase::newUuid();
+            stored.tenant_id = kTenant;
+            QVERIFY(f->upsertInventoryItem(stored, false));
+        }
+        QuickBooksImportBatch batch;
+        batch.inventoryItems << importedItem(sku, name, 0) << importedItem(sku, name, 99) << importedItem(sku, name, 101);
+        const QuickBooksImportSummary one = QuickBooksImporter::commitBatch(f.store(), batch, QuickBooksImportOptions());
+        QVERIFY2(one.errorText.isEmpty(), qPrintable(one.errorText));
+        QCOMPARE(one.itemsImported, 1); // the priceless one, beside the two repeated
+        const QByteArray before = backuptest::storeDigest(f.store());
+        const QuickBooksImportSummary two = QuickBooksImporter::commitBatch(f.store(), batch, QuickBooksImportOptions());
+        QVERIFY2(two.errorText.isEmpty(), qPrintable(two.errorText));
+        QCOMPARE(countsOf(two), QList<int>(9, 0));
+        QCOMPARE(backuptest::storeDigest(f.store()), before);
+    }
+
     void documentNumbersHeldElsewhere()
     {
         StoreFixture f(kCommitNow);
