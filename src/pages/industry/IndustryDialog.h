@@ -131,6 +131,13 @@ QString amountCell(const R& r)
     return money(amountOf(policy, r), r.currency, decimals);
 }
 
+// The same amount whole and without grouping, as the registers whose invoices print it so show it.
+template <typename R, const Policy<R>& policy>
+QString plainAmountCell(const R& r)
+{
+    return moneyText(amountOf(policy, r), {.currency = r.currency, .decimals = 0, .grouped = false});
+}
+
 template <typename R, QString R::*number>
 QString documentCell(const R& r)
 {

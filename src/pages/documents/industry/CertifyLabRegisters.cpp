@@ -6,8 +6,8 @@ namespace zuvenika {
 
 // Each register's row: the client, the reference (empty, the family's sample as its placeholder),
 // the quantity (the design register: its fee percentage), the sign-off selector or the measured
-// reading, and the action. What the row does not set (the specification, the rate, the fee, the
-// design budget) is the record's own default.
+// reading, and the action. What the row does not set (the job's description, the rate, the fee,
+// the design budget) is the record's own default.
 
 namespace water_lab {
 

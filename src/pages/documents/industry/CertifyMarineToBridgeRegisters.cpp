@@ -1,20 +1,8 @@
 #include "pages/documents/industry/CertifyMarineToBridgeRegisters.h"
 
-#include "core/MoneyText.h"
 #include "store/VaultDatabase.h"
 
 namespace zuvenika {
-
-namespace {
-
-// These contracts' amounts are shown as their invoices print them: whole and ungrouped.
-template <typename R, const industry::Policy<R>& policy>
-QString plainAmountCell(const R& r)
-{
-    return moneyText(industry::amountOf(policy.amount, r), {.currency = r.currency, .decimals = 0, .grouped = false});
-}
-
-} // namespace
 
 namespace marine_dredging {
 
@@ -42,7 +30,7 @@ constexpr RecordColumn<Job> kColumns[] = {
     {{"Bathymetry"}, {.text = [](const Job& r) {
          return QStringLiteral("-")
              + industry::measuredMark(r.achieved_channel_depth_meters, 1, "m CD", industry::passesGate(r)); }}},
-    {{"Dredging + Survey"}, {.text = &plainAmountCell<Job, industry::kDredgingPilingPolicy>}},
+    {{"Dredging + Survey"}, {.text = &industry::plainAmountCell<Job, industry::kDredgingPilingPolicy>}},
     {{"Invoice #"}, {.text = &industry::documentCell<Job, &Job::invoice_doc_number>}}};
 
 const CertifyDefinition<Job> kDefinition{
@@ -80,7 +68,7 @@ constexpr RecordColumn<Lease> kColumns[] = {
      {.member = &Lease::carrier_or_hyperscaler_client, .joined = &Lease::route_and_capacity_spec}},
     {{"OTDR Loss"}, {.text = [](const Lease& r) {
          return industry::measuredMark(r.otdr_attenuation_db_per_km, 2, " dB/km", industry::passesGate(r)); }}},
-    {{"100G + XC Lease"}, {.text = &plainAmountCell<Lease, industry::kSubseaLeasePolicy>}},
+    {{"100G + XC Lease"}, {.text = &industry::plainAmountCell<Lease, industry::kSubseaLeasePolicy>}},
     {{"Invoice #"}, {.text = &industry::documentCell<Lease, &Lease::invoice_doc_number>}}};
 
 const CertifyDefinition<Lease> kDefinition{
@@ -119,7 +107,7 @@ constexpr RecordColumn<Job> kColumns[] = {
      {.member = &Job::rail_operator_or_freight_client, .joined = &Job::loco_class_and_bogie_spec}},
     {{"KRC Inspector"},
      {.text = &industry::referenceCell<Job, &Job::krc_rolling_stock_inspector_ref, &industry::passesGate>}},
-    {{"Overhaul + NDT"}, {.text = &plainAmountCell<Job, industry::kLocoOverhaulPolicy>}},
+    {{"Overhaul + NDT"}, {.text = &industry::plainAmountCell<Job, industry::kLocoOverhaulPolicy>}},
     {{"Invoice #"}, {.text = &industry::documentCell<Job, &Job::invoice_doc_number>}}};
 
 const CertifyDefinition<Job> kDefinition{
@@ -169,7 +157,7 @@ constexpr RecordColumn<Job> kColumns[] = {
      {.member = &Job::grid_utility_or_industrial_park_client, .joined = &Job::bess_mwh_and_scada_relay_spec}},
     {{"EPRA Witness"},
      {.text = &industry::referenceCell<Job, &Job::epra_grid_witness_cert_ref, &industry::passesGate>}},
-    {{"MWh + SCADA Fee"}, {.text = &plainAmountCell<Job, industry::kGridBessPolicy>}},
+    {{"MWh + SCADA Fee"}, {.text = &industry::plainAmountCell<Job, industry::kGridBessPolicy>}},
     {{"Invoice #"}, {.text = &industry::documentCell<Job, &Job::invoice_doc_number>}}};
 
 const CertifyDefinition<Job> kDefinition{
@@ -208,7 +196,7 @@ constexpr RecordColumn<Span> kColumns[] = {
      {.member = &Span::highway_authority_or_epc_client, .joined = &Span::span_and_tendon_stress_spec}},
     {{"KeNHA Engineer"},
      {.text = &industry::referenceCell<Span, &Span::kenha_resident_engineer_ref, &industry::passesGate>}},
-    {{"Stressing + Load Fee"}, {.text = &plainAmountCell<Span, industry::kBridgeSpanPolicy>}},
+    {{"Stressing + Load Fee"}, {.text = &industry::plainAmountCell<Span, industry::kBridgeSpanPolicy>}},
     {{"Invoice #"}, {.text = &industry::documentCell<Span, &Span::invoice_doc_number>}}};
 
 const CertifyDefinition<Span> kDefinition{

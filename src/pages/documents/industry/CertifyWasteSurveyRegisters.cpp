@@ -6,7 +6,7 @@ namespace zuvenika {
 
 // Each register's row: the client, the reference (empty, the family's sample as its placeholder),
 // the quantity, the sign-off selector or the measured reading, and the action. What the row does
-// not set (the specification, the rate, the fee) is the record's own default.
+// not set (the lot's description, the rate, the fee) is the record's own default.
 
 namespace ewaste_itad {
 

@@ -1,6 +1,5 @@
 #include "pages/inventory/industry/ColdNurserySiloDyeRegisters.h"
 
-#include "core/MoneyText.h"
 #include "pages/inventory/InventoryPage.h"
 #include "store/VaultDatabase.h"
 
@@ -12,13 +11,6 @@ namespace {
 void coldNurseryRefresh(QWidget* page)
 {
     static_cast<InventoryPage*>(page)->refresh();
-}
-
-// The amount as the family bills it, written as the invoice prints it: whole, without grouping.
-template <typename R, const industry::Policy<R>& policy>
-QString coldNurseryAmount(const R& r)
-{
-    return moneyText(industry::amountOf(policy, r), {.currency = r.currency, .decimals = 0, .grouped = false});
 }
 
 } // namespace
@@ -46,7 +38,7 @@ constexpr RecordColumn<Log> kColumns[] = {
      {.member = &Log::exporter_or_food_client, .joined = &Log::commodity_and_chamber_id}},
     {{"Core Temp"}, {.text = [](const Log& l) {
          return industry::measuredMark(l.core_temp_celsius, 1, " \u00B0C", industry::passesGate(l)); }}},
-    {{"Total Cold Storage"}, {.text = &coldNurseryAmount<Log, industry::kColdStoragePolicy>}},
+    {{"Total Cold Storage"}, {.text = &industry::plainAmountCell<Log, industry::kColdStoragePolicy>}},
     {{"Invoice #"}, {.text = &industry::documentCell<Log, &Log::invoice_doc_number>}}};
 constexpr RecordAction<Log> kActions[] = {{.button = &kBill,
     .post = &industry::gatedPost<&VaultDatabase::verifyCoreTempAndBillColdStorage>,
@@ -88,7 +80,7 @@ constexpr RecordColumn<Batch> kColumns[] = {
     {{"Grower & Variety Spec", ColumnFit::Stretch},
      {.member = &Batch::commercial_grower_name, .joined = &Batch::variety_and_rootstock_spec}},
     {{"KEPHIS Cert"}, {.text = &industry::referenceCell<Batch, &Batch::kephis_phyto_cert_ref, &industry::passesGate>}},
-    {{"Order Total"}, {.text = &coldNurseryAmount<Batch, industry::kNurseryTrayPolicy>}},
+    {{"Order Total"}, {.text = &industry::plainAmountCell<Batch, industry::kNurseryTrayPolicy>}},
     {{"Invoice #"}, {.text = &industry::documentCell<Batch, &Batch::invoice_doc_number>}}};
 constexpr RecordAction<Batch> kActions[] = {{.button = &kCertify,
     .post = &industry::gatedPost<&VaultDatabase::certifyPhytoAndInvoiceSeedlings>,
@@ -140,7 +132,7 @@ constexpr RecordColumn<Lot> kColumns[] = {
     {{"Miller & Silo Tower", ColumnFit::Stretch},
      {.member = &Lot::miller_or_trader_client, .joined = &Lot::grain_commodity_and_silo}},
     {{"Moisture / Aflatoxin"}, {.text = &labReadings}},
-    {{"Conditioning Fee"}, {.text = &coldNurseryAmount<Lot, industry::kGrainSiloPolicy>}},
+    {{"Conditioning Fee"}, {.text = &industry::plainAmountCell<Lot, industry::kGrainSiloPolicy>}},
     {{"Invoice #"}, {.text = &industry::documentCell<Lot, &Lot::invoice_doc_number>}}};
 constexpr RecordAction<Lot> kActions[] = {{.button = &kBill,
     .post = &industry::gatedPost<&VaultDatabase::verifyLabAndBillGrainSiloLot>,
@@ -183,7 +175,7 @@ constexpr RecordColumn<Batch> kColumns[] = {
     {{"AATCC Grade"}, {.text = [](const Batch& b) {
          return QStringLiteral("Grade ")
              + industry::measuredMark(b.aatcc_wash_colorfastness_grade, 1, "", industry::passesGate(b)); }}},
-    {{"Mill Batch Fee"}, {.text = &coldNurseryAmount<Batch, industry::kDyeBatchPolicy>}},
+    {{"Mill Batch Fee"}, {.text = &industry::plainAmountCell<Batch, industry::kDyeBatchPolicy>}},
     {{"Invoice #"}, {.text = &industry::documentCell<Batch, &Batch::invoice_doc_number>}}};
 constexpr RecordAction<Batch> kActions[] = {{.button = &kBill,
     .post = &industry::gatedPost<&VaultDatabase::verifyColorfastAndInvoiceDyeBatch>,

@@ -1,6 +1,5 @@
 #include "pages/inventory/industry/GlassCottonNutRegisters.h"
 
-#include "core/MoneyText.h"
 #include "pages/inventory/InventoryPage.h"
 #include "store/VaultDatabase.h"
 
@@ -17,13 +16,6 @@ void glassCottonRefresh(QWidget* page)
 {
     if (auto* inventory = qobject_cast<InventoryPage*>(page))
         inventory->refresh();
-}
-
-// The amount as the family bills it, written as the invoice prints it: whole, without grouping.
-template <typename R, const industry::Policy<R>& policy>
-QString glassCottonAmount(const R& r)
-{
-    return moneyText(industry::amountOf(policy, r), {.currency = r.currency, .decimals = 0, .grouped = false});
 }
 
 } // namespace
@@ -52,7 +44,7 @@ constexpr RecordColumn<Batch> kColumns[] = {
      {.member = &Batch::beverage_bottler_client, .joined = &Batch::mould_and_annealing_spec}},
     {{"Burst Pressure"}, {.text = [](const Batch& b) {
          return industry::measuredMark(b.internal_burst_pressure_bar, 1, " bar", industry::passesGate(b)); }}},
-    {{"Furnace Lot Fee"}, {.text = &glassCottonAmount<Batch, industry::kGlassBottlePolicy>}},
+    {{"Furnace Lot Fee"}, {.text = &industry::plainAmountCell<Batch, industry::kGlassBottlePolicy>}},
     {{"Invoice #"}, {.text = &industry::documentCell<Batch, &Batch::invoice_doc_number>}}};
 constexpr RecordAction<Batch> kActions[] = {{.button = &kDispatch,
     .post = &industry::gatedPost<&VaultDatabase::verifyBurstPressureAndInvoiceGlass>,
@@ -94,7 +86,7 @@ constexpr RecordColumn<Lot> kColumns[] = {
      {.member = &Lot::textile_mill_or_export_buyer, .joined = &Lot::lint_grade_and_bale_spec}},
     {{"HVI Staple"}, {.text = [](const Lot& l) {
          return industry::measuredMark(l.staple_length_mm, 1, " mm", industry::passesGate(l)); }}},
-    {{"Lint Export Fee"}, {.text = &glassCottonAmount<Lot, industry::kCottonLotPolicy>}},
+    {{"Lint Export Fee"}, {.text = &industry::plainAmountCell<Lot, industry::kCottonLotPolicy>}},
     {{"Invoice #"}, {.text = &industry::documentCell<Lot, &Lot::invoice_doc_number>}}};
 constexpr RecordAction<Lot> kActions[] = {{.button = &kExport,
     .post = &industry::gatedPost<&VaultDatabase::verifyStapleAndInvoiceCottonLot>,
@@ -138,7 +130,7 @@ constexpr RecordColumn<Lot> kColumns[] = {
      {.member = &Lot::export_roaster_or_retail_buyer, .joined = &Lot::kernel_style_and_vac_pack_spec}},
     {{"Peroxide PV"}, {.text = [](const Lot& l) {
          return industry::measuredMark(l.peroxide_value_meq_kg, 1, " meq/kg", industry::passesGate(l)); }}},
-    {{"Vacuum Export Fee"}, {.text = &glassCottonAmount<Lot, industry::kNutKernelPolicy>}},
+    {{"Vacuum Export Fee"}, {.text = &industry::plainAmountCell<Lot, industry::kNutKernelPolicy>}},
     {{"Invoice #"}, {.text = &industry::documentCell<Lot, &Lot::invoice_doc_number>}}};
 constexpr RecordAction<Lot> kActions[] = {{.button = &kExport,
     .post = &industry::gatedPost<&VaultDatabase::verifyPeroxideAndInvoiceNutLot>,

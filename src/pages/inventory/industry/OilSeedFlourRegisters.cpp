@@ -1,6 +1,5 @@
 #include "pages/inventory/industry/OilSeedFlourRegisters.h"
 
-#include "core/MoneyText.h"
 #include "pages/inventory/InventoryPage.h"
 #include "store/VaultDatabase.h"
 
@@ -12,13 +11,6 @@ namespace {
 void oilSeedRefreshPage(QWidget* page)
 {
     static_cast<InventoryPage*>(page)->refresh();
-}
-
-// The amount as the family bills it (its floor and clamps), whole and ungrouped as the invoice prints it.
-template <typename R, const industry::Policy<R>& policy>
-QString oilSeedAmount(const R& r)
-{
-    return moneyText(industry::amountOf(policy, r), {.currency = r.currency, .decimals = 0, .grouped = false});
 }
 
 } // namespace
@@ -48,7 +40,7 @@ constexpr RecordColumn<Batch> kColumns[] = {
      {.member = &Batch::export_buyer_or_food_processor, .joined = &Batch::oil_grade_and_drum_spec}},
     {{"Peroxide PV"}, {.text = [](const Batch& b) {
          return industry::measuredMark(b.peroxide_value_meq_per_kg, 1, " meq", industry::passesGate(b)); }}},
-    {{"Drums + Lab Fee"}, {.text = &oilSeedAmount<Batch, industry::kOilMillPolicy>}},
+    {{"Drums + Lab Fee"}, {.text = &industry::plainAmountCell<Batch, industry::kOilMillPolicy>}},
     {{"Invoice #"}, {.text = &industry::documentCell<Batch, &Batch::invoice_doc_number>}}};
 constexpr RecordAction<Batch> kActions[] = {{.button = &kDispatch,
     .post = &industry::gatedPost<&VaultDatabase::verifyPeroxideAndInvoiceOilMill>,
@@ -92,7 +84,7 @@ constexpr RecordColumn<Lot> kColumns[] = {
      {.member = &Lot::agro_dealer_or_coop_buyer, .joined = &Lot::hybrid_variety_and_pack_spec}},
     {{"Germination"}, {.text = [](const Lot& l) {
          return industry::measuredMark(l.germination_rate_percent, 1, "%", industry::passesGate(l)); }}},
-    {{"Lot + KEPHIS Fee"}, {.text = &oilSeedAmount<Lot, industry::kSeedLotPolicy>}},
+    {{"Lot + KEPHIS Fee"}, {.text = &industry::plainAmountCell<Lot, industry::kSeedLotPolicy>}},
     {{"Invoice #"}, {.text = &industry::documentCell<Lot, &Lot::invoice_doc_number>}}};
 constexpr RecordAction<Lot> kActions[] = {{.button = &kDispatch,
     .post = &industry::gatedPost<&VaultDatabase::verifyGerminationAndInvoiceSeeds>,
@@ -136,7 +128,7 @@ constexpr RecordColumn<Batch> kColumns[] = {
      {.member = &Batch::wholesale_chain_or_distributor, .joined = &Batch::flour_and_fortification_spec}},
     {{"KEBS Lot Seal"},
      {.text = &industry::referenceCell<Batch, &Batch::kebs_fortification_lot_ref, &industry::passesGate>}},
-    {{"Batch + Premix Fee"}, {.text = &oilSeedAmount<Batch, industry::kFlourMillPolicy>}},
+    {{"Batch + Premix Fee"}, {.text = &industry::plainAmountCell<Batch, industry::kFlourMillPolicy>}},
     {{"Invoice #"}, {.text = &industry::documentCell<Batch, &Batch::invoice_doc_number>}}};
 constexpr RecordAction<Batch> kActions[] = {{.button = &kDispatch,
     .post = &industry::gatedPost<&VaultDatabase::verifyFortificationAndInvoiceFlour>,

@@ -1,6 +1,5 @@
 #include "pages/inventory/industry/PackagingWeldHatcheryDripRegisters.h"
 
-#include "core/MoneyText.h"
 #include "pages/inventory/InventoryPage.h"
 #include "store/VaultDatabase.h"
 
@@ -12,13 +11,6 @@ namespace {
 void refreshAfterPwhdInvoice(QWidget* page)
 {
     static_cast<InventoryPage*>(page)->refresh();
-}
-
-// The amount as the family bills it, written as the invoice prints it: whole, without grouping.
-template <typename R, const industry::Policy<R>& policy>
-QString pwhdAmount(const R& r)
-{
-    return moneyText(industry::amountOf(policy.amount, r), {.currency = r.currency, .decimals = 0, .grouped = false});
 }
 
 } // namespace
@@ -47,7 +39,7 @@ constexpr RecordColumn<Run> kColumns[] = {
      {.member = &Run::fmcg_brand_client, .joined = &Run::carton_and_substrate_spec}},
     {{"BRC/KEBS Cert"},
      {.text = &industry::referenceCell<Run, &Run::brc_kebs_packaging_cert_ref, &industry::passesGate>}},
-    {{"Print Run Total"}, {.text = &pwhdAmount<Run, industry::kPrintRunPolicy>}},
+    {{"Print Run Total"}, {.text = &industry::plainAmountCell<Run, industry::kPrintRunPolicy>}},
     {{"Invoice #"}, {.text = &industry::documentCell<Run, &Run::invoice_doc_number>}}};
 constexpr RecordAction<Run> kActions[] = {{.button = &kBill,
     .post = &industry::gatedPost<&VaultDatabase::verifyFoodGradeAndInvoicePrintRun>,
@@ -91,7 +83,7 @@ constexpr RecordColumn<Order> kColumns[] = {
      {.member = &Order::epc_contractor_client, .joined = &Order::pipeline_and_weld_spec}},
     {{"ASNT Inspector"},
      {.text = &industry::referenceCell<Order, &Order::asme_ndt_inspector_ref, &industry::passesGate>}},
-    {{"Welding + NDT Fee"}, {.text = &pwhdAmount<Order, industry::kWeldNdtPolicy>}},
+    {{"Welding + NDT Fee"}, {.text = &industry::plainAmountCell<Order, industry::kWeldNdtPolicy>}},
     {{"Invoice #"}, {.text = &industry::documentCell<Order, &Order::invoice_doc_number>}}};
 constexpr RecordAction<Order> kActions[] = {{.button = &kCertify,
     .post = &industry::gatedPost<&VaultDatabase::verifyNdtAndInvoiceWeldOrder>,
@@ -134,7 +126,7 @@ constexpr RecordColumn<Batch> kColumns[] = {
      {.member = &Batch::fish_farmer_or_cage_client, .joined = &Batch::species_and_grade_spec}},
     {{"Dissolved O2"}, {.text = [](const Batch& b) {
          return industry::measuredMark(b.dissolved_oxygen_mg_per_l, 1, " mg/L", industry::passesGate(b)); }}},
-    {{"Hatchery Total"}, {.text = &pwhdAmount<Batch, industry::kHatcheryBatchPolicy>}},
+    {{"Hatchery Total"}, {.text = &industry::plainAmountCell<Batch, industry::kHatcheryBatchPolicy>}},
     {{"Invoice #"}, {.text = &industry::documentCell<Batch, &Batch::invoice_doc_number>}}};
 constexpr RecordAction<Batch> kActions[] = {{.button = &kDispatch,
     .post = &industry::gatedPost<&VaultDatabase::verifyOxygenAndInvoiceFingerlings>,
@@ -177,7 +169,7 @@ constexpr RecordColumn<Project> kColumns[] = {
      {.member = &Project::farm_or_greenhouse_client, .joined = &Project::drip_line_and_fertigation_spec}},
     {{"Emitter DU"}, {.text = [](const Project& p) {
          return industry::measuredMark(p.emitter_uniformity_percent, 1, "%", industry::passesGate(p)); }}},
-    {{"System Total"}, {.text = &pwhdAmount<Project, industry::kDripIrrigationPolicy>}},
+    {{"System Total"}, {.text = &industry::plainAmountCell<Project, industry::kDripIrrigationPolicy>}},
     {{"Invoice #"}, {.text = &industry::documentCell<Project, &Project::invoice_doc_number>}}};
 constexpr RecordAction<Project> kActions[] = {{.button = &kHandover,
     .post = &industry::gatedPost<&VaultDatabase::verifyUniformityAndInvoiceIrrigation>,

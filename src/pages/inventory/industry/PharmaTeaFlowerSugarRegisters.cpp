@@ -1,6 +1,5 @@
 #include "pages/inventory/industry/PharmaTeaFlowerSugarRegisters.h"
 
-#include "core/MoneyText.h"
 #include "pages/inventory/InventoryPage.h"
 #include "store/VaultDatabase.h"
 
@@ -17,13 +16,6 @@ void pharmaTeaRefresh(QWidget* page)
 {
     if (auto* inventory = qobject_cast<InventoryPage*>(page))
         inventory->refresh();
-}
-
-// The amount as the family bills it, written as the invoice prints it: whole, without grouping.
-template <typename R, const industry::Policy<R>& policy>
-QString pharmaTeaAmount(const R& r)
-{
-    return moneyText(industry::amountOf(policy, r), {.currency = r.currency, .decimals = 0, .grouped = false});
 }
 
 } // namespace
@@ -51,7 +43,7 @@ constexpr RecordColumn<Batch> kColumns[] = {
      {.member = &Batch::pharma_distributor_or_hospital, .joined = &Batch::dosage_form_and_lot_spec}},
     {{"QP Release Ref"},
      {.text = &industry::referenceCell<Batch, &Batch::qualified_person_release_ref, &industry::passesGate>}},
-    {{"Batch + Stability Fee"}, {.text = &pharmaTeaAmount<Batch, industry::kPharmaGmpContractPolicy>}},
+    {{"Batch + Stability Fee"}, {.text = &industry::plainAmountCell<Batch, industry::kPharmaGmpContractPolicy>}},
     {{"Invoice #"}, {.text = &industry::documentCell<Batch, &Batch::invoice_doc_number>}}};
 constexpr RecordAction<Batch> kActions[] = {{.button = &kRelease,
     .post = &industry::gatedPost<&VaultDatabase::verifyQpAndInvoicePharmaGmp>,
@@ -95,7 +87,7 @@ constexpr RecordColumn<Lot> kColumns[] = {
      {.member = &Lot::mombasa_broker_or_export_buyer, .joined = &Lot::grade_and_paper_sack_spec}},
     {{"Moisture"}, {.text = [](const Lot& l) {
          return industry::measuredMark(l.fired_moisture_percent, 1, "%", industry::passesGate(l)); }}},
-    {{"Auction + Tasting Fee"}, {.text = &pharmaTeaAmount<Lot, industry::kTeaAuctionLotPolicy>}},
+    {{"Auction + Tasting Fee"}, {.text = &industry::plainAmountCell<Lot, industry::kTeaAuctionLotPolicy>}},
     {{"Invoice #"}, {.text = &industry::documentCell<Lot, &Lot::invoice_doc_number>}}};
 constexpr RecordAction<Lot> kActions[] = {{.button = &kDispatch,
     .post = &industry::gatedPost<&VaultDatabase::verifyMoistureAndInvoiceTeaLot>,
@@ -138,7 +130,7 @@ constexpr RecordColumn<Lot> kColumns[] = {
      {.member = &Lot::eu_auction_or_air_freight_buyer, .joined = &Lot::cultivar_and_cold_box_spec}},
     {{"Core Temp"}, {.text = [](const Lot& l) {
          return industry::measuredMark(l.packhouse_core_temp_celsius, 1, " C", industry::passesGate(l)); }}},
-    {{"Export FOB Fee"}, {.text = &pharmaTeaAmount<Lot, industry::kColdChainFlowerPolicy>}},
+    {{"Export FOB Fee"}, {.text = &industry::plainAmountCell<Lot, industry::kColdChainFlowerPolicy>}},
     {{"Invoice #"}, {.text = &industry::documentCell<Lot, &Lot::invoice_doc_number>}}};
 constexpr RecordAction<Lot> kActions[] = {{.button = &kExport,
     .post = &industry::gatedPost<&VaultDatabase::verifyColdChainAndInvoiceFlowerLot>,
@@ -181,7 +173,7 @@ constexpr RecordColumn<Batch> kColumns[] = {
      {.member = &Batch::wholesale_distributor_or_outgrower, .joined = &Batch::cane_zone_and_sugar_grade_spec}},
     {{"Pol-Sucrose"}, {.text = [](const Batch& b) {
          return industry::measuredMark(b.pol_sucrose_percent, 1, "% Pol", industry::passesGate(b)); }}},
-    {{"Mill Lot Fee"}, {.text = &pharmaTeaAmount<Batch, industry::kSugarMillPolicy>}},
+    {{"Mill Lot Fee"}, {.text = &industry::plainAmountCell<Batch, industry::kSugarMillPolicy>}},
     {{"Invoice #"}, {.text = &industry::documentCell<Batch, &Batch::invoice_doc_number>}}};
 constexpr RecordAction<Batch> kActions[] = {{.button = &kDispatch,
     .post = &industry::gatedPost<&VaultDatabase::verifyPolSucroseAndInvoiceSugar>,

@@ -1,6 +1,5 @@
 #include "pages/inventory/industry/WaterBoreGalvanizeRegisters.h"
 
-#include "core/MoneyText.h"
 #include "pages/inventory/InventoryPage.h"
 #include "store/VaultDatabase.h"
 
@@ -12,13 +11,6 @@ namespace {
 void waterBoreRefreshPage(QWidget* page)
 {
     static_cast<InventoryPage*>(page)->refresh();
-}
-
-// The amount as the family bills it (its floor and clamps), whole and ungrouped as the invoice prints it.
-template <typename R, const industry::Policy<R>& policy>
-QString waterBoreAmount(const R& r)
-{
-    return moneyText(industry::amountOf(policy, r), {.currency = r.currency, .decimals = 0, .grouped = false});
 }
 
 } // namespace
@@ -47,7 +39,7 @@ constexpr RecordColumn<Batch> kColumns[] = {
      {.member = &Batch::distributor_or_retail_chain, .joined = &Batch::bottle_sku_and_pallet_spec}},
     {{"Coliform CFU"}, {.text = [](const Batch& b) {
          return industry::measuredMark(b.coliform_cfu_per_100ml, 0, " CFU", industry::passesGate(b)); }}},
-    {{"Pallet Batch Total"}, {.text = &waterBoreAmount<Batch, industry::kFillingBatchPolicy>}},
+    {{"Pallet Batch Total"}, {.text = &industry::plainAmountCell<Batch, industry::kFillingBatchPolicy>}},
     {{"Invoice #"}, {.text = &industry::documentCell<Batch, &Batch::invoice_doc_number>}}};
 constexpr RecordAction<Batch> kActions[] = {{.button = &kDispatch,
     .post = &industry::gatedPost<&VaultDatabase::verifyMicrobialZeroAndInvoiceWater>,
@@ -91,7 +83,7 @@ constexpr RecordColumn<Project> kColumns[] = {
      {.member = &Project::estate_or_farm_client, .joined = &Project::casing_and_yield_spec}},
     {{"WRA Permit"},
      {.text = &industry::referenceCell<Project, &Project::wra_permit_number, &industry::passesGate>}},
-    {{"Drilling + Pump Test"}, {.text = &waterBoreAmount<Project, industry::kBoreholeProjectPolicy>}},
+    {{"Drilling + Pump Test"}, {.text = &industry::plainAmountCell<Project, industry::kBoreholeProjectPolicy>}},
     {{"Invoice #"}, {.text = &industry::documentCell<Project, &Project::invoice_doc_number>}}};
 constexpr RecordAction<Project> kActions[] = {{.button = &kHandover,
     .post = &industry::gatedPost<&VaultDatabase::verifyWraAndInvoiceBorehole>,
@@ -136,7 +128,7 @@ constexpr RecordColumn<Batch> kColumns[] = {
      {.member = &Batch::steel_fabricator_client, .joined = &Batch::steel_profile_and_coating_spec}},
     {{"Zinc Gauge"}, {.text = [](const Batch& b) {
          return industry::measuredMark(b.zinc_coating_microns, 1, " um", industry::passesGate(b)); }}},
-    {{"Galv + Pickle Fee"}, {.text = &waterBoreAmount<Batch, industry::kGalvanizingBatchPolicy>}},
+    {{"Galv + Pickle Fee"}, {.text = &industry::plainAmountCell<Batch, industry::kGalvanizingBatchPolicy>}},
     {{"Invoice #"}, {.text = &industry::documentCell<Batch, &Batch::invoice_doc_number>}}};
 constexpr RecordAction<Batch> kActions[] = {{.button = &kDispatch,
     .post = &industry::gatedPost<&VaultDatabase::verifyMicronsAndInvoiceGalvanizing>,
