@@ -251,6 +251,14 @@ bool paidPost(RegisterDialog& d, typename Paid<decltype(call)>::Record& r, QStri
     return stored;
 }
 
+// The refresh of a dialog's host page, for DialogSpec::refreshPage (instantiated where the page's
+// class is whole).
+template <typename Page>
+void refreshOf(QWidget* page)
+{
+    static_cast<Page*>(page)->refresh();
+}
+
 // The core's run of a dialog, out of its template: the guard set, the page's refresh hooked.
 int run(const RecordRunner::Kind& kind, const void* reg, VaultDatabase* db, QWidget* page,
         void (*refreshPage)(QWidget*));

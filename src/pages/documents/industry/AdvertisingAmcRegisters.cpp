@@ -81,7 +81,7 @@ const industry::DialogSpec<Campaign> kSpec{.reg = {
     .columns = kColumns, .form = kBindings, .actions = kActions,
     .records = &VaultDatabase::getAdvertisingSpotCampaigns,
     .prepare = &industry::startingTexts<false, Slot>},
-    .refreshPage = [](QWidget* page) { static_cast<DocumentsPage*>(page)->refresh(); }};
+    .refreshPage = &industry::refreshOf<DocumentsPage>};
 // clang-format on
 
 } // namespace spot_campaign_register
@@ -160,7 +160,7 @@ const industry::DialogSpec<Contract> kSpec{.reg = {
     .columns = kColumns, .form = kBindings, .actions = kActions,
     .records = &VaultDatabase::getEquipmentAmcSlaContracts,
     .prepare = &industry::startingTexts<true, Asset>},
-    .refreshPage = [](QWidget* page) { static_cast<DocumentsPage*>(page)->refresh(); }};
+    .refreshPage = &industry::refreshOf<DocumentsPage>};
 // clang-format on
 
 } // namespace amc_contract_register

@@ -15,11 +15,6 @@ namespace {
 // The evidence prompts open wide enough for a deed, certificate or beacon reference to show whole.
 constexpr int kAuctionSolarSkipPlotPromptWidth = 440;
 
-void auctionSolarSkipPlotRefresh(QWidget* page)
-{
-    static_cast<DocumentsPage*>(page)->refresh();
-}
-
 // An amount with its thousands grouped, whole, without the currency.
 QString auctionSolarSkipPlotGrouped(double amount)
 {
@@ -101,7 +96,7 @@ const industry::DialogSpec<Lot> kSpec{.reg = {
         .open = {980, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::auctionConsignmentLots}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
     .records = &VaultDatabase::getAuctionConsignmentLots},
-    .refreshPage = &auctionSolarSkipPlotRefresh};
+    .refreshPage = &industry::refreshOf<DocumentsPage>};
 // clang-format on
 
 } // namespace auction_lots
@@ -194,7 +189,7 @@ const industry::DialogSpec<Project> kSpec{.reg = {
         .open = {980, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::solarEpcCocProjects}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
     .records = &VaultDatabase::getSolarEpcCocProjects, .prepare = &sampleInverter},
-    .refreshPage = &auctionSolarSkipPlotRefresh};
+    .refreshPage = &industry::refreshOf<DocumentsPage>};
 // clang-format on
 
 } // namespace solar_projects
@@ -236,7 +231,7 @@ const industry::DialogSpec<Manifest> kSpec{.reg = {
         .open = {1020, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::wasteSkipManifests}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
     .records = &VaultDatabase::getWasteSkipManifests},
-    .refreshPage = &auctionSolarSkipPlotRefresh};
+    .refreshPage = &industry::refreshOf<DocumentsPage>};
 // clang-format on
 
 } // namespace waste_skips
@@ -316,7 +311,7 @@ const industry::DialogSpec<Sale> kSpec{.reg = {
         .open = {1020, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::landPlotSales}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
     .shared = &VaultDatabase::sharedLandPlotSales, .prepare = &industry::startingTexts<true, Plot>},
-    .refreshPage = &auctionSolarSkipPlotRefresh};
+    .refreshPage = &industry::refreshOf<DocumentsPage>};
 // clang-format on
 
 } // namespace land_plots

@@ -10,11 +10,6 @@ namespace zuvenika {
 
 namespace {
 
-void contractorQuarryColoDosingRefresh(QWidget* page)
-{
-    static_cast<DocumentsPage*>(page)->refresh();
-}
-
 // What the record's invoice asks, reckoned as the family reckoned it when it issued the invoice.
 template <typename R, const industry::Policy<R>& policy>
 QString contractorQuarryColoDosingAmount(const R& r)
@@ -109,7 +104,7 @@ const industry::DialogSpec<Ipc> kSpec{.reg = {
         .open = {1020, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::buildingContractorIpcs}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
     .shared = &VaultDatabase::sharedBuildingContractorIpcs},
-    .refreshPage = &contractorQuarryColoDosingRefresh};
+    .refreshPage = &industry::refreshOf<DocumentsPage>};
 // clang-format on
 
 } // namespace building_ipcs
@@ -156,7 +151,7 @@ const industry::DialogSpec<Ticket> kSpec{.reg = {
         .open = {1020, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::quarryDispatchTickets}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
     .shared = &VaultDatabase::sharedQuarryDispatchTickets},
-    .refreshPage = &contractorQuarryColoDosingRefresh};
+    .refreshPage = &industry::refreshOf<DocumentsPage>};
 // clang-format on
 
 } // namespace quarry_dispatches
@@ -229,7 +224,7 @@ const industry::DialogSpec<Lease> kSpec{.reg = {
         .open = {1020, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::colocationDataCenterLeases}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
     .shared = &VaultDatabase::sharedColocationDataCenterLeases},
-    .refreshPage = &contractorQuarryColoDosingRefresh};
+    .refreshPage = &industry::refreshOf<DocumentsPage>};
 // clang-format on
 
 } // namespace colocation_leases
@@ -274,7 +269,7 @@ const industry::DialogSpec<Visit> kSpec{.reg = {
         .open = {1040, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::siteMaintenanceDosingLogs}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
     .shared = &VaultDatabase::sharedSiteMaintenanceDosingLogs},
-    .refreshPage = &contractorQuarryColoDosingRefresh};
+    .refreshPage = &industry::refreshOf<DocumentsPage>};
 // clang-format on
 
 } // namespace site_dosing

@@ -62,7 +62,7 @@ const industry::DialogSpec<Job> kSpec{.reg = {
         .open = {980, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::boreholeDrillingJobs}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
     .records = &VaultDatabase::getBoreholeDrillingJobs},
-    .refreshPage = [](QWidget* page) { static_cast<DocumentsPage*>(page)->refresh(); }};
+    .refreshPage = &industry::refreshOf<DocumentsPage>};
 // clang-format on
 
 } // namespace borehole_register
@@ -114,7 +114,7 @@ const industry::DialogSpec<Schedule> kSpec{.reg = {
     .columns = kColumns, .form = kBindings, .actions = kActions,
     .records = &VaultDatabase::getFumigationComplianceSchedules,
     .prepare = &industry::startingTexts<true, Batch>},
-    .refreshPage = [](QWidget* page) { static_cast<DocumentsPage*>(page)->refresh(); }};
+    .refreshPage = &industry::refreshOf<DocumentsPage>};
 // clang-format on
 
 } // namespace fumigation_register
@@ -194,7 +194,7 @@ const industry::DialogSpec<Bag> kSpec{.reg = {
     .columns = kColumns, .form = kBindings, .actions = kActions,
     .records = &VaultDatabase::getCashInTransitBagManifests,
     .prepare = &industry::withoutStepButtons<Cash, Tariff>},
-    .refreshPage = [](QWidget* page) { static_cast<DocumentsPage*>(page)->refresh(); }};
+    .refreshPage = &industry::refreshOf<DocumentsPage>};
 // clang-format on
 
 } // namespace cit_bag_register

@@ -8,13 +8,6 @@
 
 namespace zuvenika {
 
-namespace {
-void refreshDocuments(QWidget* page)
-{
-    static_cast<DocumentsPage*>(page)->refresh();
-}
-} // namespace
-
 namespace fiscal_queue_desk {
 
 using Entry = StatutoryFiscalQueueEntry;
@@ -168,7 +161,7 @@ const industry::DialogSpec<Job> kSpec{.reg = {
     .columns = kColumns, .form = kBindings, .actions = kActions,
     .shared = &VaultDatabase::sharedClearingForwardingJobs},
     .guard = industry::Guard::Open,
-    .refreshPage = &refreshDocuments};
+    .refreshPage = &industry::refreshOf<DocumentsPage>};
 // clang-format on
 
 } // namespace clearing_jobs_desk
@@ -227,7 +220,7 @@ const industry::DialogSpec<Post> kSpec{.reg = {
     .columns = kColumns, .form = kBindings, .actions = kActions,
     .records = &VaultDatabase::getSecurityGuardPostContracts},
     .guard = industry::Guard::Open,
-    .refreshPage = &refreshDocuments};
+    .refreshPage = &industry::refreshOf<DocumentsPage>};
 // clang-format on
 
 } // namespace guard_posts_desk

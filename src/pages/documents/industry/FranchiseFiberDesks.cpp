@@ -8,11 +8,6 @@ namespace zuvenika {
 
 namespace {
 
-void refreshAfterBilling(QWidget* page)
-{
-    static_cast<DocumentsPage*>(page)->refresh();
-}
-
 // The month a contract was last billed and its invoice, or what it shows before its first run.
 template <typename R>
 QString billedMonthText(const R& r, const QString& before)
@@ -75,7 +70,7 @@ const industry::DialogSpec<Contract> kSpec{.reg = {
         .open = {980, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::franchiseRoyaltyContracts}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
     .records = &VaultDatabase::getFranchiseRoyaltyContracts},
-    .refreshPage = &refreshAfterBilling};
+    .refreshPage = &industry::refreshOf<DocumentsPage>};
 // clang-format on
 
 } // namespace franchise_royalty_desk
@@ -159,7 +154,7 @@ const industry::DialogSpec<Account> kSpec{.reg = {
     .columns = kColumns, .form = kBindings, .actions = kActions,
     .records = &VaultDatabase::getIspFiberSubscribers,
     .prepare = &industry::startingTexts<true, Serial>},
-    .refreshPage = &refreshAfterBilling};
+    .refreshPage = &industry::refreshOf<DocumentsPage>};
 // clang-format on
 
 } // namespace fiber_subscribers_desk

@@ -87,7 +87,7 @@ const industry::DialogSpec<Reading> kSpec{.reg = {
     .columns = kColumns, .form = kBindings, .actions = kActions,
     .shared = &VaultDatabase::sharedUtilitySubMeterReadings},
     .guard = industry::Guard::Open,
-    .refreshPage = [](QWidget* page) { static_cast<DocumentsPage*>(page)->refresh(); }};
+    .refreshPage = &industry::refreshOf<DocumentsPage>};
 // clang-format on
 
 } // namespace metered_utility

@@ -43,7 +43,7 @@ const industry::DialogSpec<Blast> kSpec{.reg = {
     .columns = kColumns, .form = kBindings, .actions = kActions,
     .records = &VaultDatabase::getQuarryBlastingOperationJobs,
     .prepare = &industry::referencePlaceholder<Blast, Permit, &industry::referenceSample>},
-    .refreshPage = [](QWidget* page) { static_cast<DocumentsPage*>(page)->refresh(); }};
+    .refreshPage = &industry::refreshOf<DocumentsPage>};
 // clang-format on
 
 } // namespace quarry_blast

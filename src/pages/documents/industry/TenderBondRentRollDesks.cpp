@@ -178,7 +178,7 @@ const industry::DialogSpec<Unit> kSpec{.reg = {
     .columns = kColumns, .form = kBindings, .actions = kActions,
     .records = &VaultDatabase::getPropertyLeaseUnits, .live = kLive},
     .guard = industry::Guard::Open,
-    .refreshPage = [](QWidget* page) { static_cast<DocumentsPage*>(page)->refresh(); }};
+    .refreshPage = &industry::refreshOf<DocumentsPage>};
 // clang-format on
 
 } // namespace rent_roll_desk

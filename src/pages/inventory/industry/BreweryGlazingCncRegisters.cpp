@@ -10,12 +10,6 @@ namespace zuvenika {
 
 namespace {
 
-// Kegs and invoices both move what the page shows: its stock, its documents.
-void refreshAfterGate(QWidget* page)
-{
-    static_cast<InventoryPage*>(page)->refresh();
-}
-
 // These registers write amounts as the invoice prints them: whole, without grouping.
 QString ungroupedMoney(double amount, const QString& currency)
 {
@@ -68,7 +62,7 @@ const industry::DialogSpec<Batch> kSpec{.reg = {
     .columns = kColumns, .form = kBindings, .actions = kActions,
     .records = &VaultDatabase::getCraftBreweryBatches,
     .prepare = &industry::referencePlaceholder<Batch, Stamp, &industry::referenceSample>},
-    .refreshPage = &refreshAfterGate};
+    .refreshPage = &industry::refreshOf<InventoryPage>};
 // clang-format on
 
 } // namespace brewery_batches
@@ -121,7 +115,7 @@ const industry::DialogSpec<Order> kSpec{.reg = {
         .open = {1040, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::glassAluminumFabOrders}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
     .shared = &VaultDatabase::sharedGlassAluminumFabOrders},
-    .refreshPage = &refreshAfterGate};
+    .refreshPage = &industry::refreshOf<InventoryPage>};
 // clang-format on
 
 } // namespace glazing_orders
@@ -165,7 +159,7 @@ const industry::DialogSpec<Job> kSpec{.reg = {
     .columns = kColumns, .form = kBindings, .actions = kActions,
     .shared = &VaultDatabase::sharedCncFabBureauJobs,
     .prepare = &industry::referencePlaceholder<Job, SignOff, &industry::referenceSample>},
-    .refreshPage = &refreshAfterGate};
+    .refreshPage = &industry::refreshOf<InventoryPage>};
 // clang-format on
 
 } // namespace cnc_jobs

@@ -14,11 +14,6 @@ namespace zuvenika {
 
 namespace {
 
-void refreshInventoryPage(QWidget* page)
-{
-    static_cast<InventoryPage*>(page)->refresh();
-}
-
 } // namespace
 
 namespace cold_chain_register {
@@ -201,7 +196,7 @@ const industry::DialogSpec<Batch> kSpec{.reg = {
         .rowHeight = 48, .family = &FamilyRegistry::consignmentInBatches}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
     .records = &VaultDatabase::getConsignmentInBatches},
-    .guard = industry::Guard::Open, .refreshPage = &refreshInventoryPage};
+    .guard = industry::Guard::Open, .refreshPage = &industry::refreshOf<InventoryPage>};
 // clang-format on
 
 } // namespace consignment_in_register

@@ -7,12 +7,6 @@ namespace zuvenika {
 
 namespace {
 
-// The invoice moves the page's documents and figures.
-void coldNurseryRefresh(QWidget* page)
-{
-    static_cast<InventoryPage*>(page)->refresh();
-}
-
 } // namespace
 
 namespace cold_storage {
@@ -52,7 +46,7 @@ const industry::DialogSpec<Log> kSpec{.reg = {
         .open = {1040, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::coldStoragePalletLogs}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
     .shared = &VaultDatabase::sharedColdStoragePalletLogs},
-    .refreshPage = &coldNurseryRefresh};
+    .refreshPage = &industry::refreshOf<InventoryPage>};
 // clang-format on
 
 } // namespace cold_storage
@@ -95,7 +89,7 @@ const industry::DialogSpec<Batch> kSpec{.reg = {
     .columns = kColumns, .form = kBindings, .actions = kActions,
     .shared = &VaultDatabase::sharedSeedlingNurseryBatches,
     .prepare = &industry::referencePlaceholder<Batch, Certificate, &industry::referenceSample>},
-    .refreshPage = &coldNurseryRefresh};
+    .refreshPage = &industry::refreshOf<InventoryPage>};
 // clang-format on
 
 } // namespace seedling_nursery
@@ -146,7 +140,7 @@ const industry::DialogSpec<Lot> kSpec{.reg = {
         .open = {1040, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::grainSiloConditioningLots}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
     .shared = &VaultDatabase::sharedGrainSiloConditioningLots},
-    .refreshPage = &coldNurseryRefresh};
+    .refreshPage = &industry::refreshOf<InventoryPage>};
 // clang-format on
 
 } // namespace grain_silo
@@ -189,7 +183,7 @@ const industry::DialogSpec<Batch> kSpec{.reg = {
         .open = {1040, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::textileDyeHouseBatches}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
     .shared = &VaultDatabase::sharedTextileDyeHouseBatches},
-    .refreshPage = &coldNurseryRefresh};
+    .refreshPage = &industry::refreshOf<InventoryPage>};
 // clang-format on
 
 } // namespace dye_house

@@ -7,12 +7,6 @@ namespace zuvenika {
 
 namespace {
 
-// An invoice issued moves the page's documents and figures at once.
-void oilSeedRefreshPage(QWidget* page)
-{
-    static_cast<InventoryPage*>(page)->refresh();
-}
-
 } // namespace
 
 namespace oil_mill_batches {
@@ -55,7 +49,7 @@ const industry::DialogSpec<Batch> kSpec{.reg = {
     .columns = kColumns, .form = kBindings, .actions = kActions,
     .shared = &VaultDatabase::sharedEdibleOilMillBatches,
     .prepare = &industry::referencePlaceholder<Batch, Certificate, &industry::referenceSample>},
-    .refreshPage = &oilSeedRefreshPage};
+    .refreshPage = &industry::refreshOf<InventoryPage>};
 // clang-format on
 
 } // namespace oil_mill_batches
@@ -99,7 +93,7 @@ const industry::DialogSpec<Lot> kSpec{.reg = {
     .columns = kColumns, .form = kBindings, .actions = kActions,
     .shared = &VaultDatabase::sharedCertifiedHybridSeedLots,
     .prepare = &industry::referencePlaceholder<Lot, Tag, &industry::referenceSample>},
-    .refreshPage = &oilSeedRefreshPage};
+    .refreshPage = &industry::refreshOf<InventoryPage>};
 // clang-format on
 
 } // namespace hybrid_seed_lots
@@ -143,7 +137,7 @@ const industry::DialogSpec<Batch> kSpec{.reg = {
     .columns = kColumns, .form = kBindings, .actions = kActions,
     .shared = &VaultDatabase::sharedFortifiedFlourMillBatches,
     .prepare = &industry::referencePlaceholder<Batch, Seal, &industry::referenceSample>},
-    .refreshPage = &oilSeedRefreshPage};
+    .refreshPage = &industry::refreshOf<InventoryPage>};
 // clang-format on
 
 } // namespace flour_mill_batches

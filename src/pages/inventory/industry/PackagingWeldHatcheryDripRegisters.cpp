@@ -7,12 +7,6 @@ namespace zuvenika {
 
 namespace {
 
-// Each invoice moves the page's documents.
-void refreshAfterPwhdInvoice(QWidget* page)
-{
-    static_cast<InventoryPage*>(page)->refresh();
-}
-
 } // namespace
 
 namespace print_runs {
@@ -54,7 +48,7 @@ const industry::DialogSpec<Run> kSpec{.reg = {
     .columns = kColumns, .form = kBindings, .actions = kActions,
     .shared = &VaultDatabase::sharedPackagingPrintRunOrders,
     .prepare = &industry::referencePlaceholder<Run, Cert, &industry::referenceSample>},
-    .refreshPage = &refreshAfterPwhdInvoice};
+    .refreshPage = &industry::refreshOf<InventoryPage>};
 // clang-format on
 
 } // namespace print_runs
@@ -98,7 +92,7 @@ const industry::DialogSpec<Order> kSpec{.reg = {
     .columns = kColumns, .form = kBindings, .actions = kActions,
     .shared = &VaultDatabase::sharedIndustrialWeldingNdtOrders,
     .prepare = &industry::referencePlaceholder<Order, Inspector, &industry::referenceSample>},
-    .refreshPage = &refreshAfterPwhdInvoice};
+    .refreshPage = &industry::refreshOf<InventoryPage>};
 // clang-format on
 
 } // namespace weld_orders
@@ -140,7 +134,7 @@ const industry::DialogSpec<Batch> kSpec{.reg = {
         .open = {1040, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::aquacultureHatcheryBatches}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
     .shared = &VaultDatabase::sharedAquacultureHatcheryBatches},
-    .refreshPage = &refreshAfterPwhdInvoice};
+    .refreshPage = &industry::refreshOf<InventoryPage>};
 // clang-format on
 
 } // namespace hatchery_batches
@@ -184,7 +178,7 @@ const industry::DialogSpec<Project> kSpec{.reg = {
         .family = &FamilyRegistry::precisionDripIrrigationProjects}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
     .shared = &VaultDatabase::sharedPrecisionDripIrrigationProjects},
-    .refreshPage = &refreshAfterPwhdInvoice};
+    .refreshPage = &industry::refreshOf<InventoryPage>};
 // clang-format on
 
 } // namespace drip_projects

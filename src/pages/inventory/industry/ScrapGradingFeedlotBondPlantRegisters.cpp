@@ -13,11 +13,6 @@ namespace {
 using industry::fixed;
 using industry::money;
 
-void refreshInventory(QWidget* page)
-{
-    static_cast<InventoryPage*>(page)->refresh();
-}
-
 // A payout posted as a paid expense bill by M-Pesa: the bill's reference is the one the toast names.
 template <typename R, bool (VaultDatabase::*call)(const QString&, R&, const QString&, ExpenseBill*, QString*)>
 bool paidOut(RegisterDialog& d, R& r, QString* posted, QString* error)
@@ -84,7 +79,7 @@ const industry::DialogSpec<Ticket> kSpec{.reg = {
     .frame = industry::compactFrame({.title = "Recycling, Scrap Metal & PET Bailer Weigh-In Payout Desk (SCR-BUY)",
         .open = {980, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::scrapMetalTickets}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
-    .list = [](RegisterDialog& d) { return RecordList<Ticket>(sharedScrapMetalWeighInTickets(d.store(), d.tenant())); }}, .refreshPage = &refreshInventory};
+    .list = [](RegisterDialog& d) { return RecordList<Ticket>(sharedScrapMetalWeighInTickets(d.store(), d.tenant())); }}, .refreshPage = &industry::refreshOf<InventoryPage>};
 // clang-format on
 
 } // namespace scrap_weigh_in
@@ -155,7 +150,7 @@ const industry::DialogSpec<Ticket> kSpec{.reg = {
     .frame = industry::compactFrame({.title = "Tea / Coffee / Macadamia Factory Green-Leaf Grading & Bonus Pool (FAC-GRD)",
         .open = {980, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::factoryGradingTickets}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
-    .list = [](RegisterDialog& d) { return RecordList<Ticket>(sharedFactoryProduceGradingTickets(d.store(), d.tenant())); }, .prepare = &hintInTip<Grower>}, .refreshPage = &refreshInventory};
+    .list = [](RegisterDialog& d) { return RecordList<Ticket>(sharedFactoryProduceGradingTickets(d.store(), d.tenant())); }, .prepare = &hintInTip<Grower>}, .refreshPage = &industry::refreshOf<InventoryPage>};
 // clang-format on
 
 } // namespace produce_grading
@@ -215,7 +210,7 @@ const industry::DialogSpec<Batch> kSpec{.reg = {
     .frame = industry::compactFrame({.title = "Livestock & Poultry Feedlot Batch FCR, Mortality & Dressed Harvest (LVS-FCR)",
         .open = {980, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::livestockFeedlotBatches}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
-    .list = [](RegisterDialog& d) { return RecordList<Batch>(sharedLivestockFeedlotBatches(d.store(), d.tenant())); }, .prepare = &hintInTip<House>}, .refreshPage = &refreshInventory};
+    .list = [](RegisterDialog& d) { return RecordList<Batch>(sharedLivestockFeedlotBatches(d.store(), d.tenant())); }, .prepare = &hintInTip<House>}, .refreshPage = &industry::refreshOf<InventoryPage>};
 // clang-format on
 
 } // namespace feedlot_batches

@@ -9,11 +9,6 @@ namespace zuvenika {
 
 namespace {
 
-void refreshKilnYardStock(QWidget* page)
-{
-    static_cast<InventoryPage*>(page)->refresh();
-}
-
 } // namespace
 
 namespace vaccination_cards {
@@ -212,7 +207,7 @@ const industry::DialogSpec<Batch> kSpec{.reg = {
         .rowHeight = 44, .family = &FamilyRegistry::sawmillKilnBatches}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
     .records = &VaultDatabase::getSawmillKilnBatches},
-    .guard = industry::Guard::Open, .refreshPage = &refreshKilnYardStock};
+    .guard = industry::Guard::Open, .refreshPage = &industry::refreshOf<InventoryPage>};
 // clang-format on
 
 } // namespace kiln_batches

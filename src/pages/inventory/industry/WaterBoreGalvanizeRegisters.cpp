@@ -7,12 +7,6 @@ namespace zuvenika {
 
 namespace {
 
-// An invoice issued moves the page's documents and figures at once.
-void waterBoreRefreshPage(QWidget* page)
-{
-    static_cast<InventoryPage*>(page)->refresh();
-}
-
 } // namespace
 
 namespace water_line_batches {
@@ -54,7 +48,7 @@ const industry::DialogSpec<Batch> kSpec{.reg = {
     .columns = kColumns, .form = kBindings, .actions = kActions,
     .shared = &VaultDatabase::sharedBottledWaterFillingBatches,
     .prepare = &industry::referencePlaceholder<Batch, Certificate, &industry::referenceSample>},
-    .refreshPage = &waterBoreRefreshPage};
+    .refreshPage = &industry::refreshOf<InventoryPage>};
 // clang-format on
 
 } // namespace water_line_batches
@@ -98,7 +92,7 @@ const industry::DialogSpec<Project> kSpec{.reg = {
     .columns = kColumns, .form = kBindings, .actions = kActions,
     .shared = &VaultDatabase::sharedBoreholeDrillingProjects,
     .prepare = &industry::referencePlaceholder<Project, Permit, &industry::referenceSample>},
-    .refreshPage = &waterBoreRefreshPage};
+    .refreshPage = &industry::refreshOf<InventoryPage>};
 // clang-format on
 
 } // namespace borehole_projects
@@ -143,7 +137,7 @@ const industry::DialogSpec<Batch> kSpec{.reg = {
     .columns = kColumns, .form = kBindings, .actions = kActions,
     .shared = &VaultDatabase::sharedHotDipGalvanizingBatches,
     .prepare = &industry::referencePlaceholder<Batch, Certificate, &industry::referenceSample>},
-    .refreshPage = &waterBoreRefreshPage};
+    .refreshPage = &industry::refreshOf<InventoryPage>};
 // clang-format on
 
 } // namespace galvanizing_batches
