@@ -112,7 +112,12 @@ void DashboardPage::paintEvent(QPaintEvent* event)
     // opens) go out without waiting for the cards and tables, which follow one frame later.
     if (!built && !buildQueued) {
         buildQueued = true;
-        QTimer::singleShot(kBuildAfterFirstPaintMs, this, &DashboardPage::ensureBuilt);
+        QTimer::singleShot(kBuildAfterFirstPaintMs, this, [this] {
+            buildQueued = false;
+            // Left for another page meanwhile: built when it next paints (or is refreshed).
+            if (isVisible())
+                ensureBuilt();
+        });
     }
 }
 

@@ -22,7 +22,8 @@ struct DashboardMetrics;
 // seven days of sales, the items running low with a one-click restock, and the newest documents.
 // Everything shown is read from the store on each refresh; rights are applied again each time.
 // The widgets are built right after the page's first paint (or at the first refresh asked for),
-// so the main window's first frame after signing in does not wait for them.
+// so the main window's first frame after signing in does not wait for them; a page left before
+// then is built when it is next shown.
 class DashboardPage : public QWidget
 {
     Q_OBJECT
