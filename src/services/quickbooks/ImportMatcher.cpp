@@ -7,8 +7,10 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 #include <initializer_list>
+#include <vector>
 
 namespace zuvenika {
 
@@ -215,78 +217,149 @@ void ImportMatcher::readTransactions(const VaultDatabase& store, const QString& 
     }
 }
 
+namespace {
+
+// How a stored record stands to an import: it holds just what the import carries, it holds that
+// among more, or the import would change it.
+enum class StoredHolds { Exactly, AmongMore, No };
+
 template <typename Record>
-const Record* ImportMatcher::chosen(const QList<Record>& stored, const QList<int>& candidates, const Record& imported,
-                                    QSet<int>* claimed, bool exactOnly)
+StoredHolds storedHolds(const Record& stored, const Record& imported)
 {
-    int exact = -1;   // holds just what the import carries
-    int holding = -1; // holds it among more
-    int first = -1;
+    bool changed = false;
+    ImportMatcher::merged(stored, imported, &changed);
+    if (changed)
+        return StoredHolds::No;
+    bool more = false;
+    ImportMatcher::merged(imported, stored, &more);
+    return more ? StoredHolds::AmongMore : StoredHolds::Exactly;
+}
+
+} // namespace
+
+template <typename Record>
+const Record* ImportMatcher::chosen(const QList<Record>& stored, const QList<int>& candidates, const Record& imported)
+{
+    int holding = -1;
     for (int i : candidates) {
-        if (claimed && claimed->contains(i))
-            continue;
-        if (first < 0)
-            first = i;
-        bool changed = false;
-        merged(stored[i], imported, &changed);
-        if (changed)
-            continue;
-        bool more = false;
-        merged(imported, stored[i], &more);
-        if (!more) {
-            exact = i;
-            break;
-        }
-        if (holding < 0)
+        const StoredHolds h = storedHolds(stored[i], imported);
+        if (h == StoredHolds::Exactly)
+            return &stored[i];
+        if (h == StoredHolds::AmongMore && holding < 0)
             holding = i;
     }
-    const int pick = exact >= 0 ? exact : exactOnly ? -1 : holding >= 0 ? holding : first;
-    if (pick < 0)
-        return nullptr;
-    if (claimed)
-        claimed->insert(pick);
-    return &stored[pick];
+    if (holding >= 0)
+        return &stored[holding];
+    return candidates.isEmpty() ? nullptr : &stored[candidates.first()];
+}
+
+template <typename Record, typename CandidatesOf>
+QList<const Record*> ImportMatcher::matchedAll(const QList<Record>& stored, const QHash<QString, int>& byId,
+                                               const QList<Record>& imported, CandidatesOf candidates)
+{
+    const qsizetype n = imported.size();
+    std::vector<int> pick(std::size_t(n), -1);
+    std::vector<bool> fixed(std::size_t(n), false); // matched by id or exactly: not moved again
+    std::vector<qsizetype> owner(std::size_t(stored.size()), -1);
+    for (qsizetype i = 0; i < n; ++i) {
+        if (const auto id = byId.constFind(imported[i].id); id != byId.cend()) {
+            pick[std::size_t(i)] = *id;
+            fixed[std::size_t(i)] = true;
+            owner[std::size_t(*id)] = i;
+        }
+    }
+    std::vector<QList<int>> of(static_cast<std::size_t>(n));
+    for (qsizetype i = 0; i < n; ++i)
+        if (pick[std::size_t(i)] < 0)
+            of[std::size_t(i)] = candidates(imported[i]);
+    for (qsizetype i = 0; i < n; ++i) {
+        for (int c : of[std::size_t(i)]) {
+            if (pick[std::size_t(i)] >= 0)
+                break;
+            if (owner[std::size_t(c)] < 0 && storedHolds(stored[c], imported[i]) == StoredHolds::Exactly) {
+                pick[std::size_t(i)] = c;
+                fixed[std::size_t(i)] = true;
+                owner[std::size_t(c)] = i;
+            }
+        }
+    }
+    // Each import left takes a free record that holds it, or one that another import holds it in
+    // and can leave for a record of its own that holds it (a path of such moves ending at a free
+    // record, searched depth first with each record tried once).
+    std::vector<int> seen(std::size_t(stored.size()), -1);
+    const std::function<bool(qsizetype, int)> place = [&](qsizetype i, int round) {
+        for (int c : of[std::size_t(i)]) {
+            if (seen[std::size_t(c)] == round)
+                continue;
+            const qsizetype held = owner[std::size_t(c)];
+            if (held >= 0 && fixed[std::size_t(held)])
+                continue;
+            if (storedHolds(stored[c], imported[i]) == StoredHolds::No)
+                continue;
+            seen[std::size_t(c)] = round;
+            if (held < 0 || place(held, round)) {
+                pick[std::size_t(i)] = c;
+                owner[std::size_t(c)] = i;
+                return true;
+            }
+        }
+        return false;
+    };
+    for (qsizetype i = 0; i < n; ++i)
+        if (pick[std::size_t(i)] < 0)
+            place(i, int(i));
+    for (qsizetype i = 0; i < n; ++i) {
+        if (pick[std::size_t(i)] >= 0)
+            continue;
+        for (int c : of[std::size_t(i)]) {
+            if (owner[std::size_t(c)] < 0) {
+                pick[std::size_t(i)] = c;
+                owner[std::size_t(c)] = i;
+                break;
+            }
+        }
+    }
+    QList<const Record*> out;
+    out.reserve(n);
+    for (int p : pick)
+        out.append(p >= 0 ? &stored[p] : nullptr);
+    return out;
 }
 
 const LedgerAccount* ImportMatcher::account(const LedgerAccount& imported) const
 {
     if (const auto id = accountById.constFind(imported.id); id != accountById.cend())
         return &accounts[*id];
-    return chosen(accounts, accountByCode.value(folded(imported.code)), imported, nullptr, exactOnly);
+    return chosen(accounts, accountByCode.value(folded(imported.code)), imported);
 }
 
-const Customer* ImportMatcher::customer(const Customer& imported)
+QList<const Customer*> ImportMatcher::matchedCustomers(const QList<Customer>& imported) const
 {
-    if (const auto id = customerById.constFind(imported.id); id != customerById.cend()) {
-        customersTaken.insert(*id);
-        return &customers[*id];
-    }
-    return chosen(customers, customerByName.value(folded(imported.name)), imported, &customersTaken, exactOnly);
+    return matchedAll(customers, customerById, imported,
+                      [this](const Customer& c) { return customerByName.value(folded(c.name)); });
 }
 
-const Vendor* ImportMatcher::vendor(const Vendor& imported)
+QList<const Vendor*> ImportMatcher::matchedVendors(const QList<Vendor>& imported) const
 {
-    if (const auto id = vendorById.constFind(imported.id); id != vendorById.cend()) {
-        vendorsTaken.insert(*id);
-        return &vendors[*id];
-    }
-    return chosen(vendors, vendorByName.value(folded(imported.name)), imported, &vendorsTaken, exactOnly);
+    return matchedAll(vendors, vendorById, imported,
+                      [this](const Vendor& v) { return vendorByName.value(folded(v.name)); });
 }
 
-const InventoryItem* ImportMatcher::item(const InventoryItem& imported)
+// Every stored item whose SKU (when the import has one) or name is the import's, in the store's order.
+QList<int> ImportMatcher::itemCandidates(const InventoryItem& imported) const
 {
-    if (const auto id = itemById.constFind(imported.id); id != itemById.cend()) {
-        itemsTaken.insert(*id);
-        return &items[*id];
-    }
-    // Every stored item whose SKU (when the import has one) or name is the import's, in name order.
     QList<int> candidates = itemByName.value(folded(imported.name));
     if (!imported.sku.isEmpty()) {
         candidates += itemBySku.value(folded(imported.sku));
         std::sort(candidates.begin(), candidates.end());
         candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
     }
-    return chosen(items, candidates, imported, &itemsTaken, exactOnly);
+    return candidates;
+}
+
+QList<const InventoryItem*> ImportMatcher::matchedItems(const QList<InventoryItem>& imported) const
+{
+    return matchedAll(items, itemById, imported, [this](const InventoryItem& i) { return itemCandidates(i); });
 }
 
 bool ImportMatcher::documentPresent(const FinancialDocument& imported) const

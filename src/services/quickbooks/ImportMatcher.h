@@ -20,8 +20,8 @@ class VaultDatabase;
 // The tenant's records as they stood before a commit, read once and keyed so that each imported
 // record finds its stored counterpart in constant time: ids; account codes, customer, supplier and
 // item names and SKUs, document and journal numbers (all folded to lower case); money to the cent.
-// Where several stored records share a key the first in the store's order answers, unless a later
-// one already holds everything the import would give it: that one is the record imported before.
+// Where several stored records share a key, one that already holds everything the import would
+// give it answers before the others: that one is the record imported before.
 class ImportMatcher
 {
 public:
@@ -32,18 +32,19 @@ public:
     void readItems(const VaultDatabase& store, const QString& tenantId);
     void readTransactions(const VaultDatabase& store, const QString& tenantId);
 
-    // The stored master record an imported one merges into, or null when it is new. Each stored
-    // customer, supplier or item takes one imported record of a commit: a second of the same name
-    // (or SKU) is a record of its own, so two of one name are both kept, and committing the batch
-    // again finds each in its own stored record.
-    // While `exactOnly`, only a stored record that holds just what the import carries (or has its
-    // id) answers: a commit matches every import so first, then the rest, so that an import that
-    // carries less never takes the record that a later one of the batch repeats exactly.
-    bool exactOnly = false;
+    // The stored account an imported one merges into (its id, else its code), or null when new.
     const LedgerAccount* account(const LedgerAccount& imported) const;
-    const Customer* customer(const Customer& imported);
-    const Vendor* vendor(const Vendor& imported);
-    const InventoryItem* item(const InventoryItem& imported);
+    // The stored record each import of a commit merges into, in the batch's order, or null where
+    // it is new. Each stored customer, supplier or item takes one import: a second of the same name
+    // (or SKU) is a record of its own, so two of one name are both kept. The imports are matched
+    // together: by id first; then every one a stored record repeats exactly; then as many as can be
+    // to a stored record that already holds all they carry, an import moving to another such record
+    // when that frees one for the next; the rest to the first record of their name not taken. So a
+    // commit of a batch the store already holds writes nothing, whatever order the store lists
+    // records of one name in.
+    QList<const Customer*> matchedCustomers(const QList<Customer>& imported) const;
+    QList<const Vendor*> matchedVendors(const QList<Vendor>& imported) const;
+    QList<const InventoryItem*> matchedItems(const QList<InventoryItem>& imported) const;
 
     // The stored record an imported one repeats (matched by id, or by its number and contents).
     bool documentPresent(const FinancialDocument& imported) const;
@@ -70,27 +71,27 @@ public:
 private:
     // Keys that several stored records may share: every index, in the store's order.
     using Candidates = QHash<QString, QList<int>>;
-    // The first candidate not taken yet that holds just what the import carries, else the first
-    // that holds it among more, else the first not taken; it is marked taken (claimed null: nothing
-    // is marked, as for accounts). A record that carries less than another of its name takes the
-    // stored one that is its own before one the other would need, so a second import writes nothing.
+    // The first candidate that holds just what the import carries, else the first that holds it
+    // among more, else the first (accounts: no record is taken by one import alone).
     template <typename Record>
-    static const Record* chosen(const QList<Record>& stored, const QList<int>& candidates, const Record& imported,
-                                QSet<int>* claimed, bool exactOnly);
+    static const Record* chosen(const QList<Record>& stored, const QList<int>& candidates, const Record& imported);
+    // The matching of a commit's imports (see matchedItems); `candidates` gives an import's stored
+    // records of its name or SKU, in the store's order.
+    template <typename Record, typename CandidatesOf>
+    static QList<const Record*> matchedAll(const QList<Record>& stored, const QHash<QString, int>& byId,
+                                           const QList<Record>& imported, CandidatesOf candidates);
+    QList<int> itemCandidates(const InventoryItem& imported) const;
 
     QList<LedgerAccount> accounts;
     QHash<QString, int> accountById;
     Candidates accountByCode;
     QList<Customer> customers;
-    QSet<int> customersTaken;
     QHash<QString, int> customerById;
     Candidates customerByName;
     QList<Vendor> vendors;
-    QSet<int> vendorsTaken;
     QHash<QString, int> vendorById;
     Candidates vendorByName;
     QList<InventoryItem> items;
-    QSet<int> itemsTaken;
     QHash<QString, int> itemById;
     Candidates itemBySku;
     Candidates itemByName;

@@ -142,30 +142,16 @@ QList<LedgerAccount> accountsByCode(const QList<LedgerAccount>& imported)
     return out;
 }
 
-// Writes each imported master record: merged into the stored one it matches (not written when that
-// already holds what the import carries), else as the reader made it. Counts what was written.
-template <typename Record, typename Match, typename Write>
-bool writeMasters(ImportMatcher& matcher, const QList<Record>& imported, const QString& tenant, Match match, Write write,
+// Writes each imported master record: merged into the stored one found for it (not written when
+// that already holds what the import carries), else as the reader made it. Counts what was written.
+template <typename Record, typename Write>
+bool writeMasters(const QList<Record>& imported, const QList<const Record*>& found, const QString& tenant, Write write,
                   int& count)
 {
-    // Every import a stored record repeats exactly first, then the rest: matched in the batch's
-    // order alone, an import carrying less could take the record a later one repeats, and each
-    // commit of the same batch would move the records about again.
-    std::vector<const Record*> found(std::size_t(imported.size()), nullptr);
-    for (const bool exact : {true, false}) {
-        matcher.exactOnly = exact;
-        for (qsizetype i = 0; i < imported.size(); ++i) {
-            if (found[std::size_t(i)])
-                continue;
-            Record record = imported[i];
-            record.tenant_id = tenant;
-            found[std::size_t(i)] = match(record);
-        }
-    }
     for (qsizetype i = 0; i < imported.size(); ++i) {
         Record record = imported[i];
         record.tenant_id = tenant;
-        if (const Record* stored = found[std::size_t(i)]) {
+        if (const Record* stored = found[i]) {
             bool changed = false;
             record = ImportMatcher::merged(*stored, record, &changed);
             if (!changed)
@@ -208,27 +194,31 @@ QuickBooksImportSummary QuickBooksImporter::commitBatch(VaultDatabase& store, co
             plan = planTransactions(batch, tenant, options, stored, summary);
         }
 
-        if (options.importAccounts
-            && !writeMasters(
-                stored, accountsByCode(batch.ledgerAccounts), tenant,
-                [&](const LedgerAccount& a) { return stored.account(a); },
-                [&](LedgerAccount& a) {
-                    if (a.id.isEmpty())
-                        a.id = VaultDatabase::newUuid();
-                    a.updated_at.clear();
-                    return store.upsertLedgerAccount(a, true, &storeError);
-                },
-                summary.accountsImported))
-            return false;
+        if (options.importAccounts) {
+            const QList<LedgerAccount> accounts = accountsByCode(batch.ledgerAccounts);
+            QList<const LedgerAccount*> found;
+            for (const LedgerAccount& a : accounts)
+                found.append(stored.account(a));
+            if (!writeMasters(
+                    accounts, found, tenant,
+                    [&](LedgerAccount& a) {
+                        if (a.id.isEmpty())
+                            a.id = VaultDatabase::newUuid();
+                        a.updated_at.clear();
+                        return store.upsertLedgerAccount(a, true, &storeError);
+                    },
+                    summary.accountsImported))
+                return false;
+        }
         if (options.importCustomers
             && !writeMasters(
-                stored, batch.customers, tenant, [&](const Customer& c) { return stored.customer(c); },
+                batch.customers, stored.matchedCustomers(batch.customers), tenant,
                 [&](const Customer& c) { return store.upsertCustomer(c, true, &storeError); },
                 summary.customersImported))
             return false;
         if (options.importVendors
             && !writeMasters(
-                stored, batch.vendors, tenant, [&](const Vendor& v) { return stored.vendor(v); },
+                batch.vendors, stored.matchedVendors(batch.vendors), tenant,
                 [&](Vendor& v) {
                     v.updated_at.clear();
                     return store.upsertVendor(v, true, &storeError);
@@ -237,7 +227,7 @@ QuickBooksImportSummary QuickBooksImporter::commitBatch(VaultDatabase& store, co
             return false;
         if (options.importItems
             && !writeMasters(
-                stored, batch.inventoryItems, tenant, [&](const InventoryItem& i) { return stored.item(i); },
+                batch.inventoryItems, stored.matchedItems(batch.inventoryItems), tenant,
                 [&](InventoryItem& i) {
                     i.updated_at.clear();
                     return store.upsertInventoryItem(i, true, &storeError);

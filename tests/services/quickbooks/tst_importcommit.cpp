@@ -757,6 +757,47 @@ private slots:
         QCOMPARE(backuptest::storeDigest(f.store()), before);
     }
 
+    // Two stored items of one name, and a batch of two imports of that name that both already
+    // hold: the one without a SKU fits either, the other only the one with its SKU and cost. Taken
+    // in the batch's order, the first would take whichever the store lists first, and the second
+    // rewrite the other; matched together, neither is written, whichever order the store lists them in.
+    void importsHeldInStoredItemsWriteNothing_data()
+    {
+        QTest::addColumn<bool>("heldFirst");
+        QTest::newRow("the one only the second fits stored first") << true;
+        QTest::newRow("the one only the second fits stored last") << false;
+    }
+    void importsHeldInStoredItemsWriteNothing()
+    {
+        QFETCH(bool, heldFirst);
+        StoreFixture f(kCommitNow);
+        QVERIFY(f.openAs(kTenant));
+        QVERIFY(seedShop(f.store()));
+        const QString name = QStringLiteral("Hinge Pin 40mm");
+        QList<InventoryItem> stored{importedItem(QStringLiteral("HP-40"), name, 99, 7),
+                                    importedItem(QStringLiteral("HP-40B"), name, 101)};
+        if (!heldFirst)
+            std::reverse(stored.begin(), stored.end());
+        for (InventoryItem& i : stored) {
+            i.tenant_id = kTenant;
+            QVERIFY(f->upsertInventoryItem(i, false));
+        }
+        QuickBooksImportBatch batch;
+        batch.inventoryItems << importedItem(QString(), name, 0) << importedItem(QStringLiteral("HP-40"), name, 0, 7);
+        const auto listed = [&] {
+            QStringList out;
+            for (const InventoryItem& i : f->getInventoryItems(kTenant, false))
+                out << QStringLiteral("%1 %2 %3 %4").arg(i.sku).arg(i.unit_price).arg(i.cost_price).arg(i.updated_at);
+            out.sort();
+            return out;
+        };
+        const QStringList before = listed();
+        const QuickBooksImportSummary s = QuickBooksImporter::commitBatch(f.store(), batch, QuickBooksImportOptions());
+        QVERIFY2(s.errorText.isEmpty(), qPrintable(s.errorText));
+        QCOMPARE(countsOf(s), QList<int>(9, 0));
+        QCOMPARE(listed(), before);
+    }
+
     void documentNumbersHeldElsewhere()
     {
         StoreFixture f(kCommitNow);
