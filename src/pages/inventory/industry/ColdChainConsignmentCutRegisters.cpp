@@ -12,10 +12,6 @@
 
 namespace zuvenika {
 
-namespace {
-
-} // namespace
-
 namespace cold_chain_register {
 
 using Log = ColdChainTempLog;

@@ -5,10 +5,6 @@
 
 namespace zuvenika {
 
-namespace {
-
-} // namespace
-
 namespace cold_storage {
 
 using Log = ColdStoragePalletBillingLog;

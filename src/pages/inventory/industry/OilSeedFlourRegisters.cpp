@@ -5,10 +5,6 @@
 
 namespace zuvenika {
 
-namespace {
-
-} // namespace
-
 namespace oil_mill_batches {
 
 using Batch = EdibleOilMillBatch;

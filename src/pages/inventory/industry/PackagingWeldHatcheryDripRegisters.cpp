@@ -5,10 +5,6 @@
 
 namespace zuvenika {
 
-namespace {
-
-} // namespace
-
 namespace print_runs {
 
 using Run = PackagingPrintRunOrder;

@@ -7,10 +7,6 @@
 
 namespace zuvenika {
 
-namespace {
-
-} // namespace
-
 namespace vaccination_cards {
 
 using Card = VeterinaryVaccinationCard;

@@ -5,10 +5,6 @@
 
 namespace zuvenika {
 
-namespace {
-
-} // namespace
-
 namespace water_line_batches {
 
 using Batch = BottledWaterFillingBatch;
