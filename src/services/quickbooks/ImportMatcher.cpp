@@ -10,7 +10,6 @@
 #include <functional>
 #include <cmath>
 #include <initializer_list>
-#include <vector>
 
 namespace zuvenika {
 
@@ -258,70 +257,62 @@ QList<const Record*> ImportMatcher::matchedAll(const QList<Record>& stored, cons
                                                const QList<Record>& imported, CandidatesOf candidates)
 {
     const qsizetype n = imported.size();
-    std::vector<int> pick(std::size_t(n), -1);
-    std::vector<bool> fixed(std::size_t(n), false); // matched by id or exactly: not moved again
-    std::vector<qsizetype> owner(std::size_t(stored.size()), -1);
+    QList<int> pick(n, -1);
+    QList<bool> fixed(n, false);           // matched by id or exactly: not moved again
+    QList<qsizetype> owner(stored.size(), -1); // the import each stored record went to
+    QList<QList<int>> of(n);
     for (qsizetype i = 0; i < n; ++i) {
         if (const auto id = byId.constFind(imported[i].id); id != byId.cend()) {
-            pick[std::size_t(i)] = *id;
-            fixed[std::size_t(i)] = true;
-            owner[std::size_t(*id)] = i;
+            pick[i] = *id;
+            fixed[i] = true;
+            owner[*id] = i;
         }
     }
-    std::vector<QList<int>> of(static_cast<std::size_t>(n));
     for (qsizetype i = 0; i < n; ++i)
-        if (pick[std::size_t(i)] < 0)
-            of[std::size_t(i)] = candidates(imported[i]);
-    for (qsizetype i = 0; i < n; ++i) {
-        for (int c : of[std::size_t(i)]) {
-            if (pick[std::size_t(i)] >= 0)
-                break;
-            if (owner[std::size_t(c)] < 0 && storedHolds(stored[c], imported[i]) == StoredHolds::Exactly) {
-                pick[std::size_t(i)] = c;
-                fixed[std::size_t(i)] = true;
-                owner[std::size_t(c)] = i;
-            }
-        }
-    }
-    // Each import left takes a free record that holds it, or one that another import holds it in
-    // and can leave for a record of its own that holds it (a path of such moves ending at a free
-    // record, searched depth first with each record tried once).
-    std::vector<int> seen(std::size_t(stored.size()), -1);
-    const std::function<bool(qsizetype, int)> place = [&](qsizetype i, int round) {
-        for (int c : of[std::size_t(i)]) {
-            if (seen[std::size_t(c)] == round)
-                continue;
-            const qsizetype held = owner[std::size_t(c)];
-            if (held >= 0 && fixed[std::size_t(held)])
-                continue;
-            if (storedHolds(stored[c], imported[i]) == StoredHolds::No)
-                continue;
-            seen[std::size_t(c)] = round;
-            if (held < 0 || place(held, round)) {
-                pick[std::size_t(i)] = c;
-                owner[std::size_t(c)] = i;
+        if (pick[i] < 0)
+            of[i] = candidates(imported[i]);
+    // The first record of the import's not yet taken that the test accepts, taken.
+    const auto takeFirst = [&](qsizetype i, const auto& accepts) {
+        for (int c : std::as_const(of[i])) {
+            if (owner[c] < 0 && accepts(c)) {
+                pick[i] = c;
+                owner[c] = i;
                 return true;
             }
         }
         return false;
     };
     for (qsizetype i = 0; i < n; ++i)
-        if (pick[std::size_t(i)] < 0)
-            place(i, int(i));
-    for (qsizetype i = 0; i < n; ++i) {
-        if (pick[std::size_t(i)] >= 0)
-            continue;
-        for (int c : of[std::size_t(i)]) {
-            if (owner[std::size_t(c)] < 0) {
-                pick[std::size_t(i)] = c;
-                owner[std::size_t(c)] = i;
-                break;
+        if (pick[i] < 0)
+            fixed[i] = takeFirst(i, [&](int c) { return storedHolds(stored[c], imported[i]) == StoredHolds::Exactly; });
+    // Each import left takes a free record that holds it, or one that another import holds it in
+    // and can leave for a record of its own that holds it (a path of such moves ending at a free
+    // record, searched depth first with each record tried once).
+    QList<qsizetype> seen(stored.size(), -1);
+    const std::function<bool(qsizetype, qsizetype)> place = [&](qsizetype i, qsizetype round) {
+        for (int c : std::as_const(of[i])) {
+            const qsizetype held = owner[c];
+            if (seen[c] == round || (held >= 0 && fixed[held])
+                || storedHolds(stored[c], imported[i]) == StoredHolds::No)
+                continue;
+            seen[c] = round;
+            if (held < 0 || place(held, round)) {
+                pick[i] = c;
+                owner[c] = i;
+                return true;
             }
         }
-    }
+        return false;
+    };
+    for (qsizetype i = 0; i < n; ++i)
+        if (pick[i] < 0)
+            place(i, i);
+    for (qsizetype i = 0; i < n; ++i)
+        if (pick[i] < 0)
+            takeFirst(i, [](int) { return true; });
     QList<const Record*> out;
     out.reserve(n);
-    for (int p : pick)
+    for (int p : std::as_const(pick))
         out.append(p >= 0 ? &stored[p] : nullptr);
     return out;
 }
