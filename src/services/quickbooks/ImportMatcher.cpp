@@ -261,11 +261,14 @@ QList<const Record*> ImportMatcher::matchedAll(const QList<Record>& stored, cons
     QList<bool> fixed(n, false);           // matched by id or exactly: not moved again
     QList<qsizetype> owner(stored.size(), -1); // the import each stored record went to
     QList<QList<int>> of(n);
+    const auto give = [&](qsizetype i, int record) {
+        pick[i] = record;
+        owner[record] = i;
+    };
     for (qsizetype i = 0; i < n; ++i) {
         if (const auto id = byId.constFind(imported[i].id); id != byId.cend()) {
-            pick[i] = *id;
+            give(i, *id);
             fixed[i] = true;
-            owner[*id] = i;
         }
     }
     for (qsizetype i = 0; i < n; ++i)
@@ -275,8 +278,7 @@ QList<const Record*> ImportMatcher::matchedAll(const QList<Record>& stored, cons
     const auto takeFirst = [&](qsizetype i, const auto& accepts) {
         for (int c : std::as_const(of[i])) {
             if (owner[c] < 0 && accepts(c)) {
-                pick[i] = c;
-                owner[c] = i;
+                give(i, c);
                 return true;
             }
         }
@@ -297,8 +299,7 @@ QList<const Record*> ImportMatcher::matchedAll(const QList<Record>& stored, cons
                 continue;
             seen[c] = round;
             if (held < 0 || place(held, round)) {
-                pick[i] = c;
-                owner[c] = i;
+                give(i, c);
                 return true;
             }
         }
