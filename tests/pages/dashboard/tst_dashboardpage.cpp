@@ -308,6 +308,24 @@ private slots:
         QCOMPARE(hidden.refreshCount(), 0);
         QVERIFY(hidden.findChildren<QTableWidget*>().isEmpty());
     }
+
+    // Painted once and left before its deferred build: nothing is built behind the page the user
+    // went to, and the page is whole when it is shown again.
+    void aPageLeftBeforeItsBuildIsBuiltWhenShownAgain()
+    {
+        DashboardPage page(&f->store(), nullptr);
+        page.resize(1366, 768);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        page.repaint();
+        page.hide();
+        QTest::qWait(80);
+        QVERIFY(page.findChildren<QTableWidget*>().isEmpty());
+        QCOMPARE(page.refreshCount(), 0);
+        page.show();
+        QTRY_VERIFY(!page.findChildren<QTableWidget*>().isEmpty());
+        QTRY_COMPARE(page.refreshCount(), 1);
+    }
 };
 
 ZUVENIKA_TEST_MAIN(TstDashboardPage)
