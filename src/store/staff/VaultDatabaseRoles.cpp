@@ -248,11 +248,49 @@ bool VaultDatabase::setRoleOverrideId(const QString& roleId)
     return ok;
 }
 
+namespace {
+
+// The seed's writes; ensureDefaultRolesAndDepartments runs them in one transaction.
+bool seedDefaultRolesAndDepartments(VaultDatabase& store, const QString& tenantId, bool hasRoles, bool hasDepartments)
+{
+    bool ok = true;
+    const QString marker = migratedMarker(tenantId);
+    if (!hasRoles) {
+        for (const RoleDefinition& role : PermissionMatrix::defaultSeededRoles(tenantId))
+            ok = store.upsertRole(role, false) && ok;
+        // A seed that did not complete is tried again on the next call.
+        if (ok)
+            ok = store.setSecret(marker, QStringLiteral("true"));
+    } else if (store.getSecret(marker, QString()) != QLatin1String("true")) {
+        static const QStringList standard{"owner", "manager", "supervisor", "cashier", "accountant", "hr_admin",
+                                          "storekeeper", "auditor"};
+        for (RoleDefinition role : store.getRoles(tenantId)) {
+            if (!standard.contains(role.slug))
+                continue;
+            role.permissions_json = PermissionMatrix::presetForSlug(role.slug).toJsonString();
+            ok = store.upsertRole(role, false) && ok;
+        }
+        if (ok)
+            ok = store.setSecret(marker, QStringLiteral("true"));
+    }
+    if (!hasDepartments) {
+        for (const QString& name : PermissionMatrix::defaultSeededDepartments()) {
+            Department d;
+            d.id = VaultDatabase::newUuid();
+            d.tenant_id = tenantId;
+            d.name = name;
+            ok = store.upsertDepartment(d, false) && ok;
+        }
+    }
+    return ok;
+}
+
+} // namespace
+
 bool VaultDatabase::ensureDefaultRolesAndDepartments(const QString& tenantId)
 {
     if (tenantId.trimmed().isEmpty() || !isOpen())
         return false;
-    bool ok = true;
     bool hasRoles = false;
     bool hasDepartments = false;
     {
@@ -260,35 +298,16 @@ bool VaultDatabase::ensureDefaultRolesAndDepartments(const QString& tenantId)
         hasRoles = db && tenantHasRows(db, "roles", tenantId);
         hasDepartments = db && tenantHasRows(db, "departments", tenantId);
     }
-    const QString marker = migratedMarker(tenantId);
-    if (!hasRoles) {
-        for (const RoleDefinition& role : PermissionMatrix::defaultSeededRoles(tenantId))
-            ok = upsertRole(role, false) && ok;
-        // A seed that did not complete is tried again on the next call.
-        if (ok)
-            ok = setSecret(marker, QStringLiteral("true"));
-    } else if (getSecret(marker, QString()) != QLatin1String("true")) {
-        static const QStringList standard{"owner", "manager", "supervisor", "cashier", "accountant", "hr_admin",
-                                          "storekeeper", "auditor"};
-        for (RoleDefinition role : getRoles(tenantId)) {
-            if (!standard.contains(role.slug))
-                continue;
-            role.permissions_json = PermissionMatrix::presetForSlug(role.slug).toJsonString();
-            ok = upsertRole(role, false) && ok;
-        }
-        if (ok)
-            ok = setSecret(marker, QStringLiteral("true"));
-    }
-    if (!hasDepartments) {
-        for (const QString& name : PermissionMatrix::defaultSeededDepartments()) {
-            Department d;
-            d.id = newUuid();
-            d.tenant_id = tenantId;
-            d.name = name;
-            ok = upsertDepartment(d, false) && ok;
-        }
-    }
-    return ok;
+    if (hasRoles && hasDepartments && getSecret(migratedMarker(tenantId), QString()) == QLatin1String("true"))
+        return true;
+    // One transaction for the whole seed: a new store's first open wrote one commit a row before.
+    // A row that fails still leaves the others written, and the marker unset, as before.
+    bool seeded = false;
+    const bool ran = writeTransaction([&] {
+        seeded = seedDefaultRolesAndDepartments(*this, tenantId, hasRoles, hasDepartments);
+        return true;
+    });
+    return ran && seeded;
 }
 
 } // namespace zuvenika
