@@ -5,10 +5,12 @@
 #include "ui/widgets/SidebarNavItem.h"
 #include "ui/widgets/SmoothStackedWidget.h"
 
+#include <QDialog>
 #include <QFontMetrics>
 #include <QGraphicsOpacityEffect>
 #include <QPropertyAnimation>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QtTest/QTest>
 
 using namespace zuvenika;
@@ -64,6 +66,7 @@ private slots:
 
     void stackSmoothSwitch();
     void stackSecondSwitchDuringFade();
+    void stackModalDialogEndsFade();
     void stackPlainCases_data();
     void stackPlainCases();
 };
@@ -389,6 +392,46 @@ void TestKitWidgets::stackSmoothSwitch()
     QVERIFY(stack.isFading());
     QTRY_VERIFY(!a->graphicsEffect());
     QCOMPARE(stack.currentWidget(), a);
+}
+
+// A modal dialog over the window hides the page: the fade ends at once rather than repainting the
+// page behind the dialog; a dialog that blocks nothing leaves it running.
+void TestKitWidgets::stackModalDialogEndsFade()
+{
+    QWidget window;
+    auto* stack = new SmoothStackedWidget(&window);
+    auto* a = new QWidget;
+    auto* b = new QWidget;
+    stack->addWidget(a);
+    stack->addWidget(b);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    stack->setCurrentIndexSmooth(1);
+    QVERIFY(stack->isFading());
+    QDialog loose(&window);
+    loose.setModal(false);
+    loose.show();
+    QCoreApplication::processEvents();
+    QVERIFY(stack->isFading());
+    loose.hide();
+
+    bool fadingUnderDialog = true;
+    QDialog modal(&window);
+    QTimer::singleShot(0, &modal, [&] {
+        fadingUnderDialog = stack->isFading();
+        modal.reject();
+    });
+    modal.exec();
+    QVERIFY(!fadingUnderDialog);
+    QVERIFY(!b->graphicsEffect());
+    QCOMPARE(stack->currentWidget(), b);
+
+    // The next switch fades again, and ends as before.
+    stack->setCurrentIndexSmooth(0);
+    QVERIFY(stack->isFading());
+    QTRY_VERIFY(!stack->isFading());
+    QVERIFY(!a->graphicsEffect());
 }
 
 void TestKitWidgets::stackSecondSwitchDuringFade()

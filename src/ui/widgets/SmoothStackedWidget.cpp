@@ -1,5 +1,6 @@
 #include "ui/widgets/SmoothStackedWidget.h"
 
+#include <QEvent>
 #include <QGraphicsOpacityEffect>
 #include <QPropertyAnimation>
 
@@ -14,11 +15,8 @@ void SmoothStackedWidget::setCurrentIndexSmooth(int index)
         return;
     }
     if (fadeRunning) {
-        // Removing the effect deletes it, and with it the animation that drives it.
-        if (QWidget* page = currentWidget())
-            page->setGraphicsEffect(nullptr);
+        endFade();
         setCurrentIndex(index);
-        fadeRunning = false;
         return;
     }
     QWidget* page = widget(index);
@@ -35,11 +33,32 @@ void SmoothStackedWidget::setCurrentIndexSmooth(int index)
     anim->setEndValue(1.0);
     anim->setEasingCurve(QEasingCurve::OutCubic);
     // Tied to the effect: a cancelled fade removes the effect and so drops this connection too.
-    connect(anim, &QPropertyAnimation::finished, effect, [this, page] {
-        page->setGraphicsEffect(nullptr);
-        fadeRunning = false;
-    });
+    connect(anim, &QPropertyAnimation::finished, effect, [this] { endFade(); });
+    // A modal dialog opened over the page hides the fade, which would only repaint the whole page
+    // behind the dialog while it opens.
+    fadingPage = page;
+    fadingUnder = window();
+    fadingUnder->installEventFilter(this);
     anim->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void SmoothStackedWidget::endFade()
+{
+    if (fadingUnder)
+        fadingUnder->removeEventFilter(this);
+    fadingUnder = nullptr;
+    fadeRunning = false;
+    // Removing the effect deletes it, and with it the animation that drives it.
+    if (fadingPage)
+        fadingPage->setGraphicsEffect(nullptr);
+    fadingPage = nullptr;
+}
+
+bool SmoothStackedWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == fadingUnder && event->type() == QEvent::WindowBlocked && fadeRunning)
+        endFade();
+    return QStackedWidget::eventFilter(watched, event);
 }
 
 } // namespace zuvenika
