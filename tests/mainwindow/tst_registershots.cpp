@@ -112,12 +112,14 @@
 #include <QDir>
 #include <QFont>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest/QTest>
 
 #include <algorithm>
+#include <memory>
 #include <functional>
 #include <tuple>
 
@@ -4577,6 +4579,17 @@ class TstRegisterShots : public QObject
 {
     Q_OBJECT
 
+    // The shop and window of the shot being looked at, kept for its next look.
+    struct HeldWindow
+    {
+        explicit HeldWindow(int shot) : which(shot) {}
+        int which;
+        WindowFixture f;
+        std::unique_ptr<MainWindow> w; // before f in destruction: the window is built on its store
+        bool laptopWindow = false;     // resized to 1366 x 768
+    };
+    std::unique_ptr<HeldWindow> held;
+
 private slots:
     void cleanup() { dropDeskAnswers(); }
 
@@ -4585,16 +4598,18 @@ private slots:
         QTest::addColumn<int>("which");
         QTest::addColumn<bool>("laptop");   // the dialog (or, embedded, the window) at 1366 x 768
         QTest::addColumn<bool>("embedded"); // inside the window's module view
+        QTest::addColumn<bool>("lastLook"); // the shot's last row: its window goes after it
         for (int i = 0; i < int(std::size(kShots)); ++i) {
             const QString name = QString::fromLatin1(kShots[i].name);
+            const bool embeds = kShots[i].launchTitle && !kShots[i].act;
             if (!kShots[i].viewOnly) {
-                QTest::newRow(qPrintable(name)) << i << false << false;
-                QTest::newRow(qPrintable(name + "-1366")) << i << true << false;
+                QTest::newRow(qPrintable(name)) << i << false << false << false;
+                QTest::newRow(qPrintable(name + "-1366")) << i << true << false << !embeds;
             }
-            if (!kShots[i].launchTitle || kShots[i].act)
+            if (!embeds)
                 continue;
-            QTest::newRow(qPrintable(name + "-embedded")) << i << false << true;
-            QTest::newRow(qPrintable(name + "-embedded-1366")) << i << true << true;
+            QTest::newRow(qPrintable(name + "-embedded")) << i << false << true << false;
+            QTest::newRow(qPrintable(name + "-embedded-1366")) << i << true << true << true;
         }
     }
     void registersAsShown()
@@ -4602,25 +4617,42 @@ private slots:
         QFETCH(int, which);
         QFETCH(bool, laptop);
         QFETCH(bool, embedded);
+        QFETCH(bool, lastLook);
         const Shot& shot = kShots[which];
-        Theme::apply(*qApp, false);
-        WindowFixture f;
-        QVERIFY(f.openPastTheWizard());
-        shot.fill(f.store());
-        if (QTest::currentTestFailed())
-            return;
-        MainWindow w(&f.store(), nullptr, nullptr);
-        MainWindowTestAccess a(w);
-        if (embedded && laptop)
-            w.resize(1366, 768);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QVERIFY(w.switchToPage(shot.page));
-        if (shot.atTheCounter) {
-            shot.atTheCounter(*a.posPage(), f.store());
+        // The window goes with the shot's last look, and with any look that failed.
+        const auto done = qScopeGuard([&] {
+            if (lastLook || QTest::currentTestFailed())
+                held.reset();
+        });
+        const bool laptopWindow = embedded && laptop;
+        // A look changes neither the shop nor the window, so a shot's looks share them; one that
+        // acts on its dialog, or wants the window at its own size again, starts afresh.
+        if (!held || held->which != which || shot.act || (held->laptopWindow && !laptopWindow)) {
+            held.reset();
+            Theme::apply(*qApp, false);
+            held = std::make_unique<HeldWindow>(which);
+            QVERIFY(held->f.openPastTheWizard());
+            shot.fill(held->f.store());
             if (QTest::currentTestFailed())
                 return;
+            held->w = std::make_unique<MainWindow>(&held->f.store(), nullptr, nullptr);
+            if (laptopWindow)
+                held->w->resize(1366, 768);
+            held->laptopWindow = laptopWindow;
+            held->w->show();
+            QVERIFY(QTest::qWaitForWindowExposed(held->w.get()));
+            QVERIFY(held->w->switchToPage(shot.page));
+            if (shot.atTheCounter) {
+                shot.atTheCounter(*MainWindowTestAccess(*held->w).posPage(), held->f.store());
+                if (QTest::currentTestFailed())
+                    return;
+            }
+        } else if (laptopWindow && !held->laptopWindow) {
+            held->w->resize(1366, 768);
+            held->laptopWindow = true;
         }
+        MainWindow& w = *held->w;
+        MainWindowTestAccess a(w);
 
         QStringList wrong{QStringLiteral("not shown")};
         int rows = -1;
@@ -4632,6 +4664,8 @@ private slots:
                 d->move(d->screen()->availableGeometry().topLeft()); // as a laptop's window fills it
             }
             settleShown(window, 300); // the window manager repaints after a resize
+            if (window == &w) // the module view fades in over the page it was launched from
+                QTRY_VERIFY(!a.pageStack()->isFading());
             const QString cut = firstCutControl(window);
             if (!cut.isEmpty())
                 wrong << what + QStringLiteral(" cut: ") + cut;
