@@ -127,20 +127,38 @@ const char* const kSeededDepartments[] = {
 
 } // namespace
 
+namespace {
+
+// The presets are fixed data, asked for on every sign-in and every new tenant: each is built
+// once and handed out as a copy (a matrix shares its map until written).
+const QList<PermissionMatrix>& builtPresets()
+{
+    static const QList<PermissionMatrix> all = [] {
+        QList<PermissionMatrix> out;
+        for (const PresetGroup& group : kPresets) {
+            PermissionMatrix m(group.start);
+            for (const Step& step : group.steps)
+                m.setLevel(QString::fromLatin1(step.key), AccessLevel(step.level), group.cascade);
+            openViewOnlyMenus(m);
+            out.append(m);
+        }
+        return out;
+    }();
+    return all;
+}
+
+} // namespace
+
 PermissionMatrix PermissionMatrix::presetForSlug(const QString& text)
 {
     const QString slug = slugify(text);
+    qsizetype index = 0;
     for (const PresetGroup& group : kPresets) {
-        bool selected = false;
-        for (const char* s : group.slugs)
-            selected = selected || slug == QLatin1String(s);
-        if (!selected)
-            continue;
-        PermissionMatrix m(group.start);
-        for (const Step& step : group.steps)
-            m.setLevel(QString::fromLatin1(step.key), AccessLevel(step.level), group.cascade);
-        openViewOnlyMenus(m);
-        return m;
+        for (const char* s : group.slugs) {
+            if (slug == QLatin1String(s))
+                return builtPresets().at(index);
+        }
+        ++index;
     }
     // An unknown or empty role has no rights.
     return PermissionMatrix(AccessLevel::Locked);
@@ -148,8 +166,15 @@ PermissionMatrix PermissionMatrix::presetForSlug(const QString& text)
 
 QList<RoleDefinition> PermissionMatrix::defaultSeededRoles(const QString& tenantId)
 {
+    static const QStringList presetJson = [] {
+        QStringList out;
+        for (const SeededRole& row : kSeededRoles)
+            out << presetForSlug(QString::fromLatin1(row.slug)).toJsonString();
+        return out;
+    }();
     const QString stamp = Clock::nowUtc().toString(Qt::ISODate); // to the second, "Z"
     QList<RoleDefinition> out;
+    qsizetype index = 0;
     for (const SeededRole& row : kSeededRoles) {
         RoleDefinition r;
         r.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
@@ -158,7 +183,7 @@ QList<RoleDefinition> PermissionMatrix::defaultSeededRoles(const QString& tenant
         r.slug = QString::fromLatin1(row.slug);
         r.description = QString::fromUtf8(row.description);
         r.is_system = row.isSystem;
-        r.permissions_json = presetForSlug(r.slug).toJsonString();
+        r.permissions_json = presetJson.at(index++);
         r.updated_at = stamp;
         out.append(r);
     }
