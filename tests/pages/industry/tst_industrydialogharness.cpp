@@ -27,21 +27,25 @@ using namespace zuvenika::test;
 
 namespace {
 
-// The shop with the three pages over its store.
+// The shop with the three pages over its store. Its sale page is left unbuilt: a till desk builds
+// it as it opens, and the inventory and documents rows never need the sale screen.
 class HarnessShop : public PosFixture
 {
 public:
     IndustryPages& pages()
     {
         if (!inventory) {
+            pos = std::make_unique<PosPage>(&store(), nullptr, nullptr, nullptr, nullptr);
+            pos->resize(1500, 900);
             inventory = std::make_unique<InventoryPage>(&store());
             documents = std::make_unique<DocumentsPage>(&store(), nullptr, nullptr, nullptr, nullptr);
-            held = {&page(), inventory.get(), documents.get()};
+            held = {pos.get(), inventory.get(), documents.get()};
         }
         return held;
     }
 
 private:
+    std::unique_ptr<PosPage> pos;
     std::unique_ptr<InventoryPage> inventory;
     std::unique_ptr<DocumentsPage> documents;
     IndustryPages held;
