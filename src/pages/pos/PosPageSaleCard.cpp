@@ -107,7 +107,9 @@ void PosPage::buildSaleCard()
     saleScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     saleScroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; border: none; }"));
     saleScroll->viewport()->setAutoFillBackground(false);
-    auto* content = new QWidget;
+    // Made inside the viewport so its rows take the card's style as they are made; made loose and
+    // handed over at the end, the whole tree was restyled on the move.
+    auto* content = new QWidget(saleScroll->viewport());
     content->setObjectName(QStringLiteral("SaleCardContent"));
     content->setStyleSheet(QStringLiteral("QWidget#SaleCardContent { background: transparent; }"));
     auto* layout = new QVBoxLayout(content);
