@@ -240,16 +240,18 @@ bool VaultDatabase::initSchema(QString* error)
         TransactionGuard txn(db);
         if (!execSql(db, kSchema, error))
             return false;
-        for (const char* m : kMigrations) {
+        // Looked at again once the schema is made: a new store has the migrated columns already,
+        // and each refused ALTER was parsed and run for nothing.
+        const SchemaPresence made(db);
+        const auto runUnlessMade = [&](const char* m) {
+            if (made.covers(m))
+                return;
             char* msg = nullptr;
             sqlite3_exec(db, m, nullptr, nullptr, &msg);
             sqlite3_free(msg);
-        }
-        for (const char* m : kLookupAdditions) {
-            char* msg = nullptr;
-            sqlite3_exec(db, m, nullptr, nullptr, &msg);
-            sqlite3_free(msg);
-        }
+        };
+        std::for_each(std::begin(kMigrations), std::end(kMigrations), runUnlessMade);
+        std::for_each(std::begin(kLookupAdditions), std::end(kLookupAdditions), runUnlessMade);
         if (txn.usable() && !txn.commit(error))
             return false;
     }
