@@ -267,7 +267,9 @@ void StaffPage::populateMatrixTableFromCurrent()
             what->setForeground(Theme::textMuted());
             what->setToolTip(entry.description);
             matrixTable->setItem(i, 1, what);
-            auto* cell = new QWidget;
+            // Made in the table's viewport, where the table keeps it: a chooser made loose and
+            // handed over was styled twice.
+            auto* cell = new QWidget(matrixTable->viewport());
             auto* box = new QHBoxLayout(cell);
             box->setContentsMargins(8, 4, 14, 4);
             auto* chooser = new QComboBox(cell);
