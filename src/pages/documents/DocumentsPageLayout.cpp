@@ -228,7 +228,8 @@ QFrame* DocumentsPage::buildListCard()
     column->addLayout(filters);
 
     model = new DocumentListModel(this);
-    table = new QTableView(card);
+    tableStack = new TableViewStack(card);
+    table = new QTableView(tableStack);
     table->setObjectName(QStringLiteral("DocumentTable"));
     table->setModel(model);
     UiKit::styleTable(table, 48);
@@ -257,9 +258,9 @@ QFrame* DocumentsPage::buildListCard()
         0xF571, QStringLiteral("#6366F1"), QStringLiteral("No matching documents in this submenu yet"),
         QStringLiteral("Create an Invoice, LPO (Local Purchase Order), Quotation, Delivery Note, or archive a Trial "
                        "Balance / Balance Sheet snapshot."),
-        QStringLiteral("Create Document / LPO"), card);
+        QStringLiteral("Create Document / LPO"), tableStack);
     connect(empty, &EmptyStateWidget::actionClicked, this, [this] { openNewDocumentDialog(QString()); });
-    tableStack = new TableViewStack(table, empty, card);
+    tableStack->setViews(table, empty);
     column->addWidget(tableStack, 1);
     return card;
 }

@@ -139,7 +139,8 @@ void InventoryPage::buildTableCard()
     connect(categoryFilter, &QComboBox::currentIndexChanged, this, &InventoryPage::applyFilters);
     connect(stockStateFilter, &QComboBox::currentIndexChanged, this, &InventoryPage::applyFilters);
 
-    table = new QTableView(card);
+    tableStack = new TableViewStack(card);
+    table = new QTableView(tableStack);
     model = new ProductTableModel(this);
     table->setModel(model);
     UiKit::styleTable(table, kRowHeight);
@@ -162,9 +163,9 @@ void InventoryPage::buildTableCard()
     auto* empty = new EmptyStateWidget(
         0xF468, QStringLiteral("#4F46E5"), QStringLiteral("No products in your catalog yet"),
         QStringLiteral("Add your first product or import a CSV spreadsheet to track stock levels and start selling."),
-        QStringLiteral("Add First Product"), card);
+        QStringLiteral("Add First Product"), tableStack);
     connect(empty, &EmptyStateWidget::actionClicked, this, [this] { openItemDialog(nullptr); });
-    tableStack = new TableViewStack(table, empty, card);
+    tableStack->setViews(table, empty);
     layout->addWidget(tableStack, 1);
     pageColumn->addWidget(card, 1);
 }

@@ -102,7 +102,8 @@ void PosPage::buildCatalogCard()
     search->addWidget(categoryCombo);
     layout->addLayout(search);
 
-    catalogTable = new QTableView(catalogCard);
+    catalogStack = new TableViewStack(catalogCard);
+    catalogTable = new QTableView(catalogStack);
     catalogModel = new CatalogTableModel(this);
     catalogTable->setModel(catalogModel);
     // Pictures a little smaller than elsewhere, for the names' room.
@@ -116,8 +117,8 @@ void PosPage::buildCatalogCard()
     auto* empty = new EmptyStateWidget(
         0xF468, QStringLiteral("#4F46E5"), QStringLiteral("No products found"),
         QStringLiteral("Clear your search filter or add products in Products & Stock to start ringing up sales."),
-        QString(), catalogCard);
-    catalogStack = new TableViewStack(catalogTable, empty, catalogCard);
+        QString(), catalogStack);
+    catalogStack->setViews(catalogTable, empty);
     layout->addWidget(catalogStack, 1);
 
     searchEdit->installEventFilter(this);

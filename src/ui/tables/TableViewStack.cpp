@@ -7,8 +7,20 @@
 namespace zuvenika {
 
 TableViewStack::TableViewStack(QTableView* table_, EmptyStateWidget* emptyState_, QWidget* parent)
-    : QStackedWidget(parent), table(table_), emptyState(emptyState_)
+    : QStackedWidget(parent)
 {
+    setViews(table_, emptyState_);
+}
+
+TableViewStack::TableViewStack(QWidget* parent)
+    : QStackedWidget(parent)
+{
+}
+
+void TableViewStack::setViews(QTableView* table_, EmptyStateWidget* emptyState_)
+{
+    table = table_;
+    emptyState = emptyState_;
     if (table)
         addWidget(table);
     if (emptyState)

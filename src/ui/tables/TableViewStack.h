@@ -15,6 +15,10 @@ class TableViewStack : public QStackedWidget {
     Q_OBJECT
 public:
     TableViewStack(QTableView* table, EmptyStateWidget* emptyState, QWidget* parent = nullptr);
+    // Made first, so that the table and its panel can be made inside it: a view made elsewhere and
+    // handed over is styled again on the move. setViews() then takes them.
+    explicit TableViewStack(QWidget* parent);
+    void setViews(QTableView* table, EmptyStateWidget* emptyState);
 
     void syncState();
     QTableWidget* tableWidget() const;
