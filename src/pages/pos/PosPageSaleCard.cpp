@@ -149,21 +149,22 @@ void PosPage::buildSaleCard()
 // The title and item count, with the drawer and clear buttons.
 void PosPage::buildSaleHeader(QVBoxLayout* layout)
 {
+    QWidget* const rows = layout->parentWidget();
     auto* header = new QHBoxLayout;
     header->setSpacing(4);
-    header->addWidget(IconFont::makeBadge(0xF07A, QStringLiteral("#10B981"), 40, saleCard));
+    header->addWidget(IconFont::makeBadge(0xF07A, QStringLiteral("#10B981"), 40, rows));
     auto* titles = new QVBoxLayout;
     titles->setSpacing(1);
-    titles->addWidget(posLayoutLabel(QStringLiteral("Current Sale"), saleCard, QStringLiteral("SectionTitle")));
-    cartCountLabel = posLayoutLabel(QStringLiteral("0 items"), saleCard, QStringLiteral("Caption"));
+    titles->addWidget(posLayoutLabel(QStringLiteral("Current Sale"), rows, QStringLiteral("SectionTitle")));
+    cartCountLabel = posLayoutLabel(QStringLiteral("0 items"), rows, QStringLiteral("Caption"));
     cartCountLabel->setWordWrap(true); // on a narrow card the auto-save note takes a second line
     titles->addWidget(cartCountLabel);
     header->addLayout(titles, 1);
     drawerButton = posLayoutButton(
-        QStringLiteral("  Drawer / Drop"), kActionButton, 0xF51E, QStringLiteral("#10B981"), 12, saleCard,
+        QStringLiteral("  Drawer / Drop"), kActionButton, 0xF51E, QStringLiteral("#10B981"), 12, rows,
         QStringLiteral("Open Cash Drawer, Record Mid-Shift Safe Drop, Petty Cash Payout or Float Top-Up"));
     clearButton =
-        posLayoutButton(QStringLiteral("  Clear"), kActionButton, 0xF2ED, QStringLiteral("#EF4444"), 12, saleCard);
+        posLayoutButton(QStringLiteral("  Clear"), kActionButton, 0xF2ED, QStringLiteral("#EF4444"), 12, rows);
     // Slimmer sides than other action buttons: the count beside them has the room.
     for (QPushButton* b : {drawerButton, clearButton})
         b->setStyleSheet(QStringLiteral("QPushButton#TableActionBtn { padding: 5px 6px; }"));
@@ -175,6 +176,7 @@ void PosPage::buildSaleHeader(QVBoxLayout* layout)
 // The nine counter desks.
 void PosPage::buildCounterDesks(QVBoxLayout* layout)
 {
+    QWidget* const rows = layout->parentWidget();
     struct Desk
     {
         QPushButton** button;
@@ -207,13 +209,13 @@ void PosPage::buildCounterDesks(QVBoxLayout* layout)
     };
     for (const Desk& d : desks) {
         *d.button = posLayoutButton(QString::fromUtf8(d.text), kActionButton, d.glyph, QString::fromLatin1(d.colour),
-                                    12, saleCard, QString::fromUtf8(d.tip));
+                                    12, rows, QString::fromUtf8(d.tip));
         // Slimmer than other action buttons: three to a row fit beside a wide catalogue, and the
         // three rows leave the cart its room.
         (*d.button)->setStyleSheet(QStringLiteral("QPushButton#TableActionBtn { padding: 2px 6px; }"));
     }
     // The rows closer together than the card's other rows.
-    deskPanel = new QWidget(saleCard);
+    deskPanel = new QWidget(rows);
     deskPanel->setObjectName(QStringLiteral("PosCounterDesks"));
     deskGrid = new QGridLayout(deskPanel);
     deskGrid->setContentsMargins(0, 0, 0, 0);
@@ -241,7 +243,8 @@ void PosPage::placeDeskButtons(int columns)
 // The change reminder of the last sale, hidden until a cash sale gives change.
 void PosPage::buildChangeBanner(QVBoxLayout* layout)
 {
-    changeBanner = new QFrame(saleCard);
+    QWidget* const rows = layout->parentWidget();
+    changeBanner = new QFrame(rows);
     changeBanner->setObjectName(QStringLiteral("PosChangeBanner"));
     changeBanner->setStyleSheet(QStringLiteral("QFrame#PosChangeBanner { background: rgba(16, 185, 129, 0.13); border: "
                                                "1.5px solid rgba(16, 185, 129, 0.45); border-radius: 10px; }"));
@@ -265,7 +268,9 @@ void PosPage::buildChangeBanner(QVBoxLayout* layout)
 
 void PosPage::buildCartList(QVBoxLayout* layout)
 {
-    cartTable = new QTableView(saleCard);
+    QWidget* const rows = layout->parentWidget();
+    cartStack = new TableViewStack(rows);
+    cartTable = new QTableView(cartStack);
     cartModel = new CartTableModel(this);
     cartTable->setModel(cartModel);
     posLayoutStyleTable(cartTable, kPosCartRowHeight, 28, 34);
@@ -280,8 +285,8 @@ void PosPage::buildCartList(QVBoxLayout* layout)
     cartTable->setItemDelegate(cartDelegate);
     auto* cartEmpty = new EmptyStateWidget(0xF07A, QStringLiteral("#10B981"), QStringLiteral("Ready for next sale"),
                                            QStringLiteral("Scan a barcode/QR or click Add next to any product on the left."),
-                                           QString(), saleCard);
-    cartStack = new TableViewStack(cartTable, cartEmpty, saleCard);
+                                           QString(), cartStack);
+    cartStack->setViews(cartTable, cartEmpty);
     // At least the header and one line of the cart stay in view however low the window; the
     // cart takes whatever height the rest of the card leaves, and asks for no more (its lines
     // scroll), so the card fits without scrolling wherever its other rows do. The empty cart's
@@ -301,16 +306,17 @@ void PosPage::buildCartList(QVBoxLayout* layout)
 // Name and phone with the picker, and the loyalty panel a matched customer shows.
 void PosPage::buildCustomerFields(QVBoxLayout* layout)
 {
+    QWidget* const rows = layout->parentWidget();
     auto* customer = new QHBoxLayout;
     customer->setSpacing(6);
-    customerNameEdit = new QLineEdit(saleCard);
+    customerNameEdit = new QLineEdit(rows);
     customerNameEdit->setPlaceholderText(QStringLiteral("Customer name (optional / Credit)"));
     IconFont::attachLeadingIcon(customerNameEdit, 0xF007, QColor(QStringLiteral("#64748B")));
-    customerPhoneEdit = new QLineEdit(saleCard);
+    customerPhoneEdit = new QLineEdit(rows);
     customerPhoneEdit->setPlaceholderText(QStringLiteral("Phone (Loyalty / M-Pesa / SMS)"));
     IconFont::attachLeadingIcon(customerPhoneEdit, 0xF095, QColor(QStringLiteral("#64748B")));
     pickCustomerButton = posLayoutButton(
-        QStringLiteral(" Pick"), kActionButton, 0xF2BB, QStringLiteral("#4F46E5"), 12, saleCard,
+        QStringLiteral(" Pick"), kActionButton, 0xF2BB, QStringLiteral("#4F46E5"), 12, rows,
         QStringLiteral("Select a saved customer to load Loyalty Points & Credit ('Deni') limit"));
     pickCustomerButton->setMinimumHeight(30);
     customer->addWidget(customerNameEdit, 1);
@@ -318,7 +324,7 @@ void PosPage::buildCustomerFields(QVBoxLayout* layout)
     customer->addWidget(pickCustomerButton);
     layout->addLayout(customer);
 
-    loyaltyPanel = new QFrame(saleCard);
+    loyaltyPanel = new QFrame(rows);
     loyaltyPanel->setObjectName(QStringLiteral("SubtlePanel"));
     auto* loyalty = new QHBoxLayout(loyaltyPanel);
     loyalty->setContentsMargins(10, 6, 10, 6);
@@ -338,28 +344,29 @@ void PosPage::buildCustomerFields(QVBoxLayout* layout)
 // Sales rep, voucher and promotions.
 void PosPage::buildSaleOptions(QVBoxLayout* layout)
 {
+    QWidget* const rows = layout->parentWidget();
     auto* options = new QHBoxLayout;
     options->setSpacing(6);
-    salesRepCombo = new QComboBox(saleCard);
+    salesRepCombo = new QComboBox(rows);
     salesRepCombo->setMinimumHeight(30);
     salesRepCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     salesRepCombo->setMinimumContentsLength(11);
     showSalesRepTip();
     connect(salesRepCombo, &QComboBox::currentTextChanged, this, &PosPage::showSalesRepTip);
-    voucherEdit = new QLineEdit(saleCard);
+    voucherEdit = new QLineEdit(rows);
     voucherEdit->setPlaceholderText(QStringLiteral("Voucher / Promo"));
     voucherEdit->setMinimumHeight(30);
     voucherEdit->setMinimumWidth(128);
     IconFont::attachLeadingIcon(voucherEdit, 0xF02B, QColor(QStringLiteral("#8B5CF6")));
-    applyVoucherButton = posLayoutButton(QStringLiteral(" Apply"), kActionButton, 0, QString(), 0, saleCard);
+    applyVoucherButton = posLayoutButton(QStringLiteral(" Apply"), kActionButton, 0, QString(), 0, rows);
     applyVoucherButton->setFixedHeight(30);
     promosButton = posLayoutButton(
-        QStringLiteral(" Promos"), kActionButton, 0xF02B, QStringLiteral("#8B5CF6"), 11, saleCard,
+        QStringLiteral(" Promos"), kActionButton, 0xF02B, QStringLiteral("#8B5CF6"), 11, rows,
         QStringLiteral("Manage Gift Vouchers (GIFT-XXXX), Promo Codes, Buy-X-Get-Y (BOGO) & Happy Hour Discounts"));
     promosButton->setFixedHeight(30);
     // The picker has a row of its own, wide enough for a rep's whole name (beside the voucher on a
     // low window).
-    salesRepRow = new QWidget(saleCard);
+    salesRepRow = new QWidget(rows);
     auto* repRow = new QHBoxLayout(salesRepRow);
     repRow->setContentsMargins(0, 0, 0, 0);
     repRow->addWidget(salesRepCombo);
@@ -383,7 +390,8 @@ void PosPage::showSalesRepTip()
 QPushButton* PosPage::addPaymentChip(const QString& text, const QString& key, char32_t glyph, const QString& colour,
                                      int glyphSize, int id, const QString& tip)
 {
-    QPushButton* b = posLayoutButton(text, QStringLiteral("PayChipBtn"), glyph, colour, glyphSize, saleCard, tip);
+    QWidget* const rows = saleRows->parentWidget();
+    QPushButton* b = posLayoutButton(text, QStringLiteral("PayChipBtn"), glyph, colour, glyphSize, rows, tip);
     b->setCheckable(true);
     b->setProperty("payMethod", key);
     paymentGroup->addButton(b, id);
@@ -398,6 +406,7 @@ QPushButton* PosPage::addPaymentChip(const QString& text, const QString& key, ch
 // settings), and the notice shown when no method is offered.
 void PosPage::buildPaymentChips(QVBoxLayout* layout)
 {
+    QWidget* const rows = layout->parentWidget();
     paymentGroup = new QButtonGroup(this);
     paymentGroup->setExclusive(true);
     walletChip = addPaymentChip(QStringLiteral(" Wallet"), QStringLiteral("Wallet"), 0xF555, QStringLiteral("#0D9488"),
@@ -410,7 +419,7 @@ void PosPage::buildPaymentChips(QVBoxLayout* layout)
     auto* paymentHeader = new QHBoxLayout;
     paymentHeader->setContentsMargins(0, 0, 0, 0);
     paymentHeader->setSpacing(6);
-    paymentHeader->addWidget(posLayoutLabel(QStringLiteral("PAYMENT METHOD"), saleCard, QStringLiteral("Eyebrow")));
+    paymentHeader->addWidget(posLayoutLabel(QStringLiteral("PAYMENT METHOD"), rows, QStringLiteral("Eyebrow")));
     paymentHeader->addStretch();
     paymentHeader->addWidget(walletChip);
     paymentHeader->addWidget(splitChip);
@@ -448,7 +457,7 @@ void PosPage::buildPaymentChips(QVBoxLayout* layout)
         paymentChips.insert(key, b);
     }
     layout->addLayout(paymentChipGrid);
-    noPaymentMethodLabel = posLayoutLabel(QString(), saleCard, QString(),
+    noPaymentMethodLabel = posLayoutLabel(QString(), rows, QString(),
                                           QStringLiteral("font-size: 12px; font-weight: 700; color: #D97706;"));
     noPaymentMethodLabel->setText(PaymentMethodOffer::noMethodText());
     noPaymentMethodLabel->setWordWrap(true);
@@ -459,7 +468,8 @@ void PosPage::buildPaymentChips(QVBoxLayout* layout)
 // Cash tendered, with the quick amounts (taken by the change summary).
 void PosPage::buildCashPanel(QVBoxLayout* layout)
 {
-    cashPanel = new QFrame(saleCard);
+    QWidget* const rows = layout->parentWidget();
+    cashPanel = new QFrame(rows);
     cashPanel->setObjectName(QStringLiteral("SubtlePanel"));
     auto* cash = new QHBoxLayout(cashPanel);
     cash->setContentsMargins(8, 3, 8, 3);
@@ -489,13 +499,14 @@ void PosPage::buildCashPanel(QVBoxLayout* layout)
 // The two M-Pesa actions, shown by the method chosen.
 void PosPage::buildMpesaActions(QVBoxLayout* layout)
 {
+    QWidget* const rows = layout->parentWidget();
     stkPromptButton = mpesaActionButton(QStringLiteral("  Prompt Customer on M-Pesa (STK Push)"), 0xF3CD,
                                         QStringLiteral("#059669"), QStringLiteral("16, 185, 129"),
-                                        QStringLiteral("0.4"), saleCard);
+                                        QStringLiteral("0.4"), rows);
     layout->addWidget(stkPromptButton);
     manualMpesaButton = mpesaActionButton(QStringLiteral("  Enter Customer Mobile && M-Pesa Transaction Code"), 0xF543,
                                           QStringLiteral("#0D9488"), QStringLiteral("13, 148, 136"),
-                                          QStringLiteral("0.42"), saleCard);
+                                          QStringLiteral("0.42"), rows);
     layout->addWidget(manualMpesaButton);
 }
 
