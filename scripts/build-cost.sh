@@ -24,7 +24,7 @@ mv "$dir.configure.log" "$dir/configure.log"
 t0=$(date +%s.%N)
 "${pin[@]}" ninja -C "$dir" -j"$n" >"$dir/build.log" 2>&1 || { tail -n 60 "$dir/build.log"; exit 1; }
 t1=$(date +%s.%N)
-# The README's test command, in the tests' own network: three tests a core that this process may use
+# The README's test command, in the tests' own network: four tests a core that this process may use
 # (most tests spend more of their time waiting on timers, printers and child processes than computing).
 set +e
 (cd "$here" && ZUVENIKA_BUILD_DIR="$dir" "${pin[@]}" scripts/run-tests.sh) >"$dir/test.log" 2>&1

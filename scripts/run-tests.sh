@@ -3,7 +3,7 @@
 # (the program, its stand-ins, a browser, the printing system) can reach another address, whatever
 # it tries.
 #
-#   scripts/run-tests.sh                      every test but the benchmarks, three a core
+#   scripts/run-tests.sh                      every test but the benchmarks, four a core
 #   scripts/run-tests.sh -R '^store/sales/'   CTest with these arguments instead
 #   scripts/run-tests.sh -- CMD [ARGS...]     any one command, say a test program with Qt Test's options:
 #       scripts/run-tests.sh -- ./build/tests/tests_store sales/tst_sale -v2
@@ -37,7 +37,7 @@ else
   if (($#)); then
     cmd=(ctest --test-dir "$build" --output-on-failure "$@")
   else
-    cmd=(ctest --test-dir "$build" -LE bench --output-on-failure -j"$((3 * $(nproc)))")
+    cmd=(ctest --test-dir "$build" -LE bench --output-on-failure -j"$((4 * $(nproc)))")
   fi
 fi
 
