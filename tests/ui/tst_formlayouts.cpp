@@ -109,7 +109,8 @@ void TestFormLayouts::tableStackFollowsRows()
 {
     auto* table = new QTableWidget(0, 3);
     auto* empty = new EmptyStateWidget(0xF466, "#4F46E5", "No sales", "Sales show here.");
-    TableViewStack stack(table, empty);
+    TableViewStack stack;
+    stack.setViews(table, empty);
     QCOMPARE(table->parentWidget(), &stack);
     QCOMPARE(empty->parentWidget(), &stack);
     QCOMPARE(stack.currentWidget(), empty);

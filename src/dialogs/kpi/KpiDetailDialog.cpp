@@ -224,7 +224,8 @@ void KpiDetailDialog::buildCard(QVBoxLayout* root)
     column->addLayout(searchRow);
 
     model = new KpiDetailTableModel(mode, this);
-    table = new QTableView(card);
+    tableStack = new TableViewStack(card);
+    table = new QTableView(tableStack);
     table->setObjectName(QStringLiteral("KpiDetailTable"));
     table->setModel(model);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -255,8 +256,8 @@ void KpiDetailDialog::buildCard(QVBoxLayout* root)
         inventory
             ? QStringLiteral("All stocked items look healthy or no items matched your search filter.")
             : QStringLiteral("Transactions matching this metric will appear here automatically as you record sales."),
-        QString(), card);
-    tableStack = new TableViewStack(table, empty, card);
+        QString(), tableStack);
+    tableStack->setViews(table, empty);
     column->addWidget(tableStack, 1);
     root->addWidget(card, 1);
 }

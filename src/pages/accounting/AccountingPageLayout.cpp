@@ -211,20 +211,21 @@ QWidget* AccountingPage::buildExpensesTab()
     connect(statusFilter, &QComboBox::currentIndexChanged, this, &AccountingPage::rebuildExpensesTable);
 
     expensesModel = new ExpenseTableModel(this);
+    expensesStack = new TableViewStack(tab);
     expensesTable = modelTable(expensesModel, {ExpenseTableModel::PayeeColumn, ExpenseTableModel::AccountColumn},
-                               &expensesDelegate, tab);
+                               &expensesDelegate, expensesStack);
     expensesTable->setObjectName(QStringLiteral("ExpensesTable"));
     connect(expensesDelegate, &PosCellDelegate::buttonClicked, this, &AccountingPage::onExpenseButton);
     auto* empty = new EmptyStateWidget(0xF543, QStringLiteral("#E11D48"),
                                        QStringLiteral("No expenses or supplier bills recorded yet"),
                                        QStringLiteral("Record rent, utilities, transport, or supplier stock bills to "
                                                       "compute true Net Profit and Input VAT."),
-                                       QStringLiteral("+ Record Expense / Bill"), tab);
+                                       QStringLiteral("+ Record Expense / Bill"), expensesStack);
     connect(empty, &EmptyStateWidget::actionClicked, this, [this] {
         if (levelOf("accounting.expenses") >= 2)
             openExpenseBillDialog();
     });
-    expensesStack = new TableViewStack(expensesTable, empty, tab);
+    expensesStack->setViews(expensesTable, empty);
     layout->addWidget(expensesStack, 1);
     return tab;
 }
@@ -251,19 +252,20 @@ QWidget* AccountingPage::buildVendorsTab()
     layout->addLayout(toolbar);
 
     vendorsModel = new VendorTableModel(this);
+    vendorsStack = new TableViewStack(tab);
     vendorsTable = modelTable(vendorsModel, {VendorTableModel::NameColumn, VendorTableModel::PhoneEmailColumn},
-                              &vendorsDelegate, tab);
+                              &vendorsDelegate, vendorsStack);
     vendorsTable->setObjectName(QStringLiteral("SuppliersTable"));
     connect(vendorsDelegate, &PosCellDelegate::buttonClicked, this, &AccountingPage::onVendorButton);
     auto* empty = new EmptyStateWidget(0xF0B1, QStringLiteral("#D97706"), QStringLiteral("No suppliers registered yet"),
                                        QStringLiteral("Add your wholesale suppliers, landlords, and utility providers "
                                                       "to track payment terms and payable aging."),
-                                       QStringLiteral("+ Add Supplier"), tab);
+                                       QStringLiteral("+ Add Supplier"), vendorsStack);
     connect(empty, &EmptyStateWidget::actionClicked, this, [this] {
         if (levelOf("accounting.vendors") >= 2)
             openVendorDialog();
     });
-    vendorsStack = new TableViewStack(vendorsTable, empty, tab);
+    vendorsStack->setViews(vendorsTable, empty);
     layout->addWidget(vendorsStack, 1);
     return tab;
 }

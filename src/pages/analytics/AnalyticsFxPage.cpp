@@ -194,7 +194,8 @@ QWidget* AnalyticsFxPage::buildConverterCard()
         toCombo->setCurrentText(from);
     });
 
-    ratesTable = new QTableWidget(0, 4, card);
+    ratesStack = new TableViewStack(card);
+    ratesTable = new QTableWidget(0, 4, ratesStack);
     ratesTable->setHorizontalHeaderLabels({QStringLiteral("From Currency"), QStringLiteral("To Currency"),
                                            QStringLiteral("Exchange Rate"), QStringLiteral("Last Updated")});
     UiKit::styleTable(ratesTable, 46);
@@ -203,9 +204,9 @@ QWidget* AnalyticsFxPage::buildConverterCard()
     auto* empty = new EmptyStateWidget(0xF0AC, QStringLiteral("#0EA5E9"), QStringLiteral("No saved exchange rates yet"),
                                        QStringLiteral("Sync online or add your preferred currency conversion rates "
                                                       "manually."),
-                                       QStringLiteral("Set Exchange Rate"), card);
+                                       QStringLiteral("Set Exchange Rate"), ratesStack);
     connect(empty, &EmptyStateWidget::actionClicked, this, &AnalyticsFxPage::addOrUpdateFxRate);
-    ratesStack = new TableViewStack(ratesTable, empty, card);
+    ratesStack->setViews(ratesTable, empty);
     body->addWidget(ratesStack, 1);
     return card;
 }

@@ -210,15 +210,17 @@ QWidget* CustomersPage::buildDirectoryTab()
     connect(directoryFilter, &QComboBox::currentIndexChanged, this, &CustomersPage::fillDirectory);
 
     directoryModel = new CustomerTableModel(this);
-    directoryTable = customerTable(directoryModel, 50, CustomerTableModel::CustomerColumn, &directoryDelegate, tab);
+    directoryStack = new TableViewStack(tab);
+    directoryTable =
+        customerTable(directoryModel, 50, CustomerTableModel::CustomerColumn, &directoryDelegate, directoryStack);
     directoryTable->setObjectName(QStringLiteral("CustomersTable"));
     connect(directoryDelegate, &PosCellDelegate::buttonClicked, this, &CustomersPage::onDirectoryButton);
     auto* empty = new EmptyStateWidget(0xF0C0, QStringLiteral("#0EA5E9"), QStringLiteral("No customers saved yet"),
                                        QStringLiteral("Add repeat customers and corporate clients to send invoices, "
                                                       "receipts, and MSpace Bulk SMS promotions."),
-                                       QStringLiteral("Add First Customer"), tab);
+                                       QStringLiteral("Add First Customer"), directoryStack);
     connect(empty, &EmptyStateWidget::actionClicked, this, [this] { openCustomerDialog(); });
-    directoryStack = new TableViewStack(directoryTable, empty, tab);
+    directoryStack->setViews(directoryTable, empty);
     layout->addWidget(directoryStack, 1);
     return tab;
 }
@@ -240,14 +242,15 @@ QWidget* CustomersPage::buildPromotionsTab()
     title->setObjectName(QStringLiteral("SectionTitle"));
     sentLayout->addWidget(title);
     campaignsModel = new CampaignTableModel(this);
-    campaignsTable = customerTable(campaignsModel, 44, CampaignTableModel::TitleColumn, nullptr, sent);
+    campaignsStack = new TableViewStack(sent);
+    campaignsTable = customerTable(campaignsModel, 44, CampaignTableModel::TitleColumn, nullptr, campaignsStack);
     campaignsTable->setObjectName(QStringLiteral("CampaignsTable"));
     auto* empty = new EmptyStateWidget(0xF519, QStringLiteral("#4F46E5"), QStringLiteral("No promotions sent yet"),
                                        QStringLiteral("Enter your MSpace Bulk SMS or WhatsApp keys in Settings, "
                                                       "compose an offer on the left, and reach all your customers in "
                                                       "seconds."),
-                                       QString(), sent);
-    campaignsStack = new TableViewStack(campaignsTable, empty, sent);
+                                       QString(), campaignsStack);
+    campaignsStack->setViews(campaignsTable, empty);
     sentLayout->addWidget(campaignsStack, 1);
     row->addWidget(sent, 1);
     fitPromotionsRow();
@@ -284,7 +287,9 @@ QWidget* CustomersPage::buildFeedbackTab()
     layout->addLayout(tools);
 
     feedbackModel = new FeedbackTableModel(this);
-    feedbackTable = customerTable(feedbackModel, 54, FeedbackTableModel::MessageColumn, &feedbackDelegate, tab);
+    feedbackStack = new TableViewStack(tab);
+    feedbackTable =
+        customerTable(feedbackModel, 54, FeedbackTableModel::MessageColumn, &feedbackDelegate, feedbackStack);
     feedbackTable->setObjectName(QStringLiteral("FeedbackTable"));
     connect(feedbackDelegate, &PosCellDelegate::buttonClicked, this, [this](const QModelIndex& index, int) {
         if (const CustomerFeedback* entry = feedbackModel->entryAt(index.row()))
@@ -294,9 +299,9 @@ QWidget* CustomersPage::buildFeedbackTab()
                                        QStringLiteral("No customer feedback recorded yet"),
                                        QStringLiteral("Inbound two-way MSpace SMS & WhatsApp replies sync here "
                                                       "automatically, or you can log walk-in/phone feedback."),
-                                       QStringLiteral("Log First Feedback"), tab);
+                                       QStringLiteral("Log First Feedback"), feedbackStack);
     connect(empty, &EmptyStateWidget::actionClicked, this, &CustomersPage::openLogFeedbackDialog);
-    feedbackStack = new TableViewStack(feedbackTable, empty, tab);
+    feedbackStack->setViews(feedbackTable, empty);
     layout->addWidget(feedbackStack, 1);
     return tab;
 }

@@ -233,7 +233,9 @@ QWidget* DashboardPage::buildLowStockCard()
     QVBoxLayout* body = nullptr;
     QFrame* card = dashboardCard(this, 250, 10, &body);
     body->addLayout(cardHeader(card, 0xF468, QStringLiteral("#D97706"), QStringLiteral("Items Running Low")));
-    lowStockTable = dashboardTable(card, {QStringLiteral("Product"), QStringLiteral("Remaining"), QStringLiteral("Restock")});
+    lowStockStack = new TableViewStack(card);
+    lowStockTable =
+        dashboardTable(lowStockStack, {QStringLiteral("Product"), QStringLiteral("Remaining"), QStringLiteral("Restock")});
     lowStockTable->setSelectionMode(QAbstractItemView::NoSelection);
     QHeaderView* h = lowStockTable->horizontalHeader();
     h->setSectionResizeMode(0, QHeaderView::Stretch);
@@ -241,8 +243,8 @@ QWidget* DashboardPage::buildLowStockCard()
     h->setSectionResizeMode(2, QHeaderView::ResizeToContents);
     auto* empty = new EmptyStateWidget(0xF058, QStringLiteral("#10B981"), QStringLiteral("All stocked up!"),
                                        QStringLiteral("Every product in your catalog is above its reorder alert level."),
-                                       QString(), card);
-    lowStockStack = new TableViewStack(lowStockTable, empty, card);
+                                       QString(), lowStockStack);
+    lowStockStack->setViews(lowStockTable, empty);
     body->addWidget(lowStockStack, 1);
     return card;
 }
@@ -259,8 +261,9 @@ QWidget* DashboardPage::buildRecentCard()
     header->addWidget(viewAllButton);
     body->addLayout(header);
 
-    recentTable = dashboardTable(card, {QStringLiteral("Reference"), QStringLiteral("Type"), QStringLiteral("Customer"),
-                                        QStringLiteral("Status"), QStringLiteral("Amount"), QStringLiteral("Date")});
+    recentStack = new TableViewStack(card);
+    recentTable = dashboardTable(recentStack, {QStringLiteral("Reference"), QStringLiteral("Type"), QStringLiteral("Customer"),
+                                               QStringLiteral("Status"), QStringLiteral("Amount"), QStringLiteral("Date")});
     recentTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     recentTable->setCursor(Qt::PointingHandCursor);
     recentTable->setToolTip(QStringLiteral("Click any receipt or invoice row to preview or print"));
@@ -272,9 +275,9 @@ QWidget* DashboardPage::buildRecentCard()
         0xF543, QStringLiteral("#6366F1"), QStringLiteral("No sales or invoices yet"),
         QStringLiteral("Ring up your first customer at the Point of Sale or issue a new invoice to see recent "
                        "activity here."),
-        QStringLiteral("Start a Sale"), card);
+        QStringLiteral("Start a Sale"), recentStack);
     connect(empty, &EmptyStateWidget::actionClicked, this, [this] { emit navigateRequested(QStringLiteral("pos")); });
-    recentStack = new TableViewStack(recentTable, empty, card);
+    recentStack->setViews(recentTable, empty);
     body->addWidget(recentStack, 1);
     return card;
 }

@@ -380,11 +380,12 @@ QWidget* StaffPage::buildTablePage(int tab)
     layout->setSpacing(shape.spacing);
     layout->addLayout(staffTableToolbar(this, shape, tabPage));
 
-    auto* table = new RegisterRowWidgets(shape.columns, shape.rowHeight, tabPage);
-    EmptyStateWidget* empty = staffEmptyState(shape, tabPage);
+    auto* tableStack = new TableViewStack(tabPage);
+    auto* table = new RegisterRowWidgets(shape.columns, shape.rowHeight, tableStack);
+    EmptyStateWidget* empty = staffEmptyState(shape, tableStack);
     offerEmptyAction(empty, tab);
     RowsInView::keep(table->view());
-    auto* tableStack = new TableViewStack(table->view(), empty, tabPage);
+    tableStack->setViews(table->view(), empty);
     layout->addWidget(tableStack, 1);
     tables[std::size_t(tab)] = table;
     tableStacks[std::size_t(tab)] = tableStack;

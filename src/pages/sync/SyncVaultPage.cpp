@@ -453,7 +453,8 @@ void SyncVaultPage::buildActivityCard(QVBoxLayout* content, QWidget* contentWidg
     QFrame* card = makeCard(contentWidget, &v, QMargins(20, 16, 20, 14), 10);
     card->setMinimumHeight(240);
     v->addWidget(makeLabel(QStringLiteral("Recent Sync Activity"), card, QStringLiteral("SectionTitle")));
-    activityTable = new QTableWidget(0, 4, card);
+    activityStack = new TableViewStack(card);
+    activityTable = new QTableWidget(0, 4, activityStack);
     activityTable->setHorizontalHeaderLabels(
         {QStringLiteral("Item"), QStringLiteral("Action"), QStringLiteral("Sync Status"), QStringLiteral("Time")});
     UiKit::styleTable(activityTable, 46);
@@ -469,8 +470,8 @@ void SyncVaultPage::buildActivityCard(QVBoxLayout* content, QWidget* contentWidg
     auto* empty = new EmptyStateWidget(0xF0C2, QStringLiteral("#10B981"), QStringLiteral("Everything is up to date"),
                                        QStringLiteral("Sales, invoices, and product updates you make while offline will "
                                                       "appear here and sync automatically when internet returns."),
-                                       QString(), card);
-    activityStack = new TableViewStack(activityTable, empty, card);
+                                       QString(), activityStack);
+    activityStack->setViews(activityTable, empty);
     v->addWidget(activityStack, 1);
     content->addWidget(card, 1);
 }

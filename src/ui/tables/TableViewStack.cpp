@@ -6,12 +6,6 @@
 
 namespace zuvenika {
 
-TableViewStack::TableViewStack(QTableView* table_, EmptyStateWidget* emptyState_, QWidget* parent)
-    : QStackedWidget(parent)
-{
-    setViews(table_, emptyState_);
-}
-
 TableViewStack::TableViewStack(QWidget* parent)
     : QStackedWidget(parent)
 {

@@ -11,13 +11,12 @@ class EmptyStateWidget;
 
 // A table and its empty-state panel in one stack. The owner calls syncState() after each refill;
 // nothing watches the table. The table may be a QTableWidget or any table view over a model.
+// The stack is made first and the table and its panel inside it, then handed them with setViews():
+// a view made elsewhere and moved in is styled a second time on the move.
 class TableViewStack : public QStackedWidget {
     Q_OBJECT
 public:
-    TableViewStack(QTableView* table, EmptyStateWidget* emptyState, QWidget* parent = nullptr);
-    // Made first, so that the table and its panel can be made inside it: a view made elsewhere and
-    // handed over is styled again on the move. setViews() then takes them.
-    explicit TableViewStack(QWidget* parent);
+    explicit TableViewStack(QWidget* parent = nullptr);
     void setViews(QTableView* table, EmptyStateWidget* emptyState);
 
     void syncState();
