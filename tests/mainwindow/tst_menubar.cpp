@@ -130,7 +130,7 @@ QStringList handlerCalls()
     return calls;
 }
 
-// The inventory page's two presets are its own, no longer recorded calls: a row that expects one
+// The inventory page's two presets are its own, not recorded calls: a row that expects one
 // is checked on the page's filters instead (InventoryPageTestAccess::preset), and the rest of its
 // calls as recorded.
 QString takeInventoryPreset(QStringList* calls)

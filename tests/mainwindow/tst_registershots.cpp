@@ -3479,7 +3479,7 @@ const Shot kShots[] = {
      .launchTitle = test::guard_run_desk::kTitle, .module = "TST-SEC"},
     {.name = "builder-guard-posts-billed", .page = "documents", .open = onGuardDesk, .fill = enrolAGuardPost,
      .rows = 1, .act = afterMonthRun},
-    // An industry opener still to come, under the longest title of its list.
+    // An industry register with no records, under the longest title of its list.
     {.name = "standin-land-plots", .page = "documents", .open = onDocuments<&DocumentsPage::openLandPlotSalesDialog>,
      .fill = [](VaultDatabase&) {}},
     // Launched by its shortcut's short title, the desk shows its own long one.

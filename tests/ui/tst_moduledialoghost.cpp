@@ -238,7 +238,7 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("markedReadOnly");
         QTest::addColumn<bool>("enabled");
-        // Text no longer decides: a "Review & Approve" button is not read-only because it says "view".
+        // The text does not decide: a "Review & Approve" button is not read-only because it says "view".
         QTest::newRow("review and approve") << "Review & Approve" << "" << false << false;
         QTest::newRow("save") << "Save" << "" << false << false;
         QTest::newRow("print, unmarked") << "Print Receipt" << "" << false << false;

@@ -14,7 +14,7 @@ ZUVENIKA_ALL_FAMILIES(ZUVENIKA_DEFINE_FAMILY)
 
 namespace {
 
-// Families that later work builds on the frame: only the prefix and the reset class are fixed now.
+// Families declared on the frame without operations: only the prefix and the reset class are fixed.
 // Master data (prices, places, kits, memberships) is kept by a transactions-only reset.
 const FamilyDescriptor kDeclared[] = {
     {.prefix = "customer_price_tiers_", .elements = Elements::Skipped, .reset = Reset::Kept},

@@ -22,7 +22,7 @@ public:
 
     // The built families, in the order of the lists.
     static const std::vector<const FamilyDescriptor*>& built();
-    // The built families, then those later work builds (only their prefix and reset class are fixed).
+    // The built families, then the declared ones (only their prefix and reset class are fixed).
     static const std::vector<const FamilyDescriptor*>& all();
     // The family whose prefix begins the key (the longest such prefix), or null.
     static const FamilyDescriptor* familyOfKey(const QString& key);

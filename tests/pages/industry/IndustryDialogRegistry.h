@@ -1,8 +1,8 @@
 #pragma once
 // The industry dialogs built on the dialog builder, a row each, for the harness that runs every one
 // of them alike: how its page opens it, its frame, and its own worked values (inputs that pass its
-// gate, the toast and row they give, what a client typed alone is refused with). A member issue
-// adds its dialogs' rows here.
+// gate, the toast and row they give, what a client typed alone is refused with). Each dialog
+// on the builder has its rows here.
 
 #include "IndustryDialogDriver.h"
 

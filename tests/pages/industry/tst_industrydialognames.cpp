@@ -1,7 +1,7 @@
 // The names the industry dialogs are known by, each taken by its address: the page openers the hub's
 // stored module ids are made from, and the desk frame's own two names. A missing or misspelt one
-// fails to build; each member issue adds the lines of its dialogs. Every named opener opens a
-// dialog; a built one records no stand-in call, one still to come records its own.
+// fails to build; each dialog has its lines here. Every named opener opens a dialog; a built
+// one records no stand-in call, one marked not built records its own.
 #include "IndustryDialogRegistry.h"
 #include "TestRegistry.h"
 #include "../pos/PosFixture.h"

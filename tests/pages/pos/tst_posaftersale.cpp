@@ -280,7 +280,7 @@ private slots:
         QCOMPARE(f.store().getDocuments(PosFixture::kTenant, QString()).size(), 1);
     }
 
-    // The SMS receipt goes out only with the channel on and set up, with the Part's wording.
+    // The SMS receipt goes out only with the channel on and set up, in the receipt message's own words.
     void smsReceipt_data()
     {
         QTest::addColumn<bool>("enabled");

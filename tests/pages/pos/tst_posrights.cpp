@@ -120,7 +120,7 @@ private slots:
         }
     }
 
-    // Parked carts and busy tables from the store's own records; the families still to come
+    // Parked carts and busy tables from the store's own records; the other families
     // count nothing until they hold records, then as each button counts them.
     void deskCounts()
     {

@@ -202,8 +202,8 @@ private slots:
                                 .arg(imageLast)));
     }
 
-    // Header and chart texts longer than they used to be cut at (38 characters for the period, 28
-    // for a chart legend) are printed whole.
+    // Header and chart texts longer than 38 characters (the period) and 28 (a chart legend) are
+    // printed whole.
     void longTextsPrintWhole()
     {
         TypesetDocument d = test::twoTableReport();

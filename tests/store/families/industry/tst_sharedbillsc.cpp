@@ -729,7 +729,7 @@ private slots:
         });
     }
 
-    // Debits equal credits over each issue's six default records (the client named, each gate's
+    // Debits equal credits over each group's six default records (the client named, each gate's
     // evidence given, no method named). The signed-off six: the translation and dialysis receipts
     // on the M-Pesa till, the charter receipt at the bank, the three invoices owed on receivables.
     // The rate-and-fee six: the invoices on receivables, the rigging receipt on the bank by its

@@ -766,7 +766,7 @@ private slots:
         QCOMPARE(FamilyRegistry::familyOfKey("apiary_honey_batches_t1"), &FamilyRegistry::apiaryHoneyBatches);
     }
 
-    // Debits equal credits over each issue's default records (the client named, each gate's flag
+    // Debits equal credits over each group's default records (the client named, each gate's flag
     // and reference given), billed with no method. The fit-and-dock six: the M-Pesa till takes the
     // fitting, the bank the safari, forensic and dry-dock receipts, receivables the two invoices.
     // The mill-and-plant nine: the receipts land on their fallback's money account, the invoices on
