@@ -11,10 +11,22 @@
 
 #include <cerrno>
 
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 namespace zuvenika::test {
+
+namespace {
+
+void abortiveClose(int fd)
+{
+    const linger abortive{1, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &abortive, sizeof abortive);
+    ::close(fd);
+}
+
+} // namespace
 
 RawPrinterListener::RawPrinterListener(Mode mode, QObject* parent)
     : QTcpServer(parent)
@@ -80,10 +92,24 @@ void RawPrinterListener::incomingConnection(qintptr socketDescriptor)
         });
         return;
     }
-    if (mode == Mode::Resets || (mode == Mode::ResetsFirst && connections == 1)) {
-        const linger abortive{1, 0};
-        ::setsockopt(int(socketDescriptor), SOL_SOCKET, SO_LINGER, &abortive, sizeof abortive);
-        ::close(int(socketDescriptor));
+    if (mode == Mode::Resets || mode == Mode::ResetsMidway || (mode == Mode::ResetsFirst && connections == 1)) {
+        // Once the first bytes are in (so the sender has written them): half of them read, or none.
+        const int fd = int(socketDescriptor);
+        auto* notifier = new QSocketNotifier(socketDescriptor, QSocketNotifier::Read, this);
+        const bool midway = mode == Mode::ResetsMidway;
+        connect(notifier, &QSocketNotifier::activated, this, [this, fd, notifier, midway] {
+            notifier->setEnabled(false);
+            notifier->deleteLater();
+            if (midway) {
+                int waiting = 0;
+                ::ioctl(fd, FIONREAD, &waiting);
+                QByteArray half(qMax(1, waiting / 2), Qt::Uninitialized);
+                const ssize_t n = ::recv(fd, half.data(), size_t(half.size()), MSG_DONTWAIT);
+                half.truncate(n > 0 ? int(n) : 0);
+                cut << half;
+            }
+            abortiveClose(fd);
+        });
         return;
     }
     auto* socket = new QTcpSocket(this);

@@ -75,8 +75,12 @@ public:
     static bool isRawTransportUri(const QString& uri);
     static bool isVirtualPrinterName(const QString& queue);
     // Sends the bytes to a "tcp://", "usb:///dev/", "serial://" or "bt://" address; false with a
-    // user-facing text otherwise. Runs off the GUI thread (see runOffGuiThread).
-    static bool sendRawBytesToUri(const QString& uri, const QByteArray& bytes, QString* error = nullptr);
+    // user-facing text otherwise. Runs off the GUI thread (see runOffGuiThread). handedOver, when
+    // given, receives how many leading bytes went to the device before the send ended, whatever
+    // its result: what may have reached it (0 when it was never reached; a port that failed part
+    // way counts them all).
+    static bool sendRawBytesToUri(const QString& uri, const QByteArray& bytes, QString* error = nullptr,
+                                  qsizetype* handedOver = nullptr);
 
     // Cash drawer (HardwareManagerDrawer.cpp)
     // ESC @, then a 50 ms pulse on drawer pin 2 and the same on pin 5 (12 bytes).

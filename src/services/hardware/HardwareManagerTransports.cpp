@@ -11,25 +11,31 @@ namespace zuvenika {
 
 namespace {
 
-bool sendToNetworkPrinter(const QString& uri, const QByteArray& bytes, QString* error)
+bool sendToNetworkPrinter(const QString& uri, const QByteArray& bytes, QString* error, qsizetype* handedOver)
 {
     const QString target = uri.mid(int(qstrlen("tcp://")));
     const HostPort hp = HostPort::split(target);
-    return RawTcpSender::send(hp.host, hp.portOr(9100), bytes, target, error);
+    return RawTcpSender::send(hp.host, hp.portOr(9100), bytes, target, error, handedOver);
 }
 
-bool sendToUsbNode(const QString& uri, const QByteArray& bytes, const DeviceFolder& devices, QString* error)
+bool sendToUsbNode(const QString& uri, const QByteArray& bytes, const DeviceFolder& devices, QString* error,
+                   qsizetype* handedOver)
 {
     const QString path = uri.mid(int(qstrlen("usb://")));
     QString reason;
     const QString node = devices.resolveWritableNode(path, &reason);
-    if (!node.isEmpty() && DeviceNodeWriter::writeUsb(node, bytes, &reason) == DeviceNodeWriter::Result::Written)
+    const DeviceNodeWriter::Result written =
+        node.isEmpty() ? DeviceNodeWriter::Result::NotOpened : DeviceNodeWriter::writeUsb(node, bytes, &reason);
+    // A node that opened and failed part way may have passed any of the bytes on.
+    *handedOver = written == DeviceNodeWriter::Result::NotOpened ? 0 : bytes.size();
+    if (written == DeviceNodeWriter::Result::Written)
         return true;
     *error = QStringLiteral("Cannot open USB device %1 (check permissions): %2").arg(path, reason);
     return false;
 }
 
-bool sendToSerialNode(const QString& uri, const QByteArray& bytes, const DeviceFolder& devices, QString* error)
+bool sendToSerialNode(const QString& uri, const QByteArray& bytes, const DeviceFolder& devices, QString* error,
+                      qsizetype* handedOver)
 {
     const QString rest = uri.mid(uri.indexOf(QLatin1String("://")) + 3);
     const qsizetype colon = rest.lastIndexOf(u':');
@@ -41,7 +47,9 @@ bool sendToSerialNode(const QString& uri, const QByteArray& bytes, const DeviceF
         *error = QStringLiteral("Unable to open serial/Bluetooth node %1: %2").arg(path, reason);
         return false;
     }
-    switch (DeviceNodeWriter::writeSerial(node, baud, bytes, &reason)) {
+    const DeviceNodeWriter::Result written = DeviceNodeWriter::writeSerial(node, baud, bytes, &reason);
+    *handedOver = written == DeviceNodeWriter::Result::NotOpened ? 0 : bytes.size();
+    switch (written) {
     case DeviceNodeWriter::Result::Written:
         return true;
     case DeviceNodeWriter::Result::NotOpened:
@@ -56,25 +64,29 @@ bool sendToSerialNode(const QString& uri, const QByteArray& bytes, const DeviceF
 
 } // namespace
 
-bool HardwareManager::sendRawBytesToUri(const QString& uri, const QByteArray& bytes, QString* error)
+bool HardwareManager::sendRawBytesToUri(const QString& uri, const QByteArray& bytes, QString* error,
+                                        qsizetype* handedOver)
 {
     QString text;
     bool ok = false;
+    qsizetype went = 0;
     if (!isRawTransportUri(uri)) {
         text = QStringLiteral("Unsupported direct hardware URI: ") + uri;
     } else {
         const DeviceFolder devices = HardwarePlatform::current().devices;
         runOffGuiThread([&] {
             if (uri.startsWith(QLatin1String("tcp://")))
-                ok = sendToNetworkPrinter(uri, bytes, &text);
+                ok = sendToNetworkPrinter(uri, bytes, &text, &went);
             else if (uri.startsWith(QLatin1String("usb://")))
-                ok = sendToUsbNode(uri, bytes, devices, &text);
+                ok = sendToUsbNode(uri, bytes, devices, &text, &went);
             else
-                ok = sendToSerialNode(uri, bytes, devices, &text);
+                ok = sendToSerialNode(uri, bytes, devices, &text, &went);
         });
     }
     if (!ok && error)
         *error = text;
+    if (handedOver)
+        *handedOver = went;
     return ok;
 }
 

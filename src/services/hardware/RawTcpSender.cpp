@@ -6,10 +6,15 @@
 #include <QHostAddress>
 #include <QHostInfo>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <optional>
+
+#include <linux/sockios.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -79,14 +84,25 @@ int connectTo(const QHostAddress& address, quint16 port, const QDeadlineTimer& d
 
 enum class TcpDrain { Taken, Reset, TimedOut };
 
-// Writes every byte, ends this side, and waits for the printer to end its own.
-TcpDrain drainTo(int fd, const QByteArray& bytes, const QDeadlineTimer& deadline, int* code)
+std::atomic<int> settleStandIn{RawTcpSender::kSettleMs};
+
+// Bytes written and not yet acknowledged by the peer (this side's end of the connection counted
+// once it is sent), or -1 when the system does not say.
+int unacknowledged(int fd)
 {
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::send(fd, bytes.constData() + done, size_t(bytes.size() - done), MSG_NOSIGNAL);
+    int left = 0;
+    return ::ioctl(fd, SIOCOUTQ, &left) == 0 ? left : -1;
+}
+
+// Writes every byte, ends this side, waits for the printer's end to acknowledge them all, then
+// listens a moment for its close or a reset. written: the bytes handed to the connection so far.
+TcpDrain drainTo(int fd, const QByteArray& bytes, const QDeadlineTimer& deadline, qsizetype* written, int* code)
+{
+    while (*written < bytes.size()) {
+        const ssize_t n =
+            ::send(fd, bytes.constData() + *written, size_t(bytes.size() - *written), MSG_NOSIGNAL);
         if (n > 0) {
-            done += n;
+            *written += n;
             continue;
         }
         if (n < 0 && errno == EINTR)
@@ -100,33 +116,71 @@ TcpDrain drainTo(int fd, const QByteArray& bytes, const QDeadlineTimer& deadline
         pollSocket(fd, POLLOUT, deadline);
     }
     ::shutdown(fd, SHUT_WR);
+    bool peerClosed = false;
+    std::optional<QDeadlineTimer> settle; // started once every byte is acknowledged
     char sink[512];
     for (;;) {
-        const ssize_t n = ::recv(fd, sink, sizeof sink, 0);
-        if (n == 0)
-            return TcpDrain::Taken; // the printer read to the end and closed its side
-        if (n > 0)
-            continue;            // status bytes some printers send back; not needed here
-        if (errno == EINTR)
+        if (!peerClosed) {
+            // Status bytes some printers send back are read and dropped: not needed here.
+            const ssize_t n = ::recv(fd, sink, sizeof sink, MSG_DONTWAIT);
+            if (n == 0)
+                peerClosed = true; // the printer read to the end and closed its side
+            else if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
+                *code = errno;
+                return TcpDrain::Reset;
+            }
+        } else {
+            int soError = 0;
+            socklen_t soLength = sizeof soError;
+            if (::getsockopt(fd, SOL_SOCKET, SO_ERROR, &soError, &soLength) == 0 && soError != 0) {
+                *code = soError;
+                return TcpDrain::Reset;
+            }
+        }
+        const int left = unacknowledged(fd);
+        if (left <= 0) {
+            // Every byte is at the printer: it has the job unless it resets the connection now.
+            if (peerClosed)
+                return TcpDrain::Taken;
+            if (!settle)
+                settle = QDeadlineTimer(RawTcpSender::settleMs());
+            if (settle->hasExpired())
+                return TcpDrain::Taken; // a printer that keeps its connection open has taken it
+            pollSocket(fd, POLLIN, *settle);
             continue;
-        if (errno != EAGAIN && errno != EWOULDBLOCK) {
-            *code = errno;
-            return TcpDrain::Reset;
         }
         if (deadline.hasExpired())
             return TcpDrain::TimedOut;
-        pollSocket(fd, POLLIN, deadline);
+        // Acknowledgements raise no event of their own: look again shortly.
+        const int nap = int(qBound(qint64(0), deadline.remainingTime(), qint64(5)));
+        if (peerClosed)
+            ::poll(nullptr, 0, nap);
+        else
+            pollSocket(fd, POLLIN, QDeadlineTimer(nap));
     }
 }
 
 } // namespace
 
-bool RawTcpSender::send(const QString& host, quint16 port, const QByteArray& bytes, const QString& target,
-                        QString* error)
+int RawTcpSender::settleMs()
 {
-    const auto fail = [error](const QString& text) {
+    return settleStandIn.load();
+}
+
+void RawTcpSender::setSettleMs(std::optional<int> standIn)
+{
+    settleStandIn.store(standIn.value_or(kSettleMs));
+}
+
+bool RawTcpSender::send(const QString& host, quint16 port, const QByteArray& bytes, const QString& target,
+                        QString* error, qsizetype* handedOver)
+{
+    qsizetype written = 0;
+    const auto fail = [error, handedOver, &written](const QString& text) {
         if (error)
             *error = text;
+        if (handedOver)
+            *handedOver = written;
         return false;
     };
     const QString connectPrefix = QStringLiteral("Could not connect to network printer %1: ").arg(target);
@@ -156,17 +210,19 @@ bool RawTcpSender::send(const QString& host, quint16 port, const QByteArray& byt
         if (fd >= 0 || connectDeadline.hasExpired())
             break;
     }
-    const QString dropped = QStringLiteral("Network printer %1 dropped the connection before taking the data: %2");
+    const QString dropped = QStringLiteral("Network printer %1 dropped the connection before taking all the data: %2");
     if (fd < 0 && code == ECONNRESET) // it answered, then reset before a byte went
         return fail(dropped.arg(target, socketErrorText(code)));
     if (fd < 0)
         return fail(connectPrefix + socketErrorText(code));
 
     code = 0;
-    const TcpDrain outcome = drainTo(fd, bytes, QDeadlineTimer(kDrainTimeoutMs), &code);
+    const TcpDrain outcome = drainTo(fd, bytes, QDeadlineTimer(kDrainTimeoutMs), &written, &code);
     ::close(fd);
     switch (outcome) {
     case TcpDrain::Taken:
+        if (handedOver)
+            *handedOver = written;
         return true;
     case TcpDrain::Reset:
         return fail(dropped.arg(target, socketErrorText(code)));

@@ -4,6 +4,7 @@
 #include "TestRegistry.h"
 #include "HardwareStandIns.h"
 #include "RawPrinterListener.h"
+#include "SenderHearsResets.h"
 #include "TempStore.h"
 
 #include "services/hardware/HardwareManager.h"
@@ -183,16 +184,30 @@ private slots:
         QVERIFY(drawer.waitForJobs(2));
     }
 
+    // The drawer's own box resets the connection, or is gone: not opened, with the send's words.
+    void directPortThatFails_data()
+    {
+        QTest::addColumn<bool>("gone");
+        QTest::addColumn<QString>("error"); // %1: the box's host and port
+        QTest::newRow("resets") << false
+                                << "Network printer %1 dropped the connection before taking all the data: Connection "
+                                   "reset by peer";
+        QTest::newRow("nothing listens") << true << "Could not connect to network printer %1: Connection refused";
+    }
     void directPortThatFails()
     {
+        QFETCH(bool, gone);
+        QFETCH(QString, error);
         ScopedHardwarePlatform platform(std::make_shared<StandInPrintingSystem>());
-        RawPrinterListener drawer(RawPrinterListener::Mode::NeverReads);
+        const SenderHearsResets hears;
+        RawPrinterListener drawer(RawPrinterListener::Mode::Resets);
         QVERIFY(drawer.listenOn());
+        const QString uri = gone ? RawPrinterListener::closedPortUri() : drawer.uri();
         HardwareManager hw(&t->store());
-        configure(hw, {"direct_port", drawer.uri(), "auto"});
+        configure(hw, {"direct_port", uri, "auto"});
         QString text;
         QVERIFY(!hw.openCashDrawerNow(&text));
-        QCOMPARE(text, "Network printer " + drawer.uri().mid(6) + " did not take all the data within 2 seconds");
+        QCOMPARE(text, error.arg(uri.mid(6)));
     }
 
     void throughARawReceiptPrinter_data()

@@ -1,11 +1,13 @@
-// Raw sends: bytes to loopback printer ports (taken in full, or failing when the printer never reads
-// or resets), the network gate, serial and Bluetooth ports (a pseudo-terminal behind a device node
-// the test makes), device paths that are refused without creating anything, and the addresses that
-// are not raw transports. Sends run while the GUI thread keeps serving its events.
+// Raw sends: bytes to loopback printer ports (taken in full, also by a printer that keeps the
+// connection open; failing when the printer stops taking them or resets), the network gate, serial
+// and Bluetooth ports (a pseudo-terminal behind a device node the test makes), device paths that are
+// refused without creating anything, and the addresses that are not raw transports. Sends run while
+// the GUI thread keeps serving its events.
 #include "TestRegistry.h"
 #include "HardwareStandIns.h"
 #include "PseudoTerminal.h"
 #include "RawPrinterListener.h"
+#include "SenderHearsResets.h"
 
 #include "services/hardware/HardwareManager.h"
 
@@ -108,25 +110,58 @@ private slots:
         QCOMPARE(printer.jobs().first(), QByteArray("ABC"));
     }
 
+    // A printer that keeps the connection open once every byte is in (it reads them all, or its end
+    // took them and it reads later) has taken the job: never "did not take all the data".
+    void aPrinterThatKeepsTheConnectionHasTheJob_data()
+    {
+        QTest::addColumn<Mode>("mode");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("keeps it open, a kick") << Mode::KeepsOpen << HardwareManager::buildEscPosDrawerKickPayload();
+        QTest::newRow("keeps it open, a large receipt") << Mode::KeepsOpen << largeJob(1 << 20);
+        QTest::newRow("never reads, a kick") << Mode::NeverReads << HardwareManager::buildEscPosDrawerKickPayload();
+    }
+    void aPrinterThatKeepsTheConnectionHasTheJob()
+    {
+        QFETCH(Mode, mode);
+        QFETCH(QByteArray, bytes);
+        RawPrinterListener printer(mode);
+        QVERIFY(printer.listenOn());
+        QString error = "untouched";
+        qsizetype handedOver = -1;
+        QVERIFY2(HardwareManager::sendRawBytesToUri(printer.uri(), bytes, &error, &handedOver), qPrintable(error));
+        QCOMPARE(error, QStringLiteral("untouched"));
+        QCOMPARE(handedOver, bytes.size());
+        QCOMPARE(printer.connectionCount(), 1);
+        if (mode == Mode::KeepsOpen) {
+            QVERIFY(printer.waitForJobs(1));
+            QCOMPARE(printer.jobs(), QList<QByteArray>{bytes});
+        }
+    }
+
     void networkSendFails_data()
     {
         QTest::addColumn<Mode>("mode");
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("error"); // %1: the host and port
+        QTest::addColumn<bool>("wentOut");  // every byte was written to the connection before it failed
         const QString notTaken = QStringLiteral("Network printer %1 did not take all the data within 2 seconds");
-        QTest::newRow("never reads, a kick") << Mode::NeverReads << HardwareManager::buildEscPosDrawerKickPayload()
-                                             << notTaken;
+        const QString dropped =
+            QStringLiteral("Network printer %1 dropped the connection before taking all the data: Connection reset by peer");
         // More than the connection's buffers hold: the write itself stalls.
-        QTest::newRow("never reads, a large job") << Mode::NeverReads << largeJob(16 << 20) << notTaken;
-        QTest::newRow("resets") << Mode::Resets << HardwareManager::buildEscPosDrawerKickPayload()
-                                << QStringLiteral("Network printer %1 dropped the connection before taking the data: "
-                                                  "Connection reset by peer");
+        QTest::newRow("never reads, a large job") << Mode::NeverReads << largeJob(16 << 20) << notTaken << false;
+        QTest::newRow("resets") << Mode::Resets << HardwareManager::buildEscPosDrawerKickPayload() << dropped << true;
+        // It reads half of what came and resets: after every byte was written and taken by its end.
+        QTest::newRow("resets part way, a receipt") << Mode::ResetsMidway << largeJob(1059) << dropped << true;
     }
     void networkSendFails()
     {
         QFETCH(Mode, mode);
         QFETCH(QByteArray, bytes);
         QFETCH(QString, error);
+        QFETCH(bool, wentOut);
+        std::optional<SenderHearsResets> hears;
+        if (mode != Mode::NeverReads)
+            hears.emplace();
         RawPrinterListener printer(mode);
         QVERIFY(printer.listenOn());
         const QString target = printer.uri().mid(6);
@@ -134,11 +169,17 @@ private slots:
         bool timerFiredDuringSend = false;
         QTimer::singleShot(0, this, [&] { timerFiredDuringSend = sending; });
         QString text;
-        QVERIFY(!HardwareManager::sendRawBytesToUri(printer.uri(), bytes, &text));
+        qsizetype handedOver = -1;
+        QVERIFY(!HardwareManager::sendRawBytesToUri(printer.uri(), bytes, &text, &handedOver));
         sending = false;
         QCOMPARE(text, error.arg(target));
         QCOMPARE(printer.connectionCount(), 1);
         QVERIFY(timerFiredDuringSend); // the GUI thread kept serving its events
+        // What may have reached the printer: all of a job it cut off, part of one it stopped taking.
+        if (wentOut)
+            QCOMPARE(handedOver, bytes.size());
+        else
+            QVERIFY2(handedOver > 0 && handedOver < bytes.size(), qPrintable(QString::number(handedOver)));
     }
 
     void connectionRefusedOrGated_data()
@@ -165,8 +206,11 @@ private slots:
         QFETCH(QString, uri);
         QFETCH(QString, error);
         QString text;
-        QVERIFY(!HardwareManager::sendRawBytesToUri(uri, HardwareManager::buildEscPosDrawerKickPayload(), &text));
+        qsizetype handedOver = -1;
+        QVERIFY(!HardwareManager::sendRawBytesToUri(uri, HardwareManager::buildEscPosDrawerKickPayload(), &text,
+                                                    &handedOver));
         QCOMPARE(text, error);
+        QCOMPARE(handedOver, 0); // nothing can have reached a printer never connected to
     }
 
     void serialBytesReachTheTerminal_data()
