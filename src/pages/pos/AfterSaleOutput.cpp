@@ -27,7 +27,7 @@ QStringList AfterSaleOutput::warnings() const
     QStringList notes;
     if (receiptWanted && !receiptGoesWell(receipt.route))
         notes << receipt.notice(QStringLiteral("Receipt"));
-    if (drawerWanted && (drawer.state() == DrawerPulse::State::NotOpened || drawer.state() == DrawerPulse::State::Queued))
+    if (drawerWanted && !drawer.opened() && drawer.state() != DrawerPulse::State::Opening)
         notes << drawer.notice();
     // A queue that holds its printer's connection, named once with what to change.
     const QString remedy = receiptWanted && !receipt.remedy.isEmpty() ? receipt.remedy

@@ -9,9 +9,9 @@ namespace zuvenika {
 
 // What the counter's devices did with a completed sale, as its confirmation reports it: the
 // receipt (printed, saved as a PDF file, still printing, waiting, or not printed and why) and the
-// cash drawer (opened, being opened, waiting behind an earlier job, or not opened and why). A note is said only of what
-// happened: a receipt saved as a file is not "printed", and the drawer is "opened" only when its
-// kick reached the drawer's device or its print queue delivered it.
+// cash drawer (opened, being opened, waiting behind an earlier job, not confirmed, or not opened and
+// why). A note is said only of what happened: a receipt saved as a file is not "printed", and the
+// drawer is "opened" only when its kick reached the drawer's device or its print queue delivered it.
 struct AfterSaleOutput
 {
     bool receiptWanted = false; // asked for by the cashier, or printed automatically
@@ -22,8 +22,8 @@ struct AfterSaleOutput
     // The confirmation's notes of what went well or is under way, in order ("Receipt printed on
     // Receipt80", "Cashbox opened").
     QStringList doneNotes() const;
-    // The notes of what did not happen or waits: the drawer not opened or waiting behind an
-    // earlier job, the receipt waiting or not printed, and a queue that holds its printer's
+    // The notes of what did not happen or waits: the drawer not opened, not confirmed or waiting
+    // behind an earlier job, the receipt waiting or not printed, and a queue that holds its printer's
     // connection with what to change (empty when there is none).
     QStringList warnings() const;
     // The printing system's own words on what did not print, for the tooltip.

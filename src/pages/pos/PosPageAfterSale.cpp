@@ -177,12 +177,27 @@ AfterSaleOutput runSaleDevices(QWidget* page, VaultDatabase* db, HardwareManager
         PdfReceiptPrinter::printRovez(page, db, hardwareManager, sale, true, run.print, nullptr, &output.receipt,
                                       PrintRequest{true, window, startPulse});
         startPulse(); // the receipt never reached a queue
-        // The kick travelled with the receipt only when the printer took its bytes; otherwise (a
-        // receipt saved as a PDF included) the drawer is opened on its own.
-        if (drawerByPrinter)
-            output.drawer = output.receipt.drawerPulseSent
-                ? DrawerPulse::finished(true, QStringLiteral("Cash drawer pulse sent via ") + printer)
-                : hardwareManager->startCashDrawerPulse(window);
+        // The kick travelled with the receipt when the printer took its bytes. One that went out
+        // before the printer failed the job may have opened the drawer: it is never sent again.
+        // One that never went (a receipt saved as a PDF included) is sent on its own, but never
+        // later than the window: a drawer does not spring open with nobody at the till.
+        if (drawerByPrinter) {
+            switch (output.receipt.drawerKick) {
+            case PrintOutcome::Kick::Taken:
+                output.drawer = DrawerPulse::finished(true, QStringLiteral("Cash drawer pulse sent via ") + printer);
+                break;
+            case PrintOutcome::Kick::SentUnconfirmed:
+                output.drawer = DrawerPulse::unconfirmed(
+                    QStringLiteral("the printer did not take the whole receipt after its pulse went out; check the "
+                                   "drawer (the pulse is not sent twice)"));
+                break;
+            case PrintOutcome::Kick::NotSent:
+                output.drawer = window.hasExpired()
+                    ? DrawerPulse::finished(false, QStringLiteral("its pulse did not reach the printer in time"))
+                    : hardwareManager->startCashDrawerPulse(window);
+                break;
+            }
+        }
     }
     output.drawer.settle();
     return output;

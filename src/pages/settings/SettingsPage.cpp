@@ -75,6 +75,9 @@ void SettingsPage::setVisible(bool visible)
     // Built before it first shows, so it is laid out and whole from its first frame.
     if (visible)
         ensureBuilt();
+    // What the printing system was seen doing since the section last showed is said as it shows.
+    if (visible && !isVisible() && stack->currentIndex() == Hardware)
+        showQueueRemedies();
     QWidget::setVisible(visible);
 }
 
@@ -166,6 +169,8 @@ void SettingsPage::buildFrame()
     stack->addWidget(emptyState);
     outer->addWidget(stack, 1);
     connect(segments, &SegmentedBar::currentChanged, this, [this](int index) {
+        if (index == Hardware)
+            showQueueRemedies();
         if (index >= 0 && index < SectionCount)
             stack->setCurrentIndexSmooth(index);
     });
@@ -320,8 +325,11 @@ void SettingsPage::openSection(Section section)
     ensureBuilt();
     if (!segments->isSegmentVisible(section))
         return;
+    const bool already = segments->currentIndex() == section;
     segments->setCurrentIndex(section);
     stack->setCurrentIndex(section);
+    if (section == Hardware && already)
+        showQueueRemedies(); // no change of section tells it
 }
 
 void SettingsPage::openModulesSection() { openSection(Modules); }

@@ -228,8 +228,9 @@ private:
     void buildHardware();
     void buildHardwareDevices(); // the devices card: the list, the scan and a typed address
     void loadHardware();
-    // Names a chosen printer queue seen holding its printer's connection, with what to change.
-    void showHeldQueueNote();
+    // Names a chosen printer queue seen holding its printer's connection, or late because it asks
+    // the printer first, with what to change; as the section shows and after its tests.
+    void showQueueRemedies();
     void fillDeviceTable();
     void fillDeviceChoices();
     // unlistedQueues (may be null) receives the spool:// queues the printing system does not list.
@@ -319,7 +320,7 @@ private:
         QCheckBox *autoPrint = nullptr, *autoCut = nullptr, *openOnCash = nullptr;
         QTableWidget* devices = nullptr;
         QLabel* status = nullptr;
-        QLabel* heldQueue = nullptr;
+        QLabel* queueRemedies = nullptr; // what to change on a queue seen holding or asking first
         QLineEdit* manual = nullptr;
         QPushButton* scan = nullptr;
     } hw;

@@ -6,7 +6,8 @@
 #include "services/hardware/DeviceAddress.h"
 #include "services/hardware/HardwareManager.h"
 #include "services/hardware/HardwarePlatform.h"
-#include "services/hardware/HeldPrintQueues.h"
+#include "services/hardware/HardwarePlatform.h"
+#include "services/hardware/PrintQueueRemedies.h"
 #include "services/hardware/PrintingSystem.h"
 #include "services/printing/PdfReceiptPrinter.h"
 #include "store/VaultDatabase.h"
@@ -131,13 +132,13 @@ void SettingsPage::buildHardware()
         grid->addField(QString::fromUtf8(f.label), control(Hardware, *f.box));
     }
     card->addWidget(grid);
-    hw.heldQueue = new QLabel(parent);
-    hw.heldQueue->setObjectName(QStringLiteral("HardwareHeldQueue"));
-    hw.heldQueue->setTextFormat(Qt::PlainText);
-    hw.heldQueue->setWordWrap(true);
-    hw.heldQueue->setStyleSheet(QStringLiteral("color:#B45309;font-weight:600;"));
-    hw.heldQueue->hide();
-    card->addWidget(hw.heldQueue);
+    hw.queueRemedies = new QLabel(parent);
+    hw.queueRemedies->setObjectName(QStringLiteral("HardwareHeldQueue"));
+    hw.queueRemedies->setTextFormat(Qt::PlainText);
+    hw.queueRemedies->setWordWrap(true);
+    hw.queueRemedies->setStyleSheet(QStringLiteral("color:#B45309;font-weight:600;"));
+    hw.queueRemedies->hide();
+    card->addWidget(hw.queueRemedies);
     struct Check
     {
         QCheckBox** box;
@@ -271,23 +272,25 @@ void SettingsPage::loadHardware()
     fillDeviceChoices();
     fillDeviceTable();
     loading = wasLoading;
-    showHeldQueueNote();
+    showQueueRemedies();
 }
 
-void SettingsPage::showHeldQueueNote()
+void SettingsPage::showQueueRemedies()
 {
     if (!hardware)
         return;
     const HardwareRoleConfig config = hardware->loadConfig();
     QStringList notes;
+    const std::shared_ptr<const PrintingSystem> printing = HardwarePlatform::current().printing;
     for (const QString& uri : {hardware->resolveBestPrinterUri(true), config.invoice_printer_uri, config.kitchen_printer_uri}) {
-        const QString remedy =
-            uri.startsWith(QLatin1String("spool://")) ? HeldPrintQueues::remedyFor(uri.mid(8)) : QString();
-        if (!remedy.isEmpty() && !notes.contains(remedy))
-            notes << remedy;
+        if (!uri.startsWith(QLatin1String("spool://")) || !printing)
+            continue;
+        for (const QString& remedy : PrintQueueRemedies::remediesFor(uri.mid(8), *printing))
+            if (!notes.contains(remedy))
+                notes << remedy;
     }
-    hw.heldQueue->setText(notes.join(u'\n'));
-    hw.heldQueue->setVisible(!notes.isEmpty());
+    hw.queueRemedies->setText(notes.join(u'\n'));
+    hw.queueRemedies->setVisible(!notes.isEmpty());
 }
 
 void SettingsPage::fillDeviceChoices()
@@ -498,7 +501,7 @@ void SettingsPage::testPrint()
                              {QStringLiteral("Test Receipt Sent"), QStringLiteral("Test Receipt Saved"),
                               QStringLiteral("Test Receipt Printing"), QStringLiteral("Test Print Waiting"),
                               QStringLiteral("Test Print Failed")});
-    showHeldQueueNote();
+    showQueueRemedies();
 }
 
 void SettingsPage::testDrawer()
@@ -509,7 +512,7 @@ void SettingsPage::testDrawer()
     DrawerPulse pulse = hardware->startCashDrawerPulse();
     pulse.settle();
     DrawerPulseNotice::show(this, pulse, QStringLiteral("Money Box Triggered"), QStringLiteral("Money Box Status"));
-    showHeldQueueNote();
+    showQueueRemedies();
 }
 
 } // namespace zuvenika

@@ -16,6 +16,15 @@ DrawerPulse DrawerPulse::finished(bool opened, const QString& message)
     return p;
 }
 
+DrawerPulse DrawerPulse::unconfirmed(const QString& why)
+{
+    DrawerPulse p;
+    p.pulseState = State::Unconfirmed;
+    p.why = why;
+    p.text = QStringLiteral("Cash drawer not confirmed: ") + why;
+    return p;
+}
+
 DrawerPulse DrawerPulse::onQueue(std::shared_ptr<SpooledJob> job, std::function<DrawerPulse()> otherwise)
 {
     DrawerPulse p;
@@ -30,11 +39,11 @@ DrawerPulse DrawerPulse::fromQueue(const QString& queue, const PrintJobEnd& end,
 {
     if (end.stage == PrintJobEnd::Stage::Delivered) {
         DrawerPulse p = finished(true, QStringLiteral("Cash drawer RJ11 pulse sent to printer queue ") + queue);
-        p.queueRemedy = end.remedy;
+        p.queueRemedy = end.remedies();
         return p;
     }
     DrawerPulse p;
-    p.queueRemedy = end.remedy;
+    p.queueRemedy = end.remedies();
     if (!end.remedy.isEmpty())
         // Behind a job that the queue keeps open: that, and what to change, is the reason.
         p.why = end.remedy + (withdrawn ? QStringLiteral(" The pulse was withdrawn.") : QString());
@@ -60,7 +69,7 @@ void DrawerPulse::settle()
         pulseState = State::Queued;
         why = end.plainWords();
         reason = end.reason;
-        queueRemedy = end.remedy;
+        queueRemedy = end.remedies();
         text = QStringLiteral("The cash drawer pulse is ") + why;
         return;
     }
@@ -101,6 +110,8 @@ QString DrawerPulse::notice() const
         return QStringLiteral("Cash drawer being opened");
     case State::Queued:
         return QStringLiteral("Cash drawer ") + why;
+    case State::Unconfirmed:
+        return text;
     case State::NotOpened:
         break;
     }

@@ -15,15 +15,19 @@ class SpooledJob;
 
 // What became of one pulse for the cash drawer: opened (its bytes reached the drawer's device, or
 // the print queue it went through delivered them to the printer), not opened and why, still on its
-// way through a print queue that is at work on it, or waiting in that queue behind an earlier job.
+// way through a print queue that is at work on it, waiting in that queue behind an earlier job, or
+// not confirmed: its bytes went to a printer that then failed the rest of its job, so it may have
+// opened the drawer and is never sent again.
 class DrawerPulse
 {
 public:
-    enum class State { Opened, NotOpened, Opening, Queued };
+    enum class State { Opened, NotOpened, Opening, Queued, Unconfirmed };
 
     DrawerPulse() = default; // not opened, nothing said
     // A path that ends at once (a raw port, a drawer's own trigger box, none at all).
     static DrawerPulse finished(bool opened, const QString& message);
+    // Sent with a job the printer then failed: why, in the cashier's words.
+    static DrawerPulse unconfirmed(const QString& why);
     // The pulse as a job of its own on a print queue; otherwise: the paths after the queue, tried
     // when the queue did not deliver it (and it is not still on its way).
     static DrawerPulse onQueue(std::shared_ptr<SpooledJob> job, std::function<DrawerPulse()> otherwise);
@@ -42,11 +46,13 @@ public:
     // a transport's error).
     QString message() const { return text; }
     // The confirmation's words: "Cashbox opened", "Cash drawer being opened", "Cash drawer waiting
-    // behind an earlier job on <queue>" or "Cash drawer NOT opened: <why>".
+    // behind an earlier job on <queue>", "Cash drawer NOT opened: <why>" or "Cash drawer not
+    // confirmed: <why>".
     QString notice() const;
     // The printing system's own words on a pulse that did not go out, for a tooltip.
     QString systemReason() const { return reason; }
-    // What to change on a queue that holds its printer's connection (empty for any other).
+    // What to change on a queue that holds its printer's connection, or that asks the printer
+    // first (empty for any other).
     QString remedy() const { return queueRemedy; }
 
 private:

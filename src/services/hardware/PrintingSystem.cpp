@@ -35,6 +35,13 @@ QString PrintJobEnd::plainWords() const
     return QString();
 }
 
+QString PrintJobEnd::remedies() const
+{
+    if (remedy.isEmpty() || lateRemedy.isEmpty())
+        return remedy + lateRemedy;
+    return remedy + u' ' + lateRemedy;
+}
+
 bool PrintJobEnd::settled() const
 {
     return stage == Stage::Delivered || stage == Stage::Refused || stage == Stage::Aborted

@@ -44,6 +44,11 @@ struct PrintJobEnd
     bool heldOpen = false;
     // For a queue found holding its connection: what it does and what to change, in the cashier's words.
     QString remedy{};
+    // For a queue whose jobs come late because its backend asks the printer first: the same.
+    QString lateRemedy{};
+
+    // Every remedy said of the queue, the held connection's first.
+    QString remedies() const;
 
     // The state in the cashier's words: the words given, else the stage's own.
     QString plainWords() const;

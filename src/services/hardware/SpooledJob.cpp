@@ -1,13 +1,14 @@
 #include "services/hardware/SpooledJob.h"
 
 #include "services/hardware/HardwarePlatform.h"
-#include "services/hardware/HeldPrintQueues.h"
 #include "services/hardware/OffGuiThread.h"
+#include "services/hardware/PrintQueueRemedies.h"
 #include "services/hardware/PrintingLog.h"
 #include "store/VaultDatabase.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QObject>
 #include <QTemporaryFile>
@@ -162,21 +163,45 @@ void SpooledJob::follow(std::shared_ptr<const PrintingSystem> printing, QDeadlin
     std::optional<PrintJobEnd> lastStop;
     QDeadlineTimer stopStillHolds;
     bool answeredYet = false;
-    // A queue found holding its printer's connection is named with what to change.
-    QString remedy;
+    // A queue found holding its printer's connection, or known to ask the printer first, is named
+    // with what to change, against its address (asked for once).
+    std::optional<QString> address;
+    const auto deviceUri = [&] {
+        if (!address)
+            address = printing->deviceUri(queueName);
+        return *address;
+    };
+    using Trait = PrintQueueRemedies::Trait;
     const auto named = [&](PrintJobEnd e) {
-        if (e.heldOpen) {
-            if (remedy.isEmpty())
-                remedy = HeldPrintQueues::remedy(queueName, printing->deviceUri(queueName));
-            e.remedy = remedy;
+        if (e.heldOpen)
+            e.remedy = PrintQueueRemedies::holdsConnection(queueName, deviceUri());
+        if (PrintQueueRemedies::known(queueName, Trait::AsksFirst) && PrintQueueRemedies::addressAsksFirst(deviceUri())) {
+            const bool holds = e.heldOpen
+                               || (PrintQueueRemedies::known(queueName, Trait::HoldsConnection)
+                                   && !PrintQueueRemedies::addressCures(deviceUri(), Trait::HoldsConnection));
+            e.lateRemedy = PrintQueueRemedies::asksFirst(queueName, deviceUri(), holds);
         }
         return e;
     };
+    // The backend asks the printer first only on a queue with a driver (a raw queue has no
+    // description of the printer's supplies to ask about) and an address that lets it.
+    const auto asksFirst = [&] {
+        const std::optional<PrintQueueInfo> info = printing->describe(queueName);
+        return info && !isRawPrintQueue(*info) && PrintQueueRemedies::addressAsksFirst(deviceUri());
+    };
+    // How long the system has been at work on the job (its turn behind another not counted), and
+    // whether it was still at it past the follow time when it delivered the job.
+    QElapsedTimer atWork;
+    std::optional<bool> deliveredLate;
     // Once the answer is given, a job found delivered but not hung up on is given the follow time
     // of its own before its queue is said to hold it: a printer closes a moment after the last byte.
     std::optional<QDeadlineTimer> hangUpBy;
     for (;;) {
         end = printing->look(queueName, jobId);
+        if (!atWork.isValid() && (end.stage == Stage::Printing || end.stage == Stage::Delivered))
+            atWork.start();
+        if (end.stage == Stage::Delivered && !deliveredLate)
+            deliveredLate = atWork.elapsed() > followMs();
         // Every byte is out, but the printer keeps the connection: watched until the answer is
         // due (or its own follow time after it), to tell a printer that hangs up late from one
         // that holds the queue.
@@ -204,6 +229,8 @@ void SpooledJob::follow(std::shared_ptr<const PrintingSystem> printing, QDeadlin
                 break;
             publishAnswer(named(end));
             answeredYet = true;
+            if (end.heldOpen) // known from now on, not only once the follow is over
+                PrintQueueRemedies::note(queueName, Trait::HoldsConnection);
         }
         // A pulse followed on stops at the first stop reason: it is cancelled at once.
         if (answeredYet && (!end.underWay() || endBy.hasExpired()))
@@ -221,14 +248,27 @@ void SpooledJob::follow(std::shared_ptr<const PrintingSystem> printing, QDeadlin
         if (!withdrawnPulse)
             end = after;
     }
+    if (end.stage == Stage::Delivered) {
+        // Late at the printer on an address whose backend asks the printer first: that is why.
+        if (deliveredLate.value_or(false) && asksFirst()) {
+            qCWarning(lcPrinting).noquote()
+                << QStringLiteral("Queue %1 asks its printer for its status before each job (job %2 took %3 ms)")
+                       .arg(queueName)
+                       .arg(jobId)
+                       .arg(atWork.elapsed());
+            PrintQueueRemedies::note(queueName, Trait::AsksFirst);
+        } else if (!deliveredLate.value_or(false)) {
+            PrintQueueRemedies::clear(queueName, Trait::AsksFirst);
+        }
+    }
     end = named(end);
     if (end.heldOpen) {
         qCWarning(lcPrinting).noquote() << QStringLiteral("Queue %1 holds each job until its printer hangs up (job %2)")
                                                .arg(queueName)
                                                .arg(jobId);
-        HeldPrintQueues::noteHeld(queueName, end.remedy);
+        PrintQueueRemedies::note(queueName, Trait::HoldsConnection);
     } else if (end.stage == Stage::Delivered) {
-        HeldPrintQueues::noteReleased(queueName);
+        PrintQueueRemedies::clear(queueName, Trait::HoldsConnection);
     }
     publishEnd(end, withdrawnPulse);
 }

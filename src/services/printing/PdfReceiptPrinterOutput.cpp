@@ -232,7 +232,9 @@ bool PdfReceiptPrinter::printRovez(QWidget* parent, VaultDatabase* store, Hardwa
     // A queue's answer as the result: printed, waiting or still printing (no dialog: it would print
     // twice), or not printed.
     const auto adopt = [&](const PrintOutcome& o) {
+        const PrintOutcome::Kick kick = result.drawerKick; // a kick that went out before the dialog stays said
         result = o;
+        result.drawerKick = kick;
         rovezTell(message, o.message);
         return o.onPrinter();
     };
@@ -276,12 +278,17 @@ bool PdfReceiptPrinter::printRovez(QWidget* parent, VaultDatabase* store, Hardwa
                                                   config.auto_cut_receipt, pulse, codePage);
         QString error;
         result.printer = uri;
-        if (HardwareManager::sendRawBytesToUri(uri, bytes, &error)) {
+        qsizetype handedOver = 0;
+        if (HardwareManager::sendRawBytesToUri(uri, bytes, &error, &handedOver)) {
             tell(QStringLiteral("Printed directly to ") + uri);
             result.route = PrintOutcome::Route::Printer;
-            result.drawerPulseSent = pulse;
+            result.drawerKick = pulse ? PrintOutcome::Kick::Taken : PrintOutcome::Kick::NotSent;
             return finish(true);
         }
+        // The kick leads the bytes: once it went out, nothing may send it again.
+        const QByteArray kick = HardwareManager::buildEscPosDrawerKickPayload();
+        if (pulse && handedOver >= bytes.indexOf(kick) + kick.size())
+            result.drawerKick = PrintOutcome::Kick::SentUnconfirmed;
         tell(error);
         result.words = error;
         if (!allowDialog)

@@ -26,9 +26,17 @@ struct PrintOutcome
         StillPrinting,
         Queued,
     };
+    // The drawer kick in a receipt's raw bytes: none went; the printer took the job with it; or its
+    // bytes went out before the printer failed the rest of the job, so it may have opened the drawer
+    // and must not be sent again.
+    enum class Kick
+    {
+        NotSent,
+        Taken,
+        SentUnconfirmed,
+    };
     Route route = Route::NotPrinted;
-    // The drawer kick went out with the receipt's bytes and the printer took them.
-    bool drawerPulseSent = false;
+    Kick drawerKick = Kick::NotSent;
     // Why it was not printed or waits (the transport's or the queue's own text), or where it went.
     QString message;
     // The queue or address it went to (empty when the dialog printed it elsewhere).
@@ -43,7 +51,8 @@ struct PrintOutcome
     bool dialogCancelled = false;
     // The job on a queue of the printing system, when one was made (followed on when still printing).
     std::shared_ptr<SpooledJob> job;
-    // What to change on a queue that holds its printer's connection (empty for any other).
+    // What to change on a queue that holds its printer's connection, or whose jobs come late because
+    // it asks the printer first (empty for any other).
     QString remedy;
 
     bool onPrinter() const { return route == Route::Printer; }

@@ -8,6 +8,7 @@
 #include "PosFixture.h"
 #include "PrintTargetStandIns.h"
 #include "RawPrinterListener.h"
+#include "SenderHearsResets.h"
 #include "TenderDriver.h"
 
 #include "services/fiscal/FiscalConfig.h"
@@ -61,34 +62,46 @@ private slots:
         QTest::addColumn<bool>("autoPrint");
         QTest::addColumn<int>("printer");       // a RawPrinterListener::Mode, -1: the port closed
         QTest::addColumn<QStringList>("jobs");  // what the printer received: "receipt+pulse", "receipt", "pulse"
+        QTest::addColumn<int>("connections");   // made to the printer
         QTest::addColumn<QString>("ending");    // the confirmation's last words
+        QTest::addColumn<QString>("drawer");    // what it says of the drawer (none for a sale without cash)
         QTest::addColumn<bool>("warning");
         QTest::addColumn<bool>("toPdf");        // the print dialog, when offered, saves to a PDF file
         const int reads = int(RawPrinterListener::Mode::ReadsAll);
+        const QString opened = "Cashbox opened", notOpened = "Cash drawer NOT opened: ",
+                      unconfirmed = "Cash drawer not confirmed: ";
         QTest::newRow("cash, printed with the drawer kick")
-            << "Cash" << true << false << reads << QStringList{"receipt+pulse"}
-            << "  ·  Receipt printed on @printer  ·  Cashbox opened" << false << false;
-        QTest::newRow("card, printed automatically, no drawer") << "Card" << false << true << reads
-                                                                << QStringList{"receipt"} << "  ·  Receipt printed on @printer" << false << false;
+            << "Cash" << true << false << reads << QStringList{"receipt+pulse"} << 1
+            << "  ·  Receipt printed on @printer  ·  Cashbox opened" << opened << false << false;
+        QTest::newRow("card, printed automatically, no drawer")
+            << "Card" << false << true << reads << QStringList{"receipt"} << 1 << "  ·  Receipt printed on @printer"
+            << "" << false << false;
         QTest::newRow("cash, no printing: the drawer directly")
-            << "Cash" << false << false << reads << QStringList{"pulse"} << "  ·  Cashbox opened" << false << false;
-        QTest::newRow("cash, the receipt fails, the drawer opens directly")
-            << "Cash" << true << false << int(RawPrinterListener::Mode::ResetsFirst) << QStringList{"pulse"}
-            << "  ·  Cashbox opened  ·  Receipt NOT printed" << true << false;
+            << "Cash" << false << false << reads << QStringList{"pulse"} << 1 << "  ·  Cashbox opened" << opened << false
+            << false;
+        // The kick leads the receipt's bytes: once they went out it may have opened the drawer, and
+        // no second pulse follows (the printer takes the later connections, so one would show).
+        QTest::newRow("cash, the printer resets the receipt: not printed, its pulse not sent again")
+            << "Cash" << true << false << int(RawPrinterListener::Mode::ResetsFirst) << QStringList{} << 1
+            << "  ·  Receipt NOT printed" << unconfirmed << true << false;
         QTest::newRow("cash, printer gone: warned, no drawer")
-            << "Cash" << true << false << -1 << QStringList{} << "  ·  Receipt NOT printed" << true << false;
+            << "Cash" << true << false << -1 << QStringList{} << 0 << "  ·  Receipt NOT printed" << notOpened << true
+            << false;
         // The cashier must know the printer is off before the customer asks for the slip.
         QTest::newRow("cash, printer gone, printing automatic: warned too")
-            << "Cash" << false << true << -1 << QStringList{} << "  ·  Receipt NOT printed" << true << false;
-        QTest::newRow("cash, printer never reads: not printed, no drawer")
-            << "Cash" << true << false << int(RawPrinterListener::Mode::NeverReads) << QStringList{}
-            << "  ·  Receipt NOT printed" << true << false;
-        QTest::newRow("cash, printer refuses: not printed, no drawer")
-            << "Cash" << true << false << int(RawPrinterListener::Mode::Resets) << QStringList{}
-            << "  ·  Receipt NOT printed" << true << false;
+            << "Cash" << false << true << -1 << QStringList{} << 0 << "  ·  Receipt NOT printed" << notOpened << true
+            << false;
+        // Its end of the connection took every byte: the job is the printer's, read or not.
+        QTest::newRow("cash, printer that never reads back: printed, the drawer opened")
+            << "Cash" << true << false << int(RawPrinterListener::Mode::NeverReads) << QStringList{} << 1
+            << "  ·  Receipt printed on @printer  ·  Cashbox opened" << opened << false << false;
+        QTest::newRow("cash, printer resets every connection: not printed, its pulse not sent again")
+            << "Cash" << true << false << int(RawPrinterListener::Mode::Resets) << QStringList{} << 1
+            << "  ·  Receipt NOT printed" << unconfirmed << true << false;
         // The drawer stayed shut: the cashier is warned although the receipt was saved.
         QTest::newRow("cash, printer gone, the receipt saved as a PDF: no drawer")
-            << "Cash" << true << false << -1 << QStringList{} << "  ·  Receipt saved as PDF" << true << true;
+            << "Cash" << true << false << -1 << QStringList{} << 0 << "  ·  Receipt saved as PDF" << notOpened << true
+            << true;
     }
     void receiptAndDrawer()
     {
@@ -97,11 +110,16 @@ private slots:
         QFETCH(bool, autoPrint);
         QFETCH(int, printer);
         QFETCH(QStringList, jobs);
+        QFETCH(int, connections);
         QFETCH(QString, ending);
+        QFETCH(QString, drawer);
         QFETCH(bool, warning);
         QFETCH(bool, toPdf);
         PosFixture f;
         QVERIFY(f.open());
+        std::optional<SenderHearsResets> hears;
+        if (printer == int(RawPrinterListener::Mode::Resets) || printer == int(RawPrinterListener::Mode::ResetsFirst))
+            hears.emplace();
         RawPrinterListener listener(printer < 0 ? RawPrinterListener::Mode::ReadsAll
                                                 : RawPrinterListener::Mode(printer));
         QVERIFY(listener.listenOn());
@@ -138,8 +156,10 @@ private slots:
         QVERIFY2(toast.contains(ending), qPrintable(toast));
         QCOMPARE(toast.contains("Receipt printed"), ending.contains("Receipt printed"));
         QCOMPARE(toast.contains("Cashbox opened"), ending.contains("Cashbox opened"));
-        // A sale that took cash always says what became of the drawer.
-        QCOMPARE(toast.contains("Cash drawer NOT opened: "), method == "Cash" && !ending.contains("Cashbox opened"));
+        // A sale that took cash always says what became of the drawer, in one way.
+        for (const char* said : {"Cashbox opened", "Cash drawer NOT opened: ", "Cash drawer not confirmed: "})
+            QVERIFY2(toast.contains(QLatin1String(said)) == (drawer == QLatin1String(said)), qPrintable(toast));
+        QCOMPARE(listener.connectionCount(), connections);
         QCOMPARE(f.page().window()->findChildren<QFrame*>("FloatingToastCard").last()->property("warning").toBool(),
                  warning);
         QVERIFY(targets->dialogTitles.size() <= 1); // a failed raw print may offer the dialog once

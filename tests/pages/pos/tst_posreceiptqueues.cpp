@@ -12,6 +12,7 @@
 #include "PrivateCups.h"
 #include "RawPrinterListener.h"
 #include "RefusingPort.h"
+#include "SenderHearsResets.h"
 #include "ShotsOut.h"
 #include "TenderDriver.h"
 
@@ -61,9 +62,30 @@ QString heldRemedy(const QString& queue, quint16 port)
 {
     return QStringLiteral("%1 keeps each job open until the printer closes its connection, so the drawer cannot open "
                           "with the sale and the next receipt waits. Give the queue the address "
-                          "socket://127.0.0.1:%2?waiteof=false, or use the printer's own address tcp://127.0.0.1:%2.")
+                          "socket://127.0.0.1:%2/?waiteof=false, or use the printer's own address tcp://127.0.0.1:%2.")
         .arg(queue)
         .arg(port);
+}
+
+// What a queue on the plain address of a loopback printer is named with once its backend's
+// question to the printer made a job late (with the wait for the close off too, when it holds).
+QString askingRemedy(const QString& queue, quint16 port, bool holds)
+{
+    return QStringLiteral("%1 asks the printer for its status before each job, so receipts come late. Give the queue "
+                          "the address socket://127.0.0.1:%2/?snmp=false%3")
+        .arg(queue)
+        .arg(port)
+        .arg(holds ? "&waiteof=false" : "");
+}
+
+// The socket:// addresses a text names, as printed (up to the comma or space after each).
+QStringList namedAddresses(const QString& text)
+{
+    static const QRegularExpression address(QStringLiteral("socket://[^\\s,]+"));
+    QStringList out;
+    for (const QRegularExpressionMatch& m : address.globalMatch(text))
+        out << m.captured();
+    return out;
 }
 
 QFrame* newestToast(QWidget* window)
@@ -170,7 +192,7 @@ private slots:
     void cleanupTestCase() { cups.reset(); }
     void cleanup()
     {
-        for (const char* queue : {"Receipt80", "Office", "XP-80C"})
+        for (const char* queue : {"Receipt80", "Office", "XP-80C", "Counter80", "BackOffice", "Backroom"})
             cups->command("lpadmin", {"-x", queue});
     }
 
@@ -358,7 +380,8 @@ private slots:
     // and each job takes some 4 s. The receipt goes first, the pulse right behind it, and the two are
     // followed side by side; the confirmation comes when the follow time is up, saying the receipt
     // is under way and the pulse waits behind it (not as under way: the system has not started it),
-    // and a second notice says what became of each. The printer gets the receipt, then the pulse.
+    // and a second notice says what became of each, naming the queue with the address that stops
+    // the question. The printer gets the receipt, then the pulse.
     void driverQueueOnThePlainAddress()
     {
         RawPrinterListener listener;
@@ -389,7 +412,10 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(till.toast().contains("Printer update — " + number), 16000);
             const QString update = till.toast();
             QVERIFY2(update.contains("Receipt printed on Office") && update.contains("Cashbox opened"), qPrintable(update));
-            QVERIFY(!newestToast(till.window())->property("warning").toBool());
+            // Late because the backend asked the printer first: named, with what to change.
+            const QString remedy = askingRemedy("Office", listener.serverPort(), false);
+            QVERIFY2(update.contains(remedy), qPrintable(update));
+            QVERIFY(newestToast(till.window())->property("warning").toBool());
             shot(till.window(), "pos-receipt-printing-finished-" + sizeTag(size));
             QVERIFY(listener.waitForJobs(before + 2, 5000));
             const QList<QByteArray> got = listener.jobs().mid(before);
@@ -425,6 +451,165 @@ private slots:
         const QList<PrivateCups::Job> jobs = cups->jobs("Office", lastBefore);
         QCOMPARE(jobs.size(), 2);
         QCOMPARE(jobs.last().state, QStringLiteral("canceled")); // the pulse never opens the drawer later
+    }
+
+    // The printer's own address (tcp://) and a printer that reads every byte and keeps the
+    // connection open: the sale says printed and opened, shows no box and no dialog, and the
+    // printer gets one pulse, then no other. One that reads half the job and resets: the receipt is
+    // not printed, said before the print dialog (closed here without printing), the drawer is not
+    // confirmed, as its pulse went out first, and no second pulse follows.
+    void saleOnThePrintersOwnAddress_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("keeps its connection") << int(RawPrinterListener::Mode::KeepsOpen);
+        QTest::newRow("resets part way") << int(RawPrinterListener::Mode::ResetsMidway);
+    }
+    void saleOnThePrintersOwnAddress()
+    {
+        QFETCH(int, mode);
+        const bool keeps = mode == int(RawPrinterListener::Mode::KeepsOpen);
+        const QByteArray kick = HardwareManager::buildEscPosDrawerKickPayload();
+        const auto pulses = [&kick](const QList<QByteArray>& got) {
+            int n = 0;
+            for (const QByteArray& job : got)
+                n += int(job.count(kick));
+            return n;
+        };
+        std::optional<SenderHearsResets> hears;
+        if (!keeps)
+            hears.emplace();
+        for (const QSize& size : sizes()) {
+            RawPrinterListener listener{RawPrinterListener::Mode(mode)};
+            QVERIFY(listener.listenOn());
+            const QString uri = listener.uri();
+            QTemporaryDir out;
+            ScopedPrintTargets targets(std::make_shared<StandInPrintTargets>(out.path(), false));
+            Till till;
+            QVERIFY(till.open(uri, size));
+            const QString number = till.sell();
+            QVERIFY(!number.isEmpty());
+            const QString toast = till.toast();
+            const bool warned = newestToast(till.window())->property("warning").toBool();
+            shot(till.window(), QStringLiteral("pos-tcp-%1-%2").arg(keeps ? "keeps-open" : "resets", sizeTag(size)));
+            if (keeps) {
+                QVERIFY2(toast.contains("Receipt printed on " + uri) && toast.contains("Cashbox opened"),
+                         qPrintable(toast));
+                QVERIFY2(!toast.contains("NOT") && !toast.contains("did not take"), qPrintable(toast));
+                QVERIFY(!warned);
+                QVERIFY(targets->explanations.isEmpty());
+                QVERIFY(targets->dialogTitles.isEmpty());
+                QVERIFY(listener.waitForJobs(1));
+                QVERIFY(listener.jobs().first().contains(number.toLatin1()));
+            } else {
+                const QString target = uri.mid(6);
+                const QString why = "Network printer " + target
+                                    + " dropped the connection before taking all the data: Connection reset by peer";
+                QVERIFY2(toast.contains("Receipt NOT printed on " + uri + ": " + why), qPrintable(toast));
+                QVERIFY2(toast.contains("Cash drawer not confirmed: ") && !toast.contains("Cashbox opened"),
+                         qPrintable(toast));
+                QVERIFY(warned);
+                QCOMPARE(targets->explanations, QStringList{"The receipt printer did not answer: " + why});
+                QCOMPARE(targets->dialogTitles.size(), 1);
+                QCOMPARE(listener.cutJobs().size(), 1);
+            }
+            // No second pulse, then or later (a cancelled dialog once sent one at once).
+            QTest::qWait(500);
+            QCOMPARE(listener.connectionCount(), 1);
+            QCOMPARE(pulses(keeps ? listener.jobs() : listener.cutJobs()), 1);
+        }
+    }
+
+    // What the notices name to change is an address the system's queue tool takes as printed, and on
+    // it the queue neither holds nor asks: a raw queue whose printer keeps its connection, a driver
+    // queue whose backend asks the printer first, and one that does both, on the plain address a shop
+    // types. Settings → Hardware, shown before the sale found it out and shown again after, names it;
+    // "Test Print" names an asking queue too; once the queue has the address, the test print is
+    // delivered in time and nothing is named any more.
+    void remediesAreAddressesTheQueueToolTakes_data()
+    {
+        QTest::addColumn<QString>("queue");
+        QTest::addColumn<bool>("keepsOpen");
+        // Queues of their own: what was seen of a queue of the same name in an earlier test stays known.
+        QTest::newRow("holds its connection") << "Counter80" << true;
+        QTest::newRow("asks the printer first") << "BackOffice" << false;
+        QTest::newRow("both") << "Backroom" << true;
+    }
+    void remediesAreAddressesTheQueueToolTakes()
+    {
+        QFETCH(QString, queue);
+        QFETCH(bool, keepsOpen);
+        const bool driver = queue != "Counter80";
+        RawPrinterListener listener(keepsOpen ? RawPrinterListener::Mode::KeepsOpen : RawPrinterListener::Mode::ReadsAll);
+        QVERIFY(listener.listenOn());
+        const quint16 port = listener.serverPort();
+        const QString model = driver ? cups->thermalDriverPpd() : QString();
+        QVERIFY(!driver || !model.isEmpty());
+        QVERIFY(cups->addQueue(queue, port, model, QString()));
+        QStringList expected;
+        if (keepsOpen)
+            expected << heldRemedy(queue, port);
+        if (driver)
+            expected << askingRemedy(queue, port, keepsOpen);
+
+        SettingsFixture s;
+        QVERIFY(s.open());
+        HardwareRoleConfig config;
+        config.receipt_printer_uri = "spool://" + queue;
+        config.cash_drawer_mode = "printer_rj11";
+        config.auto_open_on_cash = true;
+        s.hardware->saveConfig(config);
+        s.page().resize(kLaptop);
+        s.page().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s.page()));
+        s.page().openHardwareSection();
+        auto* note = s.find<QLabel>("HardwareHeldQueue");
+        QVERIFY(note && !note->isVisible());
+        s.page().hide(); // off to the till
+
+        Till till;
+        QVERIFY(till.open("spool://" + queue));
+        const QString number = till.sell();
+        QTRY_VERIFY_WITH_TIMEOUT(till.toast().contains("Printer update — " + number), 20000);
+        const QString update = till.toast();
+        for (const QString& remedy : std::as_const(expected))
+            QVERIFY2(update.contains(remedy), qPrintable(update));
+
+        // Back on Settings → Hardware: what the sale found is said as it shows.
+        s.page().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s.page()));
+        QVERIFY(note->isVisible());
+        QCOMPARE(note->text(), expected.join(u'\n'));
+        QCOMPARE(firstCutControl(s.page().window()), QString());
+        shot(s.page().window(), "settings-queue-remedies-" + QString(QTest::currentDataTag()).replace(' ', '-'));
+        if (driver && !keepsOpen) {
+            // The test print names the asking queue too: at once, as it is known now, and when it ends.
+            s.clearToasts();
+            s.page().testPrint();
+            QVERIFY2(s.toasts().join(u'|').contains(expected.last()), qPrintable(s.toasts().join(u'|')));
+            QTRY_VERIFY_WITH_TIMEOUT(s.toasts().join(u'|').contains("Test receipt printed on " + queue), 16000);
+            QVERIFY2(s.toasts().join(u'|').contains(expected.last()), qPrintable(s.toasts().join(u'|')));
+        }
+
+        // Each address as printed is one the queue tool takes; the last fixes all.
+        QStringList addresses;
+        for (const QString& remedy : std::as_const(expected))
+            addresses << namedAddresses(remedy);
+        QCOMPARE(addresses.size(), int(expected.size()));
+        for (const QString& address : std::as_const(addresses)) {
+            QString said;
+            QVERIFY2(cups->command("lpadmin", {"-p", queue, "-v", address}, &said), qPrintable(address + ": " + said));
+            QVERIFY(cups->command("lpstat", {"-v", queue}, &said));
+            QVERIFY2(said.contains(address), qPrintable(said));
+        }
+        QVERIFY(cups->command("cancel", {"-a", queue})); // the sale's jobs on the old address
+        s.clearToasts();
+        s.page().testPrint();
+        const QString printed = s.toasts().join(u'|');
+        QVERIFY2(printed.contains("Test receipt printed on " + queue), qPrintable(printed));
+        QVERIFY2(!printed.contains("keeps each job open") && !printed.contains("asks the printer"), qPrintable(printed));
+        QVERIFY(!newestToast(s.page().window())->property("warning").toBool());
+        QVERIFY(!note->isVisible());
+        QCOMPARE(cups->lastJobState(queue), QStringLiteral("completed"));
     }
 
     // A printer that reads every byte and keeps its connection open, on a raw and on a driver queue.
@@ -499,7 +684,9 @@ private slots:
             QVERIFY2(till.toast().contains("Receipt printed on " + queue) && till.toast().contains("Cashbox opened"),
                      qPrintable(till.toast()));
             QVERIFY(!till.toast().contains("NOT") && !till.toast().contains("keeps each job open"));
-            QVERIFY(!newestToast(till.window())->property("warning").toBool());
+            // Late for the backend's question to the printer: named, the address's waiteof=false kept.
+            QCOMPARE(till.toast().contains(askingRemedy(queue, port, true)), asksSnmp);
+            QCOMPARE(newestToast(till.window())->property("warning").toBool(), asksSnmp);
             QVERIFY(listener.waitForJobs(2, 5000));
             QCOMPARE(kinds(listener.jobs()), (QStringList{"receipt", "pulse"}));
             QVERIFY(listener.jobTimes().at(0) <= listener.jobTimes().at(1));
@@ -561,7 +748,8 @@ private slots:
         s.page().openHardwareSection();
         auto* note = s.find<QLabel>("HardwareHeldQueue");
         QVERIFY(note && note->isVisible());
-        QCOMPARE(note->text(), remedy);
+        // A driver queue's receipt came late for the backend's question to the printer: named too.
+        QCOMPARE(note->text(), asksSnmp ? remedy + u'\n' + askingRemedy(queue, port, true) : remedy);
         QCOMPARE(firstCutControl(s.page().window()), QString());
         shot(s.page().window(), "settings-held-connection-" + tag);
     }

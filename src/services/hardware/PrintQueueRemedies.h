@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace zuvenika {
+
+class PrintingSystem;
+
+// What the printing system's socket backend was seen doing to a queue's jobs, and what to change in
+// the queue's address: a printer that keeps each job's connection open (the backend then holds the
+// queue until the printer hangs up, so a drawer pulse cannot go with the sale and the next receipt
+// waits), and a backend that asks the printer for its status before each job (a look-up that keeps
+// the job from a printer that does not answer it for seconds). Kept for the run of the program, from
+// any thread; a job on the queue that ends in time takes the queue off the list again.
+//
+// The texts name the queue's address as the system's queue tool accepts it
+// ("socket://host:port/?name=value&name=value"), keeping what else the address already says.
+class PrintQueueRemedies
+{
+public:
+    enum class Trait
+    {
+        HoldsConnection,
+        AsksFirst,
+    };
+
+    PrintQueueRemedies() = delete;
+
+    // deviceUri: the queue's printer address ("socket://192.168.1.50:9100"), empty when unknown.
+    static QString holdsConnection(const QString& queue, const QString& deviceUri);
+    // With the backend's wait for the printer's close switched off too when alsoHolds.
+    static QString asksFirst(const QString& queue, const QString& deviceUri, bool alsoHolds);
+    // Whether the address already has what the trait's text asks for (a socket:// address with
+    // the look-up, or the wait for the close, switched off).
+    static bool addressCures(const QString& deviceUri, Trait trait);
+    // A socket:// address whose backend asks the printer first: a job late on it is late for that.
+    static bool addressAsksFirst(const QString& deviceUri);
+
+    static void note(const QString& queue, Trait trait);
+    static void clear(const QString& queue, Trait trait);
+    static bool known(const QString& queue, Trait trait);
+    // The texts of what was seen of the queue, made against its address now: none for what the
+    // address no longer does. The printing system is asked for the address only when something
+    // was seen.
+    static QStringList remediesFor(const QString& queue, const PrintingSystem& printing);
+};
+
+} // namespace zuvenika
