@@ -151,6 +151,8 @@ signals:
     void dataChanged();
     void permissionsChanged();
     void vaultCommitted(const QString& summary);
+    // A new pairing key is in force: every link and code shown with the old one is stale.
+    void monitorPairingKeyRotated();
 
 private:
     friend class VaultDatabaseTestAccess; // tests reach the transaction frame and the connection

@@ -78,6 +78,9 @@ LiveMonitorDialog::LiveMonitorDialog(VaultDatabase* vault, SyncEngine* engine, L
         connect(engine, &SyncEngine::monitorRelayUpdated, this, &LiveMonitorDialog::scheduleRefresh);
         engine->pushMonitorHeartbeat();
     }
+    // A key rotated here or anywhere else: the link and the code follow at once.
+    if (vault)
+        connect(vault, &VaultDatabase::monitorPairingKeyRotated, this, &LiveMonitorDialog::refreshPairingView);
     refreshPairingView();
 }
 
@@ -309,7 +312,6 @@ void LiveMonitorDialog::onRotateKey()
     }
     if (engine)
         engine->pushMonitorHeartbeat();
-    refreshPairingView();
     UiKit::showToast(this, QStringLiteral("New QR security key generated"),
                      QStringLiteral("Previous mobile monitor links have been revoked."));
 }

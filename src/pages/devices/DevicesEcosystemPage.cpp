@@ -149,6 +149,9 @@ void DevicesEcosystemPage::connectServiceSignals()
     }
     if (beacon)
         connect(beacon, &LanClusterBeacon::hostDiscovered, this, &DevicesEcosystemPage::refreshMultiTerminalTab);
+    // A key rotated anywhere (the phone pairing dialog over this page): every link and code at once.
+    if (store)
+        connect(store, &VaultDatabase::monitorPairingKeyRotated, this, &DevicesEcosystemPage::refreshAll);
     connect(displayManager, &DisplayScreenManager::queueChanged, this, &DevicesEcosystemPage::refreshDisplaysQueueTab);
 }
 

@@ -250,6 +250,7 @@ void DevicesEcosystemPage::detectScanners()
 
 void DevicesEcosystemPage::copyCompanionLink()
 {
+    refreshCaptureTab(); // the link with the key in force now, whatever the field last showed
     if (QClipboard* clipboard = QGuiApplication::clipboard())
         clipboard->setText(companionLinkField->text());
     UiKit::showToast(this, QStringLiteral("Companion Link Copied"),

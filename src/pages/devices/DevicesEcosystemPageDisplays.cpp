@@ -295,6 +295,7 @@ void DevicesEcosystemPage::launchDisplayFromRow(int row, bool fullScreen)
 
 void DevicesEcosystemPage::copyDisplayLink(int row)
 {
+    refreshDisplaysQueueTab(); // the link with the key in force now, whatever the field last showed
     const std::array<QLineEdit*, 3> fields{queueUrlField, kioskUrlField, boardUrlField};
     if (QClipboard* clipboard = QGuiApplication::clipboard())
         clipboard->setText(fields[row]->text(), QClipboard::Clipboard);

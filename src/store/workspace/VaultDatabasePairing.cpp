@@ -42,8 +42,10 @@ QString VaultDatabase::monitorPairingToken(QString* error)
 QString VaultDatabase::rotateMonitorPairingToken(QString* error)
 {
     const QString fresh = makeToken();
-    if (setSecret(pairingKey(currentTenantId()), fresh))
+    if (setSecret(pairingKey(currentTenantId()), fresh)) {
+        emit monitorPairingKeyRotated();
         return fresh;
+    }
     // The old key is still in force: handing out a new one would make the owner believe the
     // devices paired with it were cut off.
     if (error)
