@@ -262,20 +262,18 @@ void DevicesEcosystemPage::onHostModeToggled(bool on)
         return;
     }
     EdgeEcosystemStore::setHostServerEnabled(store, on);
-    // The switch starts and stops the server itself, and the beacon with it.
+    // The switch starts and stops the server itself, and the beacon's announcements with it.
     if (lanServer) {
         if (on)
             lanServer->start(LanSyncServer::firstPort());
         else
             lanServer->stop();
     }
+    // A host announces itself at once; switched off, its announcements stop by themselves. The
+    // beacon's listener stays: a desk switched off to be a client terminal must hear the hosts.
     const bool listening = lanServer && lanServer->isListening();
-    if (beacon) {
-        if (on && listening)
-            beacon->startBroadcasting();
-        else if (!on)
-            beacon->stopBroadcasting();
-    }
+    if (beacon && on && listening)
+        beacon->startBroadcasting();
     refreshAll();
     if (!on) {
         UiKit::showToast(this, QStringLiteral("LAN Host Server Disabled"),

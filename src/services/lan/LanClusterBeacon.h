@@ -53,7 +53,9 @@ public:
 
     // One announcement now, whatever the host-server mode (the callers look at it).
     void startBroadcasting();
-    // Closes the listener for good; the periodic announcements follow host-server mode alone.
+    // Closes the listener for good, at logout and when the program ends (the host switch leaves it:
+    // a desk that is no host is the one that must hear the hosts); the periodic announcements
+    // follow host-server mode alone.
     void stopBroadcasting();
     // Builds and sends one announcement; false when nothing was sent (no open store, or the
     // network gate refused the destination).

@@ -11,16 +11,21 @@
 #include "store/settings/TenantConfig.h"
 
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QHostInfo>
 #include <QJsonObject>
 #include <QMap>
 #include <QPointer>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QUrl>
 #include <QTest>
+
+#include <unistd.h>
 
 using namespace zuvenika;
 using namespace zuvenika::test;
@@ -50,6 +55,35 @@ struct HostDesk
     }
     QString url() const { return QStringLiteral("http://127.0.0.1:%1").arg(server->port()); }
 };
+
+// Whether this process holds a UDP socket bound to the port, as the system's socket table says
+// (ss -ulp): a socket of /proc/net/udp or udp6 at that local port whose inode is one of this
+// process's open descriptors.
+bool ownUdpSocketBoundTo(quint16 port)
+{
+    QSet<QString> inodes;
+    for (const char* table : {"/proc/net/udp", "/proc/net/udp6"}) {
+        QFile file(QString::fromLatin1(table));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        file.readLine(); // the column names
+        for (QByteArray line = file.readLine(); !line.isEmpty(); line = file.readLine()) {
+            const QList<QByteArray> fields = line.simplified().split(' ');
+            // sl local_address rem_address st tx:rx tr:when retrnsmt uid timeout inode
+            if (fields.size() > 9 && fields.at(1).split(':').value(1).toUInt(nullptr, 16) == port)
+                inodes << QString::fromLatin1(fields.at(9));
+        }
+    }
+    const QDir descriptors(QStringLiteral("/proc/self/fd"));
+    for (const QString& fd : descriptors.entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot)) {
+        char link[64] = {};
+        const ssize_t n = ::readlink(QFile::encodeName(descriptors.filePath(fd)).constData(), link, sizeof link - 1);
+        const QString target = QString::fromLatin1(link, n > 0 ? int(n) : 0); // "socket:[inode]"
+        if (target.startsWith(QLatin1String("socket:[")) && inodes.contains(target.mid(8).chopped(1)))
+            return true;
+    }
+    return false;
+}
 
 } // namespace
 
@@ -128,7 +162,7 @@ private slots:
         QCOMPARE(toasts(), (QStringList{"LAN Host Server Disabled",
                                         "Nothing listens for phones, displays or client terminals now; their links "
                                         "answer again once it is switched on."}));
-        QVERIFY(!f->beacon->isListening());
+        QVERIFY(f->beacon->isListening()); // a desk that is no host still hears the hosts
         QVERIFY(!f->a().lanNotice()->isHidden());
         QVERIFY(f->a().lanNotice()->text().startsWith("The LAN server is switched off (Multi-Terminal LAN)"));
         // The links still name the port it will take again.
@@ -147,6 +181,30 @@ private slots:
                                         QStringLiteral("Listening on port %1 on this computer only (127.0.0.1).")
                                             .arg(port)}));
         QVERIFY(f->a().lanNotice()->isHidden());
+    }
+
+    // The beacon's listener lives with the program, not with the host switch: switched off (a desk
+    // turned into a client terminal, which must hear the hosts) and on again, this process still
+    // holds a UDP socket bound to the beacon's port, and an announcement sent there is heard.
+    void theBeaconListensWhateverTheHostSwitch()
+    {
+        f->page().show();
+        QVERIFY(f->server->start(LanSyncServer::firstPort()));
+        const quint16 port = LanClusterBeacon::endpoints().listenPort;
+        QVERIFY(ownUdpSocketBoundTo(port));
+        int announced = 0;
+        for (const bool on : {false, true}) {
+            f->a().hostToggle()->click();
+            QCOMPARE(EdgeEcosystemStore::isHostServerEnabled(&f->store()), on);
+            QVERIFY(f->beacon->isListening());
+            QVERIFY2(ownUdpSocketBoundTo(port), on ? "after switching on again" : "after switching off");
+            const QByteArray datagram = QStringLiteral(R"({"magic":"ZUVENIKA_SERVER_V1","host_name":"front-desk",)"
+                                                       R"("company_name":"Duka","ip":"192.168.1.%1","port":8945})")
+                                            .arg(20 + announced++)
+                                            .toUtf8();
+            QVERIFY(LoopbackUdpPeer::sendTo(port, datagram));
+            QTRY_COMPARE(f->a().hosts()->rowCount(), announced);
+        }
     }
 
     // Switched on while other programs hold every port of its range: nothing listens, and the
