@@ -509,6 +509,63 @@ private slots:
         QCOMPARE(text("getComputedStyle(document.getElementById('lanUnpaired')).display"), QStringLiteral("none"));
     }
 
+    // The new link typed into the same tab (only its "#key=" differs, so the browser loads nothing):
+    // the page takes the new key at once, and the old one is not sent again. A display refused
+    // while open polls again, a companion is paired again, and the pairing page of an old link
+    // opens the page.
+    void aNewLinkInTheSameTabIsTakenAtOnce_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("before"); // "refused while open" or "old link"
+        QTest::addColumn<QString>("paired"); // the page's state once it is let in
+        QTest::newRow("queue display refused while open")
+            << "/display/queue" << "refused while open" << "document.getElementById('waitPill').textContent === '2 Waiting'";
+        QTest::newRow("companion refused at a tap")
+            << "/companion" << "refused while open" << "!!document.getElementById('send')";
+        QTest::newRow("pairing page of an old link")
+            << "/display/queue" << "old link" << "document.getElementById('waitPill').textContent === '2 Waiting'";
+    }
+    void aNewLinkInTheSameTabIsTakenAtOnce()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, before);
+        QFETCH(QString, paired);
+        if (!browser)
+            QSKIP(qPrintable(whyNoBrowser));
+        issue("General", "Amina", 2);
+        const QString old = key;
+        if (before == "old link") {
+            rotateKey();
+            QVERIFY(browser->open(address(path, old)));
+            QVERIFY(browser->waitFor("!document.getElementById('again').hidden"));
+        } else {
+            QVERIFY(load(path));
+            rotateKey();
+            if (path == "/companion") {
+                setInput("plate", "KDA 1A");
+                click("#send");
+            }
+            QVERIFY(browser->waitFor("document.body.dataset.unpaired === '1'", 3 * 2000 + 4000));
+        }
+        key = db().monitorPairingToken();
+        relay->clear();
+        browser->eval(QStringLiteral("location.href = %1").arg(scriptText(address(path, key))));
+        QVERIFY(browser->waitFor(paired));
+        if (before != "old link")
+            QVERIFY(browser->waitFor("document.body.dataset.unpaired === '0'"));
+        QVERIFY(!text("document.body.textContent").contains("Pairing Key Required")
+                || text("getComputedStyle(document.getElementById('lanUnpaired')).display") == "none");
+        // Nothing more went with the old key; what was asked for went with the new one.
+        if (path != "/companion")
+            QVERIFY(browser->waitFor("document.body.dataset.polls > 0"));
+        const QList<QByteArray> sent = pageRequests();
+        QVERIFY(!sent.isEmpty());
+        for (const QByteArray& r : sent) {
+            QVERIFY2(!r.contains(old.toLatin1()), sentLine(r).constData());
+            QVERIFY2(r.contains("X-Monitor-Key: " + key.toLatin1() + "\r\n"), sentLine(r).constData());
+        }
+    }
+
     // The page a browser gets without the key, and the pairing screen of a refused display, on a
     // phone: laid out at the phone's width (no sideways scroll) with text a phone can read.
     void pairingPagesFitAPhone_data()
@@ -720,6 +777,18 @@ private slots:
         QVERIFY(QRegularExpression("^Desktop not reachable since \\d\\d:\\d\\d$")
                     .match(textOf("lanGone"))
                     .hasMatch());
+        if (path == "/display/queue") {
+            // One clock on one screen: the display's own reads as the bar does (24-hour), a poll or
+            // two after the bar's time.
+            const QRegularExpressionMatch clock =
+                QRegularExpression("^([01]\\d|2[0-3]):([0-5]\\d):[0-5]\\d$").match(textOf("clock"));
+            QVERIFY2(clock.hasMatch(), qPrintable(textOf("clock")));
+            const QString since = textOf("lanGone").right(5);
+            const int gap = (clock.captured(1).toInt() * 60 + clock.captured(2).toInt()
+                             - since.left(2).toInt() * 60 - since.right(2).toInt() + 1440)
+                            % 1440;
+            QVERIFY2(gap <= 1, qPrintable(textOf("clock") + " / " + since));
+        }
         QCOMPARE(text("getComputedStyle(document.getElementById('lanGone')).display"), QStringLiteral("block"));
         QCOMPARE(text("document.querySelector('main').innerHTML"), before);
         saveShot("lan-unreachable" + path.mid(path.lastIndexOf('/')).replace('/', '-') + "-tv.png");
