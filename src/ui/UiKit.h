@@ -34,7 +34,8 @@ class UiKit
 public:
     // ---- Toasts (UiKitToast.cpp) ----------------------------------------------------------------
     // One floating toast per top-level window, the newest; fades out after about three seconds.
-    // toolTip (may be empty): more on it for the pointer resting on the toast.
+    // toolTip (may be empty): more on it for the pointer resting on the toast; a warning's tooltip
+    // gives its whole text first.
     static void showToast(QWidget* parent, const QString& title, const QString& detail = QString(),
                           bool warning = false, const QString& toolTip = QString());
 

@@ -17,6 +17,16 @@ namespace {
 
 const char* const kToastName = "FloatingToastCard";
 
+// A warning can be read to its end while it shows, whatever the card's width cut short: its whole
+// text, then the system's own words, as plain text (outside texts never turn into markup).
+QString wholeWarning(const QString& title, const QString& detail, const QString& toolTip)
+{
+    QString whole = detail.isEmpty() ? title : title + u'\n' + detail;
+    if (!toolTip.isEmpty())
+        whole += QStringLiteral("\n\n") + toolTip;
+    return QStringLiteral("<p style=\"white-space:pre-wrap\">") + whole.toHtmlEscaped() + QStringLiteral("</p>");
+}
+
 } // namespace
 
 void UiKit::showToast(QWidget* parent, const QString& title, const QString& detail, bool warning,
@@ -34,7 +44,7 @@ void UiKit::showToast(QWidget* parent, const QString& title, const QString& deta
     auto* toast = new QFrame(w);
     toast->setObjectName(QString::fromLatin1(kToastName));
     toast->setProperty("warning", warning);
-    toast->setToolTip(toolTip);
+    toast->setToolTip(warning ? wholeWarning(title, detail, toolTip) : toolTip);
     toast->setAttribute(Qt::WA_StyledBackground, true);
     toast->setStyleSheet(QStringLiteral(
         "QFrame#FloatingToastCard {  background-color: #0F172A;  border: 1px solid rgba(255, 255, 255, 0.14);  border-radius: 14px;}"));

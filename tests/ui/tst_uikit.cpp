@@ -14,6 +14,7 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTextDocumentFragment>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -128,6 +129,43 @@ private slots:
         QTest::qWait(1000);
         QVERIFY(toast);
         QTRY_VERIFY_WITH_TIMEOUT(toast.isNull(), 5000);
+    }
+
+    // A warning's whole text is in its tooltip, before the system's own words, as plain text (a
+    // detail too long for the card is still read to its end); other toasts keep the tooltip given.
+    void warningTooltipHoldsTheWholeText_data()
+    {
+        QTest::addColumn<bool>("warning");
+        QTest::addColumn<QString>("detail");
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("shown"); // the tooltip as plain text
+        const QString notes = "Receipt NOT printed on tcp://127.0.0.1:9313: Network printer 127.0.0.1:9313 dropped "
+                              "the connection before taking all the data: Connection reset by peer  ·  Cash drawer "
+                              "not confirmed: the printer did not take the whole receipt after its pulse went out";
+        QTest::newRow("warning with the system's words")
+            << true << notes << "Receipt: paused" << "Sale completed\n" + notes + "\n\nReceipt: paused";
+        QTest::newRow("warning alone") << true << notes << "" << "Sale completed\n" + notes;
+        QTest::newRow("warning without a detail") << true << "" << "" << "Sale completed";
+        QTest::newRow("markup stays text") << true << "<b>Duka</b> & Co" << "" << "Sale completed\n<b>Duka</b> & Co";
+        QTest::newRow("no warning: the tooltip given") << false << notes << "Receipt: paused" << "Receipt: paused";
+        QTest::newRow("no warning, none given") << false << notes << "" << "";
+    }
+    void warningTooltipHoldsTheWholeText()
+    {
+        QFETCH(bool, warning);
+        QFETCH(QString, detail);
+        QFETCH(QString, given);
+        QFETCH(QString, shown);
+        QWidget w;
+        w.resize(1366, 768);
+        w.show();
+        UiKit::showToast(&w, "Sale completed", detail, warning, given);
+        QFrame* toast = liveToasts(&w).value(0);
+        QVERIFY(toast);
+        const QString tip = toast->toolTip();
+        QCOMPARE(QTextDocumentFragment::fromHtml(tip).toPlainText(), shown);
+        // Shown as the text it is: an outside name's markup is not drawn as markup.
+        QVERIFY(!tip.contains("<b>Duka"));
     }
 
     void kpiCardClickable()
