@@ -29,12 +29,14 @@ QStringList AfterSaleOutput::warnings() const
         notes << receipt.notice(QStringLiteral("Receipt"));
     if (drawerWanted && !drawer.opened() && drawer.state() != DrawerPulse::State::Opening)
         notes << drawer.notice();
-    // A queue that holds its printer's connection, named once with what to change.
-    const QString remedy = receiptWanted && !receipt.remedy.isEmpty() ? receipt.remedy
-                           : drawerWanted                            ? drawer.remedy()
-                                                                     : QString();
-    if (!remedy.isEmpty() && !notes.join(u' ').contains(remedy))
-        notes << remedy;
+    // A queue that holds its printer's connection, or asks the printer first: named once with what
+    // to change.
+    const QStringList remedies = receiptWanted && !receipt.remedies.isEmpty() ? receipt.remedies
+                                 : drawerWanted                              ? drawer.remedies()
+                                                                             : QStringList();
+    for (const QString& remedy : remedies)
+        if (!notes.join(u' ').contains(remedy))
+            notes << remedy;
     return notes;
 }
 

@@ -24,7 +24,7 @@ struct AfterSaleOutput
     QStringList doneNotes() const;
     // The notes of what did not happen or waits: the drawer not opened, not confirmed or waiting
     // behind an earlier job, the receipt waiting or not printed, and a queue that holds its printer's
-    // connection with what to change (empty when there is none).
+    // connection or asks the printer first, with what to change (empty when there is none).
     QStringList warnings() const;
     // The printing system's own words on what did not print, for the tooltip.
     QString systemReasons() const;

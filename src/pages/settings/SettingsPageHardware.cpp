@@ -136,6 +136,7 @@ void SettingsPage::buildHardware()
     hw.queueRemedies->setObjectName(QStringLiteral("HardwareHeldQueue"));
     hw.queueRemedies->setTextFormat(Qt::PlainText);
     hw.queueRemedies->setWordWrap(true);
+    hw.queueRemedies->setTextInteractionFlags(Qt::TextSelectableByMouse); // the address to copy into the queue
     hw.queueRemedies->setStyleSheet(QStringLiteral("color:#B45309;font-weight:600;"));
     hw.queueRemedies->hide();
     card->addWidget(hw.queueRemedies);

@@ -39,11 +39,11 @@ DrawerPulse DrawerPulse::fromQueue(const QString& queue, const PrintJobEnd& end,
 {
     if (end.stage == PrintJobEnd::Stage::Delivered) {
         DrawerPulse p = finished(true, QStringLiteral("Cash drawer RJ11 pulse sent to printer queue ") + queue);
-        p.queueRemedy = end.remedies();
+        p.queueRemedies = end.remedies();
         return p;
     }
     DrawerPulse p;
-    p.queueRemedy = end.remedies();
+    p.queueRemedies = end.remedies();
     if (!end.remedy.isEmpty())
         // Behind a job that the queue keeps open: that, and what to change, is the reason.
         p.why = end.remedy + (withdrawn ? QStringLiteral(" The pulse was withdrawn.") : QString());
@@ -69,7 +69,7 @@ void DrawerPulse::settle()
         pulseState = State::Queued;
         why = end.plainWords();
         reason = end.reason;
-        queueRemedy = end.remedies();
+        queueRemedies = end.remedies();
         text = QStringLiteral("The cash drawer pulse is ") + why;
         return;
     }

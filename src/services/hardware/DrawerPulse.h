@@ -51,9 +51,9 @@ public:
     QString notice() const;
     // The printing system's own words on a pulse that did not go out, for a tooltip.
     QString systemReason() const { return reason; }
-    // What to change on a queue that holds its printer's connection, or that asks the printer
-    // first (empty for any other).
-    QString remedy() const { return queueRemedy; }
+    // What to change on a queue that holds its printer's connection, and on one that asks the
+    // printer first (none for any other).
+    QStringList remedies() const { return queueRemedies; }
 
 private:
     static DrawerPulse fromQueue(const QString& queue, const PrintJobEnd& end, bool withdrawn);
@@ -62,7 +62,7 @@ private:
     QString text;
     QString why;    // the cashier's words when not opened
     QString reason; // the printing system's words
-    QString queueRemedy;
+    QStringList queueRemedies;
     std::shared_ptr<SpooledJob> job;
     std::function<DrawerPulse()> otherwise;
 };

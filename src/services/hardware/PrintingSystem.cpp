@@ -35,11 +35,13 @@ QString PrintJobEnd::plainWords() const
     return QString();
 }
 
-QString PrintJobEnd::remedies() const
+QStringList PrintJobEnd::remedies() const
 {
-    if (remedy.isEmpty() || lateRemedy.isEmpty())
-        return remedy + lateRemedy;
-    return remedy + u' ' + lateRemedy;
+    QStringList out;
+    for (const QString& r : {remedy, lateRemedy})
+        if (!r.isEmpty())
+            out << r;
+    return out;
 }
 
 bool PrintJobEnd::settled() const

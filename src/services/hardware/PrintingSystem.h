@@ -48,7 +48,7 @@ struct PrintJobEnd
     QString lateRemedy{};
 
     // Every remedy said of the queue, the held connection's first.
-    QString remedies() const;
+    QStringList remedies() const;
 
     // The state in the cashier's words: the words given, else the stage's own.
     QString plainWords() const;

@@ -8,7 +8,7 @@ PrintOutcome PrintOutcome::fromQueue(const QString& printer, const PrintJobEnd& 
     PrintOutcome o;
     o.printer = printer;
     o.systemReason = end.reason;
-    o.remedy = end.remedies();
+    o.remedies = end.remedies();
     switch (end.stage) {
     case Stage::Delivered:
         o.route = Route::Printer;

@@ -51,9 +51,9 @@ struct PrintOutcome
     bool dialogCancelled = false;
     // The job on a queue of the printing system, when one was made (followed on when still printing).
     std::shared_ptr<SpooledJob> job;
-    // What to change on a queue that holds its printer's connection, or whose jobs come late because
-    // it asks the printer first (empty for any other).
-    QString remedy;
+    // What to change on a queue that holds its printer's connection, and on one whose jobs come late
+    // because it asks the printer first (none for any other).
+    QStringList remedies;
 
     bool onPrinter() const { return route == Route::Printer; }
     // Not ended yet: a second word on it follows once it has.

@@ -13,12 +13,14 @@ void DrawerPulseNotice::show(QWidget* over, const DrawerPulse& pulse, const QStr
     if (!over)
         return;
     const bool opening = pulse.state() == DrawerPulse::State::Opening;
-    // A queue that holds its printer's connection is named with what to change, as a warning.
+    // A queue that holds its printer's connection, or asks the printer first, is named with what to
+    // change, as a warning.
     QString text = pulse.message();
-    if (!pulse.remedy().isEmpty() && !text.contains(pulse.remedy()))
-        text += QStringLiteral("  ·  ") + pulse.remedy();
+    for (const QString& remedy : pulse.remedies())
+        if (!text.contains(remedy))
+            text += QStringLiteral("  ·  ") + remedy;
     UiKit::showToast(over, pulse.opened() ? openedTitle : otherTitle, text,
-                     (!pulse.opened() && !opening) || !pulse.remedy().isEmpty(), pulse.systemReason());
+                     (!pulse.opened() && !opening) || !pulse.remedies().isEmpty(), pulse.systemReason());
     if (!pulse.onItsWay())
         return;
     QPointer<QWidget> widget(over);

@@ -34,10 +34,12 @@ void PrintOutcomeNotice::show(QWidget* over, const QString& what, const PrintOut
     case PrintOutcome::Route::NotPrinted:
         break;
     }
-    // A queue that holds its printer's connection is named with what to change, as a warning.
+    // A queue that holds its printer's connection, or asks the printer first, is named with what to
+    // change, as a warning.
     QString text = outcome.notice(what);
-    if (!outcome.remedy.isEmpty()) {
-        text += QStringLiteral("  ·  ") + outcome.remedy;
+    for (const QString& remedy : outcome.remedies) {
+        if (!text.contains(remedy))
+            text += QStringLiteral("  ·  ") + remedy;
         warning = true;
     }
     UiKit::showToast(over, title, text, warning, outcome.systemReason);

@@ -4,6 +4,7 @@
 #include "DevicesPageFixture.h"
 #include "HeadlessChromium.h"
 #include "ModalDriver.h"
+#include "ShotsOut.h"
 #include "TestRegistry.h"
 
 #include "dialogs/monitor/LiveMonitorDialog.h"
@@ -134,6 +135,17 @@ private slots:
         const QString copied = QGuiApplication::clipboard()->text();
         QCOMPARE(copied, fresh());
         QVERIFY(copied.endsWith("#key=" + QString::fromLatin1(QUrl::toPercentEncoding(newKey))));
+        if (!qEnvironmentVariableIsEmpty("ZUVENIKA_SHOTS_OUT"))
+            for (const QSize& size : {QSize(1280, 860), QSize(1366, 768)}) {
+                f->page().resize(size);
+                QTest::qWait(300);
+                QCOMPARE(firstCutControl(&f->page()), QString());
+                QVERIFY(saveShotIfAsked(grabAsShown(&f->page()),
+                                        QStringLiteral("devices-rotated-%1-%2x%3.png")
+                                            .arg(mode)
+                                            .arg(size.width())
+                                            .arg(size.height())));
+            }
 
         QVERIFY(browser->open(copied, mode == "companion" ? QSize(390, 844) : QSize(1920, 1080), mode == "companion"));
         QVERIFY2(browser->waitFor(paired), qPrintable(browser->eval("document.body.textContent").toString().left(300)));

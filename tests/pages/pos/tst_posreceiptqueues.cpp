@@ -572,9 +572,10 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(till.toast().contains("Printer update — " + number), 20000);
         const QString update = till.toast();
         for (const QString& remedy : std::as_const(expected))
-            QVERIFY2(update.contains(remedy), qPrintable(update));
+            QVERIFY2(update.count(remedy) == 1, qPrintable(update)); // each named once
 
         // Back on Settings → Hardware: what the sale found is said as it shows.
+        till.f.page().hide();
         s.page().show();
         QVERIFY(QTest::qWaitForWindowExposed(&s.page()));
         QVERIFY(note->isVisible());

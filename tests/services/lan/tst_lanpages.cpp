@@ -1062,6 +1062,8 @@ private slots:
         for (const auto& s : screens)
             for (const char* path : {"/companion", "/display/queue", "/display/kiosk", "/display/board"})
                 QTest::addRow("%s %s", path, s.name) << QString::fromLatin1(path) << s.size << s.mobile;
+        // A laptop's screen as the TV, its clock in the header.
+        QTest::addRow("/display/queue laptop") << QStringLiteral("/display/queue") << QSize(1366, 768) << false;
     }
     void pagesAsShown()
     {
@@ -1088,7 +1090,8 @@ private slots:
                     ->eval("[...document.querySelectorAll('body *')].every("
                            "e => e.getBoundingClientRect().right <= window.innerWidth + 1)")
                     .toBool());
-        const QString name = path.mid(path.lastIndexOf('/') + 1) + (mobile ? "-phone.png" : "-tv.png");
+        const QString name = path.mid(path.lastIndexOf('/') + 1)
+                             + (mobile ? "-phone.png" : size.width() == 1366 ? "-laptop.png" : "-tv.png");
         saveShot("lan-" + name);
         if (path == "/display/kiosk") {
             click(".grid button.amber");
