@@ -78,9 +78,10 @@ public:
     // user-facing text otherwise. Runs off the GUI thread (see runOffGuiThread). handedOver, when
     // given, receives how many leading bytes went to the device before the send ended, whatever
     // its result: what may have reached it (0 when it was never reached; a port that failed part
-    // way counts them all).
+    // way counts them all). connectBy: a network device is not connected to after it.
     static bool sendRawBytesToUri(const QString& uri, const QByteArray& bytes, QString* error = nullptr,
-                                  qsizetype* handedOver = nullptr);
+                                  qsizetype* handedOver = nullptr,
+                                  std::optional<QDeadlineTimer> connectBy = std::nullopt);
 
     // Cash drawer (HardwareManagerDrawer.cpp)
     // ESC @, then a 50 ms pulse on drawer pin 2 and the same on pin 5 (12 bytes).

@@ -38,23 +38,23 @@ DrawerPulse HardwareManager::startCashDrawerPulse(std::optional<QDeadlineTimer> 
         if (uri.isEmpty())
             return DrawerPulse::finished(false,
                                          QStringLiteral("Select a Serial/USB/Network target for your Money Box in Settings."));
-        if (sendRawBytesToUri(uri, standalone, &error))
+        if (sendRawBytesToUri(uri, standalone, &error, nullptr, answerBy))
             return DrawerPulse::finished(true, QStringLiteral("Cash drawer opened via ") + uri);
         return DrawerPulse::finished(false, error);
     }
 
     const QString printer = resolveBestPrinterUri(true);
     if (isRawTransportUri(printer)) {
-        if (sendRawBytesToUri(printer, kick, &error))
+        if (sendRawBytesToUri(printer, kick, &error, nullptr, answerBy))
             return DrawerPulse::finished(true, QStringLiteral("Cash drawer pulse sent via ") + printer);
         return DrawerPulse::finished(false, error); // the receipt printer is the drawer's path: nothing else is tried
     }
     // A copy: a scan finishing while a send runs replaces the device list.
     const PeripheralList candidates = deviceList;
-    const auto standaloneDrawers = [candidates, standalone] {
+    const auto standaloneDrawers = [candidates, standalone, answerBy] {
         for (const DiscoveredPeripheral& p : candidates)
             if (p.category == QLatin1String("cash_drawer") && isRawTransportUri(p.id)
-                && sendRawBytesToUri(p.id, standalone))
+                && sendRawBytesToUri(p.id, standalone, nullptr, nullptr, answerBy))
                 return DrawerPulse::finished(true, QStringLiteral("Cash drawer opened via standalone trigger ") + p.id);
         return DrawerPulse::finished(false, QStringLiteral("Drawer pulse ready (connect a USB, Serial, Bluetooth, LAN, "
                                                            "or CUPS/Windows POS thermal printer to trigger RJ11 Pin 2/5)."));

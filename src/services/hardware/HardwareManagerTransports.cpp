@@ -11,11 +11,12 @@ namespace zuvenika {
 
 namespace {
 
-bool sendToNetworkPrinter(const QString& uri, const QByteArray& bytes, QString* error, qsizetype* handedOver)
+bool sendToNetworkPrinter(const QString& uri, const QByteArray& bytes, QString* error, qsizetype* handedOver,
+                          std::optional<QDeadlineTimer> connectBy)
 {
     const QString target = uri.mid(int(qstrlen("tcp://")));
     const HostPort hp = HostPort::split(target);
-    return RawTcpSender::send(hp.host, hp.portOr(9100), bytes, target, error, handedOver);
+    return RawTcpSender::send(hp.host, hp.portOr(9100), bytes, target, error, handedOver, connectBy);
 }
 
 bool sendToUsbNode(const QString& uri, const QByteArray& bytes, const DeviceFolder& devices, QString* error,
@@ -65,7 +66,7 @@ bool sendToSerialNode(const QString& uri, const QByteArray& bytes, const DeviceF
 } // namespace
 
 bool HardwareManager::sendRawBytesToUri(const QString& uri, const QByteArray& bytes, QString* error,
-                                        qsizetype* handedOver)
+                                        qsizetype* handedOver, std::optional<QDeadlineTimer> connectBy)
 {
     QString text;
     bool ok = false;
@@ -76,7 +77,7 @@ bool HardwareManager::sendRawBytesToUri(const QString& uri, const QByteArray& by
         const DeviceFolder devices = HardwarePlatform::current().devices;
         runOffGuiThread([&] {
             if (uri.startsWith(QLatin1String("tcp://")))
-                ok = sendToNetworkPrinter(uri, bytes, &text, &went);
+                ok = sendToNetworkPrinter(uri, bytes, &text, &went, connectBy);
             else if (uri.startsWith(QLatin1String("usb://")))
                 ok = sendToUsbNode(uri, bytes, devices, &text, &went);
             else

@@ -173,7 +173,7 @@ void RawTcpSender::setSettleMs(std::optional<int> standIn)
 }
 
 bool RawTcpSender::send(const QString& host, quint16 port, const QByteArray& bytes, const QString& target,
-                        QString* error, qsizetype* handedOver)
+                        QString* error, qsizetype* handedOver, std::optional<QDeadlineTimer> connectBy)
 {
     qsizetype written = 0;
     const auto fail = [error, handedOver, &written](const QString& text) {
@@ -202,7 +202,11 @@ bool RawTcpSender::send(const QString& host, quint16 port, const QByteArray& byt
     if (addresses.isEmpty())
         return fail(connectPrefix + gateError);
 
-    const QDeadlineTimer connectDeadline(kConnectTimeoutMs);
+    QDeadlineTimer connectDeadline(kConnectTimeoutMs);
+    if (connectBy && connectBy->deadline() < connectDeadline.deadline())
+        connectDeadline = *connectBy;
+    if (connectDeadline.hasExpired()) // too late: not even a printer on this machine is reached
+        return fail(connectPrefix + socketErrorText(ETIMEDOUT));
     int code = ETIMEDOUT;
     int fd = -1;
     for (const QHostAddress& a : std::as_const(addresses)) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QString>
 
 #include <optional>
@@ -30,9 +31,11 @@ public:
     // target is the text shown in messages ("host:port"). The network gate is asked first.
     // handedOver, when given, receives how many leading bytes were written to an open connection
     // before the send ended (all of them on success, 0 when it never connected): what may have
-    // reached the printer.
+    // reached the printer. connectBy: no connection is made after it (a drawer's pulse is not sent
+    // later than its sale allows), within the connect time-out.
     static bool send(const QString& host, quint16 port, const QByteArray& bytes, const QString& target,
-                     QString* error, qsizetype* handedOver = nullptr);
+                     QString* error, qsizetype* handedOver = nullptr,
+                     std::optional<QDeadlineTimer> connectBy = std::nullopt);
 };
 
 } // namespace zuvenika

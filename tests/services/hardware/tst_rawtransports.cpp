@@ -213,6 +213,26 @@ private slots:
         QCOMPARE(handedOver, 0); // nothing can have reached a printer never connected to
     }
 
+    // Past the time the caller gave, no connection is made, even to a printer that would answer at
+    // once: a drawer's pulse is not sent later than its sale allows.
+    void noConnectionPastTheDeadline()
+    {
+        RawPrinterListener printer;
+        QVERIFY(printer.listenOn());
+        QString text;
+        qsizetype handedOver = -1;
+        QVERIFY(!HardwareManager::sendRawBytesToUri(printer.uri(), HardwareManager::buildEscPosDrawerKickPayload(),
+                                                    &text, &handedOver, QDeadlineTimer(0)));
+        QCOMPARE(text, "Could not connect to network printer " + printer.uri().mid(6) + ": Connection timed out");
+        QCOMPARE(handedOver, 0);
+        QTest::qWait(100);
+        QCOMPARE(printer.connectionCount(), 0);
+        // Within it, the same printer takes the pulse.
+        QVERIFY(HardwareManager::sendRawBytesToUri(printer.uri(), HardwareManager::buildEscPosDrawerKickPayload(),
+                                                   &text, nullptr, QDeadlineTimer(5000)));
+        QCOMPARE(printer.connectionCount(), 1);
+    }
+
     void serialBytesReachTheTerminal_data()
     {
         QTest::addColumn<QString>("scheme");
