@@ -486,8 +486,10 @@ private slots:
             ScopedPrintTargets targets(std::make_shared<StandInPrintTargets>(out.path(), false));
             Till till;
             QVERIFY(till.open(uri, size));
-            const QString number = till.sell();
+            qint64 took = 0;
+            const QString number = till.sell(&took);
             QVERIFY(!number.isEmpty());
+            qInfo().noquote() << "the confirmation after" << took << "ms";
             const QString toast = till.toast();
             const bool warned = newestToast(till.window())->property("warning").toBool();
             shot(till.window(), QStringLiteral("pos-tcp-%1-%2").arg(keeps ? "keeps-open" : "resets", sizeTag(size)));
