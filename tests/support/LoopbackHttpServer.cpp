@@ -192,6 +192,14 @@ void LoopbackHttpServer::clearReplies()
     handler = nullptr;
 }
 
+void LoopbackHttpServer::cutBodiesTo(const QString& path, qint64 afterBodyBytes)
+{
+    if (afterBodyBytes < 0)
+        cutPaths.remove(path);
+    else
+        cutPaths.insert(path, afterBodyBytes);
+}
+
 int LoopbackHttpServer::requestCount(const QString& path) const
 {
     if (path.isEmpty())
@@ -267,6 +275,13 @@ void LoopbackHttpServer::onReadyRead(QTcpSocket* socket)
         socket->write("HTTP/1.1 413 Payload Too Large\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
         socket->disconnectFromHost();
         buffer.clear();
+        return;
+    }
+    const auto cut = cutPaths.constFind(request.path);
+    if (cut != cutPaths.constEnd() && buffer.size() - (headerEnd + 4) > *cut) {
+        ++cuts;
+        buffers.remove(socket);
+        socket->abort();
         return;
     }
     if (buffer.size() < headerEnd + 4 + length)

@@ -80,6 +80,11 @@ public:
     void setHandler(const Handler& handler); // used for paths without a scripted reply
     void clearReplies();
 
+    // Requests to path are cut off: the connection is dropped as soon as more than afterBodyBytes
+    // of a body have come, with no reply and no record (a negative count ends it).
+    void cutBodiesTo(const QString& path, qint64 afterBodyBytes);
+    int cutCount() const { return cuts; }
+
     // A long-running peer (the practice cloud) keeps no record of its requests.
     void setKeepRequests(bool keep) { keepRequests = keep; }
 
@@ -113,6 +118,8 @@ private:
     bool keepRequests = true;
     QSet<QTcpSocket*> open;
     int mostOpen = 0;
+    QHash<QString, qint64> cutPaths;
+    int cuts = 0;
 };
 
 } // namespace zuvenika::test

@@ -132,7 +132,8 @@ private:
 
     // The cloud replies (SyncVaultPageCloud.cpp).
     void onCloudStatusReply(QNetworkReply* reply);
-    void onCloudUploadReply(QNetworkReply* reply, bool silent);
+    // failure: why the body could not be sent whole (then the upload failed whatever the reply says).
+    void onCloudUploadReply(QNetworkReply* reply, bool silent, const QString& failure);
     void showCloudUnreachable(const QString& text);
     void setCloudUploadRunning(bool running);
 

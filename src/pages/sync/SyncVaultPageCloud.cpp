@@ -9,16 +9,21 @@
 #include "pages/sync/CloudBackupsBrowser.h"
 #include "services/backup/BackupService.h"
 #include "services/backup/CloudBackupRequest.h"
+#include "services/backup/CloudUploadBody.h"
 #include "store/VaultDatabase.h"
 #include "ui/UiKit.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QJsonObject>
 #include <QLabel>
 #include <QMessageBox>
 #include <QNetworkReply>
 #include <QPointer>
 #include <QPushButton>
+#include <QTemporaryFile>
+
+#include <memory>
 
 namespace zuvenika {
 
@@ -151,9 +156,17 @@ void SyncVaultPage::uploadCloudBackupNow(const QString& trigger, bool silent)
     QString password = store->getSecret(QStringLiteral("backup_passphrase"), QString());
     if (password.trimmed().isEmpty())
         password.clear(); // a blank password seals with the vault key
-    QByteArray backup;
+    // The backup is built into a file of its own and sent from it, so the upload's memory stays
+    // the same whatever the business's size.
     QString error;
-    if (!BackupService::buildEncryptedBackupBytes(*store, password, &backup, &error)) {
+    auto file = std::make_unique<QTemporaryFile>(QDir(QDir::tempPath()).filePath(QStringLiteral("zuvenika-upload-XXXXXX.bkp")));
+    if (!file->open())
+        error = QStringLiteral("Cannot create a working file for the encrypted backup: %1").arg(file->errorString());
+    const bool built = error.isEmpty() && BackupService::writeEncryptedBackup(*store, password, *file, &error)
+                       && file->flush();
+    if (!built) {
+        if (error.isEmpty())
+            error = QStringLiteral("Disk write failed while saving encrypted backup: %1").arg(file->errorString());
         if (!silent)
             cloudWarningBox(QStringLiteral("Backup Encryption Failed"), error, this);
         return;
@@ -168,31 +181,38 @@ void SyncVaultPage::uploadCloudBackupNow(const QString& trigger, bool silent)
         {QStringLiteral("device_name"), CloudBackupRequest::deviceName()},
         {QStringLiteral("app_version"), QString::fromLatin1(AppConstants::kAppVersion)},
         {QStringLiteral("vault_proof"), BackupService::computeVaultProof(email, password)}};
-    QByteArray body = CloudBackupRequest::uploadBody(fields, backup);
-    backup = QByteArray(); // only the body's copy is needed from here
+    auto* body = new CloudUploadBody(fields, std::move(file));
     QString refusal;
-    QNetworkReply* reply = CloudBackupRequest::post(network, CloudBackupRequest::baseUrl(store),
-                                                    QLatin1String(CloudBackupRequest::kUploadPath), body, true,
-                                                    transferTimeoutMs, &refusal);
+    QNetworkReply* reply = body->open(QIODevice::ReadOnly)
+                               ? CloudBackupRequest::post(network, CloudBackupRequest::baseUrl(store),
+                                                          QLatin1String(CloudBackupRequest::kUploadPath), body, true,
+                                                          transferTimeoutMs, &refusal)
+                               : nullptr;
     if (!reply) {
+        if (refusal.isEmpty())
+            refusal = body->errorString();
+        delete body;
         if (!silent)
             cloudWarningBox(QStringLiteral("Cloud Backup Upload Failed"), refusal, this);
         return;
     }
+    body->setParent(reply); // the file goes with the request
+    // A body that could not be read whole ends the request: what reached the service is no backup.
+    connect(body, &CloudUploadBody::readFailed, reply, &QNetworkReply::abort, Qt::QueuedConnection);
     setCloudUploadRunning(true);
     QPointer<SyncVaultPage> self(this);
-    connect(reply, &QNetworkReply::finished, reply, [self, reply, silent] {
+    connect(reply, &QNetworkReply::finished, reply, [self, reply, body, silent] {
         reply->deleteLater();
         if (self)
-            self->onCloudUploadReply(reply, silent);
+            self->onCloudUploadReply(reply, silent, body->failed() ? body->errorString() : QString());
     });
 }
 
-void SyncVaultPage::onCloudUploadReply(QNetworkReply* reply, bool silent)
+void SyncVaultPage::onCloudUploadReply(QNetworkReply* reply, bool silent, const QString& failure)
 {
     setCloudUploadRunning(false);
     const QJsonObject data = CloudBackupRequest::replyObject(reply);
-    if (data.value(QStringLiteral("success")).toBool(false)) {
+    if (failure.isEmpty() && data.value(QStringLiteral("success")).toBool(false)) {
         if (store)
             store->setSecret(QStringLiteral("backup_last_cloud_epoch"), QString::number(Clock::nowUtc().toSecsSinceEpoch()));
         refreshCloudBackupStatus();
@@ -202,7 +222,9 @@ void SyncVaultPage::onCloudUploadReply(QNetworkReply* reply, bool silent)
     }
     if (silent)
         return;
-    QString message = CloudBackupRequest::stringField(data, QStringLiteral("message"), QString());
+    QString message = failure;
+    if (message.isEmpty())
+        message = CloudBackupRequest::stringField(data, QStringLiteral("message"), QString());
     if (message.isEmpty())
         message = CloudBackupRequest::networkErrorText(reply, transferTimeoutMs);
     cloudWarningBox(QStringLiteral("Cloud Backup Upload Failed"), message, this);

@@ -6,6 +6,8 @@
 #include <QJsonObject>
 #include <QString>
 
+class QIODevice;
+
 namespace zuvenika {
 
 class VaultDatabase;
@@ -42,6 +44,9 @@ public:
     // whole (exportBackupFile writes them to the file as they are made).
     static bool buildEncryptedBackupBytes(VaultDatabase& store, const QString& passphrase, QByteArray* out,
                                           QString* error, BackupBuildTimes* times = nullptr);
+    // The same bytes written to out, open for writing, as they are made: nothing of the backup is
+    // held whole. False with error set when no whole backup was written (out may then hold a part).
+    static bool writeEncryptedBackup(VaultDatabase& store, const QString& passphrase, QIODevice& out, QString* error);
     // The JSON text of the tenant's backup, the step of the build before compression (held whole:
     // the build itself never holds it).
     static bool buildBackupJson(VaultDatabase& store, QByteArray* json, QString* error,

@@ -7,6 +7,8 @@
 #include "store/VaultDatabase.h"
 #include "store/sales/SerialUnitRecord.h"
 
+#include <QIODevice>
+
 namespace zuvenika {
 
 QJsonObject serialUnitToBackupJson(const SerialUnitRecord& unit)
@@ -55,6 +57,23 @@ bool BackupService::buildEncryptedBackupBytes(VaultDatabase& store, const QStrin
         return false;
     *out = std::move(bytes);
     return true;
+}
+
+bool BackupService::writeEncryptedBackup(VaultDatabase& store, const QString& passphrase, QIODevice& out, QString* error)
+{
+    BackupBuild build(store, nullptr);
+    if (!build.read(error) || !build.prepareSeal(passphrase, error))
+        return false;
+    bool sinkFailed = false;
+    QString buildError;
+    const bool written = build.write(
+        [&](QByteArrayView piece) { return out.write(piece.data(), piece.size()) == piece.size(); }, &buildError,
+        &sinkFailed);
+    if (written)
+        return true;
+    return backupFailed(error, sinkFailed ? QStringLiteral("Disk write failed while saving encrypted backup: %1")
+                                                .arg(out.errorString())
+                                          : buildError);
 }
 
 } // namespace zuvenika

@@ -37,24 +37,41 @@ QByteArray CloudBackupRequest::compactBody(const QJsonObject& fields)
     return QJsonDocument(fields).toJson(QJsonDocument::Compact);
 }
 
+namespace {
+
+constexpr char kBackupKey[] = "\"backup_base64\":\"";
+
+} // namespace
+
+QByteArray CloudBackupRequest::uploadBodyHead(const QJsonObject& fields)
+{
+    QByteArray head = compactBody(fields);
+    head.chop(1); // the closing brace
+    if (!fields.isEmpty())
+        head.append(',');
+    head.append(kBackupKey);
+    return head;
+}
+
+QByteArray CloudBackupRequest::uploadBodyTail()
+{
+    return QByteArrayLiteral("\"}");
+}
+
 QByteArray CloudBackupRequest::uploadBody(const QJsonObject& fields, const QByteArray& backup)
 {
-    const QByteArray head = compactBody(fields);
-    static constexpr char kKey[] = "\"backup_base64\":\"";
-    const qsizetype encoded = (backup.size() + 2) / 3 * 4;
+    const QByteArray head = uploadBodyHead(fields);
+    const QByteArray tail = uploadBodyTail();
     QByteArray body;
-    body.reserve(head.size() + qsizetype(sizeof kKey) + encoded + 4);
-    body.append(head.constData(), head.size() - 1); // without the closing brace
-    if (!fields.isEmpty())
-        body.append(',');
-    body.append(kKey);
+    body.reserve(head.size() + (backup.size() + 2) / 3 * 4 + tail.size());
+    body.append(head);
     body.append(backup.toBase64());
-    body.append("\"}");
+    body.append(tail);
     return body;
 }
 
-QNetworkReply* CloudBackupRequest::post(QNetworkAccessManager* network, const QString& base, const QString& path,
-                                        const QByteArray& body, bool acceptJson, int timeoutMs, QString* refusal)
+bool CloudBackupRequest::request(const QString& base, const QString& path, bool acceptJson, int timeoutMs,
+                                 QNetworkRequest* out, QString* refusal)
 {
     const QUrl url(base + path, QUrl::StrictMode);
     QString why;
@@ -67,14 +84,32 @@ QNetworkReply* CloudBackupRequest::post(QNetworkAccessManager* network, const QS
     if (!why.isEmpty()) {
         if (refusal)
             *refusal = why;
-        return nullptr;
+        return false;
     }
-    QNetworkRequest request(url);
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+    *out = QNetworkRequest(url);
+    out->setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
     if (acceptJson)
-        request.setRawHeader("Accept", "application/json");
-    request.setTransferTimeout(timeoutMs);
-    return network->post(request, body);
+        out->setRawHeader("Accept", "application/json");
+    out->setTransferTimeout(timeoutMs);
+    return true;
+}
+
+QNetworkReply* CloudBackupRequest::post(QNetworkAccessManager* network, const QString& base, const QString& path,
+                                        const QByteArray& body, bool acceptJson, int timeoutMs, QString* refusal)
+{
+    QNetworkRequest r;
+    return request(base, path, acceptJson, timeoutMs, &r, refusal) ? network->post(r, body) : nullptr;
+}
+
+QNetworkReply* CloudBackupRequest::post(QNetworkAccessManager* network, const QString& base, const QString& path,
+                                        QIODevice* body, bool acceptJson, int timeoutMs, QString* refusal)
+{
+    QNetworkRequest r;
+    if (!request(base, path, acceptJson, timeoutMs, &r, refusal))
+        return nullptr;
+    // A known length: the body goes out as it is read, never gathered first.
+    r.setHeader(QNetworkRequest::ContentLengthHeader, body->size());
+    return network->post(r, body);
 }
 
 QJsonObject CloudBackupRequest::replyObject(const QByteArray& body)

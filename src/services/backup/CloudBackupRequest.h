@@ -5,8 +5,10 @@
 #include <QJsonObject>
 #include <QString>
 
+class QIODevice;
 class QNetworkAccessManager;
 class QNetworkReply;
+class QNetworkRequest;
 
 namespace zuvenika {
 
@@ -38,11 +40,19 @@ public:
     // fields with backup_base64, the backup in standard Base64 with its padding, added last. The
     // backup's text needs no escaping, so it is appended, not passed through a JSON document.
     static QByteArray uploadBody(const QJsonObject& fields, const QByteArray& backup);
+    // The upload body around the Base64 text: the fields up to the opening quote of
+    // backup_base64, and what closes it.
+    static QByteArray uploadBodyHead(const QJsonObject& fields);
+    static QByteArray uploadBodyTail();
 
     // Posts body to base + path through the network gate; null, with the gate's text in refusal,
     // when the address is refused (then no connection is made).
     static QNetworkReply* post(QNetworkAccessManager* network, const QString& base, const QString& path,
                                const QByteArray& body, bool acceptJson, int timeoutMs, QString* refusal);
+    // The same with a body read from a random-access device as it is sent (its size is the
+    // request's length); the device must outlive the reply.
+    static QNetworkReply* post(QNetworkAccessManager* network, const QString& base, const QString& path,
+                               QIODevice* body, bool acceptJson, int timeoutMs, QString* refusal);
 
     // The reply's body as a JSON object; an empty object when it is empty or not an object.
     static QJsonObject replyObject(const QByteArray& body);
@@ -65,6 +75,12 @@ public:
     static QString uploadFileName(const QDateTime& localTime, const QString& trigger);
     // The host name, then the operating system's name and version in parentheses.
     static QString deviceName();
+
+private:
+    // The request to base + path with its headers; false, with the gate's text in refusal, when
+    // the address is refused.
+    static bool request(const QString& base, const QString& path, bool acceptJson, int timeoutMs,
+                        QNetworkRequest* out, QString* refusal);
 };
 
 } // namespace zuvenika

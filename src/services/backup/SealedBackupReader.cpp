@@ -11,7 +11,7 @@ namespace zuvenika {
 
 namespace {
 
-constexpr int kSaltBytes = 16;
+constexpr int kSaltLength = 16;
 
 // Exactly n bytes from the device, or fewer when it ends or fails.
 QByteArray readExactly(QIODevice& device, qint64 n)
@@ -48,14 +48,14 @@ SealedBackupReader::Refusal SealedBackupReader::open(QIODevice& from, qint64 siz
     if (mode == 'P') {
         if (passphrase.isEmpty())
             return Refusal::PassphraseRequired;
-        if (rest < kSaltBytes + SealedStream::kNonceBytes + SealedStream::kTagBytes)
+        if (rest < kSaltLength + SealedStream::kNonceBytes + SealedStream::kTagBytes)
             return Refusal::CutShort;
-        const QByteArray salt = readExactly(from, kSaltBytes);
+        const QByteArray salt = readExactly(from, kSaltLength);
         const QByteArray nonce = readExactly(from, SealedStream::kNonceBytes);
         if (nonce.size() != SealedStream::kNonceBytes || !CryptoVault::derivePassphraseKey(passphrase, salt, key.bytes))
             return Refusal::Decryption;
         stream = std::make_unique<SealedStream>(SealedStream::Direction::Open, key.bytes, nonce, magic);
-        rest -= kSaltBytes + SealedStream::kNonceBytes;
+        rest -= kSaltLength + SealedStream::kNonceBytes;
     } else {
         if (rest < SealedStream::kNonceBytes + SealedStream::kTagBytes)
             return Refusal::CutShort;

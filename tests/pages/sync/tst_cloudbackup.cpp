@@ -13,12 +13,16 @@
 #include "core/Clock.h"
 #include "services/backup/CloudBackupRequest.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QJsonDocument>
 #include <QMessageBox>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSysInfo>
+#include <QTemporaryDir>
 
 using namespace zuvenika;
 using namespace zuvenika::test;
@@ -85,6 +89,30 @@ bool waitForUploadToEnd(SyncVaultPageTestAccess& a)
 {
     return QTest::qWaitFor([&] { return !a.uploadRunning(); }, 10000);
 }
+
+// The temporary folder, for as long as it lives, is a fresh one of its own (the upload builds its
+// backup file there). The file may have no name in the folder, so it is found among the files
+// this process holds open.
+struct OwnTempFolder
+{
+    QTemporaryDir dir;
+    QByteArray before = qgetenv("TMPDIR");
+    OwnTempFolder() { qputenv("TMPDIR", dir.path().toLocal8Bit()); }
+    ~OwnTempFolder() { before.isEmpty() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", before); }
+    // The open files in the folder, as paths that open them.
+    QStringList uploadFiles() const
+    {
+        QStringList out;
+        const QString folder = QDir(dir.path()).canonicalPath() + u'/';
+        const QDir fds(QStringLiteral("/proc/self/fd"));
+        for (const QString& fd : fds.entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot)) {
+            const QString target = QFileInfo(fds.filePath(fd)).symLinkTarget();
+            if (target.startsWith(folder))
+                out << fds.filePath(fd);
+        }
+        return out;
+    }
+};
 
 QSet<QString> keysOf(const QJsonObject& o)
 {
@@ -309,6 +337,86 @@ private slots:
         QTRY_COMPARE(a.cloudUsageLine()->text().left(35), QStringLiteral("1 of 30 encrypted backups stored  \u00B7"));
         QCOMPARE(toastTextsOn(&f.page()),
                  (QStringList{"Cloud Backup Uploaded", "Encrypted .bkp archive stored safely"}));
+    }
+
+    // The backup goes out from a file of its own, as it is read: the service receives that very
+    // file, the request states its length, and the file is gone once the reply is handled.
+    void uploadSendsTheBuiltFile()
+    {
+        CloudPageFixture f;
+        QVERIFY(f.open());
+        QVERIFY(f.setPassword(QStringLiteral("kifaru-7")));
+        SyncVaultPageTestAccess& a = f.a();
+        OwnTempFolder temp;
+        QVERIFY(temp.dir.isValid());
+        f.page().uploadCloudBackupNow(QStringLiteral("manual"), false);
+        QCOMPARE(temp.uploadFiles().size(), 1);
+        QFile built(temp.uploadFiles().first());
+        QVERIFY(built.open(QIODevice::ReadOnly));
+        const QByteArray file = built.readAll();
+        built.close();
+        QVERIFY(file.startsWith("ZSBKP01P"));
+        QVERIFY(waitForUploadToEnd(a));
+        QCOMPARE(f.cloud.stored().size(), 1);
+        QVERIFY(f.cloud.stored().first().bytes == file);
+        const LoopbackHttpServer::Request r = f.cloud.requestsTo(CloudBackupStandIn::kUpload).first();
+        QCOMPARE(r.header("content-length").toLongLong(), qint64(r.body.size()));
+        QVERIFY(!r.hasHeader("transfer-encoding"));
+        QCOMPARE(f.store().getSecret(QStringLiteral("backup_last_cloud_epoch"), QString()),
+                 QString::number(Clock::nowUtc().toSecsSinceEpoch()));
+        QTRY_VERIFY(temp.uploadFiles().isEmpty());
+    }
+
+    // A body that does not reach the service whole is a failed upload, never a stored one: the
+    // connection dropped inside the body, or the backup's file cut short before it is read.
+    void partialBodyFails_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<bool>("silent");
+        QTest::newRow("connection cut in the body") << "cut" << false;
+        QTest::newRow("connection cut in the body, silent") << "cut" << true;
+        QTest::newRow("file cut short") << "file" << false;
+        QTest::newRow("file cut short, silent") << "file" << true;
+    }
+    void partialBodyFails()
+    {
+        QFETCH(QString, fault);
+        QFETCH(bool, silent);
+        CloudPageFixture f;
+        QVERIFY(f.open());
+        QVERIFY(f.setPassword(QStringLiteral("kifaru-7")));
+        SyncVaultPageTestAccess& a = f.a();
+        a.setTimeouts(3000, 3000);
+        OwnTempFolder temp;
+        QVERIFY(temp.dir.isValid());
+        if (fault == QLatin1String("cut"))
+            f.cloud.server().cutBodiesTo(CloudBackupStandIn::kUpload, 700);
+        BoxWatch box;
+        box.arm();
+        clearToastsOn(&f.page());
+        f.page().uploadCloudBackupNow(silent ? QStringLiteral("auto_daily") : QStringLiteral("manual"), silent);
+        QCOMPARE(temp.uploadFiles().size(), 1);
+        const QString built = temp.uploadFiles().first();
+        QVERIFY(QFileInfo(built).size() > 2000);
+        if (fault == QLatin1String("file"))
+            QVERIFY(QFile::resize(built, 1000));
+        QVERIFY(a.uploadRunning());
+        QVERIFY(waitForUploadToEnd(a));
+        QTest::qWait(150);
+        QCOMPARE(f.cloud.stored().size(), 0);
+        QCOMPARE(f.store().getSecret(QStringLiteral("backup_last_cloud_epoch"), QStringLiteral("-")), QStringLiteral("-"));
+        if (fault == QLatin1String("cut"))
+            QVERIFY(f.cloud.server().cutCount() >= 1);
+        QVERIFY(!toastTextsOn(&f.page()).contains(QStringLiteral("Cloud Backup Uploaded")));
+        QCOMPARE(box.seen, silent ? 0 : 1);
+        if (!silent) {
+            QCOMPARE(box.title, QStringLiteral("Cloud Backup Upload Failed"));
+            QVERIFY2(!box.text.trimmed().isEmpty() && box.text != QLatin1String("Unknown error"), qPrintable(box.text));
+            if (fault == QLatin1String("file"))
+                QVERIFY2(box.text.contains(QStringLiteral("could not be read")), qPrintable(box.text));
+        }
+        QVERIFY(a.uploadButton()->isEnabled());
+        QTRY_VERIFY(temp.uploadFiles().isEmpty());
     }
 
     void uploadFails_data()
