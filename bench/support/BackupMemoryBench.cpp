@@ -2,16 +2,24 @@
 
 #include "BenchTiming.h"
 #include "BackupBench.h"
+#include "UploadSink.h"
+
+#include "pages/sync/SyncVaultPage.h"
 
 #include "services/backup/BackupService.h"
 #include "store/VaultDatabase.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QPushButton>
+#include <QTimer>
+
+#include <memory>
 
 #include <algorithm>
 #include <cstdio>
@@ -25,6 +33,51 @@ namespace {
 constexpr qint64 kSmallTenant = 10000;
 constexpr char kChildFlag[] = "--child";
 constexpr char kPeakLine[] = "peak above the start: ";
+
+// The page's silent upload of the tenant to the peer at base, from the call to its handled reply.
+int measureUpload(qint64 documents, const QString& base)
+{
+    QString error;
+    auto db = BackupBench::openTenantStore(documents, &error);
+    if (!db || !db->setSecret(QStringLiteral("cloud_backup_base_url"), base)
+        || !db->setSecret(QStringLiteral("backup_passphrase"), QLatin1String(BackupBench::kPassphrase))
+        || !db->setSecret(QStringLiteral("backup_last_cloud_epoch"), QStringLiteral("0"))) {
+        std::printf("no tenant: %s\n", qPrintable(error));
+        return 1;
+    }
+    SyncVaultPage page(db.get(), nullptr);
+    page.refresh();
+    QPushButton* button = nullptr;
+    for (QPushButton* b : page.findChildren<QPushButton*>())
+        if (b->objectName() == QLatin1String("PrimaryBtn") && b->text().contains(QStringLiteral("Upload")))
+            button = b;
+    if (!button) {
+        std::printf("no upload button\n");
+        return 1;
+    }
+    // The page's own first status request is answered before anything is measured.
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < 800)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    const double start = BackupBench::residentMemoryMb();
+    BackupBench::resetPeakMemory();
+    QElapsedTimer clock;
+    clock.start();
+    page.uploadCloudBackupNow(QStringLiteral("manual"), true);
+    while (!(button->isEnabled() && button->text() == QLatin1String("  Upload to Cloud Now")))
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    const double ms = double(clock.nsecsElapsed()) / 1e6;
+    const double peak = BackupBench::peakMemoryMb();
+    if (db->getSecret(QStringLiteral("backup_last_cloud_epoch"), QString()) == QLatin1String("0")) {
+        std::printf("the upload was not taken\n");
+        return 1;
+    }
+    std::printf("upload of %lld documents: %.0f ms; start %.0f MB, peak %.0f MB\n", static_cast<long long>(documents),
+                ms, start, peak);
+    std::printf("%s%.1f\n", kPeakLine, peak - start);
+    return 0;
+}
 
 // One measurement in this process: prints the peak above the start in MB.
 int measure(BackupMemoryBench::Step step, qint64 documents)
@@ -87,14 +140,22 @@ int measure(BackupMemoryBench::Step step, qint64 documents)
     return 0;
 }
 
-// Runs one measurement in a child process; the peak above the start, or -1.
-double child(const char* benchName, qint64 documents)
+// Runs one measurement in a child process; the peak above the start, or -1. This process's
+// event loop runs meanwhile (the upload's peer lives here).
+double child(const char* benchName, qint64 documents, const QString& extra)
 {
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(QCoreApplication::applicationFilePath(),
-            {QString::fromLatin1(benchName), QLatin1String(kChildFlag), QString::number(documents)});
-    if (!p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit) {
+    QStringList arguments{QString::fromLatin1(benchName), QLatin1String(kChildFlag), QString::number(documents)};
+    if (!extra.isEmpty())
+        arguments << extra;
+    QEventLoop loop;
+    QObject::connect(&p, &QProcess::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&p, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
+    p.start(QCoreApplication::applicationFilePath(), arguments);
+    if (p.waitForStarted(-1))
+        loop.exec();
+    if (p.state() != QProcess::NotRunning || p.exitStatus() != QProcess::NormalExit) {
         std::printf("the child for %lld documents did not finish\n", static_cast<long long>(documents));
         return -1;
     }
@@ -115,16 +176,25 @@ double child(const char* benchName, qint64 documents)
 
 int BackupMemoryBench::run(int argc, char** argv, Step step, const char* ratioName)
 {
-    QCoreApplication app(argc, argv);
+    // The upload is the page's, so its child needs the widgets; the others take the core alone.
+    std::unique_ptr<QCoreApplication> app = step == Step::Upload ? std::make_unique<QApplication>(argc, argv)
+                                                                 : std::make_unique<QCoreApplication>(argc, argv);
     if (argc >= 3 && std::strcmp(argv[1], kChildFlag) == 0)
-        return measure(step, QByteArray(argv[2]).toLongLong());
+        return step == Step::Upload ? measureUpload(QByteArray(argv[2]).toLongLong(), QString::fromLatin1(argc >= 4 ? argv[3] : ""))
+                                    : measure(step, QByteArray(argv[2]).toLongLong());
+    UploadSink sink;
+    if (step == Step::Upload && !sink.listen()) {
+        std::printf("the peer could not listen\n");
+        return 1;
+    }
+    const QString extra = step == Step::Upload ? sink.baseUrl() : QString();
 
     const qint64 large = BackupBench::documentCount();
     const qint64 sizes[] = {kSmallTenant, large};
     QString error;
     for (const qint64 documents : sizes) {
         // Both tenants, and for the restore their backup files, are made before anything is measured.
-        if (step == Step::Build ? !BackupBench::openTenantStore(documents, &error)
+        if (step != Step::Restore ? !BackupBench::openTenantStore(documents, &error)
                                 : !BackupBench::ensureBackupFile(documents, &error)) {
             std::printf("the tenant of %lld documents could not be made: %s\n", static_cast<long long>(documents),
                         qPrintable(error));
@@ -138,8 +208,8 @@ int BackupMemoryBench::run(int argc, char** argv, Step step, const char* ratioNa
     std::vector<double> small;
     std::vector<double> big;
     for (int r = 0; r < rounds; ++r) {
-        const double s = child(argv[0], kSmallTenant);
-        const double b = child(argv[0], large);
+        const double s = child(argv[0], kSmallTenant, extra);
+        const double b = child(argv[0], large, extra);
         if (s <= 0 || b < 0)
             return 1;
         std::printf("round %d: %lld documents %.1f MB, %lld documents %.1f MB above the start\n", r + 1,
@@ -148,6 +218,11 @@ int BackupMemoryBench::run(int argc, char** argv, Step step, const char* ratioNa
         small.push_back(s);
         big.push_back(b);
     }
+    if (step == Step::Upload)
+        std::printf("the peer took %d uploads whole, the last of %.1f MB\n", sink.uploads(),
+                    double(sink.lastBodyBytes()) / 1e6);
+    if (step == Step::Upload && sink.uploads() != 2 * rounds)
+        return 1;
     const double s = medianOf(small);
     const double b = medianOf(big);
     std::printf("median peak above the start: %lld documents %.1f MB, %lld documents %.1f MB\n",

@@ -8,11 +8,12 @@ namespace zuvenika::bench {
 // measurement runs in a child process of its own (this program again, with "--child"), so that
 // memory the allocator kept from one cannot hide the next one's. The build writes the backup
 // file through exportBackupFile; the restore reads that file through restoreBackupFile into an
-// empty store.
+// empty store; the upload is the cloud and backups page's silent upload, to a peer in the parent
+// process that reads the request and keeps nothing of it.
 class BackupMemoryBench
 {
 public:
-    enum class Step { Build, Restore };
+    enum class Step { Build, Restore, Upload };
 
     static int run(int argc, char** argv, Step step, const char* ratioName);
 };
