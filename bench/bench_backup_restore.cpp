@@ -1,23 +1,30 @@
-// Restoring the encrypted backup of a large tenant (BackupBench) into an empty store, against
+// Restoring the encrypted backup file of a large tenant (BackupBench) into an empty store, against
 // zlib inflating the same payload plus writing the same records through the store's save
-// operations in one transaction into another empty store, the two timed in turn. Prints the
-// peak memory of the restore.
+// operations in one transaction into another empty store, the two timed in turn. Both read the
+// file as they go and hold at most a batch of its records: the baseline walks the opened payload
+// member by member, parses each batch of records untimed and writes it timed, so its time is the
+// inflation and the writes alone. Prints the peak memory of each.
 #include "BackupBench.h"
 
 #include "core/RoleDefinition.h"
+#include "services/backup/BackupJsonReader.h"
 #include "services/backup/BackupRecordJson.h"
 #include "services/backup/BackupService.h"
+#include "services/backup/PayloadInflater.h"
+#include "services/backup/SealedBackupReader.h"
 #include "store/VaultDatabase.h"
 #include "store/backup/BackupFamilyStores.h"
 #include "store/customers/Customer.h"
 #include "store/documents/FinancialDocument.h"
+#include "store/engine/CryptoVault.h"
 #include "store/items/InventoryItem.h"
 #include "store/staff/StaffMember.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QJsonArray>
-#include <QJsonDocument>
+#include <QFile>
+#include <QHash>
+#include <QJsonValue>
 
 #include <cstdio>
 #include <vector>
@@ -27,27 +34,7 @@ using namespace zuvenika::bench;
 
 namespace {
 
-// The records of the backup, read beforehand so the baseline times only the writes.
-struct Records
-{
-    std::vector<InventoryItem> items;
-    std::vector<Customer> customers;
-    std::vector<StaffMember> staff;
-    std::vector<FinancialDocument> documents;
-    std::vector<std::pair<QString, QString>> families;
-};
-
-template <typename Record>
-std::vector<Record> readAll(const QJsonObject& root, const char* key)
-{
-    std::vector<Record> out;
-    for (const QJsonValue& v : root.value(QLatin1String(key)).toArray()) {
-        Record r;
-        backupjson::read(v.toObject(), r);
-        out.push_back(r);
-    }
-    return out;
-}
+constexpr size_t kBatch = 20000;
 
 std::unique_ptr<VaultDatabase> emptyStore(const QString& name)
 {
@@ -60,89 +47,172 @@ std::unique_ptr<VaultDatabase> emptyStore(const QString& name)
     return db;
 }
 
+// The baseline's counts and times.
+struct Baseline
+{
+    qint64 inflateNs = 0;
+    qint64 writeNs = 0;
+    qint64 textBytes = 0;
+    size_t items = 0;
+    size_t customers = 0;
+    size_t staff = 0;
+    size_t documents = 0;
+    size_t families = 0;
+};
+
+// Reads one array member of records in batches: each batch parsed untimed, then written timed.
+template <typename Record, typename Write>
+bool writeRecords(BackupJsonReader& reader, size_t* count, qint64* writeNs, Write write)
+{
+    if (!reader.enterArray())
+        return false;
+    std::vector<Record> batch;
+    batch.reserve(kBatch);
+    const auto flush = [&] {
+        QElapsedTimer clock;
+        clock.start();
+        for (Record& r : batch)
+            if (!write(r))
+                return false;
+        *writeNs += clock.nsecsElapsed();
+        *count += batch.size();
+        batch.clear();
+        return true;
+    };
+    QByteArray text;
+    while (reader.nextElement(&text)) {
+        QJsonValue v;
+        if (!BackupJsonReader::parseValue(text, &v))
+            return false;
+        Record r;
+        backupjson::read(v.toObject(), r);
+        batch.push_back(std::move(r));
+        if (batch.size() == kBatch && !flush())
+            return false;
+    }
+    return !reader.failed() && flush();
+}
+
+bool runBaseline(const QString& path, VaultDatabase& plain, Baseline* out)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    CryptoVault noVault; // a passphrase backup needs no vault key
+    SealedBackupReader sealed;
+    if (sealed.open(file, file.size(), noVault, QLatin1String(BackupBench::kPassphrase))
+        != SealedBackupReader::Refusal::None)
+        return false;
+    qint64 openNs = 0;
+    PayloadInflater inflater([&](char* buffer, qsizetype max) {
+        QElapsedTimer clock;
+        clock.start();
+        const qsizetype n = sealed.read(buffer, max);
+        openNs += clock.nsecsElapsed();
+        return n;
+    });
+    qint64 inInflaterNs = 0;
+    BackupJsonReader reader([&](QByteArray* piece) {
+        QElapsedTimer clock;
+        clock.start();
+        const bool more = inflater.next(piece, qsizetype(1) << 20);
+        inInflaterNs += clock.nsecsElapsed();
+        out->textBytes += more ? piece->size() : 0;
+        return more;
+    });
+    QHash<QString, QLatin1String> familyKeys;
+    for (const QLatin1String& prefix : BackupFamilyStores::prefixes())
+        familyKeys.insert(BackupFamilyStores::memberKey(prefix), prefix);
+    const QString tenant = plain.currentTenantId();
+    const bool written = plain.runAsOneOperation(QString(), [&] {
+        if (!reader.beginObject())
+            return false;
+        QString key;
+        while (reader.nextMember(&key)) {
+            bool ok = true;
+            if (key == QLatin1String("inventory")) {
+                ok = writeRecords<InventoryItem>(reader, &out->items, &out->writeNs, [&](InventoryItem& r) {
+                    r.tenant_id = tenant;
+                    return plain.upsertInventoryItem(r, false);
+                });
+            } else if (key == QLatin1String("customers")) {
+                ok = writeRecords<Customer>(reader, &out->customers, &out->writeNs, [&](Customer& r) {
+                    r.tenant_id = tenant;
+                    return plain.upsertCustomer(r, false);
+                });
+            } else if (key == QLatin1String("staff")) {
+                ok = writeRecords<StaffMember>(reader, &out->staff, &out->writeNs, [&](StaffMember& r) {
+                    r.tenant_id = tenant;
+                    return plain.upsertStaffMember(r, false);
+                });
+            } else if (key == QLatin1String("documents")) {
+                ok = writeRecords<FinancialDocument>(reader, &out->documents, &out->writeNs, [&](FinancialDocument& r) {
+                    r.tenant_id = tenant;
+                    return plain.saveDocument(r, false);
+                });
+            } else if (familyKeys.contains(key)) {
+                QByteArray text;
+                QJsonValue v;
+                ok = reader.value(&text) && BackupJsonReader::parseValue(text, &v);
+                if (ok && !v.toString().isEmpty()) {
+                    QElapsedTimer clock;
+                    clock.start();
+                    ok = plain.setSecret(familyKeys.value(key) + tenant, v.toString());
+                    out->writeNs += clock.nsecsElapsed();
+                    ++out->families;
+                }
+            }
+            if (!ok)
+                return false;
+        }
+        return !reader.failed();
+    });
+    inflater.drain();
+    out->inflateNs = inInflaterNs - openNs;
+    return written && sealed.finish() && inflater.whole();
+}
+
 } // namespace
 
 int zuvenika_bench_backup_restore_main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QString error;
-    const QByteArray backup = BackupBench::sealedBackup(&error);
-    if (backup.isEmpty()) {
+    const qint64 documents = BackupBench::documentCount();
+    if (!BackupBench::ensureBackupFile(documents, &error)) {
         std::printf("no backup: %s\n", qPrintable(error));
         return 1;
     }
-    const QByteArray magic(BackupService::kMagic, 7);
-    bool opened = false;
-    const QByteArray payload =
-        CryptoVault::decryptWithPassphrase(backup.mid(8), QLatin1String(BackupBench::kPassphrase), magic, &opened);
-    Records records;
-    {
-        const QJsonObject root = QJsonDocument::fromJson(BackupService::decompressPayload(payload)).object();
-        records.items = readAll<InventoryItem>(root, "inventory");
-        records.customers = readAll<Customer>(root, "customers");
-        records.staff = readAll<StaffMember>(root, "staff");
-        records.documents = readAll<FinancialDocument>(root, "documents");
-        for (const QLatin1String& prefix : BackupFamilyStores::prefixes())
-            if (!root.value(BackupFamilyStores::memberKey(prefix)).toString().isEmpty())
-                records.families.emplace_back(prefix, root.value(BackupFamilyStores::memberKey(prefix)).toString());
-    }
-    std::printf("backup %.1f MB; %zu documents, %zu items, %zu customers, %zu staff, %zu family stores\n",
-                double(backup.size()) / 1e6, records.documents.size(), records.items.size(), records.customers.size(),
-                records.staff.size(), records.families.size());
+    const QString path = BackupBench::backupPath(documents);
 
-    // Baseline: inflate the payload, then the same records through the saves in one transaction.
+    // Baseline: inflate the payload and write its records through the saves in one transaction.
     auto plain = emptyStore(QStringLiteral("baseline"));
     if (!plain)
         return 1;
-    const QString plainTenant = plain->currentTenantId();
-    QElapsedTimer clock;
-    clock.start();
-    const qsizetype inflated = BackupService::decompressPayload(payload).size();
-    const double inflateMs = double(clock.nsecsElapsed()) / 1e6;
-    const bool written = plain->runAsOneOperation(QString(), [&] {
-        for (InventoryItem r : records.items) {
-            r.tenant_id = plainTenant;
-            if (!plain->upsertInventoryItem(r, false))
-                return false;
-        }
-        for (Customer r : records.customers) {
-            r.tenant_id = plainTenant;
-            if (!plain->upsertCustomer(r, false))
-                return false;
-        }
-        for (StaffMember r : records.staff) {
-            r.tenant_id = plainTenant;
-            if (!plain->upsertStaffMember(r, false))
-                return false;
-        }
-        for (FinancialDocument r : records.documents) {
-            r.tenant_id = plainTenant;
-            if (!plain->saveDocument(r, false))
-                return false;
-        }
-        for (const auto& [prefix, text] : records.families)
-            if (!plain->setSecret(prefix + plainTenant, text))
-                return false;
-        return true;
-    });
-    const double baselineMs = double(clock.nsecsElapsed()) / 1e6;
-    if (!written || inflated == 0) {
-        std::printf("the baseline writes failed\n");
+    BackupBench::resetPeakMemory();
+    Baseline base;
+    if (!runBaseline(path, *plain, &base)) {
+        std::printf("the baseline failed\n");
         return 1;
     }
-    std::printf("baseline: %.0f ms (inflate %.0f ms, %.1f MB; writes %.0f ms)\n", baselineMs, inflateMs,
-                double(inflated) / 1e6, baselineMs - inflateMs);
+    const double basePeak = BackupBench::peakMemoryMb();
+    const double inflateMs = double(base.inflateNs) / 1e6;
+    const double writesMs = double(base.writeNs) / 1e6;
+    const double baselineMs = inflateMs + writesMs;
+    std::printf("backup %.1f MB; %zu documents, %zu items, %zu customers, %zu staff, %zu family stores\n",
+                double(QFile(path).size()) / 1e6, base.documents, base.items, base.customers, base.staff, base.families);
+    std::printf("baseline: %.0f ms (inflate %.0f ms, %.1f MB; writes %.0f ms); peak memory %.0f MB\n", baselineMs,
+                inflateMs, double(base.textBytes) / 1e6, writesMs, basePeak);
     plain.reset();
     BackupBench::removeDir(QStringLiteral("baseline"));
-    records = Records();
 
     auto target = emptyStore(QStringLiteral("restored"));
     if (!target)
         return 1;
     BackupBench::resetPeakMemory();
+    QElapsedTimer clock;
     clock.start();
-    const int count =
-        BackupService::restoreEncryptedBackupBytes(*target, backup, QLatin1String(BackupBench::kPassphrase), &error);
+    const int count = BackupService::restoreBackupFile(*target, path, QLatin1String(BackupBench::kPassphrase), &error);
     const double restoreMs = double(clock.nsecsElapsed()) / 1e6;
     if (count < 0) {
         std::printf("the restore failed: %s\n", qPrintable(error));

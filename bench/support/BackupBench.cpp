@@ -44,11 +44,6 @@ QString readyMarker(qint64 documents)
     return QDir(baseDir(documents)).filePath(QStringLiteral("ready"));
 }
 
-QString readyMarker()
-{
-    return readyMarker(BackupBench::documentCount());
-}
-
 bool fill(VaultDatabase& db, qint64 documents, QString* error)
 {
     QRandomGenerator rng(20261219);
@@ -197,20 +192,6 @@ bool BackupBench::ensureBackupFile(qint64 documents, QString* error)
         return true;
     auto db = openTenantStore(documents, error);
     return db && BackupService::exportBackupFile(*db, backupPath(documents), QLatin1String(kPassphrase), error);
-}
-
-QByteArray BackupBench::sealedBackup(QString* error)
-{
-    QFile file(backupPath());
-    if (QFile::exists(readyMarker()) && file.open(QIODevice::ReadOnly))
-        return file.readAll();
-    auto db = openTenantStore(error);
-    QByteArray backup;
-    if (!db || !BackupService::buildEncryptedBackupBytes(*db, QLatin1String(kPassphrase), &backup, error))
-        return QByteArray();
-    if (!file.open(QIODevice::WriteOnly) || file.write(backup) != backup.size())
-        return QByteArray();
-    return backup;
 }
 
 void BackupBench::removeDir(const QString& name)

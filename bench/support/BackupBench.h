@@ -25,8 +25,6 @@ public:
     // The store, made first when it is not there yet; null with the reason in error.
     static std::unique_ptr<VaultDatabase> openTenantStore(QString* error);
     static QString backupPath();
-    // The backup of the tenant store, built and kept when it is not there yet.
-    static QByteArray sealedBackup(QString* error);
     // A folder of its own for a fresh store, emptied first.
     static QString freshDir(const QString& name);
     static void removeDir(const QString& name);
