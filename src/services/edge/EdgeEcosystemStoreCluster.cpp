@@ -124,9 +124,16 @@ bool EdgeEcosystemStore::setTerminalStatus(VaultDatabase* db, const QString& ter
 
 bool EdgeEcosystemStore::isTerminalApproved(VaultDatabase* db, const QString& terminalId)
 {
-    for (const LanTerminalRecord& t : getTerminals(db))
-        if (t.terminal_id == terminalId)
-            return t.status == QLatin1String("approved");
+    // Every commit asks: only the terminal asked about is read, not the whole list. An entry's id
+    // is its terminal_id when that is a text; entries without one are no terminal.
+    const SharedRecords<QJsonObject> stored = terminalId.isEmpty() ? nullptr : kTerminalList.sharedObjects(db);
+    if (!stored)
+        return true;
+    for (const QJsonObject& element : *stored) {
+        const QJsonValue id = element.value(QLatin1String("terminal_id"));
+        if (id.isString() && id.toString() == terminalId)
+            return lanTerminalFromJson(element, nullptr).status == QLatin1String("approved");
+    }
     return true;
 }
 

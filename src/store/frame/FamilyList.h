@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <functional>
 #include <type_traits>
 #include <utility>
@@ -314,6 +315,33 @@ public:
         if (removed > 0)
             base->highestHeld = -1;
         return removed;
+    }
+
+    // Every record replaced by these, in this order. A record equal to one held near where the
+    // match before it stood keeps that one's stored text, so a list rewritten whole with a few
+    // changes (an entry added and the oldest dropped, one record edited) encodes only those.
+    void assign(std::vector<R> records)
+    {
+        own();
+        std::vector<R>& held = data().records;
+        std::vector<QByteArray> texts(records.size());
+        constexpr std::size_t kLookAhead = 4;
+        std::size_t next = 0;
+        for (std::size_t j = 0; j < records.size(); ++j) {
+            const std::size_t end = std::min(held.size(), next + kLookAhead);
+            std::size_t q = next;
+            while (q < end && !(held[q] == records[j]))
+                ++q;
+            if (q < end) {
+                texts[j] = std::move(base->encoded[q]);
+                next = q + 1;
+            } else if (next < held.size()) {
+                ++next; // taken as the record changed in its place
+            }
+        }
+        held = std::move(records);
+        base->encoded = std::move(texts);
+        base->highestHeld = -1;
     }
 
     // A new record's id and number, each when the caller left it empty; the number takes the code

@@ -54,9 +54,9 @@ void DeviceJsonList::write(VaultDatabase* store, const std::vector<QJsonObject>&
     if (!deviceListUsable(store))
         return;
     FamilyList<QJsonObject> list(*store, *family, kDeviceListElements, QString());
-    list.removeIf([](const QJsonObject&) { return true; });
-    for (const QJsonObject& element : elements)
-        list.append(element);
+    // The elements that did not change keep their stored text: a list of hundreds rewritten for
+    // one change encodes that one.
+    list.assign(elements);
     list.save(*store);
 }
 
