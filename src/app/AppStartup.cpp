@@ -1,5 +1,7 @@
 #include "app/AppStartup.h"
 
+#include "app/AuthWindow.h"
+
 #include "app/HelpShotsMode.h"
 #include "app/InstallerMode.h"
 #include "app/InterfaceShotsMode.h"
@@ -194,9 +196,14 @@ int runZuvenika(int argc, char** argv)
     StartupTrace::note(QStringLiteral("fonts"));
     Theme::apply(*app, false);
     warmUpLook();
+    // The sign-in window needs no store to be built, so it is built while the worker still
+    // unwraps the key; it reads the store once that is open (and is dropped when the stored
+    // session goes straight on).
+    auto signIn = std::make_unique<AuthWindow>();
     opener.join();
     if (!opened) {
         StartupTrace::note(QStringLiteral("store-open-failed"));
+        signIn.reset();
         const int code = showOpenFailure(openError);
         store.reset();
         channel.reset();
@@ -219,6 +226,7 @@ int runZuvenika(int argc, char** argv)
     std::unique_ptr<MainWindow> mainWindow;
     auto launcher = std::make_unique<SessionLauncher>(store.get(), api.get(), sync.get(), &mainWindow, app.get(),
                                                       launchArgument);
+    launcher->useSignInWindow(std::move(signIn));
 
     QObject::connect(channel.get(), &SingleInstanceChannel::messageDropped, app.get(), [](const QString& reason) {
         StartupTrace::note(QStringLiteral("instance-message dropped: ") + reason);

@@ -245,10 +245,24 @@ QString AuthWindow::demoEmailSuffix()
 }
 
 AuthWindow::AuthWindow(VaultDatabase* db, ApiClient* api, QWidget* parent)
-    : QDialog(parent), db(db), api(api)
+    : AuthWindow(parent)
+{
+    attach(db, api);
+}
+
+AuthWindow::AuthWindow(QWidget* parent)
+    : QDialog(parent)
 {
     ensureResources();
     buildWindow();
+}
+
+void AuthWindow::attach(VaultDatabase* store, ApiClient* client)
+{
+    db = store;
+    api = client;
+    if (api)
+        serverUrlEdit->setText(api->baseUrl());
     applyResumeRegistrationPrefill();
 }
 
@@ -338,9 +352,7 @@ QWidget* AuthWindow::buildSignInPage()
     server->setContentsMargins(0, 0, 0, 4);
     server->setSpacing(4);
     server->addWidget(roleLabel(QStringLiteral("CLOUD SERVER ADDRESS"), "Eyebrow", serverPanel));
-    serverUrlEdit = field(ApiClient::defaultBaseUrl(), 0xF0AC, serverPanel);
-    if (api)
-        serverUrlEdit->setText(api->baseUrl());
+    serverUrlEdit = field(ApiClient::defaultBaseUrl(), 0xF0AC, serverPanel); // the client's address comes with attach()
     if (!ServiceOriginOverride::cloudBaseUrl().isEmpty()) {
         // The environment names the cloud of this run; a typed address would not be used.
         serverUrlEdit->setReadOnly(true);

@@ -29,7 +29,14 @@ class AuthWindow : public QDialog
 
 public:
     AuthWindow(VaultDatabase* db, ApiClient* api, QWidget* parent = nullptr);
+    // The window's widgets alone, before there is a store to read: the start-up builds it while
+    // the store opens, then hands it the store with attach() before it is shown.
+    explicit AuthWindow(QWidget* parent = nullptr);
     ~AuthWindow() override;
+
+    // The store and the cloud client, and what the window takes from them (the cloud address,
+    // a registration to resume); once, before the window is shown.
+    void attach(VaultDatabase* store, ApiClient* client);
 
     // The one reserved address domain of demo accounts, never pre-filled into the forms.
     static QString demoEmailSuffix();

@@ -27,6 +27,13 @@ SessionLauncher::SessionLauncher(VaultDatabase* store, ApiClient* api, SyncEngin
 {
 }
 
+SessionLauncher::~SessionLauncher() = default;
+
+void SessionLauncher::useSignInWindow(std::unique_ptr<AuthWindow> window)
+{
+    builtAhead = std::move(window);
+}
+
 bool SessionLauncher::isDemoSession(const QString& token, const QString& tenantId)
 {
     // Told by what the demo seeding writes, never by an address that merely looks like a demo one.
@@ -76,8 +83,13 @@ void SessionLauncher::screenStoredSession()
 bool SessionLauncher::run()
 {
     screenStoredSession();
+    std::unique_ptr<AuthWindow> ahead = std::move(builtAhead);
     if (!store || store->authToken().isEmpty()) {
-        auto auth = std::make_unique<AuthWindow>(store, api, nullptr);
+        std::unique_ptr<AuthWindow> auth = std::move(ahead);
+        if (auth)
+            auth->attach(store, api);
+        else
+            auth = std::make_unique<AuthWindow>(store, api, nullptr);
         StartupTrace::note(QStringLiteral("sign-in-window"));
         StartupTrace::watchFirstPaint(auth.get());
         const bool accepted = auth->exec() == QDialog::Accepted;
@@ -85,6 +97,7 @@ bool SessionLauncher::run()
         if (!accepted)
             return false;
     }
+    ahead.reset(); // not needed: the stored session goes on
 
     slot->reset(new MainWindow(store, api, sync)); // deletes the window that was there before
     MainWindow* window = slot->get();

@@ -9,6 +9,7 @@ class QObject;
 namespace zuvenika {
 
 class ApiClient;
+class AuthWindow;
 class MainWindow;
 class SyncEngine;
 class VaultDatabase;
@@ -24,6 +25,11 @@ public:
     // context receives the logout connection (the application object).
     SessionLauncher(VaultDatabase* store, ApiClient* api, SyncEngine* sync,
                     std::unique_ptr<MainWindow>* windowSlot, QObject* context, QString launchArgument);
+    ~SessionLauncher();
+
+    // A sign-in window built ahead (without its store), for the first run to show when it needs
+    // one; dropped when the stored session goes straight to the main window.
+    void useSignInWindow(std::unique_ptr<AuthWindow> window);
 
     // True when a main window is up; false when the user closed the sign-in window.
     bool run();
@@ -43,6 +49,7 @@ private:
     QObject* context;
     QString launchArgument;
     bool launchArgumentHandled = false;
+    std::unique_ptr<AuthWindow> builtAhead;
 };
 
 } // namespace zuvenika

@@ -14,6 +14,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <memory>
+
 using namespace zuvenika;
 using namespace zuvenika::test;
 
@@ -206,13 +208,17 @@ private slots:
         QTest::addColumn<QString>("verified");
         QTest::addColumn<QString>("tenantId");
         QTest::addColumn<bool>("prefilled");
-        QTest::newRow("unverified owner") << "  Pending@Shop.test " << "" << "false" << "t-1" << true;
-        QTest::newRow("marker TRUE is not true") << "pending@shop.test" << "" << "TRUE" << "t-1" << true;
-        QTest::newRow("tenant e-mail drives it") << "" << "pending@shop.test" << "" << "t-1" << true;
-        QTest::newRow("verified") << "pending@shop.test" << "" << "true" << "t-1" << false;
-        QTest::newRow("demo address") << "DEMO.owner@shop.test" << "" << "" << "t-1" << false;
-        QTest::newRow("demo tenant") << "pending@shop.test" << "" << "" << "00000000-0000-0000-0000-000000000000" << false;
-        QTest::newRow("no at sign") << "EMP-0004" << "" << "" << "t-1" << false;
+        QTest::addColumn<bool>("builtAhead"); // built before the store was there, as the start-up does
+        QTest::newRow("unverified owner") << "  Pending@Shop.test " << "" << "false" << "t-1" << true << false;
+        QTest::newRow("marker TRUE is not true") << "pending@shop.test" << "" << "TRUE" << "t-1" << true << false;
+        QTest::newRow("tenant e-mail drives it") << "" << "pending@shop.test" << "" << "t-1" << true << false;
+        QTest::newRow("verified") << "pending@shop.test" << "" << "true" << "t-1" << false << false;
+        QTest::newRow("demo address") << "DEMO.owner@shop.test" << "" << "" << "t-1" << false << false;
+        QTest::newRow("demo tenant") << "pending@shop.test" << "" << "" << "00000000-0000-0000-0000-000000000000" << false
+                                     << false;
+        QTest::newRow("no at sign") << "EMP-0004" << "" << "" << "t-1" << false << false;
+        QTest::newRow("unverified owner, built ahead") << "  Pending@Shop.test " << "" << "false" << "t-1" << true << true;
+        QTest::newRow("verified, built ahead") << "pending@shop.test" << "" << "true" << "t-1" << false << true;
     }
     void resumeRegistrationPrefill()
     {
@@ -221,6 +227,7 @@ private slots:
         QFETCH(QString, verified);
         QFETCH(QString, tenantId);
         QFETCH(bool, prefilled);
+        QFETCH(bool, builtAhead);
         VaultDatabase& db = f->store();
         TenantConfig tenant;
         tenant.id = tenantId;
@@ -238,7 +245,12 @@ private slots:
         if (!verified.isEmpty())
             QVERIFY(db.setSecret("email_verified:pending@shop.test", verified));
 
-        AuthWindow w(&db, &f->api());
+        std::unique_ptr<AuthWindow> made =
+            builtAhead ? std::make_unique<AuthWindow>() : std::make_unique<AuthWindow>(&db, &f->api());
+        if (builtAhead)
+            made->attach(&db, &f->api());
+        AuthWindow& w = *made;
+        QCOMPARE(w.serverUrlEdit->text(), f->api().baseUrl());
         QCOMPARE(w.tabStack->currentIndex(), prefilled ? 1 : 0);
         QCOMPARE(w.tabBar->currentIndex(), prefilled ? 1 : 0);
         if (!prefilled) {
