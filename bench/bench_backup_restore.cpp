@@ -191,6 +191,8 @@ int zuvenika_bench_backup_restore_main(int argc, char** argv)
         return 1;
     BackupBench::resetPeakMemory();
     Baseline base;
+    QElapsedTimer whole;
+    whole.start();
     if (!runBaseline(path, *plain, &base)) {
         std::printf("the baseline failed\n");
         return 1;
@@ -199,10 +201,13 @@ int zuvenika_bench_backup_restore_main(int argc, char** argv)
     const double inflateMs = double(base.inflateNs) / 1e6;
     const double writesMs = double(base.writeNs) / 1e6;
     const double baselineMs = inflateMs + writesMs;
+    // What the baseline leaves out: opening the file's payload, walking its text and parsing the records.
+    const double untimedMs = double(whole.nsecsElapsed()) / 1e6 - baselineMs;
     std::printf("backup %.1f MB; %zu documents, %zu items, %zu customers, %zu staff, %zu family stores\n",
                 double(QFile(path).size()) / 1e6, base.documents, base.items, base.customers, base.staff, base.families);
-    std::printf("baseline: %.0f ms (inflate %.0f ms, %.1f MB; writes %.0f ms); peak memory %.0f MB\n", baselineMs,
-                inflateMs, double(base.textBytes) / 1e6, writesMs, basePeak);
+    std::printf("baseline: %.0f ms (inflate %.0f ms, %.1f MB; writes %.0f ms; untimed: the payload opened, walked and "
+                "parsed %.0f ms); peak memory %.0f MB\n",
+                baselineMs, inflateMs, double(base.textBytes) / 1e6, writesMs, untimedMs, basePeak);
     plain.reset();
     BackupBench::removeDir(QStringLiteral("baseline"));
 
