@@ -6,6 +6,7 @@
 //
 // Target held: at most three times the plain window, so that signing in never feels slower than
 // opening an ordinary window.
+#include "PaintWait.h"
 #include "TempStore.h"
 
 #include "app/SessionLauncher.h"
@@ -35,31 +36,6 @@ namespace {
 
 constexpr int kMainwindowRounds = 15;
 constexpr int kEntries = 14;
-
-// Notes the first paint of the widget it watches.
-class PaintWatch : public QObject
-{
-public:
-    bool painted = false;
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        painted = painted || event->type() == QEvent::Paint;
-        return false;
-    }
-};
-
-// Runs the event loop until the widget has painted; false when it never does.
-bool waitForPaint(QWidget* widget)
-{
-    PaintWatch watch;
-    widget->installEventFilter(&watch);
-    QElapsedTimer limit;
-    limit.start();
-    while (!watch.painted && limit.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    widget->removeEventFilter(&watch);
-    return watch.painted;
-}
 
 void settleMainwindow()
 {
@@ -93,7 +69,7 @@ double plainWindowMs()
     window->setCentralWidget(central);
     window->resize(1360, 860);
     window->show();
-    if (!waitForPaint(last))
+    if (!bench::waitForPaint(last))
         return -1;
     const double ms = timer.nsecsElapsed() / 1e6;
     window.reset();
@@ -118,7 +94,7 @@ double signInToWindowMs(VaultDatabase* store)
             ++entries;
         }
     }
-    if (!last || !waitForPaint(last))
+    if (!last || !bench::waitForPaint(last))
         return -1;
     const double ms = timer.nsecsElapsed() / 1e6;
     static bool told = false;

@@ -108,7 +108,9 @@ void MainWindow::updateThemeIcons()
                                                   QColor(dark ? QStringLiteral("#FBBF24") : QStringLiteral("#1D4ED8")), 15));
     if (lockButton)
         lockButton->setIcon(IconFont::icon(0xF023, QColor(dark ? QStringLiteral("#CBD5E1") : QStringLiteral("#334155")), 14));
-    if (hubPage)
+    // The hub draws its cards in the look's colours; out of sight it is drawn anew as it is
+    // opened (switchToPage refreshes it).
+    if (hubPage && hubPage->isVisible())
         hubPage->refresh();
 }
 

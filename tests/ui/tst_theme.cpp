@@ -149,7 +149,11 @@ private slots:
         QVERIFY(Theme::isDark());
         QCOMPARE(QApplication::palette().color(QPalette::Window), QColor("#0B1120"));
         QCOMPARE(QApplication::palette().color(QPalette::Disabled, QPalette::Highlight), QColor("#2563EB"));
-        QCOMPARE(app->styleSheet(), Theme::styleSheet(true));
+        // One sheet holds both looks; the windows are marked with the one in use.
+        QCOMPARE(app->styleSheet(), Theme::applicationStyleSheet());
+        QWidget marked;
+        marked.ensurePolished();
+        QCOMPARE(marked.property("zsLook").toString(), QStringLiteral("dark"));
         QCOMPARE(Theme::accentIndigo(), QColor("#3B82F6"));
         QCOMPARE(Theme::textPrimary(), QColor("#F8FAFC"));
         // The harmonised Fusion style sits under the sheet: its hints answer.
@@ -161,7 +165,9 @@ private slots:
         QVERIFY(!Theme::isDark());
         QCOMPARE(QApplication::palette().color(QPalette::Window), QColor("#F8FAFC"));
         QCOMPARE(QApplication::palette().color(QPalette::Inactive, QPalette::Highlight), QColor("#1D4ED8"));
-        QCOMPARE(app->styleSheet(), Theme::styleSheet(false));
+        QCOMPARE(app->styleSheet(), Theme::applicationStyleSheet());
+        marked.show(); // hidden, it took the look as it showed
+        QCOMPARE(marked.property("zsLook").toString(), QStringLiteral("light"));
         QCOMPARE(Theme::textPrimary(), QColor("#090D16"));
         QCOMPARE(Theme::borderColor(), QColor("#CBD5E1"));
 

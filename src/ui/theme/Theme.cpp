@@ -4,6 +4,7 @@
 #include "ui/theme/DarkModeContrastFilter.h"
 #include "ui/theme/IconFont.h"
 #include "ui/theme/NativeHarmonizedStyle.h"
+#include "ui/theme/ThemeSwitch.h"
 #include "ui/Resources.h"
 
 #include <QApplication>
@@ -23,6 +24,9 @@ bool Theme::capturedOsPalette_ = false;
 QColor Theme::osAccent_ = QColor(0x1D, 0x4E, 0xD8);
 
 namespace {
+
+// Marks the application whose widget style and font are set (once: the looks share them).
+const char* const kStyleSet = "zs_theme_style_set";
 
 struct Token
 {
@@ -193,6 +197,12 @@ bool Theme::systemPrefersDark()
     return QGuiApplication::palette().color(QPalette::Current, QPalette::Window).lightness() < 128;
 }
 
+QString Theme::applicationStyleSheet()
+{
+    static const QString both = ThemeSwitch::bothLooks(styleSheet(false), styleSheet(true));
+    return both;
+}
+
 void Theme::apply(QApplication& app, bool dark)
 {
     if (!capturedOsPalette_) {
@@ -202,25 +212,37 @@ void Theme::apply(QApplication& app, bool dark)
     darkMode_ = dark;
     IconFont::init();
 
-    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
-        app.setStyle(new NativeHarmonizedStyle(fusion));
-
-    QFont f(IconFont::uiFontFamily());
-    f.setPixelSize(13);
-    f.setWeight(QFont::Normal);
-    f.setStyleStrategy(QFont::StyleStrategy(QFont::PreferQuality | QFont::PreferAntialias));
-    f.setHintingPreference(QFont::PreferDefaultHinting);
-    QApplication::setFont(f);
-
+    // The widget style, the font and the sheet are the same in both looks: each is set once, since
+    // setting any of them again restyles every widget of the process.
+    if (!app.property(kStyleSet).toBool()) {
+        app.setProperty(kStyleSet, true);
+        if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
+            app.setStyle(new NativeHarmonizedStyle(fusion));
+        QFont f(IconFont::uiFontFamily());
+        f.setPixelSize(13);
+        f.setWeight(QFont::Normal);
+        f.setStyleStrategy(QFont::StyleStrategy(QFont::PreferQuality | QFont::PreferAntialias));
+        f.setHintingPreference(QFont::PreferDefaultHinting);
+        QApplication::setFont(f);
+    }
     QApplication::setPalette(palette(dark));
-    app.setStyleSheet(styleSheet(dark));
 
-    // One contrast filter for the life of the process, then every window's inline colours.
+    // One contrast filter and one marker of new windows for the life of the process.
     if (!app.findChild<DarkModeContrastFilter*>(QString(), Qt::FindDirectChildrenOnly))
         app.installEventFilter(new DarkModeContrastFilter(&app));
     FormInputFilter::install(app);
-    const QList<QWidget*> windows = QApplication::topLevelWidgets();
-    for (QWidget* window : windows)
+    ThemeSwitch::install(app);
+
+    const QString sheet = applicationStyleSheet();
+    if (app.styleSheet() != sheet) {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            window->setProperty(ThemeSwitch::kLookProperty, dark ? QStringLiteral("dark") : QStringLiteral("light"));
+        app.setStyleSheet(sheet);
+    } else {
+        // What is on screen takes the look now, what is out of sight when it shows.
+        ThemeSwitch::switchTo(dark);
+    }
+    for (QWidget* window : QApplication::topLevelWidgets())
         adaptWidgetTree(window, dark);
 }
 

@@ -10,8 +10,9 @@ class QWidget;
 namespace zuvenika {
 
 // The light and dark looks of the whole application: the widget style, the UI font, the palette
-// and one style sheet filled from a template (":/theme/stylesheet.qss") whose @TOKEN@ placeholders
-// take the active mode's values. Widgets pick their look by object name (Card, PrimaryBtn, ...).
+// and the style sheet, filled from one template (":/theme/stylesheet.qss") whose @TOKEN@
+// placeholders take each mode's values; the application's sheet holds both looks and a window's
+// mark chooses (ThemeSwitch.h). Widgets pick their look by object name (Card, PrimaryBtn, ...).
 class Theme
 {
 public:
@@ -20,7 +21,11 @@ public:
     // a laptop's screen every column shows its title). The style sheet gives it to every table
     // whose "registerTable" property is set before it is first shown.
     static constexpr int kRegisterCellPadding = 10;
+    // One look's sheet, filled from the template.
     static QString styleSheet(bool dark);
+    // The application's sheet: both looks, the dark one scoped to windows marked dark (see
+    // ThemeSwitch.h). Set once; a change of look marks the windows instead.
+    static QString applicationStyleSheet();
     static QPalette palette(bool dark);
 
     static bool isDark() { return darkMode_; }

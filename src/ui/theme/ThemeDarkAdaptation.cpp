@@ -2,6 +2,7 @@
 // and the pass over a widget tree.
 #include "ui/theme/DarkModeAdaptation.h"
 #include "ui/theme/Theme.h"
+#include "ui/theme/ThemeSwitch.h"
 
 #include <QColor>
 #include <QLabel>
@@ -139,12 +140,8 @@ void adaptStyleSheetForTheme(QWidget* widget, bool dark)
 
 void Theme::adaptWidgetTree(QWidget* root, bool dark)
 {
-    if (!root)
-        return;
-    adaptStyleSheetForTheme(root, dark);
-    const QList<QWidget*> children = root->findChildren<QWidget*>();
-    for (QWidget* child : children)
-        adaptStyleSheetForTheme(child, dark);
+    // Pages waiting for their look follow it when they show.
+    ThemeSwitch::adaptShownTree(root, dark);
 }
 
 QString Theme::readableAccent(const QString& colour)
