@@ -160,6 +160,7 @@ private:
     friend class CustomerRows;            // row codec and writer shared by the customer writers
     friend class StockRows;               // stock columns moved straight by the sale and the return
     friend class FamilyFrame;             // the record families' reads, writes, numbers and cache
+    friend class AccountingNumbering;     // the journals' and bills' number series and their counters
     // The steps of the long writers, each defined beside its writer.
     struct SaleCommit;
     struct ReturnSteps;

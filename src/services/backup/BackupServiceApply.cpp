@@ -385,6 +385,14 @@ private:
                 }
                 value = QString::fromUtf8(QJsonDocument(config).toJson(QJsonDocument::Compact));
             }
+            // A counter goes on from the larger of the backup's and this store's: a number this
+            // store gave after the backup was made is not given again.
+            if (BackupSettingKeys::isNumberCounter(key)) {
+                bool ok = false;
+                const qint64 here = store.getSecret(key).trimmed().toLongLong(&ok);
+                if (ok && here > value.trimmed().toLongLong())
+                    value = QString::number(here);
+            }
             if (!store.setSecret(key, value)) {
                 failure = QStringLiteral("settings, %1: the setting could not be written.").arg(it.key());
                 return false;

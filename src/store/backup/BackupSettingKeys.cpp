@@ -45,6 +45,7 @@ const BackupSettingKeys::Rule kRules[] = {
     {"card_studio_default_theme", Carried::Business},
     // The tenant's own counters and figures.
     {"document_number_counter:{*}:{T}", Carried::Tenant},
+    {"accounting_number_counter:{*}:{T}", Carried::Tenant},
     {"monthly_budgets_{T}_{*}", Carried::Tenant},
     {"register_opening_float_{T}", Carried::Tenant},
     // Codes and tokens issued before a backup must still verify after it.
@@ -300,6 +301,13 @@ QString BackupSettingKeys::settingsKeyOf(const QString& storedKey, const QString
     if (c->rule->carried == Carried::Business || c->rule->carried == Carried::Tenant)
         return build(c->parts, QString(), any);
     return QString();
+}
+
+bool BackupSettingKeys::isNumberCounter(const QString& storedKey)
+{
+    return storedKey.startsWith(QLatin1String("document_number_counter:"))
+        || storedKey.startsWith(QLatin1String("accounting_number_counter:"))
+        || storedKey.contains(QLatin1String("#counter_"));
 }
 
 QString BackupSettingKeys::storedKeyOf(const QString& settingsKey, const QString& tenantId)

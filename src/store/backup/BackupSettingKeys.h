@@ -42,6 +42,9 @@ public:
     // Where a settings key of a backup is written for tenantId; empty for a key that no carried
     // rule describes, so a backup can never write a secret or another computer's setting.
     static QString storedKeyOf(const QString& settingsKey, const QString& tenantId);
+    // Whether a stored key is a number counter (of documents, of the books' series, of a record
+    // family): a restore never lowers one, so no number this store gave is given again.
+    static bool isNumberCounter(const QString& storedKey);
 };
 
 } // namespace zuvenika

@@ -4,6 +4,7 @@
 #include "store/common/FieldContexts.h"
 
 #include "core/Clock.h"
+#include "store/ledger/AccountingNumbering.h"
 #include "store/ledger/JournalEntry.h"
 #include "store/ledger/LedgerAccount.h"
 #include "store/common/OperationHelpers.h"
@@ -78,33 +79,11 @@ bool writeAccountRow(sqlite3* db, const LedgerAccount& a, QString* error)
     return rowWritten(db, q.exec(), "account", a.code, error);
 }
 
-QString padded(qint64 n)
-{
-    return QString::number(n).rightJustified(4, u'0');
-}
-
 qint64 countRows(sqlite3* db, const char* sql, const QString& tenantId)
 {
     StatementGuard q(db, sql);
     q.bind(1, tenantId);
     return q.next() ? q.int64(0) : 0;
-}
-
-// The highest number of a series of bills or expenses ("BILL-202612-0007" is 7 of BILL), 0 for
-// none: each kind counts its own, and a number deleted is never given again.
-qint64 lastInSeries(sqlite3* db, const QString& tenantId, const QString& prefix)
-{
-    StatementGuard q(db, "SELECT ref_number FROM expenses_bills WHERE tenant_id = ? AND ref_number LIKE ?;");
-    q.bindAll(tenantId, prefix + QStringLiteral("-%"));
-    qint64 last = 0;
-    while (q.next()) {
-        const QString ref = q.text(0);
-        bool ok = false;
-        const qint64 n = ref.mid(ref.lastIndexOf(u'-') + 1).toLongLong(&ok);
-        if (ok)
-            last = std::max(last, n);
-    }
-    return last;
 }
 
 } // namespace
@@ -166,13 +145,7 @@ QList<LedgerAccount> VaultDatabase::defaultChartAccounts()
 QString VaultDatabase::nextAccountingNumber(const QString& tenantId, const QString& prefix) const
 {
     QMutexLocker lock(&mutex);
-    const QString month = Clock::today().toString(QStringLiteral("yyyyMM"));
-    if (prefix == QLatin1String("JRN") && db)
-        return QStringLiteral("JRN-")
-            + padded(countRows(db, "SELECT COUNT(*) FROM journal_entries WHERE tenant_id = ?;", tenantId) + 1);
-    const QString series = prefix.toUpper();
-    const qint64 n = db ? lastInSeries(db, tenantId, series) + 1 : 1;
-    return series + u'-' + month + u'-' + padded(n);
+    return AccountingNumbering::next(*this, tenantId, prefix);
 }
 
 bool VaultDatabase::isPostableJournal(const JournalEntry& entry)
@@ -246,6 +219,8 @@ bool VaultDatabase::upsertJournalEntry(const JournalEntry& entry, bool queueSync
                       e.total_credit, e.is_reconciled, e.created_at);
             if (!rowWritten(db, q.exec(), "journal", e.entry_number, error))
                 return false;
+            if (!AccountingNumbering::keep(*this, e.tenant_id, true, e.entry_number))
+                return failWith(error, QStringLiteral("The journal number counter could not be saved; nothing was posted."));
             if (!queueSync)
                 return true;
             const QJsonObject payload{{QStringLiteral("id"), e.id},

@@ -1,5 +1,6 @@
 // Suppliers, expenses and supplier bills, bill payments and the supplier statement.
 #include "store/VaultDatabase.h"
+#include "store/ledger/AccountingNumbering.h"
 #include "core/AppConstants.h"
 #include "store/common/FieldContexts.h"
 
@@ -280,6 +281,8 @@ bool VaultDatabase::upsertExpenseBill(const ExpenseBill& bill, bool queueSync, Q
                       b.due_date, notesEnc, b.is_reconciled, b.updated_at, b.credit_offset);
             if (!rowWritten(db, q.exec(), "bill", b.ref_number, error))
                 return false;
+            if (!AccountingNumbering::keep(*this, b.tenant_id, false, b.ref_number))
+                return failWith(error, QStringLiteral("The bill number counter could not be saved; nothing was saved."));
             if (!queueSync)
                 return true;
             const double cashPaid = drawerCashPaidBy(db, b) - cashBefore;

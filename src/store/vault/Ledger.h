@@ -5,8 +5,8 @@
     bool ensureDefaultChartOfAccounts(const QString& tenantId, QString* error = nullptr);
     // Those 25 accounts (code, name, type, sub type) as the seed writes them, for no tenant.
     static QList<LedgerAccount> defaultChartAccounts();
-    // "JRN-0042" for journals; "<PREFIX>-yyyyMM-0007" for every other prefix, counted over all the
-    // tenant's expenses and bills.
+    // "JRN-0042" for journals; "<PREFIX>-yyyyMM-0007" for every other prefix, each a series of its
+    // own; never a number the tenant was given before (see AccountingNumbering.h).
     QString nextAccountingNumber(const QString& tenantId, const QString& prefix) const;
     // Refused unless it has two lines or more, a debit total above 0 and debits equal to credits
     // to the cent. Totals are recomputed from the lines.

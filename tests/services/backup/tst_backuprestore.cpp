@@ -317,6 +317,74 @@ private slots:
         QCOMPARE(storeDigest(f.store()), before);
     }
 
+    // Three journals and three expenses, the middle journal and the last expense deleted, then a
+    // backup restored elsewhere: the numbers go on after every number given, also the deleted ones.
+    // An older backup without the counters goes on from the highest number it holds; and a store
+    // that has given more numbers than the backup knows keeps going on from its own.
+    void numbersGivenBeforeABackupAreNotGivenAfterItsRestore_data()
+    {
+        QTest::addColumn<bool>("withCounters");
+        QTest::addColumn<int>("givenHere");
+        QTest::addColumn<QString>("journal");
+        QTest::addColumn<QString>("expense");
+        QTest::newRow("with the counters") << true << 0 << "JRN-0004" << "EXP-202603-0004";
+        QTest::newRow("an older backup without them") << false << 0 << "JRN-0004" << "EXP-202603-0003";
+        QTest::newRow("this store gave more") << true << 6 << "JRN-0007" << "EXP-202603-0007";
+    }
+    void numbersGivenBeforeABackupAreNotGivenAfterItsRestore()
+    {
+        QFETCH(bool, withCounters);
+        QFETCH(int, givenHere);
+        QFETCH(QString, journal);
+        QFETCH(QString, expense);
+        const auto give = [](VaultDatabase& db, int count, QStringList* journalIds, QStringList* expenseIds) {
+            for (int i = 0; i < count; ++i) {
+                JournalEntry e;
+                e.id = VaultDatabase::newUuid();
+                e.tenant_id = kShop;
+                e.lines = {JournalLine{"1000", "Cash", 50, 0, ""}, JournalLine{"3000", "Equity", 0, 50, ""}};
+                ExpenseBill b;
+                b.id = VaultDatabase::newUuid();
+                b.tenant_id = kShop;
+                b.record_type = QStringLiteral("expense");
+                b.vendor_name = QStringLiteral("Kenya Power");
+                b.subtotal = b.total_amount = 200;
+                if (!db.upsertJournalEntry(e, false) || !db.upsertExpenseBill(b, false))
+                    return false;
+                *journalIds << e.id;
+                *expenseIds << b.id;
+            }
+            return true;
+        };
+        StoreFixture books(kRestoreNow);
+        QVERIFY(openFresh(books, kShop));
+        QStringList journals, expenses;
+        QVERIFY(give(books.store(), 3, &journals, &expenses));
+        QVERIFY(books->deleteJournalEntry(kShop, journals.at(1)));
+        QVERIFY(books->deleteExpenseBill(kShop, expenses.at(2)));
+        QByteArray json;
+        QVERIFY(BackupService::buildBackupJson(books.store(), &json, nullptr));
+        QJsonObject root = parseObject(json);
+        QJsonObject settings = root.value(QStringLiteral("settings")).toObject();
+        QCOMPARE(settings.value(QStringLiteral("accounting_number_counter:journal:")).toString(), QStringLiteral("3"));
+        if (!withCounters) {
+            for (const QString& key : settings.keys())
+                if (key.startsWith(QLatin1String("accounting_number_counter:")))
+                    settings.remove(key);
+            root.insert(QStringLiteral("settings"), settings);
+        }
+
+        StoreFixture fresh(kRestoreNow);
+        QVERIFY(openFresh(fresh, kShop));
+        QStringList ignored, ignoredToo;
+        QVERIFY(give(fresh.store(), givenHere, &ignored, &ignoredToo));
+        QString error;
+        QVERIFY2(BackupService::restoreEncryptedBackupBytes(fresh.store(), sealed(root), kPassword, &error) > 0,
+                 qPrintable(error));
+        QCOMPARE(fresh->nextAccountingNumber(kShop, QStringLiteral("JRN")), journal);
+        QCOMPARE(fresh->nextAccountingNumber(kShop, QStringLiteral("EXP")), expense);
+    }
+
     void olderFormatLeavesTheFurtherTablesAlone()
     {
         StoreFixture f(kRestoreNow);

@@ -160,6 +160,61 @@ private slots:
         QCOMPARE(t->store().nextAccountingNumber("t1", "BILL"), QStringLiteral("BILL-%1-0004").arg(month));
     }
 
+    // Three records of a series, one of them deleted, then one more: its number is new, never the
+    // deleted one nor one held, and the store, reopened, goes on from it.
+    void aNumberOnceGivenIsNeverGivenAgain_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("deleted");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("the middle journal") << "journal" << 1 << "JRN-0004";
+        QTest::newRow("the last journal") << "journal" << 2 << "JRN-0004";
+        QTest::newRow("the last expense") << "expense" << 2 << "EXP-%1-0004";
+        QTest::newRow("the middle bill") << "bill" << 1 << "BILL-%1-0004";
+    }
+    void aNumberOnceGivenIsNeverGivenAgain()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, deleted);
+        QFETCH(QString, expected);
+        VaultDatabase& db = t->store();
+        const bool journal = kind == QLatin1String("journal");
+        QStringList given;
+        QStringList ids;
+        const auto issue = [&] {
+            QString error;
+            const QString id = VaultDatabase::newUuid();
+            ids << id;
+            if (journal) {
+                JournalEntry e = entry(100, 100);
+                e.id = id;
+                JournalEntry stored;
+                return db.upsertJournalEntry(e, true, &error) && db.findJournalEntry("t1", id, &stored)
+                    ? stored.entry_number
+                    : error;
+            }
+            ExpenseBill b;
+            b.id = id;
+            b.tenant_id = "t1";
+            b.record_type = kind;
+            b.vendor_name = "Mabati Traders";
+            b.total_amount = b.subtotal = 500;
+            ExpenseBill stored;
+            return db.upsertExpenseBill(b, true, &error) && db.findExpenseBill("t1", id, &stored) ? stored.ref_number
+                                                                                                 : error;
+        };
+        for (int i = 0; i < 3; ++i)
+            given << issue();
+        QVERIFY(journal ? db.deleteJournalEntry("t1", ids.at(deleted)) : db.deleteExpenseBill("t1", ids.at(deleted)));
+        const QString next = issue();
+        QVERIFY2(!given.contains(next), qPrintable(given.join(u' ') + QStringLiteral(" then ") + next));
+        QCOMPARE(next, expected.contains("%1") ? expected.arg(month) : expected);
+        QVERIFY(t->reopen());
+        const QString after = journal ? QStringLiteral("JRN-0005") : QString(expected).replace("0004", "0005");
+        QCOMPARE(t->store().nextAccountingNumber("t1", expected.section(u'-', 0, 0)),
+                 after.contains("%1") ? after.arg(month) : after);
+    }
+
     void longJournalNumbersKeepAllDigits()
     {
         insertRows(t->dbPath(), "journal_entries", 12344, "t1");

@@ -393,8 +393,9 @@ private slots:
         if (table == QLatin1String("none")) { // everything posts, so each count above can tell
             QVERIFY2(FamilyList<KitInspection>::create(store, kInspectionSpec, "", r, &error, {.step = everything}),
                      qPrintable(error));
-            // the list and its counter among the keys; the invoice part paid
-            QCOMPARE(counts(), QStringLiteral("1,1,1,2,2,5,35,2,1,partial"));
+            // the list and its counter, and the counters of the journal and the bill series, among the
+            // keys; the invoice part paid
+            QCOMPARE(counts(), QStringLiteral("1,1,1,2,2,7,35,2,1,partial"));
             return;
         }
         QVERIFY(breakTable(t->dbPath(), table));
