@@ -30,4 +30,17 @@ InventoryItem makeVariantItem(const QString& tenantId, const QString& id, const 
     return item;
 }
 
+ExpenseBill makeDrawerExpense(const QString& tenantId, const QString& payee, const QString& accountCode, double amount)
+{
+    ExpenseBill b;
+    b.tenant_id = tenantId;
+    b.record_type = QStringLiteral("expense");
+    b.vendor_name = payee;
+    b.expense_account_code = accountCode;
+    b.paid_from_account_code = QStringLiteral("1000");
+    b.status = QStringLiteral("paid");
+    b.subtotal = b.total_amount = amount;
+    return b;
+}
+
 } // namespace zuvenika::test

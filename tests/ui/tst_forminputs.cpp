@@ -1,11 +1,13 @@
 // How the inputs of every form behave: a wheel turned over a drop-down or number box without the
 // focus scrolls the form and changes nothing (nor gives the box the focus), with the focus it
 // changes the value; a line edit too narrow for its hint shows the hint whole in its tool tip, a
-// list box too narrow for its choice the choice.
+// list box too narrow for its choice the choice; a money box that may stay empty holds a figure
+// only once one is typed.
 #include "TestRegistry.h"
 #include "WheelTurn.h"
 
 #include "ui/forms/FormInputFilter.h"
+#include "ui/forms/OptionalAmountEdit.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -88,6 +90,43 @@ private slots:
 
     // The hint in the tool tip while it does not fit, taken back once it does; a tool tip of the
     // field's own is never replaced.
+    // Typed as a cashier types it; the box, once left, shows the figure in money form.
+    void anAmountIsOnlyWhatIsTyped_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("held");
+        QTest::addColumn<double>("amount");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("nothing") << "" << false << 0.0 << "";
+        QTest::newRow("a zero") << "0" << true << 0.0 << "0.00";
+        QTest::newRow("with separators") << "8,556" << true << 8556.0 << "8,556.00";
+        QTest::newRow("one decimal") << "1234.5" << true << 1234.5 << "1,234.50";
+        QTest::newRow("letters are not taken") << "12ab" << true << 12.0 << "12.00";
+        QTest::newRow("a minus is not taken") << "-50" << true << 50.0 << "50.00";
+    }
+    void anAmountIsOnlyWhatIsTyped()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, held);
+        QFETCH(double, amount);
+        QFETCH(QString, shown);
+        QWidget window;
+        auto* column = new QVBoxLayout(&window);
+        auto* box = new OptionalAmountEdit(999999999, &window);
+        auto* next = new QLineEdit(&window);
+        column->addWidget(box);
+        column->addWidget(next);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(!box->hasValue());
+        box->setFocus();
+        QTest::keyClicks(box, typed);
+        next->setFocus();
+        QCOMPARE(box->hasValue(), held);
+        QCOMPARE(box->value(), amount);
+        QCOMPARE(box->text(), shown);
+    }
+
     void hintInTheToolTip()
     {
         QWidget window;

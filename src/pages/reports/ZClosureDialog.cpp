@@ -1,7 +1,9 @@
 #include "pages/reports/ZClosureDialog.h"
 
 #include "services/reports/TypesetReportEngine.h"
+#include "store/VaultDatabase.h"
 #include "ui/UiKit.h"
+#include "ui/forms/OptionalAmountEdit.h"
 #include "ui/theme/IconFont.h"
 
 #include <QDoubleSpinBox>
@@ -14,6 +16,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace zuvenika {
@@ -77,13 +80,15 @@ ZClosureDialog::ZClosureDialog(const VaultDatabase* store, const ZReportRecord& 
     buildEntry(column, closerName);
     buildButtons(column);
     showFigures();
+    // Never narrower than its rows need: the notes' hint is whole at the least width too.
+    setMinimumWidth(std::max(minimumWidth(), column->minimumSize().width()));
 }
 
 void ZClosureDialog::buildSummary(QVBoxLayout* column)
 {
     auto* summary = new QFrame(this);
     summary->setObjectName(QStringLiteral("SubtlePanel"));
-    auto* summaryForm = new QFormLayout(summary);
+    summaryForm = new QFormLayout(summary);
     summaryForm->setContentsMargins(16, 12, 16, 12);
     summaryForm->setSpacing(7);
     summaryForm->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -91,15 +96,21 @@ void ZClosureDialog::buildSummary(QVBoxLayout* column)
     grossValue = closureValueLabel(QStringLiteral("ZSummaryGross"), summary);
     floatValue = closureValueLabel(QStringLiteral("ZSummaryFloat"), summary);
     cashValue = closureValueLabel(QStringLiteral("ZSummaryCash"), summary);
+    paidOutValue = closureValueLabel(QStringLiteral("ZSummaryPaidOut"), summary);
+    otherMovementsValue = closureValueLabel(QStringLiteral("ZSummaryOtherMovements"), summary);
+    otherMovementsValue->setToolTip(QStringLiteral("Pay-ins − payouts − refunds + cash on account"));
     expectedValue = closureValueLabel(QStringLiteral("ZSummaryExpected"), summary);
     expectedValue->setStyleSheet(QStringLiteral("font-weight: 800; color: #4F46E5;"));
     summaryForm->addRow(QStringLiteral("Transactions Since Last Z:"), txValue);
     summaryForm->addRow(QStringLiteral("Gross Period Sales (All Tenders):"), grossValue);
     summaryForm->addRow(QStringLiteral("Opening Cash Float:"), floatValue);
     summaryForm->addRow(QStringLiteral("Cash Tender Sales:"), cashValue);
+    // The cash that left the drawer for the back office, as the Z report takes it off: float plus
+    // cash sales less what was paid out (and whatever else moved the drawer) is the expected cash.
+    summaryForm->addRow(QStringLiteral("Back-Office Cash Paid Out:"), paidOutValue);
+    summaryForm->addRow(QStringLiteral("Other Drawer Movements (Net):"), otherMovementsValue);
     summaryForm->addRow(QStringLiteral("Expected Cash in Drawer:"), expectedValue);
     column->addWidget(summary);
-
 }
 
 void ZClosureDialog::buildEntry(QVBoxLayout* column, const QString& closerName)
@@ -107,7 +118,10 @@ void ZClosureDialog::buildEntry(QVBoxLayout* column, const QString& closerName)
     auto* entry = new QFormLayout;
     entry->setSpacing(10);
     entry->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    counted = closureAmountBox(QStringLiteral("ZCountedCash"), 999999999, currency, shown.expected_cash, this);
+    counted = new OptionalAmountEdit(999999999, this);
+    counted->setObjectName(QStringLiteral("ZCountedCash"));
+    counted->setPrefix(currency + u' ');
+    counted->setPlaceholderText(QStringLiteral("Type the cash counted"));
     variance = new QLabel(this);
     variance->setObjectName(QStringLiteral("ZDrawerVariance"));
     nextFloat = closureAmountBox(QStringLiteral("ZNextFloat"), 99999999, currency, shown.opening_float, this);
@@ -126,7 +140,7 @@ void ZClosureDialog::buildEntry(QVBoxLayout* column, const QString& closerName)
     column->addLayout(entry);
     column->addStretch(1); // a taller window keeps the form together above its buttons
 
-    connect(counted, &QDoubleSpinBox::valueChanged, this, &ZClosureDialog::updateVariance);
+    connect(counted, &OptionalAmountEdit::valueChanged, this, &ZClosureDialog::updateVariance);
 }
 
 void ZClosureDialog::buildButtons(QVBoxLayout* column)
@@ -170,18 +184,37 @@ QString ZClosureDialog::money(double amount) const
     return QStringLiteral("%1 %2").arg(currency, QLocale(QLocale::English).toString(amount, 'f', 2));
 }
 
+QString ZClosureDialog::signedMoney(double amount) const
+{
+    if (std::abs(amount) < 0.005)
+        return money(0);
+    return (amount < 0 ? QStringLiteral("\u2212") : QStringLiteral("+")) + money(std::abs(amount));
+}
+
 void ZClosureDialog::showFigures()
 {
     txValue->setText(QString::number(shown.tx_count));
     grossValue->setText(money(shown.gross_sales));
     floatValue->setText(money(shown.opening_float));
     cashValue->setText(money(shown.cash_sales));
+    const double paidOut = store ? store->computeOpenPeriodBackOfficeCashPaid(store->currentTenantId()) : 0.0;
+    paidOutValue->setText(signedMoney(-paidOut));
+    // Pay-ins, payouts, refunds and cash on account, and an expected cash that could not go below
+    // 0: shown when there are any, so the lines always add up.
+    const double other = shown.expected_cash - shown.opening_float - shown.cash_sales + paidOut;
+    otherMovementsValue->setText(signedMoney(other));
+    summaryForm->setRowVisible(otherMovementsValue, std::abs(other) >= 0.005);
     expectedValue->setText(money(shown.expected_cash));
     updateVariance();
 }
 
 void ZClosureDialog::updateVariance()
 {
+    if (!counted->hasValue()) {
+        variance->setText(QStringLiteral("Not counted yet"));
+        variance->setStyleSheet(QStringLiteral("font-weight: 700; color: #64748B;"));
+        return;
+    }
     const Variance v = drawerVariance(counted->value() - shown.expected_cash, currency);
     variance->setText(v.text);
     variance->setStyleSheet(v.style);
@@ -189,6 +222,12 @@ void ZClosureDialog::updateVariance()
 
 void ZClosureDialog::onSeal()
 {
+    if (!counted->hasValue()) {
+        UiKit::showToast(this, QStringLiteral("Cash Not Counted"),
+                         QStringLiteral("Count the cash in the drawer and type the total before sealing."), true);
+        counted->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     // Sales recorded while the drawer was counted change what is expected in it: what is sealed
     // must be what the user saw and counted against.
     const ZReportRecord fresh = TypesetReportEngine::computeLiveRegisterState(store, counted->value(),

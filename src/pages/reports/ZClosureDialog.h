@@ -6,6 +6,7 @@
 #include <QString>
 
 class QDoubleSpinBox;
+class QFormLayout;
 class QLabel;
 class QLineEdit;
 
@@ -13,12 +14,15 @@ class QVBoxLayout;
 
 namespace zuvenika {
 
+class OptionalAmountEdit;
 class VaultDatabase;
 
-// The end-of-day closure: the open period's totals, the cash counted in the drawer with its
-// variance, the next shift's float, who closed and notes. "Seal" works the figures out again from
-// the store and accepts only when they are still the ones shown; otherwise it shows the new ones
-// and waits for the next "Seal".
+// The end-of-day closure: the open period's totals (the cash the back office paid out of the
+// drawer among them, so that the lines add up to the expected cash), the cash counted in the drawer
+// with its variance, the next shift's float, who closed and notes. The count opens empty and
+// "Seal" refuses until a figure is typed: a count is what someone counted, never the expected cash
+// taken for it. "Seal" then works the figures out again from the store and accepts only when they
+// are still the ones shown; otherwise it shows the new ones and waits for the next "Seal".
 class ZClosureDialog : public QDialog
 {
     Q_OBJECT
@@ -47,6 +51,8 @@ private:
     void updateVariance();
     void onSeal();
     QString money(double amount) const;
+    // With its sign: "−KES 2,000.00", "+KES 150.00".
+    QString signedMoney(double amount) const;
 
     const VaultDatabase* store = nullptr;
     ZReportRecord shown;
@@ -58,7 +64,10 @@ private:
     QLabel* floatValue = nullptr;
     QLabel* cashValue = nullptr;
     QLabel* expectedValue = nullptr;
-    QDoubleSpinBox* counted = nullptr;
+    QLabel* paidOutValue = nullptr;
+    QLabel* otherMovementsValue = nullptr;
+    QFormLayout* summaryForm = nullptr;
+    OptionalAmountEdit* counted = nullptr;
     QLabel* variance = nullptr;
     QDoubleSpinBox* nextFloat = nullptr;
     QLineEdit* closer = nullptr;

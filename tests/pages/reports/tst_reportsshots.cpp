@@ -89,7 +89,10 @@ public:
             if (!store().appendSecurityAuditEvent(QStringLiteral("tenant-report-shots"), e.type, e.severity, e.summary,
                                                   e.actor))
                 return false;
-        return true;
+        // The float the shift opened with, and fuel the back office paid out of the drawer.
+        return store().setOpeningFloatAmount(1000)
+            && store().upsertExpenseBill(
+                makeDrawerExpense(QStringLiteral("tenant-report-shots"), QStringLiteral("Rubis Fuel"), "6300", 2000), true);
     }
 };
 

@@ -1,10 +1,12 @@
-// The end-of-day Z closure of the report centre: the drawer variance as the count changes, who may
-// seal, what a seal stores, pushes, selects and announces, figures that moved while the drawer was
-// counted, and a seal the store refuses.
+// The end-of-day Z closure of the report centre: the drawer variance as the count changes, a seal
+// that waits for a count, a summary that adds up with the cash paid out, who may seal, what a seal
+// stores, pushes, selects and announces, figures that moved while the drawer was counted, and a
+// seal the store refuses.
 #include "TestRegistry.h"
 #include "ModalDriver.h"
 #include "PageFixture.h"
 #include "RawSqlite.h"
+#include "RecordBuilders.h"
 #include "ReportsPageTestAccess.h"
 #include "StandInCloud.h"
 #include "ToastReader.h"
@@ -19,6 +21,9 @@
 #include "store/VaultDatabase.h"
 #include "store/counter/ZReportRecord.h"
 #include "store/documents/FinancialDocument.h"
+#include "store/families/counter/CashDrawerMovement.h"
+#include "store/ledger/ExpenseBill.h"
+#include "ui/forms/OptionalAmountEdit.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -130,9 +135,9 @@ private slots:
         shown.expected_cash = 2500;
         shown.opening_float = 1000;
         ZClosureDialog dialog(&f->store(), shown, QStringLiteral("Amina Wanjiru"));
-        auto* counted = dialog.findChild<QDoubleSpinBox*>("ZCountedCash");
+        auto* counted = dialog.findChild<OptionalAmountEdit*>("ZCountedCash");
         auto* label = dialog.findChild<QLabel*>("ZDrawerVariance");
-        QCOMPARE(label->text(), QStringLiteral("Exact Match (0.00)"));
+        QCOMPARE(label->text(), QStringLiteral("Not counted yet"));
         counted->setValue(2500 + difference);
         QCOMPARE(label->text(), text);
         QVERIFY2(label->styleSheet().contains(colour), qPrintable(label->styleSheet()));
@@ -140,6 +145,84 @@ private slots:
         QCOMPARE(counted->prefix(), prefix);
         QCOMPARE(dialog.findChild<QDoubleSpinBox*>("ZNextFloat")->prefix(), prefix);
         QCOMPARE(dialog.findChild<QLabel*>("ZSummaryExpected")->text(), prefix + QStringLiteral("2,500.00"));
+    }
+
+    // The count opens empty and "Seal" (the default button: Enter) refuses until a figure is typed;
+    // a count of nothing is a count.
+    void aSealWaitsForACount()
+    {
+        QVERIFY(f->sell(QStringLiteral("RCP-1"), 400));
+        auto page = makePage();
+        bool refusedStillOpen = false;
+        QStringList refusal;
+        QString shownBefore;
+        whenModalShowsWithin<ZClosureDialog>(page.get(), [&](ZClosureDialog* d) {
+            auto* counted = d->findChild<OptionalAmountEdit*>("ZCountedCash");
+            shownBefore = d->findChild<QLabel*>("ZDrawerVariance")->text();
+            if (!counted)
+                return d->reject(); // a box that always holds a figure
+            shownBefore += u'|' + counted->text();
+            QPushButton* seal = buttonNamed(d, QStringLiteral("  Seal Official Z-0001"));
+            QVERIFY(seal->isDefault());
+            seal->click();
+            refusedStillOpen = d->isVisible() && f->store().getZReports(kClosureTenant).empty();
+            refusal = toastTextsOn(d);
+            counted->setText(QStringLiteral("0"));
+            seal->click();
+        });
+        page->onRunZClosureWizard();
+        QCOMPARE(shownBefore, QStringLiteral("Not counted yet|"));
+        QVERIFY(refusedStillOpen);
+        QCOMPARE(refusal, (QStringList{"Cash Not Counted",
+                                       "Count the cash in the drawer and type the total before sealing."}));
+        const std::vector<ZReportRecord> stored = f->store().getZReports(kClosureTenant);
+        QCOMPARE(int(stored.size()), 1);
+        QCOMPARE(stored.front().counted_cash, 0.0);
+        QCOMPARE(stored.front().variance_cash, -400.0);
+    }
+
+    // The summary takes off the cash the back office paid out of the drawer, as the Z report does:
+    // float + cash sales − paid out reads as the expected cash; other movements show when there are.
+    void theSummaryAddsUpWithTheCashPaidOut_data()
+    {
+        QTest::addColumn<double>("payIn");
+        QTest::addColumn<QString>("other");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("paid out only") << 0.0 << QString() << "KES 8,556.00";
+        QTest::newRow("and a pay-in") << 500.0 << "+KES 500.00" << "KES 9,056.00";
+    }
+    void theSummaryAddsUpWithTheCashPaidOut()
+    {
+        QFETCH(double, payIn);
+        QFETCH(QString, other);
+        QFETCH(QString, expected);
+        QVERIFY(f->store().setOpeningFloatAmount(1000));
+        QVERIFY(f->sell(QStringLiteral("RCP-1"), 9556));
+        QString error;
+        QVERIFY2(f->store().upsertExpenseBill(makeDrawerExpense(kClosureTenant, "Rubis Fuel", "6300", 2000), true, &error),
+                 qPrintable(error));
+        if (payIn > 0) {
+            CashDrawerMovement topUp;
+            topUp.movement_type = QLatin1String(CashDrawerMovement::kCashIn);
+            topUp.amount = payIn;
+            topUp.reason = QStringLiteral("Float top-up");
+            QVERIFY(f->store().recordCashDrawerMovement(kClosureTenant, topUp));
+        }
+        ZReportRecord shown = TypesetReportEngine::computeLiveRegisterState(&f->store(), -1, QString(), QString());
+        ZClosureDialog dialog(&f->store(), shown, QStringLiteral("Amina Wanjiru"));
+        const auto value = [&](const char* name) {
+            const QLabel* label = dialog.findChild<QLabel*>(QLatin1String(name));
+            return label ? label->text() : QStringLiteral("(no such line)");
+        };
+        QCOMPARE(value("ZSummaryFloat"), QStringLiteral("KES 1,000.00"));
+        QCOMPARE(value("ZSummaryCash"), QStringLiteral("KES 9,556.00"));
+        QCOMPARE(value("ZSummaryPaidOut"), QString::fromUtf8("\u2212KES 2,000.00"));
+        auto* otherRow = dialog.findChild<QLabel*>("ZSummaryOtherMovements");
+        QVERIFY(otherRow);
+        QCOMPARE(otherRow->isVisibleTo(&dialog), !other.isEmpty());
+        if (!other.isEmpty())
+            QCOMPARE(otherRow->text(), other);
+        QCOMPARE(value("ZSummaryExpected"), expected);
     }
 
     // Full access opens the wizard; view only and hidden get the restricted toast, by button or not.
@@ -230,7 +313,7 @@ private slots:
         QString closer;
         whenModalShowsWithin<ZClosureDialog>(page.get(), [&](ZClosureDialog* d) {
             closer = d->findChild<QLineEdit*>("ZClosedBy")->text();
-            d->findChild<QDoubleSpinBox*>("ZCountedCash")->setValue(390);
+            d->findChild<OptionalAmountEdit*>("ZCountedCash")->setValue(390);
             d->findChild<QDoubleSpinBox*>("ZNextFloat")->setValue(750);
             d->findChild<QLineEdit*>("ZNotes")->setText(QStringLiteral("  Banked at noon  "));
             buttonNamed(d, QStringLiteral("  Seal Official Z-0001"))->click();
@@ -275,6 +358,7 @@ private slots:
         bool stillOpen = false;
         whenModalShowsWithin<ZClosureDialog>(page.get(), [&](ZClosureDialog* d) {
             QCOMPARE(d->findChild<QLabel*>("ZSummaryTransactions")->text(), QStringLiteral("0"));
+            d->findChild<OptionalAmountEdit*>("ZCountedCash")->setValue(0); // an empty drawer, counted
             QVERIFY(f->sell(QStringLiteral("RCP-7"), 300));
             QVERIFY(f->sell(QStringLiteral("RCP-8"), 200));
             QPushButton* seal = buttonNamed(d, QStringLiteral("  Seal Official Z-0001"));
@@ -316,6 +400,7 @@ private slots:
         QSignalSpy sealed(page.get(), &ReportsPage::zReportSealed);
         whenModalShowsWithin<ZClosureDialog>(page.get(), [&](ZClosureDialog* d) {
             d->findChild<QDoubleSpinBox*>("ZNextFloat")->setValue(50);
+            d->findChild<OptionalAmountEdit*>("ZCountedCash")->setText(QStringLiteral("1,200"));
             buttonNamed(d, QStringLiteral("  Seal Official Z-0002"))->click();
         });
         page->onRunZClosureWizard();
