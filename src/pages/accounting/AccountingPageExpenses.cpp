@@ -9,6 +9,7 @@
 #include "pages/accounting/VendorTableModel.h"
 #include "store/VaultDatabase.h"
 #include "ui/UiKit.h"
+#include "ui/forms/OptionalAmountEdit.h"
 #include "ui/tables/TableViewStack.h"
 
 #include <QComboBox>
@@ -47,8 +48,8 @@ struct BillForm
     QComboBox* supplier;
     QComboBox* account;
     QComboBox* paidFrom;
-    QDoubleSpinBox* subtotal;
-    QDoubleSpinBox* tax;
+    OptionalAmountEdit* subtotal;
+    OptionalAmountEdit* tax;
     QDateEdit* expenseDate;
     QDateEdit* dueDate;
     QLineEdit* notes;
@@ -67,12 +68,13 @@ QComboBox* billSupplierBox(QDialog& dialog, const QList<Vendor>& suppliers, cons
     supplier->setEditable(true);
     supplier->setInsertPolicy(QComboBox::NoInsert);
     supplier->addItems(names);
+    // A new record names no payee until one is chosen or typed (or the supplier's own action names it).
+    supplier->setCurrentIndex(-1);
+    supplier->lineEdit()->setPlaceholderText(QStringLiteral("Choose or type the supplier or payee"));
     if (stored && !stored->vendor_name.isEmpty())
         supplier->setCurrentText(stored->vendor_name);
     else if (!prefillVendorName.isEmpty())
         supplier->setCurrentText(prefillVendorName);
-    else
-        supplier->setCurrentIndex(names.isEmpty() ? -1 : 0);
     return supplier;
 }
 
@@ -100,6 +102,10 @@ QComboBox* billAccountBox(QDialog& dialog, const QList<LedgerAccount>& accounts,
             at = 0;
         }
         account->setCurrentIndex(qMax(at, 0));
+    } else {
+        // A new record is charged to no account until one is chosen.
+        account->setPlaceholderText(QStringLiteral("Choose the expense account"));
+        account->setCurrentIndex(-1);
     }
     return account;
 }
@@ -122,7 +128,8 @@ QComboBox* billPaidFromBox(QDialog& dialog, const ExpenseBill* stored)
     return paidFrom;
 }
 
-// A new record's form starts from a typical bill; an edit's from the stored one.
+// A new record's form starts empty (no payee, account or amount until given); an edit's from the
+// stored one.
 BillForm billForm(QDialog& dialog, const ExpenseBill* stored, const QList<Vendor>& suppliers,
                   const QList<LedgerAccount>& accounts, const QString& prefillVendorName,
                   const QString& defaultRecordType)
@@ -137,10 +144,17 @@ BillForm billForm(QDialog& dialog, const ExpenseBill* stored, const QList<Vendor
     f.supplier = billSupplierBox(dialog, suppliers, stored, prefillVendorName);
     f.account = billAccountBox(dialog, accounts, stored, f.accountNames);
     f.paidFrom = billPaidFromBox(dialog, stored);
-    f.subtotal = AccountingForm::amountBox(0, 999999999, stored ? stored->subtotal : 5000.0,
-                                           QStringLiteral("subtotal"), &dialog);
-    f.tax = AccountingForm::amountBox(0, 999999999, stored ? stored->tax_amount : 800.0, QStringLiteral("tax"),
-                                      &dialog);
+    // A new record's amounts are what the user types, never a figure of ours.
+    const auto amount = [&](const QString& name, const QString& hint, const double* value) {
+        auto* box = new OptionalAmountEdit(999999999, &dialog);
+        box->setObjectName(name);
+        box->setPlaceholderText(hint);
+        if (value)
+            box->setValue(*value);
+        return box;
+    };
+    f.subtotal = amount(QStringLiteral("subtotal"), QStringLiteral("0.00"), stored ? &stored->subtotal : nullptr);
+    f.tax = amount(QStringLiteral("tax"), QStringLiteral("0.00 (none)"), stored ? &stored->tax_amount : nullptr);
     const QDate today = Clock::today();
     f.expenseDate =
         AccountingForm::dateBox(stored ? QDate::fromString(stored->expense_date, kBillDateFormat) : today,
@@ -165,6 +179,19 @@ void placeBillForm(QFormLayout* form, const BillForm& f)
     form->addRow(QStringLiteral("Transaction Date:"), f.expenseDate);
     form->addRow(QStringLiteral("Bill Due Date:"), f.dueDate);
     form->addRow(QStringLiteral("Description / Notes:"), f.notes);
+}
+
+// What the form still lacks, as the missing-details warning says it, and the field that lacks it;
+// no text when it may be saved.
+std::pair<QString, QWidget*> missingOf(const BillForm& f)
+{
+    if (f.supplier->currentText().trimmed().isEmpty())
+        return {QStringLiteral("Enter the supplier or payee."), f.supplier};
+    if (f.account->currentIndex() < 0)
+        return {QStringLiteral("Choose the expense account."), f.account};
+    if (!(f.subtotal->value() + f.tax->value() > 0.005))
+        return {QStringLiteral("Enter the amount."), f.subtotal};
+    return {};
 }
 
 // The form's fields into the record; an edit keeps the rest of the stored record as it is.
@@ -297,6 +324,11 @@ void AccountingPage::openExpenseBillDialog(const ExpenseBill* existing, const QS
         AccountingForm::addButtonRow(dialog, QStringLiteral("  Save Record"), QStringLiteral("PrimaryBtn"));
 
     connect(save, &QPushButton::clicked, &dialog, [&] {
+        if (const auto [missing, field] = missingOf(bill); field) {
+            UiKit::showToast(&dialog, QStringLiteral("Missing Details"), missing, true);
+            field->setFocus(Qt::OtherFocusReason);
+            return;
+        }
         if (!UiKit::writeAllowed(db->activePermissions(), QStringLiteral("accounting.expenses"), &dialog))
             return;
         ExpenseBill b;

@@ -344,6 +344,7 @@ InventoryItem ItemEditorDialog::recordFrom(const InventoryItem& base) const
 void ItemEditorDialog::save()
 {
     if (nameEdit->text().trimmed().isEmpty()) {
+        UiKit::showToast(this, QStringLiteral("Missing Details"), QStringLiteral("Enter the product name."), true);
         nameEdit->setFocus();
         return;
     }

@@ -13,6 +13,7 @@
 #include "services/sync/SyncEngine.h"
 #include "store/ledger/LedgerAccount.h"
 #include "store/outbox/SyncOutboxEntry.h"
+#include "ui/forms/OptionalAmountEdit.h"
 
 #include <QColor>
 #include <QComboBox>
@@ -49,6 +50,18 @@ QStringList expenseRowButtons(AccountingFixture& f, int row)
     for (const PaintedButton& b : buttons.buttons)
         out << (b.text.isEmpty() ? b.toolTip : b.text);
     return out;
+}
+
+// Fills the new-record form as a user does: the payee chosen or typed, an account chosen (by its
+// place in the list; -1 leaves none), the amounts typed.
+void fillNewForm(QDialog* d, const QString& payee, int paidFrom, const QString& subtotal, const QString& tax,
+                 int account = 0)
+{
+    d->findChild<QComboBox*>("supplier")->setCurrentText(payee);
+    d->findChild<QComboBox*>("expenseAccount")->setCurrentIndex(account);
+    d->findChild<QComboBox*>("paidFrom")->setCurrentIndex(paidFrom);
+    d->findChild<OptionalAmountEdit*>("subtotal")->setText(subtotal);
+    d->findChild<OptionalAmountEdit*>("tax")->setText(tax);
 }
 
 // The newest stored record of the tenant.
@@ -145,15 +158,7 @@ private slots:
         QVERIFY(f.open());
         f.vendor("Mombasa Traders");
         QVERIFY(!f.driveForm([&] { f.page().openExpenseBillDialog(nullptr, QString(), type); },
-                             [](QDialog* d) {
-                                 // A new record starts at 5,000.00 and 800.00 for the first supplier.
-                                 QCOMPARE(d->findChild<QDoubleSpinBox*>("subtotal")->value(), 5000.0);
-                                 QCOMPARE(d->findChild<QDoubleSpinBox*>("tax")->value(), 800.0);
-                                 QCOMPARE(d->findChild<QComboBox*>("supplier")->currentText(),
-                                          QStringLiteral("Mombasa Traders"));
-                                 d->findChild<QComboBox*>("paidFrom")->setCurrentIndex(2);
-                             },
-                             "  Save Record"));
+                             [](QDialog* d) { fillNewForm(d, "Mombasa Traders", 2, "5000", "800"); }, "  Save Record"));
         const ExpenseBill stored = newestRecord(f);
         QCOMPARE(stored.record_type, type);
         QCOMPARE(stored.status, status);
@@ -176,6 +181,53 @@ private slots:
         if (colour.isValid())
             QCOMPARE(colour.value<QColor>(), QColor(QStringLiteral("#D97706")));
         QCOMPARE(expenseRowButtons(f, 0), buttons);
+    }
+
+    // The form opens empty, and a record without a payee, an account or an amount is refused with
+    // the missing-details warning: the form stays open and nothing is stored.
+    void nothingIsSavedEmpty_data()
+    {
+        QTest::addColumn<QString>("payee");
+        QTest::addColumn<int>("account");
+        QTest::addColumn<QString>("subtotal");
+        QTest::addColumn<QString>("tax");
+        QTest::addColumn<QString>("missing");
+        QTest::newRow("as it opens") << "" << -1 << "" << "" << "Enter the supplier or payee.";
+        QTest::newRow("no payee") << "  " << 0 << "5000" << "800" << "Enter the supplier or payee.";
+        QTest::newRow("no account") << "Mombasa Traders" << -1 << "5000" << "800" << "Choose the expense account.";
+        QTest::newRow("no amount") << "Mombasa Traders" << 0 << "" << "" << "Enter the amount.";
+        QTest::newRow("nought and nought") << "Mombasa Traders" << 0 << "0" << "0" << "Enter the amount.";
+    }
+    void nothingIsSavedEmpty()
+    {
+        QFETCH(QString, payee);
+        QFETCH(int, account);
+        QFETCH(QString, subtotal);
+        QFETCH(QString, tax);
+        QFETCH(QString, missing);
+        AccountingFixture f;
+        QVERIFY(f.open());
+        f.vendor("Mombasa Traders");
+        QString openedWith;
+        QStringList formToasts;
+        const bool stayed = f.driveForm([&] { f.page().openExpenseBillDialog(); },
+                                        [&](QDialog* d) {
+                                            const auto* amount = d->findChild<OptionalAmountEdit*>("subtotal");
+                                            const auto* vat = d->findChild<OptionalAmountEdit*>("tax");
+                                            openedWith = QStringList{d->findChild<QComboBox*>("supplier")->currentText(),
+                                                                     QString::number(d->findChild<QComboBox*>(
+                                                                         "expenseAccount")->currentIndex()),
+                                                                     amount ? amount->text() : QStringLiteral("?"),
+                                                                     vat ? vat->text() : QStringLiteral("?")}
+                                                             .join(u'|');
+                                            if (amount && vat)
+                                                fillNewForm(d, payee, 0, subtotal, tax, account);
+                                        },
+                                        "  Save Record", &formToasts);
+        QCOMPARE(openedWith, QStringLiteral("|-1||"));
+        QVERIFY(stayed);
+        QCOMPARE(formToasts, (QStringList{"Missing Details", missing}));
+        QVERIFY(f.store().getExpensesAndBills(AccountingFixture::kTenant, QString()).isEmpty());
     }
 
     void payingSettlesOrPartPays_data()
@@ -269,7 +321,7 @@ private slots:
                              [](QDialog* d) {
                                  QCOMPARE(d->findChild<QComboBox*>("expenseAccount")->currentText(),
                                           QStringLiteral("6400 \u00B7 Office Supplies & Marketing"));
-                                 d->findChild<QDoubleSpinBox*>("subtotal")->setValue(1200);
+                                 d->findChild<OptionalAmountEdit*>("subtotal")->setValue(1200);
                              },
                              "  Save Record"));
         const ExpenseBill stored = f.storedBill(bill.id);
@@ -325,7 +377,10 @@ private slots:
         QString notesKept;
         const bool stayed =
             f.driveForm([&] { f.page().openExpenseBillDialog(); },
-                        [&](QDialog* d) { d->findChild<QLineEdit*>("notes")->setText(QStringLiteral("Shop rent")); },
+                        [&](QDialog* d) {
+                            fillNewForm(d, "Landlord", 0, "15000", "0");
+                            d->findChild<QLineEdit*>("notes")->setText(QStringLiteral("Shop rent"));
+                        },
                         "  Save Record", &formToasts);
         QVERIFY(stayed);
         QVERIFY2(formToasts.contains(QStringLiteral("Not saved")), qPrintable(formToasts.join(u'|')));
@@ -397,7 +452,8 @@ private slots:
         ApiClient api(&f.store());
         SyncEngine engine(&f.store(), &api);
         f.page(withEngine ? &engine : nullptr);
-        f.driveForm([&] { f.page().openExpenseBillDialog(); }, {}, "  Save Record");
+        f.driveForm([&] { f.page().openExpenseBillDialog(); },
+                    [](QDialog* d) { fillNewForm(d, "Kenya Power", 0, "2000", "320"); }, "  Save Record");
         QCOMPARE(f.store().getExpensesAndBills(AccountingFixture::kTenant, QString()).size(), 1);
         if (withEngine) {
             QVERIFY(cloud.waitFor(StandInCloud::kPush, 1));

@@ -19,6 +19,7 @@
 #include "ui/theme/Theme.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QTest>
 
 using namespace zuvenika;
@@ -198,6 +199,18 @@ void fillFinanceRegisters(AccountingFixture& f)
     partner(QStringLiteral("Amina Hassan"), 25, QStringLiteral("dividend_distribution"), QStringLiteral("Bank Transfer"));
 }
 
+// The page over the filled books at the size its forms open over; null when it did not show.
+AccountingPage* booksOnScreen(AccountingFixture& f)
+{
+    if (!f.open())
+        return nullptr;
+    fillBooks(f);
+    AccountingPage& page = f.page();
+    page.resize(1112, 800);
+    page.show();
+    return QTest::qWaitForWindowExposed(&page) ? &page : nullptr;
+}
+
 } // namespace
 
 class TstAccountingShots : public QObject
@@ -237,12 +250,9 @@ private slots:
     void formsShowWhole()
     {
         AccountingFixture f;
-        QVERIFY(f.open());
-        fillBooks(f);
-        AccountingPage& page = f.page();
-        page.resize(1112, 800);
-        page.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        AccountingPage* shown = booksOnScreen(f);
+        QVERIFY(shown);
+        AccountingPage& page = *shown;
         const auto shoot = [&](const std::function<void()>& open, const QString& name) {
             QString cut = QStringLiteral("not shown");
             f.driveForm(
@@ -259,6 +269,39 @@ private slots:
               QStringLiteral("accounting_supplier_form.png"));
         shoot([&] { f.a().clickVendorButton(1, VendorTableModel::StatementButton); },
               QStringLiteral("accounting_statement.png"));
+    }
+
+    // The expense form as it opens (empty) and as it refuses a save without a payee, at its own
+    // size and over a 1366 x 768 screen.
+    void theExpenseFormShowsWhole_data()
+    {
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("as it opens") << false << QSize() << "accounting_expense_form.png";
+        QTest::newRow("as it opens at 1366") << false << QSize(1366, 768) << "accounting_expense_form_1366.png";
+        QTest::newRow("refused") << true << QSize() << "accounting_expense_form_refused.png";
+        QTest::newRow("refused at 1366") << true << QSize(1366, 768) << "accounting_expense_form_refused_1366.png";
+    }
+    void theExpenseFormShowsWhole()
+    {
+        QFETCH(bool, refused);
+        QFETCH(QSize, size);
+        QFETCH(QString, file);
+        AccountingFixture f;
+        AccountingPage* page = booksOnScreen(f);
+        QVERIFY(page);
+        QString cut = QStringLiteral("not shown");
+        f.driveForm([&] { page->openExpenseBillDialog(); },
+                    [&](QDialog* d) {
+                        if (refused)
+                            for (QPushButton* b : d->findChildren<QPushButton*>())
+                                if (b->text() == QLatin1String("  Save Record"))
+                                    b->click();
+                        cut = registerShot(d, size, file);
+                    },
+                    QStringLiteral("Cancel"));
+        QCOMPARE(cut, QString());
     }
 
     // The asset register, its form and the budget studio at the size they open at and at a

@@ -270,6 +270,8 @@ private slots:
         d->save();
         QVERIFY(d->isVisible());
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(a.name()));
+        // The focus alone is no word: the form says what is missing.
+        QCOMPARE(dialogToasts(d.get()), (QStringList{"Missing Details", "Enter the product name."}));
         QCOMPARE(a.price()->value(), 99.0);
         QVERIFY(f->store().getInventoryItems(f->kTenant, false).isEmpty());
     }
