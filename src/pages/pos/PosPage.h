@@ -137,6 +137,8 @@ public slots:
     void completeCheckout(bool print, const QString& payRef = QString());
     void promptMpesaAndCheckout();
     void clearCart();
+    // The Clear button: a cart with lines is cleared only once the cashier confirms it.
+    void askAndClearCart();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -243,6 +245,8 @@ private:
     void signSaleFiscally(const FinancialDocument& sale);
     void onFiscalSignResult(const FiscalSignResult& result, const QString& docNumber);
     void resetAfterSale();
+    // The method a sale starts on: the first one offered (as the page first selects).
+    QString defaultPaymentMethod() const;
 
     // The completion buttons follow the checkout right and whether any tender is offered.
     void updateCheckoutButtons();

@@ -318,6 +318,10 @@ void PosPage::resetAfterSale()
         const QSignalBlocker quiet(redeemPointsCheck);
         redeemPointsCheck->setChecked(false);
     }
+    // A sale on credit was that customer's: the next one starts on the default method, never on
+    // credit by mistake. Any other method stays for the next customer.
+    if (currentPaymentMethod.compare(QLatin1String("Credit"), Qt::CaseInsensitive) == 0)
+        setPaymentMethod(defaultPaymentMethod());
     refreshCustomerMatchAndLoyalty();
     rebuildCartTable();
     searchEdit->setFocus();

@@ -6,8 +6,10 @@
 #include "store/VaultDatabase.h"
 
 #include <QCheckBox>
+#include <QFrame>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QMessageBox>
 
 namespace zuvenika {
 
@@ -66,8 +68,29 @@ void PosPage::clearCart()
     }
     if (db)
         db->clearPosCartDraft();
+    // The last sale's change stays in its place while the next cart is filled (hiding it would move
+    // what is under the pointer); a cart given up is no longer about that sale.
+    changeBanner->hide();
     refreshCustomerMatchAndLoyalty();
     rebuildCartTable();
+}
+
+void PosPage::askAndClearCart()
+{
+    ensureBuilt();
+    if (!cartLines.empty()) {
+        const int lines = int(cartLines.size());
+        QMessageBox ask(QMessageBox::Question, QStringLiteral("Clear the Cart?"),
+                        lines == 1 ? QStringLiteral("Remove the 1 line of this sale from the cart?")
+                                   : QStringLiteral("Remove all %1 lines of this sale from the cart?").arg(lines),
+                        QMessageBox::Yes | QMessageBox::Cancel, this);
+        ask.setObjectName(QStringLiteral("ClearCartBox"));
+        ask.setDefaultButton(QMessageBox::Cancel);
+        ask.setTextFormat(Qt::PlainText);
+        if (ask.exec() != QMessageBox::Yes)
+            return;
+    }
+    clearCart();
 }
 
 } // namespace zuvenika

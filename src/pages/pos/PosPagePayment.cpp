@@ -65,6 +65,15 @@ void PosPage::refreshActivePaymentMethods()
     updateCheckoutButtons();
 }
 
+QString PosPage::defaultPaymentMethod() const
+{
+    PosPaymentMethodsConfig config;
+    if (integrationGateway)
+        config = integrationGateway->loadPosPaymentMethodsConfig();
+    const bool stkVerified = config.mpesaStk && integrationGateway && integrationGateway->isActiveMpesaStkVerified();
+    return PaymentMethodOffer::selection(QString(), config, stkVerified);
+}
+
 void PosPage::updateCheckoutButtons()
 {
     const bool open = checkoutFullAccess && paymentMethodsOffered;

@@ -690,7 +690,7 @@ void PosPage::resizeEvent(QResizeEvent* event)
 void PosPage::connectSaleCard()
 {
     connect(drawerButton, &QPushButton::clicked, this, &PosPage::openCashDrawerSafeDropDialog);
-    connect(clearButton, &QPushButton::clicked, this, &PosPage::clearCart);
+    connect(clearButton, &QPushButton::clicked, this, &PosPage::askAndClearCart);
     connect(holdButton, &QPushButton::clicked, this, &PosPage::holdCurrentCart);
     connect(recallButton, &QPushButton::clicked, this, &PosPage::openRecallParkedCartsDialog);
     connect(tablesButton, &QPushButton::clicked, this, &PosPage::openHospitalityTabsDialog);

@@ -270,8 +270,6 @@ bool PosPage::handleScaleLabel(const QString& code)
                          QStringLiteral("The label's amount buys no measurable quantity of %1.").arg(item.name), true);
         return true;
     }
-    if (cartLines.empty())
-        changeBanner->hide();
     bool merged = false;
     for (PosCartItem& existing : cartLines) {
         if (cartLineTakesScaleLine(existing, line)) {
@@ -326,8 +324,6 @@ bool PosPage::addProductToCart(const InventoryItem& given, const ProductVariant*
     if (!expiryAccepted(this, item))
         return false;
 
-    if (cartLines.empty())
-        changeBanner->hide();
     const int changed = putOnCart(cartLines, item, variant ? &*variant : nullptr, serial);
     rebuildCartTable();
     // The line just added or counted up shows, however few lines the cart has room for: once the

@@ -21,6 +21,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QComboBox>
+#include <QMessageBox>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QJsonDocument>
@@ -767,6 +768,112 @@ private slots:
         QVERIFY2(lastToast(f).contains("Invalid or Expired Code"), qPrintable(lastToast(f)));
         QCOMPARE(f.a().totalDueLabel()->text(), before);
         QCOMPARE(before, QStringLiteral("KES 80.00"));
+    }
+
+    // After a cash sale the change reminder stays where it is while the next cart is filled: the
+    // product list (and the cart) under the pointer do not move when the next item is added, so a
+    // second click lands on the product it was aimed at. Clearing the cart lets it go.
+    void theNextItemLeavesTheListWhereItWas_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("on a 1366 x 768 laptop") << QSize(1118, 678); // the reminder above the products
+        QTest::newRow("large") << QSize(1500, 930);                   // the reminder above the cart
+    }
+    void theNextItemLeavesTheListWhereItWas()
+    {
+        QFETCH(QSize, size);
+        PosFixture f;
+        QVERIFY(f.open());
+        const InventoryItem paint = f.item("White Paint 4L", 1800, [](InventoryItem& i) { i.is_taxable = false; });
+        const InventoryItem screws = f.item("Wood Screws 1in (100)", 250, [](InventoryItem& i) { i.is_taxable = false; });
+        f.item("Hinges 3in Pair", 180);
+        Theme::apply(*qApp, false);
+        PosPage& page = f.page();
+        page.resize(size);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QVERIFY(page.addProductToCart(paint, nullptr, QString()));
+        const TenderWatch cash = TenderDriver::payCash(-1, 2000);
+        page.completeCheckout(false);
+        QVERIFY(cash.shown());
+        QCoreApplication::processEvents();
+        QVERIFY(f.a().changeBanner()->isVisible());
+
+        QTableView* products = f.a().catalogTable();
+        QTableView* cart = f.a().cartTable();
+        const auto placeOf = [&](QWidget* w) { return w->mapTo(&page, QPoint(0, 0)); };
+        const QPoint aimedAt = products->viewport()->mapTo(&page, products->visualRect(products->model()->index(1, 0)).center());
+        const QString underPointer = products->indexAt(products->viewport()->mapFrom(&page, aimedAt)).data().toString();
+        const QPoint productsBefore = placeOf(products->viewport());
+        const QPoint cartBefore = placeOf(cart->viewport());
+
+        QVERIFY(page.addProductToCart(screws, nullptr, QString())); // the first click of the next sale
+        QCoreApplication::processEvents();
+        QCOMPARE(placeOf(products->viewport()), productsBefore);
+        QCOMPARE(placeOf(cart->viewport()), cartBefore);
+        QCOMPARE(products->indexAt(products->viewport()->mapFrom(&page, aimedAt)).data().toString(), underPointer);
+        QVERIFY(f.a().changeBanner()->isVisible());
+
+        page.clearCart();
+        QVERIFY(f.a().changeBanner()->isHidden());
+    }
+
+    // A credit sale was one customer's: the next sale starts on the default method. Another method
+    // stays, as the cashier chose it (afterTheSale).
+    void aCreditSaleLeavesTheDefaultMethod()
+    {
+        PosFixture f;
+        QVERIFY(f.open());
+        const InventoryItem item = f.item("Cement 50kg", 850, [](InventoryItem& i) { i.is_taxable = false; });
+        PosPage& page = f.page();
+        QVERIFY(page.addProductToCart(item, nullptr, QString()));
+        linkCustomer(f, savedCustomer(f, "Wanjiku Kamau", 50000, 0));
+        page.setPaymentMethod("Credit");
+        page.completeCheckout(false);
+        QCOMPARE(sales(f).size(), 1);
+        QCOMPARE(sales(f).first().status, QStringLiteral("unpaid"));
+        QCOMPARE(f.a().currentPaymentMethod(), QStringLiteral("Cash"));
+        QVERIFY(f.a().paymentChips().value("Cash")->isChecked());
+        QVERIFY(!f.a().paymentChips().value("Credit")->isChecked());
+    }
+
+    // Clear asks before a cart with lines goes; an empty cart needs no question.
+    void clearingAFullCartAsks_data()
+    {
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("asked");
+        QTest::addColumn<int>("left");
+        QTest::newRow("eight lines, cancelled") << 8 << int(QMessageBox::Cancel)
+                                                << "Clear the Cart?|Remove all 8 lines of this sale from the cart?" << 8;
+        QTest::newRow("eight lines, confirmed") << 8 << int(QMessageBox::Yes)
+                                                << "Clear the Cart?|Remove all 8 lines of this sale from the cart?" << 0;
+        QTest::newRow("one line, confirmed") << 1 << int(QMessageBox::Yes)
+                                             << "Clear the Cart?|Remove the 1 line of this sale from the cart?" << 0;
+        QTest::newRow("an empty cart") << 0 << int(QMessageBox::Yes) << "" << 0;
+    }
+    void clearingAFullCartAsks()
+    {
+        QFETCH(int, lines);
+        QFETCH(int, answer);
+        QFETCH(QString, asked);
+        QFETCH(int, left);
+        PosFixture f;
+        QVERIFY(f.open());
+        PosPage& page = f.page();
+        for (int i = 0; i < lines; ++i)
+            QVERIFY(page.addProductToCart(f.item(QStringLiteral("Nails %1in").arg(i + 1), 100), nullptr, QString()));
+        QString question;
+        answerMessageBox(&page, QStringLiteral("ClearCartBox"), QMessageBox::StandardButton(answer),
+                         [&](QMessageBox* box) { question = box->windowTitle() + u'|' + box->text(); });
+        f.a().clearButton()->click();
+        QCoreApplication::processEvents();
+        QCOMPARE(question, asked);
+        QCOMPARE(int(f.cart().size()), left);
+        int audited = 0;
+        for (const SecurityAuditEvent& e : f.store().getSecurityAuditLog(PosFixture::kTenant, 50))
+            audited += e.event_type == QLatin1String("cart_clear") ? 1 : 0;
+        QCOMPARE(audited, lines > 0 && left == 0 ? 1 : 0);
     }
 
     // The page after a cash sale as the cashier sees it: the change banner over the emptied cart and
