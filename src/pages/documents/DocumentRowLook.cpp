@@ -4,6 +4,7 @@
 #include "store/common/JsonFields.h"
 #include "store/documents/DocumentBalance.h"
 #include "store/documents/FinancialDocument.h"
+#include "store/ledger/ExpenseBill.h"
 
 #include <QHash>
 
@@ -35,9 +36,29 @@ QString typeColourOf(const QString& type)
 
 } // namespace
 
-bool DocumentRowLook::settledForFiltering(const FinancialDocument& d)
+bool DocumentRowLook::settledForFiltering(const FinancialDocument& d, const QString& grnBill)
 {
+    if (is(d.doc_type, "grn"))
+        return grnBill.isEmpty() || is(grnBill, "paid");
     return is(d.status, "paid") || is(d.doc_type, "receipt") || is(d.doc_type, "financial_statement");
+}
+
+QHash<QString, QString> DocumentRowLook::grnBillStates(const QList<FinancialDocument>& docs,
+                                                       const QList<ExpenseBill>& bills)
+{
+    QHash<QString, QString> byNumber; // "GRN <number> " -> the bill's status
+    for (const ExpenseBill& b : bills)
+        if (b.notes.startsWith(QLatin1String("GRN ")))
+            byNumber.insert(b.notes.section(u' ', 1, 1), b.status);
+    QHash<QString, QString> out;
+    for (const FinancialDocument& d : docs) {
+        if (!is(d.doc_type, "grn"))
+            continue;
+        const auto found = byNumber.constFind(d.doc_number);
+        if (found != byNumber.cend())
+            out.insert(d.id, *found);
+    }
+    return out;
 }
 
 bool DocumentRowLook::settledForDisplay(const FinancialDocument& d)
@@ -52,7 +73,47 @@ bool DocumentRowLook::isFiscallySigned(const FinancialDocument& d)
     return !json::parseObject(d.metadata).value(QLatin1String("kra_control_code")).toString().isEmpty();
 }
 
-DocumentRowLook DocumentRowLook::of(const FinancialDocument& d)
+namespace {
+
+// A goods-received note in the state of its supplier bill.
+void lookOfGrn(DocumentRowLook& look, const QString& bill)
+{
+    struct State
+    {
+        const char* status;
+        const char* word;
+        const char* colour;
+        const char* background;
+        char32_t glyph;
+    };
+    static const State states[] = {
+        {"paid", "Bill Paid", "#059669", "rgba(16, 185, 129, 0.16)", 0xF00C},
+        {"partial", "Bill Part Paid", "#0284C7", "rgba(14, 165, 233, 0.16)", 0xF017},
+        {"void", "Bill Void", "#DC2626", "rgba(239, 68, 68, 0.15)", 0xF00D},
+        {"unpaid", "Bill Unpaid", "#D97706", "rgba(245, 158, 11, 0.16)", 0xF017},
+    };
+    const State* shown = nullptr;
+    for (const State& s : states)
+        if (is(bill, s.status))
+            shown = &s;
+    if (bill.isEmpty()) {
+        look.statusWord = QStringLiteral("Received");
+        look.statusColour = QStringLiteral("#475569");
+        look.statusBackground = QStringLiteral("rgba(100, 116, 139, 0.14)");
+        look.statusGlyph = 0xF468;
+        return;
+    }
+    if (!shown)
+        shown = &states[3]; // a bill in any other state is still to be paid
+    look.statusWord = QLatin1String(shown->word);
+    look.statusColour = QLatin1String(shown->colour);
+    look.statusBackground = QLatin1String(shown->background);
+    look.statusGlyph = shown->glyph;
+}
+
+} // namespace
+
+DocumentRowLook DocumentRowLook::of(const FinancialDocument& d, const QString& grnBill)
 {
     DocumentRowLook look;
     const bool settled = settledForDisplay(d);
@@ -83,6 +144,13 @@ DocumentRowLook DocumentRowLook::of(const FinancialDocument& d)
         look.statusGlyph = 0xF00C;
     else
         look.statusGlyph = 0xF017;
+    if (is(d.doc_type, "grn")) {
+        lookOfGrn(look, grnBill);
+        if (look.fiscallySigned) {
+            look.statusWord += QStringLiteral(" · eTIMS");
+            look.statusGlyph = 0xF5BF;
+        }
+    }
     return look;
 }
 

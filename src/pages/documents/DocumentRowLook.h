@@ -1,14 +1,19 @@
 #pragma once
 
+#include <QHash>
+#include <QList>
 #include <QString>
 
 namespace zuvenika {
 
+struct ExpenseBill;
 struct FinancialDocument;
 
 // How one document reads in the documents list: its type chip, status chip, party and amount.
 // Two notions of "settled" differ on purpose: a receipt is filed with the settled documents even
-// when it is not marked paid, but it shows "Unpaid" until it is.
+// when it is not marked paid, but it shows "Unpaid" until it is. A goods-received note is no payment:
+// it shows the state of the supplier bill it raised ("Bill Unpaid", "Bill Paid", ...), or
+// "Received" when it has none, and files with the settled documents only once that bill is paid.
 struct DocumentRowLook
 {
     QString typeWord;
@@ -19,9 +24,13 @@ struct DocumentRowLook
     char32_t statusGlyph = 0;
     bool fiscallySigned = false;
 
-    static DocumentRowLook of(const FinancialDocument& doc);
+    // grnBill: for a goods-received note, the status of its supplier bill (empty: none).
+    static DocumentRowLook of(const FinancialDocument& doc, const QString& grnBill = QString());
 
-    static bool settledForFiltering(const FinancialDocument& doc);
+    static bool settledForFiltering(const FinancialDocument& doc, const QString& grnBill = QString());
+    // The status of each goods-received note's supplier bill by the note's id: the bill whose notes
+    // begin "GRN " and the note's number, as receiving writes them. A note without one is left out.
+    static QHash<QString, QString> grnBillStates(const QList<FinancialDocument>& docs, const QList<ExpenseBill>& bills);
     static bool settledForDisplay(const FinancialDocument& doc);
     // The non-empty "kra_control_code" of the metadata marks a signed document.
     static bool isFiscallySigned(const FinancialDocument& doc);

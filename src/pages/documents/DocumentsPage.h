@@ -3,6 +3,7 @@
 #include "pages/documents/DocumentsRegisterList.h"
 #include "ui/printing/SecondCopyGuard.h"
 
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <QWidget>
@@ -194,6 +195,8 @@ private:
     std::function<QString(const QString& caption, const QString& proposedName)> savePathPrompt;
     // Rows that carry their cell widgets now.
     QSet<int> rowsWithWidgets;
+    // The supplier bill's status of each goods-received note listed, by the note's id.
+    QHash<QString, QString> grnBills;
 };
 
 } // namespace zuvenika

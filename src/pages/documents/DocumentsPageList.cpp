@@ -10,6 +10,7 @@
 #include "pages/documents/DocumentRowLook.h"
 #include "store/documents/DocumentBalance.h"
 #include "store/documents/FinancialDocument.h"
+#include "store/ledger/ExpenseBill.h"
 #include "store/VaultDatabase.h"
 #include "ui/widgets/SegmentedBar.h"
 #include "ui/tables/TableViewStack.h"
@@ -21,6 +22,8 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace zuvenika {
 
@@ -90,6 +93,10 @@ void DocumentsPage::rebuildNow()
     const QString search = searchEdit->text().trimmed().toLower();
     const int segment = segmentBar->currentIndex();
     QList<FinancialDocument> all = db->getDocuments(db->currentTenantId(), QString());
+    // A goods-received note shows its bill's state: the bills are read only when a note is listed.
+    grnBills.clear();
+    if (std::any_of(all.cbegin(), all.cend(), [](const FinancialDocument& d) { return d.doc_type == QLatin1String("grn"); }))
+        grnBills = DocumentRowLook::grnBillStates(all, db->getExpensesAndBills(db->currentTenantId(), QStringLiteral("bill")));
 
     double paid = 0, open = 0, orders = 0;
     for (const FinancialDocument& d : std::as_const(all)) {
@@ -121,10 +128,10 @@ void DocumentsPage::rebuildNow()
         const FinancialDocument& d = all.at(i);
         if (typeKey.isEmpty() ? !segmentHolds(segment, d.doc_type) : d.doc_type != typeKey)
             continue;
-        if (statusKey == QLatin1String("paid") && !DocumentRowLook::settledForFiltering(d))
+        const bool settled = DocumentRowLook::settledForFiltering(d, grnBills.value(d.id));
+        if (statusKey == QLatin1String("paid") && !settled)
             continue;
-        if (statusKey == QLatin1String("unpaid")
-            && (DocumentRowLook::settledForFiltering(d) || d.status == QLatin1String("void")))
+        if (statusKey == QLatin1String("unpaid") && (settled || d.status == QLatin1String("void")))
             continue;
         if (!search.isEmpty() && !DocumentRowLook::searchText(d).contains(search))
             continue;

@@ -99,7 +99,7 @@ void DocumentsPage::fillShownRows()
         if (rowsWithWidgets.contains(row))
             continue;
         const FinancialDocument& d = model->document(row);
-        const DocumentRowLook look = DocumentRowLook::of(d);
+        const DocumentRowLook look = DocumentRowLook::of(d, grnBills.value(d.id));
         table->setIndexWidget(model->index(row, DocumentListModel::Type),
                               IconFont::makePillChip(look.typeWord, look.typeColour,
                                                      QStringLiteral("rgba(99, 102, 241, 0.13)"), 0, nullptr));

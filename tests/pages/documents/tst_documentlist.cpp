@@ -11,6 +11,9 @@
 #include "pages/documents/DocumentRowLook.h"
 #include "services/reports/TypesetReportEngine.h"
 #include "store/documents/DocumentBalance.h"
+#include "store/items/InventoryItem.h"
+#include "store/ledger/ExpenseBill.h"
+#include "store/stock/GrnReceiveLine.h"
 #include "ui/widgets/EmptyStateWidget.h"
 
 #include "ui/widgets/PageImageView.h"
@@ -139,6 +142,72 @@ private slots:
         QCOMPARE(a.chipText(0, DocumentListModel::Type), documentTypeBanner(type));
         buttons << "Send document via MSpace SMS, WhatsApp, or Email" << "Save or reprint PDF" << "Reprint Document";
         QCOMPARE(a.rowButtons(0), buttons);
+    }
+
+    // A goods-received note is no payment: it shows the state of the bill it raised (received
+    // against an order, as the receiving desk does), or "Received" without one, and files with the
+    // settled documents only once that bill is paid.
+    void aGoodsReceivedNoteShowsItsBillsState_data()
+    {
+        QTest::addColumn<double>("paid");   // paid on the bill of 1,160.00; -1: the bill deleted
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("colour");
+        QTest::addColumn<bool>("settled");
+        QTest::newRow("bill unpaid") << 0.0 << "Bill Unpaid" << "#D97706" << false;
+        QTest::newRow("bill part paid") << 500.0 << "Bill Part Paid" << "#0284C7" << false;
+        QTest::newRow("bill paid") << 1160.0 << "Bill Paid" << "#059669" << true;
+        QTest::newRow("no bill") << -1.0 << "Received" << "#475569" << true;
+    }
+    void aGoodsReceivedNoteShowsItsBillsState()
+    {
+        QFETCH(double, paid);
+        QFETCH(QString, word);
+        QFETCH(QString, colour);
+        QFETCH(bool, settled);
+        DocumentsFixture f;
+        QVERIFY(f.open());
+        FinancialDocument order = f.doc("LPO-1", "purchase_order", "sent", 1160, 1);
+        InventoryItem nails;
+        nails.id = QStringLiteral("nails");
+        nails.tenant_id = DocumentsFixture::kTenant;
+        nails.name = QStringLiteral("Wire Nails 3in (kg)");
+        QVERIFY(f.store().upsertInventoryItem(nails, false));
+        GrnReceiveLine line;
+        line.item_id = nails.id;
+        line.name = nails.name;
+        line.ordered_qty = line.received_qty = 10;
+        line.unit_cost = 100;
+        line.tax_rate = 16;
+        FinancialDocument grn;
+        ExpenseBill bill;
+        QString error;
+        QVERIFY2(f.store().receivePurchaseOrderGrn(DocumentsFixture::kTenant, order, {line}, QString(), "SUP-77", &grn,
+                                                  &bill, &error),
+                 qPrintable(error));
+        QCOMPARE(grn.status, QStringLiteral("paid")); // as the store keeps every note
+        if (paid > 0)
+            QVERIFY(f.store().recordBillPayment(DocumentsFixture::kTenant, bill.id, paid, "Bank Transfer", "1010"));
+        if (paid < 0)
+            QVERIFY(f.store().deleteExpenseBill(DocumentsFixture::kTenant, bill.id));
+        QVERIFY(f.show());
+        DocumentsPageTestAccess& a = f.a();
+        a.typeFilter()->setCurrentIndex(a.typeFilter()->findData(QStringLiteral("grn")));
+        a.settle();
+        QCOMPARE(a.numbers(), QStringList{grn.doc_number});
+        QCOMPARE(a.chipText(0, DocumentListModel::StatusFiscal), word);
+        // The chip in the bill's colour: its style names it.
+        const QWidget* chip = a.cell(0, DocumentListModel::StatusFiscal);
+        QVERIFY(chip);
+        QStringList styles{chip->styleSheet()};
+        for (const QWidget* w : chip->findChildren<QWidget*>())
+            styles << w->styleSheet();
+        QVERIFY2(styles.join(u' ').contains(colour, Qt::CaseInsensitive), qPrintable(styles.join(u' ')));
+        a.statusFilter()->setCurrentIndex(a.statusFilter()->findData(QStringLiteral("paid")));
+        a.settle();
+        QCOMPARE(a.numbers().contains(grn.doc_number), settled);
+        a.statusFilter()->setCurrentIndex(a.statusFilter()->findData(QStringLiteral("unpaid")));
+        a.settle();
+        QCOMPARE(a.numbers().contains(grn.doc_number), !settled);
     }
 
     // A statement row: its word and its three buttons, whatever the rights.
