@@ -87,26 +87,32 @@ void SalesJournalBody::fill(const ReportBuildContext& context, TypesetDocument& 
                       context.bare(doc.subtotal), context.bare(doc.tax_total), context.bare(doc.grand_total)},
             .style = ReportRowStyle::Normal,
             .indent = 0};
+        // Only sales count: not a credit note or a purchase order that was paid, nor money taken on
+        // account; and a draft is no sale yet.
+        const bool sale = doc.status != QLatin1String("draft") && ReportSaleRules::isSale(doc, ReportSaleRules::metadataOf(doc));
+        // The products sold are those of every sale the journal lists, settled or owed: goods sold
+        // on credit were sold in the period all the same.
+        if (sale) {
+            for (const DocumentLineItem& line : doc.line_items) {
+                const double net = line.quantity * line.unit_price * (1 - line.discount_percent / 100);
+                ProductSalesTotals& p = products[line.name];
+                p.units += line.quantity;
+                p.gross += net + line.tax_rate / 100 * net;
+            }
+        }
         if (!settled) {
             // What an invoice still owes, its payments and credits taken off; a draft owes nothing yet.
             if (!voided && doc.doc_type == QLatin1String("invoice") && doc.status != QLatin1String("draft"))
                 openInvoices += documentBalanceDue(doc);
             continue;
         }
-        // Listed, but only sales are totalled: not a credit note or a purchase order that was paid,
-        // nor money taken on account.
-        if (!ReportSaleRules::isSale(doc, ReportSaleRules::metadataOf(doc)))
+        // Listed, but only sales are totalled as settled.
+        if (!sale)
             continue;
         ++settledCount;
         settledNet += doc.subtotal;
         settledVat += doc.tax_total;
         settledGross += doc.grand_total;
-        for (const DocumentLineItem& line : doc.line_items) {
-            const double net = line.quantity * line.unit_price * (1 - line.discount_percent / 100);
-            ProductSalesTotals& p = products[line.name];
-            p.units += line.quantity;
-            p.gross += net + line.tax_rate / 100 * net;
-        }
     }
     journal.rows << ReportTableRow{.cells = {QStringLiteral("Settled Sales Total (%1 paid)").arg(settledCount),
                                              QString(), QString(), QString(), QString(), context.bare(settledNet),

@@ -188,6 +188,42 @@ private slots:
         QCOMPARE(only.tables.at(0).rows.last().cells.value(7), QStringLiteral("KES (1,234.50)"));
     }
 
+    // The product schedule counts the goods of every sale the journal lists: a sale on credit
+    // (unpaid, or part paid) counts with the paid ones; a draft, a void sale, a credit note and
+    // money taken on account do not.
+    void theProductsSoldCountEverySaleListed()
+    {
+        RegisterShop s;
+        QVERIFY(s.open());
+        const auto sale = [&](const char* type, const char* number, const char* status, const QString& metadata,
+                              const DocumentLineItem& line) {
+            FinancialDocument d;
+            d.doc_type = QLatin1String(type);
+            d.doc_number = QLatin1String(number);
+            d.status = QLatin1String(status);
+            d.payment_method = QStringLiteral("Credit");
+            d.metadata = metadata;
+            d.line_items = {line};
+            d.subtotal = d.grand_total = line.quantity * line.unit_price;
+            s.save(d);
+        };
+        sale("receipt", "RCP-1", "paid", QString(), journalLine("Wood Screws 1in (100)", 2, 250, 0, 0));
+        sale("invoice", "INV-1", "unpaid", QString(), journalLine("White Paint 4L", 3, 1800, 0, 0));
+        sale("invoice", "INV-2", "partial", R"({"amount_paid":500})", journalLine("Wood Screws 1in (100)", 1, 250, 0, 0));
+        sale("invoice", "INV-3", "draft", QString(), journalLine("Padlock 50mm", 5, 400, 0, 0));
+        sale("invoice", "INV-4", "void", QString(), journalLine("Padlock 50mm", 1, 400, 0, 0));
+        sale("credit_note", "CRN-1", "issued", QString(), journalLine("White Paint 4L", 1, 1800, 0, 0));
+        sale("receipt", "RCP-2", "paid", R"({"is_debt_repayment":true})", journalLine("Debt repayment", 1, 900, 0, 0));
+        QVERIFY(s.allSaved());
+        const TypesetDocument d = test::salesReport(s, ReportKind::SalesTaxJournal, kJournalFrom, kJournalTo);
+        QStringList products;
+        for (const ReportTableRow& row : d.tables.at(1).rows)
+            products << row.cells.join(u'|');
+        QCOMPARE(products, (QStringList{"White Paint 4L|3.0|5,400.00", "Wood Screws 1in (100)|3.0|750.00"}));
+        // The settled totals stay those of the paid sale alone.
+        QCOMPARE(d.tiles.at(0).valueText, QStringLiteral("KES 500.00"));
+    }
+
     // Journals just below and just above each of the first two page breaks: the PDF has the pages
     // the document counts, and carries the kind's reference and title.
     void pageBreaksInThePdf()
