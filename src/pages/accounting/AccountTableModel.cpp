@@ -1,5 +1,6 @@
 #include "pages/accounting/AccountTableModel.h"
 
+#include "core/CodeWords.h"
 #include "pages/pos/PaintedChip.h"
 #include "pages/pos/PosCellDelegate.h"
 #include "ui/registers/RegisterDialog.h"
@@ -62,7 +63,7 @@ QVariant AccountTableModel::data(const QModelIndex& index, int role) const
         case TypeColumn:
             return role == Qt::DisplayRole ? QVariant() : QVariant(accountTypeChip(*a).text);
         case SubTypeColumn:
-            return a->sub_type;
+            return CodeWords::of(a->sub_type);
         case OpeningColumn:
             return moneyText(a->opening_balance, {.currency = currency});
         case BalanceColumn:

@@ -1,5 +1,6 @@
 #include "services/reports/BalanceSheetBody.h"
 
+#include "core/CodeWords.h"
 #include "services/reports/ReportBuildContext.h"
 #include "services/reports/TypesetDocument.h"
 #include "store/VaultDatabase.h"
@@ -71,7 +72,7 @@ void BalanceSheetBody::fill(const ReportBuildContext& context, TypesetDocument& 
     const auto group = [&](const char* type) {
         for (const LedgerAccount& a : accounts)
             if (a.account_type == QLatin1String(type))
-                t.rows << positionRow({a.code, a.name, a.sub_type, context.bare(a.balance)}, ReportRowStyle::Normal,
+                t.rows << positionRow({a.code, a.name, CodeWords::of(a.sub_type), context.bare(a.balance)}, ReportRowStyle::Normal,
                                       kPositionIndent);
     };
     const auto heading = [&](const QString& text) {
@@ -93,14 +94,14 @@ void BalanceSheetBody::fill(const ReportBuildContext& context, TypesetDocument& 
     // show only when there are any.
     if (std::abs(earlierEarnings) > 0.005)
         t.rows << positionRow({QStringLiteral("3800"), QStringLiteral("Retained Earnings Brought Forward"),
-                               QStringLiteral("RetainedSurplus"), context.bare(earlierEarnings)},
+                               QStringLiteral("Retained Earnings"), context.bare(earlierEarnings)},
                               ReportRowStyle::Normal, kPositionIndent);
     t.rows << positionRow({QStringLiteral("3900"), QStringLiteral("Current Period Net Earnings / (Loss)"),
-                           QStringLiteral("RetainedSurplus"), context.bare(periodEarnings)},
+                           QStringLiteral("Retained Earnings"), context.bare(periodEarnings)},
                           ReportRowStyle::Normal, kPositionIndent);
     if (std::abs(laterEarnings) > 0.005)
         t.rows << positionRow({QStringLiteral("3950"), QStringLiteral("Earnings Recorded After the Period End"),
-                               QStringLiteral("RetainedSurplus"), context.bare(laterEarnings)},
+                               QStringLiteral("Retained Earnings"), context.bare(laterEarnings)},
                               ReportRowStyle::Normal, kPositionIndent);
     total(QStringLiteral("Total Owner's Equity"), equity, ReportRowStyle::Subtotal);
     total(QStringLiteral("Total Liabilities & Owner's Equity"), liabilitiesAndEquity, ReportRowStyle::GrandTotal);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/CodeWords.h"
 #include "store/frame/SharedRecords.h"
 #include "ui/registers/RecordEntries.h"
 #include "ui/registers/RecordRunner.h"
@@ -333,8 +334,11 @@ QString cellBase(const RegisterDialog& d, const RecordCell<R>& cell, const R& r)
         return cell.text(r);
     if (cell.make)
         return cell.make(d, r);
-    if (cell.member)
-        return r.*cell.member;
+    if (cell.member) {
+        // A state the record keeps as a code ("in_bay") reads as words.
+        const QString& value = r.*cell.member;
+        return CodeWords::isStateCode(value) ? CodeWords::of(value) : value;
+    }
     if (cell.money) {
         if constexpr (requires { r.currency; })
             return RecordSteps::money(r.*cell.money, r.currency);

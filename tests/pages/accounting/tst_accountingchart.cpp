@@ -110,6 +110,29 @@ private slots:
         QCOMPARE(m->index(row, AccountTableModel::BalanceColumn).data().toString(), balance);
     }
 
+    // The chart shows an account's sub-type in words, never the code it is kept under.
+    void subTypesReadAsWords_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("mobile money till") << "1020" << "Mobile Money";
+        QTest::newRow("receivables") << "1100" << "Accounts Receivable";
+        QTest::newRow("cost of goods sold") << "5000" << "Cost of Goods Sold";
+        QTest::newRow("a word already") << "1000" << "Cash";
+    }
+    void subTypesReadAsWords()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, words);
+        AccountingFixture f;
+        QVERIFY(f.open());
+        QVERIFY(f.store().ensureDefaultChartOfAccounts(AccountingFixture::kTenant));
+        f.page();
+        const int row = chartRowOf(f, code);
+        QVERIFY(row >= 0);
+        QCOMPARE(f.a().accountsModel()->index(row, AccountTableModel::SubTypeColumn).data().toString(), words);
+    }
+
     void theLinesSummary_data()
     {
         QTest::addColumn<QList<double>>("sides"); // debit, credit per line

@@ -68,12 +68,12 @@ private slots:
         QTest::addColumn<QString>("entryType");
         QTest::addColumn<QString>("gross");
         QTest::addColumn<QString>("net");
-        QTest::newRow("dividend by bank") << 0 << 0 << 5.0 << "dividend_distribution"
+        QTest::newRow("dividend by bank") << 0 << 0 << 5.0 << "Dividend distribution"
                                           << "KES 200,000.00\nWHT -10,000" << "KES 190,000.00";
         QTest::newRow("dividend without tax")
-            << 0 << 0 << 0.0 << "dividend_distribution" << "KES 200,000.00" << "KES 200,000.00";
+            << 0 << 0 << 0.0 << "Dividend distribution" << "KES 200,000.00" << "KES 200,000.00";
         QTest::newRow("capital by M-Pesa")
-            << 1 << 1 << 5.0 << "capital_injection" << "KES 200,000.00" << "KES 200,000.00";
+            << 1 << 1 << 5.0 << "Capital injection" << "KES 200,000.00" << "KES 200,000.00";
     }
     void postingsShowAsRows()
     {

@@ -382,7 +382,7 @@ private slots:
                 QVERIFY(newestToastIsWarningOn(d->window()));
                 QCOMPARE(now.actual_port_dwell_days, 20);
                 // The table is not filled again: the row still shows what it showed.
-                QCOMPARE(cellText(t, 0, 4), QStringLiteral("at_port"));
+                QCOMPARE(cellText(t, 0, 4), QStringLiteral("At port"));
             } else {
                 QCOMPARE(toast, (QStringList{"Container Billed \u2014 " + now.job_file_number,
                                              "Invoice " + now.settlement_invoice_number}));

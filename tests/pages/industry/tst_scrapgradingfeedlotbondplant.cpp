@@ -96,7 +96,7 @@ const CompactCase kCompactCases[] = {
          const auto l = db.getBondedCustomsWarehouseLots(compactTenant()).at(0);
          return QStringList{"Bond Entry Registered \u2014 BND-WHS-0001", "C-2026-MSA-44109",
                             "Mombasa Steel Importers (C-2026-MSA-44109)", "200.0 / 200.0", "KES 840,000",
-                            "under_customs_bond", "Ex-Bond 50u", QString::number(l.released_ex_bond_units)};
+                            "Under customs bond", "Ex-Bond 50u", QString::number(l.released_ex_bond_units)};
      },
      false},
     {&kHireTitle, [](InventoryPage& p) { p.openHeavyPlantHireDialog(); }, "Kenya Rural Roads", [](QDialog*) {},
@@ -350,7 +350,7 @@ private slots:
                 QCOMPARE(row[2], exposure[i]);
                 QCOMPARE(row[4], i < 3 ? QStringLiteral("Ex-Bond 50u") : QStringLiteral("\u2713 Cleared"));
             }
-            QCOMPARE(compactRowShown(d, 0)[3], QStringLiteral("fully_ex_bonded"));
+            QCOMPARE(compactRowShown(d, 0)[3], QStringLiteral("Fully ex bonded"));
         });
     }
 

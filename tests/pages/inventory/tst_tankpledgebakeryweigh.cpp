@@ -168,12 +168,12 @@ private slots:
         QTest::addColumn<QStringList>("cells");
         QTest::newRow("BKR-YLD markdown of 120 % priced at 90 % off")
             << "BKR-YLD" << "markdown 120"
-            << QStringList{"Rye Loaf", "58 / 60 (96.7%)", "KES 220 -> 22 (-120%)", "fresh_on_shelf"};
+            << QStringList{"Rye Loaf", "58 / 60 (96.7%)", "KES 220 -> 22 (-120%)", "Fresh on shelf"};
         QTest::newRow("BKR-YLD no plan, a full yield")
-            << "BKR-YLD" << "plan 0" << QStringList{"Rye Loaf", "58 / 0 (100.0%)", "KES 220 -> 143 (-35%)", "fresh_on_shelf"};
+            << "BKR-YLD" << "plan 0" << QStringList{"Rye Loaf", "58 / 0 (100.0%)", "KES 220 -> 143 (-35%)", "Fresh on shelf"};
         QTest::newRow("PWN-PLG negative fee adds nothing")
             << "PWN-PLG" << "fee -500"
-            << QStringList{"Amina", "Gold Chain", "KES 25,000 + -500 = 25,000", "in_vault_custody"};
+            << QStringList{"Amina", "Gold Chain", "KES 25,000 + -500 = 25,000", "In vault custody"};
         QTest::newRow("AG-CUM negative advance raises nothing")
             << "AG-CUM" << "advance -800"
             << QStringList{"MBR-0001 \u00B7 Mary Njeri (Raw Milk)", "80.0 kg", "KES 4,400 - -800", "KES 4,400.00"};
@@ -261,17 +261,17 @@ private slots:
             << QList<double>()
             << QStringList{"Pledge Issued \u2014 PWN-PLG-0001", "Booked GL 1350 (<doc>)"} << false
             << QStringList{"Amina Wanjiru (27811402)", "HP EliteBook 840 [5CD1234XYZ]", "KES 25,000 + 3,500 = 28,500",
-                           "in_vault_custody"}
+                           "In vault custody"}
             << QString() << QStringList{"", "", "", ""} << false;
         QTest::newRow("PWN-PLG no ID, no serial, no fee")
             << "PWN-PLG" << 0 << QStringList{"Otieno", "", "Gold Chain", ""} << QList<double>{1000, 0}
             << QStringList{"Pledge Issued \u2014 PWN-PLG-0001", "Booked GL 1350 (<doc>)"} << false
-            << QStringList{"Otieno", "Gold Chain", "KES 1,000 + 0 = 1,000", "in_vault_custody"} << QString()
+            << QStringList{"Otieno", "Gold Chain", "KES 1,000 + 0 = 1,000", "In vault custody"} << QString()
             << QStringList{"", "", "", ""} << false;
         QTest::newRow("BKR-YLD initial values")
             << "BKR-YLD" << 0 << QStringList{"Sourdough Loaf"} << QList<double>()
             << QStringList{"Fresh Bake Stocked \u2014 BKR-YLD-0001", "Yield: 96.7%"} << false
-            << QStringList{"Sourdough Loaf", "58 / 60 (96.7%)", "KES 220 -> 143 (-35%)", "fresh_on_shelf"} << QString()
+            << QStringList{"Sourdough Loaf", "58 / 60 (96.7%)", "KES 220 -> 143 (-35%)", "Fresh on shelf"} << QString()
             << QStringList{""} << true;
         QTest::newRow("AG-CUM initial values")
             << "AG-CUM" << 0 << QStringList{"MBR-0142", "Mary Njeri"} << QList<double>()

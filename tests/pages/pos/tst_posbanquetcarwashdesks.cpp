@@ -148,7 +148,7 @@ private slots:
             QCOMPARE(cellText(t, 0, 1), QStringLiteral("KDA 482P (Detailing Bay)"));
             QCOMPARE(cellText(t, 0, 2), QStringLiteral("Executive Full Wash & Vacuum \u00B7 Kevin Mutua"));
             QCOMPARE(cellText(t, 0, 3), priced);
-            QCOMPARE(cellText(t, 0, 4), QStringLiteral("in_bay"));
+            QCOMPARE(cellText(t, 0, 4), QStringLiteral("In bay")); // the stored "in_bay" in words
             // The way of paying is read at the click, after the table was filled.
             inputs<QComboBox>(d)[1]->setCurrentText(mode);
             const QStringList paid = pressRowReadToast(d, 0, 5, QStringLiteral("Complete & Pay"));

@@ -200,15 +200,15 @@ private slots:
             << QStringList{"-100L + 2n", "KES 74,000", "\u2713 <doc>"};
         QTest::newRow("bus, one way paid above the tariff")
             << "SCH-BUS" << EabSeed{[](VaultDatabase& db, const QString& t) { eabPass(db, t, "one_way", 11000, 12500); }}
-            << QStringList{"one_way", "KES 12,500", "\u2713 Cleared \u00B7 <doc>"};
+            << QStringList{"One way", "KES 12,500", "\u2713 Cleared \u00B7 <doc>"};
         QTest::newRow("bus, in the pass's own currency")
             << "SCH-BUS"
             << EabSeed{[](VaultDatabase& db, const QString& t) { eabPass(db, t, "two_way", 1234567.6, 1234567.6, true, "UGX"); }}
-            << QStringList{"two_way", "UGX 1,234,568", "\u2713 Cleared \u00B7 <doc>"};
+            << QStringList{"Two way", "UGX 1,234,568", "\u2713 Cleared \u00B7 <doc>"};
         // Stored by another till with the gate off: not shown as cleared.
         QTest::newRow("bus, a balance left pending")
             << "SCH-BUS" << EabSeed{[](VaultDatabase& db, const QString& t) { eabPass(db, t, "two_way", 18000, 15000, false); }}
-            << QStringList{"two_way", "KES 15,000", "Balance Pending \u00B7 <doc>"};
+            << QStringList{"Two way", "KES 15,000", "Balance Pending \u00B7 <doc>"};
     }
     void theRegisterReckonsFromTheStoredRecord()
     {
@@ -273,14 +273,14 @@ private slots:
             << "SCH-BUS" << QStringList{"Wanjiru Kamau (Parent: Grace Kamau)"} << "" << QList<double>{} << ""
             << QStringList{"Bus Pass Cleared \u2014 SCH-BUS-0001", "Receipt <doc>"}
             << "Wanjiru Kamau (Parent: Grace Kamau) \u00B7 Zone B \u00B7 Karen-Langata Bus #03"
-            << QStringList{"two_way", "KES 18,000", "\u2713 Cleared \u00B7 <doc>"} << "M-Pesa" << 18000.0
+            << QStringList{"Two way", "KES 18,000", "\u2713 Cleared \u00B7 <doc>"} << "M-Pesa" << 18000.0
             << QStringList{"trip_direction_mode=two_way", "two_way_term_tariff=18000", "one_way_term_tariff=18000",
                            "amount_paid=18000", "term_label=Term 2 2026", "status=boarding_cleared"};
         QTest::newRow("bus, one way in cash")
             << "SCH-BUS" << QStringList{"Otieno Brian", " Zone D \u00B7 Rongai Bus #11 "} << "One-Way Only"
             << QList<double>{} << "Cash" << QStringList{"Bus Pass Cleared \u2014 SCH-BUS-0001", "Receipt <doc>"}
             << "Otieno Brian \u00B7 Zone D \u00B7 Rongai Bus #11"
-            << QStringList{"one_way", "KES 11,000", "\u2713 Cleared \u00B7 <doc>"} << "Cash" << 11000.0
+            << QStringList{"One way", "KES 11,000", "\u2713 Cleared \u00B7 <doc>"} << "Cash" << 11000.0
             << QStringList{"trip_direction_mode=one_way", "two_way_term_tariff=11000", "one_way_term_tariff=11000",
                            "amount_paid=11000"};
         // The change is given back, not receipted: the pass keeps the amount handed over.
@@ -288,7 +288,7 @@ private slots:
             << "SCH-BUS" << QStringList{"Achieng Atieno"} << "" << QList<double>{16500, 20000} << "Card"
             << QStringList{"Bus Pass Cleared \u2014 SCH-BUS-0001", "Receipt <doc>"}
             << "Achieng Atieno \u00B7 Zone B \u00B7 Karen-Langata Bus #03"
-            << QStringList{"two_way", "KES 20,000", "\u2713 Cleared \u00B7 <doc>"} << "Card" << 16500.0
+            << QStringList{"Two way", "KES 20,000", "\u2713 Cleared \u00B7 <doc>"} << "Card" << 16500.0
             << QStringList{"two_way_term_tariff=16500", "one_way_term_tariff=16500", "amount_paid=20000"};
     }
     void theFormsWorkedValuesAreStored()

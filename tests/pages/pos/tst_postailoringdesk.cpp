@@ -133,7 +133,7 @@ private slots:
             QCOMPARE(cellText(t, 0, kTailoringClient), QStringLiteral("Wanjiru Kamau \u2014 3-Piece Wedding Suit"));
             QCOMPARE(cellText(t, 0, kTailoringFabric), fabricCell);
             QCOMPARE(cellText(t, 0, kTailoringPrice), priceCell);
-            QCOMPARE(cellText(t, 0, kTailoringStatus), QStringLiteral("cutting_sewing"));
+            QCOMPARE(cellText(t, 0, kTailoringStatus), QStringLiteral("Cutting sewing"));
         });
     }
 
@@ -226,7 +226,7 @@ private slots:
                      QStringLiteral("PrimaryBtn"));
             if (fittedFirst) {
                 QCOMPARE(pressRowReadToast(d, 0, kTailoringAction, QStringLiteral("Ready Fit")), QStringList());
-                QCOMPARE(cellText(t, 0, kTailoringStatus), QStringLiteral("ready_for_fitting"));
+                QCOMPARE(cellText(t, 0, kTailoringStatus), QStringLiteral("Ready for fitting"));
                 QCOMPARE(rowButtonTexts(t, 0, kTailoringAction, false), QStringList{"Collect & Pay"});
             }
             const int receiptsBefore = tailoringReceipts(f);
@@ -296,7 +296,7 @@ private slots:
             QCOMPARE(inputShowing(d, "Client Full Name")->text(), QStringLiteral("Njeri Wambui"));
             QCOMPARE(tailoringFee(d)->value(), 18500.0);
             QCOMPARE(rowCount(t), 1);
-            QCOMPARE(cellText(t, 0, kTailoringStatus), QStringLiteral("cutting_sewing"));
+            QCOMPARE(cellText(t, 0, kTailoringStatus), QStringLiteral("Cutting sewing"));
             QCOMPARE(rowButtonTexts(t, 0, kTailoringAction, false), (QStringList{"Ready Fit", "Collect & Pay"}));
         });
     }

@@ -121,10 +121,10 @@ private slots:
             QCOMPARE(cellText(t, 0, 0), QStringLiteral("CHM-SAV-0002"));
             QVERIFY(cellBold(t, 0, 0));
             QCOMPARE(cellText(t, 0, 1), QStringLiteral("achieng odhiambo")); // as typed, trimmed by the form
-            QCOMPARE(cellText(t, 0, 2), QStringLiteral("loan_disbursement"));
+            QCOMPARE(cellText(t, 0, 2), QStringLiteral("Loan disbursement"));
             QCOMPARE(cellText(t, 0, 3), QStringLiteral("KES 4,000.00"));
             QCOMPARE(cellText(t, 0, 4), QStringLiteral("Shares: KES 5,000 \u00b7 Loan Bal: KES 4,250"));
-            QCOMPARE(cellText(t, 1, 2), QStringLiteral("share_contribution"));
+            QCOMPARE(cellText(t, 1, 2), QStringLiteral("Share contribution"));
             QCOMPARE(poolLine(d), QStringLiteral("Liquid Revolving Pool Cash: KES 1,000.00   |   Active Member "
                                                  "Table-Banking Advances: KES 4,250.00"));
             // Nothing in the form is cleared.

@@ -97,10 +97,13 @@ private slots:
         QCOMPARE(rowCells(t, "3100"), QStringList({"3100", "Owner's Drawings / Distributions", "Equity", "(300.00)"}));
         // The period's own earnings are its profit and loss (nothing was sold or spent in it); the
         // opening balances and the rent of 2024 are earnings brought forward.
+        // Every classification in words, never a code.
+        QCOMPARE(rowCells(t, "1100").value(2), QStringLiteral("Accounts Receivable"));
+        QCOMPARE(rowCells(t, "2000").value(2), QStringLiteral("Accounts Payable"));
         QCOMPARE(rowCells(t, "3800"),
-                 QStringList({"3800", "Retained Earnings Brought Forward", "RetainedSurplus", "1,100.00"}));
+                 QStringList({"3800", "Retained Earnings Brought Forward", "Retained Earnings", "1,100.00"}));
         QCOMPARE(rowCells(t, "3900"),
-                 QStringList({"3900", "Current Period Net Earnings / (Loss)", "RetainedSurplus", "0.00"}));
+                 QStringList({"3900", "Current Period Net Earnings / (Loss)", "Retained Earnings", "0.00"}));
         // Income and cost accounts only feed the earnings line.
         QVERIFY(rowCells(t, "4000").isEmpty() && rowCells(t, "6000").isEmpty());
         QCOMPARE(rowCells(t, "Total Assets", 1).value(3), QStringLiteral("KES 6,000.00"));
