@@ -285,6 +285,18 @@ void AuthWindow::buildWindow()
     col->setContentsMargins(36, 30, 36, 24);
     col->setSpacing(14);
 
+    if (ServiceOriginOverride::practiceRun()) {
+        // The body says so as the title does: no cloud account, no e-mail, nothing leaves here.
+        auto* practice = new QLabel(ServiceOriginOverride::practiceRunNote(), content);
+        practice->setObjectName(QStringLiteral("PracticeRunNote"));
+        practice->setTextFormat(Qt::PlainText);
+        practice->setWordWrap(true);
+        practice->setStyleSheet(QStringLiteral(
+            "QLabel#PracticeRunNote { background: rgba(245, 158, 11, 0.14); border: 1px solid rgba(217, 119, 6, 0.45); "
+            "border-radius: 10px; color: #92400E; font-size: 12px; font-weight: 600; padding: 8px 12px; }"));
+        col->addWidget(practice);
+    }
+
     tabBar = new SegmentedBar(content);
     tabBar->addSegment(QStringLiteral("Sign In"), 0xF2F6, QColor(QStringLiteral("#4F46E5")));
     tabBar->addSegment(QStringLiteral("Create Business"), 0xE2CA, QColor(QStringLiteral("#10B981")));
@@ -436,7 +448,10 @@ void AuthWindow::buildRegistrationPage()
     col->setContentsMargins(0, 4, 4, 4);
     col->setSpacing(9);
     col->addWidget(roleLabel(QStringLiteral("Set up your business"), "PageTitle", page));
-    col->addWidget(roleLabel(QStringLiteral("Register your business and verify your email to unlock your workspace."),
+    col->addWidget(roleLabel(ServiceOriginOverride::practiceRun()
+                                 ? QStringLiteral("Register your business and verify your email with the code the "
+                                                  "practice cloud prints in its terminal.")
+                                 : QStringLiteral("Register your business and verify your email to unlock your workspace."),
                              "Muted", page, true));
 
     auto* grid = new QGridLayout;

@@ -28,6 +28,14 @@ namespace {
 
 const QString kVerifyText = QStringLiteral("  Verify Email && Activate Business");
 const QString kResendText = QStringLiteral("  Didn't receive the email? Resend 6-Digit Code");
+// A practice run e-mails nothing: its codes are in the terminal.
+const QString kPracticeResendText = QStringLiteral("  No code in the terminal? Resend 6-Digit Code");
+
+QString resendText()
+{
+    return ServiceOriginOverride::practiceRun() ? kPracticeResendText : kResendText;
+}
+
 const QString kSuccessStyle = QStringLiteral("background: #ECFDF5; color: #047857; border: 1px solid #A7F3D0; "
                                              "border-radius: 8px; padding: 9px 12px; font-size: 12px; font-weight: 600;");
 const QString kErrorStyle = QStringLiteral("background: #FEF2F2; color: #DC2626; border: 1px solid #FECACA; "
@@ -121,17 +129,23 @@ void EmailVerificationDialog::showNotice(Delivery delivery, const QString& reaso
     const QString business = businessName.toHtmlEscaped();
     switch (delivery) {
     case Delivery::Sent:
+        if (ServiceOriginOverride::practiceRun()) {
+            // Nothing was e-mailed and nobody was told: the practice cloud made the code and printed it.
+            notice->setText(QStringLiteral("The practice cloud on this computer made a <b>6-digit verification "
+                                           "code</b> for <b>%1</b>; no e-mail was sent.<br><br>The code is printed in "
+                                           "the terminal where scripts/practice.sh runs: read it there and enter it "
+                                           "below to verify your email and activate <b>%2</b>.")
+                                .arg(email, business));
+            return;
+        }
         // The maker is named only once its registration-code service has taken the registration.
-        notice->setText(QStringLiteral("We have sent a <b>6-digit verification code</b> to <b>%1</b>%3.<br><br>%4 and "
-                                       "enter the 6-digit code below to verify your email and activate <b>%2</b>.")
+        notice->setText(QStringLiteral("We have sent a <b>6-digit verification code</b> to <b>%1</b>%3.<br><br>Please "
+                                       "check your email inbox (and Spam/Junk folder) and enter the 6-digit code below "
+                                       "to verify your email and activate <b>%2</b>.")
                             .arg(email, business,
                                  makerNotified ? QStringLiteral(" (and notified Quellaro Code Solutions of your new "
                                                                 "business registration)")
-                                               : QString(),
-                                 ServiceOriginOverride::practiceRun()
-                                     ? ServiceOriginOverride::practiceCodeNote().chopped(1).toHtmlEscaped()
-                                           + QStringLiteral(": read it there")
-                                     : QStringLiteral("Please check your email inbox (and Spam/Junk folder)")));
+                                               : QString()));
         return;
     case Delivery::NotSent:
         notice->setText(QStringLiteral("The <b>6-digit verification code</b> could not be sent to <b>%1</b>: %3.<br><br>"
@@ -140,6 +154,14 @@ void EmailVerificationDialog::showNotice(Delivery delivery, const QString& reaso
                             .arg(email, business, withoutFinalStops(reason).toHtmlEscaped()));
         return;
     case Delivery::Earlier:
+        if (ServiceOriginOverride::practiceRun()) {
+            notice->setText(QStringLiteral("Enter the <b>6-digit verification code</b> the practice cloud printed for "
+                                           "<b>%1</b> in the terminal where scripts/practice.sh runs, to verify your "
+                                           "email and activate <b>%2</b>.<br><br>No code there? Press <b>Resend "
+                                           "6-Digit Code</b> below for a new one.")
+                                .arg(email, business));
+            return;
+        }
         notice->setText(QStringLiteral("Enter the <b>6-digit verification code</b> you received at <b>%1</b> to verify your "
                                        "email and activate <b>%2</b>.<br><br>No code yet? Press <b>Resend 6-Digit "
                                        "Code</b> below for a new one, and check your Spam/Junk folder too.")
@@ -153,7 +175,12 @@ void EmailVerificationDialog::showDelivery(Delivery delivery, const QString& rea
     showNotice(delivery, reason);
     switch (delivery) {
     case Delivery::Sent:
-        showStatus(QStringLiteral("Verification code sent to %1. Enter the 6-digit code below.").arg(ownerEmail), false);
+        showStatus(ServiceOriginOverride::practiceRun()
+                       ? QStringLiteral("Verification code made for %1 and printed in the terminal. Enter the 6-digit "
+                                        "code below.")
+                             .arg(ownerEmail)
+                       : QStringLiteral("Verification code sent to %1. Enter the 6-digit code below.").arg(ownerEmail),
+                   false);
         return;
     case Delivery::NotSent:
         showStatus(QStringLiteral("No verification code was sent to %1 (%2). Press Resend to try again.")
@@ -218,7 +245,7 @@ void EmailVerificationDialog::build()
                                            "padding: 8px 14px; background: #FFFFFF; color: #065F46; }"));
     col->addWidget(codeEdit);
 
-    resendButton = new QPushButton(kResendText, this);
+    resendButton = new QPushButton(resendText(), this);
     resendButton->setFlat(true);
     resendButton->setIcon(IconFont::icon(0xF021, QColor(QStringLiteral("#2563EB")), 13));
     resendButton->setCursor(Qt::PointingHandCursor);
@@ -307,7 +334,7 @@ void EmailVerificationDialog::onResendClicked()
 void EmailVerificationDialog::finishResend(bool sent, const QString& reason)
 {
     resendButton->setEnabled(true);
-    resendButton->setText(kResendText);
+    resendButton->setText(resendText());
     if (sent) {
         showDelivery(Delivery::Sent, QString());
         showStatus(ServiceOriginOverride::practiceRun()

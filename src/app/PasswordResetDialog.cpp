@@ -140,18 +140,24 @@ void PasswordResetDialog::onSendClicked()
     sendButton->setEnabled(false);
     sendButton->setText(QStringLiteral("  Sending reset code..."));
     QPointer<PasswordResetDialog> self(this);
-    const auto onReply = [self](const ApiResponse& reply) {
+    const auto onReply = [self, email](const ApiResponse& reply) {
         if (!self)
             return;
         self->sendButton->setEnabled(true);
         self->sendButton->setText(QStringLiteral("  Resend 6-Digit Reset Code"));
         if (reply.ok) {
+            // The practice cloud sends nothing: it makes the code and prints it.
+            if (ServiceOriginOverride::practiceRun()) {
+                self->showStatus(QStringLiteral("If an account uses %1, a 6-digit reset code has been made for it. ")
+                                         .arg(email)
+                                     + ServiceOriginOverride::practiceCodeNote(),
+                                 false);
+                return;
+            }
             const QJsonValue message = reply.data.value(QStringLiteral("message"));
-            QString said = message.isString() && !message.toString().isEmpty()
-                               ? message.toString()
-                               : QStringLiteral("A 6-digit reset code has been sent to your email and SMS.");
-            if (ServiceOriginOverride::practiceRun())
-                said += u' ' + ServiceOriginOverride::practiceCodeNote();
+            const QString said = message.isString() && !message.toString().isEmpty()
+                                     ? message.toString()
+                                     : QStringLiteral("A 6-digit reset code has been sent to your email and SMS.");
             self->showStatus(said, false);
             return;
         }

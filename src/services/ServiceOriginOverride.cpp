@@ -26,6 +26,13 @@ QString ServiceOriginOverride::practiceCodeNote()
                           "terminal where scripts/practice.sh runs.");
 }
 
+QString ServiceOriginOverride::practiceRunNote()
+{
+    return QStringLiteral("This is a practice run: it talks to the practice cloud on this computer. The business and "
+                          "what it syncs stay here, nothing is e-mailed, and the codes are printed in the terminal "
+                          "where scripts/practice.sh runs.");
+}
+
 QString ServiceOriginOverride::loopbackOrigin(const QString& value, QString* why)
 {
     const auto refuse = [why](const QString& reason) {

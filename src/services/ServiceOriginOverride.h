@@ -27,6 +27,8 @@ public:
     static QString practiceTitleSuffix();
     // Where the practice cloud's codes are, which it prints instead of e-mailing them.
     static QString practiceCodeNote();
+    // What a window's body says of a practice run: where its business, accounts and codes are.
+    static QString practiceRunNote();
 
     // The origin a value names when it is one on this computer: http or https, "localhost" or a
     // literal loopback address, an optional port, nothing else (no user, path, query or fragment).

@@ -8,11 +8,13 @@
 #include "TestRegistry.h"
 
 #include "PracticeCloud.h"
+#include "ShotsOut.h"
 
 #include "app/AuthWindow.h"
 #include "app/EmailVerificationDialog.h"
 #include "app/PasswordResetDialog.h"
 #include "mainwindow/MainWindow.h"
+#include "ui/theme/Theme.h"
 #include "services/ApiClient.h"
 #include "services/ServiceOriginOverride.h"
 #include "services/sync/SyncEngine.h"
@@ -25,6 +27,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QJsonDocument>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -187,6 +190,7 @@ class TstPracticeCloud : public QObject
     std::unique_ptr<ApiClient> api;
     QString verificationTitle; // of the last registration's verification dialog
     QString resentStatus;      // what it said after its Resend
+    QString resendShown;       // the text of its Resend link
 
     VaultDatabase& db() { return t->store(); }
 
@@ -207,9 +211,10 @@ class TstPracticeCloud : public QObject
         const bool shown = SignInFixture::inModal<EmailVerificationDialog>(
             [&] { w.onRegisterClicked(); },
             [&](EmailVerificationDialog* d) {
-                (void)QTest::qWaitFor([&] { return d->notice->text().contains(kNotified); }, 3000);
                 notice = d->notice->text();
                 verificationTitle = d->windowTitle();
+                (void)saveShotIfAsked(grabAsShown(d), QStringLiteral("practice_verify.png"));
+                resendShown = d->resendButton->text();
                 const QString first = printedCode(p->terminal, "verification code");
                 if (!verify(d, first == "123456" ? "654321" : "123456"))
                     return;
@@ -254,14 +259,41 @@ private slots:
             AuthWindow w(&db(), api.get());
             QCOMPARE(w.serverUrlEdit->text(), p->cloud->cloudOrigin() + "/zuvenika/api");
             QVERIFY(w.serverUrlEdit->isReadOnly());
+            // The window's body says it is a practice run too, as its title does.
+            w.ensureRegistrationPage();
+            QStringList body;
+            for (const QLabel* l : w.findChildren<QLabel*>())
+                body << l->text();
+            const QString said = body.join(u'\n');
+            QVERIFY2(said.contains("This is a practice run: it talks to the practice cloud on this computer")
+                         && said.contains("verify your email with the code the practice cloud prints in its terminal"),
+                     qPrintable(said));
+            // Whole at its own size and over a laptop's screen, in the look the program starts in.
+            Theme::apply(*qApp, false);
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            for (const QSize& size : {w.size(), QSize(1366, 768)}) {
+                w.resize(size);
+                QTest::qWait(100);
+                QVERIFY(saveShotIfAsked(grabAsShown(&w),
+                                        QStringLiteral("practice_welcome_%1x%2.png").arg(size.width()).arg(size.height())));
+                // The side the note joins (the brand panel beside it is as it always was).
+                const auto* note = w.findChild<QLabel*>(QStringLiteral("PracticeRunNote"));
+                QVERIFY(note && note->isVisible());
+                QCOMPARE(firstCutControl(note->parentWidget()), QString());
+            }
         }
         const QString notice = registerShop();
-        QVERIFY2(
-            notice.startsWith("We have sent a <b>6-digit verification code</b> to <b>" + kEmail + "</b> " + kNotified),
-            qPrintable(notice));
-        // Named as the practice cloud, with where its codes are: never an inbox to look in.
-        QVERIFY2(notice.contains(QString(kWhereTheCodeIs).chopped(1)) && !notice.contains("Spam"), qPrintable(notice));
+        // Only what happened: the practice cloud made the code and printed it; nothing was sent,
+        // nobody was notified, and there is no inbox to look in.
+        QVERIFY2(notice.startsWith("The practice cloud on this computer made a <b>6-digit verification code</b> for <b>"
+                                   + kEmail + "</b>; no e-mail was sent."),
+                 qPrintable(notice));
+        QVERIFY2(notice.contains("The code is printed in the terminal where scripts/practice.sh runs")
+                     && !notice.contains("We have sent") && !notice.contains(kNotified) && !notice.contains("Spam"),
+                 qPrintable(notice));
         QVERIFY2(verificationTitle.endsWith(kPracticeTitle), qPrintable(verificationTitle));
+        QCOMPARE(resendShown, QStringLiteral("  No code in the terminal? Resend 6-Digit Code"));
         QCOMPARE(resentStatus, "A new 6-digit verification code has been made for " + kEmail + ". " + kWhereTheCodeIs);
         {
             AuthWindow w(&db(), api.get());
@@ -296,7 +328,7 @@ private slots:
     // practice cloud.
     void theMainWindowStartsAgainstIt()
     {
-        QVERIFY(registerShop().contains(kNotified));
+        QVERIFY(!registerShop().startsWith(u'<'));
         QVERIFY(db().setSecret("first_launch_wizard_completed", "true"));
         // Checked in today and out again: the start-up check-in would wait for a click.
         bool checkedIn = false;
@@ -310,6 +342,21 @@ private slots:
             QCOMPARE(window.windowTitle(), "Zuvenika Rovez — " + kBusiness + kPracticeTitle);
             QVERIFY(QTest::qWaitFor([&] { return sync.state() == SyncEngine::State::Synced; }, 10000));
             QTest::qWait(1500); // the start-up timers
+            // Cloud & Backups says with which cloud it is up to date, and offers no upload to a
+            // vault this run may not reach.
+            QVERIFY(window.switchToPage(QStringLiteral("sync")));
+            QTest::qWait(200);
+            QStringList said;
+            for (const QLabel* l : window.findChildren<QLabel*>())
+                if (l->isVisible())
+                    said << l->text();
+            QVERIFY2(said.contains(QStringLiteral("With the practice cloud on this computer"))
+                         && !said.contains(QStringLiteral("Automatic background sync")),
+                     qPrintable(said.join(u'|')));
+            for (const QCheckBox* box : window.findChildren<QCheckBox*>())
+                if (box->isVisible() && box->parentWidget()->findChild<QLabel*>()
+                    && box->parentWidget()->findChild<QLabel*>()->text().startsWith(QStringLiteral("Auto-upload")))
+                    QVERIFY(!box->isChecked() && !box->isEnabled());
         }
         QVERIFY(p->cloud->cloudRequests() > before);
         QCOMPARE(p->cloud->unknownRequests(), QStringList());
@@ -319,7 +366,7 @@ private slots:
     // goes to the terminal), the shop reset of the cloud's copy, and the payments it refuses.
     void theRestOfWhatTheProgramAsks()
     {
-        QVERIFY(registerShop().contains(kNotified));
+        QVERIFY(!registerShop().startsWith(u'<'));
         const QString tenantId = db().tenantConfig().id;
         const InventoryItem item = makeItem(tenantId, QString(), QStringLiteral("Kept soap"), 5, 100, 60);
         QVERIFY(db().upsertInventoryItem(item, true));
@@ -368,7 +415,7 @@ private slots:
 
     void accountsSurviveARestartAndNoSecretIsKeptInTheClear()
     {
-        QVERIFY(registerShop().contains(kNotified));
+        QVERIFY(!registerShop().startsWith(u'<'));
         const QString firstToken = db().authToken();
         QVERIFY(p->restart());
         QCOMPARE(p->cloud->accountList().count(), 1);
@@ -407,7 +454,7 @@ private slots:
                 QTest::mouseClick(d->resetButton, Qt::LeftButton);
                 (void)QTest::qWaitFor([d] { return !d->isVisible(); }, 8000);
             }));
-        QCOMPARE(sentNotice, "If an account uses " + kEmail + ", a 6-digit reset code has been sent to it. " + kWhereTheCodeIs);
+        QCOMPARE(sentNotice, "If an account uses " + kEmail + ", a 6-digit reset code has been made for it. " + kWhereTheCodeIs);
         QVERIFY2(resetSteps.contains(kWhereTheCodeIs) && resetTitle.endsWith(kPracticeTitle), qPrintable(resetSteps));
         QCOMPARE(w.statusLabel->text(), QStringLiteral("Password reset successfully! Click Sign In to continue."));
         QVERIFY(db().setAuthToken(secondToken));

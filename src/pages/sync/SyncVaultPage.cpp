@@ -2,6 +2,7 @@
 #include "pages/sync/SyncVaultPage.h"
 
 #include "core/PermissionMatrix.h"
+#include "services/ServiceOriginOverride.h"
 #include "services/sync/SyncEngine.h"
 #include "store/VaultDatabase.h"
 #include "ui/UiKit.h"
@@ -259,7 +260,10 @@ void SyncVaultPage::buildKpiRow(QVBoxLayout* content, QWidget* contentWidget)
 {
     auto* row = new QHBoxLayout;
     row->setSpacing(16);
-    row->addWidget(UiKit::makeKpiCard(QStringLiteral("CLOUD SYNC"), QStringLiteral("Automatic background sync"), 0xF0C2,
+    // A practice run syncs with the practice cloud on this computer: the card says with which.
+    const QString syncCaption = ServiceOriginOverride::practiceRun() ? QStringLiteral("With the practice cloud on this computer")
+                                                                     : QStringLiteral("Automatic background sync");
+    row->addWidget(UiKit::makeKpiCard(QStringLiteral("CLOUD SYNC"), syncCaption, 0xF0C2,
                                       QStringLiteral("#4F46E5"), &cloudSyncValue, contentWidget,
                                       [this] { syncButton->click(); }),
                    1);

@@ -136,6 +136,9 @@ private:
     void onCloudUploadReply(QNetworkReply* reply, bool silent, const QString& failure);
     void showCloudUnreachable(const QString& text);
     void setCloudUploadRunning(bool running);
+    // Why the cloud backup vault cannot be reached from this run at all (loopback only, say);
+    // empty when it may be tried.
+    QString cloudVaultRefusal() const;
 
     VaultDatabase* store = nullptr;
     SyncEngine* syncEngine = nullptr;

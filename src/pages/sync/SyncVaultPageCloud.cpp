@@ -5,6 +5,7 @@
 
 #include "core/AppConstants.h"
 #include "core/Clock.h"
+#include "core/NetworkGate.h"
 #include "pages/sync/BackupPasswordPrompt.h"
 #include "pages/sync/CloudBackupsBrowser.h"
 #include "services/backup/BackupService.h"
@@ -22,6 +23,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryFile>
+#include <QUrl>
 
 #include <memory>
 
@@ -76,6 +78,14 @@ void SyncVaultPage::refreshCloudBackupStatus()
         if (self)
             self->onCloudStatusReply(reply);
     });
+}
+
+QString SyncVaultPage::cloudVaultRefusal() const
+{
+    QString why;
+    if (store && !NetworkGate::allowUrl(QUrl(CloudBackupRequest::baseUrl(store)), &why))
+        return why.isEmpty() ? QStringLiteral("the cloud backup vault cannot be reached from here") : why;
+    return QString();
 }
 
 void SyncVaultPage::showCloudUnreachable(const QString& text)
@@ -143,7 +153,7 @@ void SyncVaultPage::setCloudUploadRunning(bool running)
 {
     cloudUploadRunning = running;
     ensureBuilt();
-    uploadButton->setEnabled(!running && level("sync.backups") > AccessLevel::Locked);
+    uploadButton->setEnabled(!running && level("sync.backups") > AccessLevel::Locked && cloudVaultRefusal().isEmpty());
     uploadButton->setText(running ? QStringLiteral("  Uploading...") : QStringLiteral("  Upload to Cloud Now"));
 }
 

@@ -2,6 +2,8 @@
 // recovery point.
 #include "pages/sync/SyncVaultPage.h"
 
+#include "services/ServiceOriginOverride.h"
+
 #include "core/AccessLevel.h"
 #include "core/PermissionMatrix.h"
 #include "services/sync/SyncEngine.h"
@@ -134,10 +136,12 @@ void SyncVaultPage::refresh()
     QString lastSync = syncEngine ? localMoment(syncEngine->lastSyncIso(), QStringLiteral("dd MMM yyyy, HH:mm")) : QString();
     if (lastSync.isEmpty())
         lastSync = QStringLiteral("Not synced yet");
-    infoStrip->setText(QStringLiteral("Your business data is AES-256 encrypted on this computer  \u00B7  Last cloud sync: "
+    infoStrip->setText(QStringLiteral("Your business data is AES-256 encrypted on this computer  \u00B7  %3: "
                                       "%1  \u00B7  %2 waiting to sync")
-                           .arg(lastSync, pending == 1 ? QStringLiteral("1 item")
-                                                       : QStringLiteral("%1 items").arg(pending)));
+                           .arg(lastSync,
+                                pending == 1 ? QStringLiteral("1 item") : QStringLiteral("%1 items").arg(pending),
+                                ServiceOriginOverride::practiceRun() ? QStringLiteral("Last sync with the practice cloud")
+                                                                     : QStringLiteral("Last cloud sync")));
     showSettings();
     showActivity(store->getOutboxEntries(tenant, false));
 }
@@ -164,7 +168,10 @@ void SyncVaultPage::applyRights()
         w->setEnabled(backupsFull);
     backupNowButton->setEnabled(backupsShown);
     cloudBackupsButton->setEnabled(backupsShown);
-    uploadButton->setEnabled(backupsShown && !cloudUploadRunning);
+    const QString vaultRefused = cloudVaultRefusal();
+    uploadButton->setEnabled(backupsShown && !cloudUploadRunning && vaultRefused.isEmpty());
+    uploadButton->setToolTip(vaultRefused.isEmpty() ? QString()
+                                                    : QStringLiteral("Not in this run: %1").arg(vaultRefused));
 }
 
 void SyncVaultPage::showSettings()
@@ -182,8 +189,15 @@ void SyncVaultPage::showSettings()
     zReportBackupBox->setChecked(store->getSecret(SettingKeys::backupOnZReport, QStringLiteral("1"))
                                  == QLatin1String("1"));
     exitBackupBox->setChecked(store->getSecret(SettingKeys::backupOnExit, QStringLiteral("0")) == QLatin1String("1"));
-    cloudAutoUploadBox->setChecked(store->getSecret(SettingKeys::cloudBackupAutoUpload, QStringLiteral("1"))
-                                   == QLatin1String("1"));
+    // No upload can happen from a run that may not reach the vault: the box says so, and the
+    // shop's own choice stays stored for a run that can.
+    const QString vaultRefused = cloudVaultRefusal();
+    cloudAutoUploadBox->setEnabled(vaultRefused.isEmpty());
+    cloudAutoUploadBox->setToolTip(vaultRefused.isEmpty() ? QString()
+                                                          : QStringLiteral("Not in this run: %1").arg(vaultRefused));
+    cloudAutoUploadBox->setChecked(vaultRefused.isEmpty()
+                                   && store->getSecret(SettingKeys::cloudBackupAutoUpload, QStringLiteral("1"))
+                                       == QLatin1String("1"));
     settingsLoading = false;
 
     if (!store->getSecret(SettingKeys::backupPassphrase, QString()).isEmpty()) {

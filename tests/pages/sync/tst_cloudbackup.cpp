@@ -569,6 +569,26 @@ private slots:
         QCOMPARE(f.store().getSecret(QStringLiteral("cloud_backup_auto_upload"), QString()), QStringLiteral("1"));
     }
 
+    // A run that may not reach the vault at all (here loopback only, the vault elsewhere) offers no
+    // upload: the auto-upload box shows unticked and cannot be changed, the button cannot be
+    // pressed, both say why; the shop's stored choice stays for a run that can reach it.
+    void aVaultOutOfReachOffersNoUpload()
+    {
+        CloudPageFixture f;
+        QVERIFY(f.open());
+        QVERIFY(f.store().setSecret(QStringLiteral("cloud_backup_base_url"), QStringLiteral("https://vault.zuvenika.app")));
+        f.page().refresh();
+        SyncVaultPageTestAccess& a = f.a();
+        QVERIFY(!a.autoUploadBox()->isChecked());
+        QVERIFY(!a.autoUploadBox()->isEnabled());
+        QVERIFY2(a.autoUploadBox()->toolTip().contains(QStringLiteral("vault.zuvenika.app is blocked")),
+                 qPrintable(a.autoUploadBox()->toolTip()));
+        QVERIFY(!a.uploadButton()->isEnabled());
+        QVERIFY2(a.uploadButton()->toolTip().startsWith(QStringLiteral("Not in this run: ")),
+                 qPrintable(a.uploadButton()->toolTip()));
+        QCOMPARE(f.store().getSecret(QStringLiteral("cloud_backup_auto_upload"), QStringLiteral("-")), QStringLiteral("-"));
+    }
+
     // Over https the status comes from a service whose certificate the client trusts, and not
     // from one it does not.
     void httpsStatus()

@@ -366,6 +366,8 @@ private slots:
         QFETCH(QStringList, expected);
         SyncPageFixture f;
         QVERIFY(f.open());
+        // A vault this run may reach (on this computer; nothing listens there): the rights alone decide.
+        QVERIFY(f.store().setSecret(QStringLiteral("cloud_backup_base_url"), QStringLiteral("http://127.0.0.1:9")));
         QVERIFY(ShopOperators::operateAs(f.store(), kSyncTenant,
                                          {{QStringLiteral("sync.cloud"), AccessLevel(cloud)},
                                           {QStringLiteral("sync.monitor"), AccessLevel(monitor)},
