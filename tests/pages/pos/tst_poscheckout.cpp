@@ -798,6 +798,8 @@ private slots:
         QVERIFY(cash.shown());
         QCoreApplication::processEvents();
         QVERIFY(f.a().changeBanner()->isVisible());
+        const QString shot = QStringLiteral("pos-%1x%2").arg(size.width()).arg(size.height());
+        QVERIFY(saveShotIfAsked(grabAsShown(&page), shot + QStringLiteral("-after-cash-sale.png")));
 
         QTableView* products = f.a().catalogTable();
         QTableView* cart = f.a().cartTable();
@@ -813,6 +815,8 @@ private slots:
         QCOMPARE(placeOf(cart->viewport()), cartBefore);
         QCOMPARE(products->indexAt(products->viewport()->mapFrom(&page, aimedAt)).data().toString(), underPointer);
         QVERIFY(f.a().changeBanner()->isVisible());
+        QCOMPARE(firstCutControl(f.a().cartTable()->window()), QString());
+        QVERIFY(saveShotIfAsked(grabAsShown(&page), shot + QStringLiteral("-next-item.png")));
 
         page.clearCart();
         QVERIFY(f.a().changeBanner()->isHidden());
