@@ -321,7 +321,8 @@ void cashTenderedModal(Series& s)
                  });
     clickButton(pos, contains(QStringLiteral("Complete Sale")), QStringLiteral("Complete Sale"));
     ScreenshotWorkspace::wait(140);
-    clickButton(pos, trimmedIs(QStringLiteral("Clear")), QStringLiteral("Clear"));
+    // Whatever is left for the next shots goes without the question the Clear button asks.
+    pos->clearCart();
     ScreenshotWorkspace::wait(100);
 }
 

@@ -518,7 +518,9 @@ private slots:
         QCOMPARE(cloud.arrived(StandInCloud::kHandshake, cycles), cycles);
         if (signal == "themeChanged") {
             QCOMPARE(Theme::darkMode_, !dark);
-            // The hub was rebuilt in the new theme's colours: an unselected chip shows them.
+            // The hub, out of sight, is drawn in the new theme's colours as it is opened: an
+            // unselected chip shows them.
+            QVERIFY(w.switchToPage(QStringLiteral("modules")));
             QVERIFY(IndustryHubPageTestAccess(*a.hubPage()).chips().value(1)->styleSheet().contains(
                 !dark ? QStringLiteral("#1E293B") : QStringLiteral("#F1F5F9")));
             emit a.settingsPage()->themeChanged(dark);

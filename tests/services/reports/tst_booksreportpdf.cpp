@@ -111,7 +111,7 @@ private slots:
         QTest::newRow("staff register") << int(ReportKind::StaffPayrollRegister) << "staff-register"
                                         << QStringList{"HR-ATT", "ON DUTY", "Active Shift", "27,800.00"};
         QTest::newRow("balance sheet") << int(ReportKind::BalanceSheet) << "balance-sheet"
-                                       << QStringList{"FIN-BS", "BALANCED", "RETAINEDSURPLUS", "ACCOUNTSPAYABLE"};
+                                       << QStringList{"FIN-BS", "BALANCED", "RETAINED EARNINGS", "ACCOUNTS PAYABLE"};
         QTest::newRow("trial balance") << int(ReportKind::TrialBalance) << "trial-balance"
                                        << QStringList{"FIN-TB", "ASSET", "LIABILITY", "EQUITY", "INCOME", "EXPENSE"};
         QTest::newRow("payables ageing") << int(ReportKind::PayablesAging) << "payables-ageing"
