@@ -8,7 +8,10 @@
 #include "store/engine/CryptoVault.h"
 #include "store/VaultDatabase.h"
 
+#include <QDebug>
 #include <QJsonDocument>
+#include <QMutex>
+#include <QSet>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -50,7 +53,27 @@ QByteArray replyHead(int status, const QByteArray& reason)
 
 quint16 LanSyncServer::firstPort()
 {
-    return serverFirstPortStandIn().value_or(kDefaultPort);
+    if (serverFirstPortStandIn())
+        return *serverFirstPortStandIn();
+    const QString value = qEnvironmentVariable(kFirstPortVariable).trimmed();
+    if (value.isEmpty())
+        return kDefaultPort;
+    bool ok = false;
+    const uint port = value.toUInt(&ok);
+    if (ok && port >= 1 && port <= 65535)
+        return quint16(port);
+    // Said once for each value, not at every start.
+    static QMutex mutex;
+    static QSet<QString> told;
+    const QMutexLocker lock(&mutex);
+    if (!told.contains(value)) {
+        told.insert(value);
+        qWarning().noquote() << QStringLiteral("%1=%2 is ignored: it is not a port from 1 to 65535; the LAN server "
+                                               "starts at port %3.")
+                                    .arg(QLatin1String(kFirstPortVariable), value)
+                                    .arg(kDefaultPort);
+    }
+    return kDefaultPort;
 }
 
 void LanSyncServer::setFirstPort(std::optional<quint16> standIn)

@@ -83,7 +83,11 @@ public:
     int snapshotBuilds() const;
     qint64 bufferedBytes() const { return totalBuffered; }
 
-    // The port the main window starts at: 8945, or one a test puts in its place.
+    // The environment setting that moves the range the main window starts at: each test process
+    // of a run gives the programs it starts a range of their own.
+    static constexpr char kFirstPortVariable[] = "ZUVENIKA_LAN_FIRST_PORT";
+    // The port the main window starts at: 8945, the port ZUVENIKA_LAN_FIRST_PORT names, or one a
+    // test puts in their place.
     static quint16 firstPort();
     static void setFirstPort(std::optional<quint16> standIn);
     // How long a connection may go without a whole request; tests shorten it.

@@ -5,6 +5,7 @@
 // every route with its key, host-mode and signal rules (QNetworkAccessManager).
 #include "FreeLoopbackPorts.h"
 #include "HeadlessChromium.h"
+#include "ScopedVariable.h"
 #include "StoreFixture.h"
 #include "TestInterfaces.h"
 #include "TestRegistry.h"
@@ -909,7 +910,8 @@ private slots:
         QTcpSocket s;
         s.connectToHost(QHostAddress(QHostAddress::LocalHost), idle.port());
         QTRY_COMPARE(s.state(), QAbstractSocket::ConnectedState);
-        QTest::qWait(20);
+        // Accepted by the server, not only by the system's queue, which the stop would drop.
+        QTRY_COMPARE(idle.openConnections(), 1);
         idle.stop();
         QVERIFY(!idle.isListening());
         QCOMPARE(idle.port(), quint16(8945));
@@ -917,6 +919,44 @@ private slots:
         const QByteArray reply = readUntilClosed(s);
         QVERIFY(s.state() == QAbstractSocket::UnconnectedState);
         QCOMPARE(statusOf(reply), 200);
+    }
+
+    // A run moves the range with ZUVENIKA_LAN_FIRST_PORT; a value that is no port is said once
+    // and leaves the usual one; a test's own stand-in goes before either.
+    void firstPortFromTheEnvironment_data()
+    {
+        QTest::addColumn<QString>("value"); // null: not set
+        QTest::addColumn<int>("first");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("not set") << QString() << 8945 << false;
+        QTest::newRow("empty") << QString("") << 8945 << false;
+        QTest::newRow("a port") << "20112" << 20112 << false;
+        QTest::newRow("spaces around it") << " 20113\n" << 20113 << false;
+        QTest::newRow("the last port") << "65535" << 65535 << false;
+        QTest::newRow("zero") << "0" << 8945 << true;
+        QTest::newRow("past the last port") << "65536" << 8945 << true;
+        QTest::newRow("negative") << "-20" << 8945 << true;
+        QTest::newRow("not a number") << "lan" << 8945 << true;
+    }
+    void firstPortFromTheEnvironment()
+    {
+        QFETCH(QString, value);
+        QFETCH(int, first);
+        QFETCH(bool, refused);
+        ScopedVariable setting(LanSyncServer::kFirstPortVariable, value);
+        if (refused)
+            QTest::ignoreMessage(QtWarningMsg,
+                                 qPrintable(QStringLiteral("ZUVENIKA_LAN_FIRST_PORT=%1 is ignored: it is not a port from 1 "
+                                                           "to 65535; the LAN server starts at port 8945.")
+                                                .arg(value.trimmed())));
+        // Any further word of it fails: a start that warns each time would fill the log.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("ZUVENIKA_LAN_FIRST_PORT")));
+        QCOMPARE(LanSyncServer::firstPort(), quint16(first));
+        QCOMPARE(LanSyncServer::firstPort(), quint16(first)); // said once only
+        LanSyncServer::setFirstPort(quint16(20200));
+        QCOMPARE(LanSyncServer::firstPort(), quint16(20200));
+        LanSyncServer::setFirstPort(std::nullopt);
+        QCOMPARE(LanSyncServer::firstPort(), quint16(first));
     }
 
     void noFreePortFails()
