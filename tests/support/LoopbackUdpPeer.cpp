@@ -1,5 +1,7 @@
 #include "LoopbackUdpPeer.h"
 
+#include "FreeLoopbackPorts.h"
+
 #include <QNetworkDatagram>
 
 namespace zuvenika::test {
@@ -15,8 +17,9 @@ LoopbackUdpPeer::LoopbackUdpPeer()
 
 quint16 LoopbackUdpPeer::freePort()
 {
-    QUdpSocket probe;
-    return probe.bind(QHostAddress(QHostAddress::LocalHost), 0) ? probe.localPort() : quint16(0);
+    // From this test process's own block: a port merely let go by the system's choice could be
+    // given at once to a socket of another test, which would then hear this one's datagrams.
+    return FreeLoopbackPorts::udpPort();
 }
 
 bool LoopbackUdpPeer::sendTo(quint16 port, const QByteArray& payload)

@@ -18,7 +18,8 @@ public:
     quint16 port() const { return socket.localPort(); }
     const QList<QByteArray>& received() const { return datagrams; }
 
-    // A UDP port on loopback that nothing holds at this moment (0 when none could be had).
+    // A UDP port on loopback of this test process's own that nothing holds at this moment (0 when
+    // none could be had).
     static quint16 freePort();
     // Sends one datagram from a socket of its own to 127.0.0.1 at port; false when not all sent.
     static bool sendTo(quint16 port, const QByteArray& payload);

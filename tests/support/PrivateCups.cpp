@@ -1,10 +1,11 @@
 #include "PrivateCups.h"
 
+#include "FreeLoopbackPorts.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QPair>
-#include <QTcpServer>
 #include <QThread>
 
 #include <cups/cups.h>
@@ -14,13 +15,6 @@
 namespace zuvenika::test {
 
 namespace {
-
-quint16 freeLoopbackPort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
 
 bool writeText(const QString& path, const QString& text)
 {
@@ -78,10 +72,12 @@ bool PrivateCups::start(QString* why)
                                          "PageLog %1/page_log\nServerBin /usr/lib/cups\nDataDir /usr/share/cups\n")
                               .arg(d);
     QString said;
-    // The port is free when chosen, but another program on the machine may take it before cupsd
-    // does: cupsd then ends at once, and is started again on another.
+    // A port of this test process's own block, which no other test takes; a program outside the
+    // tests may still hold it, and cupsd then ends at once and is started again on another.
     for (int attempt = 0; attempt < 3; ++attempt) {
-        const quint16 port = freeLoopbackPort();
+        const quint16 port = FreeLoopbackPorts::tcpRun(1);
+        if (!port)
+            return fail(QStringLiteral("no free loopback port of this test's own for cupsd"));
         const QString conf = QStringLiteral("LogLevel warn\nListen 127.0.0.1:%1\nListen %2/cups.sock\nBrowsing No\n"
                                             "BrowseLocalProtocols none\nDefaultAuthType None\nMaxJobTime 0\n"
                                             "<Location />\n  Allow all\n</Location>\n<Location /admin>\n  Allow all\n"

@@ -1,4 +1,5 @@
 #include "TestRegistry.h"
+#include "FreeLoopbackPorts.h"
 #include "TempStore.h"
 
 #include "store/engine/CryptoVault.h"
@@ -99,6 +100,13 @@ int runRegisteredTest(int argc, char** argv)
         return 2;
     }
     current() = it->first;
+    // Before anything listens: the servers this process and the programs it starts put on ports
+    // of their choosing (the program's LAN range among them) take them from a block of its own.
+    QString why;
+    if (!FreeLoopbackPorts::claimForProcess(&why)) {
+        std::fprintf(stderr, "%s: no loopback ports of its own: %s\n", argv[0], qPrintable(why));
+        return 1;
+    }
     useThrowawayStretching();
     checkStoreKeysOnClose();
     for (void (*setUp)() : areaSetUps())

@@ -68,7 +68,7 @@ private slots:
             QVERIFY(f->server->start(FreeLoopbackPorts::tcpRun(LanSyncServer::kPortsTried)));
         f->a().refreshCaptureTab();
         const QString link = f->a().companionLink()->text();
-        const quint16 port = listening ? f->server->port() : LanSyncServer::kDefaultPort;
+        const quint16 port = listening ? f->server->port() : LanSyncServer::firstPort();
         QVERIFY2(link.contains(QStringLiteral(":%1/companion#key=").arg(port)), qPrintable(link));
         // The key rides after "#", never in the query.
         QVERIFY(QUrl(link).query().isEmpty());

@@ -2,6 +2,7 @@
 // a stand-in printing system, the USB classification, the order and merging of a scan, the scan on
 // its worker thread, and the port-9100 probe (its target list and a probe of loopback listeners).
 #include "TestRegistry.h"
+#include "FreeLoopbackPorts.h"
 #include "HardwareManagerTestAccess.h"
 #include "HardwareStandIns.h"
 #include "TempStore.h"
@@ -9,7 +10,6 @@
 #include "services/hardware/HardwareManager.h"
 #include "services/hardware/LanPrinterProbe.h"
 
-#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -303,18 +303,12 @@ private slots:
 
     void probeFindsALoopbackListener()
     {
-        // Loopback hosts of their own, so parallel runs never share an address on the raw port.
+        // Loopback hosts of this test process's own, so tests run beside it never share an address
+        // on the raw port, nor listen on the silent one.
         QTcpServer printer;
-        QString host;
-        for (int attempt = 0; attempt < 20 && !printer.isListening(); ++attempt) {
-            host = QStringLiteral("127.%1.%2.%3")
-                       .arg(QRandomGenerator::global()->bounded(1, 255))
-                       .arg(QRandomGenerator::global()->bounded(0, 256))
-                       .arg(QRandomGenerator::global()->bounded(2, 254));
-            printer.listen(QHostAddress(host), LanPrinterProbe::kRawPort);
-        }
-        QVERIFY2(printer.isListening(), qPrintable(printer.errorString()));
-        QString silent = host.section('.', 0, 2) + '.' + QString::number(host.section('.', 3).toInt() + 1);
+        const QString host = FreeLoopbackPorts::ownHost(0).toString();
+        const QString silent = FreeLoopbackPorts::ownHost(1).toString();
+        QVERIFY2(printer.listen(QHostAddress(host), LanPrinterProbe::kRawPort), qPrintable(printer.errorString()));
         // A LAN host is refused by the gate in loopback-only mode: it is never contacted.
         const PeripheralList found = LanPrinterProbe::probe({silent, host, "192.168.1.1"},
                                                             std::make_shared<std::atomic_bool>(true));

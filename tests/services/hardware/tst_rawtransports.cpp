@@ -4,6 +4,7 @@
 // refused without creating anything, and the addresses that are not raw transports. Sends run while
 // the GUI thread keeps serving its events.
 #include "TestRegistry.h"
+#include "FreeLoopbackPorts.h"
 #include "HardwareStandIns.h"
 #include "PseudoTerminal.h"
 #include "RawPrinterListener.h"
@@ -11,7 +12,6 @@
 
 #include "services/hardware/HardwareManager.h"
 
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -44,19 +44,13 @@ QByteArray largeJob(qsizetype size)
     return out;
 }
 
-// A listener on the raw port 9100 of a loopback address of its own (none of the other tests share
-// it); empty host when no address was free.
+// A listener on the raw port 9100 of a loopback address of this test process's own (no other test
+// listens there), a new one each time; empty host when it could not listen.
 QString listenOnRawPort(RawPrinterListener& listener)
 {
-    for (int attempt = 0; attempt < 20; ++attempt) {
-        const QString host = QStringLiteral("127.%1.%2.%3")
-                                 .arg(QRandomGenerator::global()->bounded(1, 255))
-                                 .arg(QRandomGenerator::global()->bounded(0, 256))
-                                 .arg(QRandomGenerator::global()->bounded(1, 255));
-        if (listener.listenOn(QHostAddress(host), 9100))
-            return host;
-    }
-    return {};
+    static int used = 0;
+    const QHostAddress host = FreeLoopbackPorts::ownHost(used++ % 254);
+    return listener.listenOn(host, 9100) ? host.toString() : QString();
 }
 
 } // namespace
