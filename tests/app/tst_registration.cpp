@@ -1,6 +1,7 @@
 // Business registration and the e-mail verification dialog, against stand-ins of the cloud and of
 // the registration-code service on loopback.
 #include "TestRegistry.h"
+#include "RefusingPort.h"
 #include "SignInFixture.h"
 #include "ShotsOut.h"
 
@@ -71,12 +72,11 @@ void clickEnterCode(AuthWindow& w)
             b->click();
 }
 
-// An address on 127.0.0.1 where nothing listens.
+// An address on 127.0.0.1 where nothing listens: its port is held bound and never listened on, so
+// no server started beside this test can take it.
 QString deadAddress()
 {
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return QStringLiteral("http://127.0.0.1:%1").arg(probe.serverPort());
+    return QStringLiteral("http://127.0.0.1:%1").arg(RefusingPort::forTheRun());
 }
 
 QString otherCodeThan(const QString& code)
@@ -291,13 +291,14 @@ private slots:
         fillRegistration(w);
 
         QString notice, status, style, resentStatus, resentStyle;
-        bool resendShown = false, cutControl = false;
+        bool resendShown = false, cutControl = false, notifiedInTime = true;
         QVERIFY(inVerificationDialog([&] { w.onRegisterClicked(); }, [&](EmailVerificationDialog* d) {
-            // The code service may answer after the dialog opened: its answer is awaited here.
+            // The code service may answer after the dialog opened: its answer is awaited here (and
+            // told after the dialog closed, which a failed check here would leave open).
             if (codeServiceAccepts)
-                QTest::qWaitFor([d, &notified] { return d->notice->text().contains(notified); }, 3000);
+                notifiedInTime = QTest::qWaitFor([d, &notified] { return d->notice->text().contains(notified); }, 10000);
             else
-                QTest::qWait(300);
+                QTest::qWait(300); // time for a wrong word of the maker to show
             notice = d->notice->text();
             status = d->statusLine->isVisible() ? d->statusLine->text() : QString();
             style = d->statusLine->styleSheet();
@@ -317,6 +318,7 @@ private slots:
             resentStyle = d->statusLine->styleSheet();
             d->reject();
         }));
+        QVERIFY(notifiedInTime);
         QVERIFY(!cutControl);
         QVERIFY(resendShown);
         QCOMPARE(notice.contains(notified), codeServiceAccepts);

@@ -7,6 +7,7 @@
 #include "MainWindowTestAccess.h"
 #include "ModalDriver.h"
 #include "RecordingUrlHandler.h"
+#include "RefusingPort.h"
 #include "ScopedLoopbackOnly.h"
 #include "ShotsOut.h"
 #include "WindowFixture.h"
@@ -303,9 +304,9 @@ private slots:
         ScopedLoopbackOnly loopbackOnly(true);
         QString infoUrl = server->baseUrl() + "/desktop/latest.json";
         if (source == "unreachable") {
-            LoopbackHttpServer gone;
-            QVERIFY(gone.listen());
-            infoUrl = gone.baseUrl() + "/desktop/latest.json"; // nothing listens there once it is gone
+            // Held bound and never listened on: no server started beside this test can take it.
+            QVERIFY(RefusingPort::forTheRun());
+            infoUrl = QStringLiteral("http://127.0.0.1:%1/desktop/latest.json").arg(RefusingPort::forTheRun());
         } else if (source == "blocked") {
             infoUrl = QStringLiteral("https://downloads.zuvenika.test/desktop/latest.json");
         } else if (source == "not release information") {

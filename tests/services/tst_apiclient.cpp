@@ -3,6 +3,7 @@
 // certificate only the test trusts.
 #include "TestRegistry.h"
 #include "LoopbackHttpServer.h"
+#include "RefusingPort.h"
 #include "TempStore.h"
 #include "TestCertificate.h"
 
@@ -321,12 +322,9 @@ private slots:
 
     void refusedConnectionHasNoStatus()
     {
-        quint16 closedPort = 0;
-        {
-            LoopbackHttpServer gone;
-            QVERIFY(gone.listen());
-            closedPort = gone.port();
-        }
+        // Held bound and never listened on: no server started beside this test can take it.
+        const quint16 closedPort = RefusingPort::forTheRun();
+        QVERIFY(closedPort);
         api->setBaseUrl(QStringLiteral("http://127.0.0.1:%1").arg(closedPort));
         const CallResult r = postAndWait("/auth/login");
         QCOMPARE(r.calls, 1);

@@ -3,6 +3,7 @@
 // the network gate and where the API key may go.
 #include "TestRegistry.h"
 #include "GatewayFixture.h"
+#include "RefusingPort.h"
 #include "ScopedLoopbackOnly.h"
 
 #include <QJsonArray>
@@ -160,12 +161,9 @@ private slots:
 
     void unreachableServiceReportsStatusZero()
     {
-        quint16 deadPort = 0;
-        {
-            LoopbackHttpServer gone;
-            QVERIFY(gone.listen());
-            deadPort = gone.port();
-        }
+        // Held bound and never listened on: no server started beside this test can take it.
+        const quint16 deadPort = RefusingPort::forTheRun();
+        QVERIFY(deadPort);
         f.pointServicesAt(QStringLiteral("http://127.0.0.1:%1").arg(deadPort));
         const DispatchRecord r = sendAndWait("0712345678", "Hello");
         QCOMPARE(r.calls, 1);
