@@ -2,6 +2,8 @@
 // What the window tests that go as a user would share: a click in the middle of a widget, typing
 // at a person's pace, the point of sale's scan field, and paying cash with F9 and Enter.
 
+#include "ModalDriver.h"
+
 #include "pages/pos/PosPage.h"
 
 #include <QApplication>
@@ -35,13 +37,11 @@ inline QLineEdit* posScanField(PosPage* pos)
     return nullptr;
 }
 
-// F9 opens the cash dialog; Enter takes the exact amount.
+// F9 opens the cash dialog; Enter takes the exact amount, once the dialog shows however long it
+// takes to come.
 inline void payCashWithF9(QWidget* window)
 {
-    QTimer::singleShot(300, window, [] {
-        if (QWidget* modal = QApplication::activeModalWidget())
-            QTest::keyClick(modal, Qt::Key_Return);
-    });
+    whenModalShowsWithin<QDialog>(window, [](QDialog* modal) { QTest::keyClick(modal, Qt::Key_Return); });
     QTest::keyClick(window, Qt::Key_F9);
 }
 

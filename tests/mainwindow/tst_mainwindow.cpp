@@ -859,8 +859,12 @@ private slots:
         // the program, the last window closing does not end it by itself.
         const bool quitOnLast = QGuiApplication::quitOnLastWindowClosed();
         QGuiApplication::setQuitOnLastWindowClosed(false);
-        QTimer::singleShot(0, w.get(), [this] { w->close(); });
-        QTimer::singleShot(1500, qApp, [] { QCoreApplication::exit(42); });
+        // Once the close has run its steps: had it ended the program, the loop is over by then and
+        // this never comes; a logout leaves the program running, which this then ends.
+        QTimer::singleShot(0, w.get(), [this] {
+            w->close();
+            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(42); });
+        });
         const int code = QCoreApplication::exec();
         QGuiApplication::setQuitOnLastWindowClosed(quitOnLast);
         QCOMPARE(code == 42, loggingOut);

@@ -2,6 +2,7 @@
 // job cards and a sale: at their opening size, at the size the manager gives them on a 1280 x 800
 // screen, and at 1366 x 768; nothing cut short. ZUVENIKA_SHOTS_OUT names a folder for the pictures.
 #include "DisplayFixture.h"
+#include "ModalDriver.h"
 #include "ShotsOut.h"
 #include "TestRegistry.h"
 
@@ -136,10 +137,7 @@ private slots:
         kiosk.findChild<QLineEdit*>("KioskNameField")->setText(QStringLiteral("Otieno Hardware & Sons"));
         QString cut = QStringLiteral("(no dialog)");
         bool saved = false;
-        QTimer::singleShot(150, [&] {
-            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
+        whenModalShowsWithin<QDialog>(&kiosk, [&](QDialog* dialog) {
             cut = firstCutControl(dialog);
             saved = saveShotIfAsked(
                 grabAsShown(dialog),

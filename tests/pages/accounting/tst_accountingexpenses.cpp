@@ -2,6 +2,7 @@
 // what they store, paying a bill (against the stored record), the editor keeping what it cannot
 // show, refused saves, deletion asked first and queued for the cloud, and the push after a save.
 #include "AccountingFixture.h"
+#include "ModalDriver.h"
 #include "RawSqlite.h"
 #include "StandInCloud.h"
 #include "TestRegistry.h"
@@ -289,11 +290,10 @@ private slots:
         // The row's copy still shows it open; the form does not open on a settled bill.
         f.clearToasts();
         bool opened = false;
-        QTimer::singleShot(200, qApp, [&] {
-            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-                opened = true;
-                d->reject();
-            }
+        QObject watch;
+        whenModalShowsWithin<QDialog>(&watch, [&](QDialog* d) {
+            opened = true;
+            d->reject();
         });
         f.page().openPayBillDialog(row);
         QTest::qWait(250);

@@ -2,6 +2,7 @@
 // selects, the tabs and buttons each level of the five keys leaves, the import dialog's own key,
 // and one rebuild however many changes arrive in one turn of the event loop.
 #include "AccountingFixture.h"
+#include "ModalDriver.h"
 #include "TestRegistry.h"
 
 #include "dialogs/QuickBooksImportDialog.h"
@@ -285,11 +286,10 @@ private slots:
         AccountingPageTestAccess& a = f.a();
         for (TableViewStack* stack : {a.expensesStack(), a.vendorsStack()}) {
             bool opened = false;
-            QTimer::singleShot(200, qApp, [&] {
-                if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-                    opened = true;
-                    d->reject();
-                }
+            QObject watch;
+            whenModalShowsWithin<QDialog>(&watch, [&](QDialog* d) {
+                opened = true;
+                d->reject();
             });
             emit stack->emptyStateWidget()->actionClicked();
             QTest::qWait(250);
@@ -320,11 +320,10 @@ private slots:
         QVERIFY(f.operateAs({{QStringLiteral("accounting.quickbooks"), AccessLevel(level)}}));
         f.page();
         bool opened = false;
-        QTimer::singleShot(300, qApp, [&] {
-            if (auto* d = qobject_cast<QuickBooksImportDialog*>(QApplication::activeModalWidget())) {
-                opened = true;
-                d->reject();
-            }
+        QObject watch;
+        whenModalShowsWithin<QuickBooksImportDialog>(&watch, [&](QuickBooksImportDialog* d) {
+            opened = true;
+            d->reject();
         });
         f.page().openQuickBooksDialog();
         QTest::qWait(350);

@@ -270,11 +270,6 @@ private slots:
             QVERIFY(cups->command("cupsreject", {queue}));
         if (setup == "paused")
             QVERIFY(cups->command("cupsdisable", {queue}));
-        // While the sale's jobs are followed: every job cancelled, or the queue deleted.
-        if (setup == "cancelled")
-            QTimer::singleShot(1000, [&] { cups->command("cancel", {"-a", queue}); });
-        if (setup == "deleted")
-            QTimer::singleShot(1000, [&] { cups->command("lpadmin", {"-x", queue}); });
 
         // A switched-off printer is known only once the printing system has run the job's filters
         // and its backend found nobody there, and a cancelled or removed job once the printing
@@ -298,7 +293,25 @@ private slots:
         QVERIFY(till.open(printer));
         const int documentsBefore = int(till.f.store().getDocuments(PosFixture::kTenant, QString()).size());
         const int lastJobBefore = cups->lastJobId(queue);
+        // While the sale's jobs are followed: every job cancelled, or the queue deleted, once the
+        // receipt and the pulse are both on the queue (before that, the pulse would find no queue,
+        // which a loaded machine showed when this came at a fixed time).
+        QTimer whenBothQueued;
+        if (setup == "cancelled" || setup == "deleted") {
+            whenBothQueued.setInterval(50);
+            connect(&whenBothQueued, &QTimer::timeout, this, [&] {
+                if (cups->jobs(queue, lastJobBefore).size() < 2)
+                    return;
+                whenBothQueued.stop();
+                if (setup == "cancelled")
+                    cups->command("cancel", {"-a", queue});
+                else
+                    cups->command("lpadmin", {"-x", queue});
+            });
+            whenBothQueued.start();
+        }
         const QString number = till.sell();
+        QVERIFY2(!whenBothQueued.isActive(), "the sale ended before its receipt and pulse were both queued");
 
         // The sale stands whatever the printer did.
         QCOMPARE(int(till.f.store().getDocuments(PosFixture::kTenant, QString()).size()), documentsBefore + 1);
