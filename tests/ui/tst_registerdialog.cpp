@@ -31,6 +31,7 @@ using namespace zuvenika::test;
 
 Q_DECLARE_METATYPE(RegisterFrame::Header)
 Q_DECLARE_METATYPE(zuvenika::AccessLevel)
+Q_DECLARE_METATYPE(RegisterForm::Panel)
 
 namespace {
 
@@ -106,6 +107,36 @@ private slots:
         if (!captionRole.isEmpty())
             QCOMPARE(caption.first()->text(), QStringLiteral("Each lot as it enters the cold room."));
         QCOMPARE(d.currency(), QStringLiteral("KES"));
+    }
+
+    // Each look a panel can have gives a panel with a layout to fill: framed ones in their card
+    // with its margins, frameless ones flush with the dialog's rows.
+    void everyPanelLook_data()
+    {
+        QTest::addColumn<RegisterDialog::Panel>("kind");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<QMargins>("margins");
+        const QMargins card(16, 12, 16, 12);
+        QTest::newRow("card grid") << RegisterDialog::Panel::CardGrid << "Card" << "QGridLayout" << card;
+        QTest::newRow("card row") << RegisterDialog::Panel::CardRow << "Card" << "QHBoxLayout" << card;
+        QTest::newRow("subtle panel") << RegisterDialog::Panel::SubtlePanel << "SubtlePanel" << "QVBoxLayout" << card;
+        QTest::newRow("responsive") << RegisterDialog::Panel::Responsive << "Card" << "QVBoxLayout" << card;
+        QTest::newRow("form rows") << RegisterDialog::Panel::FormRows << "" << "QFormLayout" << QMargins();
+        QTest::newRow("plain") << RegisterDialog::Panel::Plain << "" << "QVBoxLayout" << QMargins();
+        QTest::newRow("row") << RegisterDialog::Panel::Row << "" << "QHBoxLayout" << QMargins();
+    }
+    void everyPanelLook()
+    {
+        QFETCH(RegisterDialog::Panel, kind);
+        RegisterDialog d(frameOf(RegisterFrame::Header::CardTitle), t->store(), &page);
+        QFrame* panel = d.addFormPanel(kind);
+        QVERIFY(panel);
+        QVERIFY(panel->layout());
+        QTEST(panel->objectName(), "name");
+        QTEST(QString::fromLatin1(panel->layout()->metaObject()->className()), "layout");
+        QTEST(panel->layout()->contentsMargins(), "margins");
+        QCOMPARE(indexInLayout(&d, d.table()), indexInLayout(&d, panel) + 1);
     }
 
     void tableAndPanels()

@@ -28,6 +28,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFont>
+#include <QFormLayout>
 #include <QFrame>
 #include <QInputDialog>
 #include <QGridLayout>
@@ -409,8 +410,8 @@ void RegisterDialog::applyColumnKinds(const RegisterFrame& frame, QHeaderView* h
 QFrame* RegisterDialog::addFormPanel(Panel kind)
 {
     auto* panel = new QFrame(this);
-    panel->setObjectName(kind == Panel::SubtlePanel ? QStringLiteral("SubtlePanel") : QStringLiteral("Card"));
     QLayout* inner = nullptr;
+    bool framed = true;
     switch (kind) {
     case Panel::CardGrid: {
         auto* grid = new QGridLayout(panel);
@@ -427,8 +428,32 @@ QFrame* RegisterDialog::addFormPanel(Panel kind)
         inner = new QVBoxLayout(panel);
         inner->setSpacing(10);
         break;
+    // A responsive grid flows the fields a form names (its fields are given to the grid itself); a
+    // panel filled through its layout has none to flow, and stacks what it is given in its card.
+    case Panel::Responsive:
+        inner = new QVBoxLayout(panel);
+        inner->setSpacing(10);
+        break;
+    // The frameless looks: rows with no card around them, flush with the dialog's own.
+    case Panel::FormRows:
+        inner = new QFormLayout(panel);
+        framed = false;
+        break;
+    case Panel::Plain:
+        inner = new QVBoxLayout(panel);
+        framed = false;
+        break;
+    case Panel::Row:
+        inner = new QHBoxLayout(panel);
+        framed = false;
+        break;
     }
-    inner->setContentsMargins(16, 12, 16, 12);
+    if (framed) {
+        panel->setObjectName(kind == Panel::SubtlePanel ? QStringLiteral("SubtlePanel") : QStringLiteral("Card"));
+        inner->setContentsMargins(16, 12, 16, 12);
+    } else {
+        inner->setContentsMargins(0, 0, 0, 0);
+    }
     auto* layout = static_cast<QVBoxLayout*>(this->layout());
     layout->insertWidget(layout->indexOf(records), panel);
     return panel;

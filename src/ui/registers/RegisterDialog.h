@@ -88,7 +88,8 @@ public:
     // The OK and Cancel box (Closing::OkCancel).
     QDialogButtonBox* buttonBox() const { return okCancel; }
 
-    // Adds a form panel above the table; its layout is frame->layout().
+    // Adds a form panel of the look `kind` names above the table (a frameless look with no margins
+    // of its own); its layout is frame->layout().
     QFrame* addFormPanel(Panel kind);
     // The register's action: a PrimaryBtn with a white glyph and the pointing-hand cursor. A write
     // action is disabled for a view-only role; a read-only one (an export) stays usable.
