@@ -25,6 +25,17 @@ char hexDigit(unsigned v)
     return char(v < 10 ? '0' + v : 'a' + v - 10);
 }
 
+// Byte order of two keys, as QLatin1String's own operator< has it. A length is never negative;
+// said so, the compiler no longer takes the shorter one for a count past 2^63 bytes.
+bool keyBefore(QLatin1String a, QLatin1String b)
+{
+    const qsizetype common = std::min(a.size(), b.size());
+    if (common < 0)
+        __builtin_unreachable();
+    const int order = common ? std::memcmp(a.data(), b.data(), size_t(common)) : 0;
+    return order < 0 || (order == 0 && a.size() < b.size());
+}
+
 } // namespace
 
 void CompactJsonObject::begin(QLatin1String key)
@@ -91,7 +102,7 @@ void CompactJsonObject::appendTo(QByteArray& out) const
     for (const Member& m : members) {
         qsizetype at = order.size();
         order.append(&m);
-        for (; at > 0 && m.key < order[at - 1]->key; --at)
+        for (; at > 0 && keyBefore(m.key, order[at - 1]->key); --at)
             order[at] = order[at - 1];
         order[at] = &m;
     }

@@ -389,8 +389,11 @@ private:
     R readOne(const QJsonObject& obj) const
     {
         R record = codec.read(obj);
-        if (codec.readsTenant && (record.*(codec.readsTenant)).isEmpty())
-            record.*(codec.readsTenant) = frame.tenant();
+        // A list of plain JSON objects has no members to point at (its tenant, if any, is a key).
+        if constexpr (!std::is_same_v<R, QJsonObject>) {
+            if (codec.readsTenant && (record.*(codec.readsTenant)).isEmpty())
+                record.*(codec.readsTenant) = frame.tenant();
+        }
         return record;
     }
 
