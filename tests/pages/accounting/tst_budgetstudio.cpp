@@ -193,7 +193,7 @@ private slots:
         });
         QCOMPARE(pageToasts, QStringList({QStringLiteral("Monthly Budgets Saved"),
                                           QStringLiteral("Updated targets & variance tracking for 2026-03.")}));
-        for (const QString month : {QStringLiteral("2026-03"), QStringLiteral("2026-04")}) {
+        for (const QString& month : {QStringLiteral("2026-03"), QStringLiteral("2026-04")}) {
             double stored = -1;
             for (const BudgetVarianceLine& l : f.store().computeBudgetVsActuals(AccountingFixture::kTenant, month))
                 if (l.accountCode == QLatin1String("6810"))

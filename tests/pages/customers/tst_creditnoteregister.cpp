@@ -33,7 +33,7 @@ const QString kNoteTitle = QStringLiteral("Customer Tax Credit Notes & Goods-Ret
 struct NoteInput
 {
     QString customer; // typed or chosen text
-    QString invoice;
+    QString invoice = {}; // empty: none typed
     int item = 0; // the item box's entry
     double qty = 1;
     double price = 1000;

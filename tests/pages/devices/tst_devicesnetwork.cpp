@@ -149,8 +149,9 @@ private slots:
             QObject::connect(&s, &QTcpSocket::connected, &s, [&] { s.write("GET /ping HTTP/1.1\r\n\r\n"); });
             QObject::connect(&s, &QTcpSocket::readyRead, &s, [&] { reply += s.readAll(); });
             s.connectToHost(QHostAddress(QHostAddress::LocalHost), port);
-            QTest::qWaitFor([&] { return s.state() == QAbstractSocket::UnconnectedState; }, 5000);
-            return reply.startsWith("HTTP/1.1 200 ");
+            // Closed by the server once it answered; a ping left hanging is no answer.
+            return QTest::qWaitFor([&] { return s.state() == QAbstractSocket::UnconnectedState; }, 5000)
+                && reply.startsWith("HTTP/1.1 200 ");
         };
         QVERIFY(answers());
         clearToastsOn(&f->page());
@@ -329,10 +330,11 @@ private slots:
     // A kept "Revoke" acts on the terminal its row shows after a redraw that moved the rows.
     void aKeptActionActsOnTheRowsTerminal()
     {
+        // Neither seen yet.
         const LanTerminalRecord two{"desk-2",  "Till Two",     "Counter 2", "Till Two",
-                                    "cashier", "192.168.1.31", "approved"};
+                                    "cashier", "192.168.1.31", "approved", QString()};
         const LanTerminalRecord three{"desk-3",  "Till Three",   "Counter 3", "Wanjiku",
-                                      "manager", "192.168.1.32", "approved"};
+                                      "manager", "192.168.1.32", "approved", QString()};
         f->storeTerminals({two, three});
         f->page().show();
         QPointer<QWidget> cell = f->a().terminals()->cellWidget(0, 5);
@@ -352,7 +354,7 @@ private slots:
     void viewOnlyStillTakesAnAnnouncedHost()
     {
         f->storeTerminals(
-            {LanTerminalRecord{"desk-2", "Till Two", "Counter 2", "Till Two", "cashier", "192.168.1.31"}});
+            {LanTerminalRecord{"desk-2", "Till Two", "Counter 2", "Till Two", "cashier", "192.168.1.31", "approved", QString()}});
         QVERIFY(ShopOperators::operateAs(f->store(), DevicesPageFixture::kTenant,
                                          {{"devices.network", AccessLevel::ViewOnly}}));
         f->page().show();

@@ -147,7 +147,7 @@ private slots:
         QCOMPARE(f->a().bar()->currentIndex(), 1);
         // Changes made behind the page's back show after the call, whatever the index.
         f->storeTickets({DevicesPageFixture::ticket("A-001", "waiting")});
-        f->storeTerminals({LanTerminalRecord{"desk-2", "Till Two", "Counter 2", "Wanjiku", "cashier", "127.0.0.1"}});
+        f->storeTerminals({LanTerminalRecord{"desk-2", "Till Two", "Counter 2", "Wanjiku", "cashier", "127.0.0.1", "approved", QString()}});
         f->page().openSection(index);
         QCOMPARE(f->a().bar()->currentIndex(), current);
         QCOMPARE(f->a().stack()->currentIndex(), current);
@@ -167,7 +167,7 @@ private slots:
         QFETCH(QString, signal);
         f->page();
         f->storeTickets({DevicesPageFixture::ticket("A-001", "calling", "Counter 3", "2026-03-10T09:01:00")});
-        f->storeTerminals({LanTerminalRecord{"desk-2", "Till Two", "Counter 2", "Wanjiku", "cashier", "127.0.0.1"}});
+        f->storeTerminals({LanTerminalRecord{"desk-2", "Till Two", "Counter 2", "Wanjiku", "cashier", "127.0.0.1", "approved", QString()}});
         if (signal == "queueUpdated")
             emit f->server->queueUpdated();
         else if (signal == "queueChanged")

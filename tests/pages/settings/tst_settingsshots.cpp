@@ -26,7 +26,7 @@ private slots:
     {
         QTest::addColumn<QString>("role");
         QTest::addColumn<QSize>("size");
-        for (const QString role : {QStringLiteral("owner"), QStringLiteral("manager")})
+        for (const QString& role : {QStringLiteral("owner"), QStringLiteral("manager")})
             for (const QSize size : {QSize(1360, 860), QSize(1366, 768)})
                 QTest::addRow("%s %dx%d", qPrintable(role), size.width(), size.height()) << role << size;
     }

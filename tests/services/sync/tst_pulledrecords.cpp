@@ -659,7 +659,7 @@ private slots:
             return -1.0;
         };
         QCOMPARE(balance("2000"), 3500.0);
-        for (const QString& money : {"1000", "1010", "1020"})
+        for (const char* money : {"1000", "1010", "1020"})
             QCOMPARE(balance(money), 0.0);
 
         // A later record of the older bill that says nothing of its offset keeps the one stored.

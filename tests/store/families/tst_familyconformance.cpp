@@ -158,7 +158,7 @@ struct FamilyDriver
     // Makes one more record (the n-th of the test, from 1); nullopt for an operation that answers nothing.
     std::function<std::optional<bool>(VaultDatabase&, int n)> create;
     // An operation on one stored record, handed an id that no record has; empty when the family has none.
-    std::function<bool(VaultDatabase&, const QString& id)> onId;
+    std::function<bool(VaultDatabase&, const QString& id)> onId = {};
 };
 
 // What a family's description (the FamilySpec its record's header declares) promises beyond the
