@@ -17,6 +17,18 @@ set(ZUVENIKA_PCH_WIDGETS ${ZUVENIKA_PCH_CORE}
   <QtWidgets/QLineEdit> <QtWidgets/QBoxLayout> <QtWidgets/QTableWidget> <QtWidgets/QComboBox>)
 
 set(ZUVENIKA_WARNINGS -Wall -Wextra -Wno-unused-parameter)
+# CI builds the project's own code with its warnings as errors (.ci/run sets ZUVENIKA_WERROR=1 in
+# its environment), so a new warning fails the run that brought it; Qt's and the system's headers
+# are included as system headers and keep their own. Elsewhere (a newer compiler, say) they warn.
+if("$ENV{ZUVENIKA_WERROR}" STREQUAL "1")
+  set(_werror_default ON)
+else()
+  set(_werror_default OFF)
+endif()
+option(ZUVENIKA_WERROR "Treat warnings in the project's own code as errors" ${_werror_default})
+if(ZUVENIKA_WERROR)
+  list(APPEND ZUVENIKA_WARNINGS -Werror)
+endif()
 
 # Sources of a layer are compiled in unity batches of this many files (set 1 to compile each alone).
 set(ZUVENIKA_UNITY_BATCH 8 CACHE STRING "Source files per unity batch of the src/ libraries")
