@@ -425,7 +425,8 @@ private slots:
     {
         f->page().show();
         const QString webhook = f->a().anprWebhook()->text();
-        QCOMPARE(webhook, LanSyncServer::primaryLanBaseUrl(8945) + QStringLiteral("/api/lan/iot/anpr"));
+        // At the first port of the server's range (8945, unless the run moved it for this test).
+        QCOMPARE(webhook, LanSyncServer::primaryLanBaseUrl(LanSyncServer::firstPort()) + QStringLiteral("/api/lan/iot/anpr"));
         QVERIFY(!webhook.contains(f->store().monitorPairingToken()));
         QVERIFY(f->a().anprWebhook()->toolTip().endsWith(
             QStringLiteral("\nThe device sends the pairing key in the header X-Monitor-Key.")));

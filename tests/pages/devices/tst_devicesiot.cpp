@@ -172,7 +172,8 @@ private slots:
     {
         f->page().show();
         const QString endpoint = f->a().iotEndpoint()->text();
-        QCOMPARE(endpoint, QStringLiteral("http://127.0.0.1:8945/api/lan/iot/reading"));
+        // At the first port of the server's range (8945, unless the run moved it for this test).
+        QCOMPARE(endpoint, QStringLiteral("http://127.0.0.1:%1/api/lan/iot/reading").arg(LanSyncServer::firstPort()));
         QVERIFY(!endpoint.contains(f->store().monitorPairingToken()));
         QCOMPARE(f->a().iotEndpoint()->toolTip(),
                  QStringLiteral("The device sends the pairing key in the header X-Monitor-Key."));

@@ -533,10 +533,13 @@ private slots:
         QFETCH(int, row);
         QFETCH(QString, mode);
         QFETCH(QString, title);
-        f->page().show(); // the server does not listen: the links name 8945
+        // The server does not listen: the links name the first port of its range (8945, unless the
+        // run moved it for this test).
+        f->page().show();
         const QString link = f->a().linkField(row)->text();
-        QCOMPARE(link, LanSyncServer::buildDisplayUrl(&f->store(), mode, 8945));
-        QVERIFY(link.startsWith(QStringLiteral("http://127.0.0.1:8945/display/") + mode));
+        const quint16 first = LanSyncServer::firstPort();
+        QCOMPARE(link, LanSyncServer::buildDisplayUrl(&f->store(), mode, first));
+        QVERIFY(link.startsWith(QStringLiteral("http://127.0.0.1:%1/display/").arg(first) + mode));
         QVERIFY(f->a().linkField(row)->isReadOnly());
         clearToastsOn(&f->page());
         const QList<QPushButton*> copies = [&] {
