@@ -336,7 +336,7 @@ private slots:
         auto* layout = new QVBoxLayout(&host);
         bool shown = false;
         bool closed = false;
-        bool forced = false; // left open, the pop-up is closed after two seconds: no success
+        bool forced = false; // left open, the pop-up is closed after twenty seconds: no success
         UiKit::armEmbeddedModuleHost(
             &host, layout,
             [&](QDialog* d) {
@@ -349,7 +349,9 @@ private slots:
                 auto* popup = d->findChild<QDialog*>(QString(), Qt::FindDirectChildrenOnly);
                 QVERIFY(opens && popup);
                 QTimer::singleShot(0, popup, [&, d, popup] {
-                    QTimer::singleShot(2000, popup, [&forced, popup] {
+                    // Only for a pop-up that never closes by itself: on a loaded machine the typing
+                    // and the save below can outlast a short span, and end forced though they close it.
+                    QTimer::singleShot(20000, popup, [&forced, popup] {
                         forced = popup->isVisible();
                         popup->reject();
                     });

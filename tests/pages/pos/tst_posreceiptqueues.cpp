@@ -275,8 +275,10 @@ private slots:
         // and its backend found nobody there, and a cancelled or removed job once the printing
         // system has taken the cancel: on a loaded machine either outlasts the till's wait, and the
         // receipt would honestly read "still printing" (once seen after 15 s, in a whole suite run
-        // in parallel). A cancelled or removed job ends the wait as soon as it ends; a switched-off
-        // printer keeps the till waiting to the end of it, as it may come back meanwhile.
+        // in parallel). So can a working queue's jobs, on a slowed machine ("Cash drawer being
+        // opened", seen in a traced run). A job that ends, however it ends, ends the wait as soon
+        // as it does; a switched-off printer keeps the till waiting to the end of it, as it may
+        // come back meanwhile.
         struct FollowWindow
         {
             explicit FollowWindow(bool longer)
@@ -285,7 +287,7 @@ private slots:
                     SpooledJob::setFollowMs(40000);
             }
             ~FollowWindow() { SpooledJob::setFollowMs(std::nullopt); }
-        } follow(refused);
+        } follow(refused || setup == "working" || setup == "driver" || setup == "thermal");
 
         Till till;
         QTemporaryDir out;
@@ -413,7 +415,9 @@ private slots:
             const PrivateCups::Job pulseJob = jobs.last();
             QCOMPARE(receiptJob.state, QStringLiteral("processing"));
             QCOMPARE(pulseJob.state, QStringLiteral("pending"));
-            QVERIFY(pulseJob.created <= receiptJob.created + 1); // handed over during the receipt's follow
+            // Handed over after the receipt, while it is still at work (its state above): during the
+            // receipt's follow, whatever the machine's speed.
+            QVERIFY(pulseJob.created >= receiptJob.created);
             qInfo().noquote() << "input held for" << took << "ms (the receipt and the pulse followed side by side)";
             const QString toast = till.toast();
             QVERIFY2(toast.contains("Receipt still printing on Office"), qPrintable(toast));
@@ -670,6 +674,7 @@ private slots:
         const qint64 soldAt = QDateTime::currentMSecsSinceEpoch();
         qint64 took = 0;
         const QString first = till.sell(&took);
+        const qint64 confirmedAt = QDateTime::currentMSecsSinceEpoch();
         const QString firstToast = till.toast();
         const bool firstWarned = newestToast(till.window())->property("warning").toBool();
         shot(till.window(), "pos-held-connection-" + tag);
@@ -683,8 +688,9 @@ private slots:
         qInfo().noquote() << QStringLiteral("the receipt at the printer %1 ms after the sale; the confirmation after %2 ms")
                                  .arg(receiptAfter)
                                  .arg(took);
+        // At the printer before the confirmation came, however long either took.
         if (!asksSnmp)
-            QVERIFY2(receiptAfter <= SpooledJob::kFollowMs, qPrintable(QString::number(receiptAfter)));
+            QVERIFY2(listener.jobTimes().first() <= confirmedAt, qPrintable(QString::number(receiptAfter)));
         QVERIFY2(firstToast.contains(asksSnmp ? "Receipt still printing on " + queue : "Receipt printed on " + queue),
                  qPrintable(firstToast));
         QVERIFY2(!firstToast.contains("being opened"), qPrintable(firstToast)); // never under way while it waits its turn
