@@ -318,6 +318,9 @@ private slots:
         if (o.dialog) {
             QCOMPARE(o.dialog->isVisible(), !topCloses);
         } else if (scene.contains("about")) {
+            // A closed card is gone once its fade has run, however long a loaded machine takes.
+            if (topCloses)
+                QTRY_VERIFY_WITH_TIMEOUT(card.isNull(), 10000);
             QCOMPARE(card.isNull(), topCloses);
         }
         // The sign-in window beneath stays, and did nothing on its own.

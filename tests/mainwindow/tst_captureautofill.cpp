@@ -161,7 +161,10 @@ class TstCaptureAutofill : public QObject
     bool openWindow(const Levels& levels = {})
     {
         f = std::make_unique<WindowFixture>();
-        if (!f->openPastTheWizard() || !stockTheShop(f->store()) || (!levels.isEmpty() && !f->operateWith(levels)))
+        // Checked in today: the start-up check-in, on a timer after the window shows, would otherwise
+        // come up over a form a slow machine has not yet made the active one.
+        if (!f->openPastTheWizard() || !f->checkedInToday() || !stockTheShop(f->store())
+            || (!levels.isEmpty() && !f->operateWith(levels)))
             return false;
         Theme::apply(*qApp, false);
         w = std::make_unique<MainWindow>(&f->store(), nullptr, nullptr);
