@@ -377,6 +377,12 @@ private slots:
         QCOMPARE(statusOf(*d), QStringLiteral("Checking the earlier M-Pesa prompt..."));
         QVERIFY(!button(*d, "AccentBtn")->isEnabled());
         QVERIFY(QTest::qWaitFor([&] { return checks() == 1; }, 5000));
+        // The check's answer read (and, declined, the new prompt sent), however long a loaded
+        // machine takes; then time for a wrong second charge to show.
+        const QString checking = QStringLiteral("Checking the earlier M-Pesa prompt...");
+        QVERIFY(QTest::qWaitFor([&] {
+            return (statusOf(*d) != checking || d->result() == QDialog::Accepted) && mpesa->charges() >= charges;
+        }, 10000));
         QTest::qWait(150);
         QCOMPARE(mpesa->charges(), charges);
         if (earlier == "open") {
@@ -724,6 +730,12 @@ private slots:
             mpesa->decline("Request cancelled by user");
         d->pollVerificationNow();
         QVERIFY(QTest::qWaitFor([&] { return checks() == 1; }, 5000));
+        // The check's answer shown, however long a loaded machine takes to read it.
+        QVERIFY(QTest::qWaitFor([&] {
+            return state == "confirmed" ? statusOf(*d).startsWith("M-Pesa Payment Confirmed!")
+                 : state == "declined"  ? statusOf(*d) == QStringLiteral("M-Pesa payment cancelled or declined")
+                                        : true;
+        }, 10000));
         QTest::qWait(120);
         QCOMPARE(firstCutControl(d.get()), QString());
         const bool onScreen = QGuiApplication::platformName() == QLatin1String("xcb");
