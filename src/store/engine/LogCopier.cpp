@@ -24,9 +24,8 @@ std::map<sqlite3*, std::unique_ptr<LogCopier>>& registry()
 
 } // namespace
 
-LogCopier::LogCopier(sqlite3* writer, sqlite3* own)
-    : writer(writer)
-    , own(own)
+LogCopier::LogCopier(sqlite3* own)
+    : own(own)
 {
     worker = std::thread([this] { run(); });
 }
@@ -60,7 +59,7 @@ bool LogCopier::start(sqlite3* writer, const char* path)
         return false;
     }
     sqlite3_wal_autocheckpoint(own, 0);
-    std::unique_ptr<LogCopier> copier(new LogCopier(writer, own));
+    std::unique_ptr<LogCopier> copier(new LogCopier(own));
     sqlite3_wal_hook(writer, &LogCopier::onCommit, copier.get());
     std::lock_guard<std::mutex> lock(registryMutex());
     registry()[writer] = std::move(copier);

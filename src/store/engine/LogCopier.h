@@ -35,11 +35,10 @@ public:
     ~LogCopier();
 
 private:
-    LogCopier(sqlite3* writer, sqlite3* own);
+    explicit LogCopier(sqlite3* own);
     static int onCommit(void* self, sqlite3* writer, const char* schema, int frames);
     void run();
 
-    sqlite3* writer;
     sqlite3* own;
     std::mutex copying; // held across one copy, by the thread or by the writer's own checkpoint
     std::mutex signal;
