@@ -235,7 +235,7 @@ void SettingsPage::makeSecretField(Section section, SecretField& field, const QS
     field.clear = new QPushButton(QStringLiteral("Clear"), parent);
     control(section, field.edit);
     control(section, field.clear);
-    connect(field.clear, &QPushButton::clicked, this, [this, &field] {
+    connect(field.clear, &QPushButton::clicked, this, [&field] {
         field.edit->clear();
         field.cleared = true;
         field.note->setText(QStringLiteral("The stored value will be removed when you save."));
