@@ -52,6 +52,26 @@ bool isPrimary(const QWidget* w)
     return qobject_cast<const QPushButton*>(w) && w->objectName() == QLatin1String("PrimaryBtn");
 }
 
+bool staysBesideEntry(const QWidget* w)
+{
+    return w->property(ModuleDialogPolish::kBesideEntryProperty).toBool();
+}
+
+// The button that takes a form's entry: its primary one, unless that one stays beside the entry
+// (a month's run, the form's main action); then the form's other button, the one that adds.
+QPushButton* entryActionOf(const QList<QPushButton*>& buttons)
+{
+    for (QPushButton* b : buttons)
+        if (isPrimary(b) && !staysBesideEntry(b))
+            return b;
+    if (std::none_of(buttons.begin(), buttons.end(), [](const QPushButton* b) { return staysBesideEntry(b); }))
+        return nullptr;
+    for (QPushButton* b : buttons)
+        if (!staysBesideEntry(b))
+            return b;
+    return nullptr;
+}
+
 bool containsAny(const QString& text, std::initializer_list<const char*> words,
                  Qt::CaseSensitivity cs = Qt::CaseSensitive)
 {
@@ -496,13 +516,7 @@ void ModuleDialogPolish::polishModuleDialog(QWidget* dialog)
         if (auto* frame = qobject_cast<QFrame*>(w)) {
             const bool hasInput = !frame->findChildren<QLineEdit*>().isEmpty()
                                   || !frame->findChildren<QAbstractSpinBox*>().isEmpty();
-            QPushButton* D = nullptr;
-            for (QPushButton* button : frame->findChildren<QPushButton*>()) {
-                if (button->objectName() == QLatin1String("PrimaryBtn")) {
-                    D = button;
-                    break;
-                }
-            }
+            QPushButton* D = entryActionOf(frame->findChildren<QPushButton*>());
             // A form with a table of its own (rows of ingredients) has no place in the popup's
             // list of fields: it stays where it is.
             const bool ownTable = !frame->findChildren<QTableView*>().isEmpty()
@@ -518,7 +532,7 @@ void ModuleDialogPolish::polishModuleDialog(QWidget* dialog)
             continue;
         bool blocked = false;
         bool hasInput = false;
-        QPushButton* D = nullptr;
+        QList<QPushButton*> buttons;
         for (int k = 0; k < row->count(); ++k) {
             QWidget* c = row->itemAt(k)->widget();
             if (!c)
@@ -530,9 +544,11 @@ void ModuleDialogPolish::polishModuleDialog(QWidget* dialog)
             if (isSearchEdit(c))
                 hasSearch = true;
             hasInput = hasInput || isEntryInput(c);
-            if (isPrimary(c))
-                D = qobject_cast<QPushButton*>(c);
+            if (auto* button = qobject_cast<QPushButton*>(c))
+                buttons.prepend(button);
         }
+        // The last primary button of the row, as the row lays them out.
+        QPushButton* D = entryActionOf(buttons);
         if (!blocked && hasInput && D) {
             convertEntryForm(dialog, L, j, table, D, nullptr, row, hasSearch);
             return;

@@ -204,6 +204,34 @@ private slots:
         });
     }
 
+    // The month's run is the desk's main action, the one found by its look; the enrolment beside
+    // it takes the style's own look.
+    void theMonthRunIsTheMainAction_data()
+    {
+        QTest::addColumn<int>("desk");
+        QTest::addColumn<QString>("enrol");
+        QTest::addColumn<QString>("run");
+        QTest::newRow("franchise") << int(FfFranchise) << "  + Enroll Franchisee" << "  Bill Month Royalties";
+        QTest::newRow("fibre") << int(FfFiber) << "  + Activate FTTH" << "  Bill Active Links";
+    }
+    void theMonthRunIsTheMainAction()
+    {
+        QFETCH(int, desk);
+        QFETCH(QString, enrol);
+        QFETCH(QString, run);
+        DocumentsFixture f;
+        QVERIFY(f.open());
+        ffOpen(f, desk, [&](QDialog* d, QTableView*) {
+            QStringList primary;
+            for (QPushButton* b : d->findChildren<QPushButton*>(QStringLiteral("PrimaryBtn")))
+                primary << b->text();
+            QCOMPARE(primary, QStringList{run});
+            QPushButton* enrolment = ffButton(d, enrol.toUtf8().constData());
+            QVERIFY(enrolment);
+            QCOMPARE(enrolment->objectName(), QString());
+        });
+    }
+
     // The month run bills each contract due once, on an owed invoice the refreshed page lists; a
     // second run in the month bills nothing; a suspended link is never billed.
     void theMonthIsBilledOnce_data()
@@ -394,8 +422,9 @@ private slots:
                 QVERIFY(popup);
                 QVERIFY(!popup->isAncestorOf(run));
                 QStringList inPopup;
-                for (QPushButton* b : popup->findChildren<QPushButton*>(QStringLiteral("PrimaryBtn")))
-                    inPopup << b->text();
+                for (QPushButton* b : popup->findChildren<QPushButton*>())
+                    if (b->text() != QLatin1String("Cancel"))
+                        inPopup << b->text();
                 QCOMPARE(inPopup, QStringList{action});
                 QCOMPARE(ffToastsAfter(d, [&] { run->click(); }),
                          (QStringList{title.arg(ffMonth()), "Generated 0 invoice(s) totaling KES 0.00"}));

@@ -69,6 +69,21 @@ inline QPushButton* primaryButton(QDialog* d)
     return d->findChild<QPushButton*>(QStringLiteral("PrimaryBtn"));
 }
 
+// The form's own action: its primary button, or where that is a month's run kept beside the
+// entry (the desk's main action), the form's other button, which adds the record.
+inline QPushButton* formAction(QDialog* d)
+{
+    const char* beside = ModuleDialogPolish::kBesideEntryProperty;
+    for (QPushButton* b : d->findChildren<QPushButton*>(QStringLiteral("PrimaryBtn")))
+        if (!b->property(beside).toBool())
+            return b;
+    for (QPushButton* run : d->findChildren<QPushButton*>(QStringLiteral("PrimaryBtn")))
+        for (QPushButton* b : run->parentWidget()->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly))
+            if (b != run && !b->property(beside).toBool())
+                return b;
+    return nullptr;
+}
+
 inline QPushButton* closeButton(QDialog* d)
 {
     for (QPushButton* b : d->findChildren<QPushButton*>())
@@ -100,7 +115,7 @@ inline QStringList listEntries(QDialog* d)
 inline QStringList press(QDialog* d)
 {
     clearToastsOn(d->window());
-    primaryButton(d)->click();
+    formAction(d)->click();
     return toastTextsOn(d->window());
 }
 

@@ -297,18 +297,25 @@ private slots:
         const bool shown = inEmbeddedHost(
             true,
             [&](QDialog* d) {
-                // The canvas's button that opens the record form, and the form's own action in it.
+                // The canvas's button that opens the record form, a month's run kept beside it,
+                // and the form's own action in the record form, a window of its own (whatever its
+                // look: beside a month's run it takes the style's own).
                 QPushButton* action = nullptr;
-                int primaries = 0;
-                for (QPushButton* button : d->findChildren<QPushButton*>(QStringLiteral("PrimaryBtn"))) {
-                    ++primaries;
+                int writes = 0;
+                int beside = 0;
+                for (QPushButton* button : d->findChildren<QPushButton*>()) {
+                    const bool inForm = button->window() != d->window();
+                    if (inForm ? button->text() == QLatin1String("Cancel")
+                               : button->objectName() != QLatin1String("PrimaryBtn"))
+                        continue;
+                    ++writes;
+                    beside += button->property(ModuleDialogPolish::kBesideEntryProperty).toBool() ? 1 : 0;
                     QVERIFY(!button->isEnabled());
                     QCOMPARE(button->toolTip(), QString::fromUtf8(UiKit::kViewOnlyButtonTip));
-                    // The form's action sits in the record form, a window of its own.
-                    if (button->window() != d->window())
+                    if (inForm)
                         action = button;
                 }
-                QCOMPARE(primaries, 2);
+                QCOMPARE(writes, 2 + beside);
                 QVERIFY(action);
                 static_cast<RegisterDialog*>(d)->refill();
                 QVERIFY(!action->isEnabled());
@@ -357,8 +364,9 @@ private slots:
                     });
                     typeClient(d);
                     b.passing(d);
-                    for (QPushButton* button : popup->findChildren<QPushButton*>(QStringLiteral("PrimaryBtn")))
-                        button->click();
+                    for (QPushButton* button : popup->findChildren<QPushButton*>())
+                        if (button->text() != QLatin1String("Cancel"))
+                            button->click();
                 });
                 opens->click();
                 closed = !forced && !popup->isVisible();

@@ -16,10 +16,15 @@ QString billedMonthText(const R& r, const QString& before)
                                               : r.last_billed_year_month + QStringLiteral(" \u00B7 ") + r.last_invoice_doc_number;
 }
 
-// The second button of the row: the month's run, beside the form's own action.
-constexpr RegisterAction secondFormButton(const char* text)
+// The row's two buttons: the enrolment in the style's own look, then the month's run, the desk's
+// main action (the one its look finds), which stays in view beside the button that opens the form.
+constexpr RegisterAction enrolButton(const char* text)
 {
-    return {.text = text, .look = RegisterAction::Look::Plain, .name = "AccentBtn", .besideEntry = true};
+    return {.text = text, .look = RegisterAction::Look::Plain};
+}
+constexpr RegisterAction monthRunButton(const char* text)
+{
+    return {.text = text, .look = RegisterAction::Look::Primary, .besideEntry = true};
 }
 
 } // namespace
@@ -30,8 +35,8 @@ using Contract = FranchiseRoyaltyContract;
 enum Field { Branch, Gross, Royalty, Levy, Enrol, Run };
 
 // clang-format off
-constexpr RegisterAction kEnrol = industry::primaryAction("  + Enroll Franchisee");
-constexpr RegisterAction kRun = secondFormButton("  Bill Month Royalties");
+constexpr RegisterAction kEnrol = enrolButton("  + Enroll Franchisee");
+constexpr RegisterAction kRun = monthRunButton("  Bill Month Royalties");
 constexpr RegisterField kInputs[] = {
     {.text = "Franchisee Branch Name", .stretch = 1, .clearedAfterWrite = true},
     {.kind = FieldKind::Number, .text = "Gross Sales: ", .minimum = 1000, .maximum = 500000000, .start = 1500000},
@@ -105,8 +110,8 @@ bool toggle(RegisterDialog& d, Account& r, QString*)
 }
 
 // clang-format off
-constexpr RegisterAction kActivate = industry::primaryAction("  + Activate FTTH");
-constexpr RegisterAction kRun = secondFormButton("  Bill Active Links");
+constexpr RegisterAction kActivate = enrolButton("  + Activate FTTH");
+constexpr RegisterAction kRun = monthRunButton("  Bill Active Links");
 constexpr RegisterAction kSuspend{.text = "Suspend", .look = RegisterAction::Look::TableAction};
 constexpr RegisterAction kReconnect{.text = "Reconnect", .look = RegisterAction::Look::TableAction};
 constexpr RegisterField kInputs[] = {
