@@ -25,6 +25,14 @@ inline bool newestToastIsWarningOn(QWidget* window)
     return !cards.isEmpty() && cards.last()->property("warning").toBool();
 }
 
+// The warning a register's row action gives when its record was changed or cleared since the
+// table was filled (title, then detail).
+inline QStringList recordChangedToast()
+{
+    return {QStringLiteral("Record changed"),
+            QStringLiteral("This record changed since the list was shown; the list has been refreshed.")};
+}
+
 // Removes the toasts on show, so a test sees only what follows.
 inline void clearToastsOn(QWidget* window)
 {

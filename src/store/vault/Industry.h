@@ -520,10 +520,11 @@
                                   QString* error = nullptr);
     // With a subscriber id, suspends or restores it; with a month, bills each "active_online"
     // subscriber not yet billed for it on an "unpaid" invoice; an empty month bills nothing. One
-    // commit; false, changing nothing, for a month that is not "yyyy-MM" or a list that cannot be read.
+    // commit; false, changing nothing, for a month that is not "yyyy-MM", a list that cannot be read
+    // or a subscriber id that no subscriber has (with the family's not-found text).
     bool billIspSubscribersOrToggleSuspension(const QString& tenantId, const QString& billingMonth,
                                               const QString& subscriberId, bool suspend, int* billedCount = nullptr,
-                                              double* billedTotal = nullptr);
+                                              double* billedTotal = nullptr, QString* error = nullptr);
 
     // Gym and co-working passes, newest first; empty when nothing is stored or it cannot be read.
     std::vector<GymCoworkAccessPass> getGymCoworkAccessPasses(const QString& tenantId) const;

@@ -11,6 +11,7 @@
 #include <QList>
 #include <QString>
 
+#include <concepts>
 #include <functional>
 #include <memory>
 #include <span>
@@ -155,8 +156,10 @@ struct RecordPrompt
 };
 
 // What a button does. Its look is `button`: a form field's action, a header action, or, with a
-// column, a row's (offered where `offered` says, else the cell shows doneText). A write checks the
-// frame's right and reads the record: from the form's bindings, the row's own, or from a sheet the
+// column, a row's (offered where `offered` says, else the cell shows doneText). A row's action
+// first reads its record again as stored: one cleared, or no longer offered the action, since the
+// fill gets the frame's "Record changed" warning and a refill, and nothing more runs. A write checks
+// the frame's right and reads the record: from the form's bindings, the row's own, or from a sheet the
 // button opens (its own bindings; OK stores, a refusal keeps what was typed). Then the `required`
 // fields must be filled ("Missing Details" with `missing`), `prepare` may stop it (false: it said
 // why), the question `confirmTitle` asks (where `confirmWhen` says, or always) must be answered Yes,
@@ -175,7 +178,6 @@ struct RecordAction
     // Whether the row shows it at all, by what the register has beside the record (a gateway).
     bool (*shownBy)(const RegisterDialog&, const R&) = nullptr;
     const char* doneText = nullptr;
-    bool stored = false;
     // A refused row action leaves the rows as they were (else its list is read again).
     bool keepRows = false;
     const RegisterSheet* sheet = nullptr;
@@ -390,7 +392,7 @@ struct RunnerTable
     static Runner::Action plain(const void* reg, int i)
     {
         const RecordAction<R>& a = action(reg, i);
-        Runner::Action p{.button = a.button, .column = a.column, .doneText = a.doneText, .stored = a.stored,
+        Runner::Action p{.button = a.button, .column = a.column, .doneText = a.doneText,
                          .keepRows = a.keepRows, .sheet = a.sheet, .sheetReady = a.sheetReady, .required = a.required, .missing = a.missing,
                          .missingTitle = a.missingTitle, .refusedTitle = a.refusedTitle, .fallback = a.fallback,
                          .pageChanges = a.pageChanges, .own = a.own != nullptr, .prompts = int(a.prompts.size()),
@@ -425,6 +427,17 @@ struct RunnerTable
     }
     static void assign(void* to, const void* from) { record(to) = record(from); }
     static bool sameId(const void* a, const void* b) { return record(a).id == record(b).id; }
+    // As its stored form tells (a record kept as JSON), else as the type compares; a type that
+    // says neither counts as unchanged while its id stays.
+    static bool unchanged(const void* a, const void* b)
+    {
+        if constexpr (requires(const R& r) { R::toJson(r); })
+            return R::toJson(record(a)) == R::toJson(record(b));
+        else if constexpr (std::equality_comparable<R>)
+            return record(a) == record(b);
+        else
+            return true;
+    }
     static Runner::Cell cell(const RegisterDialog& d, const void* reg, int c, const void* r)
     {
         const RecordCell<R>& k = of(reg).columns[std::size_t(c)].cell;
@@ -513,7 +526,7 @@ struct RunnerTable
             return nullptr;
     }
     static constexpr Runner::Kind table{&shape, &column, &plain, &list, &at, &filled, &copy, &assign,
-                                        sameIdOf(), &cell, &offered, &shown, &read, &prepare,
+                                        sameIdOf(), &unchanged, &cell, &offered, &shown, &read, &prepare,
                                         &store, &doneText, &fileName, &writeFile, &own, &widget,
                                         &prompt, &written, &warnsOf};
 };

@@ -106,14 +106,18 @@ private:
             RecordSteps::placeButtons(d, row, std::move(buttons));
     }
 
-    // A row's record as the list reads now, found again by its id; false (after the list is
-    // refilled with the "Record changed" warning) when it is gone or no longer offered the action.
+    // Whether a row's record still reads as the row showed it, found again by its id; false (after
+    // the list is refilled with the "Record changed" warning) when it is gone, changed, or no
+    // longer offered the action. Over a stored list that cannot be read, the row's copy goes on to
+    // the store, which refuses it.
     bool current(RegisterDialog& d, int a, void* record)
     {
+        if (!d.familiesReadNow())
+            return true;
         const RecordRunner::Listed now = kind.list(d, reg);
         for (int i = 0; i < now.count; ++i) {
             const void* r = kind.at(now.records.get(), i);
-            if (kind.sameId(r, record) && kind.offered(reg, a, r)) {
+            if (kind.sameId(r, record) && kind.unchanged(r, record) && kind.offered(reg, a, r)) {
                 kind.assign(record, r);
                 return true;
             }
@@ -239,7 +243,9 @@ private:
         // A measured value the user has not entered never reaches the store.
         if (!row && !action.sheet && fields && !RecordSteps::measured(*fields, &d))
             return;
-        if (kind.sameId && row && action.stored && !current(d, a, record.get()))
+        // Every row's action works on its record as stored now, never on the row's copy: a record
+        // changed or cleared since the fill says so before anything is asked or stored.
+        if (kind.sameId && row && !current(d, a, record.get()))
             return;
         if (action.own) {
             kind.own(d, reg, a, record.get());

@@ -58,7 +58,6 @@ public:
         const RegisterAction* button = nullptr;
         int column = -1;
         const char* doneText = nullptr;
-        bool stored = false;
         bool keepRows = false;
         const RegisterSheet* sheet = nullptr;
         void (*sheetReady)(RegisterDialog&, RegisterFormFields&) = nullptr;
@@ -109,6 +108,8 @@ public:
         void (*assign)(void* to, const void* from);
         // Whether two records have the same id; none for records without one.
         bool (*sameId)(const void* a, const void* b);
+        // Whether a record reads as it did (every member kept, as far as the record type tells).
+        bool (*unchanged)(const void* a, const void* b);
         Cell (*cell)(const RegisterDialog& d, const void* reg, int c, const void* record);
         // The action is offered to the record (true when it says nothing), and shown on its row.
         bool (*offered)(const void* reg, int a, const void* record);

@@ -164,8 +164,17 @@ void RegisterDialog::checkFamilies(const RegisterFrame& frame)
 {
     const bool locks = frame.unreadable == RegisterFrame::Unreadable::Lock;
     for (const FamilyDescriptor* family : {frame.family, frame.alsoFamily})
-        if (family)
+        if (family) {
+            families.push_back(family);
             familyUnreadable(*family, locks);
+        }
+}
+
+bool RegisterDialog::familiesReadNow() const
+{
+    return std::none_of(families.begin(), families.end(), [this](const FamilyDescriptor* family) {
+        return db.familyValueUnreadable(QString::fromUtf8(family->prefix), tenantId);
+    });
 }
 
 bool RegisterDialog::storeReady(const VaultDatabase* db)

@@ -171,6 +171,9 @@ public:
     // A stored list or map the register shows that cannot be read: true, and the "Records
     // unreadable" warning once the dialog shows; the caller then offers no writes.
     bool warnIfUnreadable(const FamilyDescriptor& family);
+    // Whether the frame's own stored lists read now (a list that cannot be read is no list of
+    // cleared records: the store refuses a write to it with its own text).
+    bool familiesReadNow() const;
 
     // Toasts on the dialog.
     void notify(const QString& title, const QString& detail);
@@ -260,6 +263,7 @@ private:
     bool launchedViewOnly = false;
     bool unreadable = false;
     bool lockUnreadable = true;
+    std::vector<const FamilyDescriptor*> families;
     QHBoxLayout* headerLayout = nullptr;
     QLabel* titleLabel = nullptr;
     std::vector<QPushButton*> headerButtons;

@@ -328,8 +328,8 @@ private slots:
         QCOMPARE(c.linked_doc_number.isEmpty(), !invoiced);
     }
 
-    // The row was filled before the cheque was settled elsewhere: the store refuses, the user is
-    // told, and the table shows what is stored now.
+    // The row was filled before the cheque was settled elsewhere: the record changed, the user is
+    // told so, nothing is posted, and the table shows what is stored now.
     void aRowSettledSinceTheFillIsRefused_data()
     {
         QTest::addColumn<QString>("direction");
@@ -359,7 +359,7 @@ private slots:
             seen = toastTextsOn(d);
             after = cellText(registerTable(d), 0, 5);
         });
-        QCOMPARE(seen.value(0), QStringLiteral("Not saved"));
+        QCOMPARE(seen, recordChangedToast());
         QCOMPARE(after, QStringLiteral("Cleared"));
         QCOMPARE(nonZeroBalances(f.store(), AccountingFixture::kTenant), balances);
         QCOMPARE(f.store().getPostDatedCheques(AccountingFixture::kTenant).front().status, QStringLiteral("cleared"));

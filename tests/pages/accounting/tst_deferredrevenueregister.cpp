@@ -284,7 +284,7 @@ private slots:
                  QStringLiteral("1010=%1 4100=%1").arg(total, 0, 'f', 2));
     }
 
-    // A row shown before its schedule was earned in full elsewhere: the store's refusal, nothing
+    // A row shown before its schedule was earned in full elsewhere: the record changed, nothing
     // posted, and the row as it now stands.
     void aSliceOfAnEarnedScheduleIsRefused()
     {
@@ -306,7 +306,7 @@ private slots:
             QCOMPARE(f.store().getJournalEntries(AccountingFixture::kTenant).size(), journals);
             actionAfter = cellText(registerTable(d), 0, 5);
         });
-        QCOMPARE(seen, QStringList({"Recognition Error", "This retainer schedule has already been 100% recognized."}));
+        QCOMPARE(seen, recordChangedToast());
         QVERIFY(warned);
         QCOMPARE(actionAfter, QString::fromUtf8("✓ Fully Earned"));
         QCOMPARE(storedRetainer(f).recognized_months, 1);

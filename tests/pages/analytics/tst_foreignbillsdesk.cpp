@@ -233,7 +233,7 @@ private slots:
             answerSettleRate(d, 131);
             QVERIFY(clickRowAction(t, 0, 5));
             QTRY_VERIFY(!toastTextsOn(d).isEmpty());
-            QCOMPARE(toastTextsOn(d), QStringList({"Settlement Blocked", "Foreign vendor bill is already settled."}));
+            QCOMPARE(toastTextsOn(d), recordChangedToast());
             QVERIFY(newestToastIsWarningOn(d));
         }));
         QCOMPARE(f->store().getForeignVendorBills(KpiFixture::kTenant).front().settlement_spot_rate, 130.0);

@@ -199,7 +199,7 @@ private slots:
             QVERIFY(fx.store().settleExternalReferralPayout(KpiFixture::kTenant, p.id, QStringLiteral("Cash")));
             QTableView* t = registerTable(d);
             QVERIFY(clickRowAction(t, 0, 5));
-            QCOMPARE(toastTextsOn(d), QStringList({"Not saved", "The change could not be stored."}));
+            QCOMPARE(toastTextsOn(d), recordChangedToast());
             QVERIFY(newestToastIsWarningOn(d));
             clearToastsOn(d);
             QVERIFY(fx.store().setSecret("external_referral_payouts_" + KpiFixture::kTenant, "{\"x\":"));

@@ -115,7 +115,9 @@ private slots:
         QCOMPARE(offered, checkIns);
     }
 
-    // The renewal reads the pass again: a visit checked in since the fill is not given back.
+    // A pass changed since the fill (a visit checked in) is not renewed from the row's copy: the
+    // first click says the record changed and shows it as stored; the renewal then acts on the
+    // stored pass, so the visit is not given back.
     void renewalActsOnTheStoredPass()
     {
         CustomersFixture f;
@@ -128,14 +130,22 @@ private slots:
                         .arg(a.id));
         QString last;
         QStringList seen;
+        QStringList stale;
+        int staleVisits = -1;
         QVERIFY(withCrmRegister(
             f, kPassTitle, [&] { f.page().openMembershipsDialog(); },
             [&](QDialog* d) {
                 QVERIFY(f.store().checkInMembershipVisit("", "p1", nullptr));
                 clickFirst(d, " Renew");
+                stale = toastTextsOn(d);
+                staleVisits = f.store().getCustomerMemberships("").front().visits_remaining;
+                clearToastsOn(d);
+                clickFirst(d, " Renew");
                 last = cellText(registerTable(d), 0, 4);
                 seen = toastTextsOn(d);
             }));
+        QCOMPARE(stale, recordChangedToast());
+        QCOMPARE(staleVisits, 2);
         const CustomerMembershipPass renewed = f.store().getCustomerMemberships("").front();
         QCOMPARE(renewed.visits_remaining, 12);
         QCOMPARE(renewed.expiry_date, QStringLiteral("2026-10-01"));
@@ -144,7 +154,8 @@ private slots:
         QCOMPARE(seen.value(1), QStringLiteral("Valid until 2026-10-01"));
     }
 
-    void refusedCheckInShowsTheStoreText()
+    // A pass cancelled since the fill: the check-in says the record changed.
+    void aCheckInOfAPassChangedSinceTheFill()
     {
         CustomersFixture f;
         QVERIFY(f.open());
@@ -162,7 +173,7 @@ private slots:
                 clickFirst(d, " Check-In");
                 seen = toastTextsOn(d);
             }));
-        QCOMPARE(seen, QStringList({"Not saved", "Membership pass has expired or has zero visits remaining."}));
+        QCOMPARE(seen, recordChangedToast());
     }
 };
 

@@ -421,8 +421,8 @@ private slots:
         });
     }
 
-    // A record that took its step elsewhere after the fill: the store's refusal is shown, the
-    // table is left as it was (the row still offers its button) and nothing more is stored.
+    // A record that took its step elsewhere after the fill: the row's button asks nothing, says
+    // the record changed, and the table shows the record as stored; nothing more is stored.
     void aStepTakenElsewhereIsRefused_data()
     {
         QTest::addColumn<int>("which");
@@ -430,13 +430,13 @@ private slots:
         QTest::addColumn<QStringList>("toast");
         QTest::newRow("lot sold elsewhere")
             << int(AsspAuction) << QStringList{"Kamau Bidder", "600000"}
-            << QStringList{"Reserve Gate Blocked", "Auction lot AUC-LOT-0001 has already been knocked down and settled."};
+            << recordChangedToast();
         QTest::newRow("project commissioned elsewhere")
             << int(AsspSolar) << QStringList{"COC-0043", "Eng. K. Mwangi"}
-            << QStringList{"CoC Gate Blocked", "Solar EPC project EPC-SOL-0001 is already commissioned and billed."};
+            << recordChangedToast();
         QTest::newRow("title transferred elsewhere")
             << int(AsspPlot) << QStringList{"SRV-BCN-78", "DEED-0008"}
-            << QStringList{"Title Transfer Blocked", "Plot sale LND-PLT-0001 title deed has already been transferred."};
+            << recordChangedToast();
     }
     void aStepTakenElsewhereIsRefused()
     {
@@ -466,9 +466,13 @@ private slots:
             asspAnswer(d, answers, PromptExit::Ok, &seen);
             QCOMPARE(asspPressRow(d, which, 0), toast);
             QVERIFY(newestToastIsWarningOn(d->window()));
+            QCOMPARE(seen, QStringList());
             QCOMPARE(asspStored(f, which), stored);
-            QCOMPARE(cellsAsShown(t), cells);
-            QCOMPARE(asspRowButtons(t, which, 0), QStringList{QString::fromUtf8(asspShape(which).rowButton)});
+            // Refilled: the row shows the step taken, and a fill made now shows the same.
+            const QStringList refilled = cellsAsShown(t);
+            QVERIFY(refilled != cells);
+            static_cast<RegisterDialog*>(d)->refill();
+            QCOMPARE(cellsAsShown(t), refilled);
         });
     }
 

@@ -407,10 +407,9 @@ private slots:
                                   << QStringList{"DLP Retention Released", "Retention Invoice %inv"}
                                   << "\u2713 Released" << 260000.0;
         QTest::newRow("blank certificate") << "   " << false << QStringList() << "Held (DLP)" << 0.0;
+        // Nothing is asked: the record changed, and the row shows the release made elsewhere.
         QTest::newRow("released elsewhere since the fill")
-            << "PC-CERT-0091" << true
-            << QStringList{"DLP Release Blocked", "Retention for BLD-IPC-0001 has already been released."}
-            << "Held (DLP)" << 0.0;
+            << "PC-CERT-0091" << true << recordChangedToast() << "\u2713 Released" << 0.0;
     }
     void theRetentionIsReleasedOnTheCertificateEntered()
     {
@@ -449,7 +448,7 @@ private slots:
             clearToastsOn(d->window());
             QVERIFY(pressRowButton(t, 0, kCqcdReleaseColumn, kCqcdRelease, false));
             QCoreApplication::processEvents();
-            QVERIFY(asked);
+            QCOMPARE(asked, !releasedBehind);
             const BuildingContractorIpcCert ipc = f.store().getBuildingContractorIpcs(DocumentsFixture::kTenant).at(0);
             invoice = invoiced > 0 ? ipc.retention_release_invoice_doc : QString();
             QCOMPARE(toastTextsOn(d->window()), QStringList(toast).replaceInStrings(QStringLiteral("%inv"), invoice));
@@ -459,7 +458,8 @@ private slots:
             if (invoiced > 0)
                 QCOMPARE(cellText(t, 0, kCqcdReleaseColumn), QStringLiteral("\u2713 ") + invoice);
             else
-                QCOMPARE(rowButtonTexts(t, 0, kCqcdReleaseColumn, false), QStringList{kCqcdRelease});
+                QCOMPARE(rowButtonTexts(t, 0, kCqcdReleaseColumn, false),
+                         releasedBehind ? QStringList() : QStringList{kCqcdRelease});
             QCOMPARE(cqcdPageRefreshed(f), invoiced > 0);
             if (invoiced == 0)
                 QCOMPARE(cqcdStored(f, CqcdIpc), before);

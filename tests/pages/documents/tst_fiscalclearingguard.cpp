@@ -369,20 +369,22 @@ private slots:
             fcgAnswerDwell(answer, &seen);
             const QStringList toast =
                 fcgToastsAfter(d, [&] { QVERIFY(pressRowButton(t, 0, kFcgActionColumn, kFcgClear, true)); });
-            QCOMPARE(seen, (QStringList{"Clear Container \u2014 MSKU9044120", "Actual port dwell days at gate-out:",
-                                        "14", "1..365 by 1"}));
+            // A file billed since the fill asks nothing.
+            const QStringList asked{"Clear Container \u2014 MSKU9044120", "Actual port dwell days at gate-out:", "14",
+                                    "1..365 by 1"};
+            QCOMPARE(seen, billedElsewhere ? QStringList() : asked);
             const ClearingForwardingDemurrageJob now = f.store().getClearingForwardingJobs(DocumentsFixture::kTenant)[0];
             if (answer.isEmpty()) {
                 QCOMPARE(toast, QStringList());
                 QCOMPARE(now.status, QStringLiteral("at_port"));
                 QCOMPARE(rowButtonTexts(t, 0, kFcgActionColumn, true), QStringList{kFcgClear});
             } else if (billedElsewhere) {
-                QCOMPARE(toast,
-                         (QStringList{"C&F File Blocked", "This container clearing file has already been billed."}));
+                QCOMPARE(toast, recordChangedToast());
                 QVERIFY(newestToastIsWarningOn(d->window()));
                 QCOMPARE(now.actual_port_dwell_days, 20);
-                // The table is not filled again: the row still shows what it showed.
-                QCOMPARE(cellText(t, 0, 4), QStringLiteral("At port"));
+                // Filled again: the row shows the file as billed elsewhere, with no button.
+                QCOMPARE(cellText(t, 0, kFcgActionColumn), "\u2713 " + now.settlement_invoice_number);
+                QCOMPARE(rowButtonTexts(t, 0, kFcgActionColumn, true), QStringList());
             } else {
                 QCOMPARE(toast, (QStringList{"Container Billed \u2014 " + now.job_file_number,
                                              "Invoice " + now.settlement_invoice_number}));

@@ -311,6 +311,27 @@ private slots:
         QVERIFY(now.last_invoice_doc_number.isEmpty());
     }
 
+    // A link suspended from another till since the table was filled: its row's "Suspend" says the
+    // record changed and shows the row as stored, and writes nothing.
+    void aLinkChangedSinceTheFillSaysSo()
+    {
+        DocumentsFixture f;
+        QVERIFY(f.open());
+        const IspFiberSubscriberAccount a = ffActivate(f, QStringLiteral("Westlands Branch"));
+        ffOpen(f, FfFiber, [&](QDialog* d, QTableView* t) {
+            QCOMPARE(rowButtonTexts(t, 0, kFfFiberAction, true), QStringList{"Suspend"});
+            QVERIFY(f.store().billIspSubscribersOrToggleSuspension(DocumentsFixture::kTenant, QString(), a.id, true));
+            const QString stored = f.store().getSecret(ffKey(FfFiber));
+            QCOMPARE(ffToastsAfter(d, [&] { QVERIFY(pressRowButton(t, 0, kFfFiberAction, "Suspend", true)); }),
+                     (QStringList{"Record changed",
+                                  "This record changed since the list was shown; the list has been refreshed."}));
+            QVERIFY(newestToastIsWarningOn(d->window()));
+            QCOMPARE(cellText(t, 0, 3), kFfSuspended);
+            QCOMPARE(rowButtonTexts(t, 0, kFfFiberAction, true), QStringList{"Reconnect"});
+            QCOMPARE(f.store().getSecret(ffKey(FfFiber)), stored);
+        });
+    }
+
     // A list that cannot be read: the run or the toggle does nothing and says so under the desk's
     // blocked title; the table is not filled again, the page not refreshed, the stored text kept.
     void overAnUnreadableListNothingIsDone_data()
@@ -321,7 +342,9 @@ private slots:
         QTest::newRow("franchise run") << int(FfFranchise) << false
                                        << QStringList{"Franchise Blocked", "Nothing was billed."};
         QTest::newRow("fibre run") << int(FfFiber) << false << QStringList{"FTTH Blocked", "Nothing was billed."};
-        QTest::newRow("fibre toggle") << int(FfFiber) << true << QStringList{"FTTH Blocked", "Nothing was changed."};
+        QTest::newRow("fibre toggle") << int(FfFiber) << true
+                                      << QStringList{"FTTH Blocked", "Stored records could not be read "
+                                                                     "(isp_fiber_subscribers_); nothing was changed."};
     }
     void overAnUnreadableListNothingIsDone()
     {

@@ -170,18 +170,17 @@ private slots:
         QCOMPARE(c.customer_id, id);
     }
 
-    // A row shown before the store changed: the store refuses and says why.
-    void refusalsShowTheStoreText_data()
+    // A row shown before the contract changed: its buttons ask nothing and say the record changed;
+    // nothing more is billed or released.
+    void aRowChangedSinceTheFillSaysSo_data()
     {
         QTest::addColumn<QString>("button");
-        QTest::addColumn<QString>("title");
-        QTest::newRow("bill") << "Bill IPC" << "IPC Billing Blocked";
-        QTest::newRow("release") << "Release Ret" << "Release Blocked";
+        QTest::newRow("bill") << "Bill IPC";
+        QTest::newRow("release") << "Release Ret";
     }
-    void refusalsShowTheStoreText()
+    void aRowChangedSinceTheFillSaysSo()
     {
         QFETCH(QString, button);
-        QFETCH(QString, title);
         const ProjectMilestoneContract c = stored(1000000, 500000, 50000);
         QStringList toasts;
         withRegister([&](QDialog* d) {
@@ -198,8 +197,10 @@ private slots:
             }
             toasts = toastTextsOn(d);
         });
-        QCOMPARE(toasts.value(0), title);
-        QVERIFY(!toasts.value(1).isEmpty());
+        QCOMPARE(toasts, recordChangedToast());
+        const ProjectMilestoneContract now = f->store().getProjectContracts(DocumentsFixture::kTenant).front();
+        QCOMPARE(now.gross_billed_to_date, 1000000.0);
+        QVERIFY(now.retention_released);
     }
 
     void refusedContractIsShown()

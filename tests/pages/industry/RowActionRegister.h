@@ -136,11 +136,11 @@ inline bool signOffNow(RegisterDialog& d, TestScan& r)
 inline constexpr RecordAction<TestScan> kActions[] = {
     {.button = &kBook, .store = &bookFrom, .refusedTitle = "Scan Not Booked",
      .doneTitle = {"Scan Booked \u2014 %1", &TestScan::scan_number}},
-    {.button = &kSign, .column = Action, .offered = &awaiting, .doneText = "\u2713 Released", .stored = true,
+    {.button = &kSign, .column = Action, .offered = &awaiting, .doneText = "\u2713 Released",
      .keepRows = true, .prepare = &signOffNow, .store = &release, .refusedTitle = "Scan Sign-Off Blocked",
      .fallback = "Nothing was changed.", .doneTitle = {"Scan Released \u2014 %1", &TestScan::scan_number},
      .doneDetail = {"Signed by %1", &TestScan::signed_by}},
-    {.button = &kVerify, .column = Action, .offered = &unverified, .stored = true, .keepRows = true,
+    {.button = &kVerify, .column = Action, .offered = &unverified, .keepRows = true,
      .sheet = &kEvidence, .sheetForm = kEvidenceBindings, .store = &verify, .refusedTitle = "Scan Sign-Off Blocked",
      .fallback = "Nothing was changed.", .doneTitle = {"Scan Verified \u2014 %1", &TestScan::scan_number},
      .doneDetail = {"Verified by %1", &TestScan::verified_by}}};

@@ -171,20 +171,23 @@ void promptCancelled(DocumentsFixture& f, bool painted)
     QCOMPARE(r.room_service_charges, 0.0);
 }
 
-// A folio checked out behind the desk's back: the row's step is refused with the store's text,
-// and the rows stay as they were.
+// A folio checked out behind the desk's back: the row's step asks nothing and says the record
+// changed, and the rows show the folio as stored (no step left on it).
 void refused(DocumentsFixture& f, bool painted)
 {
     const Folio r = checkIn(f, QStringLiteral("101"), QStringLiteral("Akinyi Otieno"));
     inHotel(f, painted, [&](QDialog* d, QTableView* t) {
         QString error;
         QVERIFY(f.store().checkoutHotelGuestFolio(DocumentsFixture::kTenant, r.id, QString(), nullptr, &error));
-        QVERIFY(!f.store().postHotelNightAuditOrCharge(DocumentsFixture::kTenant, r.id, 1, 0, &error));
-        answerPrompts({QStringLiteral("1"), QStringLiteral("0")}, nullptr);
+        const QString stored = f.store().getSecret(QStringLiteral("hotel_room_folios_") + DocumentsFixture::kTenant);
+        QStringList asked;
+        answerPrompts({QStringLiteral("1"), QStringLiteral("0")}, &asked);
         const QStringList toast = toastsAfter(d, [&] { QVERIFY(pressRowButton(t, 0, kAction, kNight, painted)); });
-        QCOMPARE(toast, (QStringList{"Night Audit Blocked", error}));
+        QCOMPARE(toast, recordChangedToast());
         QVERIFY(newestToastIsWarningOn(d->window()));
-        QCOMPARE(rowButtonTexts(t, 0, kAction, painted), (QStringList{kNight, kCheckout}));
+        QCOMPARE(asked, QStringList());
+        QCOMPARE(rowButtonTexts(t, 0, kAction, painted), QStringList());
+        QCOMPARE(f.store().getSecret(QStringLiteral("hotel_room_folios_") + DocumentsFixture::kTenant), stored);
     });
 }
 

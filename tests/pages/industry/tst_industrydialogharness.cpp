@@ -430,6 +430,46 @@ private slots:
         QCOMPARE(after.at(2), before.at(2));
     }
 
+    // A row whose record was cleared since the table was filled: its button says the record
+    // changed and refills the table, asks nothing and stores nothing (never a success, never the
+    // store's own not-found text).
+    void aRowButtonOnAClearedRecordSaysItChanged_data() { rowActionRows(); }
+    void aRowButtonOnAClearedRecordSaysItChanged()
+    {
+        QFETCH(int, which);
+        const BuiltDialog& b = builtDialog(which);
+        HarnessShop f;
+        QVERIFY(f.open());
+        const QString key = QString::fromUtf8(b.familyPrefix) + PosFixture::kTenant;
+        inDialog(f, b, [&](QDialog* d) {
+            typeClient(d);
+            b.passing(d);
+            press(d);
+            QTableView* t = registerTable(d);
+            QCOMPARE(rowCount(t), 1);
+            QVERIFY(f.store().setSecret(key, QStringLiteral("[]")));
+            const qsizetype documents = f.store().getDocuments(PosFixture::kTenant, QString()).size();
+            // A prompt or question that opened is left with Cancel, and fails the test.
+            bool asked = false;
+            const qsizetype waiting = pendingDeskAnswers().size();
+            answerWhen<QDialog>([&](QDialog* prompt) { asked = true, prompt->reject(); }, d);
+            answerWhen<QMessageBox>([&](QMessageBox* question) { asked = true, question->reject(); }, d);
+            clearToastsOn(d->window());
+            QVERIFY(pressRowButton(t, 0, b.rowColumn, QString::fromUtf8(b.rowButton), b.rowPainted));
+            QCoreApplication::processEvents();
+            while (pendingDeskAnswers().size() > waiting)
+                delete pendingDeskAnswers().takeLast().data();
+            QVERIFY(!asked);
+            QCOMPARE(toastTextsOn(d->window()),
+                     (QStringList{"Record changed",
+                                  "This record changed since the list was shown; the list has been refreshed."}));
+            QVERIFY(newestToastIsWarningOn(d->window()));
+            QCOMPARE(rowCount(t), 0);
+            QCOMPARE(f.store().getDocuments(PosFixture::kTenant, QString()).size(), documents);
+        });
+        QCOMPARE(f.store().getSecret(key), QStringLiteral("[]"));
+    }
+
     // A row button under view-only is disabled with the host's tip, also on the fill made while
     // the desk is open; a click that reaches it anyway meets the write check and changes nothing.
     void viewOnlyDisablesRowButtons_data() { rowActionRows(); }

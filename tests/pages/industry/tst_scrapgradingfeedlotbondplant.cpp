@@ -29,7 +29,6 @@ const QString kGradingTitle = QStringLiteral("Tea / Coffee / Macadamia Factory G
 const QString kFeedlotTitle = QStringLiteral("Livestock & Poultry Feedlot Batch FCR, Mortality & Dressed Harvest (LVS-FCR)");
 const QString kBondTitle = QStringLiteral("Commercial Dry-Port & Bonded Customs Warehouse C-Number Release (BND-WHS)");
 const QString kHireTitle = QStringLiteral("Heavy Earthmoving, Excavator & Crane Wet/Dry Hire & Fuel Recovery (CRN-HIR)");
-const QString kBondExceeds = QStringLiteral("Ex-Bond Release Blocked: Requested release exceeds remaining cargo under customs bond.");
 
 // A register's case: how it opens, what is typed beyond the first line edit, and what the store and
 // the row then hold.
@@ -267,15 +266,15 @@ private slots:
     }
 
     // The season's bonus from the ticket's row: paid once, then the voucher in its place; a ticket
-    // settled elsewhere or with no bonus left is refused with the store's text, the rows kept.
+    // settled elsewhere since the fill says the record changed and shows the voucher; one with no
+    // bonus left is refused with the store's text, the rows kept.
     void theBonusIsPaidFromItsRow_data()
     {
         QTest::addColumn<QString>("elsewhere"); // "settled", "soaked" (a 100 % tare) or none
         QTest::addColumn<QStringList>("refusal");
         QTest::newRow("paid") << QString() << QStringList();
         QTest::newRow("settled elsewhere")
-            << "settled"
-            << QStringList{"Bonus Blocked", "End-of-season bonus for FAC-GRD-0001 has already been settled."};
+            << "settled" << recordChangedToast();
         QTest::newRow("a moisture tare of 100 %")
             << "soaked" << QStringList{"Bonus Blocked", "No accrued bonus remaining on this ticket."};
     }
@@ -312,7 +311,10 @@ private slots:
             const auto stored = f.store().getFactoryProduceGradingTickets(InventoryFixture::kTenant).at(0);
             if (!refusal.isEmpty()) {
                 QCOMPARE(toast, refusal);
-                QCOMPARE(compactRowShown(d, 0), shown);
+                QStringList now = shown;
+                if (elsewhere == QLatin1String("settled"))
+                    now.last() = "\u2713 " + stored.bonus_voucher_ref;
+                QCOMPARE(compactRowShown(d, 0), now);
                 return;
             }
             QCOMPARE(stored.status, QStringLiteral("bonus_settled"));
@@ -354,8 +356,8 @@ private slots:
         });
     }
 
-    // Leaving the entry prompt, or a reference of blanks, calls nothing; a release beyond what
-    // remains (released elsewhere after the rows were drawn) is the store's refusal, the rows kept.
+    // Leaving the entry prompt, or a reference of blanks, calls nothing; a lot released elsewhere
+    // after the rows were drawn asks nothing and says the record changed, the rows drawn again.
     void aBondedReleaseWithoutItsEntryOrCargoChangesNothing_data()
     {
         QTest::addColumn<QString>("typed");
@@ -364,7 +366,7 @@ private slots:
         QTest::newRow("cancelled") << QString() << 0.0 << QStringList();
         QTest::newRow("escape") << "<escape>" << 0.0 << QStringList();
         QTest::newRow("blanks") << "    " << 0.0 << QStringList();
-        QTest::newRow("released elsewhere") << "EXB-2026-9" << 180.0 << QStringList{"Ex-Bond Blocked", kBondExceeds};
+        QTest::newRow("released elsewhere") << "EXB-2026-9" << 180.0 << recordChangedToast();
     }
     void aBondedReleaseWithoutItsEntryOrCargoChangesNothing()
     {
@@ -387,7 +389,12 @@ private slots:
             const auto after = f.store().getBondedCustomsWarehouseLots(InventoryFixture::kTenant).at(0);
             QCOMPARE(after.released_ex_bond_units, before.released_ex_bond_units);
             QCOMPARE(after.last_invoice_doc_number, before.last_invoice_doc_number);
-            QCOMPARE(compactRowShown(d, 0), shown);
+            if (releasedElsewhere > 0) {
+                QVERIFY(seen.isEmpty());
+                QVERIFY(compactRowShown(d, 0) != shown);
+            } else {
+                QCOMPARE(compactRowShown(d, 0), shown);
+            }
         });
     }
 

@@ -178,7 +178,7 @@ private slots:
     }
 
     // "Release BG" on an active bond: released, said, the row's button gone for good. On a bond
-    // the list lost after the fill: the family's refusal, the table as it was.
+    // the list lost after the fill: the record changed, and the table shows the list as stored.
     void releasingABond_data()
     {
         QTest::addColumn<bool>("removed");
@@ -188,7 +188,7 @@ private slots:
                                 << QStringList{"Bond Released \u2014 TND-BND-0001", "Kenya Rural Roads Authority"}
                                 << "\u2713 Released";
         QTest::newRow("removed after the fill")
-            << true << QStringList{"Bond Blocked", "Tender bond guarantee not found."} << "";
+            << true << recordChangedToast() << "";
     }
     void releasingABond()
     {
@@ -206,8 +206,7 @@ private slots:
             QCOMPARE(pressRentRollRow(d, 0, kBondRelease, QStringLiteral("Release BG")), toast);
             QCOMPARE(newestToastIsWarningOn(d->window()), removed);
             if (removed) {
-                QCOMPARE(cellsAsShown(t), before);
-                QCOMPARE(rentRollRowButtons(t, 0, kBondRelease), QStringList{"Release BG"});
+                QCOMPARE(rowCount(t), 0);
                 return;
             }
             QCOMPARE(cellText(t, 0, kBondRelease), cell);
@@ -362,7 +361,7 @@ private slots:
     }
 
     // Each click raises the rent once more, its toast the rent it stored, reckoned from the row
-    // as it stood; a unit the list lost after the fill is refused with the table kept.
+    // as it stood; a unit the list lost after the fill says the record changed, the table emptied.
     void escalationRaisesTheRentEachClick()
     {
         DocumentsFixture f;
@@ -379,10 +378,8 @@ private slots:
             QCOMPARE(leaseUnits(f)[0].monthly_base_rent, 75115.625);
             const QString key = QString::fromUtf8(FamilyRegistry::propertyLeaseUnits.prefix) + DocumentsFixture::kTenant;
             QVERIFY(f.store().setSecret(key, QStringLiteral("[]")));
-            const QStringList before = cellsAsShown(t);
-            QCOMPARE(pressRentRollRow(d, 0, kRentAction, QStringLiteral("Escalate +%")),
-                     (QStringList{"Lease Unit Blocked", "Property lease unit not found."}));
-            QCOMPARE(cellsAsShown(t), before);
+            QCOMPARE(pressRentRollRow(d, 0, kRentAction, QStringLiteral("Escalate +%")), recordChangedToast());
+            QCOMPARE(rowCount(t), 0);
         });
     }
 

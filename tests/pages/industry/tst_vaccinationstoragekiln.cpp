@@ -217,10 +217,8 @@ private slots:
         QTest::newRow("one day") << "1" << false << QStringList{"Storage Billed \u2014 WHS-STR-0001", "Invoice %1"}
                                  << QStringList{"25 \u00D7 1d", "KES 5,500", "\u2713 %1"} << 5500.0;
         QTest::newRow("cancelled") << "" << false << QStringList() << inStore << 0.0;
-        QTest::newRow("released elsewhere")
-            << "30" << true
-            << QStringList{"Storage Intake Blocked", "This 3PL storage lot has already been released and billed."}
-            << inStore << 0.0;
+        // Released since the fill: nothing is asked, the record changed, the row as now stored.
+        QTest::newRow("released elsewhere") << "30" << true << recordChangedToast() << QStringList() << 0.0;
     }
     void storageReleaseBillsTheDaysConfirmed()
     {
@@ -244,7 +242,8 @@ private slots:
             answerPrompts({days}, &seen);
             clearToastsOn(d->window());
             QVERIFY(pressRowButton(t, 0, kVskActionColumn, kVskRelease, true));
-            QCOMPARE(seen, (QStringList{"Release 3PL Storage Lot \u2014 WHS-STR-0001", "Total billable storage days:", "15"}));
+            const QStringList asked{"Release 3PL Storage Lot \u2014 WHS-STR-0001", "Total billable storage days:", "15"};
+            QCOMPARE(seen, releasedElsewhere ? QStringList() : asked);
             const ThirdPartyPalletStorageLot now = f.store().getThirdPartyStorageLots(tenant).front();
             const QString invoice = releasedElsewhere ? QString() : now.billed_invoice_number;
             QStringList expected = toast;
@@ -254,7 +253,7 @@ private slots:
                 QCOMPARE(newestToastIsWarningOn(d->window()), releasedElsewhere);
             for (int c = 0; c < cells.size(); ++c)
                 QCOMPARE(cellText(t, 0, c + 2), QString(cells[c]).replace(QStringLiteral("%1"), invoice));
-            const QStringList buttons = invoiced > 0 ? QStringList() : QStringList{kVskRelease};
+            const QStringList buttons = invoiced > 0 || releasedElsewhere ? QStringList() : QStringList{kVskRelease};
             QCOMPARE(rowButtonTexts(t, 0, kVskActionColumn, true), buttons);
             if (invoiced > 0) {
                 QCOMPARE(now.status, QStringLiteral("released_billed"));

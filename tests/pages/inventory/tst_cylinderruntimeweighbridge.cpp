@@ -280,29 +280,21 @@ private slots:
         }, &InventoryPage::openCylinderFleetHydroDialog);
     }
 
-    // A row action on a vessel changed elsewhere since the fill: the store's refusal is said under
-    // the action's title and nothing else changes, the table included.
+    // A row action on a vessel changed (its test date expired, unreadable or emptied) or removed
+    // elsewhere since the fill: the record changed, nothing is asked or stored, and the table shows
+    // the list as stored. (An expired vessel is offered no dispatch: the register says so first.)
     void aRefusedRowActionIsReported_data()
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("status");    // the vessel's status when the table was filled
         QTest::addColumn<QString>("changedTo"); // its test date changed elsewhere (null: removed)
-        QTest::addColumn<QStringList>("toast"); // "%1": the date changed to
-        const QString expired = QStringLiteral("Safety Block: Hydrostatic pressure test expired on %1 \u2014 "
-                                               "quarantine for re-certification before dispatch!");
-        const QString unreadable =
-            QStringLiteral("Safety Block: Hydrostatic test date unreadable (%1) \u2014 re-certify before dispatch!");
-        const QString gone = QStringLiteral("Serialized cylinder vessel not found.");
-        QTest::newRow("dispatch, expired since") << kCrwDispatch << "at_depot_full" << "@-1"
-                                                 << QStringList{"Dispatch Blocked", expired};
+        QTest::addColumn<QStringList>("toast");
+        QTest::newRow("dispatch, expired since") << kCrwDispatch << "at_depot_full" << "@-1" << recordChangedToast();
         QTest::newRow("dispatch, unreadable since") << kCrwDispatch << "at_depot_full" << "2025-13-45"
-                                                    << QStringList{"Dispatch Blocked", unreadable};
-        QTest::newRow("dispatch, emptied since") << kCrwDispatch << "at_depot_full" << ""
-                                                 << QStringList{"Dispatch Blocked", unreadable.arg("empty")};
-        QTest::newRow("dispatch, removed") << kCrwDispatch << "at_depot_full" << QString()
-                                           << QStringList{"Dispatch Blocked", gone};
-        QTest::newRow("return, removed") << kCrwReturn << "with_customer" << QString()
-                                         << QStringList{"Vessel Blocked", gone};
+                                                    << recordChangedToast();
+        QTest::newRow("dispatch, emptied since") << kCrwDispatch << "at_depot_full" << "" << recordChangedToast();
+        QTest::newRow("dispatch, removed") << kCrwDispatch << "at_depot_full" << QString() << recordChangedToast();
+        QTest::newRow("return, removed") << kCrwReturn << "with_customer" << QString() << recordChangedToast();
     }
     void aRefusedRowActionIsReported()
     {
@@ -324,15 +316,13 @@ private slots:
             else
                 crwChangeElsewhere(f, [&](CrwVessel& v) { v.next_hydro_test_date = crwDateOf(changedTo); });
             const QString before = crwFleet(f);
-            answerPrompts({QStringLiteral("Serena Hotel")}, nullptr);
-            QStringList expected = toast;
-            if (toast.value(1).contains(QLatin1String("%1")))
-                expected[1] = toast[1].arg(crwDateOf(changedTo));
-            QCOMPARE(crwPress(d, button), expected);
+            QStringList asked;
+            answerPrompts({QStringLiteral("Serena Hotel")}, &asked);
+            QCOMPARE(crwPress(d, button), toast);
             QVERIFY(newestToastIsWarningOn(d->window()));
             QCOMPARE(crwFleet(f), before);
-            QCOMPARE(cellsAsShown(t), shown);
-            QCOMPARE(crwButtons(d), QStringList{button});
+            QCOMPARE(asked, QStringList());
+            QVERIFY(cellsAsShown(t) != shown);
         }, &InventoryPage::openCylinderFleetHydroDialog);
     }
 

@@ -174,7 +174,8 @@ private slots:
         QCOMPARE(f->stored(item.id).stock_qty, 10.0);
     }
 
-    // A row not yet refreshed: the contract was checked in elsewhere meanwhile.
+    // A row not yet refreshed: the contract was checked in elsewhere meanwhile; its button says the
+    // record changed, and the row shows it closed.
     void checkedInTwice()
     {
         tent();
@@ -185,8 +186,8 @@ private slots:
             answerDeduction(0);
             clearToastsOn(d);
             checkInButton(t, 0)->click();
-            QCOMPARE(toastTextsOn(d),
-                     (QStringList{"Check-In Error", "Equipment contract is already checked back in."}));
+            QCOMPARE(toastTextsOn(d), recordChangedToast());
+            QCOMPARE(cellText(t, 0, 5), QStringLiteral("Closed"));
         });
     }
 

@@ -126,7 +126,8 @@ private slots:
         QCOMPARE(f->stored(oil.id).stock_qty, 50.0);
     }
 
-    // Another window inspected the lot after this table was filled.
+    // Another window inspected the lot after this table was filled: the record changed, nothing is
+    // taken in twice.
     void secondInspectionIsBlocked()
     {
         const InventoryItem oil = f->item("Cooking Oil 3L", 980);
@@ -135,7 +136,7 @@ private slots:
             QVERIFY(store().completeSupplierQcInspection(InventoryFixture::kTenant, lot.id, 50, 0, {}, nullptr, nullptr));
             answerInput(d, [](QInputDialog* in) { in->setDoubleValue(50); });
             rowButton(t, 0, 5)->click();
-            QCOMPARE(toastTextsOn(d), (QStringList{"Inspection Blocked", "This QC Quarantine lot has already been inspected."}));
+            QCOMPARE(toastTextsOn(d), recordChangedToast());
         });
         QCOMPARE(f->stored(oil.id).stock_qty, 100.0);
     }

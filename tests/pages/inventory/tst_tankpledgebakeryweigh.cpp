@@ -528,19 +528,16 @@ private slots:
         }
     }
 
-    // A row action on a record another till closed after the fill: a warning under the register's
-    // failure title with the store's text, the stored list and the table as they were.
+    // A row action on a record another till closed after the fill: the record changed, the stored
+    // list as it was and the table showing it.
     void aRefusedRowActionIsReported_data()
     {
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("button");
         QTest::addColumn<QStringList>("toast");
-        const QStringList pledge{"Pledge Blocked", "This pledge ticket has already been redeemed or forfeited."};
-        QTest::newRow("PWN-PLG redeem") << "PWN-PLG" << "Redeem" << pledge;
-        QTest::newRow("PWN-PLG forfeit") << "PWN-PLG" << "Forfeit -> Stock" << pledge;
-        QTest::newRow("AG-CUM pay")
-            << "AG-CUM" << "Pay Farmer"
-            << QStringList{"Weighment Blocked", "This cooperative weighment record has already been settled."};
+        QTest::newRow("PWN-PLG redeem") << "PWN-PLG" << "Redeem" << recordChangedToast();
+        QTest::newRow("PWN-PLG forfeit") << "PWN-PLG" << "Forfeit -> Stock" << recordChangedToast();
+        QTest::newRow("AG-CUM pay") << "AG-CUM" << "Pay Farmer" << recordChangedToast();
     }
     void aRefusedRowActionIsReported()
     {
@@ -566,8 +563,9 @@ private slots:
             QCOMPARE(toastTextsOn(d->window()), toast);
             QVERIFY(newestToastIsWarningOn(d->window()));
             QCOMPARE(tpbwStored(f, code), stored);
-            // The rows are not read again: the row still shows what the fill showed.
-            QCOMPARE(rowButtonTexts(t, 0, action, true), offered);
+            // The rows are read again: the row shows the step taken elsewhere, and no button.
+            QVERIFY(!offered.isEmpty());
+            QCOMPARE(rowButtonTexts(t, 0, action, true), QStringList());
             QCOMPARE(f.a().refreshes(), refreshes);
         });
     }

@@ -165,22 +165,19 @@ private slots:
         });
     }
 
-    // A row's step on a record that changed or went since the table was filled is refused with the
-    // store's text under "Not saved", and the table stays as it was.
+    // A row's step on a record that changed or went since the table was filled says the record
+    // changed, stores nothing, and the table shows the list as stored.
     void aStaleRowStepIsShownRefused_data()
     {
         QTest::addColumn<bool>("carWash");
         QTest::addColumn<QString>("button");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("banquet gone") << false << "Settle Event" << "Banquet Event Order not found.";
-        QTest::newRow("wash paid elsewhere") << true << "Complete & Pay"
-                                             << "This vehicle wash bay ticket is already completed.";
+        QTest::newRow("banquet gone") << false << "Settle Event";
+        QTest::newRow("wash paid elsewhere") << true << "Complete & Pay";
     }
     void aStaleRowStepIsShownRefused()
     {
         QFETCH(bool, carWash);
         QFETCH(QString, button);
-        QFETCH(QString, text);
         PosFixture f;
         QVERIFY(f.open());
         inDesk(f, carWash, [&](QDialog* d) {
@@ -198,9 +195,9 @@ private slots:
             const QString key = (carWash ? kWashKey : QStringLiteral("banquet_event_orders_") + PosFixture::kTenant);
             before = f.store().getSecret(key);
             const QStringList toast = pressRowReadToast(d, 0, 5, button);
-            QCOMPARE(toast, (QStringList{"Not saved", text}));
+            QCOMPARE(toast, recordChangedToast());
             QVERIFY(newestToastIsWarningOn(d->window()));
-            QCOMPARE(rowButtonTexts(registerTable(d), 0, 5, false), QStringList{button});
+            QCOMPARE(rowButtonTexts(registerTable(d), 0, 5, false), QStringList());
             QCOMPARE(f.store().getSecret(key), before);
         });
     }

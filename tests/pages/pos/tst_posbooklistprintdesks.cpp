@@ -304,7 +304,8 @@ private slots:
 
     // Every refusal shows why, as a warning, and changes nothing: the stored list byte for byte,
     // no receipt, no change signal, the table not refilled (its row keeps the buttons it had) and
-    // the form keeping what was typed.
+    // the form keeping what was typed. A record changed or gone since the fill says so instead,
+    // and the table is filled again from the list as stored.
     void aRefusalChangesNothing_data()
     {
         QTest::addColumn<int>("desk");
@@ -316,21 +317,17 @@ private slots:
             << QStringList{"Booklist Blocked", "Enter grade/school booklist title and selected bundle total."};
         QTest::newRow("quote converted at another desk")
             << int(BooklistDesk) << "converted" << "Convert -> Receipt"
-            << QStringList{"Not saved", "This school booklist bundle has already been converted to a paid sale."};
-        QTest::newRow("quote gone") << int(BooklistDesk) << "removed" << "Convert -> Receipt"
-                                    << QStringList{"Not saved", "School booklist quote not found."};
+            << recordChangedToast();
+        QTest::newRow("quote gone") << int(BooklistDesk) << "removed" << "Convert -> Receipt" << recordChangedToast();
         QTest::newRow("printed before the proof")
             << int(PrintDesk) << "" << "Print & Bill"
             << QStringList{"Press Blocked",
                            "Proof Gate Blocked: Client artwork proof must be approved before press run & billing!"};
         QTest::newRow("approving a billed job")
-            << int(PrintDesk) << "billed" << "Approve Proof"
-            << QStringList{"Not saved", "This printing press job has already been billed."};
-        QTest::newRow("billing a billed job") << int(PrintDesk) << "billed" << "Print & Bill"
-                                              << QStringList{"Press Blocked",
-                                                             "This printing press job has already been billed."};
+            << int(PrintDesk) << "billed" << "Approve Proof" << recordChangedToast();
+        QTest::newRow("billing a billed job") << int(PrintDesk) << "billed" << "Print & Bill" << recordChangedToast();
         QTest::newRow("approving a job gone") << int(PrintDesk) << "removed" << "Approve Proof"
-                                              << QStringList{"Not saved", "Printing press estimate not found."};
+                                              << recordChangedToast();
     }
     void aRefusalChangesNothing()
     {
@@ -371,6 +368,13 @@ private slots:
             QCOMPARE(f.store().getSecret(key), before);
             QCOMPARE(receiptCount(f), receipts);
             QCOMPARE(changed.count(), 0);
+            if (!behind.isEmpty()) {
+                // Filled again: a record gone leaves no row, one finished elsewhere no button.
+                QCOMPARE(rowCount(t), behind == QLatin1String("removed") ? 0 : 1);
+                if (rowCount(t) == 1)
+                    QCOMPARE(rowButtonTexts(t, 0, kBooklistPrintAction, desk == PrintDesk), QStringList());
+                return;
+            }
             QCOMPARE(rowCount(t), 1);
             QCOMPARE(rowButtonTexts(t, 0, kBooklistPrintAction, desk == PrintDesk), offered);
             if (button.isEmpty()) {

@@ -400,23 +400,17 @@ private slots:
         });
     }
 
-    // The record settled meanwhile from another desk: the button still showing is answered with the
-    // store's own refusal under the desk's title, nothing written again and the rows left as shown.
-    void aSecondSettlementIsTheStoresRefusal_data()
+    // The record settled meanwhile from another desk: the button still showing says the record
+    // changed, nothing is written again, and the row shows the settlement with no button left.
+    void aSecondSettlementSaysTheRecordChanged_data()
     {
         QTest::addColumn<int>("desk");
-        QTest::addColumn<QStringList>("toast");
-        QTest::newRow("STU-GER") << int(StudioGear)
-                                 << QStringList{"Return Blocked",
-                                                "Studio rental STU-GER-0001 has already been returned and settled."};
-        QTest::newRow("WRD-ADM") << int(Ward)
-                                 << QStringList{"Discharge Blocked",
-                                                "Ward admission WRD-ADM-0001 is already discharged and cleared."};
+        QTest::newRow("STU-GER") << int(StudioGear);
+        QTest::newRow("WRD-ADM") << int(Ward);
     }
-    void aSecondSettlementIsTheStoresRefusal()
+    void aSecondSettlementSaysTheRecordChanged()
     {
         QFETCH(int, desk);
-        QFETCH(QStringList, toast);
         const QString button = desk == StudioGear ? QStringLiteral("Clean Return") : QStringLiteral("Clear & Discharge");
         PosFixture f;
         QVERIFY(f.open());
@@ -431,12 +425,12 @@ private slots:
             const QString before = carParkGearWardStored(f, desk);
             const int documents = carParkGearWardDocuments(f);
             QSignalSpy changed(&f.store(), &VaultDatabase::dataChanged);
-            QCOMPARE(pressRowReadToast(d, 0, 5, button), toast);
+            QCOMPARE(pressRowReadToast(d, 0, 5, button), recordChangedToast());
             QVERIFY(newestToastIsWarningOn(d->window()));
             QCOMPARE(carParkGearWardStored(f, desk), before);
             QCOMPARE(carParkGearWardDocuments(f), documents);
             QCOMPARE(changed.count(), 0);
-            QCOMPARE(rowButtonTexts(registerTable(d), 0, 5, false), QStringList{button});
+            QCOMPARE(rowButtonTexts(registerTable(d), 0, 5, false), QStringList());
         });
     }
 };

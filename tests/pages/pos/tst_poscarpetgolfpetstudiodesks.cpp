@@ -396,8 +396,7 @@ private slots:
             << "MSC-STD" << "" << false << "   " << false
             << QStringList{"Studio Stem Sign-Off Gate Blocked", kCgpsSignOffRefused};
         QTest::newRow("music, release of a session gone")
-            << "MSC-STD" << "" << false << "Baraka Band \u00B7 OK" << true
-            << QStringList{"Studio Stem Sign-Off Gate Blocked", "Music studio session not found."};
+            << "MSC-STD" << "" << false << "Baraka Band \u00B7 OK" << true << recordChangedToast();
     }
     void aRefusalChangesNothing()
     {
@@ -433,6 +432,11 @@ private slots:
             QCOMPARE(changed.count(), 0);
             QCOMPARE(int(f.store().getNewestDocuments(tenant, 100).size()), documents);
             QCOMPARE(int(f.store().getSecurityAuditLog(tenant, 100).size()), audited);
+            // A session gone is no refusal: the table is filled again, from the list as stored.
+            if (gone) {
+                QCOMPARE(rowCount(t), 0);
+                return;
+            }
             QCOMPARE(reset.count(), 0);
             QCOMPARE(rowCount(t), 1);
             QCOMPARE(cgpsForm(d), form);

@@ -223,9 +223,11 @@ private slots:
             clearToastsOn(d->window());
             QVERIFY(pressRowButton(t, 0, 5, QStringLiteral("Settle Panel EFT"), false));
             QCoreApplication::processEvents();
-            QCOMPARE(seen, (QStringList{"Settle Insurer Remittance \u2014 CLM-INS-0001",
-                                        "Enter EFT / Remittance Reference from SHA (Social Health Authority) (KES 6,800.00):",
-                                        "EFT-CLM-INS-0001"}));
+            // A claim settled since the fill asks nothing.
+            const QStringList asked{"Settle Insurer Remittance \u2014 CLM-INS-0001",
+                                    "Enter EFT / Remittance Reference from SHA (Social Health Authority) (KES 6,800.00):",
+                                    "EFT-CLM-INS-0001"};
+            QCOMPARE(seen, settledElsewhere ? QStringList() : asked);
             const InsuranceSplitClaimRecord c = f.store().getInsuranceSplitClaims(PosFixture::kTenant).at(0);
             if (answer.isEmpty()) {
                 QCOMPARE(toastTextsOn(d->window()), QStringList());
@@ -234,11 +236,11 @@ private slots:
                 return;
             }
             if (settledElsewhere) {
-                QCOMPARE(toastTextsOn(d->window()),
-                         (QStringList{"Settlement Error", "This insurance panel claim is already settled."}));
+                QCOMPARE(toastTextsOn(d->window()), recordChangedToast());
                 QCOMPARE(claimsValue(f), before);
-                // The table is left as it was filled.
-                QCOMPARE(rowButtonTexts(t, 0, 5, false), QStringList{"Settle Panel EFT"});
+                // The table is filled again: the claim settled elsewhere, with no button.
+                QCOMPARE(cellText(t, 0, 5), QStringLiteral("\u2713 Settled (SHA-DIRECT)"));
+                QCOMPARE(rowButtonTexts(t, 0, 5, false), QStringList());
                 return;
             }
             QCOMPARE(toastTextsOn(d->window()), (QStringList{"Panel Claim Settled \u2014 CLM-INS-0001",
@@ -309,10 +311,9 @@ private slots:
         QTest::newRow("no prescriber") << "Achieng Odhiambo" << "" << false
                                        << QStringList{"Rx Compliance Blocked",
                                                       "Enter licensed prescriber registration # or agro-chemical permit #."};
-        QTest::newRow("refilled out elsewhere")
-            << "Achieng Odhiambo" << "Dr. KMPDC-4421" << true
-            << QStringList{"Refill Blocked",
-                           "All authorized prescription refills have been exhausted \u2014 new clinician Rx required."};
+        // Refilled since the fill: the record changed, the row shows it as stored.
+        QTest::newRow("refilled out elsewhere") << "Achieng Odhiambo" << "Dr. KMPDC-4421" << true
+                                                << recordChangedToast();
     }
     void prescriptionRefusals()
     {
@@ -336,7 +337,7 @@ private slots:
                 QCOMPARE(toastTextsOn(d->window()), toast);
                 QVERIFY(newestToastIsWarningOn(d->window()));
                 QCOMPARE(rxValue(f), before);
-                QCOMPARE(cellText(t, 0, 3), QStringLiteral("1 left (1/2)")); // as it was filled
+                QCOMPARE(cellText(t, 0, 3), QStringLiteral("0 left (2/2)")); // with the refill elsewhere
                 return;
             }
             typeRx(d, patient, prescriber, 3);

@@ -419,25 +419,20 @@ private slots:
         });
     }
 
-    // A row already finished behind the desk's back (another till) is the store's refusal under
-    // the desk's title: the stored record keeps its first settlement, no second document, and the
-    // list is read again, so the row shows its final texts.
+    // A row already finished behind the desk's back (another till) says the record changed: the
+    // stored record keeps its first settlement, no second document, and the list is read again,
+    // so the row shows its final texts.
     void aRowFinishedElsewhereIsRefused_data()
     {
         QTest::addColumn<QString>("desk");
         QTest::addColumn<QString>("button");
-        QTest::addColumn<QStringList>("toast");
-        QTest::newRow("hostel") << "HST-RM" << "Warden Clear"
-                                << QStringList{"Clearance Blocked", "Hostel allocation HST-RM-0001 has already been cleared."};
-        QTest::newRow("event") << "EVT-TKT" << "Sell +10 & Settle"
-                               << QStringList{"Box Office Blocked",
-                                              "Event campaign EVT-TKT-0001 is already settled and closed."};
+        QTest::newRow("hostel") << "HST-RM" << "Warden Clear";
+        QTest::newRow("event") << "EVT-TKT" << "Sell +10 & Settle";
     }
     void aRowFinishedElsewhereIsRefused()
     {
         QFETCH(QString, desk);
         QFETCH(QString, button);
-        QFETCH(QStringList, toast);
         PosFixture f;
         QVERIFY(f.open());
         const QString tenant = PosFixture::kTenant;
@@ -456,7 +451,7 @@ private slots:
                     QStringLiteral("M-Pesa")));
             const QString settled = hdeStored(f, desk);
             const int documents = int(f.store().getNewestDocuments(tenant, 100).size());
-            QCOMPARE(pressRowReadToast(d, 0, last, button), toast);
+            QCOMPARE(pressRowReadToast(d, 0, last, button), recordChangedToast());
             QVERIFY(newestToastIsWarningOn(d->window()));
             QCOMPARE(hdeStored(f, desk), settled);
             QCOMPARE(int(f.store().getNewestDocuments(tenant, 100).size()), documents);

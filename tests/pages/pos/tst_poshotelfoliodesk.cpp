@@ -229,22 +229,19 @@ private slots:
         });
     }
 
-    // A folio checked out elsewhere while the desk is open: either row step is refused under "Not
-    // saved" with the store's text, nothing is stored and the row keeps its buttons.
+    // A folio checked out elsewhere while the desk is open: either row step asks nothing and says
+    // the record changed, nothing is stored and the row shows the folio closed, with no step left.
     void aFolioClosedElsewhereIsRefused_data()
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("answer");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("checkout") << "Checkout" << "" << "This guest folio is already checked out.";
-        QTest::newRow("night audit") << "+1 Night / Charge" << "0"
-                                     << "Cannot post Night Audit to a checked-out guest folio.";
+        QTest::newRow("checkout") << "Checkout" << "";
+        QTest::newRow("night audit") << "+1 Night / Charge" << "0";
     }
     void aFolioClosedElsewhereIsRefused()
     {
         QFETCH(QString, button);
         QFETCH(QString, answer);
-        QFETCH(QString, text);
         PosFixture f;
         QVERIFY(f.open());
         inHotelFolios(f, [&](QDialog* d) {
@@ -252,13 +249,14 @@ private slots:
             QVERIFY(f.store().checkoutHotelGuestFolio(PosFixture::kTenant, storedHotelFolio(f).id,
                                                       QStringLiteral("Cash"), nullptr));
             const QString before = f.store().getSecret(kHotelFolioKey);
+            QStringList asked;
             if (!answer.isEmpty())
-                answerPrompts({answer}, nullptr);
-            QCOMPARE(pressHotelRowReadToast(d, 0, button), (QStringList{"Not saved", text}));
+                answerPrompts({answer}, &asked);
+            QCOMPARE(pressHotelRowReadToast(d, 0, button), recordChangedToast());
             QVERIFY(newestToastIsWarningOn(d->window()));
+            QCOMPARE(asked, QStringList());
             QCOMPARE(f.store().getSecret(kHotelFolioKey), before);
-            QCOMPARE(hotelRowButtons(d, 0),
-                     (QStringList{"+1 Night / Charge", "Checkout"}));
+            QCOMPARE(hotelRowButtons(d, 0), QStringList());
         });
     }
 };

@@ -145,11 +145,11 @@ private slots:
                                               << QStringList{"Laundry Intake Blocked",
                                                              "Enter customer name, garment items summary, and total "
                                                              "cleaning/alteration charge."};
-        QTest::newRow("tag gone") << 0 << true << QStringList{"Laundry Error", "Laundry garment ticket not found."};
+        QTest::newRow("tag gone") << 0 << true << recordChangedToast();
         QTest::newRow("waybill without receiver") << 1 << false
                                                   << QStringList{"Waybill Blocked",
                                                                  "Enter parcel sender name and receiver name."};
-        QTest::newRow("waybill gone") << 1 << true << QStringList{"Not saved", "Cargo waybill not found."};
+        QTest::newRow("waybill gone") << 1 << true << recordChangedToast();
     }
     void refusedStepsChangeNothing()
     {
@@ -170,7 +170,7 @@ private slots:
                 QCOMPARE(pressRowReadToast(d, 0, 5, desk == 0 ? QStringLiteral("Hang Ready") : QStringLiteral("Mark Arrived")),
                          toast);
                 QVERIFY(newestToastIsWarningOn(d->window()));
-                QCOMPARE(rowCount(t), 1); // as it was filled
+                QCOMPARE(rowCount(t), 0); // filled again from the list as stored
                 QCOMPARE(f.store().getSecret(key), QStringLiteral("[]"));
                 return;
             }

@@ -412,7 +412,8 @@ private slots:
     }
 
     // The store's refusals: under the step's title with the store's text, nothing stored (no
-    // document, no change signal), the form as typed and the table as it was filled.
+    // document, no change signal), the form as typed and the table as it was filled. An order
+    // dispensed from another desk since the fill says the record changed, the table filled again.
     void refusalsChangeNothing_data()
     {
         QTest::addColumn<int>("desk");
@@ -435,8 +436,7 @@ private slots:
                    "Rx Order Blocked",
                    "Enter patient name, valid pupillary distance PD (40\u201380 mm), and eyewear package price."};
         QTest::newRow("dispensed from another desk")
-            << int(OpticalDesk) << 3
-            << QStringList{"Dispense Blocked", "Eyewear order OPT-LEN-0001 has already been dispensed."};
+            << int(OpticalDesk) << 3 << recordChangedToast();
     }
     void refusalsChangeNothing()
     {
@@ -477,7 +477,10 @@ private slots:
             QCOMPARE(millingOpticalReceipts(f), receipts);
             QCOMPARE(changes.count(), 0);
             QCOMPARE(millingOpticalForm(d), form);
-            QCOMPARE(millingOpticalRows(t), rows);
+            if (refusal == 3)
+                QCOMPARE(rowButtonTexts(t, 0, 5, false), QStringList());
+            else
+                QCOMPARE(millingOpticalRows(t), rows);
         });
     }
 };

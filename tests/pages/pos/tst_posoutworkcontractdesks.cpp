@@ -433,13 +433,16 @@ private slots:
         QTest::addColumn<QStringList>("toast");
         const QStringList notSaved{"Not saved", "The change could not be stored."};
         QTest::newRow("outwork dispatch without a vendor") << int(Outwork) << "dispatch" << "" << notSaved;
-        QTest::newRow("outwork received back once gone") << int(Outwork) << " Receive & Post Bill" << "gone" << notSaved;
+        // A record gone or changed since the fill: the record changed, the table filled again.
+        QTest::newRow("outwork received back once gone") << int(Outwork) << " Receive & Post Bill" << "gone"
+                                                         << recordChangedToast();
         QTest::newRow("outwork loaded, its billing not stored") << int(Outwork) << " Load POS" << "writes" << notSaved;
         QTest::newRow("outwork loaded while the sale is paid")
             << int(Outwork) << " Load POS" << "paying"
             << QStringList{"Sale Being Paid",
                            "Finish or cancel the payment first: the cart cannot change while its sale is being paid."};
-        QTest::newRow("contract visit past the last") << int(Contracts) << " Log Preventive Visit" << "visits" << notSaved;
+        QTest::newRow("contract visit past the last") << int(Contracts) << " Log Preventive Visit" << "visits"
+                                                      << recordChangedToast();
         QTest::newRow("contract enrolment not stored") << int(Contracts) << "enrol" << "writes" << notSaved;
     }
     void refusedStepsChangeNothing()
@@ -489,8 +492,9 @@ private slots:
             const bool paying = fault == QLatin1String("paying");
             QCOMPARE(paying ? f.toasts() : shownToast, toast);
             QVERIFY(newestToastIsWarningOn(paying ? f.page().window() : d->window()));
-            QCOMPARE(rowCount(t), 1);
-            QCOMPARE(cellText(t, 0, 4), shown);
+            QCOMPARE(rowCount(t), fault == QLatin1String("gone") ? 0 : 1);
+            if (fault != QLatin1String("gone") && fault != QLatin1String("visits"))
+                QCOMPARE(cellText(t, 0, 4), shown);
             QCOMPARE(int(f.store().getDocuments(PosFixture::kTenant, QStringLiteral("invoice")).size()), documents);
             open = d->isVisible();
         });

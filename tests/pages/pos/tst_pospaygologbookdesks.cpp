@@ -341,9 +341,8 @@ private slots:
             inPaygoDesk(f, look);
     }
 
-    // A row's step the store refuses (the record paid off or gone behind the desk) shows the
-    // store's text as a warning and changes nothing stored. The instalment leaves the table as it
-    // was; the logbook's steps read the list again, so a logbook gone leaves the table.
+    // A row's step on a record paid off or gone behind the desk asks nothing, says the record
+    // changed and changes nothing stored; the table is filled again from the list as stored.
     void aRefusedRowStepSaysWhy_data()
     {
         QTest::addColumn<bool>("logbook");
@@ -351,17 +350,10 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QStringList>("toast");
         QTest::addColumn<int>("rowsAfter");
-        QTest::newRow("instalment on a kit paid off")
-            << false << false << kMint
-            << QStringList{"Not saved", "This PAYGO solar/irrigation kit is already 100% paid and permanently unlocked."}
-            << 1;
-        QTest::newRow("instalment on a kit gone")
-            << false << true << kMint << QStringList{"Not saved", "PAYGO asset account not found."} << 1;
-        QTest::newRow("lessons on a logbook gone")
-            << true << true << "+5 Lessons" << QStringList{"Not saved", "Driving practical logbook not found."} << 0;
-        QTest::newRow("clearance on a logbook gone")
-            << true << true << "Clear Exam" << QStringList{"Exam Gate Blocked", "Driving practical logbook not found."}
-            << 0;
+        QTest::newRow("instalment on a kit paid off") << false << false << kMint << recordChangedToast() << 1;
+        QTest::newRow("instalment on a kit gone") << false << true << kMint << recordChangedToast() << 0;
+        QTest::newRow("lessons on a logbook gone") << true << true << "+5 Lessons" << recordChangedToast() << 0;
+        QTest::newRow("clearance on a logbook gone") << true << true << "Clear Exam" << recordChangedToast() << 0;
     }
     void aRefusedRowStepSaysWhy()
     {
@@ -395,9 +387,11 @@ private slots:
             QVERIFY(newestToastIsWarningOn(d->window()));
             QCOMPARE(f.store().getSecret(key), before);
             QCOMPARE(rowCount(t), rowsAfter);
+            QCOMPARE(seen.title, QString());
+            // A kit paid off shows what was paid, with no instalment left to take.
             if (rowsAfter > 0) {
-                QCOMPARE(cellText(t, 0, 2), shownPaid);
-                QCOMPARE(rowButtonTexts(t, 0, 5, false), QStringList{button});
+                QVERIFY(cellText(t, 0, 2) != shownPaid);
+                QCOMPARE(rowButtonTexts(t, 0, 5, false), QStringList());
             }
         };
         if (logbook)

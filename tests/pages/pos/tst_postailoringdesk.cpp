@@ -245,9 +245,10 @@ private slots:
         });
     }
 
-    // The store's refusals: the form's under its own title, a row's as "Not saved" with the
-    // store's text; the table as it was filled (its buttons still there), the stored cards byte for
-    // byte, no receipt, and what was typed kept.
+    // The store's refusal of the form under its own title, the table as it was filled (its buttons
+    // still there); a row's step on a card collected or gone since the fill says the record
+    // changed, the table filled again. Either way the stored cards byte for byte, no receipt, and
+    // what was typed kept.
     void refusedStepsChangeNothing_data()
     {
         QTest::addColumn<QString>("step");  // the row's button; empty: the form's save
@@ -257,16 +258,10 @@ private slots:
             << QString() << 0
             << QStringList{"Fitting Card Blocked",
                            "Enter client name, garment description, and agreed tailoring price."};
-        QTest::newRow("fitting a card collected elsewhere")
-            << "Ready Fit" << 1
-            << QStringList{"Not saved", "This bespoke garment fitting card has already been collected."};
-        QTest::newRow("collecting a card collected elsewhere")
-            << "Collect & Pay" << 1
-            << QStringList{"Not saved", "This bespoke garment fitting card has already been collected."};
-        QTest::newRow("fitting a card gone")
-            << "Ready Fit" << 2 << QStringList{"Not saved", "Tailoring fitting card not found."};
-        QTest::newRow("collecting a card gone")
-            << "Collect & Pay" << 2 << QStringList{"Not saved", "Tailoring fitting card not found."};
+        QTest::newRow("fitting a card collected elsewhere") << "Ready Fit" << 1 << recordChangedToast();
+        QTest::newRow("collecting a card collected elsewhere") << "Collect & Pay" << 1 << recordChangedToast();
+        QTest::newRow("fitting a card gone") << "Ready Fit" << 2 << recordChangedToast();
+        QTest::newRow("collecting a card gone") << "Collect & Pay" << 2 << recordChangedToast();
     }
     void refusedStepsChangeNothing()
     {
@@ -295,7 +290,13 @@ private slots:
             QCOMPARE(tailoringReceipts(f), receipts);
             QCOMPARE(inputShowing(d, "Client Full Name")->text(), QStringLiteral("Njeri Wambui"));
             QCOMPARE(tailoringFee(d)->value(), 18500.0);
-            QCOMPARE(rowCount(t), 1);
+            QCOMPARE(rowCount(t), elsewhere == 2 ? 0 : 1);
+            if (elsewhere == 1) {
+                QCOMPARE(rowButtonTexts(t, 0, kTailoringAction, false), QStringList());
+                return;
+            }
+            if (elsewhere == 2)
+                return;
             QCOMPARE(cellText(t, 0, kTailoringStatus), QStringLiteral("Cutting sewing"));
             QCOMPARE(rowButtonTexts(t, 0, kTailoringAction, false), (QStringList{"Ready Fit", "Collect & Pay"}));
         });

@@ -433,9 +433,9 @@ private slots:
         QCOMPARE(signedPlan.latest_rom_progress_notes, note.trimmed());
     }
 
-    // A session refused is the store's text under the clinical gate's title, whatever the reason:
-    // no note typed (as the desk opens), blanks for one, or a plan whose sessions another desk
-    // signed meanwhile. Nothing is signed or told, the rows keep their buttons, the note its text.
+    // A session refused is the store's text under the clinical gate's title when no note is typed
+    // (as the desk opens) or blanks stand for one; a plan whose sessions another desk signed
+    // meanwhile says the record changed. Nothing is signed or told, the note keeps its text.
     void aSessionRefusalChangesNothing_data()
     {
         QTest::addColumn<QString>("note");
@@ -443,8 +443,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("the note as the desk opens") << QString() << false << kRomGate;
         QTest::newRow("blanks for a note") << "   " << false << kRomGate;
-        QTest::newRow("the last session signed elsewhere") << "Flexion 110 deg" << true
-            << "All booked rehab sessions for PHY-RHB-0001 are already completed.";
+        QTest::newRow("the last session signed elsewhere") << "Flexion 110 deg" << true << QString();
     }
     void aSessionRefusalChangesNothing()
     {
@@ -468,13 +467,18 @@ private slots:
             const QString before = towPhysioDonorStored(f, Physio);
             const QString sessions = cellText(registerTable(d), 0, 2);
             QSignalSpy changed(&f.store(), &VaultDatabase::dataChanged);
+            // A plan signed off elsewhere since the fill: the record changed, its row as stored.
             QCOMPARE(pressRowReadToast(d, 0, kPhysioActionColumn, kLogSession),
-                     (QStringList{"Physio Clinical Gate Blocked", text}));
+                     signedElsewhere ? recordChangedToast() : (QStringList{"Physio Clinical Gate Blocked", text}));
             QVERIFY(newestToastIsWarningOn(d->window()));
             QCOMPARE(towPhysioDonorStored(f, Physio), before);
             QCOMPARE(changed.count(), 0);
-            QCOMPARE(cellText(registerTable(d), 0, 2), sessions);
-            QCOMPARE(rowButtonTexts(registerTable(d), 0, kPhysioActionColumn, false), QStringList{kLogSession});
+            if (signedElsewhere) {
+                QVERIFY(cellText(registerTable(d), 0, 2) != sessions);
+            } else {
+                QCOMPARE(cellText(registerTable(d), 0, 2), sessions);
+                QCOMPARE(rowButtonTexts(registerTable(d), 0, kPhysioActionColumn, false), QStringList{kLogSession});
+            }
             QCOMPARE(romNote->text(), note);
         });
     }

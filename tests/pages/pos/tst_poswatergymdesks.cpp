@@ -285,8 +285,8 @@ private slots:
         QCOMPARE(f.store().getGymCoworkAccessPasses(PosFixture::kTenant).at(0).freeze_days_applied, 7);
     }
 
-    // A pass removed behind the desk is no freeze nor unfreeze to confirm: the warning with the
-    // store's text, the list read again and nothing written.
+    // A pass removed behind the desk is no freeze nor unfreeze to confirm: the record changed, the
+    // list read again and nothing written.
     void aPassGoneBehindTheDeskIsNotSaved_data()
     {
         QTest::addColumn<bool>("frozenFirst");
@@ -306,7 +306,7 @@ private slots:
                 pressRowReadToast(d, 0, 5, QStringLiteral("Freeze +7d"));
             QCOMPARE(rowButtonTexts(registerTable(d), 0, 5, false), QStringList{button});
             QVERIFY(f.store().setSecret(kGymPassKey, QStringLiteral("[]")));
-            QCOMPARE(pressRowReadToast(d, 0, 5, button), (QStringList{"Not saved", "Access pass not found."}));
+            QCOMPARE(pressRowReadToast(d, 0, 5, button), recordChangedToast());
             QVERIFY(newestToastIsWarningOn(d->window()));
             QCOMPARE(rowCount(registerTable(d)), 0);
         });

@@ -253,7 +253,8 @@ private slots:
         QTEST(drawerPayouts(f), "payouts");
     }
 
-    // Paid meanwhile from another open copy: the refused approval is said so and the row shows paid.
+    // Paid meanwhile from another open copy: the approval says the record changed and the row shows
+    // paid.
     void anApprovalRefusedIsShown()
     {
         StaffFixture f;
@@ -268,7 +269,7 @@ private slots:
             clearToastsOn(d);
             approve->click();
             f.settle();
-            QCOMPARE(toastTextsOn(d), QStringList({"Not saved", "The change could not be stored."}));
+            QCOMPARE(toastTextsOn(d), recordChangedToast());
             QCOMPARE(cellText(registerTable(d), 0, 5), QStringLiteral("Paid"));
         }));
         QCOMPARE(storedClaim(f, QStringLiteral("CLM-0001")).payment_method, QStringLiteral("M-Pesa"));

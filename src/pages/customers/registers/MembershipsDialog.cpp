@@ -83,7 +83,7 @@ constexpr RecordAction<Pass> kPassActions[] = {
      .store = [](RegisterDialog& d, Pass& p, QString* error) { return d.store().checkInMembershipVisit(d.tenant(), p.id, error); },
      .doneTitle = {"Visit Checked In \u2014 %1", &Pass::pass_number}, .doneDetail = {"%1", &Pass::customer_name}},
     // The pass as stored now, not the row's copy: a check-in or renewal since the fill counts.
-    {.button = &kPassRenew, .column = 5, .stored = true, .store = [](RegisterDialog& d, Pass& pass, QString*) {
+    {.button = &kPassRenew, .column = 5, .store = [](RegisterDialog& d, Pass& pass, QString*) {
          FinancialDocument receipt;
          const bool renewed = d.store().enrollOrRenewMembership(d.tenant(), pass, passMethod(d), &receipt);
          pass.last_receipt_number = receipt.doc_number;

@@ -69,7 +69,7 @@ constexpr RecordAction<Campaign> kActions[] = {
     {.button = &kBook, .saveWithError = &VaultDatabase::bookAdvertisingSpotCampaign, .refusedTitle = "Booking Blocked",
      .doneTitle = {"Campaign Booked \u2014 %1", &Campaign::campaign_number},
      .doneDetail = {"%1", &Campaign::advertiser_agency_name}},
-    {.button = &kVerify, .column = Action, .offered = &awaitingAiring, .doneText = "\u2713 Billed", .stored = true,
+    {.button = &kVerify, .column = Action, .offered = &awaitingAiring, .doneText = "\u2713 Billed",
      .sheet = &kAiring, .sheetForm = kAiringBindings, .post = &verifyAndBill, .refusedTitle = "Make-Good Blocked",
      .fallback = "Nothing was changed.", .doneTitle = {"Campaign Billed"},
      .doneDetail = {.format = "Invoice %1", .posted = true}, .pageChanges = true}};
@@ -149,7 +149,7 @@ constexpr RecordAction<Contract> kActions[] = {
      .post = &postWithDocument<&VaultDatabase::enrollAndBillEquipmentAmcContract, &FinancialDocument::doc_number>,
      .refusedTitle = "AMC Blocked", .doneTitle = {"AMC Enrolled \u2014 %1", &Contract::amc_number},
      .doneDetail = {.format = "Invoice %1", .posted = true}, .pageChanges = true},
-    {.button = &kVisit, .column = Action, .stored = true, .sheet = &kResponse, .sheetForm = kResponseBindings,
+    {.button = &kVisit, .column = Action, .sheet = &kResponse, .sheetForm = kResponseBindings,
      .store = &logVisit, .refusedTitle = "AMC Blocked", .fallback = "Nothing was changed.",
      .doneTitle = {"Preventive Visit Logged"}, .doneDetail = {.make = &visitLogged}}};
 

@@ -182,7 +182,7 @@ constexpr RecordAction<Bag> kActions[] = {
     {.button = &kDispatch, .saveWithError = &VaultDatabase::dispatchCashInTransitBag,
      .refusedTitle = "CIT Dispatch Blocked", .doneTitle = {"Sealed Bag Dispatched \u2014 %1", &Bag::manifest_number},
      .doneDetail = {"%1", &Bag::tamper_seal_serial}},
-    {.button = &kVerify, .column = Action, .offered = &awaitingVault, .doneText = "\u2713 Billed", .stored = true,
+    {.button = &kVerify, .column = Action, .offered = &awaitingVault, .doneText = "\u2713 Billed",
      .sheet = &kCount, .sheetForm = kCountBindings, .post = &verifyAndBill, .refusedTitle = "Dual-Custody Blocked",
      .fallback = "Nothing was changed.", .doneTitle = {"CIT Bag Verified"},
      .doneDetail = {.format = "Invoice %1", .posted = true}, .pageChanges = true}};

@@ -104,9 +104,10 @@ bool billLinks(RegisterDialog& d, const QString& month, int* count, double* tota
 
 // The toggle passes no month, so it never bills; which way it goes is what the row showed.
 template <bool suspend>
-bool toggle(RegisterDialog& d, Account& r, QString*)
+bool toggle(RegisterDialog& d, Account& r, QString* error)
 {
-    return d.store().billIspSubscribersOrToggleSuspension(d.tenant(), QString(), r.id, suspend);
+    return d.store().billIspSubscribersOrToggleSuspension(d.tenant(), QString(), r.id, suspend, nullptr, nullptr,
+                                                          error);
 }
 
 // clang-format off
@@ -137,7 +138,7 @@ constexpr RecordColumn<Account> kColumns[] = {
     {{"Action", ColumnFit::Painted}, {}}};
 constexpr RecordSteps::Batch kMonthRun{
     .call = &billLinks, .doneTitle = "FTTH Links Billed (%1)", .doneDetail = "Generated %1 invoice(s) totaling %2 %3"};
-// A toggle the store refuses (its list unreadable) leaves the rows as they were.
+// A toggle the store refuses (its list unreadable, the link gone) leaves the rows as they were.
 constexpr RecordAction<Account> kActions[] = {
     {.button = &kActivate,
      .post = &industry::paidPost<&VaultDatabase::enrollIspFiberSubscriber>, .refusedTitle = "FTTH Blocked",

@@ -174,7 +174,7 @@ constexpr RecordAction<Batch> kActions[] = {
      .doneDetail = {"Added to catalog stock with zero upfront payable"}, .pageChanges = true},
     // The batch as stored now is the one settled: its unsettled units bound the prompt.
     {.button = &kSettle, .column = PayOnScan, .offered = &openForSettlement, .doneText = "\u2713 Fully Settled",
-     .stored = true, .keepRows = true, .refusedTitle = "Settlement Error",
+     .keepRows = true, .refusedTitle = "Settlement Error",
      .doneTitle = {.format = "Pay-On-Scan Settled \u2014 %1", .posted = true},
      .doneDetail = {.make = [](const RegisterDialog& d, const Batch& b) {
          return b.supplier_name + QStringLiteral(" \u00B7 Paid ")

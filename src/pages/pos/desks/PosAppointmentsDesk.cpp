@@ -96,7 +96,7 @@ constexpr RecordAction<Booking> kBookingActions[] = {
      .pageChanges = true},
     {.button = &kBookingWhatsApp, .column = 6, .shownBy = [](const RegisterDialog& d, const Booking& a) {
          return !a.customer_phone.trimmed().isEmpty() && deskSale(d).gateway(); }, .own = confirmByWhatsApp},
-    {.button = &kBookingCheckout, .column = 6, .offered = [](const Booking& a) { return a.live(); }, .stored = true,
+    {.button = &kBookingCheckout, .column = 6, .offered = [](const Booking& a) { return a.live(); },
      .own = loadToCart}};
 
 // The sale's customer, where there is one, is the one booked; the active staff are the specialists.

@@ -77,7 +77,7 @@ constexpr RecordAction<Container> kContainerActions[] = {
      .doneDetail = {.make = [](const RegisterDialog&, const Container& r) { return r.customer_name + QStringLiteral(" · ") + r.container_type; }},
      .pageChanges = true},
     {.button = &kContainersReturn, .column = 6, .offered = [](const Container& r) { return r.stillOut() > 0; },
-     .doneText = "Settled", .stored = true, .own = returnEmpties}};
+     .doneText = "Settled", .own = returnEmpties}};
 
 // The sale's customer, where there is one, is the one the containers go to.
 bool prefillCustomer(RegisterDialog& d)

@@ -99,9 +99,9 @@ constexpr RecordAction<Dispatch> kDispatchActions[] = {
      .pageChanges = true},
     {.button = &kDispatchGatePass, .column = 6, .file = &kGatePassFile},
     {.button = &kDispatchDeliver, .column = 6, .offered = [](const Dispatch& d) { return d.open() && !d.prepaid(); },
-     .stored = true, .own = deliver},
+     .own = deliver},
     {.button = &kDispatchDeliverPrepaid, .column = 6, .offered = [](const Dispatch& d) { return d.open() && d.prepaid(); },
-     .stored = true, .own = deliver}};
+     .own = deliver}};
 
 // The sale's customer is the recipient and its total the cash to collect; the staff are the riders,
 // each entry carrying the phone.

@@ -102,7 +102,7 @@ bool completeRule(RegisterDialog& d, Promo& rule)
 constexpr RecordAction<Promo> kPromoActions[] = {
     {.button = &kPromoSave, .prepare = completeRule, .save = &VaultDatabase::upsertPromoVoucherRule, .pageChanges = true},
     // Acts on the rule as stored now; a voucher that still holds money is deleted only when confirmed.
-    {.button = &kPromoDelete, .column = 4, .stored = true, .confirmTitle = "Delete Rule?",
+    {.button = &kPromoDelete, .column = 4, .confirmTitle = "Delete Rule?",
      .confirmText = {.make = [](const RegisterDialog& d, const Promo& r) {
          return QStringLiteral("Gift voucher %1 still holds %2. Delete it and its balance?").arg(r.code, d.money(r.remaining_balance)); }},
      .confirmWhen = [](const Promo& r) { return r.isGiftVoucher() && r.remaining_balance > 0.005; },

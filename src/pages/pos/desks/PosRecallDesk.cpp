@@ -90,8 +90,8 @@ void discard(RegisterDialog& d, const Parked& parked)
 }
 
 // A row acts on the parked cart as stored now, not on the copy the row was filled from.
-constexpr RecordAction<Parked> kRecallActions[] = {{.button = &kRecallResume, .column = 4, .stored = true, .own = resume},
-                                                   {.button = &kRecallDiscard, .column = 4, .stored = true, .own = discard}};
+constexpr RecordAction<Parked> kRecallActions[] = {{.button = &kRecallResume, .column = 4, .own = resume},
+                                                   {.button = &kRecallDiscard, .column = 4, .own = discard}};
 
 constexpr RecordRegister<Parked> kPosRecallDesk{
     .frame = {.title = "Recall Parked / Held Sales", .minimum = {680, 400}, .margins = {22, 18, 22, 18},

@@ -155,7 +155,7 @@ constexpr RecordAction<Order> kActions[] = {
      .doneDetail = {.madePosted = [](const RegisterDialog&, const Order&, const QString& bill) {
          return bill.isEmpty() ? QStringLiteral("Ready for customer collection")
                                : QStringLiteral("Posted Vendor A/P ") + bill; }}},
-    {.button = &kLoad, .column = Actions, .offered = &notBilled, .stored = true, .own = &loadToSale}};
+    {.button = &kLoad, .column = Actions, .offered = &notBilled, .own = &loadToSale}};
 constexpr int kStretch[] = {1, 1, 3, 1};
 // clang-format on
 

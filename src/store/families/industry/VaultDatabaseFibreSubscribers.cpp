@@ -15,6 +15,7 @@ ZUVENIKA_RECORD_DEFINE(IspFiberSubscriberAccount, ispFiberSubscriberAccount, ZUV
 
 const FamilySpec<FibreSubscriber> kIspFiberSubscribers{
     .family = FamilyRegistry::ispFiberSubscribers, .initialStatus = "active_online",
+    .notFound = "FTTH subscriber not found.",
     .require = {{.texts = {&FibreSubscriber::subscriber_name, &FibreSubscriber::ont_router_serial},
                  .above = {{&FibreSubscriber::monthly_plan_tariff, 0.01}},
                  .message = "Enter subscriber name, ONT/router CPE serial #, and monthly bandwidth plan tariff."}},
@@ -86,34 +87,40 @@ bool VaultDatabase::enrollIspFiberSubscriber(const QString& tenantId, FibreSubsc
 
 bool VaultDatabase::billIspSubscribersOrToggleSuspension(const QString& tenantId, const QString& billingMonth,
                                                          const QString& subscriberId, bool suspend, int* billedCount,
-                                                         double* billedTotal)
+                                                         double* billedTotal, QString* error)
 {
     int count = 0;
     double total = 0;
     QString month;
     // A month that is no month refuses the toggle of the same call too.
-    const bool done = runMonth(billingMonth, false, &month) && FamilyFrame::operation(*this, [&] {
-        bool toggled = false;
-        QString tenant;
-        if (!subscriberId.trimmed().isEmpty()) {
-            FamilyList<FibreSubscriber> list(*this, kIspFiberSubscribers, tenantId);
-            if (list.unreadable())
-                return list.refuseUnreadable(nullptr);
-            tenant = list.tenant();
-            for (std::size_t i = 0; i < list.records().size(); ++i)
-                if (list.records()[i].id == subscriberId) {
-                    list.edit(i).status = QLatin1String(suspend ? "suspended_nonpayment" : "active_online");
-                    toggled = true;
-                }
-            if (toggled && !list.save(*this, nullptr))
-                return false;
-        }
-        // The run audits what it billed; a toggle that billed nothing is audited here, once.
-        return billMonth(*this, kFibreRun, tenantId, month, &count, &total, nullptr)
-            && (count > 0 || !toggled
-                || FamilyPostings::audit(*this, tenant, QStringLiteral("isp_subscribers_updated"),
-                                         QStringLiteral("info"), ledgerSummary(month, 0, 0), nullptr));
-    });
+    const bool done = runMonth(billingMonth, false, &month) && FamilyFrame::operation(
+        *this,
+        [&] {
+            bool toggled = false;
+            QString tenant;
+            if (!subscriberId.trimmed().isEmpty()) {
+                FamilyList<FibreSubscriber> list(*this, kIspFiberSubscribers, tenantId);
+                if (list.unreadable())
+                    return list.refuseUnreadable(error);
+                tenant = list.tenant();
+                for (std::size_t i = 0; i < list.records().size(); ++i)
+                    if (list.records()[i].id == subscriberId) {
+                        list.edit(i).status = QLatin1String(suspend ? "suspended_nonpayment" : "active_online");
+                        toggled = true;
+                    }
+                // A toggle of no subscriber is no toggle done.
+                if (!toggled)
+                    return failWith(error, QString::fromUtf8(kIspFiberSubscribers.notFound));
+                if (!list.save(*this, error))
+                    return false;
+            }
+            // The run audits what it billed; a toggle that billed nothing is audited here, once.
+            return billMonth(*this, kFibreRun, tenantId, month, &count, &total, error)
+                && (count > 0 || !toggled
+                    || FamilyPostings::audit(*this, tenant, QStringLiteral("isp_subscribers_updated"),
+                                             QStringLiteral("info"), ledgerSummary(month, 0, 0), error));
+        },
+        error);
     if (billedCount)
         *billedCount = done ? count : 0;
     if (billedTotal)

@@ -147,24 +147,29 @@ private slots:
         QCOMPARE(db().getDocuments("t1", "invoice").size(), 2);
     }
 
-    // Calls that change nothing write nothing: an unknown id, no id and no month, and a month that
-    // is no month, which refuses the toggle of the same call too.
+    // Calls that change nothing write nothing: an unknown id (refused with the family's text, not
+    // answered as a toggle done), no id and no month, and a month that is no month, which refuses
+    // the toggle of the same call too.
     void callsThatChangeNothing_data()
     {
         QTest::addColumn<QString>("month");
         QTest::addColumn<QString>("id");
         QTest::addColumn<bool>("answer");
-        QTest::newRow("an unknown id") << "" << "no-such-subscriber" << true;
-        QTest::newRow("the id in another case") << "" << "UPPER" << true;
-        QTest::newRow("no id and no month") << "" << "" << true;
-        QTest::newRow("blanks for both") << "  " << "  " << true;
-        QTest::newRow("a toggle with 2025-3") << "2025-3" << "known" << false;
+        QTest::addColumn<QString>("error");
+        QTest::newRow("an unknown id") << "" << "no-such-subscriber" << false << "FTTH subscriber not found.";
+        QTest::newRow("the id in another case") << "" << "UPPER" << false << "FTTH subscriber not found.";
+        QTest::newRow("an unknown id with a month") << "2025-03" << "no-such-subscriber" << false
+                                                    << "FTTH subscriber not found.";
+        QTest::newRow("no id and no month") << "" << "" << true << "";
+        QTest::newRow("blanks for both") << "  " << "  " << true << "";
+        QTest::newRow("a toggle with 2025-3") << "2025-3" << "known" << false << "";
     }
     void callsThatChangeNothing()
     {
         QFETCH(QString, month);
         QFETCH(QString, id);
         QFETCH(bool, answer);
+        QFETCH(QString, error);
         const IspFiberSubscriberAccount a = enrolled("Amina Otieno", 4500);
         const QString given = id == "known" ? a.id : id == "UPPER" ? a.id.toUpper() : id;
         const QString before = raw();
@@ -172,7 +177,9 @@ private slots:
         QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
         int n = -1;
         double sum = -1;
-        QCOMPARE(db().billIspSubscribersOrToggleSuspension("", month, given, true, &n, &sum), answer);
+        QString said;
+        QCOMPARE(db().billIspSubscribersOrToggleSuspension("", month, given, true, &n, &sum, &said), answer);
+        QCOMPARE(said, error);
         QCOMPARE(n, 0);
         QCOMPARE(sum, 0.0);
         QCOMPARE(raw(), before);

@@ -427,8 +427,8 @@ constexpr int kIspFiberNames = named(&ispFiberSubscriberAccountFromJson, &ispFib
                                      &VaultDatabase::getIspFiberSubscribers);
 bool (VaultDatabase::*const kEnrolSubscriber)(const QString&, IspFiberSubscriberAccount&, const QString&,
                                               FinancialDocument*, QString*) = &VaultDatabase::enrollIspFiberSubscriber;
-bool (VaultDatabase::*const kBillOrToggle)(const QString&, const QString&, const QString&, bool, int*, double*)
-    = &VaultDatabase::billIspSubscribersOrToggleSuspension;
+bool (VaultDatabase::*const kBillOrToggle)(const QString&, const QString&, const QString&, bool, int*, double*,
+                                           QString*) = &VaultDatabase::billIspSubscribersOrToggleSuspension;
 
 constexpr int kGymCoworkNames = named(&gymCoworkAccessPassFromJson, &gymCoworkAccessPassToJson,
                                       &VaultDatabase::getGymCoworkAccessPasses);
