@@ -18,7 +18,8 @@ bool storeOpen(VaultDatabase& db, QWidget*)
 
 QString evidenceMark(const QString& evidence, bool passes)
 {
-    return evidence + (passes ? QStringLiteral(" \u2713") : QStringLiteral(" (not verified)"));
+    const QString mark = passes ? QStringLiteral("\u2713") : QStringLiteral("(not verified)");
+    return evidence.trimmed().isEmpty() ? mark : evidence + u' ' + mark;
 }
 
 QString measuredMark(double value, int decimals, const char* unit, bool passes)

@@ -98,8 +98,8 @@ bool storePresent(VaultDatabase& db, QWidget* page);
 bool storeOpen(VaultDatabase& db, QWidget* page);
 
 // Cells. A mark states what the stored record holds: the evidence of a gate followed by " ✓"
-// only when the record passes its family's gate, else by " (not verified)"; a document's number
-// after "✓ ", or "—" alone while it has none.
+// only when the record passes its family's gate, else by " (not verified)" (the mark alone where
+// no evidence was given); a document's number after "✓ ", or "—" alone while it has none.
 QString evidenceMark(const QString& evidence, bool passes);
 QString measuredMark(double value, int decimals, const char* unit, bool passes);
 QString documentMark(const QString& number);

@@ -537,7 +537,7 @@ private slots:
         inCertifyRegister(f, r, [&](QDialog* d) {
             QTableView* t = registerTable(d);
             QCOMPARE(rowCount(t), 3);
-            const QString unverified = QStringLiteral(" (not verified)");
+            const QString unverified = QStringLiteral("(not verified)");
             // Newest first: the empty reference without its invoice, the failed gate, the passed one.
             QVERIFY2(cellText(t, 0, 2).endsWith(unverified), qPrintable(cellText(t, 0, 2)));
             QVERIFY(!cellText(t, 0, 2).contains(u'\u2713'));

@@ -609,7 +609,7 @@ private slots:
             << R"({"id":"g1","survey_job_number":"GIS-SRV-0007","land_owner_or_developer":"Kamau Estates",
                   "acres_surveyed":0.02,"beacons_verified_cleared":true,"licensed_surveyor_isk_ref":" ",
                   "invoice_doc_number":"INV-10","currency":"KES"})"
-            << QStringList{"  (not verified)", "KES 26,800", "\u2713 INV-10"};
+            << QStringList{"(not verified)", "KES 26,800", "\u2713 INV-10"};
         QTest::newRow("ARC-DSN a fee over its bound, no invoice yet")
             << "ARC-DSN"
             << R"({"id":"a1","design_milestone_number":"ARC-DSN-0007","developer_client_name":"Two Rivers",
@@ -651,7 +651,7 @@ private slots:
             << R"({"id":"y1","assay_batch_number":"ASY-LAB-0007","miner_or_bullion_client":"Rosterman Mine",
                   "samples_assayed":1,"chain_of_custody_seal_intact":true,"chief_assayer_sign_off_ref":"",
                   "invoice_doc_number":"INV-16","currency":"KES"})"
-            << QStringList{" (not verified)", "KES 33,500", "\u2713 INV-16"};
+            << QStringList{"(not verified)", "KES 33,500", "\u2713 INV-16"};
         QTest::newRow("CRB-MRV no flag stored")
             << "CRB-MRV"
             << R"({"id":"c1","carbon_batch_number":"CRB-MRV-0007","offset_buyer_or_corporate_esg":"Acme ESG",

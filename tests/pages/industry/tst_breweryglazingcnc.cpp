@@ -287,7 +287,7 @@ private slots:
         QTest::addColumn<int>("column");
         QTest::addColumn<QString>("shown");
         QTest::newRow("brewery without a stamp")
-            << int(BgcRegister::Brewery) << 3 << QStringLiteral(" (not verified)");
+            << int(BgcRegister::Brewery) << 3 << QStringLiteral("(not verified)");
         QTest::newRow("cnc signed, not passed")
             << int(BgcRegister::Cnc) << 2 << QStringLiteral("Eng. P. Otieno (not verified)");
     }

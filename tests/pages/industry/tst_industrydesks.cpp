@@ -165,7 +165,7 @@ private slots:
         inAidDesk(f, [&](QDialog* d) {
             // A stored count of 0 bills as one aid; no reference, no mark.
             QCOMPARE(cellText(registerTable(d), 0, 3), QStringLiteral("KES 140,000"));
-            QCOMPARE(cellText(registerTable(d), 0, 2), QStringLiteral(" (not verified)"));
+            QCOMPARE(cellText(registerTable(d), 0, 2), QStringLiteral("(not verified)"));
         });
         // The same record without its receipt number.
         const QString key = QStringLiteral("vsat_satellite_backhaul_jobs_") + PosFixture::kTenant;

@@ -416,7 +416,7 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::newRow("PKG-MNF certified, migration not passed")
             << int(PrintRun) << QStringLiteral("KEBS-FOODPKG-2026-600 (not verified)");
-        QTest::newRow("NDT-WLD passed, no inspector") << int(Weld) << QStringLiteral(" (not verified)");
+        QTest::newRow("NDT-WLD passed, no inspector") << int(Weld) << QStringLiteral("(not verified)");
         QTest::newRow("AQP-FNG at 4.2 mg/L") << int(Hatchery) << QStringLiteral("4.2 mg/L (not verified)");
         QTest::newRow("IRR-DRP measured, unsigned") << int(Drip) << QStringLiteral("93.5% (not verified)");
     }

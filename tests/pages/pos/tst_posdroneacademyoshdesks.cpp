@@ -562,7 +562,7 @@ private slots:
             << QStringList{"KCAA-RPA-3 \u2713", "KES 16,200"};
         QTest::newRow("safety training, no accreditation with the gate off")
             << "OSH-TRN" << DaoSeed{[](VaultDatabase& db, const QString& t) { daoCertify(db, t, QString(), true, false); }}
-            << QStringList{" (not verified)", "KES 130,000"};
+            << QStringList{"(not verified)", "KES 130,000"};
         QTest::newRow("safety training, a fee beyond the form's")
             << "OSH-TRN" << DaoSeed{[](VaultDatabase& db, const QString& t) {
                    daoCertify(db, t, QStringLiteral("NITA-1"), true, true, 1, 1234567.6);

@@ -476,7 +476,7 @@ private slots:
                 << i << false << cteText(kCteDesks[i].sample) << below[i]
                 << cteText(kCteDesks[i].sample) + QStringLiteral(" (not verified)") << cteText(floors[i]);
         QTest::newRow("AVN-CHT signed without a reference")
-            << int(CteCharter) << true << "" << 3.5 << " (not verified)" << "KES 375,000";
+            << int(CteCharter) << true << "" << 3.5 << "(not verified)" << "KES 375,000";
         QTest::newRow("FRN-LIT signed, hours at their floor")
             << int(CteForensic) << true << "HC-COMM-AFF-2026-907" << 1.0 << "HC-COMM-AFF-2026-907 \u2713"
             << "KES 134,000";

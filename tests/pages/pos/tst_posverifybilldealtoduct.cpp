@@ -533,13 +533,13 @@ private slots:
             << QStringList{"TIMS-1 \u2713", "KES 3,000,000", "\u2014"};
         QTest::newRow("vehicle verified without a reference")
             << "CAR-DLR" << R"("ntsa_tims_logbook_verified":true,"receipt_doc_number":"RCP-0042")"
-            << QStringList{" (not verified)", "KES 3,000,000", "\u2713 RCP-0042"};
+            << QStringList{"(not verified)", "KES 3,000,000", "\u2713 RCP-0042"};
         QTest::newRow("vehicle with a negative allowance")
             << "CAR-DLR" << R"("trade_in_allowance_credit":-50000,"receipt_doc_number":"RCP-0042")"
-            << QStringList{" (not verified)", "KES 4,200,000", "\u2713 RCP-0042"};
+            << QStringList{"(not verified)", "KES 4,200,000", "\u2713 RCP-0042"};
         QTest::newRow("vehicle priced below its allowance")
             << "CAR-DLR" << R"("vehicle_list_price":900000,"receipt_doc_number":"RCP-0042")"
-            << QStringList{" (not verified)", "KES 0", "\u2713 RCP-0042"};
+            << QStringList{"(not verified)", "KES 0", "\u2713 RCP-0042"};
         QTest::newRow("governor flag not a boolean")
             << "GPS-GOV" << R"("ntsa_calibration_cert_ref":"GOV-1","ntsa_tamper_seal_verified":"yes")"
             << QStringList{"GOV-1 (not verified)", "KES 36,000", "\u2014"};

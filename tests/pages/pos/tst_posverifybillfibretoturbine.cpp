@@ -542,7 +542,7 @@ private slots:
             << R"({"id":"p1","pcr_batch_number":"PCR-LAB-0007","hospital_or_referral_clinic":"Aga Khan",
                   "iso15189_control_and_path_signed":true,"consultant_pathologist_ref":"","receipt_doc_number":"RCP-12",
                   "currency":"KES"})"
-            << QStringList{" (not verified)", "KES 200,000", "\u2713 RCP-12"};
+            << QStringList{"(not verified)", "KES 200,000", "\u2713 RCP-12"};
         QTest::newRow("WND-TRB signed, no receipt yet")
             << "WND-TRB"
             << R"({"id":"w1","turbine_job_number":"WND-TRB-0007","wind_farm_operator_client":"Lake Turkana Wind",

@@ -591,7 +591,7 @@ private slots:
 
     // A register shows what the stored record holds, as another till or an older version left it:
     // a mark only where the record passes its gate (a reading past its bound, a flag not a stored
-    // true, a reference missing: " (not verified)"), "—" for a receipt not issued, a count of 0 or
+    // true, a reference missing: "(not verified)"), "—" for a receipt not issued, a count of 0 or
     // a quantity under one billed as one.
     void theRegisterMarksTheStoredRecord_data()
     {
@@ -648,7 +648,7 @@ private slots:
             << "AIR-MRO"
             << R"({"id":"a1","mro_work_order_number":"AIR-MRO-0007","airline_or_charter_operator":"Jambojet",
                   "licensed_man_hours":0,"kcaa_lae_crs_release_signed":true,"currency":"KES"})"
-            << QStringList{" (not verified)", "KES 519,500", "\u2014"};
+            << QStringList{"(not verified)", "KES 519,500", "\u2014"};
     }
     void theRegisterMarksTheStoredRecord()
     {

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "core/AppConstants.h"
+#include "core/LabelledText.h"
 #include "core/MoneyText.h"
 #include "store/frame/FamilyFields.h"
 #include "store/frame/FamilyRegistry.h"
 #include "store/frame/FamilySpec.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
@@ -274,16 +276,16 @@ inline QString fixed(double value, int decimals)
     return moneyText(value, {.decimals = decimals, .grouped = false});
 }
 
-// Every %1..%n of the format at once: a value that itself holds "%2" is written as it is.
+// Every %1..%n of the format at once, as LabelledText fills it: a value that itself holds "%2" is
+// written as it is, a reference left empty drops its labelled segment.
 template <typename R>
 QString fill(const Text<R>& t, const R& r, double amount, double quantity)
 {
-    QString values[std::size(t.args)];
-    int count = 0;
+    QStringList values;
     for (const Arg<R>& a : t.args) {
         if (a.from == Arg<R>::From::None)
             break;
-        QString& v = values[count++];
+        QString& v = values.emplace_back();
         if (a.from == Arg<R>::From::Amount || a.from == Arg<R>::From::Quantity)
             v = fixed(a.from == Arg<R>::From::Amount ? amount : quantity, a.decimals);
         else if (a.from == Arg<R>::From::Computed)
@@ -295,19 +297,7 @@ QString fill(const Text<R>& t, const R& r, double amount, double quantity)
         else
             v = QString::number(r.*(a.whole));
     }
-    const QString format = QString::fromUtf8(t.format ? t.format : "");
-    QString out;
-    out.reserve(format.size() + 64);
-    for (qsizetype i = 0; i < format.size(); ++i) {
-        const int n = i + 1 < format.size() ? format.at(i + 1).digitValue() : -1;
-        if (format.at(i) == u'%' && n >= 1 && n <= count) {
-            out += values[n - 1];
-            ++i;
-        } else {
-            out += format.at(i);
-        }
-    }
-    return out;
+    return LabelledText::fill(QString::fromUtf8(t.format ? t.format : ""), values);
 }
 
 template <typename R>

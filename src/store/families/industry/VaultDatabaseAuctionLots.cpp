@@ -44,10 +44,15 @@ bool VaultDatabase::knockDownHammerAndSettleLot(const QString& tenantId, const Q
     FinancialDocument receipt;
     const auto settle = [&](FamilyList<AuctionLot>& list, AuctionLot& l) {
         // A cent short still sells: the shortfall is a difference of amounts, never exactly 0.01.
-        if (l.reserve_price_floor - hammerPrice > 0.01 + 1e-6)
+        if (l.reserve_price_floor - hammerPrice > 0.01 + 1e-6) {
+            // Whole numbers, unless the bid and the floor round to the same one: then the cents
+            // that part them are shown.
+            const int decimals = fixed(hammerPrice, 0) == fixed(l.reserve_price_floor, 0) ? 2 : 0;
             return failWith(error, QStringLiteral("Auction Reserve Gate Blocked: Bid %1 %2 is below reserve floor "
                                                   "%1 %3.")
-                                       .arg(l.currency, fixed(hammerPrice, 0), fixed(l.reserve_price_floor, 0)));
+                                       .arg(l.currency, fixed(hammerPrice, decimals),
+                                            fixed(l.reserve_price_floor, decimals)));
+        }
         l.winning_bidder_name = winningBidder.trimmed(), l.hammer_price = hammerPrice;
         l.seller_net_payout_ref = QStringLiteral("AUC-PAY-") + l.lot_number;
         l.status = QStringLiteral("sold_hammer_settled");

@@ -52,9 +52,9 @@ bool VaultDatabase::openOrBillBoreholeDrillingJob(const QString& tenantId, Job& 
             return true;
         Issue doc{.variant = Variant::Invoice, .currency = j.currency, .customer = j.client_site_name,
                   .total = boreholeTotal(j), .failure = QStringLiteral("Failed to generate borehole completion invoice.")};
-        doc.notes = QStringLiteral("Borehole Completion Certificate %1 (Permit %2 · Depth %3m / Casing %4m)")
-                        .arg(j.job_number, j.survey_permit_ref, fixed(j.drilled_depth_meters, 1),
-                             fixed(j.casing_installed_meters, 1));
+        doc.notes = LabelledText::fill(
+            QStringLiteral("Borehole Completion Certificate %1 (Permit %2 · Depth %3m / Casing %4m)"),
+            {j.job_number, j.survey_permit_ref, fixed(j.drilled_depth_meters, 1), fixed(j.casing_installed_meters, 1)});
         doc.lines = {FamilyPostings::line(j.job_number + QStringLiteral(" — Rotary / DTH Borehole Drilling Depth"),
                                           QStringLiteral("m"), j.drilled_depth_meters, j.rate_per_drilled_meter)};
         if (j.casing_installed_meters > 0.01 && j.rate_per_casing_meter > 0.01)

@@ -22,8 +22,8 @@ const FamilySpec<CitBag> kCitBagManifests{
                  .message =
                      "Enter client branch, tamper seal #, armored crew lead, declared cash, and service tariff."}},
     .audit = {.type = "cit_bag_dispatched", .summary = [](const CitBag& b) {
-                  return QStringLiteral("Dispatched %1 (Seal %2 · %3)")
-                      .arg(b.manifest_number, b.tamper_seal_serial, b.client_branch_name);
+                  return LabelledText::fill(QStringLiteral("Dispatched %1 (Seal %2 · %3)"),
+                                            {b.manifest_number, b.tamper_seal_serial, b.client_branch_name});
               }}};
 const Policy<CitBag> industry::kCitBagPolicy{
     .spec = kCitBagManifests, .party = &CitBag::client_branch_name, .document = &CitBag::invoice_doc_number};
@@ -69,12 +69,13 @@ bool VaultDatabase::verifyDualCustodyVaultBagAndBill(const QString& tenantId, co
         const Issue doc{.variant = Variant::Invoice,
                         .currency = b.currency,
                         .customer = b.client_branch_name,
-                        .notes = QStringLiteral("Armored CIT Vault Handover %1 (Seal %2 · Crew %3 -> Vault %4)")
-                                     .arg(b.manifest_number, b.tamper_seal_serial, b.custodian_crew_lead,
-                                          b.receiving_vault_officer),
+                        .notes = LabelledText::fill(
+                            QStringLiteral("Armored CIT Vault Handover %1 (Seal %2 · Crew %3 -> Vault %4)"),
+                            {b.manifest_number, b.tamper_seal_serial, b.custodian_crew_lead, b.receiving_vault_officer}),
                         .lines = {FamilyPostings::line(
-                            QStringLiteral("%1 — Armored Cash-in-Transit & Dual-Custody Vault Processing (Seal %2)")
-                                .arg(b.manifest_number, b.tamper_seal_serial),
+                            LabelledText::fill(
+                                QStringLiteral("%1 — Armored Cash-in-Transit & Dual-Custody Vault Processing (Seal %2)"),
+                                {b.manifest_number, b.tamper_seal_serial}),
                             QStringLiteral("run"), 1, b.armored_run_service_fee)},
                         .total = b.armored_run_service_fee,
                         .failure = QStringLiteral("Failed to issue CIT service tariff invoice.")};

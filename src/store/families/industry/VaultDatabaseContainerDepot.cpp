@@ -23,9 +23,10 @@ const FamilySpec<Stay> kContainerDepotStays{
     .require = {{.texts = {&Stay::consignee_or_clearing_agent, &Stay::container_number_and_size},
                  .message = kEnterStay}},
     .audit = {.type = "icd_container_gated_out", .summary = [](const Stay& s) {
-                  return QStringLiteral("Gated out %1 (%2 · RO %3 · %4 %5)")
-                      .arg(s.release_order_number, s.container_number_and_size, s.customs_release_order_ref, s.currency,
-                           fixed(containerGateOutAmount(s), 0));
+                  return LabelledText::fill(QStringLiteral("Gated out %1 (%2 · RO %3 · %4 %5)"),
+                                            {s.release_order_number, s.container_number_and_size,
+                                             s.customs_release_order_ref, s.currency,
+                                             fixed(containerGateOutAmount(s), 0)});
               }}};
 const Policy<Stay> industry::kContainerDepotPolicy{
     .spec = kContainerDepotStays, .party = &Stay::consignee_or_clearing_agent,
@@ -62,9 +63,9 @@ bool VaultDatabase::releaseContainerAndBillDemurrage(const QString& tenantId, St
         const double amount = containerGateOutAmount(s);
         Issue doc{.method = paymentMethod, .currency = s.currency, .customer = s.consignee_or_clearing_agent,
                   .total = amount, .failure = QStringLiteral("Failed to issue ICD container gate-out receipt.")};
-        doc.notes = QStringLiteral("ICD Container Gate-Out %1 (%2 · Customs RO %3 · %4 chargeable days)")
-                        .arg(s.release_order_number, s.container_number_and_size, s.customs_release_order_ref,
-                             QString::number(containerChargeableDays(s)));
+        doc.notes = LabelledText::fill(QStringLiteral("ICD Container Gate-Out %1 (%2 · Customs RO %3 · %4 chargeable days)"),
+                                       {s.release_order_number, s.container_number_and_size,
+                                        s.customs_release_order_ref, QString::number(containerChargeableDays(s))});
         doc.lines = {FamilyPostings::line(QStringLiteral("%1 — Container Handling & Storage Demurrage (%2)")
                                               .arg(s.release_order_number, s.container_number_and_size),
                                           QStringLiteral("teu"), 1, amount)};

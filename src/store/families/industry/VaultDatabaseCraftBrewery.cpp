@@ -27,9 +27,9 @@ double breweryKegs(const BrewBatch& b)
 const FamilySpec<BrewBatch> kCraftBreweryBatches{
     .family = FamilyRegistry::craftBreweryBatches, .initialStatus = "excise_stamped_stocked",
     .audit = {.type = "brewery_egms_racked", .summary = [](const BrewBatch& b) {
-                  return QStringLiteral("Racked %1 (%2% ABV · %3 kegs · EGMS %4)")
-                      .arg(b.batch_number, fixed(breweryAbv(b), 1), fixed(breweryKegs(b), 0),
-                           b.egms_excise_stamp_batch_ref);
+                  return LabelledText::fill(QStringLiteral("Racked %1 (%2% ABV · %3 kegs · EGMS %4)"),
+                                            {b.batch_number, fixed(breweryAbv(b), 1), fixed(breweryKegs(b), 0),
+                                             b.egms_excise_stamp_batch_ref});
               }}};
 const Policy<BrewBatch> industry::kCraftBreweryPolicy{
     .spec = kCraftBreweryBatches, .party = &BrewBatch::beer_or_wine_style,

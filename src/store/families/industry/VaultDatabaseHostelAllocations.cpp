@@ -105,9 +105,10 @@ bool VaultDatabase::clearHostelRoomAndSettleCaution(const QString& tenantId, con
         return true;
     };
     const FamilyAudit<HostelAllocation> audit{.type = "hostel_room_cleared", .summary = [](const HostelAllocation& a) {
-                                            return QStringLiteral("Cleared %1 (Damage %2 · Caution Refund %3 · Warden %4)")
-                                                .arg(a.allocation_number, fixed(a.room_damage_deduction, 0),
-                                                     fixed(hostelRefundableCaution(a), 0), a.warden_clearance_sign_off);
+                                            return LabelledText::fill(
+                                                QStringLiteral("Cleared %1 (Damage %2 · Caution Refund %3 · Warden %4)"),
+                                                {a.allocation_number, fixed(a.room_damage_deduction, 0),
+                                                 fixed(hostelRefundableCaution(a), 0), a.warden_clearance_sign_off});
                                         }};
     return postedOut(FamilyList<HostelAllocation>::update(*this, kStudentHostelAllocations, tenantId, allocationId, nullptr,
                                                     error,

@@ -54,8 +54,8 @@ bool VaultDatabase::releaseDlpRetentionAndBill(const QString& tenantId, const QS
         r.retention_release_invoice_doc = QStringLiteral("ZERO-RETENTION");
         if (amount > 0.01) {
             const Issue doc{.variant = Variant::Invoice, .currency = r.currency, .customer = r.client_employer_name,
-                            .notes = QStringLiteral("DLP Retention Release %1 (Completion Cert %2)")
-                                         .arg(r.ipc_number, reference),
+                            .notes = LabelledText::fill(QStringLiteral("DLP Retention Release %1 (Completion Cert %2)"),
+                                                        {r.ipc_number, reference}),
                             .lines = {FamilyPostings::line(QStringLiteral("%1 — Post-DLP Retention Release (%2)")
                                                                .arg(r.ipc_number, reference),
                                                            QStringLiteral("ret"), 1, amount)},
@@ -67,8 +67,8 @@ bool VaultDatabase::releaseDlpRetentionAndBill(const QString& tenantId, const QS
         r.status = QStringLiteral("retention_released");
         return FamilyPostings::audit(*this, list.tenant(), QStringLiteral("building_dlp_retention_released"),
                                      QStringLiteral("info"),
-                                     QStringLiteral("Released %1 retention (%2 · Cert %3)")
-                                         .arg(r.ipc_number, fixed(amount, 0), reference),
+                                     LabelledText::fill(QStringLiteral("Released %1 retention (%2 · Cert %3)"),
+                                                        {r.ipc_number, fixed(amount, 0), reference}),
                                      error);
     };
     const bool released = FamilyList<Ipc>::update(

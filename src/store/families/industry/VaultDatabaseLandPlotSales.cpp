@@ -115,8 +115,9 @@ bool VaultDatabase::recordPlotInstallmentOrTransferTitleDeed(const QString& tena
             s.status = QStringLiteral("title_transferred_cleared");
             if (s.stamp_duty_and_transfer_fee > 0.01) {
                 Issue doc{.variant = Variant::Invoice, .currency = s.currency, .customer = s.buyer_full_name_and_id,
-                          .notes = QStringLiteral("Title Deed Transfer & Stamp Duty %1 (Deed %2 · Beacon %3)")
-                                       .arg(s.plot_sale_number, s.title_deed_number, s.surveyor_beacon_ref),
+                          .notes = LabelledText::fill(
+                              QStringLiteral("Title Deed Transfer & Stamp Duty %1 (Deed %2 · Beacon %3)"),
+                              {s.plot_sale_number, s.title_deed_number, s.surveyor_beacon_ref}),
                           .total = s.stamp_duty_and_transfer_fee,
                           .failure = QStringLiteral("Failed to issue stamp duty & title transfer invoice.")};
                 doc.lines = {FamilyPostings::line(QStringLiteral("%1 — Stamp Duty, Consent & Title Transfer (%2)")

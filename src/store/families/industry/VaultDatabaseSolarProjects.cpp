@@ -83,16 +83,17 @@ bool VaultDatabase::certifySolarCocAndBillCommissioning(const QString& tenantId,
         // A balance is a difference of amounts: a cent left is never exactly 0.01.
         return !(balance > 0.01 + 1e-6)
             || invoiceSolarMilestone(*this, list.tenant(), p,
-                                     QStringLiteral("Solar EPC Final Commissioning & Net-Metering CoC %1 (CoC %2 · %3)")
-                                         .arg(p.epc_number, p.coc_certificate_ref, p.epra_licensed_engineer),
+                                     LabelledText::fill(
+                                         QStringLiteral("Solar EPC Final Commissioning & Net-Metering CoC %1 (CoC %2 · %3)"),
+                                         {p.epc_number, p.coc_certificate_ref, p.epra_licensed_engineer}),
                                      QStringLiteral("%1 — Final Commissioning & CoC Sign-Off (%2)")
                                          .arg(p.epc_number, p.coc_certificate_ref),
                                      balance, "Failed to issue commissioning milestone invoice.",
                                      &p.commissioning_invoice_doc, &invoice, error);
     };
     const FamilyAudit<SolarProject> audit{.type = "solar_epc_coc_commissioned", .summary = [](const SolarProject& p) {
-                                              return QStringLiteral("Commissioned %1 (CoC %2)")
-                                                  .arg(p.epc_number, p.coc_certificate_ref);
+                                              return LabelledText::fill(QStringLiteral("Commissioned %1 (CoC %2)"),
+                                                                        {p.epc_number, p.coc_certificate_ref});
                                           }};
     return postedOut(FamilyList<SolarProject>::update(*this, kSolarEpcCocProjects, tenantId, projectId, nullptr, error,
                                                       {.step = certify, .audit = audit,

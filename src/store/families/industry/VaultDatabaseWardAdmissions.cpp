@@ -89,8 +89,9 @@ bool VaultDatabase::dischargeWardPatientAndClearBill(const QString& tenantId, co
                      {.variant = insurer ? Variant::Invoice : Variant::Receipt,
                       .method = insurer ? QStringLiteral("Insurance / NHIF") : paymentMethod, .currency = s.currency,
                       .customer = s.patient_name,
-                      .notes = QStringLiteral("Ward Discharge Final Clearance %1 (%2 · %3d · Cleared by %4)")
-                                   .arg(s.admission_number, s.ward_and_bed_label, days, s.discharge_cleared_by),
+                      .notes = LabelledText::fill(
+                          QStringLiteral("Ward Discharge Final Clearance %1 (%2 · %3d · Cleared by %4)"),
+                          {s.admission_number, s.ward_and_bed_label, days, s.discharge_cleared_by}),
                       .lines = {FamilyPostings::line(QStringLiteral("%1 — Inpatient Discharge Balance (%2 bed-days + "
                                                                     "Theatre/Nursing less Deposit)")
                                                          .arg(s.admission_number, days),
@@ -100,9 +101,10 @@ bool VaultDatabase::dischargeWardPatientAndClearBill(const QString& tenantId, co
                      &settlement, error);
     };
     const FamilyAudit<WardStay> audit{.type = "ward_patient_discharged", .summary = [](const WardStay& s) {
-                                          return QStringLiteral("Discharged %1 (Gross %2 · Net Bal %3 · By %4)")
-                                              .arg(s.admission_number, fixed(wardGrossCharge(s), 0),
-                                                   fixed(wardBalanceDue(s), 0), s.discharge_cleared_by);
+                                          return LabelledText::fill(
+                                              QStringLiteral("Discharged %1 (Gross %2 · Net Bal %3 · By %4)"),
+                                              {s.admission_number, fixed(wardGrossCharge(s), 0),
+                                               fixed(wardBalanceDue(s), 0), s.discharge_cleared_by});
                                       }};
     return postedOut(FamilyList<WardStay>::update(*this, kMedicalWardAdmissions, tenantId, stayId, nullptr, error,
                                                   {.step = discharge, .audit = audit,

@@ -22,9 +22,9 @@ const FamilySpec<SkipManifest> kWasteSkipManifests{
     .family = FamilyRegistry::wasteSkipManifests, .initialStatus = "disposed_invoiced",
     .require = {{.texts = {&SkipManifest::client_estate_or_factory}, .message = kEnterSkipManifest}},
     .audit = {.type = "waste_skip_disposed_invoiced", .summary = [](const SkipManifest& m) {
-                  return QStringLiteral("Disposed %1 (%2 · %3t · Ticket %4)")
-                      .arg(m.manifest_number, m.client_estate_or_factory, fixed(m.landfill_tipping_tonnes, 1),
-                           m.nema_disposal_ticket_ref);
+                  return LabelledText::fill(QStringLiteral("Disposed %1 (%2 · %3t · Ticket %4)"),
+                                            {m.manifest_number, m.client_estate_or_factory,
+                                             fixed(m.landfill_tipping_tonnes, 1), m.nema_disposal_ticket_ref});
               }}};
 const Policy<SkipManifest> industry::kWasteSkipPolicy{
     .spec = kWasteSkipManifests, .party = &SkipManifest::client_estate_or_factory,
@@ -64,8 +64,8 @@ bool VaultDatabase::logAndInvoiceWasteSkipDisposal(const QString& tenantId, Skip
     const auto bill = [&](FamilyList<SkipManifest>& list, SkipManifest& m) {
         Issue doc{.variant = Variant::Invoice, .currency = m.currency, .customer = m.client_estate_or_factory,
                   .total = wasteSkipAmount(m), .failure = QStringLiteral("Failed to issue commercial waste disposal invoice.")};
-        doc.notes = QStringLiteral("Waste Skip-Bin Swap & Landfill Disposal %1 (%2 · NEMA Ticket %3)")
-                        .arg(m.manifest_number, m.skip_bin_size_and_truck, m.nema_disposal_ticket_ref);
+        doc.notes = LabelledText::fill(QStringLiteral("Waste Skip-Bin Swap & Landfill Disposal %1 (%2 · NEMA Ticket %3)"),
+                                       {m.manifest_number, m.skip_bin_size_and_truck, m.nema_disposal_ticket_ref});
         doc.lines = {FamilyPostings::line(
             QStringLiteral("%1 — Commercial Skip-Bin Swaps (%2)").arg(m.manifest_number, m.skip_bin_size_and_truck),
             QStringLiteral("swaps"), wasteSkipSwapsBilled(m), std::max(m.rate_per_skip_swap, 0.0))};

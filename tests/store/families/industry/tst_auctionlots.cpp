@@ -79,9 +79,13 @@ private slots:
         QTest::addColumn<QString>("shown");       // the refusal, or the net payout in the notes
         QTest::newRow("a cent below the reserve") << 500000.0 << 499999.99 << 10.0 << 5.0
                                                   << QList<double>{49999.999, 24999.9995} << "474999.9905";
+        // Whole numbers that would read alike: both with the cents that part them.
         QTest::newRow("two cents below the reserve")
             << 500000.0 << 499999.98 << 10.0 << 5.0 << QList<double>{}
-            << "Auction Reserve Gate Blocked: Bid KES 500000 is below reserve floor KES 500000.";
+            << "Auction Reserve Gate Blocked: Bid KES 499999.98 is below reserve floor KES 500000.00.";
+        QTest::newRow("half a shilling below the reserve")
+            << 500000.0 << 499999.5 << 10.0 << 5.0 << QList<double>{}
+            << "Auction Reserve Gate Blocked: Bid KES 499999.50 is below reserve floor KES 500000.00.";
         QTest::newRow("well below the reserve")
             << 500000.0 << 420000.0 << 10.0 << 5.0 << QList<double>{}
             << "Auction Reserve Gate Blocked: Bid KES 420000 is below reserve floor KES 500000.";

@@ -167,8 +167,8 @@ private slots:
                  QStringLiteral("CIT-BAG-0001 — Armored Cash-in-Transit & Dual-Custody Vault Processing "
                                 "(Seal SEAL-KE-99041)"));
         QCOMPARE(invoice.notes,
-                 QStringLiteral("Armored CIT Vault Handover CIT-BAG-0001 (Seal SEAL-KE-99041 · Crew "
-                                "Crew Commander -> Vault Chief Vault Officer)"));
+                 QStringLiteral("Armored CIT Vault Handover CIT-BAG-0001 (Seal SEAL-KE-99041 · Crew Commander -> "
+                                "Vault Chief Vault Officer)"));
         QCOMPARE(stored().invoice_doc_number, invoice.doc_number);
         QCOMPARE(summariesOf(db(), "cit_bag_verified_billed"),
                  QStringList{"Verified CIT-BAG-0001 -> " + invoice.doc_number});

@@ -64,7 +64,7 @@ private slots:
         QCOMPARE(receipt.payment_method, QStringLiteral("M-Pesa"));
         QCOMPARE(receipt.customer_name, QStringLiteral("Agent Co"));
         QCOMPARE(receipt.grand_total, total);
-        QCOMPARE(receipt.notes, QStringLiteral("ICD Container Gate-Out ICD-CNT-0001 (MSCU-482910-4 · 40ft HC · Customs RO "
+        QCOMPARE(receipt.notes, QStringLiteral("ICD Container Gate-Out ICD-CNT-0001 (MSCU-482910-4 · 40ft HC · Customs "
                                                "RO-1 · %1 chargeable days)")
                                     .arg(chargeable));
         QCOMPARE(receipt.line_items.size(), 1);
@@ -75,7 +75,7 @@ private slots:
         QCOMPARE(line.unit_price, total);
         QCOMPARE(line.tax_rate, 0.0);
         QCOMPARE(summariesOf(db(), "icd_container_gated_out"),
-                 QStringList{QStringLiteral("Gated out ICD-CNT-0001 (MSCU-482910-4 · 40ft HC · RO RO-1 · KES %1)")
+                 QStringList{QStringLiteral("Gated out ICD-CNT-0001 (MSCU-482910-4 · 40ft HC · RO-1 · KES %1)")
                                  .arg(total, 0, 'f', 0)});
     }
 
@@ -113,7 +113,7 @@ private slots:
         if (refusal.isEmpty()) {
             QCOMPARE(receipt.payment_method, QStringLiteral("Cash"));
             QCOMPARE(receipt.notes, QStringLiteral("ICD Container Gate-Out ICD-CNT-0001 (MSCU-482910-4 · 40ft HC · "
-                                                   "Customs RO  · 5 chargeable days)"));
+                                                   "5 chargeable days)"));
         }
     }
 

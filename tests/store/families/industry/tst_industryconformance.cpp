@@ -16,6 +16,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QSignalSpy>
 
 #include <algorithm>
@@ -1838,6 +1839,48 @@ private slots:
         for (const DocumentLineItem& line : doc.line_items)
             QVERIFY(f.sample.isEmpty() || !line.name.contains(f.sample));
         QVERIFY(f.sample.isEmpty() || !(doc.notes + db().getSecurityAuditLog("t1", 1).front().summary).contains(f.sample));
+    }
+
+    // What a record's documents and its audit event say reads right: billed with the gate off and
+    // every reference left empty, no label stands before nothing (" )", two blanks where a value
+    // was, "( ·"); billed with each reference typed as its input's sample shows it, no word is
+    // printed twice ("KEBS KEBS-SM-…", "Crew Crew Commander").
+    void theTextsReadRight_data()
+    {
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<bool>("typed");
+        for (const QString& prefix : industryFamilies().keys()) {
+            QTest::addRow("%s, references empty", qPrintable(prefix)) << prefix << false;
+            QTest::addRow("%s, the sample typed", qPrintable(prefix)) << prefix << true;
+        }
+    }
+    void theTextsReadRight()
+    {
+        fetchFamily();
+        QFETCH(bool, typed);
+        if (f.gateReferences.isEmpty())
+            QSKIP("the family's gate reads no reference");
+        if (typed && f.sample.isEmpty())
+            QSKIP("the family's reference input shows no sample");
+        QJsonObject given = evidenced(1);
+        for (const QString& key : f.gateReferences)
+            given.insert(key, typed ? f.sample : QString());
+        QString error;
+        QVERIFY2(f.billAs(db(), "", given, typed, nullptr, &error), qPrintable(error));
+        QStringList texts;
+        for (const FinancialDocument& doc : db().getDocuments("t1", QString())) {
+            texts << doc.notes;
+            for (const DocumentLineItem& line : doc.line_items)
+                texts << line.name;
+        }
+        for (const SecurityAuditEvent& event : db().getSecurityAuditLog("t1", 10))
+            texts << event.summary;
+        static const QRegularExpression empty(QStringLiteral("[^ ] \\)|  |\\( \u00B7|\u00B7 \\)|\u00B7 \u00B7"));
+        static const QRegularExpression twice(QStringLiteral("(?<![\\w-])([A-Za-z]{2,}) \\1(?![a-z])"));
+        for (const QString& text : std::as_const(texts)) {
+            QVERIFY2(!empty.match(text).hasMatch(), qPrintable(text));
+            QVERIFY2(!twice.match(text).hasMatch(), qPrintable(text));
+        }
     }
 };
 

@@ -191,7 +191,7 @@ private slots:
     {
         caseColumns();
         QTest::newRow("worked") << QJsonObject{} << true << "" << 2340000.0 << 1 << 1.0 << 2340000.0
-                                << "(Westlands Office Block · IPC #04 · QS QS A. Otieno · BORAQS 1187 · Retention Held: "
+                                << "(Westlands Office Block · IPC #04 · QS A. Otieno · BORAQS 1187 · Retention Held: "
                                    "KES 260000) | BLD-IPC-0001 — Certified BOQ Works & Variations Less 10.0% Retention"
                                    " | Certified BLD-IPC-0001 (Kilimani Heights Ltd · Net 2340000 · Ret 260000)";
         QTest::newRow("retention 30 held at 25") << QJsonObject{{"retention_percent", 30}} << true << "" << 1950000.0
@@ -207,7 +207,7 @@ private slots:
             << QJsonObject{{"client_employer_name", "   "}, {"qs_certifier_name_and_reg", ""}} << true << kIpcInput << 0.0
             << 0 << 0.0 << 0.0 << "";
         QTest::newRow("gate off, no surveyor") << QJsonObject{{"qs_certifier_name_and_reg", ""}} << false << ""
-                                               << 2340000.0 << 1 << 1.0 << 2340000.0 << "· QS  · Retention";
+                                               << 2340000.0 << 1 << 1.0 << 2340000.0 << "(Westlands Office Block · IPC #04 · Retention";
     }
     void paymentCertificates() { runCase("BLD-IPC"); }
 
@@ -243,7 +243,7 @@ private slots:
                "mandatory."
             << 0.0 << 0 << 0.0 << 0.0 << "";
         QTest::newRow("gate off, no certificate") << QJsonObject{{"weighbridge_cert_ref", ""}} << false << "" << 40000.0
-                                                  << 2 << 20.0 << 1850.0 << "net · Cert )";
+                                                  << 2 << 20.0 << 1850.0 << "KDM 330Z · 20.0t net)";
     }
     void quarryDispatches() { runCase("QRY-BAL"); }
 
@@ -272,7 +272,7 @@ private slots:
             << QJsonObject{{"client_and_matter_title", "  "}, {"advocate_name_and_lsk_pc_ref", ""}} << true
             << kMatterInput << 0.0 << 0 << 0.0 << 0.0 << "";
         QTest::newRow("gate off, no certificate") << QJsonObject{{"advocate_name_and_lsk_pc_ref", ""}} << false << ""
-                                                  << 155000.0 << 1 << 1.0 << 155000.0 << "(PC  · Client | (PC  · Fee";
+                                                  << 155000.0 << 1 << 1.0 << 155000.0 << "LAW-TRN-0001 (Client | LAW-TRN-0001 (Fee";
     }
     void advocateFeeNotes() { runCase("LAW-TRN"); }
 
@@ -358,7 +358,7 @@ private slots:
                                            << kDosingGate << 0.0 << 0 << 0.0 << 0.0 << "";
         QTest::newRow("gate off, nothing checked")
             << QJsonObject{{"chlorine_or_pesticide_safe_passed", false}, {"supervisor_site_sign_off", ""}} << false << ""
-            << 57000.0 << 1 << 1.0 << 57000.0 << "· Signed )";
+            << 57000.0 << 1 << 1.0 << 57000.0 << "Grounds · Weekly)";
     }
     void siteMaintenanceVisits() { runCase("LND-MNT"); }
 
@@ -388,7 +388,7 @@ private slots:
             << 0.0 << 0 << 0.0 << 0.0 << "";
         QTest::newRow("gate off, nothing checked")
             << QJsonObject{{"nema_ewaste_permit_cleared", false}, {"nist_data_wipe_cert_ref", ""}} << false << ""
-            << 44800.0 << 1 << 320.0 << 140.0 << "Servers · NIST  · NEMA Cleared)";
+            << 44800.0 << 1 << 320.0 << 140.0 << "Servers · NEMA Cleared)";
     }
     void ewasteLots() { runCase("EWS-ITD"); }
 

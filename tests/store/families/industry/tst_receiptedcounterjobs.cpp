@@ -152,7 +152,7 @@ private slots:
                                           << "(0 kWh)" << "KES 18000)";
         *row("berth: a blank clearance, gate off")
             << "MAR-BRH" << CounterValues{{"harbor_master_clearance_ref", "  "}} << false << "" << "M-Pesa" << 48450.0
-            << "1@48450" << "" << "Clearance   )" << "Slipway" << "KES 48450)";
+            << "1@48450" << "" << QString::fromUtf8("42ft × 5n)") << "Slipway" << "KES 48450)";
         *row("lodge: three lines") << "LDG-SAF" << CounterValues{} << true << "" << "M-Pesa" << 185000.0
                                    << "1@135000|1@36000|1@14000" << ""
                                    << QString::fromUtf8("Safari Lodge Guest Folio LDG-SAF-0001 (Mara River Luxury Tent "

@@ -91,8 +91,8 @@ private slots:
             << "SPT-ACD" << SharedValues{{"kit_and_jersey_bundle_fee", -900}} << " " << " " << 18000.0 << 1.0 << 18000.0
             << "Medical Waiver Signed)" << "Training Kit" << "KES 18000)";
         QTest::newRow("academy: no discipline") << "SPT-ACD" << SharedValues{{"discipline_and_age_group", ""}} << ""
-            << "M-Pesa" << 22500.0 << 1.0 << 22500.0 << u8("SPT-ACD-0001 ( · Medical Waiver Signed)")
-            << "Training Kit ()" << "KES 22500)";
+            << "M-Pesa" << 22500.0 << 1.0 << 22500.0 << u8("SPT-ACD-0001 (Medical Waiver Signed)")
+            << "Training Kit" << "KES 22500)";
         QTest::newRow("waste: 420 kg at 165") << "BIO-WST" << SharedValues{} << "" << "Cash" << 69300.0 << 420.0 << 165.0
             << u8("Biomedical Autoclave Manifest BIO-WST-0001 (Infectious Sharps & Red-Bag Waste · 18 Bins · 420 kg · "
                   "NEMA REF-77)")

@@ -179,7 +179,7 @@ private slots:
         QCOMPARE(b.batch_number, QStringLiteral("BRW-KGG-0001"));
         QCOMPARE(b.status, QStringLiteral("excise_stamped_stocked"));
         QCOMPARE(summariesOf(db(), "brewery_egms_racked"),
-                 QStringList{"Racked BRW-KGG-0001 (5.8% ABV · 20 kegs · EGMS EGMS-KE-2026-00017)"});
+                 QStringList{"Racked BRW-KGG-0001 (5.8% ABV · 20 kegs · EGMS-KE-2026-00017)"});
         QCOMPARE(itemDiffers(db(), b.keg_stock_item_id,
                              {"BRW-BRW-KGG-0001", "Savannah Pale Ale · 30L Kegs (5.8% ABV · BRW-KGG-0001)", "kegs", 20,
                               13500, 7500}),
@@ -235,10 +235,12 @@ private slots:
             QVERIFY(summariesOf(db(), "brewery_egms_racked").isEmpty());
             return;
         }
-        // The reference as given, untrimmed; with none, "EGMS " closes on the parenthesis.
+        // The reference as given, untrimmed; with none, no "EGMS" before nothing.
         QCOMPARE(summariesOf(db(), "brewery_egms_racked"),
-                 QStringList{QStringLiteral("Racked BRW-KGG-0001 (%1% ABV · %2 kegs · EGMS %3)")
-                                 .arg(abv, QString::number(kegs), reference)});
+                 QStringList{reference.trimmed().isEmpty()
+                                 ? QStringLiteral("Racked BRW-KGG-0001 (%1% ABV · %2 kegs)").arg(abv, QString::number(kegs))
+                                 : QStringLiteral("Racked BRW-KGG-0001 (%1% ABV · %2 kegs · EGMS %3)")
+                                       .arg(abv, QString::number(kegs), reference)});
         const InventoryItem item = stored(db(), b.keg_stock_item_id);
         QCOMPARE(item.stock_qty, double(kegs));
         QCOMPARE(item.name, QStringLiteral("Savannah Pale Ale · 30L Kegs (%1% ABV · BRW-KGG-0001)").arg(abv));

@@ -194,7 +194,7 @@ private slots:
                                       << "Dispensed AUD-HRG-0001 (Rift Quarry Works · KMPDC-AUD-CLIN-2026-418 · KES 265000)";
         QTest::newRow("satellite link") << "SAT-LNK" << 540000.0 << "receipt" << "paid" << "Bank Transfer"
                                         << "VSAT Link SAT-LNK-0001 (1.8m Ku-Band VSAT + Enterprise LEO Failover + Mast · "
-                                           "8.4 dB · CAK CAK-VSAT-RF-2026-774)"
+                                           "8.4 dB · CAK-VSAT-RF-2026-774)"
                                         << "SAT-LNK-0001 — Enterprise VSAT/LEO Installation & RF Alignment (2x · 8.4 dB)"
                                         << "site" << "vsat_rf_link_commissioned"
                                         << "Commissioned SAT-LNK-0001 (Rift Quarry Works · 8.4 dB · KES 540000)";
@@ -401,7 +401,7 @@ private slots:
         FinancialDocument doc;
         QVERIFY(db().verifySeismoAndInvoiceQuarryBlast("", r, false, &doc, nullptr));
         QCOMPARE(doc.notes, QStringLiteral("Quarry Blast MNR-BLS-0001 (85 Blast Holes · 1,400 kg Bulk Emulsion + "
-                                           "Non-El Detonators · 1400kg · PPV 20.0 mm/s · )"));
+                                           "Non-El Detonators · 1400kg · PPV 20.0 mm/s)"));
         QVERIFY(!doc.notes.contains(QLatin1String("MIN-EXP")));
         QVERIFY(db().getQuarryBlastingOperationJobs("").front().licensed_blaster_permit_ref.isEmpty());
     }
