@@ -34,6 +34,9 @@ PaymentPill paymentPillFor(const FinancialDocument& doc)
         return {"Paid", "#059669", "rgba(16, 185, 129, 0.16)", 0xF00C};
     if (doc.status == QLatin1String("void"))
         return {"Cancelled", "#DC2626", "rgba(245, 158, 11, 0.16)", 0xF017};
+    // As the body says PARTIAL: part of it is paid.
+    if (doc.status == QLatin1String("partial"))
+        return {"Part Paid", "#0284C7", "rgba(14, 165, 233, 0.16)", 0xF017};
     return {"Unpaid", "#D97706", "rgba(245, 158, 11, 0.16)", 0xF017};
 }
 

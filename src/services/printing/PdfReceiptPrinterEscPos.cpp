@@ -101,9 +101,11 @@ QByteArray PdfReceiptPrinter::buildEscPosBytes(const FinancialDocument& doc, con
 
     r.columns(QStringLiteral("Date:"), receipt::documentDate(doc.created_at, QStringLiteral("yyyy-MM-dd HH:mm")));
     r.columns(QStringLiteral("Customer:"), doc.customer_name.isEmpty() ? QStringLiteral("Walk-in") : doc.customer_name);
-    r.columns(QStringLiteral("Payment:"), doc.payment_method.isEmpty()
+    // An invoice nothing has been paid on shows its status alone.
+    const QString paidBy = receipt::paymentShown(doc);
+    r.columns(QStringLiteral("Payment:"), paidBy.isEmpty()
                                               ? QStringLiteral("(") + doc.status.toUpper() + QLatin1Char(')')
-                                              : doc.payment_method + QStringLiteral(" (") + doc.status.toUpper() + QLatin1Char(')'));
+                                              : paidBy + QStringLiteral(" (") + doc.status.toUpper() + QLatin1Char(')'));
     if (!m.paymentReference.trimmed().isEmpty())
         r.columns(QStringLiteral("Ref / Code:"), m.paymentReference.trimmed());
 
@@ -136,6 +138,14 @@ QByteArray PdfReceiptPrinter::buildEscPosBytes(const FinancialDocument& doc, con
         r.command(kEscPosBoldOff);
     }
     r.rule('=');
+
+    // The document's notes (a meter token, a certificate, a prescription reference) under the
+    // totals, in lines of the roll's width.
+    if (const QString notes = receipt::printedNotes(doc); !notes.isEmpty()) {
+        for (const QString& line : receipt::wrappedLines(notes, r.width))
+            r.line(line);
+        r.rule('-');
+    }
 
     if (m.hasFiscalBlock()) {
         r.command(kEscPosCentre);

@@ -136,8 +136,7 @@ QString htmlExtraRows(const FinancialDocument& doc, const ReceiptMetadata& m, bo
     }
     const double due = documentBalanceDue(doc);
     if (due > 0.009)
-        rows += htmlTotalsRow(thermal,
-                              thermal ? QStringLiteral("CREDIT ('DENI') DUE") : QStringLiteral("BALANCE DUE (CREDIT)"),
+        rows += htmlTotalsRow(thermal, thermal ? QStringLiteral("CREDIT ('DENI') DUE") : QStringLiteral("BALANCE DUE"),
                               moneyText(due, {.currency = cur}), QStringLiteral("color:#DC2626;font-weight:800;"),
                               QStringLiteral("color:#DC2626;font-weight:800;"));
     if (m.pointsEarned >= 1)
@@ -155,6 +154,29 @@ QString htmlCredit(bool showCredit)
         return {};
     return QStringLiteral("<div style=\"margin-top:6px;font-size:6.8pt;color:#64748B;letter-spacing:0.2px;\">%1</div>")
         .arg(htmlEsc(receipt::creditLine()));
+}
+
+// The notes under a receipt's totals (a meter token, a certificate, a prescription reference),
+// wrapped to the roll; nothing without notes.
+QString htmlThermalNotes(const FinancialDocument& doc)
+{
+    const QString notes = receipt::printedNotes(doc);
+    if (notes.isEmpty())
+        return {};
+    return QStringLiteral("<div style=\"margin-top:8px;padding-top:6px;border-top:1px dashed #94A3B8;font-size:8pt;"
+                          "color:#1E293B;\">%1</div>")
+        .arg(htmlEsc(notes).replace(u'\n', QStringLiteral("<br/>")));
+}
+
+// "Status: " and what follows it on A4: the status, then how it was paid ("Standard" for a
+// document without a method); an invoice nothing has been paid on shows its status alone.
+QString htmlStatusAndPayment(const FinancialDocument& doc)
+{
+    const QString status = QStringLiteral("<b>%1</b>").arg(htmlEsc(doc.status.toUpper()));
+    if (doc.doc_type == QLatin1String("invoice") && receipt::paymentShown(doc).isEmpty())
+        return status;
+    return status + QStringLiteral(" · ")
+        + (doc.payment_method.isEmpty() ? QStringLiteral("Standard") : htmlEsc(doc.payment_method));
 }
 
 QString htmlThermalLines(const FinancialDocument& doc)
@@ -214,7 +236,7 @@ QString htmlThermal(const FinancialDocument& doc, const TenantConfig& tenant, co
     if (!m.sellerTaxId.isEmpty())
         h += QStringLiteral("<div style=\"font-size:7.5pt;color:#334155;\">PIN: <b>%1</b></div>").arg(htmlEsc(m.sellerTaxId));
     h += QStringLiteral("<div style=\"font-size:9.5pt;font-weight:800;color:#1E1B4B;margin-top:6px;\">%1 · #%2</div>")
-             .arg(htmlEsc(receipt::documentTitle(doc.doc_type)), htmlEsc(doc.doc_number));
+             .arg(htmlEsc(receipt::documentTitle(doc)), htmlEsc(doc.doc_number));
     h += QStringLiteral("<div style=\"font-size:7.8pt;color:#475569;\">%1</div></div>")
              .arg(htmlEsc(receipt::documentDate(doc.created_at, QStringLiteral("dd MMM yyyy, HH:mm"))));
 
@@ -222,9 +244,12 @@ QString htmlThermal(const FinancialDocument& doc, const TenantConfig& tenant, co
                     + (doc.customer_name.isEmpty() ? QStringLiteral("Walk-in Customer") : htmlEsc(doc.customer_name));
     if (!doc.customer_phone.isEmpty())
         party += QStringLiteral(" (") + htmlEsc(doc.customer_phone) + QLatin1Char(')');
-    party += QStringLiteral("<br/><b>Payment:</b> ")
-             + (doc.payment_method.isEmpty() ? QStringLiteral("Cash") : htmlEsc(doc.payment_method))
-             + QStringLiteral(" • <b>") + htmlEsc(doc.status.toUpper()) + QStringLiteral("</b>");
+    // An invoice nothing has been paid on shows its status alone.
+    const QString paidBy = receipt::paymentShown(doc);
+    party += QStringLiteral("<br/><b>Payment:</b> ");
+    if (!paidBy.isEmpty() || doc.doc_type != QLatin1String("invoice"))
+        party += (paidBy.isEmpty() ? QStringLiteral("Cash") : htmlEsc(paidBy)) + QStringLiteral(" • ");
+    party += QStringLiteral("<b>") + htmlEsc(doc.status.toUpper()) + QStringLiteral("</b>");
     if (!m.paymentReference.isEmpty())
         party += QStringLiteral(" • Ref: ") + htmlEsc(m.paymentReference);
     h += QStringLiteral("<div style=\"font-size:8pt;color:#1E293B;margin-bottom:8px;\">%1</div>").arg(party);
@@ -247,6 +272,7 @@ QString htmlThermal(const FinancialDocument& doc, const TenantConfig& tenant, co
              .arg(total, moneyText(doc.grand_total, {.currency = cur}));
     h += htmlExtraRows(doc, m, true);
     h += QStringLiteral("</table>");
+    h += htmlThermalNotes(doc);
 
     h += htmlFiscalBlock(doc, m, narrow);
     h += htmlQrBlock(m.qrPayload(doc, true), narrow);
@@ -306,15 +332,12 @@ QString htmlA4(const FinancialDocument& doc, const TenantConfig& tenant, const Q
                         "<div style=\"font-size:11pt;font-weight:800;\">#%2</div>"
                         "<div style=\"font-size:8.8pt;color:#64748B;\">Date: %3</div>"
                         "<div style=\"font-size:8.8pt;\">Status: %4</div></td></tr></table>")
-             .arg(htmlEsc(receipt::documentTitle(doc.doc_type)), htmlEsc(doc.doc_number),
+             .arg(htmlEsc(receipt::documentTitle(doc)), htmlEsc(doc.doc_number),
                   htmlEsc(receipt::documentDate(doc.created_at, QStringLiteral("dd MMM yyyy, HH:mm"))),
                   // A quotation or an order carries its state as the list shows it, and no payment.
                   isConvertibleOffer(doc.doc_type)
                       ? QStringLiteral("<b>%1</b>").arg(htmlEsc(documentStatusWord(doc).toUpper()))
-                      : QStringLiteral("<b>%1</b> · %2")
-                            .arg(htmlEsc(doc.status.toUpper()), doc.payment_method.isEmpty()
-                                                                    ? QStringLiteral("Standard")
-                                                                    : htmlEsc(doc.payment_method)));
+                      : htmlStatusAndPayment(doc));
 
     QString contact;
     if (!doc.customer_phone.isEmpty())

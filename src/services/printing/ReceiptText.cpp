@@ -10,7 +10,9 @@
 #include "store/common/JsonFields.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <cmath>
 #include <limits>
@@ -117,8 +119,11 @@ double lineAmount(const DocumentLineItem& line)
     return receiptCents(net + tax);
 }
 
-QString documentTitle(const QString& t)
+QString documentTitle(const FinancialDocument& doc)
 {
+    const QString& t = doc.doc_type;
+    if (t == QLatin1String("invoice") && receiptCents(doc.tax_total) == 0)
+        return QStringLiteral("INVOICE");
     static const QHash<QString, QString> titles = {
         {QStringLiteral("purchase_order"), QStringLiteral("LOCAL PURCHASE ORDER (LPO)")},
         {QStringLiteral("proforma_invoice"), QStringLiteral("PROFORMA INVOICE")},
@@ -132,6 +137,47 @@ QString documentTitle(const QString& t)
         {QStringLiteral("receipt"), QStringLiteral("OFFICIAL RECEIPT")},
     };
     return titles.value(t, typeKeyHeading(t));
+}
+
+QString paymentShown(const FinancialDocument& doc)
+{
+    if (doc.doc_type == QLatin1String("invoice") && documentAmountPaid(doc) < 0.005)
+        return QString();
+    return doc.payment_method;
+}
+
+QString printedNotes(const FinancialDocument& doc)
+{
+    const QString notes = doc.notes.trimmed();
+    if ((notes.startsWith(u'{') || notes.startsWith(u'[')) && !QJsonDocument::fromJson(notes.toUtf8()).isNull())
+        return QString();
+    return notes;
+}
+
+QStringList wrappedLines(const QString& text, int width)
+{
+    QStringList lines;
+    if (width < 1)
+        return lines;
+    for (const QString& paragraph : text.split(u'\n')) {
+        QString line;
+        for (QString word : paragraph.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
+            if (!line.isEmpty() && line.size() + 1 + word.size() <= width) {
+                line += u' ' + word;
+                continue;
+            }
+            if (!line.isEmpty())
+                lines << line;
+            while (word.size() > width) {
+                lines << word.left(width);
+                word.remove(0, width);
+            }
+            line = word;
+        }
+        if (!line.isEmpty())
+            lines << line;
+    }
+    return lines;
 }
 
 QString documentDate(const QString& createdAt, const QString& format)

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace zuvenika {
 
@@ -50,8 +51,18 @@ QString quantityText(double quantity);
 // What one line comes to, tax included, after its discount, in the cents the sale stored: the
 // gross, the discount and the tax each rounded to cents.
 double lineAmount(const DocumentLineItem& line);
-// The title of a document type (OFFICIAL RECEIPT, TAX INVOICE, ...).
-QString documentTitle(const QString& docType);
+// The title of a document (OFFICIAL RECEIPT, TAX INVOICE, ...) by its type; an invoice that
+// charges no tax (its tax total 0 to the cent) is an INVOICE.
+QString documentTitle(const FinancialDocument& doc);
+// How the document was paid, as its status line prints it: its method, or "" for an invoice on
+// which nothing has been received (the document's default method says nothing of how it is paid).
+QString paymentShown(const FinancialDocument& doc);
+// The document's notes as its paper prints them under the lines and totals: trimmed, "" when there
+// are none (or the text is a JSON value, a program's note and no words for the customer).
+QString printedNotes(const FinancialDocument& doc);
+// The notes in lines of at most `width` characters, broken at blanks (a word longer than a line
+// across lines) and at the notes' own line breaks.
+QStringList wrappedLines(const QString& text, int width);
 // created_at in local time in the given format, English month names; now when it does not parse.
 QString documentDate(const QString& createdAt, const QString& format);
 // The footer text, or the standard thanks when it is blank.

@@ -1,6 +1,7 @@
-// The document preview: its title and caption, the payment pill, the receipt's narrow layout, and
-// that the paper, the PDF and the print job come from the same inputs (the powered-by line, the
-// footer text as set at opening); a PDF that cannot be written leaves the earlier file.
+// The document preview: its title and caption, the payment pill (a part-paid invoice's as its body
+// says it), the receipt's narrow layout, and that the paper, the PDF and the print job come from
+// the same inputs (the powered-by line, the footer text as set at opening); a PDF that cannot be
+// written leaves the earlier file.
 #include "KpiFixture.h"
 #include "OutputReaders.h"
 #include "PrintTargetStandIns.h"
@@ -86,10 +87,11 @@ private slots:
                                       << "void"
                                       << "RECEIPT — DOC-7"
                                       << "Paid";
+        // As its body says PARTIAL.
         QTest::newRow("partial invoice") << "invoice"
                                          << "partial"
                                          << "INVOICE — DOC-7"
-                                         << "Unpaid";
+                                         << "Part Paid";
         QTest::newRow("paid invoice") << "invoice"
                                       << "paid"
                                       << "INVOICE — DOC-7"

@@ -484,7 +484,9 @@ private slots:
         } else {
             QCOMPARE(targets->dialogTitles, QStringList{"Print DOC-7"});
             const QString text = pdfText(targets->dialogPdf());
-            QVERIFY2(text.contains("TAX INVOICE") && text.contains("Amina"), qPrintable(text));
+            // The invoice charges no tax: an INVOICE, not a tax invoice.
+            QVERIFY2(text.contains("INVOICE") && !text.contains("TAX INVOICE") && text.contains("Amina"),
+                     qPrintable(text));
             QVERIFY(qAbs(pdfPageSizePoints(targets->dialogPdf()).width() - 595.3) < 1.0); // A4, not the dialog's Letter
         }
         QCOMPARE(receiptPrinter.connectionCount() + invoicePrinter.connectionCount(), used ? 1 : 0);

@@ -118,6 +118,58 @@ private slots:
                                                         QString::fromLatin1(expected.mid(at, 16).toHex(' ')))));
     }
 
+    // The document's notes print under the totals and before the footer, in lines no wider than
+    // the roll, every word kept in its order; notes of blanks, or a program's JSON, print nothing.
+    void notesPrintUnderTheTotals_data()
+    {
+        QTest::addColumn<bool>("narrow");
+        QTest::addColumn<QString>("notes");
+        QTest::addColumn<QStringList>("lines"); // none: the stream of the sale without notes
+        const QString token = QStringLiteral("Prepaid Token MTR-VND-0001 | Meter 58100234511 | 42.50 kWh | STS: "
+                                             "4821-0937-5562-1048-7730");
+        QTest::newRow("a meter token, 58 mm")
+            << true << token
+            << QStringList{"Prepaid Token MTR-VND-0001 |", "Meter 58100234511 | 42.50 kWh |",
+                           "STS: 4821-0937-5562-1048-7730"};
+        QTest::newRow("a meter token, 80 mm")
+            << false << token
+            << QStringList{"Prepaid Token MTR-VND-0001 | Meter 58100234511 |", "42.50 kWh | STS: 4821-0937-5562-1048-7730"};
+        QTest::newRow("its own line breaks") << false << "Rx KMPDC-RX-2026-0042\nNext session: Friday"
+                                             << QStringList{"Rx KMPDC-RX-2026-0042", "Next session: Friday"};
+        QTest::newRow("a word wider than the roll")
+            << true << "Cert KRA-EXEMPT-CERT-2026-000000012345"
+            << QStringList{"Cert", "KRA-EXEMPT-CERT-2026-00000001234", "5"};
+        QTest::newRow("blanks") << false << "   \n  " << QStringList();
+        QTest::newRow("a program's JSON") << false << R"({"loyalty_balance":120})" << QStringList();
+    }
+    void notesPrintUnderTheTotals()
+    {
+        QFETCH(bool, narrow);
+        QFETCH(QString, notes);
+        QFETCH(QStringList, lines);
+        FinancialDocument d = fixtureSale();
+        d.notes = notes;
+        const QByteArray bytes = receiptBytes(d, narrow);
+        if (lines.isEmpty()) {
+            QCOMPARE(bytes, receiptBytes(fixtureSale(), narrow));
+            return;
+        }
+        const QList<QByteArray> printed = printedLines(bytes);
+        const int width = narrow ? 32 : 48;
+        const qsizetype total = printed.indexOf(lineStartingWith(bytes, "GRAND TOTAL:"));
+        const qsizetype footer = printed.indexOf(QByteArray("Asante sana!"));
+        QVERIFY(total > 0 && footer > total);
+        // The total's rule, then the notes, then a rule of their own.
+        const qsizetype at = total + 4; // the cash rows of the fixture and the closing rule
+        QCOMPARE(printed.at(at - 1), QByteArray(width, '='));
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            QCOMPARE(QString::fromUtf8(printed.at(at + i)), lines.at(i));
+            QVERIFY(printed.at(at + i).size() <= width);
+        }
+        QCOMPARE(printed.at(at + lines.size()), QByteArray(width, '-'));
+        QVERIFY(at + lines.size() < footer);
+    }
+
     // The pulse comes first, after it the code page (its ESC @ resets the table), and the cut last.
     void startAndEnd()
     {

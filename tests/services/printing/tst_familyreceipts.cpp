@@ -78,7 +78,7 @@ private slots:
         inv.customer_name = c.name;
         inv.metadata = R"({"customer_id":"c1"})";
         QVERIFY(db().saveDocument(inv, false));
-        QVERIFY(html(inv, "a4").contains("BALANCE DUE (CREDIT)"));
+        QVERIFY(html(inv, "a4").contains("BALANCE DUE:"));
         CustomerCreditNoteRecord note;
         note.customer_id = "c1";
         note.total_credit_amount = 200;
@@ -88,7 +88,7 @@ private slots:
         const QString printed = html(inv, "a4");
         QVERIFY(printed.contains("Status: <b>PAID</b>"));
         QVERIFY(!printed.contains("PARTIAL"));
-        QVERIFY(!printed.contains("BALANCE DUE (CREDIT)"));
+        QVERIFY(!printed.contains("BALANCE DUE"));
     }
 };
 

@@ -143,6 +143,43 @@ private slots:
 
     }
 
+    // A token the customer pays for leaves on the paper: the receipt's notes reach the printer
+    // under the totals, before the footer, as the bytes are built.
+    void theNotesReachThePrinter_data()
+    {
+        QTest::addColumn<QString>("paper");
+        QTest::addColumn<QByteArray>("lastLine");
+        QTest::newRow("58 mm") << "58mm" << QByteArray("STS: 4821-0937-5562-1048-7730\n");
+        QTest::newRow("80 mm") << "80mm" << QByteArray("42.50 kWh | STS: 4821-0937-5562-1048-7730\n");
+    }
+    void theNotesReachThePrinter()
+    {
+        QFETCH(QString, paper);
+        QFETCH(QByteArray, lastLine);
+        ScopedHardwarePlatform platform(queues(), DeviceFolder("/nonexistent"));
+        RawPrinterListener printer;
+        QVERIFY(printer.listenOn());
+        HardwareManager hw(&t->store());
+        PrintSetup s;
+        s.receiptPrinter = s.invoicePrinter = printer.uri();
+        s.paper = paper;
+        configure(hw, s);
+        FinancialDocument d = fixtureSale();
+        d.notes = QStringLiteral("Prepaid Token MTR-VND-0001 | Meter 58100234511 | 42.50 kWh | STS: "
+                                 "4821-0937-5562-1048-7730");
+        QString message = kUntouched;
+        QVERIFY(PdfReceiptPrinter::printRovez(nullptr, &t->store(), &hw, d, true, false, &message, nullptr,
+                                              PrintRequest{true, std::nullopt}));
+        QVERIFY(printer.waitForJobs(1));
+        const QByteArray job = printer.jobs().at(0);
+        QCOMPARE(job, PdfReceiptPrinter::buildEscPosBytes(d, t->store().tenantConfig(), "Thank you for your business!",
+                                                          paper == "58mm", true, true, true));
+        const qsizetype total = job.indexOf("GRAND TOTAL:");
+        const qsizetype token = job.indexOf("\n" + lastLine);
+        QVERIFY(total > 0 && token > total);
+        QVERIFY(token < job.indexOf("Thank you for your business!"));
+    }
+
     // The footer, the credit line and the code page come from the store's settings.
     void storeSettingsReachTheBytes()
     {

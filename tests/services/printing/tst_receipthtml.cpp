@@ -109,8 +109,39 @@ private slots:
         QVERIFY(!thermal.contains(party));
     }
 
+    // An invoice is titled by what it charges: "TAX INVOICE" only where it carries tax (to the
+    // cent), "INVOICE" where it carries none; on A4 and on the roll alike.
+    void anInvoiceIsTitledByItsTax_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<double>("tax");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("an invoice with tax") << "invoice" << 29.0 << "TAX INVOICE";
+        QTest::newRow("an invoice with a cent of tax") << "invoice" << 0.01 << "TAX INVOICE";
+        QTest::newRow("an invoice without tax") << "invoice" << 0.0 << "INVOICE";
+        QTest::newRow("an invoice with less than half a cent") << "invoice" << 0.004 << "INVOICE";
+        QTest::newRow("a receipt without tax") << "receipt" << 0.0 << "OFFICIAL RECEIPT";
+        QTest::newRow("a proforma without tax") << "proforma_invoice" << 0.0 << "PROFORMA INVOICE";
+    }
+    void anInvoiceIsTitledByItsTax()
+    {
+        QFETCH(QString, type);
+        QFETCH(double, tax);
+        QFETCH(QString, title);
+        FinancialDocument d = fixtureSale();
+        d.doc_type = type;
+        d.tax_total = tax;
+        const QString a4 = htmlPlainText(a4Html(d));
+        QVERIFY2(a4.contains(title + " #RCP-202603-0042"), qPrintable(a4.left(400)));
+        QCOMPARE(a4.contains("TAX INVOICE"), title == QLatin1String("TAX INVOICE"));
+        const QString thermal = htmlPlainText(thermalHtml(d));
+        QVERIFY2(thermal.contains(title + " · #RCP-202603-0042"), qPrintable(thermal.left(400)));
+        QCOMPARE(thermal.contains("TAX INVOICE"), title == QLatin1String("TAX INVOICE"));
+    }
+
     // The A4 copy states a document as the list does: a converted quotation "Invoiced", a converted
-    // order "Converted", an open one by its list word, never as paid in cash.
+    // order "Converted", an open one by its list word, never as paid in cash; an invoice nothing
+    // has been paid on carries its status alone (an insurer's claim is not "UNPAID · Cash").
     void statusAsTheListSaysIt_data()
     {
         QTest::addColumn<QString>("type");
@@ -121,7 +152,8 @@ private slots:
         QTest::newRow("converted order") << "purchase_order" << "paid" << "Status: CONVERTED";
         QTest::newRow("open order") << "purchase_order" << "sent" << "Status: ISSUED LPO";
         QTest::newRow("paid receipt") << "receipt" << "paid" << "Status: PAID · Cash";
-        QTest::newRow("unpaid invoice") << "invoice" << "unpaid" << "Status: UNPAID · Cash";
+        QTest::newRow("unpaid invoice") << "invoice" << "unpaid" << "Status: UNPAID BILL TO:";
+        QTest::newRow("part-paid invoice") << "invoice" << "partial" << "Status: PARTIAL · Cash";
     }
     void statusAsTheListSaysIt()
     {
@@ -132,11 +164,18 @@ private slots:
         d.doc_type = type;
         d.status = status;
         d.payment_method = QStringLiteral("Cash");
+        if (status == QLatin1String("partial"))
+            d.metadata = QStringLiteral(R"({"amount_paid":400})");
         const QString a4 = htmlPlainText(a4Html(d));
         QVERIFY2(a4.contains(shown), qPrintable(a4.left(600)));
         if (type == QLatin1String("quote") || type == QLatin1String("purchase_order"))
             QVERIFY2(!a4.contains(QStringLiteral("PAID · ")) && !a4.contains(QStringLiteral("· Cash")),
                      qPrintable(a4.left(600)));
+        // The roll says the same: the method only where money came in.
+        const QString thermal = htmlPlainText(thermalHtml(d));
+        if (type == QLatin1String("invoice"))
+            QVERIFY2(thermal.contains(status == QLatin1String("unpaid") ? "Payment: UNPAID" : "Payment: Cash • PARTIAL"),
+                     qPrintable(thermal));
     }
 
     void signatureLinesOnA4Only_data()
@@ -246,7 +285,8 @@ private slots:
             << QStringList{"Table / Space: Table 4", "Paid via M-Pesa (QK12AB34CD): KES 500.00", "Paid via Cash: KES 460.22"}
             << QStringList{};
         QTest::newRow("unpaid invoice partly paid") << "invoice" << "unpaid" << R"({"amount_paid":160.22})"
-                                                    << QStringList{"BALANCE DUE (CREDIT): KES 800.00"} << QStringList{};
+                                                    << QStringList{"BALANCE DUE: KES 800.00"}
+                                                    << QStringList{"BALANCE DUE (CREDIT)"};
         QTest::newRow("a receipt owes nothing") << "receipt" << "unpaid" << R"({"amount_paid":0})" << QStringList{}
                                                 << QStringList{"BALANCE DUE"};
         QTest::newRow("a draft is no debt") << "invoice" << "draft" << "" << QStringList{} << QStringList{"BALANCE DUE"};
@@ -272,7 +312,7 @@ private slots:
         // The thermal rows carry the same labels without the colon.
         const QString thermal = htmlPlainText(thermalHtml(d)).remove(':');
         for (QString p : present) {
-            p.replace("BALANCE DUE (CREDIT):", "CREDIT ('DENI') DUE").replace("Tax / KRA PIN:", "PIN:").remove(':');
+            p.replace("BALANCE DUE:", "CREDIT ('DENI') DUE").replace("Tax / KRA PIN:", "PIN:").remove(':');
             QVERIFY2(thermal.contains(p), qPrintable(p + " missing in " + thermal));
         }
     }

@@ -181,6 +181,44 @@ private slots:
             QVERIFY2(text.contains(shown), qPrintable(shown + QStringLiteral(" not in: ") + text));
     }
 
+    // The PDF copy of a receipt carries its notes (the token bought) below the totals and above
+    // the footer, on either roll; an A4 copy keeps them under "Notes / Terms:". The title of an
+    // invoice without tax reads INVOICE there too.
+    void theNotesAreOnThePdfCopy_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("paper");
+        QTest::newRow("receipt, 58 mm") << "receipt" << "58mm";
+        QTest::newRow("receipt, 80 mm") << "receipt" << "80mm";
+        QTest::newRow("untaxed invoice, a4") << "invoice" << "a4";
+    }
+    void theNotesAreOnThePdfCopy()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, paper);
+        FinancialDocument d = fixtureSale();
+        d.doc_type = type;
+        d.notes = QStringLiteral("Prepaid Token MTR-VND-0001 | STS: 4821-0937-5562-1048-7730");
+        if (type == QLatin1String("invoice")) {
+            d.status = QStringLiteral("unpaid");
+            d.tax_total = 0;
+            for (DocumentLineItem& l : d.line_items)
+                l.tax_rate = 0;
+        }
+        QTemporaryDir dir;
+        const QString path = dir.filePath("doc.pdf");
+        QVERIFY(exported(d, path, paper));
+        const QString text = QString(pdfText(path)).simplified();
+        const qsizetype total = text.indexOf(paper == "a4" ? "GRAND TOTAL" : "TOTAL");
+        const qsizetype token = text.indexOf("4821-0937-5562-1048-7730");
+        QVERIFY2(total >= 0 && token > total, qPrintable(text));
+        QVERIFY2(token < text.indexOf("Thank you!"), qPrintable(text));
+        if (type == QLatin1String("invoice")) {
+            QVERIFY2(text.startsWith("INVOICE ") && !text.contains("TAX INVOICE"), qPrintable(text));
+            QVERIFY2(text.contains("Status: UNPAID") && !text.contains("UNPAID · Cash"), qPrintable(text));
+        }
+    }
+
     void unwritableFolderLeavesNoFile()
     {
         QTemporaryDir dir;
