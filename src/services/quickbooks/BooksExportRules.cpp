@@ -16,6 +16,8 @@ BooksExportRules::DocumentExport BooksExportRules::documentExport(const Financia
         return DocumentExport::Left;
     if (doc.doc_type == QLatin1String("credit_note"))
         return DocumentExport::Credit;
+    if (doc.doc_type == QLatin1String("debit_note"))
+        return DocumentExport::VendorCredit;
     if (doc.doc_type != QLatin1String("invoice") && doc.doc_type != QLatin1String("receipt"))
         return DocumentExport::Left;
     if (doc.metadata.isEmpty())
@@ -25,6 +27,16 @@ BooksExportRules::DocumentExport BooksExportRules::documentExport(const Financia
         || json::boolMember(meta, QStringLiteral("is_wallet_topup")).value_or(false)
         || !json::anyToText(meta.value(QLatin1String("deferred_schedule_id"))).isEmpty();
     return onAccount ? DocumentExport::Left : DocumentExport::Sale;
+}
+
+QString BooksExportRules::payablesAccount()
+{
+    return QStringLiteral("Accounts Payable (Suppliers)");
+}
+
+QString BooksExportRules::stockAccount()
+{
+    return QStringLiteral("Merchandise Inventory Asset");
 }
 
 qint64 BooksExportRules::cents(double amount)

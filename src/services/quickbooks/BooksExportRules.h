@@ -13,12 +13,17 @@ class BooksExportRules
 public:
     BooksExportRules() = delete;
 
-    enum class DocumentExport { Left, Sale, Credit };
+    enum class DocumentExport { Left, Sale, Credit, VendorCredit };
 
     // A receipt or an invoice neither void nor a draft, and not money taken on account (a debt
     // repaid, a wallet topped up, a retainer for deferred revenue): a sale. A credit note neither
-    // void nor a draft: a credit. Everything else stays out of the books the package keeps.
+    // void nor a draft: a credit. A debit note the shop raised on a supplier, neither void nor a
+    // draft: the package's vendor credit (what the shop is owed back off its payables, the goods
+    // returned coming off its stock). Everything else stays out of the books the package keeps.
     static DocumentExport documentExport(const FinancialDocument& doc);
+    // The chart's names the exports post a vendor credit against.
+    static QString payablesAccount();
+    static QString stockAccount();
 
     // The amount in whole cents, as it is written.
     static qint64 cents(double amount);

@@ -84,7 +84,9 @@ bool leadingDateNumbers(const QString& text, int* first, int* second)
 
 } // namespace
 
-ImportTable::ImportTable(const QList<QStringList>& rows)
+ImportTable::ImportTable(const QList<QStringList>& rows, const QString& source_)
+    : source(source_)
+    , first(rows.constData())
 {
     int best = -1;
     const int searched = int(qMin<qsizetype>(rows.size(), kHeaderSearchRows));
@@ -104,6 +106,13 @@ ImportTable::ImportTable(const QList<QStringList>& rows)
             continue;
         data.append(&row);
     }
+}
+
+QString ImportTable::unreadableDate(const QStringList* row, const QString& text) const
+{
+    const QString where = source.isEmpty() ? QStringLiteral("Row %1").arg(rowNumber(row))
+                                           : QStringLiteral("%1, row %2").arg(source).arg(rowNumber(row));
+    return QStringLiteral("%1: the date \"%2\" cannot be read; the row was left out.").arg(where, text);
 }
 
 bool ImportTable::readsDayFirst(int column) const

@@ -13,7 +13,9 @@ namespace zuvenika {
 class ImportTable
 {
 public:
-    explicit ImportTable(const QList<QStringList>& rows);
+    // source: what the table is called where the import names one of its rows (its file, or its
+    // sheet and file).
+    explicit ImportTable(const QList<QStringList>& rows, const QString& source = QString());
 
     int headerRow() const { return header; }
     const QStringList& headers() const { return headerCells; }
@@ -28,6 +30,12 @@ public:
     // (31/01/2024) and none only month first (01/31/2024). False for -1.
     bool readsDayFirst(int column) const;
 
+    // Where a data row stands among the table's rows, counted from 1 as a spreadsheet numbers them
+    // (the header row included).
+    int rowNumber(const QStringList* row) const { return int(row - first) + 1; }
+    // Why a data row was left out: its date that cannot be read, named with its row and text.
+    QString unreadableDate(const QStringList* row, const QString& text) const;
+
     // The cell, trimmed; empty for column -1 or a row that is shorter.
     static QString value(const QStringList& row, int column);
     // Every keyword in turn as an exact match of a trimmed, lower-cased header cell (leftmost
@@ -36,6 +44,8 @@ public:
 
 private:
     int header = 0;
+    QString source;
+    const QStringList* first = nullptr;
     QStringList headerCells;
     QList<const QStringList*> data;
 };

@@ -23,7 +23,7 @@ struct QuickBooksImportBatch
 {
     QStringList sourceFiles;     // file names without their folder, in the order read
     QStringList detectedFormats; // format labels, each once, in the order first met
-    QStringList warnings;        // one message per file that could not be read
+    QStringList warnings;        // one message per file that could not be read, and per row left out
     QList<LedgerAccount> ledgerAccounts;
     QList<Customer> customers;
     QList<Vendor> vendors;

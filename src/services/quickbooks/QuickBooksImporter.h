@@ -82,6 +82,8 @@ private:
     // column whose values show that they are written day first.
     static QString parseImportDate(const QString& text);
     static QString parseImportDateDayFirst(const QString& text);
+    // As those, but nothing for a text that reads as no date (an empty one is today).
+    static QString readImportDateText(const QString& text, bool dayFirst);
     // A signed amount: "(5)", "5-" and "-5" are negative, CR and DR are dropped, everything but
     // digits and the point is dropped (a comma is never a decimal); 0 when nothing reads.
     static double parseImportAmount(const QString& text);
@@ -130,7 +132,8 @@ private:
                                   QuickBooksImportBatch& batch);
     // A document of one line (quantity 1, no tax) for the amount, under a new id.
     static FinancialDocument oneLineDocument(const QString& lineName, double amount, const QString& currency);
-    // A column's dates, each read in the order the column's values call for.
+    // A column's dates, each read in the order the column's values call for; nothing for a value
+    // that reads as no date, whose row is then left out with a warning naming it.
     static QString columnDate(const QString& text, bool dayFirst);
     // Whether the text holds any of the words.
     static bool holdsAny(const QString& text, std::initializer_list<QLatin1String> words);

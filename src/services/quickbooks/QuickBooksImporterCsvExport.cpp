@@ -78,10 +78,18 @@ CsvLines transactionLines(const VaultDatabase& vault, const QString& tenant)
         const Rules::DocumentExport kind = Rules::documentExport(d);
         if (kind == Rules::DocumentExport::Left)
             continue;
+        const QString date = Rules::localDate(d.created_at, QStringLiteral("yyyy-MM-dd"));
+        // A debit note raised on a supplier: the supplier's credit, the goods back off stock.
+        if (kind == Rules::DocumentExport::VendorCredit) {
+            lines << csvRow({QStringLiteral("Vendor Credit"), date, q(d.doc_number),
+                             d.customer_name.isEmpty() ? QStringLiteral("Supplier") : q(d.customer_name),
+                             q(Rules::stockAccount()), q(d.notes), Rules::amount(d.grand_total),
+                             Rules::amount(documentBalanceDue(d)), date});
+            continue;
+        }
         const QString type = kind == Rules::DocumentExport::Credit ? QStringLiteral("Credit Memo")
             : d.doc_type == QLatin1String("invoice")               ? QStringLiteral("Invoice")
                                                                    : QStringLiteral("Sales Receipt");
-        const QString date = Rules::localDate(d.created_at, QStringLiteral("yyyy-MM-dd"));
         lines << csvRow({type, date, q(d.doc_number),
                          d.customer_name.isEmpty() ? QStringLiteral("Walk-in Customer") : q(d.customer_name),
                          QStringLiteral("Product & Retail Sales Revenue"), q(d.notes), Rules::amount(d.grand_total),

@@ -19,7 +19,7 @@ const QString kReceivable = QStringLiteral("Accounts Receivable (Customers)");
 const QString kCashDrawer = QStringLiteral("Cash Drawer & Petty Cash");
 const QString kSalesRevenue = QStringLiteral("Product & Retail Sales Revenue");
 const QString kSalesTax = QStringLiteral("VAT / Sales Tax Payable");
-const QString kPayable = QStringLiteral("Accounts Payable (Suppliers)");
+const QString kPayable = BooksExportRules::payablesAccount();
 const QString kBank = QStringLiteral("Business Bank Account (Checking)");
 constexpr double kTaxLineAbove = 0.005;
 
@@ -119,6 +119,24 @@ QString documentBlock(const FinancialDocument& d, bool credit)
     return block.end();
 }
 
+// A debit note the shop raised on a supplier, as the package takes a vendor credit: a bill block
+// whose payables line is a debit (what the supplier owes back), the goods returned off stock and
+// their input tax reversed.
+QString vendorCreditBlock(const FinancialDocument& d)
+{
+    const QString name =
+        d.customer_name.isEmpty() ? QStringLiteral("Supplier") : QuickBooksImporter::cleanIifField(d.customer_name);
+    IifBlock block(QStringLiteral("BILL"), Rules::localDate(d.created_at, QStringLiteral("MM/dd/yyyy")), name);
+    block.trns(kPayable, d.grand_total, QuickBooksImporter::cleanIifField(d.doc_number),
+               QuickBooksImporter::cleanIifField(d.notes));
+    block.spl(Rules::stockAccount(), -d.subtotal, QStringLiteral("-1"), Rules::amount(d.subtotal),
+              QStringLiteral("Vendor Credit"));
+    if (d.tax_total > kTaxLineAbove)
+        block.spl(kSalesTax, -d.tax_total, QStringLiteral("-1"), Rules::amount(d.tax_total), QStringLiteral("Input VAT"));
+    block.balance(Rules::stockAccount(), QStringLiteral("Adjustment"));
+    return block.end();
+}
+
 QString billBlock(const ExpenseBill& b)
 {
     static const QRegularExpression isoDate(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
@@ -205,7 +223,9 @@ bool QuickBooksImporter::exportToQuickBooksIif(const VaultDatabase& vault, const
                                  "!ENDTRNS\n"));
     for (const FinancialDocument& d : vault.getDocuments(tenant, QString())) {
         const Rules::DocumentExport kind = Rules::documentExport(d);
-        if (kind != Rules::DocumentExport::Left)
+        if (kind == Rules::DocumentExport::VendorCredit)
+            file.write(vendorCreditBlock(d));
+        else if (kind != Rules::DocumentExport::Left)
             file.write(documentBlock(d, kind == Rules::DocumentExport::Credit));
     }
     for (const ExpenseBill& b : vault.getExpensesAndBills(tenant, QString()))

@@ -16,7 +16,7 @@ void QuickBooksImporter::parseTabularRowsIntoBatch(const QList<QStringList>& row
 {
     if (rows.size() < 2)
         return;
-    const ImportTable table(rows);
+    const ImportTable table(rows, label);
     const ImportTableKind kind = tableKind(table, label);
     batch.addDetectedFormat(formatLabel);
     switch (kind) {
@@ -257,7 +257,7 @@ FinancialDocument QuickBooksImporter::oneLineDocument(const QString& lineName, d
 
 QString QuickBooksImporter::columnDate(const QString& text, bool dayFirst)
 {
-    return dayFirst ? parseImportDateDayFirst(text) : parseImportDate(text);
+    return readImportDateText(text, dayFirst);
 }
 
 QString QuickBooksImporter::firstCharacters(const QString& text, qsizetype n)

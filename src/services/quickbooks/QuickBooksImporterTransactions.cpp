@@ -24,6 +24,9 @@ QString documentTypeOf(const QString& t)
         return QStringLiteral("quote");
     if (t.contains(QLatin1String("delivery")))
         return QStringLiteral("delivery_note");
+    // A supplier's credit (as this program's exports write a debit note) before a customer's.
+    if (t.contains(QLatin1String("vendor credit")))
+        return QStringLiteral("debit_note");
     if (t.contains(QLatin1String("credit")))
         return QStringLiteral("credit_note");
     if (t.contains(QLatin1String("debit")))
@@ -72,14 +75,22 @@ void QuickBooksImporter::readTransactionRows(const ImportTable& table, const QSt
                      {QLatin1String("invoice"), QLatin1String("sales receipt"), QLatin1String("cash sale"),
                       QLatin1String("receipt"), QLatin1String("lpo"), QLatin1String("purchase order"),
                       QLatin1String("quote"), QLatin1String("estimate"), QLatin1String("delivery"),
-                      QLatin1String("credit note"), QLatin1String("debit note")});
+                      QLatin1String("credit note"), QLatin1String("debit note"), QLatin1String("vendor credit")});
         // Payments, deposits, journals and transfers are not imported (a Bill Payment is a bill).
         if (!isDocument
             && !holdsAny(t,
                          {QLatin1String("bill"), QLatin1String("expense"), QLatin1String("check"),
                           QLatin1String("cheque"), QLatin1String("purchase")}))
             continue;
-        const QString date = columnDate(ImportTable::value(*row, dateCol), dateDayFirst);
+        const QString dateText = ImportTable::value(*row, dateCol);
+        const QString date = columnDate(dateText, dateDayFirst);
+        const QString due = ImportTable::value(*row, dueCol);
+        const QString dueDate = due.isEmpty() ? date : columnDate(due, dueDayFirst);
+        // A date that cannot be read is never taken as today's: the row is left out, and said.
+        if (date.isEmpty() || dueDate.isEmpty()) {
+            batch.warnings.append(table.unreadableDate(row, date.isEmpty() ? dateText : due));
+            continue;
+        }
         const QString number = ImportTable::value(*row, numberCol);
         const QString party = ImportTable::value(*row, partyCol);
         const QString memo = ImportTable::value(*row, memoCol);
@@ -145,8 +156,7 @@ void QuickBooksImporter::readTransactionRows(const ImportTable& table, const QSt
             bill.amount_paid = amount - open;
         }
         bill.expense_date = date;
-        const QString due = ImportTable::value(*row, dueCol);
-        bill.due_date = due.isEmpty() ? date : columnDate(due, dueDayFirst);
+        bill.due_date = dueDate;
         bill.notes = memo;
         batch.expenseBills.append(bill);
     }
@@ -182,7 +192,12 @@ void QuickBooksImporter::readStatementRows(const ImportTable& table, const QStri
         }
         if (out <= 0.001 && in <= 0.001)
             continue;
-        const QString date = columnDate(ImportTable::value(*row, dateCol), dayFirst);
+        const QString dateText = ImportTable::value(*row, dateCol);
+        const QString date = columnDate(dateText, dayFirst);
+        if (date.isEmpty()) {
+            batch.warnings.append(table.unreadableDate(row, dateText));
+            continue;
+        }
         QString description = ImportTable::value(*row, descriptionCol);
         if (description.isEmpty())
             description = QStringLiteral("Statement Entry");

@@ -120,6 +120,7 @@ QDate withinFourDigitYears(QDate d)
     return d.isValid() && d.year() >= 1 && d.year() <= 9999 ? d : QDate();
 }
 
+// The date, today's for an empty text, or nothing for a text that reads as no date.
 QString readImportDate(const QString& text, const DatePatterns& patterns)
 {
     const QString trimmed = text.trimmed();
@@ -160,7 +161,12 @@ QString readImportDate(const QString& text, const DatePatterns& patterns)
             return d.toString(Qt::ISODate);
     }
     const QDate iso = withinFourDigitYears(QDate::fromString(trimmed, Qt::ISODate));
-    return (iso.isValid() ? iso : Clock::today()).toString(Qt::ISODate);
+    return iso.isValid() ? iso.toString(Qt::ISODate) : QString();
+}
+
+QString orToday(const QString& date)
+{
+    return date.isEmpty() ? Clock::today().toString(Qt::ISODate) : date;
 }
 
 bool isOneOf(const QString& text, std::initializer_list<QLatin1String> words)
@@ -190,12 +196,17 @@ bool QuickBooksImporter::holdsAny(const QString& text, std::initializer_list<QLa
 
 QString QuickBooksImporter::parseImportDate(const QString& text)
 {
-    return readImportDate(text, kMonthFirst);
+    return orToday(readImportDate(text, kMonthFirst));
 }
 
 QString QuickBooksImporter::parseImportDateDayFirst(const QString& text)
 {
-    return readImportDate(text, kDayFirst);
+    return orToday(readImportDate(text, kDayFirst));
+}
+
+QString QuickBooksImporter::readImportDateText(const QString& text, bool dayFirst)
+{
+    return readImportDate(text, dayFirst ? kDayFirst : kMonthFirst);
 }
 
 double QuickBooksImporter::parseImportAmount(const QString& text)

@@ -47,7 +47,6 @@ QString transactionTypeLabel(const QString& type)
         {QStringLiteral("quote"), QStringLiteral("Quotation")},
         {QStringLiteral("delivery_note"), QStringLiteral("Delivery Note")},
         {QStringLiteral("credit_note"), QStringLiteral("Credit Note")},
-        {QStringLiteral("debit_note"), QStringLiteral("Debit Note")},
     };
     for (const auto& [key, label] : labels)
         if (key == type)
@@ -97,11 +96,19 @@ QList<WorkbookSheet> workbookSheets(const VaultDatabase& store)
     transactions.rows.append({"Transaction Type", "Date", "Num", "Name", "Account", "Memo/Description", "Amount",
                               "Open Balance", "Due Date"});
     for (const FinancialDocument& d : store.getDocuments(tenant, QString())) {
-        // Sales and credit notes only, as the other exports write them: an order, goods received,
-        // a quotation or a voucher is never revenue.
-        if (BooksExportRules::documentExport(d) == BooksExportRules::DocumentExport::Left)
+        // Sales, credit notes and the vendor credits of debit notes, as the other exports write
+        // them: an order, goods received, a quotation or a voucher is never revenue.
+        const BooksExportRules::DocumentExport kind = BooksExportRules::documentExport(d);
+        if (kind == BooksExportRules::DocumentExport::Left)
             continue;
         const QString date = localCalendarDate(d.created_at);
+        if (kind == BooksExportRules::DocumentExport::VendorCredit) {
+            transactions.rows.append({QStringLiteral("Vendor Credit"), date, d.doc_number,
+                                      d.customer_name.isEmpty() ? QStringLiteral("Supplier") : d.customer_name,
+                                      BooksExportRules::stockAccount(), d.notes, moneyText(d.grand_total, kWorkbookCell),
+                                      moneyText(documentBalanceDue(d), kWorkbookCell), date});
+            continue;
+        }
         transactions.rows.append({transactionTypeLabel(d.doc_type), date, d.doc_number,
                                   d.customer_name.isEmpty() ? QStringLiteral("Walk-in Customer") : d.customer_name,
                                   QStringLiteral("Product & Retail Sales Revenue"), d.notes,

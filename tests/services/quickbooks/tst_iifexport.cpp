@@ -353,7 +353,7 @@ private slots:
         QTest::newRow("credit note void") << "credit_note" << "void" << "" << "" << "";
         QTest::newRow("credit note draft") << "credit_note" << "draft" << "" << "" << "";
         for (const char* other : {"proforma_invoice", "purchase_order", "quote", "delivery_note", "grn",
-                                  "payment_voucher", "debit_note", "financial_statement"})
+                                  "payment_voucher", "financial_statement"})
             QTest::newRow(other) << other << "sent" << "" << "" << "";
         QTest::newRow("purchase order paid") << "purchase_order" << "paid" << "" << "" << "";
     }
@@ -412,6 +412,65 @@ private slots:
             QCOMPARE(rows.at(1), csvType + ",2025-04-30,DOC-1,Jane Wanjiku,Product & Retail Sales Revenue,,1160.00,"
                          + open + ",2025-04-30");
         }
+    }
+
+    // A debit note the shop raised on a supplier is never silently missing: each export carries it
+    // as the package's vendor credit (the supplier's payables debited, the goods returned off stock
+    // with their input tax), void and draft notes left out as other documents are.
+    void debitNotesGoOutAsVendorCredits_data()
+    {
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<bool>("written");
+        QTest::addColumn<QString>("open");
+        QTest::newRow("sent") << "sent" << true << "1160.00";
+        QTest::newRow("settled") << "paid" << true << "0.00";
+        QTest::newRow("void") << "void" << false << "";
+        QTest::newRow("draft") << "draft" << false << "";
+    }
+    void debitNotesGoOutAsVendorCredits()
+    {
+        QFETCH(QString, status);
+        QFETCH(bool, written);
+        QFETCH(QString, open);
+        emptyTenant();
+        FinancialDocument d;
+        d.id = VaultDatabase::newUuid();
+        d.local_uuid = d.id;
+        d.tenant_id = db().currentTenantId();
+        d.doc_type = "debit_note";
+        d.doc_number = "DBN-202504-0001";
+        d.status = status;
+        d.customer_name = "Rift Valley Millers";
+        d.notes = "Short-shipped maize flour";
+        d.subtotal = 1000;
+        d.tax_total = 160;
+        d.grand_total = 1160;
+        d.created_at = "2025-04-30T09:00:00.000Z";
+        QVERIFY(db().saveDocument(d, false));
+
+        const QString text = exported();
+        const QString start = QStringLiteral("\tBILL\t04/30/2025\t");
+        QCOMPARE(linesOf(text, "TRNS"),
+                 written ? QStringList{"TRNS" + start + "Accounts Payable (Suppliers)\tRift Valley Millers\t1160.00\t"
+                                                         "DBN-202504-0001\tShort-shipped maize flour"}
+                         : QStringList());
+        QCOMPARE(linesOf(text, "SPL"),
+                 (written ? QStringList{"SPL" + start + "Merchandise Inventory Asset\tRift Valley Millers\t-1000.00\t-1\t"
+                                                        "1000.00\t\tVendor Credit",
+                                       "SPL" + start + "VAT / Sales Tax Payable\tRift Valley Millers\t-160.00\t-1\t"
+                                                        "160.00\t\tInput VAT"}
+                          : QStringList()));
+
+        QList<QString> paths;
+        QString error;
+        QVERIFY2(QuickBooksImporter::exportToQuickBooksOnlineCsvBundle(db(), path("bundle"), &paths, &error),
+                 qPrintable(error));
+        const QStringList rows = QString::fromUtf8(ExportFixture::bytesAt(path("bundle/QBO_Transactions_Journal.csv")))
+                                     .split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(rows.mid(1), written ? QStringList{"Vendor Credit,2025-04-30,DBN-202504-0001,Rift Valley Millers,"
+                                                    "Merchandise Inventory Asset,Short-shipped maize flour,1160.00,"
+                                                    + open + ",2025-04-30"}
+                                      : QStringList());
     }
 
     // An export that cannot be written whole leaves what was at the path as it was.

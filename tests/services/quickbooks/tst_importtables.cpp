@@ -293,7 +293,10 @@ private slots:
             batch, kCsv);
         QCOMPARE(batch.ledgerAccounts.size(), 1);
         QCOMPARE(batch.documents.size(), 1);
-        QCOMPARE(batch.expenseBills.at(0).expense_date, QStringLiteral("2026-05-20"));
+        // A bill whose date does not read is left out (and said), never dated today.
+        QVERIFY(batch.expenseBills.isEmpty());
+        QCOMPARE(batch.warnings,
+                 QStringList{"t.csv, row 3: the date \"someday\" cannot be read; the row was left out."});
         QCOMPARE(counts(), before);
     }
 };

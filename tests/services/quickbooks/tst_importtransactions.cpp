@@ -127,8 +127,8 @@ private slots:
                "Deposit|2024-01-31|100\nTransfer|2024-01-31|100\nInvoice|2024-01-31|0\nInvoice|2024-01-31|0.001\n"
                "|2024-01-31|100\nInvoice|2024-01-31|1.2.3\nTotal Invoice|2024-01-31|100"
             << QStringList{};
-        QTest::newRow("a date that does not read is today")
-            << "Transaction Type|Date|Amount\nInvoice|sometime|100"
+        QTest::newRow("an empty date is today")
+            << "Transaction Type|Date|Amount\nInvoice||100"
             << QStringList{document("invoice", "QBO-INV-1001", "sent", "QuickBooks Customer", "100",
                                     "Imported Line Item", "2026-05-20")};
         // clang-format on
@@ -151,6 +151,46 @@ private slots:
             QCOMPARE(e.tax_amount, 0.0);
             QVERIFY(e.vendor_id.isEmpty());
         }
+    }
+
+    // A date that cannot be read is never taken as today's: its row is left out, and the batch's
+    // warnings name the table, the row as the sheet numbers it, and the text; the rows around it
+    // are read.
+    void anUnreadableDateLeavesItsRowOut_data()
+    {
+        // clang-format off
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<int>("kept");
+        QTest::addColumn<QStringList>("warnings");
+        QTest::newRow("a date in words") << "Transaction Type|Date|Amount\nInvoice|2024-01-31|100\n"
+                                            "Invoice|31 Febtember 2024|200\nInvoice|Feb 5, 2024|300"
+                                         << 2 << QStringList{"export.csv, row 3: the date \"31 Febtember 2024\" cannot be read; "
+                                                             "the row was left out."};
+        QTest::newRow("a day the month has not") << "Transaction Type|Date|Amount\nInvoice|Feb 30, 2024|200"
+                                                 << 0 << QStringList{"export.csv, row 2: the date \"Feb 30, 2024\" cannot be "
+                                                                     "read; the row was left out."};
+        QTest::newRow("a word for a date") << "Transaction Type|Date|Amount\nInvoice|sometime|100"
+                                           << 0 << QStringList{"export.csv, row 2: the date \"sometime\" cannot be read; "
+                                                               "the row was left out."};
+        QTest::newRow("a bill's due date") << "Transaction Type|Date|Amount|Due Date\nBill|2024-01-31|100|next month"
+                                           << 0 << QStringList{"export.csv, row 2: the date \"next month\" cannot be read; "
+                                                               "the row was left out."};
+        QTest::newRow("a statement line") << "Date|Details|Withdrawn\n2024-01-31|a|1\nmid-Jan|b|1"
+                                          << 1 << QStringList{"export.csv, row 3: the date \"mid-Jan\" cannot be read; "
+                                                              "the row was left out."};
+        // clang-format on
+    }
+    void anUnreadableDateLeavesItsRowOut()
+    {
+        QFETCH(QString, table);
+        QFETCH(int, kept);
+        QFETCH(QStringList, warnings);
+        QuickBooksImportBatch batch;
+        readInto(batch, table);
+        QCOMPARE(int(batch.documents.size() + batch.expenseBills.size()), kept);
+        QCOMPARE(batch.warnings, warnings);
+        for (const FinancialDocument& d : batch.documents)
+            QVERIFY2(!d.created_at.startsWith(QStringLiteral("2026-05-20")), qPrintable(d.created_at));
     }
 
     void statements_data()

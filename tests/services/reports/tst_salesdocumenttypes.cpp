@@ -52,7 +52,8 @@ private slots:
         QTest::newRow("paid invoice") << "invoice" << "paid" << true << true << true << 1 << true;
         QTest::newRow("unpaid invoice: a sale of its day, not yet settled")
             << "invoice" << "sent" << true << false << true << 1 << true;
-        QTest::newRow("debit note") << "debit_note" << "sent" << true << false << true << 1 << false;
+        // A supplier's debit note goes out as the package's vendor credit, and comes back as one.
+        QTest::newRow("debit note") << "debit_note" << "sent" << true << false << true << 1 << true;
         QTest::newRow("credit note: a sale taken back") << "credit_note" << "paid" << true << false << true << -1
                                                         << true;
         QTest::newRow("proforma") << "proforma_invoice" << "paid" << false << false << false << 0 << false;
