@@ -8,6 +8,7 @@
 #include "ui/UiKit.h"
 #include "ui/forms/FormEnterKey.h"
 #include "ui/theme/IconFont.h"
+#include "ui/widgets/TypedNumberBox.h"
 
 #include <QDateTime>
 #include <QDoubleSpinBox>
@@ -145,7 +146,7 @@ QFrame* ShiftCheckInDialog::buildStatusCard(const QString& currency, const QStri
     status->setStyleSheet(onShift ? QStringLiteral("color: #059669; font-weight: 700;")
                                   : QStringLiteral("color: #D97706; font-weight: 700;"));
     form->addRow(QStringLiteral("Status:"), status);
-    floatSpin = new QDoubleSpinBox(card);
+    floatSpin = new TypedNumberBox(card);
     floatSpin->setObjectName(QStringLiteral("OpeningFloat"));
     floatSpin->setRange(0.0, 100000000.0);
     floatSpin->setDecimals(2);

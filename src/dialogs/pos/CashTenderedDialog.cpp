@@ -5,6 +5,7 @@
 #include "dialogs/pos/PosMoneyText.h"
 #include "dialogs/pos/TenderDialogParts.h"
 #include "ui/theme/IconFont.h"
+#include "ui/widgets/TypedNumberBox.h"
 
 #include <QDoubleSpinBox>
 #include <QFrame>
@@ -93,7 +94,7 @@ void CashTenderedDialog::build(bool printReceipt, double initial)
 
     column->addWidget(cashDialogLabel(QStringLiteral("CASH TENDERED BY CUSTOMER (") + currency + u')',
                                       QStringLiteral("Eyebrow"), this));
-    amountSpin = new QDoubleSpinBox(this);
+    amountSpin = new TypedNumberBox(this);
     amountSpin->setObjectName(QStringLiteral("CashTenderedAmount"));
     amountSpin->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
     amountSpin->setDecimals(2);

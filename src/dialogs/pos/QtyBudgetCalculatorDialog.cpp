@@ -4,6 +4,7 @@
 #include "dialogs/pos/TenderDialogParts.h"
 #include "store/sales/CartLine.h"
 #include "store/VaultDatabase.h"
+#include "ui/widgets/TypedNumberBox.h"
 
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
@@ -87,7 +88,7 @@ void QtyBudgetCalculatorDialog::build(const QString& currency)
     buildInfo(column, currency);
 
     const QLocale english(QLocale::English, QLocale::UnitedStates);
-    quantityBox = new QDoubleSpinBox(this);
+    quantityBox = new TypedNumberBox(this);
     quantityBox->setObjectName(QStringLiteral("CalculatorQuantity"));
     quantityBox->setLocale(english);
     quantityBox->setDecimals(3);
@@ -96,7 +97,7 @@ void QtyBudgetCalculatorDialog::build(const QString& currency)
     quantityBox->setRange(-999999, 999999);
     quantityBox->setSuffix(u' ' + item.unit);
     quantityBox->setValue(line.qty);
-    budgetBox = new QDoubleSpinBox(this);
+    budgetBox = new TypedNumberBox(this);
     budgetBox->setObjectName(QStringLiteral("CalculatorBudget"));
     budgetBox->setLocale(english);
     budgetBox->setDecimals(2);

@@ -6,6 +6,7 @@
 #include "dialogs/pos/TenderDialogParts.h"
 #include "services/integrations/IntegrationGateway.h"
 #include "store/VaultDatabase.h"
+#include "ui/widgets/TypedNumberBox.h"
 
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
@@ -87,7 +88,7 @@ SplitTenderDialog::SplitTenderDialog(double amountDue, const QString& currency, 
 
 QDoubleSpinBox* SplitTenderDialog::amountBox(const QString& objectName)
 {
-    auto* box = new QDoubleSpinBox(this);
+    auto* box = new TypedNumberBox(this);
     box->setObjectName(objectName);
     box->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
     box->setDecimals(2);

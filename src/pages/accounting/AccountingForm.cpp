@@ -1,4 +1,5 @@
 #include "pages/accounting/AccountingForm.h"
+#include "ui/widgets/TypedNumberBox.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -42,7 +43,7 @@ QPushButton* AccountingForm::addButtonRow(QDialog& dialog, const QString& okText
 
 QDoubleSpinBox* AccountingForm::amountBox(double min, double max, double value, const QString& name, QWidget* parent)
 {
-    auto* box = new QDoubleSpinBox(parent);
+    auto* box = new TypedNumberBox(parent);
     box->setObjectName(name);
     box->setDecimals(2);
     box->setRange(min, max);

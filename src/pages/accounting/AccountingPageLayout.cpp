@@ -18,6 +18,7 @@
 #include "ui/widgets/EmptyStateWidget.h"
 #include "ui/widgets/HeaderButtonFit.h"
 #include "ui/widgets/SegmentedBar.h"
+#include "ui/widgets/TypedNumberBox.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -354,7 +355,7 @@ QWidget* AccountingPage::buildReconciliationTab()
     statementDate = new QDateEdit(Clock::today(), panel);
     statementDate->setCalendarPopup(true);
     statementDate->setDisplayFormat(QStringLiteral("dd MMM yyyy"));
-    statementBalance = new QDoubleSpinBox(panel);
+    statementBalance = new TypedNumberBox(panel);
     statementBalance->setRange(-999999999, 999999999);
     statementBalance->setDecimals(2);
     statementBalance->setSingleStep(1000);

@@ -7,6 +7,7 @@
 #include "ui/UiKit.h"
 #include "ui/registers/RegisterDialog.h"
 #include "ui/theme/IconFont.h"
+#include "ui/widgets/TypedNumberBox.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -49,7 +50,7 @@ QLineEdit* editorLine(const QString& text, const QString& placeholder, char32_t 
 
 QDoubleSpinBox* editorAmount(const QString& prefix, double value, const char* name, QWidget* parent)
 {
-    auto* box = new QDoubleSpinBox(parent);
+    auto* box = new TypedNumberBox(parent);
     box->setObjectName(QString::fromLatin1(name));
     box->setDecimals(2);
     box->setRange(0, 999999999);
@@ -88,7 +89,7 @@ CustomerForm customerForm(QDialog& dialog, const Customer& stored, bool editing,
     for (const TierChoice& t : kTiers)
         f.tier->addItem(QString::fromLatin1(t.text), QString::fromLatin1(t.key));
     f.tier->setCurrentIndex(editing ? qMax(f.tier->findData(stored.price_tier), 0) : 0);
-    f.discount = new QDoubleSpinBox(&dialog);
+    f.discount = new TypedNumberBox(&dialog);
     f.discount->setObjectName(QStringLiteral("discount"));
     f.discount->setRange(0, 80);
     f.discount->setDecimals(1);
@@ -99,7 +100,7 @@ CustomerForm customerForm(QDialog& dialog, const Customer& stored, bool editing,
     f.limit->setSpecialValueText(QStringLiteral("No Credit Limit"));
     f.opening = editorAmount(prefix, stored.opening_debt, "openingDebt", &dialog);
     f.opening->setToolTip(QStringLiteral("Brought-forward Credit ('Deni') balance owed before using Zuvenika Rovez"));
-    f.points = new QSpinBox(&dialog);
+    f.points = new TypedWholeBox(&dialog);
     f.points->setObjectName(QStringLiteral("points"));
     f.points->setRange(0, 9999999);
     f.points->setSuffix(QStringLiteral(" pts"));

@@ -8,6 +8,7 @@
 #include "store/VaultDatabase.h"
 #include "ui/UiKit.h"
 #include "ui/registers/RegisterDialog.h"
+#include "ui/widgets/TypedNumberBox.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -70,7 +71,7 @@ void CustomersPage::openLogFeedbackDialog()
     auto* source = new QComboBox(&dialog);
     source->setObjectName(QStringLiteral("FeedbackSource"));
     source->addItems({QStringLiteral("sms"), QStringLiteral("whatsapp"), QStringLiteral("in_store"), QStringLiteral("email")});
-    auto* rating = new QSpinBox(&dialog);
+    auto* rating = new TypedWholeBox(&dialog);
     rating->setObjectName(QStringLiteral("FeedbackRating"));
     rating->setRange(1, 5);
     rating->setValue(5);

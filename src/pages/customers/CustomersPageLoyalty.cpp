@@ -6,6 +6,7 @@
 #include "store/VaultDatabase.h"
 #include "ui/UiKit.h"
 #include "ui/registers/RegisterDialog.h"
+#include "ui/widgets/TypedNumberBox.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -46,7 +47,7 @@ void formatLoyaltyRuleSummary(QLabel* summary, const QDoubleSpinBox* spend, cons
 QDoubleSpinBox* loyaltyRateBox(double minimum, double maximum, double value, const QString& currency, const char* name,
                                QWidget* parent)
 {
-    auto* box = new QDoubleSpinBox(parent);
+    auto* box = new TypedNumberBox(parent);
     box->setObjectName(QString::fromLatin1(name));
     box->setDecimals(2);
     box->setRange(minimum, maximum);

@@ -7,6 +7,7 @@
 #include "store/VaultDatabase.h"
 #include "store/settings/TenantConfig.h"
 #include "ui/UiKit.h"
+#include "ui/widgets/TypedNumberBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -46,7 +47,7 @@ QLabel* owedPanel(const QString& owedText, QVBoxLayout* root, QDialog* dialog)
 // At most the balance owed, which it starts at.
 QDoubleSpinBox* paymentAmountBox(const QString& code, double balance, QWidget* parent)
 {
-    auto* amount = new QDoubleSpinBox(parent);
+    auto* amount = new TypedNumberBox(parent);
     amount->setObjectName(QStringLiteral("PaymentAmount"));
     amount->setDecimals(2);
     amount->setPrefix(code + u' ');

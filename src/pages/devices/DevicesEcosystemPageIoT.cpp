@@ -8,6 +8,7 @@
 #include "store/VaultDatabase.h"
 #include "ui/UiKit.h"
 #include "ui/theme/IconFont.h"
+#include "ui/widgets/TypedNumberBox.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -41,7 +42,7 @@ const QStringList kSensorTypes{QStringLiteral("temperature"), QStringLiteral("we
 
 QDoubleSpinBox* readingBox(double value, QWidget* parent)
 {
-    auto* box = new QDoubleSpinBox(parent);
+    auto* box = new TypedNumberBox(parent);
     box->setRange(-999999, 999999);
     box->setDecimals(2);
     box->setValue(value);

@@ -16,6 +16,7 @@
 #include "ui/QuantityText.h"
 #include "ui/theme/IconFont.h"
 #include "ui/UiKit.h"
+#include "ui/widgets/TypedNumberBox.h"
 
 #include <QDialog>
 #include <QDoubleSpinBox>
@@ -87,13 +88,13 @@ QTableWidget* grnLinesTable(QDialog* dialog, const FinancialDocument& order, QHa
         double& already = received[documentLineKey(line.item_id, line.variant_id, line.name)];
         const double taken = std::min(already, line.quantity);
         already -= taken;
-        auto* qty = new QDoubleSpinBox(table);
+        auto* qty = new TypedNumberBox(table);
         qty->setRange(0, 999999);
         qty->setDecimals(2);
         qty->setValue(std::max(line.quantity - taken, 0.0));
         table->setCellWidget(row, 2, qty);
         quantities->append(qty);
-        auto* cost = new QDoubleSpinBox(table);
+        auto* cost = new TypedNumberBox(table);
         cost->setRange(0, 999999999);
         cost->setDecimals(2);
         cost->setValue(line.unit_price);

@@ -11,6 +11,7 @@
 #include "store/documents/FinancialDocument.h"
 #include "store/VaultDatabase.h"
 #include "ui/UiKit.h"
+#include "ui/widgets/TypedNumberBox.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -66,7 +67,7 @@ void DocumentsPage::openPaymentDialog(const FinancialDocument& shown)
 
     auto* form = new QFormLayout;
     form->setSpacing(10);
-    auto* amount = new QDoubleSpinBox(&dialog);
+    auto* amount = new TypedNumberBox(&dialog);
     amount->setObjectName(QStringLiteral("PaymentAmount"));
     amount->setDecimals(2);
     // Never more than is owed: an overpayment would be capped away by the store and lost.

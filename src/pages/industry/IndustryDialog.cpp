@@ -4,6 +4,8 @@
 #include "core/MoneyText.h"
 #include "ui/registers/RecordRunner.h"
 
+#include <cmath>
+
 namespace zuvenika::industry {
 
 bool storePresent(VaultDatabase&, QWidget*)
@@ -24,6 +26,9 @@ QString evidenceMark(const QString& evidence, bool passes)
 
 QString measuredMark(double value, int decimals, const char* unit, bool passes)
 {
+    // A measurement stored as none is said so, never shown as a figure of 0.
+    if (std::isnan(value))
+        return evidenceMark(QStringLiteral("not measured"), passes);
     return evidenceMark(moneyText(value, {.decimals = decimals, .grouped = false}) + QString::fromUtf8(unit), passes);
 }
 

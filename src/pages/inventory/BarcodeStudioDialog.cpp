@@ -9,6 +9,7 @@
 #include "ui/theme/IconFont.h"
 #include "ui/UiKit.h"
 #include "ui/widgets/ScreenFit.h"
+#include "ui/widgets/TypedNumberBox.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -178,7 +179,7 @@ void BarcodeStudioDialog::buildTable(const QString& givenItemId)
         table->setItem(r, 0, new QTableWidgetItem(row.name));
         table->setItem(r, 1, new QTableWidgetItem(BarcodeLabelSheet::labelCode(row)));
         table->setItem(r, 2, new QTableWidgetItem(moneyText(row.unit_price, {.currency = currency})));
-        auto* spin = new QSpinBox(table);
+        auto* spin = new TypedWholeBox(table);
         spin->setRange(0, 500);
         const bool given = !givenItemId.isEmpty() && row.id == givenItemId;
         spin->setValue(givenItemId.isEmpty() ? 1 : (given ? 4 : 0));

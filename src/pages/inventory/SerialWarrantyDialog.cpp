@@ -7,6 +7,7 @@
 #include "ui/widgets/ScreenFit.h"
 #include "ui/theme/IconFont.h"
 #include "ui/UiKit.h"
+#include "ui/widgets/TypedNumberBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -136,7 +137,7 @@ void SerialWarrantyDialog::buildRegistration(const InventoryItem* item)
     // A long product name may not widen the dialog past the screen; the list takes the spare width.
     itemList->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     itemList->setMinimumContentsLength(22);
-    warrantySpin = new QSpinBox(this);
+    warrantySpin = new TypedWholeBox(this);
     warrantySpin->setRange(0, 120);
     warrantySpin->setSuffix(QStringLiteral(" mos warranty"));
     warrantySpin->setValue(item && item->warranty_months >= 1 ? item->warranty_months : 12);

@@ -5,6 +5,7 @@
 #include "ui/UiKit.h"
 #include "ui/forms/OptionalAmountEdit.h"
 #include "ui/theme/IconFont.h"
+#include "ui/widgets/TypedNumberBox.h"
 
 #include <QDoubleSpinBox>
 #include <QFormLayout>
@@ -39,7 +40,7 @@ QLabel* closureValueLabel(const QString& objectName, QWidget* parent)
 QDoubleSpinBox* closureAmountBox(const QString& objectName, double maximum, const QString& currency, double value,
                                  QWidget* parent)
 {
-    auto* box = new QDoubleSpinBox(parent);
+    auto* box = new TypedNumberBox(parent);
     box->setObjectName(objectName);
     box->setRange(0, maximum);
     box->setDecimals(2);

@@ -6,6 +6,7 @@
 #include "store/VaultDatabase.h"
 #include "ui/forms/ResponsiveFormGrid.h"
 #include "ui/UiKit.h"
+#include "ui/widgets/TypedNumberBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -37,7 +38,7 @@ void SettingsPage::buildNumbering()
         connect(edit, &QLineEdit::textChanged, this, &SettingsPage::refreshNumberingPreview);
     };
     const auto spin = [&](QSpinBox*& box, const char* name, const QString& label, int low, int high) {
-        box = new QSpinBox(parent);
+        box = new TypedWholeBox(parent);
         box->setObjectName(QString::fromLatin1(name));
         box->setRange(low, high);
         grid->addField(label, control(Numbering, box));

@@ -7,6 +7,7 @@
 #include "store/settings/SettingKeys.h"
 #include "ui/widgets/ModernToggle.h"
 #include "ui/UiKit.h"
+#include "ui/widgets/TypedNumberBox.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -42,7 +43,7 @@ void SettingsPage::buildSecurity()
     card->addWidget(control(Security, security.lockOn));
     auto* minutesRow = new QHBoxLayout;
     auto* minutesLabel = new QLabel(QStringLiteral("Lock after (minutes)"), parent);
-    security.minutes = new QSpinBox(parent);
+    security.minutes = new TypedWholeBox(parent);
     security.minutes->setObjectName(QStringLiteral("SecurityLockMinutes"));
     security.minutes->setRange(0, 240); // 0 is refused on save with a message, not silently raised
     minutesRow->addWidget(minutesLabel);

@@ -6,6 +6,7 @@
 #include "core/PermissionMatrix.h"
 #include "store/VaultDatabase.h"
 #include "ui/UiKit.h"
+#include "ui/widgets/TypedNumberBox.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -38,7 +39,7 @@ constexpr PayRegime kPayRegimes[] = {
 
 QDoubleSpinBox* payAmountBox(const char* objectName, QWidget* parent)
 {
-    auto* box = new QDoubleSpinBox(parent);
+    auto* box = new TypedNumberBox(parent);
     box->setObjectName(QString::fromLatin1(objectName));
     box->setRange(0, 100000000);
     box->setDecimals(2);

@@ -13,6 +13,7 @@
 #include "ui/UiKit.h"
 #include "ui/theme/IconFont.h"
 #include "ui/FileQuestion.h"
+#include "ui/widgets/TypedNumberBox.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -276,14 +277,14 @@ void StaffMemberEditor::buildTermsFields()
     const QDate twoYears = today.addYears(2);
     expiryDate =
         dateEdit("StaffCardExpiry", isNew ? twoYears : storedDateOr(original.card_expiry_date, twoYears), this);
-    salaryBox = new QDoubleSpinBox(this);
+    salaryBox = new TypedNumberBox(this);
     salaryBox->setObjectName(QStringLiteral("StaffSalary"));
     salaryBox->setRange(0, 100000000);
     salaryBox->setDecimals(2);
     salaryBox->setValue(original.basic_salary);
     salaryBox->setLocale(QLocale(QLocale::English, QLocale::AnyTerritory));
     salaryBox->setGroupSeparatorShown(true);
-    commissionBox = new QDoubleSpinBox(this);
+    commissionBox = new TypedNumberBox(this);
     commissionBox->setObjectName(QStringLiteral("StaffCommission"));
     commissionBox->setRange(0, 100);
     commissionBox->setDecimals(2);

@@ -168,7 +168,8 @@ void readDefault(R& record, const FieldRow<R>& f)
 }
 
 // Over a default record: a missing key, or one of another JSON kind, keeps the member's default
-// (the row's reader default, when it has one); numbers are held to the row's range.
+// (the row's reader default, when it has one); numbers are held to the row's range, and a number
+// stored as null (written so when it was no number) reads as no number.
 template <typename R>
 void readRecord(const QJsonObject& obj, R& record, FieldTable<R> table)
 {
@@ -184,6 +185,8 @@ void readRecord(const QJsonObject& obj, R& record, FieldTable<R> table)
         case FieldRow<R>::Number:
             if (v.isDouble())
                 record.*(f.number) = std::clamp(v.toDouble(), f.low, f.high);
+            else if (v.isNull())
+                record.*(f.number) = std::numeric_limits<double>::quiet_NaN();
             break;
         case FieldRow<R>::Whole:
             if (v.isDouble()) {
@@ -201,6 +204,13 @@ void readRecord(const QJsonObject& obj, R& record, FieldTable<R> table)
     }
 }
 
+// A number as stored: a value that is no number (a measurement never taken) is null, which
+// reads back as no number again, never as the member's default.
+inline QJsonValue numberValue(double value)
+{
+    return std::isnan(value) ? QJsonValue(QJsonValue::Null) : QJsonValue(value);
+}
+
 // Every member, under its key.
 template <typename R>
 QJsonObject writeRecord(const R& record, FieldTable<R> table)
@@ -210,7 +220,7 @@ QJsonObject writeRecord(const R& record, FieldTable<R> table)
         const QLatin1String key(f.key);
         switch (f.kind) {
         case FieldRow<R>::Text: obj.insert(key, record.*(f.text)); break;
-        case FieldRow<R>::Number: obj.insert(key, record.*(f.number)); break;
+        case FieldRow<R>::Number: obj.insert(key, numberValue(record.*(f.number))); break;
         case FieldRow<R>::Whole: obj.insert(key, record.*(f.whole)); break;
         case FieldRow<R>::Flag: obj.insert(key, record.*(f.flag)); break;
         case FieldRow<R>::Nested: obj.insert(key, f.writeNested(record)); break;

@@ -18,6 +18,7 @@
 #include "ui/widgets/FittedSpinBox.h"
 #include "ui/widgets/HeightCachedLabel.h"
 #include "ui/FileQuestion.h"
+#include "ui/widgets/TypedNumberBox.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -1006,7 +1007,7 @@ QString RegisterDialog::money(double value) const
 QDoubleSpinBox* RegisterDialog::numberBox(double minimum, double maximum, int decimals, const QString& prefix,
                                           QWidget* parent)
 {
-    auto* box = new QDoubleSpinBox(parent);
+    auto* box = new TypedNumberBox(parent);
     // Each setter formats the text anew, so only those that change anything are called. The
     // decimals come first: the range is rounded to them.
     if (box->decimals() != decimals)

@@ -8,6 +8,8 @@
 #include "ui/theme/IconFont.h"
 #include "ui/widgets/FittedSpinBox.h"
 #include "ui/widgets/HeightCachedLabel.h"
+#include "ui/widgets/MeasuredSpinBox.h"
+#include "ui/widgets/TypedNumberBox.h"
 
 #include <QAbstractSpinBox>
 #include <QCheckBox>
@@ -115,7 +117,7 @@ QWidget* measuredOf(const RegisterField& field, QWidget* parent)
 {
     // Never narrower than its "not measured" text.
     const QString unset = QStringLiteral("\u2014 not measured \u2014");
-    auto* box = new FittedSpinBox(unset, parent);
+    auto* box = new MeasuredSpinBox(unset, field.minimum, parent);
     if (box->decimals() != field.decimals)
         box->setDecimals(field.decimals);
     box->setRange(unsetOf(field), field.maximum);
@@ -138,7 +140,7 @@ void blockSignOff(QComboBox* list)
 
 QWidget* wholeOf(const RegisterField& field, QWidget* parent)
 {
-    auto* box = new QSpinBox(parent);
+    auto* box = new TypedWholeBox(parent);
     box->setRange(int(field.minimum), int(field.maximum));
     if (field.step > 0)
         box->setSingleStep(field.step);
@@ -483,8 +485,8 @@ void RegisterFormFields::resetEvidence() const
 bool RegisterFormFields::unset(Field field) const
 {
     const RegisterField& f = spec.fields[std::size_t(field.at)];
-    auto* box = qobject_cast<QDoubleSpinBox*>(widget(field));
-    return f.kind == Kind::Measured && box && box->value() <= box->minimum();
+    auto* box = qobject_cast<MeasuredSpinBox*>(widget(field));
+    return f.kind == Kind::Measured && box && box->unset();
 }
 
 QString RegisterFormFields::firstUnset() const

@@ -10,7 +10,7 @@
 namespace zuvenika {
 
 FittedSpinBox::FittedSpinBox(const QString& floorText_, QWidget* parent)
-    : QDoubleSpinBox(parent)
+    : TypedNumberBox(parent)
     , floorText(floorText_)
 {
     // A spin box never shrinks below its preferred width (the whole range) unless it may shrink.

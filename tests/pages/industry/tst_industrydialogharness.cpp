@@ -430,6 +430,54 @@ private slots:
         QCOMPARE(after.at(2), before.at(2));
     }
 
+    // Every number box of the form reads a number as typed: a comma anywhere but between thousands
+    // is no number, so the value stays and, the entry left, the box shows it again; a measured
+    // box takes no figure below the least its measurement may be, and so stays unset.
+    void numbersAreReadAsTyped_data() { rows(); }
+    void numbersAreReadAsTyped()
+    {
+        QFETCH(int, which);
+        const BuiltDialog& b = builtDialog(which);
+        HarnessShop f;
+        QVERIFY(f.open());
+        inDialog(f, b, [&](QDialog* d) {
+            const auto typed = [](QAbstractSpinBox* box, const QString& number, const QString& prefix,
+                                  const QString& suffix) {
+                box->findChild<QLineEdit*>()->setText(prefix + number + suffix);
+                QCoreApplication::processEvents();
+            };
+            for (QDoubleSpinBox* box : inputs<QDoubleSpinBox>(d)) {
+                if (!box->isEnabled() || box->isReadOnly())
+                    continue;
+                const double before = box->value();
+                const QString shown = box->text();
+                typed(box, QStringLiteral("1,5"), box->prefix(), box->suffix());
+                QCOMPARE(box->value(), before);
+                box->interpretText();
+                QCOMPARE(box->value(), before);
+                QCOMPARE(box->text(), shown);
+                if (box->specialValueText().isEmpty())
+                    continue;
+                // A figure between the unset value and the least measurement.
+                const double least = box->minimum() + box->singleStep();
+                const double between = box->valueFromText(box->textFromValue((box->minimum() + least) / 2));
+                if (!(between > box->minimum() && between < least))
+                    continue; // no such figure at the box's decimals
+                typed(box, box->textFromValue(between), box->prefix(), box->suffix());
+                box->interpretText();
+                QVERIFY2(box->value() == box->minimum(), qPrintable(box->text()));
+            }
+            for (QSpinBox* box : inputs<QSpinBox>(d)) {
+                if (!box->isEnabled() || box->isReadOnly())
+                    continue;
+                const int before = box->value();
+                typed(box, QStringLiteral("1,5"), box->prefix(), box->suffix());
+                box->interpretText();
+                QCOMPARE(box->value(), before);
+            }
+        });
+    }
+
     // A row whose record was cleared since the table was filled: its button says the record
     // changed and refills the table, asks nothing and stores nothing (never a success, never the
     // store's own not-found text).

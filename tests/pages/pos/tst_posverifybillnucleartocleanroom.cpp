@@ -621,6 +621,13 @@ private slots:
                   "metric_tonnes_refined":0.4,"free_fatty_acid_percent":0.2,"kebs_fortification_cert_ref":"KEBS-1",
                   "receipt_doc_number":"RCP-9","currency":"KES"})"
             << QStringList{"0.20% FFA (not verified)", "KES 268,000", "\u2713 RCP-9"};
+        // A reading stored as none (no number) is no reading of the default, and passes nothing.
+        QTest::newRow("refinery, the acidity stored as none")
+            << "PLM-OLR"
+            << R"({"id":"o2","refinery_batch_number":"PLM-OLR-0008","fmcg_distributor_or_soap_maker":"Bidco",
+                  "metric_tonnes_refined":1,"free_fatty_acid_percent":null,"kebs_fortification_cert_ref":"KEBS-1",
+                  "receipt_doc_number":"RCP-9","currency":"KES"})"
+            << QStringList{"not measured (not verified)", "KES 268,000", "\u2713 RCP-9"};
         QTest::newRow("cleanroom, above the count")
             << "CLN-RMT"
             << R"({"id":"c1","cleanroom_cert_number":"CLN-RMT-0007","pharma_or_semicon_facility_client":"Dawa",

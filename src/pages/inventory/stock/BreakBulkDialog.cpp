@@ -6,6 +6,7 @@
 #include "ui/UiKit.h"
 #include "ui/registers/RegisterDialog.h"
 #include "ui/theme/IconFont.h"
+#include "ui/widgets/TypedNumberBox.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -21,7 +22,7 @@ namespace {
 
 QDoubleSpinBox* bulkQuantityBox(double start, QWidget* parent)
 {
-    auto* box = new QDoubleSpinBox(parent);
+    auto* box = new TypedNumberBox(parent);
     box->setRange(0.01, 100000);
     box->setDecimals(2);
     box->setValue(start);

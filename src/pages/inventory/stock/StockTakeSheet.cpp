@@ -10,6 +10,7 @@
 #include "ui/QuantityText.h"
 #include "ui/UiKit.h"
 #include "ui/registers/RegisterDialog.h"
+#include "ui/widgets/TypedNumberBox.h"
 
 #include <QDoubleSpinBox>
 #include <QFrame>
@@ -99,7 +100,7 @@ void StockTakeSheet::buildTable()
         table->setItem(r, 0, new QTableWidgetItem(row.item.name));
         table->setItem(r, 1, new QTableWidgetItem(QStringLiteral("%1 %2").arg(QuantityText::general(row.item.stock_qty),
                                                                              row.item.unit)));
-        row.counted = new QDoubleSpinBox(table);
+        row.counted = new TypedNumberBox(table);
         row.counted->setRange(0, 9999999);
         row.counted->setDecimals(2);
         row.counted->setValue(row.item.stock_qty);

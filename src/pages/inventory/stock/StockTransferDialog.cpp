@@ -7,6 +7,7 @@
 #include "ui/UiKit.h"
 #include "ui/tables/RowsInView.h"
 #include "ui/registers/RegisterDialog.h"
+#include "ui/widgets/TypedNumberBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -115,7 +116,7 @@ void StockTransferDialog::buildTable()
         table->setItem(r, 0, new QTableWidgetItem(item.name));
         table->setItem(r, 1, new QTableWidgetItem(QString::number(item.stock_qty, 'f', 1)));
         table->setItem(r, 2, new QTableWidgetItem(item.unit));
-        auto* qty = new QDoubleSpinBox(table);
+        auto* qty = new TypedNumberBox(table);
         qty->setRange(0, 999999);
         qty->setDecimals(1);
         table->setCellWidget(r, 3, qty);

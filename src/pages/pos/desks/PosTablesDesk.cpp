@@ -13,6 +13,7 @@
 #include "ui/registers/RegisterFormDialog.h"
 #include "ui/tables/MeasuredHeaderView.h"
 #include "ui/theme/IconFont.h"
+#include "ui/widgets/TypedNumberBox.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -674,7 +675,7 @@ bool PosTablesDesk::askSplit(const HospitalityTab& tab, QList<double>* payNowQty
         table->setItem(r, 0, new QTableWidgetItem(item.name));
         table->setItem(r, 1, new QTableWidgetItem(QString::number(item.qty, 'f', 0)));
         table->setItem(r, 2, new QTableWidgetItem(shell.money(item.unit_price)));
-        auto* spin = new QDoubleSpinBox(table);
+        auto* spin = new TypedNumberBox(table);
         spin->setRange(0, item.qty);
         spin->setDecimals(2);
         spin->setValue(0);

@@ -38,11 +38,6 @@ bool toll(const Run& r)
     return r.run_mode == QLatin1String("customer_toll_milling");
 }
 
-// What came out over what went in; a run of next to no grain yields nothing rather than dividing.
-double yieldOf(const Run& r)
-{
-    return r.raw_grain_input_kg > 0.001 ? grainMillingYieldPercent(r) : 0;
-}
 
 // As typed: the grain box never reads below 1 kg, the label never divides by less than 0.1.
 QString typedYield(const RegisterDialog&, const RegisterFormFields& f)
@@ -106,7 +101,7 @@ constexpr RecordColumn<Run> kColumns[] = {
          return QStringLiteral("%1 -> %2 + %3 kg").arg(unitFigure(r.raw_grain_input_kg, 1),
                                                        unitFigure(r.main_flour_or_oil_output_kg, 1),
                                                        unitFigure(r.bran_or_cake_byproduct_kg, 1)); }}},
-    {{"Yield %"}, {.text = [](const Run& r) { return unitFigure(yieldOf(r), 1) + QStringLiteral("%"); }}},
+    {{"Yield %"}, {.text = [](const Run& r) { return unitFigure(grainMillingYieldPercent(r), 1) + QStringLiteral("%"); }}},
     {{"Settlement / Stock"}, {.text = [](const Run& r) {
          return toll(r) ? QStringLiteral("\u2713 %1 (%2)").arg(r.receipt_doc_number,
                                                                industry::money(r.toll_fee_charged, r.currency))

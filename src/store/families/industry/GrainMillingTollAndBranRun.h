@@ -28,7 +28,7 @@ ZUVENIKA_FAMILY_RECORD(GrainMillingTollAndBranRun, grainMillingTollAndBranRun, Z
                        kGrainMillingRuns)
 ZUVENIKA_INDUSTRY_QUERIES(GrainMillingTollAndBranRun, kGrainMillingPolicy)
 
-// The flour or oil and the by-product over the grain put in, in percent.
+// The flour or oil and the by-product over the grain put in, in percent; 0 for a run of no grain.
 double grainMillingYieldPercent(const GrainMillingTollAndBranRun& run);
 
 } // namespace zuvenika

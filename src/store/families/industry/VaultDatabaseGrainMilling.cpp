@@ -29,6 +29,10 @@ Goods milled(const char* sku, const char* name, const MillRun& m, double quantit
 
 double grainMillingYieldPercent(const MillRun& m)
 {
+    // A run of next to no grain (one read back from an older store) yields nothing rather than
+    // dividing by it; a new one is refused before it is stored.
+    if (!(m.raw_grain_input_kg > 0.001))
+        return 0;
     return (m.main_flour_or_oil_output_kg + m.bran_or_cake_byproduct_kg) / m.raw_grain_input_kg * 100;
 }
 

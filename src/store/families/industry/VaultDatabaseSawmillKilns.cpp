@@ -5,6 +5,7 @@
 #include "store/families/industry/SawmillRecoveryKilnBatch.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace zuvenika {
 
@@ -43,14 +44,16 @@ bool VaultDatabase::logSawmillRecoveryBatch(const QString& tenantId, KilnBatch& 
 bool VaultDatabase::updateKilnMoistureOrReleaseToYard(const QString& tenantId, const QString& batchId,
                                                       double moisturePercent, bool release, QString* error)
 {
-    const double reading = std::max(moisturePercent, 0.0);
+    // A reading that is no number is kept as no reading, and never releases the batch.
+    const double reading = std::isnan(moisturePercent) ? moisturePercent : std::max(moisturePercent, 0.0);
     QString refusal;
     const auto probe = [&](FamilyList<KilnBatch>& list, KilnBatch& b) {
         b.current_moisture_percent = reading;
-        if (release && reading > b.target_kiln_moisture_percent + 0.01) {
-            refusal = QStringLiteral("Kiln Gate Blocked: Timber moisture is %1% vs target <= %2% — continue kiln "
+        if (release && !(reading <= b.target_kiln_moisture_percent + 0.01)) {
+            refusal = QStringLiteral("Kiln Gate Blocked: Timber moisture is %1 vs target <= %2% — continue kiln "
                                      "seasoning!")
-                          .arg(fixed(reading, 1), fixed(b.target_kiln_moisture_percent, 1));
+                          .arg(std::isnan(reading) ? QStringLiteral("not measured") : fixed(reading, 1) + u'%',
+                               fixed(b.target_kiln_moisture_percent, 1));
             return auditKeptRefusal(*this, list.tenant(), b.batch_number, refusal, error);
         }
         if (release) {

@@ -7,6 +7,8 @@
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/GrainMillingTollAndBranRun.h"
 
+#include <limits>
+
 using namespace zuvenika;
 using namespace zuvenika::test;
 
@@ -88,6 +90,38 @@ private slots:
             QCOMPARE(b.cost_price, 18.0);
             QCOMPARE(b.unit_price, 28.0);
         }
+    }
+
+    // A run of no grain (none, a hundredth of a kilo, a weight that is no number) has no yield: it is
+    // refused before anything is stored, in either mode.
+    void aRunOfNoGrainIsRefused_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<double>("grain");
+        for (const char* mode : {"own_grain_production", "customer_toll_milling"}) {
+            QTest::addRow("%s, 0 kg", mode) << mode << 0.0;
+            QTest::addRow("%s, 0.01 kg", mode) << mode << 0.01;
+            QTest::addRow("%s, no number", mode) << mode << std::numeric_limits<double>::quiet_NaN();
+        }
+    }
+    void aRunOfNoGrainIsRefused()
+    {
+        QFETCH(QString, mode);
+        QFETCH(double, grain);
+        GrainMillingTollAndBranRun m = millRunOf(mode);
+        m.raw_grain_input_kg = grain;
+        m.main_flour_or_oil_output_kg = 0.005;
+        m.bran_or_cake_byproduct_kg = 0;
+        QString error;
+        QVERIFY(!db().recordGrainMillingTollOrBranRun("", m, "M-Pesa", nullptr, &error));
+        QCOMPARE(error, QStringLiteral("Enter customer/batch name, raw grain input (kg), and main flour/oil output (kg)."));
+        QVERIFY(db().getGrainMillingRuns("").empty());
+        QVERIFY(db().getInventoryItems("t1", false).isEmpty());
+        QVERIFY(db().getDocuments("t1", QString()).isEmpty());
+        QVERIFY(summariesOf(db(), "grain_milling_run_logged").isEmpty());
+        // A run read back from an older store with no grain shows no yield rather than dividing.
+        if (!(grain > 0.001))
+            QCOMPARE(grainMillingYieldPercent(m), 0.0);
     }
 
     // The flour is priced at least at its cost, a negative cost counting as 0.

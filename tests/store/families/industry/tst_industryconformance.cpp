@@ -1841,6 +1841,35 @@ private slots:
         QVERIFY(f.sample.isEmpty() || !(doc.notes + db().getSecurityAuditLog("t1", 1).front().summary).contains(f.sample));
     }
 
+    // A measurement that is no number (stored as null, as one is written) never passes the gate;
+    // with the gate off it is stored as no measurement, and reads back as none, never as the
+    // member's default.
+    void aMeasurementThatIsNoNumberIsUnset_data() { industryRows(); }
+    void aMeasurementThatIsNoNumberIsUnset()
+    {
+        fetchFamily();
+        if (f.measureKey.isEmpty())
+            QSKIP("the family's gate measures nothing");
+        QJsonObject given = evidenced(1);
+        given.insert(f.measureKey, QJsonValue(QJsonValue::Null));
+        QVERIFY(!f.passesGate(given));
+        QString error;
+        QVERIFY(!f.billAs(db(), "", given, true, nullptr, &error));
+        QCOMPARE(error, f.gateText);
+        QVERIFY(raw(prefixOf(f) + "t1").isEmpty());
+        QJsonObject billed;
+        // A family that checks its measurement whatever the switch refuses it then too.
+        if (!f.billAs(db(), "", given, false, &billed, &error)) {
+            QCOMPARE(error, f.gateText);
+            QVERIFY(raw(prefixOf(f) + "t1").isEmpty());
+            return;
+        }
+        QCOMPARE(billed.value(f.measureKey), QJsonValue(QJsonValue::Null));
+        QCOMPARE(storedList().at(0).toObject().value(f.measureKey), QJsonValue(QJsonValue::Null));
+        QCOMPARE(f.reread(storedList().at(0).toObject()).value(f.measureKey), QJsonValue(QJsonValue::Null));
+        QVERIFY(!f.passesGate(storedList().at(0).toObject()));
+    }
+
     // What a record's documents and its audit event say reads right: billed with the gate off and
     // every reference left empty, no label stands before nothing (" )", two blanks where a value
     // was, "( ·"); billed with each reference typed as its input's sample shows it, no word is

@@ -6,6 +6,8 @@
 
 #include "store/families/industry/SawmillRecoveryKilnBatch.h"
 
+#include <limits>
+
 using namespace zuvenika;
 using namespace zuvenika::test;
 
@@ -74,7 +76,7 @@ private slots:
 
     // Target 12: a probe at most 0.01 above it releases the sawn volume as a new item; one above
     // is refused with its reading kept, one warning event and one notice; without release only
-    // the reading changes.
+    // the reading changes. A reading that is no number never releases: it is kept as none.
     void probing_data()
     {
         QTest::addColumn<double>("reading");
@@ -82,10 +84,13 @@ private slots:
         QTest::addColumn<bool>("done");
         QTest::addColumn<double>("kept");
         QTest::addColumn<QString>("status");
-        QTest::newRow("12.01 releases") << 12.01 << true << true << 12.01 << "released_to_yard";
-        QTest::newRow("12.02 is blocked") << 12.02 << true << false << 12.02 << "in_kiln_seasoning";
-        QTest::newRow("a negative reading is 0 and releases") << -3.0 << true << true << 0.0 << "released_to_yard";
-        QTest::newRow("30 without release") << 30.0 << false << true << 30.0 << "in_kiln_seasoning";
+        QTest::addColumn<QString>("shown"); // the reading as a refusal says it
+        const double none = std::numeric_limits<double>::quiet_NaN();
+        QTest::newRow("12.01 releases") << 12.01 << true << true << 12.01 << "released_to_yard" << "";
+        QTest::newRow("12.02 is blocked") << 12.02 << true << false << 12.02 << "in_kiln_seasoning" << "12.0%";
+        QTest::newRow("a negative reading is 0 and releases") << -3.0 << true << true << 0.0 << "released_to_yard" << "";
+        QTest::newRow("30 without release") << 30.0 << false << true << 30.0 << "in_kiln_seasoning" << "";
+        QTest::newRow("no number is blocked") << none << true << false << none << "in_kiln_seasoning" << "not measured";
     }
     void probing()
     {
@@ -94,6 +99,7 @@ private slots:
         QFETCH(bool, done);
         QFETCH(double, kept);
         QFETCH(QString, status);
+        QFETCH(QString, shown);
         SawmillRecoveryKilnBatch b = pineKilnBatch();
         QVERIFY(db().logSawmillRecoveryBatch("", b, nullptr));
         QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
@@ -105,8 +111,9 @@ private slots:
         QCOMPARE(after.status, status);
         const QList<InventoryItem> items = db().getInventoryItems("t1", false);
         if (!done) {
-            const QString gate = QStringLiteral(
-                "Kiln Gate Blocked: Timber moisture is 12.0% vs target <= 12.0% — continue kiln seasoning!");
+            const QString gate =
+                QStringLiteral("Kiln Gate Blocked: Timber moisture is %1 vs target <= 12.0% — continue kiln seasoning!")
+                    .arg(shown);
             QCOMPARE(error, gate);
             QCOMPARE(summariesOf(db(), "industry_refused_call_kept"),
                      QStringList{"SAW-KIL-0001 kept after refusal: " + gate});
