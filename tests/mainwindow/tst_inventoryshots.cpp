@@ -25,6 +25,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QPainter>
 #include <QtTest/QTest>
 
@@ -61,8 +63,8 @@ void addItem(VaultDatabase& db, const QString& name, double stock, double price,
     db.upsertInventoryItem(it, false);
 }
 
-// A shop's shelf: expiring, expired, low, wholesale, variant, serial and recipe items in a small
-// category tree.
+// A shop's shelf: expiring, expired, low, wholesale, variant, serial, recipe and foreign-priced
+// items in a small category tree.
 void stockTheInventoryShop(VaultDatabase& db)
 {
     const QString today = Clock::today().toString(Qt::ISODate);
@@ -118,6 +120,9 @@ void stockTheInventoryShop(VaultDatabase& db)
         for (int i = 0; i < 3; ++i)
             it.bom_components[i].component_item_id = QStringLiteral("part-%1").arg(i);
     });
+    // Priced in shillings of another country with no rate held: the stock value shows each
+    // currency's own figure.
+    addItem(db, "Matoke Bunch", 20, 5400, [&](InventoryItem& it) { it.currency = "UGX"; });
 }
 
 } // namespace
@@ -174,6 +179,9 @@ private slots:
         QCOMPARE(page->isVisible(), reachable);
         QVERIFY(saveShotIfAsked(grabAsShown(&w), QStringLiteral("inventory-%1.png").arg(QTest::currentDataTag())));
         QCOMPARE(firstCutControl(reachable ? static_cast<QWidget*>(page) : &w), QString());
+        if (reachable) // nothing wider than the page's room: no card or button pushed past its right edge
+            for (QScrollArea* scroll : page->findChildren<QScrollArea*>())
+                QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
         Theme::apply(*qApp, false);
     }
 

@@ -100,30 +100,41 @@ void unpaidTiles(KpiBreakdown& b, const QString& currency)
                   QStringLiteral("Distinct customer accounts")};
 }
 
-void valuationTiles(KpiBreakdown& b, const QString& currency)
+void valuationTiles(KpiBreakdown& b, const QString& currency, const CurrencyTotal::RateOf& rateOf)
 {
-    double cost = 0, retail = 0;
+    // Each item's figures in its own currency: two currencies are never added as numbers.
+    CurrencyTotal cost(currency), retail(currency), profit(currency);
     for (const InventoryItem& it : std::as_const(b.items)) {
         const double q = std::max(it.stock_qty, 0.0);
-        cost += q * it.cost_price;
-        retail += q * it.unit_price;
+        cost.add(q * it.cost_price, it.currency);
+        retail.add(q * it.unit_price, it.currency);
+        profit.add(q * (it.unit_price - it.cost_price), it.currency);
     }
-    const double profit = retail - cost;
-    const double margin = retail > 0 ? profit / retail * 100.0 : 0.0;
+    const CurrencyTotal::Shown atCost = cost.shown(rateOf);
+    const CurrencyTotal::Shown atPrice = retail.shown(rateOf);
+    const CurrencyTotal::Shown margin = profit.shown(rateOf);
+    const auto caption = [](const CurrencyTotal::Shown& shown, const QString& plain) {
+        return shown.converted ? plain + QStringLiteral(", ") + CurrencyTotal::convertedCaption() : plain;
+    };
     b.tiles[0] = {QStringLiteral("Active Catalog"), QString::number(b.items.size()) + QStringLiteral(" products"),
                   QStringLiteral("Tracked in current workspace")};
-    b.tiles[1] = {QStringLiteral("Value at Buying Cost"), moneyText(cost, {.currency = currency}),
-                  QStringLiteral("Capital tied in stock")};
-    b.tiles[2] = {QStringLiteral("Value at Selling Price"), moneyText(retail, {.currency = currency}),
-                  QStringLiteral("Projected gross retail value")};
-    b.tiles[3] = {QStringLiteral("Potential Profit"), moneyText(profit, {.currency = currency}),
-                  QStringLiteral("Estimated %1% gross margin").arg(QString::number(margin, 'f', 1))};
+    b.tiles[1] = {QStringLiteral("Value at Buying Cost"), atCost.text,
+                  caption(atCost, QStringLiteral("Capital tied in stock"))};
+    b.tiles[2] = {QStringLiteral("Value at Selling Price"), atPrice.text,
+                  caption(atPrice, QStringLiteral("Projected gross retail value"))};
+    const QString marginText =
+        !margin.oneFigure || !atPrice.oneFigure
+            ? QStringLiteral("Estimated margin in each currency")
+            : QStringLiteral("Estimated %1% gross margin")
+                  .arg(QString::number(atPrice.value > 0 ? margin.value / atPrice.value * 100.0 : 0.0, 'f', 1));
+    b.tiles[3] = {QStringLiteral("Potential Profit"), margin.text, caption(margin, marginText)};
 }
 
-void lowStockTiles(KpiBreakdown& b, const QString& currency)
+void lowStockTiles(KpiBreakdown& b, const QString& currency, const CurrencyTotal::RateOf& rateOf)
 {
     int out = 0;
-    double suggested = 0, restockCost = 0;
+    double suggested = 0;
+    CurrencyTotal restockCost(currency);
     for (const InventoryItem& it : std::as_const(b.items)) {
         const double s = it.stock_qty;
         const double t = it.low_stock_threshold;
@@ -134,7 +145,7 @@ void lowStockTiles(KpiBreakdown& b, const QString& currency)
         if (s <= 0)
             ++out;
         suggested += suggestion;
-        restockCost += suggestion * unitCost;
+        restockCost.add(suggestion * unitCost, it.currency);
     }
     b.tiles[0] = {QStringLiteral("Items Running Low"), countWith(b.items.size(), " item", " items"),
                   QStringLiteral("At or below reorder alert")};
@@ -143,8 +154,10 @@ void lowStockTiles(KpiBreakdown& b, const QString& currency)
     b.tiles[2] = {QStringLiteral("Suggested Reorder"),
                   KpiBreakdown::groupedInteger(suggested) + QStringLiteral(" units"),
                   QStringLiteral("To restore comfortable buffer")};
-    b.tiles[3] = {QStringLiteral("Est. Restock Cost"), moneyText(restockCost, {.currency = currency}),
-                  QStringLiteral("Valued at buying cost")};
+    const CurrencyTotal::Shown restock = restockCost.shown(rateOf);
+    b.tiles[3] = {QStringLiteral("Est. Restock Cost"), restock.text,
+                  restock.converted ? QStringLiteral("At buying cost, ") + CurrencyTotal::convertedCaption()
+                                    : QStringLiteral("Valued at buying cost")};
 }
 
 } // namespace
@@ -237,14 +250,14 @@ KpiBreakdown KpiBreakdown::ofDocuments(KpiDetailDialog::Mode mode, const QList<F
 }
 
 KpiBreakdown KpiBreakdown::ofItems(KpiDetailDialog::Mode mode, const QList<InventoryItem>& items,
-                                   const QString& currency)
+                                   const QString& currency, const CurrencyTotal::RateOf& rateOf)
 {
     KpiBreakdown b;
     b.items = items;
     if (mode == KpiDetailDialog::LowStock)
-        lowStockTiles(b, currency);
+        lowStockTiles(b, currency, rateOf);
     else
-        valuationTiles(b, currency);
+        valuationTiles(b, currency, rateOf);
     b.indexForSearch();
     return b;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs/kpi/KpiDetailDialog.h"
+#include "store/counter/CurrencyTotal.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/items/InventoryItem.h"
 
@@ -36,8 +37,10 @@ public:
     // A document mode over the tenant's documents (newest first); today is the local date.
     static KpiBreakdown ofDocuments(KpiDetailDialog::Mode mode, const QList<FinancialDocument>& all,
                                     const QString& currency, const QDate& today);
-    // An inventory mode over the items the store gave for it (the low ones, or every active one).
-    static KpiBreakdown ofItems(KpiDetailDialog::Mode mode, const QList<InventoryItem>& items, const QString& currency);
+    // An inventory mode over the items the store gave for it (the low ones, or every active one);
+    // items in another currency count at the rates given, or each currency shows its own figure.
+    static KpiBreakdown ofItems(KpiDetailDialog::Mode mode, const QList<InventoryItem>& items, const QString& currency,
+                                const CurrencyTotal::RateOf& rateOf = {});
 
     // The selected records whose searched fields contain the text (trimmed, lower-cased by the
     // caller); all of them for an empty text.

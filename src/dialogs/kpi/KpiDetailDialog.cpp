@@ -323,7 +323,7 @@ void KpiDetailDialog::refresh()
     if (isInventoryMode(mode)) {
         const QList<InventoryItem> items =
             mode == LowStock ? vault->getLowStockItems(tenantId) : vault->getInventoryItems(tenantId, true);
-        *lastRead = KpiBreakdown::ofItems(mode, items, tenantCurrency);
+        *lastRead = KpiBreakdown::ofItems(mode, items, tenantCurrency, CurrencyTotal::ratesHeldBy(*vault));
         freshRead = true;
     } else {
         const QDate today = Clock::today();

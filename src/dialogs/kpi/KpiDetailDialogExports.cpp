@@ -113,7 +113,8 @@ void KpiDetailDialog::exportPdfReport()
     for (const StatTile& tile : statTiles)
         html += QStringLiteral("<td><div class='eyebrow'>%1</div><div class='sval'>%2</div>"
                                "<div style='font-size:8pt;color:#475569;'>%3</div></td>")
-                    .arg(esc(tile.eyebrow->text()), esc(tile.value->text()), esc(tile.caption->text()));
+                    .arg(esc(tile.eyebrow->text()), esc(tile.value->text()).replace(u'\n', QStringLiteral("<br>")),
+                         esc(tile.caption->text()));
     html += QStringLiteral("</tr></table><table class='grid'><thead><tr>");
     const QList<int> columns = exportedColumns();
     for (int c : columns)

@@ -242,6 +242,10 @@ QString KpiDetailTableModel::documentText(const FinancialDocument& d, int column
 QString KpiDetailTableModel::itemText(const InventoryItem& it, int column) const
 {
     const double q = std::max(it.stock_qty, 0.0);
+    // An item's amounts in its own currency; the shop's when it names none.
+    const auto money = [&](double amount) {
+        return moneyText(amount, {.currency = it.currency.trimmed().isEmpty() ? currency : it.currency});
+    };
     if (mode == KpiDetailDialog::LowStock) {
         switch (column) {
         case LProduct:
@@ -255,9 +259,9 @@ QString KpiDetailTableModel::itemText(const InventoryItem& it, int column) const
             return QStringLiteral("+%1 %2").arg(QString::number(qint64(std::llround(shortfall))), it.unit);
         }
         case LBuy:
-            return moneyText(it.cost_price, {.currency = currency});
+            return money(it.cost_price);
         case LSell:
-            return moneyText(it.unit_price, {.currency = currency});
+            return money(it.unit_price);
         default:
             return QString();
         }
@@ -270,15 +274,15 @@ QString KpiDetailTableModel::itemText(const InventoryItem& it, int column) const
     case VStock:
         return KpiBreakdown::quantityWithUnit(it.stock_qty, it.unit);
     case VBuy:
-        return moneyText(it.cost_price, {.currency = currency});
+        return money(it.cost_price);
     case VSell:
-        return moneyText(it.unit_price, {.currency = currency});
+        return money(it.unit_price);
     case VCostValue:
-        return moneyText(q * it.cost_price, {.currency = currency});
+        return money(q * it.cost_price);
     case VRetailValue:
-        return moneyText(q * it.unit_price, {.currency = currency});
+        return money(q * it.unit_price);
     case VProfit:
-        return moneyText(q * it.unit_price - q * it.cost_price, {.currency = currency});
+        return money(q * it.unit_price - q * it.cost_price);
     default:
         return QString();
     }

@@ -12,6 +12,7 @@
 #include "pages/analytics/insights/ExecutiveInsights.h"
 #include "pages/analytics/insights/ExecutiveInsightsDialog.h"
 #include "store/VaultDatabase.h"
+#include "store/counter/CurrencyTotal.h"
 #include "store/counter/FxRate.h"
 #include "store/documents/SettledSaleTotals.h"
 #include "store/items/InventoryItem.h"
@@ -21,6 +22,7 @@
 #include "ui/theme/IconFont.h"
 #include "ui/widgets/CoalescedRefresh.h"
 #include "ui/widgets/EmptyStateWidget.h"
+#include "ui/widgets/TypedNumberBox.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -37,6 +39,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <tuple>
 
 namespace zuvenika {
 
@@ -162,7 +165,7 @@ QWidget* AnalyticsFxPage::buildConverterCard()
     row->setContentsMargins(16, 12, 16, 12);
     row->setSpacing(10);
     row->addWidget(new QLabel(QStringLiteral("Amount:"), panel));
-    amountSpin = new QDoubleSpinBox(panel);
+    amountSpin = new TypedNumberBox(panel);
     amountSpin->setRange(0, 1000000000000.0);
     amountSpin->setDecimals(2);
     amountSpin->setGroupSeparatorShown(true);
@@ -242,16 +245,26 @@ void AnalyticsFxPage::refresh()
     const QString tenantId = vault->currentTenantId();
     const QString currency = baseCurrency();
     const SettledSaleTotals sales = vault->settledSaleTotals(tenantId);
-    double atPrice = 0;
-    double atCost = 0;
+    // Each item's stock in its own currency: two currencies are never added as numbers.
+    CurrencyTotal atPrice(currency);
+    CurrencyTotal margin(currency);
     for (const InventoryItem& item : vault->getInventoryItems(tenantId, true)) {
-        atPrice += item.stock_qty * item.unit_price;
-        atCost += item.stock_qty * item.cost_price;
+        atPrice.add(item.stock_qty * item.unit_price, item.currency);
+        margin.add(item.stock_qty * (item.unit_price - item.cost_price), item.currency);
     }
     paidSalesValue->setText(moneyText(sales.grand_total, {currency}));
     taxValue->setText(moneyText(sales.tax_total, {currency}));
-    inventoryValue->setText(moneyText(atPrice, {currency}));
-    profitValue->setText(moneyText(std::max(0.0, atPrice - atCost), {currency}));
+    const CurrencyTotal::Shown stock = atPrice.shown(*vault);
+    const CurrencyTotal::Shown profit = margin.shown(*vault, true);
+    inventoryValue->setText(stock.text);
+    profitValue->setText(profit.text);
+    for (auto [label, shown, plain] :
+         {std::tuple{inventoryValue, stock, "Stock valued at selling price"},
+          std::tuple{profitValue, profit, "Estimated margin on current stock"}})
+        if (auto* caption = label->parentWidget()->findChild<QLabel*>(QStringLiteral("Caption")))
+            caption->setText(shown.converted ? QString::fromUtf8(plain) + QStringLiteral(", ")
+                                                   + CurrencyTotal::convertedCaption()
+                                             : QString::fromUtf8(plain));
 
     fillRates();
     recomputeFx();
@@ -319,7 +332,7 @@ void AnalyticsFxPage::addOrUpdateFxRate()
     from->setObjectName(QStringLiteral("FxFrom"));
     QComboBox* to = currencyPicker(&dialog, QStringLiteral("USD"));
     to->setObjectName(QStringLiteral("FxTo"));
-    auto* rate = new QDoubleSpinBox(&dialog);
+    auto* rate = new TypedNumberBox(&dialog);
     rate->setObjectName(QStringLiteral("FxRateValue"));
     rate->setDecimals(6);
     rate->setRange(0.000001, 1000000000.0);

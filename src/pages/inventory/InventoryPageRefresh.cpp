@@ -11,6 +11,7 @@
 #include "pages/inventory/ProductRowRules.h"
 #include "pages/inventory/ProductTableModel.h"
 #include "store/VaultDatabase.h"
+#include "store/counter/CurrencyTotal.h"
 #include "ui/tables/TableViewStack.h"
 #include "ui/widgets/EmptyStateWidget.h"
 
@@ -116,16 +117,21 @@ void InventoryPage::rebuildCategoryFilter()
 void InventoryPage::updateKpis()
 {
     const QDate today = Clock::today();
-    double value = 0;
+    // Each item's value in its own currency: amounts of two currencies are never added as numbers.
+    CurrencyTotal value(PosMoneyText::baseCurrency(db));
     int low = 0;
     int expiring = 0;
     for (const InventoryItem& it : std::as_const(items)) {
-        value += ProductRowRules::stockValue(it);
+        value.add(ProductRowRules::stockValue(it), it.currency);
         low += ProductRowRules::isLow(it) ? 1 : 0;
         expiring += ProductRowRules::isNearExpiry(it, today) ? 1 : 0;
     }
     totalProductsValue->setText(QString::number(items.size()));
-    stockValueValue->setText(moneyText(value, {.currency = PosMoneyText::baseCurrency(db)}));
+    const CurrencyTotal::Shown shown = value.shown(*db);
+    stockValueValue->setText(shown.text);
+    if (auto* caption = stockValueCard->findChild<QLabel*>(QStringLiteral("Caption")))
+        caption->setText(shown.converted ? QStringLiteral("At selling price, ") + CurrencyTotal::convertedCaption()
+                                         : QStringLiteral("Current stock at selling price"));
     lowStockValue->setText(ProductRowRules::counted(low, QStringLiteral("item"), QStringLiteral("items")));
     expiryValue->setText(ProductRowRules::counted(expiring, QStringLiteral("batch"), QStringLiteral("batches")));
 }

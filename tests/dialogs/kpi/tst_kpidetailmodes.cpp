@@ -4,6 +4,8 @@
 #include "KpiFixture.h"
 #include "TestRegistry.h"
 
+#include "store/counter/FxRate.h"
+
 #include <QBrush>
 #include <QColor>
 #include <QFont>
@@ -335,6 +337,42 @@ private slots:
         a.search()->setText("TEA");
         QCOMPARE(a.column(0), QStringList{"Tea"});
         QCOMPARE(a.count(), QStringLiteral("Showing 1 of 3 products"));
+    }
+
+    // Stock in another currency is shown in it, row by row, and its totals are never added to the
+    // shop's as plain numbers: converted at a held rate (the caption says so) or one figure each.
+    void valuationKeepsOneCurrency_data()
+    {
+        QTest::addColumn<double>("rate"); // UGX to KES; none held when 0
+        QTest::addColumn<QStringList>("tiles");
+        QTest::newRow("no rate")
+            << 0.0
+            << QStringList{"ACTIVE CATALOG | 2 products | Tracked in current workspace",
+                           "VALUE AT BUYING COST | KES 600.00\nUGX 40,000.00 | Capital tied in stock",
+                           "VALUE AT SELLING PRICE | KES 1,000.00\nUGX 54,000.00 | Projected gross retail value",
+                           "POTENTIAL PROFIT | KES 400.00\nUGX 14,000.00 | Estimated margin in each currency"};
+        QTest::newRow("a held rate")
+            << 0.035
+            << QStringList{"ACTIVE CATALOG | 2 products | Tracked in current workspace",
+                           "VALUE AT BUYING COST | KES 2,000.00 | Capital tied in stock, converted at the stored rates",
+                           "VALUE AT SELLING PRICE | KES 2,890.00 | Projected gross retail value, converted at the "
+                           "stored rates",
+                           "POTENTIAL PROFIT | KES 890.00 | Estimated 30.8% gross margin, converted at the stored "
+                           "rates"};
+    }
+    void valuationKeepsOneCurrency()
+    {
+        QFETCH(double, rate);
+        QFETCH(QStringList, tiles);
+        KpiFixture f;
+        QVERIFY(f.open());
+        f.item("Bread", 10, 5, 100, 60);
+        f.item("Matoke Bunch", 10, 5, 5400, 4000, [](InventoryItem& it) { it.currency = QStringLiteral("UGX"); });
+        if (rate > 0)
+            QVERIFY(f.store().upsertFxRate(FxRate{"UGX", "KES", rate, QString()}));
+        KpiDetailDialogTestAccess& a = f.show(Mode::InventoryValuation);
+        QCOMPARE(a.tiles(), tiles);
+        QCOMPARE(a.column(6), (QStringList{"KES 1,000.00", "UGX 54,000.00"}));
     }
 
     // The header names the mode; the button to its page needs at least view access to that page,

@@ -1,4 +1,5 @@
-// The KPI detail dialog (today's sales, the month's revenue, low stock, unpaid invoices) and the
+// The KPI detail dialog (today's sales, the month's revenue, low stock, unpaid invoices, the stock
+// valuation with a second currency converted) and the
 // preview of an invoice and of a receipt as the user sees them, at their opening size and at
 // 1366 x 768, light and dark: nothing cut short, nothing left on the table but its rows' chips and
 // buttons. ZUVENIKA_SHOTS_OUT names a folder for the pictures.
@@ -6,6 +7,7 @@
 #include "ShotsOut.h"
 #include "TestRegistry.h"
 
+#include "store/counter/FxRate.h"
 #include "ui/theme/Theme.h"
 
 #include <QEventLoop>
@@ -128,7 +130,7 @@ private slots:
         QTest::addColumn<QString>("shot");
         QTest::addColumn<QSize>("size"); // empty: the opening size
         QTest::addColumn<bool>("dark");
-        for (const char* shot : {"today", "month", "lowstock", "unpaid", "invoice", "receipt"})
+        for (const char* shot : {"today", "month", "lowstock", "unpaid", "invoice", "receipt", "valuation"})
             for (const QSize& size : {QSize(), QSize(1366, 768)})
                 for (const bool dark : {false, true})
                     QTest::addRow("%s %s %s", shot, size.isEmpty() ? "default" : "1366x768", dark ? "dark" : "light")
@@ -142,7 +144,15 @@ private slots:
         Theme::apply(*qApp, dark);
         KpiFixture f;
         QVERIFY(f.open());
-        fillMorning(f);
+        if (shot == QLatin1String("valuation")) {
+            // Stock in a second currency, converted at a held rate: the tiles' longer captions.
+            f.item("Maize Flour 2kg", 30, 12, 210, 165, [](InventoryItem& it) { it.sku = "MF-2KG"; });
+            f.item("Long Grain Rice Basmati Premium 5kg", 8, 6, 1150, 900, [](InventoryItem& it) { it.sku = "RICE-B5"; });
+            f.item("Matoke Bunch", 12, 4, 5400, 4000, [](InventoryItem& it) { it.currency = QStringLiteral("UGX"); });
+            QVERIFY(f.store().upsertFxRate(FxRate{"UGX", "KES", 0.035, QString()}));
+        } else {
+            fillMorning(f);
+        }
         std::unique_ptr<QDialog> preview;
         QWidget* window = nullptr;
         if (shot == QLatin1String("invoice") || shot == QLatin1String("receipt")) {
@@ -153,6 +163,7 @@ private slots:
             const KpiDetailDialog::Mode mode = shot == QLatin1String("today") ? KpiDetailDialog::TodaySales
                 : shot == QLatin1String("month")                              ? KpiDetailDialog::MonthRevenue
                 : shot == QLatin1String("lowstock")                           ? KpiDetailDialog::LowStock
+                : shot == QLatin1String("valuation")                          ? KpiDetailDialog::InventoryValuation
                                                                               : KpiDetailDialog::UnpaidInvoices;
             f.show(mode);
             window = &f.dialog();

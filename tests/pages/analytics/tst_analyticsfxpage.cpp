@@ -29,6 +29,13 @@ public:
     {
         return {p.paidSalesValue->text(), p.taxValue->text(), p.inventoryValue->text(), p.profitValue->text()};
     }
+    QStringList captions() const
+    {
+        QStringList texts;
+        for (QLabel* value : {p.paidSalesValue, p.taxValue, p.inventoryValue, p.profitValue})
+            texts << value->parentWidget()->findChild<QLabel*>(QStringLiteral("Caption"))->text();
+        return texts;
+    }
     QWidget* kpiRow() const { return p.kpiRow; }
     QWidget* converter() const { return p.converterCard; }
     QPushButton* updateRate() const { return p.updateRateButton; }
@@ -227,6 +234,44 @@ private slots:
         f->item("Chumvi", 5, 2, 40, 60);
         QCOMPARE(show().kpis().at(2), QStringLiteral("KES 200.00"));
         QCOMPARE(a->kpis().at(3), QStringLiteral("KES 0.00"));
+    }
+
+    // Stock in another currency is never added to the shop's as a plain number: converted at a
+    // held rate (the caption says so) or, without one, each currency its own figure.
+    void stockFiguresKeepOneCurrency_data()
+    {
+        QTest::addColumn<QString>("rate"); // "from to rate"; none stored when empty
+        QTest::addColumn<double>("usdCost"); // of the lamp that sells at 30
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("profit");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("no rate") << "" << 20.0 << "KES 2,000.00\nUSD 300.00" << "KES 500.00\nUSD 100.00"
+                                 << "Stock valued at selling price";
+        QTest::newRow("no rate, a loss in one") << "" << 45.0 << "KES 2,000.00\nUSD 300.00"
+                                                << "KES 500.00\nUSD 0.00" << "Stock valued at selling price";
+        QTest::newRow("a held rate") << "USD KES 130" << 20.0 << "KES 41,000.00" << "KES 13,500.00"
+                                     << "Stock valued at selling price, converted at the stored rates";
+    }
+    void stockFiguresKeepOneCurrency()
+    {
+        QFETCH(QString, rate);
+        QFETCH(double, usdCost);
+        QFETCH(QString, value);
+        QFETCH(QString, profit);
+        QFETCH(QString, caption);
+        f->item("Unga", 10, 2, 200, 150);
+        f->item("Solar Lamp", 10, 2, 30, usdCost, [](InventoryItem& it) { it.currency = QStringLiteral("USD"); });
+        if (!rate.isEmpty()) {
+            const QStringList parts = rate.split(u' ');
+            QVERIFY(f->store().upsertFxRate(::rate(parts.at(0), parts.at(1), parts.at(2).toDouble())));
+        }
+        const QStringList kpis = show().kpis();
+        QCOMPARE(kpis.at(2), value);
+        QCOMPARE(kpis.at(3), profit);
+        QCOMPARE(a->captions().at(2), caption);
+        QCOMPARE(a->captions().at(3), rate.isEmpty() ? QStringLiteral("Estimated margin on current stock")
+                                                     : QStringLiteral("Estimated margin on current stock, "
+                                                                      "converted at the stored rates"));
     }
 
     void rightsOfBothKeys_data()

@@ -7,6 +7,7 @@
 #include "../pos/DeskAnswers.h"
 
 #include "dialogs/kpi/KpiDetailDialog.h"
+#include "store/counter/FxRate.h"
 #include "ui/widgets/EmptyStateWidget.h"
 
 #include <QStackedWidget>
@@ -235,6 +236,45 @@ private slots:
         a.clickKpi(1);
         dropDeskAnswers(); // the answer not taken when nothing opened
         QCOMPARE(opened, shown ? 1 : 0);
+    }
+
+    // The stock value never adds two currencies as numbers: items in another currency are
+    // converted at the rate the shop holds (and the caption says so), or, without one, each
+    // currency shows its own figure, the shop's first.
+    void stockValueKeepsOneCurrency_data()
+    {
+        QTest::addColumn<bool>("ugandan");
+        QTest::addColumn<QString>("rate"); // "from to rate"; none stored when empty
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("caption");
+        const QString plain = QStringLiteral("Current stock at selling price");
+        QTest::newRow("one currency") << false << "" << "KES 5,000.00" << plain;
+        QTest::newRow("no rate for the other") << true << "" << "KES 5,000.00\nUGX 270,000.00" << plain;
+        QTest::newRow("a stored rate") << true << "UGX KES 0.035" << "KES 14,450.00"
+                                       << "At selling price, converted at the stored rates";
+        QTest::newRow("the reverse pair stored") << true << "KES UGX 28" << "KES 14,642.86"
+                                                 << "At selling price, converted at the stored rates";
+        QTest::newRow("a rate of nothing") << true << "UGX KES 0" << "KES 5,000.00\nUGX 270,000.00" << plain;
+    }
+    void stockValueKeepsOneCurrency()
+    {
+        QFETCH(bool, ugandan);
+        QFETCH(QString, rate);
+        QFETCH(QString, value);
+        QFETCH(QString, caption);
+        InventoryFixture f;
+        QVERIFY(f.open());
+        f.item("Bread", 100); // 50 at 100: KES 5,000
+        if (ugandan)
+            f.item("Matoke Bunch", 5400, [](InventoryItem& it) { it.currency = QStringLiteral("UGX"); });
+        if (!rate.isEmpty()) {
+            const QStringList parts = rate.split(u' ');
+            QVERIFY(f.store().upsertFxRate(FxRate{parts.at(0), parts.at(1), parts.at(2).toDouble(), QString()}));
+        }
+        f.page().refresh();
+        InventoryPageTestAccess& a = f.a();
+        QCOMPARE(a.stockValueValue()->text(), value);
+        QCOMPARE(a.stockValueCard()->findChild<QLabel*>(QStringLiteral("Caption"))->text(), caption);
     }
 
     // Changes made while the page is hidden in the window's stack cost nothing until it shows, and

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QMap>
+#include <QString>
+
+#include <functional>
+
+namespace zuvenika {
+
+class VaultDatabase;
+
+// A total of amounts kept per currency, never added across currencies as plain numbers. Shown in
+// the shop's currency: as it stands when every amount is in it; converted at the rates the shop
+// holds when every other currency has one (and then said so); else one figure per currency, a
+// line each, the shop's first ("KES 1,250,000.00\nUGX 270,000.00": a card's figure keeps its width).
+class CurrencyTotal
+{
+public:
+    // How many of `to` one `from` is worth; false when no rate is held.
+    using RateOf = std::function<bool(const QString& from, const QString& to, double* factor)>;
+    // The rates the store holds (either direction of a pair).
+    static RateOf ratesHeldBy(const VaultDatabase& store);
+
+    // base: the shop's currency, which an amount without a currency is in.
+    explicit CurrencyTotal(const QString& base);
+
+    void add(double amount, const QString& currency);
+
+    struct Shown
+    {
+        QString text;
+        bool converted = false; // at the stored rates: the caption says so
+        bool oneFigure = true;  // false when each currency shows its own
+        double value = 0;       // in the shop's currency, when one figure is shown
+    };
+    // noneBelowZero: every figure shown at least zero (a margin that cannot be a loss).
+    Shown shown(const RateOf& rateOf, bool noneBelowZero = false) const;
+    Shown shown(const VaultDatabase& store, bool noneBelowZero = false) const;
+
+    // The words a caption adds for a converted total.
+    static QString convertedCaption();
+
+private:
+    QString base;
+    QMap<QString, double> amounts;
+};
+
+} // namespace zuvenika
