@@ -10,6 +10,7 @@
 #include "ui/UiKit.h"
 #include "ui/theme/IconFont.h"
 #include "ui/widgets/ModernToggle.h"
+#include "ui/widgets/TypedNumberBox.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -37,7 +38,7 @@ QLabel* makeFieldLabel(const QString& text)
 
 QDoubleSpinBox* amountSpin(double max, int decimals, double value)
 {
-    auto* s = new QDoubleSpinBox;
+    auto* s = new TypedNumberBox;
     s->setRange(0, max);
     s->setDecimals(decimals);
     s->setValue(value);
@@ -227,7 +228,7 @@ void ItemEditorDialog::buildTaxAndWarrantyFields(QGridLayout* grid, int& row)
     grid->addWidget(taxableToggle, row++, 1);
 
     grid->addWidget(makeFieldLabel(QStringLiteral("Customer Warranty Period")), row++, 0, 1, 2);
-    warrantySpin = new QSpinBox;
+    warrantySpin = new TypedWholeBox;
     warrantySpin->setRange(0, 120);
     warrantySpin->setSuffix(QStringLiteral(" months"));
     warrantySpin->setSpecialValueText(QStringLiteral("No Warranty (0 months)"));

@@ -9,6 +9,7 @@
 #include "ui/theme/IconFont.h"
 #include "ui/theme/Theme.h"
 #include "ui/FileQuestion.h"
+#include "ui/widgets/TypedNumberBox.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -226,7 +227,7 @@ QWidget* ItemEditorDialog::buildRecipePanel()
     outer->setSpacing(8);
     auto* row = new QHBoxLayout;
     componentCombo = new QComboBox;
-    componentQty = new QDoubleSpinBox;
+    componentQty = new TypedNumberBox;
     componentQty->setRange(0.01, 100000);
     componentQty->setDecimals(2);
     componentQty->setValue(1);

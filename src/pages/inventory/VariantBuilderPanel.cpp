@@ -4,6 +4,7 @@
 #include "store/VaultDatabase.h"
 #include "ui/UiKit.h"
 #include "ui/theme/IconFont.h"
+#include "ui/widgets/TypedNumberBox.h"
 
 #include <QDoubleSpinBox>
 #include <QHBoxLayout>
@@ -22,7 +23,7 @@ namespace {
 // The range's width would leave the variation's name no room; amounts in a row are short.
 QDoubleSpinBox* moneySpin(double value, int decimals, int width)
 {
-    auto* s = new QDoubleSpinBox;
+    auto* s = new TypedNumberBox;
     s->setRange(0, 1000000000);
     s->setDecimals(decimals);
     s->setValue(value);

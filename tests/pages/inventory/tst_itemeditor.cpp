@@ -17,6 +17,7 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QFile>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -109,6 +110,35 @@ private slots:
         QVERIFY(!after.track_inventory);
         QVERIFY(after.is_active);
         QCOMPARE(f->store().getInventoryItems(f->kTenant, false).size(), 1);
+    }
+
+    // A comma is read only between thousands: "1,5" in any of the editor's number boxes is no
+    // number and leaves the box's value as it was, while "1,500" is fifteen hundred.
+    void aMisplacedCommaIsNoNumber()
+    {
+        const InventoryItem stored = f->item("Sugar 1kg", 150);
+        auto d = editor(&stored);
+        d->show();
+        QVERIFY(QTest::qWaitForWindowExposed(d.get()));
+        const auto type = [](QAbstractSpinBox* box, const QString& number) {
+            box->findChild<QLineEdit*>()->setText(box->property("prefix").toString() + number
+                                                  + box->property("suffix").toString());
+            box->interpretText();
+        };
+        int boxes = 0;
+        for (QAbstractSpinBox* box : d->findChildren<QAbstractSpinBox*>()) {
+            if (!box->isEnabled() || box->isReadOnly() || box->inherits("QDateTimeEdit"))
+                continue;
+            const QVariant before = box->property("value");
+            type(box, QStringLiteral("1,5"));
+            QVERIFY2(box->property("value") == before, qPrintable(box->objectName() + u' ' + box->text()));
+            ++boxes;
+        }
+        QVERIFY(boxes >= 3);
+        ItemEditorDialogTestAccess a(*d);
+        type(a.price(), QStringLiteral("1,500"));
+        d->save();
+        QCOMPARE(f->stored(stored.id).unit_price, 1500.0);
     }
 
     void unitIsKeptAsTyped_data()

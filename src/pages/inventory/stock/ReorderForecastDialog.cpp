@@ -4,6 +4,7 @@
 #include "store/ledger/Vendor.h"
 #include "ui/UiKit.h"
 #include "ui/registers/RegisterDialog.h"
+#include "ui/widgets/TypedNumberBox.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -117,7 +118,7 @@ void ReorderForecastDialog::fill(const QList<QString>& vendorNames)
         dialog.placeWidget(i, 5, supplier);
         suppliers.append(supplier);
 
-        auto* qty = new QSpinBox;
+        auto* qty = new TypedWholeBox;
         qty->setRange(1, 999999);
         qty->setSuffix(u' ' + line.unit);
         qty->setValue(int(line.suggestedQty));

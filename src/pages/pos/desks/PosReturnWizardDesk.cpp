@@ -9,6 +9,7 @@
 #include "store/documents/DocumentBalance.h"
 #include "store/sales/PosReturnItem.h"
 #include "ui/UiKit.h"
+#include "ui/widgets/TypedNumberBox.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -146,7 +147,7 @@ void PosReturnWizardDesk::showLines()
     // Every line's quantity is read when the note is issued: the boxes are made now.
     quantities.clear();
     for (int i = 0; i < doc.line_items.size(); ++i) {
-        auto* qty = new QDoubleSpinBox;
+        auto* qty = new TypedNumberBox;
         qty->setDecimals(2);
         qty->setRange(0, lines.at(i).left);
         qty->setValue(lines.at(i).left);
