@@ -3,6 +3,7 @@
 #include "pages/industry/IndustryDialog.h"
 
 #include <span>
+#include <vector>
 
 namespace zuvenika {
 
@@ -24,6 +25,9 @@ struct DeskDefinition
     // The family's cached list, shared with the desk without a copy.
     SharedRecords<R> (VaultDatabase::*records)(const QString& tenant) const = nullptr;
     bool (*verifyAndBill)(RegisterDialog&, R&, QString* receipt, QString* error) = nullptr;
+    // The method its receipt is paid by, the first of the ways of paying its form offers; a desk
+    // that names none (an invoice, the operation's own method) offers none.
+    const char* payMode = nullptr;
     std::span<const RegisterField> inputs = {};
     std::span<const RecordBinding<R>> bindings = {};
     const RegisterAction* action = nullptr;
@@ -34,25 +38,32 @@ struct DeskDefinition
     bool (*prepare)(RegisterDialog&) = nullptr;
 };
 
+// The inputs of a desk whose receipt takes money: its own, with the ways of paying before its
+// action (its last field), so the money moves on the one chosen.
+std::vector<RegisterField> paidInputs(std::span<const RegisterField> inputs, const char* payMode);
+
 // The register a definition describes, on the compact row shape: its one action billing the record
 // with the gate on, the client cleared after each success, the toast naming the record and, after
-// `detail` ("Receipt %1", "Invoice %1"), the document issued.
+// `detail` ("Receipt %1", "Invoice %1"), the document issued; a desk that is paid (`paid`) asks how.
 template <typename R>
 struct DefinedRegister
 {
+    std::vector<RegisterField> inputs;
     RecordAction<R> actions[1];
     industry::DialogSpec<R> spec;
 
     DefinedRegister(const DeskDefinition<R>& d, const char* detail, bool pageChanges,
-                    void (*refreshPage)(QWidget*) = nullptr)
-        : actions{{.button = d.action,
+                    void (*refreshPage)(QWidget*) = nullptr, bool paid = false)
+        : inputs(paid && d.payMode ? paidInputs(d.inputs, d.payMode)
+                                   : std::vector<RegisterField>(d.inputs.begin(), d.inputs.end())),
+          actions{{.button = d.action,
                    .post = d.verifyAndBill,
                    .refusedTitle = d.refusedTitle,
                    .doneTitle = d.doneTitle,
                    .doneDetail = {.format = detail, .posted = true},
                    .pageChanges = pageChanges}},
           spec{.reg = {.frame = industry::compactFrame(
-                           {.title = d.title, .open = d.size, .form = {.fields = d.inputs}, .family = d.family}),
+                           {.title = d.title, .open = d.size, .form = {.fields = inputs}, .family = d.family}),
                        .columns = d.columns,
                        .form = d.bindings,
                        .actions = actions,

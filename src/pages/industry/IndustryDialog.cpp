@@ -1,10 +1,15 @@
 #include "pages/industry/IndustryDialog.h"
+#include "pages/industry/DeskDefinition.h"
 
 #include "core/Clock.h"
 #include "core/MoneyText.h"
 #include "ui/registers/RecordRunner.h"
 
+#include <QComboBox>
+
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace zuvenika::industry {
 
@@ -45,6 +50,14 @@ QString dayCount(const QString& isoDate)
     return QStringLiteral(" (%1d)").arg(Clock::today().daysTo(date));
 }
 
+QString chosenMethod(const RegisterDialog& d, const char* fallback)
+{
+    if (const QComboBox* modes = d.findChild<QComboBox*>(QString::fromLatin1(kPayModeName)))
+        if (!modes->currentText().isEmpty())
+            return modes->currentText();
+    return textOrNone(fallback);
+}
+
 QString money(double amount, const QString& currency, int decimals)
 {
     return moneyText(amount, {.currency = currency, .decimals = decimals});
@@ -60,3 +73,16 @@ int run(const RecordRunner::Kind& kind, const void* reg, VaultDatabase* db, QWid
 }
 
 } // namespace zuvenika::industry
+
+namespace zuvenika {
+
+std::vector<RegisterField> paidInputs(std::span<const RegisterField> inputs, const char* payMode)
+{
+    std::vector<RegisterField> out(inputs.begin(), inputs.end());
+    const auto action = std::find_if(out.rbegin(), out.rend(),
+                                     [](const RegisterField& f) { return f.kind == RegisterField::Kind::Action; });
+    out.insert(action == out.rend() ? out.end() : std::prev(action.base()), industry::payModeField(payMode));
+    return out;
+}
+
+} // namespace zuvenika

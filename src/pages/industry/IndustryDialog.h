@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <span>
+#include <string_view>
 
 class QWidget;
 
@@ -210,12 +212,36 @@ struct Gated<bool (VaultDatabase::*)(const QString&, R&, bool, FinancialDocument
 
 inline constexpr char kMPesa[] = "M-Pesa";
 inline constexpr char kBankTransfer[] = "Bank Transfer";
+inline constexpr char kCash[] = "Cash";
 
 // A method named by the desk, or none (the operation's own).
 inline QString textOrNone(const char* text)
 {
     return text ? QString::fromUtf8(text) : QString();
 }
+
+// Where money changes hands the form asks how: a list of the ways of paying whose first is the
+// method the desk bills by, read at the click (chosenMethod); the money moves on the one chosen.
+inline constexpr RegisterChoice kPayByMPesa[] = {{"M-Pesa"}, {"Cash"}, {"Card"}, {"Bank Transfer"}};
+inline constexpr RegisterChoice kPayByCash[] = {{"Cash"}, {"M-Pesa"}, {"Card"}, {"Bank Transfer"}};
+inline constexpr RegisterChoice kPayByBank[] = {{"Bank Transfer"}, {"M-Pesa"}, {"Cash"}, {"Card"}};
+inline constexpr char kPayModeName[] = "PaymentMethodChoice";
+constexpr std::span<const RegisterChoice> payModes(const char* first)
+{
+    if (first && std::string_view(first) == kBankTransfer)
+        return kPayByBank;
+    if (first && std::string_view(first) == kCash)
+        return kPayByCash;
+    return kPayByMPesa;
+}
+// The form's list of the ways of paying, its first the method given (none: M-Pesa).
+constexpr RegisterField payModeField(const char* first, const char* label = nullptr)
+{
+    return {.kind = RegisterField::Kind::Choice, .label = label, .name = kPayModeName, .choices = payModes(first)};
+}
+// The way of paying chosen on the form at the click, else the method the desk names (none: the
+// operation's own).
+QString chosenMethod(const RegisterDialog& d, const char* fallback);
 
 template <auto call, const char* method = nullptr>
 bool gatedPost(RegisterDialog& d, typename Gated<decltype(call)>::Record& r, QString* posted, QString* error)
@@ -225,7 +251,7 @@ bool gatedPost(RegisterDialog& d, typename Gated<decltype(call)>::Record& r, QSt
     // Told by the call, not by comparing `method` with null: a sanitized build cannot take an
     // object's address for a constant there. Without a method the operation takes its own.
     if constexpr (Gated<decltype(call)>::takesMethod)
-        stored = (d.store().*call)(d.tenant(), r, true, textOrNone(method), &document, error);
+        stored = (d.store().*call)(d.tenant(), r, true, chosenMethod(d, method), &document, error);
     else
         stored = (d.store().*call)(d.tenant(), r, true, &document, error);
     *posted = document.doc_number;
@@ -246,7 +272,7 @@ template <auto call, const char* method = kMPesa>
 bool paidPost(RegisterDialog& d, typename Paid<decltype(call)>::Record& r, QString* posted, QString* error)
 {
     FinancialDocument document;
-    const bool stored = (d.store().*call)(d.tenant(), r, textOrNone(method), &document, error);
+    const bool stored = (d.store().*call)(d.tenant(), r, chosenMethod(d, method), &document, error);
     *posted = document.doc_number;
     return stored;
 }

@@ -3,6 +3,7 @@
 #include "services/reports/ReportBuildContext.h"
 #include "services/reports/TypesetDocument.h"
 #include "store/VaultDatabase.h"
+#include "store/families/FamilyMoney.h"
 #include "store/ledger/ProfitFigures.h"
 
 #include <cmath>
@@ -110,10 +111,15 @@ void ProfitAndLossBody::fill(const ReportBuildContext& context, TypesetDocument&
     t.rows << statementRow(QStringLiteral("Gross Profit"), share(grossProfit), context.cur(grossProfit),
                            ReportRowStyle::Subtotal, 0)
            << statementSection(QStringLiteral("III. Operating Expenses & Staff Disbursements"));
-    if (f.payroll > 0.005 || f.expenseLines.empty())
-        t.rows << statementRow(QStringLiteral("6200 · Staff Salaries, Allowances & Statutory Deductions"),
-                               share(f.payroll), context.bare(-f.payroll));
-    for (const auto& [label, amount] : f.expenseLines)
+    // Salaries print on the wages account's own line, with whatever else was booked to it (a
+    // commission paid to staff): one line an account, under the chart's name.
+    const QString payrollLabel = f.payrollLabel.isEmpty()
+        ? QStringLiteral("6200 · ") + FamilyMoney::chartName(*context.store, context.tenantId, QStringLiteral("6200"))
+        : f.payrollLabel;
+    std::map<QString, double> expenseLines = f.expenseLines;
+    if (f.payroll > 0.005 || expenseLines.empty() || expenseLines.count(payrollLabel))
+        expenseLines[payrollLabel] += f.payroll;
+    for (const auto& [label, amount] : expenseLines)
         t.rows << statementRow(label, share(amount), context.bare(-amount));
     t.rows << statementRow(QStringLiteral("Total Operating Expenses"), share(operatingExpenses),
                            context.cur(-operatingExpenses), ReportRowStyle::Subtotal, 0);

@@ -9,6 +9,13 @@
 
 namespace zuvenika {
 
+void FamilyBills::bookTo(Spec& spec, FamilyMoney::Kind kind)
+{
+    const FamilyMoney::Account account = FamilyMoney::account(kind);
+    spec.accountCode = QString::fromUtf8(account.code);
+    spec.accountName = QString::fromUtf8(account.name);
+}
+
 bool FamilyBills::post(VaultDatabase& store, const QString& tenantId, const Spec& spec, ExpenseBill& out,
                        QString* error)
 {
@@ -21,7 +28,9 @@ bool FamilyBills::post(VaultDatabase& store, const QString& tenantId, const Spec
     bill.ref_number = store.nextAccountingNumber(tenantId, owed ? QStringLiteral("BILL") : QStringLiteral("EXP"));
     bill.vendor_name = spec.vendorName;
     bill.expense_account_code = spec.accountCode;
-    bill.expense_account_name = spec.accountName;
+    // One name an account: the chart's, whatever the family called it.
+    const QString chartName = FamilyMoney::chartName(store, tenantId, spec.accountCode);
+    bill.expense_account_name = chartName.isEmpty() ? spec.accountName : chartName;
     bill.payment_method = spec.paymentMethod;
     bill.status = owed ? QStringLiteral("unpaid") : QStringLiteral("paid");
     // Money paid today leaves the account its method names, not always the drawer.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/families/FamilyMoney.h"
+
 #include <QString>
 
 namespace zuvenika {
@@ -18,7 +20,7 @@ public:
         QString recordType = QStringLiteral("expense");
         QString vendorName = {};
         QString accountCode = {};
-        QString accountName = {};
+        QString accountName = {}; // only for an account the chart lacks: the chart's name wins
         QString paymentMethod = {};
         QString currency = {};
         double amount = 0;
@@ -26,8 +28,11 @@ public:
         QString expenseDate = {}; // "yyyy-MM-dd"; empty: today
         QString notes = {};
     };
-    // Numbers ("BILL-" or "EXP-") and saves the bill, copied to out; false with "Could not save the
-    // bill; nothing was changed." when the store refuses it.
+    // The account of a kind of money paid out (goods taken into stock, a commission, a fee).
+    static void bookTo(Spec& spec, FamilyMoney::Kind kind);
+    // Numbers ("BILL-" or "EXP-") and saves the bill, copied to out, under the chart's own name of
+    // its account; false with "Could not save the bill; nothing was changed." when the store
+    // refuses it.
     static bool post(VaultDatabase& store, const QString& tenantId, const Spec& spec, ExpenseBill& out, QString* error);
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/AppConstants.h"
 #include "store/VaultDatabase.h"
+#include "store/common/JsonFields.h"
 #include "store/common/OperationHelpers.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/counter/CashDrawerMovement.h"
@@ -11,7 +12,10 @@
 
 #include "core/Clock.h"
 
+#include <QJsonObject>
+
 #include <algorithm>
+#include <cmath>
 
 namespace zuvenika {
 
@@ -20,6 +24,23 @@ namespace {
 bool failPosting(QString* error, const QString& failure, const QString& what)
 {
     return failure.isEmpty() ? FamilyFrame::failSaving(error, what) : failWith(error, failure);
+}
+
+// The document's metadata with what the books read of its money: a service's revenue, a deposit
+// held for the payer, a deposit held earlier applied here.
+QString booksMetadata(const FamilyPostings::Document& spec)
+{
+    const double held = spec.kind == FamilyMoney::Kind::Deposit ? spec.amount : spec.held;
+    if (!FamilyMoney::isService(spec.kind) && held <= 0.005 && spec.applied <= 0.005)
+        return spec.metadata;
+    QJsonObject meta = spec.metadata.isEmpty() ? QJsonObject() : json::parseObject(spec.metadata);
+    if (FamilyMoney::isService(spec.kind))
+        meta.insert(QLatin1String(FamilyMoney::kRevenueKey), QLatin1String(FamilyMoney::kServiceRevenue));
+    if (held > 0.005)
+        meta.insert(QLatin1String(FamilyMoney::kDepositHeldKey), held);
+    if (spec.applied > 0.005)
+        meta.insert(QLatin1String(FamilyMoney::kDepositAppliedKey), spec.applied);
+    return json::compact(meta);
 }
 
 } // namespace
@@ -63,13 +84,22 @@ bool FamilyPostings::document(VaultDatabase& store, const QString& tenantId, con
     } else {
         doc.line_items = spec.lines;
     }
-    // A line carries the rate its document's totals charge: none when the document charges no tax.
-    for (DocumentLineItem& line : doc.line_items)
-        line.tax_rate = spec.taxTotal > 0.005 ? spec.taxRate : 0;
+    // A line carries the rate its document's totals charge: none when the document charges no tax;
+    // or, a catalogue item's line, its item's rate and the tax it adds.
+    double tax = spec.taxTotal;
+    if (spec.lineRates) {
+        tax = 0;
+        for (const DocumentLineItem& line : doc.line_items)
+            tax += line.taxAmount();
+        tax = std::round(tax * 100) / 100;
+    } else {
+        for (DocumentLineItem& line : doc.line_items)
+            line.tax_rate = spec.taxTotal > 0.005 ? spec.taxRate : 0;
+    }
     doc.subtotal = spec.amount;
-    doc.tax_total = spec.taxTotal;
-    doc.grand_total = spec.amount + spec.taxTotal;
-    doc.metadata = spec.metadata;
+    doc.tax_total = tax;
+    doc.grand_total = spec.amount + tax;
+    doc.metadata = booksMetadata(spec);
     doc.created_at = VaultDatabase::nowIsoUtc();
     doc.updated_at = doc.created_at;
     if (!store.saveDocument(doc, true))
@@ -133,7 +163,8 @@ bool FamilyPostings::paidBill(VaultDatabase& store, const QString& tenantId, con
     bill.vendor_id = spec.vendorId;
     bill.vendor_name = spec.vendorName;
     bill.expense_account_code = spec.accountCode;
-    bill.expense_account_name = spec.accountName;
+    const QString chartName = FamilyMoney::chartName(store, tenantId, spec.accountCode);
+    bill.expense_account_name = chartName.isEmpty() ? spec.accountName : chartName;
     bill.paid_from_account_code = spec.paidFrom;
     bill.payment_method = spec.paymentMethod;
     bill.status = QStringLiteral("paid");
@@ -154,7 +185,9 @@ bool FamilyPostings::paidBill(VaultDatabase& store, const QString& tenantId, con
 bool FamilyPostings::stock(VaultDatabase& store, const QString& tenantId, const QString& itemId, double delta,
                            const QString& failure, QString* error)
 {
-    return store.adjustStock(tenantId, itemId, delta) || failPosting(error, failure, QStringLiteral("stock change"));
+    // The operation's own move: its event says so, never a manual adjustment.
+    return store.adjustStock(tenantId, itemId, delta, QString(), nullptr, true)
+        || failPosting(error, failure, QStringLiteral("stock change"));
 }
 
 bool FamilyPostings::drawerCash(VaultDatabase& store, const QString& tenantId, const char* type, double amount,

@@ -3,6 +3,7 @@
 #include "store/documents/DocumentLineItem.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/FamilyBills.h"
+#include "store/families/FamilyMoney.h"
 #include "store/frame/FamilyList.h"
 #include "store/ledger/ExpenseBill.h"
 #include "store/ledger/JournalLine.h"
@@ -46,6 +47,16 @@ public:
         double taxRate = 16;
         QString metadata = {};     // JSON object text, or empty
         QString failure = {};      // the family's "Failed to ..." text, or empty
+        // What its money is: goods (product revenue), a service (service revenue) or a refundable
+        // deposit (all of it owed to the payer until returned or applied).
+        FamilyMoney::Kind kind = FamilyMoney::Kind::Goods;
+        // Of a receipt's money, the part that is a deposit held for the payer (a deposit refunded,
+        // on a credit note); and a deposit held earlier that this document applies to its bill.
+        double held = 0;
+        double applied = 0;
+        // The lines keep the tax rates they carry (a catalogue item's) and the tax is theirs; else
+        // every line takes taxRate when the document charges taxTotal.
+        bool lineRates = false;
         // A document of several lines gives them here (their rates set as above) and the total as
         // the amount; the one-line fields above are then not read.
         QList<DocumentLineItem> lines = {};
@@ -142,6 +153,7 @@ struct FamilyDocument
     const char* unit = "pcs";
     QString R::*number = nullptr;
     FinancialDocument* out = nullptr;
+    FamilyMoney::Kind kind = FamilyMoney::Kind::Goods; // a deposit is held for the payer, not earned
 
     operator FamilyPosting<R>() const
     {
@@ -163,6 +175,7 @@ struct FamilyDocument
             doc.lineName = d.line ? d.line(record) : QString();
             doc.unit = QLatin1String(d.unit);
             doc.amount = total;
+            doc.kind = d.kind;
             if (!FamilyPostings::document(store, tenant, doc, &posted, error))
                 return false;
             if (d.number)

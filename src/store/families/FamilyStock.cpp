@@ -82,15 +82,12 @@ bool FamilyStock::receiveAtAverageCost(VaultDatabase& store, const QString& tena
     return true;
 }
 
-bool FamilyStock::createWithStock(VaultDatabase& store, const QString& tenant, InventoryItem& item, double quantity,
+bool FamilyStock::createWithStock(VaultDatabase& store, const QString&, InventoryItem& item, double quantity,
                                   QString* error)
 {
-    item.stock_qty = 0;
-    if (!saveItem(store, item, error)
-        || !FamilyPostings::stock(store, tenant, item.id, quantity, QString(), error))
-        return false;
-    item.stock_qty = quantity;
-    return true;
+    // A new item's opening stock is part of its save: the operation's own event records the intake.
+    item.stock_qty = std::max(quantity, 0.0);
+    return saveItem(store, item, error);
 }
 
 bool FamilyStock::refuseVariants(const InventoryItem& item, QString* error)

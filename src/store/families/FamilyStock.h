@@ -52,7 +52,8 @@ public:
     // one just read; it is left as stored.
     static bool receiveAtAverageCost(VaultDatabase& store, const QString& tenant, InventoryItem& item, double quantity,
                                      double unitCost, double oldCost, QString* error);
-    // Saves a new item with no stock, then takes the quantity in through the adjustment.
+    // Saves a new item with its opening stock (never below 0) in the one item save, so only the
+    // operation's own audit event records it.
     static bool createWithStock(VaultDatabase& store, const QString& tenant, InventoryItem& item, double quantity,
                                 QString* error);
     // The stock adjustment's own refusal of an item kept by variant, when it is one.

@@ -3,6 +3,7 @@
 #include "store/common/JsonFields.h"
 #include "store/documents/DocumentBalance.h"
 #include "store/documents/FinancialDocument.h"
+#include "store/families/FamilyMoney.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -46,10 +47,17 @@ bool isWalletMethod(const QString& method)
     return method.trimmed().compare(QLatin1String("Wallet"), Qt::CaseInsensitive) == 0;
 }
 
-// Money received by one method: a wallet spends the prepayment instead of bringing money in.
+// A deposit held for the payer, applied to what they owe: no money comes in.
+bool isDepositMethod(const QString& method)
+{
+    return method.trimmed().compare(QLatin1String("Deposit"), Qt::CaseInsensitive) == 0;
+}
+
+// Money received by one method: a wallet spends the prepayment, a deposit the money held for the
+// payer, instead of bringing money in.
 void receive(DocumentPosting& p, const QString& method, double amount)
 {
-    if (isWalletMethod(method))
+    if (isWalletMethod(method) || isDepositMethod(method))
         p.unearned -= amount;
     else
         moneyIn(p, method) += amount;
@@ -91,6 +99,27 @@ QJsonObject metadataOf(const FinancialDocument& doc)
     return doc.metadata.isEmpty() ? QJsonObject() : json::parseObject(doc.metadata);
 }
 
+// A deposit amount the metadata names (held for the payer, or held earlier and applied), at least 0.
+double depositPart(const QJsonObject& meta, const char* key)
+{
+    return std::max(meta.value(QLatin1String(key)).toDouble(0), 0.0);
+}
+
+// The share of the sales that a service document credits to service revenue: all of it but its
+// lines of catalogue items, which are goods.
+double serviceShare(const FinancialDocument& doc, const QJsonObject& meta, double sales)
+{
+    if (meta.value(QLatin1String(FamilyMoney::kRevenueKey)).toString() != QLatin1String(FamilyMoney::kServiceRevenue))
+        return 0;
+    double goods = 0;
+    for (const DocumentLineItem& line : doc.line_items)
+        if (!line.item_id.isEmpty())
+            goods += line.net();
+    const double sign = sales < 0 ? -1 : 1;
+    const double share = std::abs(sales) - goods;
+    return share > 0.000001 ? sign * share : 0;
+}
+
 // The posting, and (when asked) which way the document's goods moved: +1 sold, -1 put back on the
 // shelf by a return, 0 neither.
 DocumentPosting postingOf(const FinancialDocument& doc, const QJsonObject& meta, int* costDirection)
@@ -106,12 +135,15 @@ DocumentPosting postingOf(const FinancialDocument& doc, const QJsonObject& meta,
     const bool invoiceLike = doc.doc_type == QLatin1String("invoice") || doc.doc_type == QLatin1String("debit_note");
     const QJsonValue payments = meta.value(QLatin1String("payments"));
     if (doc.doc_type == QLatin1String("credit_note")) {
-        p.sales = -net;
+        // A deposit paid back was never revenue: it leaves what is owed to the payer.
+        const double held = std::min(depositPart(meta, FamilyMoney::kDepositHeldKey), std::max(net, 0.0));
+        p.sales = -(net - held);
+        p.unearned = -held;
         p.salesTax = -doc.tax_total;
         // A credit put into the wallet is owed to the customer there, not taken off receivables; a
         // refund paid out in money leaves the money account it was paid from.
         if (isWalletCreditNote(doc))
-            p.unearned = doc.grand_total;
+            p.unearned += doc.grand_total;
         else if (isMoneyRefundCreditNote(doc, doc.payment_method))
             moneyIn(p, doc.payment_method) = -doc.grand_total;
         else
@@ -128,9 +160,13 @@ DocumentPosting postingOf(const FinancialDocument& doc, const QJsonObject& meta,
     } else if ((doc.status == QLatin1String("paid") && documentCreditApplied(doc) <= 0.0
                 && !(invoiceLike && payments.isArray()))
                || doc.doc_type == QLatin1String("receipt")) {
-        // A split payment puts each part on its own method's account.
+        // A split payment puts each part on its own method's account. A deposit taken is owed to
+        // the payer, not earned; one held earlier and applied here is earned now.
         receiveByLegs(p, meta.value(QLatin1String("split_tenders")).toArray(), doc.grand_total, doc.payment_method);
-        p.sales = net;
+        const double held = std::min(depositPart(meta, FamilyMoney::kDepositHeldKey), std::max(net, 0.0));
+        const double applied = depositPart(meta, FamilyMoney::kDepositAppliedKey);
+        p.unearned += held - applied;
+        p.sales = net - held + applied;
         p.salesTax = doc.tax_total;
         direction = 1;
     } else if (invoiceLike) {
@@ -149,6 +185,7 @@ DocumentPosting postingOf(const FinancialDocument& doc, const QJsonObject& meta,
         p.salesTax = doc.tax_total;
         direction = 1;
     }
+    p.services = serviceShare(doc, meta, p.sales);
     if (direction != 0)
         for (const DocumentLineItem& line : doc.line_items)
             if (line.unit_cost)
@@ -178,7 +215,7 @@ DocumentPosting DocumentPosting::of(const FinancialDocument& doc, int* costDirec
 bool DocumentPosting::isZero() const
 {
     return cash == 0 && bank == 0 && mobile == 0 && receivables == 0 && sales == 0 && salesTax == 0 && unearned == 0
-        && costOfSales == 0;
+        && costOfSales == 0 && services == 0;
 }
 
 } // namespace zuvenika

@@ -20,6 +20,9 @@ struct DocumentPosting
     double mobile = 0;
     double receivables = 0;
     double sales = 0;
+    // The part of sales that is service revenue (a document that bills a service), the rest
+    // being product revenue.
+    double services = 0;
     double salesTax = 0;
     double unearned = 0;
     // The cost of the goods sold (a debit to cost of sales, against the stock they left), from the

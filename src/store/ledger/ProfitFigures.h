@@ -20,8 +20,9 @@ struct ProfitFigures
     double costOfGoodsSold = 0;
     // Other costs of sales by "code · name": bills and journals booked to cost-of-sales accounts.
     std::map<QString, double> costLines;
-    // Paid salaries (net pay and deductions).
+    // Paid salaries (net pay and deductions), and the line of the account they land on.
     double payroll = 0;
+    QString payrollLabel;
     // Bills, expenses and journals booked to expense accounts, by their line label.
     std::map<QString, double> expenseLines;
     // Journals (and bills) on income accounts: revenue a schedule recognises, other income.

@@ -45,6 +45,7 @@ const QString kPayrollAccount = QStringLiteral("2200");
 const QString kUnearned = QStringLiteral("2400");
 const QString kEquity = QStringLiteral("3000");
 const QString kSales = QStringLiteral("4000");
+const QString kServiceIncome = QStringLiteral("4100");
 const QString kCostOfSales = QStringLiteral("5000");
 const QString kFallbackExpense = QStringLiteral("6000");
 const QString kSalaries = QStringLiteral("6200");
@@ -159,7 +160,11 @@ void postDocument(Sink& sink, const DocumentPosting& p, double costOfSales)
     sink.add(sink.has(kBank) ? kBank : kCash, p.bank);
     sink.add(sink.has(kMobile) ? kMobile : kCash, p.mobile);
     sink.add(kReceivables, p.receivables);
-    sink.add(kSales, p.sales);
+    // Service revenue to its own account, or with the sales where the chart lacks one.
+    const bool ownServices = sink.has(kServiceIncome);
+    sink.add(kSales, ownServices ? p.sales - p.services : p.sales);
+    if (ownServices)
+        sink.add(kServiceIncome, p.services);
     sink.add(kSalesTax, p.salesTax);
     sink.add(kUnearned, p.unearned);
     if (costOfSales != 0.0) {
@@ -283,6 +288,7 @@ public:
     }
 
     bool has(const QString& code) const { return chart.has(code); }
+    const LedgerAccount* account(const QString& code) const { return chart.find(code); }
     bool hasDebitNatured(const QString& code) const { return chart.hasDebitNatured(code); }
     QString settlementAccount(const QString& method) const { return chart.settlementAccount(method); }
 
@@ -340,11 +346,12 @@ private:
             return;
         case Source::Payroll:
             f.payroll += amount;
+            f.payrollLabel = accountLabel(account);
             return;
         case Source::Bill:
             if (ofSales) {
-                // Stock billed straight to the cost of sales, under the one line that names it.
-                f.costLines[account.code + QStringLiteral(" · Direct Supplier Stock Bills & Purchases")] += amount;
+                // Stock billed straight to the cost of sales, under its account's own line.
+                f.costLines[accountLabel(account)] += amount;
                 return;
             }
             f.expenseLines[label] += amount;
@@ -363,12 +370,15 @@ private:
     ProfitFigures* current = nullptr;
 };
 
-// A bill's line on the statement: its account code and the name it was booked under.
-QString billLineLabel(const ExpenseBill& bill)
+// A bill's line on the statement: the account it lands on under the chart's own name (an account
+// the chart lacks lands on the fallback expense account, and prints as that), never the name the
+// bill was written with.
+QString billLineLabel(const ProfitTally& tally, const ExpenseBill& bill)
 {
-    return bill.expense_account_name.isEmpty()
-        ? bill.expense_account_code + QStringLiteral(" Operating Expense")
-        : bill.expense_account_code + QStringLiteral(" · ") + bill.expense_account_name;
+    const QString code = tally.has(bill.expense_account_code) ? bill.expense_account_code : kFallbackExpense;
+    const LedgerAccount* account = tally.account(code);
+    return account ? account->code + QStringLiteral(" · ") + account->name
+                   : code + QStringLiteral(" Operating Expense");
 }
 
 // A record's share of the income statement, as the chart posts it.
@@ -376,7 +386,7 @@ void tallyBill(ProfitTally& tally, const ExpenseBill& bill)
 {
     ProfitFigures& f = tally.begin(ProfitTally::Source::Bill,
                                    QDate::fromString(bill.expense_date, QStringLiteral("yyyy-MM-dd")),
-                                   billLineLabel(bill));
+                                   billLineLabel(tally, bill));
     f.inputVat += bill.tax_amount;
     postBill(tally, bill);
 }

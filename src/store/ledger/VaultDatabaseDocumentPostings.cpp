@@ -37,11 +37,12 @@ namespace {
 const char* const kDocumentPostingsSchema[] = {
     "CREATE TABLE IF NOT EXISTS document_postings (doc_id TEXT PRIMARY KEY, tenant_id TEXT NOT NULL, "
     "cash REAL NOT NULL, bank REAL NOT NULL, mobile REAL NOT NULL, receivables REAL NOT NULL, sales REAL NOT NULL, "
-    "sales_tax REAL NOT NULL, unearned REAL NOT NULL, cost_of_sales REAL NOT NULL DEFAULT 0, created_ms INTEGER);",
+    "sales_tax REAL NOT NULL, unearned REAL NOT NULL, cost_of_sales REAL NOT NULL DEFAULT 0, created_ms INTEGER, "
+    "services REAL NOT NULL DEFAULT 0);",
     "CREATE TABLE IF NOT EXISTS document_posting_totals (tenant_id TEXT PRIMARY KEY, cash REAL NOT NULL DEFAULT 0, "
     "bank REAL NOT NULL DEFAULT 0, mobile REAL NOT NULL DEFAULT 0, receivables REAL NOT NULL DEFAULT 0, "
     "sales REAL NOT NULL DEFAULT 0, sales_tax REAL NOT NULL DEFAULT 0, unearned REAL NOT NULL DEFAULT 0, "
-    "cost_of_sales REAL NOT NULL DEFAULT 0);",
+    "cost_of_sales REAL NOT NULL DEFAULT 0, services REAL NOT NULL DEFAULT 0);",
     "CREATE TABLE IF NOT EXISTS document_postings_filled (filled_at TEXT NOT NULL);",
     "CREATE TABLE IF NOT EXISTS document_posting_uncosted (doc_id TEXT NOT NULL, tenant_id TEXT NOT NULL, "
     "item_id TEXT NOT NULL, quantity REAL NOT NULL);",
@@ -56,21 +57,29 @@ const char* const kDocumentPostingsSchema[] = {
     "DELETE FROM document_posting_uncosted WHERE doc_id = OLD.id; END;",
     "DROP TRIGGER IF EXISTS document_postings_added;",
     "DROP TRIGGER IF EXISTS document_postings_removed;",
-    "CREATE TRIGGER IF NOT EXISTS document_costed_postings_added AFTER INSERT ON document_postings BEGIN "
+    // The service share of the sales, kept beside them; a store whose rows lack it is filled again.
+    "ALTER TABLE document_postings ADD COLUMN services REAL NOT NULL DEFAULT 0;",
+    "ALTER TABLE document_posting_totals ADD COLUMN services REAL NOT NULL DEFAULT 0;",
+    "DROP TRIGGER IF EXISTS document_costed_postings_added;",
+    "DROP TRIGGER IF EXISTS document_costed_postings_removed;",
+    "CREATE TRIGGER IF NOT EXISTS document_service_postings_added AFTER INSERT ON document_postings BEGIN "
     "INSERT OR IGNORE INTO document_posting_totals(tenant_id) VALUES(NEW.tenant_id); "
     "UPDATE document_posting_totals SET cash = cash + NEW.cash, bank = bank + NEW.bank, "
     "mobile = mobile + NEW.mobile, receivables = receivables + NEW.receivables, sales = sales + NEW.sales, "
     "sales_tax = sales_tax + NEW.sales_tax, unearned = unearned + NEW.unearned, "
-    "cost_of_sales = cost_of_sales + NEW.cost_of_sales WHERE tenant_id = NEW.tenant_id; END;",
-    "CREATE TRIGGER IF NOT EXISTS document_costed_postings_removed AFTER DELETE ON document_postings BEGIN "
+    "cost_of_sales = cost_of_sales + NEW.cost_of_sales, services = services + NEW.services "
+    "WHERE tenant_id = NEW.tenant_id; END;",
+    "CREATE TRIGGER IF NOT EXISTS document_service_postings_removed AFTER DELETE ON document_postings BEGIN "
     "UPDATE document_posting_totals SET cash = cash - OLD.cash, bank = bank - OLD.bank, "
     "mobile = mobile - OLD.mobile, receivables = receivables - OLD.receivables, sales = sales - OLD.sales, "
     "sales_tax = sales_tax - OLD.sales_tax, unearned = unearned - OLD.unearned, "
-    "cost_of_sales = cost_of_sales - OLD.cost_of_sales WHERE tenant_id = OLD.tenant_id; END;",
+    "cost_of_sales = cost_of_sales - OLD.cost_of_sales, services = services - OLD.services "
+    "WHERE tenant_id = OLD.tenant_id; END;",
 };
 // The statements whose running means the kept rows so far lack what they add: they are filled again.
 constexpr int kCostColumnStatement = 5;
 constexpr int kTimeColumnStatement = 7;
+constexpr int kServicesColumnStatement = 11;
 
 bool documentPostingsFilled(sqlite3* db)
 {
@@ -86,9 +95,11 @@ bool insertDocumentPosting(sqlite3* db, const FinancialDocument& doc)
     if (p.isZero() && direction == 0)
         return true;
     StatementGuard add(db, "INSERT INTO document_postings(doc_id, tenant_id, cash, bank, mobile, receivables, sales, "
-                           "sales_tax, unearned, cost_of_sales, created_ms) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?);");
+                           "sales_tax, unearned, cost_of_sales, created_ms, services) "
+                           "VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?);");
     add.bindAll(doc.id, doc.tenant_id, p.cash, p.bank, p.mobile, p.receivables, p.sales, p.salesTax, p.unearned,
                 p.costOfSales);
+    add.bind(12, p.services);
     const QDateTime made = QDateTime::fromString(doc.created_at.trimmed(), Qt::ISODateWithMs);
     if (made.isValid())
         add.bind(11, made.toMSecsSinceEpoch());
@@ -143,7 +154,7 @@ bool VaultDatabase::ensureDocumentPostings(QString* error)
             if (!execSql(db, statement, error))
                 return false;
             // Rows kept before costs were: fill them again.
-            if ((i == kCostColumnStatement || i == kTimeColumnStatement)
+            if ((i == kCostColumnStatement || i == kTimeColumnStatement || i == kServicesColumnStatement)
                 && !execSql(db, "DELETE FROM document_postings_filled;", error))
                 return false;
         }
@@ -196,7 +207,7 @@ bool VaultDatabase::keptDocumentTotals(const QString& tenantId, DocumentPosting*
     if (!db || !out || !documentPostingsFilled(db))
         return false;
     *out = DocumentPosting();
-    StatementGuard q(db, "SELECT cash, bank, mobile, receivables, sales, sales_tax, unearned, cost_of_sales "
+    StatementGuard q(db, "SELECT cash, bank, mobile, receivables, sales, sales_tax, unearned, cost_of_sales, services "
                          "FROM document_posting_totals WHERE tenant_id = ?;");
     if (q.bind(1, tenantId).next()) {
         out->cash = q.real(0);
@@ -207,6 +218,7 @@ bool VaultDatabase::keptDocumentTotals(const QString& tenantId, DocumentPosting*
         out->salesTax = q.real(5);
         out->unearned = q.real(6);
         out->costOfSales = q.real(7);
+        out->services = q.real(8);
     }
     if (uncostedQuantities) {
         uncostedQuantities->clear();
@@ -240,7 +252,7 @@ bool VaultDatabase::keptDocumentShares(const QString& tenantId, const QDate& fro
                                "WHEN p.created_ms >= ?2 THEN 2 ELSE 1 END";
     StatementGuard q(db, QStringLiteral("SELECT %1 AS period, SUM(p.cash), SUM(p.bank), SUM(p.mobile), "
                                         "SUM(p.receivables), SUM(p.sales), SUM(p.sales_tax), SUM(p.unearned), "
-                                        "SUM(p.cost_of_sales) FROM document_postings p WHERE p.tenant_id = ?3 "
+                                        "SUM(p.cost_of_sales), SUM(p.services) FROM document_postings p WHERE p.tenant_id = ?3 "
                                         "GROUP BY period;")
                              .arg(QLatin1String(bucket)),
                      StatementGuard::Fixed);
@@ -256,6 +268,7 @@ bool VaultDatabase::keptDocumentShares(const QString& tenantId, const QDate& fro
         out.salesTax = q.real(6);
         out.unearned = q.real(7);
         out.costOfSales = q.real(8);
+        out.services = q.real(9);
     }
     StatementGuard u(db, QStringLiteral("SELECT %1 AS period, u.item_id, SUM(u.quantity) FROM document_posting_uncosted u "
                                         "JOIN document_postings p ON p.doc_id = u.doc_id WHERE u.tenant_id = ?3 "

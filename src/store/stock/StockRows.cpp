@@ -9,10 +9,12 @@
 
 namespace zuvenika {
 
-QString stockAdjustSummary(const QString& label, double delta, double before, double after, const QString& unit)
+QString stockAdjustSummary(const QString& label, double delta, double before, double after, const QString& unit,
+                           bool automatic)
 {
     const auto two = [](double v) { return QString::number(v, 'f', 2); };
-    return QStringLiteral("Manual stock adjustment on '%1': %2%3 (from %4 to %5 %6)")
+    return (automatic ? QStringLiteral("Automatic stock move on '%1': %2%3 (from %4 to %5 %6)")
+                      : QStringLiteral("Manual stock adjustment on '%1': %2%3 (from %4 to %5 %6)"))
         .arg(label, delta >= 0.0 ? QStringLiteral("+") : QString(), two(delta), two(before), two(after), unit);
 }
 

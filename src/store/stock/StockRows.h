@@ -27,7 +27,9 @@ StockMoved moveStock(double& stock, QList<ProductVariant>& variants, const QStri
                      const StockChange& change);
 
 // The summary of the "stock_adjust" audit event of a manual adjustment of label.
-QString stockAdjustSummary(const QString& label, double delta, double before, double after, const QString& unit);
+// An adjustment's audit summary: a manual one, or (automatic) one an operation made.
+QString stockAdjustSummary(const QString& label, double delta, double before, double after, const QString& unit,
+                           bool automatic = false);
 
 // The stock columns of item rows, read and written straight inside a writer's transaction (the
 // sale and the return move many rows and do not rewrite the whole item). The statements are

@@ -77,7 +77,7 @@ using Transfers = FamilyList<StockTransferRecord>;
 // Moves an item's own stock, or the named variant's, by delta (never below 0) and saves it with its
 // "stock_adjust" event, inside the caller's writer.
 bool saveAdjustedItem(VaultDatabase& store, const QString& tenant, InventoryItem& item, const QString& variantId,
-                      const QString& label, double delta, const QString& at, QString* error)
+                      const QString& label, double delta, const QString& at, QString* error, bool automatic = false)
 {
     double before = 0;
     double after = 0;
@@ -91,7 +91,7 @@ bool saveAdjustedItem(VaultDatabase& store, const QString& tenant, InventoryItem
         return false;
     return store.appendSecurityAuditEvent(tenant, QStringLiteral("stock_adjust"),
                                           delta < 0.0 ? QStringLiteral("warning") : QStringLiteral("info"),
-                                          stockAdjustSummary(label, delta, before, after, item.unit))
+                                          stockAdjustSummary(label, delta, before, after, item.unit, automatic))
         || failWith(error, QStringLiteral("Could not record the adjustment in the audit log."));
 }
 
@@ -141,7 +141,7 @@ QString stockMoveRefusal(const QString& label, double before, double delta, bool
 } // namespace
 
 bool VaultDatabase::adjustStock(const QString& tenantId, const QString& itemId, double delta,
-                                const QString& variantId, QString* error)
+                                const QString& variantId, QString* error, bool automatic)
 {
     InventoryItem item;
     if (!findInventoryItem(tenantId, itemId, &item))
@@ -161,7 +161,8 @@ bool VaultDatabase::adjustStock(const QString& tenantId, const QString& itemId, 
     }
 
     return writeTransaction(
-        [&] { return saveAdjustedItem(*this, tenantId, item, variantId, label, delta, nowIsoUtc(), error); }, error);
+        [&] { return saveAdjustedItem(*this, tenantId, item, variantId, label, delta, nowIsoUtc(), error, automatic); },
+        error);
 }
 
 bool VaultDatabase::saveEditedInventoryItem(const InventoryItem& edited, bool* created, QString* error,

@@ -68,10 +68,19 @@
     std::vector<TenderBondGuaranteeRecord> getTenderBondGuarantees(const QString& tenantId) const;
     // Registers a bond, completing it in place (number "TND-BND-", issue date today and expiry 120
     // days on when blank, status "active"); a commission above 0.005 is a paid bill on "6500" from
-    // the bank, dated the issue date, copied to billOut. One commit; false with the reason.
+    // the bank, dated the issue date, copied to billOut; a cash margin above 0.005 is paid by the
+    // method given ("Bank Transfer" when none) onto the margins the issuers hold ("1300"). One
+    // commit; false with the reason.
     bool registerTenderBondGuarantee(const QString& tenantId, TenderBondGuaranteeRecord& bond, double commission,
-                                     ExpenseBill* billOut = nullptr, QString* error = nullptr);
-    // Marks the bond "released" (again, when it already is) and logs the collateral freed.
+                                     const QString& paymentMethod, ExpenseBill* billOut = nullptr,
+                                     QString* error = nullptr);
+    bool registerTenderBondGuarantee(const QString& tenantId, TenderBondGuaranteeRecord& bond, double commission,
+                                     ExpenseBill* billOut = nullptr, QString* error = nullptr)
+    {
+        return registerTenderBondGuarantee(tenantId, bond, commission, QString(), billOut, error);
+    }
+    // Marks the bond "released" (again, when it already is) and logs the collateral freed; the
+    // first release takes the cash margin back into the account it left.
     bool releaseTenderBondGuarantee(const QString& tenantId, const QString& bondId, QString* error = nullptr);
 
     // Cut-to-size orders, newest first; empty when nothing is stored or it cannot be read.
@@ -208,12 +217,20 @@
     // Tailoring fitting cards, newest first; empty when nothing is stored or it cannot be read.
     std::vector<TailoringMeasurementFittingCard> getTailoringFittingCards(const QString& tenantId) const;
     // Opens a card (number "TLR-FIT-", the fitting 7 days on when no date is given, status
-    // "cutting_sewing"); nothing is posted. One commit; false with the reason.
+    // "cutting_sewing"); a deposit above 0.005 is receipted by the method given ("M-Pesa" when
+    // none), held for the client until the collection (its number in deposit_receipt_number). One
+    // commit; false with the reason.
     bool createTailoringFittingCard(const QString& tenantId, TailoringMeasurementFittingCard& card,
-                                    QString* error = nullptr);
-    // "collected" exactly receipts the agreed price (copied to receiptOut) and closes the card; any
-    // other stage is stored trimmed, a blank one as "ready_for_fitting". A collected card is refused.
-    // One commit; false with the reason.
+                                    const QString& paymentMethod, QString* error = nullptr);
+    bool createTailoringFittingCard(const QString& tenantId, TailoringMeasurementFittingCard& card,
+                                    QString* error = nullptr)
+    {
+        return createTailoringFittingCard(tenantId, card, QString(), error);
+    }
+    // "collected" exactly receipts the agreed price less the deposit receipted (copied to
+    // receiptOut), the deposit earned with it, and closes the card; any other stage is stored
+    // trimmed, a blank one as "ready_for_fitting". A collected card is refused. One commit; false
+    // with the reason.
     bool advanceOrCollectTailoringCard(const QString& tenantId, const QString& cardId, const QString& newStatus,
                                        const QString& paymentMethod, FinancialDocument* receiptOut = nullptr,
                                        QString* error = nullptr);

@@ -43,9 +43,15 @@
     // The same folios shared with the store's cache, for a desk that only shows them.
     SharedRecords<HotelGuestRoomFolio> sharedHotelRoomFolios(const QString& tenantId) const;
     // Opens a folio "checked_in" (room, guest and a tariff above 0.005 required; at least one night),
-    // with a paid "M-Pesa" receipt for a deposit above 0.005 (its number in deposit_receipt_number)
-    // and the audit event "hotel_folio_checkin", in one commit; the folio is completed in place.
-    bool checkInHotelGuestFolio(const QString& tenantId, HotelGuestRoomFolio& folio, QString* error = nullptr);
+    // with a paid receipt for a deposit above 0.005 (its number in deposit_receipt_number), by the
+    // method given ("M-Pesa" when none), the deposit held for the guest until the checkout, and the
+    // audit event "hotel_folio_checkin", in one commit; the folio is completed in place.
+    bool checkInHotelGuestFolio(const QString& tenantId, HotelGuestRoomFolio& folio, const QString& paymentMethod,
+                                QString* error = nullptr);
+    bool checkInHotelGuestFolio(const QString& tenantId, HotelGuestRoomFolio& folio, QString* error = nullptr)
+    {
+        return checkInHotelGuestFolio(tenantId, folio, QString(), error);
+    }
     // Adds the nights (1 or more) and the charge (above 0) to a "checked_in" folio, with the audit
     // event "hotel_folio_night_audit"; nothing to add still audits.
     bool postHotelNightAuditOrCharge(const QString& tenantId, const QString& folioId, int extraNights,

@@ -2,9 +2,10 @@
 // Included inside the class by store/VaultDatabase.h (in its public part); not a header of its own.
 
     // Adds delta to the stock (never below 0) and writes a "stock_adjust" audit event, in one
-    // transaction. An item with variants is adjusted per variant: variantId names it.
+    // transaction. An item with variants is adjusted per variant: variantId names it. An
+    // operation's own move (automatic) is told apart from a manual adjustment in the event.
     bool adjustStock(const QString& tenantId, const QString& itemId, double delta, const QString& variantId = QString(),
-                     QString* error = nullptr);
+                     QString* error = nullptr, bool automatic = false);
     // Saves an item from the item editor against the stored record (read afresh by id): the edited
     // fields are written, its tracking and active flags kept, and every stock difference (the
     // item's own, or each variant's, also a variant added with stock or removed while holding

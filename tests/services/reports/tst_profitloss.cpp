@@ -20,8 +20,9 @@ namespace {
 
 const QDate kStatementFrom(2026, 3, 1);
 const QDate kStatementTo(2026, 3, 31);
-const QString kPayrollRow = QStringLiteral("6200 · Staff Salaries, Allowances & Statutory Deductions");
-const QString kDirectRow = QStringLiteral("5000 · Direct Supplier Stock Bills & Purchases");
+// Every account prints under the chart's own name.
+const QString kPayrollRow = QStringLiteral("6200 · Staff Salaries & Wages");
+const QString kDirectRow = QStringLiteral("5000 · Cost of Goods Sold (Purchases)");
 
 DocumentLineItem soldLine(const QString& itemId, const QString& name, double quantity, double price)
 {
@@ -180,7 +181,9 @@ private slots:
             << QStringList{"Point of Sale Counter Receipts|100.0%|500.00", "6000 · Rent & Lease|60.0%|(300.00)",
                            "Less: Input VAT on Recorded Expenses & Supplier Bills|Input Tax|KES (48.00)"}
             << QStringList{kPayrollRow};
-        QTest::newRow("expense lines: 5000 in its own row, labels exact and ordered, no payroll row")
+        // One line an account, under the chart's name whatever the bill was written with; a code
+        // the chart lacks lands on, and prints as, the fallback expense account.
+        QTest::newRow("expense lines: 5000 in its own row, one line an account by the chart's name, no payroll row")
             << RegisterSeed([](RegisterShop& s) {
                    sold(s, "receipt", "R-1", "paid", 1000, 160);
                    bill(s, "5000", "Cost of Goods Sold (Purchases)", 400, 64);
@@ -193,8 +196,8 @@ private slots:
                })
             << kStatementFrom << kStatementTo
             << QStringList{kDirectRow + "|40.0%|(400.00)", "Gross Profit|60.0%|KES 600.00",
-                           "5000  · Stock|10.0%|(100.00)", "6100 · Internet|7.0%|(70.00)",
-                           "6100 · Power|7.5%|(75.00)", "6300 Operating Expense|1.0%|(10.00)",
+                           "6000 · Rent & Lease|10.0%|(100.00)", "6100 · Utilities, Power & Internet|14.5%|(145.00)",
+                           "6300 · Transport, Delivery & Fuel|1.0%|(10.00)",
                            "Total Operating Expenses|25.5%|KES (255.00)",
                            "Net Profit / (Loss) for the Period|34.5%|KES 345.00",
                            "Less: Input VAT on Recorded Expenses & Supplier Bills|Input Tax|KES (72.00)",

@@ -11,7 +11,7 @@ namespace zuvenika {
 namespace tender_bond_desk {
 
 using Bond = TenderBondGuaranteeRecord;
-enum Field { Entity, TenderRef, Bank, Guarantee, Margin, Expiry, Register };
+enum Field { Entity, TenderRef, Bank, Guarantee, Margin, Expiry, Mode, Register };
 enum Column { Number, Party, Issuer, Amounts, Expires, Release };
 
 bool active(const Bond& r)
@@ -19,10 +19,12 @@ bool active(const Bond& r)
     return r.status == QLatin1String("active");
 }
 
-// The bank's commission is settled outside this desk, so no expense bill is posted from here.
+// The bank's commission is settled outside this desk, so no expense bill is posted from here; the
+// cash margin is paid the way the form shows at the click.
 bool registerBond(RegisterDialog& d, Bond& r, QString* error)
 {
-    return d.store().registerTenderBondGuarantee(d.tenant(), r, 0.0, nullptr, error);
+    return d.store().registerTenderBondGuarantee(d.tenant(), r, 0.0, industry::chosenMethod(d, industry::kBankTransfer),
+                                                 nullptr, error);
 }
 
 bool release(RegisterDialog& d, Bond& r, QString* error)
@@ -43,6 +45,7 @@ constexpr RegisterField kInputs[] = {
      .maximumWidth = 205},
     {.kind = FieldKind::Money, .text = "Margin ", .maximum = 999999999, .start = 50000},
     {.kind = FieldKind::Date, .start = 120, .dateFormat = "dd MMM yyyy"},
+    industry::payModeField(industry::kBankTransfer),
     {.kind = FieldKind::Action, .action = &kRegister}};
 constexpr RecordBinding<Bond> kBindings[] = {
     {Entity, &Bond::procuring_entity_name}, {TenderRef, &Bond::tender_ref_number},

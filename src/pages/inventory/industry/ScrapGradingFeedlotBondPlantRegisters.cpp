@@ -13,12 +13,13 @@ namespace {
 using industry::fixed;
 using industry::money;
 
-// A payout posted as a paid expense bill by M-Pesa: the bill's reference is the one the toast names.
+// A payout posted as a paid bill by the way of paying the form shows (M-Pesa where it offers none):
+// the bill's reference is the one the toast names.
 template <typename R, bool (VaultDatabase::*call)(const QString&, R&, const QString&, ExpenseBill*, QString*)>
 bool paidOut(RegisterDialog& d, R& r, QString* posted, QString* error)
 {
     ExpenseBill bill;
-    const bool stored = (d.store().*call)(d.tenant(), r, QString::fromUtf8(industry::kMPesa), &bill, error);
+    const bool stored = (d.store().*call)(d.tenant(), r, industry::chosenMethod(d, industry::kMPesa), &bill, error);
     *posted = bill.ref_number;
     return stored;
 }
@@ -38,7 +39,7 @@ bool hintInTip(RegisterDialog& d)
 namespace scrap_weigh_in {
 
 using Ticket = ScrapMetalWeighInTicket;
-enum Field { Collector, Material, Gross, Deduction, Rate };
+enum Field { Collector, Material, Gross, Deduction, Rate, Mode };
 
 // The sorted stock is priced at the buying rate and its margin.
 bool balePrice(RegisterDialog&, Ticket& t)
@@ -57,6 +58,7 @@ constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Number, .minimum = 0.5, .maximum = 500000, .start = 100, .suffix = " kg gross"},
     {.kind = FieldKind::Number, .minimum = 0, .maximum = 80, .start = 5, .suffix = "% tare/moisture"},
     {.kind = FieldKind::Number, .text = "Buy/kg: ", .minimum = 1, .maximum = 50000, .start = 800},
+    industry::payModeField(industry::kMPesa),
     {.kind = FieldKind::Action, .action = &kWeigh}};
 constexpr RecordBinding<Ticket> kBindings[] = {
     {Collector, &Ticket::collector_name}, {Material, &Ticket::material_category, RecordRead::Shown},
@@ -67,7 +69,7 @@ constexpr RecordColumn<Ticket> kColumns[] = {
     {{"Collector & Material", ColumnFit::Stretch}, {.member = &Ticket::collector_name, .joined = &Ticket::material_category}},
     {{"Gross -> Net kg"}, {.text = [](const Ticket& t) { return QStringLiteral("%1 -> %2 kg (-%3%)")
          .arg(fixed(t.gross_weight_kg, 1), fixed(scrapNetKg(t), 1), fixed(t.contamination_or_moisture_pct, 1)); }}},
-    {{"Collector Payout (GL 5000)"}, {.text = [](const Ticket& t) {
+    {{"Collector Payout (GL 1200)"}, {.text = [](const Ticket& t) {
          return money(std::max(t.buy_rate_per_net_kg, 0.0) * scrapNetKg(t), t.currency, 2); }}},
     {{"Voucher Ref"}, {.text = &industry::documentCell<Ticket, &Ticket::expense_voucher_ref>}}};
 constexpr RecordAction<Ticket> kActions[] = {{.button = &kWeigh, .prepare = &balePrice,

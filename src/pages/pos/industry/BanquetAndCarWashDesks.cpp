@@ -12,7 +12,7 @@ namespace zuvenika {
 namespace banquet_desk {
 
 using Order = BanquetEventOrderRecord;
-enum Field { Client, Title, Pax, Rate, Addons, Deposit, Book };
+enum Field { Client, Title, Pax, Rate, Addons, Deposit, Mode, Book };
 enum Column { Number, ClientEvent, Package, Total, Balance, Action };
 
 bool open(const Order& o)
@@ -23,14 +23,15 @@ bool open(const Order& o)
 bool book(RegisterDialog& d, Order& o, QString* posted, QString* error)
 {
     FinancialDocument invoice;
-    const bool stored = d.store().bookBanquetEventOrder(d.tenant(), o, QStringLiteral("M-Pesa"), &invoice, error);
+    const bool stored =
+        d.store().bookBanquetEventOrder(d.tenant(), o, industry::chosenMethod(d, industry::kMPesa), &invoice, error);
     *posted = invoice.doc_number;
     return stored;
 }
 
 bool settle(RegisterDialog& d, Order& o, QString* error)
 {
-    return d.store().settleBanquetEventBalance(d.tenant(), o.id, QStringLiteral("M-Pesa"), error);
+    return d.store().settleBanquetEventBalance(d.tenant(), o.id, industry::chosenMethod(d, industry::kMPesa), error);
 }
 
 // clang-format off
@@ -46,6 +47,7 @@ constexpr RegisterField kInputs[] = {
      .maximumWidth = 182},
     {.kind = FieldKind::Money, .text = "Hall/AV ", .maximum = 99999999, .start = 35000, .maximumWidth = 218},
     {.kind = FieldKind::Money, .text = "Dep ", .maximum = 99999999, .start = 100000, .maximumWidth = 195},
+    industry::payModeField(industry::kMPesa),
     {.kind = FieldKind::Action, .action = &kBook}};
 constexpr RecordBinding<Order> kBindings[] = {
     {Client, &Order::client_or_org_name}, {Title, &Order::event_title}, {Pax, &Order::pax_headcount},
@@ -66,7 +68,7 @@ constexpr RecordAction<Order> kActions[] = {
     {.button = &kBook, .post = &book, .refusedTitle = "BEO Blocked",
      .doneTitle = {"Banquet Booked \u2014 %1", &Order::beo_number}, .doneDetail = {.format = "Invoice %1", .posted = true}},
     {.button = &kSettle, .column = Action, .offered = &open, .doneText = "\u2713 Completed", .keepRows = true,
-     .store = &settle, .fallback = "The change could not be stored.",
+     .store = &settle, .refusedTitle = "BEO Blocked", .fallback = "The change could not be stored.",
      .doneTitle = {"Banquet Settled \u2014 %1", &Order::beo_number}, .doneDetail = {"%1", &Order::client_or_org_name}}};
 // clang-format on
 

@@ -48,6 +48,12 @@ bool nightAudit(RegisterDialog& d, Folio& f, std::span<const RecordSteps::Answer
     return d.store().postHotelNightAuditOrCharge(d.tenant(), f.id, 1, given[0].number, error);
 }
 
+// The deposit is taken the way the form shows at the click, and held for the guest.
+bool checkIn(RegisterDialog& d, Folio& f, QString* error)
+{
+    return d.store().checkInHotelGuestFolio(d.tenant(), f, d.fields().text(Mode, true), error);
+}
+
 // Settled the way the form shows at the click.
 bool checkout(RegisterDialog& d, Folio& f, QString* posted, QString* error)
 {
@@ -78,7 +84,7 @@ constexpr RegisterField kInputs[] = {
      .maximum = 9999999, .start = 6500, .decimals = 0},
     {.kind = FieldKind::Money, .text = "", .label = "Advance Deposit:", .row = 1, .column = 3, .maximum = 9999999,
      .start = 3000, .decimals = 0},
-    {.kind = FieldKind::Choice, .label = "Checkout Pay Mode:", .row = 1, .column = 5, .choices = kModes},
+    {.kind = FieldKind::Choice, .label = "Pay Mode:", .row = 1, .column = 5, .choices = kModes},
     {.kind = FieldKind::Action, .row = 1, .column = 5, .action = &kCheckIn}};
 constexpr RecordBinding<Folio> kBindings[] = {
     {Room, &Folio::room_number}, {Guest, &Folio::guest_full_name}, {Passport, &Folio::guest_id_or_passport},
@@ -92,8 +98,10 @@ constexpr RecordColumn<Folio> kColumns[] = {
                                                                              whole(roomCharge(f))); }}},
     {{"Room Service"}, {.text = [](const Folio& f) { return industry::money(f.room_service_charges, f.currency); }}},
     {{"Gross / Balance Due"}, {.text = [](const Folio& f) {
-         return QStringLiteral("%1 (Due: %2)").arg(industry::money(hotelFolioGross(f), f.currency),
-                                                   whole(balanceDue(f))); }}},
+         // Once checked out the stay is paid: nothing is due.
+         return inHouse(f) ? QStringLiteral("%1 (Due: %2)").arg(industry::money(hotelFolioGross(f), f.currency),
+                                                                whole(balanceDue(f)))
+                           : QStringLiteral("%1 (Paid)").arg(industry::money(hotelFolioGross(f), f.currency)); }}},
     {{"Folio Actions", ColumnFit::Painted}, {.text = [](const Folio& f) {
          return inHouse(f) ? QString() : QStringLiteral("\u2713 ") + f.settlement_invoice_number; }},
      RecordSteps::Buttons::Packed}};
@@ -101,7 +109,7 @@ constexpr RecordPrompt<Folio> kCharge[] = {
     {.kind = RecordPrompt<Folio>::Kind::Decimal, .title = {"Night Audit & Room Service \u2014 %1", &Folio::room_number},
      .label = "Optional Restaurant / Laundry charge to add with +1 Night:", .maximum = 999999, .decimals = 0}};
 constexpr RecordAction<Folio> kActions[] = {
-    {.button = &kCheckIn, .prepare = &roomInCapitals, .saveWithError = &VaultDatabase::checkInHotelGuestFolio,
+    {.button = &kCheckIn, .prepare = &roomInCapitals, .store = &checkIn,
      .refusedTitle = "Check-In Blocked", .doneTitle = {"Guest Checked In \u2014 %1", &Folio::folio_number},
      .doneDetail = {.make = &checkedIn}},
     {.button = &kNight, .column = Action, .offered = &inHouse, .keepRows = true,

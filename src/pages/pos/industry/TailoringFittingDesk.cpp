@@ -11,7 +11,7 @@ namespace zuvenika {
 namespace tailoring_desk {
 
 using Card = TailoringMeasurementFittingCard;
-enum Field { Client, Garment, Fabric, Measurements, Fee, Deposit, Balance, Save };
+enum Field { Client, Garment, Fabric, Measurements, Fee, Deposit, Balance, Mode, Save };
 enum Column { Number, ClientGarment, MeasurementsFabric, PriceBalance, Status, Action };
 
 // What the client still owes at collection: the fee less what was paid down, never below nothing
@@ -37,10 +37,16 @@ QString balanceDue(const RegisterDialog& d, const RegisterFormFields& f)
         + industry::money(std::max(f.value(Fee) - f.value(Deposit), 0.0), d.currency());
 }
 
+// The deposit is receipted the way the form shows at the click, held until the collection.
+bool save(RegisterDialog& d, Card& c, QString* error)
+{
+    return d.store().createTailoringFittingCard(d.tenant(), c, industry::chosenMethod(d, industry::kMPesa), error);
+}
+
 bool readyForFitting(RegisterDialog& d, Card& c, QString* error)
 {
     if (!d.store().advanceOrCollectTailoringCard(d.tenant(), c.id, QStringLiteral("ready_for_fitting"),
-                                                 QStringLiteral("M-Pesa"), nullptr, error))
+                                                 QString(), nullptr, error))
         return false;
     c.status = QStringLiteral("ready_for_fitting");
     return true;
@@ -50,7 +56,7 @@ bool collect(RegisterDialog& d, Card& c, QString* posted, QString* error)
 {
     FinancialDocument receipt;
     if (!d.store().advanceOrCollectTailoringCard(d.tenant(), c.id, QStringLiteral("collected"),
-                                                 QStringLiteral("M-Pesa"), &receipt, error))
+                                                 industry::chosenMethod(d, industry::kMPesa), &receipt, error))
         return false;
     *posted = receipt.doc_number;
     return true;
@@ -73,6 +79,8 @@ constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Money, .text = "", .row = 1, .column = 5, .maximum = 9999999, .start = 8000, .decimals = 0},
     {.kind = FieldKind::Label, .row = 2, .column = 0, .columnSpan = 4,
      .style = "font-size: 12px; font-weight: 800; color: #9333EA; background: transparent;"},
+    {.kind = FieldKind::Choice, .name = industry::kPayModeName, .row = 2, .column = 4, .columnSpan = 2,
+     .choices = industry::kPayByMPesa, .alignRight = true},
     {.kind = FieldKind::Action, .row = 2, .column = 4, .columnSpan = 2, .alignRight = true, .action = &kSave}};
 constexpr int kWatched[] = {Fee, Deposit};
 constexpr RecordSteps::Live kLive[] = {{Balance, kWatched, &balanceDue}};
@@ -95,7 +103,7 @@ constexpr RecordColumn<Card> kColumns[] = {
          return collected(c) ? QStringLiteral("\u2713 ") + c.collection_receipt_number : QString(); }},
      RecordSteps::Buttons::Packed}};
 constexpr RecordAction<Card> kActions[] = {
-    {.button = &kSave, .saveWithError = &VaultDatabase::createTailoringFittingCard,
+    {.button = &kSave, .store = &save,
      .refusedTitle = "Fitting Card Blocked", .doneTitle = {"Fitting Card Saved \u2014 %1", &Card::fitting_card_number},
      .doneDetail = {"%1", &Card::client_name}},
     // The refreshed row (its status moved on, the button gone) is all the feedback a fitting needs.

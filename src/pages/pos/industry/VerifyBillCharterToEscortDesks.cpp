@@ -36,7 +36,7 @@ constexpr RecordColumn<Flight> kColumns[] = {
 const DeskDefinition<Flight> kDesk{
     .code = "AVN-CHT", .title = "Private Charter Aviation, Safari Bush-Flight & KCAA Airworthiness Gate (AVN-CHT)",
     .family = &FamilyRegistry::charterAviationFlightJobs, .records = &VaultDatabase::sharedCharterAviationFlightJobs,
-    .verifyAndBill = &industry::gatedPost<&VaultDatabase::clearKcaaAndBillCharterFlight, industry::kBankTransfer>,
+    .verifyAndBill = &industry::gatedPost<&VaultDatabase::clearKcaaAndBillCharterFlight, industry::kBankTransfer>, .payMode = industry::kBankTransfer,
     .inputs = kInputs, .bindings = kBindings, .action = &kClear, .columns = kColumns,
     .doneTitle = {"Charter Cleared \u2014 %1", &Flight::charter_flight_number},
     .refusedTitle = "KCAA Airworthiness Release Gate Blocked",
@@ -72,7 +72,7 @@ constexpr RecordColumn<Session> kColumns[] = {
 const DeskDefinition<Session> kDesk{
     .code = "CLN-HPR", .title = "Dialysis, Hyperbaric Oxygen & Infusion Therapy Specialist Rx Gate (CLN-HPR)",
     .family = &FamilyRegistry::dialysisInfusionSessionJobs, .records = &VaultDatabase::sharedDialysisInfusionSessionJobs,
-    .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyRxVitalsAndBillTherapySession, industry::kMPesa>,
+    .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyRxVitalsAndBillTherapySession, industry::kMPesa>, .payMode = industry::kMPesa,
     .inputs = kInputs, .bindings = kBindings, .action = &kVerify, .columns = kColumns,
     .doneTitle = {"Therapy Cleared \u2014 %1", &Session::session_job_number},
     .refusedTitle = "Clinical Specialist Rx Gate Blocked",
@@ -108,7 +108,7 @@ constexpr RecordColumn<Rig> kColumns[] = {
 const DeskDefinition<Rig> kDesk{
     .code = "EVN-AVP", .title = "Live Concert, Stage Rigging, Audio & Electrical Load-Safety Gate (EVN-AVP)",
     .family = &FamilyRegistry::concertStageRiggingOrders, .records = &VaultDatabase::sharedConcertStageRiggingOrders,
-    .verifyAndBill = &industry::gatedPost<&VaultDatabase::certifyLoadAndBillStageRigging, industry::kBankTransfer>,
+    .verifyAndBill = &industry::gatedPost<&VaultDatabase::certifyLoadAndBillStageRigging, industry::kBankTransfer>, .payMode = industry::kBankTransfer,
     .inputs = kInputs, .bindings = kBindings, .action = &kCertify, .columns = kColumns,
     .doneTitle = {"Stage Rig Certified \u2014 %1", &Rig::rigging_order_number},
     .refusedTitle = "Stage Rigging & Power Safety Gate Blocked",
@@ -144,7 +144,7 @@ constexpr RecordColumn<Herd> kColumns[] = {
 const DeskDefinition<Herd> kDesk{
     .code = "VET-EQN", .title = "Equine, Dairy & Livestock Vet Herd Vaccination & KVB Cold-Chain Gate (VET-EQN)",
     .family = &FamilyRegistry::livestockVetVaccinationJobs, .records = &VaultDatabase::sharedLivestockVetVaccinationJobs,
-    .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyKvbAndBillLivestockVet, industry::kMPesa>,
+    .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyKvbAndBillLivestockVet, industry::kMPesa>, .payMode = industry::kMPesa,
     .inputs = kInputs, .bindings = kBindings, .action = &kVerify, .columns = kColumns,
     .doneTitle = {"Herd Vaccinated \u2014 %1", &Herd::vet_job_number},
     .refusedTitle = "KVB Veterinary & Cold-Chain Gate Blocked",
@@ -180,7 +180,7 @@ constexpr RecordColumn<Tour> kColumns[] = {
 const DeskDefinition<Tour> kDesk{
     .code = "TRV-SAF", .title = "Corporate Travel, Multi-Camp Safari & KATO/TRA Bonded Gate (TRV-SAF)",
     .family = &FamilyRegistry::safariTourItineraryBookings, .records = &VaultDatabase::sharedSafariTourItineraryBookings,
-    .verifyAndBill = &industry::gatedPost<&VaultDatabase::clearKatoAndBillSafariTour, industry::kBankTransfer>,
+    .verifyAndBill = &industry::gatedPost<&VaultDatabase::clearKatoAndBillSafariTour, industry::kBankTransfer>, .payMode = industry::kBankTransfer,
     .inputs = kInputs, .bindings = kBindings, .action = &kClear, .columns = kColumns,
     .doneTitle = {"Safari Confirmed \u2014 %1", &Tour::itinerary_booking_number},
     .refusedTitle = "KATO / TRA Bonded Tour Gate Blocked",
@@ -216,7 +216,7 @@ constexpr RecordColumn<Fit> kColumns[] = {
 const DeskDefinition<Fit> kDesk{
     .code = "ORT-PRS", .title = "Custom Prosthetics, Orthotics & Clinical Fit Trial Gate (ORT-PRS)",
     .family = &FamilyRegistry::prostheticsOrthoticsCases, .records = &VaultDatabase::sharedProstheticsOrthoticsCases,
-    .verifyAndBill = &industry::gatedPost<&VaultDatabase::approveFitAndBillOrthotics, industry::kMPesa>,
+    .verifyAndBill = &industry::gatedPost<&VaultDatabase::approveFitAndBillOrthotics, industry::kMPesa>, .payMode = industry::kMPesa,
     .inputs = kInputs, .bindings = kBindings, .action = &kApprove, .columns = kColumns,
     .doneTitle = {"Prosthetic Dispensed \u2014 %1", &Fit::orthotics_case_number},
     .refusedTitle = "Prosthetics Clinical Fit Gate Blocked",
@@ -254,7 +254,7 @@ const DeskDefinition<Case> kDesk{
     .code = "FRN-LIT", .title = "Forensic Accounting, Litigation Support & Court Affidavit Gate (FRN-LIT)",
     .family = &FamilyRegistry::forensicLitigationEngagements,
     .records = &VaultDatabase::sharedForensicLitigationEngagements,
-    .verifyAndBill = &industry::gatedPost<&VaultDatabase::fileAffidavitAndBillForensic, industry::kBankTransfer>,
+    .verifyAndBill = &industry::gatedPost<&VaultDatabase::fileAffidavitAndBillForensic, industry::kBankTransfer>, .payMode = industry::kBankTransfer,
     .inputs = kInputs, .bindings = kBindings, .action = &kFile, .columns = kColumns,
     .doneTitle = {"Affidavit Filed \u2014 %1", &Case::litigation_case_number},
     .refusedTitle = "Forensic Affidavit Filing Gate Blocked",
@@ -290,7 +290,7 @@ constexpr RecordColumn<Dock> kColumns[] = {
 const DeskDefinition<Dock> kDesk{
     .code = "MRN-YCT", .title = "Commercial Yacht, Boatyard Slipway Dry-Dock & KMA Seaworthiness Gate (MRN-YCT)",
     .family = &FamilyRegistry::yachtSlipwayDryDockJobs, .records = &VaultDatabase::sharedYachtSlipwayDryDockJobs,
-    .verifyAndBill = &industry::gatedPost<&VaultDatabase::certifyKmaAndBillDryDock, industry::kBankTransfer>,
+    .verifyAndBill = &industry::gatedPost<&VaultDatabase::certifyKmaAndBillDryDock, industry::kBankTransfer>, .payMode = industry::kBankTransfer,
     .inputs = kInputs, .bindings = kBindings, .action = &kCertify, .columns = kColumns,
     .doneTitle = {"Vessel Relaunched \u2014 %1", &Dock::dry_dock_job_number},
     .refusedTitle = "KMA Marine Seaworthiness Gate Blocked",
@@ -326,7 +326,7 @@ constexpr RecordColumn<Escort> kColumns[] = {
 const DeskDefinition<Escort> kDesk{
     .code = "VIP-CIT", .title = "Executive Armored VIP Protection, Cash-in-Transit & PSRA Guard Gate (VIP-CIT)",
     .family = &FamilyRegistry::armoredVipCitAssignments, .records = &VaultDatabase::sharedArmoredVipCitAssignments,
-    .verifyAndBill = &industry::gatedPost<&VaultDatabase::clearPsraAndBillVipEscort, industry::kBankTransfer>,
+    .verifyAndBill = &industry::gatedPost<&VaultDatabase::clearPsraAndBillVipEscort, industry::kBankTransfer>, .payMode = industry::kBankTransfer,
     .inputs = kInputs, .bindings = kBindings, .action = &kDispatch, .columns = kColumns,
     .doneTitle = {"Armored Escort Cleared \u2014 %1", &Escort::escort_order_number},
     .refusedTitle = "PSRA Guard Compliance Gate Blocked",

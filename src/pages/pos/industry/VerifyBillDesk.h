@@ -13,7 +13,7 @@ namespace zuvenika {
 template <typename R>
 void runVerifyBillDesk(PosPage& page, const DeskDefinition<R>& definition)
 {
-    const DefinedRegister<R> desk(definition, "Receipt %1", false);
+    const DefinedRegister<R> desk(definition, "Receipt %1", false, nullptr, true);
     runRecordRegister(desk.spec, &PosSaleAccess(page).store(), deskPage(page));
 }
 

@@ -27,6 +27,9 @@ namespace zuvenika {
     F(Number, deposit_refunded) \
     F(Text, status, "checked_out") /* "checked_out" or "returned" */ \
     F(Text, receipt_doc_number) \
+    /* set by every check-out that leaves the item in stock; one stored without it took the item */ \
+    /* out of stock, and its check-in puts it back */ \
+    F(Flag, kept_in_stock) \
     ZUVENIKA_FAMILY_STAMPS(F)
 ZUVENIKA_FAMILY_RECORD(EquipmentRentalContract, equipmentRentalContract, ZUVENIKA_EQUIPMENT_RENTAL_CONTRACT,
                        kEquipmentRentals)

@@ -1,6 +1,7 @@
-// Equipment hire: a stock-tracked item's goods leave stock at check-out against one paid receipt
-// for the hire and the refundable deposit; at check-in they come back, late days and damage are set
-// against the deposit and what is left of it is paid back on a credit note in the receipt's method.
+// Equipment hire: the hired item stays the shop's (its stock never moves; what is out on hire only
+// limits what more can go out) against one paid receipt for the hire, a service, and the refundable
+// deposit, held for the customer; at check-in late days and damage are set against the deposit (then
+// earned) and what is left of it is paid back on a credit note in the receipt's method.
 #include "core/Clock.h"
 #include "store/common/JsonFields.h"
 #include "store/families/FamilyOperations.h"
@@ -26,6 +27,8 @@ FamilyPostings::Document checkoutReceipt(const EquipmentRentalContract& c, const
     r.customerPhone = c.customer_phone;
     r.paymentMethod = paymentMethod;
     r.notes = QStringLiteral("Equipment Rental %1 (Due back %2)").arg(c.rental_number, c.due_return_date);
+    r.kind = FamilyMoney::Kind::Hire;
+    r.held = c.security_deposit;
     const double hire = c.daily_rate * c.days_booked;
     r.lines = {FamilyPostings::line(QStringLiteral("%1 Hire (%2d)").arg(c.item_name, QString::number(c.days_booked)), c.unit,
                           c.qty_rented, hire)};
@@ -60,11 +63,43 @@ bool refundDeposit(VaultDatabase& store, const QString& tenant, const EquipmentR
     note.lineName = QStringLiteral("Refundable Equipment Security Deposit Refund (") + c.rental_number + u')';
     note.unit = QStringLiteral("dep");
     note.amount = c.deposit_refunded;
+    note.held = c.deposit_refunded;
     note.metadata = json::compact(QJsonObject{{"original_doc_id", found ? receipt.id : QString()},
                                               {"original_doc_number", c.receipt_doc_number},
                                               {"refund_method", method}});
     note.failure = QStringLiteral("Could not save the credit note; nothing was changed.");
     return FamilyPostings::document(store, tenant, note, nullptr, error);
+}
+
+// What the check-in keeps of the deposit (late days, damage) is earned then: a receipt paid from
+// the deposit held, so no money comes in again.
+bool keepDeposit(VaultDatabase& store, const QString& tenant, const EquipmentRentalContract& c, QString* error)
+{
+    const double kept = std::min(c.damage_or_late_deduction, std::max(c.security_deposit, 0.0));
+    if (!(kept > 0.005))
+        return true;
+    FamilyPostings::Document r;
+    r.currency = c.currency;
+    r.customerName = c.customer_name;
+    r.customerPhone = c.customer_phone;
+    r.paymentMethod = QStringLiteral("Deposit");
+    r.notes = QStringLiteral("Deposit applied to %1 (late days and damage)").arg(c.rental_number);
+    r.lineName = QStringLiteral("Late Return & Damage Charges set against Deposit (") + c.rental_number + u')';
+    r.unit = QStringLiteral("dep");
+    r.amount = kept;
+    r.kind = FamilyMoney::Kind::Hire;
+    r.failure = QStringLiteral("Could not save the receipt; nothing was changed.");
+    return FamilyPostings::document(store, tenant, r, nullptr, error);
+}
+
+// What of the item is out on hire now, on the contracts not yet checked back in.
+double outOnHire(const std::vector<EquipmentRentalContract>& contracts, const QString& itemId)
+{
+    double out = 0;
+    for (const EquipmentRentalContract& c : contracts)
+        if (c.item_id == itemId && c.kept_in_stock && c.status != QLatin1String("returned"))
+            out += std::max(c.qty_rented, 0.0);
+    return out;
 }
 
 
@@ -97,7 +132,7 @@ bool VaultDatabase::checkoutEquipmentRental(const QString& tenantId, EquipmentRe
         takeOut = stocked && item.track_inventory;
         if (takeOut && !FamilyStock::refuseVariants(item, error))
             return false;
-        if (takeOut && FamilyStock::shortOf(item, done.qty_rented))
+        if (takeOut && FamilyStock::shortOf(item, done.qty_rented + outOnHire(rentals.records(), item.id)))
             return failWith(error, QStringLiteral("Insufficient available stock to hire out requested quantity."));
         return true;
     };
@@ -108,8 +143,7 @@ bool VaultDatabase::checkoutEquipmentRental(const QString& tenantId, EquipmentRe
                 done.item_name = item.name;
             done.unit = FamilyStock::unitOf(item);
         }
-        if (takeOut && !FamilyPostings::stock(*this, tenant, item.id, -done.qty_rented, QString(), error))
-            return false;
+        done.kept_in_stock = true;
         if (done.days_booked < 2)
             done.days_booked = 1;
         // A negative deposit would take the hire fee down below what its lines show.
@@ -143,14 +177,15 @@ bool VaultDatabase::checkinEquipmentRental(const QString& tenantId, const QStrin
         done.deposit_refunded = std::max(done.security_deposit - done.damage_or_late_deduction, 0.0);
         done.status = QStringLiteral("returned");
 
-        // Only what the check-out took out comes back: the quantity of a stock-tracked item.
+        // A contract checked out when hire took the item out of stock brings it back.
         InventoryItem item;
-        if (rentalItem(*this, tenant, done.item_id, &item) && item.track_inventory) {
+        if (!done.kept_in_stock && rentalItem(*this, tenant, done.item_id, &item) && item.track_inventory) {
             if (!FamilyStock::refuseVariants(item, error)
                 || !FamilyPostings::stock(*this, tenant, item.id, done.qty_rented, QString(), error))
                 return false;
         }
-        return !(done.deposit_refunded > 0.005) || refundDeposit(*this, tenant, done, error);
+        return keepDeposit(*this, tenant, done, error)
+            && (!(done.deposit_refunded > 0.005) || refundDeposit(*this, tenant, done, error));
     };
     const FamilyAudit<EquipmentRentalContract> returned{
         .type = "equipment_rental_return", .summary = [](const EquipmentRentalContract& c) {

@@ -10,10 +10,9 @@ namespace zuvenika::industry {
 bool payOut(VaultDatabase& store, const QString& tenantId, const Payout& payout, const QString& method,
             const QString& currency, QString* voucher, ExpenseBill* posted, QString* error)
 {
-    const FamilyBills::Spec spec{.vendorName = payout.vendor, .accountCode = QStringLiteral("5000"),
-                                 .accountName = QStringLiteral("Cost of Goods Sold (Purchases)"),
-                                 .paymentMethod = method, .currency = currency, .amount = payout.amount,
-                                 .notes = payout.notes};
+    FamilyBills::Spec spec{.vendorName = payout.vendor, .paymentMethod = method, .currency = currency,
+                           .amount = payout.amount, .notes = payout.notes};
+    FamilyBills::bookTo(spec, payout.kind);
     ExpenseBill bill;
     if (!postBill(store, tenantId, spec, "M-Pesa", &bill, nullptr))
         return failWith(error, QString::fromUtf8(payout.failure));
@@ -32,12 +31,25 @@ bool takeIn(VaultDatabase& store, const QString& tenantId, const Goods& goods, c
     item.name = goods.name;
     item.unit = QString::fromUtf8(goods.unit);
     item.unit_price = goods.price;
-    item.cost_price = goods.cost;
+    item.cost_price = goods.cost > 0 ? goods.cost
+        : goods.paid > 0 && goods.quantity > 0.000001 ? goods.paid / goods.quantity
+                                                      : 0;
     item.track_inventory = true;
     if (!newItem(store, tenantId, item, goods.quantity, currency, nullptr))
         return FamilyFrame::failSaving(error, QStringLiteral("stock item"));
     *itemId = item.id;
     return true;
+}
+
+bool buyIn(VaultDatabase& store, const QString& tenantId, Payout payout, Goods goods, const QString& method,
+           const QString& currency, QString* voucher, ExpenseBill* posted, QString* itemId, QString* error)
+{
+    const bool kept = goods.quantity > 0.01;
+    if (!kept)
+        payout.kind = FamilyMoney::Kind::CostOfGoods; // nothing held: what was paid is a cost of goods
+    goods.paid = payout.amount;
+    return payOut(store, tenantId, payout, method, currency, voucher, posted, error)
+        && (!kept || takeIn(store, tenantId, goods, currency, itemId, error));
 }
 
 double keptShare(double percent, double low)

@@ -35,6 +35,10 @@ bool issue(VaultDatabase& store, const QString& tenantId, const Issue& document,
     doc.amount = document.total;
     doc.failure = document.failure;
     doc.metadata = document.metadata;
+    doc.kind = document.kind;
+    doc.held = document.held;
+    doc.applied = document.applied;
+    doc.lineRates = document.lineRates;
     FinancialDocument saved;
     if (!FamilyPostings::document(store, tenantId, doc, &saved, error))
         return false;

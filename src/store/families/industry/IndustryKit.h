@@ -27,6 +27,12 @@ struct Issue
     QString failure = {};
     QString metadata = {}; // a JSON object's text, or empty
     QString* number = nullptr; // receives the saved document's number (a record's member)
+    // What the document bills: a service unless the family sells goods (FamilyMoney), the deposit
+    // part of its money and a deposit held earlier that it applies; lines that keep their own tax.
+    FamilyMoney::Kind kind = FamilyMoney::Kind::Service;
+    double held = 0;
+    double applied = 0;
+    bool lineRates = false;
 };
 bool issue(VaultDatabase& store, const QString& tenantId, const Issue& document, FinancialDocument* out,
            QString* error);
@@ -62,8 +68,8 @@ bool payInvoice(VaultDatabase& store, const QString& tenantId, const FinancialDo
 // Serial units of an item the operation takes in, every one registered or the operation refused.
 bool registerSerials(VaultDatabase& store, const QString& tenantId, const QString& itemId, const QString& variantId,
                      const QStringList& serials, int warrantyMonths, bool addToStock, QString* error);
-// A new stock item a family makes, priced in the record's currency (else the tenant's), with its
-// opening stock taken in through the audited adjustment.
+// A new stock item a family makes, priced in the record's currency (else the tenant's), saved with
+// its opening stock: the family's own audit event records the intake.
 bool newItem(VaultDatabase& store, const QString& tenantId, InventoryItem item, double openingStock,
              const QString& recordCurrency, QString* error);
 // The stock of an item already held brought to `target` (a negative stock counting as 0) through the
@@ -228,6 +234,7 @@ bool verifyAndBill(VaultDatabase& store, const Policy<R>& p, const QString& tena
                 doc.lines.append(FamilyPostings::line(fill(p, l.name, r), QString::fromUtf8(l.unit), quantity, price));
         }
         doc.failure = QString::fromUtf8(p.failure);
+        doc.kind = p.money;
         if (!issue(s, tenant, doc, posted.get(), e))
             return false;
         r.*(p.document) = posted->doc_number;
@@ -274,7 +281,8 @@ bool splitBill(VaultDatabase& store, const Policy<R>& p, const QString& tenantId
                             .customer = customer, .notes = fill(notes, r, copay, insurer),
                             .lines = {FamilyPostings::line(fill(line.name, r, copay, insurer),
                                                            QString::fromUtf8(line.unit), 1, amount)},
-                            .total = amount, .failure = QString::fromUtf8(failure), .number = &(r.*number)};
+                            .total = amount, .failure = QString::fromUtf8(failure), .number = &(r.*number),
+                            .kind = p.money};
             return issue(s, tenant, doc, out, e);
         };
         return issued(Variant::Receipt, r.*(p.party), p.notes, p.lines[0], copay, p.failure, p.document, receipt.get())

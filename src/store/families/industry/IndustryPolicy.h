@@ -3,6 +3,7 @@
 #include "core/AppConstants.h"
 #include "core/LabelledText.h"
 #include "core/MoneyText.h"
+#include "store/families/FamilyMoney.h"
 #include "store/frame/FamilyFields.h"
 #include "store/frame/FamilyRegistry.h"
 #include "store/frame/FamilySpec.h"
@@ -186,6 +187,8 @@ struct Policy
     const char* invoiceMethod = nullptr;
     bool R::*cleared = nullptr; // a flag the create sets false whatever the caller gave
     const Claim<R>* claim = nullptr; // a split bill's insurer claim, beside the receipt
+    // What the document bills: a service (service revenue, no tax) unless the family sells goods.
+    FamilyMoney::Kind money = FamilyMoney::Kind::Service;
 };
 
 template <typename R>

@@ -20,6 +20,8 @@ namespace zuvenika {
     F(Text, expiry_date) \
     F(Text, status, "active") /* or "released" */ \
     F(Text, bank_fee_expense_ref) \
+    F(Text, margin_account_code) /* the money account the cash margin left, and comes back to */ \
+    F(Text, margin_journal_ref) \
     ZUVENIKA_FAMILY_STAMPS(F)
 ZUVENIKA_FAMILY_RECORD(TenderBondGuaranteeRecord, tenderBondGuaranteeRecord, ZUVENIKA_TENDER_BOND_GUARANTEE_RECORD,
                        kTenderBondGuarantees)

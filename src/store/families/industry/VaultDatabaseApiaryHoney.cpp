@@ -81,14 +81,12 @@ bool VaultDatabase::extractHoneyQcPayAndBottleStock(const QString& tenantId, Hon
                          .arg(h.batch_number, fixed(h.raw_comb_delivered_kg, 1), fixed(h.extracted_clean_honey_kg, 1),
                               fixed(h.moisture_refractometer_pct, 1), QString::number(jars)),
             .failure = "Failed to post beekeeper raw comb acquisition voucher."};
-        return payOut(*this, list.tenant(), payout, paymentMethod, h.currency, &h.payout_voucher_ref, &bill, error)
-            && (jars < 1
-                || takeIn(*this, list.tenant(),
-                          {.sku = QStringLiteral("HNY-") + h.batch_number,
+        return buyIn(*this, list.tenant(), payout,
+                     {.sku = QStringLiteral("HNY-") + h.batch_number,
                            .name = QStringLiteral("Pure %1 Honey (%2g Jar · %3)")
                                        .arg(h.floral_source_and_region, fixed(h.jar_net_weight_grams, 0), h.batch_number),
                            .unit = "jars", .quantity = double(jars), .price = std::max(h.retail_price_per_jar, 1.0)},
-                          h.currency, &h.bottled_stock_item_id, error));
+                     paymentMethod, h.currency, &h.payout_voucher_ref, &bill, &h.bottled_stock_item_id, error);
     };
     return postedOut(FamilyList<HoneyBatch>::create(*this, kApiaryHoneyBatches, tenantId, batch, error,
                                                     {.check = valid, .step = post}),

@@ -74,7 +74,7 @@ bool VaultDatabase::bookBanquetEventOrder(const QString& tenantId, BanquetOrder&
 bool VaultDatabase::settleBanquetEventBalance(const QString& tenantId, const QString& beoId,
                                               const QString& paymentMethod, QString* error)
 {
-    // A settled order settles again with nothing left to pay.
+    // A settled order is refused: it was paid once.
     const auto settle = [&](FamilyList<BanquetOrder>& list, BanquetOrder& o) {
         const double total = banquetEventTotal(o);
         const double balance = std::max(total - o.deposit_paid, 0.0);
@@ -92,8 +92,10 @@ bool VaultDatabase::settleBanquetEventBalance(const QString& tenantId, const QSt
                                        return QStringLiteral("Completed & Settled Banquet BEO %1 (%2)")
                                            .arg(o.beo_number, o.client_or_org_name);
                                    }};
-    return FamilyList<BanquetOrder>::update(*this, kBanquetEventOrders, tenantId, beoId, nullptr, error,
-                                     {.step = settle, .audit = audit});
+    return FamilyList<BanquetOrder>::update(
+        *this, kBanquetEventOrders, tenantId, beoId, nullptr, error,
+        {.step = settle, .audit = audit,
+         .repeat = {&BanquetOrder::status, "completed", "This banquet event order is already settled."}});
 }
 
 } // namespace zuvenika

@@ -68,12 +68,12 @@ bool VaultDatabase::completeCarWashBayCheckout(const QString& tenantId, const QS
         if (commission > 0.01) {
             const QString washer = t.washer_staff_name.trimmed();
             // The washer is paid from the drawer, whatever the customer paid with.
-            const FamilyBills::Spec spec{
+            FamilyBills::Spec spec{
                 .vendorName = washer.isEmpty() ? QStringLiteral("Auto-Bay Washer Crew") : washer,
-                .accountCode = QStringLiteral("6100"), .accountName = QStringLiteral("Salaries, Wages & Staff Commissions"),
                 .paymentMethod = QStringLiteral("Cash"), .currency = t.currency, .amount = commission,
                 .notes = QStringLiteral("Washer Commission (%1%) on %2 (%3)")
                              .arg(fixed(t.washer_commission_percent, 0), t.ticket_number, t.vehicle_plate_number)};
+            FamilyBills::bookTo(spec, FamilyMoney::Kind::Commission);
             if (!postBill(*this, list.tenant(), spec, "Cash", &bill, error))
                 return false;
         }

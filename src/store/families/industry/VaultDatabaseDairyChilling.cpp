@@ -71,14 +71,12 @@ bool VaultDatabase::intakeRawMilkQcPayAndChillStock(const QString& tenantId, Mil
                                          .arg(m.intake_batch_number, fixed(m.raw_milk_delivered_liters, 1),
                                               fixed(liters, 1), fixed(m.lactometer_density_reading, 3)),
                             .failure = "Failed to post dairy farmer milk purchase voucher."};
-        return payOut(*this, list.tenant(), payout, paymentMethod, m.currency, &m.payout_voucher_ref, &bill, error)
-            && (!(liters > 0.01)
-                || takeIn(*this, list.tenant(),
-                          {.sku = QStringLiteral("MLK-") + m.intake_batch_number,
+        return buyIn(*this, list.tenant(), payout,
+                     {.sku = QStringLiteral("MLK-") + m.intake_batch_number,
                            .name = QStringLiteral("Chilled Bulk Milk 4C (%1 · %2)")
                                        .arg(m.chiller_tank_and_route, m.intake_batch_number),
                            .unit = "L", .quantity = liters, .price = std::max(m.bulk_chilled_sell_price_per_liter, 1.0)},
-                          m.currency, &m.chilled_stock_item_id, error));
+                     paymentMethod, m.currency, &m.payout_voucher_ref, &bill, &m.chilled_stock_item_id, error);
     };
     return postedOut(FamilyList<MilkIntake>::create(*this, kDairyChillingIntakes, tenantId, intake, error,
                                                     {.check = gate, .step = post}),

@@ -62,7 +62,8 @@ const Policy<Cut> industry::kDimensionalCutPolicy{
     .spec = kDimensionalCutOrders, .party = &Cut::customer_name, .variant = Variant::Receipt, .document = &Cut::receipt_doc_number,
     .notes = {"%1 — %2 (%3m x %4m x %5 pcs · Kerf +%6%)",
               {&Cut::cut_order_number, &Cut::material_name, {&Cut::width_meters, 2}, {&Cut::height_or_length_meters, 2},
-               &Cut::pieces_count, {&Cut::kerf_wastage_percent, 1}}}};
+               &Cut::pieces_count, {&Cut::kerf_wastage_percent, 1}}},
+    .money = FamilyMoney::Kind::Goods};
 ZUVENIKA_FAMILY_GET(DimensionalCutOrders, kDimensionalCutOrders)
 ZUVENIKA_INDUSTRY_QUERIES_DEFINE(Cut, kDimensionalCutPolicy)
 
@@ -81,16 +82,23 @@ bool VaultDatabase::recordDimensionalCutOrder(const QString& tenantId, Cut& reco
         const double units = dimensionalCutChargeableUnits(c);
         const double amount = dimensionalCutAmount(c);
         InventoryItem material;
-        if (!c.material_item_id.isEmpty() && findInventoryItem(list.tenant(), c.material_item_id, &material)
+        const bool held = !c.material_item_id.isEmpty() && findInventoryItem(list.tenant(), c.material_item_id, &material);
+        if (held
             && (!FamilyStock::refuseVariants(material, error)
                 || !setStock(*this, list.tenant(), material.id, std::max(material.stock_qty, 0.0) - units, error)))
             return false;
+        // Goods from the catalogue: the material's tax added to the price as the till adds it, and
+        // the units drawn costed at the material's cost.
         Issue doc{.method = paymentMethod, .currency = c.currency, .customer = cutCustomerOf(c),
-                  .notes = fill(kDimensionalCutPolicy, kDimensionalCutPolicy.notes, c), .total = amount};
+                  .notes = fill(kDimensionalCutPolicy, kDimensionalCutPolicy.notes, c), .total = amount,
+                  .kind = FamilyMoney::Kind::Goods, .lineRates = true};
         DocumentLineItem line = FamilyPostings::line(
             QStringLiteral("%1 (%2 %3 incl. kerf)").arg(c.material_name, fixed(units, 3), cutUnitWord(c)), cutUnitWord(c), 1,
             amount);
         line.item_id = c.material_item_id;
+        line.tax_rate = held ? std::max(material.tax_rate, 0.0) : 0;
+        if (held)
+            line.unit_cost = units * std::max(material.cost_price, 0.0);
         doc.lines = {line};
         if (!issue(*this, list.tenant(), doc, &posted, error))
             return false;

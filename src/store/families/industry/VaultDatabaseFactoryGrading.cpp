@@ -62,12 +62,11 @@ bool VaultDatabase::gradeProducePayAdvanceAndAccrueBonus(const QString& tenantId
                              .notes = QStringLiteral("Factory Grading Initial Advance %1 — %2 (%3 kg net after %4% moisture)")
                                           .arg(g.ticket_number, g.crop_grade, fixed(net, 1), fixed(g.moisture_tare_pct, 1)),
                              .failure = "Failed to post grower initial advance voucher."};
-        return payOut(*this, list.tenant(), advance, paymentMethod, g.currency, &g.advance_voucher_ref, &bill, error)
-            && takeIn(*this, list.tenant(),
-                      {.sku = QStringLiteral("FAC-") + g.ticket_number,
+        return buyIn(*this, list.tenant(), advance,
+                     {.sku = QStringLiteral("FAC-") + g.ticket_number,
                        .name = QStringLiteral("Factory Graded %1 (%2)").arg(g.crop_grade, g.ticket_number),
                        .quantity = net, .price = std::max(g.sorted_sell_price_per_kg, 1.0)},
-                      g.currency, &g.stock_item_id, error);
+                     paymentMethod, g.currency, &g.advance_voucher_ref, &bill, &g.stock_item_id, error);
     };
     return postedOut(FamilyList<GradingTicket>::create(*this, kFactoryGradingTickets, tenantId, ticket, error,
                                                        {.check = valid, .step = post}),
@@ -84,7 +83,9 @@ bool VaultDatabase::settleFactoryGrowerBonus(const QString& tenantId, const QStr
         const Payout bonus{.vendor = g.grower_name, .amount = factoryBonus(g),
                            .notes = QStringLiteral("Factory End-of-Season Grower Bonus %1 (%2 kg net)")
                                         .arg(g.ticket_number, fixed(factoryNetKg(g), 1)),
-                           .failure = "Failed to post grower bonus voucher."};
+                           .failure = "Failed to post grower bonus voucher.",
+                           // Paid once the season's goods are sold or long mixed in: a cost of goods.
+                           .kind = FamilyMoney::Kind::CostOfGoods};
         if (!payOut(*this, list.tenant(), bonus, paymentMethod, g.currency, &g.bonus_voucher_ref, &bill, error))
             return false;
         g.status = QStringLiteral("bonus_settled");

@@ -56,12 +56,11 @@ bool VaultDatabase::weighFishLandingPayoutAndIntakeFillets(const QString& tenant
                                          .arg(l.landing_number, fixed(l.whole_catch_gross_kg, 1), l.species_name,
                                               fixed(fillets, 1)),
                             .failure = "Failed to post boat catch landing payout voucher."};
-        return payOut(*this, list.tenant(), payout, paymentMethod, l.currency, &l.payout_voucher_ref, &bill, error)
-            && takeIn(*this, list.tenant(),
-                      {.sku = QStringLiteral("FIL-") + l.landing_number,
+        return buyIn(*this, list.tenant(), payout,
+                     {.sku = QStringLiteral("FIL-") + l.landing_number,
                        .name = QStringLiteral("Cold Chilled %1 Fillets (%2)").arg(l.species_name, l.landing_number),
                        .quantity = fillets, .price = std::max(l.fillet_sell_price_per_kg, 1.0)},
-                      l.currency, &l.fillet_stock_item_id, error);
+                     paymentMethod, l.currency, &l.payout_voucher_ref, &bill, &l.fillet_stock_item_id, error);
     };
     return postedOut(FamilyList<Landing>::create(*this, kFisheryCatchLandings, tenantId, landing, error,
                                                  {.check = valid, .step = post}),

@@ -1,5 +1,6 @@
-// The hotel's room folios: a check-in receipts its deposit, a night audit adds nights and charges,
-// and a checkout receipts the stay less the deposit already receipted, each in one commit.
+// The hotel's room folios: a check-in receipts its deposit (held for the guest), a night audit adds
+// nights and charges, and a checkout receipts the stay less the deposit already receipted, the
+// deposit earned with it, each in one commit.
 #include "store/families/industry/HotelGuestRoomFolio.h"
 #include "store/families/industry/IndustryKit.h"
 
@@ -44,17 +45,19 @@ double hotelFolioGross(const Folio& folio)
     return amountOf(kHotelFolioPolicy.amount, folio);
 }
 
-bool VaultDatabase::checkInHotelGuestFolio(const QString& tenantId, Folio& folio, QString* error)
+bool VaultDatabase::checkInHotelGuestFolio(const QString& tenantId, Folio& folio, const QString& paymentMethod,
+                                           QString* error)
 {
     const auto atLeastOneNight = [](FamilyList<Folio>&, Folio& f) {
         f.nights_stayed = std::max(f.nights_stayed, 1);
         return true;
     };
     const FamilyDocument<Folio> deposit{
-        .amount = [](const Folio& f) { return f.deposit_paid; }, .customer = guestOf, .method = QStringLiteral("M-Pesa"),
+        .amount = [](const Folio& f) { return f.deposit_paid; }, .customer = guestOf,
+        .method = paymentMethod.trimmed().isEmpty() ? QStringLiteral("M-Pesa") : paymentMethod,
         .notes = [](const Folio& f) { return QStringLiteral("Hotel Folio Deposit %1 (%2)").arg(f.folio_number, f.room_number); },
         .line = [](const Folio& f) { return f.room_number + QStringLiteral(" — Room Deposit"); }, .unit = "deposit",
-        .number = &Folio::deposit_receipt_number};
+        .number = &Folio::deposit_receipt_number, .kind = FamilyMoney::Kind::Deposit};
     return FamilyList<Folio>::create(*this, kHotelRoomFolios, tenantId, folio, error,
                                      {.step = atLeastOneNight, .document = deposit});
 }
@@ -99,6 +102,12 @@ bool VaultDatabase::checkoutHotelGuestFolio(const QString& tenantId, const QStri
                 QStringLiteral("%1 — Less Deposit Received %2").arg(f.room_number, f.deposit_receipt_number),
                 QStringLiteral("deposit"), -1, less));
             doc.total -= less;
+            // The deposit held for the guest is earned with the stay; one receipted as revenue
+            // before deposits were held is not earned twice.
+            FinancialDocument deposit;
+            if (store.findDocumentByNumber(tenant, QStringLiteral("receipt"), f.deposit_receipt_number, &deposit)
+                && deposit.metadata.contains(QLatin1String(FamilyMoney::kDepositHeldKey)))
+                doc.applied = less;
         }
         if (!issue(store, tenant, doc, posted.get(), e))
             return false;

@@ -7,6 +7,8 @@
 #include "store/ledger/JournalEntry.h"
 #include "store/ledger/LedgerAccountHelpers.h"
 
+#include <algorithm>
+
 namespace zuvenika {
 
 using namespace industry;
@@ -103,12 +105,12 @@ bool VaultDatabase::redeemOrForfeitPledgeTicket(const QString& tenantId, const Q
         return true;
     };
     // The collateral becomes a retail item at its appraised value, with its serial unit when it
-    // has one; the advance is written off into cost of goods.
+    // has one; the advance it secured is what it cost, so it is stock at that cost until sold.
     const auto forfeit = [&](const QString& tenant, Pledge& t) {
         if (!FamilyPostings::journal(*this, tenant,
                                      pledgeJournal(QStringLiteral("Forfeited Pledge Collateral %1 -> Retail Stock (%2)")
                                                        .arg(t.ticket_number, t.collateral_description),
-                                                   QStringLiteral("5000"), QStringLiteral("Cost of Goods Sold (Purchases)"),
+                                                   QStringLiteral("1200"), QStringLiteral("Merchandise Inventory Asset"),
                                                    kPledgeAccountCode, kPledgeAccountName, t.principal_disbursed),
                                      error))
             return false;
@@ -119,7 +121,7 @@ bool VaultDatabase::redeemOrForfeitPledgeTicket(const QString& tenantId, const Q
         item.name = t.collateral_description.trimmed() + QStringLiteral(" [Forfeited Pledge]");
         item.unit = QStringLiteral("pcs");
         item.unit_price = t.appraised_market_value;
-        item.cost_price = 0;
+        item.cost_price = std::max(t.principal_disbursed, 0.0);
         item.track_inventory = true;
         item.track_serials = !serial.isEmpty();
         if (!newItem(*this, tenant, item, 1, t.currency, error)

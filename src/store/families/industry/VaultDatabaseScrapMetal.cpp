@@ -65,12 +65,11 @@ bool VaultDatabase::weighAndPayoutScrapCollector(const QString& tenantId, ScrapT
                               fixed(s.contamination_or_moisture_pct, 1)),
             .failure = "Failed to post scrap collector payout voucher."};
         const double price = s.bale_sell_price_per_kg > 0.01 ? s.bale_sell_price_per_kg : s.buy_rate_per_net_kg * 1.25;
-        return payOut(*this, list.tenant(), payout, paymentMethod, s.currency, &s.expense_voucher_ref, &bill, error)
-            && takeIn(*this, list.tenant(),
-                      {.sku = QStringLiteral("SCRAP-") + s.ticket_number,
+        return buyIn(*this, list.tenant(), payout,
+                     {.sku = QStringLiteral("SCRAP-") + s.ticket_number,
                        .name = QStringLiteral("Sorted %1 (%2)").arg(s.material_category, s.ticket_number),
                        .quantity = net, .price = price},
-                      s.currency, &s.stock_item_id, error);
+                     paymentMethod, s.currency, &s.expense_voucher_ref, &bill, &s.stock_item_id, error);
     };
     return postedOut(FamilyList<ScrapTicket>::create(*this, kScrapMetalTickets, tenantId, ticket, error,
                                                      {.check = valid, .step = post}),

@@ -1,7 +1,11 @@
-// Tailoring fitting cards: a card opened with the order, moved through the workshop's stages, and
-// collected once with a receipt of the agreed price, each in one commit.
+// Tailoring fitting cards: a card opened with the order (its deposit receipted and held for the
+// client), moved through the workshop's stages, and collected once with a receipt of the agreed
+// price less the deposit, each in one commit.
 #include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/TailoringMeasurementFittingCard.h"
+
+#include <algorithm>
+#include <memory>
 
 namespace zuvenika {
 
@@ -30,9 +34,28 @@ const Policy<FittingCard> industry::kTailoringCardPolicy{.spec = kTailoringFitti
 ZUVENIKA_FAMILY_GET(TailoringFittingCards, kTailoringFittingCards)
 ZUVENIKA_INDUSTRY_QUERIES_DEFINE(FittingCard, kTailoringCardPolicy)
 
-bool VaultDatabase::createTailoringFittingCard(const QString& tenantId, FittingCard& card, QString* error)
+bool VaultDatabase::createTailoringFittingCard(const QString& tenantId, FittingCard& card,
+                                               const QString& paymentMethod, QString* error)
 {
-    return FamilyList<FittingCard>::create(*this, kTailoringFittingCards, tenantId, card, error, {});
+    // The deposit is money received: receipted when taken, held for the client until collection.
+    const auto held = [](FamilyList<FittingCard>&, FittingCard& c) {
+        c.deposit_paid = std::clamp(c.deposit_paid, 0.0, std::max(c.agreed_tailoring_price, 0.0));
+        return true;
+    };
+    const FamilyDocument<FittingCard> deposit{
+        .amount = [](const FittingCard& c) { return c.deposit_paid; },
+        .customer = [](const FittingCard& c) { return c.client_name; },
+        .phone = [](const FittingCard& c) { return c.client_phone; },
+        .method = paymentMethod.trimmed().isEmpty() ? QStringLiteral("M-Pesa") : paymentMethod,
+        .notes = [](const FittingCard& c) {
+            return QStringLiteral("Tailoring Deposit %1 (%2)").arg(c.fitting_card_number, c.garment_description);
+        },
+        .line = [](const FittingCard& c) {
+            return c.fitting_card_number + QStringLiteral(" — Deposit on ") + c.garment_description;
+        },
+        .unit = "deposit", .number = &FittingCard::deposit_receipt_number, .kind = FamilyMoney::Kind::Deposit};
+    return FamilyList<FittingCard>::create(*this, kTailoringFittingCards, tenantId, card, error,
+                                           {.step = held, .document = deposit});
 }
 
 bool VaultDatabase::advanceOrCollectTailoringCard(const QString& tenantId, const QString& cardId,
@@ -46,26 +69,47 @@ bool VaultDatabase::advanceOrCollectTailoringCard(const QString& tenantId, const
             c.status = newStatus.trimmed().isEmpty() ? QStringLiteral("ready_for_fitting") : newStatus.trimmed();
         return true;
     };
-    // The agreed price in full: the deposit on the card is not taken off.
-    const FamilyDocument<FittingCard> collection{
-        .amount = [&newStatus](const FittingCard& c) {
-            return newStatus == QLatin1String("collected") ? c.agreed_tailoring_price : 0.0;
-        },
-        .customer = [](const FittingCard& c) { return c.client_name; },
-        .phone = [](const FittingCard& c) { return c.client_phone; }, .method = paymentMethod,
-        .notes = [](const FittingCard& c) {
-            return QStringLiteral("Tailoring & Bespoke Collection %1 (%2 · %3 m)")
-                .arg(c.fitting_card_number, c.garment_description, fixed(c.fabric_yardage_meters, 1));
-        },
-        .line = [](const FittingCard& c) { return c.fitting_card_number + QStringLiteral(" — ") + c.garment_description; },
-        .unit = "set", .number = &FittingCard::collection_receipt_number, .out = receiptOut};
+    // The agreed price less the deposit its own receipt holds, the deposit earned with it.
+    const bool collecting = newStatus == QLatin1String("collected");
+    auto posted = std::make_shared<FinancialDocument>();
+    const auto collection = [&paymentMethod, collecting, posted](VaultDatabase& store, const FamilySpec<FittingCard>&,
+                                                                 const QString& tenant, FittingCard& c, QString* e) {
+        if (!collecting)
+            return true;
+        Issue doc{.method = paymentMethod, .currency = c.currency, .customer = c.client_name, .phone = c.client_phone,
+                  .total = c.agreed_tailoring_price};
+        doc.notes = QStringLiteral("Tailoring & Bespoke Collection %1 (%2 · %3 m)")
+                        .arg(c.fitting_card_number, c.garment_description, fixed(c.fabric_yardage_meters, 1));
+        doc.lines = {FamilyPostings::line(c.fitting_card_number + QStringLiteral(" — ") + c.garment_description,
+                                          QStringLiteral("set"), 1, c.agreed_tailoring_price)};
+        if (!c.deposit_receipt_number.isEmpty() && c.deposit_paid > 0.005) {
+            const double less = std::clamp(c.deposit_paid, 0.0, doc.total);
+            doc.lines.append(FamilyPostings::line(
+                QStringLiteral("Less Deposit Received %1").arg(c.deposit_receipt_number), QStringLiteral("deposit"), -1,
+                less));
+            doc.total -= less;
+            doc.applied = less;
+        }
+        if (!(doc.total > 0.005) && !(doc.applied > 0.005))
+            return true;
+        if (!(doc.total > 0.005))
+            doc.method = QStringLiteral("Deposit"); // all of it paid from the deposit held
+        if (!issue(store, tenant, doc, posted.get(), e))
+            return false;
+        c.collection_receipt_number = posted->doc_number;
+        return true;
+    };
+    const auto saved = [receiptOut, posted] {
+        if (receiptOut && !posted->doc_number.isEmpty())
+            *receiptOut = *posted;
+    };
     const FamilyAudit<FittingCard> audit{.type = "tailoring_fitting_card_status", .summary = [](const FittingCard& c) {
                                       return QStringLiteral("Updated %1 -> %2 (%3)")
                                           .arg(c.fitting_card_number, c.status, c.client_name);
                                   }};
     return FamilyList<FittingCard>::update(
         *this, kTailoringFittingCards, tenantId, cardId, nullptr, error,
-        {.step = advance, .document = collection, .audit = audit,
+        {.step = advance, .document = {collection, saved}, .audit = audit,
          .repeat = {&FittingCard::status, "collected", "This bespoke garment fitting card has already been collected."}});
 }
 

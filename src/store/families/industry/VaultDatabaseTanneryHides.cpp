@@ -62,12 +62,11 @@ bool VaultDatabase::gradeHidesPayButcherAndIntakeWetBlue(const QString& tenantId
                                          .arg(l.lot_number, QString::number(hides),
                                               QString::number(l.raw_hides_delivered_count), l.species_and_quality_grade),
                             .failure = "Failed to post butcher raw hide acquisition voucher."};
-        return payOut(*this, list.tenant(), payout, paymentMethod, l.currency, &l.payout_voucher_ref, &bill, error)
-            && takeIn(*this, list.tenant(),
-                      {.sku = QStringLiteral("WBL-") + l.lot_number,
+        return buyIn(*this, list.tenant(), payout,
+                     {.sku = QStringLiteral("WBL-") + l.lot_number,
                        .name = QStringLiteral("Wet-Blue Leather (%1 · %2)").arg(l.species_and_quality_grade, l.lot_number),
                        .unit = "hides", .quantity = double(hides), .price = std::max(l.wet_blue_sell_price_per_hide, 1.0)},
-                      l.currency, &l.wet_blue_stock_item_id, error);
+                     paymentMethod, l.currency, &l.payout_voucher_ref, &bill, &l.wet_blue_stock_item_id, error);
     };
     return postedOut(FamilyList<HideLot>::create(*this, kTanneryHideLots, tenantId, lot, error,
                                                  {.check = valid, .step = post}),

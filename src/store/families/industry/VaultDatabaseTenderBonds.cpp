@@ -3,6 +3,9 @@
 #include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/TenderBondGuaranteeRecord.h"
 #include "store/ledger/ExpenseBill.h"
+#include "store/ledger/LedgerAccountHelpers.h"
+
+#include <algorithm>
 
 namespace zuvenika {
 
@@ -30,20 +33,62 @@ const Policy<Bond> industry::kTenderBondPolicy{.spec = kTenderBondGuarantees, .p
 ZUVENIKA_FAMILY_GET(TenderBondGuarantees, kTenderBondGuarantees)
 ZUVENIKA_INDUSTRY_QUERIES_DEFINE(Bond, kTenderBondPolicy)
 
+namespace {
+
+const FamilyMoney::Account kMargins = FamilyMoney::account(FamilyMoney::Kind::Margin);
+
+// The cash margin between the money account and the margins the issuers hold: lodged (out of the
+// money account) or freed (back into it).
+bool moveMargin(VaultDatabase& store, const QString& tenant, Bond& b, bool lodged, QString* error)
+{
+    if (!(b.cash_margin_held > 0.005))
+        return true;
+    if (!ensureAccount(store, tenant,
+                       {QString::fromUtf8(kMargins.code), QString::fromUtf8(kMargins.name),
+                        QString::fromUtf8(kMargins.type), QString::fromUtf8(kMargins.subType)},
+                       b.currency, error))
+        return false;
+    const QString money = b.margin_account_code;
+    FamilyPostings::Journal j{
+        .memo = (lodged ? QStringLiteral("Tender Bond Cash Margin Lodged %1 (%2)")
+                        : QStringLiteral("Tender Bond Cash Margin Freed %1 (%2)"))
+                    .arg(b.bond_number, b.procuring_entity_name),
+        .amount = b.cash_margin_held};
+    const QString marginCode = QString::fromUtf8(kMargins.code), marginName = QString::fromUtf8(kMargins.name);
+    const QString moneyName = cashAccountNameForCode(money);
+    if (lodged)
+        j.debitCode = marginCode, j.debitName = marginName, j.creditCode = money, j.creditName = moneyName;
+    else
+        j.debitCode = money, j.debitName = moneyName, j.creditCode = marginCode, j.creditName = marginName;
+    QString number;
+    if (!FamilyPostings::journal(store, tenant, j, error, &number))
+        return false;
+    if (lodged)
+        b.margin_journal_ref = number;
+    return true;
+}
+
+} // namespace
+
 bool VaultDatabase::registerTenderBondGuarantee(const QString& tenantId, Bond& bond, double commission,
-                                                ExpenseBill* billOut, QString* error)
+                                                const QString& paymentMethod, ExpenseBill* billOut, QString* error)
 {
     ExpenseBill bill;
     const auto payCommission = [&](FamilyList<Bond>& list, Bond& b) {
+        b.cash_margin_held = std::max(b.cash_margin_held, 0.0);
+        b.margin_account_code = cashAccountCodeForPaymentMethod(
+            paymentMethod.trimmed().isEmpty() ? QString::fromUtf8(kTenderBondPolicy.fallbackMethod) : paymentMethod);
+        if (!moveMargin(*this, list.tenant(), b, true, error))
+            return false;
         if (!(commission > 0.005))
             return true;
         const QString issuer = b.issuing_bank_or_insurer.trimmed();
-        const FamilyBills::Spec spec{
+        FamilyBills::Spec spec{
             .vendorName = issuer.isEmpty() ? QStringLiteral("Issuing Bank / Insurer") : issuer,
-            .accountCode = QStringLiteral("6500"), .accountName = QStringLiteral("Bank & Mobile Money Charges"),
             .currency = b.currency, .amount = commission, .expenseDate = b.issue_date,
             .notes = QStringLiteral("BG / Tender Bond Issuance Commission — %1 (%2 · Face %3 %4)")
                          .arg(b.bond_number, b.procuring_entity_name, b.currency, fixed(b.guarantee_amount, 2))};
+        FamilyBills::bookTo(spec, FamilyMoney::Kind::Fees);
         if (!postBill(*this, list.tenant(), spec, kTenderBondPolicy.fallbackMethod, &bill, error))
             return false;
         b.bank_fee_expense_ref = bill.ref_number;
@@ -56,9 +101,13 @@ bool VaultDatabase::registerTenderBondGuarantee(const QString& tenantId, Bond& b
 
 bool VaultDatabase::releaseTenderBondGuarantee(const QString& tenantId, const QString& bondId, QString* error)
 {
-    const auto release = [](FamilyList<Bond>&, Bond& b) {
+    const auto release = [&](FamilyList<Bond>& list, Bond& b) {
+        const bool wasHeld = b.status != QLatin1String("released");
         b.status = QStringLiteral("released");
-        return true;
+        if (b.margin_account_code.isEmpty())
+            b.margin_account_code = cashAccountCodeForPaymentMethod(QString::fromUtf8(kTenderBondPolicy.fallbackMethod));
+        // A margin lodged before margins were posted was never paid out of the books: nothing comes back.
+        return !wasHeld || b.margin_journal_ref.isEmpty() || moveMargin(*this, list.tenant(), b, false, error);
     };
     const FamilyAudit<Bond> audit{.type = "tender_bond_released", .summary = [](const Bond& b) {
                                       return QStringLiteral("Released Tender / Performance Bond %1 (%2 · Collateral "

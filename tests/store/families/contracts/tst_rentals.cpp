@@ -113,8 +113,11 @@ private slots:
         QCOMPARE(c.currency, QStringLiteral("KES"));
         QCOMPARE(c.tenant_id, QStringLiteral("t1"));
         QCOMPARE(c.receipt_doc_number, receipt.doc_number);
-        QCOMPARE(stored(db(), "tent").stock_qty, 3.0);
-        QCOMPARE(eventsOf(db(), "stock_adjust"), 1);
+        // The tents stay the shop's while out on hire: no stock moves; the hire is service
+        // revenue and the deposit is held for the hirer.
+        QCOMPARE(stored(db(), "tent").stock_qty, 5.0);
+        QCOMPARE(eventsOf(db(), "stock_adjust"), 0);
+        QCOMPARE(nonZeroBalances(db(), "t1"), QStringLiteral("1000=4000.00 2400=1000.00 4100=3000.00"));
 
         QCOMPARE(receipt.doc_type, QStringLiteral("receipt"));
         QCOMPARE(receipt.status, QStringLiteral("paid"));
@@ -199,7 +202,8 @@ private slots:
         const QList<FinancialDocument> notes = creditNotes();
         if (refund <= 0.005) {
             QVERIFY(notes.isEmpty());
-            QCOMPARE(nonZeroBalances(db(), "t1"), QStringLiteral("1000=4000.00 4000=4000.00"));
+            // The deposit kept against the deduction is earned with the hire.
+            QCOMPARE(nonZeroBalances(db(), "t1"), QStringLiteral("1000=4000.00 4100=4000.00"));
             return;
         }
         QCOMPARE(notes.size(), 1);
@@ -230,7 +234,7 @@ private slots:
         QString error;
         QVERIFY2(db().checkoutEquipmentRental("", c, "Cash", nullptr, &error), qPrintable(error));
         QVERIFY2(db().checkinEquipmentRental("", c.id, 50, "2025-06-16", nullptr, &error), qPrintable(error));
-        QCOMPARE(nonZeroBalances(db(), "t1"), QStringLiteral("1000=3650.00 4000=3650.00"));
+        QCOMPARE(nonZeroBalances(db(), "t1"), QStringLiteral("1000=3650.00 4100=3650.00"));
         // Paid back in money, the refund settled itself: the hirer's account does not show it.
         Customer hirer;
         hirer.id = "c1";
@@ -321,7 +325,7 @@ private slots:
         QVERIFY(!db().checkinEquipmentRental("", c.id, 0, "", nullptr, &error));
         QCOMPARE(error, QStringLiteral("Could not save the credit note; nothing was changed."));
         QCOMPARE(db().getEquipmentRentals("").front().status, QStringLiteral("checked_out"));
-        QCOMPARE(stored(db(), "tent").stock_qty, 3.0);
+        QCOMPARE(stored(db(), "tent").stock_qty, 5.0);
         QCOMPARE(eventsOf(db(), "equipment_rental_return"), 0);
     }
 

@@ -50,9 +50,11 @@ private slots:
         QCOMPARE(h.payout_voucher_ref, bill.ref_number);
         QCOMPARE(summariesOf(db(), "apiary_honey_batch_bottled"),
                  QStringList{"Extracted HNY-EXT-0001 (17.5% moisture · 120 jars · Payout 36000)"});
+        // The honey bought is stock at what was paid for it: 36,000 over 120 jars.
+        QCOMPARE(bill.expense_account_code, QStringLiteral("1200"));
         QCOMPARE(itemDiffers(db(), h.bottled_stock_item_id,
                              {"HNY-HNY-EXT-0001", "Pure Acacia Highland · Baringo Honey (500g Jar · HNY-EXT-0001)", "jars",
-                              120, 950, 0}),
+                              120, 950, 300}),
                  QString());
     }
 

@@ -171,12 +171,13 @@ private slots:
         QCOMPARE(documentAmountPaid(invoice), 180000.0);
         QCOMPARE(documentBalanceDue(invoice), 0.0);
         QCOMPARE(invoice.status, QStringLiteral("paid"));
-        // Settled again: nothing is paid, the settlement is audited again.
-        QVERIFY(db().settleBanquetEventBalance("", o.id, "Card", nullptr));
+        // Settled again: refused, nothing is paid and nothing more is audited.
+        QString error;
+        QVERIFY(!db().settleBanquetEventBalance("", o.id, "Card", &error));
+        QCOMPARE(error, QStringLiteral("This banquet event order is already settled."));
         QCOMPARE(documentAmountPaid(stored(o.invoice_id)), 180000.0);
         QCOMPARE(summariesOf(db(), "banquet_beo_completed"),
-                 QStringList(2, QStringLiteral("Completed & Settled Banquet BEO EVT-BEO-0001 ( Safaricom Sacco )")));
-        QString error;
+                 QStringList(1, QStringLiteral("Completed & Settled Banquet BEO EVT-BEO-0001 ( Safaricom Sacco )")));
         QVERIFY(!db().settleBanquetEventBalance("", "nope", "Card", &error));
         QCOMPARE(error, QStringLiteral("Banquet Event Order not found."));
     }

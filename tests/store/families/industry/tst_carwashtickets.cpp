@@ -146,7 +146,9 @@ private slots:
         QCOMPARE(bills.size(), commission > 0 ? 1 : 0);
         if (commission > 0) {
             QCOMPARE(bills.front().total_amount, commission);
-            QCOMPARE(bills.front().expense_account_code, QStringLiteral("6100"));
+            // A commission paid to staff is wages, under the chart's name of the account.
+            QCOMPARE(bills.front().expense_account_code, QStringLiteral("6200"));
+            QCOMPARE(bills.front().expense_account_name, QStringLiteral("Staff Salaries & Wages"));
             QCOMPARE(bills.front().paid_from_account_code, QStringLiteral("1000"));
             QCOMPARE(bills.front().payment_method, QStringLiteral("Cash"));
             QCOMPARE(bills.front().vendor_name, QStringLiteral("Juma"));

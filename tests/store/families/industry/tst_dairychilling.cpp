@@ -54,7 +54,8 @@ private slots:
         QCOMPARE(bill.total_amount, 20800.0);
         QCOMPARE(bill.payment_method, QStringLiteral("M-Pesa"));
         QCOMPARE(bill.paid_from_account_code, QStringLiteral("1020"));
-        QCOMPARE(bill.expense_account_code, QStringLiteral("5000"));
+        // Milk bought into the chiller's stock is stock, never a cost until sold.
+        QCOMPARE(bill.expense_account_code, QStringLiteral("1200"));
         QCOMPARE(bill.notes, QStringLiteral("Dairy Chiller Raw Milk Intake DYR-CLG-0001 — 400.0L raw -> 390.0L chilled "
                                             "(SG 1.030)"));
         QCOMPARE(billsOf(db()).front().ref_number, m.payout_voucher_ref);

@@ -44,7 +44,8 @@ private slots:
     void cleanup() { t.reset(); }
 
     // 2 × 1.5 m, 3 pieces, kerf 5, minimum 0.25, rate 1,000, fee 200: 9.45 sqm for 9,650, drawn
-    // from a stock of 4 down to 0.
+    // from a stock of 4 down to 0; the glass is a catalogue item at 16 %, so the receipt adds
+    // 1,544 of VAT as the till would, and the units cost 9.45 × 600.
     void anAreaOrderIsPricedDrawnAndReceipted()
     {
         QVERIFY(db().upsertInventoryItem(makeItem("t1", "sheet", "Clear Glass Sheet", 4, 1000, 600), false));
@@ -58,9 +59,9 @@ private slots:
         QCOMPARE(changed.count(), 1);
         QCOMPARE(c.cut_order_number, QStringLiteral("DIM-CUT-0001"));
         QCOMPARE(dimensionalCutChargeableUnits(c), 9.45);
-        QCOMPARE(receipt.grand_total, 9650.0);
+        QCOMPARE(receipt.grand_total, 11194.0);
         QCOMPARE(receipt.subtotal, 9650.0);
-        QCOMPARE(receipt.tax_total, 0.0);
+        QCOMPARE(receipt.tax_total, 1544.0);
         QCOMPARE(receipt.payment_method, QStringLiteral("M-Pesa"));
         QCOMPARE(receipt.customer_name, QStringLiteral("Walk-in Cut-to-Size Client"));
         QVERIFY(receipt.notes.endsWith(QStringLiteral("(2.00m x 1.50m x 3 pcs · Kerf +5.0%)")));
@@ -71,7 +72,8 @@ private slots:
         QCOMPARE(line.unit, QStringLiteral("sqm"));
         QCOMPARE(line.quantity, 1.0);
         QCOMPARE(line.unit_price, 9650.0);
-        QCOMPARE(line.tax_rate, 0.0);
+        QCOMPARE(line.tax_rate, 16.0);
+        QCOMPARE(line.unit_cost.value_or(0), 9.45 * 600);
         QCOMPARE(line.item_id, QStringLiteral("sheet"));
         QCOMPARE(c.receipt_doc_number, receipt.doc_number);
         QCOMPARE(stored(db(), "sheet").stock_qty, 0.0);

@@ -74,7 +74,7 @@ private slots:
         QCOMPARE(summariesOf(db(), "factory_produce_graded"),
                  QStringList{"Graded FAC-GRD-0001 (Wanjiru Grower · 184.0 kg net · Bonus Pool KES 3312.00)"});
         QCOMPARE(itemDiffers(db(), g.stock_item_id,
-                             {"FAC-FAC-GRD-0001", "Factory Graded Grade A Green Leaf (FAC-GRD-0001)", "kg", 184, 1, 0}),
+                             {"FAC-FAC-GRD-0001", "Factory Graded Grade A Green Leaf (FAC-GRD-0001)", "kg", 184, 1, 24}),
                  QString());
 
         ExpenseBill bonus;

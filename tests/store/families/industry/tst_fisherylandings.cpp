@@ -82,7 +82,7 @@ private slots:
                  QStringList{"Landed FSH-LND-0001 (200.0 kg whole -> 130.0 kg fillets)"});
         QCOMPARE(itemDiffers(db(), l.fillet_stock_item_id,
                              {"FIL-FSH-LND-0001", "Cold Chilled Nile Perch / Red Snapper Fillets (FSH-LND-0001)", "kg", 130,
-                              780, 0}),
+                              780, 64000.0 / 130}),
                  QString());
         FisheryCatchLandingFilletBatch free = catchLandingOf();
         free.fillet_sell_price_per_kg = 0;

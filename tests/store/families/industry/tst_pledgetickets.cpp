@@ -183,7 +183,8 @@ private slots:
             if (e.memo.startsWith(QStringLiteral("Forfeited Pledge Collateral PWN-PLG-0001 -> Retail Stock")))
                 forfeitJournal = e;
         QCOMPARE(forfeitJournal.lines.size(), 2);
-        QCOMPARE(forfeitJournal.lines.at(0).account_code, QStringLiteral("5000"));
+        // The collateral is stock at the advance it secured, never a cost until sold.
+        QCOMPARE(forfeitJournal.lines.at(0).account_code, QStringLiteral("1200"));
         QCOMPARE(forfeitJournal.lines.at(1).account_code, QStringLiteral("1350"));
         QString error;
         QVERIFY(!db().redeemOrForfeitPledgeTicket("", p.id, "redeem", "Cash", nullptr, &error));

@@ -92,7 +92,8 @@ private slots:
         QCOMPARE(saved.record_type, QStringLiteral("expense"));
         QCOMPARE(saved.status, QStringLiteral("paid"));
         QCOMPARE(saved.vendor_name, QStringLiteral("Juma Collector"));
-        QCOMPARE(saved.expense_account_code, QStringLiteral("5000"));
+        // Scrap bought into the yard's stock is stock, never a cost until sold.
+        QCOMPARE(saved.expense_account_code, QStringLiteral("1200"));
         QCOMPARE(saved.payment_method, written);
         QCOMPARE(saved.paid_from_account_code, account);
         QCOMPARE(saved.total_amount, 77900.0);

@@ -3,6 +3,7 @@
 // cannot be saved leaves the card as it was.
 #include "../StockFamilyChecks.h"
 #include "RawSqlite.h"
+#include "LedgerBalances.h"
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
@@ -45,14 +46,21 @@ private slots:
     }
     void cleanup() { t.reset(); }
 
-    void creationFillsAndPostsNothing()
+    // The deposit taken with the order is money received: on its own receipt, held for the client.
+    void creationFillsAndReceiptsTheDeposit()
     {
         Clock::setFixedNow(QDateTime(QDate(2026, 2, 25), QTime(9, 0), Qt::UTC));
         const TailoringMeasurementFittingCard c = opened();
         QCOMPARE(c.fitting_card_number, QStringLiteral("TLR-FIT-0001"));
         QCOMPARE(c.status, QStringLiteral("cutting_sewing"));
         QCOMPARE(c.fitting_date, Clock::today().addDays(7).toString(Qt::ISODate));
-        QVERIFY(db().getDocuments("t1", QString()).isEmpty());
+        const QList<FinancialDocument> docs = db().getDocuments("t1", QString());
+        QCOMPARE(docs.size(), 1);
+        QCOMPARE(docs.front().doc_type, QStringLiteral("receipt"));
+        QCOMPARE(docs.front().grand_total, 4000.0);
+        QCOMPARE(docs.front().payment_method, QStringLiteral("M-Pesa"));
+        QCOMPARE(c.deposit_receipt_number, docs.front().doc_number);
+        QCOMPARE(nonZeroBalances(db(), "t1"), QStringLiteral("1020=4000.00 2400=4000.00"));
         QCOMPARE(summariesOf(db(), "tailoring_fitting_card_created"),
                  QStringList{"Created TLR-FIT-0001 (Baraka · 3-piece wool suit · KES 10000.00)"});
     }
@@ -97,29 +105,34 @@ private slots:
         const TailoringMeasurementFittingCard c = opened();
         QVERIFY(db().advanceOrCollectTailoringCard("", c.id, given, "", nullptr, nullptr));
         QCOMPARE(db().getTailoringFittingCards("").front().status, stored);
-        QVERIFY(db().getDocuments("t1", QString()).isEmpty());
+        QCOMPARE(db().getDocuments("t1", QString()).size(), 1); // the deposit's receipt only
         QCOMPARE(summariesOf(db(), "tailoring_fitting_card_status"),
                  QStringList{"Updated TLR-FIT-0001 -> " + stored + " (Baraka)"});
         // The card can still be collected.
         QVERIFY(db().advanceOrCollectTailoringCard("", c.id, "collected", "", nullptr, nullptr));
-        QCOMPARE(db().getDocuments("t1", QString()).size(), 1);
+        QCOMPARE(db().getDocuments("t1", QString()).size(), 2);
     }
 
-    void collectionReceiptsTheAgreedPriceOnce()
+    // The balance receipt is the price less the deposit receipted (10,000 - 4,000), paid in cash;
+    // the deposit held is earned with it: 10,000 of service revenue, nothing left held.
+    void collectionReceiptsTheBalanceOnce()
     {
         const TailoringMeasurementFittingCard c = opened(10000, 4000);
         FinancialDocument receipt;
         QString error;
-        QVERIFY2(db().advanceOrCollectTailoringCard("", c.id, "collected", "", &receipt, &error), qPrintable(error));
-        QCOMPARE(receipt.grand_total, 10000.0);
-        QCOMPARE(receipt.payment_method, QStringLiteral("M-Pesa"));
+        QVERIFY2(db().advanceOrCollectTailoringCard("", c.id, "collected", "Cash", &receipt, &error), qPrintable(error));
+        QCOMPARE(receipt.grand_total, 6000.0);
+        QCOMPARE(nonZeroBalances(db(), "t1"), QStringLiteral("1000=6000.00 1020=4000.00 4100=10000.00"));
+        QCOMPARE(receipt.payment_method, QStringLiteral("Cash"));
         QCOMPARE(receipt.customer_name, QStringLiteral("Baraka"));
         QCOMPARE(receipt.customer_phone, QStringLiteral("0733 444555"));
         QCOMPARE(receipt.notes, QStringLiteral("Tailoring & Bespoke Collection TLR-FIT-0001 (3-piece wool suit · 3.5 m)"));
-        QCOMPARE(receipt.line_items.size(), 1);
+        QCOMPARE(receipt.line_items.size(), 2);
         QCOMPARE(receipt.line_items[0].name, QStringLiteral("TLR-FIT-0001 — 3-piece wool suit"));
         QCOMPARE(receipt.line_items[0].unit, QStringLiteral("set"));
         QCOMPARE(receipt.line_items[0].unit_price, 10000.0);
+        QCOMPARE(receipt.line_items[1].name, QStringLiteral("Less Deposit Received ") + c.deposit_receipt_number);
+        QCOMPARE(receipt.line_items[1].quantity * receipt.line_items[1].unit_price, -4000.0);
         const TailoringMeasurementFittingCard done = db().getTailoringFittingCards("").front();
         QCOMPARE(done.status, QStringLiteral("collected"));
         QCOMPARE(done.collection_receipt_number, receipt.doc_number);
@@ -131,7 +144,7 @@ private slots:
             QVERIFY(second.id.isEmpty());
         }
         QCOMPARE(raw("tailoring_fitting_cards_t1"), before);
-        QCOMPARE(db().getDocuments("t1", QString()).size(), 1);
+        QCOMPARE(db().getDocuments("t1", QString()).size(), 2);
         QVERIFY(!db().advanceOrCollectTailoringCard("", "missing", "collected", "", nullptr, &error));
         QCOMPARE(error, QStringLiteral("Tailoring fitting card not found."));
     }

@@ -1,0 +1,48 @@
+#include "store/families/FamilyMoney.h"
+
+#include "store/VaultDatabase.h"
+#include "store/ledger/LedgerAccount.h"
+
+namespace zuvenika {
+
+FamilyMoney::Account FamilyMoney::account(Kind kind)
+{
+    switch (kind) {
+    case Kind::Goods:
+        return {"4000", "Product & Retail Sales Revenue", "Income", "Sales"};
+    case Kind::Service:
+    case Kind::Hire:
+        return {"4100", "Service & Consulting Income", "Income", "Sales"};
+    case Kind::Deposit:
+        return {"2400", "Unearned Revenue & Retainers", "Liability", "DeferredRevenue"};
+    case Kind::Intake:
+        return {"1200", "Merchandise Inventory Asset", "Asset", "Inventory"};
+    case Kind::Commission:
+        return {"6200", "Staff Salaries & Wages", "Expense", "OperatingExpense"};
+    case Kind::Fees:
+        return {"6500", "Bank & Mobile Money Charges", "Expense", "OperatingExpense"};
+    case Kind::CostOfGoods:
+        return {"5000", "Cost of Goods Sold (Purchases)", "COGS", "CostOfGoodsSold"};
+    case Kind::Margin:
+        return {"1300", "Deposits & Cash Margins Held by Others", "Asset", "OtherCurrentAsset"};
+    }
+    return {"4000", "Product & Retail Sales Revenue", "Income", "Sales"};
+}
+
+bool FamilyMoney::isService(Kind kind)
+{
+    return kind == Kind::Service || kind == Kind::Hire;
+}
+
+QString FamilyMoney::chartName(const VaultDatabase& store, const QString& tenantId, const QString& code)
+{
+    for (const LedgerAccount& a : store.getLedgerAccounts(tenantId, false))
+        if (a.code == code)
+            return a.name;
+    for (const LedgerAccount& a : VaultDatabase::defaultChartAccounts())
+        if (a.code == code)
+            return a.name;
+    return {};
+}
+
+} // namespace zuvenika
