@@ -59,22 +59,21 @@ void salesTiles(KpiBreakdown& b, const QString& currency,
                   QStringLiteral("Net ex-tax: ") + moneyText(std::max(grand - tax, 0.0), {.currency = currency})};
 }
 
-void taxTiles(KpiBreakdown& b, const QString& currency)
+// The one VAT figure the statements give: the output VAT of the sales as the books count them
+// (settled or not, credit notes taken off) less the input VAT of the bills.
+void taxTiles(KpiBreakdown& b, const QString& currency, double inputVat)
 {
-    double grand = 0, tax = 0, sub = 0;
-    for (const FinancialDocument& d : std::as_const(b.documents)) {
-        grand += d.grand_total;
-        tax += d.tax_total;
-        sub += d.subtotal;
-    }
-    b.tiles[0] = {QStringLiteral("Total VAT / Tax"), moneyText(tax, {.currency = currency}),
-                  QStringLiteral("Collected across taxed sales")};
-    b.tiles[1] = {QStringLiteral("Net Pre-Tax Subtotal"), moneyText(sub, {.currency = currency}),
-                  QStringLiteral("Taxable base value")};
-    b.tiles[2] = {QStringLiteral("Gross Taxed Sales"), moneyText(grand, {.currency = currency}),
-                  QStringLiteral("Subtotal + VAT combined")};
+    double output = 0;
+    for (const FinancialDocument& d : std::as_const(b.documents))
+        output += DocumentPosting::of(d).salesTax;
+    b.tiles[0] = {QStringLiteral("VAT Payable"), moneyText(output - inputVat, {.currency = currency}),
+                  QStringLiteral("Output VAT less input VAT")};
+    b.tiles[1] = {QStringLiteral("Output VAT"), moneyText(output, {.currency = currency}),
+                  QStringLiteral("On sales, settled or not, less credit notes")};
+    b.tiles[2] = {QStringLiteral("Input VAT"), moneyText(inputVat, {.currency = currency}),
+                  QStringLiteral("On recorded bills & expenses")};
     b.tiles[3] = {QStringLiteral("Taxed Documents"), QString::number(b.documents.size()) + QStringLiteral(" docs"),
-                  QStringLiteral("Receipts & settled invoices")};
+                  QStringLiteral("Sales documents carrying VAT")};
 }
 
 void unpaidTiles(KpiBreakdown& b, const QString& currency)
@@ -195,7 +194,7 @@ QString KpiBreakdown::quantityWithUnit(double quantity, const QString& unit)
 }
 
 KpiBreakdown KpiBreakdown::ofDocuments(KpiDetailDialog::Mode mode, const QList<FinancialDocument>& all,
-                                       const QString& currency, const QDate& today)
+                                       const QString& currency, const QDate& today, double inputVat)
 {
     KpiBreakdown b;
     const QDate monthStart(today.year(), today.month(), 1);
@@ -222,7 +221,8 @@ KpiBreakdown KpiBreakdown::ofDocuments(KpiDetailDialog::Mode mode, const QList<F
             take = isSettledSale(d);
             break;
         case KpiDetailDialog::TaxCollected:
-            take = d.tax_total > 0.0001 && isSettledSale(d);
+            // The documents whose VAT the books count, settled or not.
+            take = std::abs(DocumentPosting::of(d).salesTax) > 0.0001;
             break;
         default:
             break;
@@ -233,7 +233,7 @@ KpiBreakdown KpiBreakdown::ofDocuments(KpiDetailDialog::Mode mode, const QList<F
     if (mode == KpiDetailDialog::UnpaidInvoices)
         unpaidTiles(b, currency);
     else if (mode == KpiDetailDialog::TaxCollected)
-        taxTiles(b, currency);
+        taxTiles(b, currency, inputVat);
     else if (mode == KpiDetailDialog::TodaySales)
         salesTiles(b, currency, [&](const FinancialDocument& d) { return documentMoneyReceivedOn(d, today); });
     else

@@ -11,6 +11,7 @@
 #include "dialogs/kpi/KpiBreakdown.h"
 #include "dialogs/kpi/KpiDetailTableModel.h"
 #include "store/VaultDatabase.h"
+#include "store/ledger/ProfitFigures.h"
 #include "store/settings/TenantConfig.h"
 #include "ui/UiKit.h"
 #include "ui/tables/TableViewStack.h"
@@ -54,7 +55,7 @@ constexpr ModeLook kModeLooks[] = {
      "documents:unpaid", "Open Unpaid Invoices"},
     {"All Paid Sales & Settled Invoices", "Complete history of collected counter sales and paid customer invoices",
      "#10B981", 0xF51E, "documents:paid", "Open Sales && Invoices"},
-    {"VAT & Tax Collected Breakdown", "Taxable sales receipts & paid invoices contributing to collected tax", "#4F46E5",
+    {"VAT & Tax Collected Breakdown", "Output VAT of the sales, settled or not, less input VAT of the bills", "#4F46E5",
      0xF19C, "reports", "Open Reports Center"},
     {"Inventory Valuation & Profit Margin",
      "Item-by-item buying cost, retail value, and estimated gross profit on current stock", "#0EA5E9", 0xF54E,
@@ -338,7 +339,11 @@ void KpiDetailDialog::refresh()
         } else {
             documents = vault->getDocuments(tenantId, QString());
         }
-        *lastRead = KpiBreakdown::ofDocuments(mode, documents, tenantCurrency, today);
+        // The VAT figure of the statements over all the books: the bills' input VAT taken off.
+        const double inputVat = mode == TaxCollected
+            ? vault->computeProfitFigures(tenantId, QDate(1, 1, 1), QDate(9999, 12, 31)).within.inputVat
+            : 0.0;
+        *lastRead = KpiBreakdown::ofDocuments(mode, documents, tenantCurrency, today, inputVat);
         freshRead = true;
     }
     for (int i = 0; i < int(lastRead->tiles.size()); ++i)

@@ -13,6 +13,7 @@
 #include "pages/analytics/insights/ExecutiveInsightsDialog.h"
 #include "store/VaultDatabase.h"
 #include "store/counter/CurrencyTotal.h"
+#include "store/ledger/ProfitFigures.h"
 #include "store/counter/FxRate.h"
 #include "store/documents/SettledSaleTotals.h"
 #include "store/items/InventoryItem.h"
@@ -111,9 +112,9 @@ QWidget* AnalyticsFxPage::buildKpiRow()
 {
     const auto open = [this](int mode) { return [this, mode] { openKpiDetail(mode); }; };
     kpiRow = UiKit::makeKpiRow(
-        this, {{"TOTAL PAID SALES", "Settled receipts & invoices", 0xF51E, "#10B981", &paidSalesValue,
+        this, {{"TOTAL PAID SALES", "Cash received: settled receipts & invoices", 0xF51E, "#10B981", &paidSalesValue,
                 open(KpiDetailDialog::PaidSales)},
-               {"TAX COLLECTED", "Total VAT / tax on sales", 0xF19C, "#4F46E5", &taxValue,
+               {"VAT PAYABLE", "Output VAT less input VAT", 0xF19C, "#4F46E5", &taxValue,
                 open(KpiDetailDialog::TaxCollected)},
                {"INVENTORY VALUE", "Stock valued at selling price", 0xF54E, "#0EA5E9", &inventoryValue,
                 open(KpiDetailDialog::InventoryValuation)},
@@ -253,7 +254,9 @@ void AnalyticsFxPage::refresh()
         margin.add(item.stock_qty * (item.unit_price - item.cost_price), item.currency);
     }
     paidSalesValue->setText(moneyText(sales.grand_total, {currency}));
-    taxValue->setText(moneyText(sales.tax_total, {currency}));
+    // The statements' one VAT figure over all the books, not the VAT of what was settled.
+    taxValue->setText(moneyText(
+        vault->computeProfitFigures(tenantId, QDate(1, 1, 1), QDate(9999, 12, 31)).within.vatPayable(), {currency}));
     const CurrencyTotal::Shown stock = atPrice.shown(*vault);
     const CurrencyTotal::Shown profit = margin.shown(*vault, true);
     inventoryValue->setText(stock.text);

@@ -8,12 +8,21 @@
 #include "TestRegistry.h"
 
 #include "core/MoneyText.h"
+#include "pages/analytics/AnalyticsFxPage.h"
 #include "pages/analytics/insights/ExecutiveInsights.h"
 #include "services/reports/ReportFilterParams.h"
 #include "services/reports/TypesetDocument.h"
 #include "services/reports/TypesetReportEngine.h"
 #include "store/customers/Customer.h"
 #include "store/documents/FinancialDocument.h"
+#include "store/families/contracts/EquipmentRentalContract.h"
+#include "store/families/industry/CarWashBayQueueTicket.h"
+#include "store/families/industry/DimensionalCutOrderRecord.h"
+#include "store/families/industry/HotelGuestRoomFolio.h"
+#include "store/families/industry/PropertyLeaseUnitRecord.h"
+#include "store/families/industry/ScrapMetalWeighInTicket.h"
+#include "store/families/industry/TailoringMeasurementFittingCard.h"
+#include "store/families/industry/TenderBondGuaranteeRecord.h"
 #include "store/items/InventoryItem.h"
 #include "store/ledger/ExpenseBill.h"
 #include "store/ledger/LedgerAccount.h"
@@ -24,6 +33,8 @@
 #include "store/sales/PosReturnItem.h"
 #include "store/stock/GrnReceiveLine.h"
 #include "store/workspace/DashboardMetrics.h"
+
+#include <QLabel>
 
 #include <cmath>
 
@@ -73,6 +84,17 @@ double balanceOf(const QList<LedgerAccount>& chart, const char* code)
         if (a.code == QLatin1String(code))
             return a.balance;
     return std::nan("");
+}
+
+// The value of the page's KPI card under the caption.
+QString kpiValue(const QWidget& page, const char* caption)
+{
+    for (const QLabel* label : page.findChildren<QLabel*>())
+        if (label->text() == QLatin1String(caption) && label->parentWidget())
+            for (const QLabel* value : label->parentWidget()->findChildren<QLabel*>())
+                if (value->text().startsWith(QLatin1String("KES")))
+                    return value->text();
+    return {};
 }
 
 } // namespace
@@ -237,6 +259,87 @@ class TstBooksAgree : public QObject
         QVERIFY(db().saveDocument(credit, true));
     }
 
+    // Every statement, tile and studio gives the figures: the store's reading, the chart (computed
+    // and from the kept totals), the profit and loss with its VAT schedule, the balance sheet, the
+    // stock valuation, the dashboard, the VAT tiles of the dashboard's KPI and of the analytics
+    // page, and the owner's studio.
+    void everyStatementGives(const DayFigures& expected, double receivedToday)
+    {
+        // The store's own reading of the period.
+        const ProfitFigures p = db().computeProfitFigures(tenant(), kDay, kDay).within;
+        QCOMPARE(p.netSales(), expected.netSales);
+        QCOMPARE(p.costOfSales(), expected.costOfGoods);
+        QCOMPARE(p.grossProfit(), expected.grossProfit);
+        QCOMPARE(p.netProfit(), expected.netProfit);
+        QCOMPARE(p.vatPayable(), expected.vatPayable);
+
+        // The chart: 4000 and 4100 the net sales, 5000 the cost of goods sold, 1200 the stock at
+        // cost, 2100 the VAT payable; it balances, computed or from the kept totals.
+        TrialBalanceCheck check;
+        const QList<LedgerAccount> chart = db().computeChartOfAccountsWithBalances(tenant(), &check);
+        QVERIFY2(check.balanced(), qPrintable(QString::number(check.difference)));
+        QCOMPARE(balanceOf(chart, "4000") + balanceOf(chart, "4100"), expected.netSales);
+        QCOMPARE(balanceOf(chart, "5000"), expected.costOfGoods);
+        QCOMPARE(balanceOf(chart, "1200"), expected.stockAtCost);
+        QCOMPARE(balanceOf(chart, "2100"), expected.vatPayable);
+        const QList<LedgerAccount> kept = db().computeChartOfAccountsFromKeptTotals(tenant());
+        QCOMPARE(kept.size(), chart.size());
+        for (int i = 0; i < chart.size(); ++i)
+            QVERIFY2(std::abs(kept.at(i).balance - chart.at(i).balance) < 1e-6, qPrintable(chart.at(i).code));
+
+        ReportFilterParams request;
+        request.fromDate = kDay;
+        request.toDate = kDay;
+
+        // The profit and loss and its VAT schedule.
+        request.kind = ReportKind::ProfitAndLoss;
+        const TypesetDocument pnl = TypesetReportEngine::buildReport(&db(), request);
+        QCOMPARE(tileOf(pnl, "NET OPERATING REVENUE")->valueText, kes(expected.netSales));
+        QCOMPARE(tileOf(pnl, "GROSS PROFIT")->valueText, kes(expected.grossProfit));
+        QCOMPARE(tileOf(pnl, "OPERATING EXPENSES")->valueText, kes(expected.grossProfit - expected.netProfit));
+        QCOMPARE(tileOf(pnl, "NET PROFIT / (LOSS)")->valueText, kes(expected.netProfit));
+        QCOMPARE(rowOf(pnl, "Cost of Merchandise & Stock Sold (POS / Invoices)").value(2),
+                 moneyText(-expected.costOfGoods, {.bracketNegative = true}));
+        QCOMPARE(rowOf(pnl, "Net VAT Payable / (Refundable Credit)").value(2), kes(expected.vatPayable));
+
+        // The balance sheet: the period's earnings are the profit and loss's net profit, and it balances.
+        request.kind = ReportKind::BalanceSheet;
+        const TypesetDocument sheet = TypesetReportEngine::buildReport(&db(), request);
+        QCOMPARE(rowOf(sheet, "3900").value(3), moneyText(expected.netProfit, {.bracketNegative = true}));
+        QVERIFY(rowOf(sheet, "3800").isEmpty());
+        QCOMPARE(rowOf(sheet, "1200").value(3), moneyText(expected.stockAtCost, {.bracketNegative = true}));
+        QCOMPARE(tileOf(sheet, "ACCOUNTING EQUATION")->valueText, QStringLiteral("BALANCED"));
+
+        // The stock valuation at cost.
+        request.kind = ReportKind::InventoryValuation;
+        const TypesetDocument stock = TypesetReportEngine::buildReport(&db(), request);
+        QCOMPARE(tileOf(stock, "TOTAL COST VALUATION")->valueText, kes(expected.stockAtCost));
+
+        // The dashboard: the month's net sales on its tile; today's money is what came in.
+        DashboardPage page(&db(), nullptr);
+        page.resize(1280, 900);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        DashboardPageTestAccess a(page);
+        QCOMPARE(a.kpis().at(1), moneyText(expected.netSales, {.currency = QStringLiteral("KES"), .decimals = 0}));
+        // Today's money is the cash view: the money received today.
+        QCOMPARE(a.kpis().at(0), kes(receivedToday));
+
+        // The owner's studio: the same sales and gross profit over its categories.
+        const ExecutiveInsights studio = ExecutiveInsights::read(&db());
+        QVERIFY(std::abs(studio.totalRevenue() - expected.netSales) < 1e-6);
+        QVERIFY(std::abs(studio.totalGrossProfit() - expected.grossProfit) < 1e-6);
+
+        // The VAT of the KPI and of the analytics page: the statements' one figure.
+        KpiDetailDialogTestAccess& vat = f->show(KpiDetailDialog::TaxCollected);
+        QCOMPARE(vat.tileValue(0), kes(expected.vatPayable));
+        AnalyticsFxPage analytics(&db(), nullptr);
+        analytics.resize(1280, 900);
+        analytics.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&analytics));
+        QCOMPARE(kpiValue(analytics, "VAT PAYABLE"), kes(expected.vatPayable));
+    }
+
 private slots:
     void init()
     {
@@ -273,6 +376,153 @@ private slots:
                           .vatPayable = 144,
                           .stockAtCost = 42870};
     }
+    // The same shop's afternoon through eight industry modules, each paid by the method chosen:
+    //   - a claw hammer taken into stock, 16 at 500 (1200 and 3000 up 8,000);
+    //   - scrap: 10 kg gross at 5 % off, 300 a kg: 9.5 kg for 2,850 from the drawer, taken into
+    //     stock at 300 a kg (1200 up 2,850, 5000 untouched);
+    //   - a rental: one hammer, 3 days at 200 and a deposit of 1,000, paid in cash: 600 of service
+    //     revenue (4100), 1,000 held (2400), the hammer still 16 in stock and equity unmoved;
+    //   - a hotel stay: one night at 4,500 with 2,000 deposit by M-Pesa, checked out in cash for
+    //     2,500: 4,500 of service revenue, the deposit held then earned (2400 back to what it was);
+    //   - a car wash of 600 by M-Pesa, the washer's 25 % (150) paid from the drawer to 6200;
+    //   - a cut-to-size: 1.25 m x 2.4 m of plywood (3 sqm at 1,500 = 4,500) from the catalogue at
+    //     16 % by card: 4,500 of product revenue, 720 of VAT (2100), 3,000 of cost (3 x 1,000);
+    //   - the rent roll: one shop at 15,000 a month, invoiced (1100 and 4100 up 15,000);
+    //   - a tender bond of 200,000 with a 20,000 cash margin from the bank (1300 up, 1010 down);
+    //   - a tailored suit of 5,000: 2,000 deposit by M-Pesa held, 3,000 balance in cash at collection.
+    // By hand: net sales 17,650 + 600 + 4,500 + 600 + 4,500 + 15,000 + 5,000 = 47,850 (4000 22,150,
+    // 4100 25,700); cost of goods 10,880 + 3,000 = 13,880; gross profit 33,970; expenses 2,000 + 150 =
+    // 2,150; net profit 31,820; VAT payable 264 + 720 = 984; stock at cost 42,370 + 8,000 + 2,850 +
+    // 17 x 1,000 = 70,220. The drawer takes 1,600 + 2,500 + 3,000 - 2,850 - 150 = +4,100, mobile
+    // money 2,000 + 600 + 2,000 = +4,600, the bank 5,220 - 20,000 = -14,780; the money received
+    // today grows by 1,600 + 2,000 + 2,500 + 600 + 5,220 + 2,000 + 3,000 = 16,920.
+    void anAfternoonOfModules()
+    {
+        tradeTheDay();
+        if (QTest::currentTestFailed())
+            return;
+        const QList<LedgerAccount> morning = db().computeChartOfAccountsWithBalances(tenant());
+        QString error;
+
+        stockItem("hammer", "Claw Hammer", 16, 900, 500);
+        InventoryItem plywood;
+        plywood.id = QStringLiteral("plywood");
+        plywood.tenant_id = tenant();
+        plywood.sku = QStringLiteral("PLY-18");
+        plywood.name = QStringLiteral("Marine Plywood 18mm");
+        plywood.unit = QStringLiteral("sqm");
+        plywood.stock_qty = 20;
+        plywood.unit_price = 1500;
+        plywood.cost_price = 1000;
+        plywood.tax_rate = 16;
+        QVERIFY(db().upsertInventoryItem(plywood, false));
+
+        ScrapMetalWeighInTicket scrap;
+        scrap.collector_name = QStringLiteral("Juma Collector");
+        scrap.material_category = QStringLiteral("Bright Copper Wire");
+        scrap.gross_weight_kg = 10;
+        scrap.contamination_or_moisture_pct = 5;
+        scrap.buy_rate_per_net_kg = 300;
+        QVERIFY2(db().weighAndPayoutScrapCollector(tenant(), scrap, QStringLiteral("Cash"), nullptr, &error),
+                 qPrintable(error));
+
+        EquipmentRentalContract hire;
+        hire.customer_name = QStringLiteral("Otieno Builders");
+        hire.item_id = QStringLiteral("hammer");
+        hire.qty_rented = 1;
+        hire.daily_rate = 200;
+        hire.days_booked = 3;
+        hire.security_deposit = 1000;
+        QVERIFY2(db().checkoutEquipmentRental(tenant(), hire, QStringLiteral("Cash"), nullptr, &error),
+                 qPrintable(error));
+
+        HotelGuestRoomFolio stay;
+        stay.room_number = QStringLiteral("RM-104");
+        stay.guest_full_name = QStringLiteral("Amina Hassan");
+        stay.nightly_room_rate = 4500;
+        stay.deposit_paid = 2000;
+        QVERIFY2(db().checkInHotelGuestFolio(tenant(), stay, QStringLiteral("M-Pesa"), &error), qPrintable(error));
+        QVERIFY2(db().checkoutHotelGuestFolio(tenant(), stay.id, QStringLiteral("Cash"), nullptr, &error),
+                 qPrintable(error));
+
+        CarWashBayQueueTicket wash;
+        wash.vehicle_plate_number = QStringLiteral("KDA 482P");
+        wash.washer_staff_name = QStringLiteral("Juma");
+        wash.package_price = 600;
+        wash.washer_commission_percent = 25;
+        QVERIFY2(db().intakeCarWashBayTicket(tenant(), wash, &error), qPrintable(error));
+        QVERIFY2(db().completeCarWashBayCheckout(tenant(), wash.id, QStringLiteral("M-Pesa"), nullptr, nullptr, &error),
+                 qPrintable(error));
+
+        DimensionalCutOrderRecord cut;
+        cut.customer_name = QStringLiteral("Otieno Builders");
+        cut.material_item_id = QStringLiteral("plywood");
+        cut.material_name = QStringLiteral("Marine Plywood 18mm");
+        cut.width_meters = 1.25;
+        cut.height_or_length_meters = 2.4;
+        cut.kerf_wastage_percent = 0;
+        cut.rate_per_unit = 1500;
+        FinancialDocument cutReceipt;
+        QVERIFY2(db().recordDimensionalCutOrder(tenant(), cut, QStringLiteral("Card"), &cutReceipt, &error),
+                 qPrintable(error));
+        QCOMPARE(cutReceipt.tax_total, 720.0);
+
+        PropertyLeaseUnitRecord shop;
+        shop.unit_label = QStringLiteral("Shop 3");
+        shop.lessee_tenant_name = QStringLiteral("Wanjiku Stores");
+        shop.monthly_base_rent = 15000;
+        QVERIFY2(db().enrollPropertyLeaseUnit(tenant(), shop, &error), qPrintable(error));
+        int billed = 0;
+        QVERIFY(db().billPropertyRentRollMonth(tenant(), QStringLiteral("2026-03"), &billed));
+        QCOMPARE(billed, 1);
+
+        TenderBondGuaranteeRecord bond;
+        bond.procuring_entity_name = QStringLiteral("County Roads Authority");
+        bond.guarantee_amount = 200000;
+        bond.cash_margin_held = 20000;
+        QVERIFY2(db().registerTenderBondGuarantee(tenant(), bond, 0.0, QStringLiteral("Bank Transfer"), nullptr, &error),
+                 qPrintable(error));
+
+        TailoringMeasurementFittingCard suit;
+        suit.client_name = QStringLiteral("Baraka");
+        suit.garment_description = QStringLiteral("2-piece suit");
+        suit.agreed_tailoring_price = 5000;
+        suit.deposit_paid = 2000;
+        QVERIFY2(db().createTailoringFittingCard(tenant(), suit, QStringLiteral("M-Pesa"), &error), qPrintable(error));
+        QVERIFY2(db().advanceOrCollectTailoringCard(tenant(), suit.id, QStringLiteral("collected"),
+                                                    QStringLiteral("Cash"), nullptr, &error),
+                 qPrintable(error));
+
+        // Each account moved by what the afternoon put on it, and no other.
+        const QHash<QString, double> moved{{"1000", 4100},  {"1010", -14780}, {"1020", 4600}, {"1100", 15000},
+                                           {"1200", 27850}, {"1300", 20000},  {"2100", 720},  {"2400", 1000},
+                                           {"3000", 28000}, {"4000", 4500},   {"4100", 25700}, {"5000", 3000},
+                                           {"6200", 150}};
+        const QList<LedgerAccount> evening = db().computeChartOfAccountsWithBalances(tenant());
+        for (const LedgerAccount& a : evening) {
+            const double before = std::isnan(balanceOf(morning, a.code.toUtf8().constData()))
+                ? 0
+                : balanceOf(morning, a.code.toUtf8().constData());
+            QVERIFY2(std::abs(a.balance - before - moved.value(a.code, 0)) < 0.005,
+                     qPrintable(QStringLiteral("%1 moved %2").arg(a.code).arg(a.balance - before)));
+        }
+        InventoryItem hammer;
+        QVERIFY(db().findInventoryItem(tenant(), QStringLiteral("hammer"), &hammer));
+        QCOMPARE(hammer.stock_qty, 16.0);
+        InventoryItem wire;
+        QVERIFY(db().findInventoryItem(tenant(), scrap.stock_item_id, &wire));
+        QCOMPARE(wire.stock_qty, 9.5);
+        QCOMPARE(wire.cost_price, 300.0);
+
+        everyStatementGives({.netSales = 47850,
+                             .costOfGoods = 13880,
+                             .grossProfit = 33970,
+                             .netProfit = 31820,
+                             .vatPayable = 984,
+                             .stockAtCost = 70220},
+                            15080 + 3000 + 16920);
+    }
+
     void oneFigureEverywhere()
     {
         QFETCH(bool, withReturns);
@@ -284,73 +534,12 @@ private slots:
             returnAndCredit();
         if (QTest::currentTestFailed())
             return;
-
-        // The store's own reading of the period.
-        const ProfitFigures p = db().computeProfitFigures(tenant(), kDay, kDay).within;
-        QCOMPARE(p.netSales(), expected.netSales);
-        QCOMPARE(p.costOfSales(), expected.costOfGoods);
-        QCOMPARE(p.grossProfit(), expected.grossProfit);
-        QCOMPARE(p.netProfit(), expected.netProfit);
-        QCOMPARE(p.vatPayable(), expected.vatPayable);
-
-        // The chart: 4000 the net sales, 5000 the cost of goods sold, 1200 the stock at cost, 2100
-        // the VAT payable, 3000 the opening stock; it balances, computed or from the kept totals.
         TrialBalanceCheck check;
         const QList<LedgerAccount> chart = db().computeChartOfAccountsWithBalances(tenant(), &check);
-        QVERIFY2(check.balanced(), qPrintable(QString::number(check.difference)));
-        QCOMPARE(balanceOf(chart, "4000"), expected.netSales);
-        QCOMPARE(balanceOf(chart, "5000"), expected.costOfGoods);
-        QCOMPARE(balanceOf(chart, "1200"), expected.stockAtCost);
-        QCOMPARE(balanceOf(chart, "2100"), expected.vatPayable);
         QCOMPARE(balanceOf(chart, "6100"), 2000.0);
         QCOMPARE(balanceOf(chart, "3000"), 37250.0);
-        const QList<LedgerAccount> kept = db().computeChartOfAccountsFromKeptTotals(tenant());
-        QCOMPARE(kept.size(), chart.size());
-        for (int i = 0; i < chart.size(); ++i)
-            QVERIFY2(std::abs(kept.at(i).balance - chart.at(i).balance) < 1e-6, qPrintable(chart.at(i).code));
 
-        ReportFilterParams request;
-        request.fromDate = kDay;
-        request.toDate = kDay;
-
-        // The profit and loss and its VAT schedule.
-        request.kind = ReportKind::ProfitAndLoss;
-        const TypesetDocument pnl = TypesetReportEngine::buildReport(&db(), request);
-        QCOMPARE(tileOf(pnl, "NET OPERATING REVENUE")->valueText, kes(expected.netSales));
-        QCOMPARE(tileOf(pnl, "GROSS PROFIT")->valueText, kes(expected.grossProfit));
-        QCOMPARE(tileOf(pnl, "OPERATING EXPENSES")->valueText, kes(2000));
-        QCOMPARE(tileOf(pnl, "NET PROFIT / (LOSS)")->valueText, kes(expected.netProfit));
-        QCOMPARE(rowOf(pnl, "Cost of Merchandise & Stock Sold (POS / Invoices)").value(2),
-                 moneyText(-expected.costOfGoods, {.bracketNegative = true}));
-        QCOMPARE(rowOf(pnl, "Net VAT Payable / (Refundable Credit)").value(2), kes(expected.vatPayable));
-
-        // The balance sheet: the period's earnings are the profit and loss's net profit, and it balances.
-        request.kind = ReportKind::BalanceSheet;
-        const TypesetDocument sheet = TypesetReportEngine::buildReport(&db(), request);
-        QCOMPARE(rowOf(sheet, "3900").value(3), moneyText(expected.netProfit, {.bracketNegative = true}));
-        QVERIFY(rowOf(sheet, "3800").isEmpty());
-        QCOMPARE(rowOf(sheet, "1200").value(3), moneyText(expected.stockAtCost, {.bracketNegative = true}));
-        QCOMPARE(tileOf(sheet, "ACCOUNTING EQUATION")->valueText, QStringLiteral("BALANCED"));
-
-        // The stock valuation at cost.
-        request.kind = ReportKind::InventoryValuation;
-        const TypesetDocument stock = TypesetReportEngine::buildReport(&db(), request);
-        QCOMPARE(tileOf(stock, "TOTAL COST VALUATION")->valueText, kes(expected.stockAtCost));
-
-        // The dashboard: the month's net sales on its tile; today's money is what came in.
-        DashboardPage page(&db(), nullptr);
-        page.resize(1280, 900);
-        page.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&page));
-        DashboardPageTestAccess a(page);
-        QCOMPARE(a.kpis().at(1), moneyText(expected.netSales, {.currency = QStringLiteral("KES"), .decimals = 0}));
-        // Today's money is the cash view: the eight sales paid at the counter and the repayment.
-        QCOMPARE(a.kpis().at(0), kes(15080 + 3000));
-
-        // The owner's studio: the same sales and gross profit over its categories.
-        const ExecutiveInsights studio = ExecutiveInsights::read(&db());
-        QVERIFY(std::abs(studio.totalRevenue() - expected.netSales) < 1e-6);
-        QVERIFY(std::abs(studio.totalGrossProfit() - expected.grossProfit) < 1e-6);
+        everyStatementGives(expected, 15080 + 3000);
     }
 };
 
