@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/ledger/DocumentPosting.h"
+
 #include <QString>
 
 namespace zuvenika {
@@ -39,10 +41,10 @@ public:
 
     // The metadata keys a document carries for the books: what kind of revenue it bills, the part
     // of its money that is a deposit held for the payer, and a deposit held earlier now applied to it.
-    static constexpr const char* kRevenueKey = "revenue";
-    static constexpr const char* kServiceRevenue = "service";
-    static constexpr const char* kDepositHeldKey = "deposit_held";
-    static constexpr const char* kDepositAppliedKey = "deposit_applied";
+    static constexpr const char* kRevenueKey = DocumentPosting::kRevenueKey;
+    static constexpr const char* kServiceRevenue = DocumentPosting::kServiceRevenue;
+    static constexpr const char* kDepositHeldKey = DocumentPosting::kDepositHeldKey;
+    static constexpr const char* kDepositAppliedKey = DocumentPosting::kDepositAppliedKey;
 
     // The chart's own name of an account code for the tenant (its chart, else the default chart's),
     // or empty when neither has the code.

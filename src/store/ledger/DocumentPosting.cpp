@@ -3,7 +3,6 @@
 #include "store/common/JsonFields.h"
 #include "store/documents/DocumentBalance.h"
 #include "store/documents/FinancialDocument.h"
-#include "store/families/FamilyMoney.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -109,7 +108,7 @@ double depositPart(const QJsonObject& meta, const char* key)
 // lines of catalogue items, which are goods.
 double serviceShare(const FinancialDocument& doc, const QJsonObject& meta, double sales)
 {
-    if (meta.value(QLatin1String(FamilyMoney::kRevenueKey)).toString() != QLatin1String(FamilyMoney::kServiceRevenue))
+    if (meta.value(QLatin1String(DocumentPosting::kRevenueKey)).toString() != QLatin1String(DocumentPosting::kServiceRevenue))
         return 0;
     double goods = 0;
     for (const DocumentLineItem& line : doc.line_items)
@@ -136,7 +135,7 @@ DocumentPosting postingOf(const FinancialDocument& doc, const QJsonObject& meta,
     const QJsonValue payments = meta.value(QLatin1String("payments"));
     if (doc.doc_type == QLatin1String("credit_note")) {
         // A deposit paid back was never revenue: it leaves what is owed to the payer.
-        const double held = std::min(depositPart(meta, FamilyMoney::kDepositHeldKey), std::max(net, 0.0));
+        const double held = std::min(depositPart(meta, DocumentPosting::kDepositHeldKey), std::max(net, 0.0));
         p.sales = -(net - held);
         p.unearned = -held;
         p.salesTax = -doc.tax_total;
@@ -163,8 +162,8 @@ DocumentPosting postingOf(const FinancialDocument& doc, const QJsonObject& meta,
         // A split payment puts each part on its own method's account. A deposit taken is owed to
         // the payer, not earned; one held earlier and applied here is earned now.
         receiveByLegs(p, meta.value(QLatin1String("split_tenders")).toArray(), doc.grand_total, doc.payment_method);
-        const double held = std::min(depositPart(meta, FamilyMoney::kDepositHeldKey), std::max(net, 0.0));
-        const double applied = depositPart(meta, FamilyMoney::kDepositAppliedKey);
+        const double held = std::min(depositPart(meta, DocumentPosting::kDepositHeldKey), std::max(net, 0.0));
+        const double applied = depositPart(meta, DocumentPosting::kDepositAppliedKey);
         p.unearned += held - applied;
         p.sales = net - held + applied;
         p.salesTax = doc.tax_total;

@@ -15,6 +15,14 @@ struct FinancialDocument;
 // follow each account's nature: a debit for an asset, a credit for the others.
 struct DocumentPosting
 {
+    // The metadata keys the books read of a document's money: the kind of revenue it bills (a
+    // service's is service revenue), the part of its money that is a deposit held for the payer,
+    // and a deposit held earlier that it applies.
+    static constexpr const char* kRevenueKey = "revenue";
+    static constexpr const char* kServiceRevenue = "service";
+    static constexpr const char* kDepositHeldKey = "deposit_held";
+    static constexpr const char* kDepositAppliedKey = "deposit_applied";
+
     double cash = 0;
     double bank = 0;
     double mobile = 0;

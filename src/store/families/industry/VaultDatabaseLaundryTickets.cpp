@@ -47,7 +47,8 @@ bool VaultDatabase::intakeLaundryGarmentTicket(const QString& tenantId, LaundryT
         },
         .line = [](const LaundryTag& t) { return t.tag_number + QStringLiteral(" — ") + t.garment_summary
                                           + QStringLiteral(" (Drop-Off Deposit)"); },
-        .unit = "tag", .number = &LaundryTag::receipt_doc_number, .out = receiptOut};
+        .unit = "tag", .number = &LaundryTag::receipt_doc_number, .out = receiptOut,
+        .kind = FamilyMoney::Kind::Deposit}; // held for the customer until the pickup applies it
     return FamilyList<LaundryTag>::create(*this, kLaundryGarmentTickets, tenantId, ticket, error,
                                    {.step = clamp, .document = deposit});
 }
@@ -67,7 +68,15 @@ bool VaultDatabase::advanceLaundryTicketStatus(const QString& tenantId, const QS
         }
         // A second collection finds nothing left to pay and receipts nothing.
         const double balance = std::max(t.total_charge - t.deposit_paid, 0.0);
-        if (balance > 0.005) {
+        // The deposit held since the drop-off is earned with the pickup; one receipted as revenue
+        // before deposits were held is not earned twice.
+        FinancialDocument dropOff;
+        const double applied = t.status != QLatin1String("collected") && t.deposit_paid > 0.005
+                && findDocumentByNumber(list.tenant(), QStringLiteral("receipt"), t.receipt_doc_number, &dropOff)
+                && dropOff.metadata.contains(QLatin1String(FamilyMoney::kDepositHeldKey))
+            ? std::min(t.deposit_paid, t.total_charge)
+            : 0.0;
+        if (balance > 0.005 || applied > 0.005) {
             const QString slot = t.conveyor_rack_slot.isEmpty() ? QStringLiteral("Counter") : t.conveyor_rack_slot;
             const Issue doc{
                 .method = paymentMethod, .currency = t.currency, .customer = t.customer_name, .phone = t.customer_phone,
@@ -75,7 +84,8 @@ bool VaultDatabase::advanceLaundryTicketStatus(const QString& tenantId, const QS
                 .lines = {FamilyPostings::line(t.tag_number + QStringLiteral(" — ") + t.garment_summary
                                                    + QStringLiteral(" (Pickup Balance)"),
                                                QStringLiteral("tag"), 1, balance)},
-                .total = balance};
+                .total = balance,
+                .applied = applied};
             if (!issue(*this, list.tenant(), doc, &receipt, error))
                 return false;
             t.receipt_doc_number = receipt.doc_number;

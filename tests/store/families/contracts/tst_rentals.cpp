@@ -142,7 +142,7 @@ private slots:
         QCOMPARE(deposit.quantity, 1.0);
         QCOMPARE(deposit.unit_price, 1000.0);
         QCOMPARE(deposit.tax_rate, 0.0);
-        QCOMPARE(nonZeroBalances(db(), "t1"), QStringLiteral("1000=4000.00 4000=4000.00"));
+        QCOMPARE(nonZeroBalances(db(), "t1"), QStringLiteral("1000=4000.00 2400=1000.00 4100=3000.00"));
         QCOMPARE(db().getEquipmentRentals("").front().receipt_doc_number, receipt.doc_number);
 
         // No deposit: the hire line alone; 0 days are one, due tomorrow; an empty method is M-Pesa.

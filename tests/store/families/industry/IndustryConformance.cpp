@@ -169,6 +169,7 @@ IndustryFamily industryFamilyCalling(const industry::Policy<R>& p, Call call)
     f.currencyKey = keyOf(table, p.spec.currency);
     f.createdKey = keyOf(table, p.spec.created);
     f.gateText = QString::fromUtf8(p.gate.text);
+    f.money = p.money;
     f.sample = QString::fromUtf8(p.gate.sample ? p.gate.sample : "");
     if (p.gate.measure) {
         f.measureKey = keyOf(table, p.gate.measure);

@@ -5,6 +5,7 @@
 // policy's checks, by the family's prefix.
 #include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
+#include "store/families/FamilyMoney.h"
 #include "store/families/industry/IndustryPolicy.h"
 #include "store/families/industry/AcademyFeeEnrollment.h"
 #include "store/families/industry/BakeryKitchenYieldBatch.h"
@@ -176,6 +177,8 @@ struct IndustryFamily
     QString currencyKey; // the record's currency, which some families name otherwise ("?": none)
     QString createdKey;  // its creation time, the same
     QString gateText;
+    // What its document bills, as its policy says: the kind whose revenue account it lands on.
+    FamilyMoney::Kind money = FamilyMoney::Kind::Service;
     QString sample; // what a reference input shows before one is typed, never stored
     // Whether the create issues a document (bill's out receives it); a family whose create posts
     // none (stock taken in, a bill or a journal) skips the document checks.

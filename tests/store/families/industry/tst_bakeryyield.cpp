@@ -70,7 +70,8 @@ private slots:
         QCOMPARE(item.cost_price, 90.0);
         QCOMPARE(item.unit_price, 180.0);
         QCOMPARE(item.stock_qty, units);
-        QCOMPARE(eventsOf(db(), "stock_adjust"), 1);
+        // A new item's opening stock is in its save: only the bake's own event records it.
+        QCOMPARE(eventsOf(db(), "stock_adjust"), 0);
         QCOMPARE(summariesOf(db(), "bakery_yield_logged"), QStringList{summary});
     }
 

@@ -85,7 +85,8 @@ private slots:
         const InventoryItem item = stored(db(), b.item_id);
         QCOMPARE(item.stock_qty, stock);
         QCOMPARE(item.unit_price, price);
-        QCOMPARE(eventsOf(db(), "stock_adjust") - adjustments, 1);
+        // A held item's stock moves through the adjustment; a new one is saved with its stock.
+        QCOMPARE(eventsOf(db(), "stock_adjust") - adjustments, held.isEmpty() ? 0 : 1);
         if (held.isEmpty()) {
             QCOMPARE(item.sku, QStringLiteral("CSG-IN-0001"));
             QCOMPARE(item.name, QStringLiteral("Kitenge Dress"));

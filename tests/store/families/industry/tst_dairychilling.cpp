@@ -63,7 +63,7 @@ private slots:
                  QStringList{"Chilled DYR-CLG-0001 (390.0L net · SG 1.030 · Payout 20800)"});
         QCOMPARE(itemDiffers(db(), m.chilled_stock_item_id,
                              {"MLK-DYR-CLG-0001", "Chilled Bulk Milk 4C (Tank B · Kinangop Morning Route · DYR-CLG-0001)",
-                              "L", 390, 78, 0}),
+                              "L", 390, 78, 20800.0 / 390}),
                  QString());
     }
 

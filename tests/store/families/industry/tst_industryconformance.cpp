@@ -9,6 +9,9 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
+#include "store/families/FamilyMoney.h"
+#include "store/ledger/DocumentPosting.h"
+
 #include "core/MoneyText.h"
 #include "store/frame/FamilyRegistry.h"
 #include "store/ledger/LedgerAccount.h"
@@ -1663,6 +1666,28 @@ private slots:
                 QVERIFY2(std::abs(it.value()) < 0.005, qPrintable(it.key()));
         QVERIFY(check.balanced());
         QVERIFY(check.missing_codes.isEmpty());
+    }
+
+    // Each family's document lands its revenue on the account of its kind of money, as its policy
+    // names the kind: a service on service revenue, goods on product revenue, and nothing else.
+    void revenueLandsOnItsKindsAccount_data() { industryRows(); }
+    void revenueLandsOnItsKindsAccount()
+    {
+        fetchFamily();
+        if (!f.documents)
+            QSKIP("the family's create issues no document");
+        FinancialDocument doc;
+        QString error;
+        QVERIFY2(f.bill(db(), "", 1, &doc, &error), qPrintable(error));
+        const DocumentPosting posting = DocumentPosting::of(doc);
+        const QString revenue = QString::fromUtf8(FamilyMoney::account(f.money).code);
+        const QString other = FamilyMoney::isService(f.money) ? QStringLiteral("4000") : QStringLiteral("4100");
+        QHash<QString, double> balances;
+        for (const LedgerAccount& a : db().computeChartOfAccountsWithBalances("t1"))
+            balances.insert(a.code, a.balance);
+        QVERIFY2(std::abs(balances.value(revenue) - posting.sales) < 0.005, qPrintable(revenue));
+        QVERIFY2(std::abs(balances.value(other)) < 0.005, qPrintable(other));
+        QVERIFY(std::abs(posting.sales) > 0.005);
     }
 
     // Every posted line charges no tax, and the lines add up to the grand total.

@@ -328,14 +328,15 @@ private slots:
         QCOMPARE(items.size(), 1);
         QCOMPARE(items.front().currency, QStringLiteral("UGX"));
         QCOMPARE(items.front().stock_qty, 5.0);
-        QCOMPARE(eventsOf(db(), "stock_adjust"), 1);
+        // Saved with its opening stock: no adjustment; the stock of an item held moves through one.
+        QCOMPARE(eventsOf(db(), "stock_adjust"), 0);
         QVERIFY(FamilyFrame::operation(db(), [&] { return industry::setStock(db(), "t1", items.front().id, 2, &error); }));
         QCOMPARE(stored(db(), items.front().id).stock_qty, 2.0);
-        QCOMPARE(eventsOf(db(), "stock_adjust"), 2);
+        QCOMPARE(eventsOf(db(), "stock_adjust"), 1);
         QVERIFY(saveVariantItem(db(), "shirt"));
         QVERIFY(!FamilyFrame::operation(db(), [&] { return industry::setStock(db(), "t1", "shirt", 1, &error); }));
         QCOMPARE(error, QStringLiteral("Choose which variant of 'Shirt' to adjust."));
-        QCOMPARE(eventsOf(db(), "stock_adjust"), 2);
+        QCOMPARE(eventsOf(db(), "stock_adjust"), 1);
     }
 
     // An operation posting every kind leaves nothing at all when any one of them fails.
@@ -394,8 +395,8 @@ private slots:
             QVERIFY2(FamilyList<KitInspection>::create(store, kInspectionSpec, "", r, &error, {.step = everything}),
                      qPrintable(error));
             // the list and its counter, and the counters of the journal and the bill series, among the
-            // keys; the invoice part paid
-            QCOMPARE(counts(), QStringLiteral("1,1,1,2,2,7,35,2,1,partial"));
+            // keys; the invoice part paid; the new item saved with its stock, no adjustment
+            QCOMPARE(counts(), QStringLiteral("1,1,1,2,2,7,35,1,1,partial"));
             return;
         }
         QVERIFY(breakTable(t->dbPath(), table));

@@ -637,7 +637,7 @@ private slots:
                 expected[QLatin1String(p.account)] += p.amount;
                 sales += p.amount;
             });
-        expected.insert("4000", sales);
+        expected.insert("4100", sales); // the counter jobs are services
         TrialBalanceCheck check;
         QHash<QString, double> balances;
         for (const LedgerAccount& a : db().computeChartOfAccountsWithBalances("t1", &check))

@@ -103,7 +103,7 @@ private slots:
         QCOMPARE(summariesOf(db(), "scrap_weighin_paid"),
                  QStringList{"Paid KES 77900.00 on SCR-BUY-0001 (Bright Copper Wire · 95.0 kg net)"});
         QCOMPARE(itemDiffers(db(), s.stock_item_id,
-                             {"SCRAP-SCR-BUY-0001", "Sorted Bright Copper Wire (SCR-BUY-0001)", "kg", 95, 1050, 0}),
+                             {"SCRAP-SCR-BUY-0001", "Sorted Bright Copper Wire (SCR-BUY-0001)", "kg", 95, 1050, 820}),
                  QString());
         QCOMPARE(stored(db(), s.stock_item_id).currency, QStringLiteral("KES"));
     }

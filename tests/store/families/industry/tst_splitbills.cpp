@@ -537,9 +537,10 @@ private slots:
         const auto money = [](double v) { return moneyText(v, {.decimals = 2}); };
         QCOMPARE(money(balanceOf(accounts, "1020")), money(copays));
         QCOMPARE(money(balanceOf(accounts, "1100")), money(claims));
-        QCOMPARE(money(balanceOf(accounts, "4000")), money(copays + claims));
+        // Care billed is a service: service revenue.
+        QCOMPARE(money(balanceOf(accounts, "4100")), money(copays + claims));
         for (const LedgerAccount& a : accounts)
-            if (a.code != QLatin1String("1020") && a.code != QLatin1String("1100") && a.code != QLatin1String("4000"))
+            if (a.code != QLatin1String("1020") && a.code != QLatin1String("1100") && a.code != QLatin1String("4100"))
                 QVERIFY2(std::abs(a.balance) < 0.005, qPrintable(a.code));
         QVERIFY2(check.balanced(), qPrintable(QString::number(check.difference, 'f', 2)));
         QVERIFY(check.missing_codes.isEmpty());
@@ -560,8 +561,10 @@ private slots:
             FinancialDocument receipt, claim;
             QVERIFY2(f.enrol(db(), &receipt, &claim, &error), qPrintable(error));
         }
-        const QHash<QString, double> expected{{"1200", 408200}, {"3000", 408200}, {"5000", 84600},
-                                              {"1020", 24700 - 84600}, {"1100", 86800}, {"4000", 111500}};
+        // The 84,600 paid for goods taken into stock is stock at that price, not a cost: 1200 holds
+        // it beside the stock made, and the services are service revenue.
+        const QHash<QString, double> expected{{"1200", 408200 + 84600}, {"3000", 408200}, {"1020", 24700 - 84600},
+                                              {"1100", 86800}, {"4100", 111500}};
         checkBooksHold(db(), expected);
     }
 };

@@ -126,7 +126,7 @@ private slots:
         QCOMPARE(bill.status, QStringLiteral("paid"));
         QCOMPARE(bill.record_type, QStringLiteral("expense"));
         QCOMPARE(bill.expense_account_code, QStringLiteral("6300"));
-        QCOMPARE(bill.expense_account_name, QStringLiteral("Fuel, Transport & Fleet Maintenance"));
+        QCOMPARE(bill.expense_account_name, QStringLiteral("Transport, Delivery & Fuel"));
         QCOMPARE(bill.vendor_name, QString::fromUtf8("Fleet — KDA 1"));
         QCOMPARE(db().getFleetVehicleLogs("").front().payment_method, method);
         QTEST(nonZeroBalances(db(), "t1"), "balances");

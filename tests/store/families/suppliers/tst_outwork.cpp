@@ -117,7 +117,7 @@ private slots:
             QCOMPARE(bills[0].total_amount, 3500.0);
             QCOMPARE(bills[0].amount_paid, 0.0);
             QCOMPARE(bills[0].expense_account_code, QStringLiteral("5000"));
-            QCOMPARE(bills[0].expense_account_name, QStringLiteral("Sub-Contracted Lab / Outwork Cost"));
+            QCOMPARE(bills[0].expense_account_name, QStringLiteral("Cost of Goods Sold (Purchases)"));
             QCOMPARE(bills[0].payment_method, QStringLiteral("M-Pesa"));
             QCOMPARE(bills[0].vendor_name, QStringLiteral("Optica Lab"));
             QCOMPARE(bills[0].expense_date, QStringLiteral("2025-06-10"));

@@ -111,7 +111,7 @@ private slots:
         QCOMPARE(bill.status, QStringLiteral("paid"));
         QCOMPARE(bill.vendor_name, QStringLiteral("Otieno Realty (Referral Broker)"));
         QCOMPARE(bill.expense_account_code, QStringLiteral("6200"));
-        QCOMPARE(bill.expense_account_name, QStringLiteral("External Referral & Agency Commissions"));
+        QCOMPARE(bill.expense_account_name, QStringLiteral("Staff Salaries & Wages"));
         QCOMPARE(bill.tax_amount, 0.0);
         const QString expected = method.isEmpty() ? QStringLiteral("M-Pesa") : method;
         QCOMPARE(bill.payment_method, expected);

@@ -77,7 +77,7 @@ private slots:
         QCOMPARE(maize.cost_price, 60.0);
         QCOMPARE(maize.unit_price, 75.0);
         QVERIFY(maize.track_inventory);
-        QCOMPARE(eventsOf(db(), "stock_adjust"), 1); // saved with none, raised through the adjustment
+        QCOMPARE(eventsOf(db(), "stock_adjust"), 0); // saved with its opening stock: the family's event records it
 
         QCOMPARE(bill.total_amount, 52860.0);
         QCOMPARE(bill.amount_paid, 52860.0);

@@ -71,7 +71,7 @@ private slots:
         QCOMPARE(item.cost_price, 20000.0);
         QCOMPARE(item.unit_price, 25000.0);
         QVERIFY(item.track_serials);
-        QCOMPARE(eventsOf(db(), "stock_adjust"), 1); // saved with none, raised through the adjustment
+        QCOMPARE(eventsOf(db(), "stock_adjust"), 0); // saved with its opening stock: the family's event records it
         SerialUnitRecord unit;
         QVERIFY(db().findSerialUnit("", "sn-lap-001", &unit));
         QCOMPARE(unit.item_id, item.id);
