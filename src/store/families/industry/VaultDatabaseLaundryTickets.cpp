@@ -79,7 +79,8 @@ bool VaultDatabase::advanceLaundryTicketStatus(const QString& tenantId, const QS
         if (balance > 0.005 || applied > 0.005) {
             const QString slot = t.conveyor_rack_slot.isEmpty() ? QStringLiteral("Counter") : t.conveyor_rack_slot;
             const Issue doc{
-                .method = paymentMethod, .currency = t.currency, .customer = t.customer_name, .phone = t.customer_phone,
+                .method = balance > 0.005 ? paymentMethod : QStringLiteral("Deposit"), // all paid down: from the deposit
+                .currency = t.currency, .customer = t.customer_name, .phone = t.customer_phone,
                 .notes = QStringLiteral("Laundry Pickup Balance — %1 (Rack %2)").arg(t.tag_number, slot),
                 .lines = {FamilyPostings::line(t.tag_number + QStringLiteral(" — ") + t.garment_summary
                                                    + QStringLiteral(" (Pickup Balance)"),

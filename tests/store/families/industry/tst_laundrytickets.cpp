@@ -92,7 +92,9 @@ private slots:
         const LaundryGarmentTicket done = db().getLaundryGarmentTickets("t1").front();
         QCOMPARE(done.status, QStringLiteral("collected"));
         QCOMPARE(done.deposit_paid, charge);
-        QCOMPARE(receipts().size(), before + (balance > 0 ? 1 : 0));
+        // The pickup earns the deposit held: a receipt of the balance, or of nothing more, paid from
+        // the deposit, when the deposit covered it all.
+        QCOMPARE(receipts().size(), before + 1);
         if (balance > 0) {
             QVERIFY(std::abs(pickup.grand_total - balance) < 1e-9);
             QCOMPARE(pickup.payment_method, QStringLiteral("M-Pesa"));
@@ -101,12 +103,12 @@ private slots:
             QCOMPARE(pickup.line_items[0].name, QStringLiteral("LND-TAG-0001 — 2 suits, 1 dress (Pickup Balance)"));
             QCOMPARE(done.receipt_doc_number, pickup.doc_number);
         } else {
-            QVERIFY(pickup.id.isEmpty());
-            QCOMPARE(done.receipt_doc_number, g.receipt_doc_number);
+            QCOMPARE(pickup.grand_total, 0.0);
+            QCOMPARE(pickup.payment_method, QStringLiteral("Deposit"));
         }
         // Collecting again finds nothing due.
         QVERIFY(db().advanceLaundryTicketStatus("", g.id, "collected", "", "", nullptr, &error));
-        QCOMPARE(receipts().size(), before + (balance > 0 ? 1 : 0));
+        QCOMPARE(receipts().size(), before + 1);
     }
 
     void intakeFillsAndRefuses()
