@@ -1316,9 +1316,10 @@ const NoticeCase kNoticeCases[] = {
      "Inventory item saved"},
     {"outgrower produce intake", {}, creates("outgrower_produce_deliveries_"), "Inventory item saved"},
     {"customer trade-in", {}, creates("customer_trade_ins_"), "Inventory item saved"},
-    {"equipment hire check-out", {}, creates("equipment_rentals_"), "Inventory item saved"},
+    // A hired item stays in stock: the hire's receipt, and the deposit's refund at check-in.
+    {"equipment hire check-out", {}, creates("equipment_rentals_"), "Saved RCP-202603-0001"},
     {"equipment hire check-in", recordOf("equipment_rentals_"), onRecord("equipment_rentals_"),
-     "Inventory item saved"},
+     "Saved CRN-202603-0001"},
     {"insurance split claim", {}, creates("insurance_split_claims_"), "Saved RCP-202603-0001"},
     {"loan instalment with its interest bill", recordOf("business_loan_facilities_"),
      onRecord("business_loan_facilities_"), "Posted journal JRN-0002"},

@@ -56,7 +56,8 @@ FamilyPostings::Document termInvoice(const AcademyFeeEnrollment& e)
             .lineName = e.course_or_cohort_name.trimmed() + QStringLiteral(" (") + e.term_label
                 + QStringLiteral(" Net Tuition)"),
             .unit = QStringLiteral("term"),
-            .amount = e.netFee()};
+            .amount = e.netFee(),
+            .kind = industry::kAcademyFeePolicy.money};
 }
 
 constexpr const char* kTuitionRefusal =

@@ -37,7 +37,7 @@ const FamilySpec<BooklistQuote> kSchoolBooklistQuotes{
 const Policy<BooklistQuote> industry::kBooklistQuotePolicy{
     .spec = kSchoolBooklistQuotes, .party = &BooklistQuote::grade_or_class_title,
     .amount = {.add = {&BooklistQuote::selected_payable_amount}}, .above = 0.005, .variant = Variant::Receipt,
-    .document = &BooklistQuote::converted_doc_number};
+    .document = &BooklistQuote::converted_doc_number, .money = FamilyMoney::Kind::Goods};
 ZUVENIKA_FAMILY_GETTERS(SchoolBooklistQuotes, kSchoolBooklistQuotes)
 ZUVENIKA_INDUSTRY_QUERIES_DEFINE(BooklistQuote, kBooklistQuotePolicy)
 
@@ -60,7 +60,8 @@ bool VaultDatabase::convertSchoolBooklistToSale(const QString& tenantId, const Q
                 .arg(q.booklist_number, q.grade_or_class_title, booklistItems(q));
         },
         .line = [](const BooklistQuote& q) { return q.booklist_number + QStringLiteral(" — ") + q.grade_or_class_title; },
-        .unit = "bundle", .number = &BooklistQuote::converted_doc_number, .out = receiptOut};
+        .unit = "bundle", .number = &BooklistQuote::converted_doc_number, .out = receiptOut,
+        .kind = kBooklistQuotePolicy.money};
     const auto convert = [](FamilyList<BooklistQuote>&, BooklistQuote& q) {
         q.status = QStringLiteral("converted_paid");
         return true;

@@ -63,7 +63,7 @@ bool VaultDatabase::dispatchCargoParcelWaybill(const QString& tenantId, Waybill&
             return QStringLiteral("Cargo Waybill %1 (%2 → %3 · %4 kg chargeable)")
                 .arg(w.waybill_number, w.origin_hub, w.destination_hub, fixed(cargoChargeableWeight(w), 2));
         },
-        .unit = "wb", .number = &Waybill::receipt_doc_number, .out = receipt};
+        .unit = "wb", .number = &Waybill::receipt_doc_number, .out = receipt, .kind = kCargoWaybillPolicy.money};
     return FamilyList<Waybill>::create(*this, kCargoParcelWaybills, tenantId, waybill, error,
                                        {.check = weighed, .document = freight});
 }

@@ -27,7 +27,8 @@ ZUVENIKA_INDUSTRY_BILL(FitCase, ProstheticsOrthoticsCases, approveFitAndBillOrth
                 {&FitCase::orthotics_case_number, &FitCase::patient_or_rehab_center,
                  &FitCase::prosthetist_sign_off_ref, &FitCase::currency, Arg<FitCase>::amount(0)}},
     .firstCheck = "Enter patient/rehab center name and valid prosthetic fabrication fee.",
-    .failure = "Failed to issue prosthetics/orthotics receipt.", .auditType = "prosthetics_fit_approved"};
+    .failure = "Failed to issue prosthetics/orthotics receipt.", .auditType = "prosthetics_fit_approved",
+    .money = FamilyMoney::Kind::Goods};
 
 using Itinerary = SafariTourItineraryBooking;
 ZUVENIKA_INDUSTRY_BILL(Itinerary, SafariTourItineraryBookings, clearKatoAndBillSafariTour, kSafariItineraryPolicy){
@@ -94,7 +95,8 @@ ZUVENIKA_INDUSTRY_INVOICE(Honey, ApiaryHoneyExtractionBatches, verifyMoistureAnd
                 {&Honey::honey_batch_number, &Honey::buyer_or_export_packer, {&Honey::moisture_percent, 1},
                  &Honey::currency, Arg<Honey>::amount(0)}},
     .firstCheck = "Enter honey buyer/export packer and valid per-kilogram batch rate.",
-    .failure = "Failed to issue apiary honey batch invoice.", .auditType = "apiary_honey_kebs_dispatched"};
+    .failure = "Failed to issue apiary honey batch invoice.", .auditType = "apiary_honey_kebs_dispatched",
+    .money = FamilyMoney::Kind::Goods};
 
 using Forensic = ForensicLitigationEngagement;
 ZUVENIKA_INDUSTRY_BILL(Forensic, ForensicLitigationEngagements, fileAffidavitAndBillForensic,

@@ -43,7 +43,8 @@ ZUVENIKA_INDUSTRY_BILL(CakeOrder, CustomEventCakeOrders, confirmAllergenAndBillE
     .summary = {"Billed %1 (%2 · %3 tiers · %4 %5)", {&CakeOrder::cake_order_number, &CakeOrder::couple_or_event_client,
                 &CakeOrder::cake_tiers_count, &CakeOrder::currency, Arg<CakeOrder>::amount(0)}},
     .firstCheck = "Enter event client name and valid cake tier count & rate.",
-    .failure = "Failed to issue custom event cake receipt.", .auditType = "custom_event_cake_billed"};
+    .failure = "Failed to issue custom event cake receipt.", .auditType = "custom_event_cake_billed",
+    .money = FamilyMoney::Kind::Goods};
 
 using SprintMilestone = SoftwareSprintUatMilestone;
 ZUVENIKA_INDUSTRY_BILL(SprintMilestone, SoftwareSprintUatMilestones, verifyUatAndBillSoftwareSprint, kSprintUatPolicy){
@@ -127,7 +128,8 @@ ZUVENIKA_INDUSTRY_BILL(BunkerOrder, MarineShipBunkeringOrders, signBdnAndBillShi
                 {&BunkerOrder::bunker_order_number, &BunkerOrder::vessel_name_and_imo,
                  {&BunkerOrder::metric_tons_delivered, 1}, &BunkerOrder::currency, Arg<BunkerOrder>::amount(0)}},
     .firstCheck = "Enter vessel name/IMO and valid bunkering & ship-stores billing.",
-    .failure = "Failed to issue marine bunkering receipt.", .auditType = "marine_bunkering_settled"};
+    .failure = "Failed to issue marine bunkering receipt.", .auditType = "marine_bunkering_settled",
+    .money = FamilyMoney::Kind::Goods};
 
 using HatcheryBatch = AquacultureHatcheryBatch;
 ZUVENIKA_INDUSTRY_INVOICE(HatcheryBatch, AquacultureHatcheryBatches, verifyOxygenAndInvoiceFingerlings,
@@ -149,7 +151,8 @@ ZUVENIKA_INDUSTRY_INVOICE(HatcheryBatch, AquacultureHatcheryBatches, verifyOxyge
                  {&HatcheryBatch::dissolved_oxygen_mg_per_l, 1}, &HatcheryBatch::currency,
                  Arg<HatcheryBatch>::amount(0)}},
     .firstCheck = "Enter fish farmer/cage client and valid fingerling quantity & rate.",
-    .failure = "Failed to issue aquaculture hatchery invoice.", .auditType = "aquaculture_fingerlings_dispatched"};
+    .failure = "Failed to issue aquaculture hatchery invoice.", .auditType = "aquaculture_fingerlings_dispatched",
+    .money = FamilyMoney::Kind::Goods};
 
 using MoveJob = CommercialRelocationMoveJob;
 // The notes say the inventory is signed also when a caller switched the gate off: every desk asks for it.

@@ -21,7 +21,8 @@ ZUVENIKA_INDUSTRY_INVOICE(Cotton, CottonGinneryExportLots, verifyStapleAndInvoic
     .summary = {"Dispatched %1 (%2 · %3 mm · %4 %5)", {&Cotton::gin_bale_lot_number, &Cotton::textile_mill_or_export_buyer,
                 {&Cotton::staple_length_mm, 1}, &Cotton::currency, Arg<Cotton>::amount(0)}},
     .firstCheck = "Enter textile mill/export buyer and valid lint bale pricing.",
-    .failure = "Failed to issue cotton ginnery bale invoice.", .auditType = "cotton_ginnery_hvi_cleared"};
+    .failure = "Failed to issue cotton ginnery bale invoice.", .auditType = "cotton_ginnery_hvi_cleared",
+    .money = FamilyMoney::Kind::Goods};
 
 using Check = AircraftMroCcheckOrder;
 ZUVENIKA_INDUSTRY_BILL(Check, AircraftMroCcheckOrders, verifyKcaaLaeAndBillMroOrder, kMroCheckPolicy){
@@ -55,6 +56,7 @@ ZUVENIKA_INDUSTRY_BILL(Cryo, CryogenicGasIsoTankOrders, verifyPrvAndBillCryogeni
     .summary = {"Dispatched %1 (%2 · %3t · %4 %5)", {&Cryo::cryo_fill_order_number, &Cryo::hospital_or_industrial_plant_client,
                 {&Cryo::cryo_tonnes_filled, 1}, &Cryo::currency, Arg<Cryo>::amount(0)}},
     .firstCheck = "Enter hospital/industrial plant client and valid cryogenic tonnage rate.",
-    .failure = "Failed to issue cryogenic ISO-tank receipt.", .auditType = "cryogenic_iso_epra_cleared"};
+    .failure = "Failed to issue cryogenic ISO-tank receipt.", .auditType = "cryogenic_iso_epra_cleared",
+    .money = FamilyMoney::Kind::Goods};
 
 } // namespace zuvenika

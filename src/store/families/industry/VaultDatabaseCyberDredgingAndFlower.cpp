@@ -74,6 +74,7 @@ ZUVENIKA_INDUSTRY_INVOICE(FlowerLot, FlowerColdChainExportLots, verifyColdChainA
                 {&FlowerLot::phyto_export_number, &FlowerLot::eu_auction_or_air_freight_buyer,
                  {&FlowerLot::packhouse_core_temp_celsius, 1}, &FlowerLot::currency, Arg<FlowerLot>::amount(0)}},
     .firstCheck = "Enter EU auction/air-freight buyer and valid export carton pricing.",
-    .failure = "Failed to issue cut-flower export invoice.", .auditType = "flower_coldchain_kephis_cleared"};
+    .failure = "Failed to issue cut-flower export invoice.", .auditType = "flower_coldchain_kephis_cleared",
+    .money = FamilyMoney::Kind::Goods};
 
 } // namespace zuvenika

@@ -58,7 +58,8 @@ bool VaultDatabase::enrollDrivingLearnerLogbook(const QString& tenantId, Logbook
         .line = [](const LogbookCard& c) {
             return c.logbook_number + QStringLiteral(" — ") + c.license_category + QStringLiteral(" Tuition Deposit");
         },
-        .unit = "course", .number = &LogbookCard::last_receipt_number, .out = receiptOut};
+        .unit = "course", .number = &LogbookCard::last_receipt_number, .out = receiptOut,
+        .kind = kDrivingLogbookPolicy.money};
     return FamilyList<LogbookCard>::create(*this, kDrivingPracticalLogbooks, tenantId, card, error,
                                            {.step = atLeastOneLesson, .document = deposit});
 }

@@ -30,7 +30,8 @@ const FamilySpec<FlowerBatch> kFloricultureExportBatches{
               }}};
 const Policy<FlowerBatch> industry::kFlowerExportPolicy{.spec = kFloricultureExportBatches,
                                                         .party = &FlowerBatch::buyer_or_auction_consignee,
-                                                        .document = &FlowerBatch::invoice_doc_number};
+                                                        .document = &FlowerBatch::invoice_doc_number,
+                                                        .money = FamilyMoney::Kind::Goods};
 ZUVENIKA_FAMILY_GET(FloricultureExportBatches, kFloricultureExportBatches)
 ZUVENIKA_INDUSTRY_QUERIES_DEFINE(FlowerBatch, kFlowerExportPolicy)
 
@@ -61,7 +62,8 @@ bool VaultDatabase::gradeAndInvoiceFloricultureExportBatch(const QString& tenant
             : std::max(b.rejected_defect_stems, 0) * 100.0 / b.harvested_stems_gross;
         Issue doc{.variant = Variant::Invoice, .currency = b.currency, .customer = b.buyer_or_auction_consignee,
                   .total = std::max(b.fob_price_per_stem, 0.0) * stems,
-                  .failure = QStringLiteral("Failed to issue floriculture export invoice.")};
+                  .failure = QStringLiteral("Failed to issue floriculture export invoice."),
+                  .kind = kFlowerExportPolicy.money};
         doc.notes = QStringLiteral("Floriculture Export Packhouse %1 (%2 · %3 boxes · %4% defect reject)")
                         .arg(b.export_batch_number, b.variety_and_length_grade, boxes, fixed(defectRate, 1));
         doc.lines = {FamilyPostings::line(QStringLiteral("%1 — Graded %2 (%3 cold boxes)")

@@ -58,7 +58,8 @@ bool VaultDatabase::executeFxBureauCounterDeal(const QString& tenantId, Deal& de
     const FamilyDocument<Deal> spreadReceipt{.amount = fxBureauSpread, .above = 0.01 + 1e-9,
                                              .customer = &Deal::customer_name, .method = QStringLiteral("Cash"),
                                              .notes = notes, .line = line, .unit = "fx",
-                                             .number = &Deal::spread_receipt_number, .out = receipt};
+                                             .number = &Deal::spread_receipt_number, .out = receipt,
+                                             .kind = industry::kFxBureauDealPolicy.money};
     return FamilyList<Deal>::create(*this, kFxBureauCounterDeals, tenantId, deal, error, {.document = spreadReceipt});
 }
 

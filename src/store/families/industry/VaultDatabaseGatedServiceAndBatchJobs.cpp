@@ -84,7 +84,8 @@ ZUVENIKA_INDUSTRY_BILL(VehicleDeal, CarDealershipDeals, verifyNtsaAndReleaseVehi
                 {&VehicleDeal::deal_number, &VehicleDeal::buyer_name_and_id, &VehicleDeal::chassis_inspection_cert_ref,
                  &VehicleDeal::currency, Arg<VehicleDeal>::amount(0)}},
     .firstCheck = "Enter vehicle buyer details and valid net sale price after trade-in.",
-    .failure = "Failed to issue showroom vehicle receipt.", .auditType = "car_dealership_vehicle_released"};
+    .failure = "Failed to issue showroom vehicle receipt.", .auditType = "car_dealership_vehicle_released",
+    .money = FamilyMoney::Kind::Goods};
 
 using DyeBatch = TextileDyeHouseMillBatch;
 ZUVENIKA_INDUSTRY_INVOICE(DyeBatch, TextileDyeHouseBatches, verifyColorfastAndInvoiceDyeBatch, kDyeBatchPolicy){
@@ -143,7 +144,8 @@ ZUVENIKA_INDUSTRY_BILL(GovernorOrder, FleetGpsGovernorOrders, sealGovernorAndBil
                 {&GovernorOrder::seal_cert_number, &GovernorOrder::fleet_operator_name,
                  &GovernorOrder::ntsa_calibration_cert_ref, &GovernorOrder::currency, Arg<GovernorOrder>::amount(0)}},
     .firstCheck = "Enter fleet operator name and valid speed-governor/telematics fee.",
-    .failure = "Failed to issue GPS & speed-governor receipt.", .auditType = "fleet_gps_governor_sealed"};
+    .failure = "Failed to issue GPS & speed-governor receipt.", .auditType = "fleet_gps_governor_sealed",
+    .money = FamilyMoney::Kind::Goods};
 
 using Engagement = CpaAuditTaxEngagement;
 ZUVENIKA_INDUSTRY_BILL(Engagement, CpaAuditTaxEngagements, signIcpakAndBillAuditEngagement, kAuditEngagementPolicy){
@@ -182,6 +184,7 @@ ZUVENIKA_INDUSTRY_INVOICE(PrintRun, PackagingPrintRunOrders, verifyFoodGradeAndI
                 {&PrintRun::print_run_number, &PrintRun::fmcg_brand_client, &PrintRun::carton_units_ordered,
                  &PrintRun::currency, Arg<PrintRun>::amount(0)}},
     .firstCheck = "Enter FMCG brand client and valid carton run quantity & rate.",
-    .failure = "Failed to issue packaging print run invoice.", .auditType = "packaging_print_run_dispatched"};
+    .failure = "Failed to issue packaging print run invoice.", .auditType = "packaging_print_run_dispatched",
+    .money = FamilyMoney::Kind::Goods};
 
 } // namespace zuvenika

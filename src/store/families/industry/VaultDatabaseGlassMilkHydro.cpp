@@ -24,7 +24,8 @@ ZUVENIKA_INDUSTRY_INVOICE(Glass, GlassBottleFurnaceBatches, verifyBurstPressureA
     .summary = {"Dispatched %1 (%2 · %3 bar · %4 %5)", {&Glass::glass_batch_number, &Glass::beverage_bottler_client,
                 {&Glass::internal_burst_pressure_bar, 1}, &Glass::currency, Arg<Glass>::amount(0)}},
     .firstCheck = "Enter beverage bottler client and valid glass pallet pricing.",
-    .failure = "Failed to issue glass bottle batch invoice.", .auditType = "glass_bottle_burst_18bar_cleared"};
+    .failure = "Failed to issue glass bottle batch invoice.", .auditType = "glass_bottle_burst_18bar_cleared",
+    .money = FamilyMoney::Kind::Goods};
 
 using Powder = CamelMilkSprayDryLot;
 ZUVENIKA_INDUSTRY_BILL(Powder, CamelMilkSprayDryLots, verifyAflatoxinAndBillMilkPowder, kMilkPowderPolicy){
@@ -42,7 +43,8 @@ ZUVENIKA_INDUSTRY_BILL(Powder, CamelMilkSprayDryLots, verifyAflatoxinAndBillMilk
     .summary = {"Exported %1 (%2 · %3 ppb · %4 %5)", {&Powder::powder_lot_number, &Powder::gulf_or_specialty_dairy_buyer,
                 {&Powder::aflatoxin_m1_ppb, 2}, &Powder::currency, Arg<Powder>::amount(0)}},
     .firstCheck = "Enter specialty dairy export buyer and valid milk powder tin pricing.",
-    .failure = "Failed to issue milk powder export receipt.", .auditType = "camel_milk_aflatoxin_kdb_cleared"};
+    .failure = "Failed to issue milk powder export receipt.", .auditType = "camel_milk_aflatoxin_kdb_cleared",
+    .money = FamilyMoney::Kind::Goods};
 
 using Hydro = SmallHydroTurbineJob;
 ZUVENIKA_INDUSTRY_BILL(Hydro, SmallHydroTurbineJobs, verifyPenstockAndBillHydroTurbine, kHydroTurbinePolicy){

@@ -109,7 +109,7 @@ ZUVENIKA_INDUSTRY_INVOICE(Haul, QuarryDispatchTickets, weighAndInvoiceQuarryDisp
                 {&Haul::ticket_number, Arg<Haul>::quantity(1), &Haul::currency, Arg<Haul>::amount(0)}},
     .firstCheck = "Enter contractor client name and valid gross/tare weighbridge tonnage.",
     .failure = "Failed to issue quarry weighbridge dispatch invoice.", .auditType = "quarry_dispatch_invoiced",
-    .charges = haulLines, .checked = haulNetTonnes};
+    .charges = haulLines, .checked = haulNetTonnes, .money = FamilyMoney::Kind::Goods};
 
 using Matter = AdvocateClientTrustMatter;
 namespace {

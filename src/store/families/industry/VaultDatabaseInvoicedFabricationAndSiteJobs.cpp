@@ -32,7 +32,7 @@ ZUVENIKA_INDUSTRY_INVOICE(Glazing, GlassAluminumFabOrders, certifyAndInvoiceGlas
                                                &Glazing::currency, Arg<Glazing>::amount(0)}},
     .firstCheck = "Enter client/site name and valid glazing dimensions/rate.",
     .failure = "Failed to issue glass/aluminum fabrication invoice.", .auditType = "glass_aluminum_fab_billed",
-    .charges = glazingArea};
+    .charges = glazingArea, .money = FamilyMoney::Kind::Goods};
 
 using Dosing = SiteMaintenanceDosingContract;
 namespace {
@@ -99,6 +99,7 @@ ZUVENIKA_INDUSTRY_INVOICE(CncJob, CncFabBureauJobs, inspectToleranceAndInvoiceCn
                 {&CncJob::fab_job_number, &CncJob::client_or_engineer_name, {&CncJob::spindle_or_print_hours, 1},
                  &CncJob::currency, Arg<CncJob>::amount(0)}},
     .firstCheck = "Enter client/engineer name and valid machine runtime & material fee.",
-    .failure = "Failed to issue CNC/3D fabrication invoice.", .auditType = "cnc_fab_job_invoiced"};
+    .failure = "Failed to issue CNC/3D fabrication invoice.", .auditType = "cnc_fab_job_invoiced",
+    .money = FamilyMoney::Kind::Goods};
 
 } // namespace zuvenika

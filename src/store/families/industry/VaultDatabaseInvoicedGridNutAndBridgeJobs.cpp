@@ -51,7 +51,8 @@ ZUVENIKA_INDUSTRY_INVOICE(NutLot, NutKernelExportRoastLots, verifyPeroxideAndInv
                 {&NutLot::nut_lot_number, &NutLot::export_roaster_or_retail_buyer, {&NutLot::peroxide_value_meq_kg, 1},
                  &NutLot::currency, Arg<NutLot>::amount(0)}},
     .firstCheck = "Enter export roaster/buyer and valid vacuum nut carton pricing.",
-    .failure = "Failed to issue nut kernel export invoice.", .auditType = "nut_kernel_peroxide_afa_cleared"};
+    .failure = "Failed to issue nut kernel export invoice.", .auditType = "nut_kernel_peroxide_afa_cleared",
+    .money = FamilyMoney::Kind::Goods};
 
 using Span = BridgePostTensionSpanJob;
 ZUVENIKA_INDUSTRY_INVOICE(Span, BridgePostTensionJobs, verifyDeflectionAndInvoiceBridge, kBridgeSpanPolicy){

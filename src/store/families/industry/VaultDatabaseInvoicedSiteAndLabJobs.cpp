@@ -105,7 +105,8 @@ ZUVENIKA_INDUSTRY_INVOICE(TrayBatch, SeedlingNurseryBatches, certifyPhytoAndInvo
                 {&TrayBatch::nursery_batch_number, &TrayBatch::commercial_grower_name,
                  &TrayBatch::trays_propagated_count, &TrayBatch::currency, Arg<TrayBatch>::amount(0)}},
     .firstCheck = "Enter commercial grower name and valid seedling tray count & price.",
-    .failure = "Failed to issue seedling nursery invoice.", .auditType = "seedling_nursery_phyto_cleared"};
+    .failure = "Failed to issue seedling nursery invoice.", .auditType = "seedling_nursery_phyto_cleared",
+    .money = FamilyMoney::Kind::Goods};
 
 using FireJob = FireSafetyServiceCertJob;
 ZUVENIKA_INDUSTRY_INVOICE(FireJob, FireSafetyServiceJobs, certifyFireSafetyAndInvoice, kFireSafetyPolicy){

@@ -25,7 +25,8 @@ const FamilySpec<PlotSale> kLandPlotSales{
               }}};
 const Policy<PlotSale> industry::kLandPlotSalePolicy{.spec = kLandPlotSales, .party = &PlotSale::buyer_full_name_and_id,
                                                      .variant = Variant::Receipt, .fallbackMethod = "Bank Transfer",
-                                                     .document = &PlotSale::last_receipt_doc};
+                                                     .document = &PlotSale::last_receipt_doc,
+                                                     .money = FamilyMoney::Kind::Goods};
 ZUVENIKA_FAMILY_GETTERS(LandPlotSales, kLandPlotSales)
 ZUVENIKA_INDUSTRY_QUERIES_DEFINE(PlotSale, kLandPlotSalePolicy)
 
@@ -47,6 +48,7 @@ bool receiptPlotMoney(VaultDatabase& store, const QString& tenant, PlotSale& s, 
                       const char* unit, double amount, FinancialDocument* receipt, QString* error)
 {
     doc.fallback = kLandPlotSalePolicy.fallbackMethod, doc.currency = s.currency;
+    doc.kind = kLandPlotSalePolicy.money; // the plot itself; its deed transfer fee is a service
     doc.customer = s.buyer_full_name_and_id, doc.total = amount;
     doc.lines = {FamilyPostings::line(line, QString::fromUtf8(unit), 1, amount)};
     if (!issue(store, tenant, doc, receipt, error))

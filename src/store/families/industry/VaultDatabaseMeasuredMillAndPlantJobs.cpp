@@ -27,7 +27,8 @@ ZUVENIKA_INDUSTRY_INVOICE(OilBatch, EdibleOilMillBatches, verifyPeroxideAndInvoi
                 {&OilBatch::oil_batch_number, &OilBatch::export_buyer_or_food_processor,
                  {&OilBatch::peroxide_value_meq_per_kg, 1}, &OilBatch::currency, Arg<OilBatch>::amount(0)}},
     .firstCheck = "Enter export buyer/food processor and valid per-drum oil mill rate.",
-    .failure = "Failed to issue edible oil mill batch invoice.", .auditType = "edible_oil_peroxide_dispatched"};
+    .failure = "Failed to issue edible oil mill batch invoice.", .auditType = "edible_oil_peroxide_dispatched",
+    .money = FamilyMoney::Kind::Goods};
 
 using FiberLink = FiberOpticOspLinkJob;
 ZUVENIKA_INDUSTRY_BILL(FiberLink, FiberOpticOspLinkJobs, verifyOtdrAndBillFiberOsp, kFiberLinkPolicy){
@@ -68,7 +69,8 @@ ZUVENIKA_INDUSTRY_INVOICE(SeedLot, CertifiedHybridSeedLots, verifyGerminationAnd
                 {&SeedLot::seed_lot_number, &SeedLot::agro_dealer_or_coop_buyer, {&SeedLot::germination_rate_percent, 1},
                  &SeedLot::currency, Arg<SeedLot>::amount(0)}},
     .firstCheck = "Enter agro-dealer/coop buyer and valid hybrid seed packet rate.",
-    .failure = "Failed to issue hybrid seed lot invoice.", .auditType = "hybrid_seed_kephis_dispatched"};
+    .failure = "Failed to issue hybrid seed lot invoice.", .auditType = "hybrid_seed_kephis_dispatched",
+    .money = FamilyMoney::Kind::Goods};
 
 using Escort = ArmoredVipCitAssignment;
 ZUVENIKA_INDUSTRY_BILL(Escort, ArmoredVipCitAssignments, clearPsraAndBillVipEscort, kVipEscortPolicy){
@@ -152,7 +154,8 @@ ZUVENIKA_INDUSTRY_INVOICE(FlourBatch, FortifiedFlourMillBatches, verifyFortifica
                 {&FlourBatch::mill_batch_number, &FlourBatch::wholesale_chain_or_distributor,
                  &FlourBatch::kebs_fortification_lot_ref, &FlourBatch::currency, Arg<FlourBatch>::amount(0)}},
     .firstCheck = "Enter wholesale chain/distributor and valid fortified flour tonne rate.",
-    .failure = "Failed to issue fortified flour batch invoice.", .auditType = "fortified_flour_kebs_dispatched"};
+    .failure = "Failed to issue fortified flour batch invoice.", .auditType = "fortified_flour_kebs_dispatched",
+    .money = FamilyMoney::Kind::Goods};
 
 using IvfCycle = IvfFertilityCycleCase;
 ZUVENIKA_INDUSTRY_BILL(IvfCycle, IvfFertilityCycleCases, verifyWitnessAndBillIvfCycle, kIvfCyclePolicy){

@@ -28,7 +28,8 @@ const FamilySpec<Vend> kPrepaidSubMeterVends{
                       .arg(v.vend_number, fixed(meterVendKwh(v), 1), v.meter_serial_number);
               }}};
 const Policy<Vend> industry::kMeterVendPolicy{.spec = kPrepaidSubMeterVends, .party = &Vend::tenant_or_unit_name,
-                                              .variant = Variant::Receipt, .document = &Vend::receipt_doc_number};
+                                              .variant = Variant::Receipt, .document = &Vend::receipt_doc_number,
+                                              .money = FamilyMoney::Kind::Goods};
 ZUVENIKA_FAMILY_GET(PrepaidSubMeterTokenVends, kPrepaidSubMeterVends)
 ZUVENIKA_INDUSTRY_QUERIES_DEFINE(Vend, kMeterVendPolicy)
 
@@ -76,7 +77,8 @@ bool VaultDatabase::vendPrepaidElectricityToken(const QString& tenantId, Vend& v
                                     .arg(digits.mid(0, 4), digits.mid(4, 4), digits.mid(8, 4), digits.mid(12, 4),
                                          digits.mid(16, 4));
         Issue doc{.method = paymentMethod, .currency = v.currency, .customer = v.tenant_or_unit_name,
-                  .total = v.amount_tendered, .failure = QStringLiteral("Failed to issue prepaid kWh token receipt.")};
+                  .total = v.amount_tendered, .failure = QStringLiteral("Failed to issue prepaid kWh token receipt."),
+                  .kind = kMeterVendPolicy.money};
         doc.notes = QStringLiteral("Prepaid Token %1 | Meter %2 | %3 kWh | STS: %4")
                         .arg(v.vend_number, v.meter_serial_number, fixed(kwh, 2), v.token_code_20_digit);
         doc.lines = {FamilyPostings::line(QStringLiteral("%1 — Prepaid Energy (%2 kWh · %3)")

@@ -26,7 +26,8 @@ const FamilySpec<OpticalOrder> kOpticalLabOrders{
 const Policy<OpticalOrder> industry::kOpticalLabOrderPolicy{.spec = kOpticalLabOrders,
                                                             .party = &OpticalOrder::patient_name,
                                                             .variant = Variant::Receipt,
-                                                            .document = &OpticalOrder::deposit_receipt_doc};
+                                                            .document = &OpticalOrder::deposit_receipt_doc,
+                                                            .money = FamilyMoney::Kind::Goods};
 ZUVENIKA_FAMILY_GET(OpticalRefractionLabOrders, kOpticalLabOrders)
 ZUVENIKA_INDUSTRY_QUERIES_DEFINE(OpticalOrder, kOpticalLabOrderPolicy)
 
@@ -52,7 +53,8 @@ bool VaultDatabase::openOpticalRefractionLabOrder(const QString& tenantId, Optic
             .lines = {FamilyPostings::line(o.order_number + " — Eyewear Rx Deposit (" + o.frame_and_lens_package + ")",
                                            QStringLiteral("job"), 1, o.deposit_paid)},
             .total = o.deposit_paid,
-            .failure = QStringLiteral("Failed to issue optical deposit receipt.")};
+            .failure = QStringLiteral("Failed to issue optical deposit receipt."),
+            .kind = kOpticalLabOrderPolicy.money};
         if (!issue(*this, list.tenant(), doc, &receipt, error))
             return false;
         o.deposit_receipt_doc = receipt.doc_number;
@@ -87,7 +89,8 @@ bool VaultDatabase::verifyLensQcAndDispenseEyewear(const QString& tenantId, cons
                                                                + o.frame_and_lens_package + ")",
                                                            QStringLiteral("pair"), 1, balancePayment)},
                             .total = balancePayment,
-                            .failure = QStringLiteral("Failed to issue optical balance receipt.")};
+                            .failure = QStringLiteral("Failed to issue optical balance receipt."),
+                            .kind = kOpticalLabOrderPolicy.money};
             if (!issue(*this, list.tenant(), doc, &receipt, error))
                 return false;
             o.deposit_paid += balancePayment;

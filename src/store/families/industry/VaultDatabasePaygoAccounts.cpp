@@ -100,7 +100,7 @@ bool VaultDatabase::enrollPaygoAssetAccount(const QString& tenantId, PaygoAccoun
         .line = [](const PaygoAccount& a) {
             return a.account_number + QStringLiteral(" — ") + a.kit_description + QStringLiteral(" (Initial Deposit)");
         },
-        .unit = "paygo", .out = receiptOut};
+        .unit = "paygo", .out = receiptOut, .kind = kPaygoAccountPolicy.money};
     return FamilyList<PaygoAccount>::create(*this, kPaygoAssetAccounts, tenantId, account, error,
                                             {.step = enrol, .document = deposit});
 }
@@ -134,7 +134,7 @@ bool VaultDatabase::topUpPaygoInstallmentAndMintToken(const QString& tenantId, c
             return a.account_number + QStringLiteral(" — PAYGO Unlock Extension (") + a.last_generated_unlock_token
                 + QStringLiteral(")");
         },
-        .unit = "token", .out = receiptOut};
+        .unit = "token", .out = receiptOut, .kind = kPaygoAccountPolicy.money};
     const FamilyAudit<PaygoAccount> minted{.type = "paygo_token_minted", .summary = [](const PaygoAccount& a) {
                                                return QStringLiteral("Minted %1 for %2 (%3)")
                                                    .arg(a.last_generated_unlock_token, a.account_number,

@@ -25,7 +25,8 @@ ZUVENIKA_INDUSTRY_INVOICE(GmpBatch, PharmaGmpContractBatches, verifyQpAndInvoice
                 {&GmpBatch::gmp_batch_number, &GmpBatch::pharma_distributor_or_hospital,
                  &GmpBatch::qualified_person_release_ref, &GmpBatch::currency, Arg<GmpBatch>::amount(0)}},
     .firstCheck = "Enter pharma distributor/hospital and valid GMP contract batch rate.",
-    .failure = "Failed to issue GMP pharma batch invoice.", .auditType = "pharma_gmp_qp_released"};
+    .failure = "Failed to issue GMP pharma batch invoice.", .auditType = "pharma_gmp_qp_released",
+    .money = FamilyMoney::Kind::Goods};
 
 using CraneJob = HeavyCraneRiggingJob;
 ZUVENIKA_INDUSTRY_BILL(CraneJob, HeavyCraneRiggingJobs, verifyDoshLiftAndBillCrane, kHeavyCraneHirePolicy){

@@ -29,7 +29,8 @@ const FamilySpec<PrintEstimate> kPrintingPressEstimates{
 const Policy<PrintEstimate> industry::kPrintingEstimatePolicy{.spec = kPrintingPressEstimates,
                                                               .party = &PrintEstimate::client_name,
                                                               .variant = Variant::Receipt,
-                                                              .document = &PrintEstimate::invoice_or_receipt_number};
+                                                              .document = &PrintEstimate::invoice_or_receipt_number,
+                                                              .money = FamilyMoney::Kind::Goods};
 ZUVENIKA_FAMILY_GETTERS(PrintingPressEstimates, kPrintingPressEstimates)
 ZUVENIKA_INDUSTRY_QUERIES_DEFINE(PrintEstimate, kPrintingEstimatePolicy)
 
@@ -71,7 +72,7 @@ bool VaultDatabase::approveOrBillPrintingPressJob(const QString& tenantId, const
                         .notes = QStringLiteral("Printing Press Run %1 (%2)").arg(e.estimate_number, e.job_title),
                         .lines = {FamilyPostings::line(e.estimate_number + QStringLiteral(" — ") + e.job_title,
                                                        QStringLiteral("job"), 1, total)},
-                        .total = total};
+                        .total = total, .kind = kPrintingEstimatePolicy.money};
         if (!issue(*this, list.tenant(), doc, &receipt, error))
             return false;
         e.invoice_or_receipt_number = receipt.doc_number;

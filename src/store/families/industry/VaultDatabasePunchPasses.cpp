@@ -103,8 +103,9 @@ bool VaultDatabase::redeemPrepaidSessionPunch(const QString& tenantId, const QSt
             .memo = QStringLiteral("Session Punch Recognized %1 (%2/%3 · %4)")
                         .arg(p.pass_number, QString::number(p.redeemed_sessions), QString::number(p.total_sessions),
                              p.client_name),
-            .debitCode = kPunchUnearnedCode, .debitName = kPunchUnearnedName, .creditCode = QStringLiteral("4100"),
-            .creditName = QStringLiteral("Service & Labour Income"), .amount = share};
+            .debitCode = kPunchUnearnedCode, .debitName = kPunchUnearnedName,
+            .creditCode = QString::fromUtf8(FamilyMoney::account(kPunchPassPolicy.money).code),
+            .creditName = QString::fromUtf8(FamilyMoney::account(kPunchPassPolicy.money).name), .amount = share};
         return FamilyPostings::journal(*this, list.tenant(), recognition, error, nullptr, &journal);
     };
     const FamilyAudit<PunchPass> audit{.type = "spa_punch_pass_redeemed", .summary = [](const PunchPass& p) {

@@ -30,7 +30,8 @@ ZUVENIKA_INDUSTRY_INVOICE(FillingBatch, BottledWaterFillingBatches, verifyMicrob
                 {&FillingBatch::filling_batch_number, &FillingBatch::distributor_or_retail_chain,
                  &FillingBatch::kebs_batch_lab_cert_ref, &FillingBatch::currency, Arg<FillingBatch>::amount(0)}},
     .firstCheck = "Enter distributor/retail chain and valid bottled water case rate.",
-    .failure = "Failed to issue bottled water filling batch invoice.", .auditType = "bottled_water_kebs_released"};
+    .failure = "Failed to issue bottled water filling batch invoice.", .auditType = "bottled_water_kebs_released",
+    .money = FamilyMoney::Kind::Goods};
 
 using RiggingOrder = ConcertStageRiggingOrder;
 ZUVENIKA_INDUSTRY_BILL(RiggingOrder, ConcertStageRiggingOrders, certifyLoadAndBillStageRigging, kStageRiggingPolicy){

@@ -40,7 +40,8 @@ ZUVENIKA_INDUSTRY_BILL(Aid, AudiologyHearingAidOrders, verifyAudiogramAndBillHea
     .summary = {"Dispensed %1 (%2 · %3 · %4 %5)", {&Aid::audiology_order_number, &Aid::patient_or_ent_clinic_name,
                 &Aid::audiologist_reg_ref, &Aid::currency, Arg<Aid>::amount(0)}},
     .firstCheck = "Enter patient/ENT clinic name and valid hearing-aid dispensing rate.",
-    .failure = "Failed to issue audiology dispensing receipt.", .auditType = "audiology_aid_dispensed"};
+    .failure = "Failed to issue audiology dispensing receipt.", .auditType = "audiology_aid_dispensed",
+    .money = FamilyMoney::Kind::Goods};
 
 using Link = VsatSatelliteBackhaulJob;
 ZUVENIKA_INDUSTRY_BILL(Link, VsatSatelliteBackhaulJobs, verifyRfMarginAndBillVsat, kVsatLinkPolicy){

@@ -33,6 +33,7 @@ ZUVENIKA_INDUSTRY_GATED(Ticket, ReadyMixConcreteTickets, dispatchReadyMixBatchWi
                &Ticket::pump_hire_addon, 0.01}},
     .summary = {"Dispatched %1 (%2 m³ %3 -> %4)", {&Ticket::ticket_number, {&Ticket::dispatched_volume_cubic_m, 1},
                                                    &Ticket::mix_strength_grade, &Ticket::invoice_doc_number}},
-    .failure = "Failed to issue ready-mix batch invoice.", .auditType = "readymix_batch_dispatched"};
+    .failure = "Failed to issue ready-mix batch invoice.", .auditType = "readymix_batch_dispatched",
+    .money = FamilyMoney::Kind::Goods};
 
 } // namespace zuvenika

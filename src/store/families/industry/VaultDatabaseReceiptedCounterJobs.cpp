@@ -190,7 +190,8 @@ ZUVENIKA_INDUSTRY_RECEIPT(EvCharge, EvChargingSessions, settleEvChargingSession,
     .summary = {"Settled %1 (%2 kWh · %3 %4)", {&EvCharge::session_number, {&EvCharge::kwh_energy_delivered, 1},
                                                 &EvCharge::currency, Arg<EvCharge>::amount(0)}},
     .firstCheck = "Enter driver/fleet RFID tag and valid EV kWh session energy.",
-    .failure = "Failed to issue EV charging station receipt.", .auditType = "ev_charging_settled"};
+    .failure = "Failed to issue EV charging station receipt.", .auditType = "ev_charging_settled",
+    .money = FamilyMoney::Kind::Goods};
 
 using FboTicket = AviationFboGroundHandlingTicket;
 ZUVENIKA_INDUSTRY_BILL(FboTicket, AviationFboTickets, clearAndBillAviationFboHandling, kFboHandlingPolicy){

@@ -29,7 +29,8 @@ ZUVENIKA_INDUSTRY_BILL(OilBatch, EdibleOilRefineryBatches, verifyFfaAndBillRefin
                 {&OilBatch::refinery_batch_number, &OilBatch::fmcg_distributor_or_soap_maker,
                  {&OilBatch::free_fatty_acid_percent, 2}, &OilBatch::currency, Arg<OilBatch>::amount(0)}},
     .firstCheck = "Enter FMCG distributor/soap maker and valid refined oil tonnage pricing.",
-    .failure = "Failed to issue refined oil refinery receipt.", .auditType = "edible_oil_ffa_kebs_cleared"};
+    .failure = "Failed to issue refined oil refinery receipt.", .auditType = "edible_oil_ffa_kebs_cleared",
+    .money = FamilyMoney::Kind::Goods};
 
 using Cleanroom = CleanroomHepaValidationJob;
 ZUVENIKA_INDUSTRY_BILL(Cleanroom, CleanroomHepaValidationJobs, verifyParticleCountAndBillCleanroom, kCleanroomPolicy){

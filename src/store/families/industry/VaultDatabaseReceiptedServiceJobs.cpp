@@ -115,7 +115,8 @@ ZUVENIKA_INDUSTRY_BILL(SignOrder, SignageLedFabOrders, certifyAndBillSignageOrde
     .summary = {"Certified %1 (%2 · %3 sqm · %4 %5)", {&SignOrder::sign_order_number, &SignOrder::brand_or_client_name,
                 {&SignOrder::sign_area_sq_meters, 1}, &SignOrder::currency, Arg<SignOrder>::amount(0)}},
     .firstCheck = "Enter brand/client name and valid signage sq-m & LED BOM fee.",
-    .failure = "Failed to issue signage turnkey receipt.", .auditType = "signage_led_order_billed"};
+    .failure = "Failed to issue signage turnkey receipt.", .auditType = "signage_led_order_billed",
+    .money = FamilyMoney::Kind::Goods};
 
 using PlantJob = HvacPumpCommissioningJob;
 // The labour is the amount's rate (one job), the consumables its fee: each counts at least 0.

@@ -26,7 +26,8 @@ ZUVENIKA_INDUSTRY_INVOICE(TeaLot, TeaFactoryAuctionLots, verifyMoistureAndInvoic
                 {&TeaLot::tea_lot_number, &TeaLot::mombasa_broker_or_export_buyer, {&TeaLot::fired_moisture_percent, 1},
                  &TeaLot::currency, Arg<TeaLot>::amount(0)}},
     .firstCheck = "Enter Mombasa broker/export buyer and valid auction tea lot pricing.",
-    .failure = "Failed to issue tea auction lot invoice.", .auditType = "tea_auction_lot_dispatched"};
+    .failure = "Failed to issue tea auction lot invoice.", .auditType = "tea_auction_lot_dispatched",
+    .money = FamilyMoney::Kind::Goods};
 
 using PcrBatch = PathologyPcrLabBatch;
 ZUVENIKA_INDUSTRY_BILL(PcrBatch, PathologyPcrLabBatches, verifyIso15189AndBillPcrBatch, kPcrLabBatchPolicy){

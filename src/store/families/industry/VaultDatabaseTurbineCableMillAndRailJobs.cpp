@@ -93,7 +93,8 @@ ZUVENIKA_INDUSTRY_INVOICE(Sugar, SugarMillCrushingBatches, verifyPolSucroseAndIn
                 {&Sugar::sugar_batch_number, &Sugar::wholesale_distributor_or_outgrower,
                  {&Sugar::pol_sucrose_percent, 1}, &Sugar::currency, Arg<Sugar>::amount(0)}},
     .firstCheck = "Enter wholesale distributor/outgrower and valid sugar mill bag pricing.",
-    .failure = "Failed to issue sugar mill dispatch invoice.", .auditType = "sugar_mill_pol_sucrose_cleared"};
+    .failure = "Failed to issue sugar mill dispatch invoice.", .auditType = "sugar_mill_pol_sucrose_cleared",
+    .money = FamilyMoney::Kind::Goods};
 
 using Dose = NuclearMedicineDoseOrder;
 ZUVENIKA_INDUSTRY_BILL(Dose, NuclearMedicineDoseOrders, verifyKnraAssayAndBillIsotope, kIsotopeDosePolicy){
@@ -113,7 +114,8 @@ ZUVENIKA_INDUSTRY_BILL(Dose, NuclearMedicineDoseOrders, verifyKnraAssayAndBillIs
                 {&Dose::isotope_order_number, &Dose::oncology_hospital_or_patient_name, &Dose::isotope_doses_dispensed,
                  &Dose::currency, Arg<Dose>::amount(0)}},
     .firstCheck = "Enter oncology hospital/patient and valid radiopharmaceutical dose rate.",
-    .failure = "Failed to issue nuclear medicine isotope receipt.", .auditType = "nuclear_med_knra_cleared"};
+    .failure = "Failed to issue nuclear medicine isotope receipt.", .auditType = "nuclear_med_knra_cleared",
+    .money = FamilyMoney::Kind::Goods};
 
 using Loco = RailwayLocomotiveOverhaulJob;
 ZUVENIKA_INDUSTRY_INVOICE(Loco, RailwayLocomotiveJobs, verifyUltrasonicAndInvoiceLoco, kLocoOverhaulPolicy){

@@ -57,7 +57,8 @@ bool VaultDatabase::recordVeterinaryVaccinationCard(const QString& tenantId, Vet
             return c.card_number + QStringLiteral(" — ") + c.vaccine_or_treatment_name + QStringLiteral(" (")
                 + c.animal_or_herd_id + QStringLiteral(")");
         },
-        .unit = "dose", .number = &VetCard::receipt_doc_number, .out = receiptOut};
+        .unit = "dose", .number = &VetCard::receipt_doc_number, .out = receiptOut,
+        .kind = kVaccinationCardPolicy.money};
     return FamilyList<VetCard>::create(*this, kVeterinaryVaccinationCards, tenantId, card, error,
                                        {.step = booster, .document = fee});
 }

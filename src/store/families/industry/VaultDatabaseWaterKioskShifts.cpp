@@ -43,7 +43,8 @@ const FamilySpec<Shift> kWaterKioskShiftLogs{
               }}};
 const Policy<Shift> industry::kWaterKioskShiftPolicy{.spec = kWaterKioskShiftLogs, .party = &Shift::kiosk_or_tap_name,
                                                      .variant = Variant::Receipt,
-                                                     .document = &Shift::receipt_doc_number};
+                                                     .document = &Shift::receipt_doc_number,
+                                                     .money = FamilyMoney::Kind::Goods};
 ZUVENIKA_FAMILY_GET(WaterKioskShiftLogs, kWaterKioskShiftLogs)
 ZUVENIKA_INDUSTRY_QUERIES_DEFINE(Shift, kWaterKioskShiftPolicy)
 
@@ -63,7 +64,7 @@ bool VaultDatabase::reconcileWaterKioskAndBowserShift(const QString& tenantId, S
         if (!(s.cash_and_mpesa_remitted > 0.01))
             return true;
         Issue doc{.method = paymentMethod, .currency = s.currency, .customer = s.kiosk_or_tap_name,
-                  .total = s.cash_and_mpesa_remitted};
+                  .total = s.cash_and_mpesa_remitted, .kind = kWaterKioskShiftPolicy.money};
         doc.notes = QStringLiteral("Water Kiosk & Bowser Shift %1 (%2 m³ total)")
                         .arg(s.shift_log_number, fixed(meteredCubicM(s), 1));
         doc.lines = {FamilyPostings::line(s.shift_log_number + QStringLiteral(" — 20L Kiosk Taps & Bowser Water Shift"),

@@ -362,14 +362,17 @@ const QHash<QString, IndustryFamily>& industryFamilies()
                                                u.monthly_base_rent = 20000, u.monthly_cam_service_charge = 3500;
                                            return db.enrollPropertyLeaseUnit(tenant, u, error);
                                        })},
+        // A card's create receipts its deposit, held for the client.
         {"tailoring_fitting_cards_",
-         industryFamilyWithoutDocument(industry::kTailoringCardPolicy,
-                                       [](VaultDatabase& db, const QString& tenant,
-                                          TailoringMeasurementFittingCard& c, QString* error) {
-                                           if (c.agreed_tailoring_price == 0 && !c.client_name.isEmpty())
-                                               c.agreed_tailoring_price = 10000, c.deposit_paid = 4000;
-                                           return db.createTailoringFittingCard(tenant, c, error);
-                                       })},
+         industryFamilyCalling(industry::kTailoringCardPolicy,
+                               [](VaultDatabase& db, const QString& tenant, TailoringMeasurementFittingCard& c, bool,
+                                  FinancialDocument* out, QString* error) {
+                                   if (c.agreed_tailoring_price == 0 && !c.client_name.isEmpty())
+                                       c.agreed_tailoring_price = 10000, c.deposit_paid = 4000;
+                                   return db.createTailoringFittingCard(tenant, c, error)
+                                       && (!out || db.findDocumentByNumber(c.tenant_id, "receipt",
+                                                                           c.deposit_receipt_number, out));
+                               })},
         // The families that receipt and invoice their tickets.
         {"clearing_forwarding_jobs_",
          industryFamilyWithoutDocument(industry::kClearingForwardingPolicy,

@@ -15,6 +15,7 @@
 #include "core/MoneyText.h"
 #include "store/frame/FamilyRegistry.h"
 #include "store/ledger/LedgerAccount.h"
+#include "store/ledger/LedgerAccountHelpers.h"
 #include "store/ledger/TrialBalanceCheck.h"
 
 #include <QJsonArray>
@@ -1635,23 +1636,23 @@ private slots:
         QCOMPARE(db().getDocuments("t1", QString()).size(), f.documents ? 1 : 0);
     }
 
-    // Debits equal credits over the default records: each account holds its rows' sum, sales all of
-    // them, tax nothing, and no other account moves.
+    // Debits equal credits over the default records: each account holds its rows' sum, the revenue
+    // account of each family's kind (goods or services) its rows, tax nothing, and no other account
+    // moves.
     void theDefaultRecordsBalanceTheBooks()
     {
         QVERIFY(db().ensureDefaultChartOfAccounts("t1"));
         QHash<QString, double> expected;
-        double sales = 0;
         int n = 0;
         for (const BookedDefault& row : kBookedDefaults) {
             QVERIFY2(industryFamilies().contains(QLatin1String(row.prefix)), row.prefix);
+            const IndustryFamily& family = industryFamilies()[QLatin1String(row.prefix)];
             FinancialDocument doc;
             QString error;
-            QVERIFY2(industryFamilies().value(QLatin1String(row.prefix)).bill(db(), "", ++n, &doc, &error),
-                     qPrintable(QLatin1String(row.prefix) + error));
+            QVERIFY2(family.bill(db(), "", ++n, &doc, &error), qPrintable(QLatin1String(row.prefix) + error));
             QVERIFY2(doc.grand_total == row.amount, row.prefix);
             expected[QLatin1String(row.account)] += row.amount;
-            sales += row.amount;
+            expected[QString::fromUtf8(FamilyMoney::account(family.money).code)] += row.amount;
         }
         TrialBalanceCheck check;
         QHash<QString, double> balances;
@@ -1659,35 +1660,52 @@ private slots:
             balances.insert(a.code, a.balance);
         for (auto it = expected.cbegin(); it != expected.cend(); ++it)
             QVERIFY2(std::abs(balances.value(it.key()) - it.value()) < 0.005, qPrintable(it.key()));
-        QVERIFY(std::abs(balances.value("4000") - sales) < 0.005);
+        // Both kinds are among the defaults.
+        QVERIFY(expected.value("4000") > 0 && expected.value("4100") > 0);
         QCOMPARE(balances.value("2100"), 0.0);
         for (auto it = balances.cbegin(); it != balances.cend(); ++it)
-            if (!expected.contains(it.key()) && it.key() != QLatin1String("4000"))
+            if (!expected.contains(it.key()))
                 QVERIFY2(std::abs(it.value()) < 0.005, qPrintable(it.key()));
         QVERIFY(check.balanced());
         QVERIFY(check.missing_codes.isEmpty());
     }
 
     // Each family's document lands its revenue on the account of its kind of money, as its policy
-    // names the kind: a service on service revenue, goods on product revenue, and nothing else.
+    // names the kind (a service on service revenue, goods on product revenue), a deposit or a
+    // prepayment it takes on what is owed to the payer, its money on the account of its method,
+    // and nothing else moves.
     void revenueLandsOnItsKindsAccount_data() { industryRows(); }
     void revenueLandsOnItsKindsAccount()
     {
         fetchFamily();
         if (!f.documents)
             QSKIP("the family's create issues no document");
+        QVERIFY(db().ensureDefaultChartOfAccounts("t1"));
         FinancialDocument doc;
         QString error;
         QVERIFY2(f.bill(db(), "", 1, &doc, &error), qPrintable(error));
         const DocumentPosting posting = DocumentPosting::of(doc);
         const QString revenue = QString::fromUtf8(FamilyMoney::account(f.money).code);
-        const QString other = FamilyMoney::isService(f.money) ? QStringLiteral("4000") : QStringLiteral("4100");
-        QHash<QString, double> balances;
-        for (const LedgerAccount& a : db().computeChartOfAccountsWithBalances("t1"))
-            balances.insert(a.code, a.balance);
-        QVERIFY2(std::abs(balances.value(revenue) - posting.sales) < 0.005, qPrintable(revenue));
-        QVERIFY2(std::abs(balances.value(other)) < 0.005, qPrintable(other));
-        QVERIFY(std::abs(posting.sales) > 0.005);
+        QHash<QString, double> expected{{"1000", posting.cash},       {"1010", posting.bank},
+                                        {"1020", posting.mobile},     {"1100", posting.receivables},
+                                        {"2400", posting.unearned},   {"2100", posting.salesTax},
+                                        {"5000", posting.costOfSales}, {"1200", -posting.costOfSales}};
+        expected[revenue] += posting.sales;
+        // A prepayment its own journal defers posts nothing of the receipt: the money is on its
+        // method's account, all of it owed on 2400.
+        if (posting.isZero()) {
+            expected[cashAccountCodeForPaymentMethod(doc.payment_method)] += doc.grand_total;
+            expected["2400"] += doc.grand_total;
+        }
+        // The money came in or is owed, and it is earned or held: never neither.
+        QVERIFY(std::abs(expected.value(revenue)) + std::abs(expected.value("2400")) > 0.005);
+        TrialBalanceCheck check;
+        for (const LedgerAccount& a : db().computeChartOfAccountsWithBalances("t1", &check))
+            QVERIFY2(std::abs(a.balance - expected.value(a.code)) < 0.005,
+                     qPrintable(QStringLiteral("%1 holds %2, not %3 (%4)")
+                                    .arg(a.code, moneyText(a.balance, {.decimals = 2}),
+                                         moneyText(expected.value(a.code), {.decimals = 2}), revenue)));
+        QVERIFY(check.balanced());
     }
 
     // Every posted line charges no tax, and the lines add up to the grand total.
@@ -1722,14 +1740,18 @@ private slots:
     {
         QFETCH(bool, release);
         QVERIFY(db().ensureDefaultChartOfAccounts("t1"));
-        double expected = release ? kReleasedRetention : 0;
+        // What is owed, and the revenue of each kind: the released retention is the works' service.
+        QHash<QString, double> expected{{"1100", release ? kReleasedRetention : 0},
+                                        {"4100", release ? kReleasedRetention : 0}};
         for (const DefaultInvoice& row : kDefaultInvoices) {
             QVERIFY2(industryFamilies().contains(QLatin1String(row.prefix)), row.prefix);
+            const IndustryFamily& family = industryFamilies()[QLatin1String(row.prefix)];
             FinancialDocument doc;
             QString error;
-            QVERIFY2(industryFamilies().value(QLatin1String(row.prefix)).bill(db(), "", 1, &doc, &error), row.prefix);
+            QVERIFY2(family.bill(db(), "", 1, &doc, &error), row.prefix);
             QCOMPARE(doc.grand_total, row.amount);
-            expected += row.amount;
+            expected["1100"] += row.amount;
+            expected[QString::fromUtf8(FamilyMoney::account(family.money).code)] += row.amount;
         }
         if (release) {
             const QString id = db().getBuildingContractorIpcs("").front().id;
@@ -1740,10 +1762,9 @@ private slots:
         for (const LedgerAccount& a : db().computeChartOfAccountsWithBalances("t1", &check)) {
             if (std::abs(a.balance) > 0.005)
                 held << a.code;
-            if (a.code == QLatin1String("1100") || a.code == QLatin1String("4000"))
-                QCOMPARE(moneyText(a.balance, {.decimals = 2}), moneyText(expected, {.decimals = 2}));
+            QCOMPARE(moneyText(a.balance, {.decimals = 2}), moneyText(expected.value(a.code), {.decimals = 2}));
         }
-        QCOMPARE(held, (QStringList{"1100", "4000"}));
+        QCOMPARE(held, (QStringList{"1100", "4000", "4100"}));
         QVERIFY2(check.balanced(), qPrintable(QString::number(check.difference, 'f', 2)));
         QVERIFY(check.missing_codes.isEmpty());
     }

@@ -267,7 +267,8 @@ private slots:
         QVERIFY(r.item(family).isEmpty());
     }
 
-    // 100 delivered, 6 rejected: 94 hides paid at 900 and stocked at 1,850, at cost 0.
+    // 100 delivered, 6 rejected: 94 hides paid at 900 and stocked at 1,850, at the 900 paid: the
+    // payout is stock, not a cost.
     void theDefaultHideLot()
     {
         TanneryHideCuringLot l = verifiedHides();
@@ -276,7 +277,7 @@ private slots:
         QCOMPARE(bill.ref_number, QStringLiteral("EXP-202603-0001"));
         QCOMPARE(bill.total_amount, 84600.0);
         QCOMPARE(bill.vendor_name, QStringLiteral("Dagoretti Abattoir"));
-        QCOMPARE(bill.expense_account_code, QStringLiteral("5000"));
+        QCOMPARE(bill.expense_account_code, QStringLiteral("1200"));
         QCOMPARE(bill.status, QStringLiteral("paid"));
         QCOMPARE(bill.notes,
                  QStringLiteral("Tannery Raw Hide Lot TNR-HID-0001 — 94/100 accepted (Bovine Ox Hide · Grade I)"));
@@ -285,7 +286,7 @@ private slots:
                  QStringList{"Intaked TNR-HID-0001 (94 hides · Payout 84600)"});
         QCOMPARE(itemDiffers(db(), l.wet_blue_stock_item_id,
                              {"WBL-TNR-HID-0001", "Wet-Blue Leather (Bovine Ox Hide · Grade I · TNR-HID-0001)", "hides",
-                              94, 1850, 0}),
+                              94, 1850, 900}),
                  QString());
         const TanneryHideCuringLot kept = db().getTanneryHideLots("").front();
         QCOMPARE(kept.status, QStringLiteral("wet_blue_intaked"));
@@ -466,7 +467,9 @@ private slots:
         Releases r;
         for (const char* family : {"water", "hides", "gmp"})
             QVERIFY(r.run(db(), family, nullptr));
-        const QHash<QString, double> expected{{"1200", 98200}, {"3000", 98200}, {"5000", 84600}, {"1020", -84600}};
+        // The batches' stock at cost against equity; the hides bought into stock at the 84,600 paid
+        // from mobile money.
+        const QHash<QString, double> expected{{"1200", 98200 + 84600}, {"3000", 98200}, {"1020", -84600}};
         checkBooksHold(db(), expected);
     }
 };

@@ -1503,23 +1503,32 @@ private slots:
             << QVariantMap{{"1100", 3400000.0 + 1800000 + 1850000 + 5400000 + 1700000},
                            {"1010", 600000.0 + 600000},
                            {"1020", 200000.0},
-                           {"4000", 15550000.0}};
+                           // goods: the pharma packs, the tea lot and the flowers; the rest services
+                           {"4000", 3400000.0 + 1800000 + 1700000},
+                           {"4100", 600000.0 + 200000 + 1850000 + 600000 + 5400000}};
         QTest::newRow("turbines to locomotives")
             << kTemplateBillWorkshops
             << QVariantMap{{"1010", 1400000.0 + 1800000},
                            {"1020", 350000.0},
                            {"1100", 2100000.0 + 3800000 + 2300000},
-                           {"4000", 11750000.0}};
+                           // goods: the sugar and the isotope doses
+                           {"4000", 3800000.0 + 350000},
+                           {"4100", 1400000.0 + 2100000 + 1800000 + 2300000}};
         QTest::newRow("glass to cryogenic tanks")
             << kTemplateBillPlants
             << QVariantMap{{"1100", 2800000.0 + 3500000}, {"1010", 2200000.0 + 1600000 + 4500000 + 1700000},
-                           {"4000", 16300000.0}};
+                           // goods: the bottles, the milk powder, the cotton and the gas; the
+                           // turbine and the airframe services
+                           {"4000", 2800000.0 + 2200000 + 3500000 + 1700000}, {"4100", 1600000.0 + 4500000}};
         QTest::newRow("grid batteries to cleanrooms")
             << kTemplateBillSites
-            << QVariantMap{{"1100", 5600000.0 + 3900000 + 4800000}, {"1010", 4300000.0 + 450000}, {"4000", 19050000.0}};
+            << QVariantMap{{"1100", 5600000.0 + 3900000 + 4800000}, {"1010", 4300000.0 + 450000},
+                           // goods: the kernels and the oil
+                           {"4000", 3900000.0 + 4300000}, {"4100", 5600000.0 + 4800000 + 450000}};
         QTest::newRow("all twenty-five")
             << kTemplateBillCodes
-            << QVariantMap{{"1100", 42950000.0}, {"1010", 19150000.0}, {"1020", 550000.0}, {"4000", 62650000.0}};
+            << QVariantMap{{"1100", 42950000.0}, {"1010", 19150000.0}, {"1020", 550000.0}, {"4000", 29450000.0},
+                           {"4100", 33200000.0}};
     }
     void theDefaultRecordsBalanceTheBooks()
     {
