@@ -5,6 +5,7 @@
 #include "TestRegistry.h"
 
 #include "store/counter/FxRate.h"
+#include "store/ledger/ExpenseBill.h"
 
 #include <QBrush>
 #include <QColor>
@@ -17,9 +18,21 @@ namespace {
 
 using Mode = KpiDetailDialog::Mode;
 
-// Documents of every kind the sales modes must tell apart, all but four dated today.
+// Documents of every kind the sales modes must tell apart, all but four dated today, and a bill
+// whose input VAT (56) only the VAT mode takes off.
 void fillShop(KpiFixture& f)
 {
+    ExpenseBill stock;
+    stock.id = QStringLiteral("bill-1");
+    stock.tenant_id = KpiFixture::kTenant;
+    stock.ref_number = QStringLiteral("BILL-1");
+    stock.vendor_name = QStringLiteral("Mombasa Traders");
+    stock.total_amount = 406;
+    stock.tax_amount = 56;
+    stock.subtotal = 350;
+    stock.amount_paid = 406;
+    stock.expense_date = QStringLiteral("2026-03-10");
+    QVERIFY(f.store().upsertExpenseBill(stock, false));
     f.doc("RCP-1", "receipt", "paid", 116,
           [](FinancialDocument& d) { d.created_at = KpiFixture::at(QDate(2026, 3, 10), QTime(8, 0)); });
     f.doc("RCP-2", "receipt", "unpaid", 232, [](FinancialDocument& d) { d.payment_method = "  CASH "; });
@@ -76,9 +89,12 @@ private slots:
         QTest::newRow("all paid, any day or none")
             << int(Mode::PaidSales) << sorted(today + QStringList{"RCP-F", "RCP-L", "RCP-X"})
             << "Showing 7 of 7 documents";
+        // The sales whose VAT the books count: settled or not (the part-paid and the sent invoice
+        // too), never a draft, an order or a receipt of money taken on account.
         QTest::newRow("tax above 0.0001")
-            << int(Mode::TaxCollected) << QStringList{"INV-1", "RCP-1", "RCP-2", "RCP-F", "RCP-L", "RCP-X"}
-            << "Showing 6 of 6 documents";
+            << int(Mode::TaxCollected)
+            << QStringList{"INV-1", "INV-2", "INV-3", "RCP-1", "RCP-2", "RCP-F", "RCP-L", "RCP-X"}
+            << "Showing 8 of 8 documents";
         QTest::newRow("unpaid: sent and draft invoices")
             << int(Mode::UnpaidInvoices) << QStringList{"INV-3", "INV-4", "INV-5"} << "Showing 3 of 3 documents";
     }
@@ -129,11 +145,13 @@ private slots:
                                               "TRANSACTIONS | 4 sales | Avg KES 389.50",
                                               "CASH VS M-PESA / CARD | KES 398 Cash | KES 1,160 M-Pesa / Card / Bank",
                                               "VAT / TAX INCLUDED | KES 208.00 | Net ex-tax: KES 1,350.00"};
+        // Output VAT 16 + 32 + 160 + 8 + 4 + 1.60 (the six settled or receipted) + 41.38 + 68.97
+        // (the part-paid and the sent invoice) = 331.94, less the bill's 56.
         QTest::newRow("tax") << int(Mode::TaxCollected)
-                             << QStringList{"TOTAL VAT / TAX | KES 221.60 | Collected across taxed sales",
-                                            "NET PRE-TAX SUBTOTAL | KES 1,385.00 | Taxable base value",
-                                            "GROSS TAXED SALES | KES 1,606.60 | Subtotal + VAT combined",
-                                            "TAXED DOCUMENTS | 6 docs | Receipts & settled invoices"};
+                             << QStringList{"VAT PAYABLE | KES 275.94 | Output VAT less input VAT",
+                                            "OUTPUT VAT | KES 331.94 | On sales, settled or not, less credit notes",
+                                            "INPUT VAT | KES 56.00 | On recorded bills & expenses",
+                                            "TAXED DOCUMENTS | 8 docs | Sales documents carrying VAT"};
         QTest::newRow("unpaid: names alike in case and blanks, and a walk-in")
             << int(Mode::UnpaidInvoices)
             << QStringList{"TOTAL BALANCE DUE | KES 1,000.00 | Awaiting customer settlement",

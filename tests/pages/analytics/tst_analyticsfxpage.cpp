@@ -207,7 +207,13 @@ private slots:
         QCOMPARE(a->rates()->rowCount(), 0);
     }
 
-    void figuresCountOnlySettledSales()
+    // The paid sales count only what was settled; the VAT tile is the statements' one VAT figure,
+    // output VAT of every sale document issued whether settled or not, less what credit notes
+    // gave back (no purchases here, so no input VAT): 160 + 80 + 320 + 137.79 (the part-paid
+    // invoice) + 16 (the till's receipt) - 41.38 (the credit note) = 672.41, where the settled
+    // sales' VAT alone is 576. Void, debt repayments, wallet top-ups and a deferred retainer carry
+    // none.
+    void figuresOfSettledSalesAndTheBooksVat()
     {
         f->doc("R-1", "receipt", "paid", 1160);
         f->doc("R-2", "receipt", "sent", 580); // a receipt counts whatever its status
@@ -224,7 +230,7 @@ private slots:
         f->item("Chumvi", 5, 2, 40, 60); // costs more than it sells for
         const QStringList kpis = show().kpis();
         QCOMPARE(kpis.at(0), QStringLiteral("KES 4,176.00"));
-        QCOMPARE(kpis.at(1), QStringLiteral("KES 576.00"));
+        QCOMPARE(kpis.at(1), QStringLiteral("KES 672.41"));
         QCOMPARE(kpis.at(2), QStringLiteral("KES 2,200.00"));
         QCOMPARE(kpis.at(3), QStringLiteral("KES 400.00")); // 2,200 at price less 1,800 at cost
     }

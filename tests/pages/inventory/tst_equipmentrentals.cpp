@@ -130,7 +130,8 @@ private slots:
             QVERIFY(d->findChildren<QLineEdit*>().value(0)->text().isEmpty());
         });
         QCOMPARE(first().item_name, QStringLiteral("Tent"));
-        QCOMPARE(f->stored(item.id).stock_qty, 8.0);
+        // Hired tents stay the shop's: the stock keeps all 10.
+        QCOMPARE(f->stored(item.id).stock_qty, 10.0);
     }
 
     // Back on the returned day (the due date is 2026-03-13) with a damage deduction.
@@ -246,7 +247,7 @@ private slots:
         });
         QCOMPARE(f->store().getEquipmentRentals(InventoryFixture::kTenant).size(), size_t(1));
         QCOMPARE(first().status, QStringLiteral("checked_out"));
-        QCOMPARE(f->stored(item.id).stock_qty, 9.0);
+        QCOMPARE(f->stored(item.id).stock_qty, 10.0); // a hire never moves the stock
     }
 };
 

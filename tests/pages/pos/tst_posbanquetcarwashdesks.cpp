@@ -166,17 +166,21 @@ private slots:
     }
 
     // A row's step on a record that changed or went since the table was filled says the record
-    // changed, stores nothing, and the table shows the list as stored.
+    // changed, stores nothing, and the table shows the list as stored; a banquet settled elsewhere
+    // is not settled twice.
     void aStaleRowStepIsShownRefused_data()
     {
         QTest::addColumn<bool>("carWash");
+        QTest::addColumn<bool>("settled");
         QTest::addColumn<QString>("button");
-        QTest::newRow("banquet gone") << false << "Settle Event";
-        QTest::newRow("wash paid elsewhere") << true << "Complete & Pay";
+        QTest::newRow("banquet gone") << false << false << "Settle Event";
+        QTest::newRow("banquet settled elsewhere") << false << true << "Settle Event";
+        QTest::newRow("wash paid elsewhere") << true << true << "Complete & Pay";
     }
     void aStaleRowStepIsShownRefused()
     {
         QFETCH(bool, carWash);
+        QFETCH(bool, settled);
         QFETCH(QString, button);
         PosFixture f;
         QVERIFY(f.open());
@@ -187,18 +191,22 @@ private slots:
             if (carWash) {
                 const QString id = f.store().getCarWashBayTickets(PosFixture::kTenant).at(0).id;
                 QVERIFY(f.store().completeCarWashBayCheckout(PosFixture::kTenant, id, QStringLiteral("Cash")));
+            } else if (settled) {
+                const QString id = f.store().getBanquetEventOrders(PosFixture::kTenant).at(0).id;
+                QVERIFY(f.store().settleBanquetEventBalance(PosFixture::kTenant, id, QStringLiteral("Cash")));
             } else {
-                // Settling a settled banquet again changes nothing and is no refusal; one that is gone is.
                 QVERIFY(f.store().setSecret(QStringLiteral("banquet_event_orders_") + PosFixture::kTenant,
                                             QStringLiteral("[]")));
             }
             const QString key = (carWash ? kWashKey : QStringLiteral("banquet_event_orders_") + PosFixture::kTenant);
             before = f.store().getSecret(key);
+            const qsizetype documents = f.store().getDocuments(PosFixture::kTenant, QString()).size();
             const QStringList toast = pressRowReadToast(d, 0, 5, button);
             QCOMPARE(toast, recordChangedToast());
             QVERIFY(newestToastIsWarningOn(d->window()));
             QCOMPARE(rowButtonTexts(registerTable(d), 0, 5, false), QStringList());
             QCOMPARE(f.store().getSecret(key), before);
+            QCOMPARE(f.store().getDocuments(PosFixture::kTenant, QString()).size(), documents);
         });
     }
 };

@@ -85,22 +85,23 @@ private slots:
 
     // A tag through its three steps: the deposit receipted at drop-off when there is one, hung
     // ready with no receipt, collected with the balance receipted the way the form shows at the
-    // click (none when the deposit paid it all); each toast names the stored step.
+    // click (paid from the deposit held when the deposit paid it all: the deposit is earned then);
+    // each toast names the stored step.
     void aTagIsHungAndCollected_data()
     {
         QTest::addColumn<double>("deposit");
         QTest::addColumn<QString>("mode"); // chosen after the intake, before the pickup
-        QTest::addColumn<bool>("balanceReceipted");
+        QTest::addColumn<QString>("receiptMethod");
         QTest::addColumn<QString>("shownDeposit");
-        QTest::newRow("deposit, balance in cash") << 500.0 << "Cash" << true << "500";
-        QTest::newRow("no deposit, balance by card") << 0.0 << "Card" << true << "0";
-        QTest::newRow("paid in full at drop-off") << 1800.0 << "Cash" << false << "1,800";
+        QTest::newRow("deposit, balance in cash") << 500.0 << "Cash" << "Cash" << "500";
+        QTest::newRow("no deposit, balance by card") << 0.0 << "Card" << "Card" << "0";
+        QTest::newRow("paid in full at drop-off") << 1800.0 << "Cash" << "Deposit" << "1,800";
     }
     void aTagIsHungAndCollected()
     {
         QFETCH(double, deposit);
         QFETCH(QString, mode);
-        QFETCH(bool, balanceReceipted);
+        QFETCH(QString, receiptMethod);
         QFETCH(QString, shownDeposit);
         PosFixture f;
         QVERIFY(f.open());
@@ -125,10 +126,9 @@ private slots:
             const QStringList pickup = pressRowReadToast(d, 0, 5, QStringLiteral("Collect & Pay"));
             const LaundryGarmentTicket done = f.store().getLaundryGarmentTickets(PosFixture::kTenant).at(0);
             QCOMPARE(pickup, (QStringList{"Laundry Tag LND-TAG-0001 \u2192 collected",
-                                          balanceReceipted ? "Receipt " + done.receipt_doc_number
-                                                           : QStringLiteral("RACK-A12")}));
-            if (balanceReceipted)
-                QCOMPARE(documentNumbered(f, done.receipt_doc_number).payment_method, mode);
+                                          "Receipt " + done.receipt_doc_number}));
+            QVERIFY(done.receipt_doc_number != first.receipt_doc_number);
+            QCOMPARE(documentNumbered(f, done.receipt_doc_number).payment_method, receiptMethod);
             QCOMPARE(cellText(t, 0, 5), QStringLiteral("\u2713 Collected"));
             QCOMPARE(rowButtonTexts(t, 0, 5, false), QStringList());
         });

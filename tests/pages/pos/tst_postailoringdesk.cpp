@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QtTest/QTest>
 
+#include <algorithm>
+
 using namespace zuvenika;
 using namespace zuvenika::test;
 
@@ -124,7 +126,8 @@ private slots:
         QVERIFY(f.open());
         const TailoringMeasurementFittingCard c =
             tailoringCardStored(f, QStringLiteral("Wanjiru Kamau"), price, deposit, yardage);
-        QCOMPARE(c.deposit_paid, deposit); // stored as given, so the cell is what reckons it
+        // The deposit is receipted as it is taken: never more than the price, never below nothing.
+        QCOMPARE(c.deposit_paid, std::clamp(deposit, 0.0, price));
         inTailoring(f, [&](QDialog* d) {
             QTableView* t = registerTable(d);
             QCOMPARE(rowCount(t), 1);

@@ -218,38 +218,41 @@ private slots:
     // The row as the clerk first sees it: the client and the reference empty under their hints
     // (the family's sample reference, never typed in for the user), the quantity at its usual
     // value with its range, decimals, step and suffix (a quantity only prices, so it is entered),
-    // the selector's two items on the blocking one, and the action.
+    // the selector's two items on the blocking one, the ways of paying with the desk's own method
+    // first and chosen, and the action.
     void theRowOpensWithItsSignOffUnset_data()
     {
         QTest::addColumn<int>("desk");
         QTest::addColumn<QStringList>("form");
+        const QString bank = QStringLiteral("list|Bank Transfer;M-Pesa;Cash;Card|0");
+        const QString mpesa = QStringLiteral("list|M-Pesa;Cash;Card;Bank Transfer|0");
         const auto row = [](int desk, const char* client, const char* box, const char* cleared, const char* blocked,
-                            const char* action) {
+                            const QString& pay, const char* action) {
             QTest::newRow(kCteDesks[desk].code)
                 << desk
                 << QStringList{QStringLiteral("line||%1").arg(cteText(client)),
                                QStringLiteral("line||%1").arg(cteText(kCteDesks[desk].sample)), cteText(box),
-                               QStringLiteral("list|%1;%2|1").arg(cteText(cleared), cteText(blocked)),
+                               QStringLiteral("list|%1;%2|1").arg(cteText(cleared), cteText(blocked)), pay,
                                cteText(action)};
         };
         row(CteCharter, "Safari Operator / Charter Passenger Client", "hours|0.5|50|2|0.5|3.50 blk hrs",
-            "KCAA CRS Signed \u2713", "AOG / Unsigned (Block)", "  Clear && Bill Flight");
+            "KCAA CRS Signed \u2713", "AOG / Unsigned (Block)", bank, "  Clear && Bill Flight");
         row(CteTherapy, "Patient / Medical Panel Beneficiary", "count|1|30|0|1|3 sess",
-            "Specialist Rx & Vitals OK \u2713", "Pending Clearance (Block)", "  Verify && Bill Session");
+            "Specialist Rx & Vitals OK \u2713", "Pending Clearance (Block)", mpesa, "  Verify && Bill Session");
         row(CteRigging, "Event Promoter / Festival Client", "count|1|30|0|1|3 days", "Load-Test & 3-Phase Safe \u2713",
-            "Uncertified Rig (Block)", "  Certify && Bill Rig");
+            "Uncertified Rig (Block)", bank, "  Certify && Bill Rig");
         row(CteHerd, "Ranch / Dairy Farm Client", "count|1|50000|0|1|180 head", "2-8\u00B0C Vial Batch & KVB OK \u2713",
-            "Broken Cold-Chain (Block)", "  Verify && Bill Herd");
+            "Broken Cold-Chain (Block)", mpesa, "  Verify && Bill Herd");
         row(CteSafari, "Corporate / Safari Travel Group Name", "count|1|200|0|1|8 pax", "TRA & KATO Bond Valid \u2713",
-            "Unbonded (Block)", "  Clear && Bill Safari");
+            "Unbonded (Block)", bank, "  Clear && Bill Safari");
         row(CteProsthetics, "Patient / Rehab Mobility Client", "count|1|20|0|1|1 dev", "Gait Trial & Clinician OK \u2713",
-            "Fit Pending (Block)", "  Approve && Dispense");
+            "Fit Pending (Block)", mpesa, "  Approve && Dispense");
         row(CteForensic, "Law Firm / Corporate Litigation Client", "hours|1|2000|2|1|45.00 hrs",
-            "Sworn Affidavit Signed \u2713", "Unsigned Draft (Block)", "  File && Bill Case");
+            "Sworn Affidavit Signed \u2713", "Unsigned Draft (Block)", bank, "  File && Bill Case");
         row(CteDryDock, "Vessel Owner / Charter Fleet Name", "count|1|180|0|1|7 days", "KMA Hull Survey Signed \u2713",
-            "Survey Pending (Block)", "  Certify && Relaunch");
+            "Survey Pending (Block)", bank, "  Certify && Relaunch");
         row(CteEscort, "Bank Treasury / Diplomatic VIP Client", "count|1|100|0|1|5 shifts",
-            "PSRA Licensed & Briefed \u2713", "Unverified Guard (Block)", "  Clear && Dispatch");
+            "PSRA Licensed & Briefed \u2713", "Unverified Guard (Block)", bank, "  Clear && Dispatch");
     }
     void theRowOpensWithItsSignOffUnset()
     {

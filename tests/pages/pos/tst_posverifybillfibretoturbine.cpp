@@ -228,7 +228,14 @@ private slots:
             QCOMPARE(texts[0]->placeholderText(), clientHint);
             QCOMPARE(texts[1]->text(), QString());
             QCOMPARE(texts[1]->placeholderText(), QString::fromUtf8(desk.sample));
-            const QList<QComboBox*> lists = inputs<QComboBox>(d);
+            // The sign-off selector, when there is one, then the ways of paying, the desk's own
+            // method first and chosen.
+            QList<QComboBox*> lists = inputs<QComboBox>(d);
+            QVERIFY(!lists.isEmpty());
+            QComboBox* pay = lists.takeLast();
+            QCOMPARE(pay->itemText(0), QString::fromUtf8(desk.method));
+            QCOMPARE(pay->currentIndex(), 0);
+            QCOMPARE(pay->count(), 4);
             QStringList shown;
             for (int i = 0; lists.size() == 1 && i < lists[0]->count(); ++i)
                 shown << lists[0]->itemText(i);

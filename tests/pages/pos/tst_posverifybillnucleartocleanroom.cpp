@@ -320,7 +320,9 @@ private slots:
                 QCOMPARE(selector->currentIndex(), 1);
                 return;
             }
-            QVERIFY(inputs<QComboBox>(d).isEmpty());
+            // A measured gate offers no selector: the only list is the ways of paying, if any.
+            for (QComboBox* list : inputs<QComboBox>(d))
+                QCOMPARE(list->objectName(), QStringLiteral("PaymentMethodChoice"));
             QDoubleSpinBox* box = ntcReading(d);
             QCOMPARE(box->text(), kNtcNotMeasured);
             QCOMPARE(box->suffix(), evidence[1]);
