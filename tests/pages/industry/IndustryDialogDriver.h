@@ -54,6 +54,20 @@ QList<W*> inputs(QDialog* d)
     return out;
 }
 
+// The form's lists other than its ways of paying (a sign-off, a grade, a unit), in their order.
+inline QList<QComboBox*> choices(QDialog* d)
+{
+    QList<QComboBox*> out = inputs<QComboBox>(d);
+    out.removeIf([](QComboBox* c) { return c->objectName() == QLatin1String("PaymentMethodChoice"); });
+    return out;
+}
+
+// The form's list of the ways of paying, or none.
+inline QComboBox* payList(QDialog* d)
+{
+    return d->findChild<QComboBox*>(QStringLiteral("PaymentMethodChoice"));
+}
+
 // A line edit of the dialog by its placeholder, shown or in the form a module view keeps for its
 // pop-up.
 inline QLineEdit* inputShowing(QDialog* d, const char* placeholder)

@@ -9,6 +9,10 @@
 
 #include "ui/UiKit.h"
 #include "ui/registers/RegisterDialog.h"
+#include "store/documents/FinancialDocument.h"
+#include "store/ledger/ExpenseBill.h"
+#include "store/ledger/JournalEntry.h"
+#include "store/ledger/LedgerAccountHelpers.h"
 
 #include <QFrame>
 #include <QHeaderView>
@@ -256,6 +260,52 @@ private slots:
             }
         });
         QCOMPARE(b.stored(f.store(), PosFixture::kTenant), 2);
+    }
+
+    // Where the form asks how the money moves, the document or bill it posts carries the way
+    // chosen, not the desk's first: every paper the step issues names the one chosen.
+    void theWayOfPayingChosenIsTheDocuments_data() { rows(); }
+    void theWayOfPayingChosenIsTheDocuments()
+    {
+        QFETCH(int, which);
+        const BuiltDialog& b = builtDialog(which);
+        HarnessShop f;
+        QVERIFY(f.open());
+        bool asked = false;
+        inDialog(f, b, [&](QDialog* d) {
+            QComboBox* pay = payList(d);
+            if (!pay)
+                return;
+            asked = true;
+            typeClient(d);
+            b.passing(d);
+            pay->setCurrentIndex(pay->count() - 1);
+            const QString chosen = pay->currentText();
+            QVERIFY(chosen != pay->itemText(0));
+            const qsizetype documents = f.store().getDocuments(PosFixture::kTenant, QString()).size();
+            const qsizetype bills = f.store().getExpensesAndBills(PosFixture::kTenant, QString()).size();
+            const qsizetype journals = f.store().getJournalEntries(PosFixture::kTenant).size();
+            press(d);
+            QCOMPARE(b.stored(f.store(), PosFixture::kTenant), 1);
+            QStringList methods;
+            const QList<FinancialDocument> docs = f.store().getDocuments(PosFixture::kTenant, QString());
+            for (qsizetype i = 0; i < docs.size() - documents; ++i)
+                methods << docs[i].payment_method;
+            const QList<ExpenseBill> paid = f.store().getExpensesAndBills(PosFixture::kTenant, QString());
+            for (qsizetype i = 0; i < paid.size() - bills; ++i)
+                methods << paid[i].payment_method;
+            // A journal (a cash margin paid out) moves the chosen way's own account.
+            const QString account = cashAccountCodeForPaymentMethod(chosen);
+            const QList<JournalEntry> entries = f.store().getJournalEntries(PosFixture::kTenant);
+            for (qsizetype i = 0; i < entries.size() - journals; ++i)
+                for (const JournalLine& line : entries[i].lines)
+                    if (QStringList{"1000", "1010", "1020"}.contains(line.account_code))
+                        methods << (line.account_code == account ? chosen : line.account_code);
+            QVERIFY(!methods.isEmpty());
+            QCOMPARE(methods, QStringList(methods.size(), chosen));
+        });
+        if (!asked)
+            QSKIP("the form takes no money");
     }
 
     // Gate evidence starts unset: a client typed and nothing else touched is refused (a desk with
