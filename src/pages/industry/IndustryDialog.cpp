@@ -79,9 +79,20 @@ namespace zuvenika {
 std::vector<RegisterField> paidInputs(std::span<const RegisterField> inputs, const char* payMode)
 {
     std::vector<RegisterField> out(inputs.begin(), inputs.end());
-    const auto action = std::find_if(out.rbegin(), out.rend(),
+    const auto action = std::find_if(out.begin(), out.end(),
                                      [](const RegisterField& f) { return f.kind == RegisterField::Kind::Action; });
-    out.insert(action == out.rend() ? out.end() : std::prev(action.base()), industry::payModeField(payMode));
+    RegisterField button = action == out.end() ? RegisterField{} : *action;
+    if (action != out.end())
+        out.erase(action);
+    const int row = 1 + std::max_element(out.begin(), out.end(), [](const RegisterField& a, const RegisterField& b) {
+                            return a.row < b.row;
+                        })->row;
+    out.push_back(industry::paidByRoom(row));
+    out.push_back(industry::payModeField(payMode, industry::kPaidBy, row));
+    if (button.kind == RegisterField::Kind::Action) {
+        button.row = row;
+        out.push_back(button);
+    }
     return out;
 }
 

@@ -234,10 +234,18 @@ constexpr std::span<const RegisterChoice> payModes(const char* first)
         return kPayByCash;
     return kPayByMPesa;
 }
-// The form's list of the ways of paying, its first the method given (none: M-Pesa).
-constexpr RegisterField payModeField(const char* first, const char* label = nullptr)
+// The form's list of the ways of paying, its first the method given (none: M-Pesa), on the row given.
+inline constexpr char kPaidBy[] = "Paid by:";
+constexpr RegisterField payModeField(const char* first, const char* label = nullptr, int row = 0)
 {
-    return {.kind = RegisterField::Kind::Choice, .label = label, .name = kPayModeName, .choices = payModes(first)};
+    return {.kind = RegisterField::Kind::Choice, .label = label, .name = kPayModeName, .row = row,
+            .choices = payModes(first)};
+}
+// A paid form keeps its row of inputs as wide as it was: under it, at the right, the ways of paying
+// beside the action that takes the money (this spare room, payModeField on the row, the action).
+constexpr RegisterField paidByRoom(int row = 1)
+{
+    return {.kind = RegisterField::Kind::Stretch, .row = row, .stretch = 1};
 }
 // The way of paying chosen on the form at the click, else the method the desk names (none: the
 // operation's own).

@@ -131,14 +131,16 @@ struct RegisterForm
 {
     enum class Panel : unsigned char {
         CardGrid,    // a Card frame with a grid: labels and fields in cells
-        CardRow,     // a Card frame with one horizontal row
+        CardRow,     // a Card frame with one horizontal row (rows one under another, when its fields
+                     // name more than one)
         SubtlePanel, // a SubtlePanel frame with its rows one under another
         FormRows,    // no frame: a label and its field a row (a modal form's QFormLayout)
         Plain,       // no frame: the rows one under another, straight in the dialog's own layout
         Responsive,  // a label over each field, in as many columns as the width allows (the
                      // fields' parent is that ResponsiveFormGrid; a wide field takes a row)
         Row,         // no frame: one horizontal row straight in the dialog's own layout (a compact
-                     // register's input row, which the module host takes into its record-form popup)
+                     // register's input row, which the module host takes into its record-form popup;
+                     // rows one under another, when its fields name more than one)
     };
     Panel panel = Panel::SubtlePanel;
     std::span<const RegisterField> fields = {};

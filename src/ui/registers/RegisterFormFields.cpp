@@ -341,7 +341,9 @@ void RegisterFormFields::addToRow(QBoxLayout* row, int i, QWidget* parent)
 
 void RegisterFormFields::layOutRows(const RegisterForm& form, QWidget* parent)
 {
-    const bool oneRow = form.panel == RegisterForm::Panel::CardRow || form.panel == RegisterForm::Panel::Row;
+    // A one-row panel whose fields name a later row lays its rows out one under another.
+    const bool oneRow = (form.panel == RegisterForm::Panel::CardRow || form.panel == RegisterForm::Panel::Row)
+        && std::all_of(form.fields.begin(), form.fields.end(), [](const RegisterField& f) { return f.row == 0; });
     QBoxLayout* outer = oneRow ? static_cast<QBoxLayout*>(new QHBoxLayout) : new QVBoxLayout;
     outer->setContentsMargins(form.left, form.top, form.right, form.bottom);
     outer->setSpacing(form.rowSpacing > 0 ? form.rowSpacing : 10);

@@ -72,6 +72,32 @@ QPushButton* entryActionOf(const QList<QPushButton*>& buttons)
     return nullptr;
 }
 
+// The widgets of an entry row, or of the rows of an entry laid out one under another, in order.
+QList<QWidget*> rowWidgetsOf(QLayout* row)
+{
+    QList<QWidget*> out;
+    for (int k = 0; k < row->count(); ++k) {
+        QLayoutItem* item = row->itemAt(k);
+        if (QWidget* w = item->widget())
+            out.append(w);
+        else if (QLayout* nested = item->layout())
+            out.append(rowWidgetsOf(nested));
+    }
+    return out;
+}
+
+// An entry row: one across the dialog, or rows one under another (nothing but rows).
+QBoxLayout* entryRowOf(QLayoutItem* item)
+{
+    auto* row = qobject_cast<QBoxLayout*>(item->layout());
+    if (!row || row->count() == 0 || qobject_cast<QHBoxLayout*>(row))
+        return row;
+    for (int k = 0; k < row->count(); ++k)
+        if (!qobject_cast<QHBoxLayout*>(row->itemAt(k)->layout()))
+            return nullptr;
+    return row;
+}
+
 bool containsAny(const QString& text, std::initializer_list<const char*> words,
                  Qt::CaseSensitivity cs = Qt::CaseSensitive)
 {
@@ -155,13 +181,11 @@ EntryParts takeEntryParts(QBoxLayout* L, QPushButton* D, QWidget* card, QLayout*
         card->hide();
         return parts;
     }
-    for (int k = 0; k < row->count(); ++k) {
-        if (QWidget* w = row->itemAt(k)->widget()) {
-            if (isSearchEdit(w) && !parts.rowSearch)
-                parts.rowSearch = qobject_cast<QLineEdit*>(w);
-            else
-                parts.rowWidgets.append(w);
-        }
+    for (QWidget* w : rowWidgetsOf(row)) {
+        if (isSearchEdit(w) && !parts.rowSearch)
+            parts.rowSearch = qobject_cast<QLineEdit*>(w);
+        else
+            parts.rowWidgets.append(w);
     }
     L->removeItem(row);
     // A search box in the entry row filters the table; it is not a field of the new record.
@@ -527,16 +551,13 @@ void ModuleDialogPolish::polishModuleDialog(QWidget* dialog)
             }
             continue;
         }
-        auto* row = qobject_cast<QHBoxLayout*>(item->layout());
+        QBoxLayout* row = entryRowOf(item);
         if (!row || row->count() == 0)
             continue;
         bool blocked = false;
         bool hasInput = false;
         QList<QPushButton*> buttons;
-        for (int k = 0; k < row->count(); ++k) {
-            QWidget* c = row->itemAt(k)->widget();
-            if (!c)
-                continue;
+        for (QWidget* c : rowWidgetsOf(row)) {
             const QString name = c->objectName();
             if ((qobject_cast<QLabel*>(c) && name == QLatin1String("CardTitle"))
                 || (qobject_cast<QFrame*>(c) && name == QLatin1String("SubtlePanel")))

@@ -38,9 +38,11 @@ QList<W*> inputs(QDialog* d)
     out.erase(std::remove_if(out.begin(), out.end(),
                              [d](W* w) {
                                  // A number box's or a list's own line edit is part of it, and
-                                 // the embedded canvas's live search is none of the form's.
+                                 // the embedded canvas's live search is none of the form's; the
+                                 // ways of paying are the frame's (payList).
                                  QWidget* up = w->parentWidget();
                                  return registerTable(d)->isAncestorOf(w) || !w->isVisibleTo(d)
+                                     || w->objectName() == QLatin1String("PaymentMethodChoice")
                                      || qobject_cast<QAbstractSpinBox*>(up) || qobject_cast<QComboBox*>(up)
                                      || w->property("placeholderText").toString()
                                      == QLatin1String(ModuleDialogPolish::kLiveSearchPlaceholder);
@@ -51,14 +53,6 @@ QList<W*> inputs(QDialog* d)
         const QPoint p = a->mapTo(d, QPoint()), q = b->mapTo(d, QPoint());
         return p.x() < q.x() || (p.x() == q.x() && p.y() < q.y());
     });
-    return out;
-}
-
-// The form's lists other than its ways of paying (a sign-off, a grade, a unit), in their order.
-inline QList<QComboBox*> choices(QDialog* d)
-{
-    QList<QComboBox*> out = inputs<QComboBox>(d);
-    out.removeIf([](QComboBox* c) { return c->objectName() == QLatin1String("PaymentMethodChoice"); });
     return out;
 }
 

@@ -215,7 +215,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getAudiologyHearingAidOrders, db, t); },
      [](QDialog* d) {
          inputs<QLineEdit>(d)[1]->setText(QStringLiteral("KMPDC-AUD-CLIN-2026-418"));
-         choices(d)[0]->setCurrentIndex(0);
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
      },
      "Hearing Aids Dispensed \u2014 ", "AUD-HRG-", "Receipt RCP-", "Audiology Calibration Gate Blocked",
      "Audiology Calibration Gate Blocked: Signed pure-tone audiogram and registered audiologist sign-off are "
@@ -594,7 +594,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .headers = {"Ticket #", "Client & Rug Roll Tag", "Area (sq-ft)", "Total Wash Fee", "Receipt #"},
      .familyPrefix = "carpet_rug_cleaning_tickets_",
      .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getCarpetRugCleaningTickets, db, t); },
-     .passing = [](QDialog* d) { choices(d)[0]->setCurrentIndex(0); },
+     .passing = [](QDialog* d) { inputs<QComboBox>(d)[0]->setCurrentIndex(0); },
      .doneTitle = "Rug Logged \u2014 ", .numberPrefix = "CRP-CLN-", .doneDetail = "Receipt RCP-",
      .blockedTitle = "Rug Pre-Inspection Gate Blocked",
      .blockedText = "Rug Pre-Inspection Gate Blocked: Signed pre-wash stain & fabric condition inspection is required "
@@ -605,7 +605,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .headers = {"Ticket #", "Member / Group & Tee Slot", "Players", "Green + Caddie/Buggy", "Receipt #"},
      .familyPrefix = "golf_club_tee_bookings_",
      .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getGolfClubTeeBookings, db, t); },
-     .passing = [](QDialog* d) { choices(d)[0]->setCurrentIndex(0); },
+     .passing = [](QDialog* d) { inputs<QComboBox>(d)[0]->setCurrentIndex(0); },
      .doneTitle = "Tee Checked-In \u2014 ", .numberPrefix = "GLF-CLB-", .doneDetail = "Receipt RCP-",
      .blockedTitle = "Golf Handicap Gate Blocked",
      .blockedText = "Golf Handicap Gate Blocked: Verified member/guest handicap card is required before tee check-in.",
@@ -615,7 +615,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .headers = {"Kennel #", "Owner, Pet & Suite", "Nights", "Boarding + Spa", "Receipt #"},
      .familyPrefix = "pet_boarding_kennel_stays_",
      .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getPetBoardingKennelStays, db, t); },
-     .passing = [](QDialog* d) { choices(d)[0]->setCurrentIndex(0); },
+     .passing = [](QDialog* d) { inputs<QComboBox>(d)[0]->setCurrentIndex(0); },
      .doneTitle = "Pet Checked-In \u2014 ", .numberPrefix = "PET-BRD-", .doneDetail = "Receipt RCP-",
      .blockedTitle = "Pet Vaccination Gate Blocked",
      .blockedText = "Pet Vaccination Gate Blocked: Valid Rabies/DHPP vaccination clearance is required before kennel "
@@ -677,7 +677,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      [](QDialog* d) {
          if (QLineEdit* reference = inputShowing(d, "KCAA-CRS-5YBSK-2026-712"))
              reference->setText(QStringLiteral("KCAA-CRS-5YBSK-2026-712"));
-         choices(d)[0]->setCurrentIndex(0);
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
      },
      "Charter Cleared \u2014 ", "AVN-CHT-", "Receipt RCP-", "KCAA Airworthiness Release Gate Blocked",
      "KCAA Airworthiness Release Gate Blocked: Signed Release-to-Service (CRS) and KCAA flight-plan reference are "
@@ -689,7 +689,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      [](QDialog* d) {
          if (QLineEdit* reference = inputShowing(d, "KMPDC-NEPH-RX-2026-504"))
              reference->setText(QStringLiteral("KMPDC-NEPH-RX-2026-504"));
-         choices(d)[0]->setCurrentIndex(0);
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
      },
      "Therapy Cleared \u2014 ", "CLN-HPR-", "Receipt RCP-", "Clinical Specialist Rx Gate Blocked",
      "Clinical Specialist Rx Gate Blocked: Valid nephrologist/specialist prescription reference and pre-session "
@@ -701,7 +701,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      [](QDialog* d) {
          if (QLineEdit* reference = inputShowing(d, "EPRA-RIG-SAFE-2026-619"))
              reference->setText(QStringLiteral("EPRA-RIG-SAFE-2026-619"));
-         choices(d)[0]->setCurrentIndex(0);
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
      },
      "Stage Rig Certified \u2014 ", "EVN-AVP-", "Receipt RCP-", "Stage Rigging & Power Safety Gate Blocked",
      "Stage Rigging & Power Safety Gate Blocked: Certified rigger load-test and 3-phase electrical safety sign-off "
@@ -713,7 +713,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      [](QDialog* d) {
          if (QLineEdit* reference = inputShowing(d, "KVB-VET-DR-2026-1142"))
              reference->setText(QStringLiteral("KVB-VET-DR-2026-1142"));
-         choices(d)[0]->setCurrentIndex(0);
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
      },
      "Herd Vaccinated \u2014 ", "VET-EQN-", "Receipt RCP-", "KVB Veterinary & Cold-Chain Gate Blocked",
      "KVB Veterinary & Cold-Chain Gate Blocked: Registered KVB vet license and 2-8C vaccine vial batch verification "
@@ -725,7 +725,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      [](QDialog* d) {
          if (QLineEdit* reference = inputShowing(d, "TRA-KATO-BOND-2026-508"))
              reference->setText(QStringLiteral("TRA-KATO-BOND-2026-508"));
-         choices(d)[0]->setCurrentIndex(0);
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
      },
      "Safari Confirmed \u2014 ", "TRV-SAF-", "Receipt RCP-", "KATO / TRA Bonded Tour Gate Blocked",
      "KATO / TRA Bonded Tour Gate Blocked: Valid TRA operator license and KATO bonding clearance reference are "
@@ -737,7 +737,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      [](QDialog* d) {
          if (QLineEdit* reference = inputShowing(d, "KMPDC-PROS-CLIN-2026-294"))
              reference->setText(QStringLiteral("KMPDC-PROS-CLIN-2026-294"));
-         choices(d)[0]->setCurrentIndex(0);
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
      },
      "Prosthetic Dispensed \u2014 ", "ORT-PRS-", "Receipt RCP-", "Prosthetics Clinical Fit Gate Blocked",
      "Prosthetics Clinical Fit Gate Blocked: Passed gait-alignment trial and certified prosthetist/physiotherapist "
@@ -749,7 +749,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      [](QDialog* d) {
          if (QLineEdit* reference = inputShowing(d, "HC-COMM-AFF-2026-907"))
              reference->setText(QStringLiteral("HC-COMM-AFF-2026-907"));
-         choices(d)[0]->setCurrentIndex(0);
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
      },
      "Affidavit Filed \u2014 ", "FRN-LIT-", "Receipt RCP-", "Forensic Affidavit Filing Gate Blocked",
      "Forensic Affidavit Filing Gate Blocked: Signed engagement letter and sworn expert-witness affidavit filing "
@@ -761,7 +761,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      [](QDialog* d) {
          if (QLineEdit* reference = inputShowing(d, "KMA-SURV-MSA-2026-318"))
              reference->setText(QStringLiteral("KMA-SURV-MSA-2026-318"));
-         choices(d)[0]->setCurrentIndex(0);
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
      },
      "Vessel Relaunched \u2014 ", "MRN-YCT-", "Receipt RCP-", "KMA Marine Seaworthiness Gate Blocked",
      "KMA Marine Seaworthiness Gate Blocked: Signed KMA marine surveyor hull-integrity report is required before "
@@ -773,7 +773,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      [](QDialog* d) {
          if (QLineEdit* reference = inputShowing(d, "PSRA-CIT-OPS-2026-402"))
              reference->setText(QStringLiteral("PSRA-CIT-OPS-2026-402"));
-         choices(d)[0]->setCurrentIndex(0);
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
      },
      "Armored Escort Cleared \u2014 ", "VIP-CIT-", "Receipt RCP-", "PSRA Guard Compliance Gate Blocked",
      "PSRA Guard Compliance Gate Blocked: Verified PSRA licensed guard ID and route-briefing clearance are required "
@@ -802,7 +802,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .passing = [](QDialog* d) {
          if (QLineEdit* engineer = inputShowing(d, "Eng. J. Doe \u00B7 Wind-Load OK"))
              engineer->setText(QStringLiteral("Eng. H. Tester \u00B7 Wind-Load OK"));
-         choices(d)[0]->setCurrentIndex(0);
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
      },
      .doneTitle = "Signage Certified \u2014 ", .numberPrefix = "SGN-LED-", .doneDetail = "Receipt RCP-",
      .blockedTitle = "Signage Structural Safety Gate Blocked",
@@ -817,7 +817,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .passing = [](QDialog* d) {
          if (QLineEdit* engineer = inputShowing(d, "Eng. J. Doe \u00B7 EBK-A1842"))
              engineer->setText(QStringLiteral("Eng. H. Tester \u00B7 EBK-B2001"));
-         choices(d)[0]->setCurrentIndex(0);
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
      },
      .doneTitle = "Commissioned \u2014 ", .numberPrefix = "HVC-CMS-", .doneDetail = "Receipt RCP-",
      .blockedTitle = "Commissioning Load-Test Gate Blocked",
@@ -832,7 +832,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .passing = [](QDialog* d) {
          if (QLineEdit* certificate = inputShowing(d, "DOSH-LIFT-2026-4410"))
              certificate->setText(QStringLiteral("DOSH-LIFT-HARNESS-9"));
-         choices(d)[0]->setCurrentIndex(0);
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
      },
      .doneTitle = "Lift AMC Cleared \u2014 ", .numberPrefix = "LFT-AMC-", .doneDetail = "Receipt RCP-",
      .blockedTitle = "DOSH Lift Safety Gate Blocked",
@@ -892,7 +892,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      [](QDialog* d) {
          if (QLineEdit* reference = inputShowing(d, "NTSA-TIMS-2026-9941"))
              reference->setText(QString::fromUtf8("NTSA-TIMS-2026-9941"));
-         choices(d)[0]->setCurrentIndex(0);
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
      },
      "Vehicle Released \u2014 ", "CAR-DLR-", "Receipt RCP-", "NTSA Logbook Gate Blocked",
      "NTSA Logbook Gate Blocked: Verified NTSA TIMS transfer and chassis inspection ref are required "
@@ -905,7 +905,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      [](QDialog* d) {
          if (QLineEdit* reference = inputShowing(d, "NTSA-GOV-2026-6620"))
              reference->setText(QString::fromUtf8("NTSA-GOV-2026-6620"));
-         choices(d)[0]->setCurrentIndex(0);
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
      },
      "Governor Sealed \u2014 ", "GPS-GOV-", "Receipt RCP-", "NTSA Speed-Governor Gate Blocked",
      "NTSA Speed-Governor Gate Blocked: Verified tamper-proof seal and NTSA calibration certificate "
@@ -918,7 +918,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      [](QDialog* d) {
          if (QLineEdit* reference = inputShowing(d, "CPA A. Sample \u00B7 ICPAK-P/2048"))
              reference->setText(QString::fromUtf8("CPA A. Sample \u00B7 ICPAK-P/2048"));
-         choices(d)[0]->setCurrentIndex(0);
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
      },
      "Audit Signed \u2014 ", "CPA-AUD-", "Receipt RCP-", "ICPAK Audit Partner Gate Blocked",
      "ICPAK Audit Partner Gate Blocked: Cleared working papers and licensed ICPAK partner sign-off "
@@ -927,7 +927,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      "Custom Wedding & Event Cake Tier Studio, Allergen Proof & Cold Delivery (CKR-EVT)", {1040, 600},
      {"Order #", "Event Client & Cake Spec", "Tiers", "Cake + Cold Van", "Receipt #"}, "custom_event_cake_orders_",
      [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getCustomEventCakeOrders, db, t); },
-     [](QDialog* d) { choices(d)[0]->setCurrentIndex(0); },
+     [](QDialog* d) { inputs<QComboBox>(d)[0]->setCurrentIndex(0); },
      "Event Cake Billed \u2014 ", "CKR-EVT-", "Receipt RCP-", "Cake Allergen & Proof Gate Blocked",
      "Cake Allergen & Proof Gate Blocked: Client allergen disclosure and design proof sign-off are "
      "required.", 3},
@@ -939,7 +939,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      [](QDialog* d) {
          if (QLineEdit* reference = inputShowing(d, "UAT-PROD-GO-LIVE-2026-08"))
              reference->setText(QString::fromUtf8("UAT-PROD-GO-LIVE-2026-08"));
-         choices(d)[0]->setCurrentIndex(0);
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
      },
      "UAT Go-Live Billed \u2014 ", "DEV-UAT-", "Receipt RCP-", "Software UAT Sign-Off Gate Blocked",
      "Software UAT Sign-Off Gate Blocked: Passed User Acceptance Testing and client approval ref are "
@@ -952,7 +952,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      [](QDialog* d) {
          if (QLineEdit* reference = inputShowing(d, "KPA-BDN-2026-3308"))
              reference->setText(QString::fromUtf8("KPA-BDN-2026-3308"));
-         choices(d)[0]->setCurrentIndex(0);
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
      },
      "Bunkering Settled \u2014 ", "SHP-BNK-", "Receipt RCP-", "KPA Maritime BDN Gate Blocked",
      "KPA Maritime BDN Gate Blocked: Signed Master Bunker Delivery Note and KPA port clearance ref "
@@ -961,7 +961,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      "Commercial Moving, Office Relocation & Fine-Art Pre-Load Condition Gate (MOV-RLC)", {1040, 600},
      {"Move #", "Client & Crating Route", "Volume", "Move + Transit Ins", "Receipt #"}, "commercial_relocation_jobs_",
      [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getCommercialRelocationJobs, db, t); },
-     [](QDialog* d) { choices(d)[0]->setCurrentIndex(0); },
+     [](QDialog* d) { inputs<QComboBox>(d)[0]->setCurrentIndex(0); },
      "Relocation Settled \u2014 ", "MOV-RLC-", "Receipt RCP-", "Relocation Pre-Load Gate Blocked",
      "Relocation Pre-Load Gate Blocked: Client-signed item condition inventory is required before "
      "insured transit.", 3},
@@ -973,7 +973,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      [](QDialog* d) {
          if (QLineEdit* reference = inputShowing(d, "LSK-NOTARY-2026-884"))
              reference->setText(QString::fromUtf8("LSK-NOTARY-2026-884"));
-         choices(d)[0]->setCurrentIndex(0);
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
      },
      "Translation Certified \u2014 ", "TRN-CRT-", "Receipt RCP-", "Sworn Translation Notary Gate Blocked",
      "Sworn Translation Notary Gate Blocked: Certified translator seal reference and notary/apostille "
@@ -986,7 +986,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      [](QDialog* d) {
          if (QLineEdit* reference = inputShowing(d, "NFPA96-KNY-2026-410"))
              reference->setText(QString::fromUtf8("NFPA96-KNY-2026-410"));
-         choices(d)[0]->setCurrentIndex(0);
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
      },
      "Kitchen Duct Certified \u2014 ", "KTC-DCT-", "Receipt RCP-", "NFPA-96 Kitchen Fire-Code Gate Blocked",
      "NFPA-96 Kitchen Fire-Code Gate Blocked: Bare-metal hood degreasing inspection and "
@@ -999,7 +999,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getAgriDroneSprayMissions, db, t); },
      .passing = [](QDialog* d) {
          inputs<QLineEdit>(d)[1]->setText(QStringLiteral("KCAA-RPA-HARNESS-7"));
-         choices(d)[0]->setCurrentIndex(0);
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
      },
      .doneTitle = "Flight Logged \u2014 ", .numberPrefix = "DRN-AGR-", .doneDetail = "Receipt RCP-",
      .blockedTitle = "KCAA Drone RPA Gate Blocked",
@@ -1011,7 +1011,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .headers = {"Enroll #", "Athlete, Guardian & Track", "Clearance", "Term + Kit Fee", "Receipt #"},
      .familyPrefix = "sports_academy_enrollments_",
      .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getSportsAcademyEnrollments, db, t); },
-     .passing = [](QDialog* d) { choices(d)[0]->setCurrentIndex(0); },
+     .passing = [](QDialog* d) { inputs<QComboBox>(d)[0]->setCurrentIndex(0); },
      .doneTitle = "Athlete Enrolled \u2014 ", .numberPrefix = "SPT-ACD-", .doneDetail = "Receipt RCP-",
      .blockedTitle = "Sports Medical Clearance Gate Blocked",
      .blockedText = "Sports Medical Clearance Gate Blocked: Signed athlete medical fitness and guardian waiver are "
@@ -1076,7 +1076,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getNuclearMedicineDoseOrders, db, t); },
      .passing = [](QDialog* d) {
          inputs<QLineEdit>(d)[1]->setText(QStringLiteral("KNRA-RAD-PET-2026-119"));
-         choices(d)[0]->setCurrentIndex(0);
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
      },
      .doneTitle = "Isotope Order Cleared \u2014 ", .numberPrefix = "NUC-MED-", .doneDetail = "Receipt RCP-",
      .blockedTitle = "KNRA Radiation Safety Gate Blocked",
@@ -1116,7 +1116,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getSmallHydroTurbineJobs, db, t); },
      .passing = [](QDialog* d) {
          inputs<QLineEdit>(d)[1]->setText(QStringLiteral("EPRA-HYD-SYNC-2026-391"));
-         choices(d)[0]->setCurrentIndex(0);
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
      },
      .doneTitle = "Hydro Plant Grid-Synced \u2014 ", .numberPrefix = "HYD-TUR-", .doneDetail = "Receipt RCP-",
      .blockedTitle = "Small-Hydro EPRA Grid-Sync Gate Blocked",
@@ -1130,7 +1130,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getCryogenicGasIsoTankOrders, db, t); },
      .passing = [](QDialog* d) {
          inputs<QLineEdit>(d)[1]->setText(QStringLiteral("EPRA-CRYO-PRV-2026-530"));
-         choices(d)[0]->setCurrentIndex(0);
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
      },
      .doneTitle = "Cryo ISO-Tank Dispatched \u2014 ", .numberPrefix = "LNG-CRY-", .doneDetail = "Receipt RCP-",
      .blockedTitle = "Cryogenic EPRA PRV Safety Gate Blocked",
@@ -1144,7 +1144,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getAircraftMroCcheckOrders, db, t); },
      .passing = [](QDialog* d) {
          inputs<QLineEdit>(d)[1]->setText(QStringLiteral("KCAA-LAE-CRS-2026-884"));
-         choices(d)[0]->setCurrentIndex(0);
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
      },
      .doneTitle = "Aircraft CRS Released \u2014 ", .numberPrefix = "AIR-MRO-", .doneDetail = "Receipt RCP-",
      .blockedTitle = "KCAA AMO/MRO Release Gate Blocked",
@@ -1196,7 +1196,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getIvfFertilityCycleCases, db, t); },
      .passing = [](QDialog* d) {
          inputs<QLineEdit>(d)[1]->setText(QStringLiteral("KMPDC-IVF-WIT-2026-208"));
-         choices(d)[0]->setCurrentIndex(0);
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
      },
      .doneTitle = "IVF Cycle Settled \u2014 ", .numberPrefix = "IVF-CLN-", .doneDetail = "Receipt RCP-",
      .blockedTitle = "IVF Embryology Double-Witness Gate Blocked",
@@ -1222,7 +1222,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getPathologyPcrLabBatches, db, t); },
      .passing = [](QDialog* d) {
          inputs<QLineEdit>(d)[1]->setText(QStringLiteral("KMPDC-PATH-ISO15189-2026-311"));
-         choices(d)[0]->setCurrentIndex(0);
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
      },
      .doneTitle = "PCR Batch Released \u2014 ", .numberPrefix = "PCR-LAB-", .doneDetail = "Receipt RCP-",
      .blockedTitle = "ISO-15189 Pathologist Release Gate Blocked",
@@ -1236,7 +1236,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getHeavyCraneRiggingJobs, db, t); },
      .passing = [](QDialog* d) {
          inputs<QLineEdit>(d)[1]->setText(QStringLiteral("DOSH-LFT-100T-2026-502"));
-         choices(d)[0]->setCurrentIndex(0);
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
      },
      .doneTitle = "Heavy Crane Dispatched \u2014 ", .numberPrefix = "CRN-LFT-", .doneDetail = "Receipt RCP-",
      .blockedTitle = "DOSH Heavy-Lift Gate Blocked",
@@ -1250,7 +1250,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getCyberSocPentestRetainers, db, t); },
      .passing = [](QDialog* d) {
          inputs<QLineEdit>(d)[1]->setText(QStringLiteral("OSCP-CREST-SOC-2026-409"));
-         choices(d)[0]->setCurrentIndex(0);
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
      },
      .doneTitle = "Cyber SOC Cleared \u2014 ", .numberPrefix = "CYB-SOC-", .doneDetail = "Receipt RCP-",
      .blockedTitle = "Cyber SOC & Red-Team Gate Blocked",
@@ -1264,7 +1264,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getWindTurbineMaintenanceJobs, db, t); },
      .passing = [](QDialog* d) {
          inputs<QLineEdit>(d)[1]->setText(QStringLiteral("GWO-TRQ-LTW-2026-582"));
-         choices(d)[0]->setCurrentIndex(0);
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
      },
      .doneTitle = "Wind Turbine Energized \u2014 ", .numberPrefix = "WND-TRB-", .doneDetail = "Receipt RCP-",
      .blockedTitle = "Wind Turbine GWO Torque Gate Blocked",
@@ -1327,7 +1327,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .doneDetail = "COMPLIANT (4.4\u00B0C)", .blockedTitle = "Cold-Chain Error",
      .blockedText = "Enter fridge, freezer, milk-cooler, or cold-room unit name.", .moneyColumn = -1,
      .heading = "Pharmacy Vaccine Fridge, Dairy Cooler & Butchery Chiller", .clientJoin = "\n",
-     .refusing = [](QDialog* d) { choices(d)[0]->setCurrentText(QString()); },
+     .refusing = [](QDialog* d) { inputs<QComboBox>(d)[0]->setCurrentText(QString()); },
      .clientShown = "Pharmacy Vaccine Fridge #1 (+2..+8\u00B0C)"},
     {.code = "CSG-IN", .open = [](IndustryPages& p) { p.inventory->openConsignmentInStockDialog(); },
      .title = "Consignment-In Supplier Stock & Pay-On-Scan Settlement (CSG-IN)", .size = {960, 640},
@@ -1525,7 +1525,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .headers = {"Order #", "Client Site & Profile Spec", "Billable Sq-m (+Offcut)", "Total Glazing Fee", "Invoice #"},
      .familyPrefix = "glass_aluminum_fab_orders_",
      .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getGlassAluminumFabOrders, db, t); },
-     .passing = [](QDialog* d) { choices(d)[0]->setCurrentIndex(0); },
+     .passing = [](QDialog* d) { inputs<QComboBox>(d)[0]->setCurrentIndex(0); },
      .doneTitle = "Glazing Certified \u2014 ", .numberPrefix = "GLS-ALU-", .doneDetail = "Invoice INV-",
      .blockedTitle = "Glazing Safety Gate Blocked",
      .blockedText = "Glazing Safety Gate Blocked: Toughened / Laminated safety glass certification is mandatory "
@@ -1538,7 +1538,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getCncFabBureauJobs, db, t); },
      .passing = [](QDialog* d) {
          inputs<QLineEdit>(d)[1]->setText(QStringLiteral("Eng. W. Achieng \u00B7 \u00B10.05mm OK"));
-         choices(d)[0]->setCurrentIndex(0);
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
      },
      .doneTitle = "CNC/3D Fab Invoiced \u2014 ", .numberPrefix = "CNC-FAB-", .doneDetail = "Invoice INV-",
      .blockedTitle = "CAD Tolerance QC Gate Blocked",
@@ -1696,7 +1696,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getPackagingPrintRunOrders, db, t); },
      .passing = [](QDialog* d) {
          inputs<QLineEdit>(d)[1]->setText(QStringLiteral("KEBS-FOODPKG-2026-777"));
-         choices(d)[0]->setCurrentIndex(0);
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
      },
      .doneTitle = "Packaging Palletized \u2014 ", .numberPrefix = "PKG-MNF-", .doneDetail = "Invoice INV-",
      .blockedTitle = "Food-Grade Packaging QC Gate Blocked",
@@ -1710,7 +1710,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getIndustrialWeldingNdtOrders, db, t); },
      .passing = [](QDialog* d) {
          inputs<QLineEdit>(d)[1]->setText(QStringLiteral("ASNT-L2-UT/RT-2026-519"));
-         choices(d)[0]->setCurrentIndex(0);
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
      },
      .doneTitle = "NDT Welds Certified \u2014 ", .numberPrefix = "NDT-WLD-", .doneDetail = "Invoice INV-",
      .blockedTitle = "ASME NDT Welding Gate Blocked",
@@ -1736,7 +1736,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      },
      .passing = [](QDialog* d) {
          catchFlowerReading(d, "% DU", 93.5);
-         choices(d)[0]->setCurrentIndex(0);
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
      },
      .doneTitle = "Irrigation Commissioned \u2014 ", .numberPrefix = "IRR-DRP-", .doneDetail = "Invoice INV-",
      .blockedTitle = "Not Measured", .blockedText = "Enter the measured Emitter DU; nothing was saved.",
@@ -1749,7 +1749,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getPharmaGmpContractBatches, db, t); },
      .passing = [](QDialog* d) {
          inputs<QLineEdit>(d)[1]->setText(QStringLiteral("PPB-GMP-QP-2026-991"));
-         choices(d)[0]->setCurrentIndex(0);
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
      },
      .doneTitle = "GMP Batch Released \u2014 ", .numberPrefix = "PHR-GMP-", .doneDetail = "Invoice INV-",
      .blockedTitle = "PPB GMP Qualified-Person Gate Blocked",
@@ -1843,7 +1843,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getBoreholeDrillingProjects, db, t); },
      .passing = [](QDialog* d) {
          inputs<QLineEdit>(d)[1]->setText(QStringLiteral("WRA-DRL-NRB-2026-448"));
-         choices(d)[0]->setCurrentIndex(0);
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
      },
      .doneTitle = "Borehole Handed Over \u2014 ", .numberPrefix = "WTR-DRL-", .doneDetail = "Invoice INV-",
      .blockedTitle = "WRA Borehole Permit Gate Blocked",
@@ -1893,7 +1893,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getFortifiedFlourMillBatches, db, t); },
      .passing = [](QDialog* d) {
          inputs<QLineEdit>(d)[1]->setText(QStringLiteral("KEBS-FRT-VITA-2026-339"));
-         choices(d)[0]->setCurrentIndex(0);
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
      },
      .doneTitle = "Fortified Flour Dispatched \u2014 ", .numberPrefix = "FRT-FLR-", .doneDetail = "Invoice INV-",
      .blockedTitle = "KEBS Flour Fortification Gate Blocked",
@@ -1916,7 +1916,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getSeedlingNurseryBatches, db, t); },
      .passing = [](QDialog* d) {
          inputs<QLineEdit>(d)[1]->setText(QStringLiteral("KEPHIS-PHYTO-2026-812"));
-         choices(d)[0]->setCurrentIndex(0);
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
      },
      .doneTitle = "Seedlings Cleared \u2014 ", .numberPrefix = "NRS-GRW-", .doneDetail = "Invoice INV-",
      .blockedTitle = "KEPHIS Phytosanitary Gate Blocked",
@@ -2055,7 +2055,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getEwasteItadManifests, db, t); },
      .passing = [](QDialog* d) {
          inputs<QLineEdit>(d)[1]->setText(QStringLiteral("NIST-800-88-WIPE-2026"));
-         choices(d)[0]->setCurrentIndex(0);
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
      },
      .doneTitle = "ITAD Manifest Certified \u2014 ", .numberPrefix = "EWS-ITD-", .doneDetail = "Invoice INV-",
      .blockedTitle = "ITAD Wipe & NEMA Gate Blocked",
@@ -2084,7 +2084,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getLandSurveyDeedJobs, db, t); },
      .passing = [](QDialog* d) {
          inputs<QLineEdit>(d)[1]->setText(QStringLiteral("Surv. J. Doe \u00B7 ISK-LS-402"));
-         choices(d)[0]->setCurrentIndex(0);
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
      },
      .doneTitle = "Beacons Certified \u2014 ", .numberPrefix = "GIS-SRV-", .doneDetail = "Invoice INV-",
      .blockedTitle = "Surveyor Beacon Gate Blocked",
@@ -2097,7 +2097,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getMetrologyCalibrationJobs, db, t); },
      .passing = [](QDialog* d) {
          inputs<QLineEdit>(d)[1]->setText(QStringLiteral("KEBS-ISO17025-2026-884"));
-         choices(d)[0]->setCurrentIndex(0);
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
      },
      .doneTitle = "Calibrated \u2014 ", .numberPrefix = "MTR-CAL-", .doneDetail = "Invoice INV-",
      .blockedTitle = "ISO-17025 Calibration Gate Blocked",
@@ -2110,7 +2110,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getFireSafetyServiceJobs, db, t); },
      .passing = [](QDialog* d) {
          inputs<QLineEdit>(d)[1]->setText(QStringLiteral("NCC-FIRE-2026-5521"));
-         choices(d)[0]->setCurrentIndex(0);
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
      },
      .doneTitle = "Fire Safety Certified \u2014 ", .numberPrefix = "FIR-EXT-", .doneDetail = "Invoice INV-",
      .blockedTitle = "Fire Safety Compliance Gate Blocked",
@@ -2123,7 +2123,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getBiomedicalWasteLots, db, t); },
      .passing = [](QDialog* d) {
          inputs<QLineEdit>(d)[1]->setText(QStringLiteral("NEMA-BIOWST-2026-309"));
-         choices(d)[0]->setCurrentIndex(0);
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
      },
      .doneTitle = "Bio-Waste Cleared \u2014 ", .numberPrefix = "BIO-WST-", .doneDetail = "Invoice INV-",
      .blockedTitle = "Biohazard Autoclave Gate Blocked",
@@ -2152,7 +2152,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getGeotechSoilCoreJobs, db, t); },
      .passing = [](QDialog* d) {
          inputs<QLineEdit>(d)[1]->setText(QStringLiteral("Eng. A. Sample \u00B7 EBK-CE-3104"));
-         choices(d)[0]->setCurrentIndex(0);
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
      },
      .doneTitle = "Geotech Certified \u2014 ", .numberPrefix = "GEO-SPT-", .doneDetail = "Invoice INV-",
      .blockedTitle = "Geotech Engineer Gate Blocked",
@@ -2165,7 +2165,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getArchitecturalDesignMilestones, db, t); },
      .passing = [](QDialog* d) {
          inputs<QLineEdit>(d)[1]->setText(QStringLiteral("Arch. A. Sample \u00B7 BORAQS-A1092"));
-         choices(d)[0]->setCurrentIndex(0);
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
      },
      .doneTitle = "Design Approved \u2014 ", .numberPrefix = "ARC-DSN-", .doneDetail = "Invoice INV-",
      .blockedTitle = "BORAQS / NCA Design Gate Blocked",
@@ -2179,7 +2179,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getMineralAssayLabBatches, db, t); },
      .passing = [](QDialog* d) {
          inputs<QLineEdit>(d)[1]->setText(QStringLiteral("MIN-ASY-CHIEF-2026-091"));
-         choices(d)[0]->setCurrentIndex(0);
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
      },
      .doneTitle = "Bullion Certified \u2014 ", .numberPrefix = "ASY-LAB-", .doneDetail = "Invoice INV-",
      .blockedTitle = "Mineral Assay Chain-of-Custody Gate Blocked",
@@ -2193,7 +2193,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getBiogasDigesterPlantProjects, db, t); },
      .passing = [](QDialog* d) {
          inputs<QLineEdit>(d)[1]->setText(QStringLiteral("NEMA-BIOGAS-2026-309"));
-         choices(d)[0]->setCurrentIndex(0);
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
      },
      .doneTitle = "Biogas Plant Commissioned \u2014 ", .numberPrefix = "BIO-GAS-", .doneDetail = "Invoice INV-",
      .blockedTitle = "Biogas NEMA Pressure-Leak Gate Blocked",
@@ -2207,7 +2207,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getCarbonCreditMrvBatches, db, t); },
      .passing = [](QDialog* d) {
          inputs<QLineEdit>(d)[1]->setText(QStringLiteral("VCS-KE-2026-0001-2500"));
-         choices(d)[0]->setCurrentIndex(0);
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
      },
      .doneTitle = "Carbon Vintage Settled \u2014 ", .numberPrefix = "CRB-MRV-", .doneDetail = "Invoice INV-",
      .blockedTitle = "Carbon MRV Registry Gate Blocked",
@@ -2257,7 +2257,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getSiteMaintenanceDosingLogs, db, t); },
      .passing = [](QDialog* d) {
          inputs<QLineEdit>(d)[1]->setText(QStringLiteral("Supervisor Harness \u00B7 NEMA-Site-OK"));
-         choices(d)[0]->setCurrentIndex(0);
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
      },
      .doneTitle = "Site Serviced \u2014 ", .numberPrefix = "LND-MNT-", .doneDetail = "Invoice INV-",
      .blockedTitle = "Site Dosing Safety Gate Blocked",
@@ -2273,7 +2273,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getThermalBoilerLaggingProjects, db, t); },
      [](QDialog* d) {
          inputs<QLineEdit>(d)[1]->setText(QStringLiteral("DOSH-PV-BLR-2026-812"));
-         choices(d)[0]->setCurrentIndex(0);
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
      },
      "Boiler Lagging Certified \u2014 ", "TRM-INS-", "Invoice INV-", "DOSH Pressure-Vessel Gate Blocked",
      "DOSH Pressure-Vessel Gate Blocked: Valid DOSH boiler inspection certificate and hot-surface "
@@ -2351,7 +2351,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getRailwayLocomotiveJobs, db, t); },
      [](QDialog* d) {
          inputs<QLineEdit>(d)[1]->setText(QStringLiteral("KRC-NDT-LOCO-2026-225"));
-         choices(d)[0]->setCurrentIndex(0);
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
      },
      "Locomotive Cleared \u2014 ", "RLY-TRK-", "Invoice INV-", "Railway KRC Ultrasonic NDT Gate Blocked",
      "Railway KRC Ultrasonic NDT Gate Blocked: Zero-flaw ultrasonic axle/rail NDT report and KRC "
@@ -2363,7 +2363,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getRovezGridBessJobs, db, t); },
      [](QDialog* d) {
          inputs<QLineEdit>(d)[1]->setText(QStringLiteral("EPRA-BESS-1547-2026-905"));
-         choices(d)[0]->setCurrentIndex(0);
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
      },
      "BESS Interconnected \u2014 ", "SMR-GRD-", "Invoice INV-", "BESS IEEE-1547 Anti-Islanding Gate Blocked",
      "BESS IEEE-1547 Anti-Islanding Gate Blocked: Passed IEEE-1547 anti-islanding trip test and EPRA "
@@ -2375,7 +2375,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getBridgePostTensionJobs, db, t); },
      [](QDialog* d) {
          inputs<QLineEdit>(d)[1]->setText(QStringLiteral("KENHA-BRG-LDT-2026-718"));
-         choices(d)[0]->setCurrentIndex(0);
+         inputs<QComboBox>(d)[0]->setCurrentIndex(0);
      },
      "Bridge Span Handed Over \u2014 ", "TNL-BRG-", "Invoice INV-", "Bridge KeNHA Load-Deflection Gate Blocked",
      "Bridge KeNHA Load-Deflection Gate Blocked: Passed static load-deflection test and KeNHA "

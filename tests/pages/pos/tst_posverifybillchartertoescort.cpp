@@ -224,6 +224,7 @@ private slots:
     {
         QTest::addColumn<int>("desk");
         QTest::addColumn<QStringList>("form");
+        QTest::addColumn<QString>("pay");
         const QString bank = QStringLiteral("list|Bank Transfer;M-Pesa;Cash;Card|0");
         const QString mpesa = QStringLiteral("list|M-Pesa;Cash;Card;Bank Transfer|0");
         const auto row = [](int desk, const char* client, const char* box, const char* cleared, const char* blocked,
@@ -232,8 +233,9 @@ private slots:
                 << desk
                 << QStringList{QStringLiteral("line||%1").arg(cteText(client)),
                                QStringLiteral("line||%1").arg(cteText(kCteDesks[desk].sample)), cteText(box),
-                               QStringLiteral("list|%1;%2|1").arg(cteText(cleared), cteText(blocked)), pay,
-                               cteText(action)};
+                               QStringLiteral("list|%1;%2|1").arg(cteText(cleared), cteText(blocked)),
+                               cteText(action)}
+                << pay;
         };
         row(CteCharter, "Safari Operator / Charter Passenger Client", "hours|0.5|50|2|0.5|3.50 blk hrs",
             "KCAA CRS Signed \u2713", "AOG / Unsigned (Block)", bank, "  Clear && Bill Flight");
@@ -258,6 +260,7 @@ private slots:
     {
         QFETCH(int, desk);
         QFETCH(QStringList, form);
+        QFETCH(QString, pay);
         PosFixture f;
         QVERIFY(f.open());
         inCteDesk(f, desk, [&](QDialog* d) {
@@ -287,6 +290,12 @@ private slots:
             }
             shown << primaryButton(d)->text();
             QCOMPARE(shown, form);
+            QComboBox* ways = payList(d);
+            QVERIFY(ways);
+            QStringList items;
+            for (int i = 0; i < ways->count(); ++i)
+                items << ways->itemText(i);
+            QCOMPARE(QStringLiteral("list|%1|%2").arg(items.join(u';')).arg(ways->currentIndex()), pay);
         });
     }
 

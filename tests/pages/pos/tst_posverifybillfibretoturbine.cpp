@@ -228,11 +228,11 @@ private slots:
             QCOMPARE(texts[0]->placeholderText(), clientHint);
             QCOMPARE(texts[1]->text(), QString());
             QCOMPARE(texts[1]->placeholderText(), QString::fromUtf8(desk.sample));
-            // The sign-off selector, when there is one, then the ways of paying, the desk's own
-            // method first and chosen.
-            QList<QComboBox*> lists = inputs<QComboBox>(d);
-            QVERIFY(!lists.isEmpty());
-            QComboBox* pay = lists.takeLast();
+            // The ways of paying under the row, the desk's own method first and chosen; the
+            // sign-off selector, when there is one, in the row.
+            const QList<QComboBox*> lists = inputs<QComboBox>(d);
+            QComboBox* pay = payList(d);
+            QVERIFY(pay);
             QCOMPARE(pay->itemText(0), QString::fromUtf8(desk.method));
             QCOMPARE(pay->currentIndex(), 0);
             QCOMPARE(pay->count(), 4);

@@ -320,9 +320,7 @@ private slots:
                 QCOMPARE(selector->currentIndex(), 1);
                 return;
             }
-            // A measured gate offers no selector: the only list is the ways of paying, if any.
-            for (QComboBox* list : inputs<QComboBox>(d))
-                QCOMPARE(list->objectName(), QStringLiteral("PaymentMethodChoice"));
+            QVERIFY(inputs<QComboBox>(d).isEmpty());
             QDoubleSpinBox* box = ntcReading(d);
             QCOMPARE(box->text(), kNtcNotMeasured);
             QCOMPARE(box->suffix(), evidence[1]);

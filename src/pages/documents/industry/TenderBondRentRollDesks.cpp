@@ -11,7 +11,7 @@ namespace zuvenika {
 namespace tender_bond_desk {
 
 using Bond = TenderBondGuaranteeRecord;
-enum Field { Entity, TenderRef, Bank, Guarantee, Margin, Expiry, Mode, Register };
+enum Field { Entity, TenderRef, Bank, Guarantee, Margin, Expiry, Room, Mode, Register };
 enum Column { Number, Party, Issuer, Amounts, Expires, Release };
 
 bool active(const Bond& r)
@@ -45,8 +45,8 @@ constexpr RegisterField kInputs[] = {
      .maximumWidth = 205},
     {.kind = FieldKind::Money, .text = "Margin ", .maximum = 999999999, .start = 50000},
     {.kind = FieldKind::Date, .start = 120, .dateFormat = "dd MMM yyyy"},
-    industry::payModeField(industry::kBankTransfer),
-    {.kind = FieldKind::Action, .action = &kRegister}};
+    industry::paidByRoom(), industry::payModeField(industry::kBankTransfer, industry::kPaidBy, 1),
+    {.kind = FieldKind::Action, .row = 1, .action = &kRegister}};
 constexpr RecordBinding<Bond> kBindings[] = {
     {Entity, &Bond::procuring_entity_name}, {TenderRef, &Bond::tender_ref_number},
     {Bank, &Bond::issuing_bank_or_insurer}, {Guarantee, &Bond::guarantee_amount},

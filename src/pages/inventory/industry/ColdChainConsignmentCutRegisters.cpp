@@ -200,7 +200,7 @@ const industry::DialogSpec<Batch> kSpec{.reg = {
 namespace dimensional_cut_register {
 
 using Cut = DimensionalCutOrderRecord;
-enum Field { Material, Width, Height, Pieces, Kerf, Rate, Mode, Bill };
+enum Field { Material, Width, Height, Pieces, Kerf, Rate, Room, Mode, Bill };
 
 // clang-format off
 constexpr RegisterAction kBill{.text = "  Price && Bill Cut (DIM)", .glyph = 0xF067};
@@ -213,8 +213,8 @@ constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Whole, .minimum = 1, .maximum = 500, .start = 2, .suffix = " pcs"},
     {.kind = FieldKind::Number, .minimum = 0, .maximum = 40, .start = 5, .decimals = 1, .suffix = "% kerf"},
     {.kind = FieldKind::Money, .minimum = 1, .maximum = 9999999, .start = 3500, .suffix = "/m\u00B2"},
-    industry::payModeField(industry::kMPesa),
-    {.kind = FieldKind::Action, .action = &kBill}};
+    industry::paidByRoom(), industry::payModeField(industry::kMPesa, industry::kPaidBy, 1),
+    {.kind = FieldKind::Action, .row = 1, .action = &kBill}};
 constexpr RecordBinding<Cut> kBindings[] = {
     {Material, &Cut::material_name}, {Width, &Cut::width_meters}, {Height, &Cut::height_or_length_meters},
     {Pieces, &Cut::pieces_count}, {Kerf, &Cut::kerf_wastage_percent}, {Rate, &Cut::rate_per_unit},

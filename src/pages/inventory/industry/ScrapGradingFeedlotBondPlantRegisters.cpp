@@ -39,7 +39,7 @@ bool hintInTip(RegisterDialog& d)
 namespace scrap_weigh_in {
 
 using Ticket = ScrapMetalWeighInTicket;
-enum Field { Collector, Material, Gross, Deduction, Rate, Mode };
+enum Field { Collector, Material, Gross, Deduction, Rate, Room, Mode };
 
 // The sorted stock is priced at the buying rate and its margin.
 bool balePrice(RegisterDialog&, Ticket& t)
@@ -58,8 +58,8 @@ constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Number, .minimum = 0.5, .maximum = 500000, .start = 100, .suffix = " kg gross"},
     {.kind = FieldKind::Number, .minimum = 0, .maximum = 80, .start = 5, .suffix = "% tare/moisture"},
     {.kind = FieldKind::Number, .text = "Buy/kg: ", .minimum = 1, .maximum = 50000, .start = 800},
-    industry::payModeField(industry::kMPesa),
-    {.kind = FieldKind::Action, .action = &kWeigh}};
+    industry::paidByRoom(), industry::payModeField(industry::kMPesa, industry::kPaidBy, 1),
+    {.kind = FieldKind::Action, .row = 1, .action = &kWeigh}};
 constexpr RecordBinding<Ticket> kBindings[] = {
     {Collector, &Ticket::collector_name}, {Material, &Ticket::material_category, RecordRead::Shown},
     {Gross, &Ticket::gross_weight_kg}, {Deduction, &Ticket::contamination_or_moisture_pct},

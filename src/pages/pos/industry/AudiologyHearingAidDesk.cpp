@@ -31,7 +31,8 @@ constexpr RecordColumn<Aid> kColumns[] = {
 const DeskDefinition<Aid> kDesk{
     .code = "AUD-HRG", .title = "Audiology, Hearing-Aid Fitting & Pure-Tone Audiogram Gate (AUD-HRG)",
     .family = &FamilyRegistry::audiologyHearingAidOrders, .records = &VaultDatabase::sharedAudiologyHearingAidOrders,
-    .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyAudiogramAndBillHearingAid, industry::kMPesa>, .payMode = industry::kMPesa,
+    .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyAudiogramAndBillHearingAid, industry::kMPesa>,
+    .payMode = industry::kMPesa,
     .inputs = kInputs, .bindings = kBindings, .action = &kDispense, .columns = kColumns,
     .doneTitle = {"Hearing Aids Dispensed \u2014 %1", &Aid::audiology_order_number},
     .refusedTitle = "Audiology Calibration Gate Blocked",

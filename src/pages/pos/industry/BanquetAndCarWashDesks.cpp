@@ -12,7 +12,7 @@ namespace zuvenika {
 namespace banquet_desk {
 
 using Order = BanquetEventOrderRecord;
-enum Field { Client, Title, Pax, Rate, Addons, Deposit, Mode, Book };
+enum Field { Client, Title, Pax, Rate, Addons, Deposit, Room, Mode, Book };
 enum Column { Number, ClientEvent, Package, Total, Balance, Action };
 
 bool open(const Order& o)
@@ -47,8 +47,8 @@ constexpr RegisterField kInputs[] = {
      .maximumWidth = 182},
     {.kind = FieldKind::Money, .text = "Hall/AV ", .maximum = 99999999, .start = 35000, .maximumWidth = 218},
     {.kind = FieldKind::Money, .text = "Dep ", .maximum = 99999999, .start = 100000, .maximumWidth = 195},
-    industry::payModeField(industry::kMPesa),
-    {.kind = FieldKind::Action, .action = &kBook}};
+    industry::paidByRoom(), industry::payModeField(industry::kMPesa, industry::kPaidBy, 1),
+    {.kind = FieldKind::Action, .row = 1, .action = &kBook}};
 constexpr RecordBinding<Order> kBindings[] = {
     {Client, &Order::client_or_org_name}, {Title, &Order::event_title}, {Pax, &Order::pax_headcount},
     {Rate, &Order::rate_per_plate_or_pax}, {Addons, &Order::venue_av_decor_addons},

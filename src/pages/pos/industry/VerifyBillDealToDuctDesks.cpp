@@ -44,7 +44,8 @@ const DeskDefinition<Deal> kDesk{
     .code = "CAR-DLR", .title = "Car Dealership Showroom Trade-In Valuation & NTSA TIMS Logbook Gate (CAR-DLR)",
     .size = {1060, 600}, .family = &FamilyRegistry::carDealershipDeals,
     .records = &VaultDatabase::sharedCarDealershipDeals,
-    .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyNtsaAndReleaseVehicleDeal, industry::kBankTransfer>, .payMode = industry::kBankTransfer,
+    .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyNtsaAndReleaseVehicleDeal, industry::kBankTransfer>,
+    .payMode = industry::kBankTransfer,
     .inputs = kInputs, .bindings = kBindings, .action = &kRelease, .columns = kColumns,
     .doneTitle = {"Vehicle Released \u2014 %1", &Deal::deal_number}, .refusedTitle = "NTSA Logbook Gate Blocked",
     .prepare = &industry::referencePlaceholder<Deal, Reference, &industry::referenceSample>};
@@ -80,7 +81,8 @@ constexpr RecordColumn<Order> kColumns[] = {
 const DeskDefinition<Order> kDesk{
     .code = "GPS-GOV", .title = "Commercial Fleet GPS Telematics & Speed-Governor NTSA Seal Desk (GPS-GOV)",
     .family = &FamilyRegistry::fleetGpsGovernorOrders, .records = &VaultDatabase::sharedFleetGpsGovernorOrders,
-    .verifyAndBill = &industry::gatedPost<&VaultDatabase::sealGovernorAndBillTelematics, industry::kMPesa>, .payMode = industry::kMPesa,
+    .verifyAndBill = &industry::gatedPost<&VaultDatabase::sealGovernorAndBillTelematics, industry::kMPesa>,
+    .payMode = industry::kMPesa,
     .inputs = kInputs, .bindings = kBindings, .action = &kSeal, .columns = kColumns,
     .doneTitle = {"Governor Sealed \u2014 %1", &Order::seal_cert_number},
     .refusedTitle = "NTSA Speed-Governor Gate Blocked",
@@ -117,7 +119,8 @@ constexpr RecordColumn<Engagement> kColumns[] = {
 const DeskDefinition<Engagement> kDesk{
     .code = "CPA-AUD", .title = "CPA Audit, Tax Advisory & Company-Secretarial ICPAK Partner Desk (CPA-AUD)",
     .family = &FamilyRegistry::cpaAuditTaxEngagements, .records = &VaultDatabase::sharedCpaAuditTaxEngagements,
-    .verifyAndBill = &industry::gatedPost<&VaultDatabase::signIcpakAndBillAuditEngagement, industry::kBankTransfer>, .payMode = industry::kBankTransfer,
+    .verifyAndBill = &industry::gatedPost<&VaultDatabase::signIcpakAndBillAuditEngagement, industry::kBankTransfer>,
+    .payMode = industry::kBankTransfer,
     .inputs = kInputs, .bindings = kBindings, .action = &kSign, .columns = kColumns,
     .doneTitle = {"Audit Signed \u2014 %1", &Engagement::engagement_number},
     .refusedTitle = "ICPAK Audit Partner Gate Blocked",
@@ -154,7 +157,8 @@ constexpr RecordColumn<Cake> kColumns[] = {
 const DeskDefinition<Cake> kDesk{
     .code = "CKR-EVT", .title = "Custom Wedding & Event Cake Tier Studio, Allergen Proof & Cold Delivery (CKR-EVT)",
     .family = &FamilyRegistry::customEventCakeOrders, .records = &VaultDatabase::sharedCustomEventCakeOrders,
-    .verifyAndBill = &industry::gatedPost<&VaultDatabase::confirmAllergenAndBillEventCake, industry::kMPesa>, .payMode = industry::kMPesa,
+    .verifyAndBill = &industry::gatedPost<&VaultDatabase::confirmAllergenAndBillEventCake, industry::kMPesa>,
+    .payMode = industry::kMPesa,
     .inputs = kInputs, .bindings = kBindings, .action = &kConfirm, .columns = kColumns,
     .doneTitle = {"Event Cake Billed \u2014 %1", &Cake::cake_order_number},
     .refusedTitle = "Cake Allergen & Proof Gate Blocked", .prepare = &industry::startingTexts<true, Design>};
@@ -190,7 +194,8 @@ constexpr RecordColumn<Sprint> kColumns[] = {
 const DeskDefinition<Sprint> kDesk{
     .code = "DEV-UAT", .title = "Custom Software, SaaS Implementation & Cloud Migration UAT Sign-Off Desk (DEV-UAT)",
     .family = &FamilyRegistry::softwareSprintUatMilestones, .records = &VaultDatabase::sharedSoftwareSprintUatMilestones,
-    .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyUatAndBillSoftwareSprint, industry::kBankTransfer>, .payMode = industry::kBankTransfer,
+    .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyUatAndBillSoftwareSprint, industry::kBankTransfer>,
+    .payMode = industry::kBankTransfer,
     .inputs = kInputs, .bindings = kBindings, .action = &kVerify, .columns = kColumns,
     .doneTitle = {"UAT Go-Live Billed \u2014 %1", &Sprint::sprint_milestone_number},
     .refusedTitle = "Software UAT Sign-Off Gate Blocked",
@@ -227,7 +232,8 @@ constexpr RecordColumn<Bunker> kColumns[] = {
 const DeskDefinition<Bunker> kDesk{
     .code = "SHP-BNK", .title = "Maritime Ship Chandling & Bunkering KPA Port & Master BDN Desk (SHP-BNK)",
     .family = &FamilyRegistry::marineShipBunkeringOrders, .records = &VaultDatabase::sharedMarineShipBunkeringOrders,
-    .verifyAndBill = &industry::gatedPost<&VaultDatabase::signBdnAndBillShipBunkering, industry::kBankTransfer>, .payMode = industry::kBankTransfer,
+    .verifyAndBill = &industry::gatedPost<&VaultDatabase::signBdnAndBillShipBunkering, industry::kBankTransfer>,
+    .payMode = industry::kBankTransfer,
     .inputs = kInputs, .bindings = kBindings, .action = &kSettle, .columns = kColumns,
     .doneTitle = {"Bunkering Settled \u2014 %1", &Bunker::bunker_order_number},
     .refusedTitle = "KPA Maritime BDN Gate Blocked",
@@ -265,7 +271,8 @@ constexpr RecordColumn<Move> kColumns[] = {
 const DeskDefinition<Move> kDesk{
     .code = "MOV-RLC", .title = "Commercial Moving, Office Relocation & Fine-Art Pre-Load Condition Gate (MOV-RLC)",
     .family = &FamilyRegistry::commercialRelocationJobs, .records = &VaultDatabase::sharedCommercialRelocationJobs,
-    .verifyAndBill = &industry::gatedPost<&VaultDatabase::signInventoryAndBillRelocation, industry::kMPesa>, .payMode = industry::kMPesa,
+    .verifyAndBill = &industry::gatedPost<&VaultDatabase::signInventoryAndBillRelocation, industry::kMPesa>,
+    .payMode = industry::kMPesa,
     .inputs = kInputs, .bindings = kBindings, .action = &kSign, .columns = kColumns,
     .doneTitle = {"Relocation Settled \u2014 %1", &Move::move_job_number},
     .refusedTitle = "Relocation Pre-Load Gate Blocked", .prepare = &industry::startingTexts<true, Route>};
@@ -299,7 +306,8 @@ constexpr RecordColumn<Job> kColumns[] = {
 const DeskDefinition<Job> kDesk{
     .code = "TRN-CRT", .title = "Sworn Court Translation, Interpretation & Certified Notary Apostille Desk (TRN-CRT)",
     .family = &FamilyRegistry::swornTranslationNotaryJobs, .records = &VaultDatabase::sharedSwornTranslationNotaryJobs,
-    .verifyAndBill = &industry::gatedPost<&VaultDatabase::certifyNotaryAndBillTranslation, industry::kMPesa>, .payMode = industry::kMPesa,
+    .verifyAndBill = &industry::gatedPost<&VaultDatabase::certifyNotaryAndBillTranslation, industry::kMPesa>,
+    .payMode = industry::kMPesa,
     .inputs = kInputs, .bindings = kBindings, .action = &kCertify, .columns = kColumns,
     .doneTitle = {"Translation Certified \u2014 %1", &Job::translation_job_number},
     .refusedTitle = "Sworn Translation Notary Gate Blocked",
@@ -335,7 +343,8 @@ constexpr RecordColumn<Duct> kColumns[] = {
 const DeskDefinition<Duct> kDesk{
     .code = "KTC-DCT", .title = "Commercial Kitchen Hood, Exhaust Duct & NFPA-96 Fire-Code Gate (KTC-DCT)",
     .family = &FamilyRegistry::kitchenExhaustDuctJobs, .records = &VaultDatabase::sharedKitchenExhaustDuctJobs,
-    .verifyAndBill = &industry::gatedPost<&VaultDatabase::certifyNfpaAndBillKitchenDuct, industry::kMPesa>, .payMode = industry::kMPesa,
+    .verifyAndBill = &industry::gatedPost<&VaultDatabase::certifyNfpaAndBillKitchenDuct, industry::kMPesa>,
+    .payMode = industry::kMPesa,
     .inputs = kInputs, .bindings = kBindings, .action = &kCertify, .columns = kColumns,
     .doneTitle = {"Kitchen Duct Certified \u2014 %1", &Duct::duct_job_number},
     .refusedTitle = "NFPA-96 Kitchen Fire-Code Gate Blocked",

@@ -36,7 +36,8 @@ constexpr RecordColumn<Link> kColumns[] = {
 const DeskDefinition<Link> kDesk{
     .code = "FBR-OSP", .title = "Underground Fiber-Optic Trenching, Splicing & OTDR Loss Gate (<=0.35 dB/km) (FBR-OSP)",
     .family = &FamilyRegistry::fiberOpticOspLinkJobs, .records = &VaultDatabase::sharedFiberOpticOspLinkJobs,
-    .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyOtdrAndBillFiberOsp, industry::kBankTransfer>, .payMode = industry::kBankTransfer,
+    .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyOtdrAndBillFiberOsp, industry::kBankTransfer>,
+    .payMode = industry::kBankTransfer,
     .inputs = kInputs, .bindings = kBindings, .action = &kHandover, .columns = kColumns,
     .doneTitle = {"Fiber Link Accepted \u2014 %1", &Link::fiber_job_number},
     .refusedTitle = "Fiber OTDR Attenuation Gate Blocked",
@@ -72,7 +73,8 @@ constexpr RecordColumn<Cycle> kColumns[] = {
 const DeskDefinition<Cycle> kDesk{
     .code = "IVF-CLN", .title = "Fertility & IVF Embryology Lab Cycle & Double-Witness Gate (IVF-CLN)",
     .family = &FamilyRegistry::ivfFertilityCycleCases, .records = &VaultDatabase::sharedIvfFertilityCycleCases,
-    .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyWitnessAndBillIvfCycle, industry::kMPesa>, .payMode = industry::kMPesa,
+    .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyWitnessAndBillIvfCycle, industry::kMPesa>,
+    .payMode = industry::kMPesa,
     .inputs = kInputs, .bindings = kBindings, .action = &kSettle, .columns = kColumns,
     .doneTitle = {"IVF Cycle Settled \u2014 %1", &Cycle::ivf_cycle_number},
     .refusedTitle = "IVF Embryology Double-Witness Gate Blocked",
@@ -110,7 +112,8 @@ constexpr RecordColumn<Job> kColumns[] = {
 const DeskDefinition<Job> kDesk{
     .code = "TRF-HVT", .title = "High-Voltage Substation Transformer Oil & BDV Gate (>=60 kV) (TRF-HVT)",
     .family = &FamilyRegistry::hvTransformerServiceJobs, .records = &VaultDatabase::sharedHvTransformerServiceJobs,
-    .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyBdvAndBillHvTransformer, industry::kBankTransfer>, .payMode = industry::kBankTransfer,
+    .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyBdvAndBillHvTransformer, industry::kBankTransfer>,
+    .payMode = industry::kBankTransfer,
     .inputs = kInputs, .bindings = kBindings, .action = &kEnergize, .columns = kColumns,
     .doneTitle = {"Transformer Energized \u2014 %1", &Job::transformer_job_number},
     .refusedTitle = "HV Transformer Dielectric BDV Gate Blocked",
@@ -147,7 +150,8 @@ constexpr RecordColumn<Batch> kColumns[] = {
 const DeskDefinition<Batch> kDesk{
     .code = "PCR-LAB", .title = "Private Blood Bank, Pathology & Molecular PCR ISO-15189 Gate (PCR-LAB)",
     .family = &FamilyRegistry::pathologyPcrLabBatches, .records = &VaultDatabase::sharedPathologyPcrLabBatches,
-    .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyIso15189AndBillPcrBatch, industry::kMPesa>, .payMode = industry::kMPesa,
+    .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyIso15189AndBillPcrBatch, industry::kMPesa>,
+    .payMode = industry::kMPesa,
     .inputs = kInputs, .bindings = kBindings, .action = &kRelease, .columns = kColumns,
     .doneTitle = {"PCR Batch Released \u2014 %1", &Batch::pcr_batch_number},
     .refusedTitle = "ISO-15189 Pathologist Release Gate Blocked",
@@ -184,7 +188,8 @@ constexpr RecordColumn<Crane> kColumns[] = {
 const DeskDefinition<Crane> kDesk{
     .code = "CRN-LFT", .title = "Industrial Heavy Crane Hire & DOSH Lifting-Gear Gate (CRN-LFT)",
     .family = &FamilyRegistry::heavyCraneRiggingJobs, .records = &VaultDatabase::sharedHeavyCraneRiggingJobs,
-    .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyDoshLiftAndBillCrane, industry::kBankTransfer>, .payMode = industry::kBankTransfer,
+    .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyDoshLiftAndBillCrane, industry::kBankTransfer>,
+    .payMode = industry::kBankTransfer,
     .inputs = kInputs, .bindings = kBindings, .action = &kSettle, .columns = kColumns,
     .doneTitle = {"Heavy Crane Dispatched \u2014 %1", &Crane::crane_job_number},
     .refusedTitle = "DOSH Heavy-Lift Gate Blocked",
@@ -221,7 +226,8 @@ constexpr RecordColumn<Retainer> kColumns[] = {
 const DeskDefinition<Retainer> kDesk{
     .code = "CYB-SOC", .title = "Managed Cybersecurity SOC, Pentest & Red-Team Remediation Gate (CYB-SOC)",
     .family = &FamilyRegistry::cyberSocPentestRetainers, .records = &VaultDatabase::sharedCyberSocPentestRetainers,
-    .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyRoeAndBillCyberSoc, industry::kBankTransfer>, .payMode = industry::kBankTransfer,
+    .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyRoeAndBillCyberSoc, industry::kBankTransfer>,
+    .payMode = industry::kBankTransfer,
     .inputs = kInputs, .bindings = kBindings, .action = &kClear, .columns = kColumns,
     .doneTitle = {"Cyber SOC Cleared \u2014 %1", &Retainer::soc_engagement_number},
     .refusedTitle = "Cyber SOC & Red-Team Gate Blocked",
@@ -258,7 +264,8 @@ constexpr RecordColumn<Turbine> kColumns[] = {
 const DeskDefinition<Turbine> kDesk{
     .code = "WND-TRB", .title = "Utility Wind Turbine Blade & GWO Torque-Calibration Gate (WND-TRB)",
     .family = &FamilyRegistry::windTurbineMaintenanceJobs, .records = &VaultDatabase::sharedWindTurbineMaintenanceJobs,
-    .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyGwoTorqueAndBillTurbine, industry::kBankTransfer>, .payMode = industry::kBankTransfer,
+    .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyGwoTorqueAndBillTurbine, industry::kBankTransfer>,
+    .payMode = industry::kBankTransfer,
     .inputs = kInputs, .bindings = kBindings, .action = &kSettle, .columns = kColumns,
     .doneTitle = {"Wind Turbine Energized \u2014 %1", &Turbine::turbine_job_number},
     .refusedTitle = "Wind Turbine GWO Torque Gate Blocked",

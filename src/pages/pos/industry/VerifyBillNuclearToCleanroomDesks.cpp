@@ -37,7 +37,8 @@ constexpr RecordColumn<Dose> kColumns[] = {
 const DeskDefinition<Dose> kDesk{
     .code = "NUC-MED", .title = "Nuclear Medicine PET-CT & KNRA Radiation Safety Gate (NUC-MED)",
     .family = &FamilyRegistry::nuclearMedicineDoseOrders, .records = &VaultDatabase::sharedNuclearMedicineDoseOrders,
-    .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyKnraAssayAndBillIsotope, industry::kMPesa>, .payMode = industry::kMPesa,
+    .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyKnraAssayAndBillIsotope, industry::kMPesa>,
+    .payMode = industry::kMPesa,
     .inputs = kInputs, .bindings = kBindings, .action = &kBill, .columns = kColumns,
     .doneTitle = {"Isotope Order Cleared \u2014 %1", &Dose::isotope_order_number},
     .refusedTitle = "KNRA Radiation Safety Gate Blocked",
@@ -75,7 +76,8 @@ constexpr RecordColumn<Well> kColumns[] = {
 const DeskDefinition<Well> kDesk{
     .code = "GEO-STM", .title = "Geothermal Steam Wellhead Testing & EPRA Pressure Gate (>=12.0 bar) (GEO-STM)",
     .family = &FamilyRegistry::geothermalWellheadServiceJobs, .records = &VaultDatabase::sharedGeothermalWellheadJobs,
-    .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifySteamPressureAndBillGeo, industry::kBankTransfer>, .payMode = industry::kBankTransfer,
+    .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifySteamPressureAndBillGeo, industry::kBankTransfer>,
+    .payMode = industry::kBankTransfer,
     .inputs = kInputs, .bindings = kBindings, .action = &kSettle, .columns = kColumns,
     .doneTitle = {"Wellhead Steam Cleared \u2014 %1", &Well::wellhead_job_number},
     .refusedTitle = "Geothermal Wellhead Pressure Gate Blocked",
@@ -112,7 +114,8 @@ constexpr RecordColumn<Lot> kColumns[] = {
 const DeskDefinition<Lot> kDesk{
     .code = "CML-DTR", .title = "Camel & Goat Milk Spray-Drying & Aflatoxin M1 Gate (<=0.05 ppb) (CML-DTR)",
     .family = &FamilyRegistry::camelMilkSprayDryLots, .records = &VaultDatabase::sharedCamelMilkSprayDryLots,
-    .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyAflatoxinAndBillMilkPowder, industry::kBankTransfer>, .payMode = industry::kBankTransfer,
+    .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyAflatoxinAndBillMilkPowder, industry::kBankTransfer>,
+    .payMode = industry::kBankTransfer,
     .inputs = kInputs, .bindings = kBindings, .action = &kBill, .columns = kColumns,
     .doneTitle = {"Milk Powder Cleared \u2014 %1", &Lot::powder_lot_number},
     .refusedTitle = "Dairy Aflatoxin M1 Lab Gate Blocked",
@@ -149,7 +152,8 @@ constexpr RecordColumn<Hydro> kColumns[] = {
 const DeskDefinition<Hydro> kDesk{
     .code = "HYD-TUR", .title = "Small-Hydro Turbine Runner Overhaul & EPRA Grid-Sync Gate (HYD-TUR)",
     .family = &FamilyRegistry::smallHydroTurbineJobs, .records = &VaultDatabase::sharedSmallHydroTurbineJobs,
-    .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyPenstockAndBillHydroTurbine, industry::kBankTransfer>, .payMode = industry::kBankTransfer,
+    .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyPenstockAndBillHydroTurbine, industry::kBankTransfer>,
+    .payMode = industry::kBankTransfer,
     .inputs = kInputs, .bindings = kBindings, .action = &kSettle, .columns = kColumns,
     .doneTitle = {"Hydro Plant Grid-Synced \u2014 %1", &Hydro::hydro_job_number},
     .refusedTitle = "Small-Hydro EPRA Grid-Sync Gate Blocked",
@@ -186,7 +190,8 @@ constexpr RecordColumn<Cryo> kColumns[] = {
 const DeskDefinition<Cryo> kDesk{
     .code = "LNG-CRY", .title = "Cryogenic LNG/LOX ISO-Tank Refill & EPRA PRV Safety Gate (LNG-CRY)",
     .family = &FamilyRegistry::cryogenicGasIsoTankOrders, .records = &VaultDatabase::sharedCryogenicGasIsoTankOrders,
-    .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyPrvAndBillCryogenicTank, industry::kBankTransfer>, .payMode = industry::kBankTransfer,
+    .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyPrvAndBillCryogenicTank, industry::kBankTransfer>,
+    .payMode = industry::kBankTransfer,
     .inputs = kInputs, .bindings = kBindings, .action = &kBill, .columns = kColumns,
     .doneTitle = {"Cryo ISO-Tank Dispatched \u2014 %1", &Cryo::cryo_fill_order_number},
     .refusedTitle = "Cryogenic EPRA PRV Safety Gate Blocked",
@@ -223,7 +228,8 @@ constexpr RecordColumn<Check> kColumns[] = {
 const DeskDefinition<Check> kDesk{
     .code = "AIR-MRO", .title = "Aircraft AMO/MRO C-Check Hangar & KCAA LAE CRS Release Gate (AIR-MRO)",
     .family = &FamilyRegistry::aircraftMroCcheckOrders, .records = &VaultDatabase::sharedAircraftMroCcheckOrders,
-    .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyKcaaLaeAndBillMroOrder, industry::kBankTransfer>, .payMode = industry::kBankTransfer,
+    .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyKcaaLaeAndBillMroOrder, industry::kBankTransfer>,
+    .payMode = industry::kBankTransfer,
     .inputs = kInputs, .bindings = kBindings, .action = &kRelease, .columns = kColumns,
     .doneTitle = {"Aircraft CRS Released \u2014 %1", &Check::mro_work_order_number},
     .refusedTitle = "KCAA AMO/MRO Release Gate Blocked",
@@ -261,7 +267,8 @@ constexpr RecordColumn<Batch> kColumns[] = {
 const DeskDefinition<Batch> kDesk{
     .code = "PLM-OLR", .title = "Edible Cooking-Oil Refinery & FFA (<=0.15%) KEBS Gate (PLM-OLR)",
     .family = &FamilyRegistry::edibleOilRefineryBatches, .records = &VaultDatabase::sharedEdibleOilRefineryBatches,
-    .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyFfaAndBillRefinedOil, industry::kBankTransfer>, .payMode = industry::kBankTransfer,
+    .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyFfaAndBillRefinedOil, industry::kBankTransfer>,
+    .payMode = industry::kBankTransfer,
     .inputs = kInputs, .bindings = kBindings, .action = &kBill, .columns = kColumns,
     .doneTitle = {"Refined Oil Dispatched \u2014 %1", &Batch::refinery_batch_number},
     .refusedTitle = "Edible-Oil Refinery FFA Gate Blocked",
@@ -306,7 +313,8 @@ constexpr RecordColumn<Room> kColumns[] = {
 const DeskDefinition<Room> kDesk{
     .code = "CLN-RMT", .title = "ISO Class-7 Cleanroom HVAC & HEPA Particle-Count Gate (<=352k/m3) (CLN-RMT)",
     .family = &FamilyRegistry::cleanroomHepaValidationJobs, .records = &VaultDatabase::sharedCleanroomHepaValidationJobs,
-    .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyParticleCountAndBillCleanroom, industry::kBankTransfer>, .payMode = industry::kBankTransfer,
+    .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyParticleCountAndBillCleanroom, industry::kBankTransfer>,
+    .payMode = industry::kBankTransfer,
     .inputs = kInputs, .bindings = kBindings, .action = &kSettle, .columns = kColumns,
     .doneTitle = {"Cleanroom Certified \u2014 %1", &Room::cleanroom_cert_number},
     .refusedTitle = "ISO-14644 Cleanroom Particle Gate Blocked",

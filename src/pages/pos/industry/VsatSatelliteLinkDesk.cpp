@@ -34,7 +34,8 @@ constexpr RecordColumn<Link> kColumns[] = {
 const DeskDefinition<Link> kDesk{
     .code = "SAT-LNK", .title = "Enterprise VSAT, LEO Satellite & RF Link-Margin Gate (>=6 dB) (SAT-LNK)",
     .family = &FamilyRegistry::vsatSatelliteBackhaulJobs, .records = &VaultDatabase::sharedVsatSatelliteBackhaulJobs,
-    .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyRfMarginAndBillVsat, industry::kBankTransfer>, .payMode = industry::kBankTransfer,
+    .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyRfMarginAndBillVsat, industry::kBankTransfer>,
+    .payMode = industry::kBankTransfer,
     .inputs = kInputs, .bindings = kBindings, .action = &kHandover, .columns = kColumns,
     .doneTitle = {"VSAT Link Commissioned \u2014 %1", &Link::sat_link_number},
     .refusedTitle = "VSAT RF Link-Margin Gate Blocked",
