@@ -8,13 +8,14 @@
     std::vector<EquipmentRentalContract> getEquipmentRentals(const QString& tenantId) const;
     // The same records shared with the store's cache, for a register that only shows them.
     SharedRecords<EquipmentRentalContract> sharedEquipmentRentals(const QString& tenantId) const;
-    // Takes a stock-tracked item's quantity out of stock, issues one paid receipt for the hire and
-    // the deposit (copied to outDocument) and registers the contract, completed in place.
+    // Hires out a stock-tracked item's quantity (it stays in stock, counted out on hire), issues one
+    // paid receipt for the hire (service revenue) and the deposit (held for the customer; copied to
+    // outDocument) and registers the contract, completed in place.
     bool checkoutEquipmentRental(const QString& tenantId, EquipmentRentalContract& contract,
                                  const QString& paymentMethod, FinancialDocument* outDocument = nullptr,
                                  QString* error = nullptr);
-    // Returns the goods of a stock-tracked item, charges late days and damage against the deposit
-    // and pays back the rest on a credit note. returnDate "yyyy-MM-dd"; empty: today.
+    // Takes the goods back, charges late days and damage against the deposit held and pays back the
+    // rest on a credit note. returnDate "yyyy-MM-dd"; empty: today.
     bool checkinEquipmentRental(const QString& tenantId, const QString& rentalId, double damageDeduction,
                                 const QString& returnDate, EquipmentRentalContract* outContract = nullptr,
                                 QString* error = nullptr);

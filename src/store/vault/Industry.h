@@ -625,10 +625,10 @@
 
     // Scrap metal weigh-in tickets, newest first; empty when nothing is stored or it cannot be read.
     std::vector<ScrapMetalWeighInTicket> getScrapMetalWeighInTickets(const QString& tenantId) const;
-    // Weighs in a collector's scrap (number "SCR-BUY-"): the buying rate on the net weight paid as an
-    // expense on "5000" by the method given, else "M-Pesa", from that method's money account (copied
-    // to billOut), the net weight taken into a new item in the ticket's currency. One commit; false
-    // with the reason.
+    // Weighs in a collector's scrap (number "SCR-BUY-"): the buying rate on the net weight paid as
+    // stock bought on "1200" by the method given, else "M-Pesa", from that method's money account
+    // (copied to billOut), the net weight taken into a new item in the ticket's currency at the price
+    // paid a kg. One commit; false with the reason.
     bool weighAndPayoutScrapCollector(const QString& tenantId, ScrapMetalWeighInTicket& ticket,
                                       const QString& paymentMethod, ExpenseBill* billOut = nullptr,
                                       QString* error = nullptr);
@@ -645,9 +645,9 @@
     // Factory produce grading tickets, newest first; empty when nothing is stored or it cannot be read.
     std::vector<FactoryProduceGradingTicket> getFactoryProduceGradingTickets(const QString& tenantId) const;
     // Grades a delivery (number "FAC-GRD-", status "advance_paid_bonus_accrued"): the advance on the
-    // net weight paid as an expense on "5000" by the method given, else "M-Pesa", from that method's
-    // money account (copied to billOut), the net weight taken into a new item. One commit; false
-    // with the reason.
+    // net weight paid as stock bought on "1200" by the method given, else "M-Pesa", from that
+    // method's money account (copied to billOut), the net weight taken into a new item at the price
+    // paid. One commit; false with the reason.
     bool gradeProducePayAdvanceAndAccrueBonus(const QString& tenantId, FactoryProduceGradingTicket& ticket,
                                               const QString& paymentMethod, ExpenseBill* billOut = nullptr,
                                               QString* error = nullptr);
@@ -666,9 +666,10 @@
 
     // Fishery catch landings, newest first; empty when nothing is stored or it cannot be read.
     std::vector<FisheryCatchLandingFilletBatch> getFisheryCatchLandings(const QString& tenantId) const;
-    // Lands a catch (number "FSH-LND-"): the whole weight at the buy rate paid as an expense on "5000"
-    // by the method given, else "M-Pesa", from that method's money account (copied to billOut), the
-    // fillets taken into a new item. One commit; false with the reason.
+    // Lands a catch (number "FSH-LND-"): the whole weight at the buy rate paid as stock bought on
+    // "1200" by the method given, else "M-Pesa", from that method's money account (copied to
+    // billOut), the fillets taken into a new item at the price paid. One commit; false with the
+    // reason.
     bool weighFishLandingPayoutAndIntakeFillets(const QString& tenantId, FisheryCatchLandingFilletBatch& landing,
                                                 const QString& paymentMethod, ExpenseBill* billOut = nullptr,
                                                 QString* error = nullptr);
@@ -685,8 +686,9 @@
     std::vector<ApiaryHoneyExtractionBatch> getApiaryHoneyBatches(const QString& tenantId) const;
     // Records a batch (number "HNY-EXT-", status "bottled_qc_passed"): with the gate on, a moisture
     // reading of 0 or less or above the batch's limit is refused; the raw comb at the buy rate paid
-    // as an expense on "5000" by the method given, else "M-Pesa", from that method's money account
-    // (copied to billOut), the whole jars taken into a new item. One commit; false with the reason.
+    // as stock bought on "1200" by the method given, else "M-Pesa", from that method's money account
+    // (copied to billOut), the whole jars taken into a new item at the price paid. One commit; false
+    // with the reason.
     bool extractHoneyQcPayAndBottleStock(const QString& tenantId, ApiaryHoneyExtractionBatch& batch,
                                          bool enforceComplianceGate, const QString& paymentMethod,
                                          ExpenseBill* billOut = nullptr, QString* error = nullptr);
@@ -695,9 +697,9 @@
     std::vector<DairyChillingMilkIntake> getDairyChillingIntakes(const QString& tenantId) const;
     // Takes in a farmer's milk (number "DYR-CLG-", status "chilled_accepted"): with the gate on, milk
     // whose alcohol test was not recorded as passed, or below the minimum density, is refused; the
-    // raw litres at the buy rate paid as an expense on "5000" by the method given, else "M-Pesa",
+    // raw litres at the buy rate paid as stock bought on "1200" by the method given, else "M-Pesa",
     // from that method's money account (copied to billOut), the chilled litres above 0.01 taken into
-    // a new item. One commit; false with the reason.
+    // a new item at the price paid. One commit; false with the reason.
     bool intakeRawMilkQcPayAndChillStock(const QString& tenantId, DairyChillingMilkIntake& intake,
                                          bool enforceComplianceGate, const QString& paymentMethod,
                                          ExpenseBill* billOut = nullptr, QString* error = nullptr);
@@ -845,10 +847,10 @@
     // Tannery hide lots, newest first; empty when nothing is stored or it cannot be read.
     std::vector<TanneryHideCuringLot> getTanneryHideLots(const QString& tenantId) const;
     // Grades a lot (number "TNR-HID-", status "wet_blue_intaked"): with the gate on, a lot whose brine
-    // was not recorded as verified is refused; the accepted hides at the buy rate paid as an expense on
-    // "5000" by the method given, else "M-Pesa", from that method's money account (copied to
-    // outExpenseBill), the hides taken into a new wet-blue item at cost 0. One commit; false with the
-    // reason.
+    // was not recorded as verified is refused; the accepted hides at the buy rate paid as stock bought
+    // on "1200" by the method given, else "M-Pesa", from that method's money account (copied to
+    // outExpenseBill), the hides taken into a new wet-blue item at the price paid a hide. One commit;
+    // false with the reason.
     bool gradeHidesPayButcherAndIntakeWetBlue(const QString& tenantId, TanneryHideCuringLot& lot,
                                               bool enforceComplianceGate, const QString& paymentMethod,
                                               ExpenseBill* outExpenseBill = nullptr, QString* error = nullptr);

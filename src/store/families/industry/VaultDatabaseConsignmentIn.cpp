@@ -82,13 +82,14 @@ bool VaultDatabase::settleConsignmentInSoldUnits(const QString& tenantId, const 
         if (soldQuantity > consignmentUnsettledUnits(b) + 0.0001)
             return failWith(error, QStringLiteral("Sold settlement quantity exceeds unsettled consigned stock."));
         const double payout = soldQuantity * b.supplier_payout_per_unit;
-        const FamilyBills::Spec spec{
-            .vendorName = b.supplier_name, .accountCode = QStringLiteral("5000"),
-            .accountName = QStringLiteral("Cost of Goods Sold (Purchases)"), .paymentMethod = paymentMethod,
-            .currency = b.currency, .amount = payout,
+        // The consignor's goods were stocked at no cost; those paid for now are already sold, so
+        // what they cost is a cost of the goods sold, never stock.
+        FamilyBills::Spec spec{
+            .vendorName = b.supplier_name, .paymentMethod = paymentMethod, .currency = b.currency, .amount = payout,
             .notes = QStringLiteral("Pay-On-Scan Consignor Settlement %1 — %2 units of %3 @ %4 %5")
                          .arg(b.batch_number, fixed(soldQuantity, 1), b.item_name, b.currency,
                               fixed(b.supplier_payout_per_unit, 2))};
+        FamilyBills::bookTo(spec, FamilyMoney::Kind::CostOfGoods);
         if (!postBill(*this, list.tenant(), spec, "M-Pesa", &bill, nullptr))
             return failWith(error, QStringLiteral("Failed to record Pay-On-Scan consignor payout."));
         b.qty_sold_settled += soldQuantity;

@@ -73,13 +73,14 @@ bool VaultDatabase::settleCooperativeFarmerPayout(const QString& tenantId, const
             return FamilyFrame::failSaving(error, QStringLiteral("bill"));
         const double net = cooperativeNetPayout(w);
         if (net > 0.01) {
-            const FamilyBills::Spec spec{
+            // The produce is passed on, kept by no item: what the farmer is paid is a cost of goods.
+            FamilyBills::Spec spec{
                 .vendorName = QStringLiteral("%1 (%2)").arg(w.farmer_name, w.member_code),
-                .accountCode = QStringLiteral("5000"), .accountName = QStringLiteral("Cost of Goods Sold (Purchases)"),
                 .paymentMethod = paymentMethod, .currency = w.currency, .amount = net,
                 .notes = QStringLiteral("Cooperative Produce Payout %1 (%2 kg %3 @ %4 less Store Advance %5)")
                              .arg(w.cumulator_number, fixed(cooperativeTotalKg(w), 1), w.commodity_type,
                                   fixed(w.rate_per_kg, 2), fixed(w.agro_store_advance_deducted, 2))};
+            FamilyBills::bookTo(spec, FamilyMoney::Kind::CostOfGoods);
             if (!postBill(*this, list.tenant(), spec, "M-Pesa", &bill, error))
                 return false;
             w.settlement_bill_ref = bill.ref_number;

@@ -304,13 +304,14 @@ private slots:
         QCOMPARE(own.enrollment_number, QStringLiteral("EDU-FEE-2026-A"));
     }
 
-    // The net fee is revenue and owed; what is paid stands on the money account of its method.
+    // The net fee is service revenue and owed; what is paid stands on the money account of its
+    // method.
     void booksAfterEnrolmentAndInstalment()
     {
         AcademyFeeEnrollment e = academyTrainee();
         QVERIFY(db().enrollAcademyStudentTermFee("", e, "M-Pesa", nullptr, nullptr));
         QVERIFY(db().recordAcademyFeeInstallment("", e.id, 5000, "", "", nullptr));
-        QCOMPARE(nonZeroBalances(db(), "t1"), QStringLiteral("1020=20000.00 1100=20000.00 4000=40000.00"));
+        QCOMPARE(nonZeroBalances(db(), "t1"), QStringLiteral("1020=20000.00 1100=20000.00 4100=40000.00"));
     }
 };
 

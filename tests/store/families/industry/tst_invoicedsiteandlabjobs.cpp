@@ -450,11 +450,12 @@ private slots:
         for (const LedgerAccount& a : db().computeChartOfAccountsWithBalances("t1", &check))
             balances.insert(a.code, a.balance);
         QCOMPARE(balances.value("1100"), total);
-        // The jobs are services: their revenue is service revenue.
-        QCOMPARE(balances.value("4100"), total);
+        // The jobs are services, their revenue service revenue; the nursery's seedlings are goods.
+        QCOMPARE(balances.value("4000"), 70000.0);
+        QCOMPARE(balances.value("4100"), total - 70000);
         QCOMPARE(balances.value("2100"), 0.0);
         for (auto it = balances.cbegin(); it != balances.cend(); ++it)
-            if (it.key() != QLatin1String("1100") && it.key() != QLatin1String("4100"))
+            if (!QStringList{"1100", "4000", "4100"}.contains(it.key()))
                 QVERIFY2(std::abs(it.value()) < 0.005, qPrintable(it.key()));
         QVERIFY(check.balanced());
         QVERIFY(check.missing_codes.isEmpty());

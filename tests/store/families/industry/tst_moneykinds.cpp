@@ -36,13 +36,14 @@ struct MoneyKindCase
 {
     const char* name;
     FamilyMoney::Kind kind;
+    const char* account; // the kind's account, as the books' rules name it
     std::function<bool(VaultDatabase&, QString* error)> post;
     double amount;
     QHash<QString, double> others;
 };
 
 const MoneyKindCase kMoneyKindCases[] = {
-    {"stock bought: a scrap weigh-in, 9.5 kg at 300 from the drawer", FamilyMoney::Kind::Intake,
+    {"stock bought: a scrap weigh-in, 9.5 kg at 300 from the drawer", FamilyMoney::Kind::Intake, "1200",
      [](VaultDatabase& db, QString* e) {
          ScrapMetalWeighInTicket s;
          s.collector_name = QStringLiteral("Juma");
@@ -52,7 +53,7 @@ const MoneyKindCase kMoneyKindCases[] = {
          return db.weighAndPayoutScrapCollector("", s, QStringLiteral("Cash"), nullptr, e);
      },
      2850, {{"1000", -2850}}},
-    {"stock bought: 100 l of milk at 50, paid by M-Pesa", FamilyMoney::Kind::Intake,
+    {"stock bought: 100 l of milk at 50, paid by M-Pesa", FamilyMoney::Kind::Intake, "1200",
      [](VaultDatabase& db, QString* e) {
          DairyChillingMilkIntake m;
          m.farmer_or_coop_supplier_name = QStringLiteral("Kiambu Dairy");
@@ -63,7 +64,7 @@ const MoneyKindCase kMoneyKindCases[] = {
          return db.intakeRawMilkQcPayAndChillStock("", m, true, QStringLiteral("M-Pesa"), nullptr, e);
      },
      5000, {{"1020", -5000}}},
-    {"a deposit: a hotel check-in's 2,000 by M-Pesa", FamilyMoney::Kind::Deposit,
+    {"a deposit: a hotel check-in's 2,000 by M-Pesa", FamilyMoney::Kind::Deposit, "2400",
      [](VaultDatabase& db, QString* e) {
          HotelGuestRoomFolio f;
          f.room_number = QStringLiteral("RM-1");
@@ -73,7 +74,7 @@ const MoneyKindCase kMoneyKindCases[] = {
          return db.checkInHotelGuestFolio("", f, QStringLiteral("M-Pesa"), e);
      },
      2000, {{"1020", 2000}}},
-    {"a hire: one hammer for 3 days at 200, its 1,000 deposit held", FamilyMoney::Kind::Hire,
+    {"a hire: one hammer for 3 days at 200, its 1,000 deposit held", FamilyMoney::Kind::Hire, "4100",
      [](VaultDatabase& db, QString* e) {
          EquipmentRentalContract c;
          c.customer_name = QStringLiteral("Otieno");
@@ -85,7 +86,7 @@ const MoneyKindCase kMoneyKindCases[] = {
          return db.checkoutEquipmentRental("", c, QStringLiteral("Cash"), nullptr, e);
      },
      600, {{"1000", 1600}, {"2400", 1000}}},
-    {"a commission: the washer's 25 % of a 600 wash paid by M-Pesa", FamilyMoney::Kind::Commission,
+    {"a commission: the washer's 25 % of a 600 wash paid by M-Pesa", FamilyMoney::Kind::Commission, "6200",
      [](VaultDatabase& db, QString* e) {
          CarWashBayQueueTicket w;
          w.vehicle_plate_number = QStringLiteral("KDA 101A");
@@ -96,7 +97,7 @@ const MoneyKindCase kMoneyKindCases[] = {
              && db.completeCarWashBayCheckout("", w.id, QStringLiteral("M-Pesa"), nullptr, nullptr, e);
      },
      150, {{"1000", -150}, {"1020", 600}, {"4100", 600}}},
-    {"a service: the rent roll's month for one shop", FamilyMoney::Kind::Service,
+    {"a service: the rent roll's month for one shop", FamilyMoney::Kind::Service, "4100",
      [](VaultDatabase& db, QString* e) {
          PropertyLeaseUnitRecord u;
          u.unit_label = QStringLiteral("Shop 3");
@@ -107,7 +108,7 @@ const MoneyKindCase kMoneyKindCases[] = {
              && billed == 1;
      },
      15000, {{"1100", 15000}}},
-    {"goods: 3 m2 of catalogue plywood at 1,500 and the item's 16 %, by card", FamilyMoney::Kind::Goods,
+    {"goods: 3 m2 of catalogue plywood at 1,500 and the item's 16 %, by card", FamilyMoney::Kind::Goods, "4000",
      [](VaultDatabase& db, QString* e) {
          DimensionalCutOrderRecord c;
          c.customer_name = QStringLiteral("Baraka Joinery");
@@ -120,7 +121,7 @@ const MoneyKindCase kMoneyKindCases[] = {
          return db.recordDimensionalCutOrder("", c, QStringLiteral("Card"), nullptr, e);
      },
      4500, {{"1010", 5220}, {"2100", 720}, {"5000", 3000}, {"1200", -3000}}},
-    {"a cash margin: a tender bond's 20,000 from the bank", FamilyMoney::Kind::Margin,
+    {"a cash margin: a tender bond's 20,000 from the bank", FamilyMoney::Kind::Margin, "1300",
      [](VaultDatabase& db, QString* e) {
          TenderBondGuaranteeRecord b;
          b.procuring_entity_name = QStringLiteral("County Roads");
@@ -186,8 +187,9 @@ private slots:
         const QHash<QString, double> before = moneyKindBalances(db());
         QString error;
         QVERIFY2(c.post(db(), &error), qPrintable(error));
+        QCOMPARE(QString::fromUtf8(FamilyMoney::account(c.kind).code), QString::fromUtf8(c.account));
         QHash<QString, double> moved = c.others;
-        moved[QString::fromUtf8(FamilyMoney::account(c.kind).code)] += c.amount;
+        moved[QString::fromUtf8(c.account)] += c.amount;
         TrialBalanceCheck check;
         const QHash<QString, double> after = moneyKindBalances(db(), &check);
         QVERIFY(check.balanced());

@@ -101,7 +101,7 @@ private slots:
             QCOMPARE(journal.lines.at(0).account_code, QStringLiteral("2400"));
             QCOMPARE(journal.lines.at(0).debit, 500.0);
             QCOMPARE(journal.lines.at(1).account_code, QStringLiteral("4100"));
-            QCOMPARE(journal.lines.at(1).account_name, QStringLiteral("Service & Labour Income"));
+            QCOMPARE(journal.lines.at(1).account_name, QStringLiteral("Service & Consulting Income")); // the chart's
         }
         const PrepaidSessionPunchPass done = db().getPrepaidSessionPunchPasses("").front();
         QCOMPARE(done.status, QStringLiteral("exhausted"));

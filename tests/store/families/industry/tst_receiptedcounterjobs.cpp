@@ -637,7 +637,9 @@ private slots:
                 expected[QLatin1String(p.account)] += p.amount;
                 sales += p.amount;
             });
-        expected.insert("4100", sales); // the counter jobs are services
+        // The counter jobs are services but the EV charge, which sells energy.
+        expected.insert("4000", 2410);
+        expected.insert("4100", sales - 2410);
         TrialBalanceCheck check;
         QHash<QString, double> balances;
         for (const LedgerAccount& a : db().computeChartOfAccountsWithBalances("t1", &check))
