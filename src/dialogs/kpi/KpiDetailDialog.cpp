@@ -339,9 +339,10 @@ void KpiDetailDialog::refresh()
         } else {
             documents = vault->getDocuments(tenantId, QString());
         }
-        // The VAT figure of the statements over all the books: the bills' input VAT taken off.
+        // The VAT figure of the statements over all the books: the bills' input VAT taken off (the
+        // documents read once, for the list; their share of the books from the kept totals).
         const double inputVat = mode == TaxCollected
-            ? vault->computeProfitFigures(tenantId, QDate(1, 1, 1), QDate(9999, 12, 31)).within.inputVat
+            ? vault->computeProfitFiguresFromKeptTotals(tenantId, QDate(1, 1, 1), QDate(9999, 12, 31)).within.inputVat
             : 0.0;
         *lastRead = KpiBreakdown::ofDocuments(mode, documents, tenantCurrency, today, inputVat);
         freshRead = true;

@@ -254,9 +254,11 @@ void AnalyticsFxPage::refresh()
         margin.add(item.stock_qty * (item.unit_price - item.cost_price), item.currency);
     }
     paidSalesValue->setText(moneyText(sales.grand_total, {currency}));
-    // The statements' one VAT figure over all the books, not the VAT of what was settled.
-    taxValue->setText(moneyText(
-        vault->computeProfitFigures(tenantId, QDate(1, 1, 1), QDate(9999, 12, 31)).within.vatPayable(), {currency}));
+    // The statements' one VAT figure over all the books, not the VAT of what was settled; the
+    // documents' share read from the kept totals, so the page never reads every document for it.
+    const ProfitPeriods books =
+        vault->computeProfitFiguresFromKeptTotals(tenantId, QDate(1, 1, 1), QDate(9999, 12, 31));
+    taxValue->setText(moneyText(books.within.vatPayable(), {currency}));
     const CurrencyTotal::Shown stock = atPrice.shown(*vault);
     const CurrencyTotal::Shown profit = margin.shown(*vault, true);
     inventoryValue->setText(stock.text);

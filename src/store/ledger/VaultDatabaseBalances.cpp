@@ -550,6 +550,15 @@ QList<LedgerAccount> VaultDatabase::computeChartOfAccountsFromKeptTotals(const Q
         periods, from, to);
 }
 
+ProfitPeriods VaultDatabase::computeProfitFiguresFromKeptTotals(const QString& tenantId, const QDate& from,
+                                                                 const QDate& to) const
+{
+    ProfitPeriods periods;
+    if (computeChartOfAccountsFromKeptTotals(tenantId, from, to, &periods).isEmpty())
+        return computeProfitFigures(tenantId, from, to);
+    return periods;
+}
+
 ProfitPeriods VaultDatabase::computeProfitFigures(const QString& tenantId, const QDate& from, const QDate& to) const
 {
     const QString tenant = tenantOr(tenantId);

@@ -12,6 +12,11 @@
     // computeProfitFigures reads them. The balance sheet's earnings are taken from it.
     QList<LedgerAccount> computeChartOfAccountsFromKeptTotals(const QString& tenantId, const QDate& from,
                                                               const QDate& to, ProfitPeriods* periods) const;
+    // The income statement of from..to and the days about it as computeProfitFigures gives it,
+    // read that way (the documents' share from the kept rows) where the business has its chart;
+    // without one, as computeProfitFigures reads it.
+    ProfitPeriods computeProfitFiguresFromKeptTotals(const QString& tenantId, const QDate& from,
+                                                     const QDate& to) const;
     // The kept rows summed for the days before from, from..to (with those whose time does not read)
     // and after to, in that order, with the uncosted quantities of each; false when not filled.
     bool keptDocumentShares(const QString& tenantId, const QDate& from, const QDate& to,

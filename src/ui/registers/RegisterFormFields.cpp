@@ -345,6 +345,9 @@ void RegisterFormFields::layOutRows(const RegisterForm& form, QWidget* parent)
     const bool oneRow = (form.panel == RegisterForm::Panel::CardRow || form.panel == RegisterForm::Panel::Row)
         && std::all_of(form.fields.begin(), form.fields.end(), [](const RegisterField& f) { return f.row == 0; });
     QBoxLayout* outer = oneRow ? static_cast<QBoxLayout*>(new QHBoxLayout) : new QVBoxLayout;
+    // A one-row panel's rows are still one entry: embedded, the record form takes them all.
+    if (!oneRow && (form.panel == RegisterForm::Panel::CardRow || form.panel == RegisterForm::Panel::Row))
+        outer->setObjectName(QLatin1String(ModuleDialogPolish::kEntryRowsName));
     outer->setContentsMargins(form.left, form.top, form.right, form.bottom);
     outer->setSpacing(form.rowSpacing > 0 ? form.rowSpacing : 10);
     top = outer;

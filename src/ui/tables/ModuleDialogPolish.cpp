@@ -86,16 +86,13 @@ QList<QWidget*> rowWidgetsOf(QLayout* row)
     return out;
 }
 
-// An entry row: one across the dialog, or rows one under another (nothing but rows).
+// An entry row: one across the dialog, or the rows of one entry laid out one under another.
 QBoxLayout* entryRowOf(QLayoutItem* item)
 {
     auto* row = qobject_cast<QBoxLayout*>(item->layout());
-    if (!row || row->count() == 0 || qobject_cast<QHBoxLayout*>(row))
+    if (!row || qobject_cast<QHBoxLayout*>(row))
         return row;
-    for (int k = 0; k < row->count(); ++k)
-        if (!qobject_cast<QHBoxLayout*>(row->itemAt(k)->layout()))
-            return nullptr;
-    return row;
+    return row->objectName() == QLatin1String(ModuleDialogPolish::kEntryRowsName) ? row : nullptr;
 }
 
 bool containsAny(const QString& text, std::initializer_list<const char*> words,

@@ -43,6 +43,9 @@ public:
     // A button of an entry row that is no part of the record form (a month's run beside the
     // form's action): embedded, it stays in view beside the button that opens the form.
     static constexpr const char* kBesideEntryProperty = "besideEntry";
+    // The layout of an entry row laid out as rows one under another (a compact register whose
+    // fields take two rows): embedded, all of it goes into the record form.
+    static constexpr const char* kEntryRowsName = "EntryRows";
 };
 
 } // namespace zuvenika
