@@ -452,17 +452,20 @@ private:
 
 } // namespace zuvenika
 
-// The getters of a list family, VaultDatabase members declared in src/store/vault/: the records in
-// stored order (empty when absent or unreadable), and the same shared with the cache.
-#define ZUVENIKA_FAMILY_GET(Name, spec) \
-    std::vector<std::remove_cvref_t<decltype(spec)>::Record> VaultDatabase::get##Name(const QString& tenantId) const \
+// The getters of a list family, VaultDatabase members declared in src/store/vault/, each handed its
+// whole name so that a search finds it here: the records in stored order (empty when absent or
+// unreadable), and the same shared with the cache.
+//
+//     ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getSupplierQcLots, VaultDatabase::sharedSupplierQcLots, kSupplierQcLots)
+#define ZUVENIKA_FAMILY_GET(getter, spec) \
+    std::vector<std::remove_cvref_t<decltype(spec)>::Record> getter(const QString& tenantId) const \
     { \
         return FamilyList<std::remove_cvref_t<decltype(spec)>::Record>::get(*this, spec, tenantId); \
     }
-#define ZUVENIKA_FAMILY_SHARED(Name, spec) \
-    SharedRecords<std::remove_cvref_t<decltype(spec)>::Record> VaultDatabase::shared##Name(const QString& tenantId) \
-        const \
+#define ZUVENIKA_FAMILY_SHARED(sharedGetter, spec) \
+    SharedRecords<std::remove_cvref_t<decltype(spec)>::Record> sharedGetter(const QString& tenantId) const \
     { \
         return FamilyList<std::remove_cvref_t<decltype(spec)>::Record>::shared(*this, spec, tenantId); \
     }
-#define ZUVENIKA_FAMILY_GETTERS(Name, spec) ZUVENIKA_FAMILY_GET(Name, spec) ZUVENIKA_FAMILY_SHARED(Name, spec)
+#define ZUVENIKA_FAMILY_GETTERS(getter, sharedGetter, spec) \
+    ZUVENIKA_FAMILY_GET(getter, spec) ZUVENIKA_FAMILY_SHARED(sharedGetter, spec)

@@ -30,7 +30,7 @@ const FamilySpec<AmcServiceContract> kAmcServiceContracts{
     .require = {{.texts = {&AmcServiceContract::client_name, &AmcServiceContract::covered_equipment}}},
 };
 
-ZUVENIKA_FAMILY_GET(AmcServiceContracts, kAmcServiceContracts)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getAmcServiceContracts, kAmcServiceContracts)
 
 bool VaultDatabase::enrollAmcServiceContract(const QString& tenantId, AmcServiceContract& contract,
                                              bool issueAnnualInvoice, FinancialDocument* outDocument)

@@ -108,7 +108,7 @@ const FamilySpec<InsuranceSplitClaimRecord> kInsuranceSplitClaims{
               }},
 };
 
-ZUVENIKA_FAMILY_GET(InsuranceSplitClaims, kInsuranceSplitClaims)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getInsuranceSplitClaims, kInsuranceSplitClaims)
 
 bool VaultDatabase::recordInsuranceSplitClaim(const QString& tenantId, InsuranceSplitClaimRecord& claim,
                                               FinancialDocument* outCopayReceipt, FinancialDocument* outPanelInvoice,

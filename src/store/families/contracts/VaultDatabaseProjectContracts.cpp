@@ -53,7 +53,7 @@ const FamilySpec<ProjectMilestoneContract> kProjectContracts{
                  .above = {{&ProjectMilestoneContract::contract_value, 0}}}},
 };
 
-ZUVENIKA_FAMILY_GETTERS(ProjectContracts, kProjectContracts)
+ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getProjectContracts, VaultDatabase::sharedProjectContracts, kProjectContracts)
 
 bool VaultDatabase::upsertProjectContract(const QString& tenantId, ProjectMilestoneContract& contract)
 {

@@ -117,7 +117,7 @@ const FamilySpec<EquipmentRentalContract> kEquipmentRentals{
               .message = "Equipment contract is already checked back in."},
 };
 
-ZUVENIKA_FAMILY_GETTERS(EquipmentRentals, kEquipmentRentals)
+ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getEquipmentRentals, VaultDatabase::sharedEquipmentRentals, kEquipmentRentals)
 
 bool VaultDatabase::checkoutEquipmentRental(const QString& tenantId, EquipmentRentalContract& contract,
                                             const QString& paymentMethod, FinancialDocument* outDocument,

@@ -64,7 +64,8 @@ const FamilySpec<UtilitySubMeterReading> kUtilitySubMeters{
     .blank = {{.member = &UtilitySubMeterReading::reading_date, .spaces = false}},
 };
 
-ZUVENIKA_FAMILY_GETTERS(UtilitySubMeterReadings, kUtilitySubMeters)
+ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getUtilitySubMeterReadings, VaultDatabase::sharedUtilitySubMeterReadings,
+                        kUtilitySubMeters)
 
 bool VaultDatabase::recordAndBillUtilitySubMeter(const QString& tenantId, UtilitySubMeterReading& reading,
                                                  FinancialDocument* outDocument, QString* error)

@@ -80,7 +80,7 @@ const FamilySpec<ServiceAppointment> kServiceAppointments{
     .require = {{.texts = {&ServiceAppointment::customer_name, &ServiceAppointment::service_title}}},
 };
 
-ZUVENIKA_FAMILY_GET(ServiceAppointments, kServiceAppointments)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getServiceAppointments, kServiceAppointments)
 
 bool VaultDatabase::hasAppointmentConflict(const QString& tenantId, const ServiceAppointment& appointment,
                                            QString* error) const

@@ -232,7 +232,7 @@ const FamilySpec<CustomerCreditNoteRecord> kCustomerCreditNotes{
               }},
 };
 
-ZUVENIKA_FAMILY_GET(CustomerCreditNotes, kCustomerCreditNotes)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getCustomerCreditNotes, kCustomerCreditNotes)
 
 bool VaultDatabase::issueCustomerCreditNote(const QString& tenantId, CustomerCreditNoteRecord& record, QString* error)
 {

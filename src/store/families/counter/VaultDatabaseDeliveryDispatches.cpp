@@ -50,7 +50,7 @@ FamilyPostings::Document codReceipt(const DeliveryDispatchOrder& order, const QS
 
 const FamilySpec<DeliveryDispatchOrder> kDeliveryDispatches{.family = FamilyRegistry::deliveryDispatches};
 
-ZUVENIKA_FAMILY_GET(DeliveryDispatches, kDeliveryDispatches)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getDeliveryDispatches, kDeliveryDispatches)
 
 bool VaultDatabase::upsertDeliveryDispatch(const QString& tenantId, DeliveryDispatchOrder& order)
 {

@@ -52,7 +52,7 @@ const FamilySpec<CashDrawerMovement> kCashDrawerMovements{
     .operatorName = &CashDrawerMovement::staff_name,
 };
 
-ZUVENIKA_FAMILY_GET(CashDrawerMovements, kCashDrawerMovements)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getCashDrawerMovements, kCashDrawerMovements)
 
 bool VaultDatabase::recordCashDrawerMovement(const QString& tenantId, CashDrawerMovement& movement)
 {

@@ -109,7 +109,7 @@ const FamilySpec<ServiceJobCard> kServiceJobCards{
     .guard = {.member = &ServiceJobCard::invoice_doc_number, .only = ""},
 };
 
-ZUVENIKA_FAMILY_GETTERS(ServiceJobCards, kServiceJobCards)
+ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getServiceJobCards, VaultDatabase::sharedServiceJobCards, kServiceJobCards)
 
 bool VaultDatabase::upsertServiceJobCard(const QString& tenantId, ServiceJobCard& card, bool takeParts)
 {

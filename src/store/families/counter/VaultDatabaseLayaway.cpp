@@ -110,7 +110,7 @@ const FamilySpec<LayawayRecord> kLayawayPlans{
     .guard = {.member = &LayawayRecord::status, .only = "active"},
 };
 
-ZUVENIKA_FAMILY_GET(LayawayRecords, kLayawayPlans)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getLayawayRecords, kLayawayPlans)
 
 bool VaultDatabase::createLayawayPlan(const QString& tenantId, LayawayRecord& plan, double deposit,
                                       const QString& paymentMethod, const QString& reference)

@@ -50,7 +50,7 @@ bool auditGiftVoucher(VaultDatabase& store, const QString& tenant, const PromoVo
 
 const FamilySpec<PromoVoucherRule> kPromoVoucherRules{.family = FamilyRegistry::promoVoucherRules};
 
-ZUVENIKA_FAMILY_GET(PromoVoucherRules, kPromoVoucherRules)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getPromoVoucherRules, kPromoVoucherRules)
 
 bool VaultDatabase::upsertPromoVoucherRule(const QString& tenantId, PromoVoucherRule& rule)
 {

@@ -23,7 +23,7 @@ const FamilySpec<ReturnableContainerRecord> kReturnableContainers{
     .require = {{.texts = {&ReturnableContainerRecord::customer_name, &ReturnableContainerRecord::container_type}}},
 };
 
-ZUVENIKA_FAMILY_GET(ReturnableContainers, kReturnableContainers)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getReturnableContainers, kReturnableContainers)
 
 bool VaultDatabase::issueReturnableContainer(const QString& tenantId, ReturnableContainerRecord& record)
 {

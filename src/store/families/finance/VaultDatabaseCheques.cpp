@@ -165,7 +165,7 @@ const FamilySpec<PostDatedChequeRecord> kPostDatedCheques{
     .guard = {.member = &PostDatedChequeRecord::status, .never = {"bounced"}},
 };
 
-ZUVENIKA_FAMILY_GETTERS(PostDatedCheques, kPostDatedCheques)
+ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getPostDatedCheques, VaultDatabase::sharedPostDatedCheques, kPostDatedCheques)
 
 bool VaultDatabase::upsertPostDatedCheque(const QString& tenantId, PostDatedChequeRecord& cheque)
 {

@@ -67,7 +67,7 @@ const FamilySpec<FixedAssetRecord> kFixedAssets{
     .require = {{.texts = {&FixedAssetRecord::name}, .above = {{&FixedAssetRecord::purchase_cost, 0}}}},
 };
 
-ZUVENIKA_FAMILY_GETTERS(FixedAssets, kFixedAssets)
+ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getFixedAssets, VaultDatabase::sharedFixedAssets, kFixedAssets)
 
 bool VaultDatabase::upsertFixedAsset(const QString& tenantId, FixedAssetRecord& asset)
 {

@@ -68,7 +68,8 @@ const FamilySpec<RecurringInvoiceSchedule> kRecurringSchedules{
     .blank = {{.member = &RecurringInvoiceSchedule::next_run_date, .spaces = false}},
 };
 
-ZUVENIKA_FAMILY_GETTERS(RecurringSchedules, kRecurringSchedules)
+ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getRecurringSchedules, VaultDatabase::sharedRecurringSchedules,
+                        kRecurringSchedules)
 
 bool VaultDatabase::upsertRecurringSchedule(const QString& tenantId, RecurringInvoiceSchedule& schedule)
 {

@@ -38,7 +38,7 @@ const FamilySpec<StaffSalaryAdvance> kStaffAdvances{
     .require = {{.texts = {&StaffSalaryAdvance::staff_id}, .above = {{&StaffSalaryAdvance::principal_amount, 0}}}},
 };
 
-ZUVENIKA_FAMILY_GET(StaffAdvances, kStaffAdvances)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getStaffAdvances, kStaffAdvances)
 
 bool VaultDatabase::issueStaffAdvance(const QString& tenantId, StaffSalaryAdvance& advance)
 {

@@ -346,35 +346,36 @@ bool takeStep(VaultDatabase& store, const LaterStep<R>& s, const QString& tenant
 } // namespace zuvenika::industry
 
 // The getters (a copy, and the cached list shared without one) and the operation of a verify-and-bill
-// family, VaultDatabase members (IndustryBilled.h),
-// and its gate query: an invoice family's operation takes no method, a bill family's does, and a
-// family whose gate always applies takes no switch, nor does one without a gate. Each ends with the
-// policy's declarator, so the family writes its policy's initialiser right after it:
+// family, VaultDatabase members (IndustryBilled.h) each handed its whole name, and its gate query,
+// all read from the family's policy: an invoice family's operation takes no method, a bill family's
+// does, and a family whose gate always applies takes no switch, nor does one without a gate. The
+// policy, declared with its record, is a constant of its own that the family defines after it:
 //
-//     ZUVENIKA_INDUSTRY_INVOICE(Blast, QuarryBlastingOperationJobs, verifySeismo..., kQuarryBlastPolicy){
-//         .party = &Blast::quarry_or_mine_operator, ...};
-#define ZUVENIKA_INDUSTRY_OPERATION(Type, Getter, policy, Operation, params, gate, method) \
-    ZUVENIKA_FAMILY_GETTERS(Getter, policy.spec) \
-    ZUVENIKA_INDUSTRY_QUERIES_DEFINE(Type, policy) \
-    bool VaultDatabase::Operation(const QString& tenantId, Type& record, ZUVENIKA_INDUSTRY_UNPAREN params \
-                                  FinancialDocument* outDocument, QString* error) \
+//     ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getQuarryBlastingOperationJobs,
+//                               VaultDatabase::sharedQuarryBlastingOperationJobs,
+//                               VaultDatabase::verifySeismoAndInvoiceQuarryBlast, kQuarryBlastPolicy);
+//     const Policy<Blast> industry::kQuarryBlastPolicy{.party = &Blast::quarry_or_mine_operator, ...};
+#define ZUVENIKA_INDUSTRY_OPERATION(getter, sharedGetter, operation, policy, params, gate, method) \
+    ZUVENIKA_FAMILY_GETTERS(getter, sharedGetter, policy.spec) \
+    ZUVENIKA_INDUSTRY_QUERIES_DEFINE(std::remove_cvref_t<decltype(policy.spec)>::Record, policy) \
+    bool operation(const QString& tenantId, std::remove_cvref_t<decltype(policy.spec)>::Record& record, \
+                   ZUVENIKA_INDUSTRY_UNPAREN params FinancialDocument* outDocument, QString* error) \
     { \
         return industry::verifyAndBill(*this, policy, tenantId, record, gate, method, outDocument, error); \
-    } \
-    const industry::Policy<Type> industry::policy
+    }
 #define ZUVENIKA_INDUSTRY_UNPAREN(...) __VA_ARGS__
-#define ZUVENIKA_INDUSTRY_INVOICE(Type, Getter, Operation, policy) \
-    ZUVENIKA_INDUSTRY_OPERATION(Type, Getter, policy, Operation, (bool enforceComplianceGate, ), \
+#define ZUVENIKA_INDUSTRY_INVOICE(getter, sharedGetter, operation, policy) \
+    ZUVENIKA_INDUSTRY_OPERATION(getter, sharedGetter, operation, policy, (bool enforceComplianceGate, ), \
                                 enforceComplianceGate, QString())
-#define ZUVENIKA_INDUSTRY_BILL(Type, Getter, Operation, policy) \
-    ZUVENIKA_INDUSTRY_OPERATION(Type, Getter, policy, Operation, \
+#define ZUVENIKA_INDUSTRY_BILL(getter, sharedGetter, operation, policy) \
+    ZUVENIKA_INDUSTRY_OPERATION(getter, sharedGetter, operation, policy, \
                                 (bool enforceComplianceGate, const QString& paymentMethod, ), \
                                 enforceComplianceGate, paymentMethod)
-#define ZUVENIKA_INDUSTRY_GATED(Type, Getter, Operation, policy) \
-    ZUVENIKA_INDUSTRY_OPERATION(Type, Getter, policy, Operation, (), true, QString())
-#define ZUVENIKA_INDUSTRY_UNGATED(Type, Getter, Operation, policy) \
-    ZUVENIKA_INDUSTRY_OPERATION(Type, Getter, policy, Operation, (), false, QString())
+#define ZUVENIKA_INDUSTRY_GATED(getter, sharedGetter, operation, policy) \
+    ZUVENIKA_INDUSTRY_OPERATION(getter, sharedGetter, operation, policy, (), true, QString())
+#define ZUVENIKA_INDUSTRY_UNGATED(getter, sharedGetter, operation, policy) \
+    ZUVENIKA_INDUSTRY_OPERATION(getter, sharedGetter, operation, policy, (), false, QString())
 // A receipt family without a gate switch: its gate, when it has one, always applies.
-#define ZUVENIKA_INDUSTRY_RECEIPT(Type, Getter, Operation, policy) \
-    ZUVENIKA_INDUSTRY_OPERATION(Type, Getter, policy, Operation, (const QString& paymentMethod, ), true, \
+#define ZUVENIKA_INDUSTRY_RECEIPT(getter, sharedGetter, operation, policy) \
+    ZUVENIKA_INDUSTRY_OPERATION(getter, sharedGetter, operation, policy, (const QString& paymentMethod, ), true, \
                                 paymentMethod)

@@ -94,7 +94,7 @@ const industry::Policy<AcademyFeeEnrollment> industry::kAcademyFeePolicy{
                .less = {&AcademyFeeEnrollment::bursary_scholarship_amount}},
     .above = 0.005, .document = &AcademyFeeEnrollment::invoice_doc_number};
 ZUVENIKA_INDUSTRY_QUERIES_DEFINE(AcademyFeeEnrollment, industry::kAcademyFeePolicy)
-ZUVENIKA_FAMILY_GET(AcademyFeeEnrollments, kAcademyFeeEnrollments)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getAcademyFeeEnrollments, kAcademyFeeEnrollments)
 
 bool VaultDatabase::enrollAcademyStudentTermFee(const QString& tenantId, AcademyFeeEnrollment& enrollment,
                                                 const QString& paymentMethod, FinancialDocument* documentOut,

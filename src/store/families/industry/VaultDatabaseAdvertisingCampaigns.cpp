@@ -28,7 +28,7 @@ const FamilySpec<SpotCampaign> kAdvertisingCampaigns{
 const Policy<SpotCampaign> industry::kAdvertisingCampaignPolicy{.spec = kAdvertisingCampaigns,
                                                                 .party = &SpotCampaign::advertiser_agency_name,
                                                                 .document = &SpotCampaign::invoice_doc_number};
-ZUVENIKA_FAMILY_GET(AdvertisingSpotCampaigns, kAdvertisingCampaigns)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getAdvertisingSpotCampaigns, kAdvertisingCampaigns)
 ZUVENIKA_INDUSTRY_QUERIES_DEFINE(SpotCampaign, kAdvertisingCampaignPolicy)
 
 bool VaultDatabase::bookAdvertisingSpotCampaign(const QString& tenantId, SpotCampaign& campaign, QString* error)

@@ -35,7 +35,7 @@ const FamilySpec<Transfer> kAmbulanceDispatchCases{
 const Policy<Transfer> industry::kAmbulanceTransferPolicy{.spec = kAmbulanceDispatchCases,
                                                           .party = &Transfer::patient_or_insurer_name,
                                                           .document = &Transfer::doc_number};
-ZUVENIKA_FAMILY_GET(AmbulanceDispatchCases, kAmbulanceDispatchCases)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getAmbulanceDispatchCases, kAmbulanceDispatchCases)
 ZUVENIKA_INDUSTRY_QUERIES_DEFINE(Transfer, kAmbulanceTransferPolicy)
 
 double ambulanceTariffTotal(const Transfer& c)

@@ -32,7 +32,7 @@ const Policy<AmcContract> industry::kEquipmentAmcPolicy{
                         {&AmcContract::amc_number, &AmcContract::covered_equipment_model}},
                .unit = "yr", .price = &AmcContract::annual_contract_fee}},
     .failure = "Failed to generate AMC contract invoice."};
-ZUVENIKA_FAMILY_GET(EquipmentAmcSlaContracts, kEquipmentAmcSlaContracts)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getEquipmentAmcSlaContracts, kEquipmentAmcSlaContracts)
 ZUVENIKA_INDUSTRY_QUERIES_DEFINE(AmcContract, kEquipmentAmcPolicy)
 
 bool VaultDatabase::enrollAndBillEquipmentAmcContract(const QString& tenantId, AmcContract& contract,

@@ -26,7 +26,7 @@ const Policy<AuctionLot> industry::kAuctionLotPolicy{.spec = kAuctionConsignment
                                                      .party = &AuctionLot::consignor_seller_name,
                                                      .variant = Variant::Receipt,
                                                      .document = &AuctionLot::commission_receipt_doc};
-ZUVENIKA_FAMILY_GET(AuctionConsignmentLots, kAuctionConsignmentLots)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getAuctionConsignmentLots, kAuctionConsignmentLots)
 ZUVENIKA_INDUSTRY_QUERIES_DEFINE(AuctionLot, kAuctionLotPolicy)
 
 bool VaultDatabase::registerAuctionConsignmentLot(const QString& tenantId, AuctionLot& lot, QString* error)

@@ -28,7 +28,7 @@ const FamilySpec<Bake> kBakeryKitchenYieldBatches{
                            fixed(b.expected_yield_units, 0), fixed(yield, 1));
               }}};
 const Policy<Bake> industry::kBakeryYieldPolicy{.spec = kBakeryKitchenYieldBatches, .party = &Bake::product_name};
-ZUVENIKA_FAMILY_GET(BakeryKitchenYieldBatches, kBakeryKitchenYieldBatches)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getBakeryKitchenYieldBatches, kBakeryKitchenYieldBatches)
 ZUVENIKA_INDUSTRY_QUERIES_DEFINE(Bake, kBakeryYieldPolicy)
 
 bool VaultDatabase::logBakeryKitchenYieldBatch(const QString& tenantId, Bake& batch, QString* error)

@@ -28,7 +28,7 @@ const Policy<BanquetOrder> industry::kBanquetOrderPolicy{
     .spec = kBanquetEventOrders, .party = &BanquetOrder::client_or_org_name,
     .amount = {.count = &BanquetOrder::pax_headcount, .rate = &BanquetOrder::rate_per_plate_or_pax, .fee = &BanquetOrder::venue_av_decor_addons},
     .above = 0.005, .document = &BanquetOrder::invoice_doc_number};
-ZUVENIKA_FAMILY_GET(BanquetEventOrders, kBanquetEventOrders)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getBanquetEventOrders, kBanquetEventOrders)
 ZUVENIKA_INDUSTRY_QUERIES_DEFINE(BanquetOrder, kBanquetOrderPolicy)
 
 double banquetEventTotal(const BanquetOrder& o)

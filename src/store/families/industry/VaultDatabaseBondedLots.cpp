@@ -25,7 +25,7 @@ const FamilySpec<BondedLot> kBondedWarehouseLots{
               }}};
 const Policy<BondedLot> industry::kBondedLotPolicy{
     .spec = kBondedWarehouseLots, .party = &BondedLot::importer_name, .document = &BondedLot::last_invoice_doc_number};
-ZUVENIKA_FAMILY_GET(BondedCustomsWarehouseLots, kBondedWarehouseLots)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getBondedCustomsWarehouseLots, kBondedWarehouseLots)
 SharedRecords<BondedLot> sharedBondedCustomsWarehouseLots(const VaultDatabase& store, const QString& tenantId)
 {
     return FamilyList<BondedLot>::shared(store, kBondedWarehouseLots, tenantId);

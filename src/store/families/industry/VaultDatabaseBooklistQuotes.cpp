@@ -38,7 +38,8 @@ const Policy<BooklistQuote> industry::kBooklistQuotePolicy{
     .spec = kSchoolBooklistQuotes, .party = &BooklistQuote::grade_or_class_title,
     .amount = {.add = {&BooklistQuote::selected_payable_amount}}, .above = 0.005, .variant = Variant::Receipt,
     .document = &BooklistQuote::converted_doc_number, .money = FamilyMoney::Kind::Goods};
-ZUVENIKA_FAMILY_GETTERS(SchoolBooklistQuotes, kSchoolBooklistQuotes)
+ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getSchoolBooklistQuotes, VaultDatabase::sharedSchoolBooklistQuotes,
+                        kSchoolBooklistQuotes)
 ZUVENIKA_INDUSTRY_QUERIES_DEFINE(BooklistQuote, kBooklistQuotePolicy)
 
 bool VaultDatabase::createSchoolBooklistQuote(const QString& tenantId, BooklistQuote& quote, QString* error)

@@ -35,7 +35,7 @@ const FamilySpec<Job> kBoreholeDrillingJobs{
               }}};
 const Policy<Job> industry::kBoreholeDrillingPolicy{.spec = kBoreholeDrillingJobs, .party = &Job::client_site_name,
                                                     .document = &Job::invoice_doc_number};
-ZUVENIKA_FAMILY_GET(BoreholeDrillingJobs, kBoreholeDrillingJobs)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getBoreholeDrillingJobs, kBoreholeDrillingJobs)
 ZUVENIKA_INDUSTRY_QUERIES_DEFINE(Job, kBoreholeDrillingPolicy)
 
 bool VaultDatabase::openOrBillBoreholeDrillingJob(const QString& tenantId, Job& job, bool bill,

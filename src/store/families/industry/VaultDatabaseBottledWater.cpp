@@ -41,7 +41,7 @@ const FamilySpec<WaterBatch> kBottledWaterBatches{
 const Policy<WaterBatch> industry::kBottledWaterPolicy{.spec = kBottledWaterBatches,
                                                        .party = &WaterBatch::brand_and_bottle_size,
                                                        .gate = {.flag = &WaterBatch::ozone_micro_lab_passed}};
-ZUVENIKA_FAMILY_GET(BottledWaterBatches, kBottledWaterBatches)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getBottledWaterBatches, kBottledWaterBatches)
 
 // The limit is the batch's own, so the gate is written out rather than as bounds.
 bool industry::passesGate(const WaterBatch& b)

@@ -29,7 +29,7 @@ const Policy<ParkingTicket> industry::kCarParkExitPolicy{.spec = kCarParkBarrier
                                                          .party = &ParkingTicket::vehicle_plate_number,
                                                          .variant = Variant::Receipt,
                                                          .document = &ParkingTicket::receipt_doc_number};
-ZUVENIKA_FAMILY_GET(CarParkBarrierTickets, kCarParkBarrierTickets)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getCarParkBarrierTickets, kCarParkBarrierTickets)
 ZUVENIKA_INDUSTRY_QUERIES_DEFINE(ParkingTicket, kCarParkExitPolicy)
 
 double carParkBilledHours(const ParkingTicket& p)

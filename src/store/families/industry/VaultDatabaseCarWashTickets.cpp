@@ -26,7 +26,7 @@ const FamilySpec<WashTicket> kCarWashBayTickets{
 const Policy<WashTicket> industry::kCarWashPolicy{.spec = kCarWashBayTickets, .party = &WashTicket::vehicle_plate_number,
                                               .amount = {.add = {&WashTicket::package_price}}, .above = 0.005,
                                               .variant = Variant::Receipt, .document = &WashTicket::receipt_doc_number};
-ZUVENIKA_FAMILY_GETTERS(CarWashBayTickets, kCarWashBayTickets)
+ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getCarWashBayTickets, VaultDatabase::sharedCarWashBayTickets, kCarWashBayTickets)
 ZUVENIKA_INDUSTRY_QUERIES_DEFINE(WashTicket, kCarWashPolicy)
 
 double carWashCommission(const WashTicket& t)

@@ -25,7 +25,7 @@ const FamilySpec<Waybill> kCargoParcelWaybills{
 const Policy<Waybill> industry::kCargoWaybillPolicy{.spec = kCargoParcelWaybills, .party = &Waybill::sender_name,
                                                     .variant = Variant::Receipt,
                                                     .document = &Waybill::receipt_doc_number};
-ZUVENIKA_FAMILY_GET(CargoParcelWaybills, kCargoParcelWaybills)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getCargoParcelWaybills, kCargoParcelWaybills)
 ZUVENIKA_INDUSTRY_QUERIES_DEFINE(Waybill, kCargoWaybillPolicy)
 
 double cargoVolumetricWeight(const Waybill& w)

@@ -9,7 +9,9 @@ namespace zuvenika {
 using namespace industry;
 
 using FitCase = ProstheticsOrthoticsCase;
-ZUVENIKA_INDUSTRY_BILL(FitCase, ProstheticsOrthoticsCases, approveFitAndBillOrthotics, kOrthoticsCasePolicy){
+ZUVENIKA_INDUSTRY_BILL(VaultDatabase::getProstheticsOrthoticsCases, VaultDatabase::sharedProstheticsOrthoticsCases,
+                       VaultDatabase::approveFitAndBillOrthotics, kOrthoticsCasePolicy);
+const Policy<FitCase> industry::kOrthoticsCasePolicy{
     .party = &FitCase::patient_or_rehab_center,
     .amount = {.count = &FitCase::devices_fabricated, .rate = &FitCase::unit_fabrication_fee,
                .fee = &FitCase::gait_trial_and_physio_fitting_fee},
@@ -31,7 +33,9 @@ ZUVENIKA_INDUSTRY_BILL(FitCase, ProstheticsOrthoticsCases, approveFitAndBillOrth
     .money = FamilyMoney::Kind::Goods};
 
 using Itinerary = SafariTourItineraryBooking;
-ZUVENIKA_INDUSTRY_BILL(Itinerary, SafariTourItineraryBookings, clearKatoAndBillSafariTour, kSafariItineraryPolicy){
+ZUVENIKA_INDUSTRY_BILL(VaultDatabase::getSafariTourItineraryBookings, VaultDatabase::sharedSafariTourItineraryBookings,
+                       VaultDatabase::clearKatoAndBillSafariTour, kSafariItineraryPolicy);
+const Policy<Itinerary> industry::kSafariItineraryPolicy{
     .party = &Itinerary::corporate_or_travel_group_name,
     .amount = {.count = &Itinerary::travelers_count, .rate = &Itinerary::package_fee_per_traveler,
                .fee = &Itinerary::conservancy_and_vehicle_fee},
@@ -53,8 +57,9 @@ ZUVENIKA_INDUSTRY_BILL(Itinerary, SafariTourItineraryBookings, clearKatoAndBillS
 
 using Galv = HotDipGalvanizingBatch;
 // The summary shows the measured coating where the others show the reference.
-ZUVENIKA_INDUSTRY_INVOICE(Galv, HotDipGalvanizingBatches, verifyMicronsAndInvoiceGalvanizing,
-                          kGalvanizingBatchPolicy){
+ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getHotDipGalvanizingBatches, VaultDatabase::sharedHotDipGalvanizingBatches,
+                          VaultDatabase::verifyMicronsAndInvoiceGalvanizing, kGalvanizingBatchPolicy);
+const Policy<Galv> industry::kGalvanizingBatchPolicy{
     .party = &Galv::steel_fabricator_client,
     .amount = {.quantity = &Galv::metric_tonnes_coated, .floor = 0.5, .rate = &Galv::rate_per_metric_tonne,
                .fee = &Galv::acid_pickle_and_passivation_fee},
@@ -77,7 +82,10 @@ ZUVENIKA_INDUSTRY_INVOICE(Galv, HotDipGalvanizingBatches, verifyMicronsAndInvoic
 
 using Honey = ApiaryHoneyExportBatch;
 // The list key and getter read "extraction" while the bottled honey batches keep "apiary_honey_batches_".
-ZUVENIKA_INDUSTRY_INVOICE(Honey, ApiaryHoneyExtractionBatches, verifyMoistureAndInvoiceHoney, kHoneyExportPolicy){
+ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getApiaryHoneyExtractionBatches,
+                          VaultDatabase::sharedApiaryHoneyExtractionBatches,
+                          VaultDatabase::verifyMoistureAndInvoiceHoney, kHoneyExportPolicy);
+const Policy<Honey> industry::kHoneyExportPolicy{
     .party = &Honey::buyer_or_export_packer,
     .amount = {.quantity = &Honey::net_kilograms_packed, .floor = 1, .rate = &Honey::price_per_kilogram,
                .fee = &Honey::filtering_and_kebs_lab_fee},
@@ -99,8 +107,10 @@ ZUVENIKA_INDUSTRY_INVOICE(Honey, ApiaryHoneyExtractionBatches, verifyMoistureAnd
     .money = FamilyMoney::Kind::Goods};
 
 using Forensic = ForensicLitigationEngagement;
-ZUVENIKA_INDUSTRY_BILL(Forensic, ForensicLitigationEngagements, fileAffidavitAndBillForensic,
-                       kForensicEngagementPolicy){
+ZUVENIKA_INDUSTRY_BILL(VaultDatabase::getForensicLitigationEngagements,
+                       VaultDatabase::sharedForensicLitigationEngagements, VaultDatabase::fileAffidavitAndBillForensic,
+                       kForensicEngagementPolicy);
+const Policy<Forensic> industry::kForensicEngagementPolicy{
     .party = &Forensic::law_firm_or_corporate_client,
     .amount = {.quantity = &Forensic::forensic_hours_billed, .floor = 1, .rate = &Forensic::hourly_partner_rate,
                .fee = &Forensic::court_appearance_and_report_fee},
@@ -121,7 +131,9 @@ ZUVENIKA_INDUSTRY_BILL(Forensic, ForensicLitigationEngagements, fileAffidavitAnd
     .failure = "Failed to issue forensic litigation receipt.", .auditType = "forensic_litigation_filed"};
 
 using DryDock = YachtSlipwayDryDockJob;
-ZUVENIKA_INDUSTRY_BILL(DryDock, YachtSlipwayDryDockJobs, certifyKmaAndBillDryDock, kDryDockJobPolicy){
+ZUVENIKA_INDUSTRY_BILL(VaultDatabase::getYachtSlipwayDryDockJobs, VaultDatabase::sharedYachtSlipwayDryDockJobs,
+                       VaultDatabase::certifyKmaAndBillDryDock, kDryDockJobPolicy);
+const Policy<DryDock> industry::kDryDockJobPolicy{
     .party = &DryDock::vessel_owner_or_charter_fleet,
     .amount = {.count = &DryDock::slipway_days_occupied, .rate = &DryDock::daily_haul_out_rate,
                .fee = &DryDock::antifoul_paint_and_anodes_fee},

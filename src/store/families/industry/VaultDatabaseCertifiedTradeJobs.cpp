@@ -9,7 +9,9 @@ namespace zuvenika {
 using namespace industry;
 
 using WeldOrder = IndustrialWeldingNdtOrder;
-ZUVENIKA_INDUSTRY_INVOICE(WeldOrder, IndustrialWeldingNdtOrders, verifyNdtAndInvoiceWeldOrder, kWeldNdtPolicy){
+ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getIndustrialWeldingNdtOrders, VaultDatabase::sharedIndustrialWeldingNdtOrders,
+                          VaultDatabase::verifyNdtAndInvoiceWeldOrder, kWeldNdtPolicy);
+const Policy<WeldOrder> industry::kWeldNdtPolicy{
     .party = &WeldOrder::epc_contractor_client,
     .amount = {.count = &WeldOrder::weld_joints_tested_count, .rate = &WeldOrder::fee_per_weld_and_ndt},
     .gate = {.flag = &WeldOrder::level_two_ndt_passed, .reference = &WeldOrder::asme_ndt_inspector_ref,
@@ -30,7 +32,9 @@ ZUVENIKA_INDUSTRY_INVOICE(WeldOrder, IndustrialWeldingNdtOrders, verifyNdtAndInv
 
 using CakeOrder = CustomEventCakeOrder;
 // The notes say the proof is signed also when a caller switched the gate off: every desk asks for it.
-ZUVENIKA_INDUSTRY_BILL(CakeOrder, CustomEventCakeOrders, confirmAllergenAndBillEventCake, kEventCakePolicy){
+ZUVENIKA_INDUSTRY_BILL(VaultDatabase::getCustomEventCakeOrders, VaultDatabase::sharedCustomEventCakeOrders,
+                       VaultDatabase::confirmAllergenAndBillEventCake, kEventCakePolicy);
+const Policy<CakeOrder> industry::kEventCakePolicy{
     .party = &CakeOrder::couple_or_event_client, .amount = {.count = &CakeOrder::cake_tiers_count,
                .rate = &CakeOrder::price_per_tier, .fee = &CakeOrder::cold_van_delivery_setup_fee},
     .gate = {.flag = &CakeOrder::allergen_and_design_proof_signed,
@@ -47,7 +51,9 @@ ZUVENIKA_INDUSTRY_BILL(CakeOrder, CustomEventCakeOrders, confirmAllergenAndBillE
     .money = FamilyMoney::Kind::Goods};
 
 using SprintMilestone = SoftwareSprintUatMilestone;
-ZUVENIKA_INDUSTRY_BILL(SprintMilestone, SoftwareSprintUatMilestones, verifyUatAndBillSoftwareSprint, kSprintUatPolicy){
+ZUVENIKA_INDUSTRY_BILL(VaultDatabase::getSoftwareSprintUatMilestones, VaultDatabase::sharedSoftwareSprintUatMilestones,
+                       VaultDatabase::verifyUatAndBillSoftwareSprint, kSprintUatPolicy);
+const Policy<SprintMilestone> industry::kSprintUatPolicy{
     .party = &SprintMilestone::enterprise_client_name,
     .amount = {.quantity = &SprintMilestone::engineering_hours_logged, .floor = 1,
                .rate = &SprintMilestone::hourly_engineering_rate, .fee = &SprintMilestone::cloud_infra_setup_fee},
@@ -67,7 +73,9 @@ ZUVENIKA_INDUSTRY_BILL(SprintMilestone, SoftwareSprintUatMilestones, verifyUatAn
     .failure = "Failed to issue software UAT sprint receipt.", .auditType = "software_uat_milestone_billed"};
 
 using SoilCoreJob = GeotechSoilCoreSurveyJob;
-ZUVENIKA_INDUSTRY_INVOICE(SoilCoreJob, GeotechSoilCoreJobs, certifyGeotechAndInvoiceReport, kSoilCorePolicy){
+ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getGeotechSoilCoreJobs, VaultDatabase::sharedGeotechSoilCoreJobs,
+                          VaultDatabase::certifyGeotechAndInvoiceReport, kSoilCorePolicy);
+const Policy<SoilCoreJob> industry::kSoilCorePolicy{
     .party = &SoilCoreJob::developer_or_tower_project,
     .amount = {.quantity = &SoilCoreJob::drilled_meters_total, .floor = 1, .rate = &SoilCoreJob::rate_per_meter_drilled,
                .fee = &SoilCoreJob::triaxial_lab_report_fee},
@@ -88,8 +96,10 @@ ZUVENIKA_INDUSTRY_INVOICE(SoilCoreJob, GeotechSoilCoreJobs, certifyGeotechAndInv
 
 using DesignMilestone = ArchitecturalDesignMilestone;
 // The budget at the percentage held between 0 and 20, per hundred.
-ZUVENIKA_INDUSTRY_INVOICE(DesignMilestone, ArchitecturalDesignMilestones, approveBoraqsAndInvoiceDesign,
-                          kDesignMilestonePolicy){
+ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getArchitecturalDesignMilestones,
+                          VaultDatabase::sharedArchitecturalDesignMilestones,
+                          VaultDatabase::approveBoraqsAndInvoiceDesign, kDesignMilestonePolicy);
+const Policy<DesignMilestone> industry::kDesignMilestonePolicy{
     .party = &DesignMilestone::developer_client_name,
     .amount = {.quantity = &DesignMilestone::milestone_fee_percent, .rate = &DesignMilestone::construction_budget_estimate,
                .ceiling = 20, .per = 100},
@@ -111,7 +121,9 @@ ZUVENIKA_INDUSTRY_INVOICE(DesignMilestone, ArchitecturalDesignMilestones, approv
     .failure = "Failed to issue architectural design milestone invoice.", .auditType = "arch_design_milestone_approved"};
 
 using BunkerOrder = MarineShipBunkeringOrder;
-ZUVENIKA_INDUSTRY_BILL(BunkerOrder, MarineShipBunkeringOrders, signBdnAndBillShipBunkering, kShipBunkeringPolicy){
+ZUVENIKA_INDUSTRY_BILL(VaultDatabase::getMarineShipBunkeringOrders, VaultDatabase::sharedMarineShipBunkeringOrders,
+                       VaultDatabase::signBdnAndBillShipBunkering, kShipBunkeringPolicy);
+const Policy<BunkerOrder> industry::kShipBunkeringPolicy{
     .party = &BunkerOrder::vessel_name_and_imo,
     .amount = {.quantity = &BunkerOrder::metric_tons_delivered, .floor = 0.5, .rate = &BunkerOrder::price_per_metric_ton,
                .fee = &BunkerOrder::ship_stores_and_chandling_fee},
@@ -132,8 +144,9 @@ ZUVENIKA_INDUSTRY_BILL(BunkerOrder, MarineShipBunkeringOrders, signBdnAndBillShi
     .money = FamilyMoney::Kind::Goods};
 
 using HatcheryBatch = AquacultureHatcheryBatch;
-ZUVENIKA_INDUSTRY_INVOICE(HatcheryBatch, AquacultureHatcheryBatches, verifyOxygenAndInvoiceFingerlings,
-                          kHatcheryBatchPolicy){
+ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getAquacultureHatcheryBatches, VaultDatabase::sharedAquacultureHatcheryBatches,
+                          VaultDatabase::verifyOxygenAndInvoiceFingerlings, kHatcheryBatchPolicy);
+const Policy<HatcheryBatch> industry::kHatcheryBatchPolicy{
     .party = &HatcheryBatch::fish_farmer_or_cage_client,
     .amount = {.count = &HatcheryBatch::fingerlings_count, .minimum = 100, .rate = &HatcheryBatch::price_per_fingerling,
                .fee = &HatcheryBatch::oxygenated_transport_bag_fee},
@@ -156,7 +169,9 @@ ZUVENIKA_INDUSTRY_INVOICE(HatcheryBatch, AquacultureHatcheryBatches, verifyOxyge
 
 using MoveJob = CommercialRelocationMoveJob;
 // The notes say the inventory is signed also when a caller switched the gate off: every desk asks for it.
-ZUVENIKA_INDUSTRY_BILL(MoveJob, CommercialRelocationJobs, signInventoryAndBillRelocation, kRelocationMovePolicy){
+ZUVENIKA_INDUSTRY_BILL(VaultDatabase::getCommercialRelocationJobs, VaultDatabase::sharedCommercialRelocationJobs,
+                       VaultDatabase::signInventoryAndBillRelocation, kRelocationMovePolicy);
+const Policy<MoveJob> industry::kRelocationMovePolicy{
     .party = &MoveJob::client_or_corporate_office,
     .amount = {.quantity = &MoveJob::volume_cubic_meters, .floor = 1, .rate = &MoveJob::rate_per_cubic_meter,
                .fee = &MoveJob::transit_insurance_premium},
@@ -175,7 +190,9 @@ ZUVENIKA_INDUSTRY_BILL(MoveJob, CommercialRelocationJobs, signInventoryAndBillRe
     .failure = "Failed to issue commercial relocation receipt.", .auditType = "commercial_relocation_billed"};
 
 using DuctJob = KitchenExhaustDuctJob;
-ZUVENIKA_INDUSTRY_BILL(DuctJob, KitchenExhaustDuctJobs, certifyNfpaAndBillKitchenDuct, kKitchenDuctPolicy){
+ZUVENIKA_INDUSTRY_BILL(VaultDatabase::getKitchenExhaustDuctJobs, VaultDatabase::sharedKitchenExhaustDuctJobs,
+                       VaultDatabase::certifyNfpaAndBillKitchenDuct, kKitchenDuctPolicy);
+const Policy<DuctJob> industry::kKitchenDuctPolicy{
     .party = &DuctJob::restaurant_or_hotel_name,
     .amount = {.quantity = &DuctJob::linear_meters_cleaned, .floor = 1, .rate = &DuctJob::rate_per_linear_meter,
                .fee = &DuctJob::grease_trap_pump_out_fee},

@@ -90,7 +90,7 @@ const FamilySpec<ChamaWelfareEntry> kChamaWelfareLedger{
 const industry::Policy<ChamaWelfareEntry> industry::kChamaWelfarePolicy{
     .spec = kChamaWelfareLedger, .party = &ChamaWelfareEntry::member_name,
     .amount = {.add = {&ChamaWelfareEntry::amount}}, .above = 0.005};
-ZUVENIKA_FAMILY_GET(ChamaWelfareLedger, kChamaWelfareLedger)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getChamaWelfareLedger, kChamaWelfareLedger)
 ZUVENIKA_INDUSTRY_QUERIES_DEFINE(ChamaWelfareEntry, industry::kChamaWelfarePolicy)
 
 void VaultDatabase::computeChamaPoolSummary(const QString& tenantId, double* poolCash,

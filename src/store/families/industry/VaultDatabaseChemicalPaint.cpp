@@ -33,7 +33,7 @@ const Policy<PaintBatch> industry::kChemicalPaintPolicy{
              .atLeast = 21,
              .text = "Chemical SDS Gate Blocked: Verified Material Safety Data Sheet (SDS) & safe flashpoint "
                      "(>= 21C) required before filling drums."}};
-ZUVENIKA_FAMILY_GET(ChemicalPaintBatches, kChemicalPaintBatches)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getChemicalPaintBatches, kChemicalPaintBatches)
 ZUVENIKA_INDUSTRY_QUERIES_DEFINE(PaintBatch, kChemicalPaintPolicy)
 
 bool VaultDatabase::blendVerifySdsAndStockPaintBatch(const QString& tenantId, PaintBatch& batch,

@@ -27,7 +27,7 @@ const FamilySpec<CitBag> kCitBagManifests{
               }}};
 const Policy<CitBag> industry::kCitBagPolicy{
     .spec = kCitBagManifests, .party = &CitBag::client_branch_name, .document = &CitBag::invoice_doc_number};
-ZUVENIKA_FAMILY_GET(CashInTransitBagManifests, kCitBagManifests)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getCashInTransitBagManifests, kCitBagManifests)
 ZUVENIKA_INDUSTRY_QUERIES_DEFINE(CitBag, kCitBagPolicy)
 
 bool VaultDatabase::dispatchCashInTransitBag(const QString& tenantId, CitBag& manifest, QString* error)

@@ -25,7 +25,8 @@ const FamilySpec<ClearingJob> kClearingForwardingJobs{
 const Policy<ClearingJob> industry::kClearingForwardingPolicy{.spec = kClearingForwardingJobs,
                                                       .party = &ClearingJob::importer_client_name,
                                                       .document = &ClearingJob::settlement_invoice_number};
-ZUVENIKA_FAMILY_GETTERS(ClearingForwardingJobs, kClearingForwardingJobs)
+ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getClearingForwardingJobs, VaultDatabase::sharedClearingForwardingJobs,
+                        kClearingForwardingJobs)
 ZUVENIKA_INDUSTRY_QUERIES_DEFINE(ClearingJob, kClearingForwardingPolicy)
 
 int clearingOverstayDays(const ClearingJob& j)

@@ -45,7 +45,7 @@ const FamilySpec<RoastBatch> kCoffeeRoasteryBatches{
               }}};
 const Policy<RoastBatch> industry::kCoffeeRoastPolicy{.spec = kCoffeeRoasteryBatches,
                                                       .party = &RoastBatch::origin_and_roast_profile};
-ZUVENIKA_FAMILY_GET(CoffeeRoasteryBatches, kCoffeeRoasteryBatches)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getCoffeeRoasteryBatches, kCoffeeRoasteryBatches)
 
 // The threshold is the batch's own, so the gate is written out rather than as bounds.
 bool industry::passesGate(const RoastBatch& b)

@@ -31,7 +31,7 @@ const FamilySpec<ColdLog> kColdChainTempLogs{
               .severityOf = [](const ColdLog& l) { return coldChainExcursion(l) ? "warning" : "info"; }},
     .operatorName = &ColdLog::inspector_name};
 const Policy<ColdLog> industry::kColdChainLogPolicy{.spec = kColdChainTempLogs, .party = &ColdLog::unit_name};
-ZUVENIKA_FAMILY_GET(ColdChainTempLogs, kColdChainTempLogs)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getColdChainTempLogs, kColdChainTempLogs)
 ZUVENIKA_INDUSTRY_QUERIES_DEFINE(ColdLog, kColdChainLogPolicy)
 
 bool VaultDatabase::recordColdChainTempLog(const QString& tenantId, ColdLog& log, QString* error)

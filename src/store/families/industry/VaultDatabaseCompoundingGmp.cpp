@@ -44,7 +44,7 @@ const Policy<GmpBatch> industry::kCompoundingGmpPolicy{
     .gate = {.flag = &GmpBatch::gmp_stability_passed, .reference = &GmpBatch::pharmacist_qa_sign_off,
              .text = "GMP Stability Gate Blocked: Passed stability test and licensed Pharmacist/QA sign-off are "
                      "mandatory before releasing compounded units."}};
-ZUVENIKA_FAMILY_GET(CompoundingGmpBatches, kCompoundingGmpBatches)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getCompoundingGmpBatches, kCompoundingGmpBatches)
 ZUVENIKA_INDUSTRY_QUERIES_DEFINE(GmpBatch, kCompoundingGmpPolicy)
 
 bool VaultDatabase::releaseGmpFormulationAndStockUnits(const QString& tenantId, GmpBatch& batch,

@@ -30,7 +30,7 @@ const Policy<Consignment> industry::kConsignmentInPolicy{.spec = kConsignmentInB
                                                    .amount = {.quantity = &Consignment::qty_received,
                                                               .rate = &Consignment::supplier_payout_per_unit},
                                                    .variant = Variant::Receipt};
-ZUVENIKA_FAMILY_GET(ConsignmentInBatches, kConsignmentInBatches)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getConsignmentInBatches, kConsignmentInBatches)
 ZUVENIKA_INDUSTRY_QUERIES_DEFINE(Consignment, kConsignmentInPolicy)
 
 double consignmentUnsettledUnits(const Consignment& b)

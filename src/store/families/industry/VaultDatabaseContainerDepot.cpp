@@ -34,7 +34,7 @@ const Policy<Stay> industry::kContainerDepotPolicy{
              .text = "ICD Gate-Out Blocked: Valid Customs Release Order / DO reference is mandatory before container "
                      "lift-off."},
     .variant = Variant::Receipt, .document = &Stay::receipt_doc_number};
-ZUVENIKA_FAMILY_GET(ContainerDepotDemurrageStays, kContainerDepotStays)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getContainerDepotDemurrageStays, kContainerDepotStays)
 ZUVENIKA_INDUSTRY_QUERIES_DEFINE(Stay, kContainerDepotPolicy)
 
 int containerChargeableDays(const Stay& s)

@@ -44,7 +44,7 @@ const FamilySpec<Weighment> kCooperativeWeighments{
               }}};
 const Policy<Weighment> industry::kCooperativeWeighmentPolicy{
     .spec = kCooperativeWeighments, .party = &Weighment::farmer_name, .document = &Weighment::settlement_bill_ref};
-ZUVENIKA_FAMILY_GET(CooperativeWeighments, kCooperativeWeighments)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getCooperativeWeighments, kCooperativeWeighments)
 ZUVENIKA_INDUSTRY_QUERIES_DEFINE(Weighment, kCooperativeWeighmentPolicy)
 
 bool VaultDatabase::recordCooperativeDailyWeighment(const QString& tenantId, Weighment& record, QString* error)

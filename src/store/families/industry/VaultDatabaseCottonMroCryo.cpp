@@ -7,7 +7,9 @@ namespace zuvenika {
 using namespace industry;
 
 using Cotton = CottonGinneryExportLot;
-ZUVENIKA_INDUSTRY_INVOICE(Cotton, CottonGinneryExportLots, verifyStapleAndInvoiceCottonLot, kCottonLotPolicy){
+ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getCottonGinneryExportLots, VaultDatabase::sharedCottonGinneryExportLots,
+                          VaultDatabase::verifyStapleAndInvoiceCottonLot, kCottonLotPolicy);
+const Policy<Cotton> industry::kCottonLotPolicy{
     .party = &Cotton::textile_mill_or_export_buyer, .amount = {.count = &Cotton::bales_dispatched,
                .rate = &Cotton::price_per_lint_bale, .fee = &Cotton::hvi_grading_and_afa_levy_fee},
     .gate = {.measure = &Cotton::staple_length_mm, .atLeast = 28, .reference = &Cotton::afa_fibre_directorate_ref,
@@ -25,7 +27,9 @@ ZUVENIKA_INDUSTRY_INVOICE(Cotton, CottonGinneryExportLots, verifyStapleAndInvoic
     .money = FamilyMoney::Kind::Goods};
 
 using Check = AircraftMroCcheckOrder;
-ZUVENIKA_INDUSTRY_BILL(Check, AircraftMroCcheckOrders, verifyKcaaLaeAndBillMroOrder, kMroCheckPolicy){
+ZUVENIKA_INDUSTRY_BILL(VaultDatabase::getAircraftMroCcheckOrders, VaultDatabase::sharedAircraftMroCcheckOrders,
+                       VaultDatabase::verifyKcaaLaeAndBillMroOrder, kMroCheckPolicy);
+const Policy<Check> industry::kMroCheckPolicy{
     .party = &Check::airline_or_charter_operator, .amount = {.quantity = &Check::licensed_man_hours, .floor = 1,
                .rate = &Check::rate_per_man_hour, .fee = &Check::avionics_spares_and_hangar_fee},
     .gate = {.flag = &Check::kcaa_lae_crs_release_signed, .reference = &Check::kcaa_lae_license_cert_ref,
@@ -42,7 +46,9 @@ ZUVENIKA_INDUSTRY_BILL(Check, AircraftMroCcheckOrders, verifyKcaaLaeAndBillMroOr
     .failure = "Failed to issue aircraft MRO release receipt.", .auditType = "aircraft_mro_kcaa_crs_released"};
 
 using Cryo = CryogenicGasIsoTankOrder;
-ZUVENIKA_INDUSTRY_BILL(Cryo, CryogenicGasIsoTankOrders, verifyPrvAndBillCryogenicTank, kCryoTankPolicy){
+ZUVENIKA_INDUSTRY_BILL(VaultDatabase::getCryogenicGasIsoTankOrders, VaultDatabase::sharedCryogenicGasIsoTankOrders,
+                       VaultDatabase::verifyPrvAndBillCryogenicTank, kCryoTankPolicy);
+const Policy<Cryo> industry::kCryoTankPolicy{
     .party = &Cryo::hospital_or_industrial_plant_client, .amount = {.quantity = &Cryo::cryo_tonnes_filled, .floor = 1,
                .rate = &Cryo::rate_per_cryo_tonne, .fee = &Cryo::iso_tank_lease_and_prv_test_fee},
     .gate = {.flag = &Cryo::prv_relief_valve_and_epra_signed, .reference = &Cryo::epra_cryo_safety_cert_ref,

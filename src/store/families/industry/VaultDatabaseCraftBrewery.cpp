@@ -37,7 +37,7 @@ const Policy<BrewBatch> industry::kCraftBreweryPolicy{
              .text = "Brewery Excise Gate Blocked: Valid KRA EGMS excise stamp batch reference is mandatory before "
                      "racking/bottling.",
              .sample = "EGMS-KE-2026-99104"}};
-ZUVENIKA_FAMILY_GET(CraftBreweryBatches, kCraftBreweryBatches)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getCraftBreweryBatches, kCraftBreweryBatches)
 ZUVENIKA_INDUSTRY_QUERIES_DEFINE(BrewBatch, kCraftBreweryPolicy)
 
 bool VaultDatabase::stampExciseAndRackBreweryBatch(const QString& tenantId, BrewBatch& batch,

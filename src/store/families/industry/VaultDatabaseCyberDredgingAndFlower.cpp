@@ -8,7 +8,9 @@ namespace zuvenika {
 using namespace industry;
 
 using SocRetainer = CyberSocPentestRetainer;
-ZUVENIKA_INDUSTRY_BILL(SocRetainer, CyberSocPentestRetainers, verifyRoeAndBillCyberSoc, kSocRetainerPolicy){
+ZUVENIKA_INDUSTRY_BILL(VaultDatabase::getCyberSocPentestRetainers, VaultDatabase::sharedCyberSocPentestRetainers,
+                       VaultDatabase::verifyRoeAndBillCyberSoc, kSocRetainerPolicy);
+const Policy<SocRetainer> industry::kSocRetainerPolicy{
     .party = &SocRetainer::enterprise_or_bank_client,
     .amount = {.count = &SocRetainer::endpoints_monitored, .rate = &SocRetainer::fee_per_endpoint,
                .fee = &SocRetainer::red_team_and_remediation_fee},
@@ -29,8 +31,9 @@ ZUVENIKA_INDUSTRY_BILL(SocRetainer, CyberSocPentestRetainers, verifyRoeAndBillCy
     .failure = "Failed to issue Cyber SOC engagement receipt.", .auditType = "cyber_soc_roe_cleared"};
 
 using DredgingJob = MarineDredgingPilingJob;
-ZUVENIKA_INDUSTRY_INVOICE(DredgingJob, MarineDredgingPilingJobs, verifyBathymetryAndInvoiceDredging,
-                          kDredgingPilingPolicy){
+ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getMarineDredgingPilingJobs, VaultDatabase::sharedMarineDredgingPilingJobs,
+                          VaultDatabase::verifyBathymetryAndInvoiceDredging, kDredgingPilingPolicy);
+const Policy<DredgingJob> industry::kDredgingPilingPolicy{
     .party = &DredgingJob::port_authority_or_terminal_client,
     .amount = {.quantity = &DredgingJob::cubic_meters_dredged, .floor = 1, .rate = &DredgingJob::rate_per_cubic_meter,
                .fee = &DredgingJob::mobilization_and_hydro_survey_fee},
@@ -54,8 +57,9 @@ ZUVENIKA_INDUSTRY_INVOICE(DredgingJob, MarineDredgingPilingJobs, verifyBathymetr
     .failure = "Failed to issue marine dredging invoice.", .auditType = "marine_dredging_bathy_cleared"};
 
 using FlowerLot = FlowerColdChainExportLot;
-ZUVENIKA_INDUSTRY_INVOICE(FlowerLot, FlowerColdChainExportLots, verifyColdChainAndInvoiceFlowerLot,
-                          kColdChainFlowerPolicy){
+ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getFlowerColdChainExportLots, VaultDatabase::sharedFlowerColdChainExportLots,
+                          VaultDatabase::verifyColdChainAndInvoiceFlowerLot, kColdChainFlowerPolicy);
+const Policy<FlowerLot> industry::kColdChainFlowerPolicy{
     .party = &FlowerLot::eu_auction_or_air_freight_buyer,
     .amount = {.count = &FlowerLot::export_cartons_packed, .rate = &FlowerLot::fob_price_per_carton,
                .fee = &FlowerLot::vacuum_precool_and_phyto_fee},

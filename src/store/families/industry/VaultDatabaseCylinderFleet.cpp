@@ -52,7 +52,8 @@ const FamilySpec<Vessel> kSerializedCylinderFleet{
               }}};
 const Policy<Vessel> industry::kCylinderFleetPolicy{.spec = kSerializedCylinderFleet,
                                                     .party = &Vessel::stamped_serial_number};
-ZUVENIKA_FAMILY_GETTERS(SerializedCylinderFleet, kSerializedCylinderFleet)
+ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getSerializedCylinderFleet, VaultDatabase::sharedSerializedCylinderFleet,
+                        kSerializedCylinderFleet)
 ZUVENIKA_INDUSTRY_QUERIES_DEFINE(Vessel, kCylinderFleetPolicy)
 
 bool VaultDatabase::registerSerializedCylinderVessel(const QString& tenantId, Vessel& vessel, QString* error)

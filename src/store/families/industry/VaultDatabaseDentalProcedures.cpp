@@ -38,7 +38,7 @@ const Policy<Procedure> industry::kDentalSplitCoverPolicy{.spec = kDentalToothCh
                                                           .party = &Procedure::patient_name,
                                                           .variant = Variant::Receipt,
                                                           .document = &Procedure::patient_copay_receipt_doc};
-ZUVENIKA_FAMILY_GET(DentalToothChartProcedures, kDentalToothChartProcedures)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getDentalToothChartProcedures, kDentalToothChartProcedures)
 ZUVENIKA_INDUSTRY_QUERIES_DEFINE(Procedure, kDentalSplitCoverPolicy)
 
 bool VaultDatabase::recordDentalProcedureWithSplitCover(const QString& tenantId, Procedure& procedure,

@@ -64,7 +64,7 @@ const Policy<Cut> industry::kDimensionalCutPolicy{
               {&Cut::cut_order_number, &Cut::material_name, {&Cut::width_meters, 2}, {&Cut::height_or_length_meters, 2},
                &Cut::pieces_count, {&Cut::kerf_wastage_percent, 1}}},
     .money = FamilyMoney::Kind::Goods};
-ZUVENIKA_FAMILY_GET(DimensionalCutOrders, kDimensionalCutOrders)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getDimensionalCutOrders, kDimensionalCutOrders)
 ZUVENIKA_INDUSTRY_QUERIES_DEFINE(Cut, kDimensionalCutPolicy)
 
 bool VaultDatabase::recordDimensionalCutOrder(const QString& tenantId, Cut& record, const QString& paymentMethod,

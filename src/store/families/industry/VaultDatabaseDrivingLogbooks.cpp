@@ -33,7 +33,7 @@ const Policy<LogbookCard> industry::kDrivingLogbookPolicy{
     .spec = kDrivingPracticalLogbooks, .party = &LogbookCard::learner_full_name,
     .amount = {.add = {&LogbookCard::tuition_paid_to_date}}, .variant = Variant::Receipt,
     .document = &LogbookCard::last_receipt_number};
-ZUVENIKA_FAMILY_GET(DrivingPracticalLogbooks, kDrivingPracticalLogbooks)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getDrivingPracticalLogbooks, kDrivingPracticalLogbooks)
 ZUVENIKA_INDUSTRY_QUERIES_DEFINE(LogbookCard, kDrivingLogbookPolicy)
 
 double drivingTuitionBalance(const LogbookCard& c)

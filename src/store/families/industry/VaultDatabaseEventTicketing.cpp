@@ -25,7 +25,7 @@ const Policy<TicketCampaign> industry::kEventTicketingPolicy{.spec = kEventTicke
                                                        .party = &TicketCampaign::promoter_client_name,
                                                        .variant = Variant::Receipt,
                                                        .document = &TicketCampaign::commission_receipt_doc};
-ZUVENIKA_FAMILY_GET(EventTicketingCampaigns, kEventTicketingCampaigns)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getEventTicketingCampaigns, kEventTicketingCampaigns)
 ZUVENIKA_INDUSTRY_QUERIES_DEFINE(TicketCampaign, kEventTicketingPolicy)
 
 int eventTicketsSold(const TicketCampaign& c)

@@ -41,7 +41,7 @@ const FamilySpec<GradingTicket> kFactoryGradingTickets{
               }}};
 const Policy<GradingTicket> industry::kFactoryGradingPolicy{
     .spec = kFactoryGradingTickets, .party = &GradingTicket::grower_name, .document = &GradingTicket::advance_voucher_ref};
-ZUVENIKA_FAMILY_GET(FactoryProduceGradingTickets, kFactoryGradingTickets)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getFactoryProduceGradingTickets, kFactoryGradingTickets)
 SharedRecords<GradingTicket> sharedFactoryProduceGradingTickets(const VaultDatabase& store, const QString& tenantId)
 {
     return FamilyList<GradingTicket>::shared(store, kFactoryGradingTickets, tenantId);

@@ -26,7 +26,7 @@ const FamilySpec<FibreSubscriber> kIspFiberSubscribers{
 const Policy<FibreSubscriber> industry::kIspFiberPolicy{.spec = kIspFiberSubscribers, .party = &FibreSubscriber::subscriber_name,
                                                    .variant = Variant::Receipt,
                                                    .document = &FibreSubscriber::initial_deposit_receipt_doc};
-ZUVENIKA_FAMILY_GET(IspFiberSubscribers, kIspFiberSubscribers)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getIspFiberSubscribers, kIspFiberSubscribers)
 ZUVENIKA_INDUSTRY_QUERIES_DEFINE(FibreSubscriber, kIspFiberPolicy)
 
 namespace {

@@ -30,7 +30,7 @@ const FamilySpec<FiscalEntry> kStatutoryFiscalQueue{
               }}};
 const Policy<FiscalEntry> industry::kFiscalQueuePolicy{.spec = kStatutoryFiscalQueue,
                                                        .party = &FiscalEntry::invoice_doc_number};
-ZUVENIKA_FAMILY_GET(StatutoryFiscalQueue, kStatutoryFiscalQueue)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getStatutoryFiscalQueue, kStatutoryFiscalQueue)
 ZUVENIKA_INDUSTRY_QUERIES_DEFINE(FiscalEntry, kFiscalQueuePolicy)
 
 bool VaultDatabase::enqueueOrSignFiscalInvoice(const QString& tenantId, FiscalEntry& entry, bool offline,

@@ -37,7 +37,7 @@ const FamilySpec<Landing> kFisheryCatchLandings{
 const Policy<Landing> industry::kFisheryLandingPolicy{.spec = kFisheryCatchLandings,
                                                       .party = &Landing::boat_or_fisherman_name,
                                                       .document = &Landing::payout_voucher_ref};
-ZUVENIKA_FAMILY_GET(FisheryCatchLandings, kFisheryCatchLandings)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getFisheryCatchLandings, kFisheryCatchLandings)
 ZUVENIKA_INDUSTRY_QUERIES_DEFINE(Landing, kFisheryLandingPolicy)
 
 bool VaultDatabase::weighFishLandingPayoutAndIntakeFillets(const QString& tenantId, Landing& landing,

@@ -32,7 +32,7 @@ const Policy<FlowerBatch> industry::kFlowerExportPolicy{.spec = kFloricultureExp
                                                         .party = &FlowerBatch::buyer_or_auction_consignee,
                                                         .document = &FlowerBatch::invoice_doc_number,
                                                         .money = FamilyMoney::Kind::Goods};
-ZUVENIKA_FAMILY_GET(FloricultureExportBatches, kFloricultureExportBatches)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getFloricultureExportBatches, kFloricultureExportBatches)
 ZUVENIKA_INDUSTRY_QUERIES_DEFINE(FlowerBatch, kFlowerExportPolicy)
 
 int flowerExportStems(const FlowerBatch& b)

@@ -26,7 +26,7 @@ const FamilySpec<FranchiseContract> kFranchiseRoyaltyContracts{
 const Policy<FranchiseContract> industry::kFranchiseRoyaltyPolicy{.spec = kFranchiseRoyaltyContracts,
                                                           .party = &FranchiseContract::franchisee_branch_name,
                                                           .document = &FranchiseContract::last_invoice_doc_number};
-ZUVENIKA_FAMILY_GET(FranchiseRoyaltyContracts, kFranchiseRoyaltyContracts)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getFranchiseRoyaltyContracts, kFranchiseRoyaltyContracts)
 ZUVENIKA_INDUSTRY_QUERIES_DEFINE(FranchiseContract, kFranchiseRoyaltyPolicy)
 
 namespace {

@@ -26,7 +26,7 @@ const FamilySpec<Schedule> kFumigationComplianceSchedules{
                   return QStringLiteral("Issued %1 (%2 · Next due %3)")
                       .arg(s.certificate_number, s.client_premises_name, s.next_due_date);
               }}};
-ZUVENIKA_FAMILY_GET(FumigationComplianceSchedules, kFumigationComplianceSchedules)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getFumigationComplianceSchedules, kFumigationComplianceSchedules)
 
 // The certificate invoices its fee on one line.
 ZUVENIKA_INDUSTRY_QUERIES_DEFINE(Schedule, kFumigationCertificatePolicy)

@@ -28,7 +28,7 @@ const FamilySpec<FuneralCase> kFuneralParlourCases{
 const Policy<FuneralCase> industry::kFuneralCasePolicy{.spec = kFuneralParlourCases, .party = &FuneralCase::next_of_kin_name,
                                                 .variant = Variant::Receipt,
                                                 .document = &FuneralCase::clearance_receipt_number};
-ZUVENIKA_FAMILY_GET(FuneralParlourCases, kFuneralParlourCases)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getFuneralParlourCases, kFuneralParlourCases)
 ZUVENIKA_INDUSTRY_QUERIES_DEFINE(FuneralCase, kFuneralCasePolicy)
 
 double funeralCaseTotal(const FuneralCase& c)

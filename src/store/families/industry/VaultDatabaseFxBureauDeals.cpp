@@ -34,7 +34,7 @@ const industry::Policy<Deal> industry::kFxBureauDealPolicy{.spec = kFxBureauCoun
                                                           .above = 0.005, .variant = industry::Variant::Receipt,
                                                           .fallbackMethod = "Cash",
                                                           .document = &Deal::spread_receipt_number};
-ZUVENIKA_FAMILY_GET(FxBureauCounterDeals, kFxBureauCounterDeals)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getFxBureauCounterDeals, kFxBureauCounterDeals)
 ZUVENIKA_INDUSTRY_QUERIES_DEFINE(Deal, industry::kFxBureauDealPolicy)
 
 double fxBureauSpread(const Deal& deal)

@@ -9,7 +9,9 @@ using namespace industry;
 
 using Enrolment = SportsAcademyEnrollment;
 // The notes say "Medical Waiver Signed" also when a caller switched the gate off.
-ZUVENIKA_INDUSTRY_BILL(Enrolment, SportsAcademyEnrollments, verifyMedicalAndEnrollAthlete, kSportsAcademyPolicy){
+ZUVENIKA_INDUSTRY_BILL(VaultDatabase::getSportsAcademyEnrollments, VaultDatabase::sharedSportsAcademyEnrollments,
+                       VaultDatabase::verifyMedicalAndEnrollAthlete, kSportsAcademyPolicy);
+const Policy<Enrolment> industry::kSportsAcademyPolicy{
     .party = &Enrolment::athlete_and_guardian_name,
     .amount = {.rate = &Enrolment::term_coaching_fee, .fee = &Enrolment::kit_and_jersey_bundle_fee},
     .gate = {.flag = &Enrolment::medical_fitness_and_waiver_signed,
@@ -26,7 +28,9 @@ ZUVENIKA_INDUSTRY_BILL(Enrolment, SportsAcademyEnrollments, verifyMedicalAndEnro
     .failure = "Failed to issue sports academy receipt.", .auditType = "sports_academy_enrolled"};
 
 using WasteLot = BiomedicalWasteAutoclaveLot;
-ZUVENIKA_INDUSTRY_INVOICE(WasteLot, BiomedicalWasteLots, verifySporeTestAndInvoiceBioWaste, kBioWastePolicy){
+ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getBiomedicalWasteLots, VaultDatabase::sharedBiomedicalWasteLots,
+                          VaultDatabase::verifySporeTestAndInvoiceBioWaste, kBioWastePolicy);
+const Policy<WasteLot> industry::kBioWastePolicy{
     .party = &WasteLot::hospital_or_clinic_client,
     .amount = {.quantity = &WasteLot::gross_weight_kg, .floor = 1, .rate = &WasteLot::treatment_fee_per_kg},
     .gate = {.flag = &WasteLot::autoclave_spore_test_passed, .reference = &WasteLot::nema_bio_destruction_cert_ref,
@@ -46,7 +50,9 @@ ZUVENIKA_INDUSTRY_INVOICE(WasteLot, BiomedicalWasteLots, verifySporeTestAndInvoi
     .failure = "Failed to issue biomedical waste invoice.", .auditType = "biomedical_waste_autoclaved"};
 
 using Cohort = OshSafetyTrainingCohort;
-ZUVENIKA_INDUSTRY_BILL(Cohort, OshSafetyTrainingCohorts, certifyCohortAndBillOshTraining, kOshTrainingPolicy){
+ZUVENIKA_INDUSTRY_BILL(VaultDatabase::getOshSafetyTrainingCohorts, VaultDatabase::sharedOshSafetyTrainingCohorts,
+                       VaultDatabase::certifyCohortAndBillOshTraining, kOshTrainingPolicy);
+const Policy<Cohort> industry::kOshTrainingPolicy{
     .party = &Cohort::corporate_client_name,
     .amount = {.count = &Cohort::trainees_certified_count, .rate = &Cohort::fee_per_trainee},
     .gate = {.flag = &Cohort::practical_assessment_passed, .reference = &Cohort::nita_dosh_trainer_accred_ref,
@@ -68,7 +74,9 @@ ZUVENIKA_INDUSTRY_BILL(Cohort, OshSafetyTrainingCohorts, certifyCohortAndBillOsh
 using VehicleDeal = CarDealershipSalesDeal;
 // The list price is the amount's rate (one vehicle); the trade-in is taken off at 0 or more, and
 // the notes show it as entered.
-ZUVENIKA_INDUSTRY_BILL(VehicleDeal, CarDealershipDeals, verifyNtsaAndReleaseVehicleDeal, kCarDealPolicy){
+ZUVENIKA_INDUSTRY_BILL(VaultDatabase::getCarDealershipDeals, VaultDatabase::sharedCarDealershipDeals,
+                       VaultDatabase::verifyNtsaAndReleaseVehicleDeal, kCarDealPolicy);
+const Policy<VehicleDeal> industry::kCarDealPolicy{
     .party = &VehicleDeal::buyer_name_and_id,
     .amount = {.rate = &VehicleDeal::vehicle_list_price, .credit = &VehicleDeal::trade_in_allowance_credit},
     .gate = {.flag = &VehicleDeal::ntsa_tims_logbook_verified, .reference = &VehicleDeal::chassis_inspection_cert_ref,
@@ -88,7 +96,9 @@ ZUVENIKA_INDUSTRY_BILL(VehicleDeal, CarDealershipDeals, verifyNtsaAndReleaseVehi
     .money = FamilyMoney::Kind::Goods};
 
 using DyeBatch = TextileDyeHouseMillBatch;
-ZUVENIKA_INDUSTRY_INVOICE(DyeBatch, TextileDyeHouseBatches, verifyColorfastAndInvoiceDyeBatch, kDyeBatchPolicy){
+ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getTextileDyeHouseBatches, VaultDatabase::sharedTextileDyeHouseBatches,
+                          VaultDatabase::verifyColorfastAndInvoiceDyeBatch, kDyeBatchPolicy);
+const Policy<DyeBatch> industry::kDyeBatchPolicy{
     .party = &DyeBatch::garment_buyer_or_apparel_client,
     .amount = {.quantity = &DyeBatch::yards_dyed_and_finished, .floor = 10, .rate = &DyeBatch::rate_per_yard},
     .gate = {.measure = &DyeBatch::aatcc_wash_colorfastness_grade, .atLeast = 4.0,
@@ -108,7 +118,10 @@ ZUVENIKA_INDUSTRY_INVOICE(DyeBatch, TextileDyeHouseBatches, verifyColorfastAndIn
     .failure = "Failed to issue textile dye-house invoice.", .auditType = "textile_dye_batch_dispatched"};
 
 using LabOrder = EnvironmentalWaterLabOrder;
-ZUVENIKA_INDUSTRY_INVOICE(LabOrder, EnvironmentalWaterLabOrders, verifyNemaLimitsAndInvoiceLab, kWaterLabPolicy){
+ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getEnvironmentalWaterLabOrders,
+                          VaultDatabase::sharedEnvironmentalWaterLabOrders,
+                          VaultDatabase::verifyNemaLimitsAndInvoiceLab, kWaterLabPolicy);
+const Policy<LabOrder> industry::kWaterLabPolicy{
     .party = &LabOrder::client_factory_or_estate,
     .amount = {.count = &LabOrder::samples_analyzed_count, .rate = &LabOrder::fee_per_sample_suite},
     .gate = {.flag = &LabOrder::nema_effluent_limit_passed, .measure = &LabOrder::measured_ph_level, .atLeast = 6.5,
@@ -130,7 +143,9 @@ ZUVENIKA_INDUSTRY_INVOICE(LabOrder, EnvironmentalWaterLabOrders, verifyNemaLimit
 
 using GovernorOrder = FleetGpsSpeedGovernorOrder;
 // The fitting is the amount's rate (one unit), the subscription its fee: each counts at least 0.
-ZUVENIKA_INDUSTRY_BILL(GovernorOrder, FleetGpsGovernorOrders, sealGovernorAndBillTelematics, kSpeedGovernorPolicy){
+ZUVENIKA_INDUSTRY_BILL(VaultDatabase::getFleetGpsGovernorOrders, VaultDatabase::sharedFleetGpsGovernorOrders,
+                       VaultDatabase::sealGovernorAndBillTelematics, kSpeedGovernorPolicy);
+const Policy<GovernorOrder> industry::kSpeedGovernorPolicy{
     .party = &GovernorOrder::fleet_operator_name,
     .amount = {.rate = &GovernorOrder::hardware_fitting_fee, .fee = &GovernorOrder::annual_sim_telematics_sub_fee},
     .gate = {.flag = &GovernorOrder::ntsa_tamper_seal_verified, .reference = &GovernorOrder::ntsa_calibration_cert_ref,
@@ -148,7 +163,9 @@ ZUVENIKA_INDUSTRY_BILL(GovernorOrder, FleetGpsGovernorOrders, sealGovernorAndBil
     .money = FamilyMoney::Kind::Goods};
 
 using Engagement = CpaAuditTaxEngagement;
-ZUVENIKA_INDUSTRY_BILL(Engagement, CpaAuditTaxEngagements, signIcpakAndBillAuditEngagement, kAuditEngagementPolicy){
+ZUVENIKA_INDUSTRY_BILL(VaultDatabase::getCpaAuditTaxEngagements, VaultDatabase::sharedCpaAuditTaxEngagements,
+                       VaultDatabase::signIcpakAndBillAuditEngagement, kAuditEngagementPolicy);
+const Policy<Engagement> industry::kAuditEngagementPolicy{
     .party = &Engagement::client_company_name,
     .amount = {.rate = &Engagement::audit_retainer_fee, .fee = &Engagement::tax_advisory_and_sec_fee},
     .gate = {.flag = &Engagement::working_papers_cleared, .reference = &Engagement::icpak_partner_sign_off_ref,
@@ -167,7 +184,9 @@ ZUVENIKA_INDUSTRY_BILL(Engagement, CpaAuditTaxEngagements, signIcpakAndBillAudit
 
 using PrintRun = PackagingPrintRunOrder;
 // One line at the whole amount, although it is reckoned per unit.
-ZUVENIKA_INDUSTRY_INVOICE(PrintRun, PackagingPrintRunOrders, verifyFoodGradeAndInvoicePrintRun, kPrintRunPolicy){
+ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getPackagingPrintRunOrders, VaultDatabase::sharedPackagingPrintRunOrders,
+                          VaultDatabase::verifyFoodGradeAndInvoicePrintRun, kPrintRunPolicy);
+const Policy<PrintRun> industry::kPrintRunPolicy{
     .party = &PrintRun::fmcg_brand_client,
     .amount = {.count = &PrintRun::carton_units_ordered, .minimum = 100, .rate = &PrintRun::unit_print_price,
                .fee = &PrintRun::flexo_plate_and_die_setup_fee},

@@ -7,7 +7,9 @@ namespace zuvenika {
 using namespace industry;
 
 using Glass = GlassBottleFurnaceBatch;
-ZUVENIKA_INDUSTRY_INVOICE(Glass, GlassBottleFurnaceBatches, verifyBurstPressureAndInvoiceGlass, kGlassBottlePolicy){
+ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getGlassBottleFurnaceBatches, VaultDatabase::sharedGlassBottleFurnaceBatches,
+                          VaultDatabase::verifyBurstPressureAndInvoiceGlass, kGlassBottlePolicy);
+const Policy<Glass> industry::kGlassBottlePolicy{
     .party = &Glass::beverage_bottler_client, .amount = {.count = &Glass::pallets_dispatched,
                .rate = &Glass::price_per_glass_pallet, .fee = &Glass::annealing_and_burst_test_fee},
     .gate = {.measure = &Glass::internal_burst_pressure_bar, .atLeast = 18,
@@ -28,7 +30,9 @@ ZUVENIKA_INDUSTRY_INVOICE(Glass, GlassBottleFurnaceBatches, verifyBurstPressureA
     .money = FamilyMoney::Kind::Goods};
 
 using Powder = CamelMilkSprayDryLot;
-ZUVENIKA_INDUSTRY_BILL(Powder, CamelMilkSprayDryLots, verifyAflatoxinAndBillMilkPowder, kMilkPowderPolicy){
+ZUVENIKA_INDUSTRY_BILL(VaultDatabase::getCamelMilkSprayDryLots, VaultDatabase::sharedCamelMilkSprayDryLots,
+                       VaultDatabase::verifyAflatoxinAndBillMilkPowder, kMilkPowderPolicy);
+const Policy<Powder> industry::kMilkPowderPolicy{
     .party = &Powder::gulf_or_specialty_dairy_buyer, .amount = {.count = &Powder::export_tins_packed,
                .rate = &Powder::price_per_export_tin, .fee = &Powder::spray_dry_and_aflatoxin_lab_fee},
     .gate = {.measure = &Powder::aflatoxin_m1_ppb, .atMost = 0.05, .reference = &Powder::kdb_dairy_export_cert_ref,
@@ -47,7 +51,9 @@ ZUVENIKA_INDUSTRY_BILL(Powder, CamelMilkSprayDryLots, verifyAflatoxinAndBillMilk
     .money = FamilyMoney::Kind::Goods};
 
 using Hydro = SmallHydroTurbineJob;
-ZUVENIKA_INDUSTRY_BILL(Hydro, SmallHydroTurbineJobs, verifyPenstockAndBillHydroTurbine, kHydroTurbinePolicy){
+ZUVENIKA_INDUSTRY_BILL(VaultDatabase::getSmallHydroTurbineJobs, VaultDatabase::sharedSmallHydroTurbineJobs,
+                       VaultDatabase::verifyPenstockAndBillHydroTurbine, kHydroTurbinePolicy);
+const Policy<Hydro> industry::kHydroTurbinePolicy{
     .party = &Hydro::mini_hydro_ipp_client, .amount = {.count = &Hydro::turbines_overhauled,
                .rate = &Hydro::rate_per_turbine_overhaul, .fee = &Hydro::penstock_and_grid_sync_fee},
     .gate = {.flag = &Hydro::penstock_and_grid_sync_signed, .reference = &Hydro::epra_hydro_commission_cert_ref,

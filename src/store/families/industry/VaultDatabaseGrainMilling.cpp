@@ -48,7 +48,7 @@ const FamilySpec<MillRun> kGrainMillingRuns{
 const Policy<MillRun> industry::kGrainMillingPolicy{.spec = kGrainMillingRuns, .party = &MillRun::customer_or_batch_name,
                                                     .variant = Variant::Receipt, .fallbackMethod = "Cash",
                                                     .document = &MillRun::receipt_doc_number};
-ZUVENIKA_FAMILY_GET(GrainMillingRuns, kGrainMillingRuns)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getGrainMillingRuns, kGrainMillingRuns)
 ZUVENIKA_INDUSTRY_QUERIES_DEFINE(MillRun, kGrainMillingPolicy)
 
 bool VaultDatabase::recordGrainMillingTollOrBranRun(const QString& tenantId, MillRun& run, const QString& paymentMethod,

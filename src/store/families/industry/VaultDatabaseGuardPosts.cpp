@@ -25,7 +25,7 @@ const Policy<GuardPost> industry::kSecurityGuardPostPolicy{
     .spec = kSecurityGuardPostContracts, .party = &GuardPost::client_site_name,
     .amount = {.rate = &GuardPost::monthly_rate_per_guard, .fee = &GuardPost::dog_or_patrol_addon_monthly},
     .above = 0.005, .document = &GuardPost::last_invoice_doc_number};
-ZUVENIKA_FAMILY_GET(SecurityGuardPostContracts, kSecurityGuardPostContracts)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getSecurityGuardPostContracts, kSecurityGuardPostContracts)
 ZUVENIKA_INDUSTRY_QUERIES_DEFINE(GuardPost, kSecurityGuardPostPolicy)
 
 int securityPostGuards(const GuardPost& p)

@@ -26,7 +26,7 @@ const FamilySpec<GymPass> kGymCoworkAccessPasses{
 const Policy<GymPass> industry::kGymAccessPassPolicy{.spec = kGymCoworkAccessPasses, .party = &GymPass::member_name,
                                                      .variant = Variant::Receipt,
                                                      .document = &GymPass::receipt_doc_number};
-ZUVENIKA_FAMILY_GET(GymCoworkAccessPasses, kGymCoworkAccessPasses)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getGymCoworkAccessPasses, kGymCoworkAccessPasses)
 ZUVENIKA_INDUSTRY_QUERIES_DEFINE(GymPass, kGymAccessPassPolicy)
 
 QDate gymPassExpiry(const GymPass& p)

@@ -36,7 +36,7 @@ const FamilySpec<HostelAllocation> kStudentHostelAllocations{
 const Policy<HostelAllocation> industry::kHostelAllocationPolicy{.spec = kStudentHostelAllocations,
                                                            .party = &HostelAllocation::student_name_and_reg_no,
                                                            .document = &HostelAllocation::semester_invoice_doc};
-ZUVENIKA_FAMILY_GET(StudentHostelAllocations, kStudentHostelAllocations)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getStudentHostelAllocations, kStudentHostelAllocations)
 ZUVENIKA_INDUSTRY_QUERIES_DEFINE(HostelAllocation, kHostelAllocationPolicy)
 
 double hostelRefundableCaution(const HostelAllocation& a)

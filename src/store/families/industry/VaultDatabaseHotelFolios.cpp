@@ -37,7 +37,7 @@ const Policy<Folio> industry::kHotelFolioPolicy{
     .spec = kHotelRoomFolios, .party = &Folio::guest_full_name,
     .amount = {.count = &Folio::nights_stayed, .rate = &Folio::nightly_room_rate, .fee = &Folio::room_service_charges},
     .variant = Variant::Receipt, .document = &Folio::settlement_invoice_number};
-ZUVENIKA_FAMILY_GETTERS(HotelRoomFolios, kHotelRoomFolios)
+ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getHotelRoomFolios, VaultDatabase::sharedHotelRoomFolios, kHotelRoomFolios)
 ZUVENIKA_INDUSTRY_QUERIES_DEFINE(Folio, kHotelFolioPolicy)
 
 double hotelFolioGross(const Folio& folio)

@@ -22,7 +22,9 @@ Charges ipcNet(const Ipc& r)
     return {{{1, std::max(ipcGross(r) - ipcRetention(r), 0.0)}}};
 }
 } // namespace
-ZUVENIKA_INDUSTRY_INVOICE(Ipc, BuildingContractorIpcs, certifyAndInvoiceBuildingIpc, kBuildingIpcPolicy){
+ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getBuildingContractorIpcs, VaultDatabase::sharedBuildingContractorIpcs,
+                          VaultDatabase::certifyAndInvoiceBuildingIpc, kBuildingIpcPolicy);
+const Policy<Ipc> industry::kBuildingIpcPolicy{
     .party = &Ipc::client_employer_name,
     .gate = {.reference = &Ipc::qs_certifier_name_and_reg,
              .text = "QS IPC Gate Blocked: Registered Quantity Surveyor (BORAQS) sign-off is mandatory before "
@@ -92,7 +94,9 @@ Charges haulLines(const Haul& r)
     return {{{net, std::max(r.rate_per_tonne, 0.0)}, {net, std::max(r.mining_royalty_cess_per_tonne, 0.0)}}};
 }
 } // namespace
-ZUVENIKA_INDUSTRY_INVOICE(Haul, QuarryDispatchTickets, weighAndInvoiceQuarryDispatch, kQuarryDispatchPolicy){
+ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getQuarryDispatchTickets, VaultDatabase::sharedQuarryDispatchTickets,
+                          VaultDatabase::weighAndInvoiceQuarryDispatch, kQuarryDispatchPolicy);
+const Policy<Haul> industry::kQuarryDispatchPolicy{
     .party = &Haul::contractor_client_name,
     .gate = {.reference = &Haul::weighbridge_cert_ref,
              .text = "Quarry Weighbridge Gate Blocked: Valid Weights & Measures calibration / NEMA quarry ticket "
@@ -123,7 +127,9 @@ double matterTrustRemaining(const Matter& r)
 }
 } // namespace
 // The trust money is shown, never tested: a fee note above it is issued in full.
-ZUVENIKA_INDUSTRY_INVOICE(Matter, AdvocateTrustMatters, openMatterAndBillAdvocateFeeNote, kAdvocateFeeNotePolicy){
+ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getAdvocateTrustMatters, VaultDatabase::sharedAdvocateTrustMatters,
+                          VaultDatabase::openMatterAndBillAdvocateFeeNote, kAdvocateFeeNotePolicy);
+const Policy<Matter> industry::kAdvocateFeeNotePolicy{
     .party = &Matter::client_and_matter_title,
     .gate = {.reference = &Matter::advocate_name_and_lsk_pc_ref,
              .text = "Advocate Practice Gate Blocked: Active LSK Practicing Certificate reference is mandatory before "
@@ -165,7 +171,9 @@ const char* coloStatus(const Colo& r)
     return coloBreached(r) ? "billed_with_sla_credit" : "billed_sla_compliant";
 }
 } // namespace
-ZUVENIKA_INDUSTRY_UNGATED(Colo, ColocationDataCenterLeases, billColocationRackAndSlaUptime, kColocationLeasePolicy){
+ZUVENIKA_INDUSTRY_UNGATED(VaultDatabase::getColocationDataCenterLeases, VaultDatabase::sharedColocationDataCenterLeases,
+                          VaultDatabase::billColocationRackAndSlaUptime, kColocationLeasePolicy);
+const Policy<Colo> industry::kColocationLeasePolicy{
     .party = &Colo::enterprise_tenant_name, .document = &Colo::invoice_doc_number,
     .notes = {"Data Center Colocation %1 (%2 · %3 kW × PUE %4 · Uptime %5% · SLA Credit %6)",
               {&Colo::lease_number, &Colo::rack_cage_and_u_count, {&Colo::metered_power_kw_draw, 1},

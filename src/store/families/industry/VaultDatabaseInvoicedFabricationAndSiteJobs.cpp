@@ -17,7 +17,9 @@ Charges glazingArea(const Glazing& r)
     return {{{area, std::max(r.rate_per_sq_meter_installed, 0.0)}}};
 }
 } // namespace
-ZUVENIKA_INDUSTRY_INVOICE(Glazing, GlassAluminumFabOrders, certifyAndInvoiceGlassFabOrder, kGlazingOrderPolicy){
+ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getGlassAluminumFabOrders, VaultDatabase::sharedGlassAluminumFabOrders,
+                          VaultDatabase::certifyAndInvoiceGlassFabOrder, kGlazingOrderPolicy);
+const Policy<Glazing> industry::kGlazingOrderPolicy{
     .party = &Glazing::client_or_site_name,
     .gate = {.flag = &Glazing::tempered_safety_certified,
              .text = "Glazing Safety Gate Blocked: Toughened / Laminated safety glass certification is mandatory "
@@ -41,7 +43,9 @@ Charges dosingVisit(const Dosing& r)
     return {{{1, std::max(r.monthly_retainer_fee, 0.0) + std::max(r.chemical_dosing_material_fee, 0.0)}}};
 }
 } // namespace
-ZUVENIKA_INDUSTRY_INVOICE(Dosing, SiteMaintenanceDosingLogs, logMaintenanceDosingAndInvoice, kSiteDosingPolicy){
+ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getSiteMaintenanceDosingLogs, VaultDatabase::sharedSiteMaintenanceDosingLogs,
+                          VaultDatabase::logMaintenanceDosingAndInvoice, kSiteDosingPolicy);
+const Policy<Dosing> industry::kSiteDosingPolicy{
     .party = &Dosing::client_estate_or_hotel,
     .gate = {.flag = &Dosing::chlorine_or_pesticide_safe_passed, .reference = &Dosing::supervisor_site_sign_off,
              .text = "Site Dosing Safety Gate Blocked: Safe chemical/pH dosing pass and supervisor sign-off are "
@@ -64,7 +68,9 @@ Charges ewasteWeight(const Ewaste& r)
     return {{{std::max(r.gross_ewaste_weight_kg, 1.0), std::max(r.disposal_fee_per_kg, 0.0)}}};
 }
 } // namespace
-ZUVENIKA_INDUSTRY_INVOICE(Ewaste, EwasteItadManifests, certifyWipeAndInvoiceEwasteLot, kEwasteLotPolicy){
+ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getEwasteItadManifests, VaultDatabase::sharedEwasteItadManifests,
+                          VaultDatabase::certifyWipeAndInvoiceEwasteLot, kEwasteLotPolicy);
+const Policy<Ewaste> industry::kEwasteLotPolicy{
     .party = &Ewaste::corporate_client_name,
     .gate = {.flag = &Ewaste::nema_ewaste_permit_cleared, .reference = &Ewaste::nist_data_wipe_cert_ref,
              .text = "ITAD Wipe & NEMA Gate Blocked: Valid NIST/DoD wipe certificate and NEMA e-waste permit "
@@ -82,7 +88,9 @@ ZUVENIKA_INDUSTRY_INVOICE(Ewaste, EwasteItadManifests, certifyWipeAndInvoiceEwas
     .charges = ewasteWeight};
 
 using CncJob = CncFabBureauJobOrder;
-ZUVENIKA_INDUSTRY_INVOICE(CncJob, CncFabBureauJobs, inspectToleranceAndInvoiceCncJob, kCncJobPolicy){
+ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getCncFabBureauJobs, VaultDatabase::sharedCncFabBureauJobs,
+                          VaultDatabase::inspectToleranceAndInvoiceCncJob, kCncJobPolicy);
+const Policy<CncJob> industry::kCncJobPolicy{
     .party = &CncJob::client_or_engineer_name,
     .amount = {.quantity = &CncJob::spindle_or_print_hours, .floor = 0.25, .rate = &CncJob::hourly_machine_rate,
                .fee = &CncJob::material_stock_mass_fee},

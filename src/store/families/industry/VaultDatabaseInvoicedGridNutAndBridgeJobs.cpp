@@ -8,7 +8,9 @@ namespace zuvenika {
 using namespace industry;
 
 using Bess = RovezGridBessCommissionJob;
-ZUVENIKA_INDUSTRY_INVOICE(Bess, RovezGridBessJobs, verifyIeee1547AndInvoiceBess, kGridBessPolicy){
+ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getRovezGridBessJobs, VaultDatabase::sharedRovezGridBessJobs,
+                          VaultDatabase::verifyIeee1547AndInvoiceBess, kGridBessPolicy);
+const Policy<Bess> industry::kGridBessPolicy{
     .party = &Bess::grid_utility_or_industrial_park_client,
     .amount = {.quantity = &Bess::megawatt_hours_commissioned, .floor = 1, .rate = &Bess::rate_per_mwh_commission,
                .fee = &Bess::scada_relay_and_witness_test_fee},
@@ -31,7 +33,9 @@ ZUVENIKA_INDUSTRY_INVOICE(Bess, RovezGridBessJobs, verifyIeee1547AndInvoiceBess,
     .auditType = "rovez_grid_bess_ieee1547_cleared"};
 
 using NutLot = NutKernelExportRoastLot;
-ZUVENIKA_INDUSTRY_INVOICE(NutLot, NutKernelExportRoastLots, verifyPeroxideAndInvoiceNutLot, kNutKernelPolicy){
+ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getNutKernelExportRoastLots, VaultDatabase::sharedNutKernelExportRoastLots,
+                          VaultDatabase::verifyPeroxideAndInvoiceNutLot, kNutKernelPolicy);
+const Policy<NutLot> industry::kNutKernelPolicy{
     .party = &NutLot::export_roaster_or_retail_buyer,
     .amount = {.count = &NutLot::vacuum_cartons_packed, .rate = &NutLot::fob_price_per_carton,
                .fee = &NutLot::peroxide_lab_and_afa_levy_fee},
@@ -55,7 +59,9 @@ ZUVENIKA_INDUSTRY_INVOICE(NutLot, NutKernelExportRoastLots, verifyPeroxideAndInv
     .money = FamilyMoney::Kind::Goods};
 
 using Span = BridgePostTensionSpanJob;
-ZUVENIKA_INDUSTRY_INVOICE(Span, BridgePostTensionJobs, verifyDeflectionAndInvoiceBridge, kBridgeSpanPolicy){
+ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getBridgePostTensionJobs, VaultDatabase::sharedBridgePostTensionJobs,
+                          VaultDatabase::verifyDeflectionAndInvoiceBridge, kBridgeSpanPolicy);
+const Policy<Span> industry::kBridgeSpanPolicy{
     .party = &Span::highway_authority_or_epc_client,
     .amount = {.count = &Span::spans_stressed_count, .rate = &Span::rate_per_bridge_span,
                .fee = &Span::load_deflection_and_grouting_fee},

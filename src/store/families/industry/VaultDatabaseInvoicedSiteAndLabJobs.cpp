@@ -8,7 +8,9 @@ namespace zuvenika {
 using namespace industry;
 
 using SwapLog = EvBatterySwapStationLog;
-ZUVENIKA_INDUSTRY_INVOICE(SwapLog, EvBatterySwapLogs, verifySohAndInvoiceBatterySwap, kBatterySwapPolicy){
+ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getEvBatterySwapLogs, VaultDatabase::sharedEvBatterySwapLogs,
+                          VaultDatabase::verifySohAndInvoiceBatterySwap, kBatterySwapPolicy);
+const Policy<SwapLog> industry::kBatterySwapPolicy{
     .party = &SwapLog::rider_or_fleet_account,
     .amount = {.count = &SwapLog::swaps_billed_count, .rate = &SwapLog::fee_per_swap},
     .gate = {.measure = &SwapLog::measured_soh_percent, .atLeast = 70,
@@ -28,7 +30,9 @@ ZUVENIKA_INDUSTRY_INVOICE(SwapLog, EvBatterySwapLogs, verifySohAndInvoiceBattery
     .failure = "Failed to issue battery-swap fleet invoice.", .auditType = "ev_battery_swap_billed"};
 
 using SurveyJob = LandSurveyDeedPlanJob;
-ZUVENIKA_INDUSTRY_INVOICE(SurveyJob, LandSurveyDeedJobs, certifyBeaconsAndInvoiceSurvey, kLandSurveyPolicy){
+ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getLandSurveyDeedJobs, VaultDatabase::sharedLandSurveyDeedJobs,
+                          VaultDatabase::certifyBeaconsAndInvoiceSurvey, kLandSurveyPolicy);
+const Policy<SurveyJob> industry::kLandSurveyPolicy{
     .party = &SurveyJob::land_owner_or_developer,
     .amount = {.quantity = &SurveyJob::acres_surveyed, .floor = 0.1, .rate = &SurveyJob::survey_fee_per_acre,
                .fee = &SurveyJob::mutation_and_deed_plan_fee},
@@ -48,7 +52,9 @@ ZUVENIKA_INDUSTRY_INVOICE(SurveyJob, LandSurveyDeedJobs, certifyBeaconsAndInvoic
     .failure = "Failed to issue cadastral survey invoice.", .auditType = "land_survey_beacons_certified"};
 
 using PalletLog = ColdStoragePalletBillingLog;
-ZUVENIKA_INDUSTRY_INVOICE(PalletLog, ColdStoragePalletLogs, verifyCoreTempAndBillColdStorage, kColdStoragePolicy){
+ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getColdStoragePalletLogs, VaultDatabase::sharedColdStoragePalletLogs,
+                          VaultDatabase::verifyCoreTempAndBillColdStorage, kColdStoragePolicy);
+const Policy<PalletLog> industry::kColdStoragePolicy{
     .party = &PalletLog::exporter_or_food_client,
     .amount = {.count = &PalletLog::pallets_stored_count, .rate = &PalletLog::rate_per_pallet_day,
                .fee = &PalletLog::blast_freeze_cycle_fee, .by = &PalletLog::days_in_cold_storage},
@@ -68,7 +74,9 @@ ZUVENIKA_INDUSTRY_INVOICE(PalletLog, ColdStoragePalletLogs, verifyCoreTempAndBil
     .failure = "Failed to issue cold-storage pallet invoice.", .auditType = "cold_storage_pallet_billed"};
 
 using CalJob = MetrologyCalibrationCertJob;
-ZUVENIKA_INDUSTRY_INVOICE(CalJob, MetrologyCalibrationJobs, certifyIso17025AndInvoice, kCalibrationPolicy){
+ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getMetrologyCalibrationJobs, VaultDatabase::sharedMetrologyCalibrationJobs,
+                          VaultDatabase::certifyIso17025AndInvoice, kCalibrationPolicy);
+const Policy<CalJob> industry::kCalibrationPolicy{
     .party = &CalJob::client_lab_or_factory,
     .amount = {.count = &CalJob::instruments_calibrated_count, .rate = &CalJob::fee_per_instrument},
     .gate = {.flag = &CalJob::calibration_tolerance_passed, .reference = &CalJob::kebs_nist_traceability_ref,
@@ -88,7 +96,9 @@ ZUVENIKA_INDUSTRY_INVOICE(CalJob, MetrologyCalibrationJobs, certifyIso17025AndIn
     .failure = "Failed to issue ISO-17025 calibration invoice.", .auditType = "metrology_calibration_certified"};
 
 using TrayBatch = SeedlingNurseryTrayBatch;
-ZUVENIKA_INDUSTRY_INVOICE(TrayBatch, SeedlingNurseryBatches, certifyPhytoAndInvoiceSeedlings, kNurseryTrayPolicy){
+ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getSeedlingNurseryBatches, VaultDatabase::sharedSeedlingNurseryBatches,
+                          VaultDatabase::certifyPhytoAndInvoiceSeedlings, kNurseryTrayPolicy);
+const Policy<TrayBatch> industry::kNurseryTrayPolicy{
     .party = &TrayBatch::commercial_grower_name,
     .amount = {.count = &TrayBatch::trays_propagated_count, .rate = &TrayBatch::price_per_tray},
     .gate = {.flag = &TrayBatch::disease_free_qc_passed, .reference = &TrayBatch::kephis_phyto_cert_ref,
@@ -109,7 +119,9 @@ ZUVENIKA_INDUSTRY_INVOICE(TrayBatch, SeedlingNurseryBatches, certifyPhytoAndInvo
     .money = FamilyMoney::Kind::Goods};
 
 using FireJob = FireSafetyServiceCertJob;
-ZUVENIKA_INDUSTRY_INVOICE(FireJob, FireSafetyServiceJobs, certifyFireSafetyAndInvoice, kFireSafetyPolicy){
+ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getFireSafetyServiceJobs, VaultDatabase::sharedFireSafetyServiceJobs,
+                          VaultDatabase::certifyFireSafetyAndInvoice, kFireSafetyPolicy);
+const Policy<FireJob> industry::kFireSafetyPolicy{
     .party = &FireJob::premises_client_name,
     .amount = {.count = &FireJob::cylinders_serviced_count, .rate = &FireJob::service_refill_fee_per_unit},
     .gate = {.flag = &FireJob::hydrostatic_pressure_passed, .reference = &FireJob::county_fire_cert_ref,
@@ -130,7 +142,9 @@ ZUVENIKA_INDUSTRY_INVOICE(FireJob, FireSafetyServiceJobs, certifyFireSafetyAndIn
 
 using SiloLot = GrainSiloConditioningLot;
 // The aflatoxin is the gate's measurement; the moisture, the second reading it holds to.
-ZUVENIKA_INDUSTRY_INVOICE(SiloLot, GrainSiloConditioningLots, verifyLabAndBillGrainSiloLot, kGrainSiloPolicy){
+ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getGrainSiloConditioningLots, VaultDatabase::sharedGrainSiloConditioningLots,
+                          VaultDatabase::verifyLabAndBillGrainSiloLot, kGrainSiloPolicy);
+const Policy<SiloLot> industry::kGrainSiloPolicy{
     .party = &SiloLot::miller_or_trader_client,
     .amount = {.quantity = &SiloLot::metric_tons_conditioned, .floor = 0.5,
                .rate = &SiloLot::drying_and_handling_per_ton},

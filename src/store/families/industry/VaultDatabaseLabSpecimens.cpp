@@ -25,7 +25,7 @@ const Policy<LabSpecimen> industry::kLabSpecimenPolicy{.spec = kLabSpecimens,
                                                        .party = &LabSpecimen::patient_name,
                                                        .variant = Variant::Receipt,
                                                        .document = &LabSpecimen::receipt_doc_number};
-ZUVENIKA_FAMILY_GET(DiagnosticLabSpecimens, kLabSpecimens)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getDiagnosticLabSpecimens, kLabSpecimens)
 ZUVENIKA_INDUSTRY_QUERIES_DEFINE(LabSpecimen, kLabSpecimenPolicy)
 
 QString labResultFlag(const LabSpecimen& s)

@@ -27,7 +27,7 @@ const Policy<PlotSale> industry::kLandPlotSalePolicy{.spec = kLandPlotSales, .pa
                                                      .variant = Variant::Receipt, .fallbackMethod = "Bank Transfer",
                                                      .document = &PlotSale::last_receipt_doc,
                                                      .money = FamilyMoney::Kind::Goods};
-ZUVENIKA_FAMILY_GETTERS(LandPlotSales, kLandPlotSales)
+ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getLandPlotSales, VaultDatabase::sharedLandPlotSales, kLandPlotSales)
 ZUVENIKA_INDUSTRY_QUERIES_DEFINE(PlotSale, kLandPlotSalePolicy)
 
 double landPlotBalance(const PlotSale& s)

@@ -26,7 +26,7 @@ const FamilySpec<LaundryTag> kLaundryGarmentTickets{
 const Policy<LaundryTag> industry::kLaundryTicketPolicy{.spec = kLaundryGarmentTickets, .party = &LaundryTag::customer_name,
                                                  .amount = {.add = {&LaundryTag::total_charge}}, .above = 0.005,
                                                  .variant = Variant::Receipt, .document = &LaundryTag::receipt_doc_number};
-ZUVENIKA_FAMILY_GET(LaundryGarmentTickets, kLaundryGarmentTickets)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getLaundryGarmentTickets, kLaundryGarmentTickets)
 ZUVENIKA_INDUSTRY_QUERIES_DEFINE(LaundryTag, kLaundryTicketPolicy)
 
 bool VaultDatabase::intakeLaundryGarmentTicket(const QString& tenantId, LaundryTag& ticket, const QString& paymentMethod,

@@ -54,7 +54,7 @@ const FamilySpec<FeedlotBatch> kLivestockFeedlotBatches{
               }}};
 const Policy<FeedlotBatch> industry::kLivestockFeedlotPolicy{.spec = kLivestockFeedlotBatches,
                                                              .party = &FeedlotBatch::flock_or_herd_title};
-ZUVENIKA_FAMILY_GET(LivestockFeedlotBatches, kLivestockFeedlotBatches)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getLivestockFeedlotBatches, kLivestockFeedlotBatches)
 SharedRecords<FeedlotBatch> sharedLivestockFeedlotBatches(const VaultDatabase& store, const QString& tenantId)
 {
     return FamilyList<FeedlotBatch>::shared(store, kLivestockFeedlotBatches, tenantId);

@@ -9,7 +9,9 @@ namespace zuvenika {
 using namespace industry;
 
 using OilBatch = EdibleOilMillBatch;
-ZUVENIKA_INDUSTRY_INVOICE(OilBatch, EdibleOilMillBatches, verifyPeroxideAndInvoiceOilMill, kOilMillPolicy){
+ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getEdibleOilMillBatches, VaultDatabase::sharedEdibleOilMillBatches,
+                          VaultDatabase::verifyPeroxideAndInvoiceOilMill, kOilMillPolicy);
+const Policy<OilBatch> industry::kOilMillPolicy{
     .party = &OilBatch::export_buyer_or_food_processor,
     .amount = {.count = &OilBatch::drums_packed, .rate = &OilBatch::price_per_drum,
                .fee = &OilBatch::nitrogen_flush_and_ffa_lab_fee},
@@ -31,7 +33,9 @@ ZUVENIKA_INDUSTRY_INVOICE(OilBatch, EdibleOilMillBatches, verifyPeroxideAndInvoi
     .money = FamilyMoney::Kind::Goods};
 
 using FiberLink = FiberOpticOspLinkJob;
-ZUVENIKA_INDUSTRY_BILL(FiberLink, FiberOpticOspLinkJobs, verifyOtdrAndBillFiberOsp, kFiberLinkPolicy){
+ZUVENIKA_INDUSTRY_BILL(VaultDatabase::getFiberOpticOspLinkJobs, VaultDatabase::sharedFiberOpticOspLinkJobs,
+                       VaultDatabase::verifyOtdrAndBillFiberOsp, kFiberLinkPolicy);
+const Policy<FiberLink> industry::kFiberLinkPolicy{
     .party = &FiberLink::telco_or_isp_client,
     .amount = {.quantity = &FiberLink::trenched_meters, .floor = 10, .rate = &FiberLink::rate_per_meter,
                .fee = &FiberLink::fusion_splicing_and_otdr_fee},
@@ -51,7 +55,9 @@ ZUVENIKA_INDUSTRY_BILL(FiberLink, FiberOpticOspLinkJobs, verifyOtdrAndBillFiberO
     .failure = "Failed to issue fiber OSP handover receipt.", .auditType = "fiber_osp_otdr_handed_over"};
 
 using SeedLot = CertifiedHybridSeedLot;
-ZUVENIKA_INDUSTRY_INVOICE(SeedLot, CertifiedHybridSeedLots, verifyGerminationAndInvoiceSeeds, kSeedLotPolicy){
+ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getCertifiedHybridSeedLots, VaultDatabase::sharedCertifiedHybridSeedLots,
+                          VaultDatabase::verifyGerminationAndInvoiceSeeds, kSeedLotPolicy);
+const Policy<SeedLot> industry::kSeedLotPolicy{
     .party = &SeedLot::agro_dealer_or_coop_buyer,
     .amount = {.count = &SeedLot::packets_dispatched, .rate = &SeedLot::price_per_packet,
                .fee = &SeedLot::seed_dressing_and_kephis_tag_fee},
@@ -73,7 +79,9 @@ ZUVENIKA_INDUSTRY_INVOICE(SeedLot, CertifiedHybridSeedLots, verifyGerminationAnd
     .money = FamilyMoney::Kind::Goods};
 
 using Escort = ArmoredVipCitAssignment;
-ZUVENIKA_INDUSTRY_BILL(Escort, ArmoredVipCitAssignments, clearPsraAndBillVipEscort, kVipEscortPolicy){
+ZUVENIKA_INDUSTRY_BILL(VaultDatabase::getArmoredVipCitAssignments, VaultDatabase::sharedArmoredVipCitAssignments,
+                       VaultDatabase::clearPsraAndBillVipEscort, kVipEscortPolicy);
+const Policy<Escort> industry::kVipEscortPolicy{
     .party = &Escort::bank_or_diplomatic_client,
     .amount = {.count = &Escort::escort_shifts_billed, .rate = &Escort::rate_per_shift,
                .fee = &Escort::armored_vault_insurance_fee},
@@ -93,7 +101,9 @@ ZUVENIKA_INDUSTRY_BILL(Escort, ArmoredVipCitAssignments, clearPsraAndBillVipEsco
     .failure = "Failed to issue armored VIP/CIT escort receipt.", .auditType = "vip_cit_psra_cleared"};
 
 using RoPlant = WastewaterRoDesalPlantJob;
-ZUVENIKA_INDUSTRY_INVOICE(RoPlant, WastewaterRoDesalPlantJobs, verifyTdsAndInvoiceRoStpPlant, kRoPlantPolicy){
+ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getWastewaterRoDesalPlantJobs, VaultDatabase::sharedWastewaterRoDesalPlantJobs,
+                          VaultDatabase::verifyTdsAndInvoiceRoStpPlant, kRoPlantPolicy);
+const Policy<RoPlant> industry::kRoPlantPolicy{
     .party = &RoPlant::resort_or_industrial_park,
     .amount = {.quantity = &RoPlant::capacity_m3_per_day, .floor = 5, .rate = &RoPlant::cost_per_m3_capacity,
                .fee = &RoPlant::scada_and_membrane_skid_fee},
@@ -114,8 +124,9 @@ ZUVENIKA_INDUSTRY_INVOICE(RoPlant, WastewaterRoDesalPlantJobs, verifyTdsAndInvoi
     .failure = "Failed to issue RO/STP plant commissioning invoice.", .auditType = "ro_stp_nema_commissioned"};
 
 using RoadSection = AsphaltRoadPavingSection;
-ZUVENIKA_INDUSTRY_INVOICE(RoadSection, AsphaltRoadPavingSections, verifyCompactionAndInvoiceAsphalt,
-                          kAsphaltPavingPolicy){
+ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getAsphaltRoadPavingSections, VaultDatabase::sharedAsphaltRoadPavingSections,
+                          VaultDatabase::verifyCompactionAndInvoiceAsphalt, kAsphaltPavingPolicy);
+const Policy<RoadSection> industry::kAsphaltPavingPolicy{
     .party = &RoadSection::authority_or_main_contractor,
     .amount = {.quantity = &RoadSection::paved_area_sqm, .floor = 10, .rate = &RoadSection::rate_per_sqm,
                .fee = &RoadSection::bitumen_tack_and_marking_fee},
@@ -137,7 +148,9 @@ ZUVENIKA_INDUSTRY_INVOICE(RoadSection, AsphaltRoadPavingSections, verifyCompacti
     .failure = "Failed to issue asphalt paving IPC invoice.", .auditType = "asphalt_road_mdd_billed"};
 
 using FlourBatch = FortifiedFlourMillBatch;
-ZUVENIKA_INDUSTRY_INVOICE(FlourBatch, FortifiedFlourMillBatches, verifyFortificationAndInvoiceFlour, kFlourMillPolicy){
+ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getFortifiedFlourMillBatches, VaultDatabase::sharedFortifiedFlourMillBatches,
+                          VaultDatabase::verifyFortificationAndInvoiceFlour, kFlourMillPolicy);
+const Policy<FlourBatch> industry::kFlourMillPolicy{
     .party = &FlourBatch::wholesale_chain_or_distributor,
     .amount = {.quantity = &FlourBatch::metric_tonnes_milled, .floor = 1, .rate = &FlourBatch::price_per_metric_tonne,
                .fee = &FlourBatch::premix_dosing_and_kebs_lab_fee},
@@ -158,7 +171,9 @@ ZUVENIKA_INDUSTRY_INVOICE(FlourBatch, FortifiedFlourMillBatches, verifyFortifica
     .money = FamilyMoney::Kind::Goods};
 
 using IvfCycle = IvfFertilityCycleCase;
-ZUVENIKA_INDUSTRY_BILL(IvfCycle, IvfFertilityCycleCases, verifyWitnessAndBillIvfCycle, kIvfCyclePolicy){
+ZUVENIKA_INDUSTRY_BILL(VaultDatabase::getIvfFertilityCycleCases, VaultDatabase::sharedIvfFertilityCycleCases,
+                       VaultDatabase::verifyWitnessAndBillIvfCycle, kIvfCyclePolicy);
+const Policy<IvfCycle> industry::kIvfCyclePolicy{
     .party = &IvfCycle::patient_couple_or_panel,
     .amount = {.count = &IvfCycle::cycles_billed, .rate = &IvfCycle::fee_per_ivf_cycle,
                .fee = &IvfCycle::embryology_lab_and_cryo_fee},
@@ -177,7 +192,9 @@ ZUVENIKA_INDUSTRY_BILL(IvfCycle, IvfFertilityCycleCases, verifyWitnessAndBillIvf
     .failure = "Failed to issue IVF fertility cycle receipt.", .auditType = "ivf_cycle_witness_settled"};
 
 using TransformerJob = HvTransformerServiceJob;
-ZUVENIKA_INDUSTRY_BILL(TransformerJob, HvTransformerServiceJobs, verifyBdvAndBillHvTransformer, kHvTransformerPolicy){
+ZUVENIKA_INDUSTRY_BILL(VaultDatabase::getHvTransformerServiceJobs, VaultDatabase::sharedHvTransformerServiceJobs,
+                       VaultDatabase::verifyBdvAndBillHvTransformer, kHvTransformerPolicy);
+const Policy<TransformerJob> industry::kHvTransformerPolicy{
     .party = &TransformerJob::utility_or_industrial_substation,
     .amount = {.quantity = &TransformerJob::oil_liters_filtered, .floor = 50,
                .rate = &TransformerJob::rate_per_liter_filtered, .fee = &TransformerJob::winding_and_bdv_test_fee},

@@ -30,7 +30,7 @@ const FamilySpec<Vend> kPrepaidSubMeterVends{
 const Policy<Vend> industry::kMeterVendPolicy{.spec = kPrepaidSubMeterVends, .party = &Vend::tenant_or_unit_name,
                                               .variant = Variant::Receipt, .document = &Vend::receipt_doc_number,
                                               .money = FamilyMoney::Kind::Goods};
-ZUVENIKA_FAMILY_GET(PrepaidSubMeterTokenVends, kPrepaidSubMeterVends)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getPrepaidSubMeterTokenVends, kPrepaidSubMeterVends)
 ZUVENIKA_INDUSTRY_QUERIES_DEFINE(Vend, kMeterVendPolicy)
 
 double meterVendKwh(const Vend& v)

@@ -28,7 +28,7 @@ const Policy<OpticalOrder> industry::kOpticalLabOrderPolicy{.spec = kOpticalLabO
                                                             .variant = Variant::Receipt,
                                                             .document = &OpticalOrder::deposit_receipt_doc,
                                                             .money = FamilyMoney::Kind::Goods};
-ZUVENIKA_FAMILY_GET(OpticalRefractionLabOrders, kOpticalLabOrders)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getOpticalRefractionLabOrders, kOpticalLabOrders)
 ZUVENIKA_INDUSTRY_QUERIES_DEFINE(OpticalOrder, kOpticalLabOrderPolicy)
 
 bool VaultDatabase::openOpticalRefractionLabOrder(const QString& tenantId, OpticalOrder& order,

@@ -87,7 +87,7 @@ const industry::Policy<PartnerEquityDistribution> industry::kPartnerEquityPolicy
     .amount = {.add = {&PartnerEquityDistribution::partner_gross_share}}, .above = 0.005,
     .document = &PartnerEquityDistribution::journal_number};
 ZUVENIKA_INDUSTRY_QUERIES_DEFINE(PartnerEquityDistribution, industry::kPartnerEquityPolicy)
-ZUVENIKA_FAMILY_GET(PartnerEquityDistributions, kPartnerEquityDistributions)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getPartnerEquityDistributions, kPartnerEquityDistributions)
 
 bool VaultDatabase::recordPartnerEquityOrDividend(const QString& tenantId, PartnerEquityDistribution& entry,
                                                   JournalEntry* journalOut, QString* error)

@@ -79,7 +79,7 @@ const FamilySpec<PaygoAccount> kPaygoAssetAccounts{
 const Policy<PaygoAccount> industry::kPaygoAccountPolicy{
     .spec = kPaygoAssetAccounts, .party = &PaygoAccount::customer_name,
     .amount = {.add = {&PaygoAccount::amount_paid_to_date}}, .variant = Variant::Receipt};
-ZUVENIKA_FAMILY_GET(PaygoAssetAccounts, kPaygoAssetAccounts)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getPaygoAssetAccounts, kPaygoAssetAccounts)
 ZUVENIKA_INDUSTRY_QUERIES_DEFINE(PaygoAccount, kPaygoAccountPolicy)
 
 bool VaultDatabase::enrollPaygoAssetAccount(const QString& tenantId, PaygoAccount& account,

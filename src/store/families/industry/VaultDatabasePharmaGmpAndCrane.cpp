@@ -8,7 +8,9 @@ namespace zuvenika {
 using namespace industry;
 
 using GmpBatch = PharmaGmpContractBatch;
-ZUVENIKA_INDUSTRY_INVOICE(GmpBatch, PharmaGmpContractBatches, verifyQpAndInvoicePharmaGmp, kPharmaGmpContractPolicy){
+ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getPharmaGmpContractBatches, VaultDatabase::sharedPharmaGmpContractBatches,
+                          VaultDatabase::verifyQpAndInvoicePharmaGmp, kPharmaGmpContractPolicy);
+const Policy<GmpBatch> industry::kPharmaGmpContractPolicy{
     .party = &GmpBatch::pharma_distributor_or_hospital,
     .amount = {.count = &GmpBatch::blister_packs_released, .minimum = 100, .rate = &GmpBatch::unit_contract_price,
                .fee = &GmpBatch::stability_assay_and_qp_release_fee},
@@ -29,7 +31,9 @@ ZUVENIKA_INDUSTRY_INVOICE(GmpBatch, PharmaGmpContractBatches, verifyQpAndInvoice
     .money = FamilyMoney::Kind::Goods};
 
 using CraneJob = HeavyCraneRiggingJob;
-ZUVENIKA_INDUSTRY_BILL(CraneJob, HeavyCraneRiggingJobs, verifyDoshLiftAndBillCrane, kHeavyCraneHirePolicy){
+ZUVENIKA_INDUSTRY_BILL(VaultDatabase::getHeavyCraneRiggingJobs, VaultDatabase::sharedHeavyCraneRiggingJobs,
+                       VaultDatabase::verifyDoshLiftAndBillCrane, kHeavyCraneHirePolicy);
+const Policy<CraneJob> industry::kHeavyCraneHirePolicy{
     .party = &CraneJob::contractor_or_port_client,
     .amount = {.quantity = &CraneJob::boom_hours_hired, .floor = 1, .rate = &CraneJob::hourly_crane_rate,
                .fee = &CraneJob::mobilization_and_counterweight_fee},

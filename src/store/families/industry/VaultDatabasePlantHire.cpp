@@ -25,7 +25,7 @@ const FamilySpec<Hire> kHeavyPlantHireContracts{
 const Policy<Hire> industry::kHeavyPlantHirePolicy{.spec = kHeavyPlantHireContracts,
                                                    .party = &Hire::contractor_client_name,
                                                    .document = &Hire::invoice_doc_number};
-ZUVENIKA_FAMILY_GET(HeavyPlantHireContracts, kHeavyPlantHireContracts)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getHeavyPlantHireContracts, kHeavyPlantHireContracts)
 SharedRecords<Hire> sharedHeavyPlantHireContracts(const VaultDatabase& store, const QString& tenantId)
 {
     return FamilyList<Hire>::shared(store, kHeavyPlantHireContracts, tenantId);

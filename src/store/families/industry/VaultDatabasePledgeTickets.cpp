@@ -52,7 +52,7 @@ const FamilySpec<Pledge> kCollateralPledgeTickets{
 const Policy<Pledge> industry::kPledgeTicketPolicy{.spec = kCollateralPledgeTickets, .party = &Pledge::pledgor_name,
                                                    .amount = {.add = {&Pledge::principal_disbursed}},
                                                    .above = 0.005, .variant = Variant::Receipt};
-ZUVENIKA_FAMILY_GET(CollateralPledgeTickets, kCollateralPledgeTickets)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getCollateralPledgeTickets, kCollateralPledgeTickets)
 ZUVENIKA_INDUSTRY_QUERIES_DEFINE(Pledge, kPledgeTicketPolicy)
 
 bool VaultDatabase::issueCollateralPledgeTicket(const QString& tenantId, Pledge& ticket, const QString& paymentMethod,

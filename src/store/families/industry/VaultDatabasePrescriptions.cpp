@@ -29,7 +29,7 @@ const FamilySpec<Rx> kRegulatedPrescriptions{
                            r.prescriber_or_permit_ref, QString::number(prescriptionFillsLeft(r)));
               }}};
 const Policy<Rx> industry::kPrescriptionPolicy{.spec = kRegulatedPrescriptions, .party = &Rx::patient_or_buyer_name};
-ZUVENIKA_FAMILY_GET(RegulatedPrescriptions, kRegulatedPrescriptions)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getRegulatedPrescriptions, kRegulatedPrescriptions)
 ZUVENIKA_INDUSTRY_QUERIES_DEFINE(Rx, kPrescriptionPolicy)
 
 bool VaultDatabase::registerPrescriptionDispense(const QString& tenantId, Rx& record, QString* error)

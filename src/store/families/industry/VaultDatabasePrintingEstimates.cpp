@@ -31,7 +31,8 @@ const Policy<PrintEstimate> industry::kPrintingEstimatePolicy{.spec = kPrintingP
                                                               .variant = Variant::Receipt,
                                                               .document = &PrintEstimate::invoice_or_receipt_number,
                                                               .money = FamilyMoney::Kind::Goods};
-ZUVENIKA_FAMILY_GETTERS(PrintingPressEstimates, kPrintingPressEstimates)
+ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getPrintingPressEstimates, VaultDatabase::sharedPrintingPressEstimates,
+                        kPrintingPressEstimates)
 ZUVENIKA_INDUSTRY_QUERIES_DEFINE(PrintEstimate, kPrintingEstimatePolicy)
 
 double printingEstimateTotal(const PrintEstimate& e)

@@ -26,7 +26,7 @@ const Policy<LeaseUnit> industry::kPropertyLeasePolicy{
     .spec = kPropertyLeaseUnits, .party = &LeaseUnit::lessee_tenant_name,
     .amount = {.rate = &LeaseUnit::monthly_base_rent, .fee = &LeaseUnit::monthly_cam_service_charge}, .above = 0.005,
     .document = &LeaseUnit::last_invoice_doc_number};
-ZUVENIKA_FAMILY_GET(PropertyLeaseUnits, kPropertyLeaseUnits)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getPropertyLeaseUnits, kPropertyLeaseUnits)
 ZUVENIKA_INDUSTRY_QUERIES_DEFINE(LeaseUnit, kPropertyLeasePolicy)
 
 double propertyMonthlyCharge(const LeaseUnit& u)

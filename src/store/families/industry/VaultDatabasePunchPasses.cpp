@@ -39,7 +39,7 @@ const FamilySpec<PunchPass> kPrepaidSessionPunchPasses{
 const Policy<PunchPass> industry::kPunchPassPolicy{.spec = kPrepaidSessionPunchPasses, .party = &PunchPass::client_name,
                                               .amount = {.add = {&PunchPass::package_price_paid}}, .above = 0.005,
                                               .variant = Variant::Receipt, .document = &PunchPass::upfront_receipt_number};
-ZUVENIKA_FAMILY_GET(PrepaidSessionPunchPasses, kPrepaidSessionPunchPasses)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getPrepaidSessionPunchPasses, kPrepaidSessionPunchPasses)
 ZUVENIKA_INDUSTRY_QUERIES_DEFINE(PunchPass, kPunchPassPolicy)
 
 bool VaultDatabase::sellPrepaidSessionPunchPass(const QString& tenantId, PunchPass& pass, const QString& paymentMethod,

@@ -11,8 +11,9 @@ using namespace industry;
 using FillingBatch = BottledWaterFillingBatch;
 // The notes and the summary say "0 CFU" also when a caller switched the gate off: every dialog
 // asks for the count, and the dispatch papers print the cleared figure.
-ZUVENIKA_INDUSTRY_INVOICE(FillingBatch, BottledWaterFillingBatches, verifyMicrobialZeroAndInvoiceWater,
-                          kFillingBatchPolicy){
+ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getBottledWaterFillingBatches, VaultDatabase::sharedBottledWaterFillingBatches,
+                          VaultDatabase::verifyMicrobialZeroAndInvoiceWater, kFillingBatchPolicy);
+const Policy<FillingBatch> industry::kFillingBatchPolicy{
     .party = &FillingBatch::distributor_or_retail_chain,
     .amount = {.count = &FillingBatch::cases_produced, .rate = &FillingBatch::price_per_case,
                .fee = &FillingBatch::palletizing_and_kebs_stamp_fee},
@@ -34,7 +35,9 @@ ZUVENIKA_INDUSTRY_INVOICE(FillingBatch, BottledWaterFillingBatches, verifyMicrob
     .money = FamilyMoney::Kind::Goods};
 
 using RiggingOrder = ConcertStageRiggingOrder;
-ZUVENIKA_INDUSTRY_BILL(RiggingOrder, ConcertStageRiggingOrders, certifyLoadAndBillStageRigging, kStageRiggingPolicy){
+ZUVENIKA_INDUSTRY_BILL(VaultDatabase::getConcertStageRiggingOrders, VaultDatabase::sharedConcertStageRiggingOrders,
+                       VaultDatabase::certifyLoadAndBillStageRigging, kStageRiggingPolicy);
+const Policy<RiggingOrder> industry::kStageRiggingPolicy{
     .party = &RiggingOrder::promoter_or_event_client,
     .amount = {.count = &RiggingOrder::show_days_booked, .rate = &RiggingOrder::rate_per_show_day,
                .fee = &RiggingOrder::generator_and_crew_fee},
@@ -54,7 +57,9 @@ ZUVENIKA_INDUSTRY_BILL(RiggingOrder, ConcertStageRiggingOrders, certifyLoadAndBi
     .failure = "Failed to issue concert stage rigging receipt.", .auditType = "concert_stage_rigging_certified"};
 
 using VetJob = LivestockVetVaccinationJob;
-ZUVENIKA_INDUSTRY_BILL(VetJob, LivestockVetVaccinationJobs, verifyKvbAndBillLivestockVet, kHerdVaccinationPolicy){
+ZUVENIKA_INDUSTRY_BILL(VaultDatabase::getLivestockVetVaccinationJobs, VaultDatabase::sharedLivestockVetVaccinationJobs,
+                       VaultDatabase::verifyKvbAndBillLivestockVet, kHerdVaccinationPolicy);
+const Policy<VetJob> industry::kHerdVaccinationPolicy{
     .party = &VetJob::ranch_or_dairy_farm_client,
     .amount = {.count = &VetJob::animals_vaccinated, .rate = &VetJob::fee_per_head,
                .fee = &VetJob::vet_callout_and_cold_chain_fee},
@@ -73,7 +78,9 @@ ZUVENIKA_INDUSTRY_BILL(VetJob, LivestockVetVaccinationJobs, verifyKvbAndBillLive
     .failure = "Failed to issue livestock veterinary receipt.", .auditType = "livestock_vet_vaccinated"};
 
 using Borehole = BoreholeDrillingProject;
-ZUVENIKA_INDUSTRY_INVOICE(Borehole, BoreholeDrillingProjects, verifyWraAndInvoiceBorehole, kBoreholeProjectPolicy){
+ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getBoreholeDrillingProjects, VaultDatabase::sharedBoreholeDrillingProjects,
+                          VaultDatabase::verifyWraAndInvoiceBorehole, kBoreholeProjectPolicy);
+const Policy<Borehole> industry::kBoreholeProjectPolicy{
     .party = &Borehole::estate_or_farm_client,
     .amount = {.quantity = &Borehole::drilled_meters, .floor = 10, .rate = &Borehole::rate_per_meter,
                .fee = &Borehole::hydro_survey_and_pump_test_fee},
@@ -93,7 +100,9 @@ ZUVENIKA_INDUSTRY_INVOICE(Borehole, BoreholeDrillingProjects, verifyWraAndInvoic
     .failure = "Failed to issue borehole drilling handover invoice.", .auditType = "borehole_wra_commissioned"};
 
 using CarbonBatch = CarbonCreditMrvBatch;
-ZUVENIKA_INDUSTRY_INVOICE(CarbonBatch, CarbonCreditMrvBatches, verifyMrvAndInvoiceCarbonOffsets, kCarbonMrvPolicy){
+ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getCarbonCreditMrvBatches, VaultDatabase::sharedCarbonCreditMrvBatches,
+                          VaultDatabase::verifyMrvAndInvoiceCarbonOffsets, kCarbonMrvPolicy);
+const Policy<CarbonBatch> industry::kCarbonMrvPolicy{
     .party = &CarbonBatch::offset_buyer_or_corporate_esg,
     .amount = {.quantity = &CarbonBatch::verified_tonnes_co2e, .floor = 1, .rate = &CarbonBatch::price_per_tonne_co2e,
                .fee = &CarbonBatch::mrv_audit_and_registry_fee},
@@ -114,8 +123,10 @@ ZUVENIKA_INDUSTRY_INVOICE(CarbonBatch, CarbonCreditMrvBatches, verifyMrvAndInvoi
     .failure = "Failed to issue carbon credit MRV settlement invoice.", .auditType = "carbon_credit_mrv_settled"};
 
 using Lagging = ThermalBoilerLaggingProject;
-ZUVENIKA_INDUSTRY_INVOICE(Lagging, ThermalBoilerLaggingProjects, certifyDoshAndInvoiceBoilerLagging,
-                          kBoilerLaggingPolicy){
+ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getThermalBoilerLaggingProjects,
+                          VaultDatabase::sharedThermalBoilerLaggingProjects,
+                          VaultDatabase::certifyDoshAndInvoiceBoilerLagging, kBoilerLaggingPolicy);
+const Policy<Lagging> industry::kBoilerLaggingPolicy{
     .party = &Lagging::factory_or_plant_client,
     .amount = {.quantity = &Lagging::insulated_area_sqm, .floor = 1, .rate = &Lagging::rate_per_sqm,
                .fee = &Lagging::dosh_hydro_test_and_refractory_fee},

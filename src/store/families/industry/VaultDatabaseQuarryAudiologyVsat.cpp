@@ -7,7 +7,10 @@ namespace zuvenika {
 using namespace industry;
 
 using Blast = QuarryBlastingOperationJob;
-ZUVENIKA_INDUSTRY_INVOICE(Blast, QuarryBlastingOperationJobs, verifySeismoAndInvoiceQuarryBlast, kQuarryBlastPolicy){
+ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getQuarryBlastingOperationJobs,
+                          VaultDatabase::sharedQuarryBlastingOperationJobs,
+                          VaultDatabase::verifySeismoAndInvoiceQuarryBlast, kQuarryBlastPolicy);
+const Policy<Blast> industry::kQuarryBlastPolicy{
     .party = &Blast::quarry_or_mine_operator, .amount = {.quantity = &Blast::emulsion_kg_detonated, .floor = 10,
                .rate = &Blast::rate_per_kg_blasted, .fee = &Blast::drilling_and_seismo_monitor_fee},
     .gate = {.measure = &Blast::peak_vibration_mm_per_sec, .atMost = 12,
@@ -26,7 +29,9 @@ ZUVENIKA_INDUSTRY_INVOICE(Blast, QuarryBlastingOperationJobs, verifySeismoAndInv
     .failure = "Failed to issue quarry blasting invoice.", .auditType = "quarry_blast_seismo_cleared"};
 
 using Aid = AudiologyHearingAidOrder;
-ZUVENIKA_INDUSTRY_BILL(Aid, AudiologyHearingAidOrders, verifyAudiogramAndBillHearingAid, kHearingAidPolicy){
+ZUVENIKA_INDUSTRY_BILL(VaultDatabase::getAudiologyHearingAidOrders, VaultDatabase::sharedAudiologyHearingAidOrders,
+                       VaultDatabase::verifyAudiogramAndBillHearingAid, kHearingAidPolicy);
+const Policy<Aid> industry::kHearingAidPolicy{
     .party = &Aid::patient_or_ent_clinic_name, .amount = {.count = &Aid::devices_dispensed,
                .rate = &Aid::price_per_hearing_aid, .fee = &Aid::audiogram_and_rem_fitting_fee},
     .gate = {.flag = &Aid::calibrated_audiogram_signed, .reference = &Aid::audiologist_reg_ref,
@@ -44,7 +49,9 @@ ZUVENIKA_INDUSTRY_BILL(Aid, AudiologyHearingAidOrders, verifyAudiogramAndBillHea
     .money = FamilyMoney::Kind::Goods};
 
 using Link = VsatSatelliteBackhaulJob;
-ZUVENIKA_INDUSTRY_BILL(Link, VsatSatelliteBackhaulJobs, verifyRfMarginAndBillVsat, kVsatLinkPolicy){
+ZUVENIKA_INDUSTRY_BILL(VaultDatabase::getVsatSatelliteBackhaulJobs, VaultDatabase::sharedVsatSatelliteBackhaulJobs,
+                       VaultDatabase::verifyRfMarginAndBillVsat, kVsatLinkPolicy);
+const Policy<Link> industry::kVsatLinkPolicy{
     .party = &Link::enterprise_or_mine_site_client, .amount = {.count = &Link::terminals_installed,
                .rate = &Link::fee_per_terminal_installed, .fee = &Link::rf_alignment_and_cak_fee},
     .gate = {.measure = &Link::rf_link_margin_db, .atLeast = 6, .reference = &Link::cak_frequency_license_ref,

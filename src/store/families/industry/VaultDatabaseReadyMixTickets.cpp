@@ -15,7 +15,9 @@ const FamilySpec<Ticket> kReadyMixConcreteTickets{
                  .message = "Enter project site name, concrete volume (m³), and rate per m³."}}};
 
 // The slump gate always applies.
-ZUVENIKA_INDUSTRY_GATED(Ticket, ReadyMixConcreteTickets, dispatchReadyMixBatchWithSlumpGate, kReadyMixPolicy){
+ZUVENIKA_INDUSTRY_GATED(VaultDatabase::getReadyMixConcreteTickets, VaultDatabase::sharedReadyMixConcreteTickets,
+                        VaultDatabase::dispatchReadyMixBatchWithSlumpGate, kReadyMixPolicy);
+const Policy<Ticket> industry::kReadyMixPolicy{
     .spec = kReadyMixConcreteTickets, .party = &Ticket::project_site_name,
     .amount = {.quantity = &Ticket::dispatched_volume_cubic_m, .rate = &Ticket::rate_per_cubic_m,
                .fee = &Ticket::pump_hire_addon},

@@ -126,7 +126,9 @@ QString donorFundAndCert(const ChurchNgoDonorLedgerEntry& e)
 } // namespace
 
 using AwbShip = AirFreightAwbShipment;
-ZUVENIKA_INDUSTRY_BILL(AwbShip, AirFreightAwbShipments, screenAndBillAirFreightAwb, kAirWaybillPolicy){
+ZUVENIKA_INDUSTRY_BILL(VaultDatabase::getAirFreightAwbShipments, VaultDatabase::sharedAirFreightAwbShipments,
+                       VaultDatabase::screenAndBillAirFreightAwb, kAirWaybillPolicy);
+const Policy<AwbShip> industry::kAirWaybillPolicy{
     .party = &AwbShip::shipper_or_consignee_name, .amount = {.reckon = awbTotal},
     .gate = {.flag = &AwbShip::xray_security_cleared,
              .text = "Air Cargo Security Gate Blocked: Aviation X-Ray / KCAA dangerous-goods screening clearance is "
@@ -142,7 +144,9 @@ ZUVENIKA_INDUSTRY_BILL(AwbShip, AirFreightAwbShipments, screenAndBillAirFreightA
     .failure = "Failed to issue air freight AWB receipt.", .auditType = "air_freight_awb_billed"};
 
 using BerthStay = MarinaYachtBerthStay;
-ZUVENIKA_INDUSTRY_BILL(BerthStay, MarinaYachtBerthStays, settleMarinaBerthAndClearDeparture, kMarinaBerthPolicy){
+ZUVENIKA_INDUSTRY_BILL(VaultDatabase::getMarinaYachtBerthStays, VaultDatabase::sharedMarinaYachtBerthStays,
+                       VaultDatabase::settleMarinaBerthAndClearDeparture, kMarinaBerthPolicy);
+const Policy<BerthStay> industry::kMarinaBerthPolicy{
     .party = &BerthStay::vessel_name_and_captain, .amount = {.reckon = berthTotal},
     .gate = {.reference = &BerthStay::harbor_master_clearance_ref,
              .text = "Marina Port Clearance Gate Blocked: Harbor Master / KMA departure clearance sign-off is "
@@ -159,7 +163,9 @@ ZUVENIKA_INDUSTRY_BILL(BerthStay, MarinaYachtBerthStays, settleMarinaBerthAndCle
     .failure = "Failed to issue marina berth departure receipt.", .auditType = "marina_vessel_cleared_departed"};
 
 using LodgeFolio = SafariLodgeGuestFolio;
-ZUVENIKA_INDUSTRY_RECEIPT(LodgeFolio, SafariLodgeFolios, settleSafariLodgeFolio, kLodgeFolioPolicy){
+ZUVENIKA_INDUSTRY_RECEIPT(VaultDatabase::getSafariLodgeFolios, VaultDatabase::sharedSafariLodgeFolios,
+                          VaultDatabase::settleSafariLodgeFolio, kLodgeFolioPolicy);
+const Policy<LodgeFolio> industry::kLodgeFolioPolicy{
     .party = &LodgeFolio::guest_name_and_origin, .amount = {.reckon = lodgeTotal}, .variant = Variant::Receipt,
     .document = &LodgeFolio::receipt_doc_number,
     .notes = {"Safari Lodge Guest Folio %1 (%2 · %3A/%4C × %5n)",
@@ -177,7 +183,9 @@ ZUVENIKA_INDUSTRY_RECEIPT(LodgeFolio, SafariLodgeFolios, settleSafariLodgeFolio,
     .failure = "Failed to issue safari lodge guest folio receipt.", .auditType = "safari_lodge_folio_settled"};
 
 using EvCharge = EvChargingStationSession;
-ZUVENIKA_INDUSTRY_RECEIPT(EvCharge, EvChargingSessions, settleEvChargingSession, kEvChargingPolicy){
+ZUVENIKA_INDUSTRY_RECEIPT(VaultDatabase::getEvChargingSessions, VaultDatabase::sharedEvChargingSessions,
+                          VaultDatabase::settleEvChargingSession, kEvChargingPolicy);
+const Policy<EvCharge> industry::kEvChargingPolicy{
     .party = &EvCharge::driver_or_fleet_rfid_tag, .amount = {.reckon = evTotal}, .variant = Variant::Receipt,
     .document = &EvCharge::receipt_doc_number,
     .notes = {"EV Fast-Charge Session %1 (%2 · %3 kWh · %4 billable idle min)",
@@ -194,7 +202,9 @@ ZUVENIKA_INDUSTRY_RECEIPT(EvCharge, EvChargingSessions, settleEvChargingSession,
     .money = FamilyMoney::Kind::Goods};
 
 using FboTicket = AviationFboGroundHandlingTicket;
-ZUVENIKA_INDUSTRY_BILL(FboTicket, AviationFboTickets, clearAndBillAviationFboHandling, kFboHandlingPolicy){
+ZUVENIKA_INDUSTRY_BILL(VaultDatabase::getAviationFboTickets, VaultDatabase::sharedAviationFboTickets,
+                       VaultDatabase::clearAndBillAviationFboHandling, kFboHandlingPolicy);
+const Policy<FboTicket> industry::kFboHandlingPolicy{
     .party = &FboTicket::aircraft_tail_and_operator, .amount = {.reckon = fboTotal},
     .gate = {.flag = &FboTicket::fuel_water_test_passed, .reference = &FboTicket::caa_flight_plan_clearance_ref,
              .text = "Aviation FBO Safety Gate Blocked: Jet-A1 water-detection test pass and valid KCAA/CAA "
@@ -211,7 +221,9 @@ ZUVENIKA_INDUSTRY_BILL(FboTicket, AviationFboTickets, clearAndBillAviationFboHan
     .failure = "Failed to issue aviation FBO handling receipt.", .auditType = "aviation_fbo_cleared"};
 
 using BusPass = SchoolBusTransportPass;
-ZUVENIKA_INDUSTRY_BILL(BusPass, SchoolBusTransportPasses, issueSchoolBusPassAndVerifyBoarding, kSchoolBusPolicy){
+ZUVENIKA_INDUSTRY_BILL(VaultDatabase::getSchoolBusTransportPasses, VaultDatabase::sharedSchoolBusTransportPasses,
+                       VaultDatabase::issueSchoolBusPassAndVerifyBoarding, kSchoolBusPolicy);
+const Policy<BusPass> industry::kSchoolBusPolicy{
     .party = &BusPass::student_and_parent_name, .amount = {.reckon = busTariff},
     .gate = {.text = "School Bus Boarding Gate Blocked: Term transport balance %1 %2 remains unpaid.",
              .holds = [](const BusPass& p) { return !(busBalance(p) > 0.01); },
@@ -230,7 +242,9 @@ ZUVENIKA_INDUSTRY_BILL(BusPass, SchoolBusTransportPasses, issueSchoolBusPassAndV
     .documentTotal = busReceipted};
 
 using TowJob = RoadsideTowRecoveryDispatch;
-ZUVENIKA_INDUSTRY_RECEIPT(TowJob, RoadsideTowDispatches, dispatchAndBillTowRecovery, kTowRecoveryPolicy){
+ZUVENIKA_INDUSTRY_RECEIPT(VaultDatabase::getRoadsideTowDispatches, VaultDatabase::sharedRoadsideTowDispatches,
+                          VaultDatabase::dispatchAndBillTowRecovery, kTowRecoveryPolicy);
+const Policy<TowJob> industry::kTowRecoveryPolicy{
     .party = &TowJob::vehicle_owner_or_insurer, .amount = {.reckon = towTotal}, .variant = Variant::Receipt,
     .document = &TowJob::doc_number,
     .notes = {"Roadside Flatbed Recovery %1 (%2 · %3 km)",
@@ -246,7 +260,9 @@ ZUVENIKA_INDUSTRY_RECEIPT(TowJob, RoadsideTowDispatches, dispatchAndBillTowRecov
     .invoiceMethod = "Insurer Rescue Claim"};
 
 using DonorGift = ChurchNgoDonorLedgerEntry;
-ZUVENIKA_INDUSTRY_RECEIPT(DonorGift, ChurchNgoDonorEntries, recordDonorContributionOrPledge, kDonorLedgerPolicy){
+ZUVENIKA_INDUSTRY_RECEIPT(VaultDatabase::getChurchNgoDonorEntries, VaultDatabase::sharedChurchNgoDonorEntries,
+                          VaultDatabase::recordDonorContributionOrPledge, kDonorLedgerPolicy);
+const Policy<DonorGift> industry::kDonorLedgerPolicy{
     .party = &DonorGift::donor_or_member_name, .amount = {.reckon = donorChecked},
     .gate = {.sample = "KRA-EXEMPT-NGO-2026"}, .variant = Variant::Receipt, .document = &DonorGift::receipt_doc_number,
     .notes = {"Tax-Exempt Donor Receipt %1 (%2 · %3)", {&DonorGift::donor_receipt_number, &DonorGift::fund_category, donorFundAndCert}},

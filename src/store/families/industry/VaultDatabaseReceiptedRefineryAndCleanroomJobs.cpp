@@ -8,7 +8,9 @@ namespace zuvenika {
 using namespace industry;
 
 using OilBatch = EdibleOilRefineryBatch;
-ZUVENIKA_INDUSTRY_BILL(OilBatch, EdibleOilRefineryBatches, verifyFfaAndBillRefinedOil, kOilRefineryPolicy){
+ZUVENIKA_INDUSTRY_BILL(VaultDatabase::getEdibleOilRefineryBatches, VaultDatabase::sharedEdibleOilRefineryBatches,
+                       VaultDatabase::verifyFfaAndBillRefinedOil, kOilRefineryPolicy);
+const Policy<OilBatch> industry::kOilRefineryPolicy{
     .party = &OilBatch::fmcg_distributor_or_soap_maker,
     .amount = {.quantity = &OilBatch::metric_tonnes_refined, .floor = 1, .rate = &OilBatch::price_per_refined_tonne,
                .fee = &OilBatch::bleaching_and_ffa_lab_fee},
@@ -33,7 +35,9 @@ ZUVENIKA_INDUSTRY_BILL(OilBatch, EdibleOilRefineryBatches, verifyFfaAndBillRefin
     .money = FamilyMoney::Kind::Goods};
 
 using Cleanroom = CleanroomHepaValidationJob;
-ZUVENIKA_INDUSTRY_BILL(Cleanroom, CleanroomHepaValidationJobs, verifyParticleCountAndBillCleanroom, kCleanroomPolicy){
+ZUVENIKA_INDUSTRY_BILL(VaultDatabase::getCleanroomHepaValidationJobs, VaultDatabase::sharedCleanroomHepaValidationJobs,
+                       VaultDatabase::verifyParticleCountAndBillCleanroom, kCleanroomPolicy);
+const Policy<Cleanroom> industry::kCleanroomPolicy{
     .party = &Cleanroom::pharma_or_semicon_facility_client,
     .amount = {.count = &Cleanroom::hepa_filters_validated, .rate = &Cleanroom::rate_per_hepa_filter_test,
                .fee = &Cleanroom::laser_particle_count_and_report_fee},

@@ -9,7 +9,9 @@ namespace zuvenika {
 using namespace industry;
 
 using RugTicket = CarpetRugCleaningTicket;
-ZUVENIKA_INDUSTRY_BILL(RugTicket, CarpetRugCleaningTickets, intakeVerifyAndBillCarpetRug, kCarpetRugPolicy){
+ZUVENIKA_INDUSTRY_BILL(VaultDatabase::getCarpetRugCleaningTickets, VaultDatabase::sharedCarpetRugCleaningTickets,
+                       VaultDatabase::intakeVerifyAndBillCarpetRug, kCarpetRugPolicy);
+const Policy<RugTicket> industry::kCarpetRugPolicy{
     .party = &RugTicket::client_name_and_phone, .amount = {.quantity = &RugTicket::area_sq_feet, .floor = 1,
                .rate = &RugTicket::rate_per_sq_foot, .fee = &RugTicket::stain_treatment_addon},
     .gate = {.flag = &RugTicket::pre_wash_inspection_signed,
@@ -27,7 +29,9 @@ ZUVENIKA_INDUSTRY_BILL(RugTicket, CarpetRugCleaningTickets, intakeVerifyAndBillC
 
 using TeeBooking = GolfCountryClubTeeBooking;
 // The notes say "Handicap OK" also when a caller switched the gate off: every desk asks for it.
-ZUVENIKA_INDUSTRY_BILL(TeeBooking, GolfClubTeeBookings, checkInAndBillGolfTeeTime, kGolfTeePolicy){
+ZUVENIKA_INDUSTRY_BILL(VaultDatabase::getGolfClubTeeBookings, VaultDatabase::sharedGolfClubTeeBookings,
+                       VaultDatabase::checkInAndBillGolfTeeTime, kGolfTeePolicy);
+const Policy<TeeBooking> industry::kGolfTeePolicy{
     .party = &TeeBooking::member_or_guest_name, .amount = {.count = &TeeBooking::players_count,
                .rate = &TeeBooking::green_fee_per_player, .fee = &TeeBooking::caddie_and_buggy_fee},
     .gate = {.flag = &TeeBooking::handicap_card_verified,
@@ -45,7 +49,9 @@ ZUVENIKA_INDUSTRY_BILL(TeeBooking, GolfClubTeeBookings, checkInAndBillGolfTeeTim
     .failure = "Failed to issue golf tee check-in receipt.", .auditType = "golf_tee_checked_in"};
 
 using KennelStay = PetBoardingKennelStay;
-ZUVENIKA_INDUSTRY_BILL(KennelStay, PetBoardingKennelStays, checkInAndBillPetBoarding, kPetBoardingPolicy){
+ZUVENIKA_INDUSTRY_BILL(VaultDatabase::getPetBoardingKennelStays, VaultDatabase::sharedPetBoardingKennelStays,
+                       VaultDatabase::checkInAndBillPetBoarding, kPetBoardingPolicy);
+const Policy<KennelStay> industry::kPetBoardingPolicy{
     .party = &KennelStay::owner_and_pet_name, .amount = {.count = &KennelStay::nights_booked,
                .rate = &KennelStay::nightly_boarding_rate, .fee = &KennelStay::grooming_spa_addon},
     .gate = {.flag = &KennelStay::vaccination_cert_verified,
@@ -62,7 +68,9 @@ ZUVENIKA_INDUSTRY_BILL(KennelStay, PetBoardingKennelStays, checkInAndBillPetBoar
     .failure = "Failed to issue pet boarding receipt.", .auditType = "pet_boarding_checked_in"};
 
 using StudioSession = MusicStudioSessionBooking;
-ZUVENIKA_INDUSTRY_RECEIPT(StudioSession, MusicStudioSessions, bookAndBillMusicStudioSession, kStudioSessionPolicy){
+ZUVENIKA_INDUSTRY_RECEIPT(VaultDatabase::getMusicStudioSessions, VaultDatabase::sharedMusicStudioSessions,
+                          VaultDatabase::bookAndBillMusicStudioSession, kStudioSessionPolicy);
+const Policy<StudioSession> industry::kStudioSessionPolicy{
     .party = &StudioSession::artist_or_podcast_client, .amount = {.quantity = &StudioSession::session_hours_booked,
                .floor = 1, .rate = &StudioSession::hourly_studio_rate, .fee = &StudioSession::mastering_stem_fee},
     .variant = Variant::Receipt, .document = &StudioSession::receipt_doc_number,
@@ -101,7 +109,9 @@ bool VaultDatabase::releaseSignedMasterStems(const QString& tenantId, const QStr
 }
 
 using SignOrder = SignageLedFabOrder;
-ZUVENIKA_INDUSTRY_BILL(SignOrder, SignageLedFabOrders, certifyAndBillSignageOrder, kSignagePolicy){
+ZUVENIKA_INDUSTRY_BILL(VaultDatabase::getSignageLedFabOrders, VaultDatabase::sharedSignageLedFabOrders,
+                       VaultDatabase::certifyAndBillSignageOrder, kSignagePolicy);
+const Policy<SignOrder> industry::kSignagePolicy{
     .party = &SignOrder::brand_or_client_name, .amount = {.quantity = &SignOrder::sign_area_sq_meters, .floor = 0.5,
                .rate = &SignOrder::rate_per_sq_meter, .fee = &SignOrder::led_module_and_power_bom_fee},
     .gate = {.flag = &SignOrder::structural_wind_and_elec_signed, .reference = &SignOrder::engineer_cert_ref,
@@ -120,7 +130,9 @@ ZUVENIKA_INDUSTRY_BILL(SignOrder, SignageLedFabOrders, certifyAndBillSignageOrde
 
 using PlantJob = HvacPumpCommissioningJob;
 // The labour is the amount's rate (one job), the consumables its fee: each counts at least 0.
-ZUVENIKA_INDUSTRY_BILL(PlantJob, HvacPumpCommissionings, verifyLoadTestAndBillCommissioning, kCommissioningPolicy){
+ZUVENIKA_INDUSTRY_BILL(VaultDatabase::getHvacPumpCommissionings, VaultDatabase::sharedHvacPumpCommissionings,
+                       VaultDatabase::verifyLoadTestAndBillCommissioning, kCommissioningPolicy);
+const Policy<PlantJob> industry::kCommissioningPolicy{
     .party = &PlantJob::site_client_name, .amount = {.rate = &PlantJob::commissioning_labor_fee,
                .fee = &PlantJob::consumables_and_switchgear_fee},
     .gate = {.flag = &PlantJob::load_test_amp_pressure_passed, .reference = &PlantJob::commissioning_engineer_ref,
@@ -136,7 +148,9 @@ ZUVENIKA_INDUSTRY_BILL(PlantJob, HvacPumpCommissionings, verifyLoadTestAndBillCo
     .failure = "Failed to issue commissioning handover receipt.", .auditType = "hvac_pump_commissioned"};
 
 using LiftContract = ElevatorLiftAmcContract;
-ZUVENIKA_INDUSTRY_BILL(LiftContract, ElevatorLiftAmcContracts, inspectDoshAndBillLiftAmc, kLiftAmcPolicy){
+ZUVENIKA_INDUSTRY_BILL(VaultDatabase::getElevatorLiftAmcContracts, VaultDatabase::sharedElevatorLiftAmcContracts,
+                       VaultDatabase::inspectDoshAndBillLiftAmc, kLiftAmcPolicy);
+const Policy<LiftContract> industry::kLiftAmcPolicy{
     .party = &LiftContract::building_or_tower_name, .amount = {.count = &LiftContract::elevator_units_count,
                .rate = &LiftContract::monthly_retainer_per_unit},
     .gate = {.flag = &LiftContract::safety_brakes_and_interlock_passed,
@@ -155,7 +169,9 @@ ZUVENIKA_INDUSTRY_BILL(LiftContract, ElevatorLiftAmcContracts, inspectDoshAndBil
     .failure = "Failed to issue elevator AMC receipt.", .auditType = "elevator_lift_amc_billed"};
 
 using DroneMission = AgriDroneSprayMission;
-ZUVENIKA_INDUSTRY_BILL(DroneMission, AgriDroneSprayMissions, verifyRpaAndBillDroneMission, kDroneMissionPolicy){
+ZUVENIKA_INDUSTRY_BILL(VaultDatabase::getAgriDroneSprayMissions, VaultDatabase::sharedAgriDroneSprayMissions,
+                       VaultDatabase::verifyRpaAndBillDroneMission, kDroneMissionPolicy);
+const Policy<DroneMission> industry::kDroneMissionPolicy{
     .party = &DroneMission::estate_or_farm_client, .amount = {.quantity = &DroneMission::acres_sprayed, .floor = 1,
                .rate = &DroneMission::rate_per_acre, .fee = &DroneMission::chemical_mix_handling_fee},
     .gate = {.flag = &DroneMission::airspace_cleared, .reference = &DroneMission::kcaa_rpa_pilot_license_ref,

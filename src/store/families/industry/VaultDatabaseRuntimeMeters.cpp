@@ -36,7 +36,7 @@ const Policy<MeterLog> industry::kRuntimeMeterPolicy{.spec = kEquipmentRuntimeMe
                                                 .party = &MeterLog::equipment_asset_name,
                                                 .amount = {.add = {&MeterLog::maintenance_expense_amount}},
                                                 .fallbackMethod = "M-Pesa", .document = &MeterLog::expense_ref_number};
-ZUVENIKA_FAMILY_GET(EquipmentRuntimeMeterLogs, kEquipmentRuntimeMeterLogs)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getEquipmentRuntimeMeterLogs, kEquipmentRuntimeMeterLogs)
 ZUVENIKA_INDUSTRY_QUERIES_DEFINE(MeterLog, kRuntimeMeterPolicy)
 
 bool VaultDatabase::recordEquipmentRuntimeMeterLog(const QString& tenantId, MeterLog& log, bool serviced,

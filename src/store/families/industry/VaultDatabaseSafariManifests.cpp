@@ -32,7 +32,7 @@ const Policy<Manifest> industry::kSafariManifestPolicy{
     .spec = kSafariVesselTourManifests, .party = &Manifest::lead_guest_or_group_name,
     .gate = {.text = "Manifest Capacity Gate Blocked: Booked passengers exceed licensed vessel/cruiser seat capacity."},
     .variant = Variant::Receipt, .document = &Manifest::receipt_doc_number};
-ZUVENIKA_FAMILY_GET(SafariVesselTourManifests, kSafariVesselTourManifests)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getSafariVesselTourManifests, kSafariVesselTourManifests)
 
 bool industry::passesGate(const Manifest& m)
 {

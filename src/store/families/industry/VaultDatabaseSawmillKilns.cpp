@@ -33,7 +33,7 @@ const FamilySpec<KilnBatch> kSawmillKilnBatches{
                            fixed(b.current_moisture_percent, 1));
               }}};
 const Policy<KilnBatch> industry::kSawmillKilnPolicy{.spec = kSawmillKilnBatches, .party = &KilnBatch::species_and_grade};
-ZUVENIKA_FAMILY_GET(SawmillKilnBatches, kSawmillKilnBatches)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getSawmillKilnBatches, kSawmillKilnBatches)
 ZUVENIKA_INDUSTRY_QUERIES_DEFINE(KilnBatch, kSawmillKilnPolicy)
 
 bool VaultDatabase::logSawmillRecoveryBatch(const QString& tenantId, KilnBatch& batch, QString* error)

@@ -41,7 +41,7 @@ const FamilySpec<ScrapTicket> kScrapMetalTickets{
               }}};
 const Policy<ScrapTicket> industry::kScrapMetalPolicy{.spec = kScrapMetalTickets, .party = &ScrapTicket::collector_name,
                                                       .document = &ScrapTicket::expense_voucher_ref};
-ZUVENIKA_FAMILY_GET(ScrapMetalWeighInTickets, kScrapMetalTickets)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getScrapMetalWeighInTickets, kScrapMetalTickets)
 SharedRecords<ScrapTicket> sharedScrapMetalWeighInTickets(const VaultDatabase& store, const QString& tenantId)
 {
     return FamilyList<ScrapTicket>::shared(store, kScrapMetalTickets, tenantId);

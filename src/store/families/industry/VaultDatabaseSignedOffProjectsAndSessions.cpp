@@ -9,8 +9,10 @@ namespace zuvenika {
 using namespace industry;
 
 using DripProject = PrecisionDripIrrigationProject;
-ZUVENIKA_INDUSTRY_INVOICE(DripProject, PrecisionDripIrrigationProjects, verifyUniformityAndInvoiceIrrigation,
-                          kDripIrrigationPolicy){
+ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getPrecisionDripIrrigationProjects,
+                          VaultDatabase::sharedPrecisionDripIrrigationProjects,
+                          VaultDatabase::verifyUniformityAndInvoiceIrrigation, kDripIrrigationPolicy);
+const Policy<DripProject> industry::kDripIrrigationPolicy{
     .party = &DripProject::farm_or_greenhouse_client,
     .amount = {.quantity = &DripProject::irrigated_acres, .floor = 0.25, .rate = &DripProject::cost_per_acre,
                .fee = &DripProject::fertigation_injector_fee},
@@ -33,8 +35,9 @@ ZUVENIKA_INDUSTRY_INVOICE(DripProject, PrecisionDripIrrigationProjects, verifyUn
     .failure = "Failed to issue drip irrigation handover invoice.", .auditType = "drip_irrigation_commissioned"};
 
 using Translation = SwornTranslationNotaryJob;
-ZUVENIKA_INDUSTRY_BILL(Translation, SwornTranslationNotaryJobs, certifyNotaryAndBillTranslation,
-                       kSwornTranslationPolicy){
+ZUVENIKA_INDUSTRY_BILL(VaultDatabase::getSwornTranslationNotaryJobs, VaultDatabase::sharedSwornTranslationNotaryJobs,
+                       VaultDatabase::certifyNotaryAndBillTranslation, kSwornTranslationPolicy);
+const Policy<Translation> industry::kSwornTranslationPolicy{
     .party = &Translation::client_or_law_firm,
     .amount = {.count = &Translation::word_count, .rate = &Translation::rate_per_word,
                .fee = &Translation::notary_apostille_stamp_fee},
@@ -56,7 +59,9 @@ ZUVENIKA_INDUSTRY_BILL(Translation, SwornTranslationNotaryJobs, certifyNotaryAnd
     .failure = "Failed to issue sworn translation receipt.", .auditType = "sworn_translation_notarized"};
 
 using AssayBatch = MineralAssayLabBatch;
-ZUVENIKA_INDUSTRY_INVOICE(AssayBatch, MineralAssayLabBatches, certifyAssayAndInvoiceMinerals, kMineralAssayPolicy){
+ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getMineralAssayLabBatches, VaultDatabase::sharedMineralAssayLabBatches,
+                          VaultDatabase::certifyAssayAndInvoiceMinerals, kMineralAssayPolicy);
+const Policy<AssayBatch> industry::kMineralAssayPolicy{
     .party = &AssayBatch::miner_or_bullion_client,
     .amount = {.count = &AssayBatch::samples_assayed, .rate = &AssayBatch::fee_per_sample,
                .fee = &AssayBatch::bullion_cert_and_seal_fee},
@@ -78,8 +83,10 @@ ZUVENIKA_INDUSTRY_INVOICE(AssayBatch, MineralAssayLabBatches, certifyAssayAndInv
     .failure = "Failed to issue mineral assay lab invoice.", .auditType = "mineral_assay_certified"};
 
 using BiogasPlant = BiogasDigesterPlantProject;
-ZUVENIKA_INDUSTRY_INVOICE(BiogasPlant, BiogasDigesterPlantProjects, certifyPressureAndInvoiceBiogasPlant,
-                          kBiogasPlantPolicy){
+ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getBiogasDigesterPlantProjects,
+                          VaultDatabase::sharedBiogasDigesterPlantProjects,
+                          VaultDatabase::certifyPressureAndInvoiceBiogasPlant, kBiogasPlantPolicy);
+const Policy<BiogasPlant> industry::kBiogasPlantPolicy{
     .party = &BiogasPlant::farm_or_agro_industrial_client,
     .amount = {.quantity = &BiogasPlant::digester_volume_m3, .floor = 5, .rate = &BiogasPlant::cost_per_cubic_meter,
                .fee = &BiogasPlant::chp_genset_and_scrubber_fee},
@@ -101,7 +108,9 @@ ZUVENIKA_INDUSTRY_INVOICE(BiogasPlant, BiogasDigesterPlantProjects, certifyPress
     .failure = "Failed to issue biogas digester commissioning invoice.", .auditType = "biogas_plant_commissioned"};
 
 using CharterFlight = CharterAviationFlightJob;
-ZUVENIKA_INDUSTRY_BILL(CharterFlight, CharterAviationFlightJobs, clearKcaaAndBillCharterFlight, kCharterFlightPolicy){
+ZUVENIKA_INDUSTRY_BILL(VaultDatabase::getCharterAviationFlightJobs, VaultDatabase::sharedCharterAviationFlightJobs,
+                       VaultDatabase::clearKcaaAndBillCharterFlight, kCharterFlightPolicy);
+const Policy<CharterFlight> industry::kCharterFlightPolicy{
     .party = &CharterFlight::passenger_or_safari_operator,
     .amount = {.quantity = &CharterFlight::block_flight_hours, .floor = 0.5,
                .rate = &CharterFlight::rate_per_block_hour, .fee = &CharterFlight::landing_and_navigation_fees},
@@ -126,8 +135,9 @@ ZUVENIKA_INDUSTRY_BILL(CharterFlight, CharterAviationFlightJobs, clearKcaaAndBil
 
 using TherapySession = DialysisInfusionSessionJob;
 // A count of one or fewer bills one session, as raising it to a minimum of one does.
-ZUVENIKA_INDUSTRY_BILL(TherapySession, DialysisInfusionSessionJobs, verifyRxVitalsAndBillTherapySession,
-                       kDialysisSessionPolicy){
+ZUVENIKA_INDUSTRY_BILL(VaultDatabase::getDialysisInfusionSessionJobs, VaultDatabase::sharedDialysisInfusionSessionJobs,
+                       VaultDatabase::verifyRxVitalsAndBillTherapySession, kDialysisSessionPolicy);
+const Policy<TherapySession> industry::kDialysisSessionPolicy{
     .party = &TherapySession::patient_or_medical_panel_name,
     .amount = {.count = &TherapySession::sessions_billed, .rate = &TherapySession::fee_per_session,
                .fee = &TherapySession::lab_and_consumables_fee},

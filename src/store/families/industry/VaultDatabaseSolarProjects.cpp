@@ -25,7 +25,7 @@ const FamilySpec<SolarProject> kSolarEpcCocProjects{
 const Policy<SolarProject> industry::kSolarEpcPolicy{.spec = kSolarEpcCocProjects,
                                                      .party = &SolarProject::client_premises_name,
                                                      .document = &SolarProject::deposit_invoice_doc};
-ZUVENIKA_FAMILY_GET(SolarEpcCocProjects, kSolarEpcCocProjects)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getSolarEpcCocProjects, kSolarEpcCocProjects)
 ZUVENIKA_INDUSTRY_QUERIES_DEFINE(SolarProject, kSolarEpcPolicy)
 
 namespace {

@@ -27,7 +27,7 @@ const LaterStep<Physio> kPhysioSession{
     .summary = {"Signed session %1/%2 for %3",
                 {&Physio::sessions_completed_count, &Physio::sessions_booked_count, &Physio::care_plan_number}}};
 } // namespace
-ZUVENIKA_FAMILY_GET(PhysioRehabCarePlans, kPhysioRehabCarePlans)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getPhysioRehabCarePlans, kPhysioRehabCarePlans)
 ZUVENIKA_INDUSTRY_QUERIES_DEFINE(Physio, kPhysioCarePlanPolicy)
 const Policy<Physio> industry::kPhysioCarePlanPolicy{
     .party = &Physio::patient_name_and_diagnosis,
@@ -74,7 +74,8 @@ const LaterStep<Scan> kRadiologyRelease{
     .flag = &Scan::report_released, .status = "report_released", .auditType = "radiology_report_released",
     .summary = {"Released %1 signed by %2", {&Scan::scan_order_number, &Scan::radiologist_sign_off_ref}}};
 } // namespace
-ZUVENIKA_FAMILY_GETTERS(DiagnosticRadiologyOrders, kDiagnosticRadiologyOrders)
+ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getDiagnosticRadiologyOrders, VaultDatabase::sharedDiagnosticRadiologyOrders,
+                        kDiagnosticRadiologyOrders)
 ZUVENIKA_INDUSTRY_QUERIES_DEFINE(Scan, kRadiologyScanPolicy)
 const Policy<Scan> industry::kRadiologyScanPolicy{
     .party = &Scan::patient_and_modality,
@@ -123,7 +124,8 @@ const LaterStep<Iep> kIepSession{
                 {&Iep::sessions_logged_count, &Iep::sessions_booked_count, &Iep::iep_plan_number,
                  &Iep::latest_iep_milestone_note}}};
 } // namespace
-ZUVENIKA_FAMILY_GETTERS(PediatricTherapyIepPlans, kPediatricTherapyIepPlans)
+ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getPediatricTherapyIepPlans, VaultDatabase::sharedPediatricTherapyIepPlans,
+                        kPediatricTherapyIepPlans)
 ZUVENIKA_INDUSTRY_QUERIES_DEFINE(Iep, kPediatricIepPolicy)
 const Policy<Iep> industry::kPediatricIepPolicy{
     .party = &Iep::child_and_therapy_track,

@@ -26,7 +26,7 @@ const FamilySpec<StorageLot> kThirdPartyStorageLots{
 const Policy<StorageLot> industry::kStorageLotPolicy{.spec = kThirdPartyStorageLots,
                                                      .party = &StorageLot::depositor_client_name,
                                                      .document = &StorageLot::billed_invoice_number};
-ZUVENIKA_FAMILY_GET(ThirdPartyStorageLots, kThirdPartyStorageLots)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getThirdPartyStorageLots, kThirdPartyStorageLots)
 ZUVENIKA_INDUSTRY_QUERIES_DEFINE(StorageLot, kStorageLotPolicy)
 
 double storageLotCharge(const StorageLot& l)

@@ -30,7 +30,7 @@ const Policy<GearRental> industry::kStudioGearPolicy{
     .spec = kStudioGearRentals, .party = &GearRental::production_client_name,
     .amount = {.count = &GearRental::rental_days_booked, .rate = &GearRental::daily_rental_rate},
     .variant = Variant::Receipt, .document = &GearRental::checkout_receipt_doc};
-ZUVENIKA_FAMILY_GET(StudioGearRentals, kStudioGearRentals)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getStudioGearRentals, kStudioGearRentals)
 ZUVENIKA_INDUSTRY_QUERIES_DEFINE(GearRental, kStudioGearPolicy)
 
 double studioGearExtraCharge(const GearRental& r)

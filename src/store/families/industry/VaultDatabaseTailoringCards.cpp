@@ -31,7 +31,7 @@ const Policy<FittingCard> industry::kTailoringCardPolicy{.spec = kTailoringFitti
                                                   .amount = {.add = {&FittingCard::agreed_tailoring_price}}, .above = 0.005,
                                                   .variant = Variant::Receipt,
                                                   .document = &FittingCard::collection_receipt_number};
-ZUVENIKA_FAMILY_GET(TailoringFittingCards, kTailoringFittingCards)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getTailoringFittingCards, kTailoringFittingCards)
 ZUVENIKA_INDUSTRY_QUERIES_DEFINE(FittingCard, kTailoringCardPolicy)
 
 bool VaultDatabase::createTailoringFittingCard(const QString& tenantId, FittingCard& card,

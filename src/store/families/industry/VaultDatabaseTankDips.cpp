@@ -36,7 +36,7 @@ const FamilySpec<Dip> kBulkTankDipLogs{
               .severityOf = [](const Dip& d) { return tankDipShrinkage(d) ? "warning" : "info"; }},
     .operatorName = &Dip::inspector_name};
 const Policy<Dip> industry::kTankDipPolicy{.spec = kBulkTankDipLogs, .party = &Dip::tank_name};
-ZUVENIKA_FAMILY_GET(BulkTankDipLogs, kBulkTankDipLogs)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getBulkTankDipLogs, kBulkTankDipLogs)
 ZUVENIKA_INDUSTRY_QUERIES_DEFINE(Dip, kTankDipPolicy)
 
 bool VaultDatabase::recordBulkTankDipReconciliation(const QString& tenantId, Dip& record, QString* error)

@@ -38,7 +38,7 @@ const Policy<HideLot> industry::kTanneryHidePolicy{
              .text = "Tannery Curing Gate Blocked: Raw hides must pass salt-curing preservation check before wet-blue "
                      "drum intake."},
     .document = &HideLot::payout_voucher_ref};
-ZUVENIKA_FAMILY_GET(TanneryHideLots, kTanneryHideLots)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getTanneryHideLots, kTanneryHideLots)
 ZUVENIKA_INDUSTRY_QUERIES_DEFINE(HideLot, kTanneryHidePolicy)
 
 bool VaultDatabase::gradeHidesPayButcherAndIntakeWetBlue(const QString& tenantId, HideLot& lot,

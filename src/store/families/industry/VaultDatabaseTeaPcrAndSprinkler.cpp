@@ -8,7 +8,9 @@ namespace zuvenika {
 using namespace industry;
 
 using TeaLot = TeaFactoryAuctionLot;
-ZUVENIKA_INDUSTRY_INVOICE(TeaLot, TeaFactoryAuctionLots, verifyMoistureAndInvoiceTeaLot, kTeaAuctionLotPolicy){
+ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getTeaFactoryAuctionLots, VaultDatabase::sharedTeaFactoryAuctionLots,
+                          VaultDatabase::verifyMoistureAndInvoiceTeaLot, kTeaAuctionLotPolicy);
+const Policy<TeaLot> industry::kTeaAuctionLotPolicy{
     .party = &TeaLot::mombasa_broker_or_export_buyer,
     .amount = {.quantity = &TeaLot::net_kilograms_graded, .floor = 10, .rate = &TeaLot::auction_price_per_kg,
                .fee = &TeaLot::warehousing_and_tasting_fee},
@@ -30,7 +32,9 @@ ZUVENIKA_INDUSTRY_INVOICE(TeaLot, TeaFactoryAuctionLots, verifyMoistureAndInvoic
     .money = FamilyMoney::Kind::Goods};
 
 using PcrBatch = PathologyPcrLabBatch;
-ZUVENIKA_INDUSTRY_BILL(PcrBatch, PathologyPcrLabBatches, verifyIso15189AndBillPcrBatch, kPcrLabBatchPolicy){
+ZUVENIKA_INDUSTRY_BILL(VaultDatabase::getPathologyPcrLabBatches, VaultDatabase::sharedPathologyPcrLabBatches,
+                       VaultDatabase::verifyIso15189AndBillPcrBatch, kPcrLabBatchPolicy);
+const Policy<PcrBatch> industry::kPcrLabBatchPolicy{
     .party = &PcrBatch::hospital_or_referral_clinic,
     .amount = {.count = &PcrBatch::specimens_tested, .rate = &PcrBatch::fee_per_specimen,
                .fee = &PcrBatch::reagent_control_and_report_fee},
@@ -51,8 +55,10 @@ ZUVENIKA_INDUSTRY_BILL(PcrBatch, PathologyPcrLabBatches, verifyIso15189AndBillPc
     .failure = "Failed to issue pathology PCR batch receipt.", .auditType = "pcr_pathology_iso15189_released"};
 
 using SprinklerJob = FireSprinklerCommissionJob;
-ZUVENIKA_INDUSTRY_INVOICE(SprinklerJob, FireSprinklerCommissionJobs, verifyHydrostaticAndInvoiceSprinkler,
-                          kSprinklerCommissionPolicy){
+ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getFireSprinklerCommissionJobs,
+                          VaultDatabase::sharedFireSprinklerCommissionJobs,
+                          VaultDatabase::verifyHydrostaticAndInvoiceSprinkler, kSprinklerCommissionPolicy);
+const Policy<SprinklerJob> industry::kSprinklerCommissionPolicy{
     .party = &SprinklerJob::commercial_tower_or_mall_client,
     .amount = {.count = &SprinklerJob::suppression_zones_commissioned, .rate = &SprinklerJob::fee_per_zone,
                .fee = &SprinklerJob::jockey_pump_and_hydro_test_fee},

@@ -30,7 +30,7 @@ const Policy<Bond> industry::kTenderBondPolicy{.spec = kTenderBondGuarantees, .p
                                                .amount = {.add = {&Bond::guarantee_amount}},
                                                .above = 0.005, .fallbackMethod = "Bank Transfer",
                                                .document = &Bond::bank_fee_expense_ref};
-ZUVENIKA_FAMILY_GET(TenderBondGuarantees, kTenderBondGuarantees)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getTenderBondGuarantees, kTenderBondGuarantees)
 ZUVENIKA_INDUSTRY_QUERIES_DEFINE(Bond, kTenderBondPolicy)
 
 namespace {

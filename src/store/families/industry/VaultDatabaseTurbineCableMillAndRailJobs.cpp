@@ -9,7 +9,9 @@ namespace zuvenika {
 using namespace industry;
 
 using Turbine = WindTurbineMaintenanceJob;
-ZUVENIKA_INDUSTRY_BILL(Turbine, WindTurbineMaintenanceJobs, verifyGwoTorqueAndBillTurbine, kWindTurbinePolicy){
+ZUVENIKA_INDUSTRY_BILL(VaultDatabase::getWindTurbineMaintenanceJobs, VaultDatabase::sharedWindTurbineMaintenanceJobs,
+                       VaultDatabase::verifyGwoTorqueAndBillTurbine, kWindTurbinePolicy);
+const Policy<Turbine> industry::kWindTurbinePolicy{
     .party = &Turbine::wind_farm_operator_client, .amount = {.count = &Turbine::turbines_serviced,
                .rate = &Turbine::service_rate_per_turbine, .fee = &Turbine::rope_access_and_torque_cal_fee},
     .gate = {.flag = &Turbine::gwo_safety_and_torque_cal_signed, .reference = &Turbine::gwo_lead_technician_cert_ref,
@@ -29,7 +31,10 @@ ZUVENIKA_INDUSTRY_BILL(Turbine, WindTurbineMaintenanceJobs, verifyGwoTorqueAndBi
     .failure = "Failed to issue wind turbine maintenance receipt.", .auditType = "wind_turbine_gwo_torque_cleared"};
 
 using Lease = SubseaCableWavelengthLease;
-ZUVENIKA_INDUSTRY_INVOICE(Lease, SubseaCableWavelengthLeases, verifyOtdrAndInvoiceSubseaLease, kSubseaLeasePolicy){
+ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getSubseaCableWavelengthLeases,
+                          VaultDatabase::sharedSubseaCableWavelengthLeases,
+                          VaultDatabase::verifyOtdrAndInvoiceSubseaLease, kSubseaLeasePolicy);
+const Policy<Lease> industry::kSubseaLeasePolicy{
     .party = &Lease::carrier_or_hyperscaler_client, .amount = {.count = &Lease::wavelengths_leased,
                .rate = &Lease::monthly_rate_per_100g, .fee = &Lease::cross_connect_and_otdr_fee},
     .gate = {.measure = &Lease::otdr_attenuation_db_per_km, .atMost = 0.22,
@@ -51,7 +56,9 @@ ZUVENIKA_INDUSTRY_INVOICE(Lease, SubseaCableWavelengthLeases, verifyOtdrAndInvoi
     .failure = "Failed to issue subsea wavelength lease invoice.", .auditType = "subsea_cls_otdr_cleared"};
 
 using Wellhead = GeothermalWellheadServiceJob;
-ZUVENIKA_INDUSTRY_BILL(Wellhead, GeothermalWellheadJobs, verifySteamPressureAndBillGeo, kGeothermalWellheadPolicy){
+ZUVENIKA_INDUSTRY_BILL(VaultDatabase::getGeothermalWellheadJobs, VaultDatabase::sharedGeothermalWellheadJobs,
+                       VaultDatabase::verifySteamPressureAndBillGeo, kGeothermalWellheadPolicy);
+const Policy<Wellhead> industry::kGeothermalWellheadPolicy{
     .party = &Wellhead::geothermal_utility_client, .amount = {.count = &Wellhead::wellheads_tested,
                .rate = &Wellhead::rate_per_wellhead, .fee = &Wellhead::silica_descaling_and_valves_fee},
     .gate = {.measure = &Wellhead::wellhead_steam_pressure_bar, .atLeast = 12,
@@ -74,7 +81,9 @@ ZUVENIKA_INDUSTRY_BILL(Wellhead, GeothermalWellheadJobs, verifySteamPressureAndB
     .failure = "Failed to issue geothermal wellhead service receipt.", .auditType = "geothermal_wellhead_epra_cleared"};
 
 using Sugar = SugarMillCrushingBatch;
-ZUVENIKA_INDUSTRY_INVOICE(Sugar, SugarMillCrushingBatches, verifyPolSucroseAndInvoiceSugar, kSugarMillPolicy){
+ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getSugarMillCrushingBatches, VaultDatabase::sharedSugarMillCrushingBatches,
+                          VaultDatabase::verifyPolSucroseAndInvoiceSugar, kSugarMillPolicy);
+const Policy<Sugar> industry::kSugarMillPolicy{
     .party = &Sugar::wholesale_distributor_or_outgrower, .amount = {.count = &Sugar::fifty_kg_bags_produced,
                .rate = &Sugar::mill_gate_price_per_bag, .fee = &Sugar::cane_lab_and_afa_levy_fee},
     .gate = {.measure = &Sugar::pol_sucrose_percent, .atLeast = 11.5,
@@ -97,7 +106,9 @@ ZUVENIKA_INDUSTRY_INVOICE(Sugar, SugarMillCrushingBatches, verifyPolSucroseAndIn
     .money = FamilyMoney::Kind::Goods};
 
 using Dose = NuclearMedicineDoseOrder;
-ZUVENIKA_INDUSTRY_BILL(Dose, NuclearMedicineDoseOrders, verifyKnraAssayAndBillIsotope, kIsotopeDosePolicy){
+ZUVENIKA_INDUSTRY_BILL(VaultDatabase::getNuclearMedicineDoseOrders, VaultDatabase::sharedNuclearMedicineDoseOrders,
+                       VaultDatabase::verifyKnraAssayAndBillIsotope, kIsotopeDosePolicy);
+const Policy<Dose> industry::kIsotopeDosePolicy{
     .party = &Dose::oncology_hospital_or_patient_name, .amount = {.count = &Dose::isotope_doses_dispensed,
                .rate = &Dose::fee_per_isotope_dose, .fee = &Dose::cyclotron_shielding_and_physicist_fee},
     .gate = {.flag = &Dose::knra_assay_and_physicist_signed, .reference = &Dose::knra_radiation_physicist_ref,
@@ -118,7 +129,9 @@ ZUVENIKA_INDUSTRY_BILL(Dose, NuclearMedicineDoseOrders, verifyKnraAssayAndBillIs
     .money = FamilyMoney::Kind::Goods};
 
 using Loco = RailwayLocomotiveOverhaulJob;
-ZUVENIKA_INDUSTRY_INVOICE(Loco, RailwayLocomotiveJobs, verifyUltrasonicAndInvoiceLoco, kLocoOverhaulPolicy){
+ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getRailwayLocomotiveJobs, VaultDatabase::sharedRailwayLocomotiveJobs,
+                          VaultDatabase::verifyUltrasonicAndInvoiceLoco, kLocoOverhaulPolicy);
+const Policy<Loco> industry::kLocoOverhaulPolicy{
     .party = &Loco::rail_operator_or_freight_client, .amount = {.count = &Loco::axles_overhauled,
                .rate = &Loco::rate_per_axle_overhaul, .fee = &Loco::ultrasonic_ndt_and_wheel_turn_fee},
     .gate = {.flag = &Loco::ultrasonic_ndt_and_krc_signed, .reference = &Loco::krc_rolling_stock_inspector_ref,

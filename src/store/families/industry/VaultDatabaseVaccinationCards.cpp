@@ -33,7 +33,7 @@ const Policy<VetCard> industry::kVaccinationCardPolicy{
     .spec = kVeterinaryVaccinationCards, .party = &VetCard::owner_name,
     .amount = {.add = {&VetCard::consultation_and_dose_fee}}, .above = 0.005, .variant = Variant::Receipt,
     .document = &VetCard::receipt_doc_number};
-ZUVENIKA_FAMILY_GET(VeterinaryVaccinationCards, kVeterinaryVaccinationCards)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getVeterinaryVaccinationCards, kVeterinaryVaccinationCards)
 ZUVENIKA_INDUSTRY_QUERIES_DEFINE(VetCard, kVaccinationCardPolicy)
 
 bool VaultDatabase::recordVeterinaryVaccinationCard(const QString& tenantId, VetCard& card,

@@ -25,7 +25,8 @@ const FamilySpec<WardStay> kMedicalWardAdmissions{
 const Policy<WardStay> industry::kWardAdmissionPolicy{.spec = kMedicalWardAdmissions, .party = &WardStay::patient_name,
                                                       .variant = Variant::Receipt,
                                                       .document = &WardStay::interim_deposit_receipt_doc};
-ZUVENIKA_FAMILY_GETTERS(MedicalWardAdmissions, kMedicalWardAdmissions)
+ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getMedicalWardAdmissions, VaultDatabase::sharedMedicalWardAdmissions,
+                        kMedicalWardAdmissions)
 ZUVENIKA_INDUSTRY_QUERIES_DEFINE(WardStay, kWardAdmissionPolicy)
 
 double wardGrossCharge(const WardStay& s)

@@ -32,7 +32,7 @@ const Policy<SkipManifest> industry::kWasteSkipPolicy{
              .text = "Waste Disposal Gate Blocked: Licensed landfill weighbridge / NEMA tipping ticket reference is "
                      "mandatory before billing."},
     .document = &SkipManifest::invoice_doc_number};
-ZUVENIKA_FAMILY_GET(WasteSkipManifests, kWasteSkipManifests)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getWasteSkipManifests, kWasteSkipManifests)
 ZUVENIKA_INDUSTRY_QUERIES_DEFINE(SkipManifest, kWasteSkipPolicy)
 
 int wasteSkipSwapsBilled(const SkipManifest& m)

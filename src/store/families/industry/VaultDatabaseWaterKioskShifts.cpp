@@ -45,7 +45,7 @@ const Policy<Shift> industry::kWaterKioskShiftPolicy{.spec = kWaterKioskShiftLog
                                                      .variant = Variant::Receipt,
                                                      .document = &Shift::receipt_doc_number,
                                                      .money = FamilyMoney::Kind::Goods};
-ZUVENIKA_FAMILY_GET(WaterKioskShiftLogs, kWaterKioskShiftLogs)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getWaterKioskShiftLogs, kWaterKioskShiftLogs)
 ZUVENIKA_INDUSTRY_QUERIES_DEFINE(Shift, kWaterKioskShiftPolicy)
 
 bool VaultDatabase::reconcileWaterKioskAndBowserShift(const QString& tenantId, Shift& log, const QString& paymentMethod,

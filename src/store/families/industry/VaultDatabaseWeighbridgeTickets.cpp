@@ -36,7 +36,7 @@ const Policy<WeighTicket> industry::kWeighbridgeTicketPolicy{.spec = kWeighbridg
                                                              .party = &WeighTicket::tipper_plate_number,
                                                              .variant = Variant::Receipt,
                                                              .document = &WeighTicket::invoice_or_receipt_number};
-ZUVENIKA_FAMILY_GET(WeighbridgeTonnageTickets, kWeighbridgeTonnageTickets)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getWeighbridgeTonnageTickets, kWeighbridgeTonnageTickets)
 ZUVENIKA_INDUSTRY_QUERIES_DEFINE(WeighTicket, kWeighbridgeTicketPolicy)
 
 double weighbridgeNetTonnes(const WeighTicket& w)

@@ -71,7 +71,7 @@ const FamilySpec<DeferredRevenueSchedule> kDeferredRevenueSchedules{
               }},
 };
 
-ZUVENIKA_FAMILY_GET(DeferredRevenueSchedules, kDeferredRevenueSchedules)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getDeferredRevenueSchedules, kDeferredRevenueSchedules)
 
 bool VaultDatabase::recordUpfrontCustomerRetainer(const QString& tenantId, DeferredRevenueSchedule& schedule,
                                                   FinancialDocument* outDocument, QString* error)

@@ -51,7 +51,7 @@ const FamilySpec<BankDepositSlipRecord> kBankDepositSlips{
               }},
 };
 
-ZUVENIKA_FAMILY_GETTERS(BankDepositSlips, kBankDepositSlips)
+ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getBankDepositSlips, VaultDatabase::sharedBankDepositSlips, kBankDepositSlips)
 
 bool VaultDatabase::recordBankDepositSlip(const QString& tenantId, BankDepositSlipRecord& record,
                                           bool deductCashFromDrawer, QString* error)

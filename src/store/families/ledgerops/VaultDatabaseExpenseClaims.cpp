@@ -52,7 +52,7 @@ const FamilySpec<StaffExpenseClaim> kStaffExpenseClaims{
     .guard = {.member = &StaffExpenseClaim::status, .never = {"reimbursed"}},
 };
 
-ZUVENIKA_FAMILY_GET(StaffExpenseClaims, kStaffExpenseClaims)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getStaffExpenseClaims, kStaffExpenseClaims)
 
 bool VaultDatabase::submitStaffExpenseClaim(const QString& tenantId, StaffExpenseClaim& claim)
 {

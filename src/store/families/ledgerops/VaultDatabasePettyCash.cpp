@@ -97,7 +97,7 @@ void VaultDatabase::setPettyCashImprestCeiling(const QString& tenantId, double c
     });
 }
 
-ZUVENIKA_FAMILY_GET(PettyCashVouchers, kPettyCashVouchers)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getPettyCashVouchers, kPettyCashVouchers)
 
 bool VaultDatabase::issuePettyCashVoucher(const QString& tenantId, PettyCashVoucherEntry& voucher,
                                           ExpenseBill* outBill, QString* error)

@@ -89,7 +89,7 @@ StatutoryRemittanceSummary VaultDatabase::computeMonthlyStatutoryRemittance(cons
     return s;
 }
 
-ZUVENIKA_FAMILY_GET(StatutoryRemittanceVouchers, kStatutoryRemittances)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getStatutoryRemittanceVouchers, kStatutoryRemittances)
 
 bool VaultDatabase::recordStatutoryRemittancePayment(const QString& tenantId, StatutoryRemittanceVoucher& voucher,
                                                      ExpenseBill* outBill, QString* error)

@@ -86,7 +86,7 @@ const FamilySpec<ShiftCashDenominationCount> kShiftCashCounts{
     .operatorName = &ShiftCashDenominationCount::cashier_name,
 };
 
-ZUVENIKA_FAMILY_GET(ShiftCashCounts, kShiftCashCounts)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getShiftCashCounts, kShiftCashCounts)
 
 double VaultDatabase::computeExpectedShiftDrawerCash(const QString& tenantId) const
 {

@@ -90,7 +90,8 @@ const FamilySpec<ConsignmentLoadout> kConsignmentLoadouts{
     .guard = {.member = &ConsignmentLoadout::status, .never = {"reconciled"}},
 };
 
-ZUVENIKA_FAMILY_GETTERS(ConsignmentLoadouts, kConsignmentLoadouts)
+ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getConsignmentLoadouts, VaultDatabase::sharedConsignmentLoadouts,
+                        kConsignmentLoadouts)
 
 bool VaultDatabase::dispatchConsignmentLoadout(const QString& tenantId, ConsignmentLoadout& loadout, QString* error)
 {

@@ -31,7 +31,7 @@ const FamilySpec<ProductKitBundle> kProductKitBundles{
     .require = {{.texts = {&ProductKitBundle::kit_name}, .above = {{&ProductKitBundle::bundle_price, 0}}}},
 };
 
-ZUVENIKA_FAMILY_GETTERS(ProductKitBundles, kProductKitBundles)
+ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getProductKitBundles, VaultDatabase::sharedProductKitBundles, kProductKitBundles)
 
 bool VaultDatabase::upsertProductKitBundle(const QString& tenantId, ProductKitBundle& kit)
 {

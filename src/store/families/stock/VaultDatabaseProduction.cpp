@@ -74,7 +74,7 @@ const FamilySpec<ProductionBatchOrder> kProductionBatches{
                  .message = "Select a finished product and batch quantity > 0."}},
 };
 
-ZUVENIKA_FAMILY_GETTERS(ProductionBatches, kProductionBatches)
+ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getProductionBatches, VaultDatabase::sharedProductionBatches, kProductionBatches)
 
 bool VaultDatabase::executeProductionBatch(const QString& tenantId, ProductionBatchOrder& order, QString* error,
                                            bool saveRecipe, double retailPrice, double wholesalePrice)

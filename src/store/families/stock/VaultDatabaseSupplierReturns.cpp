@@ -64,7 +64,7 @@ const FamilySpec<SupplierPurchaseReturn> kSupplierPurchaseReturns{
               }},
 };
 
-ZUVENIKA_FAMILY_GET(SupplierPurchaseReturns, kSupplierPurchaseReturns)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getSupplierPurchaseReturns, kSupplierPurchaseReturns)
 
 bool VaultDatabase::recordSupplierPurchaseReturn(const QString& tenantId, SupplierPurchaseReturn& record,
                                                  QString* error)

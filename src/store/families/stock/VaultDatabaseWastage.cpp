@@ -24,7 +24,7 @@ const FamilySpec<StockWastageRecord> kStockWastage{
     .operatorName = &StockWastageRecord::approved_by,
 };
 
-ZUVENIKA_FAMILY_GETTERS(StockWastageRecords, kStockWastage)
+ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getStockWastageRecords, VaultDatabase::sharedStockWastageRecords, kStockWastage)
 
 bool VaultDatabase::recordStockWastageWriteOff(const QString& tenantId, StockWastageRecord& record, QString* error)
 {

@@ -65,7 +65,7 @@ const FamilySpec<FleetVehicleLogEntry> kFleetVehicleLogs{
                  .message = "Enter vehicle registration plate and positive fuel / maintenance cost."}},
 };
 
-ZUVENIKA_FAMILY_GET(FleetVehicleLogs, kFleetVehicleLogs)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getFleetVehicleLogs, kFleetVehicleLogs)
 
 bool VaultDatabase::recordFleetVehicleLog(const QString& tenantId, FleetVehicleLogEntry& entry, ExpenseBill* outBill,
                                           QString* error)

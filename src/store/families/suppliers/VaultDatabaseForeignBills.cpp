@@ -66,7 +66,7 @@ const FamilySpec<ForeignVendorBillSettlement> kForeignVendorBills{
               .message = "Foreign vendor bill is already settled."},
 };
 
-ZUVENIKA_FAMILY_GET(ForeignVendorBills, kForeignVendorBills)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getForeignVendorBills, kForeignVendorBills)
 
 bool VaultDatabase::bookForeignVendorBill(const QString& tenantId, ForeignVendorBillSettlement& record, QString* error)
 {

@@ -97,7 +97,8 @@ const FamilySpec<BusinessLoanFacility> kBusinessLoanFacilities{
               }},
 };
 
-ZUVENIKA_FAMILY_GETTERS(BusinessLoanFacilities, kBusinessLoanFacilities)
+ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getBusinessLoanFacilities, VaultDatabase::sharedBusinessLoanFacilities,
+                        kBusinessLoanFacilities)
 
 bool VaultDatabase::registerBusinessLoanDisbursement(const QString& tenantId, BusinessLoanFacility& facility,
                                                      JournalEntry* journalOut, QString* error)

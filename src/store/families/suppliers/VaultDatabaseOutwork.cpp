@@ -36,7 +36,7 @@ const FamilySpec<ExternalOutworkOrder> kExternalOutworkOrders{
     .guard = {.member = &ExternalOutworkOrder::status, .only = "sent_out"},
 };
 
-ZUVENIKA_FAMILY_GET(ExternalOutworkOrders, kExternalOutworkOrders)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getExternalOutworkOrders, kExternalOutworkOrders)
 
 bool VaultDatabase::upsertExternalOutworkOrder(const QString& tenantId, ExternalOutworkOrder& order)
 {

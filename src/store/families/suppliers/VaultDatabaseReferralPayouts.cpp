@@ -43,7 +43,7 @@ const FamilySpec<ExternalReferralPayout> kExternalReferralPayouts{
     .guard = {.member = &ExternalReferralPayout::status, .never = {"paid"}},
 };
 
-ZUVENIKA_FAMILY_GET(ExternalReferralPayouts, kExternalReferralPayouts)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getExternalReferralPayouts, kExternalReferralPayouts)
 
 bool VaultDatabase::logExternalReferralCommission(const QString& tenantId, ExternalReferralPayout& payout)
 {

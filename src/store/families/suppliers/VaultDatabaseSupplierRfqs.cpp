@@ -49,7 +49,7 @@ const FamilySpec<SupplierRfqSheet> kSupplierRfqs{
               .message = "This RFQ has already been awarded to an LPO."},
 };
 
-ZUVENIKA_FAMILY_GETTERS(SupplierRfqs, kSupplierRfqs)
+ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getSupplierRfqs, VaultDatabase::sharedSupplierRfqs, kSupplierRfqs)
 
 bool VaultDatabase::upsertSupplierRfq(const QString& tenantId, SupplierRfqSheet& sheet)
 {

@@ -61,7 +61,8 @@ bool receiveLandedLine(VaultDatabase& store, const QString& tenant, LandedCostLi
 
 const FamilySpec<LandedCostShipment> kLandedCostShipments{.family = FamilyRegistry::landedCostShipments};
 
-ZUVENIKA_FAMILY_GETTERS(LandedCostShipments, kLandedCostShipments)
+ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getLandedCostShipments, VaultDatabase::sharedLandedCostShipments,
+                        kLandedCostShipments)
 
 bool VaultDatabase::receiveLandedCostShipment(const QString& tenantId, LandedCostShipment& shipment, QString* error)
 {

@@ -89,7 +89,8 @@ const FamilySpec<OutgrowerProduceDelivery> kOutgrowerProduceDeliveries{
                  .message = "Enter farmer name and commodity produce name."}},
 };
 
-ZUVENIKA_FAMILY_GETTERS(OutgrowerProduceDeliveries, kOutgrowerProduceDeliveries)
+ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getOutgrowerProduceDeliveries, VaultDatabase::sharedOutgrowerProduceDeliveries,
+                        kOutgrowerProduceDeliveries)
 
 bool VaultDatabase::recordOutgrowerProduceIntake(const QString& tenantId, OutgrowerProduceDelivery& delivery,
                                                  ExpenseBill* outBill, QString* error)

@@ -78,7 +78,7 @@ const FamilySpec<SupplierQcInspectionLot> kSupplierQcLots{
               .message = "This QC Quarantine lot has already been inspected."},
 };
 
-ZUVENIKA_FAMILY_GETTERS(SupplierQcLots, kSupplierQcLots)
+ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getSupplierQcLots, VaultDatabase::sharedSupplierQcLots, kSupplierQcLots)
 
 bool VaultDatabase::logQuarantineQcLot(const QString& tenantId, SupplierQcInspectionLot& lot)
 {

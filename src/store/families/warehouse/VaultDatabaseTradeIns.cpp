@@ -73,7 +73,7 @@ const FamilySpec<CustomerTradeInRecord> kCustomerTradeIns{
                  .message = "Enter traded-in item description and agreed trade-in credit valuation."}},
 };
 
-ZUVENIKA_FAMILY_GETTERS(CustomerTradeIns, kCustomerTradeIns)
+ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getCustomerTradeIns, VaultDatabase::sharedCustomerTradeIns, kCustomerTradeIns)
 
 bool VaultDatabase::recordCustomerTradeInExchange(const QString& tenantId, CustomerTradeInRecord& record,
                                                   const QString& purchaseDescription, FinancialDocument* outDocument,

@@ -97,7 +97,7 @@ const FamilySpec<WarehouseLocation> kWarehouseLocations{
     .require = {{.texts = {&WarehouseLocation::name}}},
 };
 
-ZUVENIKA_FAMILY_GET(WarehouseLocations, kWarehouseLocations)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getWarehouseLocations, kWarehouseLocations)
 
 void VaultDatabase::ensureDefaultWarehouseLocations(const QString& tenantId)
 {

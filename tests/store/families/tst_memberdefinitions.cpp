@@ -1,0 +1,272 @@
+// Every getter of the store's class is defined under its whole name, so that a search for
+// "VaultDatabase::getX" finds the line that defines it: a function written out, or a getter or
+// operation macro that is handed the member's full name. A macro that pastes a member's name
+// together would leave the search only the declaration and the callers.
+#include "TestRegistry.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTest>
+
+namespace {
+
+QString memberSourceRoot()
+{
+    return QDir(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../src")).absolutePath();
+}
+
+QString readSource(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly | QIODevice::Text) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+// The text with its comments and string and character literals blanked, line breaks kept: a note
+// or a message naming a member is not code.
+QString codeOnly(const QString& text)
+{
+    QString out = text;
+    const auto blank = [&out](qsizetype from, qsizetype to) {
+        for (qsizetype k = from; k < to && k < out.size(); ++k)
+            if (out[k] != u'\n')
+                out[k] = u' ';
+    };
+    qsizetype i = 0;
+    while (i < out.size()) {
+        const QChar c = out[i];
+        const QStringView rest = QStringView(text).mid(i);
+        qsizetype end = i + 1;
+        if (rest.startsWith(u"//")) {
+            end = text.indexOf(u'\n', i);
+        } else if (rest.startsWith(u"/*")) {
+            end = text.indexOf(u"*/", i + 2);
+            end = end < 0 ? -1 : end + 2;
+        } else if (c == u'"' && i > 0 && text[i - 1] == u'R') {
+            // A raw string runs to its own closing ")delimiter\"".
+            const qsizetype open = text.indexOf(u'(', i);
+            const QString close = u')' + text.mid(i + 1, open - i - 1) + u'"';
+            end = open < 0 ? -1 : text.indexOf(close, open);
+            end = end < 0 ? -1 : end + close.size();
+        } else if (c == u'"' || c == u'\'') {
+            // Up to the closing quote, past escaped characters; a line break ends it in any case.
+            end = i + 1;
+            while (end < text.size() && text[end] != c && text[end] != u'\n')
+                end += text[end] == u'\\' ? 2 : 1;
+            end = qMin(end + 1, text.size());
+        } else {
+            ++i;
+            continue;
+        }
+        if (end < 0)
+            end = text.size();
+        blank(i, end);
+        i = end;
+    }
+    return out;
+}
+
+// The index just past the bracket that closes the one at `open`, or -1.
+qsizetype pastClosing(const QString& code, qsizetype open)
+{
+    int depth = 0;
+    for (qsizetype i = open; i < code.size(); ++i) {
+        if (code[i] == u'(')
+            ++depth;
+        else if (code[i] == u')' && --depth == 0)
+            return i + 1;
+    }
+    return -1;
+}
+
+// The members the code defines under their whole names: a function written out as
+// "Type VaultDatabase::name(" (its type on the line before or in front of it), or a member
+// handed as "VaultDatabase::name" to one of the house's macros invoked at the start of a line.
+QSet<QString> definedMembers(const QString& text)
+{
+    const QString code = codeOnly(text);
+    QSet<QString> out;
+    static const QRegularExpression written(
+        QStringLiteral("^[ \\t]*(?:(?!return\\b)[A-Za-z_][\\w:<>,*& \\t]*[\\w>*&][ \\t]+)?VaultDatabase::(\\w+)\\s*\\("),
+        QRegularExpression::MultilineOption);
+    for (const QRegularExpressionMatch& m : written.globalMatch(code))
+        out.insert(m.captured(1));
+    static const QRegularExpression macro(QStringLiteral("^[ \\t]*ZUVENIKA_[A-Z0-9_]+\\("),
+                                          QRegularExpression::MultilineOption);
+    static const QRegularExpression named(QStringLiteral("^\\s*VaultDatabase::(\\w+)\\s*$"));
+    for (const QRegularExpressionMatch& m : macro.globalMatch(code)) {
+        const qsizetype end = pastClosing(code, m.capturedEnd() - 1);
+        if (end < 0)
+            continue;
+        // Its arguments, split at the commas outside their own brackets; the last ends at its ")".
+        int depth = 0;
+        qsizetype from = m.capturedEnd();
+        for (qsizetype i = from; i < end; ++i) {
+            const QChar c = code[i];
+            if (i + 1 < end && (c == u'(' || c == u'<' || c == u'{')) {
+                ++depth;
+            } else if (i + 1 < end && (c == u')' || c == u'>' || c == u'}')) {
+                depth = qMax(0, depth - 1);
+            } else if (i + 1 == end || (c == u',' && depth == 0)) {
+                const QRegularExpressionMatch arg = named.match(code.mid(from, i - from));
+                if (arg.hasMatch())
+                    out.insert(arg.captured(1));
+                from = i + 1;
+            }
+        }
+    }
+    return out;
+}
+
+// The getters the store's class declares (every get… and shared… member of its body and of the
+// member lists included into it), and those of them defined where declared.
+struct Declared
+{
+    QSet<QString> getters;
+    QSet<QString> inPlace;
+};
+
+Declared declaredGetters(const QString& root)
+{
+    Declared out;
+    const QString header = readSource(root + QStringLiteral("/store/VaultDatabase.h"));
+    static const QRegularExpression klass(QStringLiteral("^class VaultDatabase\\b[^;]*?\\{(.*?)^\\};"),
+                                          QRegularExpression::MultilineOption
+                                              | QRegularExpression::DotMatchesEverythingOption);
+    QStringList bodies = {klass.match(header).captured(1)};
+    static const QRegularExpression include(QStringLiteral("^\\s*#\\s*include\\s+\"([^\"]+)\""),
+                                            QRegularExpression::MultilineOption);
+    static const QRegularExpression getter(QStringLiteral("(?<![\\w.:>&~])((?:get|shared)[A-Z]\\w*)\\s*\\("));
+    QSet<QString> read;
+    for (qsizetype b = 0; b < bodies.size(); ++b) {
+        for (const QRegularExpressionMatch& m : include.globalMatch(bodies[b])) {
+            if (!read.contains(m.captured(1))) {
+                read.insert(m.captured(1));
+                bodies.append(readSource(root + u'/' + m.captured(1)));
+            }
+        }
+        const QString code = codeOnly(bodies[b]);
+        for (const QRegularExpressionMatch& m : getter.globalMatch(code)) {
+            out.getters.insert(m.captured(1));
+            // Defined in place when its parameters and qualifiers are followed by a body.
+            const qsizetype end = pastClosing(code, m.capturedEnd() - 1);
+            const qsizetype stop = end < 0 ? -1 : code.indexOf(QRegularExpression(QStringLiteral("[;{]")), end);
+            if (stop >= 0 && code[stop] == u'{')
+                out.inPlace.insert(m.captured(1));
+        }
+    }
+    return out;
+}
+
+// The macros of the text that paste a member name of the class together ("VaultDatabase::get##Name").
+QStringList pastingMacros(const QString& text)
+{
+    static const QRegularExpression definition(QStringLiteral("^#\\s*define\\s+(\\w+)((?:[^\\n]*\\\\\\n)*[^\\n]*)"),
+                                               QRegularExpression::MultilineOption);
+    static const QRegularExpression pasted(QStringLiteral("VaultDatabase::\\s*\\w*\\s*##"));
+    QStringList out;
+    for (const QRegularExpressionMatch& m : definition.globalMatch(codeOnly(text)))
+        if (m.captured(2).contains(pasted))
+            out << m.captured(1);
+    return out;
+}
+
+} // namespace
+
+class TstMemberDefinitions : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void definitionsAreToldFromOtherMentions_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("defined");
+        QTest::newRow("written out") << "std::vector<Tab> VaultDatabase::getTabs(const QString& tenantId) const\n{"
+                                     << QStringList{"getTabs"};
+        QTest::newRow("its type on the line before") << "const QList<Tab>&\nVaultDatabase::sharedTabs(const QString& t)"
+                                                      << QStringList{"sharedTabs"};
+        QTest::newRow("handed to a getter macro")
+            << "ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getTabs, VaultDatabase::sharedTabs, kTabs)"
+            << QStringList{"getTabs", "sharedTabs"};
+        QTest::newRow("a macro over two lines, with a template argument")
+            << "ZUVENIKA_INDUSTRY_BILL(VaultDatabase::getTabs, VaultDatabase::sharedTabs,\n"
+               "                       VaultDatabase::billTab, std::pair<int, int>{});"
+            << QStringList{"getTabs", "sharedTabs", "billTab"};
+        QTest::newRow("a pasted name") << "ZUVENIKA_FAMILY_GETTERS(Tabs, kTabs)" << QStringList{};
+        QTest::newRow("the pasting macro itself")
+            << "#define ZUVENIKA_FAMILY_GET(Name, spec) \\\n"
+               "    std::vector<Tab> VaultDatabase::get##Name(const QString& tenantId) const \\"
+            << QStringList{};
+        QTest::newRow("taken by address") << "    .records = &VaultDatabase::getTabs};" << QStringList{};
+        QTest::newRow("called") << "    return VaultDatabase::getTabs(tenantId);" << QStringList{};
+        QTest::newRow("called into a variable") << "    const auto tabs = VaultDatabase::getTabs(tenant);"
+                                                << QStringList{};
+        QTest::newRow("an argument of a call") << "    show(VaultDatabase::getTabs(tenant));" << QStringList{};
+        QTest::newRow("in a comment") << "// VaultDatabase::getTabs(tenantId) lists them\n"
+                                         "/* ZUVENIKA_FAMILY_GET(VaultDatabase::getTabs, kTabs) */"
+                                      << QStringList{};
+        QTest::newRow("in a string") << "    log(\"VaultDatabase::getTabs(\"); ZUVENIKA_X(\"VaultDatabase::getTabs\")"
+                                     << QStringList{};
+    }
+    void definitionsAreToldFromOtherMentions()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, defined);
+        QCOMPARE(definedMembers(text), QSet<QString>(defined.cbegin(), defined.cend()));
+    }
+
+    void pastedMemberNamesAreFound_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("macros");
+        QTest::newRow("a getter pasted") << "#define ZUVENIKA_FAMILY_GET(Name, spec) \\\n"
+                                            "    std::vector<R> VaultDatabase::get##Name(const QString& t) const \\\n"
+                                            "    { return {}; }"
+                                         << QStringList{"ZUVENIKA_FAMILY_GET"};
+        QTest::newRow("a getter named in full") << "#define ZUVENIKA_FAMILY_GET(get, spec) \\\n"
+                                                   "    std::vector<R> get(const QString& t) const { return {}; }"
+                                                << QStringList{};
+        QTest::newRow("a codec name pasted, no member") << "#define ZUVENIKA_NAMES(stem) \\\n"
+                                                           "    R stem##FromJson(const QJsonObject& o);"
+                                                        << QStringList{};
+    }
+    void pastedMemberNamesAreFound()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, macros);
+        QCOMPARE(pastingMacros(text), macros);
+    }
+
+    void everyGetterIsDefinedUnderItsWholeName()
+    {
+        const QString root = memberSourceRoot();
+        const Declared declared = declaredGetters(root);
+        QVERIFY2(declared.getters.size() > 300, qPrintable(root)); // the class and its member lists were read
+        QSet<QString> defined = declared.inPlace;
+        QStringList pasting;
+        QDirIterator it(root, {"*.h", "*.cpp"}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            const QString text = readSource(path);
+            defined.unite(definedMembers(text));
+            for (const QString& macro : pastingMacros(text))
+                pasting << QDir(root).relativeFilePath(path) + QStringLiteral(": ") + macro;
+        }
+        QStringList missing;
+        for (const QString& name : declared.getters)
+            if (!defined.contains(name))
+                missing << name;
+        missing.sort();
+        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("%1 getters without a definition under their whole "
+                                                              "name:\n")
+                                                   .arg(missing.size())
+                                               + missing.join(u'\n')));
+        QVERIFY2(pasting.isEmpty(), qPrintable(u'\n' + pasting.join(u'\n')));
+    }
+};
+
+ZUVENIKA_TEST_GUILESS_MAIN(TstMemberDefinitions)
+#include "tst_memberdefinitions.moc"
