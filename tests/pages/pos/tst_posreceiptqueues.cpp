@@ -691,18 +691,23 @@ private slots:
         // At the printer before the confirmation came, however long either took.
         if (!asksSnmp)
             QVERIFY2(listener.jobTimes().first() <= confirmedAt, qPrintable(QString::number(receiptAfter)));
-        QVERIFY2(firstToast.contains(asksSnmp ? "Receipt still printing on " + queue : "Receipt printed on " + queue),
+        // With waiteof=false a slowed machine may end the till's wait while the queue still has the
+        // receipt (its driver's filters running): said so, and the update that follows tells the end.
+        const auto late = [&](const QString& toast) { return !holds && toast.contains("Receipt still printing on " + queue); };
+        const bool firstLate = late(firstToast);
+        QVERIFY2(firstToast.contains(asksSnmp || firstLate ? "Receipt still printing on " + queue : "Receipt printed on " + queue),
                  qPrintable(firstToast));
-        QVERIFY2(!firstToast.contains("being opened"), qPrintable(firstToast)); // never under way while it waits its turn
+        if (!firstLate) // never under way while it waits its turn
+            QVERIFY2(!firstToast.contains("being opened"), qPrintable(firstToast));
         // In the system's queue: the receipt first, the pulse behind it.
         QList<PrivateCups::Job> jobs = rowJobs();
         QCOMPARE(jobs.size(), 2);
         QVERIFY(jobs.at(0).state == "processing" || jobs.at(0).state == "completed");
         if (!holds) {
-            if (asksSnmp) {
+            if (asksSnmp)
                 QVERIFY2(firstToast.contains("Cash drawer " + behind), qPrintable(firstToast));
+            if (asksSnmp || firstLate)
                 QTRY_VERIFY_WITH_TIMEOUT(till.toast().contains("Printer update — " + first), 16000);
-            }
             QVERIFY2(till.toast().contains("Receipt printed on " + queue) && till.toast().contains("Cashbox opened"),
                      qPrintable(till.toast()));
             QVERIFY(!till.toast().contains("NOT") && !till.toast().contains("keeps each job open"));
@@ -715,6 +720,8 @@ private slots:
             if (!asksSnmp) {
                 // Sale after sale.
                 const QString second = till.sell();
+                if (late(till.toast()))
+                    QTRY_VERIFY_WITH_TIMEOUT(till.toast().contains("Printer update — " + second), 16000);
                 QVERIFY2(till.toast().contains("Receipt printed on " + queue) && till.toast().contains("Cashbox opened"),
                          qPrintable(till.toast()));
                 QVERIFY(listener.waitForJobs(4, 5000));
