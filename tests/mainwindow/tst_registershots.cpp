@@ -1543,7 +1543,7 @@ void allocateThreeHostelBeds(VaultDatabase& db)
         StudentHostelRoomAllocation a;
         a.student_name_and_reg_no = QString::fromUtf8(students[i]);
         a.hostel_block_and_bed = QStringLiteral("Kilimanjaro Wing \u00B7 Rm 20%1 Bed B").arg(i + 2);
-        QVERIFY(db.allocateHostelBedAndBillSemester(WindowFixture::kTenantId, a));
+        QVERIFY(db.allocateHostelBedAndBillSemester(WindowFixture::kTenantId, a, "M-Pesa"));
         if (i == 1)
             QVERIFY(db.clearHostelRoomAndSettleCaution(WindowFixture::kTenantId, a.id, QStringLiteral("Hostel Warden"), 0,
                                                        QStringLiteral("M-Pesa")));
