@@ -1048,7 +1048,7 @@ void bookThreeBanquets(VaultDatabase& db)
         o.pax_headcount = i == 1 ? 1 : 120 + 80 * i;
         o.rate_per_plate_or_pax = 2200;
         o.venue_av_decor_addons = 35000;
-        o.deposit_paid = 100000;
+        o.deposit_paid = std::min(100000.0, banquetEventTotal(o)); // the single guest's whole event
         FinancialDocument invoice;
         QVERIFY(db.bookBanquetEventOrder(WindowFixture::kTenantId, o, QStringLiteral("M-Pesa"), &invoice));
         if (i == 2)
