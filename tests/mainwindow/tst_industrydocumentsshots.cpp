@@ -261,7 +261,7 @@ QStringList issueContractDocuments(VaultDatabase& db)
         || !db.billFranchiseRoyaltiesMonth("", "", &royalties, nullptr) || royalties != 1
         || !db.billIspSubscribersOrToggleSuspension("", Clock::today().toString("yyyy-MM"), "", false, &fibre, nullptr)
         || fibre != 2 || !db.enrollAndBillEquipmentAmcContract("", lift, nullptr, nullptr)
-        || !db.allocateHostelBedAndBillSemester("", bed, nullptr, nullptr)
+        || !db.allocateHostelBedAndBillSemester("", bed, "M-Pesa", nullptr, nullptr)
         || !db.openLandPlotSaleAndReceiptDeposit("", plot, "Bank Transfer", nullptr, nullptr)
         || !db.recordPlotInstallmentOrTransferTitleDeed("", plot.id, landPlotBalance(plot), "SURV-BCN-2026",
                                                         "DEED-TITLE-2026", true, "Bank Transfer", &transfer, nullptr))

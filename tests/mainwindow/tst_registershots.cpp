@@ -1048,7 +1048,7 @@ void bookThreeBanquets(VaultDatabase& db)
         o.pax_headcount = i == 1 ? 1 : 120 + 80 * i;
         o.rate_per_plate_or_pax = 2200;
         o.venue_av_decor_addons = 35000;
-        o.deposit_paid = 100000;
+        o.deposit_paid = std::min(100000.0, banquetEventTotal(o)); // the single guest's whole event
         FinancialDocument invoice;
         QVERIFY(db.bookBanquetEventOrder(WindowFixture::kTenantId, o, QStringLiteral("M-Pesa"), &invoice));
         if (i == 2)
@@ -1543,7 +1543,7 @@ void allocateThreeHostelBeds(VaultDatabase& db)
         StudentHostelRoomAllocation a;
         a.student_name_and_reg_no = QString::fromUtf8(students[i]);
         a.hostel_block_and_bed = QStringLiteral("Kilimanjaro Wing \u00B7 Rm 20%1 Bed B").arg(i + 2);
-        QVERIFY(db.allocateHostelBedAndBillSemester(WindowFixture::kTenantId, a));
+        QVERIFY(db.allocateHostelBedAndBillSemester(WindowFixture::kTenantId, a, "M-Pesa"));
         if (i == 1)
             QVERIFY(db.clearHostelRoomAndSettleCaution(WindowFixture::kTenantId, a.id, QStringLiteral("Hostel Warden"), 0,
                                                        QStringLiteral("M-Pesa")));

@@ -3,6 +3,8 @@
 #include "store/VaultDatabase.h"
 #include "store/ledger/LedgerAccount.h"
 
+#include <algorithm>
+
 namespace zuvenika {
 
 FamilyMoney::Account FamilyMoney::account(Kind kind)
@@ -32,6 +34,20 @@ FamilyMoney::Account FamilyMoney::account(Kind kind)
 bool FamilyMoney::isService(Kind kind)
 {
     return kind == Kind::Service || kind == Kind::Hire;
+}
+
+bool FamilyMoney::withinOwed(Taken taken, double amount, double owed, const QString& currency, QString* error)
+{
+    const double due = std::max(owed, 0.0);
+    if (!(amount > due + 0.005))
+        return true;
+    const QString given = QString::number(amount, 'f', 2), most = QString::number(due, 'f', 2);
+    const QString text = taken == Taken::Deposit
+        ? QStringLiteral("The deposit of %1 %2 is more than the %1 %3 it pays for: take no more than that.")
+        : QStringLiteral("The payment of %1 %2 is more than the %1 %3 still owed: take no more than the balance.");
+    if (error)
+        *error = text.arg(currency, given, most);
+    return false;
 }
 
 QString FamilyMoney::chartName(const VaultDatabase& store, const QString& tenantId, const QString& code)

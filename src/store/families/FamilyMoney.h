@@ -46,6 +46,13 @@ public:
     static constexpr const char* kDepositHeldKey = DocumentPosting::kDepositHeldKey;
     static constexpr const char* kDepositAppliedKey = DocumentPosting::kDepositAppliedKey;
 
+    // Money handed over against what is still owed (a deposit on a price, a payment on a balance)
+    // is taken whole or refused, never cut to what is owed: the rest would be in hand and on no
+    // record. True when `amount` is at most `owed` and a half cent; else false with the refusal,
+    // which names both figures in the currency.
+    enum class Taken : unsigned char { Payment, Deposit };
+    static bool withinOwed(Taken taken, double amount, double owed, const QString& currency, QString* error);
+
     // The chart's own name of an account code for the tenant (its chart, else the default chart's),
     // or empty when neither has the code.
     static QString chartName(const VaultDatabase& store, const QString& tenantId, const QString& code);

@@ -569,11 +569,14 @@
     // Student hostel allocations, newest first; empty when nothing is stored or it cannot be read.
     std::vector<StudentHostelRoomAllocation> getStudentHostelAllocations(const QString& tenantId) const;
     // Allocates a bed (number "HST-RM-", status "allocated_active") with an "unpaid" invoice of the
-    // semester's rent and utilities (copied to invoiceOut). One commit; false with the reason.
+    // semester's rent and utilities (copied to invoiceOut) and a receipt of the caution deposit, held
+    // for the student, paid the way given. One commit; false with the reason.
     bool allocateHostelBedAndBillSemester(const QString& tenantId, StudentHostelRoomAllocation& allocation,
-                                          FinancialDocument* invoiceOut = nullptr, QString* error = nullptr);
-    // Clears a room on the warden's sign-off (refused blank before anything is read), receipting a
-    // damage deduction above 0.01 (copied to receiptOut); cleared once. One commit; false with the reason.
+                                          const QString& paymentMethod, FinancialDocument* invoiceOut = nullptr,
+                                          QString* error = nullptr);
+    // Clears a room on the warden's sign-off (refused blank before anything is read): a damage
+    // deduction above 0.01 receipted against the caution held (copied to receiptOut), the rest of the
+    // caution paid back on a credit note; cleared once. One commit; false with the reason.
     bool clearHostelRoomAndSettleCaution(const QString& tenantId, const QString& allocationId,
                                          const QString& wardenSignOff, double damageDeduction,
                                          const QString& paymentMethod, FinancialDocument* receiptOut = nullptr,
@@ -806,12 +809,13 @@
     // Studio gear rentals, newest first; empty when nothing is stored or it cannot be read.
     std::vector<StudioGearRentalCheckout> getStudioGearRentals(const QString& tenantId) const;
     // Checks a kit out (number "STU-GER-", status "checked_out") with a receipt of the booked days,
-    // at least one, at the daily rate by the method given, else "M-Pesa" (copied to receiptOut).
-    // One commit; false with the reason.
+    // at least one, at the daily rate and of the deposit, held for the client, by the method given,
+    // else "M-Pesa" (copied to receiptOut). One commit; false with the reason.
     bool checkOutStudioGearKit(const QString& tenantId, StudioGearRentalCheckout& rental, const QString& paymentMethod,
                                FinancialDocument* receiptOut = nullptr, QString* error = nullptr);
     // Returns a kit once, receipting late days at 125 % of the daily rate and the damage above 0.01
-    // (copied to receiptOut), else "CLEAN-REFUND". One commit; false with the reason.
+    // against the deposit held (copied to receiptOut), else "CLEAN-REFUND", and paying back the rest
+    // of the deposit on a credit note. One commit; false with the reason.
     bool returnStudioGearAndSettleCharges(const QString& tenantId, const QString& rentalId, int lateReturnDays,
                                           double damageDeduction, const QString& paymentMethod,
                                           FinancialDocument* receiptOut = nullptr, QString* error = nullptr);

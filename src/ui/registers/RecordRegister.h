@@ -151,7 +151,8 @@ struct RecordPrompt
     QString R::*startText = nullptr;
     QString (*labelOf)(const RegisterDialog&, const R&) = nullptr;
     QString (*startTextOf)(const R&) = nullptr;
-    // An upper bound the row's record sets (what it still owes), in place of `maximum`.
+    // An upper bound the row's record sets (what it still owes), in place of `maximum`; the
+    // minimum then never passes it.
     double (*maximumOf)(const R&) = nullptr;
 };
 
@@ -500,11 +501,14 @@ struct RunnerTable
     static RecordSteps::Prompt prompt(const RegisterDialog& d, const void* reg, int a, int p, const void* r)
     {
         const RecordPrompt<R>& k = action(reg, a).prompts[std::size_t(p)];
+        // A bound the record sets is never below the least the prompt takes: with less owed than
+        // that, the prompt takes what is owed and no more.
+        const double most = k.maximumOf ? k.maximumOf(record(r)) : k.maximum;
         return {k.kind,
                 k.title.of(d, record(r)),
                 k.labelOf ? k.labelOf(d, record(r)) : QString::fromUtf8(k.label),
-                k.minimum,
-                k.maximumOf ? k.maximumOf(record(r)) : k.maximum,
+                k.maximumOf ? std::min(k.minimum, most) : k.minimum,
+                most,
                 k.step,
                 k.decimals,
                 k.startOf ? k.startOf(record(r)) : k.start,

@@ -368,7 +368,7 @@ bool hostelSemester(VaultDatabase& db, FinancialDocument* out)
 {
     StudentHostelRoomAllocation a;
     a.student_name_and_reg_no = QStringLiteral("Faith Mwangi");
-    return db.allocateHostelBedAndBillSemester("", a, out, nullptr);
+    return db.allocateHostelBedAndBillSemester("", a, "M-Pesa", out, nullptr);
 }
 
 bool plotDeposit(VaultDatabase& db, FinancialDocument* out)

@@ -58,7 +58,7 @@ private slots:
         QTest::addColumn<QString>("total");
         QTest::addColumn<QString>("due");
         QTest::newRow("one guest") << 1 << 1000.0 << "KES 37,200.00" << "KES 36,200.00";
-        QTest::newRow("deposit above the total") << 1 << 50000.0 << "KES 37,200.00" << "KES 0.00";
+        QTest::newRow("deposit of the whole total") << 1 << 37200.0 << "KES 37,200.00" << "KES 0.00";
         QTest::newRow("a hundred and twenty") << 120 << 100000.0 << "KES 299,000.00" << "KES 199,000.00";
     }
     void aBanquetIsBookedAndSettled()
@@ -88,6 +88,26 @@ private slots:
             QCOMPARE(cellText(t, 0, 5), QStringLiteral("\u2713 Completed"));
             QCOMPARE(cellText(t, 0, 4), QStringLiteral("KES 0.00"));
             QCOMPARE(rowButtonTexts(t, 0, 5, false), QStringList());
+        });
+    }
+
+    // A deposit above the event's total is refused under the desk's title, the form kept as typed and
+    // nothing stored or issued: taking it and recording less would leave the rest on no record.
+    void aDepositAboveTheTotalIsRefused()
+    {
+        PosFixture f;
+        QVERIFY(f.open());
+        inDesk(f, false, [&](QDialog* d) {
+            inputShowing(d, "Client / Organization *")->setText(QStringLiteral("Safaricom Sales Team"));
+            inputs<QSpinBox>(d)[0]->setValue(1);
+            boxStarting(d, "Dep ")->setValue(50000);
+            QCOMPARE(press(d), (QStringList{"BEO Blocked", "The deposit of KES 50000.00 is more than the KES "
+                                                           "37200.00 it pays for: take no more than that."}));
+            QVERIFY(newestToastIsWarningOn(d->window()));
+            QVERIFY(f.store().getBanquetEventOrders(PosFixture::kTenant).empty());
+            QVERIFY(f.store().getDocuments(PosFixture::kTenant, QString()).isEmpty());
+            QCOMPARE(inputShowing(d, "Client / Organization *")->text(), QStringLiteral("Safaricom Sales Team"));
+            QCOMPARE(rowCount(registerTable(d)), 0);
         });
     }
 

@@ -212,7 +212,7 @@ private slots:
             << CarParkGearWardForm{{"  Savannah Films ", "Sony FX6 + 24-70 GM II + Aputure 600d"}, -1, {3, 18000, 30000}}
             << QStringList{"Savannah Films \u00B7 Sony FX6 + 24-70 GM II + Aputure 600d", "KES 54,000", "KES 30,000",
                            "Checked Out", ""}
-            << kit << "Receipt %doc" << 54000.0;
+            << kit << "Receipt %doc" << 84000.0; // the rental and the deposit held
         QTest::newRow("a day, no deposit, own kit") << int(StudioGear) << "TZS"
             << CarParkGearWardForm{{"Savannah Films", " Zoom F8n recorder "}, -1, {1, 500, 0}}
             << QStringList{"Savannah Films \u00B7 Zoom F8n recorder", "TZS 500", "TZS 0", "Checked Out", ""} << kit
@@ -338,18 +338,19 @@ private slots:
         QTest::addColumn<QString>("status");
         QTest::addColumn<QString>("settled");
         QTest::addColumn<double>("billed"); // the settlement's total; 0: none issued
+        QTest::addColumn<double>("refunded"); // the deposit paid back on a credit note ("%note"); 0: none
         QTest::newRow("clean return") << int(StudioGear) << 30000.0
-                                      << QStringList{"Gear Kit Returned Clean", "Full security deposit released"}
-                                      << "\u2713 Refund 30,000" << "\u2713 CLEAN-REFUND" << 0.0;
+                                      << QStringList{"Gear Kit Returned Clean", "Full security deposit refunded on %note"}
+                                      << "\u2713 Refund 30,000" << "\u2713 CLEAN-REFUND" << 0.0 << 30000.0;
         QTest::newRow("clean return, large deposit") << int(StudioGear) << 1000000.0
-                                      << QStringList{"Gear Kit Returned Clean", "Full security deposit released"}
-                                      << "\u2713 Refund 1,000,000" << "\u2713 CLEAN-REFUND" << 0.0;
+                                      << QStringList{"Gear Kit Returned Clean", "Full security deposit refunded on %note"}
+                                      << "\u2713 Refund 1,000,000" << "\u2713 CLEAN-REFUND" << 0.0 << 1000000.0;
         QTest::newRow("discharge on a receipt") << int(Ward) << 15000.0
                                                 << QStringList{"Patient Discharged & Cleared", "Final Settlement %doc"}
-                                                << "\u2713 By Attending Clinician" << "\u2713 %doc" << 43000.0;
+                                                << "\u2713 By Attending Clinician" << "\u2713 %doc" << 43000.0 << 0.0;
         QTest::newRow("discharge covered by the deposit")
             << int(Ward) << 58000.0 << QStringList{"Patient Discharged & Cleared", "Final Settlement "}
-            << "\u2713 By Attending Clinician" << "\u2713 COVERED-BY-DEPOSIT" << 0.0;
+            << "\u2713 By Attending Clinician" << "\u2713 COVERED-BY-DEPOSIT" << 0.0 << 0.0;
     }
     void aRowButtonSettlesItsOwnRecord()
     {
@@ -359,6 +360,7 @@ private slots:
         QFETCH(QString, status);
         QFETCH(QString, settled);
         QFETCH(double, billed);
+        QFETCH(double, refunded);
         const QString button = desk == StudioGear ? QStringLiteral("Clean Return") : QStringLiteral("Clear & Discharge");
         const QString open = desk == StudioGear ? QStringLiteral("Checked Out") : QStringLiteral("Admitted");
         PosFixture f;
@@ -374,7 +376,7 @@ private slots:
             QVERIFY(cellText(t, 1, 1).startsWith(QStringLiteral("Older Record")));
             QStringList shown = pressRowReadToast(d, 1, 5, button);
             QVERIFY(!newestToastIsWarningOn(d->window()));
-            QCOMPARE(carParkGearWardDocuments(f), documents + (billed > 0 ? 1 : 0));
+            QCOMPARE(carParkGearWardDocuments(f), documents + (billed > 0 ? 1 : 0) + (refunded > 0 ? 1 : 0));
             // The older record's settlement, as stored.
             const QString doc = desk == Ward
                 ? f.store().getMedicalWardAdmissions(PosFixture::kTenant).at(1).discharge_settlement_doc
@@ -387,8 +389,15 @@ private slots:
                 QVERIFY(issued != docs.end());
                 QCOMPARE(issued->grand_total, billed);
             }
+            QString note;
+            if (refunded > 0) {
+                note = f.store().getStudioGearRentals(PosFixture::kTenant).at(1).deposit_refund_doc;
+                FinancialDocument refund;
+                QVERIFY(f.store().findDocumentByNumber(PosFixture::kTenant, QStringLiteral("credit_note"), note, &refund));
+                QCOMPARE(refund.grand_total, refunded);
+            }
             for (QString& s : toast)
-                s.replace(QStringLiteral("%doc"), doc);
+                s.replace(QStringLiteral("%doc"), doc).replace(QStringLiteral("%note"), note);
             QCOMPARE(shown, toast);
             QCOMPARE(rowCount(t), 2);
             QVERIFY(cellText(t, 1, 1).startsWith(QStringLiteral("Older Record")));

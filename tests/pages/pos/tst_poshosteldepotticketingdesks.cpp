@@ -87,7 +87,7 @@ void hdeAllocate(VaultDatabase& db, const QString& tenant, double rent, double u
     a.semester_rent_fee = rent;
     a.utilities_flat_fee = utilities;
     a.caution_deposit_held = caution;
-    QVERIFY(db.allocateHostelBedAndBillSemester(tenant, a));
+    QVERIFY(db.allocateHostelBedAndBillSemester(tenant, a, "M-Pesa"));
     if (damage >= 0)
         QVERIFY(db.clearHostelRoomAndSettleCaution(tenant, a.id, QStringLiteral("Hostel Warden"), damage,
                                                    QStringLiteral("M-Pesa")));
@@ -327,8 +327,8 @@ private slots:
         });
     }
 
-    // A row's button acts on its own record: the hostel's clean clearance releases the whole
-    // deposit with no document; the box office sells its block of ten, scans it and settles the
+    // A row's button acts on its own record: the hostel's clean clearance pays the whole caution
+    // back on a credit note the toast names; the box office sells its block of ten, scans it and settles the
     // promoter with the commission receipted, a ceiling of ten reached and not exceeded. The row
     // then holds its final texts and no button; the other rows keep theirs.
     void aRowButtonFinishesItsOwnRecord_data()
@@ -340,11 +340,11 @@ private slots:
         QTest::addColumn<QStringList>("cells");
         QTest::newRow("hostel, warden clear")
             << "HST-RM" << QList<double>{} << "Warden Clear"
-            << QStringList{"Room Cleared Clean", "Full caution deposit authorized for refund"}
+            << QStringList{"Room Cleared Clean", "Full caution deposit refunded on <note>"}
             << QStringList{"KES 32,500", "KES 5,000", "\u2713 Refund 5,000", "\u2713 CLEAN-CAUTION-REFUND"};
         QTest::newRow("hostel, another deposit")
             << "HST-RM" << QList<double>{std::nan(""), std::nan(""), 7250} << "Warden Clear"
-            << QStringList{"Room Cleared Clean", "Full caution deposit authorized for refund"}
+            << QStringList{"Room Cleared Clean", "Full caution deposit refunded on <note>"}
             << QStringList{"KES 32,500", "KES 7,250", "\u2713 Refund 7,250", "\u2713 CLEAN-CAUTION-REFUND"};
         QTest::newRow("event, sold and settled")
             << "EVT-TKT" << QList<double>{} << "Sell +10 & Settle"
@@ -404,17 +404,23 @@ private slots:
             QCOMPARE(rowButtonTexts(t, 1, last, false), QStringList());
             QCOMPARE(rowButtonTexts(t, 0, last, false), QStringList{button});
             QCOMPARE(rowButtonTexts(t, 2, last, false), QStringList{button});
-            // The toast's detail names the document (none for the clean clearance).
+            // The toast's detail names the document (for the clean clearance, the caution's refund).
             clearToastsOn(d->window());
             QVERIFY(pressRowButton(t, 2, last, button, false));
             QCoreApplication::processEvents();
             const QStringList second = toastTextsOn(d->window());
-            if (desk == QLatin1String("EVT-TKT"))
+            if (desk == QLatin1String("EVT-TKT")) {
                 QCOMPARE(second, (QStringList{toast[0], "Commission Receipt "
                                                             + f.store().getEventTicketingCampaigns(tenant)[2]
                                                                   .commission_receipt_doc}));
-            else
-                QCOMPARE(second, toast);
+            } else {
+                const StudentHostelRoomAllocation third = f.store().getStudentHostelAllocations(tenant)[2];
+                FinancialDocument refund;
+                QVERIFY(f.store().findDocumentByNumber(tenant, QStringLiteral("credit_note"), third.caution_refund_doc,
+                                                       &refund));
+                QCOMPARE(refund.grand_total, third.caution_deposit_held);
+                QCOMPARE(second, (QStringList{toast[0], QString(toast[1]).replace("<note>", third.caution_refund_doc)}));
+            }
             QVERIFY(hdeStored(f, desk) != others);
         });
     }

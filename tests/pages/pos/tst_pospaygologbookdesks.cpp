@@ -177,7 +177,7 @@ private slots:
     }
 
     // The instalment asked for is the row's: it starts at 1,000, takes at least 50 and nothing
-    // above what is still owed; under 50 owed it takes 50 alone and the store applies the balance.
+    // above what is still owed; under 50 owed it takes what is owed alone, all of it receipted.
     // Cancelled, nothing is stored or shown.
     void theInstalmentKeepsToTheBalance_data()
     {
@@ -189,7 +189,7 @@ private slots:
         QTest::addColumn<double>("receipted");
         QTest::newRow("within the balance") << 36000.0 << 6000.0 << 2500.0 << 30000.0 << 2500.0 << 2500.0;
         QTest::newRow("above the balance") << 36000.0 << 6000.0 << 45000.0 << 30000.0 << 30000.0 << 30000.0;
-        QTest::newRow("under fifty owed") << 1000.0 << 980.0 << 10.0 << 50.0 << 50.0 << 20.0;
+        QTest::newRow("under fifty owed") << 1000.0 << 980.0 << 10.0 << 20.0 << 20.0 << 20.0;
         QTest::newRow("cancelled") << 36000.0 << 6000.0 << -1.0 << 30000.0 << -1.0 << 0.0;
     }
     void theInstalmentKeepsToTheBalance()
@@ -223,8 +223,8 @@ private slots:
             }
             QCOMPARE(seen.title, QStringLiteral("PAYGO Installment \u2014 PAYG-SOL-0001"));
             QCOMPARE(seen.label, QStringLiteral("Installment received (KES 100/day unlock):"));
-            QCOMPARE(seen.minimum, 50.0);
-            QCOMPARE(seen.start, std::min(1000.0, std::max(maximum, 50.0)));
+            QCOMPARE(seen.minimum, std::min(50.0, maximum));
+            QCOMPARE(seen.start, std::min(1000.0, maximum));
             QCOMPARE(seen.shownAfter, taken);
             FinancialDocument receipt;
             QVERIFY(f.store().findDocumentByNumber(PosFixture::kTenant, QStringLiteral("receipt"), toast.value(1).mid(8),

@@ -95,7 +95,8 @@ private slots:
     }
 
     // A week's preservation and the package make the bill; a contribution asks first, starting at
-    // what is owed, and is receipted no further than that; the release waits for a cleared balance.
+    // what is owed and taking no more than that, and is offered only while something is owed; the
+    // release waits for a cleared balance.
     void aCaseIsReleasedOnceCleared_data()
     {
         QTest::addColumn<QString>("answer"); // the contribution typed; empty: none made before the release
@@ -103,7 +104,8 @@ private slots:
         QTest::addColumn<QString>("gate");
         QTest::addColumn<bool>("released");
         QTest::newRow("paid in full") << "55500" << "KES 55,500" << "CLEARED \u2713" << true;
-        QTest::newRow("paid more than owed") << "80000" << "KES 55,500" << "CLEARED \u2713" << true;
+        QTest::newRow("more than owed typed: the prompt holds what is owed")
+            << "80000" << "KES 55,500" << "CLEARED \u2713" << true;
         QTest::newRow("paid in part") << "20000" << "KES 20,000" << "KES 35,500 Due" << false;
         QTest::newRow("nothing paid") << "" << "KES 0" << "KES 55,500 Due" << false;
     }
@@ -131,6 +133,9 @@ private slots:
                 const FuneralParlourCaseRecord c = f.store().getFuneralParlourCases(PosFixture::kTenant).at(0);
                 QCOMPARE(toast, (QStringList{"Contribution Receipted \u2014 " + c.clearance_receipt_number,
                                              "MRT-CAS-0001"}));
+                // Nothing left owed, nothing more is asked for.
+                QCOMPARE(rowButtonTexts(t, 0, 5, false),
+                         released ? QStringList{"Release"} : (QStringList{"Add Contribution", "Release"}));
             }
             QCOMPARE(cellText(t, 0, 3), paid);
             QCOMPARE(cellText(t, 0, 4), gate);

@@ -110,8 +110,8 @@ private slots:
                                    << "Chest 42, Waist 34 (3.5 m)";
         QTest::newRow("long bolt") << 18500.0 << 8000.0 << 1200.0 << "KES 18,500 (Bal: 10,500)"
                                    << "Chest 42, Waist 34 (1200.0 m)";
-        QTest::newRow("deposit above the fee") << 5000.0 << 9000.0 << 4.0 << "KES 5,000 (Bal: 0)"
-                                               << "Chest 42, Waist 34 (4.0 m)";
+        QTest::newRow("deposit of the whole fee") << 5000.0 << 5000.0 << 4.0 << "KES 5,000 (Bal: 0)"
+                                                  << "Chest 42, Waist 34 (4.0 m)";
         QTest::newRow("deposit below nothing") << 18500.0 << -500.0 << 3.5 << "KES 18,500 (Bal: 18,500)"
                                                << "Chest 42, Waist 34 (3.5 m)";
     }
@@ -126,7 +126,7 @@ private slots:
         QVERIFY(f.open());
         const TailoringMeasurementFittingCard c =
             tailoringCardStored(f, QStringLiteral("Wanjiru Kamau"), price, deposit, yardage);
-        // The deposit is receipted as it is taken: never more than the price, never below nothing.
+        // The deposit is receipted as it is taken, never below nothing (above the price it is refused).
         QCOMPARE(c.deposit_paid, std::clamp(deposit, 0.0, price));
         inTailoring(f, [&](QDialog* d) {
             QTableView* t = registerTable(d);

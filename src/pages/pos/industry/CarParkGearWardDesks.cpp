@@ -64,11 +64,18 @@ bool out(const Rental& r)
     return !returned(r);
 }
 
-// A clean return charges nothing, so there is no document to keep.
-bool cleanReturn(RegisterDialog& d, Rental& r, QString* error)
+// A clean return charges nothing: the whole deposit goes back on the store's credit note, which the
+// toast names.
+bool cleanReturn(RegisterDialog& d, Rental& r, QString* posted, QString* error)
 {
-    return d.store().returnStudioGearAndSettleCharges(d.tenant(), r.id, 0, 0, QString::fromUtf8(industry::kMPesa),
-                                                      nullptr, error);
+    if (!d.store().returnStudioGearAndSettleCharges(d.tenant(), r.id, 0, 0, QString::fromUtf8(industry::kMPesa),
+                                                    nullptr, error))
+        return false;
+    posted->clear();
+    for (const Rental& stored : d.store().getStudioGearRentals(d.tenant()))
+        if (stored.id == r.id)
+            *posted = stored.deposit_refund_doc;
+    return true;
 }
 
 // clang-format off
@@ -102,9 +109,11 @@ constexpr RecordAction<Rental> kActions[] = {
     {.button = &kCheckout, .post = &industry::paidPost<&VaultDatabase::checkOutStudioGearKit>, .refusedTitle = "Checkout Blocked",
      .doneTitle = {"Kit Checked Out \u2014 %1", &Rental::rental_number},
      .doneDetail = {.format = "Receipt %1", .posted = true}},
-    {.button = &kReturn, .column = Settlement, .offered = &out, .keepRows = true, .store = &cleanReturn,
+    {.button = &kReturn, .column = Settlement, .offered = &out, .keepRows = true, .post = &cleanReturn,
      .refusedTitle = "Return Blocked", .doneTitle = {"Gear Kit Returned Clean"},
-     .doneDetail = {"Full security deposit released"}}};
+     .doneDetail = {.madePosted = [](const RegisterDialog&, const Rental&, const QString& note) {
+         return note.isEmpty() ? QStringLiteral("Full security deposit released")
+                               : QStringLiteral("Full security deposit refunded on ") + note; }}}};
 // clang-format on
 
 } // namespace studio_gear_desk

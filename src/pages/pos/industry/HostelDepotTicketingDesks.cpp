@@ -41,13 +41,18 @@ double semesterTotal(const Bed& b)
     return std::max(b.semester_rent_fee, 0.0) + std::max(b.utilities_flat_fee, 0.0);
 }
 
-// The clean clearance: the warden's own sign-off, nothing deducted, so the whole deposit is released
-// and the store issues no document.
+// The clean clearance: the warden's own sign-off, nothing deducted, so the whole caution is paid back
+// on the store's credit note, which the toast names.
 bool wardenClear(RegisterDialog& d, Bed& b, QString* posted, QString* error)
 {
+    if (!d.store().clearHostelRoomAndSettleCaution(d.tenant(), b.id, QString::fromUtf8(kWarden), 0,
+                                                   QString::fromUtf8(industry::kMPesa), nullptr, error))
+        return false;
     posted->clear();
-    return d.store().clearHostelRoomAndSettleCaution(d.tenant(), b.id, QString::fromUtf8(kWarden), 0,
-                                                     QString::fromUtf8(industry::kMPesa), nullptr, error);
+    for (const Bed& stored : d.store().getStudentHostelAllocations(d.tenant()))
+        if (stored.id == b.id)
+            *posted = stored.caution_refund_doc;
+    return true;
 }
 
 // clang-format off
@@ -78,12 +83,14 @@ constexpr RecordColumn<Bed> kColumns[] = {
          return cleared(b) ? QStringLiteral("\u2713 ") + b.clearance_settlement_doc : QString(); }}}};
 constexpr RecordAction<Bed> kActions[] = {
     {.button = &kAllocate,
-     .post = &postWithDocument<&VaultDatabase::allocateHostelBedAndBillSemester, &FinancialDocument::doc_number>,
+     .post = &industry::paidPost<&VaultDatabase::allocateHostelBedAndBillSemester, industry::kMPesa>,
      .refusedTitle = "Allocation Blocked", .doneTitle = {"Hostel Bed Allocated \u2014 %1", &Bed::allocation_number},
      .doneDetail = {.format = "Semester Invoice %1", .posted = true}},
     {.button = &kClear, .column = Clearance, .offered = &active, .post = &wardenClear,
      .refusedTitle = "Clearance Blocked", .doneTitle = {"Room Cleared Clean"},
-     .doneDetail = {.format = "Full caution deposit authorized for refund"}}};
+     .doneDetail = {.madePosted = [](const RegisterDialog&, const Bed&, const QString& note) {
+         return note.isEmpty() ? QStringLiteral("Full caution deposit authorized for refund")
+                               : QStringLiteral("Full caution deposit refunded on ") + note; }}}};
 // clang-format on
 
 } // namespace hostel_desk

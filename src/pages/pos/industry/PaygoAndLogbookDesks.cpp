@@ -75,8 +75,8 @@ constexpr RecordColumn<Account> kColumns[] = {
          return owing(a) ? a.unlocked_until_date : QStringLiteral("OWNED FOREVER \u2713"); }}},
     {{"Latest Token"}, {.member = &Account::last_generated_unlock_token}},
     {{"Top-Up"}, {}}};
-// Nothing above what is still owed; below 50 owed, the prompt takes 50 alone and the store applies
-// no more than the balance.
+// Nothing above what is still owed, which the store refuses; below 50 owed, the prompt takes what is
+// owed and no other amount.
 constexpr RecordPrompt<Account> kInstallment[] = {
     {.kind = RecordPrompt<Account>::Kind::Decimal, .title = {"PAYGO Installment \u2014 %1", &Account::account_number},
      .label = "Installment received (KES 100/day unlock):", .minimum = 50, .decimals = 0, .start = 1000,

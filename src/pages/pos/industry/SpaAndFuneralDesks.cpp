@@ -94,6 +94,12 @@ bool inParlour(const Case& c)
     return c.status == QLatin1String("in_parlour");
 }
 
+// A contribution is asked for only while something is owed, and never more than that.
+bool owing(const Case& c)
+{
+    return inParlour(c) && funeralOutstandingBalance(c) > 0.01;
+}
+
 bool contribute(RegisterDialog& d, Case& c, std::span<const RecordSteps::Answer> given, QString* posted,
                 QString* error)
 {
@@ -135,12 +141,12 @@ constexpr RecordColumn<Case> kColumns[] = {
     {{"Action", ColumnFit::Actions}, {}, RecordSteps::Buttons::Packed}};
 constexpr RecordPrompt<Case> kAmount[] = {
     {.kind = RecordPrompt<Case>::Kind::Decimal, .title = {"Family Contribution \u2014 %1", &Case::case_number},
-     .label = "Amount paid by family / committee:", .minimum = 1, .maximum = 99999999, .decimals = 0,
-     .startOf = &funeralOutstandingBalance}};
+     .label = "Amount paid by family / committee:", .minimum = 1, .decimals = 0,
+     .startOf = &funeralOutstandingBalance, .maximumOf = &funeralOutstandingBalance}};
 constexpr RecordAction<Case> kActions[] = {
     {.button = &kAdmit, .saveWithError = &VaultDatabase::intakeFuneralParlourCase, .refusedTitle = "Admission Blocked",
      .doneTitle = {"Case Admitted \u2014 %1", &Case::case_number}, .doneDetail = {"%1", &Case::deceased_full_name}},
-    {.button = &kContribute, .column = Action, .offered = &inParlour, .doneText = "\u2713 Released", .keepRows = true,
+    {.button = &kContribute, .column = Action, .offered = &owing, .doneText = "\u2713 Released", .keepRows = true,
      .fallback = "The change could not be stored.",
      .doneTitle = {.format = "Contribution Receipted \u2014 %1", .posted = true},
      .doneDetail = {"%1", &Case::case_number}, .prompts = kAmount, .answered = &contribute},

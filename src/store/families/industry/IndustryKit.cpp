@@ -7,6 +7,8 @@
 
 #include "core/Clock.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMessageAuthenticationCode>
 #include <QRegularExpression>
 
@@ -46,6 +48,60 @@ bool issue(VaultDatabase& store, const QString& tenantId, const Issue& document,
         *document.number = saved.doc_number;
     if (out)
         *out = saved;
+    return true;
+}
+
+bool returnDeposit(VaultDatabase& store, const QString& tenantId, DepositReturn r, FinancialDocument* out,
+                   QString* error)
+{
+    FinancialDocument held;
+    const bool onRecord = !r.heldOn.isEmpty()
+        && store.findDocumentByNumber(tenantId, QStringLiteral("receipt"), r.heldOn, &held)
+        && held.metadata.contains(QLatin1String(FamilyMoney::kDepositHeldKey));
+    const double deposit = onRecord ? std::max(r.deposit, 0.0) : 0.0;
+    const double charges = std::max(r.charges, 0.0);
+    // A charge too small for a receipt keeps nothing of the deposit either.
+    const double kept = charges > 0.01 ? std::min(charges, deposit) : 0.0;
+    if (charges > 0.01) {
+        Issue& doc = r.receipt;
+        doc.total = charges;
+        if (kept > 0.005) {
+            doc.lines.append(FamilyPostings::line(QStringLiteral("Less Deposit Held %1").arg(r.heldOn),
+                                                  QStringLiteral("deposit"), -1, kept));
+            doc.total -= kept;
+            doc.applied = kept;
+            if (!(doc.total > 0.005))
+                doc.method = QStringLiteral("Deposit"); // all of it paid from the deposit held
+        }
+        doc.number = r.chargesNumber;
+        if (!issue(store, tenantId, doc, out, error))
+            return false;
+    }
+    const double refund = deposit - kept;
+    if (!(refund > 0.005))
+        return true;
+    const QString method = held.payment_method.trimmed().isEmpty() ? QStringLiteral("Cash") : held.payment_method;
+    FamilyPostings::Document note;
+    note.type = QStringLiteral("credit_note");
+    note.currency = r.receipt.currency;
+    note.customerName = r.receipt.customer;
+    note.customerPhone = r.receipt.phone;
+    note.paymentMethod = method;
+    note.notes = r.refundNotes;
+    note.lineName = r.refundLine;
+    note.unit = QStringLiteral("deposit");
+    note.amount = refund;
+    note.held = refund;
+    note.failure = QStringLiteral("Could not save the credit note; nothing was changed.");
+    note.metadata = QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("original_doc_id"), held.id},
+                                                                {QStringLiteral("original_doc_number"), r.heldOn},
+                                                                {QStringLiteral("refund_method"), method}})
+                                          .toJson(QJsonDocument::Compact));
+    FinancialDocument refunded;
+    if (!FamilyPostings::document(store, tenantId, note, &refunded, error))
+        return false;
+    if (r.refundNumber)
+        *r.refundNumber = refunded.doc_number;
     return true;
 }
 

@@ -37,6 +37,29 @@ struct Issue
 bool issue(VaultDatabase& store, const QString& tenantId, const Issue& document, FinancialDocument* out,
            QString* error);
 
+// A refundable deposit a record took on its receipt (`heldOn`, that receipt's number), settled when
+// the record ends, inside the caller's operation. The charges found then (late days, damage) are
+// set against the deposit first, which earns them: one receipt of the charges (`charges`: its
+// method, customer, notes and lines at the charges' full price) shows the deposit taken off and
+// takes fresh money only for what the deposit does not cover ("Deposit" its method when that is
+// nothing). What is left of the deposit is paid back on a credit note the way the deposit came in.
+// A deposit no receipt holds (taken before deposits were receipted) was never on the books: its
+// charges are then receipted whole and nothing is paid back through them. The numbers of the two
+// documents go to `chargesNumber` and `refundNumber` (each left as it was when there is none).
+struct DepositReturn
+{
+    QString heldOn = {};
+    double deposit = 0;
+    double charges = 0;
+    Issue receipt = {};
+    QString refundLine = {};
+    QString refundNotes = {};
+    QString* chargesNumber = nullptr;
+    QString* refundNumber = nullptr;
+};
+bool returnDeposit(VaultDatabase& store, const QString& tenantId, DepositReturn deposit, FinancialDocument* out,
+                   QString* error);
+
 // A refused call that keeps part of what it was given (a rejected lot on record, a charge the
 // customer still owes): `keep` stores that part and its warning event in one operation, and once it
 // has committed the call answers false with the refusal. A part that cannot be kept changes nothing

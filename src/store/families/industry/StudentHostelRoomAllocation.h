@@ -5,9 +5,9 @@
 
 namespace zuvenika {
 
-// A student's hostel bed for a semester: its rent and utilities invoiced at allocation, a caution
-// deposit held (never posted), and the room cleared on the warden's inspection, a damage deduction
-// receipted.
+// A student's hostel bed for a semester: its rent and utilities invoiced at allocation, its caution
+// deposit receipted then and held for the student, and the room cleared on the warden's inspection,
+// a damage deduction set against the caution and the rest of it paid back.
 #define ZUVENIKA_STUDENT_HOSTEL_ROOM_ALLOCATION(F) \
     ZUVENIKA_FAMILY_KEYS(F) \
     F(Ref, allocation_number) /* "HST-RM-0001" */ \
@@ -20,7 +20,9 @@ namespace zuvenika {
     F(Number, room_damage_deduction) \
     F(Text, warden_clearance_sign_off) \
     F(Text, semester_invoice_doc) \
+    F(Text, caution_receipt_doc) \
     F(Text, clearance_settlement_doc) /* the damage receipt, or "CLEAN-CAUTION-REFUND" */ \
+    F(Text, caution_refund_doc) /* the credit note paying back what is left of the caution */ \
     F(Text, status, "allocated_active") /* or "cleared_checked_out" */ \
     F(Text, currency, AppConstants::kDefaultCurrency) \
     F(Text, created_at)

@@ -5,8 +5,9 @@
 
 namespace zuvenika {
 
-// A film, photo or sound kit rented out for booked days against a refundable deposit (named in the
-// texts, never posted): the rental receipted at check-out, late days and damage receipted on return.
+// A film, photo or sound kit rented out for booked days against a refundable deposit: the rental and
+// the deposit (held for the client) receipted at check-out; on return late days and damage are set
+// against the deposit and the rest of it paid back.
 #define ZUVENIKA_STUDIO_GEAR_RENTAL_CHECKOUT(F) \
     ZUVENIKA_FAMILY_KEYS(F) \
     F(Ref, rental_number) /* "STU-GER-0001" */ \
@@ -19,6 +20,7 @@ namespace zuvenika {
     F(Number, damage_assessment_deduction) \
     F(Text, checkout_receipt_doc) \
     F(Text, settlement_doc_number) /* the surcharge receipt, or "CLEAN-REFUND" */ \
+    F(Text, deposit_refund_doc) /* the credit note paying back what is left of the deposit */ \
     F(Text, status, "checked_out") /* or "returned_settled" */ \
     F(Text, currency, AppConstants::kDefaultCurrency) \
     F(Text, created_at)

@@ -101,9 +101,11 @@ bool VaultDatabase::enrollAcademyStudentTermFee(const QString& tenantId, Academy
                                                 QString* error)
 {
     FinancialDocument invoice;
+    // A first payment above the net fee is refused, not cut: the rest would be in hand and on no record.
     const auto check = [&](Enrollments&, AcademyFeeEnrollment& e) {
-        return e.bursary_scholarship_amount <= e.gross_tuition_fee + 0.01
-            || failWith(error, QString::fromUtf8(kTuitionRefusal));
+        return (e.bursary_scholarship_amount <= e.gross_tuition_fee + 0.01
+                || failWith(error, QString::fromUtf8(kTuitionRefusal)))
+            && FamilyMoney::withinOwed(FamilyMoney::Taken::Deposit, e.amount_paid, e.netFee(), e.currency, error);
     };
     const auto enrol = [&](Enrollments& list, AcademyFeeEnrollment& e) {
         const QString& tenant = list.tenant();
@@ -138,7 +140,9 @@ bool VaultDatabase::recordAcademyFeeInstallment(const QString& tenantId, const Q
         const double due = e.balanceDue();
         if (due <= 0.005)
             return failWith(error, QStringLiteral("This trainee's term fee is already paid in full."));
-        const double paid = std::min(amount, due);
+        if (!FamilyMoney::withinOwed(FamilyMoney::Taken::Payment, amount, due, e.currency, error))
+            return false;
+        const double paid = amount;
         // An invoice that is no longer stored takes nothing; the enrollment still counts the money.
         FinancialDocument invoice;
         if (!e.invoice_id.isEmpty() && findDocument(tenant, e.invoice_id, &invoice)

@@ -40,9 +40,13 @@ bool VaultDatabase::bookBanquetEventOrder(const QString& tenantId, BanquetOrder&
                                           FinancialDocument* invoiceOut, QString* error)
 {
     FinancialDocument invoice;
+    // A deposit above the event is refused, not cut: the rest would be in hand and on no record.
     const auto priced = [error](FamilyList<BanquetOrder>&, BanquetOrder& o) {
-        return banquetEventTotal(o) > 0.005
-            || failWith(error, QStringLiteral("Banquet event total (PAX x Rate + Add-ons) must be greater than zero."));
+        return (banquetEventTotal(o) > 0.005
+                || failWith(error,
+                            QStringLiteral("Banquet event total (PAX x Rate + Add-ons) must be greater than zero.")))
+            && FamilyMoney::withinOwed(FamilyMoney::Taken::Deposit, o.deposit_paid, banquetEventTotal(o), o.currency,
+                                       error);
     };
     const auto book = [&](FamilyList<BanquetOrder>& list, BanquetOrder& o) {
         o.pax_headcount = std::max(o.pax_headcount, 1);
@@ -67,7 +71,7 @@ bool VaultDatabase::bookBanquetEventOrder(const QString& tenantId, BanquetOrder&
             && findDocument(list.tenant(), invoice.id, &invoice);
     };
     return postedOut(FamilyList<BanquetOrder>::create(*this, kBanquetEventOrders, tenantId, order, error,
-                                               {.check = priced, .step = book}),
+                                                      {.check = priced, .step = book}),
                      invoiceOut, invoice);
 }
 

@@ -71,11 +71,15 @@ bool VaultDatabase::logPracticalLessonsOrClearExam(const QString& tenantId, cons
     FinancialDocument receipt;
     QString refusal;
     const auto step = [&](FamilyList<LogbookCard>& list, LogbookCard& c) {
+        if (payment > kDrivingCent
+            && !FamilyMoney::withinOwed(FamilyMoney::Taken::Payment, payment, drivingTuitionBalance(c), c.currency,
+                                        error))
+            return false;
         const int loggedBefore = c.completed_practical_lessons;
         if (lessons >= 1)
             c.completed_practical_lessons = int(std::min<qint64>(qint64(c.completed_practical_lessons) + lessons,
                                                                  c.required_practical_lessons));
-        const double applied = payment > kDrivingCent ? std::min(payment, drivingTuitionBalance(c)) : 0;
+        const double applied = payment > kDrivingCent ? payment : 0;
         if (applied > kDrivingCent) {
             const Issue doc{.method = paymentMethod, .currency = c.currency, .customer = c.learner_full_name,
                             .phone = c.learner_phone,

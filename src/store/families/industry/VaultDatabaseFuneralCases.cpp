@@ -58,8 +58,12 @@ bool VaultDatabase::recordFuneralContributionOrRelease(const QString& tenantId, 
     FinancialDocument receipt;
     QString refusal;
     const auto step = [&](FamilyList<FuneralCase>& list, FuneralCase& c) {
-        // Only what is owed is receipted; the rest of an offer is neither taken nor recorded.
-        const double applied = amount > kFuneralCent ? std::min(funeralOutstandingBalance(c), amount) : 0;
+        // More than is owed is refused, not cut: the rest would be in hand and on no record.
+        if (amount > kFuneralCent
+            && !FamilyMoney::withinOwed(FamilyMoney::Taken::Payment, amount, funeralOutstandingBalance(c), c.currency,
+                                        error))
+            return false;
+        const double applied = amount > kFuneralCent ? amount : 0;
         if (applied > kFuneralCent) {
             Issue doc{.method = paymentMethod, .currency = c.currency,
                       .customer = QStringLiteral("%1 (Family of %2)").arg(c.next_of_kin_name, c.deceased_full_name),

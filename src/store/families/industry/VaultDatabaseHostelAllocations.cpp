@@ -1,6 +1,6 @@
 // Student hostel allocations: a bed allocated with an "unpaid" invoice of the semester's rent and
-// utilities; the room cleared once on the warden's sign-off, a damage deduction receipted and the
-// rest of the caution deposit shown as refundable.
+// utilities, and its caution deposit receipted, held for the student; the room cleared once on the
+// warden's sign-off, a damage deduction set against the caution and the rest of it paid back.
 #include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/StudentHostelRoomAllocation.h"
 
@@ -45,7 +45,8 @@ double hostelRefundableCaution(const HostelAllocation& a)
 }
 
 bool VaultDatabase::allocateHostelBedAndBillSemester(const QString& tenantId, HostelAllocation& allocation,
-                                                     FinancialDocument* invoiceOut, QString* error)
+                                                     const QString& paymentMethod, FinancialDocument* invoiceOut,
+                                                     QString* error)
 {
     // The semester's charge is tested as a whole, not fee by fee.
     const auto charged = [error](FamilyList<HostelAllocation>&, HostelAllocation& a) {
@@ -67,7 +68,19 @@ bool VaultDatabase::allocateHostelBedAndBillSemester(const QString& tenantId, Ho
         if (!issue(*this, list.tenant(), doc, &invoice, error))
             return false;
         a.semester_invoice_doc = invoice.doc_number;
-        return true;
+        // The caution is money taken: receipted now, held for the student until the clearance.
+        const double caution = std::max(a.caution_deposit_held, 0.0);
+        return !(caution > 0.005)
+            || issue(*this, list.tenant(),
+                     {.method = paymentMethod, .currency = a.currency, .customer = a.student_name_and_reg_no,
+                      .notes = QStringLiteral("Hostel Caution Deposit %1 (%2)").arg(a.allocation_number,
+                                                                                    a.hostel_block_and_bed),
+                      .lines = {FamilyPostings::line(QStringLiteral("%1 — Refundable Caution Deposit (%2)")
+                                                         .arg(a.allocation_number, a.hostel_block_and_bed),
+                                                     QStringLiteral("deposit"), 1, caution)},
+                      .total = caution, .failure = QStringLiteral("Failed to issue hostel caution deposit receipt."),
+                      .number = &a.caution_receipt_doc, .kind = FamilyMoney::Kind::Deposit},
+                     nullptr, error);
     };
     return postedOut(FamilyList<HostelAllocation>::create(*this, kStudentHostelAllocations, tenantId, allocation, error,
                                                     {.check = charged, .step = bill}),
@@ -89,20 +102,24 @@ bool VaultDatabase::clearHostelRoomAndSettleCaution(const QString& tenantId, con
         a.room_damage_deduction = std::max(damageDeduction, 0.0);
         a.status = QStringLiteral("cleared_checked_out");
         a.clearance_settlement_doc = QStringLiteral("CLEAN-CAUTION-REFUND");
-        if (!(a.room_damage_deduction > 0.01))
-            return true;
-        Issue doc{.method = paymentMethod, .currency = a.currency, .customer = a.student_name_and_reg_no,
-                  .notes = QStringLiteral("Hostel Room Clearance Damage Deduction %1 (Warden: %2 · Caution Refundable: %3 %4)")
-                               .arg(a.allocation_number, a.warden_clearance_sign_off, a.currency,
-                                    fixed(hostelRefundableCaution(a), 0)),
-                  .total = a.room_damage_deduction, .failure = QStringLiteral("Failed to issue hostel damage deduction receipt.")};
-        doc.lines = {FamilyPostings::line(QStringLiteral("%1 — Room Clearance Damage Deduction (%2)")
-                                              .arg(a.allocation_number, a.hostel_block_and_bed),
-                                          QStringLiteral("fee"), 1, a.room_damage_deduction)};
-        if (!issue(*this, list.tenant(), doc, &receipt, error))
-            return false;
-        a.clearance_settlement_doc = receipt.doc_number;
-        return true;
+        // The damage comes out of the caution held; what is left of it goes back.
+        return returnDeposit(
+            *this, list.tenant(),
+            {.heldOn = a.caution_receipt_doc, .deposit = a.caution_deposit_held, .charges = a.room_damage_deduction,
+             .receipt = {.method = paymentMethod, .currency = a.currency, .customer = a.student_name_and_reg_no,
+                         .notes = QStringLiteral("Hostel Room Clearance Damage Deduction %1 (Warden: %2 · Caution "
+                                                 "Refundable: %3 %4)")
+                                      .arg(a.allocation_number, a.warden_clearance_sign_off, a.currency,
+                                           fixed(hostelRefundableCaution(a), 0)),
+                         .lines = {FamilyPostings::line(QStringLiteral("%1 — Room Clearance Damage Deduction (%2)")
+                                                            .arg(a.allocation_number, a.hostel_block_and_bed),
+                                                        QStringLiteral("fee"), 1, a.room_damage_deduction)},
+                         .failure = QStringLiteral("Failed to issue hostel damage deduction receipt.")},
+             .refundLine = QStringLiteral("%1 — Refundable Caution Deposit Refund (%2)")
+                               .arg(a.allocation_number, a.hostel_block_and_bed),
+             .refundNotes = QStringLiteral("Hostel Caution Refund %1").arg(a.allocation_number),
+             .chargesNumber = &a.clearance_settlement_doc, .refundNumber = &a.caution_refund_doc},
+            &receipt, error);
     };
     const FamilyAudit<HostelAllocation> audit{.type = "hostel_room_cleared", .summary = [](const HostelAllocation& a) {
                                             return LabelledText::fill(

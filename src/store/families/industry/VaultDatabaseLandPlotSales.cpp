@@ -77,7 +77,13 @@ bool VaultDatabase::openLandPlotSaleAndReceiptDeposit(const QString& tenantId, P
                                     .arg(s.plot_sale_number, s.project_and_plot_beacon_ref),
                                 "plot", s.amount_paid_to_date, &receipt, error);
     };
-    return postedOut(FamilyList<PlotSale>::create(*this, kLandPlotSales, tenantId, sale, error, {.step = open}),
+    // A deposit above the price is refused, not cut: the rest would be in hand and on no record.
+    const auto withinPrice = [error](FamilyList<PlotSale>&, PlotSale& s) {
+        return FamilyMoney::withinOwed(FamilyMoney::Taken::Deposit, s.amount_paid_to_date, s.agreed_plot_price,
+                                       s.currency, error);
+    };
+    return postedOut(FamilyList<PlotSale>::create(*this, kLandPlotSales, tenantId, sale, error,
+                                                  {.check = withinPrice, .step = open}),
                      receiptOut, receipt);
 }
 
@@ -89,7 +95,11 @@ bool VaultDatabase::recordPlotInstallmentOrTransferTitleDeed(const QString& tena
 {
     FinancialDocument receipt, invoice;
     const auto pay = [&](FamilyList<PlotSale>& list, PlotSale& s) {
-        const double instalment = std::min(std::max(amount, 0.0), landPlotBalance(s));
+        // More than is owed is refused, not cut: the rest would be in hand and on no record.
+        if (amount > 0.01
+            && !FamilyMoney::withinOwed(FamilyMoney::Taken::Payment, amount, landPlotBalance(s), s.currency, error))
+            return false;
+        const double instalment = std::max(amount, 0.0);
         const double left = std::max(landPlotBalance(s) - instalment, 0.0);
         // A cent left is paid up: the balance is a difference of amounts, never exactly 0.01.
         if (transferTitle && left > 0.01 + 1e-6)

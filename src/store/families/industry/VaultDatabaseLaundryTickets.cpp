@@ -32,6 +32,10 @@ ZUVENIKA_INDUSTRY_QUERIES_DEFINE(LaundryTag, kLaundryTicketPolicy)
 bool VaultDatabase::intakeLaundryGarmentTicket(const QString& tenantId, LaundryTag& ticket, const QString& paymentMethod,
                                                FinancialDocument* receiptOut, QString* error)
 {
+    // A deposit above the charge is refused, not cut: the rest would be in hand and on no record.
+    const auto withinCharge = [error](FamilyList<LaundryTag>&, LaundryTag& t) {
+        return FamilyMoney::withinOwed(FamilyMoney::Taken::Deposit, t.deposit_paid, t.total_charge, t.currency, error);
+    };
     const auto clamp = [](FamilyList<LaundryTag>&, LaundryTag& t) {
         t.piece_count = std::max(t.piece_count, 1);
         t.deposit_paid = std::clamp(t.deposit_paid, 0.0, t.total_charge);
@@ -50,7 +54,7 @@ bool VaultDatabase::intakeLaundryGarmentTicket(const QString& tenantId, LaundryT
         .unit = "tag", .number = &LaundryTag::receipt_doc_number, .out = receiptOut,
         .kind = FamilyMoney::Kind::Deposit}; // held for the customer until the pickup applies it
     return FamilyList<LaundryTag>::create(*this, kLaundryGarmentTickets, tenantId, ticket, error,
-                                   {.step = clamp, .document = deposit});
+                                   {.check = withinCharge, .step = clamp, .document = deposit});
 }
 
 bool VaultDatabase::advanceLaundryTicketStatus(const QString& tenantId, const QString& ticketId,

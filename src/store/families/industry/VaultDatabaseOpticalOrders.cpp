@@ -36,9 +36,12 @@ bool VaultDatabase::openOpticalRefractionLabOrder(const QString& tenantId, Optic
                                                   QString* error)
 {
     FinancialDocument receipt;
+    // A deposit above the price is refused, not cut: the rest would be in hand and on no record.
     const auto checkPd = [error](FamilyList<OpticalOrder>&, OpticalOrder& o) {
-        return (o.pupillary_distance_mm >= 40 && o.pupillary_distance_mm <= 80)
-            || failWith(error, QString::fromUtf8(kOpticalLabOrders.require[0].message));
+        return ((o.pupillary_distance_mm >= 40 && o.pupillary_distance_mm <= 80)
+                || failWith(error, QString::fromUtf8(kOpticalLabOrders.require[0].message)))
+            && FamilyMoney::withinOwed(FamilyMoney::Taken::Deposit, o.deposit_paid, o.total_order_price, o.currency,
+                                       error);
     };
     const auto deposit = [&](FamilyList<OpticalOrder>& list, OpticalOrder& o) {
         o.deposit_paid = std::clamp(o.deposit_paid, 0.0, o.total_order_price);

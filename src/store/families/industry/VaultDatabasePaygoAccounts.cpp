@@ -117,7 +117,9 @@ bool VaultDatabase::topUpPaygoInstallmentAndMintToken(const QString& tenantId, c
         if (paygoBalance(a) <= kPaygoCent)
             return failWith(error, QStringLiteral("This PAYGO solar/irrigation kit is already 100% paid and "
                                                   "permanently unlocked."));
-        applied = std::min(amount, paygoBalance(a));
+        if (!FamilyMoney::withinOwed(FamilyMoney::Taken::Payment, amount, paygoBalance(a), a.currency, error))
+            return false;
+        applied = amount;
         a.amount_paid_to_date += applied;
         const QDate stored = QDate::fromString(a.unlocked_until_date, QStringLiteral("yyyy-MM-dd"));
         const QDate start = stored.isValid() && stored >= Clock::today() ? stored : Clock::today();

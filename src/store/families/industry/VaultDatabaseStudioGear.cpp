@@ -1,5 +1,6 @@
-// Studio gear rentals: the booked days (at least one) receipted at check-out; returned once, late
-// days and damage receipted against the deposit, a clean return posting nothing.
+// Studio gear rentals: the booked days (at least one) and the deposit receipted at check-out, the
+// deposit held for the client; returned once, late days and damage set against the deposit and what
+// is left of it paid back on a credit note.
 #include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/StudioGearRentalCheckout.h"
 
@@ -51,20 +52,25 @@ bool VaultDatabase::checkOutStudioGearKit(const QString& tenantId, GearRental& r
         return amountOf(kStudioGearPolicy.amount, r) > 0.01 || failWith(error, QString::fromUtf8(kGearCheckoutInput));
     };
     FinancialDocument receipt;
+    // The deposit is money taken: on the checkout receipt beside the rental, held for the client.
     const auto bill = [&](FamilyList<GearRental>& list, GearRental& r) {
         const double days = billedQuantity(kStudioGearPolicy.amount, r);
-        return issue(*this, list.tenant(),
-                     {.method = paymentMethod, .currency = r.currency, .customer = r.production_client_name,
-                      .notes = QStringLiteral("Studio Gear Checkout %1 (%2 · Refundable Deposit Held: %3 %4)")
-                                   .arg(r.rental_number, r.gear_kit_and_serials, r.currency,
-                                        fixed(r.security_deposit_held, 0)),
-                      .lines = {FamilyPostings::line(QStringLiteral("%1 — Studio Kit Rental (%2)")
-                                                         .arg(r.rental_number, r.gear_kit_and_serials),
-                                                     QStringLiteral("days"), days, r.daily_rental_rate)},
-                      .total = amountOf(kStudioGearPolicy.amount, r),
-                      .failure = QStringLiteral("Failed to issue studio gear rental checkout receipt."),
-                      .number = &r.checkout_receipt_doc},
-                     &receipt, error);
+        const double deposit = std::max(r.security_deposit_held, 0.0);
+        Issue doc{.method = paymentMethod, .currency = r.currency, .customer = r.production_client_name,
+                  .notes = QStringLiteral("Studio Gear Checkout %1 (%2 · Refundable Deposit Held: %3 %4)")
+                               .arg(r.rental_number, r.gear_kit_and_serials, r.currency,
+                                    fixed(r.security_deposit_held, 0)),
+                  .lines = {FamilyPostings::line(QStringLiteral("%1 — Studio Kit Rental (%2)")
+                                                     .arg(r.rental_number, r.gear_kit_and_serials),
+                                                 QStringLiteral("days"), days, r.daily_rental_rate)},
+                  .total = amountOf(kStudioGearPolicy.amount, r) + deposit,
+                  .failure = QStringLiteral("Failed to issue studio gear rental checkout receipt."),
+                  .number = &r.checkout_receipt_doc, .held = deposit};
+        if (deposit > 0.005)
+            doc.lines.append(
+                FamilyPostings::line(QStringLiteral("%1 — Refundable Security Deposit").arg(r.rental_number),
+                                     QStringLiteral("deposit"), 1, deposit));
+        return issue(*this, list.tenant(), doc, &receipt, error);
     };
     return postedOut(FamilyList<GearRental>::create(*this, kStudioGearRentals, tenantId, rental, error,
                                                     {.check = charged, .step = bill}),
@@ -83,19 +89,21 @@ bool VaultDatabase::returnStudioGearAndSettleCharges(const QString& tenantId, co
         r.status = QStringLiteral("returned_settled");
         r.settlement_doc_number = QStringLiteral("CLEAN-REFUND");
         const double extra = studioGearExtraCharge(r);
-        if (!(extra > 0.01))
-            return true;
-        return issue(*this, list.tenant(),
-                     {.method = paymentMethod, .currency = r.currency, .customer = r.production_client_name,
-                      .notes = QStringLiteral("Studio Gear Late/Damage Deduction %1 (Deposit Refundable: %2 %3)")
-                                   .arg(r.rental_number, r.currency, fixed(studioGearRefundableDeposit(r), 0)),
-                      .lines = {FamilyPostings::line(QStringLiteral("%1 — Late Return (%2d) & Damage Deduction")
-                                                         .arg(r.rental_number, QString::number(r.late_return_days)),
-                                                     QStringLiteral("fee"), 1, extra)},
-                      .total = extra,
-                      .failure = QStringLiteral("Failed to issue studio gear damage/late surcharge receipt."),
-                      .number = &r.settlement_doc_number},
-                     &receipt, error);
+        // Late days and damage come out of the deposit held; what is left of it goes back.
+        return returnDeposit(
+            *this, list.tenant(),
+            {.heldOn = r.checkout_receipt_doc, .deposit = r.security_deposit_held, .charges = extra,
+             .receipt = {.method = paymentMethod, .currency = r.currency, .customer = r.production_client_name,
+                         .notes = QStringLiteral("Studio Gear Late/Damage Deduction %1 (Deposit Refundable: %2 %3)")
+                                      .arg(r.rental_number, r.currency, fixed(studioGearRefundableDeposit(r), 0)),
+                         .lines = {FamilyPostings::line(QStringLiteral("%1 — Late Return (%2d) & Damage Deduction")
+                                                            .arg(r.rental_number, QString::number(r.late_return_days)),
+                                                        QStringLiteral("fee"), 1, extra)},
+                         .failure = QStringLiteral("Failed to issue studio gear damage/late surcharge receipt.")},
+             .refundLine = QStringLiteral("%1 — Refundable Security Deposit Refund").arg(r.rental_number),
+             .refundNotes = QStringLiteral("Studio Gear Deposit Refund %1").arg(r.rental_number),
+             .chargesNumber = &r.settlement_doc_number, .refundNumber = &r.deposit_refund_doc},
+            &receipt, error);
     };
     const FamilyAudit<GearRental> audit{.type = "studio_gear_returned", .summary = [](const GearRental& r) {
                                             return QStringLiteral("Returned %1 (Extra %2 · Refund %3)")

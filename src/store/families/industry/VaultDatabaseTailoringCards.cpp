@@ -37,7 +37,12 @@ ZUVENIKA_INDUSTRY_QUERIES_DEFINE(FittingCard, kTailoringCardPolicy)
 bool VaultDatabase::createTailoringFittingCard(const QString& tenantId, FittingCard& card,
                                                const QString& paymentMethod, QString* error)
 {
-    // The deposit is money received: receipted when taken, held for the client until collection.
+    // The deposit is money received: receipted when taken, held for the client until collection;
+    // one above the price is refused, not cut, so none of it is in hand and on no record.
+    const auto withinPrice = [error](FamilyList<FittingCard>&, FittingCard& c) {
+        return FamilyMoney::withinOwed(FamilyMoney::Taken::Deposit, c.deposit_paid, c.agreed_tailoring_price,
+                                       c.currency, error);
+    };
     const auto held = [](FamilyList<FittingCard>&, FittingCard& c) {
         c.deposit_paid = std::clamp(c.deposit_paid, 0.0, std::max(c.agreed_tailoring_price, 0.0));
         return true;
@@ -55,7 +60,7 @@ bool VaultDatabase::createTailoringFittingCard(const QString& tenantId, FittingC
         },
         .unit = "deposit", .number = &FittingCard::deposit_receipt_number, .kind = FamilyMoney::Kind::Deposit};
     return FamilyList<FittingCard>::create(*this, kTailoringFittingCards, tenantId, card, error,
-                                           {.step = held, .document = deposit});
+                                           {.check = withinPrice, .step = held, .document = deposit});
 }
 
 bool VaultDatabase::advanceOrCollectTailoringCard(const QString& tenantId, const QString& cardId,

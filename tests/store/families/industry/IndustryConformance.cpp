@@ -576,7 +576,10 @@ const QHash<QString, IndustryFamily>& industryFamilies()
          industryFamilyCalling(industry::kHostelAllocationPolicy,
                                [](VaultDatabase& db, const QString& tenant, StudentHostelRoomAllocation& a, bool,
                                   FinancialDocument* out, QString* error) {
-                                   return db.allocateHostelBedAndBillSemester(tenant, a, out, error);
+                                   // No caution, so the semester invoice is the one document: the
+                                   // caution's own receipt is the deposit tests' (tst_depositsheld).
+                                   a.caution_deposit_held = 0;
+                                   return db.allocateHostelBedAndBillSemester(tenant, a, "", out, error);
                                })},
         {"land_subdivision_plot_sales_",
          industryFamilyCalling(industry::kLandPlotSalePolicy,

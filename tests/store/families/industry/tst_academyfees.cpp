@@ -134,8 +134,12 @@ private slots:
         QVERIFY(stored.clearedForExam());
         QCOMPARE(lastSummary("academy_fee_installment"),
                  QStringLiteral("Collected KES 17000.00 on EDU-FEE-0001 (Brian Otieno · Exam Cleared: YES)"));
-        // More than the balance takes the balance; then nothing more is taken.
-        QVERIFY(db().recordAcademyFeeInstallment("", e.id, 99999, "Cash", "RCPT-9", &error));
+        // More than the balance is refused and takes nothing; the balance is taken; then nothing more.
+        QVERIFY(!db().recordAcademyFeeInstallment("", e.id, 99999, "Cash", "RCPT-9", &error));
+        QCOMPARE(error, QStringLiteral("The payment of KES 99999.00 is more than the KES 8000.00 still owed: take no "
+                                       "more than the balance."));
+        QCOMPARE(db().getAcademyFeeEnrollments("").front().amount_paid, 32000.0);
+        QVERIFY2(db().recordAcademyFeeInstallment("", e.id, 8000, "Cash", "RCPT-9", &error), qPrintable(error));
         stored = db().getAcademyFeeEnrollments("").front();
         QCOMPARE(stored.amount_paid, 40000.0);
         FinancialDocument invoice;
@@ -148,7 +152,7 @@ private slots:
 
     void fullBursaryRaisesNoInvoice()
     {
-        AcademyFeeEnrollment e = academyTrainee(45000, 45000, 15000, "");
+        AcademyFeeEnrollment e = academyTrainee(45000, 45000, 0, "");
         FinancialDocument invoice;
         QVERIFY(db().enrollAcademyStudentTermFee("", e, "M-Pesa", &invoice, nullptr));
         QVERIFY(e.invoice_id.isEmpty());
@@ -159,10 +163,18 @@ private slots:
         QCOMPARE(documents(), 0);
     }
 
-    void depositAboveTheNetIsTheNet()
+    // A first payment above the net fee is refused, nothing invoiced; the net fee itself is taken.
+    void depositAboveTheNetIsRefused()
     {
         AcademyFeeEnrollment e = academyTrainee(45000, 5000, 60000);
         FinancialDocument invoice;
+        QString error;
+        QVERIFY(!db().enrollAcademyStudentTermFee("", e, "Cash", &invoice, &error));
+        QCOMPARE(error, QStringLiteral("The deposit of KES 60000.00 is more than the KES 40000.00 it pays for: take no "
+                                       "more than that."));
+        QVERIFY(db().getAcademyFeeEnrollments("").empty());
+        QCOMPARE(documents(), 0);
+        e.amount_paid = 40000;
         QVERIFY(db().enrollAcademyStudentTermFee("", e, "Cash", &invoice, nullptr));
         QCOMPARE(e.amount_paid, 40000.0);
         QCOMPARE(documentAmountPaid(invoice), 40000.0);

@@ -69,7 +69,8 @@ private slots:
                                                      << 0.0;
         QTest::newRow("a negative package") << 100 << 1800.0 << -500.0 << 0.0 << 100 << 180000.0 << false << 0.0;
         QTest::newRow("no guests bills one") << 0 << 1800.0 << 0.0 << 0.0 << 1 << 1800.0 << false << 0.0;
-        QTest::newRow("300,000 down on 180,000") << 100 << 1800.0 << 0.0 << 300000.0 << 100 << 180000.0 << false
+        // More down than the event is refused (tst_moneyowed).
+        QTest::newRow("180,000 down on 180,000") << 100 << 1800.0 << 0.0 << 180000.0 << 100 << 180000.0 << false
                                                  << 180000.0;
         QTest::newRow("a negative deposit") << 100 << 1800.0 << 0.0 << -500.0 << 100 << 180000.0 << false << 0.0;
         QTest::newRow("the package alone") << 100 << 0.0 << 5000.0 << 1000.0 << 100 << 5000.0 << true << 1000.0;

@@ -1,6 +1,6 @@
 // Driving school logbooks: the deposit receipted at enrolment, lessons logged up to the
-// requirement, tuition receipted up to the balance, and the exam clearance given only when both
-// are complete; a refused clearance keeps the lessons and payment of its own call.
+// requirement, tuition receipted up to the balance (more refused), and the exam clearance given only
+// when both are complete; a refused clearance keeps the lessons and payment of its own call.
 #include "../StockFamilyChecks.h"
 #include "StoreFixture.h"
 #include "TestRegistry.h"
@@ -83,7 +83,7 @@ private slots:
         QCOMPARE(error, QStringLiteral("Enter learner full name and total practical course tuition."));
     }
 
-    // Lessons never pass the requirement; a payment is receipted up to the balance only.
+    // Lessons never pass the requirement; a payment above the balance is refused, lessons and all.
     void lessonsAndPaymentsAreCapped_data()
     {
         QTest::addColumn<int>("completed");
@@ -91,13 +91,14 @@ private slots:
         QTest::addColumn<int>("lessons");
         QTest::addColumn<double>("payment");
         QTest::addColumn<int>("logged");
-        QTest::addColumn<double>("receipted"); // 0: no receipt
+        QTest::addColumn<double>("receipted"); // 0: no receipt; below 0: the call refused
         QTest::newRow("5 lessons on 18 of 20") << 18 << 0.0 << 5 << 0.0 << 20 << 0.0;
         QTest::newRow("negative lessons change nothing") << 3 << 0.0 << -2 << 0.0 << 3 << 0.0;
-        QTest::newRow("a payment above the balance") << 0 << 15000.0 << 0 << 9000.0 << 0 << 3000.0;
-        QTest::newRow("a payment with nothing due") << 0 << 18000.0 << 0 << 500.0 << 0 << 0.0;
+        QTest::newRow("a payment above the balance") << 0 << 15000.0 << 0 << 9000.0 << 0 << -1.0;
+        QTest::newRow("a payment with nothing due") << 0 << 18000.0 << 0 << 500.0 << 0 << -1.0;
+        QTest::newRow("lessons with a payment above the balance") << 10 << 15000.0 << 4 << 9000.0 << 10 << -1.0;
         QTest::newRow("lessons and a payment together") << 10 << 0.0 << 4 << 2500.0 << 14 << 2500.0;
-        QTest::newRow("a negative sum paid counts as 0") << 0 << -500.0 << 0 << 20000.0 << 0 << 18000.0;
+        QTest::newRow("a negative sum paid counts as 0") << 0 << -500.0 << 0 << 18000.0 << 0 << 18000.0;
     }
     void lessonsAndPaymentsAreCapped()
     {
@@ -111,6 +112,18 @@ private slots:
         const qsizetype documentsBefore = db().getDocuments("t1", QString()).size();
         FinancialDocument receipt;
         QString error;
+        if (receipted < 0) {
+            const QString before = db().getSecret("driving_practical_logbooks_t1");
+            QVERIFY(!db().logPracticalLessonsOrClearExam("", c.id, lessons, payment, false, "Cash", &receipt, &error));
+            QCOMPARE(error, QStringLiteral("The payment of KES %1 is more than the KES %2 still owed: take no more "
+                                           "than the balance.")
+                                .arg(QString::number(payment, 'f', 2),
+                                     QString::number(18000 - std::max(deposit, 0.0), 'f', 2)));
+            QCOMPARE(db().getSecret("driving_practical_logbooks_t1"), before);
+            QCOMPARE(db().getDocuments("t1", QString()).size(), documentsBefore);
+            QCOMPARE(stored().completed_practical_lessons, logged);
+            return;
+        }
         QVERIFY2(db().logPracticalLessonsOrClearExam("", c.id, lessons, payment, false, "Cash", &receipt, &error),
                  qPrintable(error));
         const DrivingPracticalLogbookCard after = stored();

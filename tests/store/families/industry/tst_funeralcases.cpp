@@ -75,18 +75,19 @@ private slots:
         QCOMPARE(error, QStringLiteral("Enter deceased full name and next-of-kin contact."));
     }
 
-    // An offer is receipted up to the balance; with nothing owed (or an offer of a cent) no receipt.
+    // An offer is receipted up to the balance, one above it refused; an offer of a cent is none.
     void contributionsAreReceiptedUpToTheBalance_data()
     {
         QTest::addColumn<double>("package");
         QTest::addColumn<double>("paidBefore");
         QTest::addColumn<double>("offer");
-        QTest::addColumn<double>("receipted"); // 0: no receipt
+        QTest::addColumn<double>("receipted"); // 0: no receipt; below 0: refused, naming the balance
         QTest::newRow("part of the balance") << 45000.0 << 0.0 << 10000.0 << 10000.0;
-        QTest::newRow("an offer above the balance takes the balance") << 45000.0 << 0.0 << 90000.0 << 52500.0;
-        QTest::newRow("a negative package counts as 0") << -100.0 << 0.0 << 90000.0 << 7500.0;
-        QTest::newRow("negative contributions count as 0") << 45000.0 << -500.0 << 90000.0 << 52500.0;
-        QTest::newRow("a balance of a cent takes nothing") << 45000.0 << 52499.99 << 100.0 << 0.0;
+        QTest::newRow("an offer above the balance is refused") << 45000.0 << 0.0 << 90000.0 << -52500.0;
+        QTest::newRow("a negative package counts as 0") << -100.0 << 0.0 << 7500.0 << 7500.0;
+        QTest::newRow("a negative package: more is refused") << -100.0 << 0.0 << 90000.0 << -7500.0;
+        QTest::newRow("negative contributions count as 0") << 45000.0 << -500.0 << 52500.0 << 52500.0;
+        QTest::newRow("a balance of a cent refuses more") << 45000.0 << 52499.99 << 100.0 << -0.01;
         QTest::newRow("an offer of a cent is none") << 45000.0 << 0.0 << 0.01 << 0.0;
     }
     void contributionsAreReceiptedUpToTheBalance()
@@ -98,6 +99,16 @@ private slots:
         const FuneralParlourCaseRecord c = admitted(package, paidBefore);
         FinancialDocument receipt;
         QString error;
+        if (receipted < 0) {
+            QVERIFY(!db().recordFuneralContributionOrRelease("", c.id, offer, false, "", &receipt, &error));
+            QCOMPARE(error, QStringLiteral("The payment of KES %1 is more than the KES %2 still owed: take no more "
+                                           "than the balance.")
+                                .arg(QString::number(offer, 'f', 2), QString::number(-receipted, 'f', 2)));
+            QVERIFY(db().getDocuments("t1", QString()).isEmpty());
+            QCOMPARE(stored().family_contributions_paid, paidBefore);
+            QCOMPARE(eventsOf(db(), "funeral_parlour_update"), 0);
+            return;
+        }
         QVERIFY2(db().recordFuneralContributionOrRelease("", c.id, offer, false, "", &receipt, &error),
                  qPrintable(error));
         const FuneralParlourCaseRecord after = stored();

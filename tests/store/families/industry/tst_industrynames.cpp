@@ -446,7 +446,8 @@ bool (VaultDatabase::*const kLogVisit)(const QString&, const QString&, bool, dou
 
 constexpr int kStudentHostelNames = named(&studentHostelRoomAllocationFromJson, &studentHostelRoomAllocationToJson,
                                           &VaultDatabase::getStudentHostelAllocations);
-bool (VaultDatabase::*const kAllocateBed)(const QString&, StudentHostelRoomAllocation&, FinancialDocument*, QString*)
+bool (VaultDatabase::*const kAllocateBed)(const QString&, StudentHostelRoomAllocation&, const QString&,
+                                          FinancialDocument*, QString*)
     = &VaultDatabase::allocateHostelBedAndBillSemester;
 bool (VaultDatabase::*const kClearRoom)(const QString&, const QString&, const QString&, double, const QString&,
                                         FinancialDocument*, QString*) = &VaultDatabase::clearHostelRoomAndSettleCaution;

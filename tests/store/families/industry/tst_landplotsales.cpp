@@ -85,7 +85,8 @@ private slots:
         QTest::addColumn<QString>("share"); // empty: no receipt
         QTest::newRow("no deposit") << 0.0 << 0.0 << "";
         QTest::newRow("a negative deposit") << -100.0 << 0.0 << "";
-        QTest::newRow("a deposit above the price") << 900000.0 << 850000.0 << "100.0% Paid";
+        // One above the price is refused (tst_moneyowed).
+        QTest::newRow("a deposit of the whole price") << 850000.0 << 850000.0 << "100.0% Paid";
     }
     void opening()
     {
@@ -116,7 +117,10 @@ private slots:
                                               "deed number are mandatory.");
         QTest::newRow("a balance of 0.4 left") << 850000.0 - 0.4 << 0.0 << "SURV-BCN-2026" << balance.arg("0");
         QTest::newRow("a balance of 0.01 left") << 850000.0 - 0.01 << 0.0 << "SURV-BCN-2026" << "";
-        QTest::newRow("the balance paid in the call") << 350000.0 << 600000.0 << "SURV-BCN-2026" << "";
+        QTest::newRow("the balance paid in the call") << 350000.0 << 500000.0 << "SURV-BCN-2026" << "";
+        QTest::newRow("more than the balance paid in the call")
+            << 350000.0 << 600000.0 << "SURV-BCN-2026"
+            << "The payment of KES 600000.00 is more than the KES 500000.00 still owed: take no more than the balance.";
         QTest::newRow("half paid, no beacon") << 425000.0 << 0.0 << "  " << balance.arg("425000");
         QTest::newRow("paid in full, no beacon") << 850000.0 << 0.0 << "  " << survey;
     }
@@ -142,13 +146,20 @@ private slots:
         QCOMPARE(db().getDocuments("t1", QString()).size(), documents);
     }
 
-    // An instalment above the balance is cut to it; charges of 0 clear the deed without an
-    // invoice, and the out document is then left alone.
+    // An instalment above the balance is refused, the balance taken; charges of 0 clear the deed
+    // without an invoice, and the out document is then left alone.
     void instalmentsAndCharges()
     {
         const LandSubdivisionPlotSale s = opened(800000, 0);
         FinancialDocument receipt;
-        QVERIFY(db().recordPlotInstallmentOrTransferTitleDeed("", s.id, 90000, "", "", false, "", &receipt, nullptr));
+        QString error;
+        const QString before = raw();
+        QVERIFY(!db().recordPlotInstallmentOrTransferTitleDeed("", s.id, 90000, "", "", false, "", &receipt, &error));
+        QCOMPARE(error, QStringLiteral("The payment of KES 90000.00 is more than the KES 50000.00 still owed: take no "
+                                       "more than the balance."));
+        QCOMPARE(raw(), before);
+        QVERIFY(receipt.id.isEmpty());
+        QVERIFY(db().recordPlotInstallmentOrTransferTitleDeed("", s.id, 50000, "", "", false, "", &receipt, nullptr));
         QCOMPARE(receipt.grand_total, 50000.0);
         QCOMPARE(receipt.line_items[0].name,
                  QStringLiteral("LND-PLT-0001 — Plot Purchase Installment (Konza Phase 3 · Plot 42 (50x100ft))"));

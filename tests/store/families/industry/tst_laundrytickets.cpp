@@ -55,7 +55,8 @@ private slots:
         QTest::addColumn<double>("kept");    // the deposit stored
         QTest::addColumn<double>("balance"); // the pickup receipt, 0 for none
         QTest::newRow("1,500 with 500 down") << 1500.0 << 500.0 << 500.0 << 1000.0;
-        QTest::newRow("1,000 down on 800") << 800.0 << 1000.0 << 800.0 << 0.0;
+        // More down than the charge is refused (tst_moneyowed).
+        QTest::newRow("800 down on 800") << 800.0 << 800.0 << 800.0 << 0.0;
         QTest::newRow("a negative deposit") << 600.0 << -50.0 << 0.0 << 600.0;
         QTest::newRow("half a cent down") << 600.0 << 0.005 << 0.005 << 599.995;
         QTest::newRow("a charge just above half a cent") << 0.0051 << 0.0 << 0.0 << 0.0051;

@@ -50,7 +50,8 @@ private slots:
         QTest::newRow("PD 39.9") << 39.9 << 14500.0 << 6000.0 << false << 0.0;
         QTest::newRow("PD 80.1") << 80.1 << 14500.0 << 6000.0 << false << 0.0;
         QTest::newRow("a price of a cent") << 63.0 << 0.01 << 0.0 << false << 0.0;
-        QTest::newRow("a deposit above the price") << 63.0 << 14500.0 << 20000.0 << true << 14500.0;
+        // One above the price is refused (tst_moneyowed).
+        QTest::newRow("a deposit of the whole price") << 63.0 << 14500.0 << 14500.0 << true << 14500.0;
         QTest::newRow("a negative deposit") << 63.0 << 14500.0 << -300.0 << true << 0.0;
         QTest::newRow("a deposit of a cent, no receipt") << 63.0 << 14500.0 << 0.01 << true << 0.01;
     }
@@ -117,9 +118,9 @@ private slots:
         QTest::newRow("100 short") << 6000.0 << true << 8400.0 << balance << 6000.0;
         QTest::newRow("a negative payment pays nothing") << 6000.0 << true << -8500.0 << balance << 6000.0;
         QTest::newRow("more than the balance, taken in full") << 6000.0 << true << 9000.0 << QString() << 15000.0;
-        QTest::newRow("paid at opening, nothing to receipt") << 20000.0 << true << 0.0 << QString() << 14500.0;
+        QTest::newRow("paid at opening, nothing to receipt") << 14500.0 << true << 0.0 << QString() << 14500.0;
         QTest::newRow("lenses not checked")
-            << 20000.0 << false << 0.0
+            << 14500.0 << false << 0.0
             << "Optical Dispense Blocked: Verify lensometer Rx & PD check before patient handover." << 14500.0;
     }
     void dispensingNeedsTheCheckAndThePrice()

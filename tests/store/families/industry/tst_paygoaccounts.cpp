@@ -158,14 +158,22 @@ private slots:
                  QStringList{"Minted " + token + " for PAYG-SOL-0001 (Achieng Odhiambo)"});
     }
 
-    // Paid beyond the balance: the balance applied and receipted, the kit owned, later ones refused.
+    // Paid beyond the balance: refused, nothing taken; the balance receipted owns the kit, later
+    // ones refused.
     void theLastInstalmentOwnsTheKit()
     {
         PaygoAssetTokenAccount a = kit(35000);
         QVERIFY(db().enrollPaygoAssetAccount("", a, "", nullptr, nullptr));
         QString token, error;
         FinancialDocument receipt;
-        QVERIFY(db().topUpPaygoInstallmentAndMintToken("", a.id, 5000, "Cash", &token, &receipt, &error));
+        const QString before = db().getSecret("paygo_asset_accounts_t1");
+        QVERIFY(!db().topUpPaygoInstallmentAndMintToken("", a.id, 5000, "Cash", &token, &receipt, &error));
+        QCOMPARE(error, QStringLiteral("The payment of KES 5000.00 is more than the KES 1000.00 still owed: take no "
+                                       "more than the balance."));
+        QCOMPARE(db().getSecret("paygo_asset_accounts_t1"), before);
+        QVERIFY(receipt.id.isEmpty());
+        QVERIFY2(db().topUpPaygoInstallmentAndMintToken("", a.id, 1000, "Cash", &token, &receipt, &error),
+                 qPrintable(error));
         QCOMPARE(receipt.grand_total, 1000.0);
         QCOMPARE(stored().amount_paid_to_date, 36000.0);
         QCOMPARE(stored().status, QStringLiteral("fully_unlocked_owned"));

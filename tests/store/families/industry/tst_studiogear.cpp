@@ -1,6 +1,7 @@
 // Studio gear rentals: checked out with a receipt of the booked days (at least one) at the daily
-// rate, returned once, late days at 125 % of the rate and damage receipted against the deposit, a
-// clean return posting nothing.
+// rate and of the deposit, held for the client; returned once, late days at 125 % of the rate and
+// damage set against the deposit, fresh money only for what it does not cover, and the rest of the
+// deposit paid back on a credit note.
 #include "../StockFamilyChecks.h"
 #include "StoreFixture.h"
 #include "TestRegistry.h"
@@ -43,22 +44,29 @@ private slots:
         QCOMPARE(receipt.payment_method, QStringLiteral("M-Pesa"));
         QCOMPARE(receipt.notes, QStringLiteral("Studio Gear Checkout STU-GER-0001 (Cinema camera body + 24-70 zoom lens "
                                                "+ 600 W light · Refundable Deposit Held: KES 30000)"));
-        QCOMPARE(receipt.line_items.size(), 1);
+        QCOMPARE(receipt.line_items.size(), 2);
         QCOMPARE(receipt.line_items[0].name,
                  QStringLiteral("STU-GER-0001 — Studio Kit Rental (Cinema camera body + 24-70 zoom lens + 600 W light)"));
         QCOMPARE(receipt.line_items[0].unit, QStringLiteral("days"));
         QCOMPARE(receipt.line_items[0].quantity, 3.0);
         QCOMPARE(receipt.line_items[0].unit_price, 18000.0);
-        QCOMPARE(receipt.grand_total, 54000.0);
+        QCOMPARE(receipt.line_items[1].name, QStringLiteral("STU-GER-0001 — Refundable Security Deposit"));
+        QCOMPARE(receipt.line_items[1].unit_price, 30000.0);
+        QCOMPARE(receipt.grand_total, 84000.0);
         QCOMPARE(r.checkout_receipt_doc, receipt.doc_number);
         QCOMPARE(summariesOf(db(), "studio_gear_checked_out"), QStringList{"Checked out STU-GER-0001 (Savannah Films · 3 days)"});
         FinancialDocument surcharge;
         QVERIFY(db().returnStudioGearAndSettleCharges("", r.id, 2, 0, "Cash", &surcharge, nullptr));
+        // 45,000 of late days: the deposit's 30,000 set against it, 15,000 taken in cash.
         QCOMPARE(surcharge.payment_method, QStringLiteral("Cash"));
-        QCOMPARE(surcharge.grand_total, 45000.0);
+        QCOMPARE(surcharge.grand_total, 15000.0);
         QCOMPARE(surcharge.notes, QStringLiteral("Studio Gear Late/Damage Deduction STU-GER-0001 (Deposit Refundable: KES 0)"));
+        QCOMPARE(surcharge.line_items.size(), 2);
         QCOMPARE(surcharge.line_items[0].name, QStringLiteral("STU-GER-0001 — Late Return (2d) & Damage Deduction"));
         QCOMPARE(surcharge.line_items[0].unit, QStringLiteral("fee"));
+        QCOMPARE(surcharge.line_items[0].unit_price, 45000.0);
+        QCOMPARE(surcharge.line_items[1].name, "Less Deposit Held " + receipt.doc_number);
+        QCOMPARE(surcharge.line_items[1].quantity * surcharge.line_items[1].unit_price, -30000.0);
         const StudioGearRentalCheckout back = db().getStudioGearRentals("").front();
         QCOMPARE(back.status, QStringLiteral("returned_settled"));
         QCOMPARE(back.settlement_doc_number, surcharge.doc_number);
@@ -71,7 +79,8 @@ private slots:
         QCOMPARE(db().getDocuments("t1", QString()).size(), 2);
     }
 
-    // A return of the default kit (18,000 a day, a deposit of 30,000); an extra of 0: no receipt.
+    // A return of the default kit (18,000 a day, a deposit of 30,000); an extra of 0: no receipt;
+    // the receipt takes what the deposit does not cover, the credit note pays back what is left.
     void returns_data()
     {
         QTest::addColumn<int>("late");
@@ -80,11 +89,13 @@ private slots:
         QTest::addColumn<double>("storedDamage");
         QTest::addColumn<double>("extra");
         QTest::addColumn<QString>("refund");
-        QTest::newRow("a clean return") << 0 << 0.0 << 0 << 0.0 << 0.0 << "30000";
-        QTest::newRow("negative late days and damage") << -2 << -500.0 << 0 << 0.0 << 0.0 << "30000";
-        QTest::newRow("a damage of 0.01") << 0 << 0.01 << 0 << 0.01 << 0.0 << "30000";
-        QTest::newRow("two late days") << 2 << 0.0 << 2 << 0.0 << 45000.0 << "0";
-        QTest::newRow("a late day and damage") << 1 << 2000.0 << 1 << 2000.0 << 24500.0 << "5500";
+        QTest::addColumn<double>("taken");    // the receipt's total: fresh money
+        QTest::addColumn<double>("refunded"); // the credit note's; 0: none
+        QTest::newRow("a clean return") << 0 << 0.0 << 0 << 0.0 << 0.0 << "30000" << 0.0 << 30000.0;
+        QTest::newRow("negative late days and damage") << -2 << -500.0 << 0 << 0.0 << 0.0 << "30000" << 0.0 << 30000.0;
+        QTest::newRow("a damage of 0.01") << 0 << 0.01 << 0 << 0.01 << 0.0 << "30000" << 0.0 << 30000.0;
+        QTest::newRow("two late days") << 2 << 0.0 << 2 << 0.0 << 45000.0 << "0" << 15000.0 << 0.0;
+        QTest::newRow("a late day and damage") << 1 << 2000.0 << 1 << 2000.0 << 24500.0 << "5500" << 0.0 << 5500.0;
     }
     void returns()
     {
@@ -94,6 +105,8 @@ private slots:
         QFETCH(double, storedDamage);
         QFETCH(double, extra);
         QFETCH(QString, refund);
+        QFETCH(double, taken);
+        QFETCH(double, refunded);
         const StudioGearRentalCheckout r = checkedOut();
         FinancialDocument receipt;
         QVERIFY(db().returnStudioGearAndSettleCharges("", r.id, late, damage, "", &receipt, nullptr));
@@ -101,9 +114,18 @@ private slots:
         QCOMPARE(back.late_return_days, storedLate);
         QCOMPARE(back.damage_assessment_deduction, storedDamage);
         QCOMPARE(receipt.id.isEmpty(), extra == 0);
-        QCOMPARE(receipt.grand_total, extra);
+        QCOMPARE(receipt.grand_total, taken);
+        if (extra > 0)
+            QCOMPARE(receipt.payment_method, taken > 0 ? QStringLiteral("M-Pesa") : QStringLiteral("Deposit"));
         QCOMPARE(db().getDocuments("t1", "receipt").size(), extra == 0 ? 1 : 2);
         QCOMPARE(back.settlement_doc_number, extra == 0 ? QStringLiteral("CLEAN-REFUND") : receipt.doc_number);
+        const QList<FinancialDocument> notes = db().getDocuments("t1", "credit_note");
+        QCOMPARE(notes.size(), refunded > 0 ? 1 : 0);
+        if (refunded > 0) {
+            QCOMPARE(notes.front().grand_total, refunded);
+            QCOMPARE(notes.front().payment_method, QStringLiteral("M-Pesa")); // the way the deposit came in
+            QCOMPARE(back.deposit_refund_doc, notes.front().doc_number);
+        }
         QVERIFY(summariesOf(db(), "studio_gear_returned").front().endsWith("Refund " + refund + ")"));
     }
 
@@ -138,7 +160,7 @@ private slots:
             return;
         }
         QCOMPARE(receipt.line_items[0].quantity, quantity);
-        QCOMPARE(receipt.grand_total, quantity * rate);
+        QCOMPARE(receipt.grand_total, quantity * rate + 30000); // and the deposit
         QCOMPARE(r.rental_days_booked, days);
         QCOMPARE(db().getStudioGearRentals("").front().rental_days_booked, readBack);
     }
