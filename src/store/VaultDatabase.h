@@ -19,7 +19,6 @@
 #include "store/outbox/SecurityAuditEvent.h"
 #include "store/outbox/SyncOutboxEntry.h"
 #include "store/payroll/Records.h"
-#include "store/reports/Records.h"
 #include "store/sales/Records.h"
 #include "store/settings/TenantConfig.h"
 #include "store/settings/UserProfile.h"
@@ -55,6 +54,15 @@ struct FamilyCache;
 struct FamilyCached;
 struct RoleDefinition;
 struct VaultHotReads;
+// The rows of the reports, each defined in its own header in store/reports/. They are declared here,
+// not in a list of their own as the areas' and families' records are: the reports stand above the
+// families, and this header stands with the families, whose operations include it.
+struct CategoryProfitMargin;
+struct DeadStockItem;
+struct DuePaymentReminder;
+struct PickingListEntry;
+struct ReorderForecastItem;
+struct StaffSalesLeaderboardEntry;
 
 // The one local store: a single SQLite file with encrypted fields, the settings table, the sync
 // outbox, the audit log and every business record. All access is serialised by one recursive lock;
@@ -225,9 +233,11 @@ private:
     // Read only while no writer is open (VaultHotReads.h).
     std::unique_ptr<VaultHotReads> hotReads;
     bool hotReadsUsable() const { return db && pendingAnnouncements.empty(); }
-    // Under the lock: the answer kept in the slot, else compute()'s, kept when whole (VaultHotReads.h).
-    template <typename T, typename Compute>
-    T hotRead(std::optional<T> VaultHotReads::*slot, Compute&& compute) const;
+    // Under the lock: what readThrough keeps its answers in (VaultHotReads.h), null inside a writer.
+    VaultHotReads* usableHotReads() const
+    {
+        return hotReadsUsable() ? hotReads.get() : nullptr;
+    }
     PermissionMatrix computeActivePermissions() const;
     QString computeActiveRoleSlug() const;
     QString computeActiveRoleDisplayName() const;

@@ -4,7 +4,10 @@
 // common helpers include no area, the record-family frame no area and no family, no area a
 // family (the families stand on the areas), and nothing a report (the reports read them all). The
 // store's class header (store/VaultDatabase.h, with the member lists and record declarations it
-// gathers) is the one every part includes.
+// gathers) is the one every part's sources include. It stands with the families, whose operations
+// define its members: it includes nothing of a report, and no header below the families (the
+// engine, the frame, an area) includes it, for that header would climb through it to the families'
+// records; outside the store a header declares the class and its source includes it.
 #include "TestRegistry.h"
 
 #include <QDir>
@@ -53,6 +56,9 @@ int storeRank(const QString& path)
 
 const char* const kStoreRankNames[] = {"the engine or the common helpers", "the frame", "an area", "a family",
                                        "a report"};
+
+const QString kClassHeader = QStringLiteral("store/VaultDatabase.h");
+const int kClassRank = 3; // the families'
 
 struct Include
 {
@@ -110,6 +116,18 @@ QStringList breaches(const QList<Include>& includes)
                     + QStringLiteral("%1 includes \"%2\" of %3 above it")
                           .arg(QLatin1String(kStoreRankNames[fromStore]), inc.header,
                                QLatin1String(kStoreRankNames[toStore]));
+        else if (inc.file == kClassHeader && toStore > kClassRank)
+            out << where
+                    + QStringLiteral("the class header includes \"%1\" of a report, above the families")
+                          .arg(inc.header);
+        else if (inc.header == kClassHeader && inc.file.endsWith(QLatin1String(".h"))
+                 && fromRank > kLayers.indexOf("store"))
+            out << where + QStringLiteral("a header outside the store includes its class header (declare the class)");
+        else if (inc.header == kClassHeader && inc.file.endsWith(QLatin1String(".h")) && fromStore >= 0
+                 && fromStore < kClassRank)
+            out << where
+                    + QStringLiteral("%1 includes the class header, and through it the families' records above it")
+                          .arg(QLatin1String(kStoreRankNames[fromStore]));
         else if (inc.header.startsWith(QLatin1String("store/vault/"))
                  && inc.file != QLatin1String("store/VaultDatabase.h"))
             out << where + QStringLiteral("includes the member list \"%1\" outside the store's class").arg(inc.header);
@@ -175,6 +193,20 @@ private slots:
                                                  << "store/ledger/JournalLine.h" << false;
         QTest::newRow("the class header to a family's records") << "store/VaultDatabase.h"
                                                                 << "store/families/counter/Records.h" << false;
+        QTest::newRow("the class header to a report's rows") << "store/VaultDatabase.h"
+                                                             << "store/reports/DeadStockItem.h" << true;
+        QTest::newRow("the frame's header to the class") << "store/frame/FamilyFrame.h"
+                                                         << "store/VaultDatabase.h" << true;
+        QTest::newRow("the engine's header to the class") << "store/engine/VaultHotReads.h"
+                                                          << "store/VaultDatabase.h" << true;
+        QTest::newRow("an area's header to the class") << "store/settings/DeviceJsonList.h"
+                                                       << "store/VaultDatabase.h" << true;
+        QTest::newRow("the families' kit to the class") << "store/families/FamilyOperations.h"
+                                                        << "store/VaultDatabase.h" << false;
+        QTest::newRow("a service's header to the class") << "services/edge/EdgeList.h"
+                                                         << "store/VaultDatabase.h" << true;
+        QTest::newRow("the frame's source to the class") << "store/frame/FamilyFrame.cpp"
+                                                         << "store/VaultDatabase.h" << false;
     }
     void theRulesCatchWhatTheyAreFor()
     {

@@ -4,7 +4,6 @@
 
 #include "services/backup/BackupBuild.h"
 #include "services/backup/BackupError.h"
-#include "store/VaultDatabase.h"
 #include "store/sales/SerialUnitRecord.h"
 
 #include <QIODevice>

@@ -3,6 +3,7 @@
 #include "services/edge/EdgeList.h"
 #include "services/edge/EdgeStoreLock.h"
 #include "services/lan/LanSyncServer.h"
+#include "store/VaultDatabase.h"
 
 #include <QJsonDocument>
 #include <QMutex>

@@ -2,6 +2,7 @@
 
 #include "services/edge/EdgeList.h"
 #include "services/edge/EdgeStoreLock.h"
+#include "store/VaultDatabase.h"
 
 #include <algorithm>
 

@@ -3,6 +3,7 @@
 #include "core/Clock.h"
 #include "services/edge/EdgeList.h"
 #include "services/edge/EdgeStoreLock.h"
+#include "store/VaultDatabase.h"
 
 #include <QDate>
 #include <QJsonArray>

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "store/VaultDatabase.h"
 #include "store/settings/DeviceJsonList.h"
 
 #include <QHash>
@@ -10,6 +9,8 @@
 #include <vector>
 
 namespace zuvenika {
+
+class VaultDatabase;
 
 // One list of the edge store: a constant naming its device-wide key, its record's reader and
 // writer and, for the lists whose entries need one, the id member. The reading and writing rules
@@ -36,7 +37,7 @@ public:
     {
     }
 
-    static bool usable(const VaultDatabase* db) { return db && db->isOpen(); }
+    static bool usable(const VaultDatabase* db) { return DeviceJsonList::usable(db); }
 
     // The entries as stored. Takes no lock.
     std::vector<T> load(const VaultDatabase* db) const { return readEntries(list.read(db), nullptr); }

@@ -4,8 +4,6 @@
 
 #include "services/hardware/ScannerBurst.h"
 
-#include "store/VaultDatabase.h"
-
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>

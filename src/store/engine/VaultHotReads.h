@@ -3,26 +3,29 @@
 // the active operator's rights and the staff count each proposal of an employee number reads. Emptied whenever a writer begins and whenever the connection
 // changes, so a value here is always the one the database holds; no credential is kept.
 
-#include "core/PermissionMatrix.h"
-#include "store/VaultDatabase.h"
 #include "store/common/StatementGuard.h"
 
 #include <QHash>
 #include <QString>
 
-#include <optional>
+#include <memory>
 
 namespace zuvenika {
 
-// The tenant configuration and the user profile come with the store's class, whose members hand them out.
+class PermissionMatrix;
+struct TenantConfig;
+struct UserProfile;
+
+// Each answer is kept whole and never changed (null: not read since the last emptying). Their types
+// are only declared here: the engine stands below the areas that define the records.
 struct VaultHotReads
 {
     QHash<QString, QString> settings; // a null string: the key is absent
-    std::optional<PermissionMatrix> permissions;
-    std::optional<QString> roleSlug;
-    std::optional<QString> roleDisplayName;
-    std::optional<TenantConfig> tenant;
-    std::optional<UserProfile> profile;
+    std::shared_ptr<const PermissionMatrix> permissions;
+    std::shared_ptr<const QString> roleSlug;
+    std::shared_ptr<const QString> roleDisplayName;
+    std::shared_ptr<const TenantConfig> tenant;
+    std::shared_ptr<const UserProfile> profile;
     QHash<QString, int> staffCounts; // by tenant id
 
     void clear()
@@ -37,25 +40,20 @@ struct VaultHotReads
     }
 };
 
-// The answer kept in slot when there is one, else computed, and kept when nothing failed on the way
-// (a partial read is never kept). No slot: computed every time (inside a writer).
+// Under the store's lock: the answer kept in the reads' slot when there is one, else computed, and
+// kept when nothing failed on the way (a partial read is never kept). No reads (inside a writer):
+// computed every time.
 template <typename T, typename Compute>
-T readThrough(std::optional<T>* slot, Compute&& compute)
+T readThrough(VaultHotReads* reads, std::shared_ptr<const T> VaultHotReads::*slot, Compute&& compute)
 {
-    if (slot && *slot)
-        return **slot;
+    std::shared_ptr<const T>* kept = reads ? &(reads->*slot) : nullptr;
+    if (kept && *kept)
+        return **kept;
     const quint64 failuresBefore = StatementGuard::failureCount();
     T value = compute();
-    if (slot && StatementGuard::failureCount() == failuresBefore)
-        *slot = value;
+    if (kept && StatementGuard::failureCount() == failuresBefore)
+        *kept = std::make_shared<const T>(value);
     return value;
-}
-
-template <typename T, typename Compute>
-T VaultDatabase::hotRead(std::optional<T> VaultHotReads::*slot, Compute&& compute) const
-{
-    QMutexLocker lock(&mutex);
-    return readThrough(hotReadsUsable() ? &((*hotReads).*slot) : nullptr, std::forward<Compute>(compute));
 }
 
 } // namespace zuvenika

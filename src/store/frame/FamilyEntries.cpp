@@ -1,5 +1,7 @@
 #include "store/frame/FamilyEntries.h"
 
+#include "store/VaultDatabase.h"
+
 #include <QJsonDocument>
 
 namespace zuvenika {

@@ -1,6 +1,7 @@
 #include "store/frame/FamilyFrame.h"
 
 #include "core/AppConstants.h"
+#include "store/VaultDatabase.h"
 #include "store/common/FieldContexts.h"
 #include "store/common/OperationHelpers.h"
 #include "store/common/StatementGuard.h"

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "store/VaultDatabase.h"
 #include "store/engine/FamilyCache.h"
 #include "store/frame/FamilyDescriptor.h"
 
 #include <QByteArray>
 #include <QJsonDocument>
 #include <QMutexLocker>
+#include <QRecursiveMutex>
 #include <QString>
 #include <QStringList>
 
@@ -15,6 +15,8 @@
 #include <memory>
 
 namespace zuvenika {
+
+class VaultDatabase;
 
 // One family key of one tenant, for the length of one getter or operation (under the store's
 // lock): the key's form, the reading that tells an absent value from a present and from an

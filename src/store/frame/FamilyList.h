@@ -217,7 +217,7 @@ public:
     // The spec's default fill of a new record.
     static void fill(const VaultDatabase& store, const FamilySpec<R>& spec, const QString& tenant, R& record)
     {
-        const QString now = VaultDatabase::nowIsoUtc();
+        const QString now = nowText();
         if (spec.tenant)
             record.*(spec.tenant) = tenant;
         if (spec.currency)
@@ -233,7 +233,7 @@ public:
                 record.*(b.member) = b.text ? QString::fromUtf8(b.text)
                                             : Clock::today().addDays(b.days).toString(Qt::ISODate);
         if (spec.operatorName && (record.*(spec.operatorName)).trimmed().isEmpty())
-            record.*(spec.operatorName) = store.activeOperatorDisplayName();
+            record.*(spec.operatorName) = operatorName(store);
     }
 
     const std::vector<R>& records() const { return data().records; }
@@ -349,7 +349,7 @@ public:
     void stamp(R& record, const QString& code = QString())
     {
         if ((record.*(codec.id)).isEmpty())
-            record.*(codec.id) = VaultDatabase::newUuid();
+            record.*(codec.id) = newId();
         if (codec.number && (record.*(codec.number)).isEmpty())
             record.*(codec.number) = nextNumber(code.isEmpty() ? frame.firstCode() : code);
     }

@@ -1,5 +1,7 @@
 #include "store/frame/FamilyListBase.h"
 
+#include "store/VaultDatabase.h"
+
 #include <algorithm>
 
 namespace zuvenika {
@@ -79,6 +81,21 @@ bool FamilyListBase::finish(VaultDatabase& store, const QString* notice, QString
     if (notice)
         FamilyFrame::notice(store, *notice);
     return true;
+}
+
+QString FamilyListBase::nowText()
+{
+    return VaultDatabase::nowIsoUtc();
+}
+
+QString FamilyListBase::newId()
+{
+    return VaultDatabase::newUuid();
+}
+
+QString FamilyListBase::operatorName(const VaultDatabase& store)
+{
+    return store.activeOperatorDisplayName();
 }
 
 bool FamilyListBase::refuse(QString* error, const char* message)

@@ -69,6 +69,12 @@ protected:
                QString* error);
     bool finish(VaultDatabase& store, const QString* notice, QString* error);
 
+    // The store's clock, new ids and active operator, for the record type's steps: those steps are
+    // compiled with each family, which need not see the whole store class for them.
+    static QString nowText();
+    static QString newId();
+    static QString operatorName(const VaultDatabase& store);
+
     static bool refuse(QString* error, const char* message);
     // The message, its %1 the record's number when it has one.
     static bool refuseRepeat(QString* error, const char* message, const QString* number);

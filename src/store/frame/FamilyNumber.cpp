@@ -1,5 +1,7 @@
 #include "store/frame/FamilyNumber.h"
 
+#include "store/VaultDatabase.h"
+
 #include <QJsonArray>
 
 namespace zuvenika {

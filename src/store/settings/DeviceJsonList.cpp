@@ -14,12 +14,12 @@ const FamilyCodec<QJsonObject> kDeviceListElements{
     .write = [](const QJsonObject& element) { return element; },
 };
 
-bool deviceListUsable(const VaultDatabase* store)
+} // namespace
+
+bool DeviceJsonList::usable(const VaultDatabase* store)
 {
     return store && store->isOpen();
 }
-
-} // namespace
 
 DeviceJsonList::DeviceJsonList(const char* key)
     : family(std::make_unique<const FamilyDescriptor>(FamilyDescriptor{
@@ -37,21 +37,21 @@ DeviceJsonList::~DeviceJsonList() = default;
 
 std::vector<QJsonObject> DeviceJsonList::read(const VaultDatabase* store) const
 {
-    if (!deviceListUsable(store))
+    if (!usable(store))
         return {};
     return FamilyList<QJsonObject>::get(*store, *family, kDeviceListElements, QString());
 }
 
 SharedRecords<QJsonObject> DeviceJsonList::readShared(const VaultDatabase* store) const
 {
-    if (!deviceListUsable(store))
+    if (!usable(store))
         return {};
     return FamilyList<QJsonObject>::shared(*store, *family, kDeviceListElements, QString());
 }
 
 void DeviceJsonList::write(VaultDatabase* store, const std::vector<QJsonObject>& elements) const
 {
-    if (!deviceListUsable(store))
+    if (!usable(store))
         return;
     FamilyList<QJsonObject> list(*store, *family, kDeviceListElements, QString());
     // The elements that did not change keep their stored text: a list of hundreds rewritten for

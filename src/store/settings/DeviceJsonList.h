@@ -27,6 +27,9 @@ public:
     DeviceJsonList(const DeviceJsonList&) = delete;
     DeviceJsonList& operator=(const DeviceJsonList&) = delete;
 
+    // An open store, the one a list is read from and written to.
+    static bool usable(const VaultDatabase* store);
+
     std::vector<QJsonObject> read(const VaultDatabase* store) const;
     // The same elements as the store's cache keeps them, not copied: one holder of them sees the
     // same pointer until the list is written again. Null for a null or closed store.

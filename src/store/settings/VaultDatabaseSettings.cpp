@@ -230,7 +230,8 @@ void VaultDatabase::clearSession()
 
 TenantConfig VaultDatabase::tenantConfig() const
 {
-    return hotRead(&VaultHotReads::tenant, [this] {
+    QMutexLocker lock(&mutex);
+    return readThrough(usableHotReads(), &VaultHotReads::tenant, [this] {
         const QString text = getSecret(QStringLiteral("tenant_config"));
         if (text.isEmpty())
             return TenantConfig();
@@ -247,8 +248,9 @@ bool VaultDatabase::saveTenantConfig(const TenantConfig& config)
 
 UserProfile VaultDatabase::userProfile() const
 {
-    return hotRead(&VaultHotReads::profile,
-                   [this] { return UserProfile::fromStoredJson(getSecret(QStringLiteral("user_profile"))); });
+    QMutexLocker lock(&mutex);
+    return readThrough(usableHotReads(), &VaultHotReads::profile,
+                       [this] { return UserProfile::fromStoredJson(getSecret(QStringLiteral("user_profile"))); });
 }
 
 bool VaultDatabase::saveUserProfile(const UserProfile& profile)

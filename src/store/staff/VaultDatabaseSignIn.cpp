@@ -353,17 +353,21 @@ private:
 
 PermissionMatrix VaultDatabase::activePermissions() const
 {
-    return hotRead(&VaultHotReads::permissions, [this] { return computeActivePermissions(); });
+    QMutexLocker lock(&mutex);
+    return readThrough(usableHotReads(), &VaultHotReads::permissions, [this] { return computeActivePermissions(); });
 }
 
 QString VaultDatabase::activeRoleSlug() const
 {
-    return hotRead(&VaultHotReads::roleSlug, [this] { return computeActiveRoleSlug(); });
+    QMutexLocker lock(&mutex);
+    return readThrough(usableHotReads(), &VaultHotReads::roleSlug, [this] { return computeActiveRoleSlug(); });
 }
 
 QString VaultDatabase::activeRoleDisplayName() const
 {
-    return hotRead(&VaultHotReads::roleDisplayName, [this] { return computeActiveRoleDisplayName(); });
+    QMutexLocker lock(&mutex);
+    return readThrough(usableHotReads(), &VaultHotReads::roleDisplayName,
+                       [this] { return computeActiveRoleDisplayName(); });
 }
 
 PermissionMatrix VaultDatabase::computeActivePermissions() const
