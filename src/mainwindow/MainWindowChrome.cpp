@@ -294,7 +294,9 @@ QPushButton* MainWindow::ensureModulesButton()
     if (modulesButton)
         return modulesButton;
     modulesButton = makeTintedChromeButton(
-        QStringLiteral(" Modules"), QStringLiteral("Search & Launch any of the 244 Industry Packs (Ctrl+K)"), 0xF5FD,
+        QStringLiteral(" Modules"),
+        QStringLiteral("Search & Launch any of the %1 Industry Modules (Ctrl+K)").arg(hubPage ? hubPage->registry().size() : 0),
+        0xF5FD,
         "#4F46E5",
         QStringLiteral("QPushButton { background-color: rgba(79, 70, 229, 0.12); color: #4F46E5; border: 1.5px solid "
                        "rgba(79, 70, 229, 0.35); border-radius: 8px; padding: 6px 10px; font-size: 12px; font-weight: "
