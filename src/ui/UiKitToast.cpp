@@ -2,6 +2,8 @@
 
 #include "ui/theme/IconFont.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QFrame>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
@@ -10,6 +12,8 @@
 #include <QPropertyAnimation>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace zuvenika {
 
@@ -27,16 +31,50 @@ QString wholeWarning(const QString& title, const QString& detail, const QString&
     return QStringLiteral("<p style=\"white-space:pre-wrap\">") + whole.toHtmlEscaped() + QStringLiteral("</p>");
 }
 
+// Where the toast shows: the window of the widget it speaks for, or the dialog open over it, where
+// the user is looking (a toast on the window under a dialog would sit half hidden behind it).
+QWidget* toastWindow(QWidget* parent)
+{
+    QWidget* w = parent->window();
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal != w && modal->isVisible())
+        return modal;
+    return w;
+}
+
+// The height at which a toast of that size, at that x, covers no button of the window (a dialog's
+// header carries its actions at the top right, where toasts go): the preferred height, or below the
+// buttons in its way, as long as it stays inside the window.
+int clearOfButtons(const QWidget* w, int x, int preferred, const QSize& size)
+{
+    int y = preferred;
+    for (int moved = 0; moved < 8; ++moved) {
+        const QRect at(QPoint(x, y), size);
+        int below = -1;
+        for (const QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
+            if (!b->isVisible() || b->window() != w)
+                continue;
+            const QRect r(b->mapTo(w, QPoint(0, 0)), b->size());
+            if (r.intersects(at))
+                below = std::max(below, r.bottom() + 1 + 8);
+        }
+        if (below < 0)
+            return y;
+        if (below + size.height() > w->height())
+            return preferred;
+        y = below;
+    }
+    return preferred;
+}
+
 } // namespace
 
 void UiKit::showToast(QWidget* parent, const QString& title, const QString& detail, bool warning,
                       const QString& toolTip)
 {
-    if (!parent)
+    if (!parent || !parent->window())
         return;
-    QWidget* w = parent->window();
-    if (!w)
-        return;
+    QWidget* w = toastWindow(parent);
 
     for (QFrame* old : w->findChildren<QFrame*>(QString::fromLatin1(kToastName)))
         old->deleteLater();
@@ -81,7 +119,8 @@ void UiKit::showToast(QWidget* parent, const QString& title, const QString& deta
         height = qMax(height, toast->heightForWidth(width));
     }
     toast->setFixedSize(width, height);
-    toast->move(qMax(w->width() - width, 42) - 26, 66);
+    const int x = qMax(w->width() - width, 42) - 26;
+    toast->move(x, clearOfButtons(w, x, 66, toast->size()));
     toast->show();
     toast->raise();
 
