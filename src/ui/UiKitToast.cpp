@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QEvent>
 #include <QFrame>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
@@ -67,6 +68,45 @@ int clearOfButtons(const QWidget* w, int x, int preferred, const QSize& size)
     return preferred;
 }
 
+// Puts the toast at the top right of the window it is on, clear of that window's buttons.
+void placeToast(QFrame* toast)
+{
+    QWidget* w = toast->parentWidget();
+    const int x = qMax(w->width() - toast->width(), 42) - 26;
+    toast->move(x, clearOfButtons(w, x, 66, toast->size()));
+}
+
+// A toast shown on a dialog the action then closes (a run that ends its dialog says what it made)
+// goes on showing on the window it speaks for, instead of closing with the dialog unread.
+class ToastHandOver : public QObject
+{
+public:
+    ToastHandOver(QFrame* toast, QWidget* dialog, QWidget* home)
+        : QObject(toast), toast(toast), dialog(dialog), home(home)
+    {
+        dialog->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == dialog && event->type() == QEvent::Hide && home) {
+            dialog->removeEventFilter(this);
+            for (QFrame* old : home->findChildren<QFrame*>(QString::fromLatin1(kToastName), Qt::FindDirectChildrenOnly))
+                if (old != toast)
+                    old->deleteLater();
+            toast->setParent(home);
+            placeToast(toast);
+            toast->show();
+            toast->raise();
+        }
+        return false;
+    }
+
+private:
+    QFrame* toast;
+    QPointer<QWidget> dialog;
+    QPointer<QWidget> home;
+};
+
 } // namespace
 
 void UiKit::showToast(QWidget* parent, const QString& title, const QString& detail, bool warning,
@@ -119,8 +159,9 @@ void UiKit::showToast(QWidget* parent, const QString& title, const QString& deta
         height = qMax(height, toast->heightForWidth(width));
     }
     toast->setFixedSize(width, height);
-    const int x = qMax(w->width() - width, 42) - 26;
-    toast->move(x, clearOfButtons(w, x, 66, toast->size()));
+    placeToast(toast);
+    if (w != parent->window())
+        new ToastHandOver(toast, w, parent->window());
     toast->show();
     toast->raise();
 

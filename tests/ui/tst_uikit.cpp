@@ -133,6 +133,35 @@ private slots:
         }
     }
 
+    // A toast raised over a dialog that the same action then closes (a run that ends its dialog says
+    // what it made) goes on showing on the window it speaks for, rather than closing unread with
+    // the dialog; one already on that window gives way to it.
+    void toastOutlivesTheDialogItWasRaisedOver()
+    {
+        QWidget window;
+        window.resize(1000, 600);
+        auto* inner = new QLabel(QStringLiteral("page"), &window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        UiKit::showToast(inner, QStringLiteral("Earlier"), QString(), false);
+        QDialog dialog(&window);
+        dialog.resize(700, 500);
+        dialog.setModal(true);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        UiKit::showToast(inner, QStringLiteral("3 Supplier LPO(s) Generated"), QStringLiteral("Ready in Documents."),
+                         false);
+        dialog.accept();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const QList<QFrame*> toasts = liveToasts(&window);
+        QCOMPARE(toasts.size(), 1);
+        QFrame* toast = toasts.first();
+        QCOMPARE(labelTexts(toast), (QStringList{"3 Supplier LPO(s) Generated", "Ready in Documents."}));
+        QCOMPARE(toast->window(), &window);
+        QVERIFY(toast->isVisible());
+        QVERIFY(window.rect().contains(toast->geometry()));
+    }
+
     void longToastDetailWrapsWhole()
     {
         QWidget window;
