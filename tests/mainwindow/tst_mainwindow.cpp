@@ -91,7 +91,7 @@ QLineEdit* posScanField(MainWindowTestAccess& a)
 {
     PosPageTestAccess built(*a.posPage()); // the page makes its content when first shown or used
     for (QLineEdit* e : a.posPage()->findChildren<QLineEdit*>())
-        if (e->placeholderText() == QLatin1String("Scan barcode / QR or search product name..."))
+        if (e->placeholderText() == QLatin1String("Scan or search"))
             return e;
     return nullptr;
 }

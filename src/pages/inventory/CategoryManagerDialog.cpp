@@ -5,6 +5,8 @@
 #include "ui/theme/IconFont.h"
 #include "ui/theme/Theme.h"
 #include "ui/UiKit.h"
+#include "ui/forms/ChoiceRoom.h"
+#include "ui/forms/LineEditRoom.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -72,8 +74,9 @@ CategoryManagerDialog::CategoryManagerDialog(VaultDatabase* db_, bool canEdit_, 
 {
     setWindowTitle(QStringLiteral("Product Categories & Subcategories Manager"));
     setMinimumSize(780, 520);
-    // Room for the whole form row at once; the minimum stays for small screens.
-    resize(940, 600);
+    // Room for the whole form row at once, the name's hint and the parent's choice whole; the
+    // minimum stays for small screens.
+    resize(1120, 600);
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(24, 20, 24, 20);
     root->setSpacing(14);
@@ -128,8 +131,10 @@ void CategoryManagerDialog::buildForm()
     nameEdit = new QLineEdit(panel);
     nameEdit->setPlaceholderText(QStringLiteral("Category or Subcategory name (e.g. Men's Footwear)..."));
     nameEdit->setMinimumWidth(210);
+    LineEditRoom::holdHintWhole(nameEdit);
     parentList = new QComboBox(panel);
     parentList->setMinimumWidth(195);
+    ChoiceRoom::holdChoiceWhole(parentList);
     colourList = new QComboBox(panel);
     for (const auto& [text, value] : palette())
         colourList->addItem(squareIcon(value), text, value);
