@@ -55,17 +55,13 @@ public:
 private:
     void hold()
     {
-        QStyleOptionComboBox option;
-        (combo->*ChoiceOption::maker())(&option);
-        const QRect field =
-            combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
-        const int around = std::max(combo->width() - field.width(), 0);
-        const int index = combo->currentIndex();
-        const int icon = index >= 0 && !combo->itemIcon(index).isNull() ? combo->iconSize().width() + 4 : 0;
         const QFontMetrics fm = combo->fontMetrics();
         const int text = combo->currentText().isEmpty() ? 0 : fm.horizontalAdvance(combo->currentText());
         const int asked = characters * fm.horizontalAdvance(u'X');
-        const int needed = std::max(least, std::max(text, asked) + icon + around + 2);
+        // A box that sizes itself (a record list) keeps at least the least size it asks for: a
+        // minimum width set here would otherwise let its row squeeze it below that.
+        const int own = combo->minimumSizeHint().width();
+        const int needed = std::max({least, own, ChoiceRoom::widthFor(combo, std::max(text, asked))});
         if (combo->minimumWidth() != needed)
             combo->setMinimumWidth(needed);
     }
@@ -76,6 +72,22 @@ private:
 };
 
 } // namespace
+
+int ChoiceRoom::widthFor(const QComboBox* combo, int textWidth)
+{
+    // The field measured in a box wider than any: in one narrower than its frame and arrow the
+    // style gives the field no width and the frame would seem to take less.
+    constexpr int kWide = 4000;
+    QStyleOptionComboBox option;
+    (combo->*ChoiceOption::maker())(&option);
+    option.rect.setWidth(kWide);
+    const QRect field =
+        combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+    const int around = std::max(kWide - field.width(), 0);
+    const int index = combo->currentIndex();
+    const int icon = index >= 0 && !combo->itemIcon(index).isNull() ? combo->iconSize().width() + 4 : 0;
+    return textWidth + icon + around + 2;
+}
 
 void ChoiceRoom::holdChoiceWhole(QComboBox* combo)
 {

@@ -14,6 +14,9 @@ public:
     ChoiceRoom() = delete;
 
     static void holdChoiceWhole(QComboBox* combo);
+    // The width a box needs to show a text of textWidth pixels whole, with the icon of its choice,
+    // in the field its style draws it in.
+    static int widthFor(const QComboBox* combo, int textWidth);
 };
 
 } // namespace zuvenika

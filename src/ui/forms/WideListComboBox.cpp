@@ -1,5 +1,7 @@
 #include "ui/forms/WideListComboBox.h"
 
+#include "ui/forms/ChoiceRoom.h"
+
 #include <QAbstractItemView>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -20,16 +22,15 @@ WideListComboBox::WideListComboBox(int characters, int extra, QWidget* parent)
 
 QSize WideListComboBox::sizeHint() const
 {
-    // The characters and room for an icon, as the list box sizes itself for a minimum length.
+    // As wide as the characters, or the choice where it is longer, take in the style's field; as
+    // high as the style makes a box for a line of text and an icon.
     const QFontMetrics fm = fontMetrics();
     const QSize icon = iconSize();
-    // A few pixels over the choice's own width: the style's field is that much narrower than its box.
-    const int text = std::max(characters * fm.horizontalAdvance(u'X'), fm.horizontalAdvance(currentText()) + 8);
-    QSize size(text + icon.width() + 4,
-               std::max({int(std::ceil(QFontMetricsF(fm).height())), 14, icon.height()}) + 2);
+    const int text = std::max(characters * fm.horizontalAdvance(u'X'), fm.horizontalAdvance(currentText()));
     QStyleOptionComboBox option;
     initStyleOption(&option);
-    return style()->sizeFromContents(QStyle::CT_ComboBox, &option, size, this);
+    const QSize line(text, std::max({int(std::ceil(QFontMetricsF(fm).height())), 14, icon.height()}) + 2);
+    return {ChoiceRoom::widthFor(this, text), style()->sizeFromContents(QStyle::CT_ComboBox, &option, line, this).height()};
 }
 
 QSize WideListComboBox::minimumSizeHint() const
