@@ -20,6 +20,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListView>
 #include <QMargins>
@@ -380,6 +381,56 @@ inline QString cutOf(const QWidget* w)
     return QString();
 }
 
+// The widgets a layout places, in its inner layouts too; none where a widget is placed by hand (an
+// overlay, a toast).
+inline void widgetsPlaced(const QLayout* layout, QList<const QWidget*>* placed)
+{
+    if (!layout)
+        return;
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (item->widget())
+            placed->append(item->widget());
+        widgetsPlaced(item->layout(), placed);
+    }
+}
+
+// What a control shows, to name it by.
+inline QString shownName(const QWidget* w)
+{
+    if (const auto* combo = qobject_cast<const QComboBox*>(w))
+        return combo->currentText();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(w))
+        return button->text().trimmed();
+    if (const auto* label = qobject_cast<const QLabel*>(w))
+        return label->text();
+    if (const auto* edit = qobject_cast<const QLineEdit*>(w))
+        return edit->text().isEmpty() ? edit->placeholderText() : edit->text();
+    if (const auto* box = qobject_cast<const QAbstractSpinBox*>(w))
+        return box->text();
+    return QString::fromLatin1(w->metaObject()->className());
+}
+
+// A control that runs into a neighbour its parent's layout places: a layout gives no control less
+// than its least size, so where a row holds less than its controls' least sizes together, they are
+// drawn over one another (and over the next cell's) and off its end. Named as
+// "<control> over <neighbour>".
+inline QString overlapOf(const QWidget* w)
+{
+    const QWidget* parent = w->parentWidget();
+    if (!parent || w->isWindow())
+        return QString();
+    QList<const QWidget*> placed;
+    widgetsPlaced(parent->layout(), &placed);
+    if (!placed.contains(w))
+        return QString();
+    for (const QWidget* other : placed) {
+        if (other != w && other->isVisible() && other->geometry().intersects(w->geometry()))
+            return shownName(w) + QStringLiteral(" over ") + shownName(other);
+    }
+    return QString();
+}
+
 } // namespace shots
 
 // The text of the first shown control whose text is cut short, in width or in height: a label
@@ -392,7 +443,8 @@ inline QString cutOf(const QWidget* w)
 // it; a sidebar entry or a segmented bar's segment shortened or overlapping its neighbour. Only a
 // table cell, and a title marked as one that may elide (ElidedTitle), may shorten its text, and only
 // where its tool tip holds it whole; a sidebar entry whose owner shortened its title shows the rest
-// whole. Empty when everything shows whole.
+// whole; a control drawn over a neighbour its layout places, in a row with less room than they need
+// ("<control> over <neighbour>"). Empty when everything shows whole.
 inline QString firstCutControl(const QWidget* window)
 {
     for (const QWidget* w : window->findChildren<QWidget*>()) {
@@ -400,6 +452,8 @@ inline QString firstCutControl(const QWidget* window)
             continue;
         if (const QString cut = shots::cutOf(w); !cut.isEmpty())
             return cut;
+        if (const QString over = shots::overlapOf(w); !over.isEmpty())
+            return over;
     }
     return QString();
 }

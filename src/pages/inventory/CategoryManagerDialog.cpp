@@ -18,6 +18,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace zuvenika {
@@ -111,6 +112,10 @@ CategoryManagerDialog::CategoryManagerDialog(VaultDatabase* db_, bool canEdit_, 
     bottom->addWidget(done);
     root->addLayout(bottom);
     reload();
+    // Wider where the form's row needs it (the name's hint, the parent chosen), within its screen.
+    ensurePolished();
+    const QSize room = screen() ? screen()->availableGeometry().size() : size();
+    resize(size().expandedTo(minimumSizeHint()).boundedTo(room));
 }
 
 QList<std::pair<QString, QString>> CategoryManagerDialog::palette()

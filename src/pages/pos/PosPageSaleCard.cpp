@@ -11,6 +11,7 @@
 #include "ui/theme/IconFont.h"
 #include "ui/tables/TableViewStack.h"
 #include "ui/forms/ChoiceRoom.h"
+#include "ui/forms/LineEditRoom.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -659,7 +660,9 @@ void PosPage::fitSaleCardHeight()
         // The rep's name before the voucher's hint (whole in its tool tip).
         saleOptionsRow->insertWidget(0, salesRepCombo, 1);
         saleOptionsRow->setStretchFactor(voucherEdit, 0);
-        voucherEdit->setFixedWidth(120);
+        // The voucher gives the rep what it needs down to its own hint's width.
+        voucherEdit->setMinimumWidth(LineEditRoom::hintWidth(voucherEdit));
+        voucherEdit->setMaximumWidth(120);
         promosButton->setMinimumHeight(0);
         promosButton->setMaximumHeight(QWIDGETSIZE_MAX);
         promosButton->setStyleSheet(holdButton->styleSheet()); // a desk's look
@@ -677,6 +680,10 @@ void PosPage::fitSaleCardHeight()
         promosButton->setFixedHeight(30);
         promosButton->setStyleSheet(QString());
     }
+    // Moved to another parent, a widget stays hidden until an event shows it later: shown now, the
+    // card's width is measured with them in their rows.
+    for (QWidget* moved : std::initializer_list<QWidget*>{deskPanel, salesRepCombo, promosButton})
+        moved->show();
     saleRows->setSpacing(compact ? kSaleCardSpacing - 2 : kSaleCardSpacing);
     const int least = kPosCartHeaderHeight
         + (compact ? kPosCartLinesInView * kPosCartCompactRowHeight : kPosCartRowHeight) + 2 * cartTable->frameWidth();

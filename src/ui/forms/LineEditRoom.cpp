@@ -48,11 +48,9 @@ public:
 private:
     void hold()
     {
-        const QString hint = edit->placeholderText();
-        if (hint.isEmpty())
+        if (edit->placeholderText().isEmpty())
             return;
-        const int around = edit->width() - LineEditRoom::textRect(edit).width();
-        const int needed = edit->fontMetrics().horizontalAdvance(hint) + 6 + std::max(around, 0);
+        const int needed = LineEditRoom::hintWidth(edit);
         if (edit->minimumWidth() >= needed)
             return;
         edit->setMinimumWidth(needed);
@@ -88,6 +86,12 @@ QRect LineEditRoom::textRect(const QLineEdit* edit)
             room.setRight(std::min(room.right(), at.left() - 1));
     }
     return room;
+}
+
+int LineEditRoom::hintWidth(const QLineEdit* edit)
+{
+    const int around = edit->width() - textRect(edit).width();
+    return edit->fontMetrics().horizontalAdvance(edit->placeholderText()) + 6 + std::max(around, 0);
 }
 
 bool LineEditRoom::hintFits(const QLineEdit* edit)

@@ -75,7 +75,9 @@ constexpr RecordEntries kReturnEntries[] = {
 constexpr RecordRegister<Return> kPurchaseReturnsRegister{
     .frame = {.title = "Supplier Purchase Returns & Debit Notes (PRN-XXXX)", .minimum = {940, 600},
               .open = {1200, 660}, // wider where the screen allows, so item names keep to a line
-              .opening = RegisterFrame::Opening::Resize, .spacing = 14, .header = RegisterFrame::Header::Badge,
+              .opening = RegisterFrame::Opening::Resize,
+              // The quantity, the reason's whole hint and the button share a row.
+              .minimumFitsContents = true, .spacing = 14, .header = RegisterFrame::Header::Badge,
               .headerText = "Supplier Debit Notes & Purchase Returns (PRN)",
               .captionText = "Return defective, damaged, or wrong stock back to suppliers \u2014 deducts inventory, "
                              "offsets unpaid Supplier Bills (A/P) FIFO, posts balanced GL (Dr 2000 / Cr 1200) & prints "
