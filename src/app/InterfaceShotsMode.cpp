@@ -488,7 +488,8 @@ void wholesaleAtCounter(Series& s)
     bool loyalty = false;
     bool scanField = false;
     for (QLineEdit* edit : pos->findChildren<QLineEdit*>()) {
-        const QString hint = edit->placeholderText();
+        // Known by what it says: its short hint, or the tool tip that says what it is for.
+        const QString hint = edit->placeholderText() + u'\n' + edit->toolTip();
         if (hint.contains(QLatin1String("Loyalty"), Qt::CaseInsensitive)) {
             edit->setText(s.wholesale.phone);
             loyalty = true;

@@ -7,6 +7,7 @@
 
 #include "core/PermissionMatrix.h"
 #include "pages/hub/IndustryHubPage.h"
+#include "ui/widgets/ElidedTitle.h"
 #include "services/BusinessModuleCatalog.h"
 #include "store/VaultDatabase.h"
 #include "ui/theme/IconFont.h"
@@ -51,14 +52,10 @@ QPixmap chevron(bool open)
 
 QString MainWindow::hubSubmenuLabel(const QString& title)
 {
-    // "Dairy Milk Intake Ledger (DMI)" loses its code; a "(" early in the title is part of it.
-    QString label = title;
+    // "Dairy Milk Intake Ledger (DMI)" loses its code; a "(" early in the title is part of it. A
+    // longer label is shortened once, to the entry's width, as it is painted (the tip holds it).
     const qsizetype paren = title.lastIndexOf(QLatin1Char('('));
-    if (paren >= 9)
-        label = title.left(paren).trimmed();
-    if (label.size() > 26)
-        label = label.left(24).trimmed() + QStringLiteral("…");
-    return label;
+    return paren >= 9 ? title.left(paren).trimmed() : title;
 }
 
 void MainWindow::rebuildDynamicBusinessNav()
@@ -220,6 +217,7 @@ void MainWindow::rebuildHubSubmenusWith(const PermissionMatrix& rights)
             auto* item = new SidebarNavItem(hubSubmenuLabel(module.title), 0xF5FD, QString(), hubSubmenuHost);
             item->setSubmenuStyle(true);
             item->setToolTip(QStringLiteral("[%1] %2 — Click to open in workspace").arg(module.packCode, module.title));
+            ElidedTitle::mark(item);
             // The module is looked up when clicked, so an entry kept over a refresh opens what the
             // hub holds now.
             connect(item, &SidebarNavItem::clicked, this, [this, key, id = module.moduleId] {

@@ -13,6 +13,7 @@
 #include "store/VaultDatabase.h"
 #include "ui/overlays/AboutOverlay.h"
 #include "ui/widgets/ElidedLabel.h"
+#include "ui/widgets/ElidedTitle.h"
 #include "ui/theme/IconFont.h"
 #include "ui/overlays/LockOverlay.h"
 #include "ui/widgets/SidebarNavItem.h"
@@ -189,11 +190,12 @@ QFrame* MainWindow::buildTopBar(QWidget* parent)
     topBarRow->setContentsMargins(16, 0, 16, 0);
     topBarRow->setSpacing(6);
 
-    pageTitleLabel = new QLabel(QStringLiteral("Overview"), topBar);
+    // One line: a module's long title shows its start, shortened once, and is whole in the tip.
+    pageTitleLabel = new ElidedLabel(QStringLiteral("Overview"), topBar);
     pageTitleLabel->setObjectName(QStringLiteral("TopBarTitle"));
-    pageTitleLabel->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
-    // A long module title takes a second line rather than being cut off.
-    pageTitleLabel->setWordWrap(true);
+    pageTitleLabel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    pageTitleLabel->setTextFormat(Qt::PlainText);
+    ElidedTitle::mark(pageTitleLabel);
     topBarRow->addWidget(pageTitleLabel);
     // The "View Only" chip and the role preview's exit join here when first needed.
     topBarRow->addStretch(1);
@@ -294,7 +296,9 @@ QPushButton* MainWindow::ensureModulesButton()
     if (modulesButton)
         return modulesButton;
     modulesButton = makeTintedChromeButton(
-        QStringLiteral(" Modules"), QStringLiteral("Search & Launch any of the 244 Industry Packs (Ctrl+K)"), 0xF5FD,
+        QStringLiteral(" Modules"),
+        QStringLiteral("Search & Launch any of the %1 Industry Modules (Ctrl+K)").arg(hubPage ? hubPage->registry().size() : 0),
+        0xF5FD,
         "#4F46E5",
         QStringLiteral("QPushButton { background-color: rgba(79, 70, 229, 0.12); color: #4F46E5; border: 1.5px solid "
                        "rgba(79, 70, 229, 0.35); border-radius: 8px; padding: 6px 10px; font-size: 12px; font-weight: "

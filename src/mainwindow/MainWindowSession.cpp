@@ -11,6 +11,7 @@
 #include "store/staff/AttendanceRecord.h"
 #include "store/VaultDatabase.h"
 #include "ui/UiKit.h"
+#include "core/StoredTime.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -42,7 +43,7 @@ void MainWindow::performLogout()
         QMessageBox box(QMessageBox::Question, QStringLiteral("End Shift Before Signing Out?"),
                         QStringLiteral("%1 is still clocked in on shift since %2.\n\nWould you like to Clock Out "
                                        "before signing out?")
-                            .arg(shift.staff_name, shift.check_in.mid(11, 5)),
+                            .arg(shift.staff_name, StoredTime::localClock(shift.check_in)),
                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
         box.setObjectName(QStringLiteral("EndShiftQuestion"));
         box.setDefaultButton(QMessageBox::Yes);

@@ -2,6 +2,9 @@
 
 #include "ui/theme/IconFont.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QEvent>
 #include <QFrame>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
@@ -10,6 +13,8 @@
 #include <QPropertyAnimation>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace zuvenika {
 
@@ -27,16 +32,89 @@ QString wholeWarning(const QString& title, const QString& detail, const QString&
     return QStringLiteral("<p style=\"white-space:pre-wrap\">") + whole.toHtmlEscaped() + QStringLiteral("</p>");
 }
 
+// Where the toast shows: the window of the widget it speaks for, or the dialog open over it, where
+// the user is looking (a toast on the window under a dialog would sit half hidden behind it).
+QWidget* toastWindow(QWidget* parent)
+{
+    QWidget* w = parent->window();
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal != w && modal->isVisible())
+        return modal;
+    return w;
+}
+
+// The height at which a toast of that size, at that x, covers no button of the window (a dialog's
+// header carries its actions at the top right, where toasts go): the preferred height, or below the
+// buttons in its way, as long as it stays inside the window.
+int clearOfButtons(const QWidget* w, int x, int preferred, const QSize& size)
+{
+    int y = preferred;
+    for (int moved = 0; moved < 8; ++moved) {
+        const QRect at(QPoint(x, y), size);
+        int below = -1;
+        for (const QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
+            if (!b->isVisible() || b->window() != w)
+                continue;
+            const QRect r(b->mapTo(w, QPoint(0, 0)), b->size());
+            if (r.intersects(at))
+                below = std::max(below, r.bottom() + 1 + 8);
+        }
+        if (below < 0)
+            return y;
+        if (below + size.height() > w->height())
+            return preferred;
+        y = below;
+    }
+    return preferred;
+}
+
+// Puts the toast at the top right of the window it is on, clear of that window's buttons.
+void placeToast(QFrame* toast)
+{
+    QWidget* w = toast->parentWidget();
+    const int x = qMax(w->width() - toast->width(), 42) - 26;
+    toast->move(x, clearOfButtons(w, x, 66, toast->size()));
+}
+
+// A toast shown on a dialog the action then closes (a run that ends its dialog says what it made)
+// goes on showing on the window it speaks for, instead of closing with the dialog unread.
+class ToastHandOver : public QObject
+{
+public:
+    ToastHandOver(QFrame* toast, QWidget* dialog, QWidget* home)
+        : QObject(toast), toast(toast), dialog(dialog), home(home)
+    {
+        dialog->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == dialog && event->type() == QEvent::Hide && home) {
+            dialog->removeEventFilter(this);
+            for (QFrame* old : home->findChildren<QFrame*>(QString::fromLatin1(kToastName), Qt::FindDirectChildrenOnly))
+                if (old != toast)
+                    old->deleteLater();
+            toast->setParent(home);
+            placeToast(toast);
+            toast->show();
+            toast->raise();
+        }
+        return false;
+    }
+
+private:
+    QFrame* toast;
+    QPointer<QWidget> dialog;
+    QPointer<QWidget> home;
+};
+
 } // namespace
 
 void UiKit::showToast(QWidget* parent, const QString& title, const QString& detail, bool warning,
                       const QString& toolTip)
 {
-    if (!parent)
+    if (!parent || !parent->window())
         return;
-    QWidget* w = parent->window();
-    if (!w)
-        return;
+    QWidget* w = toastWindow(parent);
 
     for (QFrame* old : w->findChildren<QFrame*>(QString::fromLatin1(kToastName)))
         old->deleteLater();
@@ -81,7 +159,9 @@ void UiKit::showToast(QWidget* parent, const QString& title, const QString& deta
         height = qMax(height, toast->heightForWidth(width));
     }
     toast->setFixedSize(width, height);
-    toast->move(qMax(w->width() - width, 42) - 26, 66);
+    placeToast(toast);
+    if (w != parent->window())
+        new ToastHandOver(toast, w, parent->window());
     toast->show();
     toast->raise();
 

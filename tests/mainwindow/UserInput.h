@@ -32,7 +32,7 @@ inline void typeInto(QWidget* field, const QString& text)
 inline QLineEdit* posScanField(PosPage* pos)
 {
     for (QLineEdit* e : pos->findChildren<QLineEdit*>())
-        if (e->placeholderText() == QLatin1String("Scan barcode / QR or search product name..."))
+        if (e->placeholderText() == QLatin1String("Scan or search"))
             return e;
     return nullptr;
 }

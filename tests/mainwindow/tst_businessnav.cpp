@@ -204,27 +204,26 @@ private slots:
         QCOMPARE(duringModule.value(0), kRetail);
     }
 
+    // A module's label loses its code; a long one is shortened once, as the entry paints it in the
+    // sidebar's width, and the tool tip holds the whole title.
     void hubLabelsAreCutShort_data()
     {
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("label");
-        QTest::newRow("code dropped, then cut") << "Sub-Contracted External Lab / Workshop Outwork Orders (OUT)"
-                                                << "Sub-Contracted External…";
-        QTest::newRow("long without code") << "Service & Workshop Repair Job Cards"
-                                           << "Service & Workshop Repai…";
-        QTest::newRow("code dropped, short enough") << "Dairy Milk Intake Ledger (DMI)"
-                                                    << "Dairy Milk Intake Ledger";
-        QTest::newRow("26 characters stand") << "Quarry Blasting Permit Log"
-                                             << "Quarry Blasting Permit Log";
-        QTest::newRow("27 characters are cut") << "Quarry Blasting Permit Logs"
-                                               << "Quarry Blasting Permit L…";
-        QTest::newRow("early parenthesis is kept") << "Lab (PCR) Sample Tracking Register"
-                                                   << "Lab (PCR) Sample Trackin…";
+        QTest::addColumn<bool>("shortened"); // as painted in the sidebar
+        QTest::newRow("code dropped, then shortened")
+            << "Sub-Contracted External Lab / Workshop Outwork Orders (OUT)"
+            << "Sub-Contracted External Lab / Workshop Outwork Orders" << true;
+        QTest::newRow("long without code") << "Hotel, Restaurant & Bar — Tables, Rooms, Running Tabs & KOT / BOT"
+                                           << "Hotel, Restaurant & Bar — Tables, Rooms, Running Tabs & KOT / BOT" << true;
+        QTest::newRow("code dropped, short enough") << "Dairy Milk Intake (DMI)" << "Dairy Milk Intake" << false;
+        QTest::newRow("early parenthesis is kept") << "Lab (PCR) Samples" << "Lab (PCR) Samples" << false;
     }
     void hubLabelsAreCutShort()
     {
         QFETCH(QString, title);
         QFETCH(QString, label);
+        QFETCH(bool, shortened);
         QVERIFY(BusinessModuleCatalog::setEnterpriseVerticalsEnabled(&f->store(), true));
         build();
         markInHub({hubModule("pos_openX", "XYZ", title)});
@@ -233,6 +232,13 @@ private slots:
         QVERIFY(item);
         QCOMPARE(item->toolTip(), QStringLiteral("[XYZ] %1 — Click to open in workspace").arg(title));
         QVERIFY(a->hubSubmenuHost()->isVisibleTo(w.get()));
+        w->resize(1366, 768);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        const QString painted = item->displayedTitle();
+        QCOMPARE(painted != label, shortened);
+        QCOMPARE(int(painted.count(QChar(0x2026))), shortened ? 1 : 0);
+        QVERIFY(label.startsWith(QString(painted).remove(QChar(0x2026))));
     }
 
     void hubEntriesNeedTheRights_data()

@@ -91,7 +91,7 @@ QLineEdit* posScanField(MainWindowTestAccess& a)
 {
     PosPageTestAccess built(*a.posPage()); // the page makes its content when first shown or used
     for (QLineEdit* e : a.posPage()->findChildren<QLineEdit*>())
-        if (e->placeholderText() == QLatin1String("Scan barcode / QR or search product name..."))
+        if (e->placeholderText() == QLatin1String("Scan or search"))
             return e;
     return nullptr;
 }
@@ -700,7 +700,7 @@ private slots:
         QTest::newRow("edit modules") << "editModules" << int(Who::Owner) << "settings" << QStringList() << QStringList()
                                       << 0 << false << "" << int(SettingsPage::Modules);
         QTest::newRow("modules") << "modules" << int(Who::Owner) << "dashboard" << QStringList() << QStringList() << 0
-                                 << false << "Quick Launch — Search All 244 Zuvenika Rovez Industry Packs (Ctrl+K)"
+                                 << false << "Quick Launch — Search All 213 Zuvenika Rovez Industry Modules (Ctrl+K)"
                                  << -2;
         QTest::newRow("cloud sync") << "cloudSync" << int(Who::Owner) << "dashboard" << QStringList()
                                     << QStringList{"Syncing workspace", "Checking for updates with Zuvenika Rovez Cloud..."}

@@ -3,21 +3,29 @@
 // closes the first by rejecting it and opens the second, business features again by key); page
 // switches that close it or are refused; a module that closes itself; and a session that ends, or
 // a window that goes, while a module waits in its nested loop.
+#include "../pages/pos/DeskAnswers.h"
 #include "MainWindowTestAccess.h"
 #include "ModuleDriver.h"
+#include "RecordBuilders.h"
 #include "ShotsOut.h"
 #include "TestRegistry.h"
 #include "WindowFixture.h"
 
 #include "core/AppLocale.h"
 #include "mainwindow/MainWindow.h"
+#include "pages/inventory/InventoryPage.h"
+#include "pages/pos/PosPage.h"
 #include "services/BusinessModuleCatalog.h"
 #include "CallLog.h"
 #include "ui/theme/IconFont.h"
 #include "ui/widgets/SmoothStackedWidget.h"
 #include "ui/theme/Theme.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 
 using namespace zuvenika;
@@ -263,6 +271,86 @@ private slots:
         QVERIFY(guard.isNull());
         QCOMPARE(module->lastResult, int(QDialog::Rejected));
         QVERIFY(!UiKit::isModuleHostArmed());
+    }
+
+    // A refusal shows over the form the user is filling: a module embedded on a laptop's screen
+    // moves its form into a dialog of its own over the window, and the form's refusal toast shows
+    // on that dialog, inside it and clear of its buttons, not on the window behind it.
+    void refusalShowsOverTheFormInView_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("quantity"); // put in the form's quantity box; 0: left as it is
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("rental hired out beyond stock")
+            << "inventory" << "Equipment Rental, Hire-Out & Security Deposit Ledger (RNT)" << "Check-Out Rental" << 50
+            << "Rental Checkout Blocked";
+        QTest::newRow("car wash without a plate")
+            << "pos" << "Vehicle Wash, Detailing & Auto-Bay Queue Tracker (CAR-WSH)" << "Queue Vehicle in Bay" << 0
+            << "Bay Intake Blocked";
+    }
+    void refusalShowsOverTheFormInView()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, title);
+        QFETCH(QString, action);
+        QFETCH(int, quantity);
+        QFETCH(QString, refusal);
+        IconFont::init();
+        QVERIFY(f->store().upsertInventoryItem(
+            makeItem(WindowFixture::kTenantId, QString(), "Marquee Tent 10x20m", 6, 2500), false));
+        build();
+        w->resize(1366, 768);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QVERIFY(w->switchToPage(page));
+        QString where = QStringLiteral("no form shown");
+        QStringList said;
+        whenEmbedded(host(), title, [&](QDialog* d) {
+            answerWhen<QDialog>(
+                [&](QDialog* form) {
+                    if (quantity > 0)
+                        for (QSpinBox* box : form->findChildren<QSpinBox*>())
+                            if (box->isVisible() && box->maximum() == 100000)
+                                box->setValue(quantity);
+                    for (QPushButton* b : form->findChildren<QPushButton*>())
+                        if (b->isVisible() && b->text().contains(action))
+                            b->click();
+                    QFrame* toast = nullptr;
+                    for (QWidget* top : QApplication::topLevelWidgets())
+                        for (QFrame* t : top->findChildren<QFrame*>(QStringLiteral("FloatingToastCard")))
+                            if (t->isVisible())
+                                toast = t;
+                    if (!toast) {
+                        where = QStringLiteral("no toast");
+                    } else if (toast->window() != form) {
+                        where = QStringLiteral("on %1, not on the form").arg(toast->window()->metaObject()->className());
+                    } else if (!form->rect().contains(toast->geometry())) {
+                        where = QStringLiteral("outside the form");
+                    } else {
+                        where.clear();
+                        for (QAbstractButton* b : form->findChildren<QAbstractButton*>())
+                            if (b->isVisible() && QRect(b->mapTo(form, QPoint(0, 0)), b->size()).intersects(toast->geometry()))
+                                where = QStringLiteral("over the button ") + b->text();
+                        for (QLabel* l : toast->findChildren<QLabel*>())
+                            if (!l->text().isEmpty())
+                                said << l->text();
+                    }
+                    form->reject();
+                },
+                d);
+            for (QPushButton* b : d->findChildren<QPushButton*>())
+                if (b->isVisible() && b->text().contains(action))
+                    b->click();
+            d->reject();
+        });
+        if (page == QLatin1String("inventory"))
+            w->launchEmbeddedModule("rentals", title, [this] { a->inventoryPage()->openEquipmentRentalsDialog(); }, false);
+        else
+            w->launchEmbeddedModule("car-wash", title, [this] { a->posPage()->openCarWashBayQueueDialog(); }, false);
+        QCOMPARE(where, QString());
+        QCOMPARE(said.value(0), refusal);
     }
 
     // ZUVENIKA_SHOTS_OUT=<folder> keeps the window with a view-only module embedded.

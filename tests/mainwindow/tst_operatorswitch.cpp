@@ -36,6 +36,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QPointer>
+#include <QDateTime>
 #include <QTest>
 
 using namespace zuvenika;
@@ -248,7 +249,12 @@ private slots:
         QCOMPARE(text,
                  QStringLiteral("Amina Wanjiru is still clocked in on shift since %1.\n\nWould you like to Clock "
                                 "Out before signing out?")
-                     .arg(shift.check_in.mid(11, 5)));
+                     .arg(QDateTime::fromString(shift.check_in, Qt::ISODateWithMs)
+                              .toLocalTime()
+                              .toString(QStringLiteral("HH:mm"))));
+        // On the shop's clock, as the shift's pill shows it, not the stored UTC time (three hours
+        // behind in Nairobi).
+        QVERIFY(!text.contains(QStringLiteral("since %1.").arg(shift.check_in.mid(11, 5))));
         AttendanceRecord after;
         QVERIFY(f->store().findAttendance(WindowFixture::kTenantId, shift.id, &after));
         QCOMPARE(!after.isOpen(), shiftClosed);

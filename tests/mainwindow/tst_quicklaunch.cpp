@@ -305,7 +305,7 @@ private slots:
             d->reject();
         });
         w->openFocusedQuickLaunchDialog();
-        QCOMPARE(title, QStringLiteral("Quick Launch — Search All 244 Zuvenika Rovez Industry Packs (Ctrl+K)"));
+        QCOMPARE(title, QStringLiteral("Quick Launch — Search All 213 Zuvenika Rovez Industry Modules (Ctrl+K)"));
         QCOMPARE(parent, w.get());
     }
 

@@ -138,13 +138,13 @@ private slots:
         QVERIFY(total && shownWhole(total->parentWidget(), &w));
         QCOMPARE(firstCutControl(scroll->parentWidget()), QString()); // the whole sale card
         QCOMPARE(firstCutControl(catalog->parentWidget()->parentWidget()), QString()); // the catalogue card
-        // A field hint too long for its field shows whole in the field's tool tip.
+        // Every field's hint shows whole in its field: it is often the field's only label, and a
+        // tool tip does not make up for it cut.
         for (QLineEdit* edit : pos->findChildren<QLineEdit*>()) {
             const QString hint = edit->placeholderText();
-            if (!edit->isVisible() || !edit->text().isEmpty() || hint.isEmpty()
-                || edit->fontMetrics().horizontalAdvance(hint) <= shots::editRoom(edit))
+            if (!edit->isVisible() || !edit->text().isEmpty() || hint.isEmpty())
                 continue;
-            QVERIFY2(edit->toolTip().contains(hint), qPrintable(hint));
+            QVERIFY2(edit->fontMetrics().horizontalAdvance(hint) <= shots::editRoom(edit), qPrintable(hint));
         }
 
         // The operator's name and the sales-rep picker.
@@ -153,7 +153,7 @@ private slots:
         QCOMPARE(cutWithoutTip(name, QStringLiteral("Amina Wanjiru")), QString());
         QComboBox* reps = nullptr;
         for (QComboBox* c : pos->findChildren<QComboBox*>())
-            if (c->currentText().startsWith(QLatin1String("Sales Rep")))
+            if (c->currentText().startsWith(QLatin1String("Rep: ")))
                 reps = c;
         QVERIFY(reps);
         QVERIFY2(reps->width() >= reps->sizeHint().width() || reps->toolTip().contains(reps->currentText()),

@@ -17,6 +17,7 @@
 #include "mainwindow/MainWindow.h"
 #include "pages/inventory/InventoryPage.h"
 #include "pages/pos/PosPage.h"
+#include "services/BusinessModuleCatalog.h"
 #include "store/customers/Customer.h"
 #include "ui/theme/IconFont.h"
 #include "ui/theme/Theme.h"
@@ -210,7 +211,7 @@ private slots:
             QVERIFY(!sale || pos->addProductToCart(item, nullptr, QString()));
         if (state == QLatin1String("customer")) {
             for (QLineEdit* e : pos->findChildren<QLineEdit*>())
-                if (e->placeholderText().startsWith(QLatin1String("Phone")))
+                if (e->placeholderText() == QLatin1String("Customer phone"))
                     QTest::keyClicks(e, amina.phone);
         } else if (state == QLatin1String("change")) {
             QVERIFY(showChangeReminder(pos));
@@ -243,7 +244,7 @@ private slots:
             if (l->text() == QLatin1String("Total Due") || l->text() == QLatin1String("Subtotal"))
                 needed << l->parentWidget(); // the totals panel
         for (const QLineEdit* e : pos->findChildren<QLineEdit*>())
-            if (e->placeholderText().startsWith(QLatin1String("Cash tendered")))
+            if (e->toolTip().startsWith(QLatin1String("Cash tendered")))
                 needed << e;
         QVERIFY(needed.size() >= 2 + 1 + 2 + 1);
         for (const QWidget* n : std::as_const(needed))
@@ -362,6 +363,10 @@ private slots:
         QTest::newRow("staff roles") << "staff" << "Roles & Permissions";
         QTest::newRow("tables desk") << "pos" << "tables desk";
         QTest::newRow("industry hub") << "modules" << "";
+        // Three modules in the sidebar under the hub, their long titles among them, and one of them
+        // open in the window under its title in the top bar.
+        QTest::newRow("industry modules in the sidebar") << "modules" << "in the sidebar";
+        QTest::newRow("a module open in the window") << "modules" << "module open";
     }
     void laptopPages()
     {
@@ -371,6 +376,13 @@ private slots:
         WindowFixture f;
         QVERIFY(f.openPastTheWizard());
         QVERIFY(f.checkedInToday());
+        const bool hubModules = tab == QLatin1String("in the sidebar") || tab == QLatin1String("module open");
+        if (hubModules) {
+            QVERIFY(BusinessModuleCatalog::setEnterpriseVerticalsEnabled(&f.store(), true));
+            QVERIFY(f.store().setSecret("active_hub_modules_" + f.store().currentTenantId(),
+                                        R"(["pos_openHotelRoomFoliosDialog","documents_openPropertyRentRollDialog",)"
+                                        R"("inventory_openScrapMetalWeighInDialog"])"));
+        }
         MainWindow w(&f.store(), nullptr, nullptr);
         showFitAsOnALaptop(w);
         QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -407,8 +419,24 @@ private slots:
                 d->reject();
             });
             MainWindowTestAccess(w).posPage()->openHospitalityTabsDialog();
+        } else if (tab == QLatin1String("module open")) {
+            // Its long title shortened once in the top bar, whole in the tip.
+            const QString title = QStringLiteral("Recycling, Scrap Metal & PET Bailer Weigh-In Payout Desk (SCR-BUY)");
+            QString shownTitle, tip;
+            whenEmbedded(MainWindowTestAccess(w).moduleViewHost(), title, [&](QDialog* d) {
+                QTRY_VERIFY(!MainWindowTestAccess(w).pageStack()->isFading());
+                look(&w);
+                shownTitle = MainWindowTestAccess(w).pageTitleLabel()->text();
+                tip = MainWindowTestAccess(w).pageTitleLabel()->toolTip();
+                d->reject();
+            });
+            SidebarNavItem* entry = MainWindowTestAccess(w).hubSubmenuItemsByKey().value("hub:inventory_openScrapMetalWeighInDialog");
+            QVERIFY(entry);
+            emit entry->clicked();
+            QCOMPARE(shownTitle, title);
+            QCOMPARE(tip, title);
         } else {
-            if (!tab.isEmpty()) {
+            if (!tab.isEmpty() && !hubModules) {
                 bool chosen = false;
                 for (SegmentedBar* bar : w.findChildren<SegmentedBar*>())
                     for (int i = 0; i < bar->segmentCount() && bar->isVisible(); ++i)

@@ -3,6 +3,7 @@
 // baselines of what registration costs), its host page pointers and registry changed after
 // registration, its widgets, and one filling of the quick launcher's list.
 #include "pages/hub/IndustryHubPage.h"
+#include "ui/widgets/FlowLayout.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -61,8 +62,8 @@ struct IndustryHubPageTestAccess
     QPushButton* showAllButton() const { return h.showAllButton; }
     QScrollArea* cardsScroll() const { return h.cardsScroll; }
     QGridLayout* cardsGrid() const { return h.cardsGrid; }
-    QHBoxLayout* chipRow() const { return h.chipRow; }
-    QHBoxLayout* pinnedBar() const { return h.pinnedBar; }
+    QLayout* chipRow() const { return h.chipRow; }
+    QLayout* pinnedBar() const { return h.pinnedBar; }
     QString filterKey() const { return h.filterKey; }
     bool showAll() const { return h.showAll; }
     int columnCount() const { return h.columnCount; }

@@ -3,6 +3,7 @@
 #include "ui/tables/MeasuredHeaderView.h"
 #include "ui/forms/LineEditRoom.h"
 #include "ui/registers/RegisterRowActions.h"
+#include "ui/widgets/ElidedTitle.h"
 #include "ui/widgets/SegmentedBar.h"
 #include "ui/widgets/SidebarNavItem.h"
 
@@ -19,6 +20,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListView>
 #include <QMargins>
@@ -88,6 +90,27 @@ inline bool tipHoldsWhole(const QString& shown, const QString& toolTip)
         if (!toolTip.contains(line.trimmed()))
             return false;
     return true;
+}
+
+// A text that shows shortened with "…" where its tool tip holds it longer: the last characters
+// before the "…" go on there. (A button's "&&" shows as one "&".)
+inline bool shortenedBesideTip(const QString& shown, const QString& toolTip)
+{
+    QString text = shown;
+    text.replace(QStringLiteral("&&"), QStringLiteral("&"));
+    const qsizetype dots = text.indexOf(QChar(0x2026));
+    if (dots < 0)
+        return false;
+    const QString kept = text.left(dots).trimmed().right(12);
+    const qsizetype at = kept.isEmpty() ? -1 : toolTip.indexOf(kept);
+    return at >= 0 && toolTip.size() > at + kept.size();
+}
+
+// A title that may show shortened: marked as one (ElidedTitle), with its tool tip holding it whole.
+// Any other text that shows shortened is cut, whatever its tool tip holds.
+inline bool titleMayElide(const QWidget* w, const QString& text)
+{
+    return ElidedTitle::isMarked(w) && (tipHoldsWhole(text, w->toolTip()) || shortenedBesideTip(text, w->toolTip()));
 }
 
 // A label's text cut in width: drawn wider than the label (clipped), a word wider than a wrapping
@@ -206,7 +229,7 @@ inline QString firstCutTitle(const QHeaderView* header)
 
 
 // A line edit lower than its line of text, or, empty, too narrow for the hint it shows (which it
-// shortens with "…"), unless its tool tip holds the hint: what it shows, else empty.
+// shortens with "…"): what it shows, else empty.
 inline QString editCut(const QLineEdit* edit)
 {
     const QRect room = LineEditRoom::textRect(edit);
@@ -216,8 +239,8 @@ inline QString editCut(const QLineEdit* edit)
         return QString();
     if (room.height() < fm.height())
         return shown;
-    if (edit->text().isEmpty() && fm.horizontalAdvance(shown) > room.width() - 4
-        && !tipHoldsWhole(shown, edit->toolTip()))
+    // A hint is often a box's only label: a tool tip does not make up for it shortened.
+    if (edit->text().isEmpty() && fm.horizontalAdvance(shown) > room.width() - 4)
         return shown;
     return QString();
 }
@@ -289,91 +312,148 @@ inline QString fewRowsShown(const QAbstractItemView* view)
     return QStringLiteral("(%1 of %2 rows in view) ").arg(fits).arg(rows) + first.data(Qt::DisplayRole).toString();
 }
 
+// What a shown control shows cut short (see firstCutControl), else empty.
+inline QString cutOf(const QWidget* w)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(w)) {
+        if (label->text().isEmpty())
+            return QString();
+        const int needed = label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
+        if (label->height() < needed)
+            return label->text();
+        if (labelCutInWidth(label) && !titleMayElide(label, label->text()))
+            return label->text();
+        return QString();
+    }
+    if (const auto* header = qobject_cast<const QHeaderView*>(w)) {
+        QString title = firstCutTitle(header);
+        if (title.isEmpty())
+            title = firstTitleCutInHeight(header);
+        return title;
+    }
+    if (const auto* edit = qobject_cast<const QLineEdit*>(w)) {
+        return editCut(edit);
+    }
+    if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(w)) {
+        // A figure shows every digit (its height is its line edit's).
+        const auto* edit = spin->findChild<const QLineEdit*>();
+        if (edit && edit->fontMetrics().horizontalAdvance(edit->text()) > editRoom(edit))
+            return edit->text();
+        return QString();
+    }
+    if (const auto* view = qobject_cast<const QAbstractItemView*>(w)) {
+        QString cell = fewRowsShown(view);
+        if (cell.isEmpty())
+            cell = firstCutCell(view);
+        return cell;
+    }
+    if (const auto* b = qobject_cast<const QAbstractButton*>(w)) {
+        // A button without text is cut when its icon is; it is named by its tool tip.
+        if (b->text().isEmpty()) {
+            if (!b->icon().isNull()
+                && (b->width() < b->iconSize().width() + 2 || b->height() < b->iconSize().height() + 2))
+                return QStringLiteral("(icon) ") + b->toolTip();
+        } else if (b->width() < b->sizeHint().width() || lowerThanLines(b, b->text())
+                   || (shortenedBesideTip(b->text(), b->toolTip()) && !titleMayElide(b, b->text()))) {
+            return b->text();
+        }
+        return QString();
+    }
+    if (const auto* combo = qobject_cast<const QComboBox*>(w)) {
+        const QString shown =
+            combo->currentText().isEmpty() ? QStringLiteral("(empty list box)") : combo->currentText();
+        if (combo->width() < combo->sizeHint().width() || lowerThanLines(combo, QStringLiteral("X"))
+            || comboTextCut(combo))
+            return shown;
+        return QString();
+    }
+    if (const auto* item = qobject_cast<const SidebarNavItem*>(w)) {
+        // Shortened by its owner or as painted: once at most, and only a title that may elide.
+        const bool painted = item->displayedTitle() != item->label();
+        const bool owned = item->label().contains(QChar(0x2026));
+        if ((painted || owned) && (painted == owned || !titleMayElide(item, item->label())))
+            return item->label();
+        return QString();
+    }
+    if (const auto* bar = qobject_cast<const SegmentedBar*>(w)) {
+        return bar->firstCutSegment();
+    }
+    return QString();
+}
+
+// The widgets a layout places, in its inner layouts too; none where a widget is placed by hand (an
+// overlay, a toast).
+inline void widgetsPlaced(const QLayout* layout, QList<const QWidget*>* placed)
+{
+    if (!layout)
+        return;
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (item->widget())
+            placed->append(item->widget());
+        widgetsPlaced(item->layout(), placed);
+    }
+}
+
+// What a control shows, to name it by.
+inline QString shownName(const QWidget* w)
+{
+    if (const auto* combo = qobject_cast<const QComboBox*>(w))
+        return combo->currentText();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(w))
+        return button->text().trimmed();
+    if (const auto* label = qobject_cast<const QLabel*>(w))
+        return label->text();
+    if (const auto* edit = qobject_cast<const QLineEdit*>(w))
+        return edit->text().isEmpty() ? edit->placeholderText() : edit->text();
+    if (const auto* box = qobject_cast<const QAbstractSpinBox*>(w))
+        return box->text();
+    return QString::fromLatin1(w->metaObject()->className());
+}
+
+// A control that runs into a neighbour its parent's layout places: a layout gives no control less
+// than its least size, so where a row holds less than its controls' least sizes together, they are
+// drawn over one another (and over the next cell's) and off its end. Named as
+// "<control> over <neighbour>".
+inline QString overlapOf(const QWidget* w)
+{
+    const QWidget* parent = w->parentWidget();
+    if (!parent || w->isWindow())
+        return QString();
+    QList<const QWidget*> placed;
+    widgetsPlaced(parent->layout(), &placed);
+    if (!placed.contains(w))
+        return QString();
+    for (const QWidget* other : placed) {
+        if (other != w && other->isVisible() && other->geometry().intersects(w->geometry()))
+            return shownName(w) + QStringLiteral(" over ") + shownName(other);
+    }
+    return QString();
+}
+
 } // namespace shots
 
 // The text of the first shown control whose text is cut short, in width or in height: a label
 // lower than its text needs or narrower than it (clipped, or shortened with "…"); a button or list
-// box narrower than its own size hint, or lower than its text's lines; a line edit lower than its
-// text's line, or too narrow for the hint it shows while empty; a number box too narrow for its
-// figure; a column title narrower or lower than it asks; a table that shows fewer than five of its
-// rows (all of them when it has fewer), or a cell in view whose text does not fit it; a sidebar
-// entry or a segmented bar's segment shortened or overlapping its neighbour. A label, cell or line
-// edit that carries its whole text in its tool tip may shorten it. Empty when everything shows
-// whole.
+// box narrower than its own size hint, or lower than its text's lines, or a button shortened with
+// "…" where its tool tip holds it longer; a list box whose choice shows shortened; a line edit
+// lower than its text's line, or too narrow for the hint it shows while empty; a number box too
+// narrow for its figure; a column title narrower or lower than it asks; a table that shows fewer
+// than five of its rows (all of them when it has fewer), or a cell in view whose text does not fit
+// it; a sidebar entry or a segmented bar's segment shortened or overlapping its neighbour. Only a
+// table cell, and a title marked as one that may elide (ElidedTitle), may shorten its text, and only
+// where its tool tip holds it whole; a sidebar entry whose owner shortened its title shows the rest
+// whole; a control drawn over a neighbour its layout places, in a row with less room than they need
+// ("<control> over <neighbour>"). Empty when everything shows whole.
 inline QString firstCutControl(const QWidget* window)
 {
     for (const QWidget* w : window->findChildren<QWidget*>()) {
         if (!w->isVisible())
             continue;
-        if (const auto* label = qobject_cast<const QLabel*>(w)) {
-            if (label->text().isEmpty())
-                continue;
-            const int needed = label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
-            if (label->height() < needed)
-                return label->text();
-            if (shots::labelCutInWidth(label) && !shots::tipHoldsWhole(label->text(), label->toolTip()))
-                return label->text();
-            continue;
-        }
-        if (const auto* header = qobject_cast<const QHeaderView*>(w)) {
-            QString title = shots::firstCutTitle(header);
-            if (title.isEmpty())
-                title = shots::firstTitleCutInHeight(header);
-            if (!title.isEmpty())
-                return title;
-            continue;
-        }
-        if (const auto* edit = qobject_cast<const QLineEdit*>(w)) {
-            const QString cut = shots::editCut(edit);
-            if (!cut.isEmpty())
-                return cut;
-            continue;
-        }
-        if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(w)) {
-            // A figure shows every digit (its height is its line edit's).
-            const auto* edit = spin->findChild<const QLineEdit*>();
-            if (edit && edit->fontMetrics().horizontalAdvance(edit->text()) > shots::editRoom(edit))
-                return edit->text();
-            continue;
-        }
-        if (const auto* view = qobject_cast<const QAbstractItemView*>(w)) {
-            QString cell = shots::fewRowsShown(view);
-            if (cell.isEmpty())
-                cell = shots::firstCutCell(view);
-            if (!cell.isEmpty())
-                return cell;
-            continue;
-        }
-        if (const auto* b = qobject_cast<const QAbstractButton*>(w)) {
-            // A button without text is cut when its icon is; it is named by its tool tip.
-            if (b->text().isEmpty()) {
-                if (!b->icon().isNull()
-                    && (b->width() < b->iconSize().width() + 2 || b->height() < b->iconSize().height() + 2))
-                    return QStringLiteral("(icon) ") + b->toolTip();
-            } else if (b->width() < b->sizeHint().width() || shots::lowerThanLines(b, b->text())) {
-                return b->text();
-            }
-            continue;
-        }
-        if (const auto* combo = qobject_cast<const QComboBox*>(w)) {
-            const QString shown =
-                combo->currentText().isEmpty() ? QStringLiteral("(empty list box)") : combo->currentText();
-            if (combo->width() < combo->sizeHint().width() || shots::lowerThanLines(combo, QStringLiteral("X"))
-                || (shots::comboTextCut(combo) && !shots::tipHoldsWhole(shown, combo->toolTip())))
-                return shown;
-            continue;
-        }
-        if (const auto* item = qobject_cast<const SidebarNavItem*>(w)) {
-            if (item->displayedTitle() != item->label() && !shots::tipHoldsWhole(item->displayedTitle(), item->toolTip()))
-                return item->label();
-            continue;
-        }
-        if (const auto* bar = qobject_cast<const SegmentedBar*>(w)) {
-            const QString segment = bar->firstCutSegment();
-            if (!segment.isEmpty())
-                return segment;
-            continue;
-        }
+        if (const QString cut = shots::cutOf(w); !cut.isEmpty())
+            return cut;
+        if (const QString over = shots::overlapOf(w); !over.isEmpty())
+            return over;
     }
     return QString();
 }

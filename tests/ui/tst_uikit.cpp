@@ -7,6 +7,7 @@
 #include "ui/UiKit.h"
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -76,6 +77,89 @@ private slots:
         QVERIFY(toast->isVisible());
         // No detail: one line only.
         QCOMPARE(labelTexts(toast), QStringList{title});
+    }
+
+    // A toast stays where the user looks: over the dialog open over its window rather than under
+    // it, and clear of the buttons at the top right where it shows, a header's actions there.
+    void toastInView_data()
+    {
+        QTest::addColumn<bool>("dialogOpen");
+        QTest::addColumn<int>("buttonTop"); // -1: no button at the top right
+        QTest::newRow("a dialog open over the window") << true << -1;
+        QTest::newRow("a header button under the toast's place") << false << 70;
+        QTest::newRow("a header button above it") << false << 10;
+        QTest::newRow("a dialog with a header button") << true << 60;
+    }
+    void toastInView()
+    {
+        QFETCH(bool, dialogOpen);
+        QFETCH(int, buttonTop);
+        QWidget window;
+        window.resize(1000, 600);
+        auto* inner = new QLabel(QStringLiteral("page"), &window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QDialog dialog(&window);
+        dialog.resize(700, 500);
+        QWidget* shownOn = dialogOpen ? static_cast<QWidget*>(&dialog) : &window;
+        QPushButton* headerButton = nullptr;
+        if (buttonTop >= 0) {
+            headerButton = new QPushButton(QStringLiteral("  Export Compliance PDF"), shownOn);
+            headerButton->setGeometry(shownOn->width() - 240, buttonTop, 220, 36);
+            headerButton->show();
+        }
+        if (dialogOpen) {
+            dialog.setModal(true);
+            dialog.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        }
+        UiKit::showToast(inner, QStringLiteral("Rental Checkout Blocked"),
+                         QStringLiteral("Insufficient available stock to hire out requested quantity."), true);
+        const QList<QFrame*> toasts = liveToasts(&window); // the dialog's too: it is the window's child
+        QCOMPARE(toasts.size(), 1);
+        QFrame* toast = toasts.first();
+        QCOMPARE(toast->window(), shownOn);
+        QVERIFY(toast->isVisible());
+        QVERIFY(shownOn->rect().contains(toast->geometry()));
+        if (headerButton) {
+            QVERIFY2(!toast->geometry().intersects(headerButton->geometry()),
+                     qPrintable(QStringLiteral("toast at y %1, button %2 to %3")
+                                    .arg(toast->y())
+                                    .arg(headerButton->y())
+                                    .arg(headerButton->geometry().bottom())));
+            // Where the button leaves the place free, the toast keeps it.
+            if (headerButton->geometry().bottom() < 66)
+                QCOMPARE(toast->y(), 66);
+        }
+    }
+
+    // A toast raised over a dialog that the same action then closes (a run that ends its dialog says
+    // what it made) goes on showing on the window it speaks for, rather than closing unread with
+    // the dialog; one already on that window gives way to it.
+    void toastOutlivesTheDialogItWasRaisedOver()
+    {
+        QWidget window;
+        window.resize(1000, 600);
+        auto* inner = new QLabel(QStringLiteral("page"), &window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        UiKit::showToast(inner, QStringLiteral("Earlier"), QString(), false);
+        QDialog dialog(&window);
+        dialog.resize(700, 500);
+        dialog.setModal(true);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        UiKit::showToast(inner, QStringLiteral("3 Supplier LPO(s) Generated"), QStringLiteral("Ready in Documents."),
+                         false);
+        dialog.accept();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const QList<QFrame*> toasts = liveToasts(&window);
+        QCOMPARE(toasts.size(), 1);
+        QFrame* toast = toasts.first();
+        QCOMPARE(labelTexts(toast), (QStringList{"3 Supplier LPO(s) Generated", "Ready in Documents."}));
+        QCOMPARE(toast->window(), &window);
+        QVERIFY(toast->isVisible());
+        QVERIFY(window.rect().contains(toast->geometry()));
     }
 
     void longToastDetailWrapsWhole()

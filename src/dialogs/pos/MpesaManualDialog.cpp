@@ -6,6 +6,7 @@
 #include "store/VaultDatabase.h"
 #include "ui/forms/FormEnterKey.h"
 #include "ui/theme/IconFont.h"
+#include "ui/forms/LineEditRoom.h"
 
 #include <QColor>
 #include <QFormLayout>
@@ -82,12 +83,14 @@ void MpesaManualDialog::build(bool printReceipt, double amountDue, const QString
     phoneEdit->setPlaceholderText(QStringLiteral("e.g. ") + kManualLocalSample + QStringLiteral(" or ")
                                   + internationalSample(country));
     IconFont::attachLeadingIcon(phoneEdit, 0xF095, QColor(QStringLiteral("#059669")));
+    LineEditRoom::holdHintWhole(phoneEdit);
     codeEdit = new QLineEdit(this);
     codeEdit->setObjectName(QStringLiteral("MpesaManualCode"));
     codeEdit->setMinimumHeight(40);
     codeEdit->setPlaceholderText(QStringLiteral("e.g. ") + kManualCodeSample
                                  + QStringLiteral(" (from M-Pesa confirmation SMS)"));
     IconFont::attachLeadingIcon(codeEdit, 0xF543, QColor(QStringLiteral("#0D9488")));
+    LineEditRoom::holdHintWhole(codeEdit);
     form->addRow(QStringLiteral("Customer Mobile Number *:"), phoneEdit);
     form->addRow(QStringLiteral("M-Pesa Transaction Code *:"), codeEdit);
     column->addLayout(form);

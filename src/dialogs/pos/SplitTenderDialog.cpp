@@ -7,6 +7,7 @@
 #include "services/integrations/IntegrationGateway.h"
 #include "store/VaultDatabase.h"
 #include "ui/widgets/TypedNumberBox.h"
+#include "ui/forms/LineEditRoom.h"
 
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
@@ -133,9 +134,11 @@ void SplitTenderDialog::build(bool printReceipt)
     mobileEdit = new QLineEdit(setup.customerPhone.trimmed(), this);
     mobileEdit->setObjectName(QStringLiteral("SplitMobile"));
     mobileEdit->setPlaceholderText(QStringLiteral("Customer mobile (required if M-Pesa > 0, e.g. 0712 345 678)"));
+    LineEditRoom::holdHintWhole(mobileEdit);
     codeEdit = new QLineEdit(this);
     codeEdit->setObjectName(QStringLiteral("SplitCode"));
     codeEdit->setPlaceholderText(QStringLiteral("M-Pesa confirmation code (required if M-Pesa > 0)"));
+    LineEditRoom::holdHintWhole(codeEdit);
 
     QFormLayout* form = legsForm();
     column->addLayout(form);

@@ -19,6 +19,7 @@
 #include "ui/widgets/HeaderButtonFit.h"
 #include "ui/widgets/SegmentedBar.h"
 #include "ui/widgets/TypedNumberBox.h"
+#include "ui/forms/LineEditRoom.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -185,8 +186,10 @@ QWidget* AccountingPage::buildExpensesTab()
     QVBoxLayout* layout = tabLayout(tab);
     auto* filters = new QHBoxLayout;
     filters->setSpacing(10);
-    expenseSearch =
-        searchField(QStringLiteral("Search by ref number, supplier/payee, expense account, or notes..."), tab);
+    // A hint short enough to show whole beside the filters; the tip says all it searches.
+    expenseSearch = searchField(QStringLiteral("Search ref, payee, account or notes"), tab);
+    expenseSearch->setToolTip(QStringLiteral("Search by ref number, supplier/payee, expense account, or notes"));
+    LineEditRoom::holdHintWhole(expenseSearch);
     typeFilter = new QComboBox(tab);
     typeFilter->setMinimumWidth(175);
     typeFilter->addItem(QStringLiteral("All Bills & Expenses"), QString());
@@ -237,8 +240,9 @@ QWidget* AccountingPage::buildVendorsTab()
     QVBoxLayout* layout = tabLayout(tab);
     auto* toolbar = new QHBoxLayout;
     toolbar->setSpacing(10);
-    vendorSearch =
-        searchField(QStringLiteral("Search suppliers by company name, contact person, phone, or KRA PIN..."), tab);
+    vendorSearch = searchField(QStringLiteral("Search suppliers by name, contact, phone or KRA PIN"), tab);
+    vendorSearch->setToolTip(QStringLiteral("Search suppliers by company name, contact person, phone, or KRA PIN"));
+    LineEditRoom::holdHintWhole(vendorSearch);
     returnsButton =
         UiKit::makeIconButton(this, QStringLiteral("  Purchase Returns && Debit Notes (PRN)"), 0xF2EA, QStringLiteral("#DC2626"), 13,
                    QStringLiteral("Return defective or short-delivered stock to suppliers, offset Accounts "

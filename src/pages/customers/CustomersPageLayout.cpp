@@ -14,6 +14,7 @@
 #include "ui/widgets/EmptyStateWidget.h"
 #include "ui/widgets/SegmentedBar.h"
 #include "ui/widgets/SmoothStackedWidget.h"
+#include "ui/forms/LineEditRoom.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -181,9 +182,11 @@ QWidget* CustomersPage::buildDirectoryTab()
     QVBoxLayout* layout = cardLayout(tab, QMargins(20, 16, 20, 16));
     auto* tools = new QHBoxLayout;
     tools->setSpacing(10);
-    directorySearch = customerSearchField(
-        QStringLiteral("Search by customer name, phone number, email, or Tax / KRA PIN..."), tab);
+    // A hint short enough to show whole beside the filter and buttons; the tip says all it searches.
+    directorySearch = customerSearchField(QStringLiteral("Search customers"), tab);
+    directorySearch->setToolTip(QStringLiteral("Search by customer name, phone number, email, or Tax / KRA PIN"));
     directorySearch->setObjectName(QStringLiteral("CustomerSearch"));
+    LineEditRoom::holdHintWhole(directorySearch);
     directoryFilter = new QComboBox(tab);
     directoryFilter->setMinimumWidth(215);
     directoryFilter->addItem(QStringLiteral("All Customers"), QStringLiteral("all"));

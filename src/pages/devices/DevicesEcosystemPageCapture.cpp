@@ -11,6 +11,7 @@
 #include "store/VaultDatabase.h"
 #include "ui/UiKit.h"
 #include "ui/theme/IconFont.h"
+#include "ui/forms/LineEditRoom.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -123,6 +124,7 @@ QFrame* DevicesEcosystemPage::buildScannerCard(QWidget* tab)
     scannerTestField->setMinimumHeight(38);
     scannerTestField->setClearButtonEnabled(true);
     IconFont::attachLeadingIcon(scannerTestField, 0xF02A, QColor(QStringLiteral("#2563EB")));
+    LineEditRoom::holdHintWhole(scannerTestField);
     connect(scannerTestField, &QLineEdit::returnPressed, this, &DevicesEcosystemPage::captureScannerInput);
     scanLayout->addWidget(scannerTestField);
     QPushButton* detect =

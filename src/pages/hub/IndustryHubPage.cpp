@@ -9,6 +9,7 @@
 #include "ui/UiKit.h"
 #include "ui/theme/IconFont.h"
 #include "ui/theme/Theme.h"
+#include "ui/widgets/FlowLayout.h"
 #include "ui/widgets/ModernToggle.h"
 
 #include <QComboBox>
@@ -48,23 +49,15 @@ HubColours hubColours(bool dark)
             QStringLiteral("#FFFFFF"), QStringLiteral("#E2E8F0"), QStringLiteral("#64748B")};
 }
 
-// A strip that scrolls sideways only, holding one row layout; the row is handed back.
-QScrollArea* sidewaysStrip(QWidget* parent, int spacing, QHBoxLayout** row)
+// A row of chips or badges that wraps onto further lines rather than run past the page's edge;
+// the row's layout is handed back.
+QWidget* wrappingRow(QWidget* parent, int spacing, FlowLayout** row)
 {
-    auto* strip = new QScrollArea(parent);
-    strip->setFrameShape(QFrame::NoFrame);
-    strip->setWidgetResizable(true);
-    strip->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    strip->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    strip->setFixedHeight(42);
-    strip->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; border: none; }"));
-    auto* inner = new QWidget(strip);
-    inner->setStyleSheet(QStringLiteral("background: transparent;"));
-    *row = new QHBoxLayout(inner);
+    auto* holder = new QWidget(parent);
+    holder->setStyleSheet(QStringLiteral("background: transparent;"));
+    *row = new FlowLayout(holder, spacing, 6);
     (*row)->setContentsMargins(0, 2, 0, 2);
-    (*row)->setSpacing(spacing);
-    strip->setWidget(inner);
-    return strip;
+    return holder;
 }
 
 // Runs its call after each resize of the widget it watches (its parent).
@@ -192,7 +185,7 @@ void IndustryHubPage::buildPage()
     page->addLayout(captionLine);
     page->addWidget(buildCardsArea(), 1);
 
-    sectorCombo->addItem(QStringLiteral("All Sectors (Full 244-Pack Suite)"), QStringLiteral("All"));
+    sectorCombo->addItem(QStringLiteral("All Sectors (%1 Modules)").arg(modules.size()), QStringLiteral("All"));
     for (const IndustrySector& sector : kIndustrySectors)
         sectorCombo->addItem(sector.name.toString(), sector.name.toString());
 
@@ -234,7 +227,7 @@ QFrame* IndustryHubPage::buildHeader()
 
     headerLayout->addLayout(top);
     headerLayout->addLayout(buildSearchRow(header));
-    headerLayout->addWidget(sidewaysStrip(header, 6, &chipRow));
+    headerLayout->addWidget(wrappingRow(header, 6, &chipRow));
     return header;
 }
 
@@ -246,7 +239,8 @@ QVBoxLayout* IndustryHubPage::buildHeaderTitle(QFrame* header)
     titleRow->setSpacing(10);
     auto* title = new QLabel(QStringLiteral("Industry Modules & Compliance Hub"), header);
     title->setStyleSheet(QStringLiteral("font-size: 19px; font-weight: 800; background: transparent;"));
-    countBadge = new QLabel(QStringLiteral("%1 Modules · 244 Packs").arg(modules.size()), header);
+    countBadge = new QLabel(QStringLiteral("%1 Modules · %2 Sectors").arg(modules.size()).arg(kIndustrySectors.size()),
+                            header);
     countBadge->setStyleSheet(QStringLiteral(
         "QLabel { background-color: rgba(79, 70, 229, 0.14); color: #4F46E5; border-radius: 10px; padding: 3px 10px; "
         "font-size: 11.5px; font-weight: 800; }"));
@@ -254,9 +248,8 @@ QVBoxLayout* IndustryHubPage::buildHeaderTitle(QFrame* header)
     titleRow->addWidget(countBadge);
     titleRow->addStretch(1);
     auto* guide = new QLabel(
-        QStringLiteral("Toggle any specialized industry module ON to add it as a submenu directly under Industry Hub "
-                       "in your left sidebar. Click it in the sidebar to open natively in your workspace (no popups!). "
-                       "Press Ctrl+K for Spotlight search."),
+        QStringLiteral("Switch a module on to list it under Industry Hub in your left sidebar; click it there to open "
+                       "it in your workspace. Press Ctrl+K to search every module."),
         header);
     guide->setObjectName(QStringLiteral("Caption"));
     guide->setWordWrap(true);
@@ -280,13 +273,11 @@ QHBoxLayout* IndustryHubPage::buildSearchRow(QFrame* header)
     searchRow->setSpacing(10);
     searchField = new QLineEdit(header);
     searchField->setPlaceholderText(
-        QStringLiteral("Search all 244 packs by name, sector, regulator (KEBS, EPRA, KCAA, PPB, DOSH, KPA, KNRA, "
-                       "ISO...) or code (PCR-LAB, CRN-LFT, SMR-GRD)..."));
+        QStringLiteral("Search all %1 modules by name, code, sector or regulator (KEBS, EPRA, KCAA, PPB, DOSH...)")
+            .arg(modules.size()));
     searchField->setMinimumHeight(42);
     searchField->setClearButtonEnabled(true);
     IconFont::attachLeadingIcon(searchField, 0xF002, QColor(QStringLiteral("#4F46E5")));
-    // The hint is longer than the field in a window of a laptop's width.
-    searchField->setToolTip(searchField->placeholderText());
     searchRow->addWidget(searchField, 1);
     // Beside the search, not beside the profile: in the title's row it would hold the page wider
     // than a 1366-wide window leaves it.
@@ -307,7 +298,7 @@ QFrame* IndustryHubPage::buildPinnedPanel()
     pinnedHeading->setStyleSheet(
         QStringLiteral("font-size: 10.5px; font-weight: 800; color: #D97706; background: transparent;"));
     pinnedLayout->addWidget(pinnedHeading);
-    pinnedLayout->addWidget(sidewaysStrip(pinnedPanel, 8, &pinnedBar));
+    pinnedLayout->addWidget(wrappingRow(pinnedPanel, 8, &pinnedBar));
     return pinnedPanel;
 }
 
@@ -431,7 +422,6 @@ void IndustryHubPage::rebuildSectorChips()
         if (count > 0)
             chipRow->addWidget(makeSectorChip(QStringLiteral("%1 (%2)").arg(name).arg(count), name));
     }
-    chipRow->addStretch(1);
 }
 
 const QStringList& IndustryHubPage::loweredSearchTexts() const
@@ -501,7 +491,7 @@ void IndustryHubPage::rebuildCardsGrid()
         return;
     }
     if (compact)
-        gridCaption->setText(QStringLiteral("Showing %1 of %2 modules in %3 (type to search all %4 packs instantly)")
+        gridCaption->setText(QStringLiteral("Showing %1 of %2 modules in %3 (type to search all %4 modules instantly)")
                                  .arg(QString::number(kCompactCards), QString::number(n), filterKey,
                                       QString::number(modules.size())));
     else
@@ -559,11 +549,10 @@ QHBoxLayout* IndustryHubPage::makeCardHead(QFrame* card, const IndustryModuleEnt
     auto* sector = new QLabel(e.sector, card);
     sector->setTextFormat(Qt::PlainText);
     sector->setObjectName(QStringLiteral("HubCardSector"));
-    sector->setWordWrap(false);
-    // It gives way in a narrow column (three on a laptop's page) rather than widen the grid past its
-    // view; the tool tip holds the whole name.
+    // In a narrow column (three on a laptop's page) the name takes a second line rather than being
+    // cut or widening the grid past its view.
+    sector->setWordWrap(true);
     sector->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    sector->setToolTip(e.sector);
     auto* star = new QPushButton(pinned ? QStringLiteral("★") : QStringLiteral("☆"), card);
     star->setFixedSize(28, 26);
     star->setCursor(Qt::PointingHandCursor);

@@ -25,6 +25,7 @@ class QVBoxLayout;
 namespace zuvenika {
 
 class DocumentsPage;
+class FlowLayout;
 class InventoryPage;
 class PosPage;
 class VaultDatabase;
@@ -153,8 +154,8 @@ private:
     QComboBox* sectorCombo = nullptr;
     QLabel* countBadge = nullptr;
     QFrame* pinnedPanel = nullptr;
-    QHBoxLayout* pinnedBar = nullptr;
-    QHBoxLayout* chipRow = nullptr;
+    FlowLayout* pinnedBar = nullptr;
+    FlowLayout* chipRow = nullptr;
     QScrollArea* cardsScroll = nullptr;
     QWidget* cardsContainer = nullptr;
     QGridLayout* cardsGrid = nullptr;

@@ -6,6 +6,8 @@
 #include "store/settings/SettingKeys.h"
 #include "ui/UiKit.h"
 #include "ui/theme/Theme.h"
+#include "ui/widgets/ElidedTitle.h"
+#include "ui/widgets/FlowLayout.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -175,6 +177,7 @@ void IndustryHubPage::rebuildPinnedBar()
         badge->setCursor(Qt::PointingHandCursor);
         badge->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         badge->setToolTip(e->title + QStringLiteral("\nSector: ") + e->sector);
+        ElidedTitle::mark(badge); // a long title shows its start, the tip all of it
         badge->setStyleSheet(style);
         connect(badge, &QPushButton::clicked, this, [this, entry = *e] { launchModule(entry); });
         pinnedBar->addWidget(badge);
@@ -187,7 +190,6 @@ void IndustryHubPage::rebuildPinnedBar()
         none->setObjectName(QStringLiteral("Caption"));
         pinnedBar->addWidget(none);
     }
-    pinnedBar->addStretch(1);
 }
 
 } // namespace zuvenika

@@ -61,7 +61,8 @@ void IndustryHubPage::fillQuickLauncherList(QuickLauncher& launcher, const QStri
 void IndustryHubPage::openQuickLauncherDialog(QWidget* parent)
 {
     QDialog dialog(parent ? parent : this);
-    dialog.setWindowTitle(QStringLiteral("Quick Launch — Search All 244 Zuvenika Rovez Industry Packs (Ctrl+K)"));
+    dialog.setWindowTitle(
+        QStringLiteral("Quick Launch — Search All %1 Zuvenika Rovez Industry Modules (Ctrl+K)").arg(modules.size()));
     dialog.resize(740, 520);
     auto* layout = new QVBoxLayout(&dialog);
     layout->setContentsMargins(18, 16, 18, 16);

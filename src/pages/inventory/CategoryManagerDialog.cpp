@@ -5,6 +5,8 @@
 #include "ui/theme/IconFont.h"
 #include "ui/theme/Theme.h"
 #include "ui/UiKit.h"
+#include "ui/forms/ChoiceRoom.h"
+#include "ui/forms/LineEditRoom.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -16,6 +18,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace zuvenika {
@@ -72,8 +75,9 @@ CategoryManagerDialog::CategoryManagerDialog(VaultDatabase* db_, bool canEdit_, 
 {
     setWindowTitle(QStringLiteral("Product Categories & Subcategories Manager"));
     setMinimumSize(780, 520);
-    // Room for the whole form row at once; the minimum stays for small screens.
-    resize(940, 600);
+    // Room for the whole form row at once, the name's hint and the parent's choice whole; the
+    // minimum stays for small screens.
+    resize(1120, 600);
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(24, 20, 24, 20);
     root->setSpacing(14);
@@ -108,6 +112,10 @@ CategoryManagerDialog::CategoryManagerDialog(VaultDatabase* db_, bool canEdit_, 
     bottom->addWidget(done);
     root->addLayout(bottom);
     reload();
+    // Wider where the form's row needs it (the name's hint, the parent chosen), within its screen.
+    ensurePolished();
+    const QSize room = screen() ? screen()->availableGeometry().size() : size();
+    resize(size().expandedTo(minimumSizeHint()).boundedTo(room));
 }
 
 QList<std::pair<QString, QString>> CategoryManagerDialog::palette()
@@ -128,8 +136,10 @@ void CategoryManagerDialog::buildForm()
     nameEdit = new QLineEdit(panel);
     nameEdit->setPlaceholderText(QStringLiteral("Category or Subcategory name (e.g. Men's Footwear)..."));
     nameEdit->setMinimumWidth(210);
+    LineEditRoom::holdHintWhole(nameEdit);
     parentList = new QComboBox(panel);
     parentList->setMinimumWidth(195);
+    ChoiceRoom::holdChoiceWhole(parentList);
     colourList = new QComboBox(panel);
     for (const auto& [text, value] : palette())
         colourList->addItem(squareIcon(value), text, value);

@@ -5,6 +5,7 @@
 #include "ui/UiKit.h"
 #include "ui/theme/IconFont.h"
 #include "ui/widgets/TypedNumberBox.h"
+#include "ui/forms/LineEditRoom.h"
 
 #include <QDoubleSpinBox>
 #include <QHBoxLayout>
@@ -51,6 +52,9 @@ VariantBuilderPanel::VariantBuilderPanel(const QList<ProductVariant>& variants, 
     attr1->setPlaceholderText(QStringLiteral("Attribute 1 (e.g. Size: Small, Medium, Large  or  250g, 500g, 1kg)"));
     attr2 = new QLineEdit;
     attr2->setPlaceholderText(QStringLiteral("Attribute 2 optional (e.g. Color: Black, White)"));
+    // Both hints are the boxes' only labels.
+    LineEditRoom::holdHintWhole(attr1);
+    LineEditRoom::holdHintWhole(attr2);
     auto* generate = new QPushButton(QStringLiteral("  Generate Variations"));
     generate->setObjectName(QStringLiteral("TableActionBtn"));
     generate->setIcon(IconFont::icon(0xE2CA, QColor(QStringLiteral("#6366F1")), 12));

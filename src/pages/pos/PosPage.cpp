@@ -48,11 +48,6 @@ void PosPage::buildContent()
     layout->addWidget(saleCard, 2);
     buildShortcuts();
     connectStore();
-    // The card's fields are narrower than their longer hints, which show shortened with "…":
-    // the whole hint is there on hover.
-    for (QLineEdit* edit : findChildren<QLineEdit*>())
-        if (edit->toolTip().isEmpty() && !edit->placeholderText().isEmpty())
-            edit->setToolTip(edit->placeholderText());
 
     // The sale of the last session comes back as it was left (the fields filled without saving).
     suspendDraftSaving = true;

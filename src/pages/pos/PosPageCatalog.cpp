@@ -102,7 +102,8 @@ void PosPage::reloadCatalog()
     const QString chosenRep = salesRepCombo->currentData().toString();
     salesRepCombo->blockSignals(true);
     salesRepCombo->clear();
-    salesRepCombo->addItem(QStringLiteral("Sales Rep: Counter / Default"), QString());
+    // As short as the reps' own entries, so that it shows whole beside the voucher on a low window.
+    salesRepCombo->addItem(QStringLiteral("Rep: Counter / Default"), QString());
     const QString operatorId = db->activeOperatorStaffId();
     const QString wanted = chosenRep.isEmpty() ? operatorId : chosenRep;
     int select = 0;

@@ -91,7 +91,8 @@ void PosPage::buildCatalogCard()
     auto* search = new QHBoxLayout;
     search->setSpacing(10);
     searchEdit = new QLineEdit(catalogCard);
-    searchEdit->setPlaceholderText(QStringLiteral("Scan barcode / QR or search product name..."));
+    searchEdit->setPlaceholderText(QStringLiteral("Scan or search"));
+    searchEdit->setToolTip(QStringLiteral("Scan barcode / QR or search product name"));
     searchEdit->setMinimumHeight(40);
     searchEdit->setClearButtonEnabled(true);
     IconFont::attachLeadingIcon(searchEdit, 0xF002, QColor(QStringLiteral("#6366F1")));

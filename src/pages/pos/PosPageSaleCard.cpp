@@ -10,6 +10,8 @@
 #include "ui/widgets/EmptyStateWidget.h"
 #include "ui/theme/IconFont.h"
 #include "ui/tables/TableViewStack.h"
+#include "ui/forms/ChoiceRoom.h"
+#include "ui/forms/LineEditRoom.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -310,10 +312,14 @@ void PosPage::buildCustomerFields(QVBoxLayout* layout)
     auto* customer = new QHBoxLayout;
     customer->setSpacing(6);
     customerNameEdit = new QLineEdit(rows);
-    customerNameEdit->setPlaceholderText(QStringLiteral("Customer name (optional / Credit)"));
+    // Each hint short enough to show whole in the card's narrowest form (a laptop's); the tip says
+    // what the field is for.
+    customerNameEdit->setPlaceholderText(QStringLiteral("Customer name"));
+    customerNameEdit->setToolTip(QStringLiteral("Customer name (optional / Credit)"));
     IconFont::attachLeadingIcon(customerNameEdit, 0xF007, QColor(QStringLiteral("#64748B")));
     customerPhoneEdit = new QLineEdit(rows);
-    customerPhoneEdit->setPlaceholderText(QStringLiteral("Phone (Loyalty / M-Pesa / SMS)"));
+    customerPhoneEdit->setPlaceholderText(QStringLiteral("Customer phone"));
+    customerPhoneEdit->setToolTip(QStringLiteral("Phone (Loyalty / M-Pesa / SMS)"));
     IconFont::attachLeadingIcon(customerPhoneEdit, 0xF095, QColor(QStringLiteral("#64748B")));
     pickCustomerButton = posLayoutButton(
         QStringLiteral(" Pick"), kActionButton, 0xF2BB, QStringLiteral("#4F46E5"), 12, rows,
@@ -351,10 +357,12 @@ void PosPage::buildSaleOptions(QVBoxLayout* layout)
     salesRepCombo->setMinimumHeight(30);
     salesRepCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     salesRepCombo->setMinimumContentsLength(11);
+    ChoiceRoom::holdChoiceWhole(salesRepCombo); // the rep chosen shows whole
     showSalesRepTip();
     connect(salesRepCombo, &QComboBox::currentTextChanged, this, &PosPage::showSalesRepTip);
     voucherEdit = new QLineEdit(rows);
-    voucherEdit->setPlaceholderText(QStringLiteral("Voucher / Promo"));
+    voucherEdit->setPlaceholderText(QStringLiteral("Voucher"));
+    voucherEdit->setToolTip(QStringLiteral("Voucher / Promo"));
     voucherEdit->setMinimumHeight(30);
     voucherEdit->setMinimumWidth(128);
     IconFont::attachLeadingIcon(voucherEdit, 0xF02B, QColor(QStringLiteral("#8B5CF6")));
@@ -475,7 +483,8 @@ void PosPage::buildCashPanel(QVBoxLayout* layout)
     cash->setContentsMargins(8, 3, 8, 3);
     cash->setSpacing(6);
     cashTenderedEdit = new QLineEdit(cashPanel);
-    cashTenderedEdit->setPlaceholderText(QStringLiteral("Cash tendered by customer (or click Complete to calculate change)..."));
+    cashTenderedEdit->setPlaceholderText(QStringLiteral("Tendered"));
+    cashTenderedEdit->setToolTip(QStringLiteral("Cash tendered by customer (or click Complete to calculate change)"));
     cashTenderedEdit->setMinimumHeight(30);
     auto* validator = new QDoubleValidator(0, 999999999, 2, cashTenderedEdit);
     validator->setNotation(QDoubleValidator::StandardNotation);
@@ -651,7 +660,9 @@ void PosPage::fitSaleCardHeight()
         // The rep's name before the voucher's hint (whole in its tool tip).
         saleOptionsRow->insertWidget(0, salesRepCombo, 1);
         saleOptionsRow->setStretchFactor(voucherEdit, 0);
-        voucherEdit->setFixedWidth(120);
+        // The voucher gives the rep what it needs down to its own hint's width.
+        voucherEdit->setMinimumWidth(LineEditRoom::hintWidth(voucherEdit));
+        voucherEdit->setMaximumWidth(120);
         promosButton->setMinimumHeight(0);
         promosButton->setMaximumHeight(QWIDGETSIZE_MAX);
         promosButton->setStyleSheet(holdButton->styleSheet()); // a desk's look
@@ -669,6 +680,10 @@ void PosPage::fitSaleCardHeight()
         promosButton->setFixedHeight(30);
         promosButton->setStyleSheet(QString());
     }
+    // Moved to another parent, a widget stays hidden until an event shows it later: shown now, the
+    // card's width is measured with them in their rows.
+    for (QWidget* moved : std::initializer_list<QWidget*>{deskPanel, salesRepCombo, promosButton})
+        moved->show();
     saleRows->setSpacing(compact ? kSaleCardSpacing - 2 : kSaleCardSpacing);
     const int least = kPosCartHeaderHeight
         + (compact ? kPosCartLinesInView * kPosCartCompactRowHeight : kPosCartRowHeight) + 2 * cartTable->frameWidth();

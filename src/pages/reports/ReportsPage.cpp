@@ -4,6 +4,7 @@
 #include "services/reports/ReportFilterParams.h"
 #include "core/AccessLevel.h"
 #include "core/PermissionMatrix.h"
+#include "core/StoredTime.h"
 #include "services/reports/TypesetReportEngine.h"
 #include "store/VaultDatabase.h"
 #include "store/counter/ZReportRecord.h"
@@ -192,9 +193,11 @@ void ReportsPage::populateFilterCombos()
     const QList<AttendanceRecord> shifts = store->getAttendances(tenant);
     for (qsizetype i = 0; i < shifts.size() && i < 25; ++i) {
         const AttendanceRecord& a = shifts[i];
+        // Both times on the shop's clock, in the form the rest of the page shows them.
         const QString out = a.check_out.trimmed().isEmpty() ? QStringLiteral("ON SHIFT")
-                                                            : QStringLiteral("Out ") + a.check_out.right(8);
-        shiftPicker->addItem(QStringLiteral("%1 · In %2 (%3)").arg(a.staff_name, a.check_in.left(16), out), a.id);
+                                                            : QStringLiteral("Out ") + StoredTime::localClock(a.check_out);
+        shiftPicker->addItem(
+            QStringLiteral("%1 · In %2 (%3)").arg(a.staff_name, StoredTime::localMinute(a.check_in), out), a.id);
     }
     shiftPicker->setCurrentIndex(std::max(0, shiftPicker->findData(shiftBefore)));
 
@@ -208,7 +211,7 @@ void ReportsPage::populateFilterCombos()
     const QLocale english(QLocale::English);
     for (const ZReportRecord& z : sealed) {
         zPicker->addItem(QStringLiteral("%1 — Closed %2 (%3 %4)")
-                             .arg(z.z_number, z.period_end.left(16), z.currency,
+                             .arg(z.z_number, StoredTime::localMinute(z.period_end), z.currency,
                                   english.toString(z.gross_sales, 'f', 2)),
                          z.id);
     }

@@ -5,6 +5,7 @@
 #include "ui/FileQuestion.h"
 #include "ui/UiKit.h"
 #include "ui/theme/IconFont.h"
+#include "ui/forms/LineEditRoom.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -121,7 +122,7 @@ QHBoxLayout* SecurityAuditLogDialog::buildFilters()
     search->setObjectName(QStringLiteral("AuditSearch"));
     search->setPlaceholderText(QStringLiteral("Search actor, event type (pos_return, cart_clear, drawer_open, "
                                               "safe_drop, stock_adjust), or details..."));
-    search->setToolTip(search->placeholderText()); // the whole hint where the field is narrow
+    LineEditRoom::holdHintWhole(search);
     IconFont::attachLeadingIcon(search, 0xF002, QColor("#64748B"));
     filters->addWidget(search, 1);
     severity = new QComboBox(this);

@@ -8,7 +8,6 @@
 #include "ui/registers/RegisterTableView.h"
 #include "ui/tables/TableViewStack.h"
 #include "ui/theme/IconFont.h"
-#include "ui/widgets/ElidedLabel.h"
 #include "ui/widgets/EmptyStateWidget.h"
 #include "ui/widgets/SegmentedBar.h"
 #include "ui/widgets/ScrollingPage.h"
@@ -113,12 +112,10 @@ QPushButton* staffHeaderButton(const QString& text, char32_t glyph, const QColor
 QHBoxLayout* staffTableToolbar(StaffPage* page, const StaffTablePage& shape, QWidget* tabPage)
 {
     auto* toolbar = new QHBoxLayout;
-    // A long guide line gives way to the buttons on a narrow window: one line, the whole of it
-    // in its tool tip.
-    QLabel* label = shape.labelStretches ? new ElidedLabel(QString::fromUtf8(shape.label), tabPage)
-                                        : new QLabel(QString::fromUtf8(shape.label), tabPage);
+    // A long guide line gives way to the buttons on a narrow window: it takes a second line, whole.
+    auto* label = new QLabel(QString::fromUtf8(shape.label), tabPage);
     label->setObjectName(QString::fromUtf8(shape.labelRole));
-    label->setWordWrap(!shape.labelStretches);
+    label->setWordWrap(true);
     if (shape.labelStretches) {
         toolbar->addWidget(label, 1);
     } else {

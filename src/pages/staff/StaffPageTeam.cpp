@@ -11,6 +11,7 @@
 #include "store/staff/AttendanceRecord.h"
 #include "store/staff/StaffMember.h"
 #include "ui/UiKit.h"
+#include "ui/forms/LineEditRoom.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -136,6 +137,7 @@ void StaffPage::addTaskDialog()
     auto* description = new QLineEdit(&dialog);
     description->setObjectName(QStringLiteral("TaskDescription"));
     description->setPlaceholderText(QStringLiteral("e.g. Count evening stock & restock shelves"));
+    LineEditRoom::holdHintWhole(description);
     auto* priority = new QComboBox(&dialog);
     priority->setObjectName(QStringLiteral("TaskPriority"));
     priority->addItems({QStringLiteral("high"), QStringLiteral("medium"), QStringLiteral("low")});

@@ -13,6 +13,7 @@
 #include "ui/theme/IconFont.h"
 #include "ui/theme/Theme.h"
 #include "ui/FileQuestion.h"
+#include "ui/forms/LineEditRoom.h"
 
 #include <QDateTime>
 #include <QFileDialog>
@@ -85,6 +86,7 @@ CloudBackupsBrowser::CloudBackupsBrowser(SyncVaultPage* owner)
     credentials->addWidget(browserLabel(QStringLiteral("Email:"), this));
     emailField = new QLineEdit(owner->effectiveBusinessEmail(), this);
     emailField->setPlaceholderText(QStringLiteral("Vault Email (if restoring from another PC)"));
+    LineEditRoom::holdHintWhole(emailField);
     credentials->addWidget(emailField, 1);
     credentials->addWidget(browserLabel(QStringLiteral("Backup Password:"), this));
     passwordField = new QLineEdit(this);

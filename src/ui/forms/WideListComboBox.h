@@ -4,8 +4,9 @@
 
 namespace zuvenika {
 
-// A list box sized for a fair number of characters (as AdjustToMinimumContentsLengthWithIcon
-// sizes one) whose list opens wide enough for its longest entry, measured when the list opens.
+// A list box sized for a fair number of characters, or for its choice where that is longer, so the
+// choice shows whole, with room for an icon only where its choice has one; its list opens wide
+// enough for its longest entry, measured when the list opens.
 // Measuring every entry (a whole catalogue) when the box is made, or making its list at once as
 // setting a size policy does, would cost each dialog that shows one, whether its list is ever
 // opened or not.

@@ -124,6 +124,9 @@ struct RegisterField
     // A free-text field emptied after the register's action stored its record (clearAfterWrite);
     // every other field keeps its value, ready for the next record.
     bool clearedAfterWrite = false;
+    // The box's own name where it shares one label with the boxes beside it ("Qty & Days:"): what a
+    // form listing each box under its own label calls it, and a screen reader too.
+    const char* caption = nullptr;
 };
 
 // A form panel above the table: its look, its spacing and its fields.
@@ -157,8 +160,8 @@ struct RegisterForm
     // wide as their texts need; list boxes of records (editable, or with values attached) ask room
     // for a short name and take the spare width.
     bool keepWhole = false;
-    // Line edits of the natural width at least as wide as their placeholders (their only labels).
-    bool placeholdersWhole = false;
+    // Line edits at least as wide as their placeholders, which are often their only labels.
+    bool placeholdersWhole = true;
 };
 
 } // namespace zuvenika

@@ -1,12 +1,15 @@
 #include "ui/registers/RegisterFormFields.h"
 
 #include "core/Clock.h"
+#include "ui/forms/ChoiceRoom.h"
+#include "ui/forms/LineEditRoom.h"
 #include "ui/forms/ResponsiveFormGrid.h"
 #include "ui/forms/WideListComboBox.h"
 #include "ui/registers/RegisterDialog.h"
 #include "ui/tables/ModuleDialogPolish.h"
 #include "ui/theme/IconFont.h"
 #include "ui/widgets/FittedSpinBox.h"
+#include "ui/widgets/FlowLayout.h"
 #include "ui/widgets/HeightCachedLabel.h"
 #include "ui/widgets/MeasuredSpinBox.h"
 #include "ui/widgets/TypedNumberBox.h"
@@ -76,6 +79,9 @@ QComboBox* listOf(const RegisterField& field, QWidget* parent)
     }
     if (field.value)
         list->setCurrentText(QString::fromUtf8(field.value));
+    // The length asked for is the least: a longer choice (an item's name and stock) shows whole.
+    if (field.minimumContents > 0 || field.kind == Kind::Records)
+        ChoiceRoom::holdChoiceWhole(list);
     return list;
 }
 
@@ -175,7 +181,7 @@ void shape(QWidget* w, const RegisterField& field)
     case RegisterField::Width::Placeholder:
         // The example is the field's only label: shown whole.
         if (auto* edit = qobject_cast<QLineEdit*>(w))
-            edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(edit->placeholderText()) + 24);
+            LineEditRoom::holdHintWhole(edit);
         break;
     }
     if (field.minimumWidth > 0)
@@ -190,12 +196,13 @@ void shape(QWidget* w, const RegisterField& field)
 
 void RegisterFormFields::keepPlaceholderWhole(QLineEdit* edit)
 {
-    // In the font its style sheet gives it; the style's padding and frame on both sides, and room
-    // for the cursor.
+    // In the font its style sheet gives it, with the style's padding, frame and icons, and room
+    // for the cursor; taken again when any of them changes.
     edit->ensurePolished();
     const int text = edit->fontMetrics().horizontalAdvance(edit->placeholderText());
     if (text > 0)
         edit->setMinimumWidth(std::max(edit->minimumWidth(), text + 48));
+    LineEditRoom::holdHintWhole(edit);
 }
 
 RegisterFormFields::RegisterFormFields(const RegisterForm& form, QWidget* parent, const QString& currency,
@@ -295,7 +302,9 @@ QWidget* RegisterFormFields::make(const RegisterField& field, QWidget* parent, c
         return nullptr;
     }
     shape(w, field);
-    if (spec.placeholdersWhole && field.kind == Kind::Text && field.width == RegisterField::Width::Natural)
+    if (field.caption)
+        w->setAccessibleName(QString::fromUtf8(field.caption));
+    if (spec.placeholdersWhole && field.kind == Kind::Text)
         keepPlaceholderWhole(qobject_cast<QLineEdit*>(w));
     if (field.style)
         w->setStyleSheet(QString::fromUtf8(field.style));
@@ -315,6 +324,14 @@ QLabel* RegisterFormFields::makeLabel(const RegisterField& field, QWidget* paren
     return field.label ? new HeightCachedLabel(labelText(field), parent) : nullptr;
 }
 
+QVBoxLayout* RegisterFormFields::makeSlotBox(int i)
+{
+    auto* box = new QVBoxLayout;
+    box->setContentsMargins(0, 0, 0, 0);
+    slotBoxes[std::size_t(i)] = box;
+    return box;
+}
+
 void RegisterFormFields::addToRow(QBoxLayout* row, int i, QWidget* parent)
 {
     const RegisterField& field = spec.fields[std::size_t(i)];
@@ -327,10 +344,7 @@ void RegisterFormFields::addToRow(QBoxLayout* row, int i, QWidget* parent)
         row->addWidget(label);
     }
     if (field.kind == Kind::Slot) {
-        auto* box = new QVBoxLayout;
-        box->setContentsMargins(0, 0, 0, 0);
-        slotBoxes[std::size_t(i)] = box;
-        row->addLayout(box, field.stretch);
+        row->addLayout(makeSlotBox(i), field.stretch);
         return;
     }
     if (field.alignRight)
@@ -339,11 +353,52 @@ void RegisterFormFields::addToRow(QBoxLayout* row, int i, QWidget* parent)
         row->addWidget(widgets[std::size_t(i)], field.stretch);
 }
 
+void RegisterFormFields::addToFlow(FlowLayout* row, int i, QWidget* parent)
+{
+    const RegisterField& field = spec.fields[std::size_t(i)];
+    if (field.kind == Kind::Stretch) {
+        row->addStretch(field.stretch);
+        return;
+    }
+    QLabel* label = makeLabel(field, parent);
+    if (!label && field.kind != Kind::Slot) {
+        if (field.alignRight)
+            row->addStretch(1);
+        row->addWidget(widgets[std::size_t(i)], field.stretch);
+        return;
+    }
+    auto* pair = new QHBoxLayout;
+    pair->setContentsMargins(0, 0, 0, 0);
+    pair->setSpacing(row->horizontalSpacing());
+    if (label) {
+        labels[std::size_t(i)] = label;
+        pair->addWidget(label);
+    }
+    if (field.kind == Kind::Slot)
+        pair->addLayout(makeSlotBox(i), 1);
+    else
+        pair->addWidget(widgets[std::size_t(i)], 1);
+    row->addLayout(pair, field.stretch);
+}
+
 void RegisterFormFields::layOutRows(const RegisterForm& form, QWidget* parent)
 {
+    const bool allOnFirstRow
+        = std::all_of(form.fields.begin(), form.fields.end(), [](const RegisterField& f) { return f.row == 0; });
+    if (form.panel == RegisterForm::Panel::CardRow && allOnFirstRow) {
+        // One row that takes a second line where its fields, each as wide as it needs to show its
+        // hint whole, pass the window's width.
+        auto* flow = new FlowLayout;
+        flow->setContentsMargins(form.left, form.top, form.right, form.bottom);
+        flow->setHorizontalSpacing(form.spacing > 0 ? form.spacing : 10);
+        flow->setVerticalSpacing(form.rowSpacing > 0 ? form.rowSpacing : 8);
+        top = flow;
+        for (int i = 0; i < int(form.fields.size()); ++i)
+            addToFlow(flow, i, parent);
+        return;
+    }
     // A one-row panel whose fields name a later row lays its rows out one under another.
-    const bool oneRow = (form.panel == RegisterForm::Panel::CardRow || form.panel == RegisterForm::Panel::Row)
-        && std::all_of(form.fields.begin(), form.fields.end(), [](const RegisterField& f) { return f.row == 0; });
+    const bool oneRow = form.panel == RegisterForm::Panel::Row && allOnFirstRow;
     QBoxLayout* outer = oneRow ? static_cast<QBoxLayout*>(new QHBoxLayout) : new QVBoxLayout;
     // A one-row panel's rows are still one entry: embedded, the record form takes them all.
     if (!oneRow && (form.panel == RegisterForm::Panel::CardRow || form.panel == RegisterForm::Panel::Row))

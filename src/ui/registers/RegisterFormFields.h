@@ -17,9 +17,12 @@ class QLayout;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
+class QVBoxLayout;
 class QWidget;
 
 namespace zuvenika {
+
+class FlowLayout;
 
 // A form made from its field table: each field's widget, by its place in the table, and the
 // layout that places them (for the caller to put in its panel or dialog). The widgets are made in
@@ -104,6 +107,10 @@ private:
     void layOutGrid(const RegisterForm& form, QWidget* parent);
     void layOutFormRows(const RegisterForm& form, QWidget* parent);
     void addToRow(QBoxLayout* row, int field, QWidget* parent);
+    // The box a slot field's widgets go into, kept for RegisterFormFields::slot.
+    QVBoxLayout* makeSlotBox(int field);
+    // The same in a row that wraps: a label stays with its field.
+    void addToFlow(FlowLayout* row, int field, QWidget* parent);
 
     QString labelText(const RegisterField& field) const;
 

@@ -323,7 +323,8 @@ void convertEntryForm(QWidget* dialog, QBoxLayout* L, int index, QTableView* tab
     placeEntryButtons(popup, pl, D);
 
     const int n = int(parts.fields.size());
-    const int width = n < 5 ? 580 : (n < 9 ? 720 : 820);
+    // Wider where its fields need more to show their hints and choices whole.
+    const int width = std::max(n < 5 ? 580 : (n < 9 ? 720 : 820), popup->sizeHint().width());
     const int height = n < 3 ? 340 : std::min(((n + 1) / 2) * 74, 400) + 220;
     popup->resize(width, height);
 
@@ -358,6 +359,9 @@ bool ModuleDialogPolish::isFormInput(const QWidget* w)
 
 QString ModuleDialogPolish::inferFieldLabel(const QWidget* w)
 {
+    // A box named by its form is called so; only a box without a name is named by its kind.
+    if (!w->accessibleName().trimmed().isEmpty())
+        return withColon(w->accessibleName().trimmed());
     if (const auto* edit = qobject_cast<const QLineEdit*>(w)) {
         QString placeholder = edit->placeholderText().trimmed();
         if (!placeholder.isEmpty()) {

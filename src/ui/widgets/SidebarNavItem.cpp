@@ -8,6 +8,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace zuvenika {
 
 SidebarNavItem::SidebarNavItem(const QString& title_, char32_t glyph_, const QString& shortcutHint_,
@@ -52,8 +54,16 @@ QSize SidebarNavItem::sizeHint() const
 QFont SidebarNavItem::titleFont() const
 {
     QFont f = font();
-    f.setPixelSize(submenuStyle ? 12 : 13);
     f.setWeight(active ? QFont::Bold : QFont::DemiBold);
+    // A page's title (a longer language's) takes a pixel or two less before it would be shortened;
+    // a module's title in a submenu keeps its size and is shortened, once, with the whole in the tip.
+    const int full = submenuStyle ? 12 : 13;
+    const int least = submenuStyle ? full : 11;
+    for (int size = full; size >= least; --size) {
+        f.setPixelSize(size);
+        if (size == least || QFontMetrics(f).horizontalAdvance(title) <= titleWidth())
+            break;
+    }
     return f;
 }
 
@@ -71,8 +81,22 @@ int SidebarNavItem::titleWidth() const
     return qMax(width() - titleLeft() - reserved, 20);
 }
 
+bool SidebarNavItem::titleTakesTwoLines() const
+{
+    // A page's title too long for one line at the smallest size takes two, where two hold it.
+    if (submenuStyle)
+        return false;
+    const QFontMetrics fm(titleFont());
+    if (fm.horizontalAdvance(title) <= titleWidth())
+        return false;
+    const QRect two = fm.boundingRect(QRect(0, 0, titleWidth(), height()), Qt::TextWordWrap, title);
+    return two.width() <= titleWidth() && two.height() <= std::max(height() - 4, 2 * fm.lineSpacing());
+}
+
 QString SidebarNavItem::displayedTitle() const
 {
+    if (titleTakesTwoLines())
+        return title;
     return QFontMetrics(titleFont()).elidedText(title, Qt::ElideRight, titleWidth());
 }
 
@@ -189,8 +213,8 @@ void SidebarNavItem::paintEvent(QPaintEvent*)
 
     p.setFont(titleFont());
     p.setPen(titleColour);
-    p.drawText(QRect(titleLeft(), 0, titleWidth(), H), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-               displayedTitle());
+    const int lines = titleTakesTwoLines() ? int(Qt::TextWordWrap) : int(Qt::TextSingleLine);
+    p.drawText(QRect(titleLeft(), 0, titleWidth(), H), Qt::AlignLeft | Qt::AlignVCenter | lines, displayedTitle());
 }
 
 } // namespace zuvenika

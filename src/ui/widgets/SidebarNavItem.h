@@ -26,8 +26,9 @@ public:
 
     // Width the title may take at the current size (never below 20 px).
     int titleWidth() const;
-    // The title as painted: elided to titleWidth().
+    // The title as painted: whole on one line or, a page's, on two; else elided to titleWidth().
     QString displayedTitle() const;
+    bool titleTakesTwoLines() const;
 
     QSize sizeHint() const override;
 

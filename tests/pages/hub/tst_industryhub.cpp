@@ -11,6 +11,7 @@
 
 #include "pages/documents/DocumentsPage.h"
 #include "pages/hub/IndustryHubPage.h"
+#include "pages/hub/IndustrySectors.h"
 #include "pages/inventory/InventoryPage.h"
 #include "pages/pos/PosPage.h"
 #include "store/VaultDatabase.h"
@@ -22,11 +23,13 @@
 #include <QJsonDocument>
 #include <QKeySequence>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace zuvenika;
@@ -69,10 +72,7 @@ struct GridHub
 
 QLabel* cardTitle(QWidget* card)
 {
-    for (QLabel* l : card->findChildren<QLabel*>())
-        if (l->wordWrap())
-            return l;
-    return nullptr;
+    return card->findChild<QLabel*>(QStringLiteral("HubCardTitle"));
 }
 
 QLabel* cardStatus(QWidget* card)
@@ -135,6 +135,44 @@ bool viewportTo(IndustryHubPage& hub, IndustryHubPageTestAccess& access, int wid
         QCoreApplication::processEvents();
     }
     return access.cardsScroll()->viewport()->width() == width;
+}
+
+// The sector of every module, by registry position (1 to 213): the number of its sector in the
+// sectors' display order, as the modules' table gives it.
+const char* const kSectorByPosition = "7716117477 7717762737 2114143177 1747446734 4415777716" // 1-50
+                                      "3521544673 4465417251 4446121614 2312233421 7743177888" // 51-100
+                                      "8782788478 8288538223 3522252254 4222222115 8315521215" // 101-150
+                                      "2213522212 2152266552 5561836846 6323555538 5351311251" // 151-200
+                                      "3322355346 435";                                         // 201-213
+
+// The sector name of each registry position, from the table above.
+QStringList sectorsByPosition()
+{
+    QStringList names;
+    for (const char* c = kSectorByPosition; *c; ++c)
+        if (*c >= '1' && *c <= '8')
+            names << kIndustrySectors[std::size_t(*c - '1')].name.toString();
+    return names;
+}
+
+// A card as it reads on screen: its code badge, its sector and its title.
+struct ShownCard
+{
+    QString code, sector, title, sheet;
+};
+ShownCard readCard(QWidget* card)
+{
+    ShownCard shown;
+    shown.sheet = card->styleSheet();
+    for (QLabel* l : card->findChildren<QLabel*>()) {
+        if (l->objectName() == QLatin1String("HubCardSector"))
+            shown.sector = l->text();
+        else if (l->objectName() == QLatin1String("HubCardTitle"))
+            shown.title = l->text();
+        else if (shown.code.isEmpty() && l->styleSheet().contains(QLatin1String("border-radius: 6px")))
+            shown.code = l->text();
+    }
+    return shown;
 }
 
 IndustryModuleEntry madeEntry(const QString& id, const QString& code, const QString& title,
@@ -245,23 +283,23 @@ private slots:
             first37 = first36 + first37;
         }
         QTest::newRow("fresh tenant") << "" << "" << "" << false
-                                      << "Showing 36 of 213 modules in All (type to search all 213 packs instantly)"
+                                      << "Showing 36 of 213 modules in All (type to search all 213 modules instantly)"
                                       << "Show All 213 Modules" << 36;
         QTest::newRow("show all") << "" << "" << "" << true << "Showing 213 matching modules in All"
                                   << "Show Compact View (36)" << 213;
         QTest::newRow("36 pinned") << compactArray(first36) << "★ Pinned" << "" << false
                                    << "Showing 36 matching modules in Pinned" << "" << 36;
         QTest::newRow("37 pinned") << compactArray(first37) << "★ Pinned" << "" << false
-                                   << "Showing 36 of 37 modules in Pinned (type to search all 213 packs instantly)"
+                                   << "Showing 36 of 37 modules in Pinned (type to search all 213 modules instantly)"
                                    << "Show All 37 Modules" << 36;
         QTest::newRow("a sector") << "" << "Agro, Mills" << "" << false
-                                  << "Showing 36 of 40 modules in Agro, Mills & Export (type to search all 213 packs "
+                                  << "Showing 36 of 40 modules in Agro, Mills & Export (type to search all 213 modules "
                                      "instantly)"
                                   << "Show All 40 Modules" << 36;
         QTest::newRow("one match") << "" << "" << "HTL-FOL" << false << "Showing 1 matching module in All" << ""
                                    << 1;
-        QTest::newRow("one match in a sector") << "" << "Telecom" << "htl-fol" << false
-                                               << "Showing 1 matching module in Telecom, Cyber & Pro Services" << ""
+        QTest::newRow("one match in a sector") << "" << "Hospitality" << "htl-fol" << false
+                                               << "Showing 1 matching module in Hospitality, Events & Retail" << ""
                                                << 1;
         QTest::newRow("no match") << "" << "" << "qqzzxx" << false
                                   << "0 matching industry modules — try another keyword or select All Sectors." << ""
@@ -422,10 +460,10 @@ private slots:
             for (QPushButton* chip : g.access.chips())
                 texts << chip->text();
             QCOMPARE(texts, (QStringList{"All (213)", "✓ Active in Menu (0)", "★ Pinned (6)",
-                                         "Healthcare, Labs && Pharma (34)", "Agro, Mills && Export (40)",
-                                         "Energy, Water && Utilities (26)", "Aviation, Marine && Rail (26)",
-                                         "Construction, Mining && Fab (29)", "Telecom, Cyber && Pro Services (17)",
-                                         "Hospitality, Events && Retail (27)", "Inventory && Warehouse (14)"}));
+                                         "Healthcare, Labs && Pharma (33)", "Agro, Mills && Export (40)",
+                                         "Energy, Water && Utilities (25)", "Aviation, Marine && Rail (26)",
+                                         "Construction, Mining && Fab (29)", "Telecom, Cyber && Pro Services (15)",
+                                         "Hospitality, Events && Retail (29)", "Inventory && Warehouse (16)"}));
             // Shown as written: a doubled ampersand makes no shortcut key.
             QVERIFY(QKeySequence::mnemonic(texts.at(3)).isEmpty());
             QVERIFY(g.access.chips().at(0)->styleSheet().contains("#4F46E5")); // "All" is selected
@@ -449,6 +487,100 @@ private slots:
         QCOMPARE(again.access.sectorCombo()->currentData().toString(), QStringLiteral("Agro, Mills & Export"));
         QCOMPARE(again.access.filterKey(), QStringLiteral("All"));
         QVERIFY(again.access.caption()->text().startsWith("Showing 36 of 213 modules in All"));
+    }
+
+    // Every card under its own sector: with all 213 shown, each card's sector and accent are those
+    // the modules' table gives its module, and each sector's chip counts and shows exactly the cards
+    // of that sector.
+    void everyCardUnderItsSector()
+    {
+        const QStringList expected = sectorsByPosition();
+        QCOMPARE(expected.size(), 213);
+        GridHub g(&shop->store());
+        const QList<IndustryModuleEntry>& r = g.hub->registry();
+        QHash<QString, int> positionOfTitle;
+        for (int i = 0; i < r.size(); ++i)
+            positionOfTitle.insert(r[i].title, i);
+        g.access.showAllButton()->click();
+        const QList<QWidget*> cards = g.access.cards();
+        QCOMPARE(cards.size(), 213);
+        QSet<int> seen;
+        for (QWidget* card : cards) {
+            const ShownCard shown = readCard(card);
+            QVERIFY2(positionOfTitle.contains(shown.title), qPrintable(shown.title));
+            const int i = positionOfTitle.value(shown.title);
+            seen.insert(i);
+            const QString where = QStringLiteral("%1 (%2)").arg(shown.code, shown.title);
+            QCOMPARE(shown.code, r[i].packCode);
+            QVERIFY2(shown.sector == expected[i],
+                     qPrintable(where + QStringLiteral(" shows \"%1\", its sector is \"%2\"").arg(shown.sector, expected[i])));
+            const auto accent = std::find_if(kIndustrySectors.begin(), kIndustrySectors.end(),
+                                             [&](const IndustrySector& s) { return s.name == expected[i]; });
+            QVERIFY2(shown.sheet.contains(QStringLiteral("border-left: 4px solid ") + accent->accentColor.toString()),
+                     qPrintable(where));
+        }
+        QCOMPARE(seen.size(), 213);
+
+        for (const IndustrySector& sector : kIndustrySectors) {
+            const QString name = sector.name.toString();
+            QStringList wanted;
+            for (int i = 0; i < r.size(); ++i)
+                if (expected[i] == name)
+                    wanted << r[i].title;
+            QPushButton* chip = nullptr;
+            for (QPushButton* c : g.access.chips())
+                if (c->text().startsWith(QString(name).replace(u'&', QStringLiteral("&&")) + QStringLiteral(" (")))
+                    chip = c;
+            QVERIFY2(chip, qPrintable(name));
+            QCOMPARE(chip->text(), QStringLiteral("%1 (%2)").arg(QString(name).replace(u'&', QStringLiteral("&&"))).arg(wanted.size()));
+            chip->click();
+            if (g.access.showAllButton()->isVisibleTo(g.hub.get()))
+                g.access.showAllButton()->click();
+            QStringList under;
+            for (QWidget* card : g.access.cards()) {
+                const ShownCard shown = readCard(card);
+                QCOMPARE(shown.sector, name);
+                under << shown.title;
+            }
+            std::sort(wanted.begin(), wanted.end());
+            std::sort(under.begin(), under.end());
+            QCOMPARE(under, wanted);
+        }
+    }
+
+    // One count of modules wherever the page and its launcher say how many there are: the badge, the
+    // search hint, the profile's first choice, the "All" chip, the caption and the launcher's title.
+    void oneCountOfModules()
+    {
+        GridHub g(&shop->store());
+        const QString n = QString::number(g.hub->registry().size());
+        QCOMPARE(n, QStringLiteral("213"));
+        QCOMPARE(g.access.countBadge()->text(), QStringLiteral("213 Modules · 8 Sectors"));
+        QVERIFY2(g.access.searchField()->placeholderText().startsWith(QStringLiteral("Search all 213 modules ")),
+                 qPrintable(g.access.searchField()->placeholderText()));
+        QCOMPARE(g.access.sectorCombo()->itemText(0), QStringLiteral("All Sectors (213 Modules)"));
+        QCOMPARE(g.access.chips().value(0)->text(), QStringLiteral("All (213)"));
+        QCOMPARE(g.access.caption()->text(),
+                 QStringLiteral("Showing 36 of 213 modules in All (type to search all 213 modules instantly)"));
+        QString title;
+        whenModalShows<QDialog>([&](QDialog* d) {
+            title = d->windowTitle();
+            d->reject();
+        });
+        g.hub->openQuickLauncherDialog(g.hub.get());
+        QCOMPARE(title, QStringLiteral("Quick Launch — Search All 213 Zuvenika Rovez Industry Modules (Ctrl+K)"));
+        // No other number of modules or packs on the page.
+        QStringList texts{g.access.countBadge()->text(), g.access.searchField()->placeholderText(),
+                          g.access.sectorCombo()->itemText(0)};
+        for (QLabel* l : g.hub->findChildren<QLabel*>())
+            texts << l->text();
+        const QRegularExpression count(QStringLiteral("(\\d+)[- ](?:modules|packs|pack)\\b"),
+                                       QRegularExpression::CaseInsensitiveOption);
+        for (const QString& text : texts)
+            for (auto m = count.globalMatch(text); m.hasNext();) {
+                const QString said = m.next().captured(1);
+                QVERIFY2(said == n, qPrintable(text));
+            }
     }
 
     void storedListsAsRead_data()

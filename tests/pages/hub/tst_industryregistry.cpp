@@ -176,14 +176,14 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("accent");
         QTest::addColumn<QList<int>>("split"); // point of sale, inventory, documents
-        QTest::newRow("1") << 1 << "Healthcare, Labs & Pharma" << "#0D9488" << QList<int>{21, 8, 5};
+        QTest::newRow("1") << 1 << "Healthcare, Labs & Pharma" << "#0D9488" << QList<int>{20, 8, 5};
         QTest::newRow("2") << 2 << "Agro, Mills & Export" << "#15803D" << QList<int>{9, 26, 5};
-        QTest::newRow("3") << 3 << "Energy, Water & Utilities" << "#EA580C" << QList<int>{9, 6, 11};
+        QTest::newRow("3") << 3 << "Energy, Water & Utilities" << "#EA580C" << QList<int>{9, 5, 11};
         QTest::newRow("4") << 4 << "Aviation, Marine & Rail" << "#0369A1" << QList<int>{20, 3, 3};
         QTest::newRow("5") << 5 << "Construction, Mining & Fab" << "#B45309" << QList<int>{5, 10, 14};
-        QTest::newRow("6") << 6 << "Telecom, Cyber & Pro Services" << "#4F46E5" << QList<int>{9, 1, 7};
-        QTest::newRow("7") << 7 << "Hospitality, Events & Retail" << "#9333EA" << QList<int>{24, 3, 0};
-        QTest::newRow("8") << 8 << "Inventory & Warehouse" << "#0F766E" << QList<int>{0, 11, 3};
+        QTest::newRow("6") << 6 << "Telecom, Cyber & Pro Services" << "#4F46E5" << QList<int>{8, 0, 7};
+        QTest::newRow("7") << 7 << "Hospitality, Events & Retail" << "#9333EA" << QList<int>{26, 3, 0};
+        QTest::newRow("8") << 8 << "Inventory & Warehouse" << "#0F766E" << QList<int>{0, 13, 3};
     }
     void sectorTotals()
     {
@@ -251,7 +251,7 @@ private slots:
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("firstSector");
         QTest::addColumn<QString>("secondSector");
-        QTest::newRow("ST") << 98 << 99 << "ST" << "Telecom, Cyber & Pro Services" << "Inventory & Warehouse";
+        QTest::newRow("ST") << 98 << 99 << "ST" << "Inventory & Warehouse" << "Inventory & Warehouse";
         QTest::newRow("BTL-WTR") << 138 << 153 << "BTL-WTR" << "Healthcare, Labs & Pharma"
                                  << "Healthcare, Labs & Pharma";
         QTest::newRow("PHR-GMP") << 139 << 159 << "PHR-GMP" << "Healthcare, Labs & Pharma"

@@ -257,7 +257,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      [](QDialog*) {}, "Metered Invoice Issued \u2014 ", "INV-", "Harness Client Ltd \u00B7 KES ",
      "Meter Billing Blocked",
      "Enter sub-tenant/stall name and ensure current meter reading is >= previous reading.", 4,
-     "Plaza Stalls, Sub-Tenants & Cold-Storage Sub-Meters", "MTR-", true, " (electricity_kwh)",
+     "Plaza Stalls, Sub-Tenants & Cold-Storage Sub-Meters", "MTR-", true, " \u00B7 Electricity kWh",
      [](QDialog* d) { inputs<QDoubleSpinBox>(d)[1]->setValue(1100); }},
     {"CLM-INS", [](IndustryPages& p) { p.pos->openInsuranceSplitClaimsDialog(); },
      "Insurance & Corporate Panel Co-Pay Split Claim Desk (CLM-INS)", {960, 640},
@@ -430,7 +430,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      },
      "Outwork Dispatched \u2014 ", "OUT-", "Precision Optical & Specialist Lab \u00B7 Margin KES ", "Missing Outwork Spec",
      "Describe the item or external lab work.", -1, "External Specialist Lab / Workshop Outwork", nullptr, true,
-     "\nLab: ", nullptr, 46, 2, false, true, 5, " Receive & Post Bill", {}, false, {2}, nullptr,
+     "\nLab: ", nullptr, 46, 2, false, true, 5, " Receive & Post Bill", {}, false, {1}, nullptr,
      "The change could not be stored."},
     {"AMC", [](IndustryPages& p) { p.pos->openAmcServiceContractsDialog(); },
      "SLA / Annual Maintenance Contracts & Preventive Service Visits (AMC)", {940, 640},
@@ -1396,7 +1396,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
     // the store refuses is made.
     {.code = "SCR-BUY", .open = [](IndustryPages& p) { p.inventory->openScrapMetalWeighInDialog(); },
      .title = "Recycling, Scrap Metal & PET Bailer Weigh-In Payout Desk (SCR-BUY)", .size = {980, 600},
-     .headers = {"Ticket #", "Collector & Material", "Gross -> Net kg", "Collector Payout (GL 1200)", "Voucher Ref"},
+     .headers = {"Ticket #", "Collector & Material", "Gross \u2192 Net kg", "Collector Payout (GL 1200)", "Voucher Ref"},
      .familyPrefix = "scrap_metal_tickets_",
      .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getScrapMetalWeighInTickets, db, t); },
      .passing = [](QDialog*) {}, .doneTitle = "Scrap Paid \u2014 ", .numberPrefix = "SCR-BUY-", .doneDetail = "Voucher ",
@@ -1492,7 +1492,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .refusing = [](QDialog* d) { inputs<QSpinBox>(d)[1]->setValue(10000); }},
     {.code = "RST-COF", .open = [](IndustryPages& p) { p.inventory->openCoffeeRoasteryBatchesDialog(); },
      .title = "Coffee Roastery Green-Bean Weight Loss, Cupping QC & Retail Packs (RST-COF)", .size = {980, 600},
-     .headers = {"Roast Batch #", "Origin & Profile", "Shrinkage Loss %", "Cupping QC", "Retail Packs Intaked"},
+     .headers = {"Roast Batch #", "Origin & Profile", "Shrinkage Loss %", "Cupping QC", "Retail Packs Taken In"},
      .familyPrefix = "coffee_roastery_batches_",
      .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getCoffeeRoasteryBatches, db, t); },
      // The reading by its unit: a pop-up's form may lay its boxes out otherwise.
@@ -1502,7 +1502,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .moneyColumn = -1, .keepsClient = true, .clientJoin = ""},
     {.code = "HNY-EXT", .open = [](IndustryPages& p) { p.inventory->openApiaryHoneyBatchesDialog(); },
      .title = "Apiary Honey Raw Comb Extraction, Moisture Brix QC (<= 20%) & Jar Bottling (HNY-EXT)", .size = {1020, 600},
-     .headers = {"Batch #", "Apiary & Floral Origin", "Moisture QC", "Beekeeper Payout", "Bottled Jars Intaked"},
+     .headers = {"Batch #", "Apiary & Floral Origin", "Moisture QC", "Beekeeper Payout", "Bottled Jars Taken In"},
      .familyPrefix = "apiary_honey_batches_",
      .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getApiaryHoneyBatches, db, t); },
      .passing = [](QDialog* d) { catchFlowerReading(d, "% H2O", 17.8); },
@@ -1556,7 +1556,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
              if (!box->specialValueText().isEmpty())
                  box->setValue(1.03);
      },
-     .doneTitle = "Chilled Milk Intaked \u2014 ", .numberPrefix = "DYR-CLG-", .doneDetail = "390.0 L \u00B7 Paid ",
+     .doneTitle = "Chilled Milk Taken In \u2014 ", .numberPrefix = "DYR-CLG-", .doneDetail = "390.0 L \u00B7 Paid ",
      .blockedTitle = "Not Measured", .blockedText = "Enter the measured Lactometer SG; nothing was saved.",
      .moneyColumn = 3},
     // Every hide the form can take is cured by the attesting click: the store refuses a lot with
@@ -1568,7 +1568,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .familyPrefix = "tannery_hide_lots_",
      .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getTanneryHideLots, db, t); },
      .passing = [](QDialog*) {},
-     .doneTitle = "Wet-Blue Lot Intaked \u2014 ", .numberPrefix = "TNR-HID-", .doneDetail = "94 hides \u00B7 Paid ",
+     .doneTitle = "Wet-Blue Lot Taken In \u2014 ", .numberPrefix = "TNR-HID-", .doneDetail = "94 hides \u00B7 Paid ",
      .blockedTitle = "Tannery QC Blocked",
      .blockedText = "Enter abattoir/butcher supplier, accepted hide count (>0), and buy rate per hide.",
      .moneyColumn = 3,

@@ -83,12 +83,14 @@ private slots:
                                           "Tariff & Standing:"}));
             const MeterInputs in = meterInputs(d);
             QVERIFY(card->isAncestorOf(in.stall) && card->isAncestorOf(in.standing));
-            // The two readings share a cell, and so do the tariff, the standing charge and the button.
+            // The two readings share a cell, and so do the tariff and the standing charge; the button
+            // stands under them, beside the meter, so that the stall's hint has a row of its own.
             QCOMPARE(in.previous->parentWidget(), card);
             QCOMPARE(in.previous->mapTo(d, QPoint()).y(), in.current->mapTo(d, QPoint()).y());
             QPushButton* issue = primaryButton(d);
             QVERIFY(!issue->icon().isNull());
-            QVERIFY(issue->mapTo(d, QPoint()).x() > in.standing->mapTo(d, QPoint()).x());
+            QVERIFY(issue->mapTo(d, QPoint()).y() > in.standing->mapTo(d, QPoint()).y());
+            QVERIFY(issue->mapTo(d, QPoint()).x() > in.meter->mapTo(d, QPoint()).x());
             QCOMPARE(in.stall->placeholderText(),
                      QStringLiteral("Sub-Tenant / Stall / Cold Bay (e.g. Stall A-12 \u2014 Fresh Bakery)"));
             QCOMPARE(in.meter->count(), 3);
@@ -131,7 +133,7 @@ private slots:
             QCOMPARE(rowCount(t), 2);
             QCOMPARE(cellText(t, 0, 0), QStringLiteral("MTR-0002"));
             QVERIFY(cellBold(t, 0, 0));
-            QCOMPARE(cellText(t, 0, 1), kStall + QStringLiteral(" (electricity_kwh)"));
+            QCOMPARE(cellText(t, 0, 1), kStall + QStringLiteral(" \u00B7 Electricity kWh"));
             QCOMPARE(cellText(t, 0, 2), QStringLiteral("1480.0 \u2192 1580.0 (100.0 u)"));
             QCOMPARE(cellText(t, 0, 3), QStringLiteral("@ 28.50 + 1,500 standing"));
             QCOMPARE(cellText(t, 0, 4), "KES 4,350.00 \u00B7 " + stored[0].invoice_doc_number);

@@ -67,8 +67,8 @@ const CompactCase kCompactCases[] = {
     {&kScrapTitle, [](InventoryPage& p) { p.openScrapMetalWeighInDialog(); }, "Juma Scrap Collectors", [](QDialog*) {},
      [](VaultDatabase& db) {
          const auto t = db.getScrapMetalWeighInTickets(compactTenant()).at(0);
-         return QStringList{"Scrap Paid \u2014 SCR-BUY-0001", "Voucher " + t.expense_voucher_ref + " + Stock Intaked",
-                            "Juma Scrap Collectors \u00B7 Bright Copper Wire", "100.0 -> 95.0 kg (-5.0%)",
+         return QStringList{"Scrap Paid \u2014 SCR-BUY-0001", "Voucher " + t.expense_voucher_ref + " + Stock Taken In",
+                            "Juma Scrap Collectors \u00B7 Bright Copper Wire", "100.0 \u2192 95.0 kg (-5.0%)",
                             "KES 76,000.00", "\u2713 " + t.expense_voucher_ref,
                             QString::number(t.bale_sell_price_per_kg)};
      },
@@ -85,8 +85,8 @@ const CompactCase kCompactCases[] = {
     {&kFeedlotTitle, [](InventoryPage& p) { p.openLivestockFeedlotFcrDialog(); }, "Broiler House B", [](QDialog*) {},
      [](VaultDatabase& db) {
          const auto b = db.getLivestockFeedlotBatches(compactTenant()).at(0);
-         return QStringList{"Flock Harvested \u2014 LVS-FCR-0001", "FCR 1.82 \u00B7 Stock Intaked", "Broiler House B",
-                            "485 / 500 (3.0% mort)", "1.82 FCR", "\u2713 733.3 kg intaked (72 % dressing)", b.status};
+         return QStringList{"Flock Harvested \u2014 LVS-FCR-0001", "FCR 1.82 \u00B7 Stock Taken In", "Broiler House B",
+                            "485 / 500 (3.0% mort)", "1.82 FCR", "\u2713 733.3 kg taken in (72 % dressing)", b.status};
      },
      true},
     {&kBondTitle, [](InventoryPage& p) { p.openBondedCustomsWarehouseDialog(); }, "Mombasa Steel Importers",

@@ -106,19 +106,19 @@ private slots:
         const QString consignee = QStringLiteral("Nairobi Flower Auction \u00B7 Consignee 12");
         QTest::newRow("FSH-LND 200 kg at 35 %")
             << int(Fishery) << "  MV Baraka  " << QList<double>{200, 35, 320} << QList<int>{}
-            << QStringList{"Catch Landed \u2014 FSH-LND-0001", "Voucher {doc} + Fillets Intaked"}
+            << QStringList{"Catch Landed \u2014 FSH-LND-0001", "Voucher {doc} + Fillets Taken In"}
             << QStringList{"FSH-LND-0001", "MV Baraka \u00B7 Nile Perch", "200.0 kg -> 130.0 kg fillets",
                            "KES 64,000", "\u2713 {doc}"}
             << "" << true;
         QTest::newRow("FSH-LND no loss")
             << int(Fishery) << "MV Baraka" << QList<double>{180.5, 0, 300} << QList<int>{}
-            << QStringList{"Catch Landed \u2014 FSH-LND-0001", "Voucher {doc} + Fillets Intaked"}
+            << QStringList{"Catch Landed \u2014 FSH-LND-0001", "Voucher {doc} + Fillets Taken In"}
             << QStringList{"FSH-LND-0001", "MV Baraka \u00B7 Nile Perch", "180.5 kg -> 180.5 kg fillets",
                            "KES 54,150", "\u2713 {doc}"}
             << "" << true;
         QTest::newRow("FSH-LND at the highest loss the form takes")
             << int(Fishery) << "MV Baraka" << QList<double>{200, 75, 320} << QList<int>{}
-            << QStringList{"Catch Landed \u2014 FSH-LND-0001", "Voucher {doc} + Fillets Intaked"}
+            << QStringList{"Catch Landed \u2014 FSH-LND-0001", "Voucher {doc} + Fillets Taken In"}
             << QStringList{"FSH-LND-0001", "MV Baraka \u00B7 Nile Perch", "200.0 kg -> 50.0 kg fillets",
                            "KES 64,000", "\u2713 {doc}"}
             << "" << true;
@@ -290,7 +290,7 @@ private slots:
         QTest::addColumn<int>("which");
         QTest::addColumn<QStringList>("form");
         QTest::newRow("FSH-LND") << int(Fishery)
-                                 << QStringList{"", "200.00 kg whole", "35.00% gut/ice", "Buy/kg: 320.00"};
+                                 << QStringList{"", "200.00 kg whole", "35.00% gut/ice", "320.00"};
         QTest::newRow("FLR-EXP") << int(Flowers)
                                  << QStringList{"Nairobi Flower Auction \u00B7 Consignee 12", "Red Naomi Roses \u00B7 60cm",
                                                 "10000 stems", "400 reject", "FOB: 38.00"};
@@ -299,7 +299,7 @@ private slots:
                                                 "41.00 kg roasted", kCatchFlowerUnset};
         QTest::newRow("HNY-EXT") << int(Honey)
                                  << QStringList{"", "80.00 kg comb", "60.00 kg honey", kCatchFlowerUnset,
-                                                "Buy/kg: 450.00"};
+                                                "450.00"};
     }
     void theFormOpensAsTheShopNeedsIt()
     {

@@ -74,7 +74,7 @@ private slots:
     void cleanup() { dropDeskAnswers(); }
 
     // A reading on either limit is compliant, a tenth of a degree outside is an excursion with the
-    // warning look; a band typed upside down is stored lowest first and tested so.
+    // warning look (a band typed upside down is refused: see aRefusalChangesNothing).
     void aReadingIsTestedAgainstItsBand_data()
     {
         QTest::addColumn<double>("min");
@@ -88,7 +88,6 @@ private slots:
         QTest::newRow("on the maximum") << 2.0 << 8.0 << 8.0 << "" << "2.0\u00B0C to 8.0\u00B0C" << "COMPLIANT" << false;
         QTest::newRow("0.1 below") << 2.0 << 8.0 << 1.9 << "" << "2.0\u00B0C to 8.0\u00B0C" << "EXCURSION ALERT" << true;
         QTest::newRow("0.1 above") << 2.0 << 8.0 << 8.1 << "" << "2.0\u00B0C to 8.0\u00B0C" << "EXCURSION ALERT" << true;
-        QTest::newRow("band upside down") << 8.0 << 2.0 << 4.4 << "" << "2.0\u00B0C to 8.0\u00B0C" << "COMPLIANT" << false;
         QTest::newRow("freezer with a note")
             << -22.0 << -18.0 << -15.5 << "  Door seal replaced, stock moved  " << "-22.0\u00B0C to -18.0\u00B0C"
             << "EXCURSION ALERT\nDoor seal replaced, stock moved" << true;
@@ -477,14 +476,22 @@ private slots:
         QTest::addColumn<QString>("first");  // the first line edit, or the cold unit
         QTest::addColumn<QString>("second"); // the second line edit (consignment-in)
         QTest::addColumn<QStringList>("refusal");
+        QTest::addColumn<QList<double>>("band"); // cold-chain Min and Max typed; empty: as the form opens
         QTest::newRow("cold unit empty") << 0 << "   " << "" << QStringList{
-            "Cold-Chain Error", "Enter fridge, freezer, milk-cooler, or cold-room unit name."};
+            "Cold-Chain Error", "Enter fridge, freezer, milk-cooler, or cold-room unit name."} << QList<double>();
+        // A +2..+8 fridge's band typed 10 and 2: not kept as 2..10 and used for the readings after.
+        QTest::newRow("cold band upside down")
+            << 0 << "Pharmacy Vaccine Fridge #1 (+2..+8\u00B0C)" << ""
+            << QStringList{"Cold-Chain Error", "Min 10.0\u00B0C is above Max 2.0\u00B0C: enter the lowest allowed "
+                                               "reading as Min and the highest as Max. Nothing was saved."}
+            << QList<double>{10.0, 2.0};
         const QStringList consignment{"Consignment-In Blocked",
                                       "Enter consignor supplier name, item name, and quantity received."};
-        QTest::newRow("consignor empty") << 1 << "  " << "Sisal Kiondo Basket" << consignment;
-        QTest::newRow("product empty") << 1 << "Amani Crafts" << " " << consignment;
+        QTest::newRow("consignor empty") << 1 << "  " << "Sisal Kiondo Basket" << consignment << QList<double>();
+        QTest::newRow("product empty") << 1 << "Amani Crafts" << " " << consignment << QList<double>();
         QTest::newRow("material empty") << 2 << " " << "" << QStringList{
-            "Cut Order Blocked", "Enter sheet/timber/glass material name and rate per square/linear meter."};
+            "Cut Order Blocked", "Enter sheet/timber/glass material name and rate per square/linear meter."}
+                                         << QList<double>();
     }
     void aRefusalChangesNothing()
     {
@@ -492,6 +499,7 @@ private slots:
         QFETCH(QString, first);
         QFETCH(QString, second);
         QFETCH(QStringList, refusal);
+        QFETCH(QList<double>, band);
         InventoryFixture f;
         QVERIFY(f.open());
         const char* prefixes[] = {"cold_chain_temp_logs_", "consignment_in_batches_", "dimensional_cut_orders_"};
@@ -528,6 +536,8 @@ private slots:
                 texts[0]->setText(first);
             if (which == 1)
                 texts[1]->setText(second);
+            for (int i = 0; i < band.size(); ++i)
+                inputs<QDoubleSpinBox>(d)[i]->setValue(band[i]);
             QStringList typed;
             for (QLineEdit* e : texts)
                 typed << e->text();

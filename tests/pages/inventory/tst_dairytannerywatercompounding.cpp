@@ -158,23 +158,23 @@ private slots:
         const QString tank = QStringLiteral(" \u00B7 Tank B \u00B7 Kinangop Morning Route");
         QTest::newRow("DYR-CLG 400 L at SG 1.030")
             << "DYR-CLG" << QStringList{"Kinangop Dairy Co-op"} << QList<int>() << QList<double>{kDtwcKeep, 1.03}
-            << QStringList{"Chilled Milk Intaked \u2014 DYR-CLG-0001", "390.0 L \u00B7 Paid %1"}
+            << QStringList{"Chilled Milk Taken In \u2014 DYR-CLG-0001", "390.0 L \u00B7 Paid %1"}
             << QStringList{"Kinangop Dairy Co-op" + tank, "SG 1.030 \u2713", "KES 20,800", "390.0 L chilled"}
             << QStringList{"", "400.00 L raw", kDtwcNotMeasured, "Buy/L: 52.00"};
         QTest::newRow("DYR-CLG at the minimum density, 1,250.5 L at 60")
             << "DYR-CLG" << QStringList{"  Ol Kalou Farmers  "} << QList<int>() << QList<double>{1250.5, 1.028, 60}
-            << QStringList{"Chilled Milk Intaked \u2014 DYR-CLG-0001", "1219.2 L \u00B7 Paid %1"}
+            << QStringList{"Chilled Milk Taken In \u2014 DYR-CLG-0001", "1219.2 L \u00B7 Paid %1"}
             << QStringList{"Ol Kalou Farmers" + tank, "SG 1.028 \u2713", "KES 75,030", "1219.2 L chilled"}
             << QStringList{"", "1250.50 L raw", kDtwcNotMeasured, "Buy/L: 60.00"};
         QTest::newRow("TNR-HID 6 rejected of 100")
             << "TNR-HID" << QStringList{"Dagoretti Abattoir"} << QList<int>() << QList<double>()
-            << QStringList{"Wet-Blue Lot Intaked \u2014 TNR-HID-0001", "94 hides \u00B7 Paid %1"}
+            << QStringList{"Wet-Blue Lot Taken In \u2014 TNR-HID-0001", "94 hides \u00B7 Paid %1"}
             << QStringList{"Dagoretti Abattoir \u00B7 Bovine Ox Hide \u00B7 Grade I", "94 / 100 (6.0% rej)",
                            "KES 84,600", "94 hides \u2713"}
             << QStringList{"", "100 hides", "6 rej", "Buy/hd: 900.00"};
         QTest::newRow("TNR-HID none rejected of 1")
             << "TNR-HID" << QStringList{"Dagoretti Abattoir"} << QList<int>{1, 0} << QList<double>{50}
-            << QStringList{"Wet-Blue Lot Intaked \u2014 TNR-HID-0001", "1 hides \u00B7 Paid %1"}
+            << QStringList{"Wet-Blue Lot Taken In \u2014 TNR-HID-0001", "1 hides \u00B7 Paid %1"}
             << QStringList{"Dagoretti Abattoir \u00B7 Bovine Ox Hide \u00B7 Grade I", "1 / 1 (0.0% rej)", "KES 50",
                            "1 hides \u2713"}
             << QStringList{"", "1 hides", "0 rej", "Buy/hd: 50.00"};

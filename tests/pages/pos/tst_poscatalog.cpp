@@ -419,7 +419,7 @@ private slots:
         QStringList reps;
         for (int i = 0; i < a.salesRepCombo()->count(); ++i)
             reps << a.salesRepCombo()->itemText(i);
-        QCOMPARE(reps, (QStringList{"Sales Rep: Counter / Default", "Rep: Jane Mwangi (5.0%)", "Rep: Otieno"}));
+        QCOMPARE(reps, (QStringList{"Rep: Counter / Default", "Rep: Jane Mwangi (5.0%)", "Rep: Otieno"}));
         QCOMPARE(a.salesRepCombo()->currentData().toString(), QStringLiteral("s-otieno"));
 
         a.salesRepCombo()->setCurrentIndex(1);

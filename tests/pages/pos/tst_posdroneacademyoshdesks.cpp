@@ -74,10 +74,23 @@ int daoCount(PosFixture& f, const QString& code)
     return int(QJsonDocument::fromJson(daoStored(f, code).toUtf8()).array().size());
 }
 
-// The verification list of the form (each desk has one; the safety desk's payment list is second).
+// The verification list of the form (each desk has one; the safety desk has a payment list too):
+// the list whose last choice blocks.
 QComboBox* daoGate(QDialog* d)
 {
-    return inputs<QComboBox>(d).value(0);
+    for (QComboBox* box : inputs<QComboBox>(d))
+        if (box->count() == 2 && box->itemText(1).contains(QLatin1String("Block")))
+            return box;
+    return nullptr;
+}
+
+// The safety desk's payment list: the one that offers a bank transfer.
+QComboBox* daoPayment(QDialog* d)
+{
+    for (QComboBox* box : inputs<QComboBox>(d))
+        if (box->findText(QStringLiteral("Bank Transfer")) >= 0)
+            return box;
+    return nullptr;
 }
 
 // Types the texts into the line edits left to right; a null text leaves its edit as it is.
@@ -473,7 +486,8 @@ private slots:
         QVERIFY(f.open());
         const QString code = QStringLiteral("OSH-TRN");
         inDaoDesk(f, code, [&](QDialog* d) {
-            QComboBox* payment = inputs<QComboBox>(d).value(1);
+            QComboBox* payment = daoPayment(d);
+            QVERIFY(payment);
             QCOMPARE(payment->currentText(), QStringLiteral("Bank Transfer"));
             payment->setCurrentText(method);
             for (int round = 0; round < 2; ++round) {

@@ -102,7 +102,8 @@ private slots:
         row("catalogue subtitle", [](PosPageTestAccess& a) {
             return a.catalogCard()->findChild<QLabel*>(QStringLiteral("Muted"))->text(); },
             "Scan any 1D barcode or 2D QR code (USB/Bluetooth/Wireless), search, or click Add");
-        row("search field", placeholder(&PosPageTestAccess::searchEdit), "Scan barcode / QR or search product name...");
+        row("search field", placeholder(&PosPageTestAccess::searchEdit), "Scan or search");
+        row("search tip", tip(&PosPageTestAccess::searchEdit), "Scan barcode / QR or search product name");
         row("first category", [](PosPageTestAccess& a) { return a.categoryCombo()->itemText(0); }, "All Categories");
         row("catalogue columns", [](PosPageTestAccess& a) { return headersOf(a.catalogTable()); }, "Product|In Stock|Price|");
         row("catalogue empty", [](PosPageTestAccess& a) { return emptyStateOf(a.catalogStack()); },
@@ -130,13 +131,16 @@ private slots:
         row("cart columns", [](PosPageTestAccess& a) { return headersOf(a.cartTable()); }, "Item|Qty|Subtotal|");
         row("cart empty", [](PosPageTestAccess& a) { return emptyStateOf(a.cartStack()); },
             "Ready for next sale|Scan a barcode/QR or click Add next to any product on the left.");
-        row("customer name", placeholder(&PosPageTestAccess::customerNameEdit), "Customer name (optional / Credit)");
-        row("customer phone", placeholder(&PosPageTestAccess::customerPhoneEdit), "Phone (Loyalty / M-Pesa / SMS)");
+        row("customer name", placeholder(&PosPageTestAccess::customerNameEdit), "Customer name");
+        row("customer name tip", tip(&PosPageTestAccess::customerNameEdit), "Customer name (optional / Credit)");
+        row("customer phone", placeholder(&PosPageTestAccess::customerPhoneEdit), "Customer phone");
+        row("customer phone tip", tip(&PosPageTestAccess::customerPhoneEdit), "Phone (Loyalty / M-Pesa / SMS)");
         row("pick", label(&PosPageTestAccess::pickCustomerButton), " Pick");
         row("redeem", [](PosPageTestAccess& a) { return a.redeemPointsCheck()->text(); }, "Redeem Points");
         row("first sales rep", [](PosPageTestAccess& a) { return a.salesRepCombo()->itemText(0); },
-            "Sales Rep: Counter / Default");
-        row("voucher", placeholder(&PosPageTestAccess::voucherEdit), "Voucher / Promo");
+            "Rep: Counter / Default");
+        row("voucher", placeholder(&PosPageTestAccess::voucherEdit), "Voucher");
+        row("voucher tip", tip(&PosPageTestAccess::voucherEdit), "Voucher / Promo");
         row("apply", label(&PosPageTestAccess::applyVoucherButton), " Apply");
         row("promos", label(&PosPageTestAccess::promosButton), " Promos");
         row("payment caption", [](PosPageTestAccess& a) {
@@ -149,8 +153,9 @@ private slots:
             return chips.join(u'|'); },
             " Wallet=Wallet@98| Split Tender=Split@99| Cash=Cash@0| M-Pesa STK=M-Pesa@1| M-Pesa Manual=M-Pesa Manual@2"
             "| Card=Card@3| Bank=Bank Transfer@4| Credit=Credit@5");
-        row("cash field", placeholder(&PosPageTestAccess::cashTenderedEdit),
-            "Cash tendered by customer (or click Complete to calculate change)...");
+        row("cash field", placeholder(&PosPageTestAccess::cashTenderedEdit), "Tendered");
+        row("cash field tip", tip(&PosPageTestAccess::cashTenderedEdit),
+            "Cash tendered by customer (or click Complete to calculate change)");
         row("quick cash", [](PosPageTestAccess& a) {
             QStringList labels;
             for (QPushButton* b : a.quickCashButtons())

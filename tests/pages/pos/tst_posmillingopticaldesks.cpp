@@ -281,7 +281,7 @@ private slots:
             QCOMPARE(cellText(t, 0, 3), QStringLiteral("97.8%"));
             QCOMPARE(cellText(t, 0, 4),
                      toll ? QStringLiteral("\u2713 %1 (KES 350)").arg(run.receipt_doc_number)
-                          : QStringLiteral("\u2713 Flour + Bran Intaked to Stock"));
+                          : QStringLiteral("\u2713 Flour + Bran Taken Into Stock"));
             QStringList kept = before;
             kept[0] = QString();
             QCOMPARE(millingOpticalForm(d), kept);

@@ -181,7 +181,7 @@ private slots:
             for (QLabel* l : d->findChildren<QLabel*>())
                 if (l->text().startsWith(QLatin1String("Active Cart")))
                     summary = l->text();
-            fieldWithPlaceholder(d, "Guest / Room Occupant (optional)")->setText(QStringLiteral("Mr Otieno"));
+            fieldWithPlaceholder(d, "Guest / room (optional)")->setText(QStringLiteral("Mr Otieno"));
             QPushButton* add = rowButton(gridOf(d), QStringLiteral("Table 4"), QStringLiteral("+ Add Cart"));
             QVERIFY(add);
             QVERIFY(rowButton(gridOf(d), QStringLiteral("Table 5"), QStringLiteral("Send Cart")));

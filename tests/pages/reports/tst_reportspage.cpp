@@ -10,6 +10,7 @@
 #include "ReportsPageTestAccess.h"
 #include "ToastReader.h"
 
+#include "core/Clock.h"
 #include "pages/reports/ReportPaperCanvas.h"
 #include "pages/reports/ReportsPage.h"
 #include "services/reports/ReportFilterParams.h"
@@ -277,6 +278,24 @@ private slots:
         auto* picker = page->findChild<QComboBox*>("ReportShiftPicker");
         QCOMPARE(picker->count(), 26);
         QCOMPARE(picker->currentData().toString(), selected ? shifts[shiftIndex].id : QString());
+    }
+
+    // The shift picker's times on the shop's clock and in one form: the check-in to the minute, the
+    // check-out's clock time, never the stored UTC text cut by position.
+    void shiftPickerSpeaksOneClock()
+    {
+        VaultDatabase& db = f->store();
+        Clock::setFixedNow(QDateTime(QDate(2026, 3, 10), QTime(6, 0), Qt::UTC)); // 09:00 in Nairobi
+        bool ok = false;
+        const AttendanceRecord a = db.startShiftCheckIn(db.activeOperatorStaffId(), "Amina Wanjiru", 0, &ok);
+        QVERIFY(ok);
+        Clock::setFixedNow(QDateTime(QDate(2026, 3, 10), QTime(14, 30), Qt::UTC)); // 17:30 in Nairobi
+        QVERIFY(db.finishShiftCheckOut(a.id));
+        Clock::clearFixedNow();
+        auto page = makePage();
+        auto* picker = page->findChild<QComboBox*>("ReportShiftPicker");
+        QVERIFY(picker);
+        QCOMPARE(picker->itemText(picker->findData(a.id)), QStringLiteral("Amina Wanjiru · In 2026-03-10 09:00 (Out 17:30)"));
     }
 
     void zoomSteps_data()

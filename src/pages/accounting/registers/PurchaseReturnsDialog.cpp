@@ -20,14 +20,15 @@ constexpr RegisterAction kReturnIssue{.text = "  + Issue Debit Note && Return St
 constexpr RegisterField kReturnFields[] = {
     {.kind = FieldKind::Label, .text = "Supplier:"},
     {.kind = FieldKind::Editable, .name = "ReturnSupplier", .stretch = 1, .minimumContents = 20},
-    {.kind = FieldKind::Records, .name = "ReturnItem", .stretch = 2},
+    // The item on a row of its own: its name, stock and cost show whole.
+    {.kind = FieldKind::Records, .name = "ReturnItem", .row = 1, .stretch = 2},
     {.kind = FieldKind::Choice, .name = "ReturnSettlement", .choices = kReturnSettlements,
      .width = RegisterField::Width::Fixed, .minimumWidth = 370},
-    {.kind = FieldKind::Number, .text = "Return Qty: ", .name = "ReturnQty", .row = 1, .minimum = 0.1, .maximum = 1000000,
+    {.kind = FieldKind::Number, .text = "Return Qty: ", .name = "ReturnQty", .row = 2, .minimum = 0.1, .maximum = 1000000,
      .start = 1},
     {.kind = FieldKind::Text, .text = "Return reason (e.g. Damaged carton on delivery, wrong specification)...",
-     .name = "ReturnReason", .row = 1, .stretch = 1, .clearedAfterWrite = true},
-    {.kind = FieldKind::Action, .row = 1, .action = &kReturnIssue}};
+     .name = "ReturnReason", .row = 2, .stretch = 1, .clearedAfterWrite = true},
+    {.kind = FieldKind::Action, .row = 2, .action = &kReturnIssue}};
 // A typed supplier's name carries no id of its own; only an entry's exact text does.
 constexpr RecordBinding<Return> kReturnBindings[] = {
     {ReturnField::Supplier, &Return::vendor_id, RecordRead::Matched}, {ReturnField::Supplier, &Return::vendor_name},
@@ -74,7 +75,9 @@ constexpr RecordEntries kReturnEntries[] = {
 constexpr RecordRegister<Return> kPurchaseReturnsRegister{
     .frame = {.title = "Supplier Purchase Returns & Debit Notes (PRN-XXXX)", .minimum = {940, 600},
               .open = {1200, 660}, // wider where the screen allows, so item names keep to a line
-              .opening = RegisterFrame::Opening::Resize, .spacing = 14, .header = RegisterFrame::Header::Badge,
+              .opening = RegisterFrame::Opening::Resize,
+              // The quantity, the reason's whole hint and the button share a row.
+              .minimumFitsContents = true, .spacing = 14, .header = RegisterFrame::Header::Badge,
               .headerText = "Supplier Debit Notes & Purchase Returns (PRN)",
               .captionText = "Return defective, damaged, or wrong stock back to suppliers \u2014 deducts inventory, "
                              "offsets unpaid Supplier Bills (A/P) FIFO, posts balanced GL (Dr 2000 / Cr 1200) & prints "

@@ -23,11 +23,11 @@ constexpr RegisterChoice kFeeChannels[] = {{"M-Pesa"}, {"Bank Transfer"}, {"Cash
 constexpr RegisterAction kFeeEnrol{.text = "  Enroll Trainee && Bill Term (EDU)", .glyph = 0xF067};
 constexpr RegisterAction kFeeCollect{.text = "Collect Fee", .look = RegisterAction::Look::Primary, .name = "AccentBtn"};
 constexpr RegisterField kFeeFields[] = {
-    {.kind = FieldKind::Text, .text = "Student / Trainee Name *", .label = "Trainee:", .name = "FeeStudent", .row = 0,
+    {.kind = FieldKind::Text, .text = "Trainee name *", .label = "Trainee:", .name = "FeeStudent", .row = 0,
      .column = 1, .stretch = 2, .clearedAfterWrite = true},
     {.kind = FieldKind::Text, .text = "Admission # (e.g. ADM-2026-041)", .name = "FeeAdmission", .row = 0, .column = 1,
      .stretch = 1, .clearedAfterWrite = true},
-    {.kind = FieldKind::Text, .text = "Course / Cohort (e.g. Class B Driving / Software Bootcamp / Hair & Beauty) *",
+    {.kind = FieldKind::Text, .text = "Course / Cohort (e.g. Hair & Beauty) *",
      .label = "Course & Term:", .name = "FeeCourse", .row = 0, .column = 3, .stretch = 2},
     {.kind = FieldKind::Choice, .name = "FeeTerm", .row = 0, .column = 3, .choices = kFeeTerms,
      .width = RegisterField::Width::Fixed},

@@ -36,11 +36,25 @@ void nextReading(RegisterDialog& d, const Reading& r)
 constexpr RegisterChoice kMeters[] = {
     {"Electricity Sub-Meter (kWh)", "electricity_kwh"}, {"Water Sub-Meter (m\u00B3)", "water_m3"},
     {"LPG / Piped Gas Meter", "gas_units"}};
+// A meter's kind in words, with its unit.
+QString meterWords(const QString& stored)
+{
+    if (stored == QLatin1String("electricity_kwh"))
+        return QStringLiteral("Electricity kWh");
+    if (stored == QLatin1String("water_m3"))
+        return QStringLiteral("Water m\u00B3");
+    if (stored == QLatin1String("gas_units"))
+        return QStringLiteral("Gas units");
+    return stored;
+}
+
 constexpr RegisterAction kIssue{.text = "  Record Reading && Issue Invoice (MTR)", .glyph = 0xF0E7};
 constexpr RegisterField kInputs[] = {
+    // A row of its own, across the card: the stall's hint shows whole.
     {.text = "Sub-Tenant / Stall / Cold Bay (e.g. Stall A-12 \u2014 Fresh Bakery)", .label = "Sub-Tenant / Stall:",
-     .column = 1},
-    {.kind = FieldKind::Choice, .label = "Meter Type:", .column = 3, .choices = kMeters},
+     .column = 1, .columnSpan = 3},
+    {.kind = FieldKind::Choice, .label = "Meter Type:", .row = 2, .column = 1, .choices = kMeters,
+     .minimumContents = 30, .width = RegisterField::Width::Minimum},
     {.kind = FieldKind::Number, .label = "Prev / Cur Reading:", .row = 1, .column = 1, .maximum = 99999999,
      .start = 1200, .decimals = 1, .maximumWidth = 130},
     {.kind = FieldKind::Number, .row = 1, .column = 1, .maximum = 99999999, .start = 1480, .decimals = 1,
@@ -49,7 +63,7 @@ constexpr RegisterField kInputs[] = {
      .maximum = 1000000, .start = 28.5, .maximumWidth = 150},
     {.kind = FieldKind::Money, .row = 1, .column = 3, .maximum = 9999999, .start = 1500,
      .maximumWidth = 150},
-    {.kind = FieldKind::Action, .row = 1, .column = 3, .action = &kIssue}};
+    {.kind = FieldKind::Action, .row = 2, .column = 3, .alignRight = true, .action = &kIssue}};
 constexpr RecordBinding<Reading> kBindings[] = {
     {Stall, &Reading::sub_tenant_or_stall}, {Meter, &Reading::utility_type},
     {Previous, &Reading::previous_reading}, {Current, &Reading::current_reading},
@@ -57,8 +71,9 @@ constexpr RecordBinding<Reading> kBindings[] = {
     {RecordSource::Currency, &Reading::currency}};
 constexpr RecordColumn<Reading> kColumns[] = {
     {{"Reading #"}, {.member = &Reading::reading_number, .look = CellLook::Number}},
+    // The meter in words, never its stored code.
     {{"Sub-Tenant / Stall", ColumnFit::Stretch}, {.text = [](const Reading& r) {
-         return r.sub_tenant_or_stall + QStringLiteral(" (") + r.utility_type + u')'; }}},
+         return r.sub_tenant_or_stall + QStringLiteral(" \u00B7 ") + meterWords(r.utility_type); }}},
     {{"Prev \u2192 Current (Units)"}, {.text = [](const Reading& r) {
          return QStringLiteral("%1 \u2192 %2 (%3 u)").arg(plain(r.previous_reading), plain(r.current_reading),
                                                           plain(std::max(r.current_reading - r.previous_reading, 0.0))); }}},

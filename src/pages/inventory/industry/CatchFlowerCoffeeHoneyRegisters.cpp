@@ -49,7 +49,8 @@ constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Choice, .choices = kSpecies},
     {.kind = FieldKind::Number, .minimum = 1, .maximum = 500000, .start = 200, .suffix = " kg whole"},
     {.kind = FieldKind::Number, .minimum = 0, .maximum = 75, .start = 35, .suffix = "% gut/ice"},
-    {.kind = FieldKind::Number, .text = "Buy/kg: ", .minimum = 10, .maximum = 50000, .start = 320},
+    // Named beside its box, not inside the figure.
+    {.kind = FieldKind::Number, .label = "Buy/kg:", .minimum = 10, .maximum = 50000, .start = 320, .groupDigits = true},
     {.kind = FieldKind::Action, .action = &kLand}};
 constexpr RecordBinding<Landing> kBindings[] = {
     {Boat, &Landing::boat_or_fisherman_name}, {Species, &Landing::species_name, RecordRead::Shown},
@@ -68,7 +69,7 @@ constexpr RecordColumn<Landing> kColumns[] = {
     {{"Voucher Ref"}, {.text = &industry::documentCell<Landing, &Landing::payout_voucher_ref>}}};
 constexpr RecordAction<Landing> kActions[] = {{.button = &kLand, .prepare = &priceFillets, .post = &payBoat,
     .refusedTitle = "Landing Blocked", .doneTitle = {"Catch Landed \u2014 %1", &Landing::landing_number},
-    .doneDetail = {.format = "Voucher %1 + Fillets Intaked", .posted = true}, .pageChanges = true}};
+    .doneDetail = {.format = "Voucher %1 + Fillets Taken In", .posted = true}, .pageChanges = true}};
 
 const industry::DialogSpec<Landing> kSpec{.reg = {
     .frame = industry::compactFrame({
@@ -178,7 +179,7 @@ constexpr RecordColumn<Roast> kColumns[] = {
     {{"Shrinkage Loss %"}, {.text = &shrinkage}},
     {{"Cupping QC"}, {.text = [](const Roast& r) {
          return industry::measuredMark(r.cupping_score_points, 1, " pts", industry::passesGate(r)); }}},
-    {{"Retail Packs Intaked"}, {.text = [](const Roast& r) {
+    {{"Retail Packs Taken In"}, {.text = [](const Roast& r) {
          return QStringLiteral("%1 \u00D7 %2g packs").arg(coffeeRoastPacks(r)).arg(industry::fixed(r.pack_weight_grams, 0)); }}}};
 constexpr RecordAction<Roast> kActions[] = {{.button = &kRelease, .store = &release,
     .refusedTitle = "Roastery QC Blocked", .doneTitle = {"Roast Batch Packed \u2014 %1", &Roast::roast_batch_number},
@@ -223,7 +224,7 @@ constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Number, .minimum = 1, .maximum = 50000, .start = 80, .suffix = " kg comb"},
     {.kind = FieldKind::Number, .minimum = 1, .maximum = 50000, .start = 60, .suffix = " kg honey"},
     {.kind = FieldKind::Measured, .label = "Moisture", .minimum = 10, .maximum = 35, .suffix = "% H2O"},
-    {.kind = FieldKind::Number, .text = "Buy/kg: ", .minimum = 50, .maximum = 5000, .start = 450},
+    {.kind = FieldKind::Number, .label = "Buy/kg:", .minimum = 50, .maximum = 5000, .start = 450, .groupDigits = true},
     {.kind = FieldKind::Action, .action = &kBottle}};
 constexpr RecordBinding<Honey> kBindings[] = {
     {Beekeeper, &Honey::beekeeper_or_apiary_name}, {Comb, &Honey::raw_comb_delivered_kg},
@@ -238,7 +239,7 @@ constexpr RecordColumn<Honey> kColumns[] = {
     {{"Beekeeper Payout"}, {.text = [](const Honey& h) {
          return industry::money(std::max(h.raw_comb_delivered_kg, 0.0) * std::max(h.buy_rate_per_raw_comb_kg, 0.0),
                                 h.currency); }}},
-    {{"Bottled Jars Intaked"}, {.text = [](const Honey& h) {
+    {{"Bottled Jars Taken In"}, {.text = [](const Honey& h) {
          return QStringLiteral("%1 \u00D7 %2g jars").arg(apiaryHoneyJars(h)).arg(industry::fixed(h.jar_net_weight_grams, 0)); }}}};
 constexpr RecordAction<Honey> kActions[] = {{.button = &kBottle, .post = &payAndBottle,
     .refusedTitle = "Honey Moisture QC Blocked", .doneTitle = {"Honey Bottled \u2014 %1", &Honey::batch_number},

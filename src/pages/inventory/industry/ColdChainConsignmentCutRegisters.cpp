@@ -78,7 +78,7 @@ constexpr RecordAction<Log> kActions[] = {
      .doneTitle = {"Cold-Chain Reading Logged \u2014 %1", &Log::log_number},
      .doneDetail = {.make = [](const RegisterDialog&, const Log& l) {
          return statusWord(l) + QStringLiteral(" (") + industry::fixed(l.recorded_temp_c, 1) + QStringLiteral("\u00B0C)"); }},
-     // Tested on the log as stored: a band typed upside down is swapped first.
+     // Tested on the log as stored (a band typed upside down is refused by the store).
      .warnsWhen = &coldChainExcursion},
     {.button = &kHeaderActions[0], .own = &exportCompliancePdf}};
 

@@ -81,7 +81,7 @@ constexpr RecordColumn<Intake> kColumns[] = {
 constexpr RecordAction<Intake> kActions[] = {
     {.button = &kPass, .prepare = &attestClotTest,
      .post = &dairyTanneryPaidIntake<&VaultDatabase::intakeRawMilkQcPayAndChillStock, Intake>,
-     .refusedTitle = "Dairy QC Blocked", .doneTitle = {"Chilled Milk Intaked \u2014 %1", &Intake::intake_batch_number},
+     .refusedTitle = "Dairy QC Blocked", .doneTitle = {"Chilled Milk Taken In \u2014 %1", &Intake::intake_batch_number},
      .doneDetail = {.madePosted = [](const RegisterDialog&, const Intake& m, const QString& voucher) {
          return dairyTanneryOneDecimal(dairyNetChilledLiters(m)) + QStringLiteral(" L \u00B7 Paid ") + voucher; }},
      .pageChanges = true}};
@@ -142,7 +142,7 @@ constexpr RecordColumn<Lot> kColumns[] = {
 constexpr RecordAction<Lot> kActions[] = {
     {.button = &kVerify, .prepare = &attestBrine,
      .post = &dairyTanneryPaidIntake<&VaultDatabase::gradeHidesPayButcherAndIntakeWetBlue, Lot>,
-     .refusedTitle = "Tannery QC Blocked", .doneTitle = {"Wet-Blue Lot Intaked \u2014 %1", &Lot::lot_number},
+     .refusedTitle = "Tannery QC Blocked", .doneTitle = {"Wet-Blue Lot Taken In \u2014 %1", &Lot::lot_number},
      .doneDetail = {.madePosted = [](const RegisterDialog&, const Lot& l, const QString& voucher) {
          return QString::number(tanneryAcceptedHides(l)) + QStringLiteral(" hides \u00B7 Paid ") + voucher; }},
      .pageChanges = true}};

@@ -24,15 +24,18 @@ bool paidOut(RegisterDialog& d, R& r, QString* posted, QString* error)
     return stored;
 }
 
-// Before the first fill: the name field at `field` gives up the room its hint would take whole (the
-// row's other inputs need it on a laptop's screen) and holds the hint in its tip instead.
-template <int field>
+// Before the first fill: the name field at `field`, whose short hint shows whole beside the row's
+// other inputs on a laptop's screen, says in its tip what it is for in full.
+template <int field, const char* tip>
 bool hintInTip(RegisterDialog& d)
 {
-    QLineEdit* edit = d.fields().edit(field);
-    edit->setToolTip(edit->placeholderText());
+    d.fields().edit(field)->setToolTip(QString::fromUtf8(tip));
     return true;
 }
+
+constexpr char kGrowerTip[] = "Smallholder Grower / Outgrower Name";
+constexpr char kHouseTip[] = "Flock / Feedlot House Name (e.g. Broiler House B)";
+constexpr char kClientTip[] = "Contractor / Project Client";
 
 } // namespace
 
@@ -57,7 +60,8 @@ constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Choice, .choices = kMaterials},
     {.kind = FieldKind::Number, .minimum = 0.5, .maximum = 500000, .start = 100, .suffix = " kg gross"},
     {.kind = FieldKind::Number, .minimum = 0, .maximum = 80, .start = 5, .suffix = "% tare/moisture"},
-    {.kind = FieldKind::Number, .text = "Buy/kg: ", .minimum = 1, .maximum = 50000, .start = 800},
+    // Named beside its box, not inside the figure.
+    {.kind = FieldKind::Number, .label = "Buy/kg:", .minimum = 1, .maximum = 50000, .start = 800, .groupDigits = true},
     industry::paidByRoom(), industry::payModeField(industry::kMPesa, industry::kPaidBy, 1),
     {.kind = FieldKind::Action, .row = 1, .action = &kWeigh}};
 constexpr RecordBinding<Ticket> kBindings[] = {
@@ -67,7 +71,7 @@ constexpr RecordBinding<Ticket> kBindings[] = {
 constexpr RecordColumn<Ticket> kColumns[] = {
     {{"Ticket #"}, {.member = &Ticket::ticket_number}},
     {{"Collector & Material", ColumnFit::Stretch}, {.member = &Ticket::collector_name, .joined = &Ticket::material_category}},
-    {{"Gross -> Net kg"}, {.text = [](const Ticket& t) { return QStringLiteral("%1 -> %2 kg (-%3%)")
+    {{"Gross \u2192 Net kg"}, {.text = [](const Ticket& t) { return QStringLiteral("%1 \u2192 %2 kg (-%3%)")
          .arg(fixed(t.gross_weight_kg, 1), fixed(scrapNetKg(t), 1), fixed(t.contamination_or_moisture_pct, 1)); }}},
     {{"Collector Payout (GL 1200)"}, {.text = [](const Ticket& t) {
          return money(std::max(t.buy_rate_per_net_kg, 0.0) * scrapNetKg(t), t.currency, 2); }}},
@@ -75,7 +79,7 @@ constexpr RecordColumn<Ticket> kColumns[] = {
 constexpr RecordAction<Ticket> kActions[] = {{.button = &kWeigh, .prepare = &balePrice,
     .post = &paidOut<Ticket, &VaultDatabase::weighAndPayoutScrapCollector>, .refusedTitle = "Scrap Weigh-In Blocked",
     .doneTitle = {"Scrap Paid \u2014 %1", &Ticket::ticket_number},
-    .doneDetail = {.format = "Voucher %1 + Stock Intaked", .posted = true}, .pageChanges = true}};
+    .doneDetail = {.format = "Voucher %1 + Stock Taken In", .posted = true}, .pageChanges = true}};
 
 const industry::DialogSpec<Ticket> kSpec{.reg = {
     .frame = industry::compactFrame({.title = "Recycling, Scrap Metal & PET Bailer Weigh-In Payout Desk (SCR-BUY)",
@@ -118,7 +122,7 @@ constexpr RegisterAction kGrade = industry::primaryAction("  Grade && Pay Advanc
 constexpr RegisterAction kPayBonus{.text = "Pay Bonus", .look = RegisterAction::Look::Plain, .height = 30};
 constexpr RegisterChoice kCrops[] = {{"Grade A Green Tea Leaf"}, {"AA Parchment Coffee"}, {"Grade 1 Macadamia Nut-in-Shell"}};
 constexpr RegisterField kInputs[] = {
-    {.kind = FieldKind::Text, .text = "Smallholder Grower / Outgrower Name", .stretch = 1,
+    {.kind = FieldKind::Text, .text = "Outgrower name", .stretch = 1,
      .width = RegisterField::Width::Expanding, .clearedAfterWrite = true},
     {.kind = FieldKind::Choice, .choices = kCrops},
     {.kind = FieldKind::Number, .minimum = 1, .maximum = 500000, .start = 200, .suffix = " kg gross"},
@@ -152,7 +156,7 @@ const industry::DialogSpec<Ticket> kSpec{.reg = {
     .frame = industry::compactFrame({.title = "Tea / Coffee / Macadamia Factory Green-Leaf Grading & Bonus Pool (FAC-GRD)",
         .open = {980, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::factoryGradingTickets}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
-    .list = [](RegisterDialog& d) { return RecordList<Ticket>(sharedFactoryProduceGradingTickets(d.store(), d.tenant())); }, .prepare = &hintInTip<Grower>}, .refreshPage = &industry::refreshOf<InventoryPage>};
+    .list = [](RegisterDialog& d) { return RecordList<Ticket>(sharedFactoryProduceGradingTickets(d.store(), d.tenant())); }, .prepare = &hintInTip<Grower, kGrowerTip>}, .refreshPage = &industry::refreshOf<InventoryPage>};
 // clang-format on
 
 } // namespace produce_grading
@@ -180,7 +184,7 @@ bool harvest(RegisterDialog& d, Batch& b, QString* error)
 // clang-format off
 constexpr RegisterAction kHarvest = industry::primaryAction("  Compute FCR && Harvest Stock");
 constexpr RegisterField kInputs[] = {
-    {.kind = FieldKind::Text, .text = "Flock / Feedlot House Name (e.g. Broiler House B)", .stretch = 1,
+    {.kind = FieldKind::Text, .text = "Flock / house name", .stretch = 1,
      .width = RegisterField::Width::Expanding, .clearedAfterWrite = true},
     {.kind = FieldKind::Whole, .minimum = 10, .maximum = 1000000, .start = 500, .suffix = " heads"},
     {.kind = FieldKind::Whole, .minimum = 0, .maximum = 100000, .start = 15, .suffix = " mort"},
@@ -200,19 +204,19 @@ constexpr RecordColumn<Batch> kColumns[] = {
          return fixed(livestockFeedConversionRatio(b), 2) + QStringLiteral(" FCR"); }}},
     // The dressing the yield was reckoned at: the stored share within 10 and 100 %.
     {{"Dressed Cold-Room Yield"}, {.text = [](const Batch& b) {
-         return QStringLiteral("\u2713 %1 kg intaked (%2 % dressing)")
+         return QStringLiteral("\u2713 %1 kg taken in (%2 % dressing)")
              .arg(fixed(livestockDressedKg(b), 1), fixed(std::clamp(b.dressed_meat_recovery_pct, 10.0, 100.0), 0)); }}}};
 constexpr RecordAction<Batch> kActions[] = {{.button = &kHarvest, .store = &harvest,
     .refusedTitle = "Feedlot Batch Blocked", .doneTitle = {"Flock Harvested \u2014 %1", &Batch::batch_number},
     .doneDetail = {.make = [](const RegisterDialog&, const Batch& b) {
-        return QStringLiteral("FCR %1 \u00B7 Stock Intaked").arg(fixed(livestockFeedConversionRatio(b), 2)); }},
+        return QStringLiteral("FCR %1 \u00B7 Stock Taken In").arg(fixed(livestockFeedConversionRatio(b), 2)); }},
     .pageChanges = true}};
 
 const industry::DialogSpec<Batch> kSpec{.reg = {
     .frame = industry::compactFrame({.title = "Livestock & Poultry Feedlot Batch FCR, Mortality & Dressed Harvest (LVS-FCR)",
         .open = {980, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::livestockFeedlotBatches}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
-    .list = [](RegisterDialog& d) { return RecordList<Batch>(sharedLivestockFeedlotBatches(d.store(), d.tenant())); }, .prepare = &hintInTip<House>}, .refreshPage = &industry::refreshOf<InventoryPage>};
+    .list = [](RegisterDialog& d) { return RecordList<Batch>(sharedLivestockFeedlotBatches(d.store(), d.tenant())); }, .prepare = &hintInTip<House, kHouseTip>}, .refreshPage = &industry::refreshOf<InventoryPage>};
 // clang-format on
 
 } // namespace feedlot_batches
@@ -297,13 +301,13 @@ double hireTotal(const Hire& h)
 // The sample machine shows whole; the client's hint goes to its tip.
 bool machineWholeClientInTip(RegisterDialog& d)
 {
-    return industry::startingTexts<true, Machine>(d) && hintInTip<Client>(d);
+    return industry::startingTexts<true, Machine>(d) && hintInTip<Client, kClientTip>(d);
 }
 
 // clang-format off
 constexpr RegisterAction kClose = industry::primaryAction("  Close && Invoice Hire");
 constexpr RegisterField kInputs[] = {
-    {.kind = FieldKind::Text, .text = "Contractor / Project Client", .stretch = 1,
+    {.kind = FieldKind::Text, .text = "Contractor / client", .stretch = 1,
      .width = RegisterField::Width::Expanding, .clearedAfterWrite = true},
     {.kind = FieldKind::Text, .value = "CAT 320D Excavator \u00B7 KHMA-552C", .stretch = 1},
     {.kind = FieldKind::Number, .minimum = 1, .maximum = 5000, .start = 40, .suffix = " hrs"},

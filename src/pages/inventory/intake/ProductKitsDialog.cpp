@@ -28,7 +28,7 @@ constexpr RegisterAction kKitsSell{.text = " Sell Kit && Deduct Stock"};
 
 enum class KitField : int { Name, Price, First, Second, FirstQty, SecondQty, Save };
 constexpr RegisterField kKitFields[] = {
-    {.kind = FieldKind::Text, .text = "Kit / Hamper Title (e.g. Festive Family Hamper / Back-to-School Bundle)",
+    {.kind = FieldKind::Text, .text = "Kit / Hamper Title (e.g. Festive Family Hamper)",
      .label = "Kit Name:", .row = 0, .column = 1, .clearedAfterWrite = true},
     {.kind = FieldKind::Money, .label = "Bundle Price:", .row = 0, .column = 3, .stretch = 1, .minimum = 1, .maximum = 99999999,
      .start = 3500},

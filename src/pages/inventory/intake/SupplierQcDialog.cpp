@@ -21,7 +21,8 @@ constexpr RegisterAction kQcInspect{.text = " Inspect && Release"};
 enum class QcField : int { Supplier, Product, Quantity, Place };
 constexpr RegisterField kQcFields[] = {
     {.kind = FieldKind::Editable, .label = "Supplier:", .stretch = 1},
-    {.kind = FieldKind::Choice, .label = "Product:", .stretch = 1},
+    // A list of the catalogue's records: as wide as the product chosen needs.
+    {.kind = FieldKind::Records, .label = "Product:", .stretch = 1, .minimumContents = 16},
     {.kind = FieldKind::Number, .label = "Lot Qty:", .minimum = 1, .maximum = 1000000, .start = 50, .decimals = 1},
     {.kind = FieldKind::Action, .action = &kQcPlace}};
 // A typed name takes the id of the vendor of that very name, never that of the current entry.

@@ -23,7 +23,7 @@ enum class TradeInField : int { Customer, IdNumber, Asset, Serial, Grade, Credit
 constexpr RegisterField kTradeInFields[] = {
     {.kind = FieldKind::Text, .text = "Customer Full Name", .label = "Customer:", .row = 0, .column = 1},
     {.kind = FieldKind::Text, .text = "National ID / Passport # (Anti-theft KYC)", .label = "ID / KYC #:", .row = 0, .column = 3},
-    {.kind = FieldKind::Text, .text = "Traded-In Device / Asset (e.g. iPhone 13 128GB / Old 100Ah Solar Battery)",
+    {.kind = FieldKind::Text, .text = "Traded-In Device / Asset (e.g. iPhone 13 128GB)",
      .label = "Traded Asset:", .row = 1, .column = 1, .clearedAfterWrite = true},
     {.kind = FieldKind::Text, .text = "Serial / IMEI #", .label = "IMEI / Grade:", .row = 1, .column = 3, .stretch = 1,
      .clearedAfterWrite = true},
@@ -78,7 +78,7 @@ constexpr RecordAction<TradeIn> kTradeInActions[] = {
 
 constexpr RecordRegister<TradeIn> kTradeInRegister{
     .frame = {.title = "Customer Trade-In, Buy-Back & Part-Exchange Valuation Register (TRD)", .minimum = {950, 640},
-              .open = {1180, 680}, .opening = RegisterFrame::Opening::Resize, .margins = {.top = 22},
+              .open = {1300, 680}, .opening = RegisterFrame::Opening::Resize, .margins = {.top = 22},
               .headerText = "Customer Trade-In & Part-Exchange \u2014 Intake Pre-Owned Asset to Stock & Collect Net Upgrade Top-Up",
               .form = {.panel = RegisterForm::Panel::CardGrid, .fields = kTradeInFields, .gridHorizontal = 8, .cellSpacing = 8,
                        .columnStretch = kTradeInStretch, .keepWhole = true},

@@ -44,8 +44,8 @@ enum class MfgField : int {
 };
 using MfgKind = RegisterField::Kind;
 using MfgWidth = RegisterField::Width;
-// The number boxes leave the width to the texts beside them: sized for everyday amounts, not for
-// the largest their range allows.
+// The number boxes are sized for everyday amounts, not for the largest their range allows, and
+// never squeezed below the figure they show.
 constexpr RegisterField kMfgFields[] = {
     {.kind = MfgKind::Records,
      .label = "Finished Product:",
@@ -55,20 +55,18 @@ constexpr RegisterField kMfgFields[] = {
      .spacing = 10}, // the recipe note ends the entry
     {.kind = MfgKind::Number,
      .text = "Output Qty: ",
-     .row = 0,
+     .row = 3, // under the product, whose name, stock and cost show whole
      .minimum = 0.1,
      .maximum = 1000000,
      .start = 100,
-     .width = MfgWidth::Preferred,
-     .minimumWidth = 190,
-     .maximumWidth = 230},
+     .width = MfgWidth::Minimum,
+     .minimumWidth = 200},
     {.kind = MfgKind::Money,
      .text = "Labour/Power ",
-     .row = 0,
+     .row = 3, // under the product, whose name, stock and cost show whole
      .maximum = 100000000,
-     .width = MfgWidth::Preferred,
-     .minimumWidth = 190,
-     .maximumWidth = 230},
+     .width = MfgWidth::Minimum,
+     .minimumWidth = 200},
     {.kind = MfgKind::Slot, .row = 1},
     {.kind = MfgKind::Check,
      .text = "Save Formula / Recipe to product for future runs",

@@ -8,6 +8,7 @@
 #include "ui/tables/RowsInView.h"
 #include "ui/registers/RegisterDialog.h"
 #include "ui/widgets/TypedNumberBox.h"
+#include "ui/forms/LineEditRoom.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -85,9 +86,11 @@ void StockTransferDialog::buildForm(const QString& businessName)
     notes->setPlaceholderText(QStringLiteral("Driver / Vehicle / Gate-pass notes (optional)"));
     from = new QLineEdit(businessName + QStringLiteral(" \u2014 Main Store"), this);
     to = new QLineEdit(this);
-    for (QLineEdit* field : {notes, to})
-        field->setMinimumWidth(260);
     to->setPlaceholderText(QStringLiteral("e.g. Westlands Branch / Mombasa Road Warehouse"));
+    for (QLineEdit* field : {notes, to}) {
+        field->setMinimumWidth(260);
+        LineEditRoom::holdHintWhole(field);
+    }
     grid->addWidget(new QLabel(QStringLiteral("Transfer Type:"), this), 0, 0);
     grid->addWidget(direction, 0, 1);
     grid->addWidget(new QLabel(QStringLiteral("Notes / Vehicle:"), this), 0, 2);

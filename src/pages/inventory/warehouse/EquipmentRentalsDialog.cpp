@@ -27,12 +27,17 @@ constexpr RegisterField kRentalFields[] = {
      .clearedAfterWrite = true},
     {.kind = FieldKind::Text, .text = "+2547XXXXXXXX", .label = "Phone:", .row = 0, .column = 3},
     {.kind = FieldKind::Choice, .label = "Equipment:", .row = 1, .column = 1, .minimumContents = 20},
-    {.kind = FieldKind::Whole, .label = "Qty & Days:", .row = 1, .column = 3, .minimum = 1, .maximum = 100000, .start = 1},
-    {.kind = FieldKind::Whole, .row = 1, .column = 3, .minimum = 1, .maximum = 365, .start = 3, .suffix = " days"},
+    // The boxes that share a label carry their own names, which the record form shows each under.
+    {.kind = FieldKind::Whole, .label = "Qty & Days:", .row = 1, .column = 3, .minimum = 1, .maximum = 100000, .start = 1,
+     .caption = "Quantity"},
+    {.kind = FieldKind::Whole, .row = 1, .column = 3, .minimum = 1, .maximum = 365, .start = 3, .suffix = " days",
+     .caption = "Days Booked"},
     {.kind = FieldKind::Sum, .label = "Daily Rate:", .row = 2, .column = 1, .minimum = 1, .maximum = 99999999, .start = 1500},
-    {.kind = FieldKind::Sum, .label = "Deposit & Late/d:", .row = 2, .column = 3, .maximum = 99999999, .start = 5000},
-    {.kind = FieldKind::Sum, .row = 2, .column = 3, .maximum = 9999999, .start = 500},
-    {.kind = FieldKind::Choice, .row = 2, .column = 3, .choices = kRegisterPaymentMethods, .width = RegisterField::Width::Fixed},
+    {.kind = FieldKind::Sum, .label = "Deposit & Late/d:", .row = 2, .column = 3, .maximum = 99999999, .start = 5000,
+     .caption = "Security Deposit"},
+    {.kind = FieldKind::Sum, .row = 2, .column = 3, .maximum = 9999999, .start = 500, .caption = "Late Fee per Day"},
+    {.kind = FieldKind::Choice, .row = 2, .column = 3, .choices = kRegisterPaymentMethods, .width = RegisterField::Width::Fixed,
+     .caption = "Payment Method"},
     {.kind = FieldKind::Action, .row = 2, .column = 3, .width = RegisterField::Width::Fixed, .action = &kRentalCheckOut}};
 constexpr int kRentalStretch[] = {1, 1, 3, 2};
 constexpr RecordBinding<Rental> kRentalBindings[] = {

@@ -28,7 +28,7 @@ constexpr RegisterAction kLocationsTransfer{.text = "  Transfer Between Location
 
 enum class LocationField : int { From, To, Product, Qty, Reason, Transfer };
 using LocationKind = RegisterField::Kind;
-// Long names are cut in the closed lists rather than widening the form.
+// A long name widens its list, which shows its choice whole.
 constexpr RegisterField kLocationFields[] = {
     {.kind = LocationKind::Choice, .label = "From Location:", .row = 0, .column = 1, .minimumContents = 30},
     {.kind = LocationKind::Choice, .label = "To Location:", .row = 0, .column = 3, .minimumContents = 30},
@@ -41,7 +41,7 @@ constexpr RegisterField kLocationFields[] = {
      .maximum = 1000000,
      .start = 1},
     {.kind = LocationKind::Text,
-     .text = "Transfer reason / requisition ref (e.g. Restock front counter shelf)...",
+     .text = "Transfer reason / requisition ref",
      .row = 1,
      .column = 3,
      .stretch = 1,

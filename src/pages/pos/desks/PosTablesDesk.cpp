@@ -12,6 +12,7 @@
 #include "ui/UiKit.h"
 #include "ui/registers/RegisterFormDialog.h"
 #include "ui/tables/MeasuredHeaderView.h"
+#include "ui/forms/LineEditRoom.h"
 #include "ui/theme/IconFont.h"
 #include "ui/widgets/TypedNumberBox.h"
 
@@ -325,15 +326,20 @@ void PosTablesDesk::buildCartPanel(QBoxLayout* slot)
                                           "background: transparent;"));
     cartRow->addWidget(summary, 1);
     guestEdit = new QLineEdit(sale.customerName().trimmed(), cartPanel);
-    guestEdit->setPlaceholderText(QStringLiteral("Guest / Room Occupant (optional)"));
+    // Hints short enough to show whole beside the summary; the tips say what each box is for.
+    guestEdit->setPlaceholderText(QStringLiteral("Guest / room (optional)"));
+    guestEdit->setToolTip(QStringLiteral("Guest / Room Occupant (optional)"));
     guestEdit->setMinimumWidth(165);
+    LineEditRoom::holdHintWhole(guestEdit);
     waiterEdit = new QLineEdit(shell.store().activeOperatorDisplayName(), cartPanel);
     waiterEdit->setPlaceholderText(QStringLiteral("Waiter / Server"));
     waiterEdit->setMinimumWidth(135);
     stationCombo = RegisterDialog::choiceBox(kTicketStations, cartPanel);
     stationCombo->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     notesEdit = new QLineEdit(cartPanel);
-    notesEdit->setPlaceholderText(QStringLiteral("Prep notes (e.g. No chili, cold)..."));
+    notesEdit->setPlaceholderText(QStringLiteral("Prep notes"));
+    notesEdit->setToolTip(QStringLiteral("Prep notes (e.g. No chili, cold)"));
+    LineEditRoom::holdHintWhole(notesEdit);
     cartRow->addWidget(guestEdit);
     cartRow->addWidget(waiterEdit);
     cartRow->addWidget(stationCombo);

@@ -139,11 +139,12 @@ constexpr RegisterField kInputs[] = {
      .maximum = 500, .start = 20, .decimals = 0, .suffix = " trainees"},
     {.kind = FieldKind::Money, .text = "", .label = "Fee Per Trainee:", .row = 1, .column = 3, .minimum = 100,
      .maximum = 500000, .start = 6500, .decimals = 0},
-    {.kind = FieldKind::SignOff, .label = "Assessment & Pay:", .row = 1, .column = 5, .choices = kAssessment},
-    {.kind = FieldKind::Choice, .row = 1, .column = 5, .choices = kPayments},
+    {.kind = FieldKind::SignOff, .label = "Assessment:", .row = 1, .column = 5, .choices = kAssessment},
+    // Beside the button it pays with, so the card's last column is as wide as one list.
+    {.kind = FieldKind::Choice, .row = 2, .column = 4, .columnSpan = 2, .choices = kPayments},
     {.kind = FieldKind::Label, .row = 2, .column = 0, .columnSpan = 4,
      .style = "font-size: 12.5px; font-weight: 800; color: #059669; background: transparent;"},
-    {.kind = FieldKind::Action, .row = 2, .column = 4, .columnSpan = 2, .alignRight = true, .action = &kCertify}};
+    {.kind = FieldKind::Action, .row = 2, .column = 4, .action = &kCertify}};
 constexpr int kWatched[] = {Trainees, Fee};
 constexpr RecordSteps::Live kLive[] = {{Bill, kWatched, &cohortBill}};
 constexpr int kStretch[] = {1, 1, 3, 1};

@@ -89,13 +89,14 @@ constexpr RegisterField kInputs[] = {
     {.text = "Patient / Member / Client Name *", .label = "Patient / Member:", .column = 1, .minimumWidth = 130},
     {.kind = FieldKind::Editable, .label = "Insurer & Policy:", .column = 3, .stretch = 2, .choices = kInsurers},
     {.text = "Policy / SHA / Member #", .column = 3, .stretch = 1, .clearedAfterWrite = true},
+    // A row of its own, across the card: the summary's hint shows whole.
     {.text = "Covered Procedure / Optical Frames / Prescription / Auto-Body Repair", .label = "Service Summary:",
-     .row = 1, .column = 1, .minimumWidth = 130, .clearedAfterWrite = true},
-    {.kind = FieldKind::Money, .text = "Gross ", .label = "Split Amounts:", .row = 1, .column = 3, .minimum = 1,
-     .maximum = 999999999, .maximumWidth = 190},
-    {.kind = FieldKind::Money, .text = "Co-Pay ", .row = 1, .column = 3, .maximum = 999999999, .maximumWidth = 198},
-    {.kind = FieldKind::Choice, .row = 1, .column = 3, .choices = kMethods, .maximumWidth = 135},
-    {.kind = FieldKind::Action, .row = 1, .column = 3, .action = &kBill}};
+     .row = 1, .column = 1, .columnSpan = 3, .minimumWidth = 130, .clearedAfterWrite = true},
+    {.kind = FieldKind::Money, .text = "Gross ", .label = "Split Amounts:", .row = 2, .column = 1, .columnSpan = 3,
+     .minimum = 1, .maximum = 999999999, .maximumWidth = 190},
+    {.kind = FieldKind::Money, .text = "Co-Pay ", .row = 2, .column = 1, .maximum = 999999999, .maximumWidth = 198},
+    {.kind = FieldKind::Choice, .row = 2, .column = 1, .choices = kMethods, .maximumWidth = 135},
+    {.kind = FieldKind::Action, .row = 2, .column = 1, .action = &kBill}};
 constexpr RecordBinding<Claim> kBindings[] = {
     {Patient, &Claim::patient_or_client_name}, {Insurer, &Claim::insurer_panel_name, RecordRead::Shown},
     {Policy, &Claim::member_policy_number}, {Service, &Claim::service_summary},

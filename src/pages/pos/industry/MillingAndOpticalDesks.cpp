@@ -105,7 +105,7 @@ constexpr RecordColumn<Run> kColumns[] = {
     {{"Settlement / Stock"}, {.text = [](const Run& r) {
          return toll(r) ? QStringLiteral("\u2713 %1 (%2)").arg(r.receipt_doc_number,
                                                                industry::money(r.toll_fee_charged, r.currency))
-                        : QStringLiteral("\u2713 Flour + Bran Intaked to Stock"); }}}};
+                        : QStringLiteral("\u2713 Flour + Bran Taken Into Stock"); }}}};
 constexpr RecordAction<Run> kActions[] = {
     {.button = &kLog, .post = &logRun, .refusedTitle = "Milling Run Blocked",
      .doneTitle = {"Milling Run Logged \u2014 %1", &Run::run_number},

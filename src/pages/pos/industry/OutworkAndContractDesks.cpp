@@ -109,16 +109,17 @@ constexpr RegisterField kInputs[] = {
     {.text = "Customer Name", .label = "Customer:", .column = 1},
     {.text = "+2547XXXXXXXX", .label = "Phone:", .column = 3},
     {.kind = FieldKind::Editable, .label = "Specialist Vendor:", .row = 1, .column = 1, .minimumWidth = 340},
+    // A row of its own, across the card: the specification's hint shows whole.
     {.text = "Item / Outwork Specification (e.g. Progressive Photochromic Lens Glazing / Crankshaft Regrind)",
-     .label = "Outwork Spec:", .row = 1, .column = 3, .clearedAfterWrite = true},
-    {.kind = FieldKind::Money, .text = "", .label = "Vendor Cost:", .row = 2, .column = 1, .maximum = 999999999,
+     .label = "Outwork Spec:", .row = 2, .column = 1, .columnSpan = 3, .clearedAfterWrite = true},
+    {.kind = FieldKind::Money, .text = "", .label = "Vendor Cost:", .row = 3, .column = 1, .maximum = 999999999,
      .start = 2500},
     // Kept to the width its figures need, so the lab's name beside it shows whole.
-    {.kind = FieldKind::Money, .text = "", .label = "Customer Charge:", .row = 2, .column = 3, .maximum = 999999999,
+    {.kind = FieldKind::Money, .text = "", .label = "Customer Charge:", .row = 3, .column = 3, .maximum = 999999999,
      .start = 4500, .maximumWidth = 150},
-    {.kind = FieldKind::Label, .text = "Due Back:", .row = 2, .column = 3},
-    {.kind = FieldKind::Date, .row = 2, .column = 3, .start = 2, .dateFormat = "dd MMM yyyy"},
-    {.kind = FieldKind::Action, .row = 2, .column = 3, .action = &kDispatch}};
+    {.kind = FieldKind::Label, .text = "Due Back:", .row = 3, .column = 3},
+    {.kind = FieldKind::Date, .row = 3, .column = 3, .start = 2, .dateFormat = "dd MMM yyyy"},
+    {.kind = FieldKind::Action, .row = 3, .column = 3, .action = &kDispatch}};
 constexpr int kRequired[] = {Job};
 constexpr RecordBinding<Order> kBindings[] = {
     {Customer, &Order::customer_name}, {Phone, &Order::customer_phone},

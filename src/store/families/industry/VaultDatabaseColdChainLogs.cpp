@@ -1,9 +1,9 @@
-// Cold-chain temperature logs: each reading kept with its band ordered, and audited as a warning
-// when it falls outside the band. Nothing is posted.
+// Cold-chain temperature logs: each reading kept with the band it was typed with, and audited as a
+// warning when it falls outside the band. Nothing is posted.
+#include "store/common/OperationHelpers.h"
 #include "store/families/FamilyOperations.h"
 #include "store/families/industry/ColdChainTempLog.h"
 
-#include <utility>
 
 namespace zuvenika {
 
@@ -15,6 +15,13 @@ ZUVENIKA_RECORD_DEFINE(ColdChainTempLog, coldChainTempLog, ZUVENIKA_COLD_CHAIN_T
 bool coldChainExcursion(const ColdLog& l)
 {
     return l.recorded_temp_c < l.min_allowed_temp_c - 1e-6 || l.recorded_temp_c > l.max_allowed_temp_c + 1e-6;
+}
+
+QString coldChainBandRefusal(const ColdLog& l)
+{
+    return QStringLiteral("Min %1°C is above Max %2°C: enter the lowest allowed reading as Min and the highest as "
+                          "Max. Nothing was saved.")
+        .arg(fixed(l.min_allowed_temp_c, 1), fixed(l.max_allowed_temp_c, 1));
 }
 
 const FamilySpec<ColdLog> kColdChainTempLogs{
@@ -36,12 +43,14 @@ ZUVENIKA_INDUSTRY_QUERIES_DEFINE(ColdLog, kColdChainLogPolicy)
 
 bool VaultDatabase::recordColdChainTempLog(const QString& tenantId, ColdLog& log, QString* error)
 {
-    const auto orderBand = [](FamilyList<ColdLog>&, ColdLog& l) {
+    // A band typed upside down is refused, not turned round: which end was meant is not known, and
+    // every later reading of the unit would be judged by a band nobody set.
+    const auto bandAsTyped = [error](FamilyList<ColdLog>&, ColdLog& l) {
         if (l.min_allowed_temp_c > l.max_allowed_temp_c)
-            std::swap(l.min_allowed_temp_c, l.max_allowed_temp_c);
+            return failWith(error, coldChainBandRefusal(l));
         return true;
     };
-    return FamilyList<ColdLog>::create(*this, kColdChainTempLogs, tenantId, log, error, {.step = orderBand});
+    return FamilyList<ColdLog>::create(*this, kColdChainTempLogs, tenantId, log, error, {.check = bandAsTyped});
 }
 
 } // namespace zuvenika

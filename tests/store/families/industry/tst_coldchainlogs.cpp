@@ -1,5 +1,6 @@
-// Cold-chain temperature logs: the band kept lowest first, its ends inside it, an excursion audited
-// as a warning with the readings to one decimal, and the blank inspector taken from the sign-in.
+// Cold-chain temperature logs: the band kept as typed, its ends inside it, one typed upside down
+// refused, an excursion audited as a warning with the readings to one decimal, and the blank
+// inspector taken from the sign-in.
 #include "../StockFamilyChecks.h"
 #include "StoreFixture.h"
 #include "TestRegistry.h"
@@ -47,8 +48,8 @@ private slots:
         QTest::addColumn<QString>("severity");
         QTest::addColumn<QString>("summary");
         const QString unit = QStringLiteral("Cold-Chain COLD-LOG-0001 (Vaccine Fridge #1): ");
-        QTest::newRow("a band given 8..2 is 2..8") << 8.0 << 2.0 << 5.0 << 2.0 << "info"
-                                                 << unit + "5.0°C [Band 2.0°C..8.0°C] — COMPLIANT";
+        QTest::newRow("a band of one degree") << 4.0 << 4.0 << 4.0 << 4.0 << "info"
+                                              << unit + "4.0°C [Band 4.0°C..4.0°C] — COMPLIANT";
         QTest::newRow("the lower end") << 2.0 << 8.0 << 2.0 << 2.0 << "info"
                                        << unit + "2.0°C [Band 2.0°C..8.0°C] — COMPLIANT";
         QTest::newRow("the upper end") << 2.0 << 8.0 << 8.0 << 2.0 << "info"
@@ -104,6 +105,44 @@ private slots:
         QCOMPARE(third.log_number, QStringLiteral("COLD-LOG-0003"));
         QCOMPARE(db().getColdChainTempLogs("t1").front().recorded_at, QStringLiteral("2026-03-01T22:15:00.000Z"));
         QCOMPARE(db().getColdChainTempLogs("t1").front().inspector_name, QStringLiteral("Neema Achieng"));
+    }
+
+    // A minimum above the maximum is refused as typed, with both ends, and nothing is stored: a
+    // +2..+8 fridge typed 10 and 2 would otherwise judge its readings by a 2..10 band.
+    void anUpsideDownBandIsRefused_data()
+    {
+        QTest::addColumn<double>("low");
+        QTest::addColumn<double>("high");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("10 over 2") << 10.0 << 2.0
+                                   << "Min 10.0°C is above Max 2.0°C: enter the lowest allowed reading as Min and the "
+                                      "highest as Max. Nothing was saved.";
+        QTest::newRow("a freezer's ends swapped")
+            << -18.0 << -22.0
+            << "Min -18.0°C is above Max -22.0°C: enter the lowest allowed reading as Min and the highest as Max. "
+               "Nothing was saved.";
+        QTest::newRow("a tenth over") << 8.1 << 8.0
+                                      << "Min 8.1°C is above Max 8.0°C: enter the lowest allowed reading as Min and "
+                                         "the highest as Max. Nothing was saved.";
+    }
+    void anUpsideDownBandIsRefused()
+    {
+        QFETCH(double, low);
+        QFETCH(double, high);
+        QFETCH(QString, error);
+        ColdChainTempLog first = reading(2, 8, 4);
+        QVERIFY(db().recordColdChainTempLog("", first, nullptr));
+        const QString before = db().getSecret("cold_chain_temp_logs_t1");
+        ColdChainTempLog l = reading(low, high, 5);
+        QString why;
+        QVERIFY(!db().recordColdChainTempLog("", l, &why));
+        QCOMPARE(why, error);
+        QCOMPARE(db().getSecret("cold_chain_temp_logs_t1"), before);
+        QCOMPARE(eventsOf(db(), "cold_chain_temp_log"), 1);
+        // The caller's record is as it was given: nothing filled, nothing turned round.
+        QCOMPARE(l.min_allowed_temp_c, low);
+        QCOMPARE(l.max_allowed_temp_c, high);
+        QVERIFY(l.log_number.isEmpty());
     }
 
     void aBlankUnitIsRefused()

@@ -283,7 +283,7 @@ private slots:
                  QStringLiteral("Tannery Raw Hide Lot TNR-HID-0001 — 94/100 accepted (Bovine Ox Hide · Grade I)"));
         QCOMPARE(billsOf(db()).size(), 1);
         QCOMPARE(summariesOf(db(), "tannery_wetblue_intaked"),
-                 QStringList{"Intaked TNR-HID-0001 (94 hides · Payout 84600)"});
+                 QStringList{"Taken in TNR-HID-0001 (94 hides · Payout 84600)"});
         QCOMPARE(itemDiffers(db(), l.wet_blue_stock_item_id,
                              {"WBL-TNR-HID-0001", "Wet-Blue Leather (Bovine Ox Hide · Grade I · TNR-HID-0001)", "hides",
                               94, 1850, 900}),
