@@ -7,7 +7,7 @@ target_compile_definitions(tests_services PRIVATE
 # The exported workbook checked by outside programs (unzip, Python's zipfile, xmllint and, where
 # installed, a headless spreadsheet program): in the default run, each check skipped with a message
 # when its program is missing.
-set_tests_properties(services/quickbooks/tst_xlsxoffice PROPERTIES LABELS "services;office")
+set_property(TEST services/quickbooks/tst_xlsxoffice APPEND PROPERTY LABELS office)
 # Child process of the import's read-limit test: reads files and prints its peak memory.
 add_executable(services_importread_child ${CMAKE_CURRENT_SOURCE_DIR}/services/quickbooks/helpers/importread_child.cpp)
 target_link_libraries(services_importread_child PRIVATE zuvenika::services)

@@ -6,6 +6,7 @@
 #include "BuildConfig.h"
 #include "core/NetworkGate.h"
 #include "services/ApiClient.h"
+#include "services/GuiThreadCalls.h"
 #include "services/hardware/HardwareManager.h"
 #include "services/hardware/TcpConnectRound.h"
 
@@ -132,18 +133,13 @@ void FiscalDeviceManager::discoverDevicesAsync(bool announce)
     QThread* thread = QThread::create([self, alive, devices, probes = probes, roundMs = probeRoundMs,
                                        online = onlineServiceAddress()] {
         std::optional<FiscalEndpointList> found = gatherFiscalEndpoints(alive, devices, probes, roundMs, online);
-        QCoreApplication* app = QCoreApplication::instance();
-        if (!found || !app)
+        if (!found)
             return;
-        // Posted to the application object, which outlives the manager; the manager itself is
-        // looked for on the GUI thread.
-        QMetaObject::invokeMethod(
-            app,
-            [self, alive, list = std::move(*found)] {
-                if (self && fiscalDiscoveryAlive(alive))
-                    self->applyDiscoveryResults(list);
-            },
-            Qt::QueuedConnection);
+        // The manager itself is looked for on the GUI thread.
+        GuiThreadCalls::post([self, alive, list = std::move(*found)] {
+            if (self && fiscalDiscoveryAlive(alive))
+                self->applyDiscoveryResults(list);
+        });
     });
     discoveryThread = thread;
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);

@@ -3,6 +3,7 @@
 #include "services/hardware/HardwareManager.h"
 
 #include "core/NetworkGate.h"
+#include "services/GuiThreadCalls.h"
 #include "services/hardware/HardwarePlatform.h"
 #include "services/hardware/LanPrinterProbe.h"
 #include "services/hardware/PrintingSystem.h"
@@ -142,15 +143,11 @@ void HardwareManager::hardwareScanWorker(QPointer<HardwareManager> manager, std:
     }
     if (!stillRunning(keepRunning))
         return;
-    // Posted to the application object, which outlives the manager; the task looks for the
-    // manager itself on the GUI thread.
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [manager, keepRunning, result] {
-            if (manager && keepRunning->load(std::memory_order_acquire))
-                manager->applyScanResult(result);
-        },
-        Qt::QueuedConnection);
+    // The task looks for the manager itself on the GUI thread.
+    GuiThreadCalls::post([manager, keepRunning, result] {
+        if (manager && keepRunning->load(std::memory_order_acquire))
+            manager->applyScanResult(result);
+    });
 }
 
 bool HardwareManager::scanPortsAndQueues(const PeripheralList& manual, const HardwarePlatform& platform,

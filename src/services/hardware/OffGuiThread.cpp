@@ -4,7 +4,7 @@
 #include <QEventLoop>
 #include <QThread>
 
-#include <memory>
+#include <thread>
 
 namespace zuvenika {
 
@@ -15,12 +15,17 @@ void runOffGuiThread(const std::function<void()>& work)
         work();
         return;
     }
-    std::unique_ptr<QThread> thread(QThread::create(work));
     QEventLoop loop;
-    QObject::connect(thread.get(), &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
-    thread->start();
+    // The loop only keeps the window going; what the work wrote reaches this thread through the
+    // join, which orders it for every reader (and for the tools that check the order).
+    std::thread worker([&] {
+        work();
+        // By name: Qt makes up the call itself. A functor made up on this thread and freed on the GUI
+        // thread is ordered only by Qt's event queue, which the thread-sanitizer build cannot see.
+        QMetaObject::invokeMethod(&loop, "quit", Qt::QueuedConnection);
+    });
     loop.exec(QEventLoop::ExcludeUserInputEvents);
-    thread->wait();
+    worker.join();
 }
 
 } // namespace zuvenika

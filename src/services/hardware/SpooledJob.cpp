@@ -1,5 +1,6 @@
 #include "services/hardware/SpooledJob.h"
 
+#include "services/GuiThreadCalls.h"
 #include "services/hardware/HardwarePlatform.h"
 #include "services/hardware/OffGuiThread.h"
 #include "services/hardware/PrintQueueRemedies.h"
@@ -17,6 +18,7 @@
 #include <QTimer>
 
 #include <atomic>
+#include <deque>
 #include <mutex>
 
 namespace zuvenika {
@@ -40,6 +42,22 @@ QThreadPool& followThreads()
     }();
     Q_UNUSED(sized);
     return pool;
+}
+
+// The jobs given to the pool and not yet taken up by one of its threads. A job is handed over under
+// this lock rather than in the closure the pool runs: the lock orders all that was written about the
+// job before (its queue's answer, its id) for the thread that follows it, in a way the thread
+// sanitizer's build sees too (the pool's own queue is ordered inside Qt only). Never destroyed: a
+// follow may still run while the program's statics are destroyed.
+struct WaitingFollows {
+    std::mutex mutex;
+    std::deque<std::pair<std::shared_ptr<SpooledJob>, QDeadlineTimer>> jobs;
+};
+
+WaitingFollows& waitingFollows()
+{
+    static auto* waiting = new WaitingFollows;
+    return *waiting;
 }
 
 // Set when the application is quitting: follows end at once, a pulse on its way withdrawn.
@@ -149,7 +167,20 @@ std::shared_ptr<SpooledJob> SpooledJob::start(const QString& spooler, const QStr
     }
     if (onGuiThread())
         endFollowsWhenQuitting();
-    followThreads().start([job, due] { job->follow(job->printingSystem, due); });
+    {
+        std::lock_guard<std::mutex> lock(waitingFollows().mutex);
+        waitingFollows().jobs.emplace_back(job, due);
+    }
+    // One job a run: each run takes the job that waits longest.
+    followThreads().start([] {
+        std::pair<std::shared_ptr<SpooledJob>, QDeadlineTimer> next;
+        {
+            std::lock_guard<std::mutex> lock(waitingFollows().mutex);
+            next = std::move(waitingFollows().jobs.front());
+            waitingFollows().jobs.pop_front();
+        }
+        next.first->follow(next.first->printingSystem, next.second);
+    });
     return job;
 }
 
@@ -303,18 +334,12 @@ void SpooledJob::publishEnd(const PrintJobEnd& end, bool withdrawnPulse)
         callbacks.swap(waitingForEnd);
         changed.notify_all();
     }
-    QCoreApplication* app = QCoreApplication::instance();
-    if (!app)
-        return;
     for (const auto& [context, ended] : std::as_const(callbacks))
-        QMetaObject::invokeMethod(
-            app,
-            // Named copies: clang 14, the fuzzing build's compiler, cannot capture structured bindings.
-            [context = context, ended = ended, end] {
-                if (context)
-                    ended(end);
-            },
-            Qt::QueuedConnection);
+        // Named copies: clang 14, the fuzzing build's compiler, cannot capture structured bindings.
+        GuiThreadCalls::post([context = context, ended = ended, end] {
+            if (context)
+                ended(end);
+        });
 }
 
 PrintJobEnd SpooledJob::answer() const
