@@ -41,12 +41,13 @@ constexpr RegisterField kInputs[] = {
      .clearedAfterWrite = true},
     {.text = "Tender Ref #", .stretch = 1, .minimumWidth = 90, .clearedAfterWrite = true},
     {.text = "Issuing Bank / Insurer", .value = "Harbour BG Desk", .stretch = 1, .minimumWidth = 140},
-    // Each named beside its box, the figures grouped as every amount of the program is.
-    {.kind = FieldKind::Money, .text = "", .label = "BG Amount:", .minimum = 1000, .maximum = 999999999,
+    // Each named beside its box, the figures grouped as every amount of the program is; the
+    // figures go on the row of the money's way, so the names above keep the width their hints need.
+    {.kind = FieldKind::Money, .text = "", .label = "BG Amount:", .row = 1, .minimum = 1000, .maximum = 999999999,
      .start = 500000, .groupDigits = true, .maximumWidth = 205},
-    {.kind = FieldKind::Money, .text = "", .label = "Margin:", .maximum = 999999999, .start = 50000,
+    {.kind = FieldKind::Money, .text = "", .label = "Margin:", .row = 1, .maximum = 999999999, .start = 50000,
      .groupDigits = true},
-    {.kind = FieldKind::Date, .start = 120, .dateFormat = "dd MMM yyyy"},
+    {.kind = FieldKind::Date, .row = 1, .start = 120, .dateFormat = "dd MMM yyyy"},
     industry::paidByRoom(), industry::payModeField(industry::kBankTransfer, industry::kPaidBy, 1),
     {.kind = FieldKind::Action, .row = 1, .action = &kRegister}};
 constexpr RecordBinding<Bond> kBindings[] = {
