@@ -253,19 +253,20 @@ void AnalyticsFxPage::refresh()
         atPrice.add(item.stock_qty * item.unit_price, item.currency);
         margin.add(item.stock_qty * (item.unit_price - item.cost_price), item.currency);
     }
-    paidSalesValue->setText(moneyText(sales.grand_total, {currency}));
     // The statements' one VAT figure over all the books, not the VAT of what was settled; the
     // documents' share read from the kept totals, so the page never reads every document for it.
     const ProfitPeriods books =
         vault->computeProfitFiguresFromKeptTotals(tenantId, QDate(1, 1, 1), QDate(9999, 12, 31));
     taxValue->setText(moneyText(books.within.vatPayable(), {currency}));
+    const CurrencyTotal::Shown paid = sales.grand_total.shown(*vault);
     const CurrencyTotal::Shown stock = atPrice.shown(*vault);
-    const CurrencyTotal::Shown profit = margin.shown(*vault, true);
+    const CurrencyTotal::Shown profit = margin.shown(*vault, {.noneBelowZero = true});
+    paidSalesValue->setText(paid.text);
     inventoryValue->setText(stock.text);
     profitValue->setText(profit.text);
-    for (auto [label, shown, plain] :
-         {std::tuple{inventoryValue, stock, "Stock valued at selling price"},
-          std::tuple{profitValue, profit, "Estimated margin on current stock"}})
+    for (auto [label, shown, plain] : {std::tuple{paidSalesValue, paid, "Cash received: settled receipts & invoices"},
+                                       std::tuple{inventoryValue, stock, "Stock valued at selling price"},
+                                       std::tuple{profitValue, profit, "Estimated margin on current stock"}})
         if (auto* caption = label->parentWidget()->findChild<QLabel*>(QStringLiteral("Caption")))
             caption->setText(shown.converted ? QString::fromUtf8(plain) + QStringLiteral(", ")
                                                    + CurrencyTotal::convertedCaption()
