@@ -344,7 +344,8 @@ void KpiDetailDialog::refresh()
         const double inputVat = mode == TaxCollected
             ? vault->computeProfitFiguresFromKeptTotals(tenantId, QDate(1, 1, 1), QDate(9999, 12, 31)).within.inputVat
             : 0.0;
-        *lastRead = KpiBreakdown::ofDocuments(mode, documents, tenantCurrency, today, inputVat);
+        *lastRead = KpiBreakdown::ofDocuments(mode, documents, tenantCurrency, today, inputVat,
+                                              CurrencyTotal::ratesHeldBy(*vault));
         freshRead = true;
     }
     for (int i = 0; i < int(lastRead->tiles.size()); ++i)
