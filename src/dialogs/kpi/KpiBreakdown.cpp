@@ -34,12 +34,6 @@ bool isSettled(const FinancialDocument& doc)
     return doc.status == QLatin1String("paid") || doc.doc_type == QLatin1String("receipt");
 }
 
-// A tile's caption, with the words that say its figure was converted.
-QString captioned(const CurrencyTotal::Shown& shown, const QString& plain)
-{
-    return shown.converted ? plain + QStringLiteral(", ") + CurrencyTotal::convertedCaption() : plain;
-}
-
 // The figures of a total on one line, for a caption ("KES 1,200 · UGX 54,000").
 const CurrencyTotal::Look kOneLine{.separator = QStringLiteral(" · ")};
 
@@ -72,7 +66,7 @@ void salesTiles(KpiBreakdown& b, const QString& currency, const CurrencyTotal::R
         average = each.shown(CurrencyTotal::RateOf{}, kOneLine).text;
     }
     b.tiles[0] = {QStringLiteral("Total Revenue"), total.text,
-                  captioned(total, QStringLiteral("Paid sales & settled invoices"))};
+                  CurrencyTotal::captioned(QStringLiteral("Paid sales & settled invoices"), total.converted)};
     b.tiles[1] = {QStringLiteral("Transactions"), countWith(n, " sale", " sales"),
                   n == 0 ? QStringLiteral("No paid sales in period") : QStringLiteral("Avg %1").arg(average)};
     CurrencyTotal::Look whole{.decimals = 0};
@@ -102,9 +96,10 @@ void taxTiles(KpiBreakdown& b, const QString& currency, double inputVat, const C
     const CurrencyTotal::Shown payableShown = payable.shown(rateOf);
     const CurrencyTotal::Shown outputShown = output.shown(rateOf);
     b.tiles[0] = {QStringLiteral("VAT Payable"), payableShown.text,
-                  captioned(payableShown, QStringLiteral("Output VAT less input VAT"))};
-    b.tiles[1] = {QStringLiteral("Output VAT"), outputShown.text,
-                  captioned(outputShown, QStringLiteral("On sales, settled or not, less credit notes"))};
+                  CurrencyTotal::captioned(QStringLiteral("Output VAT less input VAT"), payableShown.converted)};
+    b.tiles[1] = {
+        QStringLiteral("Output VAT"), outputShown.text,
+        CurrencyTotal::captioned(QStringLiteral("On sales, settled or not, less credit notes"), outputShown.converted)};
     b.tiles[2] = {QStringLiteral("Input VAT"), moneyText(inputVat, {.currency = currency}),
                   QStringLiteral("On recorded bills & expenses")};
     b.tiles[3] = {QStringLiteral("Taxed Documents"), QString::number(b.documents.size()) + QStringLiteral(" docs"),
@@ -126,7 +121,7 @@ void unpaidTiles(KpiBreakdown& b, const QString& currency, const CurrencyTotal::
     const qsizetype n = b.documents.size();
     const CurrencyTotal::Shown due = balance.shown(rateOf);
     b.tiles[0] = {QStringLiteral("Total Balance Due"), due.text,
-                  captioned(due, QStringLiteral("Awaiting customer settlement"))};
+                  CurrencyTotal::captioned(QStringLiteral("Awaiting customer settlement"), due.converted)};
     b.tiles[1] = {QStringLiteral("Open Invoices"), countWith(n, " invoice", " invoices"),
                   QStringLiteral("Unsettled billing documents")};
     b.tiles[2] = {QStringLiteral("Sent vs Draft"), QStringLiteral("%1 sent · %2 draft").arg(sent).arg(n - sent),
@@ -151,15 +146,16 @@ void valuationTiles(KpiBreakdown& b, const QString& currency, const CurrencyTota
     b.tiles[0] = {QStringLiteral("Active Catalog"), QString::number(b.items.size()) + QStringLiteral(" products"),
                   QStringLiteral("Tracked in current workspace")};
     b.tiles[1] = {QStringLiteral("Value at Buying Cost"), atCost.text,
-                  captioned(atCost, QStringLiteral("Capital tied in stock"))};
+                  CurrencyTotal::captioned(QStringLiteral("Capital tied in stock"), atCost.converted)};
     b.tiles[2] = {QStringLiteral("Value at Selling Price"), atPrice.text,
-                  captioned(atPrice, QStringLiteral("Projected gross retail value"))};
+                  CurrencyTotal::captioned(QStringLiteral("Projected gross retail value"), atPrice.converted)};
     const QString marginText =
         !margin.oneFigure || !atPrice.oneFigure
             ? QStringLiteral("Estimated margin in each currency")
             : QStringLiteral("Estimated %1% gross margin")
                   .arg(QString::number(atPrice.value > 0 ? margin.value / atPrice.value * 100.0 : 0.0, 'f', 1));
-    b.tiles[3] = {QStringLiteral("Potential Profit"), margin.text, captioned(margin, marginText)};
+    b.tiles[3] = {QStringLiteral("Potential Profit"), margin.text,
+                  CurrencyTotal::captioned(marginText, margin.converted)};
 }
 
 void lowStockTiles(KpiBreakdown& b, const QString& currency, const CurrencyTotal::RateOf& rateOf)
@@ -277,8 +273,9 @@ KpiBreakdown KpiBreakdown::ofDocuments(KpiDetailDialog::Mode mode, const QList<F
         for (const FinancialDocument& d : std::as_const(b.documents))
             net.add(DocumentPosting::of(d).sales, d.currency);
         const CurrencyTotal::Shown shown = net.shown(rateOf);
-        b.tiles[0] = {QStringLiteral("Net Sales"), shown.text,
-                      captioned(shown, QStringLiteral("Settled or not, ex. VAT, less credit notes"))};
+        b.tiles[0] = {
+            QStringLiteral("Net Sales"), shown.text,
+            CurrencyTotal::captioned(QStringLiteral("Settled or not, ex. VAT, less credit notes"), shown.converted)};
     }
     b.indexForSearch();
     return b;

@@ -257,7 +257,14 @@ void AnalyticsFxPage::refresh()
     // documents' share read from the kept totals, so the page never reads every document for it.
     const ProfitPeriods books =
         vault->computeProfitFiguresFromKeptTotals(tenantId, QDate(1, 1, 1), QDate(9999, 12, 31));
-    taxValue->setText(moneyText(books.within.vatPayable(), {currency}));
+    // The output VAT in each document's own currency (the bills' input VAT is the books', in the
+    // shop's): converted at the stored rates, or each currency its own figure.
+    CurrencyTotal vat(currency);
+    if (!vault->keptSalesTaxByCurrency(tenantId, &vat))
+        vat.add(books.within.outputVat, currency);
+    vat.add(-books.within.inputVat, currency);
+    const CurrencyTotal::Shown vatShown = vat.shown(*vault);
+    taxValue->setText(vatShown.text);
     const CurrencyTotal::Shown paid = sales.grand_total.shown(*vault);
     const CurrencyTotal::Shown stock = atPrice.shown(*vault);
     const CurrencyTotal::Shown profit = margin.shown(*vault, {.noneBelowZero = true});
@@ -265,12 +272,11 @@ void AnalyticsFxPage::refresh()
     inventoryValue->setText(stock.text);
     profitValue->setText(profit.text);
     for (auto [label, shown, plain] : {std::tuple{paidSalesValue, paid, "Cash received: settled receipts & invoices"},
+                                       std::tuple{taxValue, vatShown, "Output VAT less input VAT"},
                                        std::tuple{inventoryValue, stock, "Stock valued at selling price"},
                                        std::tuple{profitValue, profit, "Estimated margin on current stock"}})
         if (auto* caption = label->parentWidget()->findChild<QLabel*>(QStringLiteral("Caption")))
-            caption->setText(shown.converted ? QString::fromUtf8(plain) + QStringLiteral(", ")
-                                                   + CurrencyTotal::convertedCaption()
-                                             : QString::fromUtf8(plain));
+            caption->setText(CurrencyTotal::captioned(QString::fromUtf8(plain), shown.converted));
 
     fillRates();
     recomputeFx();

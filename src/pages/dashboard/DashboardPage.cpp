@@ -323,9 +323,7 @@ void DashboardPage::refresh()
         const CurrencyTotal::Shown shown = total->shown(rates, {.decimals = decimals});
         label->setText(shown.text);
         if (auto* caption = label->parentWidget()->findChild<QLabel*>(QStringLiteral("Caption")))
-            caption->setText(shown.converted
-                                 ? QString::fromUtf8(plain) + QStringLiteral(", ") + CurrencyTotal::convertedCaption()
-                                 : QString::fromUtf8(plain));
+            caption->setText(CurrencyTotal::captioned(QString::fromUtf8(plain), shown.converted));
     }
     lowStockValue->setText(QString::number(metrics.low_stock_count)
                            + (metrics.low_stock_count == 1 ? QStringLiteral(" item") : QStringLiteral(" items")));
@@ -346,8 +344,8 @@ void DashboardPage::refresh()
     if (!leftOut.isEmpty())
         hint = QStringLiteral("%1 only: %2 without a stored rate left out")
                    .arg(currency, leftOut.join(QStringLiteral(", ")));
-    else if (converted)
-        hint += QStringLiteral(", ") + CurrencyTotal::convertedCaption();
+    else
+        hint = CurrencyTotal::captioned(hint, converted);
     chartHint->setText(hint);
 
     fillLowStock(metrics, tenantId);

@@ -80,6 +80,11 @@ double CurrencyTotal::inShopCurrency(const RateOf& rateOf, QStringList* leftOut,
     return total;
 }
 
+bool CurrencyTotal::anyAboveZero() const
+{
+    return std::any_of(amounts.cbegin(), amounts.cend(), [](double amount) { return amount > 0; });
+}
+
 CurrencyTotal::Shown CurrencyTotal::shown(const RateOf& rateOf) const
 {
     return shown(rateOf, Look{});
@@ -124,6 +129,11 @@ CurrencyTotal::Shown CurrencyTotal::shown(const VaultDatabase& store, const Look
 QString CurrencyTotal::convertedCaption()
 {
     return QStringLiteral("converted at the stored rates");
+}
+
+QString CurrencyTotal::captioned(const QString& plain, bool converted)
+{
+    return converted ? plain + QStringLiteral(", ") + convertedCaption() : plain;
 }
 
 } // namespace zuvenika

@@ -33,6 +33,8 @@ public:
     // held in one of them.
     QStringList currencies() const;
     double amountIn(const QString& currency) const;
+    // Whether some currency holds more than nothing (an amount still owed, say).
+    bool anyAboveZero() const;
 
     struct Shown
     {
@@ -59,8 +61,9 @@ public:
     // (either may be null) is set when some amount was converted.
     double inShopCurrency(const RateOf& rateOf, QStringList* leftOut, bool* converted) const;
 
-    // The words a caption adds for a converted total.
+    // The words a caption adds for a converted total; the caption with them when converted.
     static QString convertedCaption();
+    static QString captioned(const QString& plain, bool converted);
 
 private:
     QString base;

@@ -5,7 +5,6 @@
 #include "TestRegistry.h"
 
 #include "store/counter/FxRate.h"
-#include "store/ledger/ExpenseBill.h"
 
 #include <QBrush>
 #include <QColor>
@@ -22,17 +21,7 @@ using Mode = KpiDetailDialog::Mode;
 // whose input VAT (56) only the VAT mode takes off.
 void fillShop(KpiFixture& f)
 {
-    ExpenseBill stock;
-    stock.id = QStringLiteral("bill-1");
-    stock.tenant_id = KpiFixture::kTenant;
-    stock.ref_number = QStringLiteral("BILL-1");
-    stock.vendor_name = QStringLiteral("Mombasa Traders");
-    stock.total_amount = 406;
-    stock.tax_amount = 56;
-    stock.subtotal = 350;
-    stock.amount_paid = 406;
-    stock.expense_date = QStringLiteral("2026-03-10");
-    QVERIFY(f.store().upsertExpenseBill(stock, false));
+    QVERIFY(f.bill("BILL-1", 350, 56));
     f.doc("RCP-1", "receipt", "paid", 116,
           [](FinancialDocument& d) { d.created_at = KpiFixture::at(QDate(2026, 3, 10), QTime(8, 0)); });
     f.doc("RCP-2", "receipt", "unpaid", 232, [](FinancialDocument& d) { d.payment_method = "  CASH "; });

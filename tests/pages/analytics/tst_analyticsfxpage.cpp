@@ -321,6 +321,34 @@ private slots:
         QCOMPARE(a->captions().at(0), caption);
     }
 
+    // The VAT tile is one figure only where it can be: the output VAT of a UGX sale is converted at
+    // a held rate or shown apart, never added to the KES VAT as a number; the bills' input VAT is
+    // taken off the shop's own.
+    void vatKeepsOneCurrency_data()
+    {
+        QTest::addColumn<double>("rate"); // UGX to KES; none held when 0
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("no rate") << 0.0 << "KES 104.00\nUGX 800.00"
+                                 << "Output VAT less input VAT";
+        QTest::newRow("a held rate") << 0.03125 << "KES 129.00"
+                                     << "Output VAT less input VAT, converted at the stored rates";
+    }
+    void vatKeepsOneCurrency()
+    {
+        QFETCH(double, rate);
+        QFETCH(QString, value);
+        QFETCH(QString, caption);
+        f->doc("R-1", "receipt", "paid", 1160);
+        f->doc("R-U", "receipt", "paid", 5800, [](FinancialDocument& d) { d.currency = QStringLiteral("UGX"); });
+        QVERIFY(f->bill("BILL-1", 350, 56));
+        if (rate > 0)
+            QVERIFY(f->store().upsertFxRate(::rate("UGX", "KES", rate)));
+        show();
+        QCOMPARE(a->kpis().at(1), value);
+        QCOMPARE(a->captions().at(1), caption);
+    }
+
     void rightsOfBothKeys_data()
     {
         QTest::addColumn<QString>("key");
