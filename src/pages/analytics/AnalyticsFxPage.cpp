@@ -264,19 +264,14 @@ void AnalyticsFxPage::refresh()
         vat.add(books.within.outputVat, currency);
     vat.add(-books.within.inputVat, currency);
     const CurrencyTotal::Shown vatShown = vat.shown(*vault);
-    taxValue->setText(vatShown.text);
     const CurrencyTotal::Shown paid = sales.grand_total.shown(*vault);
     const CurrencyTotal::Shown stock = atPrice.shown(*vault);
     const CurrencyTotal::Shown profit = margin.shown(*vault, {.noneBelowZero = true});
-    paidSalesValue->setText(paid.text);
-    inventoryValue->setText(stock.text);
-    profitValue->setText(profit.text);
     for (auto [label, shown, plain] : {std::tuple{paidSalesValue, paid, "Cash received: settled receipts & invoices"},
                                        std::tuple{taxValue, vatShown, "Output VAT less input VAT"},
                                        std::tuple{inventoryValue, stock, "Stock valued at selling price"},
                                        std::tuple{profitValue, profit, "Estimated margin on current stock"}})
-        if (auto* caption = label->parentWidget()->findChild<QLabel*>(QStringLiteral("Caption")))
-            caption->setText(CurrencyTotal::captioned(QString::fromUtf8(plain), shown.converted));
+        UiKit::showCardTotal(label, shown.text, shown.converted, QString::fromUtf8(plain));
 
     fillRates();
     recomputeFx();

@@ -34,8 +34,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <tuple>
-
 namespace zuvenika {
 
 namespace {
@@ -316,15 +314,10 @@ void DashboardPage::refresh()
     // Each document's amounts in its own currency: converted at the rates the shop holds (the
     // caption says so), or each currency its own figure.
     const CurrencyTotal::RateOf rates = CurrencyTotal::ratesHeldBy(*vault);
-    for (auto [label, total, decimals, plain] :
-         {std::tuple{todayValue, &metrics.today_revenue, 2, "Paid sales & settled invoices today"},
-          std::tuple{monthValue, &metrics.month_revenue, 0, "Net sales this month, ex. VAT"},
-          std::tuple{unpaidValue, &metrics.outstanding_amount, 2, "Awaiting customer payment"}}) {
-        const CurrencyTotal::Shown shown = total->shown(rates, {.decimals = decimals});
-        label->setText(shown.text);
-        if (auto* caption = label->parentWidget()->findChild<QLabel*>(QStringLiteral("Caption")))
-            caption->setText(CurrencyTotal::captioned(QString::fromUtf8(plain), shown.converted));
-    }
+    UiKit::showCardTotals(rates,
+                          {{todayValue, &metrics.today_revenue, "Paid sales & settled invoices today"},
+                           {monthValue, &metrics.month_revenue, "Net sales this month, ex. VAT", 0},
+                           {unpaidValue, &metrics.outstanding_amount, "Awaiting customer payment"}});
     lowStockValue->setText(QString::number(metrics.low_stock_count)
                            + (metrics.low_stock_count == 1 ? QStringLiteral(" item") : QStringLiteral(" items")));
     // A bar is one figure: a day's sales in a currency without a rate are left out, and the hint
