@@ -2,11 +2,13 @@
 // reorder flag of tracked items at or below their threshold, the SKU or else the barcode, and the
 // chart drawn from the tiles.
 #include "SalesReportCells.h"
+#include "ShotsOut.h"
 #include "TestRegistry.h"
 
 #include "store/counter/FxRate.h"
 #include "store/items/InventoryItem.h"
 
+#include <QPainter>
 #include <QTest>
 
 using namespace zuvenika;
@@ -180,6 +182,15 @@ private slots:
         QCOMPARE(QStringList({d.tiles.at(1).valueText + " | " + d.tiles.at(1).note,
                               d.tiles.at(2).valueText + " | " + d.tiles.at(2).note}),
                  tiles);
+        if (!qEnvironmentVariableIsEmpty("ZUVENIKA_SHOTS_OUT")) {
+            QImage page(QSize(2100, 2970), QImage::Format_ARGB32_Premultiplied);
+            page.fill(Qt::white);
+            QPainter p(&page);
+            TypesetReportEngine::paintPage(&p, QRectF(0, 0, 2100, 2970), d, 0);
+            p.end();
+            QVERIFY(saveShotIfAsked(
+                page, QStringLiteral("report-valuation-%1.png").arg(QTest::currentDataTag()).replace(u' ', u'-')));
+        }
     }
 };
 
