@@ -237,6 +237,17 @@ bool VaultDatabase::keptSalesTaxByCurrency(const QString& tenantId, CurrencyTota
     QMutexLocker lock(&mutex);
     if (!db || !out || !documentPostingsFilled(db))
         return false;
+    // Mostly every document is in the shop's currency: the tenant's kept total then, without
+    // visiting each document.
+    const QString base = out->currencies().constFirst();
+    StatementGuard other(db, "SELECT 1 FROM documents WHERE tenant_id = ? AND currency NOT IN (?, '') LIMIT 1;");
+    other.bindAll(tenantId, base);
+    if (!other.next()) {
+        StatementGuard total(db, "SELECT sales_tax FROM document_posting_totals WHERE tenant_id = ?;");
+        if (total.bind(1, tenantId).next())
+            out->add(total.real(0), base);
+        return true;
+    }
     StatementGuard q(db,
                      "SELECT d.currency, SUM(p.sales_tax) FROM document_postings p JOIN documents d ON d.id = p.doc_id "
                      "WHERE p.tenant_id = ? GROUP BY d.currency;");
