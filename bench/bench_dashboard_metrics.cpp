@@ -56,7 +56,8 @@ int zuvenika_bench_dashboard_metrics_main(int argc, char** argv)
     qsizetype read = 0;
     double revenue = 0;
     const double allMs = medianMsDashboardMetrics(5, [&] { read = t->getDocuments(config.id, QString()).size(); });
-    const double dashboardMs = medianMsDashboardMetrics(5, [&] { revenue = t->computeDashboardMetrics(config.id).month_revenue; });
+    const double dashboardMs = medianMsDashboardMetrics(
+        5, [&] { revenue = t->computeDashboardMetrics(config.id).month_revenue.amountIn(QString()); });
     std::printf("reading all %lld documents: %.1f ms; dashboard figures: %.1f ms (month %.0f)\n", qlonglong(read),
                 allMs, dashboardMs, revenue);
     std::printf("ratio dashboard_metrics = %.2f (target <= 0.25)\n", dashboardMs / allMs);

@@ -115,7 +115,7 @@ int zuvenika_bench_monitor_snapshot_main(int argc, char** argv)
     std::vector<double> baseMs, snapshotMs;
     const auto timeBase = [&] {
         baseMs.push_back(msOf([&] {
-            figures = t->computeDashboardMetrics(tenant).month_revenue;
+            figures = t->computeDashboardMetrics(tenant).month_revenue.amountIn(QString());
             period = TypesetReportEngine::computeLiveRegisterState(&t.store(), -1, QString(), QString()).tx_count;
         }));
     };

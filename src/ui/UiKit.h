@@ -22,6 +22,8 @@ class QWidget;
 
 namespace zuvenika {
 
+class CurrencyTotal;
+
 class PermissionMatrix;
 
 // The shared building blocks of every page and dialog. The widgets take their colours from the
@@ -70,6 +72,19 @@ public:
     };
     // The cards side by side with equal stretch (no margins, spacing 16), their texts wrapping.
     static QWidget* makeKpiRow(QWidget* parent, std::initializer_list<KpiCardSpec> cards);
+    // A card's total (a figure a currency, or one converted at the stored rates) in its value
+    // label, and the card's caption (plain) saying so when it was converted.
+    static void showCardTotal(QLabel* value, const QString& text, bool converted, const QString& plain);
+    // The same for cards whose totals are shown as they stand, at the rates given.
+    struct CardTotal
+    {
+        QLabel* value;
+        const CurrencyTotal* total;
+        const char* plain;
+        int decimals = 2;
+    };
+    static void showCardTotals(const std::function<bool(const QString&, const QString&, double*)>& rateOf,
+                               std::initializer_list<CardTotal> cards);
     static QWidget* makePageHeader(const QString& title, const QString& subtitle, char32_t glyph,
                                    const QString& accent, QWidget* parent, QHBoxLayout** actions = nullptr);
     // A push button with a glyph of the icon font before its text and the hand cursor, as the

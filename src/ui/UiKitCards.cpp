@@ -1,5 +1,6 @@
 #include "ui/UiKit.h"
 
+#include "store/counter/CurrencyTotal.h"
 #include "ui/theme/IconFont.h"
 #include "ui/widgets/KpiCardFrame.h"
 
@@ -156,6 +157,22 @@ QFrame* UiKit::makeModuleGuideBanner(const QString& title, const QString& text, 
 
 void UiKit::applyCardShadow(QWidget*, bool)
 {
+}
+
+void UiKit::showCardTotal(QLabel* value, const QString& text, bool converted, const QString& plain)
+{
+    value->setText(text);
+    if (auto* caption = value->parentWidget()->findChild<QLabel*>(QStringLiteral("Caption")))
+        caption->setText(CurrencyTotal::captioned(plain, converted));
+}
+
+void UiKit::showCardTotals(const std::function<bool(const QString&, const QString&, double*)>& rateOf,
+                           std::initializer_list<CardTotal> cards)
+{
+    for (const CardTotal& card : cards) {
+        const CurrencyTotal::Shown shown = card.total->shown(rateOf, {.decimals = card.decimals});
+        showCardTotal(card.value, shown.text, shown.converted, QString::fromUtf8(card.plain));
+    }
 }
 
 } // namespace zuvenika

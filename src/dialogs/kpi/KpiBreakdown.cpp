@@ -34,63 +34,94 @@ bool isSettled(const FinancialDocument& doc)
     return doc.status == QLatin1String("paid") || doc.doc_type == QLatin1String("receipt");
 }
 
+// The figures of a total on one line, for a caption ("KES 1,200 · UGX 54,000").
+const CurrencyTotal::Look kOneLine{.separator = QStringLiteral(" · ")};
+
 // The tiles of today's, this month's and all paid sales; amountOf is what a document counts for
-// (its total, or the money it brought in today).
-void salesTiles(KpiBreakdown& b, const QString& currency,
+// (its total, or the money it brought in today). Each document's amounts are kept in its own
+// currency: two currencies are never added as numbers.
+void salesTiles(KpiBreakdown& b, const QString& currency, const CurrencyTotal::RateOf& rateOf,
                 const std::function<double(const FinancialDocument&)>& amountOf)
 {
-    double grand = 0, tax = 0, cash = 0, other = 0;
+    CurrencyTotal grand(currency), tax(currency), net(currency), cash(currency), other(currency), count(currency);
     for (const FinancialDocument& d : std::as_const(b.documents)) {
         const double amount = amountOf(d);
-        grand += amount;
-        tax += d.tax_total;
-        (isCashMethod(d.payment_method) ? cash : other) += amount;
+        grand.add(amount, d.currency);
+        tax.add(d.tax_total, d.currency);
+        net.add(amount - d.tax_total, d.currency);
+        (isCashMethod(d.payment_method) ? cash : other).add(amount, d.currency);
+        count.add(1, d.currency);
     }
     const qsizetype n = b.documents.size();
-    b.tiles[0] = {QStringLiteral("Total Revenue"), moneyText(grand, {.currency = currency}),
-                  QStringLiteral("Paid sales & settled invoices")};
+    const CurrencyTotal::Shown total = grand.shown(rateOf);
+    // The average sale: of the one figure, or each currency's over its own sales.
+    QString average;
+    if (total.oneFigure) {
+        average = moneyText(n > 0 ? total.value / double(n) : 0.0, {.currency = currency});
+    } else {
+        CurrencyTotal each(currency);
+        for (const QString& code : grand.currencies())
+            if (count.amountIn(code) > 0)
+                each.add(grand.amountIn(code) / count.amountIn(code), code);
+        average = each.shown(CurrencyTotal::RateOf{}, kOneLine).text;
+    }
+    b.tiles[0] = {QStringLiteral("Total Revenue"), total.text,
+                  CurrencyTotal::captioned(QStringLiteral("Paid sales & settled invoices"), total.converted)};
     b.tiles[1] = {QStringLiteral("Transactions"), countWith(n, " sale", " sales"),
-                  n == 0 ? QStringLiteral("No paid sales in period")
-                         : QStringLiteral("Avg %1").arg(moneyText(grand / double(n), {.currency = currency}))};
+                  n == 0 ? QStringLiteral("No paid sales in period") : QStringLiteral("Avg %1").arg(average)};
+    CurrencyTotal::Look whole{.decimals = 0};
+    const CurrencyTotal::Shown cashShown = cash.shown(rateOf, whole);
+    whole.separator = kOneLine.separator;
+    const CurrencyTotal::Shown otherShown = other.shown(rateOf, whole);
+    // Each currency's line says what it is.
     b.tiles[2] = {QStringLiteral("Cash vs M-Pesa / Card"),
-                  moneyText(cash, {.currency = currency, .decimals = 0}) + QStringLiteral(" Cash"),
-                  moneyText(other, {.currency = currency, .decimals = 0}) + QStringLiteral(" M-Pesa / Card / Bank")};
-    b.tiles[3] = {QStringLiteral("VAT / Tax Included"), moneyText(tax, {.currency = currency}),
-                  QStringLiteral("Net ex-tax: ") + moneyText(std::max(grand - tax, 0.0), {.currency = currency})};
+                  cashShown.text.split(u'\n').join(QStringLiteral(" Cash\n")) + QStringLiteral(" Cash"),
+                  otherShown.text + QStringLiteral(" M-Pesa / Card / Bank")};
+    const CurrencyTotal::Shown taxShown = tax.shown(rateOf);
+    b.tiles[3] = {QStringLiteral("VAT / Tax Included"), taxShown.text,
+                  QStringLiteral("Net ex-tax: ")
+                      + net.shown(rateOf, {.noneBelowZero = true, .separator = kOneLine.separator}).text};
 }
 
 // The one VAT figure the statements give: the output VAT of the sales as the books count them
-// (settled or not, credit notes taken off) less the input VAT of the bills.
-void taxTiles(KpiBreakdown& b, const QString& currency, double inputVat)
+// (settled or not, credit notes taken off) less the input VAT of the bills (in the shop's
+// currency); each document's VAT in its own currency.
+void taxTiles(KpiBreakdown& b, const QString& currency, double inputVat, const CurrencyTotal::RateOf& rateOf)
 {
-    double output = 0;
+    CurrencyTotal output(currency);
     for (const FinancialDocument& d : std::as_const(b.documents))
-        output += DocumentPosting::of(d).salesTax;
-    b.tiles[0] = {QStringLiteral("VAT Payable"), moneyText(output - inputVat, {.currency = currency}),
-                  QStringLiteral("Output VAT less input VAT")};
-    b.tiles[1] = {QStringLiteral("Output VAT"), moneyText(output, {.currency = currency}),
-                  QStringLiteral("On sales, settled or not, less credit notes")};
+        output.add(DocumentPosting::of(d).salesTax, d.currency);
+    CurrencyTotal payable = output;
+    payable.add(-inputVat, currency);
+    const CurrencyTotal::Shown payableShown = payable.shown(rateOf);
+    const CurrencyTotal::Shown outputShown = output.shown(rateOf);
+    b.tiles[0] = {QStringLiteral("VAT Payable"), payableShown.text,
+                  CurrencyTotal::captioned(QStringLiteral("Output VAT less input VAT"), payableShown.converted)};
+    b.tiles[1] = {
+        QStringLiteral("Output VAT"), outputShown.text,
+        CurrencyTotal::captioned(QStringLiteral("On sales, settled or not, less credit notes"), outputShown.converted)};
     b.tiles[2] = {QStringLiteral("Input VAT"), moneyText(inputVat, {.currency = currency}),
                   QStringLiteral("On recorded bills & expenses")};
     b.tiles[3] = {QStringLiteral("Taxed Documents"), QString::number(b.documents.size()) + QStringLiteral(" docs"),
                   QStringLiteral("Sales documents carrying VAT")};
 }
 
-void unpaidTiles(KpiBreakdown& b, const QString& currency)
+void unpaidTiles(KpiBreakdown& b, const QString& currency, const CurrencyTotal::RateOf& rateOf)
 {
-    double balance = 0;
+    CurrencyTotal balance(currency);
     int sent = 0;
     QSet<QString> accounts;
     for (const FinancialDocument& d : std::as_const(b.documents)) {
-        balance += d.grand_total;
+        balance.add(d.grand_total, d.currency);
         if (d.status == QLatin1String("sent"))
             ++sent;
         const QString key = d.customer_name.trimmed().toLower();
         accounts.insert(key.isEmpty() ? QStringLiteral("Walk-in") : key);
     }
     const qsizetype n = b.documents.size();
-    b.tiles[0] = {QStringLiteral("Total Balance Due"), moneyText(balance, {.currency = currency}),
-                  QStringLiteral("Awaiting customer settlement")};
+    const CurrencyTotal::Shown due = balance.shown(rateOf);
+    b.tiles[0] = {QStringLiteral("Total Balance Due"), due.text,
+                  CurrencyTotal::captioned(QStringLiteral("Awaiting customer settlement"), due.converted)};
     b.tiles[1] = {QStringLiteral("Open Invoices"), countWith(n, " invoice", " invoices"),
                   QStringLiteral("Unsettled billing documents")};
     b.tiles[2] = {QStringLiteral("Sent vs Draft"), QStringLiteral("%1 sent · %2 draft").arg(sent).arg(n - sent),
@@ -112,21 +143,19 @@ void valuationTiles(KpiBreakdown& b, const QString& currency, const CurrencyTota
     const CurrencyTotal::Shown atCost = cost.shown(rateOf);
     const CurrencyTotal::Shown atPrice = retail.shown(rateOf);
     const CurrencyTotal::Shown margin = profit.shown(rateOf);
-    const auto caption = [](const CurrencyTotal::Shown& shown, const QString& plain) {
-        return shown.converted ? plain + QStringLiteral(", ") + CurrencyTotal::convertedCaption() : plain;
-    };
     b.tiles[0] = {QStringLiteral("Active Catalog"), QString::number(b.items.size()) + QStringLiteral(" products"),
                   QStringLiteral("Tracked in current workspace")};
     b.tiles[1] = {QStringLiteral("Value at Buying Cost"), atCost.text,
-                  caption(atCost, QStringLiteral("Capital tied in stock"))};
+                  CurrencyTotal::captioned(QStringLiteral("Capital tied in stock"), atCost.converted)};
     b.tiles[2] = {QStringLiteral("Value at Selling Price"), atPrice.text,
-                  caption(atPrice, QStringLiteral("Projected gross retail value"))};
+                  CurrencyTotal::captioned(QStringLiteral("Projected gross retail value"), atPrice.converted)};
     const QString marginText =
         !margin.oneFigure || !atPrice.oneFigure
             ? QStringLiteral("Estimated margin in each currency")
             : QStringLiteral("Estimated %1% gross margin")
                   .arg(QString::number(atPrice.value > 0 ? margin.value / atPrice.value * 100.0 : 0.0, 'f', 1));
-    b.tiles[3] = {QStringLiteral("Potential Profit"), margin.text, caption(margin, marginText)};
+    b.tiles[3] = {QStringLiteral("Potential Profit"), margin.text,
+                  CurrencyTotal::captioned(marginText, margin.converted)};
 }
 
 void lowStockTiles(KpiBreakdown& b, const QString& currency, const CurrencyTotal::RateOf& rateOf)
@@ -194,7 +223,8 @@ QString KpiBreakdown::quantityWithUnit(double quantity, const QString& unit)
 }
 
 KpiBreakdown KpiBreakdown::ofDocuments(KpiDetailDialog::Mode mode, const QList<FinancialDocument>& all,
-                                       const QString& currency, const QDate& today, double inputVat)
+                                       const QString& currency, const QDate& today, double inputVat,
+                                       const CurrencyTotal::RateOf& rateOf)
 {
     KpiBreakdown b;
     const QDate monthStart(today.year(), today.month(), 1);
@@ -231,19 +261,21 @@ KpiBreakdown KpiBreakdown::ofDocuments(KpiDetailDialog::Mode mode, const QList<F
             b.documents.append(d);
     }
     if (mode == KpiDetailDialog::UnpaidInvoices)
-        unpaidTiles(b, currency);
+        unpaidTiles(b, currency, rateOf);
     else if (mode == KpiDetailDialog::TaxCollected)
-        taxTiles(b, currency, inputVat);
+        taxTiles(b, currency, inputVat, rateOf);
     else if (mode == KpiDetailDialog::TodaySales)
-        salesTiles(b, currency, [&](const FinancialDocument& d) { return documentMoneyReceivedOn(d, today); });
+        salesTiles(b, currency, rateOf, [&](const FinancialDocument& d) { return documentMoneyReceivedOn(d, today); });
     else
-        salesTiles(b, currency, [](const FinancialDocument& d) { return d.grand_total; });
+        salesTiles(b, currency, rateOf, [](const FinancialDocument& d) { return d.grand_total; });
     if (mode == KpiDetailDialog::MonthRevenue) {
-        double net = 0;
+        CurrencyTotal net(currency);
         for (const FinancialDocument& d : std::as_const(b.documents))
-            net += DocumentPosting::of(d).sales;
-        b.tiles[0] = {QStringLiteral("Net Sales"), moneyText(net, {.currency = currency}),
-                      QStringLiteral("Settled or not, ex. VAT, less credit notes")};
+            net.add(DocumentPosting::of(d).sales, d.currency);
+        const CurrencyTotal::Shown shown = net.shown(rateOf);
+        b.tiles[0] = {
+            QStringLiteral("Net Sales"), shown.text,
+            CurrencyTotal::captioned(QStringLiteral("Settled or not, ex. VAT, less credit notes"), shown.converted)};
     }
     b.indexForSearch();
     return b;

@@ -35,9 +35,11 @@ public:
     KpiBreakdown() = default;
 
     // A document mode over the tenant's documents (newest first); today is the local date. The
-    // VAT mode takes the input VAT of the bills off the documents' output VAT.
+    // VAT mode takes the input VAT of the bills off the documents' output VAT. Documents in
+    // another currency count at the rates given, or each currency shows its own figure.
     static KpiBreakdown ofDocuments(KpiDetailDialog::Mode mode, const QList<FinancialDocument>& all,
-                                    const QString& currency, const QDate& today, double inputVat = 0);
+                                    const QString& currency, const QDate& today, double inputVat = 0,
+                                    const CurrencyTotal::RateOf& rateOf = {});
     // An inventory mode over the items the store gave for it (the low ones, or every active one);
     // items in another currency count at the rates given, or each currency shows its own figure.
     static KpiBreakdown ofItems(KpiDetailDialog::Mode mode, const QList<InventoryItem>& items, const QString& currency,

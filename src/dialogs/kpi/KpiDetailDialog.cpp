@@ -34,6 +34,15 @@ namespace zuvenika {
 
 namespace {
 
+// A tile's figure in the theme's text colour, at the size given.
+QString figureStyle(int pixels)
+{
+    return QStringLiteral("QLabel { color: %1; font-size: %2px; font-weight: 800; border: none; "
+                          "background: transparent; }")
+        .arg(Theme::textPrimary().name())
+        .arg(pixels);
+}
+
 struct ModeLook
 {
     const char* title;
@@ -183,9 +192,8 @@ void KpiDetailDialog::buildTiles(QVBoxLayout* root)
         tile.eyebrow = new QLabel(QStringLiteral("—"), frame);
         tile.eyebrow->setObjectName(QStringLiteral("Eyebrow"));
         tile.value = new QLabel(QStringLiteral("—"), frame);
-        tile.value->setStyleSheet(QStringLiteral("QLabel { color: %1; font-size: 17px; font-weight: 800; border: none; "
-                                                 "background: transparent; }")
-                                      .arg(Theme::textPrimary().name()));
+        tile.value->setStyleSheet(figureStyle(17));
+        tile.value->setProperty("figurePixels", 17);
         tile.caption = new QLabel(frame);
         tile.caption->setObjectName(QStringLiteral("Caption"));
         for (QLabel* l : {tile.eyebrow, tile.caption})
@@ -288,7 +296,15 @@ void KpiDetailDialog::setStatTile(int index, const QString& label, const QString
     if (index < 0 || index >= int(statTiles.size()))
         return;
     statTiles[index].eyebrow->setText(label.toUpper());
-    statTiles[index].value->setText(value);
+    // A figure for each currency, a line each, in a smaller face: the tile grows by as little as
+    // it can, so the table keeps its rows in view.
+    QLabel* figure = statTiles[index].value;
+    const int pixels = value.contains(u'\n') ? 14 : 17;
+    if (figure->property("figurePixels").toInt() != pixels) {
+        figure->setProperty("figurePixels", pixels);
+        figure->setStyleSheet(figureStyle(pixels));
+    }
+    figure->setText(value);
     statTiles[index].caption->setText(caption);
 }
 
@@ -344,7 +360,8 @@ void KpiDetailDialog::refresh()
         const double inputVat = mode == TaxCollected
             ? vault->computeProfitFiguresFromKeptTotals(tenantId, QDate(1, 1, 1), QDate(9999, 12, 31)).within.inputVat
             : 0.0;
-        *lastRead = KpiBreakdown::ofDocuments(mode, documents, tenantCurrency, today, inputVat);
+        *lastRead = KpiBreakdown::ofDocuments(mode, documents, tenantCurrency, today, inputVat,
+                                              CurrencyTotal::ratesHeldBy(*vault));
         freshRead = true;
     }
     for (int i = 0; i < int(lastRead->tiles.size()); ++i)

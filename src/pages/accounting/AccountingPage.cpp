@@ -4,17 +4,19 @@
 
 #include "core/AccessLevel.h"
 #include "core/Clock.h"
+#include "core/MoneyText.h"
 #include "core/PermissionMatrix.h"
 #include "dialogs/QuickBooksImportDialog.h"
 #include "pages/accounting/ExpenseTableModel.h"
 #include "services/sync/SyncEngine.h"
 #include "store/VaultDatabase.h"
+#include "store/counter/CurrencyTotal.h"
 #include "store/settings/TenantConfig.h"
+#include "ui/UiKit.h"
 #include "ui/registers/RegisterDialog.h"
 #include "ui/widgets/PageRefresh.h"
 #include "ui/widgets/ScrollingPage.h"
 #include "ui/widgets/SegmentedBar.h"
-#include "core/MoneyText.h"
 
 #include <QDate>
 #include <QSet>
@@ -101,9 +103,8 @@ void AccountingPage::updateCards()
 {
     const QDate monthStart = Clock::today().addDays(1 - Clock::today().day());
     const QDate nextMonth = monthStart.addMonths(1);
-    double monthly = 0.0;
-    double vat = 0.0;
-    double unpaid = 0.0;
+    // Each bill's amounts in its own currency: two currencies are never added as numbers.
+    CurrencyTotal monthly(currency()), vat(currency()), unpaid(currency());
     // Goods bought for stock (or any asset) are not spent until they are sold: no expense.
     QSet<QString> assetCodes{QStringLiteral("1200")};
     for (const LedgerAccount& a : std::as_const(chart))
@@ -115,11 +116,11 @@ void AccountingPage::updateCards()
         const QDate on = QDate::fromString(b.expense_date, QStringLiteral("yyyy-MM-dd"));
         // A date that does not read still counts: the record was made for some month, likely this one.
         if ((!on.isValid() || (on >= monthStart && on < nextMonth)) && !assetCodes.contains(b.expense_account_code))
-            monthly += b.subtotal;
-        vat += b.tax_amount;
+            monthly.add(b.subtotal, b.currency);
+        vat.add(b.tax_amount, b.currency);
         const double due = ExpenseTableModel::balanceDue(b);
         if (due > 0.005)
-            unpaid += due;
+            unpaid.add(due, b.currency);
     }
     double liquid = 0.0;
     static const QStringList liquidCodes{QStringLiteral("1000"), QStringLiteral("1010"), QStringLiteral("1020")};
@@ -127,10 +128,11 @@ void AccountingPage::updateCards()
     for (const LedgerAccount& a : std::as_const(chart))
         if (liquidCodes.contains(a.code) || liquidKinds.contains(a.sub_type))
             liquid += a.balance;
-    monthlyValue->setText(cardMoney(monthly));
-    unpaidValue->setText(cardMoney(unpaid));
+    UiKit::showCardTotals(CurrencyTotal::ratesHeldBy(*db),
+                          {{monthlyValue, &monthly, "Recorded bills & direct expenses"},
+                           {unpaidValue, &unpaid, "Unpaid supplier payables"},
+                           {vatValue, &vat, "Tax credit on bills & expenses"}});
     liquidValue->setText(cardMoney(liquid));
-    vatValue->setText(cardMoney(vat));
 }
 
 QString AccountingPage::currency() const

@@ -253,23 +253,25 @@ void AnalyticsFxPage::refresh()
         atPrice.add(item.stock_qty * item.unit_price, item.currency);
         margin.add(item.stock_qty * (item.unit_price - item.cost_price), item.currency);
     }
-    paidSalesValue->setText(moneyText(sales.grand_total, {currency}));
     // The statements' one VAT figure over all the books, not the VAT of what was settled; the
     // documents' share read from the kept totals, so the page never reads every document for it.
     const ProfitPeriods books =
         vault->computeProfitFiguresFromKeptTotals(tenantId, QDate(1, 1, 1), QDate(9999, 12, 31));
-    taxValue->setText(moneyText(books.within.vatPayable(), {currency}));
+    // The output VAT in each document's own currency (the bills' input VAT is the books', in the
+    // shop's): converted at the stored rates, or each currency its own figure.
+    CurrencyTotal vat(currency);
+    if (!vault->keptSalesTaxByCurrency(tenantId, &vat))
+        vat.add(books.within.outputVat, currency);
+    vat.add(-books.within.inputVat, currency);
+    const CurrencyTotal::Shown vatShown = vat.shown(*vault);
+    const CurrencyTotal::Shown paid = sales.grand_total.shown(*vault);
     const CurrencyTotal::Shown stock = atPrice.shown(*vault);
-    const CurrencyTotal::Shown profit = margin.shown(*vault, true);
-    inventoryValue->setText(stock.text);
-    profitValue->setText(profit.text);
-    for (auto [label, shown, plain] :
-         {std::tuple{inventoryValue, stock, "Stock valued at selling price"},
-          std::tuple{profitValue, profit, "Estimated margin on current stock"}})
-        if (auto* caption = label->parentWidget()->findChild<QLabel*>(QStringLiteral("Caption")))
-            caption->setText(shown.converted ? QString::fromUtf8(plain) + QStringLiteral(", ")
-                                                   + CurrencyTotal::convertedCaption()
-                                             : QString::fromUtf8(plain));
+    const CurrencyTotal::Shown profit = margin.shown(*vault, {.noneBelowZero = true});
+    for (auto [label, shown, plain] : {std::tuple{paidSalesValue, paid, "Cash received: settled receipts & invoices"},
+                                       std::tuple{taxValue, vatShown, "Output VAT less input VAT"},
+                                       std::tuple{inventoryValue, stock, "Stock valued at selling price"},
+                                       std::tuple{profitValue, profit, "Estimated margin on current stock"}})
+        UiKit::showCardTotal(label, shown.text, shown.converted, QString::fromUtf8(plain));
 
     fillRates();
     recomputeFx();

@@ -219,9 +219,9 @@ QWidget* DashboardPage::buildChartCard()
     QVBoxLayout* body = nullptr;
     chartCard = dashboardCard(this, 250, 8, &body);
     QHBoxLayout* header = cardHeader(chartCard, 0xE098, QStringLiteral("#059669"), QStringLiteral("Last 7 Days Sales"));
-    auto* hint = new QLabel(QStringLiteral("Hover any day for details"), chartCard);
-    hint->setObjectName(QStringLiteral("Caption"));
-    header->addWidget(hint);
+    chartHint = new QLabel(QStringLiteral("Hover any day for details"), chartCard);
+    chartHint->setObjectName(QStringLiteral("Caption"));
+    header->addWidget(chartHint);
     body->addLayout(header);
     chart = new RevenueChartWidget(chartCard);
     body->addWidget(chart, 1);
@@ -311,15 +311,35 @@ void DashboardPage::refresh()
                             ? business
                             : business + QStringLiteral(" — ") + profile.branch_name.trimmed());
 
-    todayValue->setText(moneyText(metrics.today_revenue, {currency}));
-    monthValue->setText(moneyText(metrics.month_revenue, {currency, 0}));
+    // Each document's amounts in its own currency: converted at the rates the shop holds (the
+    // caption says so), or each currency its own figure.
+    const CurrencyTotal::RateOf rates = CurrencyTotal::ratesHeldBy(*vault);
+    UiKit::showCardTotals(rates,
+                          {{todayValue, &metrics.today_revenue, "Paid sales & settled invoices today"},
+                           {monthValue, &metrics.month_revenue, "Net sales this month, ex. VAT", 0},
+                           {unpaidValue, &metrics.outstanding_amount, "Awaiting customer payment"}});
     lowStockValue->setText(QString::number(metrics.low_stock_count)
                            + (metrics.low_stock_count == 1 ? QStringLiteral(" item") : QStringLiteral(" items")));
-    unpaidValue->setText(moneyText(metrics.outstanding_amount, {currency}));
+    // A bar is one figure: a day's sales in a currency without a rate are left out, and the hint
+    // names that currency.
     RevenueChartWidget::Series series;
-    for (const DashboardMetrics::DayRevenue& day : metrics.revenue_last_7_days)
-        series.append({day.day, day.revenue});
+    QStringList leftOut;
+    bool converted = false;
+    for (const DashboardMetrics::DayRevenue& day : metrics.revenue_last_7_days) {
+        QStringList dayLeftOut;
+        series.append({day.day, day.revenue.inShopCurrency(rates, &dayLeftOut, &converted)});
+        for (const QString& code : std::as_const(dayLeftOut))
+            if (!leftOut.contains(code))
+                leftOut << code;
+    }
     chart->setSeries(series, currency);
+    QString hint = QStringLiteral("Hover any day for details");
+    if (!leftOut.isEmpty())
+        hint = QStringLiteral("%1 only: %2 without a stored rate left out")
+                   .arg(currency, leftOut.join(QStringLiteral(", ")));
+    else
+        hint = CurrencyTotal::captioned(hint, converted);
+    chartHint->setText(hint);
 
     fillLowStock(metrics, tenantId);
     fillRecent(metrics);

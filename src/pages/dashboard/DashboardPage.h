@@ -77,6 +77,7 @@ private:
     QLabel* lowStockValue = nullptr;
     QLabel* unpaidValue = nullptr;
     RevenueChartWidget* chart = nullptr;
+    QLabel* chartHint = nullptr;
     QWidget* kpiRow = nullptr;
     QWidget* chartCard = nullptr;
     QPushButton* newSaleButton = nullptr;

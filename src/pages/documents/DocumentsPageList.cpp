@@ -8,12 +8,14 @@
 #include "dialogs/pos/PosMoneyText.h"
 #include "pages/documents/DocumentListModel.h"
 #include "pages/documents/DocumentRowLook.h"
+#include "store/VaultDatabase.h"
+#include "store/counter/CurrencyTotal.h"
 #include "store/documents/DocumentBalance.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/ledger/ExpenseBill.h"
-#include "store/VaultDatabase.h"
-#include "ui/widgets/SegmentedBar.h"
+#include "ui/UiKit.h"
 #include "ui/tables/TableViewStack.h"
+#include "ui/widgets/SegmentedBar.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -98,27 +100,29 @@ void DocumentsPage::rebuildNow()
     if (std::any_of(all.cbegin(), all.cend(), [](const FinancialDocument& d) { return d.doc_type == QLatin1String("grn"); }))
         grnBills = DocumentRowLook::grnBillStates(all, db->getExpensesAndBills(db->currentTenantId(), QStringLiteral("bill")));
 
-    double paid = 0, open = 0, orders = 0;
+    // Each document's amounts in its own currency: two currencies are never added as numbers.
+    const QString currency = PosMoneyText::baseCurrency(db);
+    CurrencyTotal paid(currency), open(currency), orders(currency);
     for (const FinancialDocument& d : std::as_const(all)) {
         if (d.status == QLatin1String("void"))
             continue;
         if (isConvertibleOffer(d.doc_type)) {
             // Active offers only: a converted quotation or order is settled by its conversion.
             if (d.status != QLatin1String("paid"))
-                orders += d.grand_total;
+                orders.add(d.grand_total, d.currency);
             continue;
         }
         // Money and debts of sales only: a purchase, a delivery, a voucher, a pro-forma or a
         // statement is no revenue, and a credit note is owed to the customer.
         if (!isSalesDocumentType(d.doc_type) || d.doc_type == QLatin1String("credit_note"))
             continue;
-        paid += documentMoneyReceived(d);
-        open += documentBalanceDue(d);
+        paid.add(documentMoneyReceived(d), d.currency);
+        open.add(documentBalanceDue(d), d.currency);
     }
-    const QString currency = PosMoneyText::baseCurrency(db);
-    paidValue->setText(moneyText(paid, {.currency = currency}));
-    openValue->setText(moneyText(open, {.currency = currency}));
-    ordersValue->setText(moneyText(orders, {.currency = currency}));
+    UiKit::showCardTotals(CurrencyTotal::ratesHeldBy(*db),
+                          {{paidValue, &paid, "Settled revenue collected"},
+                           {openValue, &open, "Unpaid & partial invoices"},
+                           {ordersValue, &orders, "Active LPOs & client quotes"}});
     archivedValue->setText(QString::number(all.size()));
 
     const QString statusKey = statusFilter->currentData().toString();

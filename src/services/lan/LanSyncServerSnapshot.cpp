@@ -22,6 +22,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <utility>
 
 namespace zuvenika {
 
@@ -205,9 +206,24 @@ QJsonObject LanSyncServer::buildLiveMonitorSnapshot(VaultDatabase* store, quint1
                                     {"unit", item.unit},
                                     {"unit_price", item.unit_price}});
     }
+    // Every figure in the shop's currency, those of another converted at the stored rates; the
+    // amounts of a currency without a rate are never added in, but given under its own code.
+    const CurrencyTotal::RateOf rates = CurrencyTotal::ratesHeldBy(*store);
     QJsonArray series;
     for (const DashboardMetrics::DayRevenue& day : metrics.revenue_last_7_days)
-        series.append(QJsonObject{{"day", day.day}, {"revenue", day.revenue}});
+        series.append(QJsonObject{{"day", day.day}, {"revenue", day.revenue.inShopCurrency(rates, nullptr, nullptr)}});
+    QJsonObject apart;
+    for (auto [key, total] :
+         {std::pair{"today_revenue", &metrics.today_revenue}, std::pair{"month_revenue", &metrics.month_revenue},
+          std::pair{"outstanding_amount", &metrics.outstanding_amount}}) {
+        QStringList leftOut;
+        total->inShopCurrency(rates, &leftOut, nullptr);
+        for (const QString& code : std::as_const(leftOut)) {
+            QJsonObject figures = apart.value(code).toObject();
+            figures.insert(QLatin1String(key), total->amountIn(code));
+            apart.insert(code, figures);
+        }
+    }
 
     QJsonArray staffBundle;
     for (const StaffMember& m : staff)
@@ -260,11 +276,12 @@ QJsonObject LanSyncServer::buildLiveMonitorSnapshot(VaultDatabase* store, quint1
     const QString companion = primaryLanBaseUrl(port) + QStringLiteral("/companion");
     const QJsonValue waiting = queue.value(QLatin1String("waiting_count"));
 
-    const QJsonObject kpis{{"today_revenue", metrics.today_revenue},
-                           {"month_revenue", metrics.month_revenue},
+    const QJsonObject kpis{{"today_revenue", metrics.today_revenue.inShopCurrency(rates, nullptr, nullptr)},
+                           {"month_revenue", metrics.month_revenue.inShopCurrency(rates, nullptr, nullptr)},
+                           {"other_currencies", apart},
                            {"month_invoice_count", metrics.month_invoice_count},
                            {"month_doc_count", monthDocCount},
-                           {"outstanding_amount", metrics.outstanding_amount},
+                           {"outstanding_amount", metrics.outstanding_amount.inShopCurrency(rates, nullptr, nullptr)},
                            {"low_stock_count", metrics.low_stock_count},
                            {"active_shifts_count", int(activeShifts.size())},
                            {"total_staff_count", int(std::max(staff.size(), activeShifts.size()))},

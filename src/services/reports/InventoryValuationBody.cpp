@@ -47,28 +47,33 @@ void InventoryValuationBody::fill(const ReportBuildContext& context, TypesetDocu
 
     const QList<InventoryItem> items = context.store->getInventoryItems(context.tenantId, true);
     t.rows.reserve(items.size() + 1);
-    double costTotal = 0, retailTotal = 0;
+    // Each item's value in its own currency: two currencies are never added as numbers.
+    CurrencyTotal costTotal = context.total(), retailTotal = context.total();
     int reorderCount = 0;
     for (const InventoryItem& item : items) {
         const double costValue = item.stock_qty * item.cost_price;
         const double retailValue = item.stock_qty * item.unit_price;
         const bool reorder = needsReorder(item);
-        t.rows << ReportTableRow{.cells = {item.sku.isEmpty() ? item.barcode : item.sku, item.name,
-                                           QString(QString::number(item.stock_qty, 'f', 0) % u' ' % item.unit),
-                                           context.bare(item.cost_price), context.bare(item.unit_price),
-                                           context.bare(costValue), context.bare(retailValue),
-                                           reorder ? QStringLiteral("REORDER") : QStringLiteral("In Stock")},
-                                 .style = ReportRowStyle::Normal,
-                                 .indent = 0};
-        costTotal += costValue;
-        retailTotal += retailValue;
+        t.rows << ReportTableRow{
+            .cells = {item.sku.isEmpty() ? item.barcode : item.sku, item.name,
+                      QString(QString::number(item.stock_qty, 'f', 0) % u' ' % item.unit),
+                      context.bareIn(item.cost_price, item.currency), context.bareIn(item.unit_price, item.currency),
+                      context.bareIn(costValue, item.currency), context.bareIn(retailValue, item.currency),
+                      reorder ? QStringLiteral("REORDER") : QStringLiteral("In Stock")},
+            .style = ReportRowStyle::Normal,
+            .indent = 0};
+        costTotal.add(costValue, item.currency);
+        retailTotal.add(retailValue, item.currency);
         reorderCount += reorder ? 1 : 0;
     }
-    t.rows << ReportTableRow{.cells = {QStringLiteral("Total Catalog Valuation"),
-                                       QStringLiteral("%1 SKUs").arg(items.size()), QString(), QString(), QString(),
-                                       context.cur(costTotal), context.cur(retailTotal), QString()},
-                             .style = ReportRowStyle::GrandTotal,
-                             .indent = 0};
+    t.rows << context.totalRows(
+        {QStringLiteral("Total Catalog Valuation"), QStringLiteral("%1 SKUs").arg(items.size()), QString(), QString(),
+         QString(), QString(), QString(), QString()},
+        {{.column = 5, .total = &costTotal, .withCode = true}, {.column = 6, .total = &retailTotal, .withCode = true}},
+        ReportRowStyle::GrandTotal);
+    bool costConverted = false, retailConverted = false;
+    const QString costText = context.cur(costTotal, &costConverted);
+    const QString retailText = context.cur(retailTotal, &retailConverted);
     d.tables << t;
 
     d.tiles = {
@@ -78,13 +83,13 @@ void InventoryValuationBody::fill(const ReportBuildContext& context, TypesetDocu
          .positive = false,
          .alert = false},
         {.caption = QStringLiteral("TOTAL COST VALUATION"),
-         .valueText = context.cur(costTotal),
-         .note = QStringLiteral("At unit buying cost"),
+         .valueText = costText,
+         .note = CurrencyTotal::captioned(QStringLiteral("At unit buying cost"), costConverted),
          .positive = false,
          .alert = false},
         {.caption = QStringLiteral("TOTAL RETAIL VALUATION"),
-         .valueText = context.cur(retailTotal),
-         .note = QStringLiteral("At selling price"),
+         .valueText = retailText,
+         .note = CurrencyTotal::captioned(QStringLiteral("At selling price"), retailConverted),
          .positive = true,
          .alert = false},
         {.caption = QStringLiteral("LOW-STOCK REORDER ITEMS"),

@@ -9,7 +9,10 @@
 
 #include <QDate>
 
+#include <cmath>
 #include <map>
+#include <set>
+#include <utility>
 
 namespace zuvenika {
 
@@ -59,16 +62,20 @@ void PayablesAgeingBody::fill(const ReportBuildContext& context, TypesetDocument
                                 "aging.");
     d.periodText = QStringLiteral("Aging Computed as at ") + context.english.toString(today, u"dd MMM yyyy");
 
-    // Payee name to buckets, in the names' code-unit order.
-    std::map<QString, SupplierAgeingBuckets> payees;
-    double openPayables = 0, settled = 0, overdue = 0;
-    // Every registered vendor has a row, under its name as stored, even with nothing owed.
+    // Payee name and currency to buckets, in the names' code-unit order: a payee billed in two
+    // currencies has a row for each, as two currencies are never added as numbers.
+    std::map<std::pair<QString, QString>, SupplierAgeingBuckets> payees;
+    std::set<QString> names;
+    CurrencyTotal openPayables = context.total(), settled = context.total(), overdue = context.total();
+    // Every registered vendor has a row, under its name as stored, even with nothing owed; what it
+    // was owed when it was set up is in the shop's currency.
     for (const Vendor& v : context.store->getVendors(context.tenantId)) {
-        SupplierAgeingBuckets& p = payees[v.name];
+        names.insert(v.name);
+        SupplierAgeingBuckets& p = payees[{v.name, context.currency}];
         if (v.opening_balance > 0.005) {
             p.billed += v.opening_balance;
             p.current += v.opening_balance;
-            openPayables += v.opening_balance;
+            openPayables.add(v.opening_balance, context.currency);
         }
     }
     for (const ExpenseBill& bill : context.store->getExpensesAndBills(context.tenantId, QString())) {
@@ -77,12 +84,14 @@ void PayablesAgeingBody::fill(const ReportBuildContext& context, TypesetDocument
         QString name = bill.vendor_name.trimmed();
         if (name.isEmpty())
             name = QStringLiteral("General Suppliers & Payees");
-        SupplierAgeingBuckets& p = payees[name];
+        const QString code = bill.currency.trimmed().isEmpty() ? context.currency : bill.currency.trimmed().toUpper();
+        names.insert(name);
+        SupplierAgeingBuckets& p = payees[{name, code}];
         p.billed += bill.total_amount;
         const bool paidInFull = bill.status == QLatin1String("paid");
         const double paidPart = paidInFull ? bill.total_amount : bill.amount_paid;
         p.paid += paidPart;
-        settled += paidPart;
+        settled.add(paidPart, code);
         const double open = bill.total_amount - bill.amount_paid;
         if (paidInFull || open <= 0.005)
             continue;
@@ -93,10 +102,20 @@ void PayablesAgeingBody::fill(const ReportBuildContext& context, TypesetDocument
             p.current += open;
         } else {
             (daysOverdue <= 30 ? p.upTo30 : p.over30) += open;
-            overdue += open;
+            overdue.add(open, code);
         }
-        openPayables += open;
+        openPayables.add(open, code);
     }
+
+    // A vendor owed nothing in the shop's currency keeps its empty row only when it has no other.
+    std::map<QString, int> rowsOf;
+    for (const auto& entry : payees)
+        ++rowsOf[entry.first.first];
+    std::erase_if(payees, [&](const auto& entry) {
+        const SupplierAgeingBuckets& p = entry.second;
+        return rowsOf[entry.first.first] > 1 && entry.first.second == context.currency && std::abs(p.billed) <= 0.005
+            && std::abs(p.paid) <= 0.005;
+    });
 
     ReportTable t;
     t.section = QStringLiteral("§ 1");
@@ -108,40 +127,44 @@ void PayablesAgeingBody::fill(const ReportBuildContext& context, TypesetDocument
                  {QStringLiteral("1–30 Days"), 1.3, kPayableRight, true},
                  {QStringLiteral("31+ Days"), 1.3, kPayableRight, true},
                  {QStringLiteral("Payable Balance"), 1.5, kPayableRight, true}};
-    for (const auto& [name, p] : payees)
-        t.rows << ReportTableRow{.cells = {name, context.bare(p.billed), context.bare(p.paid), context.bare(p.current),
-                                           context.bare(p.upTo30), context.bare(p.over30),
-                                           context.bare(p.current + p.upTo30 + p.over30)},
-                                 .style = ReportRowStyle::Normal,
-                                 .indent = 0};
-    t.rows << ReportTableRow{.cells = {QStringLiteral("Total Accounts Payable (A/P)"),
-                                       context.bare(openPayables + settled), context.bare(settled), QString(),
-                                       QString(), QString(), context.cur(openPayables)},
-                             .style = ReportRowStyle::GrandTotal,
-                             .indent = 0};
+    for (const auto& [key, p] : payees)
+        t.rows << context.amountRow(key.first, key.second,
+                                    {p.billed, p.paid, p.current, p.upTo30, p.over30, p.current + p.upTo30 + p.over30});
+    CurrencyTotal billed = openPayables;
+    billed.add(settled);
+    t.rows << context.totalRows({QStringLiteral("Total Accounts Payable (A/P)")},
+                                {{.column = 1, .total = &billed, .withCode = false},
+                                 {.column = 2, .total = &settled, .withCode = false},
+                                 {.column = 6, .total = &openPayables, .withCode = true}},
+                                ReportRowStyle::GrandTotal);
     d.tables << t;
+
+    bool settledConverted = false, openConverted = false, overdueConverted = false;
+    const QString settledText = context.cur(settled, &settledConverted);
+    const QString openText = context.cur(openPayables, &openConverted);
+    const QString overdueText = context.cur(overdue, &overdueConverted);
 
     d.tiles = {
         {.caption = QStringLiteral("REGISTERED SUPPLIERS"),
-         .valueText = QString::number(payees.size()),
+         .valueText = QString::number(names.size()),
          .note = QStringLiteral("Active vendor accounts"),
          .positive = false,
          .alert = false},
         {.caption = QStringLiteral("SETTLED DISBURSEMENTS"),
-         .valueText = context.cur(settled),
-         .note = QStringLiteral("Paid bills & expenses"),
+         .valueText = settledText,
+         .note = CurrencyTotal::captioned(QStringLiteral("Paid bills & expenses"), settledConverted),
          .positive = true,
          .alert = false},
         {.caption = QStringLiteral("OPEN PAYABLES (A/P)"),
-         .valueText = context.cur(openPayables),
-         .note = QStringLiteral("Unpaid supplier bills"),
+         .valueText = openText,
+         .note = CurrencyTotal::captioned(QStringLiteral("Unpaid supplier bills"), openConverted),
          .positive = false,
-         .alert = openPayables > 0},
+         .alert = openPayables.anyAboveZero()},
         {.caption = QStringLiteral("OVERDUE BILLS"),
-         .valueText = context.cur(overdue),
-         .note = QStringLiteral("Past supplier due date"),
+         .valueText = overdueText,
+         .note = CurrencyTotal::captioned(QStringLiteral("Past supplier due date"), overdueConverted),
          .positive = false,
-         .alert = overdue > 0},
+         .alert = overdue.anyAboveZero()},
     };
 }
 

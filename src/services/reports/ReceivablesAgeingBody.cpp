@@ -14,6 +14,8 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
+#include <utility>
 
 namespace zuvenika {
 
@@ -64,23 +66,28 @@ void ReceivablesAgeingBody::fill(const ReportBuildContext& context, TypesetDocum
                                 "overdue invoice aging.");
     d.periodText = QStringLiteral("Aging Computed as at ") + context.english.toString(today, u"dd MMM yyyy");
 
-    std::map<QString, CustomerAgeingBuckets> customers;
-    double billedTotal = 0, settledTotal = 0, outstanding = 0, overdue = 0;
+    // A customer's row for each currency it was billed in: two currencies are never added as numbers.
+    std::map<std::pair<QString, QString>, CustomerAgeingBuckets> customers;
+    std::set<QString> names;
+    CurrencyTotal billedTotal = context.total(), settledTotal = context.total(), outstanding = context.total(),
+                  overdue = context.total();
     for (const FinancialDocument& doc : context.store->getDocuments(context.tenantId, QString())) {
         if (!billsTheCustomer(doc))
             continue;
         QString name = doc.customer_name.trimmed();
         if (name.isEmpty())
             name = QStringLiteral("Walk-in / Cash Customers");
-        CustomerAgeingBuckets& c = customers[name];
+        const QString code = doc.currency.trimmed().isEmpty() ? context.currency : doc.currency.trimmed().toUpper();
+        names.insert(name);
+        CustomerAgeingBuckets& c = customers[{name, code}];
         c.billed += doc.grand_total;
-        billedTotal += doc.grand_total;
+        billedTotal.add(doc.grand_total, code);
         // Settled by money or by a credit note: billed, settled and due add up for every row.
         const double money = documentMoneyReceived(doc);
         const double settled = std::min(money + documentCreditApplied(doc), doc.grand_total);
         const double due = documentBalanceDue(doc);
         c.settled += settled;
-        settledTotal += settled;
+        settledTotal.add(settled, code);
         if (due <= 0.005)
             continue;
         const QDate day = QDateTime::fromString(doc.created_at.trimmed(), Qt::ISODateWithMs).toLocalTime().date();
@@ -89,9 +96,9 @@ void ReceivablesAgeingBody::fill(const ReportBuildContext& context, TypesetDocum
             c.upTo30 += due;
         } else {
             (days < 61 ? c.upTo60 : c.over60) += due;
-            overdue += due;
+            overdue.add(due, code);
         }
-        outstanding += due;
+        outstanding.add(due, code);
     }
 
     ReportTable t;
@@ -104,40 +111,42 @@ void ReceivablesAgeingBody::fill(const ReportBuildContext& context, TypesetDocum
                  ageingColumn(QStringLiteral("31–60 Days"), 1.3, kAgeingRight, true),
                  ageingColumn(QStringLiteral("61+ Days"), 1.3, kAgeingRight, true),
                  ageingColumn(QStringLiteral("Balance Due"), 1.5, kAgeingRight, true)};
-    for (const auto& [name, c] : customers)
-        t.rows << ReportTableRow{.cells = {name, context.bare(c.billed), context.bare(c.settled),
-                                           context.bare(c.upTo30), context.bare(c.upTo60), context.bare(c.over60),
-                                           context.bare(c.upTo30 + c.upTo60 + c.over60)},
-                                 .style = ReportRowStyle::Normal,
-                                 .indent = 0};
-    t.rows << ReportTableRow{.cells = {QStringLiteral("Total Accounts Receivable"),
-                                       context.bare(billedTotal), context.bare(settledTotal), QString(),
-                                       QString(), QString(), context.cur(outstanding)},
-                             .style = ReportRowStyle::GrandTotal,
-                             .indent = 0};
+    for (const auto& [key, c] : customers)
+        t.rows << context.amountRow(
+            key.first, key.second, {c.billed, c.settled, c.upTo30, c.upTo60, c.over60, c.upTo30 + c.upTo60 + c.over60});
+    t.rows << context.totalRows({QStringLiteral("Total Accounts Receivable")},
+                                {{.column = 1, .total = &billedTotal, .withCode = false},
+                                 {.column = 2, .total = &settledTotal, .withCode = false},
+                                 {.column = 6, .total = &outstanding, .withCode = true}},
+                                ReportRowStyle::GrandTotal);
     d.tables << t;
+
+    bool settledConverted = false, outstandingConverted = false, overdueConverted = false;
+    const QString settledText = context.cur(settledTotal, &settledConverted);
+    const QString outstandingText = context.cur(outstanding, &outstandingConverted);
+    const QString overdueText = context.cur(overdue, &overdueConverted);
 
     d.tiles = {
         {.caption = QStringLiteral("ACTIVE CLIENT ACCOUNTS"),
-         .valueText = QString::number(customers.size()),
+         .valueText = QString::number(names.size()),
          .note = QStringLiteral("With billing history"),
          .positive = false,
          .alert = false},
         {.caption = QStringLiteral("SETTLED COLLECTIONS"),
-         .valueText = context.cur(settledTotal),
-         .note = QStringLiteral("Paid & partial collections"),
+         .valueText = settledText,
+         .note = CurrencyTotal::captioned(QStringLiteral("Paid & partial collections"), settledConverted),
          .positive = true,
          .alert = false},
         {.caption = QStringLiteral("OUTSTANDING RECEIVABLES"),
-         .valueText = context.cur(outstanding),
-         .note = QStringLiteral("Unpaid invoice balance"),
+         .valueText = outstandingText,
+         .note = CurrencyTotal::captioned(QStringLiteral("Unpaid invoice balance"), outstandingConverted),
          .positive = false,
-         .alert = outstanding > 0},
+         .alert = outstanding.anyAboveZero()},
         {.caption = QStringLiteral("OVERDUE > 30 DAYS"),
-         .valueText = context.cur(overdue),
-         .note = QStringLiteral("Priority follow-up"),
+         .valueText = overdueText,
+         .note = CurrencyTotal::captioned(QStringLiteral("Priority follow-up"), overdueConverted),
          .positive = false,
-         .alert = overdue > 0},
+         .alert = overdue.anyAboveZero()},
     };
 }
 

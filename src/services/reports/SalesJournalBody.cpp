@@ -26,6 +26,7 @@ struct ProductSalesTotals
 {
     double units = 0;
     double gross = 0;
+    QString currency; // of the sales it adds up: a product sold in two currencies has a row each
 };
 
 ReportTableColumn journalColumn(const QString& title, double weight, int alignment, bool monospace)
@@ -68,8 +69,10 @@ void SalesJournalBody::fill(const ReportBuildContext& context, TypesetDocument& 
                        journalColumn(QStringLiteral("Total (") + currency + u')', 1.5, kJournalRight, true)};
 
     int settledCount = 0;
-    double settledNet = 0, settledVat = 0, settledGross = 0, openInvoices = 0;
-    std::map<QString, ProductSalesTotals> products;
+    // Each document's amounts in its own currency: two currencies are never added as numbers.
+    CurrencyTotal settledNet = context.total(), settledVat = context.total(), settledGross = context.total(),
+                  openInvoices = context.total();
+    std::map<std::pair<QString, QString>, ProductSalesTotals> products;
     for (const FinancialDocument& doc : context.store->getDocuments(context.tenantId, QString())) {
         // A sales journal lists sales and their notes only: an order, goods received, a quotation, a
         // pro-forma, a delivery, a voucher or a statement is never a row, a share or a total here.
@@ -80,11 +83,13 @@ void SalesJournalBody::fill(const ReportBuildContext& context, TypesetDocument& 
         QString type = doc.doc_type.toUpper();
         type.replace(u'_', u' ');
         journal.rows << ReportTableRow{
-            .cells = {doc.doc_number,
-                      TypesetReportEngine::formatIsoTimestamp(doc.created_at, dayPattern), type,
+            .cells = {doc.doc_number, TypesetReportEngine::formatIsoTimestamp(doc.created_at, dayPattern), type,
                       doc.customer_name.isEmpty() ? QStringLiteral("Walk-in Customer") : doc.customer_name,
-                      voided ? QStringLiteral("VOID") : settled ? QStringLiteral("PAID") : doc.status.toUpper(),
-                      context.bare(doc.subtotal), context.bare(doc.tax_total), context.bare(doc.grand_total)},
+                      voided        ? QStringLiteral("VOID")
+                          : settled ? QStringLiteral("PAID")
+                                    : doc.status.toUpper(),
+                      context.bareIn(doc.subtotal, doc.currency), context.bareIn(doc.tax_total, doc.currency),
+                      context.bareIn(doc.grand_total, doc.currency)},
             .style = ReportRowStyle::Normal,
             .indent = 0};
         // Only sales count: not a credit note or a purchase order that was paid, nor money taken on
@@ -95,7 +100,9 @@ void SalesJournalBody::fill(const ReportBuildContext& context, TypesetDocument& 
         if (sale) {
             for (const DocumentLineItem& line : doc.line_items) {
                 const double net = line.quantity * line.unit_price * (1 - line.discount_percent / 100);
-                ProductSalesTotals& p = products[line.name];
+                const QString code = doc.currency.trimmed().isEmpty() ? currency : doc.currency.trimmed().toUpper();
+                ProductSalesTotals& p = products[{line.name, code}];
+                p.currency = code;
                 p.units += line.quantity;
                 p.gross += net + line.tax_rate / 100 * net;
             }
@@ -103,22 +110,22 @@ void SalesJournalBody::fill(const ReportBuildContext& context, TypesetDocument& 
         if (!settled) {
             // What an invoice still owes, its payments and credits taken off; a draft owes nothing yet.
             if (!voided && doc.doc_type == QLatin1String("invoice") && doc.status != QLatin1String("draft"))
-                openInvoices += documentBalanceDue(doc);
+                openInvoices.add(documentBalanceDue(doc), doc.currency);
             continue;
         }
         // Listed, but only sales are totalled as settled.
         if (!sale)
             continue;
         ++settledCount;
-        settledNet += doc.subtotal;
-        settledVat += doc.tax_total;
-        settledGross += doc.grand_total;
+        settledNet.add(doc.subtotal, doc.currency);
+        settledVat.add(doc.tax_total, doc.currency);
+        settledGross.add(doc.grand_total, doc.currency);
     }
-    journal.rows << ReportTableRow{.cells = {QStringLiteral("Settled Sales Total (%1 paid)").arg(settledCount),
-                                             QString(), QString(), QString(), QString(), context.bare(settledNet),
-                                             context.bare(settledVat), context.cur(settledGross)},
-                                   .style = ReportRowStyle::GrandTotal,
-                                   .indent = 0};
+    journal.rows << context.totalRows({QStringLiteral("Settled Sales Total (%1 paid)").arg(settledCount)},
+                                      {{.column = 5, .total = &settledNet, .withCode = false},
+                                       {.column = 6, .total = &settledVat, .withCode = false},
+                                       {.column = 7, .total = &settledGross, .withCode = true}},
+                                      ReportRowStyle::GrandTotal);
 
     ReportTable ranking;
     ranking.section = QStringLiteral("§ 2");
@@ -126,15 +133,20 @@ void SalesJournalBody::fill(const ReportBuildContext& context, TypesetDocument& 
     ranking.columns = {journalColumn(QStringLiteral("Product / Service Description"), 3.6, kJournalLeft, false),
                        journalColumn(QStringLiteral("Units Sold"), 1.4, kJournalRight, true),
                        journalColumn(QStringLiteral("Gross Revenue (") + currency + u')', 2.0, kJournalRight, true)};
-    // Highest revenue first; equal revenues keep the name order.
-    std::vector<std::pair<QString, ProductSalesTotals>> ranked(products.begin(), products.end());
+    // Highest revenue first, a product sold in another currency weighed at the stored rate (as it
+    // stands without one); equal revenues keep the name order.
+    const auto weight = [&](const ProductSalesTotals& p) {
+        double factor = 1;
+        return context.store->findExchangeRate(p.currency, currency, &factor) ? p.gross * factor : p.gross;
+    };
+    std::vector<std::pair<std::pair<QString, QString>, ProductSalesTotals>> ranked(products.begin(), products.end());
     std::stable_sort(ranked.begin(), ranked.end(),
-                     [](const auto& a, const auto& b) { return a.second.gross > b.second.gross; });
-    for (const auto& [name, totals] : ranked)
-        ranking.rows << ReportTableRow{
-            .cells = {name, context.english.toString(totals.units, 'f', 1), context.bare(totals.gross)},
-            .style = ReportRowStyle::Normal,
-            .indent = 0};
+                     [&](const auto& a, const auto& b) { return weight(a.second) > weight(b.second); });
+    for (const auto& [key, totals] : ranked)
+        ranking.rows << ReportTableRow{.cells = {key.first, context.english.toString(totals.units, 'f', 1),
+                                                 context.bareIn(totals.gross, totals.currency)},
+                                       .style = ReportRowStyle::Normal,
+                                       .indent = 0};
     if (ranking.rows.isEmpty())
         ranking.rows << ReportTableRow{.cells = {QStringLiteral("No itemized sales recorded in selected date range"),
                                                  QStringLiteral("0.0"), QStringLiteral("0.00")},
@@ -142,27 +154,32 @@ void SalesJournalBody::fill(const ReportBuildContext& context, TypesetDocument& 
                                        .indent = 0};
     d.tables << journal << ranking;
 
+    bool grossConverted = false, netConverted = false, vatConverted = false, openConverted = false;
+    const QString grossText = context.cur(settledGross, &grossConverted);
+    const QString netText = context.cur(settledNet, &netConverted);
+    const QString vatText = context.cur(settledVat, &vatConverted);
+    const QString openText = context.cur(openInvoices, &openConverted);
     d.tiles = {
         {.caption = QStringLiteral("SETTLED GROSS REVENUE"),
-         .valueText = context.cur(settledGross),
-         .note = QStringLiteral("%1 paid documents").arg(settledCount),
+         .valueText = grossText,
+         .note = CurrencyTotal::captioned(QStringLiteral("%1 paid documents").arg(settledCount), grossConverted),
          .positive = true,
          .alert = false},
         {.caption = QStringLiteral("NET TAXABLE SALES"),
-         .valueText = context.cur(settledNet),
-         .note = QStringLiteral("Pre-tax revenue"),
+         .valueText = netText,
+         .note = CurrencyTotal::captioned(QStringLiteral("Pre-tax revenue"), netConverted),
          .positive = false,
          .alert = false},
         {.caption = QStringLiteral("OUTPUT VAT COLLECTED"),
-         .valueText = context.cur(settledVat),
-         .note = QStringLiteral("Tax payable schedule"),
+         .valueText = vatText,
+         .note = CurrencyTotal::captioned(QStringLiteral("Tax payable schedule"), vatConverted),
          .positive = false,
          .alert = false},
         {.caption = QStringLiteral("OPEN RECEIVABLES"),
-         .valueText = context.cur(openInvoices),
-         .note = QStringLiteral("Unpaid invoices in period"),
+         .valueText = openText,
+         .note = CurrencyTotal::captioned(QStringLiteral("Unpaid invoices in period"), openConverted),
          .positive = false,
-         .alert = openInvoices > 0},
+         .alert = openInvoices.anyAboveZero()},
     };
 }
 

@@ -388,11 +388,13 @@ private:
                            : tile.positive ? kPageGood
                                            : palette.highlight);
             text(QRectF(x + 14, 342, width - 28, 24), tile.caption, sans(13, 900, 0.7), palette.primary);
-            text(QRectF(x + 14, 378, width - 28, 48), tile.valueText, mono(26, 900),
-                 tile.alert          ? kPageAlert
-                     : tile.positive ? kPageGoodText
-                                     : kPageInk);
-            text(QRectF(x + 14, 432, width - 28, 28), tile.note, sans(14, 600), kPageSlate);
+            // A figure of each currency side by side, or a note that says it was converted, is
+            // drawn smaller rather than cut at the tile's edge.
+            fittedText(QRectF(x + 14, 378, width - 28, 48), tile.valueText, mono(26, 900),
+                       tile.alert          ? kPageAlert
+                           : tile.positive ? kPageGoodText
+                                           : kPageInk);
+            fittedText(QRectF(x + 14, 432, width - 28, 28), tile.note, sans(14, 600), kPageSlate);
         }
     }
 

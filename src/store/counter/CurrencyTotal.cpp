@@ -6,8 +6,20 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 
 namespace zuvenika {
+
+namespace {
+
+// An amount that shows as something: what rounds to no cent (a sum that came back to zero) is
+// no figure of its own.
+bool held(double amount)
+{
+    return std::abs(amount) >= 0.005;
+}
+
+} // namespace
 
 CurrencyTotal::RateOf CurrencyTotal::ratesHeldBy(const VaultDatabase& store)
 {
@@ -28,26 +40,67 @@ void CurrencyTotal::add(double amount, const QString& currency)
     amounts[code.isEmpty() ? base : code] += amount;
 }
 
-CurrencyTotal::Shown CurrencyTotal::shown(const RateOf& rateOf, bool noneBelowZero) const
+void CurrencyTotal::add(const CurrencyTotal& other)
 {
-    const auto figure = [noneBelowZero](double amount, const QString& currency) {
-        return moneyText(noneBelowZero ? std::max(0.0, amount) : amount, {.currency = currency});
-    };
-    Shown s;
+    for (auto it = other.amounts.cbegin(); it != other.amounts.cend(); ++it)
+        add(it.value(), it.key());
+}
+
+QStringList CurrencyTotal::currencies() const
+{
+    QStringList codes{base};
+    for (auto it = amounts.cbegin(); it != amounts.cend(); ++it)
+        if (it.key() != base && held(it.value()))
+            codes << it.key();
+    return codes;
+}
+
+double CurrencyTotal::amountIn(const QString& currency) const
+{
+    const QString code = currency.trimmed().toUpper();
+    return amounts.value(code.isEmpty() ? base : code);
+}
+
+double CurrencyTotal::inShopCurrency(const RateOf& rateOf, QStringList* leftOut, bool* converted) const
+{
     double total = amounts.value(base);
-    bool allConverted = true;
     for (auto it = amounts.cbegin(); it != amounts.cend(); ++it) {
-        if (it.key() == base || it.value() == 0)
+        if (it.key() == base || !held(it.value()))
             continue;
         double factor = 0;
         if (!rateOf || !rateOf(it.key(), base, &factor)) {
-            allConverted = false;
+            if (leftOut)
+                *leftOut << it.key();
             continue;
         }
         total += it.value() * factor;
-        s.converted = true;
+        if (converted)
+            *converted = true;
     }
-    if (allConverted) {
+    return total;
+}
+
+bool CurrencyTotal::anyAboveZero() const
+{
+    return std::any_of(amounts.cbegin(), amounts.cend(), [](double amount) { return amount > 0; });
+}
+
+CurrencyTotal::Shown CurrencyTotal::shown(const RateOf& rateOf) const
+{
+    return shown(rateOf, Look{});
+}
+
+CurrencyTotal::Shown CurrencyTotal::shown(const RateOf& rateOf, const Look& look) const
+{
+    const auto figure = [&look](double amount, const QString& currency) {
+        return moneyText(look.noneBelowZero ? std::max(0.0, amount) : amount,
+                         {.currency = currency, .decimals = look.decimals, .bracketNegative = look.bracketNegative});
+    };
+    const bool noneBelowZero = look.noneBelowZero;
+    Shown s;
+    QStringList leftOut;
+    const double total = inShopCurrency(rateOf, &leftOut, &s.converted);
+    if (leftOut.isEmpty()) {
         s.value = noneBelowZero ? std::max(0.0, total) : total;
         s.text = figure(total, base);
         return s;
@@ -57,20 +110,30 @@ CurrencyTotal::Shown CurrencyTotal::shown(const RateOf& rateOf, bool noneBelowZe
     s.oneFigure = false;
     QStringList figures{figure(amounts.value(base), base)};
     for (auto it = amounts.cbegin(); it != amounts.cend(); ++it)
-        if (it.key() != base && it.value() != 0)
+        if (it.key() != base && held(it.value()))
             figures << figure(it.value(), it.key());
-    s.text = figures.join(u'\n');
+    s.text = figures.join(look.separator);
     return s;
 }
 
-CurrencyTotal::Shown CurrencyTotal::shown(const VaultDatabase& store, bool noneBelowZero) const
+CurrencyTotal::Shown CurrencyTotal::shown(const VaultDatabase& store) const
 {
-    return shown(ratesHeldBy(store), noneBelowZero);
+    return shown(ratesHeldBy(store), Look{});
+}
+
+CurrencyTotal::Shown CurrencyTotal::shown(const VaultDatabase& store, const Look& look) const
+{
+    return shown(ratesHeldBy(store), look);
 }
 
 QString CurrencyTotal::convertedCaption()
 {
     return QStringLiteral("converted at the stored rates");
+}
+
+QString CurrencyTotal::captioned(const QString& plain, bool converted)
+{
+    return converted ? plain + QStringLiteral(", ") + convertedCaption() : plain;
 }
 
 } // namespace zuvenika

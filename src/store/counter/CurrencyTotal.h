@@ -2,6 +2,7 @@
 
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -25,6 +26,15 @@ public:
     explicit CurrencyTotal(const QString& base);
 
     void add(double amount, const QString& currency);
+    // Every amount of another total added to this one, currency by currency.
+    void add(const CurrencyTotal& other);
+
+    // The currencies that hold an amount, the shop's first (always, even at zero); and the amount
+    // held in one of them.
+    QStringList currencies() const;
+    double amountIn(const QString& currency) const;
+    // Whether some currency holds more than nothing (an amount still owed, say).
+    bool anyAboveZero() const;
 
     struct Shown
     {
@@ -33,12 +43,27 @@ public:
         bool oneFigure = true;  // false when each currency shows its own
         double value = 0;       // in the shop's currency, when one figure is shown
     };
-    // noneBelowZero: every figure shown at least zero (a margin that cannot be a loss).
-    Shown shown(const RateOf& rateOf, bool noneBelowZero = false) const;
-    Shown shown(const VaultDatabase& store, bool noneBelowZero = false) const;
+    // How the figures are written.
+    struct Look
+    {
+        bool noneBelowZero = false; // every figure at least zero (a margin that cannot be a loss)
+        int decimals = 2;
+        bool bracketNegative = false;             // "KES (1,234.50)", as the reports write a negative
+        QString separator = QStringLiteral("\n"); // between the figures of each currency
+    };
+    Shown shown(const RateOf& rateOf) const;
+    Shown shown(const RateOf& rateOf, const Look& look) const;
+    Shown shown(const VaultDatabase& store) const;
+    Shown shown(const VaultDatabase& store, const Look& look) const;
 
-    // The words a caption adds for a converted total.
+    // The amounts that make one figure in the shop's currency: its own and those converted at the
+    // rates given. A currency without a rate is left out of it and named in leftOut; converted
+    // (either may be null) is set when some amount was converted.
+    double inShopCurrency(const RateOf& rateOf, QStringList* leftOut, bool* converted) const;
+
+    // The words a caption adds for a converted total; the caption with them when converted.
     static QString convertedCaption();
+    static QString captioned(const QString& plain, bool converted);
 
 private:
     QString base;

@@ -4,6 +4,7 @@
 // defined in its own header beside this one.
 namespace zuvenika {
 
+class CurrencyTotal;
 struct FxRate;
 struct HospitalityTab;
 struct HospitalityTabItem;

@@ -1,11 +1,13 @@
 // The all-time sums of the settled sales, read without the documents' lines, notes or customers.
 #include "store/VaultDatabase.h"
+#include "core/AppConstants.h"
 #include "store/common/FieldContexts.h"
 #include "store/common/JsonFields.h"
 #include "store/common/StatementGuard.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/documents/SaleDocuments.h"
 #include "store/documents/SettledSaleTotals.h"
+#include "store/settings/TenantConfig.h"
 
 #include <QMutexLocker>
 
@@ -13,15 +15,17 @@ namespace zuvenika {
 
 SettledSaleTotals VaultDatabase::settledSaleTotals(const QString& tenantId) const
 {
-    SettledSaleTotals totals;
+    const QString base = tenantConfig().base_currency.trimmed();
+    SettledSaleTotals totals(base.isEmpty() ? AppConstants::defaultCurrency() : base);
     QMutexLocker lock(&mutex);
     if (!db)
         return totals;
     // Settled: a receipt in any status, or anything paid; whether it is a sale at all is decided
     // below with the metadata, which is decrypted only for the rows that carry some.
-    StatementGuard q(db, "SELECT id, doc_type, status, grand_total, tax_total, metadata_enc FROM documents "
-                         "WHERE tenant_id = ? AND doc_type IN ('receipt', 'invoice') AND status <> 'void' "
-                         "AND (doc_type = 'receipt' OR status = 'paid');");
+    StatementGuard q(db,
+                     "SELECT id, doc_type, status, grand_total, tax_total, metadata_enc, currency FROM documents "
+                     "WHERE tenant_id = ? AND doc_type IN ('receipt', 'invoice') AND status <> 'void' "
+                     "AND (doc_type = 'receipt' OR status = 'paid');");
     q.bindAll(tenantId);
     FinancialDocument doc;
     while (q.next()) {
@@ -39,8 +43,8 @@ SettledSaleTotals VaultDatabase::settledSaleTotals(const QString& tenantId) cons
         }
         if (!sale)
             continue;
-        totals.grand_total += q.real(3);
-        totals.tax_total += q.real(4);
+        totals.grand_total.add(q.real(3), q.text(6));
+        totals.tax_total.add(q.real(4), q.text(6));
         ++totals.count;
     }
     return totals;

@@ -209,6 +209,8 @@ const char* const kLookupAdditions[] = {
     "CREATE INDEX IF NOT EXISTS idx_docs_local_uuid ON documents(local_uuid);",
     // The documents of one type (a return's earlier credit notes) without walking the whole history.
     "CREATE INDEX IF NOT EXISTS idx_docs_tenant_type ON documents(tenant_id, doc_type);",
+    // Whether a business holds documents in more than one currency, told from the index alone.
+    "CREATE INDEX IF NOT EXISTS idx_docs_tenant_currency ON documents(tenant_id, currency);",
     "CREATE INDEX IF NOT EXISTS idx_serials_normalised ON product_serials(tenant_id, UPPER(TRIM(serial_number)));",
     // Cash the back office paid out of the drawer's account (expenses, bills, supplier payments),
     // with when: the register's expected cash takes out what was paid since its last closure.

@@ -7,6 +7,7 @@
 #include "store/common/FieldContexts.h"
 #include "store/common/StatementGuard.h"
 #include "store/common/TransactionGuard.h"
+#include "store/counter/CurrencyTotal.h"
 #include "store/documents/DocumentBalance.h"
 #include "store/documents/DocumentRows.h"
 #include "store/documents/FinancialDocument.h"
@@ -228,6 +229,31 @@ bool VaultDatabase::keptDocumentTotals(const QString& tenantId, DocumentPosting*
         while (u.next())
             uncostedQuantities->insert(u.text(0), u.real(1));
     }
+    return true;
+}
+
+bool VaultDatabase::keptSalesTaxByCurrency(const QString& tenantId, CurrencyTotal* out) const
+{
+    QMutexLocker lock(&mutex);
+    if (!db || !out || !documentPostingsFilled(db))
+        return false;
+    // Mostly every document is in the shop's currency: the tenant's kept total then, without
+    // visiting each document.
+    const QString base = out->currencies().constFirst();
+    StatementGuard other(db, "SELECT 1 FROM documents WHERE tenant_id = ? AND currency NOT IN (?, '') LIMIT 1;");
+    other.bindAll(tenantId, base);
+    if (!other.next()) {
+        StatementGuard total(db, "SELECT sales_tax FROM document_posting_totals WHERE tenant_id = ?;");
+        if (total.bind(1, tenantId).next())
+            out->add(total.real(0), base);
+        return true;
+    }
+    StatementGuard q(db,
+                     "SELECT d.currency, SUM(p.sales_tax) FROM document_postings p JOIN documents d ON d.id = p.doc_id "
+                     "WHERE p.tenant_id = ? GROUP BY d.currency;");
+    q.bind(1, tenantId);
+    while (q.next())
+        out->add(q.real(1), q.text(0));
     return true;
 }
 

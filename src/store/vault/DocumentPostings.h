@@ -22,6 +22,9 @@
     bool keptDocumentShares(const QString& tenantId, const QDate& from, const QDate& to,
                             std::array<DocumentPosting, 3>* shares,
                             std::array<QHash<QString, double>, 3>* uncostedQuantities) const;
+    // The output VAT the kept rows hold (every document's, as the books count it), added to out in
+    // each document's own currency; false when they have not been filled (or the store is closed).
+    bool keptSalesTaxByCurrency(const QString& tenantId, CurrencyTotal* out) const;
     // The tenant's kept totals; false when they have not been filled (or the store is closed).
     // uncostedQuantities (may be null) receives, by item id, the quantities sold (less those
     // returned) on lines written before sales kept their cost, to be costed at the item's price.

@@ -6,16 +6,16 @@
 #include "store/VaultDatabase.h"
 
 #include "core/Clock.h"
-#include "store/documents/DocumentBalance.h"
-#include "store/documents/DocumentRows.h"
 #include "store/common/JsonFields.h"
 #include "store/common/StatementGuard.h"
+#include "store/documents/DocumentBalance.h"
+#include "store/documents/DocumentRows.h"
 #include "store/ledger/DocumentPosting.h"
+#include "store/settings/TenantConfig.h"
 
 #include <QLocale>
 
 #include <algorithm>
-#include <array>
 
 namespace zuvenika {
 
@@ -44,11 +44,14 @@ QDate localDay(const QString& createdAt)
 
 DashboardMetrics VaultDatabase::computeDashboardMetrics(const QString& tenantId) const
 {
-    DashboardMetrics m;
+    QString base = tenantConfig().base_currency.trimmed();
+    if (base.isEmpty())
+        base = AppConstants::defaultCurrency();
+    DashboardMetrics m(base);
     const QDate today = Clock::today();
     const QDate monthStart(today.year(), today.month(), 1);
     const QDate seriesStart = today.addDays(-(kSeriesDays - 1));
-    std::array<double, kSeriesDays> series{};
+    QList<CurrencyTotal> series(kSeriesDays, CurrencyTotal(base));
 
     m.low_stock_items = getLowStockItems(tenantId);
     m.low_stock_count = int(m.low_stock_items.size());
@@ -59,15 +62,15 @@ DashboardMetrics VaultDatabase::computeDashboardMetrics(const QString& tenantId)
         const double sale = salesAmount(doc);
         const bool invoice = doc.doc_type == QLatin1String("invoice");
         if (day.isValid() && day >= monthStart) {
-            m.month_revenue += sale;
+            m.month_revenue.add(sale, doc.currency);
             if (invoice)
                 ++m.month_invoice_count;
         }
-        m.today_revenue += documentMoneyReceivedOn(doc, today);
+        m.today_revenue.add(documentMoneyReceivedOn(doc, today), doc.currency);
         if (invoice)
-            m.outstanding_amount += documentBalanceDue(doc);
+            m.outstanding_amount.add(documentBalanceDue(doc), doc.currency);
         if (day.isValid() && day >= seriesStart && day <= today)
-            series[std::size_t(seriesStart.daysTo(day))] += sale;
+            series[seriesStart.daysTo(day)].add(sale, doc.currency);
     };
 
     {
@@ -78,9 +81,10 @@ DashboardMetrics VaultDatabase::computeDashboardMetrics(const QString& tenantId)
             // the stored time), those changed since (a payment today on an older invoice) and the
             // open invoices of any date.
             const QString from = std::min(monthStart, seriesStart).addDays(-1).toString(QStringLiteral("yyyy-MM-dd"));
-            StatementGuard q(db, "SELECT id, doc_type, status, grand_total, created_at, metadata_enc, tax_total, "
-                                 "payment_method FROM documents WHERE tenant_id = ? AND (created_at >= ? OR "
-                                 "updated_at >= ? OR (doc_type = 'invoice' AND status NOT IN ('paid', 'void', 'draft')));");
+            StatementGuard q(db,
+                             "SELECT id, doc_type, status, grand_total, created_at, metadata_enc, tax_total, "
+                             "payment_method, currency FROM documents WHERE tenant_id = ? AND (created_at >= ? OR "
+                             "updated_at >= ? OR (doc_type = 'invoice' AND status NOT IN ('paid', 'void', 'draft')));");
             q.bindAll(tenantId, from, from);
             while (q.next()) {
                 FinancialDocument doc;
@@ -92,6 +96,7 @@ DashboardMetrics VaultDatabase::computeDashboardMetrics(const QString& tenantId)
                 doc.metadata = dec(kDoc, doc.id, q.text(5));
                 doc.tax_total = q.real(6);
                 doc.payment_method = q.text(7);
+                doc.currency = q.text(8);
                 tally(doc);
             }
 
@@ -110,7 +115,7 @@ DashboardMetrics VaultDatabase::computeDashboardMetrics(const QString& tenantId)
 
     const QLocale english = QLocale::c();
     for (int i = 0; i < kSeriesDays; ++i)
-        m.revenue_last_7_days.append({english.toString(seriesStart.addDays(i), QStringLiteral("ddd")), series[std::size_t(i)]});
+        m.revenue_last_7_days.append({english.toString(seriesStart.addDays(i), QStringLiteral("ddd")), series.at(i)});
     return m;
 }
 

@@ -14,6 +14,7 @@
 #include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/items/InventoryItem.h"
+#include "store/ledger/ExpenseBill.h"
 #include "ui/tables/TableViewStack.h"
 #include "ui/widgets/EmptyStateWidget.h"
 
@@ -165,6 +166,22 @@ public:
             adjust(d);
         store().saveDocument(d, false);
         return d;
+    }
+
+    // Stores a bill of the day from a supplier, paid in full: its input VAT is the tax given.
+    bool bill(const QString& number, double subtotal, double tax)
+    {
+        ExpenseBill b;
+        b.id = QStringLiteral("bill-") + number;
+        b.tenant_id = kTenant;
+        b.ref_number = number;
+        b.vendor_name = QStringLiteral("Mombasa Traders");
+        b.subtotal = subtotal;
+        b.tax_amount = tax;
+        b.total_amount = subtotal + tax;
+        b.amount_paid = b.total_amount;
+        b.expense_date = QStringLiteral("2026-03-10");
+        return store().upsertExpenseBill(b, false);
     }
 
     // A stored, active, stock-counted item.

@@ -5,7 +5,6 @@
 #include "TestRegistry.h"
 
 #include "store/counter/FxRate.h"
-#include "store/ledger/ExpenseBill.h"
 
 #include <QBrush>
 #include <QColor>
@@ -22,17 +21,7 @@ using Mode = KpiDetailDialog::Mode;
 // whose input VAT (56) only the VAT mode takes off.
 void fillShop(KpiFixture& f)
 {
-    ExpenseBill stock;
-    stock.id = QStringLiteral("bill-1");
-    stock.tenant_id = KpiFixture::kTenant;
-    stock.ref_number = QStringLiteral("BILL-1");
-    stock.vendor_name = QStringLiteral("Mombasa Traders");
-    stock.total_amount = 406;
-    stock.tax_amount = 56;
-    stock.subtotal = 350;
-    stock.amount_paid = 406;
-    stock.expense_date = QStringLiteral("2026-03-10");
-    QVERIFY(f.store().upsertExpenseBill(stock, false));
+    QVERIFY(f.bill("BILL-1", 350, 56));
     f.doc("RCP-1", "receipt", "paid", 116,
           [](FinancialDocument& d) { d.created_at = KpiFixture::at(QDate(2026, 3, 10), QTime(8, 0)); });
     f.doc("RCP-2", "receipt", "unpaid", 232, [](FinancialDocument& d) { d.payment_method = "  CASH "; });
@@ -166,6 +155,93 @@ private slots:
         KpiFixture f;
         QVERIFY(f.open());
         fillShop(f);
+        QCOMPARE(f.show(Mode(mode)).tiles(), tiles);
+    }
+
+    // A KES sale and a UGX sale are never added as plain numbers: at a held rate each tile is one
+    // figure and its caption says it was converted; without one, each currency its own figure.
+    void documentTilesKeepOneCurrency_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<double>("rate"); // UGX to KES; none held when 0
+        QTest::addColumn<QStringList>("tiles");
+        const QString converted = QStringLiteral(", converted at the stored rates");
+        QTest::newRow("today, no rate")
+            << int(Mode::TodaySales) << 0.0
+            << QStringList{"TOTAL REVENUE | KES 1,160.00\nUGX 5,800.00 | Paid sales & settled invoices",
+                           "TRANSACTIONS | 2 sales | Avg KES 1,160.00 · UGX 5,800.00",
+                           "CASH VS M-PESA / CARD | KES 1,160 Cash | KES 0 · UGX 5,800 M-Pesa / Card / Bank",
+                           "VAT / TAX INCLUDED | KES 160.00\nUGX 800.00 | Net ex-tax: KES 1,000.00 · UGX 5,000.00"};
+        QTest::newRow("today, a held rate")
+            << int(Mode::TodaySales) << 0.03125
+            << QStringList{"TOTAL REVENUE | KES 1,341.25 | Paid sales & settled invoices" + converted,
+                           "TRANSACTIONS | 2 sales | Avg KES 670.63",
+                           "CASH VS M-PESA / CARD | KES 1,160 Cash | KES 181 M-Pesa / Card / Bank",
+                           "VAT / TAX INCLUDED | KES 185.00 | Net ex-tax: KES 1,156.25"};
+        QTest::newRow("paid sales, no rate, two in one currency")
+            << int(Mode::PaidSales) << 0.0
+            << QStringList{"TOTAL REVENUE | KES 1,160.00\nUGX 7,540.00 | Paid sales & settled invoices",
+                           "TRANSACTIONS | 3 sales | Avg KES 1,160.00 · UGX 3,770.00",
+                           "CASH VS M-PESA / CARD | KES 1,160 Cash\nUGX 1,740 Cash | KES 0 · UGX 5,800 M-Pesa / "
+                           "Card / Bank",
+                           "VAT / TAX INCLUDED | KES 160.00\nUGX 1,040.00 | Net ex-tax: KES 1,000.00 · UGX 6,500.00"};
+        // Net sales of the month, settled or not: 1,000 + 500 in KES, 5,000 + 2,500 in UGX (the
+        // February sale is of another month).
+        QTest::newRow("month, a held rate")
+            << int(Mode::MonthRevenue) << 0.03125
+            << QStringList{"NET SALES | KES 1,734.38 | Settled or not, ex. VAT, less credit notes" + converted,
+                           "TRANSACTIONS | 4 sales | Avg KES 502.97",
+                           "CASH VS M-PESA / CARD | KES 1,740 Cash | KES 272 M-Pesa / Card / Bank",
+                           "VAT / TAX INCLUDED | KES 277.50 | Net ex-tax: KES 1,734.38"};
+        QTest::newRow("tax, no rate")
+            << int(Mode::TaxCollected) << 0.0
+            << QStringList{"VAT PAYABLE | KES 240.00\nUGX 1,440.00 | Output VAT less input VAT",
+                           "OUTPUT VAT | KES 240.00\nUGX 1,440.00 | On sales, settled or not, less credit notes",
+                           "INPUT VAT | KES 0.00 | On recorded bills & expenses",
+                           "TAXED DOCUMENTS | 5 docs | Sales documents carrying VAT"};
+        QTest::newRow("tax, a held rate")
+            << int(Mode::TaxCollected) << 0.03125
+            << QStringList{"VAT PAYABLE | KES 285.00 | Output VAT less input VAT" + converted,
+                           "OUTPUT VAT | KES 285.00 | On sales, settled or not, less credit notes" + converted,
+                           "INPUT VAT | KES 0.00 | On recorded bills & expenses",
+                           "TAXED DOCUMENTS | 5 docs | Sales documents carrying VAT"};
+        QTest::newRow("unpaid, no rate")
+            << int(Mode::UnpaidInvoices) << 0.0
+            << QStringList{"TOTAL BALANCE DUE | KES 580.00\nUGX 2,900.00 | Awaiting customer settlement",
+                           "OPEN INVOICES | 2 invoices | Unsettled billing documents",
+                           "SENT VS DRAFT | 2 sent · 0 draft | Invoice dispatch status",
+                           "CUSTOMERS OWING | 1 client | Distinct customer accounts"};
+        QTest::newRow("unpaid, a held rate")
+            << int(Mode::UnpaidInvoices) << 0.03125
+            << QStringList{"TOTAL BALANCE DUE | KES 670.63 | Awaiting customer settlement" + converted,
+                           "OPEN INVOICES | 2 invoices | Unsettled billing documents",
+                           "SENT VS DRAFT | 2 sent · 0 draft | Invoice dispatch status",
+                           "CUSTOMERS OWING | 1 client | Distinct customer accounts"};
+    }
+    void documentTilesKeepOneCurrency()
+    {
+        QFETCH(int, mode);
+        QFETCH(double, rate);
+        QFETCH(QStringList, tiles);
+        KpiFixture f;
+        QVERIFY(f.open());
+        const auto ugandan = [](const char* method) {
+            return [method](FinancialDocument& d) {
+                d.currency = QStringLiteral("UGX");
+                d.payment_method = QString::fromLatin1(method);
+            };
+        };
+        f.doc("RCP-1", "receipt", "paid", 1160);
+        f.doc("RCP-U", "receipt", "paid", 5800, ugandan("M-Pesa"));
+        // Paid last month: a sale of all time, not of today or of this month.
+        f.doc("RCP-F", "receipt", "paid", 1740, [&](FinancialDocument& d) {
+            ugandan("Cash")(d);
+            d.created_at = KpiFixture::at(QDate(2026, 2, 20));
+        });
+        f.doc("INV-1", "invoice", "sent", 580);
+        f.doc("INV-U", "invoice", "sent", 2900, ugandan("Bank"));
+        if (rate > 0)
+            QVERIFY(f.store().upsertFxRate(FxRate{"UGX", "KES", rate, QString()}));
         QCOMPARE(f.show(Mode(mode)).tiles(), tiles);
     }
 

@@ -32,6 +32,13 @@ void fillMorning(KpiFixture& f)
                   d.payment_method = QString::fromUtf8(methods[i % 6]);
                   d.created_at = KpiFixture::at(QDate(2026, 3, 10), QTime(8, 55).addSecs(-i * 600));
               });
+    // A sale across the border with no rate held: the tiles show each currency's own figure.
+    f.doc("RCP-2060", "receipt", "paid", 54000, [](FinancialDocument& d) {
+        d.customer_name = QStringLiteral("Kampala Fresh");
+        d.currency = QStringLiteral("UGX");
+        d.payment_method = QStringLiteral("M-Pesa");
+        d.created_at = KpiFixture::at(QDate(2026, 3, 10), QTime(9, 5));
+    });
     for (int i = 0; i < 6; ++i)
         f.doc(QStringLiteral("INV-%1").arg(310 + i), "invoice", i % 3 ? "sent" : "draft", 2400 + i * 1250,
               [&](FinancialDocument& d) {

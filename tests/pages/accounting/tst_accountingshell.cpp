@@ -8,6 +8,7 @@
 #include "dialogs/QuickBooksImportDialog.h"
 #include "pages/pos/PaintedButtonRow.h"
 #include "pages/pos/PosCellDelegate.h"
+#include "store/counter/FxRate.h"
 #include "store/ledger/LedgerAccount.h"
 
 #include <QJsonDocument>
@@ -96,6 +97,25 @@ private slots:
                    });
                })
             << QStringList{zero, "KES 18,560.00", kAnyCard, "KES 2,560.00"};
+        // A bill in another currency is never added to the shop's as a plain number: converted at
+        // a held rate, or each currency its own figure.
+        const auto twoCurrencies = [](double rate) {
+            return BooksSetup([=](AccountingFixture& f) {
+                f.bill(QStringLiteral("Mombasa Traders"), 116, QStringLiteral("unpaid"), [](ExpenseBill& b) {
+                    b.subtotal = 100;
+                    b.tax_amount = 16;
+                });
+                f.bill(QStringLiteral("Kampala Growers"), 6400, QStringLiteral("unpaid"),
+                       [](ExpenseBill& b) { b.currency = QStringLiteral("UGX"); });
+                if (rate > 0)
+                    QVERIFY(f.store().upsertFxRate(FxRate{"UGX", "KES", rate, QString()}));
+            });
+        };
+        QTest::newRow("a UGX bill, no rate")
+            << "KES" << twoCurrencies(0)
+            << QStringList{"KES 100.00\nUGX 6,400.00", "KES 116.00\nUGX 6,400.00", kAnyCard, "KES 16.00"};
+        QTest::newRow("a UGX bill at a held rate")
+            << "KES" << twoCurrencies(0.03125) << QStringList{"KES 300.00", "KES 316.00", kAnyCard, "KES 16.00"};
         QTest::newRow("a date that does not read counts")
             << "KES" << bill(100, 0, "unpaid", 0, "5 March") << QStringList{"KES 100.00", kAnyCard, kAnyCard, kAnyCard};
         QTest::newRow("1010 of sub-type Bank counts once") << "KES" << BooksSetup([](AccountingFixture& f) {

@@ -69,6 +69,11 @@ void fillBooks(AccountingFixture& f)
         b.expense_account_name = QStringLiteral("Rent & Lease");
         b.expense_date = QStringLiteral("2026-03-01");
     });
+    // Seedlings bought across the border, no rate held: the cards show each currency's own figure.
+    f.bill(QStringLiteral("Kampala Growers"), 640000, QStringLiteral("unpaid"), [](ExpenseBill& b) {
+        b.currency = QStringLiteral("UGX");
+        b.expense_date = QStringLiteral("2026-03-04");
+    });
     f.bill(QString(), 1200, QStringLiteral("void"), [](ExpenseBill& b) {
         b.record_type = QStringLiteral("expense");
         b.expense_account_code = QStringLiteral("6300");

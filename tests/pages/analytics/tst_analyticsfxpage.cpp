@@ -280,6 +280,75 @@ private slots:
                                                                       "converted at the stored rates"));
     }
 
+    // A sale settled in another currency is never added to the shop's as a plain number: a KES
+    // sale and a UGX sale give the one figure at a held rate (the caption says so), or each
+    // currency's own figure without one.
+    void paidSalesKeepOneCurrency_data()
+    {
+        QTest::addColumn<QString>("second"); // the second sale's currency
+        QTest::addColumn<QString>("rate");   // "from to rate"; none stored when empty
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("caption");
+        const QString plain = QStringLiteral("Cash received: settled receipts & invoices");
+        QTest::newRow("one currency") << "KES"
+                                      << ""
+                                      << "KES 1,700.00" << plain;
+        QTest::newRow("no rate") << "UGX"
+                                 << ""
+                                 << "KES 1,160.00\nUGX 540.00" << plain;
+        QTest::newRow("a held rate") << "UGX"
+                                     << "UGX KES 0.035"
+                                     << "KES 1,178.90" << plain + QStringLiteral(", converted at the stored rates");
+        QTest::newRow("the reverse pair held")
+            << "ugx"
+            << "KES UGX 27"
+            << "KES 1,180.00" << plain + QStringLiteral(", converted at the stored rates");
+    }
+    void paidSalesKeepOneCurrency()
+    {
+        QFETCH(QString, second);
+        QFETCH(QString, rate);
+        QFETCH(QString, value);
+        QFETCH(QString, caption);
+        f->doc("R-1", "receipt", "paid", 1160);
+        f->doc("R-2", "receipt", "paid", 540, [&](FinancialDocument& d) { d.currency = second; });
+        if (!rate.isEmpty()) {
+            const QStringList parts = rate.split(u' ');
+            QVERIFY(f->store().upsertFxRate(::rate(parts.at(0), parts.at(1), parts.at(2).toDouble())));
+        }
+        show();
+        QCOMPARE(a->kpis().at(0), value);
+        QCOMPARE(a->captions().at(0), caption);
+    }
+
+    // The VAT tile is one figure only where it can be: the output VAT of a UGX sale is converted at
+    // a held rate or shown apart, never added to the KES VAT as a number; the bills' input VAT is
+    // taken off the shop's own.
+    void vatKeepsOneCurrency_data()
+    {
+        QTest::addColumn<double>("rate"); // UGX to KES; none held when 0
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("no rate") << 0.0 << "KES 104.00\nUGX 800.00"
+                                 << "Output VAT less input VAT";
+        QTest::newRow("a held rate") << 0.03125 << "KES 129.00"
+                                     << "Output VAT less input VAT, converted at the stored rates";
+    }
+    void vatKeepsOneCurrency()
+    {
+        QFETCH(double, rate);
+        QFETCH(QString, value);
+        QFETCH(QString, caption);
+        f->doc("R-1", "receipt", "paid", 1160);
+        f->doc("R-U", "receipt", "paid", 5800, [](FinancialDocument& d) { d.currency = QStringLiteral("UGX"); });
+        QVERIFY(f->bill("BILL-1", 350, 56));
+        if (rate > 0)
+            QVERIFY(f->store().upsertFxRate(::rate("UGX", "KES", rate)));
+        show();
+        QCOMPARE(a->kpis().at(1), value);
+        QCOMPARE(a->captions().at(1), caption);
+    }
+
     void rightsOfBothKeys_data()
     {
         QTest::addColumn<QString>("key");

@@ -3,6 +3,7 @@
 
 #include "pages/dashboard/DashboardPage.h"
 #include "ui/tables/TableViewStack.h"
+#include "ui/widgets/RevenueChartWidget.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -24,6 +25,22 @@ public:
     {
         return {p.todayValue->text(), p.monthValue->text(), p.lowStockValue->text(), p.unpaidValue->text()};
     }
+    QStringList kpiCaptions() const
+    {
+        QStringList texts;
+        for (QLabel* value : {p.todayValue, p.monthValue, p.lowStockValue, p.unpaidValue})
+            texts << value->parentWidget()->findChild<QLabel*>(QStringLiteral("Caption"))->text();
+        return texts;
+    }
+    // The chart's figure of each day, and the words beside its title.
+    QList<double> chartFigures() const
+    {
+        QList<double> figures;
+        for (const auto& entry : p.chart->entries())
+            figures << entry.second;
+        return figures;
+    }
+    QString chartHint() const { return p.chartCard->findChild<QLabel*>(QStringLiteral("Caption"))->text(); }
     QWidget* kpiRow() const { return p.kpiRow; }
     QWidget* chartCard() const { return p.chartCard; }
     QPushButton* newInvoice() const { return p.newInvoiceButton; }

@@ -8,6 +8,7 @@
 #include "TestRegistry.h"
 
 #include "core/Clock.h"
+#include "store/counter/FxRate.h"
 #include "store/items/ProductVariant.h"
 #include "store/settings/UserProfile.h"
 
@@ -120,6 +121,47 @@ private slots:
             QVERIFY(a->lowStockShown()->findChild<QLabel*>() && toastTextsOn(page.get()).isEmpty());
         else
             QCOMPARE(DashboardPageTestAccess::pill(a->lowStock(), 0, 1), QStringLiteral("2 pcs"));
+    }
+
+    // A KES sale and a UGX sale are never added as plain numbers: at a held rate each figure is
+    // one, its caption saying it was converted; without one, each currency its own figure, and
+    // the chart's bars (one figure each) leave the currency out and say so.
+    void figuresKeepOneCurrency_data()
+    {
+        QTest::addColumn<double>("rate"); // UGX to KES; none held when 0
+        QTest::addColumn<QStringList>("kpis");
+        QTest::addColumn<bool>("converted");
+        QTest::addColumn<double>("todayBar");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("no rate") << 0.0
+                                 << QStringList{"KES 1,160.00\nUGX 5,800.00", "KES 1,500\nUGX 7,500", "0 items",
+                                                "KES 580.00\nUGX 2,900.00"}
+                                 << false << 1500.0 << "KES only: UGX without a stored rate left out";
+        QTest::newRow("a held rate") << 0.03125 << QStringList{"KES 1,341.25", "KES 1,734", "0 items", "KES 670.63"}
+                                     << true << 1734.375 << "Hover any day for details, converted at the stored rates";
+    }
+    void figuresKeepOneCurrency()
+    {
+        QFETCH(double, rate);
+        QFETCH(QStringList, kpis);
+        QFETCH(bool, converted);
+        QFETCH(double, todayBar);
+        QFETCH(QString, hint);
+        const auto ugandan = [](FinancialDocument& d) { d.currency = QStringLiteral("UGX"); };
+        f->doc("RCP-1", "receipt", "paid", 1160);
+        f->doc("RCP-U", "receipt", "paid", 5800, ugandan);
+        f->doc("INV-1", "invoice", "sent", 580);
+        f->doc("INV-U", "invoice", "sent", 2900, ugandan);
+        if (rate > 0)
+            QVERIFY(f->store().upsertFxRate(FxRate{"UGX", "KES", rate, QString()}));
+        QCOMPARE(show().kpis(), kpis);
+        const QString also = converted ? QStringLiteral(", converted at the stored rates") : QString();
+        QCOMPARE(a->kpiCaptions(),
+                 (QStringList{"Paid sales & settled invoices today" + also, "Net sales this month, ex. VAT" + also,
+                              "Products ready to reorder", "Awaiting customer payment" + also}));
+        QCOMPARE(a->chartFigures().size(), 7);
+        QCOMPARE(a->chartFigures().last(), todayBar);
+        QCOMPARE(a->chartHint(), hint);
     }
 
     void recentRowsAndStatusPills()

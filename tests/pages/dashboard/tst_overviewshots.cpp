@@ -28,6 +28,12 @@ void fillMorning(KpiFixture& f)
                   d.customer_name = QString::fromUtf8(customers[i % 6]);
                   d.created_at = KpiFixture::at(QDate(2026, 3, 10 - i / 3), QTime(8, 55).addSecs(-i * 900));
               });
+    // A sale across the border with no rate held: the sales figures show each currency's own.
+    f.doc("RCP-2060", "receipt", "paid", 54000, [](FinancialDocument& d) {
+        d.customer_name = QStringLiteral("Kampala Fresh");
+        d.currency = QStringLiteral("UGX");
+        d.created_at = KpiFixture::at(QDate(2026, 3, 10), QTime(9, 5));
+    });
     f.item("Maize Flour 2kg", 3, 12, 210, 165);
     f.item("Cooking Oil 1L", 0, 8, 380, 300);
     f.item("Sugar 1kg", 4, 20, 175, 140, [](InventoryItem& it) { it.unit = "bags"; });

@@ -54,6 +54,10 @@ public:
     {
         return {p.paidValue->text(), p.openValue->text(), p.ordersValue->text(), p.archivedValue->text()};
     }
+    QString openCaption() const
+    {
+        return p.openValue->parentWidget()->findChild<QLabel*>(QStringLiteral("Caption"))->text();
+    }
     QTableView* table() const { return p.table; }
     DocumentListModel* model() const { return p.model; }
     TableViewStack* stack() const { return p.tableStack; }

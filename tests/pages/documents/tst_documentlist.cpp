@@ -10,6 +10,7 @@
 #include "dialogs/kpi/KpiDetailDialog.h"
 #include "pages/documents/DocumentRowLook.h"
 #include "services/reports/TypesetReportEngine.h"
+#include "store/counter/FxRate.h"
 #include "store/documents/DocumentBalance.h"
 #include "store/items/InventoryItem.h"
 #include "store/ledger/ExpenseBill.h"
@@ -262,6 +263,42 @@ private slots:
         QCOMPARE(a.text(partial, DocumentListModel::PartyDate), QStringLiteral("Walk-in Customer  ·  09 Mar, 11:01"));
         QCOMPARE(a.text(a.numbers().indexOf("LPO-1"), DocumentListModel::PartyDate).section(u' ', 0, 0),
                  QStringLiteral("Supplier"));
+    }
+
+    // A UGX invoice and order are never added to the KES ones as plain numbers: converted at a
+    // held rate (the caption says so), or each currency its own figure.
+    void tilesKeepOneCurrency_data()
+    {
+        QTest::addColumn<double>("rate"); // UGX to KES; none held when 0
+        QTest::addColumn<QStringList>("tiles");
+        QTest::addColumn<QString>("openCaption");
+        QTest::newRow("no rate") << 0.0
+                                 << QStringList{"KES 400.00\nUGX 1,600.00", "KES 600.00\nUGX 4,800.00",
+                                                "KES 700.00\nUGX 3,200.00", "4"}
+                                 << "Unpaid & partial invoices";
+        QTest::newRow("a held rate") << 0.03125 << QStringList{"KES 450.00", "KES 750.00", "KES 800.00", "4"}
+                                     << "Unpaid & partial invoices, converted at the stored rates";
+    }
+    void tilesKeepOneCurrency()
+    {
+        QFETCH(double, rate);
+        QFETCH(QStringList, tiles);
+        QFETCH(QString, openCaption);
+        DocumentsFixture f;
+        QVERIFY(f.open());
+        const auto ugandan = [&](FinancialDocument d) {
+            d.currency = QStringLiteral("UGX");
+            f.store().saveDocument(d, false);
+        };
+        f.doc("INV-1", "invoice", "partial", 1000, 1, R"({"amount_paid":400})");
+        ugandan(f.doc("INV-U", "invoice", "partial", 6400, 2, R"({"amount_paid":1600})"));
+        f.doc("LPO-1", "purchase_order", "sent", 700, 3);
+        ugandan(f.doc("LPO-U", "purchase_order", "sent", 3200, 4));
+        if (rate > 0)
+            QVERIFY(f.store().upsertFxRate(FxRate{"UGX", "KES", rate, QString()}));
+        DocumentsPageTestAccess& a = f.a();
+        QCOMPARE(a.tiles(), tiles);
+        QCOMPARE(a.openCaption(), openCaption);
     }
 
     // The status filter: settled for filtering takes receipts whatever their status; open leaves

@@ -153,10 +153,12 @@ private slots:
                                 "kpis:o lan_endpoints:a last_z_report:o local_display_time:s low_stock_items:a "
                                 "ok:b queue:o recent_captures:a recent_sales:a revenue_last_7_days:a server_time:s "
                                 "sync_bundle:o tenant_id:s terminals:a theme:s today_attendances:a x_report:o"));
-        QCOMPARE(typesOf(s.value("kpis").toObject()),
-                 QStringLiteral("active_shifts_count:n iot_alerts_count:n low_stock_count:n month_doc_count:n "
-                                "month_invoice_count:n month_revenue:n outstanding_amount:n pending_sync_count:n "
-                                "queue_waiting_count:n today_revenue:n total_staff_count:n z_closures_count:n"));
+        QCOMPARE(
+            typesOf(s.value("kpis").toObject()),
+            QStringLiteral(
+                "active_shifts_count:n iot_alerts_count:n low_stock_count:n month_doc_count:n "
+                "month_invoice_count:n month_revenue:n other_currencies:o outstanding_amount:n pending_sync_count:n "
+                "queue_waiting_count:n today_revenue:n total_staff_count:n z_closures_count:n"));
         QCOMPARE(typesOf(s.value("x_report").toObject()),
                  QStringLiteral("bank_sales:n card_sales:n cash_sales:n discount_total:n expected_cash:n gross_sales:n "
                                 "mpesa_sales:n net_sales:n next_z_number:s opening_float:n period_start:s "

@@ -2,10 +2,13 @@
 // reorder flag of tracked items at or below their threshold, the SKU or else the barcode, and the
 // chart drawn from the tiles.
 #include "SalesReportCells.h"
+#include "ShotsOut.h"
 #include "TestRegistry.h"
 
+#include "store/counter/FxRate.h"
 #include "store/items/InventoryItem.h"
 
+#include <QPainter>
 #include <QTest>
 
 using namespace zuvenika;
@@ -25,6 +28,7 @@ struct StockLine
     double price;
     bool tracked = true;
     bool active = true;
+    const char* currency = "KES";
 };
 
 void stock(RegisterShop& s, const StockLine& line)
@@ -41,6 +45,7 @@ void stock(RegisterShop& s, const StockLine& line)
     item.unit_price = line.price;
     item.track_inventory = line.tracked;
     item.is_active = line.active;
+    item.currency = QString::fromLatin1(line.currency);
     QVERIFY(s.store().upsertInventoryItem(item, false));
 }
 
@@ -125,6 +130,66 @@ private slots:
         for (int i = 0; i < 4; ++i) {
             QCOMPARE(d.chartSlices.at(i).label, d.tiles.at(i).caption.left(24));
             QCOMPARE(d.chartSlices.at(i).amountText, d.tiles.at(i).valueText);
+        }
+    }
+
+    // Stock priced in another currency is valued in it, row by row, and never added to the shop's
+    // as a plain number: converted at a held rate (the caption and the notes say so), or a total
+    // row and a figure for each currency.
+    void valuationKeepsOneCurrency_data()
+    {
+        QTest::addColumn<double>("rate"); // UGX to KES; none held when 0
+        QTest::addColumn<QList<QStringList>>("totals");
+        QTest::addColumn<QStringList>("tiles"); // the cost and retail tiles: "value | note"
+        QTest::newRow("no rate") << 0.0
+                                 << QList<QStringList>{{"Total Catalog Valuation — KES", "2 SKUs", "", "", "",
+                                                        "KES 1,500.00", "KES 2,100.00", ""},
+                                                       {"Total Catalog Valuation — UGX", "", "", "", "",
+                                                        "UGX 20,000.00", "UGX 27,000.00"}}
+                                 << QStringList{"KES 1,500.00 · UGX 20,000.00 | At unit buying cost",
+                                                "KES 2,100.00 · UGX 27,000.00 | At selling price"};
+        QTest::newRow("a held rate") << 0.03125
+                                     << QList<QStringList>{{"Total Catalog Valuation, converted at the stored rates",
+                                                            "2 SKUs", "", "", "", "KES 2,125.00", "KES 2,943.75", ""}}
+                                     << QStringList{"KES 2,125.00 | At unit buying cost, converted at the stored rates",
+                                                    "KES 2,943.75 | At selling price, converted at the stored rates"};
+    }
+    void valuationKeepsOneCurrency()
+    {
+        QFETCH(double, rate);
+        QFETCH(QList<QStringList>, totals);
+        QFETCH(QStringList, tiles);
+        RegisterShop s;
+        QVERIFY(s.open());
+        stock(s, {"MAT-1", "", "Matoke Bunch", 5, 1, 4000, 5400, true, true, "UGX"});
+        stock(s, {"UNGA-2", "", "Unga Pembe 2kg", 10, 1, 150, 210});
+        if (rate > 0)
+            QVERIFY(s.store().upsertFxRate(FxRate{"UGX", "KES", rate, QString()}));
+        const TypesetDocument d =
+            test::salesReport(s, ReportKind::InventoryValuation, QDate(2020, 1, 1), QDate(2020, 1, 2));
+        const ReportTable& t = d.tables.at(0);
+        QCOMPARE(t.rows.at(0).cells,
+                 QStringList({"MAT-1", "Matoke Bunch", "5 pcs", "UGX 4,000.00", "UGX 5,400.00", "UGX 20,000.00",
+                              "UGX 27,000.00", "In Stock"}));
+        QCOMPARE(t.rows.at(1).cells,
+                 QStringList(
+                     {"UNGA-2", "Unga Pembe 2kg", "10 pcs", "150.00", "210.00", "1,500.00", "2,100.00", "In Stock"}));
+        QCOMPARE(t.rows.size(), 2 + totals.size());
+        for (int i = 0; i < totals.size(); ++i) {
+            QCOMPARE(t.rows.at(2 + i).cells, totals.at(i));
+            QCOMPARE(t.rows.at(2 + i).style, ReportRowStyle::GrandTotal);
+        }
+        QCOMPARE(QStringList({d.tiles.at(1).valueText + " | " + d.tiles.at(1).note,
+                              d.tiles.at(2).valueText + " | " + d.tiles.at(2).note}),
+                 tiles);
+        if (!qEnvironmentVariableIsEmpty("ZUVENIKA_SHOTS_OUT")) {
+            QImage page(QSize(2100, 2970), QImage::Format_ARGB32_Premultiplied);
+            page.fill(Qt::white);
+            QPainter p(&page);
+            TypesetReportEngine::paintPage(&p, QRectF(0, 0, 2100, 2970), d, 0);
+            p.end();
+            QVERIFY(saveShotIfAsked(
+                page, QStringLiteral("report-valuation-%1.png").arg(QTest::currentDataTag()).replace(u' ', u'-')));
         }
     }
 };

@@ -5,6 +5,7 @@
 #include "SalesReportCells.h"
 #include "TestRegistry.h"
 
+#include "store/counter/FxRate.h"
 #include "store/ledger/ExpenseBill.h"
 #include "store/ledger/Vendor.h"
 
@@ -27,7 +28,8 @@ void supplier(RegisterShop& s, const QString& name, double opening)
 }
 
 void payableBill(RegisterShop& s, const QString& payee, const QString& status, double total, double paid,
-          const QString& dueDate, const QString& expenseDate = QStringLiteral("2026-01-15"))
+                 const QString& dueDate, const QString& expenseDate = QStringLiteral("2026-01-15"),
+                 const QString& currency = QStringLiteral("KES"))
 {
     static int made = 0;
     ExpenseBill b;
@@ -41,6 +43,7 @@ void payableBill(RegisterShop& s, const QString& payee, const QString& status, d
     b.amount_paid = paid;
     b.expense_date = expenseDate;
     b.due_date = dueDate;
+    b.currency = currency;
     QVERIFY(s.store().upsertExpenseBill(b, false));
 }
 
@@ -134,6 +137,52 @@ private slots:
         QCOMPARE(d.periodText, QStringLiteral("Aging Computed as at 10 Mar 2026"));
         QCOMPARE(d.tables.value(0).columns.value(4).title, QStringLiteral("1–30 Days"));
         test::compareAgeingSchedule(d, rows, totals, QStringLiteral("Total Accounts Payable (A/P)"));
+    }
+
+    // A payee billed in another currency has its row in it, and the totals never add it to the
+    // shop's as a plain number: converted at a held rate (the caption and the note say so), or a
+    // total row per currency. A vendor owed nothing in the shop's currency has no empty row beside.
+    void totalsKeepOneCurrency_data()
+    {
+        QTest::addColumn<double>("rate"); // UGX to KES; none held when 0
+        QTest::addColumn<QList<QStringList>>("totals");
+        QTest::addColumn<QString>("open"); // the tile: "value | note"
+        QTest::newRow("no rate") << 0.0
+                                 << QList<QStringList>{{"Total Accounts Payable (A/P) — KES", "KES 406.00", "KES 0.00",
+                                                        "", "", "", "KES 406.00"},
+                                                       {"Total Accounts Payable (A/P) — UGX", "UGX 6,400.00",
+                                                        "UGX 1,600.00", "", "", "", "UGX 4,800.00"}}
+                                 << "KES 406.00 · UGX 4,800.00 | Unpaid supplier bills";
+        QTest::newRow("a held rate") << 0.03125
+                                     << QList<QStringList>{{"Total Accounts Payable (A/P), converted at the stored "
+                                                            "rates",
+                                                            "606.00", "50.00", "", "", "", "KES 556.00"}}
+                                     << "KES 556.00 | Unpaid supplier bills, converted at the stored rates";
+    }
+    void totalsKeepOneCurrency()
+    {
+        QFETCH(double, rate);
+        QFETCH(QList<QStringList>, totals);
+        QFETCH(QString, open);
+        RegisterShop s;
+        QVERIFY(s.open());
+        supplier(s, "Kampala Growers", 0);
+        payableBill(s, "Kampala Growers", "partial", 6400, 1600, "2026-04-30", "2026-03-01", "UGX");
+        payableBill(s, "Mombasa Traders", "unpaid", 406, 0, "2026-04-30", "2026-03-01");
+        if (rate > 0)
+            QVERIFY(s.store().upsertFxRate(FxRate{"UGX", "KES", rate, QString()}));
+        const TypesetDocument d = test::salesReport(s, ReportKind::PayablesAging);
+        const ReportTable& t = d.tables.at(0);
+        QCOMPARE(t.rows.at(0).cells,
+                 QStringList({"Kampala Growers", "UGX 6,400.00", "UGX 1,600.00", "UGX 4,800.00", "UGX 0.00", "UGX 0.00",
+                              "UGX 4,800.00"}));
+        QCOMPARE(t.rows.at(1).cells.value(0), QStringLiteral("Mombasa Traders"));
+        QCOMPARE(t.rows.size(), 2 + totals.size());
+        for (int i = 0; i < totals.size(); ++i)
+            QCOMPARE(t.rows.at(2 + i).cells, totals.at(i));
+        QCOMPARE(test::tileOf(d, "REGISTERED SUPPLIERS").valueText, QStringLiteral("2"));
+        const ReportSummaryTile payable = test::tileOf(d, "OPEN PAYABLES (A/P)");
+        QCOMPARE(payable.valueText + " | " + payable.note, open);
     }
 };
 

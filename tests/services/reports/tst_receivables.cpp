@@ -5,6 +5,8 @@
 #include "SalesReportCells.h"
 #include "TestRegistry.h"
 
+#include "store/counter/FxRate.h"
+
 #include <QTest>
 
 using namespace zuvenika;
@@ -123,6 +125,57 @@ private slots:
         QCOMPARE(d.reference, QStringLiteral("CRM-AGE"));
         QCOMPARE(d.periodText, QStringLiteral("Aging Computed as at 10 Mar 2026"));
         test::compareAgeingSchedule(d, rows, totals, QStringLiteral("Total Accounts Receivable"));
+    }
+
+    // A customer billed in two currencies has a row for each, and the totals never add them as
+    // plain numbers: converted at a held rate (the caption and the note say so), or a total row
+    // per currency.
+    void totalsKeepOneCurrency_data()
+    {
+        QTest::addColumn<double>("rate"); // UGX to KES; none held when 0
+        QTest::addColumn<QList<QStringList>>("totals");
+        QTest::addColumn<QString>("outstanding"); // the tile: "value | note"
+        QTest::newRow("no rate") << 0.0
+                                 << QList<QStringList>{{"Total Accounts Receivable — KES", "KES 1,000.00", "KES 0.00",
+                                                        "", "", "", "KES 1,000.00"},
+                                                       {"Total Accounts Receivable — UGX", "UGX 6,000.00", "UGX 0.00",
+                                                        "", "", "", "UGX 6,000.00"}}
+                                 << "KES 1,000.00 · UGX 6,000.00 | Unpaid invoice balance";
+        QTest::newRow("a held rate") << 0.03125
+                                     << QList<QStringList>{{"Total Accounts Receivable, converted at the stored rates",
+                                                            "1,187.50", "0.00", "", "", "", "KES 1,187.50"}}
+                                     << "KES 1,187.50 | Unpaid invoice balance, converted at the stored rates";
+    }
+    void totalsKeepOneCurrency()
+    {
+        QFETCH(double, rate);
+        QFETCH(QList<QStringList>, totals);
+        QFETCH(QString, outstanding);
+        RegisterShop s;
+        QVERIFY(s.open());
+        FinancialDocument kes = s.doc("invoice", "INV-1", "sent", 1000, "Cash", "", "2026-03-05T09:00:00Z");
+        kes.customer_name = QStringLiteral("Acme Ltd");
+        s.save(kes);
+        FinancialDocument ugx = s.doc("invoice", "INV-U", "sent", 6000, "Cash", "", "2026-03-05T10:00:00Z");
+        ugx.customer_name = QStringLiteral("Acme Ltd");
+        ugx.currency = QStringLiteral("UGX");
+        s.save(ugx);
+        if (rate > 0)
+            QVERIFY(s.store().upsertFxRate(FxRate{"UGX", "KES", rate, QString()}));
+        const TypesetDocument d = test::salesReport(s, ReportKind::ReceivablesAging);
+        const ReportTable& t = d.tables.at(0);
+        QCOMPARE(t.rows.at(0).cells,
+                 QStringList({"Acme Ltd", "1,000.00", "0.00", "1,000.00", "0.00", "0.00", "1,000.00"}));
+        QCOMPARE(t.rows.at(1).cells,
+                 QStringList(
+                     {"Acme Ltd", "UGX 6,000.00", "UGX 0.00", "UGX 6,000.00", "UGX 0.00", "UGX 0.00", "UGX 6,000.00"}));
+        QCOMPARE(t.rows.size(), 2 + totals.size());
+        for (int i = 0; i < totals.size(); ++i)
+            QCOMPARE(t.rows.at(2 + i).cells, totals.at(i));
+        QCOMPARE(test::tileOf(d, "ACTIVE CLIENT ACCOUNTS").valueText, QStringLiteral("1"));
+        const ReportSummaryTile owed = test::tileOf(d, "OUTSTANDING RECEIVABLES");
+        QCOMPARE(owed.valueText + " | " + owed.note, outstanding);
+        QVERIFY(owed.alert);
     }
 };
 

@@ -365,6 +365,26 @@ private slots:
     // Long texts are cut where the sheet has room: the watermark's name at 26 characters and the
     // stamp's at 28; the reporting window and the preparer are printed whole, smaller where they
     // need it.
+    // A figure of each currency side by side, or a note that says it was converted, is drawn whole
+    // in a smaller size where it is wider than its tile; a figure that fits keeps its size.
+    void tileTextsFitTheirTile()
+    {
+        TypesetDocument d;
+        d.tiles = {test::reportTile("TOTAL COST VALUATION", "KES 1,250,000.00 · UGX 270,000.00"),
+                   test::reportTile("PLAIN", "KES 2.00"), test::reportTile("C", "1"), test::reportTile("D", "2")};
+        d.tiles[0].note = QStringLiteral("At unit buying cost, converted at the stored rates, as held on the day");
+        const double room = (1804 - 3 * 20) / 4.0 - 28;
+        const auto device = recordedPage(d, 0);
+        for (const QString& text : {d.tiles[0].valueText, d.tiles[0].note}) {
+            const auto runs = runsOf(*device, text);
+            QCOMPARE(runs.size(), 1);
+            QVERIFY2(QFontMetricsF(runs.first().font).horizontalAdvance(text) <= room, qPrintable(text));
+        }
+        const auto plain = runsOf(*device, QStringLiteral("KES 2.00"));
+        QCOMPARE(plain.size(), 1);
+        QCOMPARE(plain.first().font.pixelSize(), 26);
+    }
+
     void cuts()
     {
         TypesetDocument d = test::twoTableReport();

@@ -96,10 +96,10 @@ private slots:
 
         const DashboardMetrics m = s.store().computeDashboardMetrics(tenant);
         QCOMPARE(m.recent_documents.size(), recent ? 1 : 0);
-        QCOMPARE(m.month_revenue, salesSign * net);
-        QCOMPARE(m.revenue_last_7_days.last().revenue, salesSign * net);
+        QCOMPARE(m.month_revenue.amountIn(QString()), salesSign * net);
+        QCOMPARE(m.revenue_last_7_days.last().revenue.amountIn(QString()), salesSign * net);
         if (salesSign == 0)
-            QCOMPARE(m.today_revenue, 0.0);
+            QCOMPARE(m.today_revenue.amountIn(QString()), 0.0);
 
         double sales = 0;
         for (const LedgerAccount& a : s.store().computeChartOfAccountsWithBalances(tenant))

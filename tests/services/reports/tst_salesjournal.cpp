@@ -6,6 +6,8 @@
 #include "SalesReportCells.h"
 #include "TestRegistry.h"
 
+#include "store/counter/FxRate.h"
+
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
@@ -253,6 +255,56 @@ private slots:
         QCOMPARE(breaks, 2);
         const QString text = test::pdfText(dir.filePath(QStringLiteral("journal-%1.pdf").arg(pages)));
         QVERIFY2(text.contains("FIN-JNL") && text.contains("Sales, Invoices & Output Tax Register"), qPrintable(text));
+    }
+
+    // A UGX sale listed in its own currency and never added to the KES sales as a plain number:
+    // converted at a held rate (the caption and the notes say so), or a total row per currency.
+    void totalsKeepOneCurrency_data()
+    {
+        QTest::addColumn<double>("rate"); // UGX to KES; none held when 0
+        QTest::addColumn<QList<QStringList>>("totals");
+        QTest::addColumn<QStringList>("tiles"); // gross and open receivables: "value | note"
+        QTest::newRow("no rate") << 0.0
+                                 << QList<QStringList>{{"Settled Sales Total (2 paid) — KES", "", "", "", "",
+                                                        "KES 500.00", "KES 100.00", "KES 600.00"},
+                                                       {"Settled Sales Total (2 paid) — UGX", "", "", "", "",
+                                                        "UGX 5,000.00", "UGX 1,000.00", "UGX 6,000.00"}}
+                                 << QStringList{"KES 600.00 · UGX 6,000.00 | 2 paid documents",
+                                                "KES 0.00 · UGX 1,200.00 | Unpaid invoices in period"};
+        QTest::newRow("a held rate")
+            << 0.03125
+            << QList<QStringList>{{"Settled Sales Total (2 paid), converted at the stored rates", "", "", "", "",
+                                   "656.25", "131.25", "KES 787.50"}}
+            << QStringList{"KES 787.50 | 2 paid documents, converted at the stored rates",
+                           "KES 37.50 | Unpaid invoices in period, converted at the stored rates"};
+    }
+    void totalsKeepOneCurrency()
+    {
+        QFETCH(double, rate);
+        QFETCH(QList<QStringList>, totals);
+        QFETCH(QStringList, tiles);
+        RegisterShop s;
+        QVERIFY(s.open());
+        s.doc("receipt", "R-1", "paid", 600, "Cash", "", "2026-03-05T09:00:00Z");
+        FinancialDocument ugandan = s.doc("receipt", "R-U", "paid", 6000, "Cash", "", "2026-03-05T10:00:00Z");
+        ugandan.currency = QStringLiteral("UGX");
+        s.save(ugandan);
+        FinancialDocument owed = s.doc("invoice", "INV-U", "sent", 1200, "Cash", "", "2026-03-05T11:00:00Z");
+        owed.currency = QStringLiteral("UGX");
+        s.save(owed);
+        if (rate > 0)
+            QVERIFY(s.store().upsertFxRate(FxRate{"UGX", "KES", rate, QString()}));
+        const TypesetDocument d = test::salesReport(s, ReportKind::SalesTaxJournal, kJournalFrom, kJournalTo);
+        const ReportTable& journal = d.tables.at(0);
+        QCOMPARE(test::cellsOfRow(journal, "R-U").mid(5),
+                 QStringList({"UGX 5,000.00", "UGX 1,000.00", "UGX 6,000.00"}));
+        QCOMPARE(journal.rows.mid(3).size(), totals.size());
+        for (int i = 0; i < totals.size(); ++i)
+            QCOMPARE(journal.rows.at(3 + i).cells, totals.at(i));
+        const ReportSummaryTile gross = test::tileOf(d, "SETTLED GROSS REVENUE");
+        const ReportSummaryTile open = test::tileOf(d, "OPEN RECEIVABLES");
+        QCOMPARE(QStringList({gross.valueText + " | " + gross.note, open.valueText + " | " + open.note}), tiles);
+        QVERIFY(open.alert);
     }
 };
 

@@ -84,7 +84,7 @@ private slots:
         QCOMPARE(ledger[0].currency, QStringLiteral("KES"));
 
         // A prepayment is no revenue.
-        QCOMPARE(db().computeDashboardMetrics("t1").today_revenue, 0.0);
+        QCOMPARE(db().computeDashboardMetrics("t1").today_revenue.amountIn(QString()), 0.0);
     }
 
     void refusedTopUps_data()
@@ -191,7 +191,7 @@ private slots:
         QCOMPARE(balanceOf(accounts, "2400"), 0.0);
         QCOMPARE(balanceOf(accounts, "4000"), 1500.0);
         QVERIFY2(check.balanced(), qPrintable(QString::number(check.difference)));
-        QCOMPARE(db().computeDashboardMetrics("t1").today_revenue, 1500.0);
+        QCOMPARE(db().computeDashboardMetrics("t1").today_revenue.amountIn(QString()), 1500.0);
     }
 };
 

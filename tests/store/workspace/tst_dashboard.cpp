@@ -51,7 +51,7 @@ QList<double> series(const DashboardMetrics& m)
 {
     QList<double> out;
     for (const auto& day : m.revenue_last_7_days)
-        out << day.revenue;
+        out << day.revenue.amountIn(QString());
     return out;
 }
 
@@ -160,11 +160,11 @@ private slots:
         save(doc(type, status, 1000, utcDaysAgo(daysAgo), metadata));
 
         const DashboardMetrics m = db().computeDashboardMetrics(kDashboardTenant);
-        QCOMPARE(m.today_revenue, today);
-        QCOMPARE(m.month_revenue, sales);
+        QCOMPARE(m.today_revenue.amountIn(QString()), today);
+        QCOMPARE(m.month_revenue.amountIn(QString()), sales);
         QCOMPARE(series(m), (QList<double>{0, 0, 0, 0, 0, 0, daysAgo == 0 ? sales : 0.0}));
         QCOMPARE(m.month_invoice_count, invoices);
-        QCOMPARE(m.outstanding_amount, outstanding);
+        QCOMPARE(m.outstanding_amount.amountIn(QString()), outstanding);
         QCOMPARE(m.recent_documents.size(), recent);
     }
 
@@ -202,14 +202,14 @@ private slots:
 
         const DashboardMetrics m = db().computeDashboardMetrics(kDashboardTenant);
         // The receipt's money is today's; the sent invoice is a sale of its day, no money yet.
-        QCOMPARE(m.today_revenue, today ? 500.0 : 0.0);
-        QCOMPARE(m.month_revenue, month ? 600.0 : 0.0);
+        QCOMPARE(m.today_revenue.amountIn(QString()), today ? 500.0 : 0.0);
+        QCOMPARE(m.month_revenue.amountIn(QString()), month ? 600.0 : 0.0);
         QCOMPARE(m.month_invoice_count, month ? 1 : 0);
         QList<double> expected(7, 0.0);
         if (seriesIndex >= 0)
             expected[seriesIndex] = 600;
         QCOMPARE(series(m), expected);
-        QCOMPARE(m.outstanding_amount, 100.0);
+        QCOMPARE(m.outstanding_amount.amountIn(QString()), 100.0);
     }
 
     // A day of trading: counter sales, a credit sale paid in part, a return, a delivery from a
@@ -229,10 +229,10 @@ private slots:
         const DashboardMetrics m = db().computeDashboardMetrics(kDashboardTenant);
         // The money taken today: the counter sale and the part paid on the credit sale (a return and
         // a repayment of old debt are no sales paid).
-        QCOMPARE(m.today_revenue, 1160.0 + 1000.0);
-        QCOMPARE(m.month_revenue, 1160.0 + 580.0 + 2320.0 - 116.0);
+        QCOMPARE(m.today_revenue.amountIn(QString()), 1160.0 + 1000.0);
+        QCOMPARE(m.month_revenue.amountIn(QString()), 1160.0 + 580.0 + 2320.0 - 116.0);
         QCOMPARE(m.month_invoice_count, 2);
-        QCOMPARE(m.outstanding_amount, 1320.0 + 400.0);
+        QCOMPARE(m.outstanding_amount.amountIn(QString()), 1320.0 + 400.0);
         QCOMPARE(series(m), (QList<double>{0, 0, 0, 0, 0, 580, 3364}));
         QCOMPARE(labels(m), kWeekEndingSunday);
     }
@@ -275,13 +275,13 @@ private slots:
     {
         save(doc("receipt", "paid", 1000, utcDaysAgo(0)));
         const DashboardMetrics other = db().computeDashboardMetrics("t2");
-        QCOMPARE(other.today_revenue, 0.0);
+        QCOMPARE(other.today_revenue.amountIn(QString()), 0.0);
         QVERIFY(other.recent_documents.isEmpty());
         QCOMPARE(labels(other), kWeekEndingSunday);
 
         t->store().close();
         const DashboardMetrics closed = db().computeDashboardMetrics(kDashboardTenant);
-        QCOMPARE(closed.today_revenue, 0.0);
+        QCOMPARE(closed.today_revenue.amountIn(QString()), 0.0);
         QCOMPARE(closed.month_invoice_count, 0);
         QVERIFY(closed.recent_documents.isEmpty());
         QCOMPARE(labels(closed), kWeekEndingSunday);

@@ -208,8 +208,8 @@ private slots:
         // The dashboard has something on every figure; the statement snapshots are no sales.
         const DashboardMetrics m = db().computeDashboardMetrics(kDemoWorkspaceTenant);
         // Today's money: the paid receipt; the sent invoice is owed, not taken.
-        QCOMPARE(m.today_revenue, 4 * 1250 * 1.16);
-        QCOMPARE(m.outstanding_amount, 2 * 14800 * 1.16);
+        QCOMPARE(m.today_revenue.amountIn(QString()), 4 * 1250 * 1.16);
+        QCOMPARE(m.outstanding_amount.amountIn(QString()), 2 * 14800 * 1.16);
         QCOMPARE(m.low_stock_count, 3);
         QCOMPARE(m.pending_sync_count, 0);
         QCOMPARE(byNumber(docs, "TB-DEMO-0001")->metadata, QStringLiteral(R"({"statement_kind":"trial_balance"})"));

@@ -329,11 +329,11 @@ private slots:
         QFETCH(QString, balances);
         QFETCH(double, due);
         saveDoc(db(), "INV-1", "invoice", "unpaid", owed, "2026-03-02T10:00:00.000Z", {{"customer_id", "c1"}});
-        const double revenue = db().computeDashboardMetrics("t1").month_revenue;
+        const double revenue = db().computeDashboardMetrics("t1").month_revenue.amountIn(QString());
         const PostDatedChequeRecord c = saved(owed);
         if (clear)
             QVERIFY(db().clearPostDatedCheque("t1", c.id, nullptr));
-        QCOMPARE(db().computeDashboardMetrics("t1").month_revenue, revenue);
+        QCOMPARE(db().computeDashboardMetrics("t1").month_revenue.amountIn(QString()), revenue);
         if (bounce)
             QVERIFY(db().bouncePostDatedCheque("t1", c.id, 2500, nullptr));
         QCOMPARE(nonZeroBalances(db(), "t1"), balances);
