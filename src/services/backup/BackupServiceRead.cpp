@@ -1,11 +1,12 @@
 // Reading a backup, which writes nothing to the store: the envelope, decryption, decompression,
-// the JSON object and its record sections checked for repeated ids, all in one pass over the
-// bytes as they are read; then its summary. What a restore writes is kept in a sealed working
+// the JSON object, every record checked as the toolkit's parser reads it and the record sections
+// checked for repeated ids, all in one pass over the bytes as they are read; then its summary. What a restore writes is kept in a sealed working
 // copy on disk meanwhile, so no more than one record is ever held.
 #include "services/backup/BackupService.h"
 
 #include "services/backup/BackupError.h"
 #include "services/backup/BackupJsonReader.h"
+#include "services/backup/BackupRecordCheck.h"
 #include "services/backup/BackupSections.h"
 #include "services/backup/BackupSpool.h"
 #include "services/backup/PayloadInflater.h"
@@ -77,8 +78,9 @@ struct MemberKinds
     }
 };
 
-// The one pass over the text: every value parsed, the record sections checked for an id given
-// twice and counted, and what a restore writes kept in the working copy. A key given twice counts
+// The one pass over the text: every value checked as the parser reads it (the records by a scan
+// that builds nothing, the rest parsed), the record sections checked for an id given twice and
+// counted, and what a restore writes kept in the working copy. A key given twice counts
 // as the toolkit's parser takes it: the last one.
 class FirstPass
 {
@@ -170,19 +172,17 @@ private:
         spool.append("[");
         const bool checked = section != MemberKinds::get().serialUnits;
         QByteArray text;
-        QJsonValue v;
+        QString id;
         while (reader.nextElement(&text)) {
-            if (!BackupJsonReader::parseValue(text, &v))
+            // Checked as the parser would read it; the parse itself comes once, when it is written.
+            if (!BackupRecordCheck::check(text, &id))
                 return false;
             if (counts[s] > 0)
                 spool.append(",");
             spool.append(text);
             ++counts[s];
-            if (checked && repeated[s].isEmpty()) {
-                const QString id = v.toObject().value(QLatin1String("id")).toString();
-                if (!id.isEmpty() && !ids.add(section, id) && ids.good())
-                    repeated[s] = id;
-            }
+            if (checked && repeated[s].isEmpty() && !id.isEmpty() && !ids.add(section, id) && ids.good())
+                repeated[s] = id;
         }
         spool.append("]");
         return !reader.failed() && spool.endMember();

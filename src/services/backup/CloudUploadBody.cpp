@@ -10,8 +10,7 @@ namespace zuvenika {
 
 namespace {
 
-// 48 KiB of the file a piece: 64 KiB of text.
-constexpr qint64 kGroupsPerPiece = 16 * 1024;
+constexpr qint64 kGroupsPerPiece = CloudUploadBody::kFileBytesPerPiece / 3;
 
 } // namespace
 

@@ -22,6 +22,9 @@ class CloudUploadBody : public QIODevice
     Q_OBJECT
 
 public:
+    // The bytes of the file one piece of the Base64 text is made from (48 KiB: 64 KiB of text).
+    static constexpr qint64 kFileBytesPerPiece = 48 * 1024;
+
     // Takes the backup's file, open for reading; its size is fixed here.
     CloudUploadBody(const QJsonObject& fields, std::unique_ptr<QFileDevice> backup, QObject* parent = nullptr);
     ~CloudUploadBody() override;

@@ -1,11 +1,10 @@
 #include "services/hardware/CupsPrintingSystem.h"
 
+#include "services/hardware/CupsLibrary.h"
 #include "services/hardware/SpoolerCommand.h"
 
 #include <QPrinterInfo>
 #include <QRegularExpression>
-
-#include <cups/cups.h>
 
 #include <memory>
 
@@ -13,79 +12,83 @@ namespace zuvenika {
 
 namespace {
 
+using Cups = CupsLibrary;
+
 // What the socket backend says once it has sent every byte and waits for the printer to hang up.
 constexpr char kWaitingToFinish[] = "Waiting for printer to finish.";
 
 struct IppDeleter
 {
-    void operator()(ipp_t* ipp) const { ippDelete(ipp); }
+    // A reply exists only once the library is loaded.
+    void operator()(Cups::Message* ipp) const { Cups::get()->ippDelete(ipp); }
 };
-using IppReply = std::unique_ptr<ipp_t, IppDeleter>;
+using IppReply = std::unique_ptr<Cups::Message, IppDeleter>;
 
-QString printerUri(const QString& queue)
+QString printerUri(const Cups& c, const QString& queue)
 {
-    char uri[HTTP_MAX_URI];
-    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0, "/printers/%s",
-                     queue.toUtf8().constData());
+    char uri[Cups::kMaxUri];
+    c.httpAssembleURIf(Cups::kUriCodingAll, uri, sizeof uri, "ipp", nullptr, "localhost", 0, "/printers/%s",
+                       queue.toUtf8().constData());
     return QString::fromUtf8(uri);
 }
 
-QString textOf(ipp_t* reply, const char* name)
+QString textOf(const Cups& c, Cups::Message* reply, const char* name)
 {
-    ipp_attribute_t* a = ippFindAttribute(reply, name, IPP_TAG_ZERO);
-    return a ? QString::fromUtf8(ippGetString(a, 0, nullptr)).trimmed() : QString();
+    Cups::Attribute* a = c.ippFindAttribute(reply, name, Cups::TagZero);
+    return a ? QString::fromUtf8(c.ippGetString(a, 0, nullptr)).trimmed() : QString();
 }
 
-int enumOf(ipp_t* reply, const char* name)
+int enumOf(const Cups& c, Cups::Message* reply, const char* name)
 {
-    ipp_attribute_t* a = ippFindAttribute(reply, name, IPP_TAG_ZERO);
-    return a ? ippGetInteger(a, 0) : 0;
+    Cups::Attribute* a = c.ippFindAttribute(reply, name, Cups::TagZero);
+    return a ? c.ippGetInteger(a, 0) : 0;
 }
 
-bool hasKeyword(ipp_t* reply, const char* name, const char* keyword)
+bool hasKeyword(const Cups& c, Cups::Message* reply, const char* name, const char* keyword)
 {
-    ipp_attribute_t* a = ippFindAttribute(reply, name, IPP_TAG_ZERO);
-    return a && ippContainsString(a, keyword);
+    Cups::Attribute* a = c.ippFindAttribute(reply, name, Cups::TagZero);
+    return a && c.ippContainsString(a, keyword);
 }
 
-IppReply printerAttributes(const QString& queue)
+IppReply printerAttributes(const Cups& c, const QString& queue)
 {
-    ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, printerUri(queue).toUtf8().constData());
+    Cups::Message* request = c.ippNewRequest(Cups::GetPrinterAttributes);
+    c.ippAddString(request, Cups::TagOperation, Cups::TagUri, "printer-uri", nullptr,
+                   printerUri(c, queue).toUtf8().constData());
     static const char* const wanted[] = {"printer-state", "printer-state-message", "printer-state-reasons",
                                          "printer-is-accepting-jobs"};
-    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 4, nullptr, wanted);
-    IppReply reply(cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/"));
-    if (!reply || ippGetStatusCode(reply.get()) > IPP_STATUS_OK_CONFLICTING)
+    c.ippAddStrings(request, Cups::TagOperation, Cups::TagKeyword, "requested-attributes", 4, nullptr, wanted);
+    IppReply reply(c.cupsDoRequest(nullptr, request, "/"));
+    if (!reply || c.ippGetStatusCode(reply.get()) > Cups::StatusOkConflicting)
         return nullptr;
     return reply;
 }
 
 // The job's attributes; null with notFound set when the system has no such job (cancelled and
 // purged, or its queue deleted), null alone when the system did not answer.
-IppReply jobAttributes(int jobId, bool* notFound)
+IppReply jobAttributes(const Cups& c, int jobId, bool* notFound)
 {
     *notFound = false;
-    ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+    Cups::Message* request = c.ippNewRequest(Cups::GetJobAttributes);
     const QByteArray uri = QByteArrayLiteral("ipp://localhost/jobs/") + QByteArray::number(jobId);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri.constData());
+    c.ippAddString(request, Cups::TagOperation, Cups::TagUri, "job-uri", nullptr, uri.constData());
     static const char* const wanted[] = {"job-state", "job-state-reasons", "job-printer-state-message"};
-    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 3, nullptr, wanted);
-    IppReply reply(cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/"));
-    const ipp_status_t status = reply ? ippGetStatusCode(reply.get()) : cupsLastError();
-    if (status > IPP_STATUS_OK_CONFLICTING) {
-        *notFound = status == IPP_STATUS_ERROR_NOT_FOUND;
+    c.ippAddStrings(request, Cups::TagOperation, Cups::TagKeyword, "requested-attributes", 3, nullptr, wanted);
+    IppReply reply(c.cupsDoRequest(nullptr, request, "/"));
+    const int status = reply ? c.ippGetStatusCode(reply.get()) : c.cupsLastError();
+    if (status > Cups::StatusOkConflicting) {
+        *notFound = status == Cups::StatusNotFound;
         return nullptr;
     }
     return reply;
 }
 
 // The job's own words, else its first reason keyword made readable.
-QString jobReason(ipp_t* job)
+QString jobReason(const Cups& c, Cups::Message* job)
 {
-    QString text = textOf(job, "job-printer-state-message");
+    QString text = textOf(c, job, "job-printer-state-message");
     if (text.isEmpty()) {
-        text = textOf(job, "job-state-reasons");
+        text = textOf(c, job, "job-state-reasons");
         if (text == QLatin1String("none"))
             text.clear();
         text.replace(u'-', u' ');
@@ -111,12 +114,13 @@ bool saysUnreachable(const QString& message)
 
 // A reason of the printer's that stops it until someone sees to it: the printer reports itself
 // offline, or a fault ("media-empty-error").
-QString printerFault(ipp_t* printer)
+QString printerFault(const Cups& c, Cups::Message* printer)
 {
-    ipp_attribute_t* reasons = ippFindAttribute(printer, "printer-state-reasons", IPP_TAG_ZERO);
-    for (int i = 0; reasons && i < ippGetCount(reasons); ++i) {
-        const QString r = QString::fromUtf8(ippGetString(reasons, i, nullptr));
-        if (r == QLatin1String("offline-report") || r == QLatin1String("timed-out") || r.endsWith(QLatin1String("-error")))
+    Cups::Attribute* reasons = c.ippFindAttribute(printer, "printer-state-reasons", Cups::TagZero);
+    for (int i = 0; reasons && i < c.ippGetCount(reasons); ++i) {
+        const QString r = QString::fromUtf8(c.ippGetString(reasons, i, nullptr));
+        if (r == QLatin1String("offline-report") || r == QLatin1String("timed-out")
+            || r.endsWith(QLatin1String("-error")))
             return r;
     }
     return QString();
@@ -159,15 +163,19 @@ PrintQueueState CupsPrintingSystem::state(const QString& queue) const
 PrintQueueReadiness CupsPrintingSystem::readiness(const QString& queue) const
 {
     PrintQueueReadiness r;
-    const IppReply reply = printerAttributes(queue);
+    const Cups* library = Cups::get();
+    if (!library)
+        return r;
+    const Cups& c = *library;
+    const IppReply reply = printerAttributes(c, queue);
     if (!reply)
         return r;
     r.known = true;
-    ipp_attribute_t* accepting = ippFindAttribute(reply.get(), "printer-is-accepting-jobs", IPP_TAG_BOOLEAN);
-    r.accepting = accepting && ippGetBoolean(accepting, 0);
-    r.paused = enumOf(reply.get(), "printer-state") == IPP_PSTATE_STOPPED
-               || hasKeyword(reply.get(), "printer-state-reasons", "paused");
-    r.reason = textOf(reply.get(), "printer-state-message");
+    Cups::Attribute* accepting = c.ippFindAttribute(reply.get(), "printer-is-accepting-jobs", Cups::TagBoolean);
+    r.accepting = accepting && c.ippGetBoolean(accepting, 0);
+    r.paused = enumOf(c, reply.get(), "printer-state") == Cups::PrinterStopped
+        || hasKeyword(c, reply.get(), "printer-state-reasons", "paused");
+    r.reason = textOf(c, reply.get(), "printer-state-message");
     if (r.reason.isEmpty() && r.paused)
         r.reason = QStringLiteral("the queue is paused");
     return r;
@@ -199,52 +207,57 @@ int CupsPrintingSystem::submit(const QString& spooler, const QString& queue, con
 PrintJobEnd CupsPrintingSystem::look(const QString& queue, int jobId) const
 {
     using Stage = PrintJobEnd::Stage;
+    const Cups* library = Cups::get();
+    if (!library)
+        return {Stage::Printing, Cups::loadError(), QStringLiteral("the printing system does not answer")};
+    const Cups& c = *library;
     bool notFound = false;
-    const IppReply job = jobAttributes(jobId, &notFound);
+    const IppReply job = jobAttributes(c, jobId, &notFound);
     if (!job) {
         if (!notFound)
-            return {Stage::Printing, QString::fromUtf8(cupsLastErrorString()),
+            return {Stage::Printing, QString::fromUtf8(c.cupsLastErrorString()),
                     QStringLiteral("the printing system does not answer")};
         if (!readiness(queue).known)
             return {Stage::Cancelled, QStringLiteral("the queue %1 no longer exists").arg(queue),
                     QStringLiteral("the job was cancelled (the queue %1 was removed)").arg(queue)};
         return {Stage::Cancelled, QStringLiteral("the job no longer exists"), QString()};
     }
-    const QString said = jobReason(job.get());
-    const int state = enumOf(job.get(), "job-state");
+    const QString said = jobReason(c, job.get());
+    const int state = enumOf(c, job.get(), "job-state");
     switch (state) {
-    case IPP_JSTATE_COMPLETED:
+    case Cups::JobCompleted:
         return {Stage::Delivered, QString(), QString()};
-    case IPP_JSTATE_CANCELED:
+    case Cups::JobCanceled:
         // Deleting a queue cancels its jobs.
         return {Stage::Cancelled, said,
                 readiness(queue).known ? QString()
                                        : QStringLiteral("the job was cancelled (the queue %1 was removed)").arg(queue)};
-    case IPP_JSTATE_ABORTED:
+    case Cups::JobAborted:
         return {Stage::Aborted, said, QString()};
-    case IPP_JSTATE_HELD:
+    case Cups::JobHeld:
         return {Stage::Held, said, QString()};
-    case IPP_JSTATE_STOPPED:
+    case Cups::JobStopped:
         return {Stage::Paused, said, QString()};
     default:
         break;
     }
-    const IppReply printer = printerAttributes(queue);
+    const IppReply printer = printerAttributes(c, queue);
     if (!printer)
         return {Stage::Printing, said, QStringLiteral("the printing system does not answer")};
-    const QString printerSaid = textOf(printer.get(), "printer-state-message");
-    const bool processing = state == IPP_JSTATE_PROCESSING;
+    const QString printerSaid = textOf(c, printer.get(), "printer-state-message");
+    const bool processing = state == Cups::JobProcessing;
     // The backend has sent every byte of the job under way and only waits for the printer to hang up.
-    const bool waitsForHangUp = hasKeyword(printer.get(), "printer-state-reasons", "cups-waiting-for-job-completed")
-                                || printerSaid == QLatin1String(kWaitingToFinish);
-    if (processing && (waitsForHangUp || textOf(job.get(), "job-printer-state-message") == QLatin1String(kWaitingToFinish)))
+    const bool waitsForHangUp = hasKeyword(c, printer.get(), "printer-state-reasons", "cups-waiting-for-job-completed")
+        || printerSaid == QLatin1String(kWaitingToFinish);
+    if (processing
+        && (waitsForHangUp || textOf(c, job.get(), "job-printer-state-message") == QLatin1String(kWaitingToFinish)))
         return {Stage::Delivered, QString(), QString(), true};
-    if (enumOf(printer.get(), "printer-state") == IPP_PSTATE_STOPPED
-        || hasKeyword(printer.get(), "printer-state-reasons", "paused"))
+    if (enumOf(c, printer.get(), "printer-state") == Cups::PrinterStopped
+        || hasKeyword(c, printer.get(), "printer-state-reasons", "paused"))
         return {Stage::Paused, printerSaid.isEmpty() ? QStringLiteral("paused") : printerSaid, QString()};
     if (saysUnreachable(printerSaid) || (processing && saysUnreachable(said)))
         return {Stage::PrinterDown, processing && !said.isEmpty() ? said : printerSaid, QString()};
-    const QString fault = printerFault(printer.get());
+    const QString fault = printerFault(c, printer.get());
     if (!fault.isEmpty()) {
         QString readable = fault;
         readable.remove(QLatin1String("-error")).replace(u'-', u' ');
@@ -255,7 +268,7 @@ PrintJobEnd CupsPrintingSystem::look(const QString& queue, int jobId) const
     }
     // Not started yet: its turn comes once the job ahead of it has ended.
     if (!processing) {
-        const bool busy = enumOf(printer.get(), "printer-state") == IPP_PSTATE_PROCESSING;
+        const bool busy = enumOf(c, printer.get(), "printer-state") == Cups::PrinterProcessing;
         return {Stage::Queued, printerSaid,
                 (busy ? QStringLiteral("waiting behind an earlier job on ") : QStringLiteral("waiting its turn on "))
                     + queue,
@@ -266,18 +279,26 @@ PrintJobEnd CupsPrintingSystem::look(const QString& queue, int jobId) const
 
 QString CupsPrintingSystem::deviceUri(const QString& queue) const
 {
-    ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, printerUri(queue).toUtf8().constData());
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "device-uri");
-    IppReply reply(cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/"));
-    if (!reply || ippGetStatusCode(reply.get()) > IPP_STATUS_OK_CONFLICTING)
+    const Cups* library = Cups::get();
+    if (!library)
         return QString();
-    return textOf(reply.get(), "device-uri");
+    const Cups& c = *library;
+    Cups::Message* request = c.ippNewRequest(Cups::GetPrinterAttributes);
+    c.ippAddString(request, Cups::TagOperation, Cups::TagUri, "printer-uri", nullptr,
+                   printerUri(c, queue).toUtf8().constData());
+    c.ippAddString(request, Cups::TagOperation, Cups::TagKeyword, "requested-attributes", nullptr, "device-uri");
+    IppReply reply(c.cupsDoRequest(nullptr, request, "/"));
+    if (!reply || c.ippGetStatusCode(reply.get()) > Cups::StatusOkConflicting)
+        return QString();
+    return textOf(c, reply.get(), "device-uri");
 }
 
 bool CupsPrintingSystem::cancel(const QString& queue, int jobId) const
 {
-    return cupsCancelJob2(CUPS_HTTP_DEFAULT, queue.toUtf8().constData(), jobId, 0) == IPP_STATUS_OK;
+    const Cups* c = Cups::get();
+    if (!c)
+        return false;
+    return c->cupsCancelJob2(nullptr, queue.toUtf8().constData(), jobId, 0) == Cups::StatusOk;
 }
 
 } // namespace zuvenika

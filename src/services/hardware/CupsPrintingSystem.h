@@ -5,8 +5,9 @@
 namespace zuvenika {
 
 // The printing system of this machine: its queues through Qt's printer list; their readiness and
-// the jobs through the CUPS client library (the server it names, CUPS_SERVER included); jobs are
-// given to it with the spooler command so that their id is known.
+// the jobs through the CUPS client library (the server it names, CUPS_SERVER included; loaded at
+// the first such question, CupsLibrary); jobs are given to it with the spooler command so that
+// their id is known.
 class CupsPrintingSystem : public PrintingSystem
 {
 public:

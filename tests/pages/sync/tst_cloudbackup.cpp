@@ -12,6 +12,8 @@
 #include "core/AppConstants.h"
 #include "core/Clock.h"
 #include "services/backup/CloudBackupRequest.h"
+#include "services/backup/CloudUploadBody.h"
+#include "store/items/InventoryItem.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,6 +23,7 @@
 #include <QMessageBox>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QRandomGenerator>
 #include <QSysInfo>
 #include <QTemporaryDir>
 
@@ -113,6 +116,25 @@ struct OwnTempFolder
         return out;
     }
 };
+
+// An item whose photo is bytes of Base64 text made at random (none when bytes is 0), so that the
+// backup holds about that many bytes after compression.
+bool withPhoto(VaultDatabase& store, qint64 bytes)
+{
+    if (bytes == 0)
+        return true;
+    QByteArray raw(bytes * 3 / 4, Qt::Uninitialized);
+    QRandomGenerator random(4711);
+    for (char& c : raw)
+        c = char(random.bounded(256));
+    InventoryItem item;
+    item.id = QStringLiteral("item-photo");
+    item.tenant_id = store.currentTenantId();
+    item.name = QStringLiteral("Kiondo basket");
+    item.sku = QStringLiteral("KB-01");
+    item.image_data = QString::fromLatin1(raw.toBase64());
+    return store.upsertInventoryItem(item, false);
+}
 
 QSet<QString> keysOf(const QJsonObject& o)
 {
@@ -340,15 +362,28 @@ private slots:
     }
 
     // The backup goes out from a file of its own, as it is read: the service receives that very
-    // file, the request states its length, and the file is gone once the reply is handled.
+    // file, the request states its length, and the file is gone once the reply is handled; a
+    // backup of many pieces arrives whole, in order.
+    void uploadSendsTheBuiltFile_data()
+    {
+        QTest::addColumn<qint64>("photoBytes"); // a product photo that does not compress
+        QTest::addColumn<int>("pieces");        // at least as many pieces of the file are sent
+        QTest::newRow("a small backup") << qint64(0) << 1;
+        QTest::newRow("a backup of many pieces") << 6 * CloudUploadBody::kFileBytesPerPiece << 4;
+    }
     void uploadSendsTheBuiltFile()
     {
+        QFETCH(qint64, photoBytes);
+        QFETCH(int, pieces);
         CloudPageFixture f;
         QVERIFY(f.open());
         QVERIFY(f.setPassword(QStringLiteral("kifaru-7")));
+        QVERIFY(withPhoto(f.store(), photoBytes));
         SyncVaultPageTestAccess& a = f.a();
         OwnTempFolder temp;
         QVERIFY(temp.dir.isValid());
+        BoxWatch failure; // a failed upload's box, closed so that the test goes on to say so
+        failure.arm();
         f.page().uploadCloudBackupNow(QStringLiteral("manual"), false);
         QCOMPARE(temp.uploadFiles().size(), 1);
         QFile built(temp.uploadFiles().first());
@@ -356,7 +391,9 @@ private slots:
         const QByteArray file = built.readAll();
         built.close();
         QVERIFY(file.startsWith("ZSBKP01P"));
+        QVERIFY(file.size() > (pieces - 1) * CloudUploadBody::kFileBytesPerPiece);
         QVERIFY(waitForUploadToEnd(a));
+        QVERIFY2(failure.seen == 0, qPrintable(failure.text));
         QCOMPARE(f.cloud.stored().size(), 1);
         QVERIFY(f.cloud.stored().first().bytes == file);
         const LoopbackHttpServer::Request r = f.cloud.requestsTo(CloudBackupStandIn::kUpload).first();
@@ -373,24 +410,31 @@ private slots:
     {
         QTest::addColumn<QString>("fault");
         QTest::addColumn<bool>("silent");
-        QTest::newRow("connection cut in the body") << "cut" << false;
-        QTest::newRow("connection cut in the body, silent") << "cut" << true;
-        QTest::newRow("file cut short") << "file" << false;
-        QTest::newRow("file cut short, silent") << "file" << true;
+        QTest::addColumn<qint64>("photoBytes");
+        QTest::addColumn<qint64>("cutAt"); // the body's bytes the service reads before it hangs up
+        const qint64 piece = CloudUploadBody::kFileBytesPerPiece;
+        QTest::newRow("connection cut in the body") << "cut" << false << qint64(0) << qint64(700);
+        QTest::newRow("connection cut in the body, silent") << "cut" << true << qint64(0) << qint64(700);
+        QTest::newRow("connection cut after several pieces") << "cut" << false << 6 * piece << 3 * piece;
+        QTest::newRow("file cut short") << "file" << false << qint64(0) << qint64(0);
+        QTest::newRow("file cut short, silent") << "file" << true << qint64(0) << qint64(0);
     }
     void partialBodyFails()
     {
         QFETCH(QString, fault);
         QFETCH(bool, silent);
+        QFETCH(qint64, photoBytes);
+        QFETCH(qint64, cutAt);
         CloudPageFixture f;
         QVERIFY(f.open());
         QVERIFY(f.setPassword(QStringLiteral("kifaru-7")));
+        QVERIFY(withPhoto(f.store(), photoBytes));
         SyncVaultPageTestAccess& a = f.a();
         a.setTimeouts(3000, 3000);
         OwnTempFolder temp;
         QVERIFY(temp.dir.isValid());
         if (fault == QLatin1String("cut"))
-            f.cloud.server().cutBodiesTo(CloudBackupStandIn::kUpload, 700);
+            f.cloud.server().cutBodiesTo(CloudBackupStandIn::kUpload, cutAt);
         BoxWatch box;
         box.arm();
         clearToastsOn(&f.page());
