@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs every fuzz target (or the ones named) of a fuzzing build for the long runs, a few at a time,
-# and prints one line per target: executions, coverage, and whether it ended clean.
+# and prints one line per target: executions, coverage, the inputs it added to its corpus, and
+# whether it ended clean.
 #
 #   scripts/fuzz-all.sh [-b BUILD] [-t SECONDS] [-r RUNS] [-j PARALLEL] [-o OUT] [TARGET...]
 #
@@ -61,12 +62,14 @@ export build out here seconds runs
 printf '%s\n' "${targets[@]}" | xargs -P "$parallel" -I{} bash -c 'run_one {}'
 
 failed=0
-printf '%-18s %12s %8s %8s %8s  %s\n' target executions cov ft seconds result
+printf '%-18s %12s %8s %8s %6s %8s  %s\n' target executions cov ft new seconds result
 for name in "${targets[@]}"; do
   log="$out/$name/log.txt"
   status="$(cat "$out/$name/status" 2>/dev/null || echo '?')"
   execs="$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)"
   secs="$(cat "$out/$name/seconds" 2>/dev/null || echo '?')"
+  # The inputs this run added beside the seeds (libFuzzer writes them to the first folder).
+  new="$(find "$out/$name/corpus" -type f 2>/dev/null | wc -l)"
   last="$(grep -E '^#[0-9]+' "$log" | tail -1 || true)"
   cov="$(sed -n 's/.* cov: \([0-9]*\).*/\1/p' <<<"$last")"
   ft="$(sed -n 's/.* ft: \([0-9]*\).*/\1/p' <<<"$last")"
@@ -75,6 +78,6 @@ for name in "${targets[@]}"; do
     result="FAILED (status $status, see $log)"
     failed=1
   fi
-  printf '%-18s %12s %8s %8s %8s  %s\n' "$name" "${execs:-?}" "${cov:-?}" "${ft:-?}" "${secs:-?}" "$result"
+  printf '%-18s %12s %8s %8s %6s %8s  %s\n' "$name" "${execs:-?}" "${cov:-?}" "${ft:-?}" "$new" "${secs:-?}" "$result"
 done
 exit $failed
