@@ -6,15 +6,15 @@
 #   scripts/fuzz-all.sh [-b BUILD] [-t SECONDS] [-r RUNS] [-j PARALLEL] [-o OUT] [TARGET...]
 #
 # -b the fuzzing build (default build-fuzz, made with -DZUVENIKA_FUZZ=ON); -t the time each target
-# gets at most (default 1200); -r the executions after which a target stops earlier (default
-# 1000000; -1: no limit); -j how many run at once (default 6); -o where the logs, the inputs each
-# run found and any crash go (default BUILD/fuzz/long). Exit status 1 when any target failed.
+# gets (default 1200); -r the executions after which one stops earlier (default -1: none, so a fast
+# target gets the whole time too); -j how many run at once (default 6); -o where the logs, the inputs
+# each run found and any crash go (default BUILD/fuzz/long). Exit status 1 when any target failed.
 # libFuzzer's leak check after every input that left memory allocated is off: the targets keep a
 # store and its caches across inputs, so nearly every input would stop for a full scan. Leaks are
 # still reported when each run ends, and the sanitizer build checks them in every fuzz test.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build="$here/build-fuzz" seconds=1200 runs=1000000 parallel=6 out=""
+build="$here/build-fuzz" seconds=1200 runs=-1 parallel=6 out=""
 while getopts "b:t:r:j:o:" opt; do
   case "$opt" in
     b) build="$(cd "$OPTARG" && pwd)" ;;
