@@ -1,19 +1,20 @@
 #!/usr/bin/env bash
 # Runs every fuzz target (or the ones named) of a fuzzing build for the long runs, a few at a time,
-# and prints one line per target: executions, coverage, and whether it ended clean.
+# and prints one line per target: executions, coverage, the inputs it added to its corpus, and
+# whether it ended clean.
 #
 #   scripts/fuzz-all.sh [-b BUILD] [-t SECONDS] [-r RUNS] [-j PARALLEL] [-o OUT] [TARGET...]
 #
 # -b the fuzzing build (default build-fuzz, made with -DZUVENIKA_FUZZ=ON); -t the time each target
-# gets at most (default 1200); -r the executions after which a target stops earlier (default
-# 1000000; -1: no limit); -j how many run at once (default 6); -o where the logs, the inputs each
-# run found and any crash go (default BUILD/fuzz/long). Exit status 1 when any target failed.
+# gets (default 1200); -r the executions after which one stops earlier (default -1: none, so a fast
+# target gets the whole time too); -j how many run at once (default 6); -o where the logs, the inputs
+# each run found and any crash go (default BUILD/fuzz/long). Exit status 1 when any target failed.
 # libFuzzer's leak check after every input that left memory allocated is off: the targets keep a
 # store and its caches across inputs, so nearly every input would stop for a full scan. Leaks are
 # still reported when each run ends, and the sanitizer build checks them in every fuzz test.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build="$here/build-fuzz" seconds=1200 runs=1000000 parallel=6 out=""
+build="$here/build-fuzz" seconds=1200 runs=-1 parallel=6 out=""
 while getopts "b:t:r:j:o:" opt; do
   case "$opt" in
     b) build="$(cd "$OPTARG" && pwd)" ;;
@@ -61,12 +62,14 @@ export build out here seconds runs
 printf '%s\n' "${targets[@]}" | xargs -P "$parallel" -I{} bash -c 'run_one {}'
 
 failed=0
-printf '%-18s %12s %8s %8s %8s  %s\n' target executions cov ft seconds result
+printf '%-18s %12s %8s %8s %6s %8s  %s\n' target executions cov ft new seconds result
 for name in "${targets[@]}"; do
   log="$out/$name/log.txt"
   status="$(cat "$out/$name/status" 2>/dev/null || echo '?')"
   execs="$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)"
   secs="$(cat "$out/$name/seconds" 2>/dev/null || echo '?')"
+  # The inputs this run added beside the seeds (libFuzzer writes them to the first folder).
+  new="$(find "$out/$name/corpus" -type f 2>/dev/null | wc -l)"
   last="$(grep -E '^#[0-9]+' "$log" | tail -1 || true)"
   cov="$(sed -n 's/.* cov: \([0-9]*\).*/\1/p' <<<"$last")"
   ft="$(sed -n 's/.* ft: \([0-9]*\).*/\1/p' <<<"$last")"
@@ -75,6 +78,6 @@ for name in "${targets[@]}"; do
     result="FAILED (status $status, see $log)"
     failed=1
   fi
-  printf '%-18s %12s %8s %8s %8s  %s\n' "$name" "${execs:-?}" "${cov:-?}" "${ft:-?}" "${secs:-?}" "$result"
+  printf '%-18s %12s %8s %8s %6s %8s  %s\n' "$name" "${execs:-?}" "${cov:-?}" "${ft:-?}" "$new" "${secs:-?}" "$result"
 done
 exit $failed

@@ -1,5 +1,7 @@
 #include "BackupBench.h"
 
+#include "BenchScale.h"
+
 #include "services/backup/BackupService.h"
 #include "store/VaultDatabase.h"
 #include "store/backup/BackupFamilyStores.h"
@@ -141,7 +143,7 @@ bool fill(VaultDatabase& db, qint64 documents, QString* error)
 qint64 BackupBench::documentCount()
 {
     const qint64 n = qEnvironmentVariable("ZUVENIKA_BACKUP_BENCH_DOCS").toLongLong();
-    return n > 0 ? n : 1000000;
+    return n > 0 ? n : BenchScale::documents(1000000, "the backup tenant");
 }
 
 std::unique_ptr<VaultDatabase> BackupBench::openTenantStore(QString* error)

@@ -12,9 +12,9 @@ class VaultDatabase;
 namespace zuvenika::bench {
 
 // The tenant both backup benchmarks work on: ZUVENIKA_BACKUP_BENCH_DOCS documents of two lines
-// each (1,000,000 unless set), 10,000 items (100 with a 60 KB picture), 10,000 customers, 2,000
-// staff and 50 filled family stores, written through the store's own saves so every encrypted
-// field is real. Made once under ZUVENIKA_BENCH_DIR and kept for the other benchmark; its sealed
+// each (1,000,000 unless set; a tenth in a sanitizer build, BenchScale), 10,000 items (100 with a
+// 60 KB picture), 10,000 customers, 2,000 staff and 50 filled family stores, written through the
+// store's own saves so every encrypted field is real. Made once under ZUVENIKA_BENCH_DIR and kept for the other benchmark; its sealed
 // backup is kept beside it.
 class BackupBench
 {

@@ -1,5 +1,6 @@
 #include "RegisterBench.h"
 
+#include "BenchScale.h"
 #include "KeptStore.h"
 
 #include "store/VaultDatabase.h"
@@ -94,7 +95,7 @@ bool fillRegister(VaultDatabase& db, QString* error)
 qint64 RegisterBench::documentCount()
 {
     const qint64 n = qEnvironmentVariable("ZUVENIKA_REGISTER_BENCH_DOCS").toLongLong();
-    return n > 0 ? n : 1000000;
+    return n > 0 ? n : BenchScale::documents(1000000, "the till");
 }
 
 qint64 RegisterBench::openPeriodCount()

@@ -11,7 +11,7 @@ class VaultDatabase;
 namespace zuvenika::bench {
 
 // The till the register benchmarks read: ZUVENIKA_REGISTER_BENCH_DOCS receipts (1,000,000 unless
-// set) of one to five lines each, every seventh paid by split tender, one every 30 seconds from
+// set; a tenth in a sanitizer build, BenchScale) of one to five lines each, every seventh paid by split tender, one every 30 seconds from
 // 1 Jun 2025, written through the store's own saves (so every encrypted field is real) in one
 // transaction; a Z closure sealed after nine tenths of them, so a tenth fall in the open period.
 // Made once under ZUVENIKA_BENCH_DIR and kept for every benchmark that reads a register period.
