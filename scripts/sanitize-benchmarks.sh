@@ -7,13 +7,15 @@
 #
 #   scripts/sanitize-benchmarks.sh [-b BUILD] [-t SECONDS] [-j PARALLEL] [-d DATA] [NAME...]
 #
-# -b the sanitizer build (default build-asan); -t the limit per benchmark (default 600); -j how
-# many run at once (default 4; the large stores take gigabytes each under the sanitizers); -d where
-# their data folders go (default BUILD/bench-sanitized; a folder is removed after its benchmark
-# unless it wrote a report). Reports are kept in DATA/<name>/logs. Runs in the tests' own network.
+# -b the sanitizer build (default build-asan); -t the limit per benchmark (default 900: the longest,
+# the cold-chain register's PDF of 10,000 rows, takes about 750 s four at a time on a busy machine);
+# -j how many run at once (default 4; the large stores take gigabytes each under the sanitizers); -d
+# where their data folders go (default BUILD/bench-sanitized; a folder is removed after its
+# benchmark unless it wrote a report). Reports are kept in DATA/<name>/logs. Runs in the tests' own
+# network.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build=build-asan seconds=600 parallel=4 data= one=
+build=build-asan seconds=900 parallel=4 data= one=
 while getopts "b:t:j:d:o:" opt; do
   case $opt in
     b) build=$OPTARG ;;
