@@ -1,7 +1,8 @@
 // Reading a backup, which writes nothing to the store: the envelope, decryption, decompression,
-// the JSON object, every record checked as the toolkit's parser reads it and the record sections
-// checked for repeated ids, all in one pass over the bytes as they are read; then its summary. What a restore writes is kept in a sealed working
-// copy on disk meanwhile, so no more than one record is ever held.
+// the JSON object, every record checked as the toolkit's parser reads it and the ids of the record
+// sections noted, all in one pass over the bytes as they are read; then the ids checked for one
+// given twice, and the summary. What a restore writes is kept in a sealed working copy on disk
+// meanwhile, so no more than one record is ever held.
 #include "services/backup/BackupService.h"
 
 #include "services/backup/BackupError.h"
@@ -89,7 +90,6 @@ public:
         : spool(spool)
         , ids(ids)
         , counts(BackupSections::recordSections().size(), 0)
-        , repeated(counts.size())
         , given(counts.size(), false)
     {
     }
@@ -124,17 +124,25 @@ public:
         return !reader.failed() && reader.endOfText();
     }
 
-    bool workFailed() const { return !spool.good() || !ids.good(); }
+    bool workFailed() const { return !spool.good() || !ids.good() || spoolReadFailed; }
 
-    // The first section, in the order of restore, that gives an id twice, with that id.
-    bool repeatedId(QString* section, QString* id) const
+    // The first section, in the order of restore, that gives an id twice, with that id: the id of
+    // its first element that an earlier one gave, read back from the working copy. False when
+    // none does, or when the working files could not be read back (then workFailed()).
+    bool repeatedId(QString* section, QString* id)
     {
-        for (size_t i = 0; i < repeated.size(); ++i) {
-            if (repeated[i].isEmpty())
+        QHash<int, qint64> firsts;
+        if (!ids.firstRepeats(&firsts))
+            return false;
+        for (size_t i = 0; i < counts.size(); ++i) {
+            const auto found = firsts.constFind(int(i));
+            if (found == firsts.constEnd())
                 continue;
             *section = QLatin1String(BackupSections::recordSections()[i]);
-            *id = repeated[i];
-            return true;
+            if (elementId(*section, *found, id))
+                return true;
+            spoolReadFailed = true;
+            return false;
         }
         return false;
     }
@@ -157,11 +165,10 @@ private:
     bool recordSection(BackupJsonReader& reader, const QString& key, int section)
     {
         const size_t s = size_t(section);
-        if (given[s] && section != MemberKinds::get().serialUnits && !ids.forget(section))
-            return false;
+        if (given[s] && section != MemberKinds::get().serialUnits)
+            ids.forget(section);
         given[s] = true;
         counts[s] = 0;
-        repeated[s].clear();
         spool.beginMember(key);
         if (!reader.enterArray()) {
             // Not an array: an empty section, as before.
@@ -180,12 +187,30 @@ private:
             if (counts[s] > 0)
                 spool.append(",");
             spool.append(text);
+            if (checked && !id.isEmpty() && !ids.add(section, counts[s], id))
+                return false;
             ++counts[s];
-            if (checked && repeated[s].isEmpty() && !id.isEmpty() && !ids.add(section, id) && ids.good())
-                repeated[s] = id;
         }
         spool.append("]");
         return !reader.failed() && spool.endMember();
+    }
+
+    // The id of the element at place of a section in the working copy; false when it cannot be
+    // read back.
+    bool elementId(const QString& section, qint64 place, QString* id) const
+    {
+        const BackupSpool::Member* m = spool.find(section);
+        if (!m)
+            return false;
+        BackupSpool::Reader in(spool, *m);
+        BackupJsonReader walk([&](QByteArray* piece) { return in.next(piece); });
+        QByteArray text;
+        if (!walk.beginArray())
+            return false;
+        for (qint64 at = 0; walk.nextElement(&text); ++at)
+            if (at == place)
+                return BackupRecordCheck::check(text, id);
+        return false;
     }
 
     // A value the restore writes whole: kept when keep(value) says so, else an empty member in
@@ -226,8 +251,8 @@ private:
     BackupSpool& spool;
     RepeatedIdFinder& ids;
     std::vector<int> counts;
-    std::vector<QString> repeated;
     std::vector<bool> given;
+    bool spoolReadFailed = false;
     QHash<QString, bool> nonEmptyFamilies;
     QHash<QString, QString> header;
     int settings = 0;
@@ -263,11 +288,14 @@ bool readSealed(VaultDatabase& store, QIODevice& device, qint64 size, const QStr
     if (!sealed.finish())
         return backupFailed(error, inflater.ranOutOfInput() ? BackupService::truncatedErrorText()
                                                             : BackupService::decryptionErrorText());
-    if (pass.workFailed())
+    const auto workFailed = [&] {
         return backupFailed(error,
                             QStringLiteral("The backup could not be read: its working copy could not be written "
                                            "to %1; nothing was restored.")
                                 .arg(spool->folder()));
+    };
+    if (pass.workFailed())
+        return workFailed();
     if (!inflater.whole())
         return backupFailed(error, BackupService::decompressionErrorText());
     if (!readable)
@@ -279,6 +307,8 @@ bool readSealed(VaultDatabase& store, QIODevice& device, qint64 size, const QStr
                             QStringLiteral("The backup is damaged: %1 holds the id %2 twice; nothing was "
                                            "restored.")
                                 .arg(section, id));
+    if (pass.workFailed())
+        return workFailed();
     if (out) {
         out->summary = BackupSummary();
         pass.fillSummary(&out->summary);
