@@ -9,6 +9,7 @@
 #include "services/backup/BackupJsonReader.h"
 #include "services/backup/BackupRecordJson.h"
 #include "services/backup/BackupSpool.h"
+#include "services/backup/ParsedElements.h"
 #include "store/VaultDatabase.h"
 #include "store/backup/BackupFamilyStores.h"
 #include "store/backup/BackupSettingKeys.h"
@@ -65,29 +66,20 @@ public:
     QString failure;
 
 private:
-    // Calls visit(element) for each element of the section, in order, until it returns false.
+    // Calls visit(element) for each element of the section, in order, until it returns false. The
+    // elements are parsed on another thread meanwhile, a few ahead.
     template <typename Visit>
     bool elements(const char* section, Visit visit)
     {
         const BackupSpool::Member* m = members.find(QLatin1String(section));
         if (!m || m->length == 0)
             return true;
-        BackupSpool::Reader in(members, *m);
-        BackupJsonReader reader([&](QByteArray* piece) { return in.next(piece); });
-        QByteArray text;
+        ParsedElements in(members, *m);
         QJsonValue v;
-        bool listed = reader.beginArray();
-        while (listed && reader.nextElement(&text)) {
-            if (!BackupJsonReader::parseValue(text, &v)) {
-                listed = false;
-                break;
-            }
+        while (in.next(&v))
             if (!visit(v))
                 return false;
-        }
-        if (!listed || reader.failed() || in.failed())
-            return unreadable(section);
-        return true;
+        return !in.failed() || unreadable(section);
     }
 
     // A value kept whole (a family store, the settings); false when it could not be read back.
