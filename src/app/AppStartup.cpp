@@ -200,6 +200,7 @@ int runZuvenika(int argc, char** argv)
     // unwraps the key; it reads the store once that is open (and is dropped when the stored
     // session goes straight on).
     auto signIn = std::make_unique<AuthWindow>();
+    signIn->prepareFirstShow();
     opener.join();
     if (!opened) {
         StartupTrace::note(QStringLiteral("store-open-failed"));

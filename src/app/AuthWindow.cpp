@@ -422,6 +422,15 @@ QWidget* AuthWindow::buildRegistrationScroll()
     return registrationScroll;
 }
 
+void AuthWindow::prepareFirstShow()
+{
+    // Every widget styled and the layout worked out, as showing would; painting is left to the
+    // first show (drawing it here cost more than it saved there).
+    ensurePolished();
+    if (layout())
+        layout()->activate();
+}
+
 void AuthWindow::ensureRegistrationPage()
 {
     if (!businessNameEdit)

@@ -37,6 +37,9 @@ public:
     // The store and the cloud client, and what the window takes from them (the cloud address,
     // a registration to resume); once, before the window is shown.
     void attach(VaultDatabase* store, ApiClient* client);
+    // Styles every widget and works out the layout ahead of the first show, so that showing the
+    // window is only its first paint. Built ahead, it does this while the store still opens.
+    void prepareFirstShow();
 
     // The one reserved address domain of demo accounts, never pre-filled into the forms.
     static QString demoEmailSuffix();
