@@ -26,11 +26,11 @@ struct ShortcutLauncher
 };
 
 // clang-format off
-#define ZUVENIKA_ON_POS(opener, unit, key) {key, &PosPage::opener, nullptr, nullptr},
-#define ZUVENIKA_ON_INVENTORY(opener, unit, key) {key, nullptr, &InventoryPage::opener, nullptr},
-#define ZUVENIKA_ON_INVENTORY_OWN(opener, key) {key, nullptr, &InventoryPage::opener, nullptr},
-#define ZUVENIKA_ON_DOCUMENTS(opener, unit, key) {key, nullptr, nullptr, &DocumentsPage::opener},
-#define ZUVENIKA_ON_DOCUMENTS_OWN(opener, key) {key, nullptr, nullptr, &DocumentsPage::opener},
+#define ZUVENIKA_ON_POS(opener, unit, key, ...) {key, &PosPage::opener, nullptr, nullptr},
+#define ZUVENIKA_ON_INVENTORY(opener, unit, key, ...) {key, nullptr, &InventoryPage::opener, nullptr},
+#define ZUVENIKA_ON_INVENTORY_OWN(opener, key, ...) {key, nullptr, &InventoryPage::opener, nullptr},
+#define ZUVENIKA_ON_DOCUMENTS(opener, unit, key, ...) {key, nullptr, nullptr, &DocumentsPage::opener},
+#define ZUVENIKA_ON_DOCUMENTS_OWN(opener, key, ...) {key, nullptr, nullptr, &DocumentsPage::opener},
 constexpr ShortcutLauncher kLaunchers[] = {
     ZUVENIKA_POS_DESKS(ZUVENIKA_ON_POS, ZUVENIKA_ON_POS)
     ZUVENIKA_INVENTORY_REGISTERS(ZUVENIKA_ON_INVENTORY, ZUVENIKA_ON_INVENTORY, ZUVENIKA_ON_INVENTORY_OWN)
