@@ -8,11 +8,9 @@
 #include "pages/hub/IndustryHubPage.h"
 
 #include "pages/documents/DocumentsPage.h"
-#include "pages/documents/DocumentsRegisterList.h"
+#include "pages/hub/IndustryMemberRows.h"
 #include "pages/hub/IndustrySectors.h"
 #include "pages/inventory/InventoryPage.h"
-#include "pages/inventory/InventoryRegisterList.h"
-#include "pages/pos/PosDeskList.h"
 #include "pages/pos/PosPage.h"
 
 #include <iterator>
@@ -31,10 +29,10 @@ enum class HubHost
 // One registry row; of the three member pointers, the host's is set.
 struct HubRow
 {
-    HubHost host;
     void (PosPage::*pos)();
     void (InventoryPage::*inventory)();
     void (DocumentsPage::*documents)();
+    HubHost host;
     QStringView moduleId;
     QStringView code;
     QStringView title;
@@ -45,33 +43,24 @@ struct HubRow
 // clang-format off
 // The rows of the three page lists, in list order; a row of sector 0 is not on the hub.
 #define ZUVENIKA_INDUSTRY_SECTOR_0 ""
-#define ZUVENIKA_HUB_ROW(host, hostName, key, pos, inventory, documents, method, code, title, sector) \
-    {HubHost::host, pos, inventory, documents, u"" key "_" #method, u"" code, u"" title, sector, \
-     u"" code " " title " " ZUVENIKA_INDUSTRY_SECTOR_##sector " " hostName " " #method},
-#define ZUVENIKA_HUB_POS(method, unit, shortcut, sector, code, title) \
-    ZUVENIKA_HUB_ROW(Pos, "POS", "pos", &PosPage::method, nullptr, nullptr, method, code, title, sector)
-#define ZUVENIKA_HUB_INVENTORY(method, unit, shortcut, sector, code, title) \
-    ZUVENIKA_HUB_ROW(Inventory, "Inventory", "inventory", nullptr, &InventoryPage::method, nullptr, method, code, \
-                     title, sector)
-#define ZUVENIKA_HUB_INVENTORY_OWN(method, shortcut, sector, code, title) \
-    ZUVENIKA_HUB_INVENTORY(method, , shortcut, sector, code, title)
-#define ZUVENIKA_HUB_DOCUMENTS(method, unit, shortcut, sector, code, title) \
-    ZUVENIKA_HUB_ROW(Documents, "Documents", "documents", nullptr, nullptr, &DocumentsPage::method, method, code, \
-                     title, sector)
-#define ZUVENIKA_HUB_DOCUMENTS_OWN(method, shortcut, sector, code, title) \
-    ZUVENIKA_HUB_DOCUMENTS(method, , shortcut, sector, code, title)
-constexpr HubRow kListRows[] = {
-    ZUVENIKA_POS_DESKS(ZUVENIKA_HUB_POS, ZUVENIKA_HUB_POS)
-    ZUVENIKA_INVENTORY_REGISTERS(ZUVENIKA_HUB_INVENTORY, ZUVENIKA_HUB_INVENTORY, ZUVENIKA_HUB_INVENTORY_OWN)
-    ZUVENIKA_DOCUMENTS_REGISTERS(ZUVENIKA_HUB_DOCUMENTS, ZUVENIKA_HUB_DOCUMENTS, ZUVENIKA_HUB_DOCUMENTS_OWN)
-};
+#define ZUVENIKA_HUB_HOST_pos HubHost::Pos, "POS"
+#define ZUVENIKA_HUB_HOST_inventory HubHost::Inventory, "Inventory"
+#define ZUVENIKA_HUB_HOST_documents HubHost::Documents, "Documents"
+#define ZUVENIKA_HUB_ROW(host, hostName, key, method, code, title, sector) \
+    host, u"" key "_" #method, u"" code, u"" title, sector, \
+    u"" code " " title " " ZUVENIKA_INDUSTRY_SECTOR_##sector " " hostName " " #method
+#define ZUVENIKA_HUB_ROW_OF(...) ZUVENIKA_HUB_ROW(__VA_ARGS__)
+#define ZUVENIKA_MEMBER_ROW(page, opener, key, sector, code, title) \
+    {ZUVENIKA_MEMBER_OPENERS_##page(opener), \
+     ZUVENIKA_HUB_ROW_OF(ZUVENIKA_HUB_HOST_##page, #page, opener, code, title, sector)},
+constexpr HubRow kListRows[] = {ZUVENIKA_MEMBER_ROWS};
 #undef ZUVENIKA_INDUSTRY_SECTOR_0
+#undef ZUVENIKA_HUB_HOST_pos
+#undef ZUVENIKA_HUB_HOST_inventory
+#undef ZUVENIKA_HUB_HOST_documents
 #undef ZUVENIKA_HUB_ROW
-#undef ZUVENIKA_HUB_POS
-#undef ZUVENIKA_HUB_INVENTORY
-#undef ZUVENIKA_HUB_INVENTORY_OWN
-#undef ZUVENIKA_HUB_DOCUMENTS
-#undef ZUVENIKA_HUB_DOCUMENTS_OWN
+#undef ZUVENIKA_HUB_ROW_OF
+#undef ZUVENIKA_MEMBER_ROW
 // clang-format on
 
 constexpr bool onHub(const HubRow& row)

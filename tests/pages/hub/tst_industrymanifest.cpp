@@ -6,11 +6,9 @@
 // key launching its opener: tst_shortcuts.)
 #include "TestRegistry.h"
 
-#include "pages/documents/DocumentsRegisterList.h"
 #include "pages/hub/IndustryHubPage.h"
+#include "pages/hub/IndustryMemberRows.h"
 #include "pages/hub/IndustrySectors.h"
-#include "pages/inventory/InventoryRegisterList.h"
-#include "pages/pos/PosDeskList.h"
 #include "services/BusinessModuleCatalog.h"
 
 #include <QMap>
@@ -25,7 +23,6 @@ namespace {
 struct ListRow
 {
     const char* host; // the module id's page key
-    const char* hostPage; // the hub's page name
     const char* opener;
     const char* key;
     int sector;
@@ -34,23 +31,9 @@ struct ListRow
 };
 
 // clang-format off
-#define ROW_POS(opener, unit, key, sector, code, title) {"pos", "POS", #opener, key, sector, code, title},
-#define ROW_INVENTORY(opener, unit, key, sector, code, title) \
-    {"inventory", "Inventory", #opener, key, sector, code, title},
-#define ROW_INVENTORY_OWN(opener, key, sector, code, title) ROW_INVENTORY(opener, , key, sector, code, title)
-#define ROW_DOCUMENTS(opener, unit, key, sector, code, title) \
-    {"documents", "Documents", #opener, key, sector, code, title},
-#define ROW_DOCUMENTS_OWN(opener, key, sector, code, title) ROW_DOCUMENTS(opener, , key, sector, code, title)
-const ListRow kRows[] = {
-    ZUVENIKA_POS_DESKS(ROW_POS, ROW_POS)
-    ZUVENIKA_INVENTORY_REGISTERS(ROW_INVENTORY, ROW_INVENTORY, ROW_INVENTORY_OWN)
-    ZUVENIKA_DOCUMENTS_REGISTERS(ROW_DOCUMENTS, ROW_DOCUMENTS, ROW_DOCUMENTS_OWN)
-};
-#undef ROW_POS
-#undef ROW_INVENTORY
-#undef ROW_INVENTORY_OWN
-#undef ROW_DOCUMENTS
-#undef ROW_DOCUMENTS_OWN
+#define ZUVENIKA_MEMBER_ROW(page, opener, key, sector, code, title) {#page, #opener, key, sector, code, title},
+const ListRow kRows[] = {ZUVENIKA_MEMBER_ROWS};
+#undef ZUVENIKA_MEMBER_ROW
 // clang-format on
 
 QString text(const char* s)
@@ -69,6 +52,7 @@ private slots:
     // and page from its row; the rows without one are not on it.
     void hubShowsTheRows()
     {
+        const QMap<QString, QString> hostPages{{"pos", "POS"}, {"inventory", "Inventory"}, {"documents", "Documents"}};
         IndustryHubPage hub(nullptr, nullptr, nullptr, nullptr);
         const QList<IndustryModuleEntry>& entries = hub.registry();
         qsizetype at = 0;
@@ -87,7 +71,7 @@ private slots:
             QCOMPARE(e.packCode, text(row.code));
             QCOMPARE(e.title, text(row.title));
             QCOMPARE(e.sector, kIndustrySectors[std::size_t(row.sector - 1)].name);
-            QCOMPARE(e.hostPage, text(row.hostPage));
+            QCOMPARE(e.hostPage, hostPages.value(text(row.host)));
         }
         QCOMPARE(at, entries.size());
         QCOMPARE(at, qsizetype(213));
