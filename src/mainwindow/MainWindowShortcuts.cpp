@@ -5,6 +5,7 @@
 
 #include "core/PermissionMatrix.h"
 #include "pages/documents/DocumentsPage.h"
+#include "pages/hub/IndustryMemberRows.h"
 #include "pages/inventory/InventoryPage.h"
 #include "pages/pos/PosPage.h"
 #include "services/BusinessModuleCatalog.h"
@@ -26,21 +27,9 @@ struct ShortcutLauncher
 };
 
 // clang-format off
-#define ZUVENIKA_ON_POS(opener, unit, key) {key, &PosPage::opener, nullptr, nullptr},
-#define ZUVENIKA_ON_INVENTORY(opener, unit, key) {key, nullptr, &InventoryPage::opener, nullptr},
-#define ZUVENIKA_ON_INVENTORY_OWN(opener, key) {key, nullptr, &InventoryPage::opener, nullptr},
-#define ZUVENIKA_ON_DOCUMENTS(opener, unit, key) {key, nullptr, nullptr, &DocumentsPage::opener},
-#define ZUVENIKA_ON_DOCUMENTS_OWN(opener, key) {key, nullptr, nullptr, &DocumentsPage::opener},
-constexpr ShortcutLauncher kLaunchers[] = {
-    ZUVENIKA_POS_DESKS(ZUVENIKA_ON_POS, ZUVENIKA_ON_POS)
-    ZUVENIKA_INVENTORY_REGISTERS(ZUVENIKA_ON_INVENTORY, ZUVENIKA_ON_INVENTORY, ZUVENIKA_ON_INVENTORY_OWN)
-    ZUVENIKA_DOCUMENTS_REGISTERS(ZUVENIKA_ON_DOCUMENTS, ZUVENIKA_ON_DOCUMENTS, ZUVENIKA_ON_DOCUMENTS_OWN)
-};
-#undef ZUVENIKA_ON_POS
-#undef ZUVENIKA_ON_INVENTORY
-#undef ZUVENIKA_ON_INVENTORY_OWN
-#undef ZUVENIKA_ON_DOCUMENTS
-#undef ZUVENIKA_ON_DOCUMENTS_OWN
+#define ZUVENIKA_MEMBER_ROW(page, opener, key, ...) {key, ZUVENIKA_MEMBER_OPENERS_##page(opener)},
+constexpr ShortcutLauncher kLaunchers[] = {ZUVENIKA_MEMBER_ROWS};
+#undef ZUVENIKA_MEMBER_ROW
 // clang-format on
 
 constexpr bool sameKey(const char* a, const char* b)

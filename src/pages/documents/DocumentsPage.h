@@ -66,12 +66,12 @@ public:
     // The document editor; an empty key takes the type of the current segment.
     void openNewDocumentDialog(const QString& docType);
 
-    void openGenerateStatementDialog();
     void openFinancialStatementPreview(const FinancialDocument& document);
     // Where a register of the page writes a PDF: the platform's save dialog over `over` (tests
     // answer through savePathPrompt); empty when cancelled.
     QString askRegisterPdfPath(QWidget* over, const QString& caption, const QString& proposedName);
-    // The registers, an opener a row of DocumentsRegisterList.h (DocumentsPageRegisters.cpp).
+    // The registers and the statement snapshot, an opener a row of DocumentsRegisterList.h
+    // (DocumentsPageRegisters.cpp; the snapshot's in DocumentsPageStatements.cpp).
 #define ZUVENIKA_DOCUMENTS_OPENER(opener, ...) void opener();
     ZUVENIKA_DOCUMENTS_REGISTERS(ZUVENIKA_DOCUMENTS_OPENER, ZUVENIKA_DOCUMENTS_OPENER, ZUVENIKA_DOCUMENTS_OPENER)
 #undef ZUVENIKA_DOCUMENTS_OPENER

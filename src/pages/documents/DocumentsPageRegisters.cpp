@@ -1,7 +1,7 @@
 // The documents page's registers, defined from their rows in DocumentsRegisterList.h: recurring
 // schedules, project billing and the supplier RFQ matrix, each a register of its own in
 // registers/, and the industry registers and desks of industry/, descriptions run by the dialog
-// builder. They change the store, whose change signal refreshes the page.
+// builder, each under its row's title. They change the store, whose change signal refreshes the page.
 #include "pages/documents/DocumentsPage.h"
 
 #include "pages/documents/industry/AdvertisingAmcRegisters.h"
@@ -20,17 +20,18 @@
 #include "pages/documents/registers/ProjectContractsDialog.h"
 #include "pages/documents/registers/RecurringInvoicesDialog.h"
 #include "pages/documents/registers/SupplierRfqMatrixDialog.h"
+#include "pages/industry/TitledDescription.h"
 #include "ui/FileQuestion.h"
 
 
 namespace zuvenika {
 
 // clang-format off
-#define ZUVENIKA_DOCUMENTS_REGISTER(opener, description, key) \
-    void DocumentsPage::opener() { if (db) runRecordRegister(description, db, this); }
-#define ZUVENIKA_DOCUMENTS_CLASS(opener, Dialog, key) \
+#define ZUVENIKA_DOCUMENTS_REGISTER(opener, description, key, sector, code, title) \
+    void DocumentsPage::opener() { if (db) runRecordRegister(titledAs(description, title), db, this); }
+#define ZUVENIKA_DOCUMENTS_CLASS(opener, Dialog, key, sector, code, title) \
     void DocumentsPage::opener() { if (db) Dialog::run(*db, this); }
-#define ZUVENIKA_DOCUMENTS_OWN(opener, key)
+#define ZUVENIKA_DOCUMENTS_OWN(opener, key, sector, code, title)
 ZUVENIKA_DOCUMENTS_REGISTERS(ZUVENIKA_DOCUMENTS_REGISTER, ZUVENIKA_DOCUMENTS_CLASS, ZUVENIKA_DOCUMENTS_OWN)
 #undef ZUVENIKA_DOCUMENTS_REGISTER
 #undef ZUVENIKA_DOCUMENTS_CLASS

@@ -1,8 +1,9 @@
 // The inventory page's register openers, defined from their rows in InventoryRegisterList.h: each
-// runs its register over the page, which rebuilds from the store's change signal after what they
-// store.
+// runs its register over the page (a register as data under its row's title), which rebuilds from
+// the store's change signal after what they store.
 #include "pages/inventory/InventoryPage.h"
 
+#include "pages/industry/TitledDescription.h"
 #include "pages/inventory/intake/OutgrowerIntakeDialog.h"
 #include "pages/inventory/intake/ProductKitsDialog.h"
 #include "pages/inventory/intake/SupplierQcDialog.h"
@@ -36,11 +37,11 @@
 namespace zuvenika {
 
 // clang-format off
-#define ZUVENIKA_INVENTORY_REGISTER(opener, description, key) \
-    void InventoryPage::opener() { if (db) runRecordRegister(description, db, this); }
-#define ZUVENIKA_INVENTORY_CLASS(opener, Dialog, key) \
+#define ZUVENIKA_INVENTORY_REGISTER(opener, description, key, sector, code, title) \
+    void InventoryPage::opener() { if (db) runRecordRegister(titledAs(description, title), db, this); }
+#define ZUVENIKA_INVENTORY_CLASS(opener, Dialog, key, sector, code, title) \
     void InventoryPage::opener() { if (db) Dialog::run(*db, this); }
-#define ZUVENIKA_INVENTORY_OWN(opener, key)
+#define ZUVENIKA_INVENTORY_OWN(opener, key, sector, code, title)
 ZUVENIKA_INVENTORY_REGISTERS(ZUVENIKA_INVENTORY_REGISTER, ZUVENIKA_INVENTORY_CLASS, ZUVENIKA_INVENTORY_OWN)
 #undef ZUVENIKA_INVENTORY_REGISTER
 #undef ZUVENIKA_INVENTORY_CLASS

@@ -1,78 +1,151 @@
 #pragma once
-// The registers the inventory page opens, a row each: the page's opener, what it runs and the key
-// of the business-module shortcut that launches it (nullptr: the page's own menus open it).
-// InventoryPage declares one opener a row, InventoryPageOpeners.cpp defines them and the
-// window's shortcut table takes the keyed rows, all from these rows.
-// - REGISTER(opener, description, key): a register as data, run with runRecordRegister;
-// - CLASS(opener, Dialog, key): a register of its own class, run with Dialog::run(store, page);
-// - OWN(opener, key): an opener written by hand (a stock dialog with its own checks).
+// The registers the inventory page opens, a row each, in the industry hub's order: the page's
+// opener, what it runs, the key of the business-module shortcut that launches it (nullptr: the
+// page's own menus open it), and the member's sector on the hub (its place in kIndustrySectors,
+// 1 to 8; 0: not on the hub), module code and title. InventoryPage declares one opener a row,
+// InventoryPageOpeners.cpp defines them, the window's shortcut table takes the keyed rows and the
+// hub its rows, all from these rows; a register run as data opens under its row's title.
+// - REGISTER(opener, description, key, sector, code, title): a register as data, run with
+//   runRecordRegister;
+// - CLASS(opener, Dialog, key, sector, code, title): a register of its own class, run with
+//   Dialog::run(store, page) (under its own title);
+// - OWN(opener, key, sector, code, title): an opener written by hand (a stock dialog with its own
+//   checks).
 
 #define ZUVENIKA_INVENTORY_REGISTERS(REGISTER, CLASS, OWN) \
-    OWN(openStockTakeDialog, "stock_take") \
-    OWN(openStockTransferDialog, nullptr) \
-    OWN(openBreakBulkDialog, nullptr) \
-    CLASS(openProductionBatchesDialog, ProductionBatchDialog, nullptr) \
-    REGISTER(openConsignmentLoadoutDialog, kConsignmentLoadoutRegister, nullptr) \
-    REGISTER(openStockWastageDialog, kStockWastageRegister, nullptr) \
-    CLASS(openReorderForecastDialog, ReorderForecastDialog, nullptr) \
-    REGISTER(openLandedCostStudioDialog, kLandedCostRegister, nullptr) \
-    CLASS(openBinPickingStudioDialog, BinPickingStudioDialog, nullptr) \
-    CLASS(openWarehouseLocationsDialog, WarehouseLocationsDialog, nullptr) \
-    REGISTER(openEquipmentRentalsDialog, kEquipmentRentalsRegister, "equipment_hire") \
-    REGISTER(openSupplierQcQuarantineDialog, kSupplierQcRegister, nullptr) \
-    REGISTER(openCustomerTradeInDialog, kTradeInRegister, nullptr) \
-    REGISTER(openOutgrowerProduceDialog, kOutgrowerIntakeRegister, nullptr) \
-    REGISTER(openProductKitsDialog, kProductKitsRegister, nullptr) \
-    REGISTER(openReadyMixConcreteDialog, kReadyMixConcreteRegister, nullptr) \
-    REGISTER(openColdChainTempLogsDialog, kColdChainTempLogRegister, "cold_chain") \
-    REGISTER(openDimensionalCutPricingDialog, kDimensionalCutRegister, "cut_to_size") \
-    REGISTER(openWeighbridgeTonnageDialog, kWeighbridgeRegister, "weighbridge") \
-    REGISTER(openCooperativeWeighmentsDialog, kCooperativeWeighmentRegister, "coop_weighments") \
-    REGISTER(openVeterinaryVaccinationCardsDialog, kVaccinationCardsRegister, "vet_cards") \
-    REGISTER(openConsignmentInStockDialog, kConsignmentInStockRegister, nullptr) \
-    REGISTER(openBulkTankDipDialog, kBulkTankDipRegister, nullptr) \
-    REGISTER(openCollateralPledgesDialog, kCollateralPledgeRegister, nullptr) \
-    REGISTER(openBakeryYieldMarkdownDialog, kBakeryYieldRegister, nullptr) \
-    REGISTER(openCylinderFleetHydroDialog, kCylinderFleetRegister, nullptr) \
-    REGISTER(openEquipmentRuntimeMetersDialog, kRuntimeMetersRegister, nullptr) \
-    REGISTER(openThirdPartyStorageBillingDialog, kStorageBillingRegister, nullptr) \
-    REGISTER(openSawmillKilnBatchesDialog, kKilnBatchesRegister, nullptr) \
-    REGISTER(openScrapMetalWeighInDialog, kScrapMetalWeighInRegister, nullptr) \
-    REGISTER(openFactoryProduceGradingDialog, kFactoryProduceGradingRegister, nullptr) \
-    REGISTER(openLivestockFeedlotFcrDialog, kLivestockFeedlotRegister, nullptr) \
-    REGISTER(openBondedCustomsWarehouseDialog, kBondedWarehouseRegister, nullptr) \
-    REGISTER(openHeavyPlantHireDialog, kHeavyPlantHireRegister, nullptr) \
-    REGISTER(openFisheryCatchLandingDialog, kFisheryCatchLandingRegister, nullptr) \
-    REGISTER(openFloricultureExportPackhouseDialog, kFloricultureExportRegister, nullptr) \
-    REGISTER(openCoffeeRoasteryBatchesDialog, kCoffeeRoasteryRegister, nullptr) \
-    REGISTER(openApiaryHoneyBatchesDialog, kApiaryHoneyRegister, nullptr) \
-    REGISTER(openDairyChillingPlantDialog, kDairyChillingRegister, nullptr) \
-    REGISTER(openTanneryHideCuringDialog, kTanneryHideRegister, nullptr) \
-    REGISTER(openBottledWaterPlantDialog, kBottledWaterRegister, nullptr) \
-    REGISTER(openCompoundingGmpBatchesDialog, kCompoundingGmpRegister, nullptr) \
-    REGISTER(openChemicalPaintBatchesDialog, kChemicalPaintRegister, nullptr) \
-    REGISTER(openCraftBreweryBatchesDialog, kCraftBreweryRegister, nullptr) \
-    REGISTER(openGlassAluminumFabDialog, kGlassAluminumFabRegister, nullptr) \
-    REGISTER(openDiagnosticRadiologyDialog, kDiagnosticRadiologyRegister, nullptr) \
-    REGISTER(openCncFabBureauDialog, kCncFabBureauRegister, nullptr) \
-    REGISTER(openColdStoragePalletDialog, kColdStoragePalletRegister, nullptr) \
-    REGISTER(openSeedlingNurseryDialog, kSeedlingNurseryRegister, nullptr) \
-    REGISTER(openGrainSiloConditioningDialog, kGrainSiloConditioningRegister, nullptr) \
-    REGISTER(openTextileDyeHouseDialog, kTextileDyeHouseRegister, nullptr) \
-    REGISTER(openPackagingPrintRunDialog, kPackagingPrintRunRegister, nullptr) \
-    REGISTER(openIndustrialWeldingNdtDialog, kIndustrialWeldingNdtRegister, nullptr) \
-    REGISTER(openAquacultureHatcheryDialog, kAquacultureHatcheryRegister, nullptr) \
-    REGISTER(openDripIrrigationSystemDialog, kDripIrrigationRegister, nullptr) \
-    REGISTER(openBottledWaterLineDialog, kBottledWaterLineRegister, nullptr) \
-    REGISTER(openBoreholeDrillingDialog, kBoreholeProjectsRegister, nullptr) \
-    REGISTER(openHotDipGalvanizingDialog, kHotDipGalvanizingRegister, nullptr) \
-    REGISTER(openEdibleOilMillDialog, kEdibleOilMillRegister, nullptr) \
-    REGISTER(openHybridSeedPlantDialog, kHybridSeedPlantRegister, nullptr) \
-    REGISTER(openFortifiedFlourMillDialog, kFortifiedFlourMillRegister, nullptr) \
-    REGISTER(openPharmaGmpBatchDialog, kPharmaGmpContractRegister, nullptr) \
-    REGISTER(openTeaFactoryAuctionDialog, kTeaFactoryAuctionRegister, nullptr) \
-    REGISTER(openFlowerColdChainExportDialog, kFlowerColdChainExportRegister, nullptr) \
-    REGISTER(openSugarMillCrushingDialog, kSugarMillCrushingRegister, nullptr) \
-    REGISTER(openGlassBottleFurnaceDialog, kGlassBottleFurnaceRegister, nullptr) \
-    REGISTER(openCottonGinneryExportDialog, kCottonGinneryExportRegister, nullptr) \
-    REGISTER(openNutKernelRoastExportDialog, kNutKernelExportRegister, nullptr)
+    OWN(openStockTakeDialog, "stock_take", 8, "ST", \
+        "Guided Physical Stock-Take & Variance Audit Sheet") \
+    OWN(openStockTransferDialog, nullptr, 8, "ST", \
+        "Multi-Branch & Warehouse Stock Transfers") \
+    OWN(openBreakBulkDialog, nullptr, 8, "BB", \
+        "Break-Bulk Stock Converter (Carton / Sack → Retail Units)") \
+    CLASS(openReorderForecastDialog, ReorderForecastDialog, nullptr, 8, "RF", \
+        "Rovez Reorder Forecasting & 1-Click Auto-LPO Generator") \
+    CLASS(openProductionBatchesDialog, ProductionBatchDialog, nullptr, 7, "MFG-XXXX", \
+        "Manufacturing & Production Batch Runs (MFG-XXXX)") \
+    REGISTER(openConsignmentLoadoutDialog, kConsignmentLoadoutRegister, nullptr, 8, "CSG-XXXX", \
+        "Field-Agent Van Loadouts & Supplier Consignment (CSG-XXXX)") \
+    REGISTER(openStockWastageDialog, kStockWastageRegister, nullptr, 2, "WST-XXXX", \
+        "Spoilage, Breakage, Wastage & Tax Write-Off Register (WST-XXXX)") \
+    CLASS(openBinPickingStudioDialog, BinPickingStudioDialog, nullptr, 7, "BPS", \
+        "Warehouse Bin / Aisle / Shelf Locations & Sorted Picking Slip Studio") \
+    CLASS(openWarehouseLocationsDialog, WarehouseLocationsDialog, nullptr, 8, "LOC", \
+        "Multi-Warehouse / Store Locations & Inter-Location Stock Balances (LOC)") \
+    REGISTER(openEquipmentRentalsDialog, kEquipmentRentalsRegister, "equipment_hire", 8, "RNT", \
+        "Equipment Rental, Hire-Out & Security Deposit Ledger (RNT)") \
+    REGISTER(openLandedCostStudioDialog, kLandedCostRegister, nullptr, 4, "LC", \
+        "Import / Shipment Landed-Cost & Customs Duty Apportionment (LC)") \
+    REGISTER(openProductKitsDialog, kProductKitsRegister, nullptr, 7, "KIT", \
+        "Multi-Component Product Kits, Gift Hampers & POS Bundles (KIT)") \
+    REGISTER(openSupplierQcQuarantineDialog, kSupplierQcRegister, nullptr, 8, "QC", \
+        "Supplier Quality Inspection, Batch Quarantine & Rejected Goods Hold (QC)") \
+    REGISTER(openCustomerTradeInDialog, kTradeInRegister, nullptr, 8, "TRD", \
+        "Customer Trade-In, Buy-Back & Part-Exchange Valuation Register (TRD)") \
+    REGISTER(openOutgrowerProduceDialog, kOutgrowerIntakeRegister, nullptr, 2, "OUT-GRW", \
+        "Agro-Vet / Commodity Aggregation, Moisture Shrinkage & Farmer Outgrower Payouts (OUT-GRW)") \
+    REGISTER(openColdChainTempLogsDialog, kColdChainTempLogRegister, "cold_chain", 8, "COLD-LOG", \
+        "Cold-Chain Temperature Excursion Log & HACCP Compliance Register (COLD-LOG)") \
+    REGISTER(openConsignmentInStockDialog, kConsignmentInStockRegister, nullptr, 8, "CSG-IN", \
+        "Consignment-In Supplier Stock & Pay-On-Scan Settlement (CSG-IN)") \
+    REGISTER(openDimensionalCutPricingDialog, kDimensionalCutRegister, "cut_to_size", 5, "DIM-CUT", \
+        "Dimensional Cut-to-Size Pricing Studio — Glass, Timber, Steel & Sheets (DIM-CUT)") \
+    REGISTER(openBulkTankDipDialog, kBulkTankDipRegister, nullptr, 3, "TNK-DIP", \
+        "Bulk Fuel, LPG Sphere & Borehole Water Tank Dip-Stick Reconciliation (TNK-DIP)") \
+    REGISTER(openCollateralPledgesDialog, kCollateralPledgeRegister, nullptr, 8, "PWN-PLG", \
+        "Pawnshop / Collateralized Micro-Pledge & Buy-Back Custody Vault (PWN-PLG)") \
+    REGISTER(openBakeryYieldMarkdownDialog, kBakeryYieldRegister, nullptr, 2, "BKR-YLD", \
+        "Bakery / Kitchen Daily Yield & Unsold Evening Markdown (BKR-YLD)") \
+    REGISTER(openCooperativeWeighmentsDialog, kCooperativeWeighmentRegister, "coop_weighments", 2, "AG-CUM", \
+        "Cooperative / SACCO Milk, Tea & Coffee Daily Weighment Cumulator (AG-CUM)") \
+    REGISTER(openCylinderFleetHydroDialog, kCylinderFleetRegister, nullptr, 3, "CYL-FLT", \
+        "Cylinder / Drum / IBC Tote Serialized Fleet & Hydro-Test Gate (CYL-FLT)") \
+    REGISTER(openEquipmentRuntimeMetersDialog, kRuntimeMetersRegister, nullptr, 3, "GEN-HRS", \
+        "Borehole / Solar / Generator Preventive Runtime Hours & Service Meter (GEN-HRS)") \
+    REGISTER(openWeighbridgeTonnageDialog, kWeighbridgeRegister, "weighbridge", 5, "WBR-TON", \
+        "Quarry, Sand, Ballast & Concrete Weighbridge Tonnage Ticket (WBR-TON)") \
+    REGISTER(openVeterinaryVaccinationCardsDialog, kVaccinationCardsRegister, "vet_cards", 2, "VET-VAC", \
+        "Veterinary Herd / Pet Vaccination, Deworming & Withdrawal Card (VET-VAC)") \
+    REGISTER(openThirdPartyStorageBillingDialog, kStorageBillingRegister, nullptr, 2, "WHS-STR", \
+        "Cold-Storage / Grain Warehouse Third-Party Pallet Space Billing (WHS-STR)") \
+    REGISTER(openSawmillKilnBatchesDialog, kKilnBatchesRegister, nullptr, 2, "SAW-KIL", \
+        "Timber Sawmill / Log Recovery & Kiln Seasoning Batch Tracker (SAW-KIL)") \
+    REGISTER(openScrapMetalWeighInDialog, kScrapMetalWeighInRegister, nullptr, 5, "SCR-BUY", \
+        "Recycling, Scrap Metal & PET Bailer Weigh-In Payout Desk (SCR-BUY)") \
+    REGISTER(openFactoryProduceGradingDialog, kFactoryProduceGradingRegister, nullptr, 2, "FAC-GRD", \
+        "Tea / Coffee / Macadamia Factory Green-Leaf Grading & Bonus Pool (FAC-GRD)") \
+    REGISTER(openLivestockFeedlotFcrDialog, kLivestockFeedlotRegister, nullptr, 2, "LVS-FCR", \
+        "Livestock & Poultry Feedlot Batch FCR, Mortality & Dressed Harvest (LVS-FCR)") \
+    REGISTER(openReadyMixConcreteDialog, kReadyMixConcreteRegister, nullptr, 5, "RMX-CUB", \
+        "Concrete Ready-Mix Slump QC (50–150mm), Cube Strength & Mixer Ticket (RMX-CUB)") \
+    REGISTER(openBondedCustomsWarehouseDialog, kBondedWarehouseRegister, nullptr, 4, "BND-WHS", \
+        "Commercial Dry-Port & Bonded Customs Warehouse C-Number Release (BND-WHS)") \
+    REGISTER(openHeavyPlantHireDialog, kHeavyPlantHireRegister, nullptr, 4, "CRN-HIR", \
+        "Heavy Earthmoving, Excavator & Crane Wet/Dry Hire & Fuel Recovery (CRN-HIR)") \
+    REGISTER(openFisheryCatchLandingDialog, kFisheryCatchLandingRegister, nullptr, 2, "FSH-LND", \
+        "Commercial Fishery Boat Catch Landing & Cold-Fillet Recovery (FSH-LND)") \
+    REGISTER(openFloricultureExportPackhouseDialog, kFloricultureExportRegister, nullptr, 2, "FLR-EXP", \
+        "Greenhouse & Floriculture Cut-Flower Export Packhouse Stem Grading (FLR-EXP)") \
+    REGISTER(openCoffeeRoasteryBatchesDialog, kCoffeeRoasteryRegister, nullptr, 2, "RST-COF", \
+        "Coffee Roastery Green-Bean Weight Loss, Cupping QC & Retail Packs (RST-COF)") \
+    REGISTER(openApiaryHoneyBatchesDialog, kApiaryHoneyRegister, nullptr, 2, "HNY-EXT", \
+        "Apiary Honey Raw Comb Extraction, Moisture Brix QC (<= 20%) & Jar Bottling (HNY-EXT)") \
+    REGISTER(openDairyChillingPlantDialog, kDairyChillingRegister, nullptr, 2, "DYR-CLG", \
+        "Dairy Chilling Plant Raw Milk Lactometer/Alcohol QC & Bulk Intake (DYR-CLG)") \
+    REGISTER(openTanneryHideCuringDialog, kTanneryHideRegister, nullptr, 2, "TNR-HID", \
+        "Tannery & Abattoir Hide Salt-Curing Grading (I-IV) & Wet-Blue Leather Intake (TNR-HID)") \
+    REGISTER(openBottledWaterPlantDialog, kBottledWaterRegister, nullptr, 1, "BTL-WTR", \
+        "Bottled Water & Soda Micro-Plant Ozone/TDS Lab QC (<= 250 ppm) & Case Intake (BTL-WTR)") \
+    REGISTER(openCompoundingGmpBatchesDialog, kCompoundingGmpRegister, nullptr, 1, "PHR-GMP", \
+        "Compounding Pharmacy & Cosmetics GMP Formulation Stability Gate & Bottling (PHR-GMP)") \
+    REGISTER(openChemicalPaintBatchesDialog, kChemicalPaintRegister, nullptr, 5, "CHM-PNT", \
+        "Chemical & Paint Blending Flashpoint SDS Safety Gate & Drum Stock Intake (CHM-PNT)") \
+    REGISTER(openCraftBreweryBatchesDialog, kCraftBreweryRegister, nullptr, 8, "BRW-KGG", \
+        "Craft Brewery & Winery Gravity ABV%, KRA EGMS Excise Gate & Keg Racking (BRW-KGG)") \
+    REGISTER(openGlassAluminumFabDialog, kGlassAluminumFabRegister, nullptr, 3, "GLS-ALU", \
+        "Glass, Aluminum & UPVC Window Fabrication Sq-Meter Offcut & Glazing Desk (GLS-ALU)") \
+    REGISTER(openDiagnosticRadiologyDialog, kDiagnosticRadiologyRegister, nullptr, 1, "RAD-IMG", \
+        "Diagnostic Radiology (MRI / CT / X-Ray) Contrast Billing & Radiologist Sign-Off Gate (RAD-IMG)") \
+    REGISTER(openCncFabBureauDialog, kCncFabBureauRegister, nullptr, 5, "CNC-FAB", \
+        "3D Printing, CNC Machining & Laser-Cutting Fab Bureau CAD Tolerance QC (CNC-FAB)") \
+    REGISTER(openColdStoragePalletDialog, kColdStoragePalletRegister, nullptr, 5, "CLD-PLT", \
+        "Commercial Cold-Storage & Blast-Freezer Pallet-Day Billing & Core-Temp Gate (CLD-PLT)") \
+    REGISTER(openSeedlingNurseryDialog, kSeedlingNurseryRegister, nullptr, 2, "NRS-GRW", \
+        "Commercial Greenhouse Seedling Nursery Tray Propagation & KEPHIS Phyto Gate (NRS-GRW)") \
+    REGISTER(openGrainSiloConditioningDialog, kGrainSiloConditioningRegister, nullptr, 1, "GRN-SLO", \
+        "Dry-Bulk Grain Silo Moisture Conditioning & Aflatoxin Lab Gate (<=10 ppb) (GRN-SLO)") \
+    REGISTER(openTextileDyeHouseDialog, kTextileDyeHouseRegister, nullptr, 2, "TXT-DYE", \
+        "Commercial Textile Dye-House & Fabric Mill AATCC Colorfastness QC Gate (TXT-DYE)") \
+    REGISTER(openPackagingPrintRunDialog, kPackagingPrintRunRegister, nullptr, 1, "PKG-MNF", \
+        "Corrugated Carton, Flexo Label & Food-Grade Packaging Print QC Gate (PKG-MNF)") \
+    REGISTER(openIndustrialWeldingNdtDialog, kIndustrialWeldingNdtRegister, nullptr, 5, "NDT-WLD", \
+        "Industrial Pipeline Welding & ASME Level-II Radiographic NDT QC Gate (NDT-WLD)") \
+    REGISTER(openAquacultureHatcheryDialog, kAquacultureHatcheryRegister, nullptr, 2, "AQP-FNG", \
+        "Aquaculture Tilapia/Catfish Hatchery Fingerling Grading & O2 QC Gate (AQP-FNG)") \
+    REGISTER(openDripIrrigationSystemDialog, kDripIrrigationRegister, nullptr, 2, "IRR-DRP", \
+        "Precision Drip Irrigation, Fertigation & Pressure-Uniformity Gate (IRR-DRP)") \
+    REGISTER(openBottledWaterLineDialog, kBottledWaterLineRegister, nullptr, 1, "BTL-WTR", \
+        "Commercial Bottled Water Filling Line & KEBS 0-CFU Microbial Lab Gate (BTL-WTR)") \
+    REGISTER(openBoreholeDrillingDialog, kBoreholeProjectsRegister, nullptr, 3, "WTR-DRL", \
+        "Commercial Borehole Drilling, 24hr Pump-Test Yield & WRA Permit Gate (WTR-DRL)") \
+    REGISTER(openHotDipGalvanizingDialog, kHotDipGalvanizingRegister, nullptr, 5, "GLV-CTN", \
+        "Hot-Dip Galvanizing & Powder-Coating ISO-1461 Micron QC Gate (>=85um) (GLV-CTN)") \
+    REGISTER(openEdibleOilMillDialog, kEdibleOilMillRegister, nullptr, 2, "OIL-MIL", \
+        "Cold-Press Edible Oil Mill & Peroxide-Value QC Gate (<=10 meq/kg) (OIL-MIL)") \
+    REGISTER(openHybridSeedPlantDialog, kHybridSeedPlantRegister, nullptr, 2, "SED-HYB", \
+        "Precision Hybrid Seed Processing & KEPHIS Germination Gate (>=85%) (SED-HYB)") \
+    REGISTER(openFortifiedFlourMillDialog, kFortifiedFlourMillRegister, nullptr, 2, "FRT-FLR", \
+        "Fortified Flour & Biscuit Mill KEBS Vitamin-A Assay Gate (FRT-FLR)") \
+    REGISTER(openPharmaGmpBatchDialog, kPharmaGmpContractRegister, nullptr, 1, "PHR-GMP", \
+        "GMP Pharmaceutical Contract Manufacturing & PPB QP Release Gate (PHR-GMP)") \
+    REGISTER(openTeaFactoryAuctionDialog, kTeaFactoryAuctionRegister, nullptr, 2, "TEA-FCT", \
+        "Commercial Tea Factory Mombasa Auction Grading & Moisture Gate (<=3.5%) (TEA-FCT)") \
+    REGISTER(openFlowerColdChainExportDialog, kFlowerColdChainExportRegister, nullptr, 2, "ROS-PHY", \
+        "Cut-Flower Export Cold-Chain (<=4.0C) & KEPHIS Phyto Gate (ROS-PHY)") \
+    REGISTER(openSugarMillCrushingDialog, kSugarMillCrushingRegister, nullptr, 1, "SUG-MIL", \
+        "Sugar Mill Cane Crushing & Pol-Sucrose (>=11.5%) Lab Gate (SUG-MIL)") \
+    REGISTER(openGlassBottleFurnaceDialog, kGlassBottleFurnaceRegister, nullptr, 5, "GLS-BOT", \
+        "Glass Bottle Furnace Annealing & Burst Pressure QC Gate (>=18.0 bar) (GLS-BOT)") \
+    REGISTER(openCottonGinneryExportDialog, kCottonGinneryExportRegister, nullptr, 2, "CTN-GIN", \
+        "Cotton Ginnery HVI Staple-Length (>=28.0mm) & Bale Export Gate (CTN-GIN)") \
+    REGISTER(openNutKernelRoastExportDialog, kNutKernelExportRegister, nullptr, 2, "CAS-NUT", \
+        "Cashew & Macadamia Kernel Peroxide (<=5.0 meq/kg) Export Gate (CAS-NUT)")

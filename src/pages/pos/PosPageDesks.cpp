@@ -1,8 +1,10 @@
 // The counter desks, defined from their rows in PosDeskList.h: a desk opens over the page once its
-// content is built and its store is open (a desk that asks only for a store: once there is one).
+// content is built and its store is open (a desk that asks only for a store: once there is one),
+// under its row's title.
 #include "pages/pos/PosPage.h"
 
 #include "pages/industry/IndustryDialog.h"
+#include "pages/industry/TitledDescription.h"
 #include "pages/pos/desks/PosAppointmentsDesk.h"
 #include "pages/pos/desks/PosContainersDesk.h"
 #include "pages/pos/desks/PosDesk.h"
@@ -68,10 +70,11 @@ bool PosPage::deskMayOpen()
 }
 
 // clang-format off
-#define ZUVENIKA_POS_DESK(opener, desk, key) \
+#define ZUVENIKA_POS_DESK(opener, desk, key, sector, code, title) \
     void PosPage::opener() { \
-        if (opensOverAnyStore(desk) ? (ensureBuilt(), db != nullptr) : deskMayOpen()) runDesk(desk, *this); }
-#define ZUVENIKA_POS_OWN_DESK(opener, Desk, key) \
+        if (opensOverAnyStore(desk) ? (ensureBuilt(), db != nullptr) : deskMayOpen()) \
+            runDesk(titledAs(desk, title), *this); }
+#define ZUVENIKA_POS_OWN_DESK(opener, Desk, key, sector, code, title) \
     void PosPage::opener() { if (deskMayOpen()) Desk::open(*this); }
 ZUVENIKA_POS_DESKS(ZUVENIKA_POS_DESK, ZUVENIKA_POS_OWN_DESK)
 #undef ZUVENIKA_POS_DESK

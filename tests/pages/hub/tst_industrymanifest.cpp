@@ -1,0 +1,126 @@
+// The three page lists are the one place a member is named: the hub shows their rows on it, in
+// their order, under their codes, titles and sectors; no two rows share an opener or a title, and a
+// code only where two members carry it on purpose; the business modules of the sidebar are the
+// keyed rows, each on the page its pack names, and no row keeps a key the sidebar lacks. (The
+// launcher of every entry opening its dialog under the entry's title: tst_industryregistry; every
+// key launching its opener: tst_shortcuts.)
+#include "TestRegistry.h"
+
+#include "pages/hub/IndustryHubPage.h"
+#include "pages/hub/IndustryMemberRows.h"
+#include "pages/hub/IndustrySectors.h"
+#include "services/BusinessModuleCatalog.h"
+
+#include <QMap>
+#include <QSet>
+#include <QTest>
+
+using namespace zuvenika;
+
+namespace {
+
+// One row of a page list as the test reads it.
+struct ListRow
+{
+    const char* host; // the module id's page key
+    const char* opener;
+    const char* key;
+    int sector;
+    const char* code;
+    const char* title;
+};
+
+// clang-format off
+#define ZUVENIKA_MEMBER_ROW(page, opener, key, sector, code, title) {#page, #opener, key, sector, code, title},
+const ListRow kRows[] = {ZUVENIKA_MEMBER_ROWS};
+#undef ZUVENIKA_MEMBER_ROW
+// clang-format on
+
+QString text(const char* s)
+{
+    return s ? QString::fromUtf8(s) : QString();
+}
+
+} // namespace
+
+class TstIndustryManifest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // The hub's entries are the rows with a sector, in list order, each its id, code, title, sector
+    // and page from its row; the rows without one are not on it.
+    void hubShowsTheRows()
+    {
+        const QMap<QString, QString> hostPages{{"pos", "POS"}, {"inventory", "Inventory"}, {"documents", "Documents"}};
+        IndustryHubPage hub(nullptr, nullptr, nullptr, nullptr);
+        const QList<IndustryModuleEntry>& entries = hub.registry();
+        qsizetype at = 0;
+        for (const ListRow& row : kRows) {
+            const QString id = text(row.host) + u'_' + text(row.opener);
+            if (row.sector == 0) {
+                QVERIFY2(!*row.code && !*row.title, row.opener);
+                for (const IndustryModuleEntry& e : entries)
+                    QVERIFY2(e.moduleId != id, row.opener);
+                continue;
+            }
+            QVERIFY2(row.sector >= 1 && row.sector <= int(kIndustrySectors.size()), row.opener);
+            QVERIFY2(at < entries.size(), row.opener);
+            const IndustryModuleEntry& e = entries[at++];
+            QCOMPARE(e.moduleId, id);
+            QCOMPARE(e.packCode, text(row.code));
+            QCOMPARE(e.title, text(row.title));
+            QCOMPARE(e.sector, kIndustrySectors[std::size_t(row.sector - 1)].name);
+            QCOMPARE(e.hostPage, hostPages.value(text(row.host)));
+        }
+        QCOMPARE(at, entries.size());
+        QCOMPARE(at, qsizetype(213));
+    }
+
+    // An opener and a title name one member; a code stands on one, but for the pairs the hub has
+    // always shown under one code.
+    void eachNameOnce()
+    {
+        const QMap<QString, int> sharedCodes{{"ST", 2}, {"BTL-WTR", 2}, {"PHR-GMP", 2}};
+        QSet<QString> openers, titles;
+        QMap<QString, int> codes;
+        for (const ListRow& row : kRows) {
+            const QString opener = text(row.host) + u'_' + text(row.opener);
+            QVERIFY2(!openers.contains(opener), row.opener);
+            openers.insert(opener);
+            if (row.sector == 0)
+                continue;
+            QVERIFY2(!titles.contains(text(row.title)), row.title);
+            titles.insert(text(row.title));
+            ++codes[text(row.code)];
+        }
+        for (auto c = codes.cbegin(); c != codes.cend(); ++c)
+            QVERIFY2(c.value() == sharedCodes.value(c.key(), 1), qPrintable(c.key()));
+        for (auto c = sharedCodes.cbegin(); c != sharedCodes.cend(); ++c)
+            QCOMPARE(codes.value(c.key()), c.value());
+    }
+
+    // Every business module of the catalogue (the sidebar's entries) is one keyed row, on the page
+    // its pack names; every keyed row is a module of the catalogue.
+    void sidebarModulesAreTheKeyedRows()
+    {
+        QMap<QString, QString> catalogue; // key: host page
+        for (const BusinessModulePack& pack : BusinessModuleCatalog::allPacks())
+            for (const BusinessModuleShortcut& shortcut : pack.modules) {
+                QVERIFY2(!catalogue.contains(shortcut.key), qPrintable(shortcut.key));
+                catalogue.insert(shortcut.key, shortcut.hostPage);
+            }
+        QVERIFY(!catalogue.isEmpty());
+        QMap<QString, QString> keyed;
+        for (const ListRow& row : kRows) {
+            if (!row.key)
+                continue;
+            QVERIFY2(!keyed.contains(text(row.key)), row.key);
+            keyed.insert(text(row.key), text(row.host));
+        }
+        QCOMPARE(keyed, catalogue);
+    }
+};
+
+ZUVENIKA_TEST_MAIN(TstIndustryManifest)
+#include "tst_industrymanifest.moc"
