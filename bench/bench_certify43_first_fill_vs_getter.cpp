@@ -6,7 +6,7 @@
 #include "IndustryDialogBench.h"
 #include "OperationsBench.h"
 
-#include "pages/documents/industry/CertifyMarineToBridgeRegisters.h"
+#include "pages/documents/industry/construction/BridgeSpanRegister.h"
 
 #include <QApplication>
 #include <QWidget>

@@ -9,7 +9,7 @@
 
 #include "core/Clock.h"
 #include "pages/documents/DocumentsPage.h"
-#include "pages/documents/industry/TenderBondRentRollDesks.h"
+#include "pages/documents/industry/construction/RentRollDesk.h"
 #include "ui/registers/RegisterDialog.h"
 
 #include <QApplication>

@@ -5,7 +5,7 @@
 // shared records, so the desk may cost little more than reading its list.
 #include "IndustryDialogBench.h"
 
-#include "pages/documents/industry/FiscalClearingGuardDesks.h"
+#include "pages/documents/industry/health/ClearingJobsDesk.h"
 
 #include <QApplication>
 #include <QWidget>

@@ -7,7 +7,7 @@
 #include "IndustryDialogBench.h"
 #include "OperationsBench.h"
 
-#include "pages/documents/industry/ContractorQuarryColoDosingRegisters.h"
+#include "pages/documents/industry/construction/QuarryDispatchRegister.h"
 #include "ui/registers/RegisterDialog.h"
 
 #include <QApplication>

@@ -8,7 +8,7 @@
 #include "OperationsBench.h"
 #include "RegisterOpening.h"
 
-#include "pages/documents/industry/AuctionSolarSkipPlotRegisters.h"
+#include "pages/documents/industry/construction/LandPlotsRegister.h"
 
 #include <QApplication>
 #include <QWidget>
