@@ -40,10 +40,10 @@ FiberOpticOspLinkJob measuredFillJob(int i)
 
 } // namespace
 
-int zuvenika_bench_desk39_measured_first_fill_main(int argc, char** argv)
+int zuvenika_bench_measured_desk_first_fill_main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    PosBench shop(QStringLiteral("desk39_measured_first_fill"), 10);
+    PosBench shop(QStringLiteral("measured_desk_first_fill"), 10);
     if (!shop.ready()
         || !IndustryDialogBench::seed<FiberOpticOspLinkJob>(shop.store(), kFiberOpticOspLinkJobs, QString(),
                                                             kMeasuredFirstFillJobs, &measuredFillJob)
@@ -62,6 +62,6 @@ int zuvenika_bench_desk39_measured_first_fill_main(int argc, char** argv)
     std::printf("fibre link desk opened over %d jobs: %.2f ms (median; the first %.2f ms); "
                 "getFiberOpticOspLinkJobs: %.3f ms\n",
                 kMeasuredFirstFillJobs, d, opened.firstMs, g);
-    std::printf("ratio desk39_measured_first_fill_vs_getter = %.2f (target <= 3)\n", d / g);
+    std::printf("ratio measured_desk_first_fill_vs_getter = %.2f (target <= 3)\n", d / g);
     return 0;
 }

@@ -38,15 +38,15 @@ LandSubdivisionPlotSale benchPlot(int i)
 
 } // namespace
 
-int zuvenika_bench_register42_rowaction_fill_vs_getter_main(int argc, char** argv)
+int zuvenika_bench_land_plot_rowaction_fill_vs_getter_main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     return IndustryDialogBench::openedAgainstGetter<LandSubdivisionPlotSale>(
-        QStringLiteral("register42_rowaction_fill_vs_getter"), kLandPlotSales, kLandPlotBenchSales, &benchPlot,
+        QStringLiteral("land_plot_rowaction_fill_vs_getter"), kLandPlotSales, kLandPlotBenchSales, &benchPlot,
         &VaultDatabase::getLandPlotSales,
         [](VaultDatabase* store, QWidget* page) { runRecordRegister(kLandPlotsRegister, store, page); },
         "the register did not open over its plots",
         "land plot register opened over %d plots still paying: %.2f ms (median; the first %.2f ms); "
         "getLandPlotSales: %.3f ms\n",
-        "register42_rowaction_fill_vs_getter");
+        "land_plot_rowaction_fill_vs_getter");
 }

@@ -41,15 +41,15 @@ SerializedCylinderAssetRecord benchVessel(int i)
 
 } // namespace
 
-int zuvenika_bench_register40_full_fill_vs_getter_main(int argc, char** argv)
+int zuvenika_bench_full_register_fill_vs_getter_main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     return IndustryDialogBench::openedAgainstGetter<SerializedCylinderAssetRecord>(
-        QStringLiteral("register40_full_fill"), kSerializedCylinderFleet, kFleetVessels, &benchVessel,
+        QStringLiteral("full_register_fill"), kSerializedCylinderFleet, kFleetVessels, &benchVessel,
         &VaultDatabase::getSerializedCylinderFleet,
         [](VaultDatabase* store, QWidget* page) { runRecordRegister(kCylinderFleetRegister, store, page); },
         "the register did not open each round",
         "cylinder fleet register opened over %d vessels: %.2f ms (median; the first %.2f ms); "
         "getSerializedCylinderFleet: %.3f ms\n",
-        "register40_full_fill_vs_getter");
+        "full_register_fill_vs_getter");
 }

@@ -43,15 +43,15 @@ DiagnosticRadiologyOrder benchScan(int i)
 
 } // namespace
 
-int zuvenika_bench_radiology_register_shape2_main(int argc, char** argv)
+int zuvenika_bench_radiology_register_fill_main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     return IndustryDialogBench::openedAgainstGetter<DiagnosticRadiologyOrder>(
-        QStringLiteral("radiology_register_shape2"), kDiagnosticRadiologyOrders, kRadiologyBenchOrders, &benchScan,
+        QStringLiteral("radiology_register_fill"), kDiagnosticRadiologyOrders, kRadiologyBenchOrders, &benchScan,
         &VaultDatabase::getDiagnosticRadiologyOrders,
         [](VaultDatabase* store, QWidget* page) { runRecordRegister(kDiagnosticRadiologyRegister, store, page); },
         "the register did not open over its orders",
         "radiology register opened over %d orders, half released: %.2f ms (median; the first %.2f ms); "
         "getDiagnosticRadiologyOrders: %.3f ms\n",
-        "register41_shape2_fill_vs_getter");
+        "radiology_register_fill_vs_getter");
 }

@@ -68,11 +68,11 @@ void monthRunClick(QPushButton* run, int)
 
 } // namespace
 
-int zuvenika_bench_desk42_month_run_main(int argc, char** argv)
+int zuvenika_bench_rent_roll_month_run_main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    auto many = OperationsBench::freshStore(QStringLiteral("desk42_month_run_many"));
-    auto few = OperationsBench::freshStore(QStringLiteral("desk42_month_run_few"));
+    auto many = OperationsBench::freshStore(QStringLiteral("rent_roll_month_run_many"));
+    auto few = OperationsBench::freshStore(QStringLiteral("rent_roll_month_run_few"));
     const QString month = Clock::today().toString(QStringLiteral("yyyy-MM"));
     if (!many || !few
         || !IndustryDialogBench::seed<PropertyLeaseUnitRecord>(*many, kPropertyLeaseUnits, QString(),
@@ -102,6 +102,6 @@ int zuvenika_bench_desk42_month_run_main(int argc, char** argv)
     std::printf("\"  Bill Month Rent Roll\" with nothing due: %.2f ms over %d units, %.3f ms over %d "
                 "(refill and page refresh included; %d rows listed)\n",
                 m, kMonthRunManyUnits, f, kMonthRunFewUnits, clicks.listedMany);
-    std::printf("ratio desk42_month_run_10000_vs_100 = %.2f (target <= 150)\n", m / f);
+    std::printf("ratio rent_roll_month_run_10000_vs_100 = %.2f (target <= 150)\n", m / f);
     return 0;
 }

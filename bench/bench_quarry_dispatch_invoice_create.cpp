@@ -24,11 +24,11 @@ using namespace zuvenika::bench;
 
 namespace {
 
-using R42Ticket = QuarryAggregateDispatchTicket;
+using QuarryTicket = QuarryAggregateDispatchTicket;
 
-R42Ticket r42QuarryTicket(int i)
+QuarryTicket benchQuarryTicket(int i)
 {
-    R42Ticket t;
+    QuarryTicket t;
     t.id = QStringLiteral("quarry-ticket-%1").arg(i);
     t.ticket_number = QStringLiteral("QRY-BAL-%1").arg(i + 1, 4, 10, QLatin1Char('0'));
     t.contractor_client_name = QStringLiteral("Road Contractor %1").arg(i % 80);
@@ -41,30 +41,30 @@ R42Ticket r42QuarryTicket(int i)
 
 // The register's rows are none and the page's refresh does nothing: the refill after the dispatch
 // costs nothing whatever the list holds.
-RecordList<R42Ticket> r42NoTickets(RegisterDialog&)
+RecordList<QuarryTicket> quarryNoTickets(RegisterDialog&)
 {
-    return RecordList<R42Ticket>(std::vector<R42Ticket>{});
+    return RecordList<QuarryTicket>(std::vector<QuarryTicket>{});
 }
 
-int r42PageRefreshes = 0;
+int quarryPageRefreshes = 0;
 
-void r42CountRefresh(QWidget*)
+void quarryCountRefresh(QWidget*)
 {
-    ++r42PageRefreshes;
+    ++quarryPageRefreshes;
 }
 
-industry::DialogSpec<R42Ticket> r42StubbedRegister()
+industry::DialogSpec<QuarryTicket> quarryStubbedRegister()
 {
-    industry::DialogSpec<R42Ticket> spec = kQuarryDispatchRegister;
+    industry::DialogSpec<QuarryTicket> spec = kQuarryDispatchRegister;
     spec.reg.shared = nullptr;
     spec.reg.records = nullptr;
-    spec.reg.list = &r42NoTickets;
-    spec.refreshPage = &r42CountRefresh;
+    spec.reg.list = &quarryNoTickets;
+    spec.refreshPage = &quarryCountRefresh;
     return spec;
 }
 
 // One dispatch typed and pressed on the open register, timed from the press to its return.
-double r42DispatchUs(QDialog* d)
+double quarryDispatchUs(QDialog* d)
 {
     RegisterFormFields& form = static_cast<RegisterDialog*>(d)->fields();
     form.edit(0)->setText(QStringLiteral("Bench Road Contractor"));
@@ -76,57 +76,57 @@ double r42DispatchUs(QDialog* d)
     return double(t.nsecsElapsed()) / 1000.0;
 }
 
-struct R42QuarryShop
+struct QuarryShop
 {
     std::unique_ptr<VaultDatabase> store;
     std::vector<double> us;
     int stored = 0;
 };
 
-bool r42MakeQuarryShop(R42QuarryShop& s, const char* name, int tickets)
+bool makeQuarryShop(QuarryShop& s, const char* name, int tickets)
 {
     s.store = OperationsBench::freshStore(QString::fromLatin1(name));
     s.stored = tickets;
     return s.store
-        && IndustryDialogBench::seed<R42Ticket>(*s.store, kQuarryDispatchTickets, QString(), tickets, &r42QuarryTicket);
+        && IndustryDialogBench::seed<QuarryTicket>(*s.store, kQuarryDispatchTickets, QString(), tickets, &benchQuarryTicket);
 }
 
 // Opens the register and times one dispatch on it; false when it did not store.
-bool r42Dispatch(R42QuarryShop& s, QWidget& page, const industry::DialogSpec<R42Ticket>& spec)
+bool quarryDispatch(QuarryShop& s, QWidget& page, const industry::DialogSpec<QuarryTicket>& spec)
 {
     const bool shown = IndustryDialogBench::inDialog(&page, [&] { runRecordRegister(spec, s.store.get(), &page); },
-                                                     [&](QDialog* d) { s.us.push_back(r42DispatchUs(d)); });
+                                                     [&](QDialog* d) { s.us.push_back(quarryDispatchUs(d)); });
     ++s.stored;
     return shown && s.store->getQuarryDispatchTickets(QString()).size() == std::size_t(s.stored);
 }
 
 } // namespace
 
-int zuvenika_bench_register42_invoice_create_main(int argc, char** argv)
+int zuvenika_bench_quarry_dispatch_invoice_create_main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    R42QuarryShop large, small;
-    if (!r42MakeQuarryShop(large, "register42_invoice_create_10000", 10000)
-        || !r42MakeQuarryShop(small, "register42_invoice_create_100", 100)) {
+    QuarryShop large, small;
+    if (!makeQuarryShop(large, "quarry_dispatch_invoice_create_10000", 10000)
+        || !makeQuarryShop(small, "quarry_dispatch_invoice_create_100", 100)) {
         std::printf("setup failed\n");
         return 1;
     }
     QWidget page;
     page.resize(1360, 800);
-    const industry::DialogSpec<R42Ticket> spec = r42StubbedRegister();
+    const industry::DialogSpec<QuarryTicket> spec = quarryStubbedRegister();
     // Warm, as after the first dispatch of the day.
-    if (!r42Dispatch(large, page, spec) || !r42Dispatch(small, page, spec)) {
+    if (!quarryDispatch(large, page, spec) || !quarryDispatch(small, page, spec)) {
         std::printf("the dispatch was not stored\n");
         return 1;
     }
     large.us.clear();
     small.us.clear();
     for (int round = 0; round < 11; ++round)
-        if (!r42Dispatch(large, page, spec) || !r42Dispatch(small, page, spec)) {
+        if (!quarryDispatch(large, page, spec) || !quarryDispatch(small, page, spec)) {
             std::printf("the dispatch was not stored\n");
             return 1;
         }
-    if (r42PageRefreshes != 24) {
+    if (quarryPageRefreshes != 24) {
         std::printf("a dispatch did not reach the page's refresh\n");
         return 1;
     }
@@ -134,6 +134,6 @@ int zuvenika_bench_register42_invoice_create_main(int argc, char** argv)
     std::printf("QRY-BAL dispatch, refill and page refresh stubbed: %.2f ms onto 10,000 tickets, %.3f ms onto 100 "
                 "(medians)\n",
                 l, s);
-    std::printf("ratio register42_invoice_create_10000_vs_100 = %.2f (target <= 150)\n", l / s);
+    std::printf("ratio quarry_dispatch_invoice_create_10000_vs_100 = %.2f (target <= 150)\n", l / s);
     return 0;
 }

@@ -19,11 +19,11 @@ using namespace zuvenika::bench;
 
 namespace {
 
-constexpr int kDesk39Deals = 10000;
+constexpr int kVehicleDeals = 10000;
 
 // One in five stored unverified (its reference unmarked), one in seven with a negative allowance,
 // the rest released net of their trade-in.
-CarDealershipSalesDeal desk39Deal(int i)
+CarDealershipSalesDeal benchVehicleDeal(int i)
 {
     CarDealershipSalesDeal r;
     r.id = QStringLiteral("deal-%1").arg(i);
@@ -40,28 +40,28 @@ CarDealershipSalesDeal desk39Deal(int i)
 
 } // namespace
 
-int zuvenika_bench_desk39_first_fill_main(int argc, char** argv)
+int zuvenika_bench_reference_desk_first_fill_main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    PosBench shop(QStringLiteral("desk39_first_fill"), 10);
+    PosBench shop(QStringLiteral("reference_desk_first_fill"), 10);
     if (!shop.ready()
         || !IndustryDialogBench::seed<CarDealershipSalesDeal>(shop.store(), kCarDealershipDeals, QString(),
-                                                              kDesk39Deals, &desk39Deal)
-        || shop.store().getCarDealershipDeals(QString()).size() != std::size_t(kDesk39Deals)) {
+                                                              kVehicleDeals, &benchVehicleDeal)
+        || shop.store().getCarDealershipDeals(QString()).size() != std::size_t(kVehicleDeals)) {
         std::printf("setup failed %s\n", qPrintable(shop.error()));
         return 1;
     }
     IndustryDialogBench::Refills opened;
     if (!IndustryDialogBench::openings(
             shop.page(), [&] { shop.page().openCarDealershipDealsDialog(); },
-            [&] { return shop.store().getCarDealershipDeals(QString()).size(); }, kDesk39Deals, opened)) {
+            [&] { return shop.store().getCarDealershipDeals(QString()).size(); }, kVehicleDeals, opened)) {
         std::printf("the desk did not open over its deals\n");
         return 1;
     }
     const double d = medianOf(opened.us) / 1000.0, g = medianOf(opened.getterUs) / 1000.0;
     std::printf("CAR-DLR desk opened over %d deals: %.2f ms (median; the first %.2f ms); "
                 "getCarDealershipDeals: %.3f ms\n",
-                kDesk39Deals, d, opened.firstMs, g);
-    std::printf("ratio desk39_first_fill_vs_getter = %.2f (target <= 3)\n", d / g);
+                kVehicleDeals, d, opened.firstMs, g);
+    std::printf("ratio reference_desk_first_fill_vs_getter = %.2f (target <= 3)\n", d / g);
     return 0;
 }

@@ -35,15 +35,15 @@ ClearingForwardingDemurrageJob benchClearingFile(int i)
 
 } // namespace
 
-int zuvenika_bench_desk42_rowprompt_fill_main(int argc, char** argv)
+int zuvenika_bench_rowprompt_desk_first_fill_main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     return IndustryDialogBench::openedAgainstGetter<ClearingForwardingDemurrageJob>(
-        QStringLiteral("desk42_rowprompt_fill"), kClearingForwardingJobs, kClearingBenchFiles, &benchClearingFile,
+        QStringLiteral("rowprompt_desk_first_fill"), kClearingForwardingJobs, kClearingBenchFiles, &benchClearingFile,
         &VaultDatabase::getClearingForwardingJobs,
         [](VaultDatabase* store, QWidget* page) { runRecordRegister(kClearingJobsDesk, store, page); },
         "the clearing desk did not open over its files",
         "clearing desk opened over %d files at port, a row button each: %.2f ms (median; the first %.2f ms); "
         "getClearingForwardingJobs: %.3f ms\n",
-        "desk42_rowprompt_fill_vs_getter");
+        "rowprompt_desk_first_fill_vs_getter");
 }

@@ -43,10 +43,10 @@ BondedCustomsWarehouseLot benchBondedLot(int i)
 
 } // namespace
 
-int zuvenika_bench_register40_compact_fill_main(int argc, char** argv)
+int zuvenika_bench_compact_register_fill_main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    auto store = bench::OperationsBench::freshStore(QStringLiteral("register40_compact_fill"));
+    auto store = bench::OperationsBench::freshStore(QStringLiteral("compact_register_fill"));
     if (!store)
         return 1;
     const FamilyCodec<BondedCustomsWarehouseLot> codec{bondedCustomsWarehouseLotFromJson, bondedCustomsWarehouseLotToJson,
@@ -82,6 +82,6 @@ int zuvenika_bench_register40_compact_fill_main(int argc, char** argv)
     std::printf("Bonded warehouse register opened over %d lots: %.2f ms (median); getBondedCustomsWarehouseLots: "
                 "%.3f ms (%zu read)\n",
                 kBondedLots, r, g, seen);
-    std::printf("ratio register40_compact_fill_vs_getter = %.2f (target <= 3)\n", r / g);
+    std::printf("ratio compact_register_fill_vs_getter = %.2f (target <= 3)\n", r / g);
     return 0;
 }

@@ -90,12 +90,12 @@ bool billColdTicket(ColdBenchShop& s)
 
 } // namespace
 
-int zuvenika_bench_register41_invoice_create_main(int argc, char** argv)
+int zuvenika_bench_cold_storage_invoice_create_main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     ColdBenchShop large, small;
-    if (!makeColdBenchShop(large, "register41_invoice_create_10000", 10000)
-        || !makeColdBenchShop(small, "register41_invoice_create_100", 100)) {
+    if (!makeColdBenchShop(large, "cold_storage_invoice_create_10000", 10000)
+        || !makeColdBenchShop(small, "cold_storage_invoice_create_100", 100)) {
         std::printf("setup failed\n");
         return 1;
     }
@@ -113,6 +113,6 @@ int zuvenika_bench_register41_invoice_create_main(int argc, char** argv)
         }
     const double l = medianOf(large.us) / 1000.0, s = medianOf(small.us) / 1000.0;
     std::printf("CLD-PLT ticket billed with its refill: %.2f ms over 10,000 tickets, %.3f ms over 100 (medians)\n", l, s);
-    std::printf("ratio register41_invoice_create_10000_vs_100 = %.2f (target <= 150)\n", l / s);
+    std::printf("ratio cold_storage_invoice_create_10000_vs_100 = %.2f (target <= 150)\n", l / s);
     return 0;
 }

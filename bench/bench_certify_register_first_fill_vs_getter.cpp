@@ -40,15 +40,15 @@ BridgePostTensionSpanJob benchBridgeSpan(int i)
 
 } // namespace
 
-int zuvenika_bench_certify43_first_fill_vs_getter_main(int argc, char** argv)
+int zuvenika_bench_certify_register_first_fill_vs_getter_main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     return IndustryDialogBench::openedAgainstGetter<BridgePostTensionSpanJob>(
-        QStringLiteral("certify43_first_fill"), kBridgePostTensionJobs, kBridgeSpanJobs, &benchBridgeSpan,
+        QStringLiteral("certify_register_first_fill"), kBridgePostTensionJobs, kBridgeSpanJobs, &benchBridgeSpan,
         &VaultDatabase::getBridgePostTensionJobs,
         [](VaultDatabase* store, QWidget* page) { runRecordRegister(kBridgeSpanRegister, store, page); },
         "the register did not open each round",
         "bridge span register opened over %d spans: %.2f ms (median; the first %.2f ms); "
         "getBridgePostTensionJobs: %.3f ms\n",
-        "certify43_first_fill_vs_getter");
+        "certify_register_first_fill_vs_getter");
 }
