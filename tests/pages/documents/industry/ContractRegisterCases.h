@@ -1,9 +1,12 @@
+#pragma once
 // The contractor certificate, quarry dispatch, colocation and site dosing registers on the real
 // documents page: what the form's defaults store and show, the refusals that keep the form and
 // store nothing, the uptime credit at its target, and the retention released on the completion
 // certificate entered at the row.
-#include "../industry/IndustryDialogDriver.h"
-#include "DocumentsFixture.h"
+// Each member's test file in the sector folders runs only its own rows of these cases.
+#include "../../industry/IndustryDialogDriver.h"
+#include "../DocumentsFixture.h"
+#include "MemberRows.h"
 #include "TestRegistry.h"
 
 #include "store/families/industry/InvoicedContractsAndLeases.h"
@@ -18,8 +21,7 @@
 using namespace zuvenika;
 using namespace zuvenika::test;
 
-namespace {
-
+namespace contract_register_cases {
 enum CqcdRegister { CqcdIpc, CqcdQuarry, CqcdColo, CqcdDosing };
 
 struct CqcdInfo
@@ -44,7 +46,7 @@ const QString kCqcdRelease = QStringLiteral("Release DLP Ret");
 const QString kCqcdBehind = QStringLiteral("INV-BEHIND-9");
 
 // Opens the register over the page, which hears of a change only from the register itself.
-void cqcdOpen(DocumentsFixture& f, int which, const std::function<void(QDialog*, QTableView*)>& act)
+inline void cqcdOpen(DocumentsFixture& f, int which, const std::function<void(QDialog*, QTableView*)>& act)
 {
     f.a();
     QObject::disconnect(&f.store(), &VaultDatabase::dataChanged, &f.page(), nullptr);
@@ -53,13 +55,13 @@ void cqcdOpen(DocumentsFixture& f, int which, const std::function<void(QDialog*,
                  [&] { (f.page().*r.open)(); });
 }
 
-QString cqcdStored(DocumentsFixture& f, int which)
+inline QString cqcdStored(DocumentsFixture& f, int which)
 {
     return f.store().getSecret(QString::fromUtf8(kCqcdRegisters[which].prefix) + DocumentsFixture::kTenant);
 }
 
 // The newest record's invoice, and the evidence it keeps (the reference its gate read).
-QStringList cqcdNewest(DocumentsFixture& f, int which)
+inline QStringList cqcdNewest(DocumentsFixture& f, int which)
 {
     const QString& t = DocumentsFixture::kTenant;
     VaultDatabase& db = f.store();
@@ -82,7 +84,7 @@ QStringList cqcdNewest(DocumentsFixture& f, int which)
 }
 
 // Types into the form's line edits by place; a null text leaves that one as it is.
-void cqcdType(QDialog* d, const QStringList& texts)
+inline void cqcdType(QDialog* d, const QStringList& texts)
 {
     const QList<QLineEdit*> edits = inputs<QLineEdit>(d);
     for (int i = 0; i < texts.size(); ++i)
@@ -90,12 +92,12 @@ void cqcdType(QDialog* d, const QStringList& texts)
             edits.value(i)->setText(texts[i]);
 }
 
-QComboBox* cqcdSignOff(QDialog* d)
+inline QComboBox* cqcdSignOff(QDialog* d)
 {
     return inputs<QComboBox>(d).value(0);
 }
 
-QStringList cqcdRow(QTableView* t, int row, const QString& invoice)
+inline QStringList cqcdRow(QTableView* t, int row, const QString& invoice)
 {
     QStringList cells;
     for (int c = 0; c < qMin(columnCount(t), kCqcdReleaseColumn); ++c)
@@ -104,19 +106,19 @@ QStringList cqcdRow(QTableView* t, int row, const QString& invoice)
 }
 
 // A document stored behind the page's back, which the page lists only once it refreshes.
-void cqcdStoreBehind(DocumentsFixture& f)
+inline void cqcdStoreBehind(DocumentsFixture& f)
 {
     f.doc(kCqcdBehind, QStringLiteral("invoice"), QStringLiteral("unpaid"), 10, 1);
 }
 
-bool cqcdPageRefreshed(DocumentsFixture& f)
+inline bool cqcdPageRefreshed(DocumentsFixture& f)
 {
     f.a().settle();
     return f.a().numbers().contains(kCqcdBehind);
 }
 
 // The invoice stored unpaid for that total, and listed by the page's unpaid invoices.
-bool cqcdOwed(DocumentsFixture& f, const QString& invoice, double total, FinancialDocument* doc = nullptr)
+inline bool cqcdOwed(DocumentsFixture& f, const QString& invoice, double total, FinancialDocument* doc = nullptr)
 {
     FinancialDocument found;
     if (!f.store().findDocumentByNumber(DocumentsFixture::kTenant, QStringLiteral("invoice"), invoice, &found))
@@ -131,7 +133,7 @@ bool cqcdOwed(DocumentsFixture& f, const QString& invoice, double total, Financi
 
 // The evidence prompt's fields in the order they were made (a number box's own line edit none of
 // them), and its labels.
-QList<QLineEdit*> cqcdPromptEdits(RegisterFormDialog* prompt)
+inline QList<QLineEdit*> cqcdPromptEdits(RegisterFormDialog* prompt)
 {
     QList<QLineEdit*> fields;
     for (QLineEdit* e : prompt->findChildren<QLineEdit*>())
@@ -140,7 +142,7 @@ QList<QLineEdit*> cqcdPromptEdits(RegisterFormDialog* prompt)
     return fields;
 }
 
-QStringList cqcdPromptLabels(RegisterFormDialog* prompt)
+inline QStringList cqcdPromptLabels(RegisterFormDialog* prompt)
 {
     QStringList labels;
     for (QLabel* l : prompt->findChildren<QLabel*>())
@@ -150,15 +152,17 @@ QStringList cqcdPromptLabels(RegisterFormDialog* prompt)
 }
 
 // One certificate certified from the form with a surveyor signed in, as the row action finds it.
-void cqcdCertify(QDialog* d, const QString& employer)
+inline void cqcdCertify(QDialog* d, const QString& employer)
 {
     cqcdType(d, {employer, QStringLiteral("QS Jane Mwangi \u00B7 BORAQS-2210")});
     press(d);
 }
 
-} // namespace
+} // namespace contract_register_cases
 
-class TstContractorQuarryColoDosing : public QObject
+using namespace contract_register_cases;
+
+class ContractRegisterCases : public MemberCases<int>
 {
     Q_OBJECT
 
@@ -178,28 +182,29 @@ private slots:
         QTest::addColumn<QStringList>("textsAfter");
         QTest::addColumn<double>("invoiced");
         const QString surveyor = QStringLiteral("QS Jane Mwangi \u00B7 BORAQS-2210");
-        QTest::newRow("BLD-IPC") << int(CqcdIpc) << QStringList{"  Kilimani Towers Ltd ", " " + surveyor + " "}
+        m_rows.row(int(CqcdIpc), "BLD-IPC") << int(CqcdIpc) << QStringList{"  Kilimani Towers Ltd ", " " + surveyor + " "}
                                  << "IPC Certified \u2014 BLD-IPC-0001" << "Net Invoice %inv"
                                  << QStringList{"BLD-IPC-0001", "Kilimani Towers Ltd \u00B7 " + surveyor,
                                                 "KES 2,340,000", "KES 260,000", "Held (DLP)"}
                                  << QStringList{"", " " + surveyor + " "} << 2340000.0;
-        QTest::newRow("QRY-BAL") << int(CqcdQuarry) << QStringList{"Mombasa Road Contractors", "WM-CAL-2027-015"}
+        m_rows.row(int(CqcdQuarry), "QRY-BAL") << int(CqcdQuarry) << QStringList{"Mombasa Road Contractors", "WM-CAL-2027-015"}
                                  << "Quarry Tipper Dispatched \u2014 QRY-BAL-0001" << "Invoice %inv"
                                  << QStringList{"QRY-BAL-0001",
                                                 "Mombasa Road Contractors \u00B7 Machine-Cut Ballast 1/2in \u00B7 KDM 330Z",
                                                 "20.0 t", "KES 40,000", "\u2713 %inv"}
                                  << QStringList{"", "WM-CAL-2027-015"} << 40000.0;
-        QTest::newRow("CLD-DTA") << int(CqcdColo) << QStringList{"Savannah Cloud Ltd"}
+        m_rows.row(int(CqcdColo), "CLD-DTA") << int(CqcdColo) << QStringList{"Savannah Cloud Ltd"}
                                  << "Rack Lease Billed \u2014 CLD-DTA-0001" << "Invoice %inv"
                                  << QStringList{"CLD-DTA-0001", "Savannah Cloud Ltd \u00B7 Tier-3 Hall A \u00B7 Rack R14 (42U)",
                                                 "99.98% (SLA OK)", "KES 266,000", "\u2713 %inv"}
                                  << QStringList{""} << 266000.0;
-        QTest::newRow("LND-MNT") << int(CqcdDosing) << QStringList{"Serena Beach Hotel", "Supervisor J. Kamau"}
+        m_rows.row(int(CqcdDosing), "LND-MNT") << int(CqcdDosing) << QStringList{"Serena Beach Hotel", "Supervisor J. Kamau"}
                                  << "Site Serviced \u2014 LND-MNT-0001" << "Invoice %inv"
                                  << QStringList{"LND-MNT-0001",
                                                 "Serena Beach Hotel \u00B7 Olympic Pool & 3-Acre Grounds \u00B7 Weekly",
                                                 "Supervisor J. Kamau \u2713", "KES 57,000", "\u2713 %inv"}
                                  << QStringList{"", "Supervisor J. Kamau"} << 57000.0;
+        ZUVENIKA_MEMBER_ROWS_END(m_rows);
     }
     void theFormInvoicesItsDefaults()
     {
@@ -252,31 +257,32 @@ private slots:
         const QString dosing = QStringLiteral("Site Dosing Safety Gate Blocked");
         const QString dosingGate = QStringLiteral("Site Dosing Safety Gate Blocked: Safe chemical/pH dosing pass and "
                                                   "supervisor sign-off are required before billing.");
-        QTest::newRow("BLD-IPC no surveyor")
+        m_rows.row(int(CqcdIpc), "BLD-IPC no surveyor")
             << int(CqcdIpc) << QStringList{"Kilimani Towers Ltd"} << -1.0 << false
             << QStringList{"QS IPC Blocked", "QS IPC Gate Blocked: Registered Quantity Surveyor (BORAQS) sign-off is "
                                              "mandatory before invoicing."};
-        QTest::newRow("QRY-BAL no weighbridge certificate")
+        m_rows.row(int(CqcdQuarry), "QRY-BAL no weighbridge certificate")
             << int(CqcdQuarry) << QStringList{"Mombasa Road Contractors"} << -1.0 << false
             << QStringList{"Quarry Dispatch Blocked", "Quarry Weighbridge Gate Blocked: Valid Weights & Measures "
                                                       "calibration / NEMA quarry ticket reference is mandatory."};
-        QTest::newRow("QRY-BAL gross at the tare")
+        m_rows.row(int(CqcdQuarry), "QRY-BAL gross at the tare")
             << int(CqcdQuarry) << QStringList{"Mombasa Road Contractors", "WM-CAL-2027-015"} << 12.0 << false
             << QStringList{"Quarry Dispatch Blocked",
                            "Enter contractor client name and valid gross/tare weighbridge tonnage."};
-        QTest::newRow("CLD-DTA no tenant")
+        m_rows.row(int(CqcdColo), "CLD-DTA no tenant")
             << int(CqcdColo) << QStringList() << -1.0 << false
             << QStringList{"Colocation Blocked", "Enter enterprise colocation tenant and valid rack/power tariff."};
-        QTest::newRow("LND-MNT a client alone")
+        m_rows.row(int(CqcdDosing), "LND-MNT a client alone")
             << int(CqcdDosing) << QStringList{"Serena Beach Hotel"} << -1.0 << false << QStringList{dosing, dosingGate};
-        QTest::newRow("LND-MNT signed, dosing unsafe")
+        m_rows.row(int(CqcdDosing), "LND-MNT signed, dosing unsafe")
             << int(CqcdDosing) << QStringList{"Serena Beach Hotel", "Supervisor J. Kamau"} << -1.0 << false
             << QStringList{dosing, dosingGate};
-        QTest::newRow("LND-MNT safe, not signed")
+        m_rows.row(int(CqcdDosing), "LND-MNT safe, not signed")
             << int(CqcdDosing) << QStringList{"Serena Beach Hotel"} << -1.0 << true << QStringList{dosing, dosingGate};
-        QTest::newRow("LND-MNT no client")
+        m_rows.row(int(CqcdDosing), "LND-MNT no client")
             << int(CqcdDosing) << QStringList{"", "Supervisor J. Kamau"} << -1.0 << true
             << QStringList{dosing, "Enter client estate/hotel and valid monthly retainer / chemical fee."};
+        ZUVENIKA_MEMBER_ROWS_END(m_rows);
     }
     void aRefusalKeepsTheForm()
     {
@@ -302,39 +308,6 @@ private slots:
         QCOMPARE(cqcdStored(f, which), QString());
     }
 
-    // The credit is taken only below the target, an uptime on it being no breach; what the row
-    // shows is what the invoice asks.
-    void theUptimeCreditStartsBelowTheTarget_data()
-    {
-        QTest::addColumn<double>("uptime");
-        QTest::addColumn<QString>("standing");
-        QTest::addColumn<QString>("net");
-        QTest::addColumn<double>("invoiced");
-        QTest::newRow("on the target") << 99.95 << "99.95% (SLA OK)" << "KES 266,000" << 266000.0;
-        QTest::newRow("a hundredth short") << 99.94 << "99.94% (-26,600 SLA Cr)" << "KES 239,400" << 239400.0;
-        QTest::newRow("short") << 99.90 << "99.90% (-26,600 SLA Cr)" << "KES 239,400" << 239400.0;
-        QTest::newRow("never down") << 100.0 << "100.00% (SLA OK)" << "KES 266,000" << 266000.0;
-    }
-    void theUptimeCreditStartsBelowTheTarget()
-    {
-        QFETCH(double, uptime);
-        QFETCH(QString, standing);
-        QFETCH(QString, net);
-        QFETCH(double, invoiced);
-        DocumentsFixture f;
-        QVERIFY(f.open());
-        QString invoice;
-        cqcdOpen(f, CqcdColo, [&](QDialog* d, QTableView* t) {
-            cqcdType(d, {"Savannah Cloud Ltd"});
-            inputs<QDoubleSpinBox>(d)[1]->setValue(uptime);
-            press(d);
-            QCOMPARE(cellText(t, 0, 2), standing);
-            QCOMPARE(cellText(t, 0, 3), net);
-            invoice = cqcdNewest(f, CqcdColo)[0];
-        });
-        QVERIFY(cqcdOwed(f, invoice, invoiced));
-    }
-
     // The cells are reckoned from what each stored record holds, as its invoice was: a retention
     // held within 0 to 25 %, a PUE of at least 1 and a credit of at most half the month; a sign-off
     // whose visit never passed the safety gate is marked not verified.
@@ -344,16 +317,17 @@ private slots:
         QTest::addColumn<double>("figure"); // the retention, the PUE, the credit percentage
         QTest::addColumn<int>("column");
         QTest::addColumn<QStringList>("cells");
-        QTest::newRow("BLD-IPC retention above a quarter")
+        m_rows.row(int(CqcdIpc), "BLD-IPC retention above a quarter")
             << int(CqcdIpc) << 40.0 << 2 << QStringList{"KES 1,950,000", "KES 650,000"};
-        QTest::newRow("BLD-IPC retention below nothing")
+        m_rows.row(int(CqcdIpc), "BLD-IPC retention below nothing")
             << int(CqcdIpc) << -5.0 << 2 << QStringList{"KES 2,600,000", "KES 0"};
-        QTest::newRow("CLD-DTA PUE below one")
+        m_rows.row(int(CqcdColo), "CLD-DTA PUE below one")
             << int(CqcdColo) << 0.5 << 2 << QStringList{"99.98% (SLA OK)", "KES 230,000"};
-        QTest::newRow("CLD-DTA credit above half")
+        m_rows.row(int(CqcdColo), "CLD-DTA credit above half")
             << int(CqcdColo) << 80.0 << 2 << QStringList{"99.90% (-133,000 SLA Cr)", "KES 133,000"};
-        QTest::newRow("LND-MNT never passed the gate")
+        m_rows.row(int(CqcdDosing), "LND-MNT never passed the gate")
             << int(CqcdDosing) << 0.0 << 2 << QStringList{"Sup. M. Njeri (not verified)", "KES 57,000"};
+        ZUVENIKA_MEMBER_ROWS_END(m_rows);
     }
     void theCellsReckonWhatEachRecordHolds()
     {
@@ -393,110 +367,5 @@ private slots:
         });
     }
 
-    // The release asks for the completion certificate, its one field empty and OK enabled only once
-    // it holds text; the certificate entered is the one the retention invoice names. A retention
-    // released since the fill is refused with the store's text, the row keeping its button.
-    void theRetentionIsReleasedOnTheCertificateEntered_data()
-    {
-        QTest::addColumn<QString>("answer");
-        QTest::addColumn<bool>("releasedBehind");
-        QTest::addColumn<QStringList>("toast");
-        QTest::addColumn<QString>("status");
-        QTest::addColumn<double>("invoiced"); // 0: nothing posted, the page left alone
-        QTest::newRow("released") << "  PC-CERT-0091 " << false
-                                  << QStringList{"DLP Retention Released", "Retention Invoice %inv"}
-                                  << "\u2713 Released" << 260000.0;
-        QTest::newRow("blank certificate") << "   " << false << QStringList() << "Held (DLP)" << 0.0;
-        // Nothing is asked: the record changed, and the row shows the release made elsewhere.
-        QTest::newRow("released elsewhere since the fill")
-            << "PC-CERT-0091" << true << recordChangedToast() << "\u2713 Released" << 0.0;
-    }
-    void theRetentionIsReleasedOnTheCertificateEntered()
-    {
-        QFETCH(QString, answer);
-        QFETCH(bool, releasedBehind);
-        QFETCH(QStringList, toast);
-        QFETCH(QString, status);
-        QFETCH(double, invoiced);
-        DocumentsFixture f;
-        QVERIFY(f.open());
-        const bool accepted = !answer.trimmed().isEmpty();
-        QString invoice;
-        cqcdOpen(f, CqcdIpc, [&](QDialog* d, QTableView* t) {
-            cqcdCertify(d, QStringLiteral("Kilimani Towers Ltd"));
-            f.a().settle(); // the certificate's own refresh of the page
-            QCOMPARE(rowCount(t), 1);
-            const QString id = f.store().getBuildingContractorIpcs(DocumentsFixture::kTenant).at(0).id;
-            if (releasedBehind)
-                QVERIFY(f.store().releaseDlpRetentionAndBill(DocumentsFixture::kTenant, id,
-                                                             QStringLiteral("PC-ELSEWHERE-1"), nullptr, nullptr));
-            const QString before = cqcdStored(f, CqcdIpc);
-            bool asked = false;
-            answerFormPrompt(d, [&](RegisterFormDialog* prompt) {
-                asked = true;
-                QCOMPARE(prompt->windowTitle(), QStringLiteral("Release DLP Ret \u2014 BLD-IPC-0001"));
-                QCOMPARE(cqcdPromptLabels(prompt), QStringList{"Completion certificate ref:"});
-                const QList<QLineEdit*> edits = cqcdPromptEdits(prompt);
-                QCOMPARE(edits.size(), 1);
-                QCOMPARE(edits[0]->text(), QString());
-                QVERIFY(!prompt->okButton()->isEnabled());
-                QTest::keyClicks(edits[0], answer);
-                QCOMPARE(prompt->okButton()->isEnabled(), accepted);
-                leavePrompt(prompt, accepted ? PromptExit::Ok : PromptExit::Escape);
-            });
-            cqcdStoreBehind(f);
-            clearToastsOn(d->window());
-            QVERIFY(pressRowButton(t, 0, kCqcdReleaseColumn, kCqcdRelease, false));
-            QCoreApplication::processEvents();
-            QCOMPARE(asked, !releasedBehind);
-            const BuildingContractorIpcCert ipc = f.store().getBuildingContractorIpcs(DocumentsFixture::kTenant).at(0);
-            invoice = invoiced > 0 ? ipc.retention_release_invoice_doc : QString();
-            QCOMPARE(toastTextsOn(d->window()), QStringList(toast).replaceInStrings(QStringLiteral("%inv"), invoice));
-            if (!toast.isEmpty())
-                QCOMPARE(newestToastIsWarningOn(d->window()), invoiced == 0);
-            QCOMPARE(cellText(t, 0, 4), status);
-            if (invoiced > 0)
-                QCOMPARE(cellText(t, 0, kCqcdReleaseColumn), QStringLiteral("\u2713 ") + invoice);
-            else
-                QCOMPARE(rowButtonTexts(t, 0, kCqcdReleaseColumn, false),
-                         releasedBehind ? QStringList() : QStringList{kCqcdRelease});
-            QCOMPARE(cqcdPageRefreshed(f), invoiced > 0);
-            if (invoiced == 0)
-                QCOMPARE(cqcdStored(f, CqcdIpc), before);
-        });
-        if (invoiced > 0) {
-            FinancialDocument doc;
-            QVERIFY(cqcdOwed(f, invoice, invoiced, &doc));
-            QVERIFY(doc.notes.contains(answer.trimmed()));
-        }
-    }
-
-    // Each row's button releases its own certificate after a newer one pushed it down the table.
-    void aReleaseActsOnItsOwnRowAfterANewerOne()
-    {
-        DocumentsFixture f;
-        QVERIFY(f.open());
-        cqcdOpen(f, CqcdIpc, [&](QDialog* d, QTableView* t) {
-            cqcdCertify(d, QStringLiteral("Kilimani Towers Ltd"));
-            QCOMPARE(rowCount(t), 1);
-            cqcdCertify(d, QStringLiteral("Upper Hill Plaza"));
-            QCOMPARE(rowCount(t), 2);
-            answerFormPrompt(d, [&](RegisterFormDialog* prompt) {
-                QTest::keyClicks(cqcdPromptEdits(prompt).value(0), QStringLiteral("PC-CERT-0091"));
-                leavePrompt(prompt, PromptExit::Ok);
-            });
-            QVERIFY(pressRowButton(t, 1, kCqcdReleaseColumn, kCqcdRelease, false));
-            QCoreApplication::processEvents();
-            QCOMPARE(cellText(t, 0, 4), QStringLiteral("Held (DLP)"));
-            QCOMPARE(cellText(t, 1, 4), QStringLiteral("\u2713 Released"));
-        });
-        const std::vector<BuildingContractorIpcCert> ipcs =
-            f.store().getBuildingContractorIpcs(DocumentsFixture::kTenant);
-        QCOMPARE(ipcs.at(0).client_employer_name, QStringLiteral("Upper Hill Plaza"));
-        QCOMPARE(ipcs.at(0).status, QStringLiteral("ipc_billed_retention_held"));
-        QCOMPARE(ipcs.at(1).status, QStringLiteral("retention_released"));
-    }
 };
 
-ZUVENIKA_TEST_MAIN(TstContractorQuarryColoDosing)
-#include "tst_contractorquarrycolodosing.moc"

@@ -1,9 +1,12 @@
+#pragma once
 // The auction, solar, waste skip and land plot registers on the real documents page: what a new
 // record shows and posts, the refusals of their forms, the evidence each row's second step asks
 // for (a cancelled or unfinished prompt doing nothing), row buttons that keep to their own records
 // and view-only.
-#include "../industry/IndustryDialogDriver.h"
-#include "DocumentsFixture.h"
+// Each member's test file in the sector folders runs only its own rows of these cases.
+#include "../../industry/IndustryDialogDriver.h"
+#include "../DocumentsFixture.h"
+#include "MemberRows.h"
 #include "TestRegistry.h"
 
 #include "store/families/industry/AuctionConsignmentLot.h"
@@ -21,8 +24,7 @@
 using namespace zuvenika;
 using namespace zuvenika::test;
 
-namespace {
-
+namespace row_step_register_cases {
 enum AsspRegister { AsspAuction, AsspSolar, AsspSkip, AsspPlot };
 
 struct AsspShape
@@ -50,36 +52,36 @@ const AsspShape kAsspShapes[] = {
      "Buyer Full Name & National ID"},
 };
 
-const AsspShape& asspShape(int which)
+inline const AsspShape& asspShape(int which)
 {
     return kAsspShapes[std::size_t(which)];
 }
 
-void asspOpen(DocumentsFixture& f, int which, const std::function<void(QDialog*, QTableView*)>& act)
+inline void asspOpen(DocumentsFixture& f, int which, const std::function<void(QDialog*, QTableView*)>& act)
 {
     inDeskDialog(QString::fromUtf8(asspShape(which).title), [&](QDialog* d) { act(d, registerTable(d)); },
                  [&] { (f.page().*asspShape(which).open)(); });
 }
 
-QString asspStored(DocumentsFixture& f, int which)
+inline QString asspStored(DocumentsFixture& f, int which)
 {
     return f.store().getSecret(QString::fromUtf8(asspShape(which).prefix) + DocumentsFixture::kTenant);
 }
 
-int asspCount(DocumentsFixture& f, int which)
+inline int asspCount(DocumentsFixture& f, int which)
 {
     const QString raw = asspStored(f, which);
     return raw.isEmpty() ? 0 : int(QJsonDocument::fromJson(raw.toUtf8()).array().size());
 }
 
-QJsonObject asspNewest(DocumentsFixture& f, int which)
+inline QJsonObject asspNewest(DocumentsFixture& f, int which)
 {
     return QJsonDocument::fromJson(asspStored(f, which).toUtf8()).array().first().toObject();
 }
 
 // The form's line edits typed with the texts given, left to right; the number boxes named by
 // their prefix set.
-void asspType(QDialog* d, const QStringList& texts, const QMap<QString, double>& numbers = {})
+inline void asspType(QDialog* d, const QStringList& texts, const QMap<QString, double>& numbers = {})
 {
     const QList<QLineEdit*> edits = inputs<QLineEdit>(d);
     for (int i = 0; i < texts.size(); ++i)
@@ -90,7 +92,7 @@ void asspType(QDialog* d, const QStringList& texts, const QMap<QString, double>&
 }
 
 // The passing form of each register: a party and, for the skips, the landfill's ticket.
-QStringList asspPassing(int which)
+inline QStringList asspPassing(int which)
 {
     switch (which) {
     case AsspAuction:
@@ -105,13 +107,13 @@ QStringList asspPassing(int which)
 }
 
 // A document of the tenant stored behind the page's back: it lists only once the page refreshes.
-void asspMarker(DocumentsFixture& f, const QString& number)
+inline void asspMarker(DocumentsFixture& f, const QString& number)
 {
     QObject::disconnect(&f.store(), &VaultDatabase::dataChanged, &f.page(), nullptr);
     f.doc(number, QStringLiteral("invoice"), QStringLiteral("unpaid"), 10, 1);
 }
 
-bool asspRefreshed(DocumentsFixture& f, const QString& number)
+inline bool asspRefreshed(DocumentsFixture& f, const QString& number)
 {
     f.a().settle();
     return f.a().numbers().contains(number);
@@ -120,7 +122,7 @@ bool asspRefreshed(DocumentsFixture& f, const QString& number)
 const QString kAsspFormMark = QStringLiteral("MARK-0001");
 const QString kAsspRowMark = QStringLiteral("MARK-0002");
 
-FinancialDocument asspDocument(DocumentsFixture& f, const QString& type, const QString& number)
+inline FinancialDocument asspDocument(DocumentsFixture& f, const QString& type, const QString& number)
 {
     FinancialDocument doc;
     if (!f.store().findDocumentByNumber(DocumentsFixture::kTenant, type, number, &doc))
@@ -130,7 +132,7 @@ FinancialDocument asspDocument(DocumentsFixture& f, const QString& type, const Q
 
 // Answers the next evidence prompt: its title, labels and starting texts noted, the values typed
 // (OK only once each is), then left as `how` says.
-void asspAnswer(QWidget* below, const QStringList& values, PromptExit how, QStringList* seen)
+inline void asspAnswer(QWidget* below, const QStringList& values, PromptExit how, QStringList* seen)
 {
     answerFormPrompt(below, [values, how, seen](RegisterFormDialog* prompt) {
         *seen << prompt->windowTitle();
@@ -152,14 +154,14 @@ void asspAnswer(QWidget* below, const QStringList& values, PromptExit how, QStri
 }
 
 // The row's button as the table paints it.
-QStringList asspRowButtons(QTableView* t, int which, int row)
+inline QStringList asspRowButtons(QTableView* t, int which, int row)
 {
     return rowButtonTexts(t, row, asspShape(which).rowColumn, true);
 }
 
 // Presses the row's button and reads the toast it left (title first, then detail); names the
 // button instead when the row does not offer it.
-QStringList asspPressRow(QDialog* d, int which, int row)
+inline QStringList asspPressRow(QDialog* d, int which, int row)
 {
     clearToastsOn(d->window());
     const QString button = QString::fromUtf8(asspShape(which).rowButton);
@@ -169,7 +171,7 @@ QStringList asspPressRow(QDialog* d, int which, int row)
 }
 
 // "column=text" pairs of the first row compared as shown, "%doc" standing for `doc`.
-void asspCells(QTableView* t, int row, const QStringList& cells, const QString& doc = QString())
+inline void asspCells(QTableView* t, int row, const QStringList& cells, const QString& doc = QString())
 {
     for (const QString& c : cells) {
         const int at = int(c.indexOf(u'='));
@@ -177,9 +179,11 @@ void asspCells(QTableView* t, int row, const QStringList& cells, const QString& 
     }
 }
 
-} // namespace
+} // namespace row_step_register_cases
 
-class TstAuctionSolarSkipPlot : public QObject
+using namespace row_step_register_cases;
+
+class RowStepRegisterCases : public MemberCases<int>
 {
     Q_OBJECT
 
@@ -201,33 +205,34 @@ private slots:
         QTest::addColumn<double>("total");
         QTest::addColumn<QString>("docStatus");
         QTest::addColumn<QStringList>("cells");
-        QTest::newRow("lot catalogued") << int(AsspAuction) << QStringList()
+        m_rows.row(int(AsspAuction), "lot catalogued") << int(AsspAuction) << QStringList()
                                         << QStringList{"Lot Catalogued \u2014 AUC-LOT-0001", "Salvage Pickup / Boran Bull Lot"}
                                         << "" << 0.0 << ""
                                         << QStringList{"0=AUC-LOT-0001",
                                                        "1=Nyeri Livestock Traders \u00B7 Salvage Pickup / Boran Bull Lot",
                                                        "2=KES 500,000", "3=Open", "4=-"};
-        QTest::newRow("solar deposit") << int(AsspSolar) << QStringList()
+        m_rows.row(int(AsspSolar), "solar deposit") << int(AsspSolar) << QStringList()
                                        << QStringList{"EPC Project Opened \u2014 EPC-SOL-0001", "Deposit "}
                                        << "invoice" << 725000.0 << "unpaid"
                                        << QStringList{"1=Karen Heights Mall (INV-10K-00001)", "2=10.0 kWp",
                                                       "3=KES 1,450,000", "4=Installing"};
-        QTest::newRow("solar deposit of another contract")
+        m_rows.row(int(AsspSolar), "solar deposit of another contract")
             << int(AsspSolar) << QStringList{"Turnkey: =2000000"}
             << QStringList{"EPC Project Opened \u2014 EPC-SOL-0001", "Deposit "} << "invoice" << 1000000.0 << "unpaid"
             << QStringList{"3=KES 2,000,000"};
-        QTest::newRow("skips invoiced") << int(AsspSkip) << QStringList()
+        m_rows.row(int(AsspSkip), "skips invoiced") << int(AsspSkip) << QStringList()
                                         << QStringList{"Skip Manifest Billed \u2014 WST-SKP-0001", "Invoice "}
                                         << "invoice" << 46700.0 << "unpaid"
                                         << QStringList{"2=KES 46,700", "3=LF-TICKET-0091", "4=\u2713 %doc"};
-        QTest::newRow("plot booked") << int(AsspPlot) << QStringList()
+        m_rows.row(int(AsspPlot), "plot booked") << int(AsspPlot) << QStringList()
                                      << QStringList{"Plot Booked \u2014 LND-PLT-0001", "Deposit "}
                                      << "receipt" << 350000.0 << "paid"
                                      << QStringList{"1=Jane Wambui ID 22334455 \u00B7 Konza Phase 3 \u00B7 Plot 42 (50x100ft)",
                                                     "2=350,000 / 850,000 (41%)", "3=KES 500,000", "4=Paying"};
-        QTest::newRow("plot booked without a deposit")
+        m_rows.row(int(AsspPlot), "plot booked without a deposit")
             << int(AsspPlot) << QStringList{"Dep: =0"} << QStringList{"Plot Booked \u2014 LND-PLT-0001", "Deposit "} << "" << 0.0 << ""
             << QStringList{"2=0 / 850,000 (0%)", "3=KES 850,000"};
+        ZUVENIKA_MEMBER_ROWS_END(m_rows);
     }
     void aNewRecordShowsItsRowAndPosts()
     {
@@ -281,24 +286,25 @@ private slots:
         QTest::addColumn<int>("which");
         QTest::addColumn<QStringList>("texts");
         QTest::addColumn<QStringList>("toast");
-        QTest::newRow("skips without a ticket")
+        m_rows.row(int(AsspSkip), "skips without a ticket")
             << int(AsspSkip) << QStringList{"Athi River EPZ Factory"}
             << QStringList{"Waste Disposal Blocked",
                            "Waste Disposal Gate Blocked: Licensed landfill weighbridge / NEMA tipping ticket reference "
                            "is mandatory before billing."};
-        QTest::newRow("skips without a client")
+        m_rows.row(int(AsspSkip), "skips without a client")
             << int(AsspSkip) << QStringList{"", "LF-TICKET-0091"}
             << QStringList{"Waste Disposal Blocked",
                            "Enter client estate/factory name and valid skip-bin swap / tipping tariff."};
-        QTest::newRow("lot without a seller")
+        m_rows.row(int(AsspAuction), "lot without a seller")
             << int(AsspAuction) << QStringList{"  "}
             << QStringList{"Catalogue Blocked", "Enter consignor seller name, lot description, and reserve price floor."};
-        QTest::newRow("project without premises")
+        m_rows.row(int(AsspSolar), "project without premises")
             << int(AsspSolar) << QStringList{""}
             << QStringList{"Solar EPC Blocked", "Enter client premises, inverter serial #, and turnkey contract value."};
-        QTest::newRow("plot without a buyer")
+        m_rows.row(int(AsspPlot), "plot without a buyer")
             << int(AsspPlot) << QStringList{""}
             << QStringList{"Plot Sale Blocked", "Enter buyer name/ID, subdivision plot reference, and agreed plot price."};
+        ZUVENIKA_MEMBER_ROWS_END(m_rows);
     }
     void aRefusedFormStoresNothing()
     {
@@ -335,25 +341,26 @@ private slots:
         QTest::addColumn<double>("total");
         QTest::addColumn<QStringList>("cells");
         const QStringList hammer{"Hammer +15% \u2014 AUC-LOT-0001", "Winning bidder:", "Hammer price:"};
-        QTest::newRow("lot knocked down")
+        m_rows.row(int(AsspAuction), "lot knocked down")
             << int(AsspAuction) << QStringList{"  Kamau Bidder  ", "575000"} << hammer
             << QStringList{"Lot Knocked Down", "Commission "} << "receipt" << 86250.0
             << QStringList{"3=KES 575,000", "4=%doc (86,250)", "5=\u2713 Sold"};
-        QTest::newRow("hammer below the reserve")
+        m_rows.row(int(AsspAuction), "hammer below the reserve")
             << int(AsspAuction) << QStringList{"Kamau Bidder", "499000"} << hammer
             << QStringList{"Reserve Gate Blocked", "Auction Reserve Gate Blocked: Bid KES 499000 is below reserve floor "
                                                    "KES 500000."}
             << "" << 0.0 << QStringList{"3=Open", "4=-"};
-        QTest::newRow("certificate signed")
+        m_rows.row(int(AsspSolar), "certificate signed")
             << int(AsspSolar) << QStringList{"COC-0042", "Eng. P. Wanjiru"}
             << QStringList{"Sign CoC & Bill Bal \u2014 EPC-SOL-0001", "CoC certificate ref:", "Licensed electrical engineer:"}
             << QStringList{"CoC Certified & Commissioned", "Final Invoice "} << "invoice" << 725000.0
             << QStringList{"4=\u2713 CoC COC-0042", "5=\u2713 %doc"};
-        QTest::newRow("title transferred")
+        m_rows.row(int(AsspPlot), "title transferred")
             << int(AsspPlot) << QStringList{"SRV-BCN-77", "DEED-0007"}
             << QStringList{"Pay Bal & Transfer \u2014 LND-PLT-0001", "Surveyor beacon ref:", "Title deed number:"}
             << QStringList{"Title Deed Transferred", "Stamp Duty Invoice "} << "invoice" << 45000.0
             << QStringList{"2=850,000 / 850,000 (100%)", "3=KES 0", "4=\u2713 Deed DEED-0007", "5=\u2713 %doc"};
+        ZUVENIKA_MEMBER_ROWS_END(m_rows);
     }
     void aRowStepTakesTheEvidenceEntered()
     {
@@ -428,15 +435,16 @@ private slots:
         QTest::addColumn<int>("which");
         QTest::addColumn<QStringList>("answers");
         QTest::addColumn<QStringList>("toast");
-        QTest::newRow("lot sold elsewhere")
+        m_rows.row(int(AsspAuction), "lot sold elsewhere")
             << int(AsspAuction) << QStringList{"Kamau Bidder", "600000"}
             << recordChangedToast();
-        QTest::newRow("project commissioned elsewhere")
+        m_rows.row(int(AsspSolar), "project commissioned elsewhere")
             << int(AsspSolar) << QStringList{"COC-0043", "Eng. K. Mwangi"}
             << recordChangedToast();
-        QTest::newRow("title transferred elsewhere")
+        m_rows.row(int(AsspPlot), "title transferred elsewhere")
             << int(AsspPlot) << QStringList{"SRV-BCN-78", "DEED-0008"}
             << recordChangedToast();
+        ZUVENIKA_MEMBER_ROWS_END(m_rows);
     }
     void aStepTakenElsewhereIsRefused()
     {
@@ -483,17 +491,18 @@ private slots:
         QTest::addColumn<QStringList>("answers");
         QTest::addColumn<int>("exit");
         QTest::addColumn<QString>("ok"); // OK once the answers are typed
-        QTest::newRow("lot, cancelled") << int(AsspAuction) << QStringList{"Kamau", "575000"} << int(PromptExit::Cancel)
+        m_rows.row(int(AsspAuction), "lot, cancelled") << int(AsspAuction) << QStringList{"Kamau", "575000"} << int(PromptExit::Cancel)
                                         << "ok on";
-        QTest::newRow("lot, price not a number") << int(AsspAuction) << QStringList{"Kamau", "575,000"}
+        m_rows.row(int(AsspAuction), "lot, price not a number") << int(AsspAuction) << QStringList{"Kamau", "575,000"}
                                                  << int(PromptExit::Ok) << "ok off";
-        QTest::newRow("lot, price of nothing") << int(AsspAuction) << QStringList{"Kamau", "0"} << int(PromptExit::Ok)
+        m_rows.row(int(AsspAuction), "lot, price of nothing") << int(AsspAuction) << QStringList{"Kamau", "0"} << int(PromptExit::Ok)
                                                << "ok off";
-        QTest::newRow("project, no certificate") << int(AsspSolar) << QStringList{"   ", "Eng. P. Wanjiru"}
+        m_rows.row(int(AsspSolar), "project, no certificate") << int(AsspSolar) << QStringList{"   ", "Eng. P. Wanjiru"}
                                                  << int(PromptExit::Ok) << "ok off";
-        QTest::newRow("project, escaped") << int(AsspSolar) << QStringList{"COC-0042", "Eng. P. Wanjiru"}
+        m_rows.row(int(AsspSolar), "project, escaped") << int(AsspSolar) << QStringList{"COC-0042", "Eng. P. Wanjiru"}
                                           << int(PromptExit::Escape) << "ok on";
-        QTest::newRow("plot, no deed") << int(AsspPlot) << QStringList{"SRV-BCN-77"} << int(PromptExit::Ok) << "ok off";
+        m_rows.row(int(AsspPlot), "plot, no deed") << int(AsspPlot) << QStringList{"SRV-BCN-77"} << int(PromptExit::Ok) << "ok off";
+        ZUVENIKA_MEMBER_ROWS_END(m_rows);
     }
     void anUnfinishedPromptDoesNothing()
     {
@@ -522,9 +531,10 @@ private slots:
     {
         QTest::addColumn<int>("which");
         QTest::addColumn<QStringList>("answers");
-        QTest::newRow("auction") << int(AsspAuction) << QStringList{"Kamau Bidder", "500000"};
-        QTest::newRow("solar") << int(AsspSolar) << QStringList{"COC-0042", "Eng. P. Wanjiru"};
-        QTest::newRow("land") << int(AsspPlot) << QStringList{"SRV-BCN-77", "DEED-0007"};
+        m_rows.row(int(AsspAuction), "auction") << int(AsspAuction) << QStringList{"Kamau Bidder", "500000"};
+        m_rows.row(int(AsspSolar), "solar") << int(AsspSolar) << QStringList{"COC-0042", "Eng. P. Wanjiru"};
+        m_rows.row(int(AsspPlot), "land") << int(AsspPlot) << QStringList{"SRV-BCN-77", "DEED-0007"};
+        ZUVENIKA_MEMBER_ROWS_END(m_rows);
     }
     void aRowButtonKeepsToItsRecord()
     {
@@ -558,10 +568,11 @@ private slots:
     void viewOnlyDisablesEveryButton_data()
     {
         QTest::addColumn<int>("which");
-        QTest::newRow("auction") << int(AsspAuction);
-        QTest::newRow("solar") << int(AsspSolar);
-        QTest::newRow("skips") << int(AsspSkip);
-        QTest::newRow("land") << int(AsspPlot);
+        m_rows.row(int(AsspAuction), "auction") << int(AsspAuction);
+        m_rows.row(int(AsspSolar), "solar") << int(AsspSolar);
+        m_rows.row(int(AsspSkip), "skips") << int(AsspSkip);
+        m_rows.row(int(AsspPlot), "land") << int(AsspPlot);
+        ZUVENIKA_MEMBER_ROWS_END(m_rows);
     }
     void viewOnlyDisablesEveryButton()
     {
@@ -604,5 +615,3 @@ private slots:
     }
 };
 
-ZUVENIKA_TEST_MAIN(TstAuctionSolarSkipPlot)
-#include "tst_auctionsolarskipplot.moc"

@@ -1,8 +1,11 @@
+#pragma once
 // The fiscal queue, clearing file and guard post desks on the real documents page: what a new
 // record shows, the header runs and what they count, the gate-out prompt of a container file and
 // its invoice, a run over a list that cannot be read, and a refused form that keeps its inputs.
-#include "../industry/IndustryDialogDriver.h"
-#include "DocumentsFixture.h"
+// Each member's test file in the sector folders runs only its own rows of these cases.
+#include "../../industry/IndustryDialogDriver.h"
+#include "../DocumentsFixture.h"
+#include "MemberRows.h"
 #include "TestRegistry.h"
 
 #include "core/Clock.h"
@@ -20,8 +23,7 @@
 using namespace zuvenika;
 using namespace zuvenika::test;
 
-namespace {
-
+namespace documents_desk_cases {
 enum FcgDesk { FcgFiscal, FcgClearing, FcgGuard };
 
 const QString kFcgQueued = QStringLiteral("\u23F3 Offline Queued");
@@ -29,7 +31,7 @@ const QString kFcgSigned = QStringLiteral("\u2713 Signed (local reference)");
 const QString kFcgClear = QStringLiteral("Clear & Invoice");
 constexpr int kFcgActionColumn = 5;
 
-void fcgOpen(DocumentsFixture& f, int desk, const std::function<void(QDialog*, QTableView*)>& act)
+inline void fcgOpen(DocumentsFixture& f, int desk, const std::function<void(QDialog*, QTableView*)>& act)
 {
     static const char* const titles[] = {
         "Statutory E-Invoicing / Fiscal QR Signature & Offline Queue Retry (FSC-QRY)",
@@ -46,7 +48,7 @@ void fcgOpen(DocumentsFixture& f, int desk, const std::function<void(QDialog*, Q
 }
 
 // The texts a user types into the desk's line edits, left to right.
-QStringList fcgTexts(int desk)
+inline QStringList fcgTexts(int desk)
 {
     if (desk == FcgFiscal)
         return {QStringLiteral("INV-0042"), QStringLiteral("Acme Hardware Ltd")};
@@ -55,38 +57,38 @@ QStringList fcgTexts(int desk)
     return {QStringLiteral("Westlands Business Park")};
 }
 
-void fcgType(QDialog* d, const QStringList& texts)
+inline void fcgType(QDialog* d, const QStringList& texts)
 {
     const QList<QLineEdit*> edits = inputs<QLineEdit>(d);
     for (int i = 0; i < texts.size(); ++i)
         edits.value(i)->setText(texts[i]);
 }
 
-QStringList fcgToastsAfter(QDialog* d, const std::function<void()>& act)
+inline QStringList fcgToastsAfter(QDialog* d, const std::function<void()>& act)
 {
     clearToastsOn(d->window());
     act();
     return toastTextsOn(d->window());
 }
 
-const char* fcgPrefix(int desk)
+inline const char* fcgPrefix(int desk)
 {
     return desk == FcgFiscal ? "statutory_fiscal_queue_"
         : desk == FcgClearing ? "clearing_forwarding_jobs_"
                               : "security_guard_post_contracts_";
 }
 
-QString fcgKey(int desk)
+inline QString fcgKey(int desk)
 {
     return QString::fromUtf8(fcgPrefix(desk)) + DocumentsFixture::kTenant;
 }
 
-QString fcgThisMonth()
+inline QString fcgThisMonth()
 {
     return Clock::today().toString(QStringLiteral("yyyy-MM"));
 }
 
-ClearingForwardingDemurrageJob fcgOpenFile(DocumentsFixture& f)
+inline ClearingForwardingDemurrageJob fcgOpenFile(DocumentsFixture& f)
 {
     ClearingForwardingDemurrageJob j;
     j.importer_client_name = QStringLiteral("Mombasa Traders");
@@ -98,7 +100,7 @@ ClearingForwardingDemurrageJob fcgOpenFile(DocumentsFixture& f)
     return j;
 }
 
-SecurityGuardPostContract fcgEnrol(DocumentsFixture& f, const QString& site)
+inline SecurityGuardPostContract fcgEnrol(DocumentsFixture& f, const QString& site)
 {
     SecurityGuardPostContract p;
     p.client_site_name = site;
@@ -108,7 +110,7 @@ SecurityGuardPostContract fcgEnrol(DocumentsFixture& f, const QString& site)
 }
 
 // Gives the stored post of that site another status, as a contract suspended elsewhere would be.
-void fcgSetPostStatus(DocumentsFixture& f, const QString& site, const QString& status)
+inline void fcgSetPostStatus(DocumentsFixture& f, const QString& site, const QString& status)
 {
     QJsonArray list = QJsonDocument::fromJson(f.store().getSecret(fcgKey(FcgGuard)).toUtf8()).array();
     for (int i = 0; i < list.size(); ++i) {
@@ -121,7 +123,7 @@ void fcgSetPostStatus(DocumentsFixture& f, const QString& site, const QString& s
         qWarning("status not set");
 }
 
-SecurityGuardPostContract fcgPostOf(DocumentsFixture& f, const QString& site)
+inline SecurityGuardPostContract fcgPostOf(DocumentsFixture& f, const QString& site)
 {
     for (const SecurityGuardPostContract& p : f.store().getSecurityGuardPostContracts(DocumentsFixture::kTenant))
         if (p.client_site_name == site)
@@ -131,7 +133,7 @@ SecurityGuardPostContract fcgPostOf(DocumentsFixture& f, const QString& site)
 
 // Answers the gate-out prompt with `days` (empty: cancels it), noting its title, label, start and
 // bounds.
-void fcgAnswerDwell(const QString& days, QStringList* seen)
+inline void fcgAnswerDwell(const QString& days, QStringList* seen)
 {
     answerWhen<QInputDialog>([days, seen](QInputDialog* in) {
         *seen << in->windowTitle() << in->labelText() << QString::number(in->intValue())
@@ -145,9 +147,11 @@ void fcgAnswerDwell(const QString& days, QStringList* seen)
     });
 }
 
-} // namespace
+} // namespace documents_desk_cases
 
-class TstFiscalClearingGuard : public QObject
+using namespace documents_desk_cases;
+
+class DocumentsDeskCases : public MemberCases<int>
 {
     Q_OBJECT
 
@@ -164,24 +168,25 @@ private slots:
         QTest::addColumn<int>("column");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("colour");
-        QTest::newRow("queued entry's gross") << int(FcgFiscal) << 1 << "Fiscal Signed \u2014 FSC-QRY-" << 2
+        m_rows.row(int(FcgFiscal), "queued entry's gross") << int(FcgFiscal) << 1 << "Fiscal Signed \u2014 FSC-QRY-" << 2
                                               << "KES 11,600.00 (VAT 1,600.00)" << "";
-        QTest::newRow("queued entry's status") << int(FcgFiscal) << 1 << "Fiscal Signed \u2014 FSC-QRY-" << 4
+        m_rows.row(int(FcgFiscal), "queued entry's status") << int(FcgFiscal) << 1 << "Fiscal Signed \u2014 FSC-QRY-" << 4
                                                << kFcgQueued << "#D97706";
-        QTest::newRow("entry signed at once") << int(FcgFiscal) << 0 << "Fiscal Signed \u2014 FSC-QRY-" << 4
+        m_rows.row(int(FcgFiscal), "entry signed at once") << int(FcgFiscal) << 0 << "Fiscal Signed \u2014 FSC-QRY-" << 4
                                               << kFcgSigned << "#059669";
-        QTest::newRow("file's days") << int(FcgClearing) << 0 << "C&F File Opened \u2014 CNF-JOB-" << 2
+        m_rows.row(int(FcgClearing), "file's days") << int(FcgClearing) << 0 << "C&F File Opened \u2014 CNF-JOB-" << 2
                                      << "14d / 14d free (+0d dem)" << "";
-        QTest::newRow("file's total") << int(FcgClearing) << 0 << "C&F File Opened \u2014 CNF-JOB-" << 3
+        m_rows.row(int(FcgClearing), "file's total") << int(FcgClearing) << 0 << "C&F File Opened \u2014 CNF-JOB-" << 3
                                       << "KES 180,000" << "";
-        QTest::newRow("file's container") << int(FcgClearing) << 0 << "C&F File Opened \u2014 CNF-JOB-" << 1
+        m_rows.row(int(FcgClearing), "file's container") << int(FcgClearing) << 0 << "C&F File Opened \u2014 CNF-JOB-" << 1
                                           << "Mombasa Traders \u00B7 MSKU9044120" << "";
-        QTest::newRow("post's guards") << int(FcgGuard) << 0 << "Guard Post Enrolled \u2014 SEC-PST-" << 2
+        m_rows.row(int(FcgGuard), "post's guards") << int(FcgGuard) << 0 << "Guard Post Enrolled \u2014 SEC-PST-" << 2
                                        << "2 Day + 2 Night (4 total)" << "";
-        QTest::newRow("post's charge") << int(FcgGuard) << 0 << "Guard Post Enrolled \u2014 SEC-PST-" << 3
+        m_rows.row(int(FcgGuard), "post's charge") << int(FcgGuard) << 0 << "Guard Post Enrolled \u2014 SEC-PST-" << 3
                                        << "KES 112,000/mo" << "";
-        QTest::newRow("post not billed") << int(FcgGuard) << 0 << "Guard Post Enrolled \u2014 SEC-PST-" << 4
+        m_rows.row(int(FcgGuard), "post not billed") << int(FcgGuard) << 0 << "Guard Post Enrolled \u2014 SEC-PST-" << 4
                                          << "Not Billed" << "";
+        ZUVENIKA_MEMBER_ROWS_END(m_rows);
     }
     void aNewRecordShowsItsRow()
     {
@@ -215,27 +220,6 @@ private slots:
         });
     }
 
-    // The fiscal toast names the entry and its code, the very one its row shows.
-    void theSignedCodeIsTheOneShown()
-    {
-        DocumentsFixture f;
-        QVERIFY(f.open());
-        fcgOpen(f, FcgFiscal, [&](QDialog* d, QTableView* t) {
-            fcgType(d, fcgTexts(FcgFiscal));
-            inputs<QComboBox>(d)[0]->setCurrentIndex(1);
-            const QStringList toast = press(d);
-            const auto stored = f.store().getStatutoryFiscalQueue(DocumentsFixture::kTenant);
-            QCOMPARE(stored.size(), std::size_t(1));
-            QCOMPARE(stored[0].status, QStringLiteral("queued_local"));
-            QCOMPARE(toast, (QStringList{"Fiscal Signed \u2014 " + stored[0].fiscal_queue_number,
-                                         stored[0].control_unit_signature_hash}));
-            QVERIFY(toast[1].startsWith(QStringLiteral("CU-SIG-")));
-            QCOMPARE(cellText(t, 0, 3), toast[1]);
-            QCOMPARE(cellText(t, 0, 1), QStringLiteral("INV-0042 \u2014 Acme Hardware Ltd"));
-            QCOMPARE(listEntries(d), (QStringList{"Sign Now (local reference)=false", "Offline Fallback Queue=true"}));
-        });
-    }
-
     // The header's run: the first press does what is waiting, the second finds nothing to do and
     // says 0; what was done before, or is not the run's to do, stays as it was.
     void aHeaderRunCountsWhatItDid_data()
@@ -244,13 +228,14 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
-        QTest::newRow("fiscal queue marked")
+        m_rows.row(int(FcgFiscal), "fiscal queue marked")
             << int(FcgFiscal) << "Fiscal Queue Marked"
             << "Marked 1 queued invoice(s) as signed; nothing was sent to the tax authority."
             << "Marked 0 queued invoice(s) as signed; nothing was sent to the tax authority.";
-        QTest::newRow("guard posts billed")
+        m_rows.row(int(FcgGuard), "guard posts billed")
             << int(FcgGuard) << "Security Posts Billed (%1)"
             << "Generated 1 invoice(s) totaling KES 112,000.00" << "Generated 0 invoice(s) totaling KES 0.00";
+        ZUVENIKA_MEMBER_ROWS_END(m_rows);
     }
     void aHeaderRunCountsWhatItDid()
     {
@@ -321,8 +306,9 @@ private slots:
     {
         QTest::addColumn<int>("desk");
         QTest::addColumn<QStringList>("toast");
-        QTest::newRow("fiscal queue") << int(FcgFiscal) << QStringList{"Fiscal Sign Blocked", "Nothing was marked."};
-        QTest::newRow("guard posts") << int(FcgGuard) << QStringList{"Post Blocked", "Nothing was billed."};
+        m_rows.row(int(FcgFiscal), "fiscal queue") << int(FcgFiscal) << QStringList{"Fiscal Sign Blocked", "Nothing was marked."};
+        m_rows.row(int(FcgGuard), "guard posts") << int(FcgGuard) << QStringList{"Post Blocked", "Nothing was billed."};
+        ZUVENIKA_MEMBER_ROWS_END(m_rows);
     }
     void aRunOverAnUnreadableListDoesNothing()
     {
@@ -341,68 +327,6 @@ private slots:
         QCOMPARE(f.store().getSecret(fcgKey(desk)), QStringLiteral("{bad"));
     }
 
-    // Clearing a container asks its dwell, starting at the free days: 17 days bill three of
-    // demurrage on an owed invoice the page then lists; a cancel does nothing; a file billed
-    // elsewhere since the table was filled is refused with the store's text, the row as it was.
-    void aClearanceAsksTheDwell_data()
-    {
-        QTest::addColumn<QString>("answer");
-        QTest::addColumn<bool>("billedElsewhere");
-        QTest::newRow("seventeen days") << "17" << false;
-        QTest::newRow("cancelled") << "" << false;
-        QTest::newRow("billed elsewhere") << "17" << true;
-    }
-    void aClearanceAsksTheDwell()
-    {
-        QFETCH(QString, answer);
-        QFETCH(bool, billedElsewhere);
-        DocumentsFixture f;
-        QVERIFY(f.open());
-        const ClearingForwardingDemurrageJob job = fcgOpenFile(f);
-        f.a();
-        QObject::disconnect(&f.store(), &VaultDatabase::dataChanged, &f.page(), nullptr);
-        fcgOpen(f, FcgClearing, [&](QDialog* d, QTableView* t) {
-            QCOMPARE(rowButtonTexts(t, 0, kFcgActionColumn, true), QStringList{kFcgClear});
-            if (billedElsewhere)
-                QVERIFY(f.store().clearAndBillContainerJob(DocumentsFixture::kTenant, job.id, 20));
-            QStringList seen;
-            fcgAnswerDwell(answer, &seen);
-            const QStringList toast =
-                fcgToastsAfter(d, [&] { QVERIFY(pressRowButton(t, 0, kFcgActionColumn, kFcgClear, true)); });
-            // A file billed since the fill asks nothing.
-            const QStringList asked{"Clear Container \u2014 MSKU9044120", "Actual port dwell days at gate-out:", "14",
-                                    "1..365 by 1"};
-            QCOMPARE(seen, billedElsewhere ? QStringList() : asked);
-            const ClearingForwardingDemurrageJob now = f.store().getClearingForwardingJobs(DocumentsFixture::kTenant)[0];
-            if (answer.isEmpty()) {
-                QCOMPARE(toast, QStringList());
-                QCOMPARE(now.status, QStringLiteral("at_port"));
-                QCOMPARE(rowButtonTexts(t, 0, kFcgActionColumn, true), QStringList{kFcgClear});
-            } else if (billedElsewhere) {
-                QCOMPARE(toast, recordChangedToast());
-                QVERIFY(newestToastIsWarningOn(d->window()));
-                QCOMPARE(now.actual_port_dwell_days, 20);
-                // Filled again: the row shows the file as billed elsewhere, with no button.
-                QCOMPARE(cellText(t, 0, kFcgActionColumn), "\u2713 " + now.settlement_invoice_number);
-                QCOMPARE(rowButtonTexts(t, 0, kFcgActionColumn, true), QStringList());
-            } else {
-                QCOMPARE(toast, (QStringList{"Container Billed \u2014 " + now.job_file_number,
-                                             "Invoice " + now.settlement_invoice_number}));
-                QCOMPARE(cellText(t, 0, 2), QStringLiteral("17d / 14d free (+3d dem)"));
-                QCOMPARE(cellText(t, 0, 3), QStringLiteral("KES 205,500"));
-                QCOMPARE(cellText(t, 0, kFcgActionColumn), "\u2713 " + now.settlement_invoice_number);
-                QCOMPARE(rowButtonTexts(t, 0, kFcgActionColumn, true), QStringList());
-                f.a().settle();
-                QVERIFY(f.a().numbers().contains(now.settlement_invoice_number));
-                FinancialDocument doc;
-                QVERIFY(f.store().findDocumentByNumber(DocumentsFixture::kTenant, QStringLiteral("invoice"),
-                                                       now.settlement_invoice_number, &doc));
-                QCOMPARE(doc.grand_total, 205500.0);
-                QCOMPARE(doc.status, QStringLiteral("unpaid"));
-            }
-        });
-    }
-
     // A refused form: the desk's blocked title with the family's text, nothing stored, every input
     // as it was typed.
     void aRefusedFormKeepsItsInputs_data()
@@ -410,15 +334,16 @@ private slots:
         QTest::addColumn<int>("desk");
         QTest::addColumn<int>("emptied");
         QTest::addColumn<QStringList>("toast");
-        QTest::newRow("fiscal entry without its invoice")
+        m_rows.row(int(FcgFiscal), "fiscal entry without its invoice")
             << int(FcgFiscal) << 0
             << QStringList{"Fiscal Sign Blocked", "Enter invoice reference number and positive invoice amount."};
-        QTest::newRow("file without its importer")
+        m_rows.row(int(FcgClearing), "file without its importer")
             << int(FcgClearing) << 0
             << QStringList{"C&F File Blocked", "Enter importer client name and container / B/L number."};
-        QTest::newRow("post without its site")
+        m_rows.row(int(FcgGuard), "post without its site")
             << int(FcgGuard) << 0
             << QStringList{"Post Blocked", "Enter client site name, deployed guard count, and monthly rate per guard."};
+        ZUVENIKA_MEMBER_ROWS_END(m_rows);
     }
     void aRefusedFormKeepsItsInputs()
     {
@@ -441,5 +366,3 @@ private slots:
     }
 };
 
-ZUVENIKA_TEST_MAIN(TstFiscalClearingGuard)
-#include "tst_fiscalclearingguard.moc"

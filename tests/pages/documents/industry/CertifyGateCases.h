@@ -1,10 +1,13 @@
+#pragma once
 // The certify-and-invoice registers of the documents page from boiler lagging to bridge spans, with
 // the quarry blasts beside them, on the real page and store: the evidence each gate reads is the
 // user's to give (an empty reference, the selector on its blocking item, a reading not measured),
 // a refusal stores nothing and keeps the form, a success issues an unpaid invoice the page lists at
 // once, and the cells mark what the stored record holds.
-#include "../industry/IndustryDialogDriver.h"
-#include "DocumentsFixture.h"
+// Each member's test file in the sector folders runs only its own rows of these cases.
+#include "../../industry/IndustryDialogDriver.h"
+#include "../DocumentsFixture.h"
+#include "MemberRows.h"
 #include "TestRegistry.h"
 #include "VaultDatabaseTestAccess.h"
 
@@ -23,8 +26,7 @@
 using namespace zuvenika;
 using namespace zuvenika::test;
 
-namespace {
-
+namespace certify_gate_cases {
 // What the tests read back of a register's stored list: its size, and the newest record's
 // reference, invoice number and billed quantity.
 struct CertifyStored
@@ -60,7 +62,7 @@ struct CertifyRegister
 
 template <typename R, std::vector<R> (VaultDatabase::*get)(const QString&) const, QString R::*reference,
           auto quantity>
-CertifyStored certifyStoredOf(VaultDatabase& db)
+inline CertifyStored certifyStoredOf(VaultDatabase& db)
 {
     const std::vector<R> records = (db.*get)(DocumentsFixture::kTenant);
     CertifyStored s;
@@ -75,7 +77,7 @@ CertifyStored certifyStoredOf(VaultDatabase& db)
 
 // `pass(r, true)` sets the gate's evidence to a passing value, `pass(r, false)` to a failing one.
 template <typename R, const FamilySpec<R>& spec, QString R::*number, QString R::*reference, void (*pass)(R&, bool)>
-void certifySeedOf(VaultDatabase& db)
+inline void certifySeedOf(VaultDatabase& db)
 {
     const bool written = VaultDatabaseTestAccess::writeTransaction(db, [&] {
         FamilyList<R> list(db, spec.family, spec.codec, DocumentsFixture::kTenant);
@@ -96,12 +98,12 @@ void certifySeedOf(VaultDatabase& db)
 }
 
 template <typename R, bool R::*flag>
-void certifySigned(R& r, bool passes)
+inline void certifySigned(R& r, bool passes)
 {
     r.*flag = passes;
 }
 template <typename R, double R::*measure, double passing, double failing>
-void certifyReading(R& r, bool passes)
+inline void certifyReading(R& r, bool passes)
 {
     r.*measure = passes ? passing : failing;
 }
@@ -252,7 +254,7 @@ const CertifyRegister kCertifyRegisters[] = {
 };
 // clang-format on
 
-const CertifyRegister* certifyRegister(const QString& code)
+inline const CertifyRegister* certifyRegister(const QString& code)
 {
     for (const CertifyRegister& r : kCertifyRegisters)
         if (QLatin1String(r.code) == code)
@@ -294,18 +296,20 @@ struct CertifyForm
 };
 
 // Runs `act` in the register opened on the fixture's page.
-void inCertifyRegister(DocumentsFixture& f, const CertifyRegister& r, const std::function<void(QDialog*)>& act)
+inline void inCertifyRegister(DocumentsFixture& f, const CertifyRegister& r, const std::function<void(QDialog*)>& act)
 {
     inDeskDialog(QString::fromUtf8(r.title), act, [&f, &r] { (f.page().*r.open)(); });
 }
 
 enum class CertifyMissing { ClientOnly, EvidenceLeft, ReferenceEmpty, ClientOfSpaces };
 
-} // namespace
+} // namespace certify_gate_cases
+
+using namespace certify_gate_cases;
 
 Q_DECLARE_METATYPE(CertifyMissing)
 
-class TstCertifyBoilerToBridge : public QObject
+class CertifyGateCases : public MemberCases<QString>
 {
     Q_OBJECT
 
@@ -316,7 +320,8 @@ private slots:
     {
         QTest::addColumn<QString>("code");
         for (const CertifyRegister& r : kCertifyRegisters)
-            QTest::newRow(r.code) << QString::fromUtf8(r.code);
+            m_rows.row(QString::fromUtf8(r.code), r.code) << QString::fromUtf8(r.code);
+        ZUVENIKA_MEMBER_ROWS_END(m_rows);
     }
     // The worked entry: the client, the sample reference, the cleared item or the reading typed,
     // the rest as the form opens. Then a second job for a new client on what the form kept.
@@ -388,11 +393,12 @@ private slots:
         QTest::addColumn<CertifyMissing>("missing");
         for (const CertifyRegister& r : kCertifyRegisters) {
             const QByteArray code(r.code);
-            QTest::newRow(code + " client only") << QString::fromUtf8(r.code) << CertifyMissing::ClientOnly;
-            QTest::newRow(code + " evidence left") << QString::fromUtf8(r.code) << CertifyMissing::EvidenceLeft;
-            QTest::newRow(code + " reference empty") << QString::fromUtf8(r.code) << CertifyMissing::ReferenceEmpty;
-            QTest::newRow(code + " client of spaces") << QString::fromUtf8(r.code) << CertifyMissing::ClientOfSpaces;
+            m_rows.row(QString::fromUtf8(r.code), code + " client only") << QString::fromUtf8(r.code) << CertifyMissing::ClientOnly;
+            m_rows.row(QString::fromUtf8(r.code), code + " evidence left") << QString::fromUtf8(r.code) << CertifyMissing::EvidenceLeft;
+            m_rows.row(QString::fromUtf8(r.code), code + " reference empty") << QString::fromUtf8(r.code) << CertifyMissing::ReferenceEmpty;
+            m_rows.row(QString::fromUtf8(r.code), code + " client of spaces") << QString::fromUtf8(r.code) << CertifyMissing::ClientOfSpaces;
         }
+        ZUVENIKA_MEMBER_ROWS_END(m_rows);
     }
     // Whatever is missing, nothing is stored and the form keeps what was entered. A reading not
     // measured is asked for before the store is; an empty or blank client before the gate.
@@ -434,20 +440,21 @@ private slots:
         QTest::addColumn<QString>("code");
         QTest::addColumn<double>("reading");
         QTest::addColumn<QString>("evidence"); // empty: refused with the gate's message
-        QTest::newRow("moisture 20.0") << "APY-HNY" << 20.0 << "20.0% \u2713";
-        QTest::newRow("moisture 20.5") << "APY-HNY" << 20.5 << "";
-        QTest::newRow("TDS 500") << "STP-DES" << 500.0 << "500 ppm \u2713";
-        QTest::newRow("TDS 501") << "STP-DES" << 501.0 << "";
-        QTest::newRow("compaction 98.0") << "RDW-ASP" << 98.0 << "98.0% \u2713";
-        QTest::newRow("compaction 97.5") << "RDW-ASP" << 97.5 << "";
-        QTest::newRow("vibration 12.0") << "MNR-BLS" << 12.0 << "12.0 mm/s \u2713";
-        QTest::newRow("vibration 12.5") << "MNR-BLS" << 12.5 << "";
-        QTest::newRow("pressure 14.0") << "SPR-FIR" << 14.0 << "14.0 bar \u2713";
-        QTest::newRow("pressure 13.5") << "SPR-FIR" << 13.5 << "";
-        QTest::newRow("depth 14.0") << "MRN-DRG" << 14.0 << "-14.0m CD \u2713";
-        QTest::newRow("depth 13.5") << "MRN-DRG" << 13.5 << "";
-        QTest::newRow("fibre loss 0.22") << "SUB-CBL" << 0.22 << "0.22 dB/km \u2713";
-        QTest::newRow("fibre loss 0.24") << "SUB-CBL" << 0.24 << "";
+        m_rows.row("APY-HNY", "moisture 20.0") << "APY-HNY" << 20.0 << "20.0% \u2713";
+        m_rows.row("APY-HNY", "moisture 20.5") << "APY-HNY" << 20.5 << "";
+        m_rows.row("STP-DES", "TDS 500") << "STP-DES" << 500.0 << "500 ppm \u2713";
+        m_rows.row("STP-DES", "TDS 501") << "STP-DES" << 501.0 << "";
+        m_rows.row("RDW-ASP", "compaction 98.0") << "RDW-ASP" << 98.0 << "98.0% \u2713";
+        m_rows.row("RDW-ASP", "compaction 97.5") << "RDW-ASP" << 97.5 << "";
+        m_rows.row("MNR-BLS", "vibration 12.0") << "MNR-BLS" << 12.0 << "12.0 mm/s \u2713";
+        m_rows.row("MNR-BLS", "vibration 12.5") << "MNR-BLS" << 12.5 << "";
+        m_rows.row("SPR-FIR", "pressure 14.0") << "SPR-FIR" << 14.0 << "14.0 bar \u2713";
+        m_rows.row("SPR-FIR", "pressure 13.5") << "SPR-FIR" << 13.5 << "";
+        m_rows.row("MRN-DRG", "depth 14.0") << "MRN-DRG" << 14.0 << "-14.0m CD \u2713";
+        m_rows.row("MRN-DRG", "depth 13.5") << "MRN-DRG" << 13.5 << "";
+        m_rows.row("SUB-CBL", "fibre loss 0.22") << "SUB-CBL" << 0.22 << "0.22 dB/km \u2713";
+        m_rows.row("SUB-CBL", "fibre loss 0.24") << "SUB-CBL" << 0.24 << "";
+        ZUVENIKA_MEMBER_ROWS_END(m_rows);
     }
     void readingsAtAndPastTheirLimits()
     {
@@ -483,12 +490,13 @@ private slots:
         QTest::addColumn<double>("stored");
         QTest::addColumn<QString>("money");
         // The energy keeps its decimals; the counts are whole in the box and in the store.
-        QTest::newRow("energy 20.5 MWh") << "SMR-GRD" << 20.5 << "20.50 MWh" << 20.5 << "KES 5730000";
-        QTest::newRow("wavelengths 7") << "SUB-CBL" << 7.0 << "7 x100G" << 7.0 << "KES 3540000";
-        QTest::newRow("axles 2") << "RLY-TRK" << 2.0 << "2 axles" << 2.0 << "KES 940000";
-        QTest::newRow("spans 1") << "TNL-BRG" << 1.0 << "1 spans" << 1.0 << "KES 1900000";
-        QTest::newRow("zones 3") << "SPR-FIR" << 3.0 << "3 zones" << 3.0 << "KES 800,000";
-        QTest::newRow("a fraction typed into a count") << "TNL-BRG" << 2.4 << "2 spans" << 2.0 << "KES 3350000";
+        m_rows.row("SMR-GRD", "energy 20.5 MWh") << "SMR-GRD" << 20.5 << "20.50 MWh" << 20.5 << "KES 5730000";
+        m_rows.row("SUB-CBL", "wavelengths 7") << "SUB-CBL" << 7.0 << "7 x100G" << 7.0 << "KES 3540000";
+        m_rows.row("RLY-TRK", "axles 2") << "RLY-TRK" << 2.0 << "2 axles" << 2.0 << "KES 940000";
+        m_rows.row("TNL-BRG", "spans 1") << "TNL-BRG" << 1.0 << "1 spans" << 1.0 << "KES 1900000";
+        m_rows.row("SPR-FIR", "zones 3") << "SPR-FIR" << 3.0 << "3 zones" << 3.0 << "KES 800,000";
+        m_rows.row("TNL-BRG", "a fraction typed into a count") << "TNL-BRG" << 2.4 << "2 spans" << 2.0 << "KES 3350000";
+        ZUVENIKA_MEMBER_ROWS_END(m_rows);
     }
     void quantitiesBillAsStored()
     {
@@ -522,7 +530,8 @@ private slots:
     {
         QTest::addColumn<QString>("code");
         for (const CertifyRegister& r : kCertifyRegisters)
-            QTest::newRow(r.code) << QString::fromUtf8(r.code);
+            m_rows.row(QString::fromUtf8(r.code), r.code) << QString::fromUtf8(r.code);
+        ZUVENIKA_MEMBER_ROWS_END(m_rows);
     }
     // Records written past the register's checks: the mark after the evidence only where the
     // record passes its gate, the invoice's tick only before a number, and each money cell in
@@ -554,5 +563,3 @@ private slots:
     }
 };
 
-ZUVENIKA_TEST_MAIN(TstCertifyBoilerToBridge)
-#include "tst_certifyboilertobridge.moc"

@@ -1,12 +1,15 @@
+#pragma once
 // The certify-and-invoice registers of the documents page, from e-waste lots to carbon offsets, on
 // the real page and store: each row opens with its evidence unset (the sign-off on its blocking
 // choice, the reference empty under the sample it stands for, the reading "— not measured —"),
 // invoices its worked amount once the evidence is given (an unpaid invoice the page lists at once),
 // leaves each record with the evidence the user chose or typed, refuses what the store refuses
 // without changing anything, and marks every stored record as it stands.
+// Each member's test file in the sector folders runs only its own rows of these cases.
+#include "MemberRows.h"
 #include "TestRegistry.h"
-#include "DocumentsFixture.h"
-#include "../industry/IndustryDialogDriver.h"
+#include "../DocumentsFixture.h"
+#include "../../industry/IndustryDialogDriver.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -18,8 +21,7 @@
 using namespace zuvenika;
 using namespace zuvenika::test;
 
-namespace {
-
+namespace certify_evidence_cases {
 // A register by its code: how the page opens it, its stored list, its texts and the members its
 // row fills.
 struct CwsRegister
@@ -137,7 +139,7 @@ const CwsRegister kCwsRegisters[] = {
 };
 // clang-format on
 
-const CwsRegister& cwsRegister(const QString& code)
+inline const CwsRegister& cwsRegister(const QString& code)
 {
     for (const CwsRegister& r : kCwsRegisters)
         if (code == QLatin1String(r.code))
@@ -145,12 +147,12 @@ const CwsRegister& cwsRegister(const QString& code)
     qFatal("no register %s", qPrintable(code));
 }
 
-bool cwsMeasured(const CwsRegister& r)
+inline bool cwsMeasured(const CwsRegister& r)
 {
     return r.measuredLabel != nullptr;
 }
 
-void inCwsRegister(DocumentsFixture& f, const CwsRegister& r, const std::function<void(QDialog*)>& act)
+inline void inCwsRegister(DocumentsFixture& f, const CwsRegister& r, const std::function<void(QDialog*)>& act)
 {
     inDeskDialog(QString::fromUtf8(r.title), act, [&f, &r] { (f.page().*r.open)(); });
 }
@@ -159,7 +161,7 @@ const QString kCwsUnmeasured = QStringLiteral("\u2014 not measured \u2014");
 
 // The evidence as the worked examples give it: the cleared choice, or the reading typed at
 // `reading` (below 0: left unset).
-void cwsGiveEvidence(QDialog* d, const CwsRegister& r, double reading)
+inline void cwsGiveEvidence(QDialog* d, const CwsRegister& r, double reading)
 {
     if (cwsMeasured(r))
         measure(readingBox(d), reading);
@@ -169,7 +171,7 @@ void cwsGiveEvidence(QDialog* d, const CwsRegister& r, double reading)
 
 // The row as the worked examples fill it: the client and the sample reference typed (with blanks
 // about them), then the evidence.
-void cwsFillPassing(QDialog* d, const CwsRegister& r, double reading, const QString& reference = QString())
+inline void cwsFillPassing(QDialog* d, const CwsRegister& r, double reading, const QString& reference = QString())
 {
     inputs<QLineEdit>(d)[0]->setText(QStringLiteral("  Nairobi Client Ltd  "));
     inputs<QLineEdit>(d)[1]->setText(
@@ -177,17 +179,17 @@ void cwsFillPassing(QDialog* d, const CwsRegister& r, double reading, const QStr
     cwsGiveEvidence(d, r, reading);
 }
 
-QString cwsStoredText(DocumentsFixture& f, const CwsRegister& r)
+inline QString cwsStoredText(DocumentsFixture& f, const CwsRegister& r)
 {
     return f.store().getSecret(QString::fromUtf8(r.key) + DocumentsFixture::kTenant);
 }
 
-QJsonArray cwsStored(DocumentsFixture& f, const CwsRegister& r)
+inline QJsonArray cwsStored(DocumentsFixture& f, const CwsRegister& r)
 {
     return QJsonDocument::fromJson(cwsStoredText(f, r).toUtf8()).array();
 }
 
-QStringList cwsCodes()
+inline QStringList cwsCodes()
 {
     QStringList out;
     for (const CwsRegister& r : kCwsRegisters)
@@ -195,15 +197,17 @@ QStringList cwsCodes()
     return out;
 }
 
-QStringList cwsNotMeasured(const CwsRegister& r)
+inline QStringList cwsNotMeasured(const CwsRegister& r)
 {
     return {QStringLiteral("Not Measured"),
             QStringLiteral("Enter the measured %1; nothing was saved.").arg(QString::fromUtf8(r.measuredLabel))};
 }
 
-} // namespace
+} // namespace certify_evidence_cases
 
-class TstCertifyWasteSurvey : public QObject
+using namespace certify_evidence_cases;
+
+class CertifyEvidenceCases : public MemberCases<QString>
 {
     Q_OBJECT
 
@@ -220,34 +224,35 @@ private slots:
         QTest::addColumn<QStringList>("choices"); // empty: a measured register
         QTest::addColumn<QStringList>("quantityBox"); // minimum, maximum, decimals, as shown
         QTest::addColumn<QString>("action");
-        QTest::newRow("EWS-ITD") << "EWS-ITD" << QStringList{"NEMA E-Waste Cleared \u2713", "NEMA Uncleared (Block)"}
+        m_rows.row("EWS-ITD", "EWS-ITD") << "EWS-ITD" << QStringList{"NEMA E-Waste Cleared \u2713", "NEMA Uncleared (Block)"}
                                  << QStringList{"1", "50000", "2", "320.00 kg"} << "  Certify Wipe && Invoice";
-        QTest::newRow("EVB-SWP") << "EVB-SWP" << QStringList() << QStringList{"1", "5000", "0", "30 swaps"}
+        m_rows.row("EVB-SWP", "EVB-SWP") << "EVB-SWP" << QStringList() << QStringList{"1", "5000", "0", "30 swaps"}
                                  << "  Verify SOH && Bill Swaps";
-        QTest::newRow("GIS-SRV") << "GIS-SRV" << QStringList{"Beacons Verified \u2713", "Unverified (Block)"}
+        m_rows.row("GIS-SRV", "GIS-SRV") << "GIS-SRV" << QStringList{"Beacons Verified \u2713", "Unverified (Block)"}
                                  << QStringList{"0.1", "10000", "2", "5.00 acres"} << "  Certify Beacons && Invoice";
-        QTest::newRow("MTR-CAL") << "MTR-CAL"
+        m_rows.row("MTR-CAL", "MTR-CAL") << "MTR-CAL"
                                  << QStringList{"ISO Tolerance Passed \u2713", "Out-of-Tolerance (Block)"}
                                  << QStringList{"1", "500", "0", "5 units"} << "  Certify && Invoice Lab";
-        QTest::newRow("FIR-EXT") << "FIR-EXT"
+        m_rows.row("FIR-EXT", "FIR-EXT") << "FIR-EXT"
                                  << QStringList{"Hydrostatic Test Passed \u2713", "Failed Pressure (Block)"}
                                  << QStringList{"1", "2000", "0", "24 cyls"} << "  Certify Fire && Invoice";
-        QTest::newRow("BIO-WST") << "BIO-WST" << QStringList{"Spore Test Passed \u2713", "Failed Spore (Block)"}
+        m_rows.row("BIO-WST", "BIO-WST") << "BIO-WST" << QStringList{"Spore Test Passed \u2713", "Failed Spore (Block)"}
                                  << QStringList{"1", "50000", "2", "420.00 kg"} << "  Verify Autoclave && Bill";
-        QTest::newRow("ENV-LAB") << "ENV-LAB" << QStringList() << QStringList{"1", "200", "0", "6 smpls"}
+        m_rows.row("ENV-LAB", "ENV-LAB") << "ENV-LAB" << QStringList() << QStringList{"1", "200", "0", "6 smpls"}
                                  << "  Verify NEMA && Invoice";
-        QTest::newRow("GEO-SPT") << "GEO-SPT" << QStringList{"EBK Geotech Signed \u2713", "Unsigned (Block)"}
+        m_rows.row("GEO-SPT", "GEO-SPT") << "GEO-SPT" << QStringList{"EBK Geotech Signed \u2713", "Unsigned (Block)"}
                                  << QStringList{"1", "5000", "2", "80.00 m"} << "  Certify && Bill Geotech";
-        QTest::newRow("ARC-DSN") << "ARC-DSN"
+        m_rows.row("ARC-DSN", "ARC-DSN") << "ARC-DSN"
                                  << QStringList{"NCA/County Approved \u2713", "Pending Approval (Block)"}
                                  << QStringList{"0.1", "20", "2", "1.50% fee"} << "  Approve && Bill Stage";
-        QTest::newRow("ASY-LAB") << "ASY-LAB" << QStringList{"Custody Seal Intact \u2713", "Broken Seal (Block)"}
+        m_rows.row("ASY-LAB", "ASY-LAB") << "ASY-LAB" << QStringList{"Custody Seal Intact \u2713", "Broken Seal (Block)"}
                                  << QStringList{"1", "500", "0", "12 samples"} << "  Certify && Bill Assay";
-        QTest::newRow("BIO-GAS") << "BIO-GAS" << QStringList{"Gas-Leak Pressure OK \u2713", "Pressure Fail (Block)"}
+        m_rows.row("BIO-GAS", "BIO-GAS") << "BIO-GAS" << QStringList{"Gas-Leak Pressure OK \u2713", "Pressure Fail (Block)"}
                                  << QStringList{"10", "5000", "2", "120.00 m\u00B3"} << "  Commission && Bill";
-        QTest::newRow("CRB-MRV") << "CRB-MRV"
+        m_rows.row("CRB-MRV", "CRB-MRV") << "CRB-MRV"
                                  << QStringList{"MRV Verified & Retired \u2713", "Unverified Vintage (Block)"}
                                  << QStringList{"10", "500000", "0", "2500 tCO2e"} << "  Verify && Settle MRV";
+        ZUVENIKA_MEMBER_ROWS_END(m_rows);
     }
     void theRowOpensWithItsEvidenceUnset()
     {
@@ -299,8 +304,9 @@ private slots:
     {
         QTest::addColumn<QString>("code");
         QTest::addColumn<QStringList>("range"); // lowest, highest, step, as typed at the worked value
-        QTest::newRow("EVB-SWP state of health") << "EVB-SWP" << QStringList{"30", "100", "1", "92.00% SOH"};
-        QTest::newRow("ENV-LAB effluent pH") << "ENV-LAB" << QStringList{"1", "14", "0.1", "pH 7.20"};
+        m_rows.row("EVB-SWP", "EVB-SWP state of health") << "EVB-SWP" << QStringList{"30", "100", "1", "92.00% SOH"};
+        m_rows.row("ENV-LAB", "ENV-LAB effluent pH") << "ENV-LAB" << QStringList{"1", "14", "0.1", "pH 7.20"};
+        ZUVENIKA_MEMBER_ROWS_END(m_rows);
     }
     void eachReadingIsEnteredByTheUser()
     {
@@ -355,36 +361,37 @@ private slots:
         QTest::addColumn<QString>("amount");
         QTest::addColumn<double>("storedQuantity");
         QTest::addColumn<QString>("reference"); // empty: the sample typed
-        QTest::newRow("EWS-ITD") << "EWS-ITD" << -1.0 << "NIST-800-88-WIPE-2026 \u2713" << "44,800" << 320.0 << "";
-        QTest::newRow("EVB-SWP") << "EVB-SWP" << -1.0 << "92% SOH \u2713" << "7,500" << 30.0 << "";
-        QTest::newRow("GIS-SRV") << "GIS-SRV" << -1.0 << "Surv. J. Doe \u00B7 ISK-LS-402 \u2713" << "115,000" << 5.0
+        m_rows.row("EWS-ITD", "EWS-ITD") << "EWS-ITD" << -1.0 << "NIST-800-88-WIPE-2026 \u2713" << "44,800" << 320.0 << "";
+        m_rows.row("EVB-SWP", "EVB-SWP") << "EVB-SWP" << -1.0 << "92% SOH \u2713" << "7,500" << 30.0 << "";
+        m_rows.row("GIS-SRV", "GIS-SRV") << "GIS-SRV" << -1.0 << "Surv. J. Doe \u00B7 ISK-LS-402 \u2713" << "115,000" << 5.0
                                  << "";
-        QTest::newRow("MTR-CAL") << "MTR-CAL" << -1.0 << "KEBS-ISO17025-2026-884 \u2713" << "32,500" << 5.0 << "";
-        QTest::newRow("FIR-EXT") << "FIR-EXT" << -1.0 << "NCC-FIRE-2026-5521 \u2713" << "43,200" << 24.0 << "";
-        QTest::newRow("BIO-WST") << "BIO-WST" << -1.0 << "NEMA-BIOWST-2026-309 \u2713" << "69,300" << 420.0 << "";
-        QTest::newRow("ENV-LAB") << "ENV-LAB" << -1.0 << "pH 7.2 \u2713" << "51,000" << 6.0 << "";
-        QTest::newRow("GEO-SPT") << "GEO-SPT" << -1.0 << "Eng. A. Sample \u00B7 EBK-CE-3104 \u2713" << "391,000"
+        m_rows.row("MTR-CAL", "MTR-CAL") << "MTR-CAL" << -1.0 << "KEBS-ISO17025-2026-884 \u2713" << "32,500" << 5.0 << "";
+        m_rows.row("FIR-EXT", "FIR-EXT") << "FIR-EXT" << -1.0 << "NCC-FIRE-2026-5521 \u2713" << "43,200" << 24.0 << "";
+        m_rows.row("BIO-WST", "BIO-WST") << "BIO-WST" << -1.0 << "NEMA-BIOWST-2026-309 \u2713" << "69,300" << 420.0 << "";
+        m_rows.row("ENV-LAB", "ENV-LAB") << "ENV-LAB" << -1.0 << "pH 7.2 \u2713" << "51,000" << 6.0 << "";
+        m_rows.row("GEO-SPT", "GEO-SPT") << "GEO-SPT" << -1.0 << "Eng. A. Sample \u00B7 EBK-CE-3104 \u2713" << "391,000"
                                  << 80.0 << "";
-        QTest::newRow("ARC-DSN") << "ARC-DSN" << -1.0 << "Arch. A. Sample \u00B7 BORAQS-A1092 \u2713" << "1,800,000"
+        m_rows.row("ARC-DSN", "ARC-DSN") << "ARC-DSN" << -1.0 << "Arch. A. Sample \u00B7 BORAQS-A1092 \u2713" << "1,800,000"
                                  << 1.5 << "";
-        QTest::newRow("ASY-LAB") << "ASY-LAB" << -1.0 << "MIN-ASY-CHIEF-2026-091 \u2713" << "127,000" << 12.0 << "";
-        QTest::newRow("BIO-GAS") << "BIO-GAS" << -1.0 << "NEMA-BIOGAS-2026-309 \u2713" << "2,420,000" << 120.0 << "";
-        QTest::newRow("CRB-MRV") << "CRB-MRV" << -1.0 << "VCS-KE-2026-0001-2500 \u2713" << "3,680,000" << 2500.0
+        m_rows.row("ASY-LAB", "ASY-LAB") << "ASY-LAB" << -1.0 << "MIN-ASY-CHIEF-2026-091 \u2713" << "127,000" << 12.0 << "";
+        m_rows.row("BIO-GAS", "BIO-GAS") << "BIO-GAS" << -1.0 << "NEMA-BIOGAS-2026-309 \u2713" << "2,420,000" << 120.0 << "";
+        m_rows.row("CRB-MRV", "CRB-MRV") << "CRB-MRV" << -1.0 << "VCS-KE-2026-0001-2500 \u2713" << "3,680,000" << 2500.0
                                  << "";
-        QTest::newRow("GIS-SRV the least acreage") << "GIS-SRV" << 0.1 << "Surv. J. Doe \u00B7 ISK-LS-402 \u2713"
+        m_rows.row("GIS-SRV", "GIS-SRV the least acreage") << "GIS-SRV" << 0.1 << "Surv. J. Doe \u00B7 ISK-LS-402 \u2713"
                                                    << "26,800" << 0.1 << "";
-        QTest::newRow("ARC-DSN the least fee") << "ARC-DSN" << 0.1 << "Arch. A. Sample \u00B7 BORAQS-A1092 \u2713"
+        m_rows.row("ARC-DSN", "ARC-DSN the least fee") << "ARC-DSN" << 0.1 << "Arch. A. Sample \u00B7 BORAQS-A1092 \u2713"
                                                << "120,000" << 0.1 << "";
-        QTest::newRow("ARC-DSN the most fee") << "ARC-DSN" << 20.0 << "Arch. A. Sample \u00B7 BORAQS-A1092 \u2713"
+        m_rows.row("ARC-DSN", "ARC-DSN the most fee") << "ARC-DSN" << 20.0 << "Arch. A. Sample \u00B7 BORAQS-A1092 \u2713"
                                               << "24,000,000" << 20.0 << "";
-        QTest::newRow("BIO-GAS the least volume") << "BIO-GAS" << 10.0 << "NEMA-BIOGAS-2026-309 \u2713" << "825,000"
+        m_rows.row("BIO-GAS", "BIO-GAS the least volume") << "BIO-GAS" << 10.0 << "NEMA-BIOGAS-2026-309 \u2713" << "825,000"
                                                   << 10.0 << "";
-        QTest::newRow("EWS-ITD a part kilogram") << "EWS-ITD" << 12.5 << "NIST-800-88-WIPE-2026 \u2713" << "1,750"
+        m_rows.row("EWS-ITD", "EWS-ITD a part kilogram") << "EWS-ITD" << 12.5 << "NIST-800-88-WIPE-2026 \u2713" << "1,750"
                                                  << 12.5 << "";
-        QTest::newRow("GEO-SPT another engineer") << "GEO-SPT" << -1.0 << "Eng. W. Otieno \u00B7 EBK-CE-7781 \u2713"
+        m_rows.row("GEO-SPT", "GEO-SPT another engineer") << "GEO-SPT" << -1.0 << "Eng. W. Otieno \u00B7 EBK-CE-7781 \u2713"
                                                   << "391,000" << 80.0 << "Eng. W. Otieno \u00B7 EBK-CE-7781";
-        QTest::newRow("ENV-LAB another chemist") << "ENV-LAB" << -1.0 << "pH 7.2 \u2713" << "51,000" << 6.0
+        m_rows.row("ENV-LAB", "ENV-LAB another chemist") << "ENV-LAB" << -1.0 << "pH 7.2 \u2713" << "51,000" << 6.0
                                                  << "Chem. R. Njeri \u00B7 NEMA-LAB-221";
+        ZUVENIKA_MEMBER_ROWS_END(m_rows);
     }
     void theWorkedExamplesInvoice()
     {
@@ -466,14 +473,15 @@ private slots:
         QTest::addColumn<double>("reading");
         QTest::addColumn<bool>("blankReference");
         QTest::addColumn<QString>("cell"); // empty: refused
-        QTest::newRow("EVB-SWP 70.00% SOH") << "EVB-SWP" << 70.0 << false << "70% SOH \u2713";
-        QTest::newRow("EVB-SWP 69.99% SOH") << "EVB-SWP" << 69.99 << false << "";
-        QTest::newRow("EVB-SWP a blank pack serial") << "EVB-SWP" << 92.0 << true << "92% SOH \u2713";
-        QTest::newRow("ENV-LAB pH 6.5") << "ENV-LAB" << 6.5 << false << "pH 6.5 \u2713";
-        QTest::newRow("ENV-LAB pH 8.5") << "ENV-LAB" << 8.5 << false << "pH 8.5 \u2713";
-        QTest::newRow("ENV-LAB pH 6.4") << "ENV-LAB" << 6.4 << false << "";
-        QTest::newRow("ENV-LAB pH 8.6") << "ENV-LAB" << 8.6 << false << "";
-        QTest::newRow("ENV-LAB no chemist's sign-off") << "ENV-LAB" << 7.2 << true << "";
+        m_rows.row("EVB-SWP", "EVB-SWP 70.00% SOH") << "EVB-SWP" << 70.0 << false << "70% SOH \u2713";
+        m_rows.row("EVB-SWP", "EVB-SWP 69.99% SOH") << "EVB-SWP" << 69.99 << false << "";
+        m_rows.row("EVB-SWP", "EVB-SWP a blank pack serial") << "EVB-SWP" << 92.0 << true << "92% SOH \u2713";
+        m_rows.row("ENV-LAB", "ENV-LAB pH 6.5") << "ENV-LAB" << 6.5 << false << "pH 6.5 \u2713";
+        m_rows.row("ENV-LAB", "ENV-LAB pH 8.5") << "ENV-LAB" << 8.5 << false << "pH 8.5 \u2713";
+        m_rows.row("ENV-LAB", "ENV-LAB pH 6.4") << "ENV-LAB" << 6.4 << false << "";
+        m_rows.row("ENV-LAB", "ENV-LAB pH 8.6") << "ENV-LAB" << 8.6 << false << "";
+        m_rows.row("ENV-LAB", "ENV-LAB no chemist's sign-off") << "ENV-LAB" << 7.2 << true << "";
+        ZUVENIKA_MEMBER_ROWS_END(m_rows);
     }
     void readingsAtTheirBounds()
     {
@@ -523,21 +531,22 @@ private slots:
             const bool measured = cwsMeasured(reg);
             const QString sample = QString::fromUtf8(reg.sample);
             // A client typed alone: the reference as the row opens.
-            QTest::newRow(qPrintable(code + " a client alone"))
+            m_rows.row(code, qPrintable(code + " a client alone"))
                 << code << "Kisumu Client" << (reg.referenceStarts ? sample : QString()) << false
                 << (measured ? "unmeasured" : "gate");
             if (!reg.referenceStarts)
-                QTest::newRow(qPrintable(code + " the reference emptied"))
+                m_rows.row(code, qPrintable(code + " the reference emptied"))
                     << code << "Kisumu Client" << "   " << true << "gate";
             // The entry is checked before the gate: a blocking choice still names the client.
-            QTest::newRow(qPrintable(code + " a client of blanks")) << code << "   " << sample << measured << "entry";
+            m_rows.row(code, qPrintable(code + " a client of blanks")) << code << "   " << sample << measured << "entry";
             if (measured)
-                QTest::newRow(qPrintable(code + " the reading left unset"))
+                m_rows.row(code, qPrintable(code + " the reading left unset"))
                     << code << "Kisumu Client" << sample << false << "unmeasured";
             else
-                QTest::newRow(qPrintable(code + " the blocking choice"))
+                m_rows.row(code, qPrintable(code + " the blocking choice"))
                     << code << "Kisumu Client" << sample << false << "gate";
         }
+        ZUVENIKA_MEMBER_ROWS_END(m_rows);
     }
     void aRefusalChangesNothing()
     {
@@ -581,83 +590,84 @@ private slots:
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QStringList>("cells");
-        QTest::newRow("EWS-ITD not cleared, under a kilogram")
+        m_rows.row("EWS-ITD", "EWS-ITD not cleared, under a kilogram")
             << "EWS-ITD"
             << R"({"id":"e1","manifest_number":"EWS-ITD-0007","corporate_client_name":"Safaricom PLC",
                   "gross_ewaste_weight_kg":0.4,"nist_data_wipe_cert_ref":"NIST-1","nema_ewaste_permit_cleared":false,
                   "invoice_doc_number":"INV-7","currency":"KES"})"
             << QStringList{"NIST-1 (not verified)", "KES 140", "\u2713 INV-7"};
-        QTest::newRow("EVB-SWP a worn pack, no swaps, no invoice")
+        m_rows.row("EVB-SWP", "EVB-SWP a worn pack, no swaps, no invoice")
             << "EVB-SWP"
             << R"({"id":"b1","swap_ticket_number":"EVB-SWP-0007","rider_or_fleet_account":"Boda Fleet",
                   "swaps_billed_count":0,"measured_soh_percent":64.6,"currency":"KES"})"
             << QStringList{"65% SOH (not verified)", "KES 250", "\u2014"};
-        QTest::newRow("ENV-LAB a pH in range, the discharge check not attested")
+        m_rows.row("ENV-LAB", "ENV-LAB a pH in range, the discharge check not attested")
             << "ENV-LAB"
             << R"({"id":"l1","lab_cert_number":"ENV-LAB-0007","client_factory_or_estate":"Thika Tannery",
                   "samples_analyzed_count":2,"measured_ph_level":7.2,"lead_chemist_sign_off_ref":"Chem-1",
                   "invoice_doc_number":"INV-8","currency":"KES"})"
             << QStringList{"pH 7.2 (not verified)", "KES 17,000", "\u2713 INV-8"};
-        QTest::newRow("ENV-LAB passing, in dollars")
+        m_rows.row("ENV-LAB", "ENV-LAB passing, in dollars")
             << "ENV-LAB"
             << R"({"id":"l2","lab_cert_number":"ENV-LAB-0007","client_factory_or_estate":"Athi Paper",
                   "measured_ph_level":7.24,"nema_effluent_limit_passed":true,"lead_chemist_sign_off_ref":"Chem-2",
                   "invoice_doc_number":"INV-9","currency":"USD"})"
             << QStringList{"pH 7.2 \u2713", "USD 51,000", "\u2713 INV-9"};
-        QTest::newRow("GIS-SRV verified, the surveyor blank, a sliver of land")
+        m_rows.row("GIS-SRV", "GIS-SRV verified, the surveyor blank, a sliver of land")
             << "GIS-SRV"
             << R"({"id":"g1","survey_job_number":"GIS-SRV-0007","land_owner_or_developer":"Kamau Estates",
                   "acres_surveyed":0.02,"beacons_verified_cleared":true,"licensed_surveyor_isk_ref":" ",
                   "invoice_doc_number":"INV-10","currency":"KES"})"
             << QStringList{"(not verified)", "KES 26,800", "\u2713 INV-10"};
-        QTest::newRow("ARC-DSN a fee over its bound, no invoice yet")
+        m_rows.row("ARC-DSN", "ARC-DSN a fee over its bound, no invoice yet")
             << "ARC-DSN"
             << R"({"id":"a1","design_milestone_number":"ARC-DSN-0007","developer_client_name":"Two Rivers",
                   "milestone_fee_percent":25,"nca_county_drawings_approved":true,"boraqs_architect_stamp_ref":"BORAQS-1",
                   "currency":"KES"})"
             << QStringList{"BORAQS-1 \u2713", "KES 24,000,000", "\u2014"};
-        QTest::newRow("BIO-GAS a flag that is no boolean, under its floor")
+        m_rows.row("BIO-GAS", "BIO-GAS a flag that is no boolean, under its floor")
             << "BIO-GAS"
             << R"({"id":"p1","digester_project_number":"BIO-GAS-0007","farm_or_agro_industrial_client":"Brookside",
                   "digester_volume_m3":2,"nema_gas_leak_pressure_passed":"yes","nema_commissioning_ref":"NEMA-1",
                   "invoice_doc_number":"INV-11","currency":"KES"})"
             << QStringList{"NEMA-1 (not verified)", "KES 752,500", "\u2713 INV-11"};
-        QTest::newRow("MTR-CAL out of tolerance, no instruments, in euros")
+        m_rows.row("MTR-CAL", "MTR-CAL out of tolerance, no instruments, in euros")
             << "MTR-CAL"
             << R"({"id":"m1","cert_job_number":"MTR-CAL-0007","client_lab_or_factory":"KEBS Lab",
                   "instruments_calibrated_count":0,"calibration_tolerance_passed":false,
                   "kebs_nist_traceability_ref":"KEBS-1","invoice_doc_number":"INV-12","currency":"EUR"})"
             << QStringList{"KEBS-1 (not verified)", "EUR 6,500", "\u2713 INV-12"};
-        QTest::newRow("FIR-EXT failed pressure")
+        m_rows.row("FIR-EXT", "FIR-EXT failed pressure")
             << "FIR-EXT"
             << R"({"id":"x1","fire_cert_number":"FIR-EXT-0007","premises_client_name":"Sarit Centre",
                   "cylinders_serviced_count":10,"hydrostatic_pressure_passed":false,"county_fire_cert_ref":"NCC-1",
                   "invoice_doc_number":"INV-14","currency":"KES"})"
             << QStringList{"NCC-1 (not verified)", "KES 18,000", "\u2713 INV-14"};
-        QTest::newRow("BIO-WST passed, no invoice yet")
+        m_rows.row("BIO-WST", "BIO-WST passed, no invoice yet")
             << "BIO-WST"
             << R"({"id":"w1","bio_manifest_number":"BIO-WST-0007","hospital_or_clinic_client":"Mater Hospital",
                   "gross_weight_kg":100,"autoclave_spore_test_passed":true,"nema_bio_destruction_cert_ref":"NEMA-1",
                   "currency":"KES"})"
             << QStringList{"NEMA-1 \u2713", "KES 16,500", "\u2014"};
-        QTest::newRow("GEO-SPT unsigned")
+        m_rows.row("GEO-SPT", "GEO-SPT unsigned")
             << "GEO-SPT"
             << R"({"id":"s1","geo_report_number":"GEO-SPT-0007","developer_or_tower_project":"Global Trade Centre",
                   "drilled_meters_total":10,"civil_geotech_eng_signed":false,"ebk_geotech_eng_ref":"EBK-1",
                   "invoice_doc_number":"INV-15","currency":"KES"})"
             << QStringList{"EBK-1 (not verified)", "KES 97,000", "\u2713 INV-15"};
-        QTest::newRow("ASY-LAB sealed, the assayer blank")
+        m_rows.row("ASY-LAB", "ASY-LAB sealed, the assayer blank")
             << "ASY-LAB"
             << R"({"id":"y1","assay_batch_number":"ASY-LAB-0007","miner_or_bullion_client":"Rosterman Mine",
                   "samples_assayed":1,"chain_of_custody_seal_intact":true,"chief_assayer_sign_off_ref":"",
                   "invoice_doc_number":"INV-16","currency":"KES"})"
             << QStringList{"(not verified)", "KES 33,500", "\u2713 INV-16"};
-        QTest::newRow("CRB-MRV no flag stored")
+        m_rows.row("CRB-MRV", "CRB-MRV no flag stored")
             << "CRB-MRV"
             << R"({"id":"c1","carbon_batch_number":"CRB-MRV-0007","offset_buyer_or_corporate_esg":"Acme ESG",
                   "verified_tonnes_co2e":100,"verra_registry_serial_ref":"VCS-1","invoice_doc_number":"INV-13",
                   "currency":"KES"})"
             << QStringList{"VCS-1 (not verified)", "KES 320,000", "\u2713 INV-13"};
+        ZUVENIKA_MEMBER_ROWS_END(m_rows);
     }
     void theRegisterShowsTheStoredRecord()
     {
@@ -681,5 +691,3 @@ private slots:
     }
 };
 
-ZUVENIKA_TEST_MAIN(TstCertifyWasteSurvey)
-#include "tst_certifywastesurvey.moc"

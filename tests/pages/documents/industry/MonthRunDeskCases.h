@@ -1,9 +1,12 @@
+#pragma once
 // The franchise royalty and fibre subscriber desks on the real documents page: a record from the
 // form's defaults as its row shows it (with the metered utility desk's reading beside them), the
 // month run billing each contract once, the fibre link suspended and reconnected without a bill,
 // a run or toggle over a list that cannot be read, a refused form, and a role that may only view.
-#include "../industry/IndustryDialogDriver.h"
-#include "DocumentsFixture.h"
+// Each member's test file in the sector folders runs only its own rows of these cases.
+#include "../../industry/IndustryDialogDriver.h"
+#include "../DocumentsFixture.h"
+#include "MemberRows.h"
 #include "TestRegistry.h"
 
 #include "core/Clock.h"
@@ -17,15 +20,14 @@
 using namespace zuvenika;
 using namespace zuvenika::test;
 
-namespace {
-
+namespace month_run_desk_cases {
 enum FfDesk { FfFranchise, FfFiber, FfMetered };
 
 constexpr int kFfFiberAction = 5;
 const QString kFfOnline = QStringLiteral("\u2713 ONLINE");
 const QString kFfSuspended = QStringLiteral("\u26D4 SUSPENDED");
 
-const char* ffTitle(int desk)
+inline const char* ffTitle(int desk)
 {
     static const char* const titles[] = {
         "Multi-Branch Franchise Royalty % & Brand Marketing Levy Desk (FRN-ROY)",
@@ -34,7 +36,7 @@ const char* ffTitle(int desk)
     return titles[desk];
 }
 
-void ffOpen(DocumentsFixture& f, int desk, const std::function<void(QDialog*, QTableView*)>& act)
+inline void ffOpen(DocumentsFixture& f, int desk, const std::function<void(QDialog*, QTableView*)>& act)
 {
     inDeskDialog(QString::fromUtf8(ffTitle(desk)), [&](QDialog* d) { act(d, registerTable(d)); }, [&] {
         if (desk == FfFranchise)
@@ -46,19 +48,19 @@ void ffOpen(DocumentsFixture& f, int desk, const std::function<void(QDialog*, QT
     });
 }
 
-QString ffKey(int desk)
+inline QString ffKey(int desk)
 {
     return QString::fromUtf8(desk == FfFranchise ? FamilyRegistry::franchiseRoyaltyContracts.prefix
                                                  : FamilyRegistry::ispFiberSubscribers.prefix)
         + DocumentsFixture::kTenant;
 }
 
-QString ffMonth()
+inline QString ffMonth()
 {
     return Clock::today().toString(QStringLiteral("yyyy-MM"));
 }
 
-QPushButton* ffButton(QDialog* d, const char* text)
+inline QPushButton* ffButton(QDialog* d, const char* text)
 {
     for (QPushButton* b : d->findChildren<QPushButton*>())
         if (b->text() == QString::fromUtf8(text))
@@ -67,12 +69,12 @@ QPushButton* ffButton(QDialog* d, const char* text)
 }
 
 // The desk's month run, the second button of its form row.
-QPushButton* ffRun(QDialog* d, int desk)
+inline QPushButton* ffRun(QDialog* d, int desk)
 {
     return ffButton(d, desk == FfFranchise ? "  Bill Month Royalties" : "  Bill Active Links");
 }
 
-QStringList ffToastsAfter(QDialog* d, const std::function<void()>& act)
+inline QStringList ffToastsAfter(QDialog* d, const std::function<void()>& act)
 {
     clearToastsOn(d->window());
     act();
@@ -80,7 +82,7 @@ QStringList ffToastsAfter(QDialog* d, const std::function<void()>& act)
     return toastTextsOn(d->window());
 }
 
-FranchiseRoyaltyContract ffEnrolBranch(DocumentsFixture& f, const QString& branch)
+inline FranchiseRoyaltyContract ffEnrolBranch(DocumentsFixture& f, const QString& branch)
 {
     FranchiseRoyaltyContract c;
     c.franchisee_branch_name = branch;
@@ -90,7 +92,7 @@ FranchiseRoyaltyContract ffEnrolBranch(DocumentsFixture& f, const QString& branc
     return c;
 }
 
-IspFiberSubscriberAccount ffActivate(DocumentsFixture& f, const QString& name)
+inline IspFiberSubscriberAccount ffActivate(DocumentsFixture& f, const QString& name)
 {
     IspFiberSubscriberAccount a;
     a.subscriber_name = name;
@@ -99,7 +101,7 @@ IspFiberSubscriberAccount ffActivate(DocumentsFixture& f, const QString& name)
     return a;
 }
 
-IspFiberSubscriberAccount ffSubscriber(DocumentsFixture& f, const QString& name)
+inline IspFiberSubscriberAccount ffSubscriber(DocumentsFixture& f, const QString& name)
 {
     for (const IspFiberSubscriberAccount& a : f.store().getIspFiberSubscribers(DocumentsFixture::kTenant))
         if (a.subscriber_name == name)
@@ -108,7 +110,7 @@ IspFiberSubscriberAccount ffSubscriber(DocumentsFixture& f, const QString& name)
 }
 
 // A branch enrolled; or a link suspended ("Apt 3B", second in the table) and one online.
-bool ffSeed(DocumentsFixture& f, int desk)
+inline bool ffSeed(DocumentsFixture& f, int desk)
 {
     if (desk == FfFranchise)
         return !ffEnrolBranch(f, QStringLiteral("Westlands Branch")).id.isEmpty();
@@ -118,15 +120,17 @@ bool ffSeed(DocumentsFixture& f, int desk)
 }
 
 // The page hears of new documents only from the desk itself.
-void ffQuietPage(DocumentsFixture& f)
+inline void ffQuietPage(DocumentsFixture& f)
 {
     f.a();
     QObject::disconnect(&f.store(), &VaultDatabase::dataChanged, &f.page(), nullptr);
 }
 
-} // namespace
+} // namespace month_run_desk_cases
 
-class TstFranchiseFiber : public QObject
+using namespace month_run_desk_cases;
+
+class MonthRunDeskCases : public MemberCases<int>
 {
     Q_OBJECT
 
@@ -142,18 +146,19 @@ private slots:
         QTest::addColumn<int>("column");
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("refreshes");
-        QTest::newRow("franchise's sales and rates")
+        m_rows.row(int(FfFranchise), "franchise's sales and rates")
             << int(FfFranchise) << "Franchisee Enrolled \u2014 FRN-ROY-" << 2 << "KES 1,500,000 (5.0% + 1.5%)" << false;
-        QTest::newRow("franchise's royalty and levy")
+        m_rows.row(int(FfFranchise), "franchise's royalty and levy")
             << int(FfFranchise) << "Franchisee Enrolled \u2014 FRN-ROY-" << 3 << "KES 97,500.00" << false;
-        QTest::newRow("franchise pending") << int(FfFranchise) << "Franchisee Enrolled \u2014 FRN-ROY-" << 4
+        m_rows.row(int(FfFranchise), "franchise pending") << int(FfFranchise) << "Franchisee Enrolled \u2014 FRN-ROY-" << 4
                                            << "Pending" << false;
-        QTest::newRow("fibre plan") << int(FfFiber) << "FTTH Activated \u2014 ISP-FBR-" << 2 << "KES 4,500/mo" << true;
-        QTest::newRow("fibre online") << int(FfFiber) << "FTTH Activated \u2014 ISP-FBR-" << 3 << kFfOnline << true;
-        QTest::newRow("fibre's receipt") << int(FfFiber) << "FTTH Activated \u2014 ISP-FBR-" << 4 << "%1" << true;
+        m_rows.row(int(FfFiber), "fibre plan") << int(FfFiber) << "FTTH Activated \u2014 ISP-FBR-" << 2 << "KES 4,500/mo" << true;
+        m_rows.row(int(FfFiber), "fibre online") << int(FfFiber) << "FTTH Activated \u2014 ISP-FBR-" << 3 << kFfOnline << true;
+        m_rows.row(int(FfFiber), "fibre's receipt") << int(FfFiber) << "FTTH Activated \u2014 ISP-FBR-" << 4 << "%1" << true;
         // 1,200 to 1,480 at 28.50 with 1,500 standing.
-        QTest::newRow("metered reading billed") << int(FfMetered) << "Metered Invoice Issued \u2014 INV-" << 4
+        m_rows.row(int(FfMetered), "metered reading billed") << int(FfMetered) << "Metered Invoice Issued \u2014 INV-" << 4
                                                 << "KES 9,480.00 \u00B7 %1" << true;
+        ZUVENIKA_MEMBER_ROWS_END(m_rows);
     }
     void aRecordFromTheDefaultsShowsItsRow()
     {
@@ -211,8 +216,9 @@ private slots:
         QTest::addColumn<int>("desk");
         QTest::addColumn<QString>("enrol");
         QTest::addColumn<QString>("run");
-        QTest::newRow("franchise") << int(FfFranchise) << "  + Enroll Franchisee" << "  Bill Month Royalties";
-        QTest::newRow("fibre") << int(FfFiber) << "  + Activate FTTH" << "  Bill Active Links";
+        m_rows.row(int(FfFranchise), "franchise") << int(FfFranchise) << "  + Enroll Franchisee" << "  Bill Month Royalties";
+        m_rows.row(int(FfFiber), "fibre") << int(FfFiber) << "  + Activate FTTH" << "  Bill Active Links";
+        ZUVENIKA_MEMBER_ROWS_END(m_rows);
     }
     void theMonthRunIsTheMainAction()
     {
@@ -239,10 +245,11 @@ private slots:
         QTest::addColumn<int>("desk");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("first");
-        QTest::newRow("franchise royalties") << int(FfFranchise) << "Franchise Royalties Billed (%1)"
+        m_rows.row(int(FfFranchise), "franchise royalties") << int(FfFranchise) << "Franchise Royalties Billed (%1)"
                                              << "Generated 1 invoice(s) totaling KES 97,500.00";
-        QTest::newRow("fibre links") << int(FfFiber) << "FTTH Links Billed (%1)"
+        m_rows.row(int(FfFiber), "fibre links") << int(FfFiber) << "FTTH Links Billed (%1)"
                                      << "Generated 1 invoice(s) totaling KES 4,500.00";
+        ZUVENIKA_MEMBER_ROWS_END(m_rows);
     }
     void theMonthIsBilledOnce()
     {
@@ -280,58 +287,6 @@ private slots:
         });
     }
 
-    // A link suspended and reconnected from its row: its status and button follow, the toast says
-    // which, and neither click bills the month still unbilled.
-    void aLinkIsSuspendedAndReconnectedWithoutABill()
-    {
-        DocumentsFixture f;
-        QVERIFY(f.open());
-        const IspFiberSubscriberAccount a = ffActivate(f, QStringLiteral("Westlands Branch"));
-        ffQuietPage(f);
-        const QStringList listed = f.a().numbers();
-        ffOpen(f, FfFiber, [&](QDialog* d, QTableView* t) {
-            QCOMPARE(rowButtonTexts(t, 0, kFfFiberAction, true), QStringList{"Suspend"});
-            QCOMPARE(ffToastsAfter(d, [&] { QVERIFY(pressRowButton(t, 0, kFfFiberAction, "Suspend", true)); }),
-                     (QStringList{"Link Suspended", "Bandwidth Throttled"}));
-            QVERIFY(!newestToastIsWarningOn(d->window()));
-            QCOMPARE(cellText(t, 0, 3), kFfSuspended);
-            QCOMPARE(rowButtonTexts(t, 0, kFfFiberAction, true), QStringList{"Reconnect"});
-            QCOMPARE(ffSubscriber(f, a.subscriber_name).status, QStringLiteral("suspended_nonpayment"));
-            QCOMPARE(ffToastsAfter(d, [&] { QVERIFY(pressRowButton(t, 0, kFfFiberAction, "Reconnect", true)); }),
-                     (QStringList{"Link Reconnected", "FTTH Active"}));
-            QCOMPARE(cellText(t, 0, 3), kFfOnline);
-            QCOMPARE(rowButtonTexts(t, 0, kFfFiberAction, true), QStringList{"Suspend"});
-            QCOMPARE(cellText(t, 0, 4), a.initial_deposit_receipt_doc);
-            f.a().settle();
-            QCOMPARE(f.a().numbers(), listed);
-        });
-        const IspFiberSubscriberAccount now = ffSubscriber(f, a.subscriber_name);
-        QCOMPARE(now.status, QStringLiteral("active_online"));
-        QVERIFY(now.last_billed_year_month.isEmpty());
-        QVERIFY(now.last_invoice_doc_number.isEmpty());
-    }
-
-    // A link suspended from another till since the table was filled: its row's "Suspend" says the
-    // record changed and shows the row as stored, and writes nothing.
-    void aLinkChangedSinceTheFillSaysSo()
-    {
-        DocumentsFixture f;
-        QVERIFY(f.open());
-        const IspFiberSubscriberAccount a = ffActivate(f, QStringLiteral("Westlands Branch"));
-        ffOpen(f, FfFiber, [&](QDialog* d, QTableView* t) {
-            QCOMPARE(rowButtonTexts(t, 0, kFfFiberAction, true), QStringList{"Suspend"});
-            QVERIFY(f.store().billIspSubscribersOrToggleSuspension(DocumentsFixture::kTenant, QString(), a.id, true));
-            const QString stored = f.store().getSecret(ffKey(FfFiber));
-            QCOMPARE(ffToastsAfter(d, [&] { QVERIFY(pressRowButton(t, 0, kFfFiberAction, "Suspend", true)); }),
-                     (QStringList{"Record changed",
-                                  "This record changed since the list was shown; the list has been refreshed."}));
-            QVERIFY(newestToastIsWarningOn(d->window()));
-            QCOMPARE(cellText(t, 0, 3), kFfSuspended);
-            QCOMPARE(rowButtonTexts(t, 0, kFfFiberAction, true), QStringList{"Reconnect"});
-            QCOMPARE(f.store().getSecret(ffKey(FfFiber)), stored);
-        });
-    }
-
     // A list that cannot be read: the run or the toggle does nothing and says so under the desk's
     // blocked title; the table is not filled again, the page not refreshed, the stored text kept.
     void overAnUnreadableListNothingIsDone_data()
@@ -339,12 +294,13 @@ private slots:
         QTest::addColumn<int>("desk");
         QTest::addColumn<bool>("toggle");
         QTest::addColumn<QStringList>("toast");
-        QTest::newRow("franchise run") << int(FfFranchise) << false
+        m_rows.row(int(FfFranchise), "franchise run") << int(FfFranchise) << false
                                        << QStringList{"Franchise Blocked", "Nothing was billed."};
-        QTest::newRow("fibre run") << int(FfFiber) << false << QStringList{"FTTH Blocked", "Nothing was billed."};
-        QTest::newRow("fibre toggle") << int(FfFiber) << true
+        m_rows.row(int(FfFiber), "fibre run") << int(FfFiber) << false << QStringList{"FTTH Blocked", "Nothing was billed."};
+        m_rows.row(int(FfFiber), "fibre toggle") << int(FfFiber) << true
                                       << QStringList{"FTTH Blocked", "Stored records could not be read "
                                                                      "(isp_fiber_subscribers_); nothing was changed."};
+        ZUVENIKA_MEMBER_ROWS_END(m_rows);
     }
     void overAnUnreadableListNothingIsDone()
     {
@@ -386,14 +342,15 @@ private slots:
         QTest::addColumn<int>("desk");
         QTest::addColumn<int>("emptied");
         QTest::addColumn<QStringList>("toast");
-        QTest::newRow("franchise without its branch")
+        m_rows.row(int(FfFranchise), "franchise without its branch")
             << int(FfFranchise) << 0
             << QStringList{"Franchise Blocked",
                            "Enter franchisee branch name, reported monthly gross sales, and royalty/marketing % rates."};
-        QTest::newRow("fibre without its router serial")
+        m_rows.row(int(FfFiber), "fibre without its router serial")
             << int(FfFiber) << 1
             << QStringList{"FTTH Blocked",
                            "Enter subscriber name, ONT/router CPE serial #, and monthly bandwidth plan tariff."};
+        ZUVENIKA_MEMBER_ROWS_END(m_rows);
     }
     void aRefusedFormKeepsItsInputs()
     {
@@ -423,8 +380,9 @@ private slots:
         QTest::addColumn<int>("desk");
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("title");
-        QTest::newRow("franchise") << int(FfFranchise) << "  + Enroll Franchisee" << "Franchise Royalties Billed (%1)";
-        QTest::newRow("fibre") << int(FfFiber) << "  + Activate FTTH" << "FTTH Links Billed (%1)";
+        m_rows.row(int(FfFranchise), "franchise") << int(FfFranchise) << "  + Enroll Franchisee" << "Franchise Royalties Billed (%1)";
+        m_rows.row(int(FfFiber), "fibre") << int(FfFiber) << "  + Activate FTTH" << "FTTH Links Billed (%1)";
+        ZUVENIKA_MEMBER_ROWS_END(m_rows);
     }
     void embeddedTheRunStaysInView()
     {
@@ -467,8 +425,9 @@ private slots:
     void viewOnlyDisablesEveryWrite_data()
     {
         QTest::addColumn<int>("desk");
-        QTest::newRow("franchise") << int(FfFranchise);
-        QTest::newRow("fibre") << int(FfFiber);
+        m_rows.row(int(FfFranchise), "franchise") << int(FfFranchise);
+        m_rows.row(int(FfFiber), "fibre") << int(FfFiber);
+        ZUVENIKA_MEMBER_ROWS_END(m_rows);
     }
     void viewOnlyDisablesEveryWrite()
     {
@@ -508,5 +467,3 @@ private slots:
     }
 };
 
-ZUVENIKA_TEST_MAIN(TstFranchiseFiber)
-#include "tst_franchisefiber.moc"

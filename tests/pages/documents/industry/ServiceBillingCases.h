@@ -1,8 +1,11 @@
+#pragma once
 // The borehole, fumigation, cash-in-transit, spot campaign and maintenance contract registers on the
 // real documents page: what the form's defaults store and show, the refusals that keep the form,
 // the evidence each row action asks for and stores as entered, and which actions refresh the page.
-#include "../industry/IndustryDialogDriver.h"
-#include "DocumentsFixture.h"
+// Each member's test file in the sector folders runs only its own rows of these cases.
+#include "../../industry/IndustryDialogDriver.h"
+#include "../DocumentsFixture.h"
+#include "MemberRows.h"
 #include "TestRegistry.h"
 
 #include "core/Clock.h"
@@ -19,8 +22,7 @@
 using namespace zuvenika;
 using namespace zuvenika::test;
 
-namespace {
-
+namespace service_billing_cases {
 enum SbrRegister { SbrBorehole, SbrFumigation, SbrCit, SbrSpots, SbrAmc };
 
 struct SbrInfo
@@ -46,7 +48,7 @@ constexpr int kSbrActionColumn = 5;
 const QString kSbrBehind = QStringLiteral("INV-BEHIND-1");
 
 // Opens the register over the page, which hears of a change only from the register itself.
-void sbrOpen(DocumentsFixture& f, int which, const std::function<void(QDialog*, QTableView*)>& act)
+inline void sbrOpen(DocumentsFixture& f, int which, const std::function<void(QDialog*, QTableView*)>& act)
 {
     f.a();
     QObject::disconnect(&f.store(), &VaultDatabase::dataChanged, &f.page(), nullptr);
@@ -55,13 +57,13 @@ void sbrOpen(DocumentsFixture& f, int which, const std::function<void(QDialog*, 
                  [&] { (f.page().*r.open)(); });
 }
 
-QString sbrStored(DocumentsFixture& f, int which)
+inline QString sbrStored(DocumentsFixture& f, int which)
 {
     return f.store().getSecret(QString::fromUtf8(kSbrRegisters[which].prefix) + DocumentsFixture::kTenant);
 }
 
 // The invoice of the newest record, none where it has not been billed.
-QString sbrNewestInvoice(DocumentsFixture& f, int which)
+inline QString sbrNewestInvoice(DocumentsFixture& f, int which)
 {
     const QString& t = DocumentsFixture::kTenant;
     VaultDatabase& db = f.store();
@@ -80,7 +82,7 @@ QString sbrNewestInvoice(DocumentsFixture& f, int which)
 }
 
 // Types into the form's line edits by place; a null text leaves that one as it is.
-void sbrType(QDialog* d, const QStringList& texts)
+inline void sbrType(QDialog* d, const QStringList& texts)
 {
     const QList<QLineEdit*> edits = inputs<QLineEdit>(d);
     for (int i = 0; i < texts.size(); ++i)
@@ -88,7 +90,7 @@ void sbrType(QDialog* d, const QStringList& texts)
             edits.value(i)->setText(texts[i]);
 }
 
-QStringList sbrRow(QTableView* t, int row, const QString& invoice)
+inline QStringList sbrRow(QTableView* t, int row, const QString& invoice)
 {
     QStringList cells;
     for (int c = 0; c < qMin(columnCount(t), kSbrActionColumn); ++c)
@@ -97,19 +99,19 @@ QStringList sbrRow(QTableView* t, int row, const QString& invoice)
 }
 
 // A document stored behind the page's back, which the page lists only once it refreshes.
-void sbrStoreBehind(DocumentsFixture& f)
+inline void sbrStoreBehind(DocumentsFixture& f)
 {
     f.doc(kSbrBehind, QStringLiteral("invoice"), QStringLiteral("unpaid"), 10, 1);
 }
 
-bool sbrPageRefreshed(DocumentsFixture& f)
+inline bool sbrPageRefreshed(DocumentsFixture& f)
 {
     f.a().settle();
     return f.a().numbers().contains(kSbrBehind);
 }
 
 // The invoice stored unpaid for that total, and listed by the page.
-bool sbrOwed(DocumentsFixture& f, const QString& invoice, double total)
+inline bool sbrOwed(DocumentsFixture& f, const QString& invoice, double total)
 {
     FinancialDocument doc;
     return f.store().findDocumentByNumber(DocumentsFixture::kTenant, QStringLiteral("invoice"), invoice, &doc)
@@ -119,7 +121,7 @@ bool sbrOwed(DocumentsFixture& f, const QString& invoice, double total)
 
 // The evidence prompt's fields in the order they were made (a number box's own line edit none of
 // them), and its labels.
-QList<QWidget*> sbrPromptFields(RegisterFormDialog* prompt)
+inline QList<QWidget*> sbrPromptFields(RegisterFormDialog* prompt)
 {
     QList<QWidget*> fields;
     for (QWidget* w : prompt->findChildren<QWidget*>())
@@ -129,7 +131,7 @@ QList<QWidget*> sbrPromptFields(RegisterFormDialog* prompt)
     return fields;
 }
 
-QStringList sbrPromptLabels(RegisterFormDialog* prompt)
+inline QStringList sbrPromptLabels(RegisterFormDialog* prompt)
 {
     QStringList labels;
     for (QLabel* l : prompt->findChildren<QLabel*>())
@@ -138,16 +140,18 @@ QStringList sbrPromptLabels(RegisterFormDialog* prompt)
     return labels;
 }
 
-QString sbrFieldText(QWidget* w)
+inline QString sbrFieldText(QWidget* w)
 {
     if (auto* box = qobject_cast<QAbstractSpinBox*>(w))
         return box->text();
     return qobject_cast<QLineEdit*>(w)->text();
 }
 
-} // namespace
+} // namespace service_billing_cases
 
-class TstServiceBillingRegisters : public QObject
+using namespace service_billing_cases;
+
+class ServiceBillingCases : public MemberCases<int>
 {
     Q_OBJECT
 
@@ -167,33 +171,34 @@ private slots:
         QTest::addColumn<QString>("rowButton");
         QTest::addColumn<QStringList>("textsAfter");
         QTest::addColumn<double>("invoiced"); // 0: nothing posted, the page left alone
-        QTest::newRow("DRL-BHL") << int(SbrBorehole) << QStringList{"  Kitengela Borehole Site  "}
+        m_rows.row(int(SbrBorehole), "DRL-BHL") << int(SbrBorehole) << QStringList{"  Kitengela Borehole Site  "}
                                  << "Borehole Billed \u2014 DRL-BHL-0001" << "Invoice %inv"
                                  << QStringList{"DRL-BHL-0001", "Kitengela Borehole Site (WRA-PERM-2026)",
                                                 "180.0m drilled / 140.0m cased", "KES 1,647,000.00", "\u2713 %inv"}
                                  << QString() << QStringList{""} << 1647000.0;
-        QTest::newRow("FUM-CRT") << int(SbrFumigation) << QStringList{"Java House Kitchen"}
+        m_rows.row(int(SbrFumigation), "FUM-CRT") << int(SbrFumigation) << QStringList{"Java House Kitchen"}
                                  << "Certificate Issued \u2014 FUM-CRT-0001" << "Invoice %inv"
                                  << QStringList{"FUM-CRT-0001",
                                                 "Java House Kitchen (Deltamethrin 2.5% SC \u00B7 Batch DM-884)",
                                                 "KES 18,500.00", "%due", "\u2713 %inv"}
                                  << QString() << QStringList{"", "Deltamethrin 2.5% SC \u00B7 Batch DM-884"}
                                  << 18500.0;
-        QTest::newRow("CIT-BAG") << int(SbrCit) << QStringList{"Naivas Westlands", " SEAL-KE-10422 ", "Sgt. Otieno"}
+        m_rows.row(int(SbrCit), "CIT-BAG") << int(SbrCit) << QStringList{"Naivas Westlands", " SEAL-KE-10422 ", "Sgt. Otieno"}
                                  << "Sealed Bag Dispatched \u2014 CIT-BAG-0001" << "SEAL-KE-10422"
                                  << QStringList{"CIT-BAG-0001", "Naivas Westlands (SEAL-KE-10422)", "KES 2,500,000",
                                                 "KES 8,500", "in_transit_sealed"}
                                  << "Vault Verify & Bill" << QStringList{"", "", ""} << 0.0;
-        QTest::newRow("ADV-SPT") << int(SbrSpots) << QStringList{"Scanad Kenya"}
+        m_rows.row(int(SbrSpots), "ADV-SPT") << int(SbrSpots) << QStringList{"Scanad Kenya"}
                                  << "Campaign Booked \u2014 ADV-SPT-0001" << "Scanad Kenya"
                                  << QStringList{"ADV-SPT-0001", "Scanad Kenya \u00B7 Morning Drive Radio \u00B7 30s Spot",
                                                 "20 @ 4,500", "0 + 0 MG", "scheduled_airing"}
                                  << "Verify & Bill" << QStringList{"", "Morning Drive Radio \u00B7 30s Spot"} << 0.0;
-        QTest::newRow("AMC-SLA") << int(SbrAmc) << QStringList{"Prism Towers"}
+        m_rows.row(int(SbrAmc), "AMC-SLA") << int(SbrAmc) << QStringList{"Prism Towers"}
                                  << "AMC Enrolled \u2014 AMC-SLA-0001" << "Invoice %inv"
                                  << QStringList{"AMC-SLA-0001", "Prism Towers \u00B7 Passenger Lift \u00B7 SN-4410",
                                                 "KES 180,000", "0 / 4 visits", "\u2713 Within SLA"}
                                  << "+ Log Visit" << QStringList{"", "Passenger Lift \u00B7 SN-4410"} << 180000.0;
+        ZUVENIKA_MEMBER_ROWS_END(m_rows);
     }
     void theFormStoresAndShowsItsDefaults()
     {
@@ -240,27 +245,28 @@ private slots:
         const QString dispatch = QStringLiteral("CIT Dispatch Blocked");
         const QString bagText = QStringLiteral(
             "Enter client branch, tamper seal #, armored crew lead, declared cash, and service tariff.");
-        QTest::newRow("DRL-BHL casing below the depth")
+        m_rows.row(int(SbrBorehole), "DRL-BHL casing below the depth")
             << int(SbrBorehole) << QStringList{"Kitengela"} << 180.5
             << QStringList{borehole, "Installed casing meters cannot exceed total drilled borehole depth."};
-        QTest::newRow("DRL-BHL no site") << int(SbrBorehole) << QStringList() << -1.0
+        m_rows.row(int(SbrBorehole), "DRL-BHL no site") << int(SbrBorehole) << QStringList() << -1.0
                                          << QStringList{borehole, "Enter client site name, drilled depth (m), and "
                                                                   "drilling rate per meter."};
-        QTest::newRow("FUM-CRT batch emptied")
+        m_rows.row(int(SbrFumigation), "FUM-CRT batch emptied")
             << int(SbrFumigation) << QStringList{"Java House", ""} << -1.0
             << QStringList{"Certificate Blocked",
                            "Enter client premises name, active chemical batch ref, and treatment contract fee."};
-        QTest::newRow("CIT-BAG seal never typed") << int(SbrCit) << QStringList{"Naivas", QString(), "Sgt. Otieno"}
+        m_rows.row(int(SbrCit), "CIT-BAG seal never typed") << int(SbrCit) << QStringList{"Naivas", QString(), "Sgt. Otieno"}
                                                   << -1.0 << QStringList{dispatch, bagText};
-        QTest::newRow("CIT-BAG crew lead never typed")
+        m_rows.row(int(SbrCit), "CIT-BAG crew lead never typed")
             << int(SbrCit) << QStringList{"Naivas", "SEAL-KE-10422"} << -1.0 << QStringList{dispatch, bagText};
-        QTest::newRow("ADV-SPT no agency")
+        m_rows.row(int(SbrSpots), "ADV-SPT no agency")
             << int(SbrSpots) << QStringList() << -1.0
             << QStringList{"Booking Blocked", "Enter advertiser/agency name, booked spot count, and rate per spot."};
-        QTest::newRow("AMC-SLA asset emptied")
+        m_rows.row(int(SbrAmc), "AMC-SLA asset emptied")
             << int(SbrAmc) << QStringList{"Prism Towers", ""} << -1.0
             << QStringList{"AMC Blocked",
                            "Enter client facility name, covered equipment serial/model, and annual AMC fee."};
+        ZUVENIKA_MEMBER_ROWS_END(m_rows);
     }
     void aRefusalKeepsTheForm()
     {
@@ -298,52 +304,53 @@ private slots:
         const QStringList bagDispatched{"CIT-BAG-0001", "Naivas Westlands (SEAL-KE-10422)", "KES 2,500,000",
                                         "KES 8,500", "in_transit_sealed"};
         const QString dualCustody = QStringLiteral("Dual-Custody Blocked");
-        QTest::newRow("CIT-BAG count agrees")
+        m_rows.row(int(SbrCit), "CIT-BAG count agrees")
             << int(SbrCit) << QStringList{"  Vault Officer Wanjiru ", "2500000"} << true
             << QStringList{"CIT Bag Verified", "Invoice %inv"}
             << QStringList{"CIT-BAG-0001", "Naivas Westlands (SEAL-KE-10422)", "KES 2,500,000", "KES 8,500",
                            "\u2713 %inv"}
             << "\u2713 Billed" << 8500.0;
-        QTest::newRow("CIT-BAG officer is the crew lead")
+        m_rows.row(int(SbrCit), "CIT-BAG officer is the crew lead")
             << int(SbrCit) << QStringList{"SGT. otieno", "2500000"} << true
             << QStringList{dualCustody, "CIT Dual-Custody Gate Blocked: Receiving vault officer cannot be the same "
                                         "person as pickup crew lead."}
             << bagDispatched << QString() << 0.0;
         QStringList flagged = bagDispatched;
         flagged[4] = QStringLiteral("variance_flagged");
-        QTest::newRow("CIT-BAG count short")
+        m_rows.row(int(SbrCit), "CIT-BAG count short")
             << int(SbrCit) << QStringList{"Vault Officer Wanjiru", "2499000"} << true
             << QStringList{dualCustody, "CIT Dual-Custody Alert: Vault count variance of KES -1000.00 detected on "
                                         "CIT-BAG-0001 \u2014 supervisor override required."}
             << flagged << QString() << 0.0;
-        QTest::newRow("CIT-BAG blank officer") << int(SbrCit) << QStringList{"   ", "2500000"} << false
+        m_rows.row(int(SbrCit), "CIT-BAG blank officer") << int(SbrCit) << QStringList{"   ", "2500000"} << false
                                                << QStringList() << bagDispatched << QString() << 0.0;
         const QString spots = QStringLiteral("ADV-SPT-0001");
         const QString agency = QStringLiteral("Scanad Kenya \u00B7 Morning Drive Radio \u00B7 30s Spot");
-        QTest::newRow("ADV-SPT a spot missed")
+        m_rows.row(int(SbrSpots), "ADV-SPT a spot missed")
             << int(SbrSpots) << QStringList{"18", "1"} << true
             << QStringList{"Make-Good Blocked", "Make-Good Airing Gate Blocked: 1 missed spot(s) on ADV-SPT-0001 "
                                                 "must be aired as make-goods before agency billing."}
             << QStringList{spots, agency, "20 @ 4,500", "18 + 1 MG", "scheduled_airing"} << QString() << 0.0;
-        QTest::newRow("ADV-SPT made good")
+        m_rows.row(int(SbrSpots), "ADV-SPT made good")
             << int(SbrSpots) << QStringList{"18", "2"} << true << QStringList{"Campaign Billed", "Invoice %inv"}
             << QStringList{spots, agency, "20 @ 4,500", "18 + 2 MG", "\u2713 %inv"} << "\u2713 Billed" << 90000.0;
-        QTest::newRow("ADV-SPT make-goods left out") << int(SbrSpots) << QStringList{"18", ""} << false << QStringList()
+        m_rows.row(int(SbrSpots), "ADV-SPT make-goods left out") << int(SbrSpots) << QStringList{"18", ""} << false << QStringList()
                                              << QStringList{spots, agency, "20 @ 4,500", "0 + 0 MG", "scheduled_airing"}
                                              << QString() << 0.0;
         const QString amc = QStringLiteral("AMC-SLA-0001");
         const QString facility = QStringLiteral("Prism Towers \u00B7 Passenger Lift \u00B7 SN-4410");
-        QTest::newRow("AMC-SLA at the SLA")
+        m_rows.row(int(SbrAmc), "AMC-SLA at the SLA")
             << int(SbrAmc) << QStringList{"4.0"} << true
             << QStringList{"Preventive Visit Logged", "SLA Verified (4.0h)"}
             << QStringList{amc, facility, "KES 180,000", "1 / 4 visits", "\u2713 Within SLA"} << QString() << 0.0;
-        QTest::newRow("AMC-SLA past the SLA")
+        m_rows.row(int(SbrAmc), "AMC-SLA past the SLA")
             << int(SbrAmc) << QStringList{"4.1"} << true
             << QStringList{"Preventive Visit Logged", "SLA Breach Logged (4.1h)"}
             << QStringList{amc, facility, "KES 180,000", "1 / 4 visits", "\u26A0 SLA BREACH"} << QString() << 0.0;
-        QTest::newRow("AMC-SLA below the range")
+        m_rows.row(int(SbrAmc), "AMC-SLA below the range")
             << int(SbrAmc) << QStringList{"0.0"} << false << QStringList()
             << QStringList{amc, facility, "KES 180,000", "0 / 4 visits", "\u2713 Within SLA"} << QString() << 0.0;
+        ZUVENIKA_MEMBER_ROWS_END(m_rows);
     }
     void aRowActionTakesTheEvidenceEntered()
     {
@@ -416,42 +423,5 @@ private slots:
         }
     }
 
-    // Every visit is counted, past the contracted four too, and each one's response time alone
-    // decides the standing: a breach is left behind by the next visit within the hours.
-    void maintenanceVisitsAreCountedWithoutEnd()
-    {
-        DocumentsFixture f;
-        QVERIFY(f.open());
-        sbrOpen(f, SbrAmc, [&](QDialog* d, QTableView* t) {
-            sbrType(d, {"Prism Towers"});
-            press(d);
-            const struct
-            {
-                const char* hours;
-                const char* detail;
-                const char* visits;
-                const char* standing;
-            } visits[] = {{"4.0", "SLA Verified (4.0h)", "1 / 4 visits", "\u2713 Within SLA"},
-                          {"4.1", "SLA Breach Logged (4.1h)", "2 / 4 visits", "\u26A0 SLA BREACH"},
-                          {"1.5", "SLA Verified (1.5h)", "3 / 4 visits", "\u2713 Within SLA"},
-                          {"2", "SLA Verified (2.0h)", "4 / 4 visits", "\u2713 Within SLA"},
-                          {"72.5", "SLA Breach Logged (72.5h)", "5 / 4 visits", "\u26A0 SLA BREACH"}};
-            for (const auto& v : visits) {
-                answerFormPrompt(d, [&](RegisterFormDialog* prompt) {
-                    QTest::keyClicks(sbrPromptFields(prompt).value(0), QString::fromUtf8(v.hours));
-                    leavePrompt(prompt, PromptExit::Ok);
-                });
-                clearToastsOn(d->window());
-                QVERIFY(pressRowButton(t, 0, kSbrActionColumn, QStringLiteral("+ Log Visit"), true));
-                QCoreApplication::processEvents();
-                QCOMPARE(toastTextsOn(d->window()), (QStringList{"Preventive Visit Logged", v.detail}));
-                QCOMPARE(cellText(t, 0, 3), QString::fromUtf8(v.visits));
-                QCOMPARE(cellText(t, 0, 4), QString::fromUtf8(v.standing));
-                QCOMPARE(rowButtonTexts(t, 0, kSbrActionColumn, true), QStringList{"+ Log Visit"});
-            }
-        });
-    }
 };
 
-ZUVENIKA_TEST_MAIN(TstServiceBillingRegisters)
-#include "tst_servicebillingregisters.moc"
