@@ -7,7 +7,7 @@
 #include "OperationsBench.h"
 #include "RegisterOpening.h"
 
-#include "pages/documents/industry/MeteredUtilityDesk.h"
+#include "pages/documents/industry/agro/MeteredUtilityDesk.h"
 
 #include <QApplication>
 #include <QWidget>

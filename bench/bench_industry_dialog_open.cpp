@@ -7,7 +7,7 @@
 #include "OperationsBench.h"
 #include "RegisterOpening.h"
 
-#include "pages/documents/industry/QuarryBlastRegister.h"
+#include "pages/documents/industry/construction/QuarryBlastRegister.h"
 
 #include <QApplication>
 #include <QWidget>

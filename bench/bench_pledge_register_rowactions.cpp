@@ -51,5 +51,5 @@ int zuvenika_bench_pledge_register_rowactions_main(int argc, char** argv)
         "the register did not open over its tickets",
         "pledge register opened over %d tickets in custody: %.2f ms (median; the first %.2f ms); "
         "getCollateralPledgeTickets: %.3f ms\n",
-        "register40_rowaction_fill_vs_getter");
+        "pledge_register_rowaction_fill_vs_getter");
 }

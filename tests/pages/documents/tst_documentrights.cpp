@@ -10,7 +10,7 @@ namespace {
 
 const QString kPay = "Record full or partial installment payment against this invoice";
 const QString kMpesa = "Prompt customer on M-Pesa via Paystack STK Push";
-const QString kSign = "Sign document with configured KRA ETR / eTIMS using your privacy settings";
+const QString kSignDocument = "Sign document with configured KRA ETR / eTIMS using your privacy settings";
 const QStringList kShareToPrint{"Send document via MSpace SMS, WhatsApp, or Email", "Save or reprint PDF",
                                 "Reprint Document"};
 const QStringList kStatement{"Open & Reprint Financial Statement", "Export PDF", "Print Statement"};
@@ -30,11 +30,11 @@ private slots:
         QTest::addColumn<bool>("header");
         QTest::addColumn<QStringList>("invoiceButtons");
         QTest::addColumn<bool>("paidTile");
-        QTest::newRow("owner") << Levels() << true << (QStringList{kPay, kMpesa, kSign} + kShareToPrint) << true;
+        QTest::newRow("owner") << Levels() << true << (QStringList{kPay, kMpesa, kSignDocument} + kShareToPrint) << true;
         QTest::newRow("payments view-only")
             << Levels{{"documents.payments", 1}} << true
-            << (QStringList{kPay + " (off)", kMpesa + " (off)", kSign} + kShareToPrint) << true;
-        QTest::newRow("payments hidden") << Levels{{"documents.payments", 0}} << true << (QStringList{kSign} + kShareToPrint)
+            << (QStringList{kPay + " (off)", kMpesa + " (off)", kSignDocument} + kShareToPrint) << true;
+        QTest::newRow("payments hidden") << Levels{{"documents.payments", 0}} << true << (QStringList{kSignDocument} + kShareToPrint)
                                          << true;
         QTest::newRow("documents view-only") << Levels{{"documents.invoices", 1}} << false
                                              << (QStringList{kPay, kMpesa} + kShareToPrint) << true;
@@ -44,10 +44,10 @@ private slots:
             << Levels{{"documents", -1}, {"documents.invoices", -1}} << false << QStringList{kPay, kMpesa} << true;
         QTest::newRow("no figures")
             << Levels{{"dashboard.kpis", 0}, {"analytics.revenue", 0}, {"reports.financial", 0}} << true
-            << (QStringList{kPay, kMpesa, kSign} + kShareToPrint) << false;
+            << (QStringList{kPay, kMpesa, kSignDocument} + kShareToPrint) << false;
         QTest::newRow("one figure key is enough")
             << Levels{{"dashboard.kpis", 0}, {"analytics.revenue", 1}, {"reports.financial", 0}} << true
-            << (QStringList{kPay, kMpesa, kSign} + kShareToPrint) << true;
+            << (QStringList{kPay, kMpesa, kSignDocument} + kShareToPrint) << true;
     }
     void rightsShapeThePage()
     {
@@ -91,7 +91,7 @@ private slots:
         emit f.store().permissionsChanged();
         a.settle();
         QVERIFY(a.headerButtons().first()->isVisible());
-        QCOMPARE(a.rowButtons(0), (QStringList{kPay, kMpesa, kSign} + kShareToPrint));
+        QCOMPARE(a.rowButtons(0), (QStringList{kPay, kMpesa, kSignDocument} + kShareToPrint));
     }
 
     // Without full access the editor does not open: the view-only notice instead.

@@ -5,7 +5,11 @@
 namespace zuvenika {
 
 namespace certify {
-// The form row of every certify-and-invoice register, left to right.
+// The form row of every certify-and-invoice register, left to right: the client, the reference
+// (empty, the family's sample as its placeholder), the quantity (the design register: its fee
+// percentage), the sign-off selector or the measured reading, and the action. What the row does
+// not set (the job's or lot's description, the rate, the fee, the design budget) is the record's
+// own default.
 enum Field { Client, Reference, Quantity, Gate, Action };
 } // namespace certify
 

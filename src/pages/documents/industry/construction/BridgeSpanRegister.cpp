@@ -1,0 +1,48 @@
+#include "pages/documents/industry/construction/BridgeSpanRegister.h"
+
+#include "store/VaultDatabase.h"
+
+namespace zuvenika {
+
+namespace bridge_span {
+
+using Span = BridgePostTensionSpanJob;
+// clang-format off
+constexpr RegisterAction kInvoice = industry::primaryAction("  Verify Load && Invoice");
+constexpr RegisterChoice kSigned[] = {{"Static Load-Deflection & KeNHA Signed"},
+                                      {"Pending Deflection Test (Blocked)"}};
+constexpr RegisterField kInputs[] = {
+    {.kind = FieldKind::Text, .text = "Highway Authority / Expressway EPC JV", .stretch = 2, .clearedAfterWrite = true},
+    {.kind = FieldKind::Text, .stretch = 1},
+    {.kind = FieldKind::Number, .minimum = 1, .maximum = 50, .start = 3, .decimals = 0, .suffix = " spans"},
+    {.kind = FieldKind::SignOff, .choices = kSigned},
+    {.kind = FieldKind::Action, .action = &kInvoice}};
+constexpr RecordBinding<Span> kBindings[] = {
+    {certify::Client, &Span::highway_authority_or_epc_client},
+    {certify::Reference, &Span::kenha_resident_engineer_ref}, {certify::Quantity, &Span::spans_stressed_count},
+    {certify::Gate, &Span::load_deflection_and_kenha_signed}, {RecordSource::Currency, &Span::currency}};
+constexpr RecordColumn<Span> kColumns[] = {
+    {{"Bridge #"}, {.member = &Span::bridge_span_job_number}},
+    {{"Highway Client & Box-Girder Spec", ColumnFit::Stretch},
+     {.member = &Span::highway_authority_or_epc_client, .joined = &Span::span_and_tendon_stress_spec}},
+    {{"KeNHA Engineer"},
+     {.text = &industry::referenceCell<Span, &Span::kenha_resident_engineer_ref, &industry::passesGate>}},
+    {{"Stressing + Load Fee"}, {.text = &industry::plainAmountCell<Span, industry::kBridgeSpanPolicy>}},
+    {{"Invoice #"}, {.text = &industry::documentCell<Span, &Span::invoice_doc_number>}}};
+
+const CertifyDefinition<Span> kDefinition{
+    .code = "TNL-BRG",
+    .title = "Bridge Post-Tensioned Box-Girder & KeNHA Load-Deflection Gate (TNL-BRG)",
+    .family = &FamilyRegistry::bridgePostTensionJobs, .records = &VaultDatabase::sharedBridgePostTensionJobs,
+    .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyDeflectionAndInvoiceBridge>,
+    .inputs = kInputs, .bindings = kBindings, .action = &kInvoice, .columns = kColumns,
+    .doneTitle = {"Bridge Span Handed Over \u2014 %1", &Span::bridge_span_job_number},
+    .refusedTitle = "Bridge KeNHA Load-Deflection Gate Blocked",
+    .prepare = &industry::referencePlaceholder<Span, certify::Reference, &industry::referenceSample>};
+// clang-format on
+
+} // namespace bridge_span
+
+const CertifyDefinition<BridgePostTensionSpanJob>& kBridgeSpanRegister = bridge_span::kDefinition;
+
+} // namespace zuvenika

@@ -1,0 +1,7 @@
+#pragma once
+#include "pages/documents/industry/CertifyInvoiceRegister.h"
+#include "store/families/industry/InvoicedGridNutAndBridgeJobs.h"
+namespace zuvenika {
+// A stressed bridge span certified and invoiced once its signed test passed.
+extern const CertifyDefinition<BridgePostTensionSpanJob>& kBridgeSpanRegister;
+} // namespace zuvenika

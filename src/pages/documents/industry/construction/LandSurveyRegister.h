@@ -1,0 +1,7 @@
+#pragma once
+#include "pages/documents/industry/CertifyInvoiceRegister.h"
+#include "store/families/industry/InvoicedSiteAndLabJobs.h"
+namespace zuvenika {
+// Cadastral surveys invoiced once the beacons are verified and the surveyor has signed.
+extern const CertifyDefinition<LandSurveyDeedPlanJob>& kLandSurveyRegister;
+} // namespace zuvenika

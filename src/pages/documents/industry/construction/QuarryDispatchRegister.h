@@ -1,0 +1,7 @@
+#pragma once
+#include "pages/industry/IndustryDialog.h"
+#include "store/families/industry/InvoicedContractsAndLeases.h"
+namespace zuvenika {
+// Tipper loads invoiced on their net weighbridge tonnes, the royalty cess beside the aggregate.
+extern const industry::DialogSpec<QuarryAggregateDispatchTicket>& kQuarryDispatchRegister;
+} // namespace zuvenika

@@ -1,0 +1,7 @@
+#pragma once
+#include "pages/industry/IndustryDialog.h"
+#include "store/families/industry/PropertyLeaseUnitRecord.h"
+namespace zuvenika {
+// Lease units enrolled, the whole building billed for the month in one run, rents escalated per unit.
+extern const industry::DialogSpec<PropertyLeaseUnitRecord>& kRentRollDesk;
+} // namespace zuvenika

@@ -1,0 +1,7 @@
+#pragma once
+#include "pages/industry/IndustryDialog.h"
+#include "store/families/industry/WasteSkipDisposalManifest.h"
+namespace zuvenika {
+// Skip swaps and landfill tipping invoiced at once against the landfill's ticket.
+extern const industry::DialogSpec<WasteSkipDisposalManifest>& kWasteSkipsRegister;
+} // namespace zuvenika

@@ -1,0 +1,7 @@
+#pragma once
+#include "pages/industry/IndustryDialog.h"
+#include "store/families/industry/BoreholeDrillingDepthJob.h"
+namespace zuvenika {
+// Boreholes invoiced by depth and casing once drilled.
+extern const industry::DialogSpec<BoreholeDrillingDepthJob>& kBoreholeDrillingJobsRegister;
+} // namespace zuvenika

@@ -1,0 +1,7 @@
+#pragma once
+#include "pages/documents/industry/CertifyInvoiceRegister.h"
+#include "store/families/industry/QuantityRateAndFeeJobs.h"
+namespace zuvenika {
+// Carbon offsets settled once verified, retired and their registry serial named.
+extern const CertifyDefinition<CarbonCreditMrvBatch>& kCarbonMrvRegister;
+} // namespace zuvenika

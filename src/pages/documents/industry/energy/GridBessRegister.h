@@ -1,0 +1,7 @@
+#pragma once
+#include "pages/documents/industry/CertifyInvoiceRegister.h"
+#include "store/families/industry/InvoicedGridNutAndBridgeJobs.h"
+namespace zuvenika {
+// A grid battery commissioned and invoiced once its signed test passed.
+extern const CertifyDefinition<RovezGridBessCommissionJob>& kGridBessRegister;
+} // namespace zuvenika

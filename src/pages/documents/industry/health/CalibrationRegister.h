@@ -1,0 +1,7 @@
+#pragma once
+#include "pages/documents/industry/CertifyInvoiceRegister.h"
+#include "store/families/industry/InvoicedSiteAndLabJobs.h"
+namespace zuvenika {
+// Instrument calibrations invoiced once within tolerance and traceable to a named reference.
+extern const CertifyDefinition<MetrologyCalibrationCertJob>& kCalibrationRegister;
+} // namespace zuvenika

@@ -1,0 +1,7 @@
+#pragma once
+#include "pages/documents/industry/CertifyInvoiceRegister.h"
+#include "store/families/industry/TurbineCableMillAndRailJobs.h"
+namespace zuvenika {
+// A locomotive overhaul certified and invoiced once its signed test passed.
+extern const CertifyDefinition<RailwayLocomotiveOverhaulJob>& kLocoOverhaulRegister;
+} // namespace zuvenika

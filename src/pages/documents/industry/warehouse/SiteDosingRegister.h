@@ -1,0 +1,7 @@
+#pragma once
+#include "pages/industry/IndustryDialog.h"
+#include "store/families/industry/InvoicedFabricationAndSiteJobs.h"
+namespace zuvenika {
+// Site visits invoiced once the dosing is found safe and a supervisor signs the site off.
+extern const industry::DialogSpec<SiteMaintenanceDosingContract>& kSiteDosingRegister;
+} // namespace zuvenika
