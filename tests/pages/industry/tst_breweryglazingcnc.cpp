@@ -1,12 +1,14 @@
 // The brewery, glazing and fabrication-bureau registers on the real inventory page: how each
 // opens (its evidence unset), what its action stores, shows and leaves in the form, what the
 // store refuses with nothing changed, and the marks of records that did not pass the check.
+#include "../inventory/InventoryFixture.h"
 #include "IndustryDialogDriver.h"
 #include "TestRegistry.h"
-#include "../inventory/InventoryFixture.h"
 
 #include "pages/inventory/InventoryPage.h"
-#include "pages/inventory/industry/BreweryGlazingCncRegisters.h"
+#include "pages/inventory/industry/construction/CncFabBureauRegister.h"
+#include "pages/inventory/industry/energy/GlassAluminumFabRegister.h"
+#include "pages/inventory/industry/warehouse/CraftBreweryRegister.h"
 #include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
 

@@ -1,13 +1,15 @@
 // The vaccination card, depositor storage and kiln batch registers on the real inventory page: what
 // each form action stores and shows, the storage release billed for the days confirmed, and the
 // kiln probe entered by hand whose refusal keeps the reading while a release reaches the page.
+#include "../inventory/InventoryFixture.h"
 #include "IndustryDialogDriver.h"
 #include "ShotsOut.h"
 #include "TestRegistry.h"
-#include "../inventory/InventoryFixture.h"
 
 #include "core/Clock.h"
-#include "pages/inventory/industry/VaccinationStorageKilnRegisters.h"
+#include "pages/inventory/industry/agro/KilnBatchesRegister.h"
+#include "pages/inventory/industry/agro/StorageBillingRegister.h"
+#include "pages/inventory/industry/agro/VaccinationCardsRegister.h"
 #include "store/documents/FinancialDocument.h"
 #include "ui/registers/RegisterDialog.h"
 #include "ui/registers/RegisterFormDialog.h"

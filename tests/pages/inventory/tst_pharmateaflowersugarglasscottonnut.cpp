@@ -7,8 +7,13 @@
 #include "TestRegistry.h"
 
 #include "pages/inventory/InventoryPage.h"
-#include "pages/inventory/industry/GlassCottonNutRegisters.h"
-#include "pages/inventory/industry/PharmaTeaFlowerSugarRegisters.h"
+#include "pages/inventory/industry/agro/CottonGinneryExportRegister.h"
+#include "pages/inventory/industry/agro/FlowerColdChainExportRegister.h"
+#include "pages/inventory/industry/agro/NutKernelExportRegister.h"
+#include "pages/inventory/industry/agro/TeaFactoryAuctionRegister.h"
+#include "pages/inventory/industry/construction/GlassBottleFurnaceRegister.h"
+#include "pages/inventory/industry/health/PharmaGmpContractRegister.h"
+#include "pages/inventory/industry/health/SugarMillCrushingRegister.h"
 #include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
 
