@@ -18,7 +18,7 @@ private slots:
 
     void aWriteShowsItsReckoning_data()
     {
-        writeShowsItsReckoningColumns();
+        gate_register::writeShowsItsReckoningColumns();
         QTest::newRow("CHM-PNT the worked blend, flashpoint 68")
             << "CHM-PNT" << QString() << QList<double>{-1, 68} << "Paint Batch Stocked \u2014 CHM-PNT-0001"
             << "50 pails added"
@@ -28,11 +28,11 @@ private slots:
             << "CHM-PNT" << "Primer" << QList<double>{60, 21} << "Paint Batch Stocked \u2014 CHM-PNT-0001"
             << "1 pails added" << QStringList{"Primer", "20 L", "21C SDS \u2713", "1 pails"} << "Primer";
     }
-    void aWriteShowsItsReckoning() { writeShowsItsReckoning(); }
+    void aWriteShowsItsReckoning() { gate_register::writeShowsItsReckoning(); }
 
     void aRefusalChangesNothing_data()
     {
-        refusalChangesNothingColumns();
+        gate_register::refusalChangesNothingColumns();
         QTest::newRow("CHM-PNT flashpoint not measured")
             << "CHM-PNT" << QString() << QList<double>()
             << QStringList{"Not Measured", "Enter the measured Flashpoint; nothing was saved."} << 0;
@@ -50,7 +50,7 @@ private slots:
             << QStringList{"Chemical SDS Blocked", "Enter paint/chemical formula and blended liters yielding >= 1 "
                                                    "drum/pail."} << 0;
     }
-    void aRefusalChangesNothing() { refusalChangesNothing(); }
+    void aRefusalChangesNothing() { gate_register::refusalChangesNothing(); }
 };
 
 ZUVENIKA_TEST_MAIN(TstChemicalPaint)

@@ -30,7 +30,7 @@ private slots:
 
     void aWriteShowsItsReckoning_data()
     {
-        writeShowsItsReckoningColumns();
+        gate_register::writeShowsItsReckoningColumns();
         QTest::newRow("RAD-IMG default fees, a fifth co-paid")
             << "RAD-IMG" << "  MRI Lumbar Spine w/ Contrast " << QList<double>()
             << "Scan Billed \u2014 RAD-IMG-0001" << "Co-Pay RCP-"
@@ -40,16 +40,16 @@ private slots:
             << "RAD-IMG" << "CT Head" << QList<double>{10000, 0} << "Scan Billed \u2014 RAD-IMG-0001" << "Co-Pay RCP-"
             << QStringList{"CT Head", "Co-Pay KES 2000 \u00B7 Ins 8000", "Pending Radiologist"} << "";
     }
-    void aWriteShowsItsReckoning() { writeShowsItsReckoning(); }
+    void aWriteShowsItsReckoning() { gate_register::writeShowsItsReckoning(); }
 
     void aRefusalChangesNothing_data()
     {
-        refusalChangesNothingColumns();
+        gate_register::refusalChangesNothingColumns();
         QTest::newRow("RAD-IMG no patient")
             << "RAD-IMG" << "   " << QList<double>()
             << QStringList{"Radiology Order Blocked", "Enter patient/modality details and valid imaging fee."} << 0;
     }
-    void aRefusalChangesNothing() { refusalChangesNothing(); }
+    void aRefusalChangesNothing() { gate_register::refusalChangesNothing(); }
 
     // The release reads the sign-off as the form holds it at the click: refused while it is empty,
     // then released on the text typed after the rows were filled, the row left without its button.

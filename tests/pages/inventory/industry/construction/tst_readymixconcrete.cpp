@@ -1,8 +1,8 @@
 // The ready-mix register on the real inventory page: the slump is entered by the dispatcher, never
 // taken from a default; the store's slump gate and its texts; what is kept after a dispatch.
-#include "IndustryDialogDriver.h"
+#include "../../../industry/IndustryDialogDriver.h"
 #include "TestRegistry.h"
-#include "../inventory/InventoryFixture.h"
+#include "../../InventoryFixture.h"
 
 #include "store/families/industry/ReadyMixConcreteBatchTicket.h"
 
@@ -19,7 +19,7 @@ const QString kSlumpRule = QStringLiteral("Ready-Mix Slump QC Rejected: Slump mu
 
 } // namespace
 
-class TstReadyMixRegister : public QObject
+class TstReadyMixConcrete : public QObject
 {
     Q_OBJECT
 
@@ -93,5 +93,5 @@ private slots:
     }
 };
 
-ZUVENIKA_TEST_MAIN(TstReadyMixRegister)
-#include "tst_readymixregister.moc"
+ZUVENIKA_TEST_MAIN(TstReadyMixConcrete)
+#include "tst_readymixconcrete.moc"
