@@ -10,6 +10,7 @@
 #include "store/families/industry/WeighbridgeTonnageTicket.h"
 #include "store/frame/FamilyList.h"
 #include "store/ledger/ExpenseBill.h"
+#include "ui/registers/RegisterDialog.h"
 #include "ui/registers/RegisterFormDialog.h"
 
 #include <QCheckBox>
