@@ -1,6 +1,6 @@
 // The fabrication-bureau register on the real inventory page: how it opens, what its invoice
 // stores or refuses, and the mark of a job signed without passing its check.
-#include "../ExciseAndToleranceChecks.h"
+#include "../EvidenceGateChecks.h"
 #include "TestRegistry.h"
 
 #include <QtTest/QTest>

@@ -1,5 +1,5 @@
 // The weighbridge register on the real inventory page: the net tonnes a ticket bills.
-#include "../FleetMeterTicketChecks.h"
+#include "../EquipmentRegisterChecks.h"
 #include "TestRegistry.h"
 
 #include <QtTest/QTest>

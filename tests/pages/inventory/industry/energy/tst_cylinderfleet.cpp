@@ -2,7 +2,7 @@
 // its stored record stands (a test date that does not read is never a safe one), the evidence and
 // the customer a row action asks first, and the refusals a row action meets when its record changed
 // elsewhere.
-#include "../FleetMeterTicketChecks.h"
+#include "../EquipmentRegisterChecks.h"
 #include "TestRegistry.h"
 
 #include <QtTest/QTest>

@@ -1,6 +1,6 @@
 // The glazing register on the real inventory page: how it opens and what its certified
 // invoice stores or refuses.
-#include "../ExciseAndToleranceChecks.h"
+#include "../EvidenceGateChecks.h"
 #include "TestRegistry.h"
 
 #include <QtTest/QTest>

@@ -1,5 +1,5 @@
 // The runtime meter register on the real inventory page: the service figures a log's row shows.
-#include "../FleetMeterTicketChecks.h"
+#include "../EquipmentRegisterChecks.h"
 #include "TestRegistry.h"
 
 #include <QtTest/QTest>

@@ -1,6 +1,6 @@
 // The craft brewery register on the real inventory page: how it opens, what racking stores and
 // refuses, and the mark of a batch stored without its excise stamp.
-#include "../ExciseAndToleranceChecks.h"
+#include "../EvidenceGateChecks.h"
 #include "TestRegistry.h"
 
 #include <QtTest/QTest>
