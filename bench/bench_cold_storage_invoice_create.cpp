@@ -7,7 +7,7 @@
 #include "IndustryDialogBench.h"
 #include "OperationsBench.h"
 
-#include "pages/inventory/industry/ColdNurserySiloDyeRegisters.h"
+#include "pages/inventory/industry/construction/ColdStoragePalletRegister.h"
 #include "ui/registers/RegisterDialog.h"
 
 #include <QApplication>

@@ -6,7 +6,7 @@
 #include "IndustryDialogBench.h"
 #include "OperationsBench.h"
 
-#include "pages/inventory/industry/ColdChainComplianceExport.h"
+#include "pages/inventory/industry/warehouse/ColdChainComplianceExport.h"
 #include "store/VaultDatabase.h"
 #include "store/families/industry/ColdChainTempLog.h"
 

@@ -7,7 +7,7 @@
 #include "RegisterOpening.h"
 #include "VaultDatabaseTestAccess.h"
 
-#include "pages/inventory/industry/ScrapGradingFeedlotBondPlantRegisters.h"
+#include "pages/inventory/industry/transport/BondedWarehouseRegister.h"
 #include "store/VaultDatabase.h"
 #include "store/families/industry/BondedCustomsWarehouseLot.h"
 #include "store/frame/FamilyList.h"

@@ -6,7 +6,7 @@
 #include "IndustryDialogBench.h"
 #include "OperationsBench.h"
 
-#include "pages/inventory/industry/CylinderRuntimeWeighbridgeRegisters.h"
+#include "pages/inventory/industry/energy/CylinderFleetRegister.h"
 
 #include <QApplication>
 #include <QWidget>

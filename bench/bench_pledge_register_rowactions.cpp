@@ -8,7 +8,7 @@
 #include "OperationsBench.h"
 #include "RegisterOpening.h"
 
-#include "pages/inventory/industry/TankPledgeBakeryWeighRegisters.h"
+#include "pages/inventory/industry/warehouse/CollateralPledgeRegister.h"
 
 #include <QApplication>
 #include <QWidget>

@@ -8,7 +8,7 @@
 #include "OperationsBench.h"
 #include "RegisterOpening.h"
 
-#include "pages/inventory/industry/RadiologyPaintRegisters.h"
+#include "pages/inventory/industry/health/DiagnosticRadiologyRegister.h"
 
 #include <QApplication>
 #include <QWidget>

@@ -1,0 +1,7 @@
+#pragma once
+#include "pages/industry/IndustryDialog.h"
+#include "store/families/industry/ApiaryHoneyExtractionBatch.h"
+namespace zuvenika {
+// Raw comb bought from the beekeeper, the honey's moisture checked and bottled into jars.
+extern const industry::DialogSpec<ApiaryHoneyExtractionBatch>& kApiaryHoneyRegister;
+} // namespace zuvenika

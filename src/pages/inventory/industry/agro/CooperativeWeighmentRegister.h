@@ -1,0 +1,7 @@
+#pragma once
+#include "pages/industry/IndustryDialog.h"
+#include "store/families/industry/CooperativeDailyWeighmentRecord.h"
+namespace zuvenika {
+// Member farmers' morning and evening weighments, paid out less the store advance.
+extern const industry::DialogSpec<CooperativeDailyWeighmentRecord>& kCooperativeWeighmentRegister;
+} // namespace zuvenika

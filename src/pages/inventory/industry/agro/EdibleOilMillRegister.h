@@ -1,0 +1,7 @@
+#pragma once
+#include "pages/industry/IndustryDialog.h"
+#include "store/families/industry/MeasuredMillAndPlantJobs.h"
+namespace zuvenika {
+// Cold-pressed oil invoiced by the drum once its peroxide value is low enough under the lab's COA.
+extern const industry::DialogSpec<EdibleOilMillBatch>& kEdibleOilMillRegister;
+} // namespace zuvenika

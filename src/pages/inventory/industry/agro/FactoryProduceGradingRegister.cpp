@@ -1,0 +1,94 @@
+#include "pages/inventory/industry/agro/FactoryProduceGradingRegister.h"
+
+#include "pages/inventory/InventoryPage.h"
+#include "pages/inventory/industry/InventoryRegisterKit.h"
+#include "store/VaultDatabase.h"
+#include "store/ledger/ExpenseBill.h"
+
+#include <algorithm>
+
+namespace zuvenika {
+
+namespace {
+
+using industry::fixed;
+using industry::money;
+
+constexpr char kGrowerTip[] = "Smallholder Grower / Outgrower Name";
+
+} // namespace
+
+namespace produce_grading {
+
+using Ticket = FactoryProduceGradingTicket;
+enum Field { Grower, Crop, Gross, Moisture, Advance };
+enum Column { Number, GrowerColumn, Net, AdvanceColumn, Bonus, Settlement };
+
+// Every ticket of this desk accrues the factory's season bonus of 18 per net kg.
+bool seasonBonus(RegisterDialog&, Ticket& t)
+{
+    t.accrued_bonus_pool_per_net_kg = 18;
+    return true;
+}
+
+bool bonusOwed(const Ticket& t)
+{
+    return t.status != QLatin1String("bonus_settled");
+}
+
+bool settleBonus(RegisterDialog& d, Ticket& t, QString* posted, QString* error)
+{
+    ExpenseBill bill;
+    const bool stored =
+        d.store().settleFactoryGrowerBonus(d.tenant(), t.id, QString::fromUtf8(industry::kMPesa), &bill, error);
+    *posted = bill.ref_number;
+    return stored;
+}
+
+// clang-format off
+constexpr RegisterAction kGrade = industry::primaryAction("  Grade && Pay Advance");
+constexpr RegisterAction kPayBonus{.text = "Pay Bonus", .look = RegisterAction::Look::Plain, .height = 30};
+constexpr RegisterChoice kCrops[] = {{"Grade A Green Tea Leaf"}, {"AA Parchment Coffee"}, {"Grade 1 Macadamia Nut-in-Shell"}};
+constexpr RegisterField kInputs[] = {
+    {.kind = FieldKind::Text, .text = "Outgrower name", .stretch = 1,
+     .width = RegisterField::Width::Expanding, .clearedAfterWrite = true},
+    {.kind = FieldKind::Choice, .choices = kCrops},
+    {.kind = FieldKind::Number, .minimum = 1, .maximum = 500000, .start = 200, .suffix = " kg gross"},
+    {.kind = FieldKind::Number, .minimum = 0, .maximum = 70, .start = 8, .suffix = "% moisture"},
+    {.kind = FieldKind::Number, .text = "Adv/kg: ", .minimum = 1, .maximum = 10000, .start = 24},
+    {.kind = FieldKind::Action, .action = &kGrade}};
+constexpr RecordBinding<Ticket> kBindings[] = {
+    {Grower, &Ticket::grower_name}, {Crop, &Ticket::crop_grade, RecordRead::Shown},
+    {Gross, &Ticket::gross_delivered_kg}, {Moisture, &Ticket::moisture_tare_pct},
+    {Advance, &Ticket::initial_advance_per_net_kg}, {RecordSource::Currency, &Ticket::currency}};
+constexpr RecordColumn<Ticket> kColumns[] = {
+    {{"Ticket #"}, {.member = &Ticket::ticket_number}},
+    {{"Grower & Grade", ColumnFit::Stretch}, {.member = &Ticket::grower_name, .joined = &Ticket::crop_grade}},
+    {{"Net Graded kg"}, {.text = [](const Ticket& t) { return fixed(factoryNetKg(t), 1) + QStringLiteral(" kg"); }}},
+    {{"Advance Paid"}, {.text = [](const Ticket& t) {
+         return money(std::max(t.initial_advance_per_net_kg, 0.0) * factoryNetKg(t), t.currency); }}},
+    {{"Accrued Bonus"}, {.text = [](const Ticket& t) { return money(factoryBonus(t), t.currency); }}},
+    {{"Bonus Settlement", ColumnFit::Painted}, {.text = [](const Ticket& t) {
+         return bonusOwed(t) ? QString() : QStringLiteral("\u2713 ") + t.bonus_voucher_ref; }}}};
+constexpr RecordAction<Ticket> kActions[] = {
+    {.button = &kGrade, .prepare = &seasonBonus,
+     .post = &inventory_register::paidOut<Ticket, &VaultDatabase::gradeProducePayAdvanceAndAccrueBonus>, .refusedTitle = "Grading Blocked",
+     .doneTitle = {"Produce Graded \u2014 %1", &Ticket::ticket_number},
+     .doneDetail = {.format = "Advance %1", .posted = true}, .pageChanges = true},
+    // The bonus changes no stock: the page behind is left as it is.
+    {.button = &kPayBonus, .column = Settlement, .offered = &bonusOwed, .keepRows = true, .post = &settleBonus,
+     .refusedTitle = "Bonus Blocked", .fallback = "Nothing was changed.", .doneTitle = {"Grower Bonus Paid"},
+     .doneDetail = {.format = "Voucher %1", .posted = true}}};
+
+const industry::DialogSpec<Ticket> kSpec{.reg = {
+    .frame = industry::compactFrame({.title = "Tea / Coffee / Macadamia Factory Green-Leaf Grading & Bonus Pool (FAC-GRD)",
+        .open = {980, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::factoryGradingTickets}),
+    .columns = kColumns, .form = kBindings, .actions = kActions,
+    .list = [](RegisterDialog& d) { return RecordList<Ticket>(sharedFactoryProduceGradingTickets(d.store(), d.tenant())); }, .prepare = &inventory_register::hintInTip<Grower, kGrowerTip>}, .refreshPage = &industry::refreshOf<InventoryPage>};
+// clang-format on
+
+} // namespace produce_grading
+
+const industry::DialogSpec<FactoryProduceGradingTicket>& kFactoryProduceGradingRegister = produce_grading::kSpec;
+
+} // namespace zuvenika

@@ -1,0 +1,7 @@
+#pragma once
+#include "pages/industry/IndustryDialog.h"
+#include "store/families/industry/FloricultureExportPackBatch.h"
+namespace zuvenika {
+// Cut stems graded, packed in export boxes and invoiced at the FOB price.
+extern const industry::DialogSpec<FloricultureExportPackBatch>& kFloricultureExportRegister;
+} // namespace zuvenika

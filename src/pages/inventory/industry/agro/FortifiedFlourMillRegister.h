@@ -1,0 +1,7 @@
+#pragma once
+#include "pages/industry/IndustryDialog.h"
+#include "store/families/industry/MeasuredMillAndPlantJobs.h"
+namespace zuvenika {
+// Fortified flour invoiced by the tonne once its micronutrient assay passed under the lot seal.
+extern const industry::DialogSpec<FortifiedFlourMillBatch>& kFortifiedFlourMillRegister;
+} // namespace zuvenika

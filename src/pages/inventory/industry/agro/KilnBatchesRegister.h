@@ -1,0 +1,7 @@
+#pragma once
+#include "pages/industry/IndustryDialog.h"
+#include "store/families/industry/SawmillRecoveryKilnBatch.h"
+namespace zuvenika {
+// Sawn timber seasoned in the kiln, released to the yard once a probe reads it dry enough.
+extern const industry::DialogSpec<SawmillRecoveryKilnBatch>& kKilnBatchesRegister;
+} // namespace zuvenika

@@ -1,0 +1,7 @@
+#pragma once
+#include "pages/industry/IndustryDialog.h"
+#include "store/families/industry/LivestockFeedlotFcrBatch.h"
+namespace zuvenika {
+// A feedlot's harvest: survival, feed conversion and the dressed yield taken into the cold room.
+extern const industry::DialogSpec<LivestockFeedlotFcrBatch>& kLivestockFeedlotRegister;
+} // namespace zuvenika

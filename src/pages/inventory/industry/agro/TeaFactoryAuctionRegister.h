@@ -1,0 +1,7 @@
+#pragma once
+#include "pages/industry/IndustryDialog.h"
+#include "store/families/industry/TeaPcrAndSprinklerJobs.h"
+namespace zuvenika {
+// Graded auction tea invoiced by the kilogram once its fired moisture is read and the cup grade given.
+extern const industry::DialogSpec<TeaFactoryAuctionLot>& kTeaFactoryAuctionRegister;
+} // namespace zuvenika

@@ -1,0 +1,7 @@
+#pragma once
+#include "pages/industry/IndustryDialog.h"
+#include "store/families/industry/GatedServiceAndBatchJobs.h"
+namespace zuvenika {
+// Dyed fabric invoiced by the yard once its wash colourfastness grade is read high enough.
+extern const industry::DialogSpec<TextileDyeHouseMillBatch>& kTextileDyeHouseRegister;
+} // namespace zuvenika

@@ -1,0 +1,7 @@
+#pragma once
+#include "pages/industry/IndustryDialog.h"
+#include "store/families/industry/GlassMilkHydroJobs.h"
+namespace zuvenika {
+// Pallets of annealed bottles invoiced once the burst pressure is read and the lot released.
+extern const industry::DialogSpec<GlassBottleFurnaceBatch>& kGlassBottleFurnaceRegister;
+} // namespace zuvenika

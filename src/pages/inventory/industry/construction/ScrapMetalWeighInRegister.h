@@ -1,0 +1,7 @@
+#pragma once
+#include "pages/industry/IndustryDialog.h"
+#include "store/families/industry/ScrapMetalWeighInTicket.h"
+namespace zuvenika {
+// A scrap yard's weigh-in: the collector paid on the net weight, the sorted material into stock.
+extern const industry::DialogSpec<ScrapMetalWeighInTicket>& kScrapMetalWeighInRegister;
+} // namespace zuvenika

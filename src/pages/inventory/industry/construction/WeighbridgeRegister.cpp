@@ -1,0 +1,67 @@
+#include "pages/inventory/industry/construction/WeighbridgeRegister.h"
+
+#include "core/MoneyText.h"
+#include "store/VaultDatabase.h"
+
+namespace zuvenika {
+
+namespace weighbridge {
+
+using Ticket = WeighbridgeTonnageTicket;
+enum Field { Plate, Material, Gross, Tare, Rate, Weigh };
+enum Column { Number, TipperMaterial, Weights, Billed, Receipt };
+
+QString fixed(double value)
+{
+    return moneyText(value, {.decimals = 2, .grouped = false});
+}
+
+// clang-format off
+constexpr RegisterAction kWeigh = industry::primaryAction("  Weigh && Dispatch");
+constexpr RegisterChoice kMaterials[] = {
+    {"20mm Crushed Ballast"}, {"Washed River Sand"}, {"Quarry Dust"}, {"Hardcore Aggregate"}};
+constexpr RegisterField kInputs[] = {
+    {.text = "Tipper Plate # (e.g. KDG 719T)", .stretch = 1, .clearedAfterWrite = true},
+    // Wide enough for the longest material, whatever the plate's sample takes.
+    {.kind = FieldKind::Choice, .stretch = 2, .choices = kMaterials, .minimumWidth = 260},
+    {.kind = FieldKind::Number, .text = "Gross: ", .minimum = 1, .maximum = 200, .start = 28.4, .suffix = " t"},
+    {.kind = FieldKind::Number, .text = "Tare: ", .minimum = 0.5, .maximum = 100, .start = 10.4, .suffix = " t"},
+    {.kind = FieldKind::Number, .text = "Rate/t: ", .minimum = 100, .maximum = 999999, .start = 1500, .decimals = 0},
+    {.kind = FieldKind::Action, .action = &kWeigh}};
+constexpr RecordBinding<Ticket> kBindings[] = {
+    {Plate, &Ticket::tipper_plate_number}, {Material, &Ticket::material_grade, RecordRead::Shown},
+    {Gross, &Ticket::gross_weight_tonnes}, {Tare, &Ticket::tare_weight_tonnes}, {Rate, &Ticket::rate_per_tonne},
+    {RecordSource::Currency, &Ticket::currency}};
+constexpr RecordColumn<Ticket> kColumns[] = {
+    {{"Ticket #"}, {.member = &Ticket::weigh_ticket_number, .look = CellLook::Number}},
+    {{"Tipper & Material", ColumnFit::Stretch},
+     {.member = &Ticket::tipper_plate_number, .joined = &Ticket::material_grade, .separator = " \u2014 "}},
+    {{"Gross - Tare = Net (t)"}, {.text = [](const Ticket& t) {
+         return QStringLiteral("%1 - %2 = %3 t")
+             .arg(fixed(t.gross_weight_tonnes), fixed(t.tare_weight_tonnes), fixed(weighbridgeNetTonnes(t))); }}},
+    {{"Total Billed"}, {.text = [](const Ticket& t) {
+         return industry::money(t.rate_per_tonne * weighbridgeNetTonnes(t), t.currency, 2); }}},
+    {{"Receipt"}, {.text = &industry::documentCell<Ticket, &Ticket::invoice_or_receipt_number>}}};
+constexpr RecordAction<Ticket> kActions[] = {
+    {.button = &kWeigh, .post = &industry::paidPost<&VaultDatabase::issueWeighbridgeTonnageTicket>,
+     .refusedTitle = "Weighbridge Blocked", .doneTitle = {"Weighbridge Dispatched \u2014 %1", &Ticket::weigh_ticket_number},
+     .doneDetail = {.format = "Receipt %1", .posted = true}}};
+
+const industry::DialogSpec<Ticket> kSpec{.reg = {
+    .frame = industry::cardFrame(
+        {.title = "Quarry, Sand, Ballast & Concrete Weighbridge Tonnage Ticket (WBR-TON)",
+         .minimum = {1000, 620},
+         .headerText = "Tipper Gross Weight (t) - Tare Weight (t) = Net Payload Tonnage & Instant Weighbridge Billing",
+         .form = {.panel = RegisterForm::Panel::CardRow, .fields = kInputs, .left = 14, .right = 14, .spacing = 8,
+                  .placeholdersWhole = true},
+         .rowHeight = 42,
+         .family = &FamilyRegistry::weighbridgeTonnageTickets}),
+    .columns = kColumns, .form = kBindings, .actions = kActions,
+    .records = &VaultDatabase::getWeighbridgeTonnageTickets}};
+// clang-format on
+
+} // namespace weighbridge
+
+const industry::DialogSpec<WeighbridgeTonnageTicket>& kWeighbridgeRegister = weighbridge::kSpec;
+
+} // namespace zuvenika

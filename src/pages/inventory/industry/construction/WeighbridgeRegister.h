@@ -1,0 +1,7 @@
+#pragma once
+#include "pages/industry/IndustryDialog.h"
+#include "store/families/industry/WeighbridgeTonnageTicket.h"
+namespace zuvenika {
+// Tippers weighed loaded and empty, the net payload receipted by the tonne.
+extern const industry::DialogSpec<WeighbridgeTonnageTicket>& kWeighbridgeRegister;
+} // namespace zuvenika

@@ -1,0 +1,7 @@
+#pragma once
+#include "pages/industry/IndustryDialog.h"
+#include "store/families/industry/QuantityRateAndFeeJobs.h"
+namespace zuvenika {
+// A borehole invoiced by the drilled metre once the drilling permit and the pump-test yield are confirmed.
+extern const industry::DialogSpec<BoreholeDrillingProject>& kBoreholeProjectsRegister;
+} // namespace zuvenika

@@ -1,0 +1,7 @@
+#pragma once
+#include "pages/industry/IndustryDialog.h"
+#include "store/families/industry/InvoicedFabricationAndSiteJobs.h"
+namespace zuvenika {
+// Window openings invoiced by the square metre with the offcut margin, once the glass is certified.
+extern const industry::DialogSpec<GlassAluminumFabOrder>& kGlassAluminumFabRegister;
+} // namespace zuvenika

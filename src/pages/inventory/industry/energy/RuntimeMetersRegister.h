@@ -1,0 +1,7 @@
+#pragma once
+#include "pages/industry/IndustryDialog.h"
+#include "store/families/industry/EquipmentRuntimeMeterLog.h"
+namespace zuvenika {
+// Engine hour-meter readings with the fuel burnt, the service falling due and a service paid on the spot.
+extern const industry::DialogSpec<EquipmentRuntimeMeterLog>& kRuntimeMetersRegister;
+} // namespace zuvenika

@@ -1,0 +1,7 @@
+#pragma once
+#include "pages/industry/IndustryDialog.h"
+#include "store/families/industry/BottledWaterMicroPlantBatch.h"
+namespace zuvenika {
+// A water plant's run released by the lab and stocked as whole retail cases.
+extern const industry::DialogSpec<BottledWaterMicroPlantBatch>& kBottledWaterRegister;
+} // namespace zuvenika

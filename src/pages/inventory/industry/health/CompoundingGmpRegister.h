@@ -1,0 +1,7 @@
+#pragma once
+#include "pages/industry/IndustryDialog.h"
+#include "store/families/industry/CompoundingGmpFormulationBatch.h"
+namespace zuvenika {
+// A compounded batch released on its stability test and a pharmacist's sign-off, stocked as bottles.
+extern const industry::DialogSpec<CompoundingGmpFormulationBatch>& kCompoundingGmpRegister;
+} // namespace zuvenika

@@ -1,0 +1,7 @@
+#pragma once
+#include "pages/industry/IndustryDialog.h"
+#include "store/families/industry/InvoicedSiteAndLabJobs.h"
+namespace zuvenika {
+// Grain lots invoiced by the ton once the lab reads their aflatoxin and moisture within limits.
+extern const industry::DialogSpec<GrainSiloConditioningLot>& kGrainSiloConditioningRegister;
+} // namespace zuvenika

@@ -1,0 +1,58 @@
+#include "pages/inventory/industry/health/SugarMillCrushingRegister.h"
+
+#include "pages/inventory/InventoryPage.h"
+#include "pages/inventory/industry/InventoryRegisterKit.h"
+#include "store/VaultDatabase.h"
+
+namespace zuvenika {
+
+// Each register's row: the client, the reference (empty, the family's sample as its placeholder),
+// the quantity, then the sign-off selector or the measured reading, and the action. The rate, the
+// fee and the lot's description are the record's own.
+
+namespace sugar_mill_register {
+
+using Batch = SugarMillCrushingBatch;
+enum Field { Client, Reference, Bags, Pol };
+
+// clang-format off
+constexpr RegisterAction kDispatch = industry::primaryAction("  Verify Pol && Dispatch");
+constexpr RegisterField kInputs[] = {
+    {.text = "Wholesale Sugar Distributor / Outgrower", .stretch = 2, .clearedAfterWrite = true},
+    {.stretch = 1},
+    {.kind = FieldKind::Number, .minimum = 10, .maximum = 50000, .start = 600, .decimals = 0, .suffix = " bags"},
+    {.kind = FieldKind::Measured, .label = "Pol-Sucrose", .minimum = 5, .maximum = 20, .step = 0.2, .suffix = "% Pol"},
+    {.kind = FieldKind::Action, .action = &kDispatch}};
+constexpr RecordBinding<Batch> kBindings[] = {
+    {Client, &Batch::wholesale_distributor_or_outgrower}, {Reference, &Batch::afa_sugar_directorate_cert_ref},
+    {Bags, &Batch::fifty_kg_bags_produced}, {Pol, &Batch::pol_sucrose_percent},
+    {RecordSource::Currency, &Batch::currency}};
+constexpr RecordColumn<Batch> kColumns[] = {
+    {{"Sugar Batch #"}, {.member = &Batch::sugar_batch_number}},
+    {{"Distributor & Cane Grade Spec", ColumnFit::Stretch},
+     {.member = &Batch::wholesale_distributor_or_outgrower, .joined = &Batch::cane_zone_and_sugar_grade_spec}},
+    {{"Pol-Sucrose"}, {.text = [](const Batch& b) {
+         return industry::measuredMark(b.pol_sucrose_percent, 1, "% Pol", industry::passesGate(b)); }}},
+    {{"Mill Lot Fee"}, {.text = &industry::plainAmountCell<Batch, industry::kSugarMillPolicy>}},
+    {{"Invoice #"}, {.text = &industry::documentCell<Batch, &Batch::invoice_doc_number>}}};
+constexpr RecordAction<Batch> kActions[] = {{.button = &kDispatch,
+    .post = &industry::gatedPost<&VaultDatabase::verifyPolSucroseAndInvoiceSugar>,
+    .refusedTitle = "Sugar Mill Pol-Sucrose Gate Blocked",
+    .doneTitle = {"Sugar Batch Dispatched \u2014 %1", &Batch::sugar_batch_number},
+    .doneDetail = {.format = "Invoice %1", .posted = true}, .pageChanges = true}};
+
+const industry::DialogSpec<Batch> kSpec{.reg = {
+    .frame = industry::compactFrame({
+        .title = "Sugar Mill Cane Crushing & Pol-Sucrose (>=11.5%) Lab Gate (SUG-MIL)",
+        .open = {1040, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::sugarMillCrushingBatches}),
+    .columns = kColumns, .form = kBindings, .actions = kActions,
+    .shared = &VaultDatabase::sharedSugarMillCrushingBatches,
+    .prepare = &industry::referencePlaceholder<Batch, Reference, &industry::referenceSample>},
+    .refreshPage = &inventory_register::refreshInventoryPage};
+// clang-format on
+
+} // namespace sugar_mill_register
+
+const industry::DialogSpec<SugarMillCrushingBatch>& kSugarMillCrushingRegister = sugar_mill_register::kSpec;
+
+} // namespace zuvenika

@@ -1,0 +1,7 @@
+#pragma once
+#include "pages/industry/IndustryDialog.h"
+#include "store/families/industry/BondedCustomsWarehouseLot.h"
+namespace zuvenika {
+// Cargo under customs bond, released from its row in parts against a paid ex-bond entry.
+extern const industry::DialogSpec<BondedCustomsWarehouseLot>& kBondedWarehouseRegister;
+} // namespace zuvenika

@@ -1,0 +1,123 @@
+#include "pages/inventory/industry/warehouse/CollateralPledgeRegister.h"
+
+#include "pages/inventory/InventoryPage.h"
+#include "pages/inventory/industry/InventoryRegisterKit.h"
+#include "store/VaultDatabase.h"
+#include "store/ledger/JournalEntry.h"
+
+#include <algorithm>
+
+namespace zuvenika {
+
+namespace pledge {
+
+using Ticket = CollateralPledgeTicket;
+enum Field { Pledgor, IdNumber, Collateral, Serial, Advance, Fee, Disburse };
+enum Column { Number, PledgorId, Pledged, Principal, Status, Action };
+
+bool inCustody(const Ticket& t)
+{
+    return t.status == QLatin1String("in_vault_custody");
+}
+
+// The appraisal the counter offers against: the advance with its margin.
+bool appraise(RegisterDialog&, Ticket& t)
+{
+    t.appraised_market_value = t.principal_disbursed * 1.45;
+    return true;
+}
+
+bool disburse(RegisterDialog& d, Ticket& t, QString* posted, QString* error)
+{
+    JournalEntry journal;
+    const bool stored = d.store().issueCollateralPledgeTicket(d.tenant(), t, QStringLiteral("Cash"), &journal, error);
+    *posted = journal.entry_number;
+    return stored;
+}
+
+bool redeem(RegisterDialog& d, Ticket& t, QString* posted, QString* error)
+{
+    FinancialDocument receipt;
+    const bool stored = d.store().redeemOrForfeitPledgeTicket(d.tenant(), t.id, QStringLiteral("redeem"),
+                                                              QString::fromUtf8(industry::kMPesa), &receipt, error);
+    *posted = receipt.doc_number;
+    return stored;
+}
+
+bool forfeit(RegisterDialog& d, Ticket& t, QString* error)
+{
+    return d.store().redeemOrForfeitPledgeTicket(d.tenant(), t.id, QStringLiteral("forfeit"), QStringLiteral("Cash"),
+                                                 nullptr, error);
+}
+
+// clang-format off
+constexpr RegisterAction kDisburse = industry::primaryAction("  Disburse Pledge");
+constexpr RegisterAction kRedeem{.text = "Redeem"};
+constexpr RegisterAction kForfeit{.text = "Forfeit -> Stock", .look = RegisterAction::Look::Plain, .name = "AccentBtn"};
+constexpr RegisterField kInputs[] = {
+    {.text = "Pledgor Full Name", .stretch = 2, .minimumWidth = 160, .clearedAfterWrite = true},
+    {.text = "National ID / Passport", .stretch = 1, .minimumWidth = 160, .clearedAfterWrite = true},
+    {.text = "Collateral Item (e.g. ThinkPad T14 / 18K Gold Chain)", .stretch = 2, .minimumWidth = 220,
+     .clearedAfterWrite = true},
+    {.text = "Serial / IMEI / Hallmark", .stretch = 1, .minimumWidth = 170, .clearedAfterWrite = true},
+    {.kind = FieldKind::Number, .text = "Adv: ", .minimum = 100, .maximum = 99999999, .start = 25000, .decimals = 0},
+    {.kind = FieldKind::Number, .text = "Fee: ", .maximum = 9999999, .start = 3500, .decimals = 0},
+    {.kind = FieldKind::Action, .action = &kDisburse}};
+constexpr RecordBinding<Ticket> kBindings[] = {
+    {Pledgor, &Ticket::pledgor_name}, {IdNumber, &Ticket::pledgor_id_number},
+    {Collateral, &Ticket::collateral_description}, {Serial, &Ticket::serial_or_hallmark},
+    {Advance, &Ticket::principal_disbursed}, {Fee, &Ticket::storage_fee_amount},
+    {RecordSource::Currency, &Ticket::currency}};
+constexpr RecordColumn<Ticket> kColumns[] = {
+    {{"Ticket #"}, {.member = &Ticket::ticket_number, .look = CellLook::Number}},
+    {{"Pledgor & ID"}, {.text = [](const Ticket& t) {
+         return t.pledgor_id_number.isEmpty() ? t.pledgor_name
+                                              : QStringLiteral("%1 (%2)").arg(t.pledgor_name, t.pledgor_id_number); }}},
+    {{"Pledged Collateral", ColumnFit::Stretch}, {.text = [](const Ticket& t) {
+         return t.serial_or_hallmark.isEmpty()
+             ? t.collateral_description
+             : QStringLiteral("%1 [%2]").arg(t.collateral_description, t.serial_or_hallmark); }}},
+    {{"Principal + Custody Fee"}, {.text = [](const Ticket& t) {
+         return QStringLiteral("%1 %2 + %3 = %4").arg(t.currency, inventory_register::wholeAmount(t.principal_disbursed),
+             inventory_register::wholeAmount(t.storage_fee_amount),
+             inventory_register::wholeAmount(t.principal_disbursed + std::max(t.storage_fee_amount, 0.0))); }}},
+    {{"Status"}, {.member = &Ticket::status}},
+    {{"Vault Action", ColumnFit::Painted}, {.text = [](const Ticket& t) {
+         return inCustody(t) ? QString()
+             : t.status == QLatin1String("redeemed") ? QStringLiteral("\u2713 Redeemed")
+                                                     : QStringLiteral("\u2713 In Retail Stock"); }},
+     RecordSteps::Buttons::Packed}};
+constexpr RecordAction<Ticket> kActions[] = {
+    {.button = &kDisburse, .prepare = &appraise, .post = &disburse, .refusedTitle = "Pledge Blocked",
+     .doneTitle = {"Pledge Issued \u2014 %1", &Ticket::ticket_number},
+     .doneDetail = {.format = "Booked GL 1350 (%1)", .posted = true}},
+    {.button = &kRedeem, .column = Action, .offered = &inCustody, .keepRows = true, .post = &redeem,
+     .refusedTitle = "Pledge Blocked", .fallback = inventory_register::kNothingChanged,
+     .doneTitle = {"Pledge Redeemed \u2014 %1", &Ticket::ticket_number},
+     .doneDetail = {.madePosted = [](const RegisterDialog&, const Ticket&, const QString& receipt) {
+         return receipt.isEmpty() ? QStringLiteral("Principal recovered")
+                                  : QStringLiteral("Principal recovered \u00B7 Fee Receipt ") + receipt; }},
+     .pageChanges = true},
+    {.button = &kForfeit, .column = Action, .offered = &inCustody, .keepRows = true, .store = &forfeit,
+     .refusedTitle = "Pledge Blocked", .fallback = inventory_register::kNothingChanged,
+     .doneTitle = {"Forfeited to Stock \u2014 %1", &Ticket::ticket_number},
+     .doneDetail = {"Added sellable catalog unit + serial record."}, .pageChanges = true}};
+
+const industry::DialogSpec<Ticket> kSpec{.reg = {
+    .frame = industry::cardFrame({
+        .title = "Pawnshop / Collateralized Micro-Pledge & Buy-Back Custody Vault (PWN-PLG)",
+        .minimum = {1020, 660},
+        .headerText = "Collateralized Micro-Pledge Advances (GL 1350), Custody Fees & Forfeiture to Retail Stock",
+        .form = {.panel = RegisterForm::Panel::CardRow, .fields = kInputs, .left = 14, .right = 14, .spacing = 8},
+        .rowHeight = 44,
+        .family = &FamilyRegistry::collateralPledgeTickets}),
+    .columns = kColumns, .form = kBindings, .actions = kActions,
+    .records = &VaultDatabase::getCollateralPledgeTickets},
+    .refreshPage = &inventory_register::refreshInventoryPage};
+// clang-format on
+
+} // namespace pledge
+
+const industry::DialogSpec<CollateralPledgeTicket>& kCollateralPledgeRegister = pledge::kSpec;
+
+} // namespace zuvenika

@@ -1,0 +1,7 @@
+#pragma once
+#include "pages/industry/IndustryDialog.h"
+#include "store/families/industry/CollateralPledgeTicket.h"
+namespace zuvenika {
+// Pawn tickets: the advance paid out, then redeemed or forfeited into retail stock.
+extern const industry::DialogSpec<CollateralPledgeTicket>& kCollateralPledgeRegister;
+} // namespace zuvenika

@@ -1,0 +1,7 @@
+#pragma once
+#include "pages/industry/IndustryDialog.h"
+#include "store/families/industry/ConsignmentInBatch.h"
+namespace zuvenika {
+// A consignor's goods taken into stock with nothing owed, paid for as the units sell.
+extern const industry::DialogSpec<ConsignmentInBatch>& kConsignmentInStockRegister;
+} // namespace zuvenika

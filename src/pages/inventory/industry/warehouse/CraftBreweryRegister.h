@@ -1,0 +1,7 @@
+#pragma once
+#include "pages/industry/IndustryDialog.h"
+#include "store/families/industry/CraftBreweryExciseBatch.h"
+namespace zuvenika {
+// Bright-tank batches racked into kegs and stocked once their excise stamp batch is given.
+extern const industry::DialogSpec<CraftBreweryExciseBatch>& kCraftBreweryRegister;
+} // namespace zuvenika
