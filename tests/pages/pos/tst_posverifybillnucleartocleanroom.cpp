@@ -9,7 +9,14 @@
 #include "../industry/IndustryDialogDriver.h"
 
 #include "core/MoneyText.h"
-#include "pages/pos/industry/VerifyBillNuclearToCleanroomDesks.h"
+#include "pages/pos/industry/agro/CamelMilkSprayDryDesk.h"
+#include "pages/pos/industry/agro/EdibleOilRefineryDesk.h"
+#include "pages/pos/industry/agro/GeothermalWellheadDesk.h"
+#include "pages/pos/industry/energy/CryogenicGasTankDesk.h"
+#include "pages/pos/industry/energy/SmallHydroTurbineDesk.h"
+#include "pages/pos/industry/health/CleanroomHepaValidationDesk.h"
+#include "pages/pos/industry/health/NuclearMedicinePetDesk.h"
+#include "pages/pos/industry/transport/AircraftMroCcheckDesk.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
