@@ -5,6 +5,6 @@ namespace zuvenika {
 // Dental procedures on the teeth charted, the fee split at once: the patient's co-pay receipted,
 // the insurer's cover invoiced as a claim.
 extern const RecordRegister<DentalToothChartProcedure> kDentalToothChartDesk;
-// The register's derived texts, as the desks show them.
+// The patient's share of a procedure, as the register's co-pay cell shows it.
 double dentalCopay(const DentalToothChartProcedure& procedure);
 } // namespace zuvenika

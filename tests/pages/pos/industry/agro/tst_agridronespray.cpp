@@ -1,5 +1,6 @@
-// The AgriDroneSpray desk of the sale screen on the real page and store; its steps are the cases of
-// ../CheckedBillDeskCases.h, shared with the desks tested beside it.
+// The sale screen's desk "Commercial Agricultural Drone Crop-Spraying & KCAA RPA Pilot Gate (DRN-
+// AGR)" on the real page and store; the steps its cases share with the desks tested beside it are
+// in ../CheckedBillDeskCases.h.
 #include "TestRegistry.h"
 #include "../CheckedBillDeskCases.h"
 

@@ -1,5 +1,6 @@
-// The CamelMilkSprayDry desk of the sale screen on the real page and store; its steps are the cases of
-// ../ReadingGateDeskCases.h, shared with the desks tested beside it.
+// The sale screen's desk "Camel & Goat Milk Spray-Drying & Aflatoxin M1 Gate (<=0.05 ppb) (CML-
+// DTR)" on the real page and store; the steps its cases share with the desks tested beside it are
+// in ../ReadingGateDeskCases.h.
 #include "TestRegistry.h"
 #include "../ReadingGateDeskCases.h"
 

@@ -1,5 +1,6 @@
-// The EdibleOilRefinery desk of the sale screen on the real page and store; its steps are the cases of
-// ../ReadingGateDeskCases.h, shared with the desks tested beside it.
+// The sale screen's desk "Edible Cooking-Oil Refinery & FFA (<=0.15%) KEBS Gate (PLM-OLR)" on the
+// real page and store; the steps its cases share with the desks tested beside it are in
+// ../ReadingGateDeskCases.h.
 #include "TestRegistry.h"
 #include "../ReadingGateDeskCases.h"
 

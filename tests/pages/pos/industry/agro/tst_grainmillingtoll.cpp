@@ -1,5 +1,6 @@
-// The GrainMillingToll desk of the sale screen on the real page and store; its steps are the cases of
-// ../LiveLineDeskCases.h, shared with the desks tested beside it.
+// The sale screen's desk "Posho, Maize Flour & Cold-Pressed Oil Milling Toll & Bran Ledger (MIL-
+// TOL)" on the real page and store; the steps its cases share with the desks tested beside it are
+// in ../LiveLineDeskCases.h.
 #include "TestRegistry.h"
 #include "../LiveLineDeskCases.h"
 

@@ -1,5 +1,6 @@
-// The HvTransformerOil desk of the sale screen on the real page and store; its steps are the cases of
-// ../MeasuredGateDeskCases.h, shared with the desks tested beside it.
+// The sale screen's desk "High-Voltage Substation Transformer Oil & BDV Gate (>=60 kV) (TRF-HVT)"
+// on the real page and store; the steps its cases share with the desks tested beside it are in
+// ../MeasuredGateDeskCases.h.
 #include "TestRegistry.h"
 #include "../MeasuredGateDeskCases.h"
 

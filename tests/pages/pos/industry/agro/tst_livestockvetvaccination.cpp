@@ -1,5 +1,6 @@
-// The LivestockVetVaccination desk of the sale screen on the real page and store; its steps are the cases of
-// ../SignOffDeskCases.h, shared with the desks tested beside it.
+// The sale screen's desk "Equine, Dairy & Livestock Vet Herd Vaccination & KVB Cold-Chain Gate
+// (VET-EQN)" on the real page and store; the steps its cases share with the desks tested beside it
+// are in ../SignOffDeskCases.h.
 #include "TestRegistry.h"
 #include "../SignOffDeskCases.h"
 

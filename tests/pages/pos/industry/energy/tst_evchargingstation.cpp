@@ -1,5 +1,6 @@
-// The EvChargingStation desk of the sale screen on the real page and store; its steps are the cases of
-// ../MeteredTripDeskCases.h, shared with the desks tested beside it.
+// The sale screen's desk "EV Charging Station Fast-DC kWh Metering & Idle Overstay Penalty Desk
+// (EVS-CHG)" on the real page and store; the steps its cases share with the desks tested beside it
+// are in ../MeteredTripDeskCases.h.
 #include "TestRegistry.h"
 #include "../MeteredTripDeskCases.h"
 

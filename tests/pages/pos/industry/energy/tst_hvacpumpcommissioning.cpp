@@ -1,5 +1,6 @@
-// The HvacPumpCommissioning desk of the sale screen on the real page and store; its steps are the cases of
-// ../EvidenceGateDeskCases.h, shared with the desks tested beside it.
+// The sale screen's desk "Borehole Pump, Generator & Commercial HVAC Commissioning Load-Test Desk
+// (HVC-CMS)" on the real page and store; the steps its cases share with the desks tested beside it
+// are in ../EvidenceGateDeskCases.h.
 #include "TestRegistry.h"
 #include "../EvidenceGateDeskCases.h"
 

@@ -1,5 +1,6 @@
-// The SoftwareSprintUat desk of the sale screen on the real page and store; its steps are the cases of
-// ../CheckedReleaseDeskCases.h, shared with the desks tested beside it.
+// The sale screen's desk "Custom Software, SaaS Implementation & Cloud Migration UAT Sign-Off Desk
+// (DEV-UAT)" on the real page and store; the steps its cases share with the desks tested beside it
+// are in ../CheckedReleaseDeskCases.h.
 #include "TestRegistry.h"
 #include "../CheckedReleaseDeskCases.h"
 

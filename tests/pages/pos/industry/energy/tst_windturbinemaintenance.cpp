@@ -1,5 +1,6 @@
-// The WindTurbineMaintenance desk of the sale screen on the real page and store; its steps are the cases of
-// ../MeasuredGateDeskCases.h, shared with the desks tested beside it.
+// The sale screen's desk "Utility Wind Turbine Blade & GWO Torque-Calibration Gate (WND-TRB)" on
+// the real page and store; the steps its cases share with the desks tested beside it are in
+// ../MeasuredGateDeskCases.h.
 #include "TestRegistry.h"
 #include "../MeasuredGateDeskCases.h"
 

@@ -1,5 +1,6 @@
-// The AmbulanceDispatch desk of the sale screen on the real page and store; its steps are the cases of
-// ../RemittanceDeskCases.h, shared with the desks tested beside it.
+// The sale screen's desk "Private Ambulance, Air-Evac & Patient Transfer Oxygen/Paramedic Tariff
+// (AMB-DSP)" on the real page and store; the steps its cases share with the desks tested beside it
+// are in ../RemittanceDeskCases.h.
 #include "TestRegistry.h"
 #include "../RemittanceDeskCases.h"
 

@@ -1,5 +1,6 @@
-// The CleanroomHepaValidation desk of the sale screen on the real page and store; its steps are the cases of
-// ../ReadingGateDeskCases.h, shared with the desks tested beside it.
+// The sale screen's desk "ISO Class-7 Cleanroom HVAC & HEPA Particle-Count Gate (<=352k/m3) (CLN-
+// RMT)" on the real page and store; the steps its cases share with the desks tested beside it are
+// in ../ReadingGateDeskCases.h.
 #include "TestRegistry.h"
 #include "../ReadingGateDeskCases.h"
 

@@ -1,5 +1,6 @@
-// The DentalToothChart desk of the sale screen on the real page and store; its steps are the cases of
-// ../SplitBillDeskCases.h, shared with the desks tested beside it.
+// The sale screen's desk "Dental Clinic Tooth-Chart (FDI 11–48), Crown Lab & Insurer Split (DNT-
+// CHR)" on the real page and store; the steps its cases share with the desks tested beside it are
+// in ../SplitBillDeskCases.h.
 #include "TestRegistry.h"
 #include "../SplitBillDeskCases.h"
 

@@ -1,5 +1,6 @@
-// The DiagnosticLabSpecimens desk of the sale screen on the real page and store; its steps are the cases of
-// ../SplitBillDeskCases.h, shared with the desks tested beside it.
+// The sale screen's desk "Diagnostic Medical Lab Specimen Barcode, Reference Range & Sign-Off (LAB-
+// SPC)" on the real page and store; the steps its cases share with the desks tested beside it are
+// in ../SplitBillDeskCases.h.
 #include "TestRegistry.h"
 #include "../SplitBillDeskCases.h"
 

@@ -1,5 +1,6 @@
-// The ExternalOutwork desk of the sale screen on the real page and store; its steps are the cases of
-// ../VendorAndVisitDeskCases.h, shared with the desks tested beside it.
+// The sale screen's desk "Sub-Contracted External Lab / Workshop Outwork Orders (OUT)" on the real
+// page and store; the steps its cases share with the desks tested beside it are in
+// ../VendorAndVisitDeskCases.h.
 #include "TestRegistry.h"
 #include "../VendorAndVisitDeskCases.h"
 

@@ -1,5 +1,6 @@
-// The InsuranceSplitClaims desk of the sale screen on the real page and store; its steps are the cases of
-// ../ClaimAndFillDeskCases.h, shared with the desks tested beside it.
+// The sale screen's desk "Insurance & Corporate Panel Co-Pay Split Claim Desk (CLM-INS)" on the
+// real page and store; the steps its cases share with the desks tested beside it are in
+// ../ClaimAndFillDeskCases.h.
 #include "TestRegistry.h"
 #include "../ClaimAndFillDeskCases.h"
 

@@ -1,5 +1,6 @@
-// The MedicalWardAdmissions desk of the sale screen on the real page and store; its steps are the cases of
-// ../SettledStayDeskCases.h, shared with the desks tested beside it.
+// The sale screen's desk "Private Medical Ward Bed-Days, Theatre Consumables & Discharge Clearance
+// (WRD-ADM)" on the real page and store; the steps its cases share with the desks tested beside it
+// are in ../SettledStayDeskCases.h.
 #include "TestRegistry.h"
 #include "../SettledStayDeskCases.h"
 

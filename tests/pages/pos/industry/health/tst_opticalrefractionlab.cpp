@@ -1,5 +1,6 @@
-// The OpticalRefractionLab desk of the sale screen on the real page and store; its steps are the cases of
-// ../LiveLineDeskCases.h, shared with the desks tested beside it.
+// The sale screen's desk "Optician & Eye Clinic Refraction Rx (SPH/CYL/AXIS/PD) & Lens Lab (OPT-
+// LEN)" on the real page and store; the steps its cases share with the desks tested beside it are
+// in ../LiveLineDeskCases.h.
 #include "TestRegistry.h"
 #include "../LiveLineDeskCases.h"
 

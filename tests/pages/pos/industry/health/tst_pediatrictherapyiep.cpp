@@ -1,5 +1,6 @@
-// The PediatricTherapyIep desk of the sale screen on the real page and store; its steps are the cases of
-// ../EvidenceGateDeskCases.h, shared with the desks tested beside it.
+// The sale screen's desk "Pediatric Speech, Occupational & ABA Therapy IEP Plan & Co-Pay Split
+// (THR-IEP)" on the real page and store; the steps its cases share with the desks tested beside it
+// are in ../EvidenceGateDeskCases.h.
 #include "TestRegistry.h"
 #include "../EvidenceGateDeskCases.h"
 

@@ -1,5 +1,6 @@
-// The PhysioRehabCarePlans desk of the sale screen on the real page and store; its steps are the cases of
-// ../DispatchAndPlanDeskCases.h, shared with the desks tested beside it.
+// The sale screen's desk "Physiotherapy & Rehab Clinic Multi-Session Care Plan, ROM Gate & Co-Pay
+// Split (PHY-RHB)" on the real page and store; the steps its cases share with the desks tested
+// beside it are in ../DispatchAndPlanDeskCases.h.
 #include "TestRegistry.h"
 #include "../DispatchAndPlanDeskCases.h"
 

@@ -1,5 +1,6 @@
-// The PrepaidSpaPunchPass desk of the sale screen on the real page and store; its steps are the cases of
-// ../PrepaidReleaseDeskCases.h, shared with the desks tested beside it.
+// The sale screen's desk "Salon, Spa & Clinic Prepaid Multi-Session Treatment Punch-Pass (SPA-PKG)"
+// on the real page and store; the steps its cases share with the desks tested beside it are in
+// ../PrepaidReleaseDeskCases.h.
 #include "TestRegistry.h"
 #include "../PrepaidReleaseDeskCases.h"
 

@@ -1,5 +1,6 @@
-// The SportsAcademy desk of the sale screen on the real page and store; its steps are the cases of
-// ../CheckedBillDeskCases.h, shared with the desks tested beside it.
+// The sale screen's desk "Sports Academy Term Coaching Enrollment, Kit Bundle & Medical Gate (SPT-
+// ACD)" on the real page and store; the steps its cases share with the desks tested beside it are
+// in ../CheckedBillDeskCases.h.
 #include "TestRegistry.h"
 #include "../CheckedBillDeskCases.h"
 

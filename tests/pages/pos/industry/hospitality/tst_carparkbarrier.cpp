@@ -1,5 +1,6 @@
-// The CarParkBarrier desk of the sale screen on the real page and store; its steps are the cases of
-// ../SettledStayDeskCases.h, shared with the desks tested beside it.
+// The sale screen's desk "Commercial Car Park, Valet & Monthly Season Ticket Barrier Desk (PRK-
+// TKT)" on the real page and store; the steps its cases share with the desks tested beside it are
+// in ../SettledStayDeskCases.h.
 #include "TestRegistry.h"
 #include "../SettledStayDeskCases.h"
 

@@ -1,5 +1,6 @@
-// The CarpetRugCleaning desk of the sale screen on the real page and store; its steps are the cases of
-// ../GatedRowDeskCases.h, shared with the desks tested beside it.
+// The sale screen's desk "Carpet, Rug & Upholstery Sq-Ft Cleaning Studio & Pre-Inspection Gate
+// (CRP-CLN)" on the real page and store; the steps its cases share with the desks tested beside it
+// are in ../GatedRowDeskCases.h.
 #include "TestRegistry.h"
 #include "../GatedRowDeskCases.h"
 

@@ -1,5 +1,6 @@
-// The CustomEventCake desk of the sale screen on the real page and store; its steps are the cases of
-// ../CheckedReleaseDeskCases.h, shared with the desks tested beside it.
+// The sale screen's desk "Custom Wedding & Event Cake Tier Studio, Allergen Proof & Cold Delivery
+// (CKR-EVT)" on the real page and store; the steps its cases share with the desks tested beside it
+// are in ../CheckedReleaseDeskCases.h.
 #include "TestRegistry.h"
 #include "../CheckedReleaseDeskCases.h"
 

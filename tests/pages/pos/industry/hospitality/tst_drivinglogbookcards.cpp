@@ -1,5 +1,6 @@
-// The DrivingLogbookCards desk of the sale screen on the real page and store; its steps are the cases of
-// ../InstalmentDeskCases.h, shared with the desks tested beside it.
+// The sale screen's desk "Driving School / Technical Practical Lesson Logbook & Exam Gate (DRV-
+// LOG)" on the real page and store; the steps its cases share with the desks tested beside it are
+// in ../InstalmentDeskCases.h.
 #include "TestRegistry.h"
 #include "../InstalmentDeskCases.h"
 

@@ -1,5 +1,6 @@
-// The EventTicketing desk of the sale screen on the real page and store; its steps are the cases of
-// ../FinishedRowDeskCases.h, shared with the desks tested beside it.
+// The sale screen's desk "Concert, Conference & Festival Tiered Event Ticketing & Promoter
+// Settlement (EVT-TKT)" on the real page and store; the steps its cases share with the desks tested
+// beside it are in ../FinishedRowDeskCases.h.
 #include "TestRegistry.h"
 #include "../FinishedRowDeskCases.h"
 

@@ -1,5 +1,6 @@
-// The FuneralParlourCases desk of the sale screen on the real page and store; its steps are the cases of
-// ../PrepaidReleaseDeskCases.h, shared with the desks tested beside it.
+// The sale screen's desk "Funeral Home / Mortuary Parlour Preservation, Hearse & Casket Package
+// (MRT-CAS)" on the real page and store; the steps its cases share with the desks tested beside it
+// are in ../PrepaidReleaseDeskCases.h.
 #include "TestRegistry.h"
 #include "../PrepaidReleaseDeskCases.h"
 

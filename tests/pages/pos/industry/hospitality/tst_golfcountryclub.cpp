@@ -1,5 +1,6 @@
-// The GolfCountryClub desk of the sale screen on the real page and store; its steps are the cases of
-// ../GatedRowDeskCases.h, shared with the desks tested beside it.
+// The sale screen's desk "Golf & Country Club Green-Fee, Caddie, Buggy & Handicap Desk (GLF-CLB)"
+// on the real page and store; the steps its cases share with the desks tested beside it are in
+// ../GatedRowDeskCases.h.
 #include "TestRegistry.h"
 #include "../GatedRowDeskCases.h"
 

@@ -1,5 +1,6 @@
-// The GymCoworkPasses desk of the sale screen on the real page and store; its steps are the cases of
-// ../ShiftAndPassDeskCases.h, shared with the desks tested beside it.
+// The sale screen's desk "Gym, Fitness & Co-Working Access Passes & Turnstile (GYM-ACC)" on the
+// real page and store; the steps its cases share with the desks tested beside it are in
+// ../ShiftAndPassDeskCases.h.
 #include "TestRegistry.h"
 #include "../ShiftAndPassDeskCases.h"
 

@@ -1,5 +1,6 @@
-// The MusicStudioSessions desk of the sale screen on the real page and store; its steps are the cases of
-// ../GatedRowDeskCases.h, shared with the desks tested beside it.
+// The sale screen's desk "Music Recording Studio, Podcast Booth & Master-Stem Sign-Off Desk (MSC-
+// STD)" on the real page and store; the steps its cases share with the desks tested beside it are
+// in ../GatedRowDeskCases.h.
 #include "TestRegistry.h"
 #include "../GatedRowDeskCases.h"
 

@@ -1,5 +1,6 @@
-// The SafariLodgeFolios desk of the sale screen on the real page and store; its steps are the cases of
-// ../WorkedBillDeskCases.h, shared with the desks tested beside it.
+// The sale screen's desk "Safari Lodge & Resort Half-Board Sharing, Park Conservancy Levy & Game-
+// Drive Folio (LDG-SAF)" on the real page and store; the steps its cases share with the desks
+// tested beside it are in ../WorkedBillDeskCases.h.
 #include "TestRegistry.h"
 #include "../WorkedBillDeskCases.h"
 

@@ -1,5 +1,6 @@
-// The SchoolBooklistQuotes desk of the sale screen on the real page and store; its steps are the cases of
-// ../QuoteToReceiptDeskCases.h, shared with the desks tested beside it.
+// The sale screen's desk "Bookstore, Uniform & School Booklist Term Bundle Quotation (BKL-TRM)" on
+// the real page and store; the steps its cases share with the desks tested beside it are in
+// ../QuoteToReceiptDeskCases.h.
 #include "TestRegistry.h"
 #include "../QuoteToReceiptDeskCases.h"
 

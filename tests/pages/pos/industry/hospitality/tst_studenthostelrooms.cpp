@@ -1,5 +1,6 @@
-// The StudentHostelRooms desk of the sale screen on the real page and store; its steps are the cases of
-// ../FinishedRowDeskCases.h, shared with the desks tested beside it.
+// The sale screen's desk "University & College Hostel Room Allocation, Caution Deposit & Semester
+// Billing (HST-RM)" on the real page and store; the steps its cases share with the desks tested
+// beside it are in ../FinishedRowDeskCases.h.
 #include "TestRegistry.h"
 #include "../FinishedRowDeskCases.h"
 

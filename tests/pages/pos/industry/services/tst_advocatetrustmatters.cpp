@@ -1,5 +1,6 @@
-// The AdvocateTrustMatters desk of the sale screen on the real page and store; its steps are the cases of
-// ../WorkedBillDeskCases.h, shared with the desks tested beside it.
+// The sale screen's desk "Law Firm Advocate Client Escrow Trust Account & LSK Scale Fee Note Desk
+// (LAW-TRN)" on the real page and store; the steps its cases share with the desks tested beside it
+// are in ../WorkedBillDeskCases.h.
 #include "TestRegistry.h"
 #include "../WorkedBillDeskCases.h"
 

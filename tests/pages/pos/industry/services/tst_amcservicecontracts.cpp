@@ -1,5 +1,6 @@
-// The AmcServiceContracts desk of the sale screen on the real page and store; its steps are the cases of
-// ../VendorAndVisitDeskCases.h, shared with the desks tested beside it.
+// The sale screen's desk "SLA / Annual Maintenance Contracts & Preventive Service Visits (AMC)" on
+// the real page and store; the steps its cases share with the desks tested beside it are in
+// ../VendorAndVisitDeskCases.h.
 #include "TestRegistry.h"
 #include "../VendorAndVisitDeskCases.h"
 

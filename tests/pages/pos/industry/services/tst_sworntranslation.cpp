@@ -1,5 +1,6 @@
-// The SwornTranslation desk of the sale screen on the real page and store; its steps are the cases of
-// ../CheckedReleaseDeskCases.h, shared with the desks tested beside it.
+// The sale screen's desk "Sworn Court Translation, Interpretation & Certified Notary Apostille Desk
+// (TRN-CRT)" on the real page and store; the steps its cases share with the desks tested beside it
+// are in ../CheckedReleaseDeskCases.h.
 #include "TestRegistry.h"
 #include "../CheckedReleaseDeskCases.h"
 

@@ -1,5 +1,6 @@
-// The AircraftMroCcheck desk of the sale screen on the real page and store; its steps are the cases of
-// ../ReadingGateDeskCases.h, shared with the desks tested beside it.
+// The sale screen's desk "Aircraft AMO/MRO C-Check Hangar & KCAA LAE CRS Release Gate (AIR-MRO)" on
+// the real page and store; the steps its cases share with the desks tested beside it are in
+// ../ReadingGateDeskCases.h.
 #include "TestRegistry.h"
 #include "../ReadingGateDeskCases.h"
 

@@ -1,5 +1,6 @@
-// The AirFreightAwb desk of the sale screen on the real page and store; its steps are the cases of
-// ../WorkedBillDeskCases.h, shared with the desks tested beside it.
+// The sale screen's desk "Air Freight & Express Courier Volumetric Weight (LxWxH/5000) & AWB
+// Billing (AIR-AWB)" on the real page and store; the steps its cases share with the desks tested
+// beside it are in ../WorkedBillDeskCases.h.
 #include "TestRegistry.h"
 #include "../WorkedBillDeskCases.h"
 

@@ -1,5 +1,6 @@
-// The CarDealershipDeals desk of the sale screen on the real page and store; its steps are the cases of
-// ../CheckedReleaseDeskCases.h, shared with the desks tested beside it.
+// The sale screen's desk "Car Dealership Showroom Trade-In Valuation & NTSA TIMS Logbook Gate (CAR-
+// DLR)" on the real page and store; the steps its cases share with the desks tested beside it are
+// in ../CheckedReleaseDeskCases.h.
 #include "TestRegistry.h"
 #include "../CheckedReleaseDeskCases.h"
 

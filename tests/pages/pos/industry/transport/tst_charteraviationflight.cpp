@@ -1,5 +1,6 @@
-// The CharterAviationFlight desk of the sale screen on the real page and store; its steps are the cases of
-// ../SignOffDeskCases.h, shared with the desks tested beside it.
+// The sale screen's desk "Private Charter Aviation, Safari Bush-Flight & KCAA Airworthiness Gate
+// (AVN-CHT)" on the real page and store; the steps its cases share with the desks tested beside it
+// are in ../SignOffDeskCases.h.
 #include "TestRegistry.h"
 #include "../SignOffDeskCases.h"
 

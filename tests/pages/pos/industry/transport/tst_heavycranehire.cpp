@@ -1,5 +1,6 @@
-// The HeavyCraneHire desk of the sale screen on the real page and store; its steps are the cases of
-// ../MeasuredGateDeskCases.h, shared with the desks tested beside it.
+// The sale screen's desk "Industrial Heavy Crane Hire & DOSH Lifting-Gear Gate (CRN-LFT)" on the
+// real page and store; the steps its cases share with the desks tested beside it are in
+// ../MeasuredGateDeskCases.h.
 #include "TestRegistry.h"
 #include "../MeasuredGateDeskCases.h"
 

@@ -1,5 +1,6 @@
-// The MarineShipBunkering desk of the sale screen on the real page and store; its steps are the cases of
-// ../CheckedReleaseDeskCases.h, shared with the desks tested beside it.
+// The sale screen's desk "Maritime Ship Chandling & Bunkering KPA Port & Master BDN Desk (SHP-BNK)"
+// on the real page and store; the steps its cases share with the desks tested beside it are in
+// ../CheckedReleaseDeskCases.h.
 #include "TestRegistry.h"
 #include "../CheckedReleaseDeskCases.h"
 

@@ -1,5 +1,6 @@
-// The RiderCodRemittance desk of the sale screen on the real page and store; its steps are the cases of
-// ../RemittanceDeskCases.h, shared with the desks tested beside it.
+// The sale screen's desk "Courier & Boda-Boda Rider COD Remittance & Merchant Net Payout (COD-RDR)"
+// on the real page and store; the steps its cases share with the desks tested beside it are in
+// ../RemittanceDeskCases.h.
 #include "TestRegistry.h"
 #include "../RemittanceDeskCases.h"
 

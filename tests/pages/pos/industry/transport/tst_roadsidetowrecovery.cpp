@@ -1,5 +1,6 @@
-// The RoadsideTowRecovery desk of the sale screen on the real page and store; its steps are the cases of
-// ../DispatchAndPlanDeskCases.h, shared with the desks tested beside it.
+// The sale screen's desk "Roadside Breakdown Recovery & Flatbed Towing Dispatch Desk (TOW-RCV)" on
+// the real page and store; the steps its cases share with the desks tested beside it are in
+// ../DispatchAndPlanDeskCases.h.
 #include "TestRegistry.h"
 #include "../DispatchAndPlanDeskCases.h"
 

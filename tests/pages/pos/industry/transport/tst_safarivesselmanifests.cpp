@@ -1,5 +1,6 @@
-// The SafariVesselManifests desk of the sale screen on the real page and store; its steps are the cases of
-// ../SplitBillDeskCases.h, shared with the desks tested beside it.
+// The sale screen's desk "Marina, Boat Charter, Safari Vehicle & Tour Seat Manifest (SAF-MNF)" on
+// the real page and store; the steps its cases share with the desks tested beside it are in
+// ../SplitBillDeskCases.h.
 #include "TestRegistry.h"
 #include "../SplitBillDeskCases.h"
 
