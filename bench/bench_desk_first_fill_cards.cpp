@@ -8,7 +8,7 @@
 #include "OperationsBench.h"
 #include "RegisterOpening.h"
 
-#include "pages/pos/industry/BooklistAndPrintDesks.h"
+#include "pages/pos/industry/services/PrintingPressEstimatorDesk.h"
 
 #include <QApplication>
 #include <QWidget>

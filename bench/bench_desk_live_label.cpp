@@ -7,7 +7,7 @@
 #include "OperationsBench.h"
 
 #include "pages/industry/IndustryDialog.h"
-#include "pages/pos/industry/MillingAndOpticalDesks.h"
+#include "pages/pos/industry/health/OpticalRefractionLabDesk.h"
 
 #include <QApplication>
 #include <QDoubleSpinBox>

@@ -9,7 +9,7 @@
 #include "RegisterOpening.h"
 #include "TowPhysioDonorBench.h"
 
-#include "pages/pos/industry/TowPhysioDonorDesks.h"
+#include "pages/pos/industry/construction/ChurchNgoDonorLedgerDesk.h"
 
 #include <QApplication>
 #include <QWidget>

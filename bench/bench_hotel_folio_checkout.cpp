@@ -8,7 +8,7 @@
 #include "PosBench.h"
 
 #include "pages/pos/PosPage.h"
-#include "pages/pos/industry/HotelFolioDesk.h"
+#include "pages/pos/industry/hospitality/HotelRoomFoliosDesk.h"
 #include "ui/registers/RegisterRowActions.h"
 
 #include <QApplication>

@@ -8,7 +8,7 @@
 #include "OperationsBench.h"
 #include "RegisterOpening.h"
 
-#include "pages/pos/industry/HotelFolioDesk.h"
+#include "pages/pos/industry/hospitality/HotelRoomFoliosDesk.h"
 
 #include <QApplication>
 #include <QWidget>

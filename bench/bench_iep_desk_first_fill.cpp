@@ -8,7 +8,7 @@
 #include "OperationsBench.h"
 #include "RegisterOpening.h"
 
-#include "pages/pos/industry/TherapySignageHvacLiftDesks.h"
+#include "pages/pos/industry/health/PediatricTherapyIepDesk.h"
 
 #include <QApplication>
 #include <QWidget>

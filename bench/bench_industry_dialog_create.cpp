@@ -6,7 +6,7 @@
 #include "PosBench.h"
 
 #include "pages/pos/PosPage.h"
-#include "pages/pos/industry/VsatSatelliteLinkDesk.h"
+#include "pages/pos/industry/services/VsatSatelliteLinkDesk.h"
 #include "ui/registers/RegisterDialog.h"
 
 #include <QApplication>

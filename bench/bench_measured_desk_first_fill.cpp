@@ -8,7 +8,7 @@
 #include "PosBench.h"
 
 #include "pages/pos/PosPage.h"
-#include "pages/pos/industry/VerifyBillFibreToTurbineDesks.h"
+#include "pages/pos/industry/services/FiberOpticOspDesk.h"
 #include "store/VaultDatabase.h"
 
 #include <QApplication>

@@ -8,7 +8,7 @@
 #include "PosBench.h"
 
 #include "pages/pos/PosPage.h"
-#include "pages/pos/industry/VerifyBillDealToDuctDesks.h"
+#include "pages/pos/industry/transport/CarDealershipDealsDesk.h"
 
 #include <QApplication>
 

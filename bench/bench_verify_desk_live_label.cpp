@@ -7,7 +7,7 @@
 #include "OperationsBench.h"
 
 #include "pages/industry/IndustryDialog.h"
-#include "pages/pos/industry/DroneAcademyOshDesks.h"
+#include "pages/pos/industry/construction/OshSafetyTrainingDesk.h"
 
 #include <QApplication>
 #include <QDoubleSpinBox>

@@ -9,7 +9,7 @@
 #include "RegisterOpening.h"
 #include "WardDeskBench.h"
 
-#include "pages/pos/industry/CarParkGearWardDesks.h"
+#include "pages/pos/industry/health/MedicalWardAdmissionsDesk.h"
 
 #include <QApplication>
 #include <QWidget>

@@ -6,9 +6,9 @@
 #include "TestRegistry.h"
 #include "../pos/PosFixture.h"
 
-#include "pages/pos/industry/AudiologyHearingAidDesk.h"
-#include "pages/pos/industry/VerifyBillDesk.h"
 #include "CallLog.h"
+#include "pages/pos/industry/VerifyBillDesk.h"
+#include "pages/pos/industry/health/AudiologyHearingAidDesk.h"
 
 #include <QtTest/QTest>
 

@@ -78,7 +78,7 @@ struct Wizard
     QLabel* total = nullptr;
 };
 
-QString at(int day, int hour = 9)
+QString soldAt(int day, int hour = 9)
 {
     return QDateTime(QDate(2026, 3, day), QTime(hour, 0), Qt::UTC).toString(Qt::ISODateWithMs);
 }
@@ -108,11 +108,11 @@ private slots:
         PosFixture f;
         QVERIFY(f.open());
         const InventoryItem soap = f.item(QStringLiteral("Soap"), 100);
-        f.saveSale("RCP-0001", "receipt", "paid", {line(soap, 1)}, at(1));
-        f.saveSale("RCP-0002", "receipt", "void", {line(soap, 1)}, at(2));
-        f.saveSale("QUO-0001", "quote", "sent", {line(soap, 1)}, at(3));
-        f.saveSale("RCP-0003", "receipt", "paid", {}, at(4));
-        FinancialDocument invoice = f.saveSale("INV-0001", "invoice", "unpaid", {line(soap, 2)}, at(5));
+        f.saveSale("RCP-0001", "receipt", "paid", {line(soap, 1)}, soldAt(1));
+        f.saveSale("RCP-0002", "receipt", "void", {line(soap, 1)}, soldAt(2));
+        f.saveSale("QUO-0001", "quote", "sent", {line(soap, 1)}, soldAt(3));
+        f.saveSale("RCP-0003", "receipt", "paid", {}, soldAt(4));
+        FinancialDocument invoice = f.saveSale("INV-0001", "invoice", "unpaid", {line(soap, 2)}, soldAt(5));
         invoice.customer_name = QStringLiteral("Wanjiku Kamau");
         QVERIFY(f.store().saveDocument(invoice, false));
         inWizard(f, [](Wizard& w) {
@@ -149,7 +149,7 @@ private slots:
         QVERIFY(f.open());
         const InventoryItem sugar = f.item(QStringLiteral("Sugar 1kg"), 100);
         const InventoryItem oil = f.item(QStringLiteral("Oil 1L"), 200, [](InventoryItem& i) { i.tax_rate = 0; });
-        f.saveSale("RCP-0001", "receipt", "paid", {line(sugar, 3, 10), line(oil, 1.75)}, at(2));
+        f.saveSale("RCP-0001", "receipt", "paid", {line(sugar, 3, 10), line(oil, 1.75)}, soldAt(2));
         inWizard(f, [](Wizard& w) {
             QCOMPARE(rowCount(w.table), 2);
             QCOMPARE(cellText(w.table, 1, 1), QStringLiteral("2 pcs"));
@@ -179,7 +179,7 @@ private slots:
         PosFixture f;
         QVERIFY(f.open());
         const InventoryItem soap = f.item(QStringLiteral("Soap"), 100);
-        f.saveSale("RCP-0001", "receipt", "paid", {line(soap, 2), line(f.item(QStringLiteral("Salt"), 30), 1)}, at(2));
+        f.saveSale("RCP-0001", "receipt", "paid", {line(soap, 2), line(f.item(QStringLiteral("Salt"), 30), 1)}, soldAt(2));
         inWizard(f, [](Wizard& w) {
             w.quantity(0)->setValue(0);
             w.quantity(1)->setValue(0);
@@ -210,11 +210,11 @@ private slots:
         QVERIFY(f.store().upsertCustomer(wanjiku, false));
         const QString owner = QJsonDocument(QJsonObject{{"customer_id", wanjiku.id}}).toJson(QJsonDocument::Compact);
         const InventoryItem soap = f.item(QStringLiteral("Soap"), 100);
-        FinancialDocument credit = f.saveSale("INV-0001", "invoice", "unpaid", {line(soap, 1)}, at(1));
+        FinancialDocument credit = f.saveSale("INV-0001", "invoice", "unpaid", {line(soap, 1)}, soldAt(1));
         credit.grand_total = 1000;
         credit.metadata = owner;
         QVERIFY(f.store().saveDocument(credit, false));
-        FinancialDocument cash = f.saveSale("RCP-0001", "receipt", "paid", {line(soap, 5)}, at(2));
+        FinancialDocument cash = f.saveSale("RCP-0001", "receipt", "paid", {line(soap, 5)}, soldAt(2));
         cash.metadata = owner;
         cash.customer_name = wanjiku.name;
         QVERIFY(f.store().saveDocument(cash, false));

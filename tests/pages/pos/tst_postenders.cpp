@@ -33,13 +33,13 @@ using namespace zuvenika::test;
 
 namespace {
 
-QJsonObject metaOf(const FinancialDocument& d)
+QJsonObject tenderedMetaOf(const FinancialDocument& d)
 {
     return QJsonDocument::fromJson(d.metadata.toUtf8()).object();
 }
 
 // The tenant's documents, the last sold first (the clock is fixed, so by number).
-QList<FinancialDocument> sales(PosFixture& f)
+QList<FinancialDocument> tenderedSales(PosFixture& f)
 {
     QList<FinancialDocument> all = f.store().getDocuments(PosFixture::kTenant, QString());
     std::sort(all.begin(), all.end(),
@@ -179,7 +179,7 @@ private slots:
             page.completeCheckout(false); // F9 still reaches the checkout
             QVERIFY(!cash.shown());
             QVERIFY(f.toasts().contains("No Payment Method"));
-            QCOMPARE(sales(f).size(), 0);
+            QCOMPARE(tenderedSales(f).size(), 0);
         }
     }
 
@@ -246,8 +246,8 @@ private slots:
         QVERIFY(cash.shown());
         QCOMPARE(cash->title, QStringLiteral("Cash Tendered & Customer Change Calculator"));
         QCOMPARE(prefilled, 2000.0);
-        QCOMPARE(sales(f).size(), 1);
-        const QJsonObject meta = metaOf(sales(f).first());
+        QCOMPARE(tenderedSales(f).size(), 1);
+        const QJsonObject meta = tenderedMetaOf(tenderedSales(f).first());
         QCOMPARE(meta.value("cash_tendered").toDouble(), 2000.0);
         QCOMPARE(meta.value("change_due").toDouble(), 765.44);
     }
@@ -287,9 +287,9 @@ private slots:
         const QString warning = "Duplicate M-Pesa Transaction Code/M-Pesa code QHX7Y2K9LM was already recorded on "
                                 "receipt RCP-202603-0001.";
         QCOMPARE(seen, (QStringList{warning, warning}));
-        const QList<FinancialDocument> all = sales(f);
+        const QList<FinancialDocument> all = tenderedSales(f);
         QCOMPARE(all.size(), 2);
-        QCOMPARE(metaOf(all.first()).value("payment_reference").toString(), QStringLiteral("QHX7Y2K9LM"));
+        QCOMPARE(tenderedMetaOf(all.first()).value("payment_reference").toString(), QStringLiteral("QHX7Y2K9LM"));
         QCOMPARE(all.first().customer_phone, QStringLiteral("0712345678"));
     }
 
@@ -329,9 +329,9 @@ private slots:
             page.completeCheckout(false);
             QVERIFY(split.shown());
         }
-        QCOMPARE(sales(f).size(), 1);
-        const FinancialDocument sale = sales(f).first();
-        const QJsonObject meta = metaOf(sale);
+        QCOMPARE(tenderedSales(f).size(), 1);
+        const FinancialDocument sale = tenderedSales(f).first();
+        const QJsonObject meta = tenderedMetaOf(sale);
         QCOMPARE(meta.value("split_tenders").toArray(), QJsonDocument::fromJson(tenders.toUtf8()).array());
         QCOMPARE(meta.value("cash_tendered").toDouble(), tendered);
         QCOMPARE(meta.value("change_due").toDouble(), change);
@@ -361,7 +361,7 @@ private slots:
         }
         QCOMPARE(shop.prompts(), 1);
         QCOMPARE(shop.mpesa->lastCharge().value("amount").toInteger(), 40000);
-        QCOMPARE(sales(f).size(), 0);
+        QCOMPARE(tenderedSales(f).size(), 0);
         QVERIFY(f.toasts().join(u'|').contains("The confirmed M-Pesa payment RKT55AB12X is kept for this sale."));
 
         refuse.set(false);
@@ -373,8 +373,8 @@ private slots:
             QCOMPARE(split->text, QStringLiteral("400.00"));
         }
         QCOMPARE(shop.prompts(), 1);
-        QCOMPARE(sales(f).size(), 1);
-        const QJsonArray legs = metaOf(sales(f).first()).value("split_tenders").toArray();
+        QCOMPARE(tenderedSales(f).size(), 1);
+        const QJsonArray legs = tenderedMetaOf(tenderedSales(f).first()).value("split_tenders").toArray();
         QCOMPARE(legs.size(), 2);
         QCOMPARE(legs.at(1).toObject().value("reference").toString(), QStringLiteral("RKT55AB12X"));
         QCOMPARE(legs.at(1).toObject().value("amount").toDouble(), 400.0);
@@ -387,7 +387,7 @@ private slots:
             QVERIFY(split.shown());
             QVERIFY(!split->locked);
         }
-        QCOMPARE(sales(f).size(), 2);
+        QCOMPARE(tenderedSales(f).size(), 2);
     }
 
     // The STK prompt from F9 and from the STK button: the confirmed reference and the phone the
@@ -438,13 +438,13 @@ private slots:
         QCOMPARE(shop.prompts(), verified && !typed ? 1 : 0);
         if (shop.prompts() > 0)
             QCOMPARE(shop.mpesa->lastCharge().value("amount").toInteger(), 58000);
-        QCOMPARE(sales(f).size(), sold ? 1 : 0);
+        QCOMPARE(tenderedSales(f).size(), sold ? 1 : 0);
         if (!verified)
             QVERIFY(f.toasts().contains("M-Pesa STK Not Verified"));
         if (!sold)
             return;
-        const FinancialDocument sale = sales(f).first();
-        const QJsonObject meta = metaOf(sale);
+        const FinancialDocument sale = tenderedSales(f).first();
+        const QJsonObject meta = tenderedMetaOf(sale);
         QCOMPARE(meta.value("payment_reference").toString(), QStringLiteral("RKT55AB12X"));
         QCOMPARE(meta.value("mpesa_mode").toString(), QStringLiteral("stk"));
         QCOMPARE(meta.value("mpesa_phone").toString(), QStringLiteral("254722000111"));
@@ -486,8 +486,8 @@ private slots:
         }
         QCOMPARE(shop.prompts(), 1);
         QCOMPARE(shop.mpesa->lastCharge().value("Amount").toInteger(), split ? 50 : 100);
-        QCOMPARE(sales(f).size(), 1);
-        const QJsonObject meta = metaOf(sales(f).first());
+        QCOMPARE(tenderedSales(f).size(), 1);
+        const QJsonObject meta = tenderedMetaOf(tenderedSales(f).first());
         if (split) {
             const QJsonObject leg = meta.value("split_tenders").toArray().at(1).toObject();
             QCOMPARE(leg.value("amount").toDouble(), 49.5);
@@ -519,7 +519,7 @@ private slots:
             page.promptMpesaAndCheckout();
         }
         QCOMPARE(shop.prompts(), 1);
-        QCOMPARE(sales(f).size(), 0);
+        QCOMPARE(tenderedSales(f).size(), 0);
         QVERIFY(f.toasts().join(u'|').contains("The confirmed M-Pesa payment RKT55AB12X is kept for this sale."));
         QCOMPARE(f.a().heldPaymentReference(), QStringLiteral("RKT55AB12X"));
 
@@ -532,8 +532,8 @@ private slots:
             QVERIFY(!prompt.shown());
         }
         QCOMPARE(shop.prompts(), 1);
-        QCOMPARE(sales(f).size(), 1);
-        QCOMPARE(metaOf(sales(f).first()).value("payment_reference").toString(), QStringLiteral("RKT55AB12X"));
+        QCOMPARE(tenderedSales(f).size(), 1);
+        QCOMPARE(tenderedMetaOf(tenderedSales(f).first()).value("payment_reference").toString(), QStringLiteral("RKT55AB12X"));
         QVERIFY(f.a().heldPaymentReference().isEmpty());
 
         // Held for 990.00, the cart then comes to 1,490.00: No keeps it held, Yes sets it aside
@@ -549,7 +549,7 @@ private slots:
             page.completeCheckout(false);
         }
         QCOMPARE(shop.prompts(), 2);
-        QCOMPARE(sales(f).size(), 1);
+        QCOMPARE(tenderedSales(f).size(), 1);
         QCOMPARE(f.a().heldPaymentReference(), QStringLiteral("RKT55AB12Y"));
         refuse.set(false);
         QVERIFY(page.addProductToCart(item, nullptr, QString()));
@@ -561,7 +561,7 @@ private slots:
             QVERIFY(box->hasDefault);
         }
         QCOMPARE(shop.prompts(), 2);
-        QCOMPARE(sales(f).size(), 1);
+        QCOMPARE(tenderedSales(f).size(), 1);
         {
             const TenderWatch box = TenderDriver::answerBox(QMessageBox::Yes);
             const TenderWatch prompt = TenderDriver::payByStk();
@@ -571,8 +571,8 @@ private slots:
             QVERIFY(prompt.shown());
         }
         QCOMPARE(shop.prompts(), 3);
-        QCOMPARE(sales(f).size(), 2);
-        QCOMPARE(metaOf(sales(f).first()).value("payment_reference").toString(), QStringLiteral("RKT55AB12Z"));
+        QCOMPARE(tenderedSales(f).size(), 2);
+        QCOMPARE(tenderedMetaOf(tenderedSales(f).first()).value("payment_reference").toString(), QStringLiteral("RKT55AB12Z"));
         bool audited = false;
         for (const SecurityAuditEvent& e : f.store().getSecurityAuditLog(PosFixture::kTenant, 20))
             audited |= e.event_type == QLatin1String("mpesa_payment_set_aside") && e.summary.contains("RKT55AB12Y")

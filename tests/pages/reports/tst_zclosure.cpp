@@ -78,7 +78,7 @@ public:
     }
 };
 
-QPushButton* buttonNamed(QWidget* in, const QString& text)
+QPushButton* zClosureButtonNamed(QWidget* in, const QString& text)
 {
     for (QPushButton* b : in->findChildren<QPushButton*>())
         if (b->text() == text)
@@ -162,7 +162,7 @@ private slots:
             if (!counted)
                 return d->reject(); // a box that always holds a figure
             shownBefore += u'|' + counted->text();
-            QPushButton* seal = buttonNamed(d, QStringLiteral("  Seal Official Z-0001"));
+            QPushButton* seal = zClosureButtonNamed(d, QStringLiteral("  Seal Official Z-0001"));
             QVERIFY(seal->isDefault());
             seal->click();
             refusedStillOpen = d->isVisible() && f->store().getZReports(kClosureTenant).empty();
@@ -280,7 +280,7 @@ private slots:
         QFETCH(bool, enabled);
         QVERIFY(f->operateWithLevels(registers, close));
         auto page = makePage();
-        QPushButton* button = buttonNamed(page.get(), QStringLiteral("  Close Day && Issue Z-Report..."));
+        QPushButton* button = zClosureButtonNamed(page.get(), QStringLiteral("  Close Day && Issue Z-Report..."));
         QVERIFY(button);
         QCOMPARE(button->isVisibleTo(page.get()), visible);
         QCOMPARE(button->isEnabled(), enabled);
@@ -316,7 +316,7 @@ private slots:
             d->findChild<OptionalAmountEdit*>("ZCountedCash")->setValue(390);
             d->findChild<QDoubleSpinBox*>("ZNextFloat")->setValue(750);
             d->findChild<QLineEdit*>("ZNotes")->setText(QStringLiteral("  Banked at noon  "));
-            buttonNamed(d, QStringLiteral("  Seal Official Z-0001"))->click();
+            zClosureButtonNamed(d, QStringLiteral("  Seal Official Z-0001"))->click();
         });
         page->onRunZClosureWizard();
         QCOMPARE(closer, QStringLiteral("Amina Wanjiru"));
@@ -361,7 +361,7 @@ private slots:
             d->findChild<OptionalAmountEdit*>("ZCountedCash")->setValue(0); // an empty drawer, counted
             QVERIFY(f->sell(QStringLiteral("RCP-7"), 300));
             QVERIFY(f->sell(QStringLiteral("RCP-8"), 200));
-            QPushButton* seal = buttonNamed(d, QStringLiteral("  Seal Official Z-0001"));
+            QPushButton* seal = zClosureButtonNamed(d, QStringLiteral("  Seal Official Z-0001"));
             seal->click();
             stillOpen = d->isVisible();
             afterFirst = toastTextsOn(d);
@@ -401,7 +401,7 @@ private slots:
         whenModalShowsWithin<ZClosureDialog>(page.get(), [&](ZClosureDialog* d) {
             d->findChild<QDoubleSpinBox*>("ZNextFloat")->setValue(50);
             d->findChild<OptionalAmountEdit*>("ZCountedCash")->setText(QStringLiteral("1,200"));
-            buttonNamed(d, QStringLiteral("  Seal Official Z-0002"))->click();
+            zClosureButtonNamed(d, QStringLiteral("  Seal Official Z-0002"))->click();
         });
         page->onRunZClosureWizard();
         const QStringList toast = toastTextsOn(page.get());

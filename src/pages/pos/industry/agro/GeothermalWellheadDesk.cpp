@@ -1,0 +1,49 @@
+#include "pages/pos/industry/agro/GeothermalWellheadDesk.h"
+
+#include "core/MoneyText.h"
+#include "store/VaultDatabase.h"
+
+namespace zuvenika {
+
+namespace wellhead_desk {
+
+using Well = GeothermalWellheadServiceJob;
+enum Field { Client, Reference, Wells, Pressure };
+// clang-format off
+constexpr RegisterAction kSettle = industry::primaryAction("  Verify Steam && Settle");
+constexpr RegisterField kInputs[] = {
+    {.kind = FieldKind::Text, .text = "Geothermal Utility / IPP Client", .stretch = 2, .clearedAfterWrite = true},
+    {.kind = FieldKind::Text, .stretch = 1},
+    {.kind = FieldKind::Whole, .minimum = 1, .maximum = 100, .start = 3, .suffix = " wells"},
+    {.kind = FieldKind::Measured, .label = "Steam Pressure", .minimum = 1, .maximum = 40, .step = 0.5,
+     .suffix = " bar"},
+    {.kind = FieldKind::Action, .action = &kSettle}};
+constexpr RecordBinding<Well> kBindings[] = {
+    {Client, &Well::geothermal_utility_client}, {Reference, &Well::epra_geothermal_engineer_ref},
+    {Wells, &Well::wellheads_tested}, {Pressure, &Well::wellhead_steam_pressure_bar},
+    {RecordSource::Currency, &Well::currency}};
+constexpr RecordColumn<Well> kColumns[] = {
+    {{"Well Job #"}, {.member = &Well::wellhead_job_number}},
+    {{"Utility & Wellpad Separator Spec", ColumnFit::Stretch},
+     {.member = &Well::geothermal_utility_client, .joined = &Well::well_pad_and_separator_spec}},
+    {{"Steam Pressure"}, {.text = [](const Well& r) {
+         return industry::measuredMark(r.wellhead_steam_pressure_bar, 1, " bar", industry::passesGate(r)); }}},
+    {{"Test + Descaling Fee"}, {.text = &industry::amountCell<Well, industry::kGeothermalWellheadPolicy>}},
+    {{"Receipt #"}, {.text = &industry::documentCell<Well, &Well::receipt_doc_number>}}};
+
+const DeskDefinition<Well> kDesk{
+    .code = "GEO-STM", .title = "Geothermal Steam Wellhead Testing & EPRA Pressure Gate (>=12.0 bar) (GEO-STM)",
+    .family = &FamilyRegistry::geothermalWellheadServiceJobs, .records = &VaultDatabase::sharedGeothermalWellheadJobs,
+    .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifySteamPressureAndBillGeo, industry::kBankTransfer>,
+    .payMode = industry::kBankTransfer,
+    .inputs = kInputs, .bindings = kBindings, .action = &kSettle, .columns = kColumns,
+    .doneTitle = {"Wellhead Steam Cleared \u2014 %1", &Well::wellhead_job_number},
+    .refusedTitle = "Geothermal Wellhead Pressure Gate Blocked",
+    .prepare = &industry::referencePlaceholder<Well, Reference, &industry::referenceSample>};
+// clang-format on
+
+} // namespace wellhead_desk
+
+const DeskDefinition<GeothermalWellheadServiceJob>& kGeothermalWellheadDesk = wellhead_desk::kDesk;
+
+} // namespace zuvenika

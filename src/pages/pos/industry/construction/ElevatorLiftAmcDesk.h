@@ -1,0 +1,7 @@
+#pragma once
+#include "pages/pos/desks/PosDesk.h"
+#include "store/families/industry/ReceiptedServiceJobs.h"
+namespace zuvenika {
+// Lift maintenance months receipted once brakes and interlocks passed under a DOSH certificate.
+extern const RecordRegister<ElevatorLiftAmcContract> kElevatorLiftAmcDesk;
+} // namespace zuvenika

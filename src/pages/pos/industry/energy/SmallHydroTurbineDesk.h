@@ -1,0 +1,7 @@
+#pragma once
+#include "pages/pos/industry/VerifyBillDesk.h"
+#include "store/families/industry/GlassMilkHydroJobs.h"
+namespace zuvenika {
+// Turbine overhauls receipted once the penstock test and grid sync are signed.
+extern const DeskDefinition<SmallHydroTurbineJob>& kSmallHydroTurbineDesk;
+} // namespace zuvenika

@@ -1,0 +1,7 @@
+#pragma once
+#include "pages/pos/industry/VerifyBillDesk.h"
+#include "store/families/industry/MeasuredMillAndPlantJobs.h"
+namespace zuvenika {
+// IVF cycles settled once consent and the double witness are signed and the witness log named.
+extern const DeskDefinition<IvfFertilityCycleCase>& kIvfFertilityLabDesk;
+} // namespace zuvenika

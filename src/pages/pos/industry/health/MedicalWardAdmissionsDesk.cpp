@@ -1,0 +1,86 @@
+#include "pages/pos/industry/health/MedicalWardAdmissionsDesk.h"
+
+#include "core/MoneyText.h"
+#include "pages/industry/IndustryDialog.h"
+#include "store/VaultDatabase.h"
+
+namespace zuvenika {
+
+namespace ward_desk {
+
+using Stay = MedicalWardAdmissionStay;
+enum Field { Patient, WardBed, BedRate, Deposit, Admit };
+enum Column { Number, PatientBed, DepositPaid, Gross, Status, Clearance };
+
+// A discharge from the row settles the standard stay: four bed-days, the theatre pack and the
+// nursing and lab fees, cleared by the attending clinician and receipted to the patient.
+constexpr int kDischargeBedDays = 4;
+constexpr double kTheatreFee = 24000;
+constexpr double kNursingFee = 8000;
+
+bool discharged(const Stay& s)
+{
+    return s.status == QLatin1String("discharged_cleared");
+}
+
+bool admitted(const Stay& s)
+{
+    return !discharged(s);
+}
+
+bool discharge(RegisterDialog& d, Stay& s, QString* posted, QString* error)
+{
+    FinancialDocument settlement;
+    const bool stored = d.store().dischargeWardPatientAndClearBill(
+        d.tenant(), s.id, kDischargeBedDays, kTheatreFee, kNursingFee, QStringLiteral("Attending Clinician"),
+        QStringLiteral("cash_receipt"), QString::fromUtf8(industry::kMPesa), &settlement, error);
+    *posted = settlement.doc_number;
+    return stored;
+}
+
+// clang-format off
+constexpr RegisterAction kAdmit = industry::primaryAction("  Admit && Receipt Deposit");
+constexpr RegisterAction kDischarge{.text = "Clear && Discharge", .look = RegisterAction::Look::Plain};
+constexpr RegisterField kInputs[] = {
+    {.text = "Patient Full Name", .stretch = 1, .clearedAfterWrite = true},
+    // Wide enough to show the ward and bed whole.
+    {.value = "Surgical Wing \u00B7 Bed B-04", .stretch = 1, .minimumWidth = 215},
+    {.kind = FieldKind::Number, .text = "Bed/d: ", .minimum = 500, .maximum = 200000, .start = 6500},
+    {.kind = FieldKind::Number, .text = "Deposit: ", .maximum = 2000000, .start = 15000},
+    {.kind = FieldKind::Action, .action = &kAdmit}};
+constexpr RecordBinding<Stay> kBindings[] = {
+    {Patient, &Stay::patient_name}, {WardBed, &Stay::ward_and_bed_label}, {BedRate, &Stay::daily_bed_rate},
+    {Deposit, &Stay::interim_deposit_paid}, {RecordSource::Currency, &Stay::currency}};
+constexpr RecordColumn<Stay> kColumns[] = {
+    {{"Admission #"}, {.member = &Stay::admission_number}},
+    {{"Patient & Ward Bed", ColumnFit::Stretch}, {.member = &Stay::patient_name, .joined = &Stay::ward_and_bed_label}},
+    {{"Deposit Paid"}, {.text = [](const Stay& s) { return industry::money(s.interim_deposit_paid, s.currency); }}},
+    {{"Gross Bill"}, {.text = [](const Stay& s) { return industry::money(wardGrossCharge(s), s.currency); }}},
+    {{"Status"}, {.text = [](const Stay& s) {
+         return discharged(s) ? QStringLiteral("\u2713 By ") + s.discharge_cleared_by : QStringLiteral("Admitted"); }}},
+    {{"Discharge Clearance"}, {.text = [](const Stay& s) {
+         return discharged(s) ? QStringLiteral("\u2713 ") + s.discharge_settlement_doc : QString(); }}}};
+constexpr RecordAction<Stay> kActions[] = {
+    {.button = &kAdmit, .post = &industry::paidPost<&VaultDatabase::admitWardPatientWithDeposit>, .refusedTitle = "Admission Blocked",
+     .doneTitle = {"Patient Admitted \u2014 %1", &Stay::admission_number},
+     .doneDetail = {.format = "Deposit %1", .posted = true}},
+    {.button = &kDischarge, .column = Clearance, .offered = &admitted, .keepRows = true, .post = &discharge,
+     .refusedTitle = "Discharge Blocked", .doneTitle = {"Patient Discharged & Cleared"},
+     .doneDetail = {.format = "Final Settlement %1", .posted = true}}};
+// clang-format on
+
+} // namespace ward_desk
+
+const RecordRegister<MedicalWardAdmissionStay> kMedicalWardAdmissionsDesk{
+    .frame = industry::compactFrame(
+        {.title = "Private Medical Ward Bed-Days, Theatre Consumables & Discharge Clearance (WRD-ADM)",
+         .open = {1020, 600},
+         .form = {.fields = ward_desk::kInputs},
+         .family = &FamilyRegistry::medicalWardAdmissions}),
+    .columns = ward_desk::kColumns,
+    .form = ward_desk::kBindings,
+    .actions = ward_desk::kActions,
+    .shared = &VaultDatabase::sharedMedicalWardAdmissions,
+    .opens = &industry::storePresent};
+
+} // namespace zuvenika

@@ -1,0 +1,100 @@
+#include "pages/pos/industry/health/PrepaidSpaPunchPassDesk.h"
+
+#include "core/MoneyText.h"
+#include "pages/industry/IndustryDialog.h"
+#include "store/VaultDatabase.h"
+#include "store/ledger/JournalEntry.h"
+
+#include <algorithm>
+
+namespace zuvenika {
+
+namespace punch_pass_desk {
+
+using Pass = PrepaidSessionPunchPass;
+enum Field { Client, Bundle, Sessions, Price, Sell };
+enum Column { Number, ClientPackage, Punched, Value, Status, Punch };
+
+int left(const Pass& p)
+{
+    return std::max(p.total_sessions - p.redeemed_sessions, 0);
+}
+
+bool sessionsLeft(const Pass& p)
+{
+    return p.redeemed_sessions < p.total_sessions;
+}
+
+double perVisit(const Pass& p)
+{
+    return p.total_sessions >= 1 ? p.package_price_paid / p.total_sessions : 0;
+}
+
+bool sell(RegisterDialog& d, Pass& p, QString* posted, QString* error)
+{
+    FinancialDocument receipt;
+    const bool stored = d.store().sellPrepaidSessionPunchPass(d.tenant(), p, QStringLiteral("M-Pesa"), &receipt, error);
+    *posted = receipt.doc_number;
+    return stored;
+}
+
+bool punch(RegisterDialog& d, Pass& p, QString* posted, QString* error)
+{
+    JournalEntry journal;
+    const bool stored = d.store().redeemPrepaidSessionPunch(d.tenant(), p.id, QStringLiteral("Lead Therapist"), &journal,
+                                                            error);
+    *posted = journal.entry_number;
+    return stored;
+}
+
+// clang-format off
+constexpr RegisterAction kSell{.text = "  Sell Punch-Pass"};
+constexpr RegisterAction kPunch{.text = "Punch 1 Visit"};
+constexpr RegisterField kInputs[] = {
+    {.text = "Client / Patient Name", .stretch = 2, .clearedAfterWrite = true},
+    {.text = "Bundle (e.g. 6-Session Physiotherapy Rehab / Laser Pack)", .stretch = 2, .clearedAfterWrite = true},
+    {.kind = FieldKind::Whole, .minimum = 2, .maximum = 100, .start = 6, .suffix = " visits"},
+    {.kind = FieldKind::Number, .text = "Pack: ", .minimum = 500, .maximum = 9999999, .start = 24000, .decimals = 0},
+    {.kind = FieldKind::Action, .action = &kSell}};
+constexpr RecordBinding<Pass> kBindings[] = {
+    {Client, &Pass::client_name}, {Bundle, &Pass::package_title}, {Sessions, &Pass::total_sessions},
+    {Price, &Pass::package_price_paid}, {RecordSource::Currency, &Pass::currency}};
+constexpr RecordColumn<Pass> kColumns[] = {
+    {{"Pass #"}, {.member = &Pass::pass_number, .look = CellLook::Number}},
+    {{"Client & Package", ColumnFit::Stretch}, {.member = &Pass::client_name, .joined = &Pass::package_title,
+                                                .separator = " \u2014 "}},
+    {{"Punched / Total"}, {.text = [](const Pass& p) {
+         return QStringLiteral("%1 / %2 (%3 left)").arg(p.redeemed_sessions).arg(p.total_sessions).arg(left(p)); }}},
+    {{"Pack Value (Per Visit)"}, {.text = [](const Pass& p) {
+         return QStringLiteral("%1 (%2/visit)").arg(industry::money(p.package_price_paid, p.currency),
+                                                     moneyText(perVisit(p), {.decimals = 0})); }}},
+    {{"Status"}, {.member = &Pass::status}},
+    {{"Punch Visit"}, {}}};
+constexpr RecordAction<Pass> kActions[] = {
+    {.button = &kSell, .post = &sell, .refusedTitle = "Punch-Pass Blocked",
+     .doneTitle = {"Punch-Pass Issued \u2014 %1", &Pass::pass_number},
+     .doneDetail = {.format = "Deferred Receipt %1", .posted = true}},
+    {.button = &kPunch, .column = Punch, .offered = &sessionsLeft, .doneText = "\u2713 Exhausted", .keepRows = true,
+     .post = &punch, .fallback = "The change could not be stored.",
+     .doneTitle = {"Visit Punched \u2014 %1", &Pass::pass_number},
+     .doneDetail = {.madePosted = [](const RegisterDialog&, const Pass& p, const QString& journal) {
+         return QStringLiteral("Recognized %1 (%2)").arg(industry::money(perVisit(p), p.currency, 2), journal); }}}};
+// clang-format on
+
+} // namespace punch_pass_desk
+
+const RecordRegister<PrepaidSessionPunchPass> kPrepaidSpaPunchPassDesk{
+    .frame = industry::cardFrame(
+        {.title = "Salon, Spa & Clinic Prepaid Multi-Session Treatment Punch-Pass (SPA-PKG)",
+         .minimum = {1000, 640},
+         .headerText = "Prepaid Multi-Session Treatment Bundles (Deferred GL 2400 -> Per-Visit GL 4100 Recognition)",
+         .form = {.panel = RegisterForm::Panel::CardRow, .fields = punch_pass_desk::kInputs, .left = 14, .right = 14,
+                  .spacing = 8},
+         .rowHeight = 44,
+         .family = &FamilyRegistry::prepaidSessionPunchPasses}),
+    .columns = punch_pass_desk::kColumns,
+    .form = punch_pass_desk::kBindings,
+    .actions = punch_pass_desk::kActions,
+    .records = &VaultDatabase::getPrepaidSessionPunchPasses};
+
+} // namespace zuvenika

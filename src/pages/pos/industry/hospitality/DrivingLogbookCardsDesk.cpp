@@ -1,0 +1,102 @@
+#include "pages/pos/industry/hospitality/DrivingLogbookCardsDesk.h"
+
+#include "core/MoneyText.h"
+#include "pages/industry/IndustryDialog.h"
+#include "store/VaultDatabase.h"
+
+namespace zuvenika {
+
+namespace logbook_desk {
+
+using Card = DrivingPracticalLogbookCard;
+enum Field { Learner, Licence, Lessons, Tuition, Paid, Enrol };
+enum Column { Number, LearnerClass, LessonsDone, TuitionPaid, Gate, Action };
+
+bool cleared(const Card& c)
+{
+    return c.status == QLatin1String("cleared_for_exam");
+}
+
+bool training(const Card& c)
+{
+    return !cleared(c);
+}
+
+bool enrol(RegisterDialog& d, Card& c, QString* error)
+{
+    return d.store().enrollDrivingLearnerLogbook(d.tenant(), c, QStringLiteral("M-Pesa"), nullptr, error);
+}
+
+bool fiveLessons(RegisterDialog& d, Card& c, QString* error)
+{
+    return d.store().logPracticalLessonsOrClearExam(d.tenant(), c.id, 5, 0, false, QStringLiteral("M-Pesa"), nullptr,
+                                                    error);
+}
+
+// The clearance collects what the row shows as still owed; a refusal may have kept that payment,
+// which the list read again shows.
+bool clearExam(RegisterDialog& d, Card& c, QString* error)
+{
+    FinancialDocument receipt;
+    return d.store().logPracticalLessonsOrClearExam(d.tenant(), c.id, 0, drivingTuitionBalance(c), true,
+                                                    QStringLiteral("M-Pesa"), &receipt, error);
+}
+
+// clang-format off
+constexpr RegisterChoice kLicences[] = {
+    {"Class B Light Vehicle"}, {"Class BCE Commercial"}, {"Class A2 Motorcycle"}, {"Plant Operator"}};
+constexpr RegisterAction kEnrol{.text = "  Enroll Learner"};
+constexpr RegisterAction kFive{.text = "+5 Lessons", .look = RegisterAction::Look::Plain};
+constexpr RegisterAction kClear{.text = "Clear Exam"};
+constexpr RegisterField kInputs[] = {
+    {.text = "Learner Full Name", .stretch = 2, .clearedAfterWrite = true},
+    // As wide as the longest class, so none shows cut.
+    {.kind = FieldKind::Choice, .stretch = 2, .choices = kLicences, .minimumWidth = 230},
+    {.kind = FieldKind::Whole, .minimum = 5, .maximum = 100, .start = 20, .suffix = " lessons"},
+    {.kind = FieldKind::Number, .text = "Tuition: ", .minimum = 1000, .maximum = 9999999, .start = 18000, .decimals = 0},
+    {.kind = FieldKind::Number, .text = "Paid: ", .maximum = 9999999, .start = 9000, .decimals = 0},
+    {.kind = FieldKind::Action, .action = &kEnrol}};
+constexpr RecordBinding<Card> kBindings[] = {
+    {Learner, &Card::learner_full_name}, {Licence, &Card::license_category, RecordRead::Shown},
+    {Lessons, &Card::required_practical_lessons}, {Tuition, &Card::course_tuition_total},
+    {Paid, &Card::tuition_paid_to_date}, {RecordSource::Currency, &Card::currency}};
+constexpr RecordColumn<Card> kColumns[] = {
+    {{"Logbook #"}, {.member = &Card::logbook_number, .look = CellLook::Number}},
+    {{"Learner & Class", ColumnFit::Stretch}, {.text = [](const Card& c) {
+         return QStringLiteral("%1 (%2)").arg(c.learner_full_name, c.license_category); }}},
+    {{"Lessons Done"}, {.text = [](const Card& c) {
+         return QStringLiteral("%1 / %2").arg(c.completed_practical_lessons).arg(c.required_practical_lessons); }}},
+    {{"Tuition Paid / Total"}, {.text = [](const Card& c) {
+         return QStringLiteral("%1 / %2").arg(industry::money(c.tuition_paid_to_date, c.currency),
+                                               moneyText(c.course_tuition_total, {.decimals = 0})); }}},
+    {{"Exam Gate"}, {.text = [](const Card& c) {
+         return cleared(c) ? QStringLiteral("\u2713 EXAM CLEARED") : QStringLiteral("In Training"); }}},
+    {{"Action", ColumnFit::Actions}, {}, RecordSteps::Buttons::Packed}};
+// "+5 Lessons" says nothing when stored: the row read again is what it shows, after a refusal too.
+constexpr RecordAction<Card> kActions[] = {
+    {.button = &kEnrol, .store = &enrol, .refusedTitle = "Enrollment Blocked",
+     .doneTitle = {"Learner Enrolled \u2014 %1", &Card::logbook_number}, .doneDetail = {"%1", &Card::learner_full_name}},
+    {.button = &kFive, .column = Action, .offered = &training, .doneText = "\u2713 Ready for Test",
+     .store = &fiveLessons, .fallback = "The change could not be stored."},
+    {.button = &kClear, .column = Action, .offered = &training, .store = &clearExam,
+     .refusedTitle = "Exam Gate Blocked", .doneTitle = {"Learner Exam Cleared \u2014 %1", &Card::logbook_number},
+     .doneDetail = {"%1", &Card::learner_full_name}}};
+// clang-format on
+
+} // namespace logbook_desk
+
+const RecordRegister<DrivingPracticalLogbookCard> kDrivingLogbookCardsDesk{
+    .frame = industry::cardFrame(
+        {.title = "Driving School / Technical Practical Lesson Logbook & Exam Gate (DRV-LOG)",
+         .minimum = {1020, 640},
+         .headerText = "Learner Practical Lesson Hours, Tuition Clearance & Practical Test Booking Gate",
+         .form = {.panel = RegisterForm::Panel::CardRow, .fields = logbook_desk::kInputs, .left = 14, .right = 14,
+                  .spacing = 8},
+         .rowHeight = 44,
+         .family = &FamilyRegistry::drivingPracticalLogbooks}),
+    .columns = logbook_desk::kColumns,
+    .form = logbook_desk::kBindings,
+    .actions = logbook_desk::kActions,
+    .records = &VaultDatabase::getDrivingPracticalLogbooks};
+
+} // namespace zuvenika

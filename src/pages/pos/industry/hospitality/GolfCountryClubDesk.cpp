@@ -1,0 +1,54 @@
+#include "pages/pos/industry/hospitality/GolfCountryClubDesk.h"
+
+#include "core/MoneyText.h"
+#include "pages/industry/IndustryDialog.h"
+#include "pages/pos/industry/DeskKit.h"
+#include "store/VaultDatabase.h"
+
+namespace zuvenika {
+
+namespace golf_desk {
+
+using Booking = GolfCountryClubTeeBooking;
+using namespace gated_row;
+
+// clang-format off
+constexpr RegisterAction kBill = industry::primaryAction("  Check-In && Bill Tee");
+constexpr RegisterChoice kHandicap[] = {{"Handicap Card Verified \u2713"}, {"No Handicap (Block)"}};
+constexpr RegisterField kInputs[] = {
+    {.text = "Member / Fourball Group Name", .stretch = 2, .clearedAfterWrite = true},
+    // Wide enough to show the sample tee slot whole.
+    {.value = "07:40 AM \u00B7 18-Hole Championship", .stretch = 1, .minimumWidth = 280},
+    {.kind = FieldKind::Number, .minimum = 1, .maximum = 8, .start = 4, .decimals = 0, .suffix = " plyr"},
+    {.kind = FieldKind::SignOff, .choices = kHandicap},
+    {.kind = FieldKind::Action, .action = &kBill}};
+constexpr RecordBinding<Booking> kBindings[] = {
+    {Client, &Booking::member_or_guest_name}, {Described, &Booking::tee_slot_and_course},
+    {Count, &Booking::players_count}, {Verified, &Booking::handicap_card_verified},
+    {RecordSource::Currency, &Booking::currency}};
+constexpr RecordColumn<Booking> kColumns[] = {
+    {{"Ticket #"}, {.member = &Booking::tee_ticket_number}},
+    {{"Member / Group & Tee Slot", ColumnFit::Stretch},
+     {.member = &Booking::member_or_guest_name, .joined = &Booking::tee_slot_and_course}},
+    {{"Players"}, {.text = [](const Booking& b) { return QString::number(b.players_count) + QStringLiteral(" players"); }}},
+    {{"Green + Caddie/Buggy"}, {.text = &industry::amountCell<Booking, industry::kGolfTeePolicy>}},
+    {{"Receipt #"}, {.text = &industry::documentCell<Booking, &Booking::receipt_doc_number>}}};
+constexpr RecordAction<Booking> kActions[] = {
+    {.button = &kBill, .post = &industry::gatedPost<&VaultDatabase::checkInAndBillGolfTeeTime, industry::kMPesa>,
+     .refusedTitle = "Golf Handicap Gate Blocked",
+     .doneTitle = {"Tee Checked-In \u2014 %1", &Booking::tee_ticket_number},
+     .doneDetail = {.format = "Receipt %1", .posted = true}}};
+// clang-format on
+
+} // namespace golf_desk
+
+const RecordRegister<GolfCountryClubTeeBooking> kGolfCountryClubDesk{
+    .frame = desk_kit::compactFrame("Golf & Country Club Green-Fee, Caddie, Buggy & Handicap Desk (GLF-CLB)",
+                                    {1040, 600}, golf_desk::kInputs, &FamilyRegistry::golfClubTeeBookings),
+    .columns = golf_desk::kColumns,
+    .form = golf_desk::kBindings,
+    .actions = golf_desk::kActions,
+    .records = &VaultDatabase::getGolfClubTeeBookings,
+    .opens = &industry::storePresent};
+
+} // namespace zuvenika

@@ -1,0 +1,6 @@
+#pragma once
+#include "pages/pos/industry/VerifyBillDesk.h"
+#include "store/families/industry/SignedOffProjectsAndSessions.h"
+namespace zuvenika {
+extern const DeskDefinition<SwornTranslationNotaryJob>& kSwornTranslationDesk;
+} // namespace zuvenika

@@ -1,0 +1,7 @@
+#pragma once
+#include "pages/pos/desks/PosDesk.h"
+#include "store/families/industry/CargoParcelWaybill.h"
+namespace zuvenika {
+// Parcels waybilled on their chargeable weight and receipted, then marked arrived and collected.
+extern const RecordRegister<CargoParcelWaybill> kCargoParcelWaybillsDesk;
+} // namespace zuvenika

@@ -1,0 +1,48 @@
+#include "pages/pos/industry/transport/CharterAviationFlightDesk.h"
+
+#include "store/VaultDatabase.h"
+
+namespace zuvenika {
+
+namespace charter_desk {
+
+using Flight = CharterAviationFlightJob;
+enum Field { Client, Reference, Hours, Signed };
+// clang-format off
+constexpr RegisterAction kClear = industry::primaryAction("  Clear && Bill Flight");
+constexpr RegisterChoice kSigned[] = {{"KCAA CRS Signed \u2713"}, {"AOG / Unsigned (Block)"}};
+constexpr RegisterField kInputs[] = {
+    {.kind = FieldKind::Text, .text = "Safari Operator / Charter Passenger Client", .stretch = 2,
+     .clearedAfterWrite = true},
+    {.kind = FieldKind::Text, .stretch = 1},
+    {.kind = FieldKind::Number, .minimum = 0.5, .maximum = 50, .start = 3.5, .step = 0.5, .suffix = " blk hrs"},
+    {.kind = FieldKind::SignOff, .choices = kSigned}, {.kind = FieldKind::Action, .action = &kClear}};
+constexpr RecordBinding<Flight> kBindings[] = {
+    {Client, &Flight::passenger_or_safari_operator}, {Reference, &Flight::kcaa_crs_and_flight_plan_ref},
+    {Hours, &Flight::block_flight_hours}, {Signed, &Flight::kcaa_release_to_service_signed},
+    {RecordSource::Currency, &Flight::currency}};
+constexpr RecordColumn<Flight> kColumns[] = {
+    {{"Flight #"}, {.member = &Flight::charter_flight_number}},
+    {{"Client & Aircraft Route", ColumnFit::Stretch},
+     {.member = &Flight::passenger_or_safari_operator, .joined = &Flight::aircraft_tail_and_route_spec}},
+    {{"KCAA CRS Ref"},
+     {.text = &industry::referenceCell<Flight, &Flight::kcaa_crs_and_flight_plan_ref, &industry::passesGate>}},
+    {{"Charter + Landing"}, {.text = &industry::amountCell<Flight, industry::kCharterFlightPolicy>}},
+    {{"Receipt #"}, {.text = &industry::documentCell<Flight, &Flight::receipt_doc_number>}}};
+
+const DeskDefinition<Flight> kDesk{
+    .code = "AVN-CHT", .title = "Private Charter Aviation, Safari Bush-Flight & KCAA Airworthiness Gate (AVN-CHT)",
+    .family = &FamilyRegistry::charterAviationFlightJobs, .records = &VaultDatabase::sharedCharterAviationFlightJobs,
+    .verifyAndBill = &industry::gatedPost<&VaultDatabase::clearKcaaAndBillCharterFlight, industry::kBankTransfer>,
+    .payMode = industry::kBankTransfer,
+    .inputs = kInputs, .bindings = kBindings, .action = &kClear, .columns = kColumns,
+    .doneTitle = {"Charter Cleared \u2014 %1", &Flight::charter_flight_number},
+    .refusedTitle = "KCAA Airworthiness Release Gate Blocked",
+    .prepare = &industry::referencePlaceholder<Flight, Reference, &industry::referenceSample>};
+// clang-format on
+
+} // namespace charter_desk
+
+const DeskDefinition<CharterAviationFlightJob>& kCharterAviationFlightDesk = charter_desk::kDesk;
+
+} // namespace zuvenika

@@ -1,0 +1,7 @@
+#pragma once
+#include "pages/pos/industry/VerifyBillDesk.h"
+#include "store/families/industry/PharmaGmpAndCraneJobs.h"
+namespace zuvenika {
+// Crane hours settled once the lifting-gear certificate and the lift plan are signed.
+extern const DeskDefinition<HeavyCraneRiggingJob>& kHeavyCraneHireDesk;
+} // namespace zuvenika
