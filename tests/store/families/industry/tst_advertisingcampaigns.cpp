@@ -5,7 +5,7 @@
 #include "TestRegistry.h"
 
 #include "store/documents/FinancialDocument.h"
-#include "store/families/industry/AdvertisingSpotCampaignSchedule.h"
+#include "store/families/industry/services/AdvertisingSpotCampaignSchedule.h"
 
 #include <QSignalSpy>
 #include <QTest>

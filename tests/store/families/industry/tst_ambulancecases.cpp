@@ -5,7 +5,7 @@
 #include "TestRegistry.h"
 
 #include "store/documents/FinancialDocument.h"
-#include "store/families/industry/AmbulanceDispatchTransferCase.h"
+#include "store/families/industry/health/AmbulanceDispatchTransferCase.h"
 
 #include <QSignalSpy>
 #include <QTest>

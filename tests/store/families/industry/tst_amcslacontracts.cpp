@@ -6,7 +6,7 @@
 #include "TestRegistry.h"
 
 #include "store/documents/FinancialDocument.h"
-#include "store/families/industry/EquipmentAmcSlaContract.h"
+#include "store/families/industry/energy/EquipmentAmcSlaContract.h"
 
 using namespace zuvenika;
 using namespace zuvenika::test;

@@ -3,7 +3,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
-#include "store/families/industry/ApiaryHoneyExtractionBatch.h"
+#include "store/families/industry/agro/ApiaryHoneyExtractionBatch.h"
 
 using namespace zuvenika;
 using namespace zuvenika::test;

@@ -6,7 +6,7 @@
 #include "TestRegistry.h"
 
 #include "store/documents/FinancialDocument.h"
-#include "store/families/industry/AuctionConsignmentLot.h"
+#include "store/families/industry/agro/AuctionConsignmentLot.h"
 
 using namespace zuvenika;
 using namespace zuvenika::test;

@@ -4,7 +4,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
-#include "store/families/industry/BakeryKitchenYieldBatch.h"
+#include "store/families/industry/agro/BakeryKitchenYieldBatch.h"
 
 #include <QSignalSpy>
 

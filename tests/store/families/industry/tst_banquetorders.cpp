@@ -9,7 +9,7 @@
 #include "core/Clock.h"
 #include "store/documents/DocumentBalance.h"
 #include "store/documents/FinancialDocument.h"
-#include "store/families/industry/BanquetEventOrderRecord.h"
+#include "store/families/industry/hospitality/BanquetEventOrderRecord.h"
 
 #include <QSignalSpy>
 

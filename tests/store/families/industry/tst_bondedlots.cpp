@@ -5,7 +5,7 @@
 #include "TestRegistry.h"
 
 #include "store/documents/FinancialDocument.h"
-#include "store/families/industry/BondedCustomsWarehouseLot.h"
+#include "store/families/industry/transport/BondedCustomsWarehouseLot.h"
 
 #include <QTest>
 

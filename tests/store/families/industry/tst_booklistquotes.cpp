@@ -5,7 +5,7 @@
 #include "TestRegistry.h"
 
 #include "store/documents/FinancialDocument.h"
-#include "store/families/industry/SchoolBooklistBundleQuote.h"
+#include "store/families/industry/hospitality/SchoolBooklistBundleQuote.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -6,7 +6,7 @@
 #include "TestRegistry.h"
 
 #include "store/documents/FinancialDocument.h"
-#include "store/families/industry/BoreholeDrillingDepthJob.h"
+#include "store/families/industry/energy/BoreholeDrillingDepthJob.h"
 
 #include <QTest>
 

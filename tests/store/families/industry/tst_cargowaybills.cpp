@@ -7,7 +7,7 @@
 #include "TestRegistry.h"
 
 #include "store/documents/FinancialDocument.h"
-#include "store/families/industry/CargoParcelWaybill.h"
+#include "store/families/industry/transport/CargoParcelWaybill.h"
 
 #include <QSignalSpy>
 

@@ -5,7 +5,7 @@
 #include "TestRegistry.h"
 
 #include "store/documents/FinancialDocument.h"
-#include "store/families/industry/CarParkBarrierTicket.h"
+#include "store/families/industry/hospitality/CarParkBarrierTicket.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -6,7 +6,7 @@
 #include "TestRegistry.h"
 
 #include "store/documents/FinancialDocument.h"
-#include "store/families/industry/CarWashBayQueueTicket.h"
+#include "store/families/industry/hospitality/CarWashBayQueueTicket.h"
 #include "store/ledger/ExpenseBill.h"
 
 #include <QSignalSpy>

@@ -6,7 +6,7 @@
 #include "TestRegistry.h"
 
 #include "store/documents/FinancialDocument.h"
-#include "store/families/industry/CashInTransitBagManifest.h"
+#include "store/families/industry/transport/CashInTransitBagManifest.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -5,7 +5,7 @@
 #include "TestRegistry.h"
 
 #include "store/documents/FinancialDocument.h"
-#include "store/families/industry/ClearingForwardingDemurrageJob.h"
+#include "store/families/industry/health/ClearingForwardingDemurrageJob.h"
 
 #include <QSignalSpy>
 #include <QTest>

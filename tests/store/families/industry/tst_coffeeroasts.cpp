@@ -4,7 +4,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
-#include "store/families/industry/CoffeeRoasteryBatchRun.h"
+#include "store/families/industry/agro/CoffeeRoasteryBatchRun.h"
 
 using namespace zuvenika;
 using namespace zuvenika::test;

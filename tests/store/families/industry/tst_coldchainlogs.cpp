@@ -5,7 +5,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
-#include "store/families/industry/ColdChainTempLog.h"
+#include "store/families/industry/warehouse/ColdChainTempLog.h"
 #include "store/outbox/SecurityAuditEvent.h"
 #include "store/settings/UserProfile.h"
 

@@ -5,7 +5,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
-#include "store/families/industry/ConsignmentInBatch.h"
+#include "store/families/industry/warehouse/ConsignmentInBatch.h"
 #include "store/ledger/ExpenseBill.h"
 
 #include <QSignalSpy>

@@ -5,7 +5,7 @@
 #include "TestRegistry.h"
 
 #include "store/documents/FinancialDocument.h"
-#include "store/families/industry/ContainerDepotDemurrageStay.h"
+#include "store/families/industry/transport/ContainerDepotDemurrageStay.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -4,7 +4,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
-#include "store/families/industry/CooperativeDailyWeighmentRecord.h"
+#include "store/families/industry/agro/CooperativeDailyWeighmentRecord.h"
 #include "store/ledger/ExpenseBill.h"
 
 #include <QSignalSpy>

@@ -5,7 +5,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
-#include "store/families/industry/SerializedCylinderAssetRecord.h"
+#include "store/families/industry/energy/SerializedCylinderAssetRecord.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -4,7 +4,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
-#include "store/families/industry/DairyChillingMilkIntake.h"
+#include "store/families/industry/agro/DairyChillingMilkIntake.h"
 
 using namespace zuvenika;
 using namespace zuvenika::test;

@@ -8,7 +8,7 @@
 #include "TestRegistry.h"
 
 #include "store/documents/FinancialDocument.h"
-#include "store/families/industry/DentalToothChartProcedure.h"
+#include "store/families/industry/health/DentalToothChartProcedure.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -5,7 +5,7 @@
 #include "TestRegistry.h"
 
 #include "store/documents/FinancialDocument.h"
-#include "store/families/industry/DimensionalCutOrderRecord.h"
+#include "store/families/industry/construction/DimensionalCutOrderRecord.h"
 
 #include <QSignalSpy>
 

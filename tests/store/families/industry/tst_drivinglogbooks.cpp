@@ -6,7 +6,7 @@
 #include "TestRegistry.h"
 
 #include "store/documents/FinancialDocument.h"
-#include "store/families/industry/DrivingPracticalLogbookCard.h"
+#include "store/families/industry/hospitality/DrivingPracticalLogbookCard.h"
 
 #include <QSignalSpy>
 #include <QTest>

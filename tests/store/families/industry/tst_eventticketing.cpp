@@ -7,7 +7,7 @@
 #include "TestRegistry.h"
 
 #include "store/documents/FinancialDocument.h"
-#include "store/families/industry/EventTicketingCampaignLedger.h"
+#include "store/families/industry/hospitality/EventTicketingCampaignLedger.h"
 
 #include <QJsonObject>
 

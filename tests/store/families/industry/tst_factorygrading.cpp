@@ -4,7 +4,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
-#include "store/families/industry/FactoryProduceGradingTicket.h"
+#include "store/families/industry/agro/FactoryProduceGradingTicket.h"
 
 using namespace zuvenika;
 using namespace zuvenika::test;

@@ -7,7 +7,7 @@
 #include "TestRegistry.h"
 
 #include "store/documents/FinancialDocument.h"
-#include "store/families/industry/IspFiberSubscriberAccount.h"
+#include "store/families/industry/services/IspFiberSubscriberAccount.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

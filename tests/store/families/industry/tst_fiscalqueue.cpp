@@ -6,7 +6,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
-#include "store/families/industry/StatutoryFiscalQueueEntry.h"
+#include "store/families/industry/services/StatutoryFiscalQueueEntry.h"
 
 #include <QCryptographicHash>
 #include <QMessageAuthenticationCode>

@@ -3,7 +3,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
-#include "store/families/industry/FisheryCatchLandingFilletBatch.h"
+#include "store/families/industry/agro/FisheryCatchLandingFilletBatch.h"
 
 using namespace zuvenika;
 using namespace zuvenika::test;

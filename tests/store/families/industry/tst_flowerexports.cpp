@@ -5,7 +5,7 @@
 #include "TestRegistry.h"
 
 #include "store/documents/FinancialDocument.h"
-#include "store/families/industry/FloricultureExportPackBatch.h"
+#include "store/families/industry/agro/FloricultureExportPackBatch.h"
 
 #include <QSignalSpy>
 #include <QTest>

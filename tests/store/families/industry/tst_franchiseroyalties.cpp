@@ -6,7 +6,7 @@
 #include "TestRegistry.h"
 
 #include "store/documents/FinancialDocument.h"
-#include "store/families/industry/FranchiseRoyaltyContract.h"
+#include "store/families/industry/services/FranchiseRoyaltyContract.h"
 
 using namespace zuvenika;
 using namespace zuvenika::test;

@@ -7,7 +7,7 @@
 
 #include "core/Clock.h"
 #include "store/documents/FinancialDocument.h"
-#include "store/families/industry/FumigationComplianceSchedule.h"
+#include "store/families/industry/warehouse/FumigationComplianceSchedule.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -6,7 +6,7 @@
 #include "TestRegistry.h"
 
 #include "store/documents/FinancialDocument.h"
-#include "store/families/industry/FuneralParlourCaseRecord.h"
+#include "store/families/industry/hospitality/FuneralParlourCaseRecord.h"
 
 #include <QSignalSpy>
 #include <QTest>

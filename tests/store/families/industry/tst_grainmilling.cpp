@@ -5,7 +5,7 @@
 #include "TestRegistry.h"
 
 #include "store/documents/FinancialDocument.h"
-#include "store/families/industry/GrainMillingTollAndBranRun.h"
+#include "store/families/industry/agro/GrainMillingTollAndBranRun.h"
 
 #include <limits>
 

@@ -6,7 +6,7 @@
 #include "TestRegistry.h"
 
 #include "store/documents/FinancialDocument.h"
-#include "store/families/industry/SecurityGuardPostContract.h"
+#include "store/families/industry/warehouse/SecurityGuardPostContract.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

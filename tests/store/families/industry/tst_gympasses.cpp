@@ -8,7 +8,7 @@
 #include "TestRegistry.h"
 
 #include "store/documents/FinancialDocument.h"
-#include "store/families/industry/GymCoworkAccessPass.h"
+#include "store/families/industry/hospitality/GymCoworkAccessPass.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

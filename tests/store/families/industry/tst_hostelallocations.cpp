@@ -7,7 +7,7 @@
 #include "TestRegistry.h"
 
 #include "store/documents/FinancialDocument.h"
-#include "store/families/industry/StudentHostelRoomAllocation.h"
+#include "store/families/industry/hospitality/StudentHostelRoomAllocation.h"
 
 using namespace zuvenika;
 using namespace zuvenika::test;

@@ -7,7 +7,7 @@
 #include "TestRegistry.h"
 
 #include "store/documents/FinancialDocument.h"
-#include "store/families/industry/HotelGuestRoomFolio.h"
+#include "store/families/industry/hospitality/HotelGuestRoomFolio.h"
 #include "store/outbox/SecurityAuditEvent.h"
 
 #include <QJsonArray>

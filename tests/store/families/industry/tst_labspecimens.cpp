@@ -5,7 +5,7 @@
 #include "TestRegistry.h"
 
 #include "store/documents/FinancialDocument.h"
-#include "store/families/industry/DiagnosticLabSpecimenOrder.h"
+#include "store/families/industry/health/DiagnosticLabSpecimenOrder.h"
 
 #include <QSignalSpy>
 #include <QTest>

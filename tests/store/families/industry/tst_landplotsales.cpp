@@ -7,7 +7,7 @@
 #include "TestRegistry.h"
 
 #include "store/documents/FinancialDocument.h"
-#include "store/families/industry/LandSubdivisionPlotSale.h"
+#include "store/families/industry/construction/LandSubdivisionPlotSale.h"
 
 using namespace zuvenika;
 using namespace zuvenika::test;

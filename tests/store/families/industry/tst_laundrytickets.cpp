@@ -8,7 +8,7 @@
 
 #include "core/Clock.h"
 #include "store/documents/FinancialDocument.h"
-#include "store/families/industry/LaundryGarmentTicket.h"
+#include "store/families/industry/hospitality/LaundryGarmentTicket.h"
 
 #include <QSignalSpy>
 

@@ -4,7 +4,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
-#include "store/families/industry/LivestockFeedlotFcrBatch.h"
+#include "store/families/industry/agro/LivestockFeedlotFcrBatch.h"
 
 using namespace zuvenika;
 using namespace zuvenika::test;

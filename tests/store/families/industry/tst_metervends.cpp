@@ -5,7 +5,7 @@
 #include "TestRegistry.h"
 
 #include "store/documents/FinancialDocument.h"
-#include "store/families/industry/PrepaidSubMeterTokenVend.h"
+#include "store/families/industry/energy/PrepaidSubMeterTokenVend.h"
 
 #include <QCryptographicHash>
 #include <QMessageAuthenticationCode>

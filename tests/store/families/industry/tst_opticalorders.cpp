@@ -6,7 +6,7 @@
 #include "TestRegistry.h"
 
 #include "store/documents/FinancialDocument.h"
-#include "store/families/industry/OpticalRefractionLabOrder.h"
+#include "store/families/industry/health/OpticalRefractionLabOrder.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -8,7 +8,7 @@
 
 #include "core/Clock.h"
 #include "store/documents/FinancialDocument.h"
-#include "store/families/industry/PaygoAssetTokenAccount.h"
+#include "store/families/industry/agro/PaygoAssetTokenAccount.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

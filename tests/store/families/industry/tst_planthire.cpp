@@ -6,7 +6,7 @@
 #include "TestRegistry.h"
 
 #include "store/documents/FinancialDocument.h"
-#include "store/families/industry/HeavyPlantWetDryHireContract.h"
+#include "store/families/industry/transport/HeavyPlantWetDryHireContract.h"
 
 #include <QTest>
 

@@ -5,9 +5,9 @@
 #include "TestRegistry.h"
 
 #include "store/documents/FinancialDocument.h"
-#include "store/families/industry/CollateralPledgeTicket.h"
-#include "store/sales/SerialUnitRecord.h"
+#include "store/families/industry/warehouse/CollateralPledgeTicket.h"
 #include "store/ledger/JournalEntry.h"
+#include "store/sales/SerialUnitRecord.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -5,7 +5,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
-#include "store/families/industry/RegulatedPrescriptionRecord.h"
+#include "store/families/industry/health/RegulatedPrescriptionRecord.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

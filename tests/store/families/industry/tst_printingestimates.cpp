@@ -5,7 +5,7 @@
 #include "TestRegistry.h"
 
 #include "store/documents/FinancialDocument.h"
-#include "store/families/industry/PrintingPressJobEstimate.h"
+#include "store/families/industry/services/PrintingPressJobEstimate.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -8,7 +8,7 @@
 
 #include "core/Clock.h"
 #include "store/documents/FinancialDocument.h"
-#include "store/families/industry/PropertyLeaseUnitRecord.h"
+#include "store/families/industry/construction/PropertyLeaseUnitRecord.h"
 
 #include <QSignalSpy>
 

@@ -5,7 +5,7 @@
 #include "TestRegistry.h"
 
 #include "store/documents/FinancialDocument.h"
-#include "store/families/industry/PrepaidSessionPunchPass.h"
+#include "store/families/industry/health/PrepaidSessionPunchPass.h"
 #include "store/ledger/JournalEntry.h"
 
 #include <QJsonDocument>

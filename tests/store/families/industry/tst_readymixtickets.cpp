@@ -7,7 +7,7 @@
 #include "TestRegistry.h"
 
 #include "store/documents/FinancialDocument.h"
-#include "store/families/industry/ReadyMixConcreteBatchTicket.h"
+#include "store/families/industry/construction/ReadyMixConcreteBatchTicket.h"
 #include "store/outbox/SecurityAuditEvent.h"
 
 #include <QSignalSpy>

@@ -6,7 +6,7 @@
 #include "TestRegistry.h"
 
 #include "store/documents/FinancialDocument.h"
-#include "store/families/industry/RiderCodRemittanceSheet.h"
+#include "store/families/industry/transport/RiderCodRemittanceSheet.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

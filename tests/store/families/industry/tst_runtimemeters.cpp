@@ -4,7 +4,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
-#include "store/families/industry/EquipmentRuntimeMeterLog.h"
+#include "store/families/industry/energy/EquipmentRuntimeMeterLog.h"
 #include "store/ledger/ExpenseBill.h"
 
 #include <QSignalSpy>

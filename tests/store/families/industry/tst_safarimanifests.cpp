@@ -6,7 +6,7 @@
 #include "TestRegistry.h"
 
 #include "store/documents/FinancialDocument.h"
-#include "store/families/industry/SafariVesselTourManifest.h"
+#include "store/families/industry/transport/SafariVesselTourManifest.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -4,7 +4,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
-#include "store/families/industry/SawmillRecoveryKilnBatch.h"
+#include "store/families/industry/agro/SawmillRecoveryKilnBatch.h"
 
 #include <limits>
 

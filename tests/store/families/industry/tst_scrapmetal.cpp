@@ -4,7 +4,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
-#include "store/families/industry/ScrapMetalWeighInTicket.h"
+#include "store/families/industry/construction/ScrapMetalWeighInTicket.h"
 
 using namespace zuvenika;
 using namespace zuvenika::test;

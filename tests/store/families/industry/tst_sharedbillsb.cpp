@@ -11,7 +11,15 @@
 #include "TestRegistry.h"
 
 #include "store/documents/FinancialDocument.h"
-#include "store/families/industry/CertifiedTradeJobs.h"
+#include "store/families/industry/agro/AquacultureHatcheryBatch.h"
+#include "store/families/industry/agro/GeotechSoilCoreSurveyJob.h"
+#include "store/families/industry/construction/ArchitecturalDesignMilestone.h"
+#include "store/families/industry/construction/IndustrialWeldingNdtOrder.h"
+#include "store/families/industry/construction/KitchenExhaustDuctJob.h"
+#include "store/families/industry/energy/SoftwareSprintUatMilestone.h"
+#include "store/families/industry/hospitality/CustomEventCakeOrder.h"
+#include "store/families/industry/transport/CommercialRelocationMoveJob.h"
+#include "store/families/industry/transport/MarineShipBunkeringOrder.h"
 #include "store/frame/FamilyFields.h"
 #include "store/outbox/SecurityAuditEvent.h"
 

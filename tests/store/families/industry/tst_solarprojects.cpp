@@ -6,7 +6,7 @@
 #include "TestRegistry.h"
 
 #include "store/documents/FinancialDocument.h"
-#include "store/families/industry/SolarEpcCocProject.h"
+#include "store/families/industry/energy/SolarEpcCocProject.h"
 
 using namespace zuvenika;
 using namespace zuvenika::test;

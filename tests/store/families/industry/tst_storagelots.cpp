@@ -5,7 +5,7 @@
 #include "TestRegistry.h"
 
 #include "store/documents/FinancialDocument.h"
-#include "store/families/industry/ThirdPartyPalletStorageLot.h"
+#include "store/families/industry/agro/ThirdPartyPalletStorageLot.h"
 
 #include <QSignalSpy>
 #include <QTest>

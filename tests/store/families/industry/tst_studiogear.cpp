@@ -7,7 +7,7 @@
 #include "TestRegistry.h"
 
 #include "store/documents/FinancialDocument.h"
-#include "store/families/industry/StudioGearRentalCheckout.h"
+#include "store/families/industry/hospitality/StudioGearRentalCheckout.h"
 
 using namespace zuvenika;
 using namespace zuvenika::test;

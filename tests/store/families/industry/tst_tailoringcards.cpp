@@ -2,14 +2,14 @@
 // with a receipt of the whole agreed price; a second collection is refused and a receipt that
 // cannot be saved leaves the card as it was.
 #include "../StockFamilyChecks.h"
-#include "RawSqlite.h"
 #include "LedgerBalances.h"
+#include "RawSqlite.h"
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
 #include "core/Clock.h"
 #include "store/documents/FinancialDocument.h"
-#include "store/families/industry/TailoringMeasurementFittingCard.h"
+#include "store/families/industry/hospitality/TailoringMeasurementFittingCard.h"
 
 #include <QSignalSpy>
 

@@ -4,7 +4,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
-#include "store/families/industry/BulkTankDipReconciliation.h"
+#include "store/families/industry/energy/BulkTankDipReconciliation.h"
 #include "store/outbox/SecurityAuditEvent.h"
 #include "store/settings/UserProfile.h"
 

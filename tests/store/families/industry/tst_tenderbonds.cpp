@@ -5,7 +5,7 @@
 #include "TestRegistry.h"
 
 #include "core/Clock.h"
-#include "store/families/industry/TenderBondGuaranteeRecord.h"
+#include "store/families/industry/construction/TenderBondGuaranteeRecord.h"
 #include "store/ledger/ExpenseBill.h"
 
 #include <QSignalSpy>

@@ -7,7 +7,7 @@
 #include "TestRegistry.h"
 
 #include "store/documents/FinancialDocument.h"
-#include "store/families/industry/VeterinaryVaccinationCard.h"
+#include "store/families/industry/agro/VeterinaryVaccinationCard.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

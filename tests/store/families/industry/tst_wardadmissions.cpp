@@ -6,7 +6,7 @@
 #include "TestRegistry.h"
 
 #include "store/documents/FinancialDocument.h"
-#include "store/families/industry/MedicalWardAdmissionStay.h"
+#include "store/families/industry/health/MedicalWardAdmissionStay.h"
 
 using namespace zuvenika;
 using namespace zuvenika::test;

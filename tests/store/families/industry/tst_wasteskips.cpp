@@ -5,7 +5,7 @@
 #include "TestRegistry.h"
 
 #include "store/documents/FinancialDocument.h"
-#include "store/families/industry/WasteSkipDisposalManifest.h"
+#include "store/families/industry/construction/WasteSkipDisposalManifest.h"
 
 #include <QJsonObject>
 #include <QSignalSpy>

@@ -6,7 +6,7 @@
 #include "TestRegistry.h"
 
 #include "store/documents/FinancialDocument.h"
-#include "store/families/industry/WaterKioskAndBowserShiftLog.h"
+#include "store/families/industry/energy/WaterKioskAndBowserShiftLog.h"
 #include "store/outbox/SecurityAuditEvent.h"
 
 #include <QSignalSpy>

@@ -5,7 +5,7 @@
 #include "TestRegistry.h"
 
 #include "store/documents/FinancialDocument.h"
-#include "store/families/industry/WeighbridgeTonnageTicket.h"
+#include "store/families/industry/construction/WeighbridgeTonnageTicket.h"
 
 #include <QSignalSpy>
 #include <QTest>
