@@ -141,10 +141,18 @@ public:
     // The books' own registers: petty cash, retainers, statutory remittances, shift cash counts,
     // staff expense claims, bank deposit slips
 #include "store/vault/LedgerOps.h"
-    // The industry ledgers: the staff welfare passbook, the car-wash bay tickets and the academy term
-    // fees
+    // The ledgers kept on the industry kit for the other pages: the staff welfare passbook, the
+    // currency bureau's deals, the academy term fees and the partners' equity
 #include "store/vault/Industry.h"
-#include "store/vault/IndustryBilled.h"
+    // The industry families, by sector
+#include "store/families/industry/health/VaultMembers.h"
+#include "store/families/industry/agro/VaultMembers.h"
+#include "store/families/industry/energy/VaultMembers.h"
+#include "store/families/industry/transport/VaultMembers.h"
+#include "store/families/industry/construction/VaultMembers.h"
+#include "store/families/industry/services/VaultMembers.h"
+#include "store/families/industry/hospitality/VaultMembers.h"
+#include "store/families/industry/warehouse/VaultMembers.h"
     // The reports that read across the records: reminders, commission, analytics, the reorder forecast,
     // the picking order
 #include "store/vault/Reports.h"

@@ -1,36 +1,3 @@
 #pragma once
-
-#include "store/families/industry/IndustryPolicy.h"
-#include "store/frame/SharedRecords.h"
-
-namespace zuvenika {
-
-class VaultDatabase;
-
-// Imported cargo held under customs bond: taken in without posting, released in parts against a
-// paid ex-bond entry, the warehouse's handling fee on each release invoiced.
-#define ZUVENIKA_BONDED_CUSTOMS_WAREHOUSE_LOT(F)                                                                       \
-    ZUVENIKA_FAMILY_KEYS(F)                                                                                            \
-    F(Ref, bond_lot_number) /* "BND-WHS-0001" */                                                                       \
-    F(Text, importer_name)                                                                                             \
-    F(Text, customs_entry_c_number, "C-2026-MSA-44109")                                                                \
-    F(Text, commodity_description, "Imported Industrial Raw Materials")                                                \
-    F(Number, total_bonded_units, 200)                                                                                 \
-    F(Number, released_ex_bond_units, 0)                                                                               \
-    F(Number, deferred_duty_per_unit, 4200) /* kept with the lot; the duty is not billed here */                       \
-    F(Number, bonded_storage_fee_per_unit_released, 650)                                                               \
-    F(Text, last_ex_bond_entry_ref)                                                                                    \
-    F(Text, last_invoice_doc_number)                                                                                   \
-    ZUVENIKA_INDUSTRY_TAIL(F, "under_customs_bond")
-ZUVENIKA_FAMILY_RECORD(BondedCustomsWarehouseLot, bondedCustomsWarehouseLot, ZUVENIKA_BONDED_CUSTOMS_WAREHOUSE_LOT,
-                       kBondedWarehouseLots)
-ZUVENIKA_INDUSTRY_QUERIES(BondedCustomsWarehouseLot, kBondedLotPolicy)
-
-// The units still under bond: the total less those released, never below 0.
-double bondedUnitsRemaining(const BondedCustomsWarehouseLot& lot);
-
-// The getter's records as the store's cache keeps them, shared rather than copied (a register's
-// fill reads them at every refresh).
-SharedRecords<BondedCustomsWarehouseLot> sharedBondedCustomsWarehouseLots(const VaultDatabase& store, const QString& tenantId);
-
-} // namespace zuvenika
+// Moved; the lead rewrites the includes and removes this file.
+#include "store/families/industry/transport/BondedCustomsWarehouseLot.h"

@@ -1,29 +1,3 @@
 #pragma once
-
-#include "core/AppConstants.h"
-#include "store/families/industry/IndustryPolicy.h"
-
-namespace zuvenika {
-
-// A pawn ticket: collateral left in the vault against a cash advance, closed by redemption or by
-// forfeit into retail stock.
-#define ZUVENIKA_COLLATERAL_PLEDGE_TICKET(F) \
-    ZUVENIKA_FAMILY_KEYS(F) \
-    F(Ref, ticket_number) /* "PWN-PLG-0001" */ \
-    F(Text, pledgor_name) \
-    F(Text, pledgor_id_number) \
-    F(Text, pledgor_phone) \
-    F(Text, collateral_description) \
-    F(Text, serial_or_hallmark) /* a forfeit registers it as a serial unit */ \
-    F(Number, appraised_market_value) /* 1.4 × the principal when none is given */ \
-    F(Number, principal_disbursed) \
-    F(Number, storage_fee_amount) /* receipted on redemption */ \
-    F(Text, maturity_date) \
-    F(Text, status, "in_vault_custody") /* "redeemed" or "forfeited_to_stock" once closed */ \
-    F(Text, forfeited_inventory_item_id) \
-    ZUVENIKA_FAMILY_STAMPS(F)
-ZUVENIKA_FAMILY_RECORD(CollateralPledgeTicket, collateralPledgeTicket, ZUVENIKA_COLLATERAL_PLEDGE_TICKET,
-                       kCollateralPledgeTickets)
-ZUVENIKA_INDUSTRY_QUERIES(CollateralPledgeTicket, kPledgeTicketPolicy)
-
-} // namespace zuvenika
+// Moved; the lead rewrites the includes and removes this file.
+#include "store/families/industry/warehouse/CollateralPledgeTicket.h"

@@ -1,32 +1,3 @@
 #pragma once
-
-#include "core/AppConstants.h"
-#include "store/families/industry/IndustryPolicy.h"
-
-namespace zuvenika {
-
-// A member farmer's delivery of the day, weighed morning and evening, paid out less the advance
-// taken from the cooperative's store.
-#define ZUVENIKA_COOPERATIVE_DAILY_WEIGHMENT_RECORD(F) \
-    ZUVENIKA_FAMILY_KEYS(F) \
-    F(Ref, cumulator_number) /* "AG-CUM-0001" */ \
-    F(Text, member_code)     /* "MBR-" and the same counter when blank */ \
-    F(Text, farmer_name) \
-    F(Text, commodity_type, "Raw Milk") \
-    F(Number, morning_kg) /* a negative weight is kept and counts as 0 */ \
-    F(Number, evening_kg) \
-    F(Number, rate_per_kg, 55) \
-    F(Number, agro_store_advance_deducted) \
-    F(Text, settlement_bill_ref) \
-    F(Text, status, "accumulating") /* or "settled" */ \
-    ZUVENIKA_FAMILY_STAMPS(F)
-ZUVENIKA_FAMILY_RECORD(CooperativeDailyWeighmentRecord, cooperativeDailyWeighmentRecord,
-                       ZUVENIKA_COOPERATIVE_DAILY_WEIGHMENT_RECORD, kCooperativeWeighments)
-ZUVENIKA_INDUSTRY_QUERIES(CooperativeDailyWeighmentRecord, kCooperativeWeighmentPolicy)
-
-// The morning and evening weights, each at least 0.
-double cooperativeTotalKg(const CooperativeDailyWeighmentRecord& record);
-// The weight at the rate less the advance, never below 0.
-double cooperativeNetPayout(const CooperativeDailyWeighmentRecord& record);
-
-} // namespace zuvenika
+// Moved; the lead rewrites the includes and removes this file.
+#include "store/families/industry/agro/CooperativeDailyWeighmentRecord.h"

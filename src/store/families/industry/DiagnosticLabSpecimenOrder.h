@@ -1,29 +1,3 @@
 #pragma once
-
-#include "store/families/industry/IndustryPolicy.h"
-
-namespace zuvenika {
-
-// One patient's specimen for one test panel: collected with a receipt of the panel fee, its
-// result entered and the report released on a sign-off.
-#define ZUVENIKA_DIAGNOSTIC_LAB_SPECIMEN_ORDER(F)                                                                      \
-    ZUVENIKA_FAMILY_KEYS(F)                                                                                            \
-    F(Ref, specimen_barcode) /* "LAB-SPC-0001" unless the tube's own is given */                                       \
-    F(Text, patient_name)                                                                                              \
-    F(Text, analyte_panel_name, "Fasting Blood Glucose (mmol/L)")                                                      \
-    F(Number, measured_result_value, 5.2)                                                                              \
-    F(Number, ref_range_min, 3.9)                                                                                      \
-    F(Number, ref_range_max, 6.1)                                                                                      \
-    F(Number, panel_fee, 1800)                                                                                         \
-    F(Text, pathologist_signed_by) /* trimmed */                                                                       \
-    F(Text, receipt_doc_number)                                                                                        \
-    ZUVENIKA_INDUSTRY_TAIL(F, "collected_paid")
-ZUVENIKA_FAMILY_RECORD(DiagnosticLabSpecimenOrder, diagnosticLabSpecimenOrder, ZUVENIKA_DIAGNOSTIC_LAB_SPECIMEN_ORDER,
-                       kLabSpecimens)
-ZUVENIKA_INDUSTRY_QUERIES(DiagnosticLabSpecimenOrder, kLabSpecimenPolicy)
-
-// The result against the reference range (both limits normal): "LOW (L)", "NORMAL" or
-// "HIGH / CRITICAL (H)".
-QString labResultFlag(const DiagnosticLabSpecimenOrder& specimen);
-
-} // namespace zuvenika
+// Moved; the lead rewrites the includes and removes this file.
+#include "store/families/industry/health/DiagnosticLabSpecimenOrder.h"

@@ -57,4 +57,9 @@ double keptShare(double percent, double low)
     return std::clamp(1 - percent / 100, low, 1.0);
 }
 
+double nonNegative(double value)
+{
+    return std::max(value, 0.0);
+}
+
 } // namespace zuvenika::industry

@@ -47,4 +47,7 @@ bool buyIn(VaultDatabase& store, const QString& tenantId, Payout payout, Goods g
 // The share of a gross weight left once a percentage is deducted, held between `low` and 1.
 double keptShare(double percent, double low = 0);
 
+// A value entered as negative counts as 0.
+double nonNegative(double value);
+
 } // namespace zuvenika::industry

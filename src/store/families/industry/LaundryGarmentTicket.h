@@ -1,30 +1,3 @@
 #pragma once
-
-#include "core/AppConstants.h"
-#include "store/families/industry/IndustryPolicy.h"
-
-namespace zuvenika {
-
-// A garment tag of the laundry counter: the deposit receipted at drop-off, the ticket hung on the
-// rack when ready, the balance receipted when the customer collects.
-#define ZUVENIKA_LAUNDRY_GARMENT_TICKET(F) \
-    ZUVENIKA_FAMILY_KEYS(F) \
-    F(Ref, tag_number) /* "LND-TAG-0001" */ \
-    F(Text, customer_name) \
-    F(Text, customer_phone) \
-    F(Text, garment_summary) \
-    F(Text, service_type, "dry_clean") \
-    F(Whole, piece_count, 1, 1) \
-    F(Text, conveyor_rack_slot) \
-    F(Number, total_charge) \
-    F(Number, deposit_paid) /* the deposit, then the whole charge once collected */ \
-    F(Text, status, "received") /* "ready_on_rack", "collected" or any text the desk passes */ \
-    F(Text, promised_ready_date) /* "yyyy-MM-dd" */ \
-    F(Text, receipt_doc_number) /* the latest receipt: the deposit's, then the balance's */ \
-    F(Text, currency, AppConstants::kDefaultCurrency) \
-    F(Text, created_at)
-ZUVENIKA_FAMILY_RECORD(LaundryGarmentTicket, laundryGarmentTicket, ZUVENIKA_LAUNDRY_GARMENT_TICKET,
-                       kLaundryGarmentTickets)
-ZUVENIKA_INDUSTRY_QUERIES(LaundryGarmentTicket, kLaundryTicketPolicy)
-
-} // namespace zuvenika
+// Moved; the lead rewrites the includes and removes this file.
+#include "store/families/industry/hospitality/LaundryGarmentTicket.h"

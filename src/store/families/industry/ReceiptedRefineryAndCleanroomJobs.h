@@ -1,41 +1,4 @@
 #pragma once
-
-#include "store/families/industry/IndustryPolicy.h"
-
-// Two verify-and-bill families paid at once when their gate is met (IndustryKit.h): refined edible
-// oil tankers and cleanroom HEPA validations.
-namespace zuvenika {
-
-// Refined oil billed per metric tonne (at least 1 billed) plus the bleaching and FFA laboratory fee,
-// once the free fatty acid is at most 0.15 % and the fortification reference given.
-#define ZUVENIKA_EDIBLE_OIL_REFINERY_BATCH(F) \
-    ZUVENIKA_INDUSTRY_HEAD(F, refinery_batch_number) \
-    F(Text, fmcg_distributor_or_soap_maker) \
-    F(Text, refined_oil_and_tanker_spec, "RBD Palm Olein Fortified (Vit A) · 25-MT Bulk Food-Grade Tanker") \
-    F(Number, metric_tonnes_refined, 25) \
-    F(Number, price_per_refined_tonne, 168000) \
-    F(Number, bleaching_and_ffa_lab_fee, 100000) \
-    F(Number, free_fatty_acid_percent, 0.08) \
-    F(Text, kebs_fortification_cert_ref) \
-    F(Text, receipt_doc_number) \
-    ZUVENIKA_INDUSTRY_TAIL(F, "ffa_kebs_fortified_dispatched")
-ZUVENIKA_INDUSTRY_RECORD(EdibleOilRefineryBatch, edibleOilRefineryBatch, ZUVENIKA_EDIBLE_OIL_REFINERY_BATCH,
-                         kEdibleOilRefineryBatches, edibleOilRefineryBatches, kOilRefineryPolicy)
-
-// HEPA filters validated at a rate per filter plus the particle-count and report fee, once the
-// airborne count is at most 352,000 per cubic metre and a certified validator's reference given.
-#define ZUVENIKA_CLEANROOM_HEPA_VALIDATION_JOB(F) \
-    ZUVENIKA_INDUSTRY_HEAD(F, cleanroom_cert_number) \
-    F(Text, pharma_or_semicon_facility_client) \
-    F(Text, iso_class_and_hepa_spec, "ISO-14644 Class 7 Sterile Fill Suite · 16 HEPA H14 DOP Scans + Air Changes") \
-    F(Whole, hepa_filters_validated, 16) \
-    F(Number, rate_per_hepa_filter_test, 22500) \
-    F(Number, laser_particle_count_and_report_fee, 90000) \
-    F(Number, particle_count_per_cubic_meter, 124000) \
-    F(Text, iso14644_validator_cert_ref) \
-    F(Text, receipt_doc_number) \
-    ZUVENIKA_INDUSTRY_TAIL(F, "iso14644_hepa_validated")
-ZUVENIKA_INDUSTRY_RECORD(CleanroomHepaValidationJob, cleanroomHepaValidationJob, ZUVENIKA_CLEANROOM_HEPA_VALIDATION_JOB,
-                         kCleanroomHepaValidationJobs, cleanroomHepaValidationJobs, kCleanroomPolicy)
-
-} // namespace zuvenika
+// Moved; the lead rewrites the includes and removes this file.
+#include "store/families/industry/agro/EdibleOilRefineryBatch.h"
+#include "store/families/industry/health/CleanroomHepaValidationJob.h"

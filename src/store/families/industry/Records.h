@@ -1,7 +1,7 @@
 #pragma once
 
 // The records of the industry ledgers, declared for the store's class header; each is defined in
-// its own header beside this one.
+// its own header in its sector's folder below this one.
 namespace zuvenika {
 
 struct CarWashBayQueueTicket;

@@ -1,30 +1,3 @@
 #pragma once
-
-#include "core/AppConstants.h"
-#include "store/families/industry/IndustryPolicy.h"
-
-namespace zuvenika {
-
-// A tipper weighed loaded and empty at the yard's weighbridge, its net payload sold by the tonne
-// and receipted on the spot.
-#define ZUVENIKA_WEIGHBRIDGE_TONNAGE_TICKET(F) \
-    ZUVENIKA_FAMILY_KEYS(F) \
-    F(Ref, weigh_ticket_number) /* "WBR-TON-0001" */ \
-    F(Text, tipper_plate_number) /* trimmed, in upper case */ \
-    F(Text, buyer_or_contractor_name) /* "Tipper Buyer (PLATE)" when blank */ \
-    F(Text, material_grade, "20mm Crushed Ballast") \
-    F(Number, gross_weight_tonnes, 28.4) \
-    F(Number, tare_weight_tonnes, 10.2) \
-    F(Number, rate_per_tonne, 1450) \
-    F(Text, invoice_or_receipt_number) \
-    F(Text, status, "weighed_dispatched") \
-    F(Text, currency, AppConstants::kDefaultCurrency) \
-    F(Text, created_at)
-ZUVENIKA_FAMILY_RECORD(WeighbridgeTonnageTicket, weighbridgeTonnageTicket, ZUVENIKA_WEIGHBRIDGE_TONNAGE_TICKET,
-                       kWeighbridgeTonnageTickets)
-ZUVENIKA_INDUSTRY_QUERIES(WeighbridgeTonnageTicket, kWeighbridgeTicketPolicy)
-
-// The payload: gross less tare, never below 0, at full precision.
-double weighbridgeNetTonnes(const WeighbridgeTonnageTicket& ticket);
-
-} // namespace zuvenika
+// Moved; the lead rewrites the includes and removes this file.
+#include "store/families/industry/construction/WeighbridgeTonnageTicket.h"

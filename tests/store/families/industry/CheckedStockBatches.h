@@ -3,11 +3,11 @@
 // The default batches of the production families with each check passed and signed, as a user
 // who saw them pass would send them, released into stock with no method named.
 #include "store/VaultDatabase.h"
-#include "store/families/industry/BottledWaterMicroPlantBatch.h"
-#include "store/families/industry/ChemicalPaintBlendingBatch.h"
-#include "store/families/industry/CompoundingGmpFormulationBatch.h"
-#include "store/families/industry/CraftBreweryExciseBatch.h"
-#include "store/families/industry/TanneryHideCuringLot.h"
+#include "store/families/industry/agro/TanneryHideCuringLot.h"
+#include "store/families/industry/construction/ChemicalPaintBlendingBatch.h"
+#include "store/families/industry/health/BottledWaterMicroPlantBatch.h"
+#include "store/families/industry/health/CompoundingGmpFormulationBatch.h"
+#include "store/families/industry/warehouse/CraftBreweryExciseBatch.h"
 
 #include <QString>
 

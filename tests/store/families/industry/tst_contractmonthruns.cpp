@@ -9,9 +9,9 @@
 #include "TestRegistry.h"
 
 #include "store/documents/FinancialDocument.h"
-#include "store/families/industry/FranchiseRoyaltyContract.h"
-#include "store/families/industry/IspFiberSubscriberAccount.h"
-#include "store/families/industry/SecurityGuardPostContract.h"
+#include "store/families/industry/services/FranchiseRoyaltyContract.h"
+#include "store/families/industry/services/IspFiberSubscriberAccount.h"
+#include "store/families/industry/warehouse/SecurityGuardPostContract.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -8,8 +8,8 @@
 #include "TestRegistry.h"
 
 #include "store/documents/FinancialDocument.h"
-#include "store/families/industry/StudentHostelRoomAllocation.h"
-#include "store/families/industry/StudioGearRentalCheckout.h"
+#include "store/families/industry/hospitality/StudentHostelRoomAllocation.h"
+#include "store/families/industry/hospitality/StudioGearRentalCheckout.h"
 #include "store/frame/FamilyRegistry.h"
 #include "store/ledger/LedgerAccount.h"
 #include "store/ledger/TrialBalanceCheck.h"

@@ -8,8 +8,14 @@
 #include "TestRegistry.h"
 
 #include "store/documents/FinancialDocument.h"
-#include "store/families/industry/InvoicedContractsAndLeases.h"
-#include "store/families/industry/InvoicedFabricationAndSiteJobs.h"
+#include "store/families/industry/construction/BuildingContractorIpcCert.h"
+#include "store/families/industry/construction/CncFabBureauJobOrder.h"
+#include "store/families/industry/construction/EwasteItadManifest.h"
+#include "store/families/industry/construction/QuarryAggregateDispatchTicket.h"
+#include "store/families/industry/energy/ColocationDataCenterLease.h"
+#include "store/families/industry/energy/GlassAluminumFabOrder.h"
+#include "store/families/industry/services/AdvocateClientTrustMatter.h"
+#include "store/families/industry/warehouse/SiteMaintenanceDosingContract.h"
 #include "store/frame/FamilyFields.h"
 #include "store/outbox/SecurityAuditEvent.h"
 

@@ -9,14 +9,14 @@
 
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/AcademyFeeEnrollment.h"
-#include "store/families/industry/BanquetEventOrderRecord.h"
-#include "store/families/industry/DrivingPracticalLogbookCard.h"
-#include "store/families/industry/FuneralParlourCaseRecord.h"
-#include "store/families/industry/LandSubdivisionPlotSale.h"
-#include "store/families/industry/LaundryGarmentTicket.h"
-#include "store/families/industry/OpticalRefractionLabOrder.h"
-#include "store/families/industry/PaygoAssetTokenAccount.h"
-#include "store/families/industry/TailoringMeasurementFittingCard.h"
+#include "store/families/industry/agro/PaygoAssetTokenAccount.h"
+#include "store/families/industry/construction/LandSubdivisionPlotSale.h"
+#include "store/families/industry/health/OpticalRefractionLabOrder.h"
+#include "store/families/industry/hospitality/BanquetEventOrderRecord.h"
+#include "store/families/industry/hospitality/DrivingPracticalLogbookCard.h"
+#include "store/families/industry/hospitality/FuneralParlourCaseRecord.h"
+#include "store/families/industry/hospitality/LaundryGarmentTicket.h"
+#include "store/families/industry/hospitality/TailoringMeasurementFittingCard.h"
 #include "store/frame/FamilyRegistry.h"
 
 #include <QTest>

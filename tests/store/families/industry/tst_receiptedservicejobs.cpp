@@ -10,7 +10,14 @@
 #include "TestRegistry.h"
 
 #include "store/documents/FinancialDocument.h"
-#include "store/families/industry/ReceiptedServiceJobs.h"
+#include "store/families/industry/agro/AgriDroneSprayMission.h"
+#include "store/families/industry/construction/ElevatorLiftAmcContract.h"
+#include "store/families/industry/energy/HvacPumpCommissioningJob.h"
+#include "store/families/industry/hospitality/CarpetRugCleaningTicket.h"
+#include "store/families/industry/hospitality/GolfCountryClubTeeBooking.h"
+#include "store/families/industry/hospitality/MusicStudioSessionBooking.h"
+#include "store/families/industry/hospitality/PetBoardingKennelStay.h"
+#include "store/families/industry/services/SignageLedFabOrder.h"
 #include "store/frame/FamilyFields.h"
 #include "store/outbox/SecurityAuditEvent.h"
 

@@ -14,9 +14,22 @@
 #include "TestRegistry.h"
 
 #include "store/documents/FinancialDocument.h"
-#include "store/families/industry/ApiaryHoneyExtractionBatch.h"
-#include "store/families/industry/CertifiedFitAndDockJobs.h"
-#include "store/families/industry/MeasuredMillAndPlantJobs.h"
+#include "store/families/industry/agro/ApiaryHoneyExportBatch.h"
+#include "store/families/industry/agro/ApiaryHoneyExtractionBatch.h"
+#include "store/families/industry/agro/CertifiedHybridSeedLot.h"
+#include "store/families/industry/agro/EdibleOilMillBatch.h"
+#include "store/families/industry/agro/FortifiedFlourMillBatch.h"
+#include "store/families/industry/agro/HvTransformerServiceJob.h"
+#include "store/families/industry/construction/AsphaltRoadPavingSection.h"
+#include "store/families/industry/construction/HotDipGalvanizingBatch.h"
+#include "store/families/industry/construction/SafariTourItineraryBooking.h"
+#include "store/families/industry/energy/WastewaterRoDesalPlantJob.h"
+#include "store/families/industry/health/IvfFertilityCycleCase.h"
+#include "store/families/industry/health/ProstheticsOrthoticsCase.h"
+#include "store/families/industry/services/FiberOpticOspLinkJob.h"
+#include "store/families/industry/transport/ArmoredVipCitAssignment.h"
+#include "store/families/industry/transport/ForensicLitigationEngagement.h"
+#include "store/families/industry/transport/YachtSlipwayDryDockJob.h"
 
 #include <QJsonObject>
 #include <QSignalSpy>

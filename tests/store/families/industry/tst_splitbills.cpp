@@ -9,7 +9,9 @@
 
 #include "core/MoneyText.h"
 #include "store/documents/FinancialDocument.h"
-#include "store/families/industry/SplitBilledPlans.h"
+#include "store/families/industry/health/DiagnosticRadiologyOrder.h"
+#include "store/families/industry/health/PediatricTherapyIepPlan.h"
+#include "store/families/industry/health/PhysioRehabCarePlan.h"
 #include "store/ledger/LedgerAccount.h"
 #include "store/ledger/TrialBalanceCheck.h"
 

@@ -5,8 +5,8 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
-#include "store/families/industry/ChemicalPaintBlendingBatch.h"
-#include "store/families/industry/CraftBreweryExciseBatch.h"
+#include "store/families/industry/construction/ChemicalPaintBlendingBatch.h"
+#include "store/families/industry/warehouse/CraftBreweryExciseBatch.h"
 
 #include <limits>
 

@@ -4,9 +4,9 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
-#include "store/families/industry/BottledWaterMicroPlantBatch.h"
-#include "store/families/industry/CompoundingGmpFormulationBatch.h"
-#include "store/families/industry/TanneryHideCuringLot.h"
+#include "store/families/industry/agro/TanneryHideCuringLot.h"
+#include "store/families/industry/health/BottledWaterMicroPlantBatch.h"
+#include "store/families/industry/health/CompoundingGmpFormulationBatch.h"
 #include "store/ledger/LedgerAccount.h"
 #include "store/ledger/TrialBalanceCheck.h"
 

@@ -8,7 +8,9 @@
 #include "TestRegistry.h"
 
 #include "store/documents/FinancialDocument.h"
-#include "store/families/industry/QuarryAudiologyVsatJobs.h"
+#include "store/families/industry/construction/QuarryBlastingOperationJob.h"
+#include "store/families/industry/health/AudiologyHearingAidOrder.h"
+#include "store/families/industry/services/VsatSatelliteBackhaulJob.h"
 #include "store/frame/FamilyFields.h"
 #include "store/outbox/SecurityAuditEvent.h"
 

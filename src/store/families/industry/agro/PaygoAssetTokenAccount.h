@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/AppConstants.h"
+#include "store/families/industry/IndustryPolicy.h"
+
+#include <QByteArray>
+
+namespace zuvenika {
+
+// A solar kit or pump sold on instalments, tied to its device serial: every payment buys days of
+// use at the daily rate and a keyed unlock token; paid in full it is unlocked for good.
+#define ZUVENIKA_PAYGO_ASSET_TOKEN_ACCOUNT(F) \
+    ZUVENIKA_FAMILY_KEYS(F) \
+    F(Ref, account_number) /* "PAYG-SOL-0001" */ \
+    F(Text, customer_name) \
+    F(Text, customer_phone) \
+    F(Text, device_serial_number) /* trimmed, upper case */ \
+    F(Text, kit_description, "200W Solar Home + TV Kit") \
+    F(Number, total_contract_price, 36000) \
+    F(Number, amount_paid_to_date) /* the deposit and the instalments applied */ \
+    F(Number, daily_rate_for_unlock, 100, 1) \
+    F(Text, unlocked_until_date) /* "yyyy-MM-dd"; "9999-12-31" once owned */ \
+    F(Text, last_generated_unlock_token) \
+    F(Text, status, "active_unlocked") /* or "fully_unlocked_owned" */ \
+    ZUVENIKA_FAMILY_STAMPS(F)
+ZUVENIKA_FAMILY_RECORD(PaygoAssetTokenAccount, paygoAssetTokenAccount, ZUVENIKA_PAYGO_ASSET_TOKEN_ACCOUNT,
+                       kPaygoAssetAccounts)
+ZUVENIKA_INDUSTRY_QUERIES(PaygoAssetTokenAccount, kPaygoAccountPolicy)
+
+// The unlock token of a device at the amount paid: "TOK-", or "PERM-" once owned, and three groups of
+// four digits from the HMAC-SHA-256 of the account's data under the tenant's code key, so nobody
+// without the key computes one. Shown, stored and printed; never verified.
+QString mintPaygoToken(const QString& tenantId, const QString& deviceSerial, bool permanent, double amountPaidToDate,
+                       const QByteArray& codeKey);
+
+} // namespace zuvenika

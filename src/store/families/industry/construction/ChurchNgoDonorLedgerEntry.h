@@ -1,0 +1,21 @@
+#pragma once
+
+#include "store/families/industry/IndustryPolicy.h"
+
+namespace zuvenika {
+
+// A donor's gift or pledge: the gift receipted tax-exempt, the pledge's balance kept in its status.
+#define ZUVENIKA_CHURCH_NGO_DONOR_LEDGER_ENTRY(F) \
+    ZUVENIKA_INDUSTRY_HEAD(F, donor_receipt_number) \
+    F(Text, donor_or_member_name) \
+    F(Text, fund_category, "Building Fund Pledge") \
+    F(Flag, restricted_fund, true) \
+    F(Number, pledged_amount, 100000) \
+    F(Number, amount_given_to_date, 40000) \
+    F(Text, tax_exempt_cert_ref) \
+    F(Text, receipt_doc_number) \
+    ZUVENIKA_INDUSTRY_TAIL(F, "pledge_active")
+ZUVENIKA_INDUSTRY_RECORD(ChurchNgoDonorLedgerEntry, churchNgoDonorLedgerEntry, ZUVENIKA_CHURCH_NGO_DONOR_LEDGER_ENTRY,
+                         kChurchNgoDonorEntries, churchNgoDonorEntries, kDonorLedgerPolicy)
+
+} // namespace zuvenika

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/AppConstants.h"
+#include "store/families/industry/IndustryPolicy.h"
+
+namespace zuvenika {
+
+// A package of sessions paid up front: the price held as unearned revenue, one session's share
+// recognised as income at each punch.
+#define ZUVENIKA_PREPAID_SESSION_PUNCH_PASS(F) \
+    ZUVENIKA_FAMILY_KEYS(F) \
+    F(Ref, pass_number) /* "SPA-PKG-0001" */ \
+    F(Text, client_name) \
+    F(Text, client_phone) \
+    F(Text, package_title) \
+    F(Whole, total_sessions, 6, 1) \
+    F(Whole, redeemed_sessions, 0, 0) \
+    F(Number, package_price_paid) \
+    F(Text, last_practitioner_name) \
+    F(Text, upfront_receipt_number) \
+    F(Text, status, "active") /* or "exhausted" */ \
+    ZUVENIKA_FAMILY_STAMPS(F)
+ZUVENIKA_FAMILY_RECORD(PrepaidSessionPunchPass, prepaidSessionPunchPass, ZUVENIKA_PREPAID_SESSION_PUNCH_PASS,
+                       kPrepaidSessionPunchPasses)
+ZUVENIKA_INDUSTRY_QUERIES(PrepaidSessionPunchPass, kPunchPassPolicy)
+
+} // namespace zuvenika

@@ -1,0 +1,93 @@
+// The fiscal invoice queue: each invoice kept with a local reference code that only the tenant's
+// code key computes, queued during an outage or signed locally at once; a batch marks the queue
+// signed in one write. No network call is made and nothing claims a transmission.
+#include "store/families/FamilyOperations.h"
+#include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/services/StatutoryFiscalQueueEntry.h"
+
+namespace zuvenika {
+
+using namespace industry;
+using FiscalEntry = StatutoryFiscalQueueEntry;
+
+ZUVENIKA_RECORD_DEFINE(StatutoryFiscalQueueEntry, statutoryFiscalQueueEntry, ZUVENIKA_STATUTORY_FISCAL_QUEUE_ENTRY)
+
+namespace {
+
+const QLatin1String kFiscalQueued("queued_local");
+const QLatin1String kFiscalSigned("signed_local");
+const char* const kFiscalRefused = "Enter invoice reference number and positive invoice amount.";
+
+} // namespace
+
+const FamilySpec<FiscalEntry> kStatutoryFiscalQueue{
+    .family = FamilyRegistry::statutoryFiscalQueue,
+    .blank = {{&FiscalEntry::customer_name, "Retail Tax Buyer"}},
+    .require = {{.texts = {&FiscalEntry::invoice_doc_number}, .message = kFiscalRefused}},
+    .audit = {.type = "fiscal_invoice_signature", .summary = [](const FiscalEntry& e) {
+                  return QStringLiteral("Fiscal %1 (%2 · %3 · %4)")
+                      .arg(e.fiscal_queue_number, e.invoice_doc_number, e.control_unit_signature_hash, e.status);
+              }}};
+const Policy<FiscalEntry> industry::kFiscalQueuePolicy{.spec = kStatutoryFiscalQueue,
+                                                       .party = &FiscalEntry::invoice_doc_number};
+ZUVENIKA_FAMILY_GET(VaultDatabase::getStatutoryFiscalQueue, kStatutoryFiscalQueue)
+ZUVENIKA_INDUSTRY_QUERIES_DEFINE(FiscalEntry, kFiscalQueuePolicy)
+
+bool VaultDatabase::enqueueOrSignFiscalInvoice(const QString& tenantId, FiscalEntry& entry, bool offline,
+                                               QString* error)
+{
+    const auto positive = [error](FamilyList<FiscalEntry>&, FiscalEntry& e) {
+        return e.taxable_amount + e.vat_amount > 0.005 || failWith(error, QString::fromUtf8(kFiscalRefused));
+    };
+    const auto sign = [this, offline, error](FamilyList<FiscalEntry>& list, FiscalEntry& e) {
+        const QString text = QStringLiteral("%1|%2|%3|%4|%5")
+                                 .arg(list.tenant(), e.fiscal_queue_number, e.invoice_doc_number.trimmed(),
+                                      fixed(e.taxable_amount + e.vat_amount, 2), e.created_at);
+        const QByteArray code = keyedCode(*this, list.tenant(), text.toUtf8(), error);
+        if (code.isEmpty())
+            return false;
+        e.control_unit_signature_hash = QStringLiteral("CU-SIG-") + QString::fromLatin1(code.toHex().left(16)).toUpper();
+        const QString base = getSecret(QStringLiteral("fiscal_queue_verify_base_url")).trimmed();
+        e.qr_verification_url = base.isEmpty() ? QString()
+                                               : base + QStringLiteral("/zuvenika/verify?cu=") + e.control_unit_signature_hash;
+        e.status = offline ? kFiscalQueued : kFiscalSigned;
+        return true;
+    };
+    return FamilyList<FiscalEntry>::create(*this, kStatutoryFiscalQueue, tenantId, entry, error,
+                                           {.check = positive, .step = sign});
+}
+
+bool VaultDatabase::retryOfflineFiscalQueueBatch(const QString& tenantId, int* signedCount, QString* error)
+{
+    int moved = 0;
+    const bool ok = FamilyFrame::operation(
+        *this,
+        [&] {
+            FamilyList<FiscalEntry> list(*this, kStatutoryFiscalQueue, tenantId);
+            if (list.unreadable())
+                return list.refuseUnreadable(error);
+            for (std::size_t i = 0; i < list.records().size(); ++i)
+                if (list.records()[i].status == kFiscalQueued) {
+                    FiscalEntry& e = list.edit(i);
+                    ++e.retry_attempts;
+                    e.status = kFiscalSigned;
+                    ++moved;
+                }
+            return moved == 0
+                || (FamilyPostings::audit(*this, list.tenant(), QStringLiteral("fiscal_offline_queue_retransmitted"),
+                                          QStringLiteral("info"),
+                                          QStringLiteral("Signed locally %1 queued fiscal invoice signature(s); "
+                                                         "nothing was transmitted")
+                                              .arg(moved),
+                                          error)
+                    && list.save(*this, error));
+        },
+        error);
+    if (!ok)
+        moved = 0;
+    if (signedCount)
+        *signedCount = moved;
+    return ok;
+}
+
+} // namespace zuvenika

@@ -1,0 +1,133 @@
+// VaultDatabase members: the telecom, cyber and professional services families (store/families/industry/services/), each family's
+// members together. Each operation commits whole or changes nothing; a stored value that cannot be
+// read is never written over. One billed once its compliance gate is met checks the main party and
+// the amount, then, when enforceComplianceGate is set, the family's gate; it numbers and fills the
+// record, issues its document (copied to outDocument), writes its audit event and keeps the record
+// first, all in one commit, or changes nothing and answers false with the reason in error. The
+// record is completed in place on success only. An empty tenant id means the current tenant.
+// Included inside the class by store/VaultDatabase.h (in its public part); not a header of its own.
+
+    // Advertising spot campaigns, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<AdvertisingSpotCampaignSchedule> getAdvertisingSpotCampaigns(const QString& tenantId) const;
+    // Books a campaign (number "ADV-SPT-", status "scheduled_airing"); nothing is posted. One
+    // commit; false with the reason.
+    bool bookAdvertisingSpotCampaign(const QString& tenantId, AdvertisingSpotCampaignSchedule& campaign,
+                                     QString* error = nullptr);
+    // Logs the aired and make-good spots (a negative count as 0) and invoices "unpaid" the spots
+    // aired up to the booking at the rate (copied to invoiceOut), "verified_billed" once; with the
+    // gate on, missed spots keep the counts with their warning event and are refused. One commit;
+    // false with the reason.
+    bool logAiringAndBillAdvertisingCampaign(const QString& tenantId, const QString& campaignId, int airedSpots,
+                                             int makeGoodSpots, bool enforceComplianceGate,
+                                             FinancialDocument* invoiceOut = nullptr, QString* error = nullptr);
+
+    // Advocate client matters, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<AdvocateClientTrustMatter> getAdvocateTrustMatters(const QString& tenantId) const;
+    SharedRecords<AdvocateClientTrustMatter> sharedAdvocateTrustMatters(const QString& tenantId) const;
+    // An unpaid fee note for the scale fee and the disbursements, once the practising certificate is
+    // given; the trust money held and what remains of it are shown in the notes only.
+    bool openMatterAndBillAdvocateFeeNote(const QString& tenantId, AdvocateClientTrustMatter& record,
+                                          bool enforceComplianceGate, FinancialDocument* outDocument, QString* error);
+
+    // Audit and tax engagements, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<CpaAuditTaxEngagement> getCpaAuditTaxEngagements(const QString& tenantId) const;
+    SharedRecords<CpaAuditTaxEngagement> sharedCpaAuditTaxEngagements(const QString& tenantId) const;
+    // A paid receipt (paymentMethod, else "Bank Transfer") for the retainer plus the tax and
+    // secretarial fee, once the working papers are cleared and the partner signed.
+    bool signIcpakAndBillAuditEngagement(const QString& tenantId, CpaAuditTaxEngagement& record,
+                                         bool enforceComplianceGate, const QString& paymentMethod,
+                                         FinancialDocument* outDocument, QString* error);
+
+    // Fibre link jobs, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<FiberOpticOspLinkJob> getFiberOpticOspLinkJobs(const QString& tenantId) const;
+    SharedRecords<FiberOpticOspLinkJob> sharedFiberOpticOspLinkJobs(const QString& tenantId) const;
+    // A paid receipt (paymentMethod, else "Bank Transfer") for the metres (at least ten) at the rate
+    // plus splicing, once the OTDR loss is at most 0.35 dB/km and the handover is given.
+    bool verifyOtdrAndBillFiberOsp(const QString& tenantId, FiberOpticOspLinkJob& record, bool enforceComplianceGate,
+                                   const QString& paymentMethod, FinancialDocument* outDocument, QString* error);
+
+    // Franchise royalty contracts, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<FranchiseRoyaltyContract> getFranchiseRoyaltyContracts(const QString& tenantId) const;
+    // Enrols a contract (number "FRN-ROY-", status "active"; every call adds one); nothing is
+    // posted. One commit; false with the reason.
+    bool enrollOrUpdateFranchiseRoyaltyContract(const QString& tenantId, FranchiseRoyaltyContract& contract,
+                                                QString* error = nullptr);
+    // Bills each "active" contract not yet billed for the month on an "unpaid" invoice of its
+    // royalty and levy (negative rates as 0); a month is billed once, as for the posts above.
+    bool billFranchiseRoyaltiesMonth(const QString& tenantId, const QString& billingMonth, int* billedCount = nullptr,
+                                     double* billedTotal = nullptr);
+
+    // Fibre subscribers, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<IspFiberSubscriberAccount> getIspFiberSubscribers(const QString& tenantId) const;
+    // Activates a subscriber (number "ISP-FBR-", status "active_online") with a receipt of the first
+    // month and the router deposit (copied to receiptOut). One commit; false with the reason.
+    bool enrollIspFiberSubscriber(const QString& tenantId, IspFiberSubscriberAccount& account,
+                                  const QString& paymentMethod, FinancialDocument* receiptOut = nullptr,
+                                  QString* error = nullptr);
+    // With a subscriber id, suspends or restores it; with a month, bills each "active_online"
+    // subscriber not yet billed for it on an "unpaid" invoice; an empty month bills nothing. One
+    // commit; false, changing nothing, for a month that is not "yyyy-MM", a list that cannot be read
+    // or a subscriber id that no subscriber has (with the family's not-found text).
+    bool billIspSubscribersOrToggleSuspension(const QString& tenantId, const QString& billingMonth,
+                                              const QString& subscriberId, bool suspend, int* billedCount = nullptr,
+                                              double* billedTotal = nullptr, QString* error = nullptr);
+
+    // Printing press estimates, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<PrintingPressJobEstimate> getPrintingPressEstimates(const QString& tenantId) const;
+    // The same estimates shared with the store's cache, for a desk that shows a screen of them.
+    SharedRecords<PrintingPressJobEstimate> sharedPrintingPressEstimates(const QString& tenantId) const;
+    // Prices a job (number "PRT-EST-", status "proof_approved" when the proof comes approved, else
+    // "awaiting_proof"); nothing is posted. One commit; false with the reason.
+    bool createPrintingPressEstimate(const QString& tenantId, PrintingPressJobEstimate& estimate,
+                                     QString* error = nullptr);
+    // "approve_proof" exactly approves the proof; any other action prints and receipts an approved
+    // job (copied to receiptOut). A billed job is refused either way, so it is billed once. One
+    // commit; false with the reason.
+    bool approveOrBillPrintingPressJob(const QString& tenantId, const QString& estimateId, const QString& action,
+                                       const QString& paymentMethod, FinancialDocument* receiptOut = nullptr,
+                                       QString* error = nullptr);
+
+    // Signage orders, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<SignageLedFabOrder> getSignageLedFabOrders(const QString& tenantId) const;
+    SharedRecords<SignageLedFabOrder> sharedSignageLedFabOrders(const QString& tenantId) const;
+    // A paid receipt for the area (at least half a square metre) at the rate plus the LED bill of
+    // materials, once wind load and electrical safety are signed off.
+    bool certifyAndBillSignageOrder(const QString& tenantId, SignageLedFabOrder& record, bool enforceComplianceGate,
+                                    const QString& paymentMethod, FinancialDocument* outDocument, QString* error);
+
+    // The fiscal invoice queue, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<StatutoryFiscalQueueEntry> getStatutoryFiscalQueue(const QString& tenantId) const;
+    // Keeps an invoice's entry (number "FSC-QRY-") with its local reference code, keyed with the
+    // tenant's code key, and the verification link when a base address is configured: "queued_local"
+    // when offline, else "signed_local". Nothing is sent anywhere. One commit; false with the reason.
+    bool enqueueOrSignFiscalInvoice(const QString& tenantId, StatutoryFiscalQueueEntry& entry, bool offline,
+                                    QString* error = nullptr);
+    // Marks every "queued_local" entry "signed_local" (counting the move in its retry attempts) in one
+    // write with one audit event; signedCount receives how many moved. Nothing is transmitted.
+    bool retryOfflineFiscalQueueBatch(const QString& tenantId, int* signedCount, QString* error = nullptr);
+
+    // Subsea wavelength leases, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<SubseaCableWavelengthLease> getSubseaCableWavelengthLeases(const QString& tenantId) const;
+    SharedRecords<SubseaCableWavelengthLease> sharedSubseaCableWavelengthLeases(const QString& tenantId) const;
+    // An unpaid invoice for the wavelengths (at least one) at the monthly rate plus the cross-connect,
+    // once the fibre loss is at most 0.22 dB/km and the landing-station clearance is given.
+    bool verifyOtdrAndInvoiceSubseaLease(const QString& tenantId, SubseaCableWavelengthLease& record,
+                                         bool enforceComplianceGate, FinancialDocument* outDocument, QString* error);
+
+    // Sworn translation jobs, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<SwornTranslationNotaryJob> getSwornTranslationNotaryJobs(const QString& tenantId) const;
+    SharedRecords<SwornTranslationNotaryJob> sharedSwornTranslationNotaryJobs(const QString& tenantId) const;
+    // A paid receipt for the words (at least one) at the rate plus the stamp fee, once the notary and
+    // apostille are verified and the translator's seal is given.
+    bool certifyNotaryAndBillTranslation(const QString& tenantId, SwornTranslationNotaryJob& record,
+                                         bool enforceComplianceGate, const QString& paymentMethod,
+                                         FinancialDocument* outDocument, QString* error);
+
+    // Satellite link jobs, newest first; empty when nothing is stored or it cannot be read.
+    std::vector<VsatSatelliteBackhaulJob> getVsatSatelliteBackhaulJobs(const QString& tenantId) const;
+    SharedRecords<VsatSatelliteBackhaulJob> sharedVsatSatelliteBackhaulJobs(const QString& tenantId) const;
+    // A paid receipt (paymentMethod, else "Bank Transfer") for the terminals and the fee, once the
+    // RF link margin reaches 6 dB and the frequency licence is given.
+    bool verifyRfMarginAndBillVsat(const QString& tenantId, VsatSatelliteBackhaulJob& record,
+                                   bool enforceComplianceGate, const QString& paymentMethod,
+                                   FinancialDocument* outDocument, QString* error);

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/AppConstants.h"
+#include "store/families/industry/IndustryPolicy.h"
+
+namespace zuvenika {
+
+// Goods a consignor leaves with the shop, nothing payable up front: received into the catalogue's
+// stock at once, paid for batch by batch as the units sell.
+#define ZUVENIKA_CONSIGNMENT_IN_BATCH(F) \
+    ZUVENIKA_FAMILY_KEYS(F) \
+    F(Ref, batch_number) /* "CSG-IN-0001" */ \
+    F(Text, supplier_name) /* the consignor */ \
+    F(Text, item_id)       /* the catalogue item that holds the stock, once received */ \
+    F(Text, item_name) \
+    F(Number, qty_received) \
+    F(Number, qty_sold_settled) \
+    F(Number, qty_returned_unsold) /* no longer owed */ \
+    F(Number, supplier_payout_per_unit) \
+    F(Number, retail_selling_price) /* 1.3 × the payout when none is given */ \
+    F(Text, last_settlement_bill_ref) \
+    F(Text, status, "active") /* or "settled_closed" */ \
+    ZUVENIKA_FAMILY_STAMPS(F)
+ZUVENIKA_FAMILY_RECORD(ConsignmentInBatch, consignmentInBatch, ZUVENIKA_CONSIGNMENT_IN_BATCH, kConsignmentInBatches)
+ZUVENIKA_INDUSTRY_QUERIES(ConsignmentInBatch, kConsignmentInPolicy)
+
+// The units received that are neither settled nor handed back, never below 0.
+double consignmentUnsettledUnits(const ConsignmentInBatch& batch);
+
+} // namespace zuvenika

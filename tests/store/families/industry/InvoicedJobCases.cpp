@@ -1,0 +1,3 @@
+#include "InvoicedJobCases.h"
+
+#include "moc_InvoicedJobCases.cpp"

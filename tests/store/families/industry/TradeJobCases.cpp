@@ -1,0 +1,3 @@
+#include "TradeJobCases.h"
+
+#include "moc_TradeJobCases.cpp"
