@@ -8,8 +8,7 @@
 
 #include "pages/inventory/industry/warehouse/ColdChainComplianceExport.h"
 #include "store/VaultDatabase.h"
-#include "store/families/industry/ColdChainTempLog.h"
-
+#include "store/families/industry/warehouse/ColdChainTempLog.h"
 #include <QApplication>
 #include <QFileInfo>
 #include <QTemporaryDir>

@@ -9,7 +9,7 @@
 
 #include "pages/inventory/industry/transport/BondedWarehouseRegister.h"
 #include "store/VaultDatabase.h"
-#include "store/families/industry/BondedCustomsWarehouseLot.h"
+#include "store/families/industry/transport/BondedCustomsWarehouseLot.h"
 #include "store/frame/FamilyList.h"
 #include "store/frame/FamilyRegistry.h"
 

@@ -6,7 +6,7 @@
 #include "VaultDatabaseTestAccess.h"
 
 #include "store/VaultDatabase.h"
-#include "store/families/industry/ConsignmentInBatch.h"
+#include "store/families/industry/warehouse/ConsignmentInBatch.h"
 #include "store/items/InventoryItem.h"
 
 #include <QCoreApplication>

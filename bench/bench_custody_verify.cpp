@@ -7,7 +7,7 @@
 #include "VaultDatabaseTestAccess.h"
 
 #include "store/VaultDatabase.h"
-#include "store/families/industry/CashInTransitBagManifest.h"
+#include "store/families/industry/transport/CashInTransitBagManifest.h"
 #include "store/frame/FamilyList.h"
 
 #include <QCoreApplication>

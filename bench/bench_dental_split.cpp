@@ -8,7 +8,7 @@
 
 #include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
-#include "store/families/industry/DentalToothChartProcedure.h"
+#include "store/families/industry/health/DentalToothChartProcedure.h"
 #include "store/frame/FamilyList.h"
 
 #include <QCoreApplication>

@@ -6,7 +6,7 @@
 #include "VaultDatabaseTestAccess.h"
 
 #include "store/VaultDatabase.h"
-#include "store/families/industry/StatutoryFiscalQueueEntry.h"
+#include "store/families/industry/services/StatutoryFiscalQueueEntry.h"
 #include "store/frame/FamilyList.h"
 #include "store/frame/FamilyRegistry.h"
 

@@ -3,8 +3,7 @@
 // value takes over the commit.
 #include "BenchTiming.h"
 #include "InvoicedBench.h"
-
-#include "store/families/industry/InvoicedContractsAndLeases.h"
+#include "store/families/industry/construction/QuarryAggregateDispatchTicket.h"
 
 #include <QCoreApplication>
 

@@ -4,10 +4,10 @@
 #include "BenchTiming.h"
 #include "OperationsBench.h"
 #include "VaultDatabaseTestAccess.h"
+#include "store/families/industry/hospitality/SafariLodgeGuestFolio.h"
 
 #include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
-#include "store/families/industry/ReceiptedCounterJobs.h"
 #include "store/frame/FamilyList.h"
 
 #include <QCoreApplication>

@@ -5,7 +5,7 @@
 #include "VaultDatabaseTestAccess.h"
 
 #include "store/VaultDatabase.h"
-#include "store/families/industry/BottledWaterMicroPlantBatch.h"
+#include "store/families/industry/health/BottledWaterMicroPlantBatch.h"
 #include "store/frame/FamilyList.h"
 #include "store/items/InventoryItem.h"
 

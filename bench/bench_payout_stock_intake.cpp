@@ -6,7 +6,7 @@
 #include "VaultDatabaseTestAccess.h"
 
 #include "store/VaultDatabase.h"
-#include "store/families/industry/ScrapMetalWeighInTicket.h"
+#include "store/families/industry/construction/ScrapMetalWeighInTicket.h"
 #include "store/frame/FamilyList.h"
 #include "store/items/InventoryItem.h"
 #include "store/ledger/ExpenseBill.h"

@@ -4,7 +4,7 @@
 #include "OperationsBench.h"
 
 #include "store/VaultDatabase.h"
-#include "store/families/industry/CollateralPledgeTicket.h"
+#include "store/families/industry/warehouse/CollateralPledgeTicket.h"
 #include "store/items/InventoryItem.h"
 
 #include <QCoreApplication>

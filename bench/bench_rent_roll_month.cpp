@@ -6,8 +6,7 @@
 #include "OperationsBench.h"
 
 #include "store/VaultDatabase.h"
-#include "store/families/industry/PropertyLeaseUnitRecord.h"
-
+#include "store/families/industry/construction/PropertyLeaseUnitRecord.h"
 #include <QCoreApplication>
 #include <QDate>
 #include <QJsonArray>

@@ -3,10 +3,9 @@
 // beside it, with no look-up of stored orders or documents.
 #include "BenchTiming.h"
 #include "InvoicedBench.h"
+#include "store/families/industry/health/DiagnosticRadiologyOrder.h"
 
 #include "store/documents/FinancialDocument.h"
-#include "store/families/industry/SplitBilledPlans.h"
-
 #include <QCoreApplication>
 
 #include <cstdio>

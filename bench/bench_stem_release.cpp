@@ -5,9 +5,9 @@
 #include "BenchTiming.h"
 #include "OperationsBench.h"
 #include "VaultDatabaseTestAccess.h"
+#include "store/families/industry/hospitality/MusicStudioSessionBooking.h"
 
 #include "store/VaultDatabase.h"
-#include "store/families/industry/ReceiptedServiceJobs.h"
 #include "store/frame/FamilyList.h"
 
 #include <QCoreApplication>

@@ -6,7 +6,7 @@
 
 #include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
-#include "store/families/industry/HotelGuestRoomFolio.h"
+#include "store/families/industry/hospitality/HotelGuestRoomFolio.h"
 #include "store/frame/FamilyList.h"
 #include "store/frame/FamilyRegistry.h"
 

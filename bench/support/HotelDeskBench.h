@@ -1,7 +1,6 @@
 #pragma once
 
-#include "store/families/industry/HotelGuestRoomFolio.h"
-
+#include "store/families/industry/hospitality/HotelGuestRoomFolio.h"
 namespace zuvenika::bench {
 
 // The hotel desks' benchmark folios, as a front desk keeps them: one in four checked out (its

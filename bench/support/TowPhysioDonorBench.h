@@ -1,8 +1,7 @@
 #pragma once
 
-#include "store/families/industry/ReceiptedCounterJobs.h"
-#include "store/families/industry/SplitBilledPlans.h"
-
+#include "store/families/industry/construction/ChurchNgoDonorLedgerEntry.h"
+#include "store/families/industry/health/PhysioRehabCarePlan.h"
 namespace zuvenika::bench {
 
 // The donor ledger's benchmark entries, as a parish keeps them: gifts toward restricted pledges,

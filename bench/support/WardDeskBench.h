@@ -1,7 +1,6 @@
 #pragma once
 
-#include "store/families/industry/MedicalWardAdmissionStay.h"
-
+#include "store/families/industry/health/MedicalWardAdmissionStay.h"
 namespace zuvenika::bench {
 
 // The ward desk's benchmark stays, as a private ward keeps them: one in three discharged (its

@@ -6,10 +6,10 @@
 #include "BenchTiming.h"
 #include "OperationsBench.h"
 #include "VaultDatabaseTestAccess.h"
+#include "store/families/industry/construction/IndustrialWeldingNdtOrder.h"
 
 #include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
-#include "store/families/industry/CertifiedTradeJobs.h"
 #include "store/frame/FamilyList.h"
 
 #include <QJsonDocument>

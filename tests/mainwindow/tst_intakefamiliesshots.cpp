@@ -14,8 +14,8 @@
 
 #include "mainwindow/MainWindow.h"
 #include "pages/accounting/AccountingPage.h"
-#include "store/families/industry/DairyChillingMilkIntake.h"
-#include "store/families/industry/ScrapMetalWeighInTicket.h"
+#include "store/families/industry/agro/DairyChillingMilkIntake.h"
+#include "store/families/industry/construction/ScrapMetalWeighInTicket.h"
 #include "store/items/InventoryItem.h"
 #include "store/ledger/ExpenseBill.h"
 #include "ui/theme/Theme.h"

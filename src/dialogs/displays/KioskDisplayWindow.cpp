@@ -6,7 +6,7 @@
 #include "services/edge/EdgeEcosystemStore.h"
 #include "store/VaultDatabase.h"
 #include "store/families/counter/ServiceJobCard.h"
-#include "store/families/industry/CarWashBayQueueTicket.h"
+#include "store/families/industry/hospitality/CarWashBayQueueTicket.h"
 #include "ui/theme/IconFont.h"
 
 #include <QBoxLayout>

@@ -4,8 +4,7 @@
 #include "dialogs/displays/DisplayKit.h"
 #include "store/VaultDatabase.h"
 #include "store/families/counter/ServiceJobCard.h"
-#include "store/families/industry/CarWashBayQueueTicket.h"
-
+#include "store/families/industry/hospitality/CarWashBayQueueTicket.h"
 #include <QBoxLayout>
 #include <QFrame>
 #include <QHeaderView>

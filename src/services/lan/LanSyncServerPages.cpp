@@ -8,7 +8,7 @@
 #include "services/printing/PdfReceiptPrinter.h"
 #include "store/VaultDatabase.h"
 #include "store/families/counter/ServiceJobCard.h"
-#include "store/families/industry/CarWashBayQueueTicket.h"
+#include "store/families/industry/hospitality/CarWashBayQueueTicket.h"
 #include "store/settings/TenantConfig.h"
 
 #include <QFile>

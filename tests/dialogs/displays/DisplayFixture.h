@@ -9,7 +9,7 @@
 #include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/counter/ServiceJobCard.h"
-#include "store/families/industry/CarWashBayQueueTicket.h"
+#include "store/families/industry/hospitality/CarWashBayQueueTicket.h"
 #include "store/settings/TenantConfig.h"
 
 #include <QApplication>

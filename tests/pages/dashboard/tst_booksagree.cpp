@@ -3,8 +3,8 @@
 // valuation, the dashboard's tiles and the owner's profit studio all give the same net sales, cost
 // of goods sold, gross and net profit, VAT payable and stock at cost; and the same day with a
 // return and a credit note.
-#include "DashboardPageTestAccess.h"
 #include "../../dialogs/kpi/KpiFixture.h"
+#include "DashboardPageTestAccess.h"
 #include "TestRegistry.h"
 
 #include "core/MoneyText.h"
@@ -16,13 +16,13 @@
 #include "store/customers/Customer.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/contracts/EquipmentRentalContract.h"
-#include "store/families/industry/CarWashBayQueueTicket.h"
-#include "store/families/industry/DimensionalCutOrderRecord.h"
-#include "store/families/industry/HotelGuestRoomFolio.h"
-#include "store/families/industry/PropertyLeaseUnitRecord.h"
-#include "store/families/industry/ScrapMetalWeighInTicket.h"
-#include "store/families/industry/TailoringMeasurementFittingCard.h"
-#include "store/families/industry/TenderBondGuaranteeRecord.h"
+#include "store/families/industry/construction/DimensionalCutOrderRecord.h"
+#include "store/families/industry/construction/PropertyLeaseUnitRecord.h"
+#include "store/families/industry/construction/ScrapMetalWeighInTicket.h"
+#include "store/families/industry/construction/TenderBondGuaranteeRecord.h"
+#include "store/families/industry/hospitality/CarWashBayQueueTicket.h"
+#include "store/families/industry/hospitality/HotelGuestRoomFolio.h"
+#include "store/families/industry/hospitality/TailoringMeasurementFittingCard.h"
 #include "store/items/InventoryItem.h"
 #include "store/ledger/ExpenseBill.h"
 #include "store/ledger/LedgerAccount.h"

@@ -9,9 +9,8 @@
 //   enrolled without a night shift is confirmed in the warning look.
 #include "pages/industry/IndustryDialog.h"
 #include "store/VaultDatabase.h"
-#include "store/families/industry/HotelGuestRoomFolio.h"
-#include "store/families/industry/SecurityGuardPostContract.h"
-
+#include "store/families/industry/hospitality/HotelGuestRoomFolio.h"
+#include "store/families/industry/warehouse/SecurityGuardPostContract.h"
 #include <vector>
 
 namespace zuvenika::test {

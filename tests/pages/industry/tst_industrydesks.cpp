@@ -2,11 +2,11 @@
 // unset, so a client alone is refused under the desk's gate title; the cleared choice and a typed
 // reference or reading bill the receipt the toast names; the marks state what each stored record
 // holds; view-only, the write check and an unreadable list.
-#include "IndustryDialogDriver.h"
 #include "../pos/PosFixture.h"
+#include "IndustryDialogDriver.h"
 #include "TestRegistry.h"
-
-#include "store/families/industry/QuarryAudiologyVsatJobs.h"
+#include "store/families/industry/health/AudiologyHearingAidOrder.h"
+#include "store/families/industry/services/VsatSatelliteBackhaulJob.h"
 
 #include <QtTest/QTest>
 

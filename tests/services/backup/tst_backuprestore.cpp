@@ -1,14 +1,13 @@
 // Restoring a backup into a fresh installation, into the same store again and into another
 // business: every field comes back, numbers go on after the restored ones, the books give the
 // same balances, and the count and skip rules hold. Ids and sequences held elsewhere stop it.
-#include "TestRegistry.h"
-#include "StoreFixture.h"
 #include "BackupSeed.h"
+#include "StoreFixture.h"
+#include "TestRegistry.h"
 
 #include "services/backup/BackupRecordJson.h"
-#include "store/families/industry/PaygoAssetTokenAccount.h"
-#include "store/families/industry/StatutoryFiscalQueueEntry.h"
-
+#include "store/families/industry/agro/PaygoAssetTokenAccount.h"
+#include "store/families/industry/services/StatutoryFiscalQueueEntry.h"
 #include <QJsonDocument>
 
 #include <algorithm>

@@ -143,7 +143,7 @@ QString projectContractSampleClient()
 }
 
 constexpr RecordRegister<Project> kProjectContractsRegister{
-    .frame = {.title = "Multi-Milestone Project Progress Billing & Retention Ledger (PRJ)", .minimum = {960, 650},
+    .frame = {.minimum = {960, 650},
               // As wide as a laptop's screen allows: narrower, the columns cannot all show their titles.
               .open = {1366, 700}, .opening = RegisterFrame::Opening::Screen, .margins = {.top = 22},
               .header = RegisterFrame::Header::TitleRow,

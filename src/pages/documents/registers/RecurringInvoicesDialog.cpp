@@ -110,7 +110,7 @@ constexpr RecordAction<Schedule> kRecurringActions[] = {
 } // namespace
 
 constexpr RecordRegister<Schedule> kRecurringInvoicesRegister{
-    .frame = {.title = "Recurring Retainer Invoices & Subscriptions", .minimum = {820, 520},
+    .frame = {.minimum = {820, 520},
               .open = {1180, 620}, // wider than its minimum where the screen allows, so the contracts have room
               .opening = RegisterFrame::Opening::Resize, .header = RegisterFrame::Header::TitleRow,
               .headerText = "Recurring Retainer Invoices & Contracts", .headerStyle = "font-size: 16px; font-weight: 800;",

@@ -201,7 +201,7 @@ QString supplierRfqMatrixHtml(const SupplierRfqSheet& sheet, const QString& busi
 }
 
 constexpr RecordRegister<Rfq> kSupplierRfqMatrixRegister{
-    .frame = {.title = "Supplier RFQ & Multi-Vendor Bid Comparison Matrix (RFQ)", .minimum = {960, 650}, .open = {1280, 720},
+    .frame = {.minimum = {960, 650}, .open = {1280, 720},
               .opening = RegisterFrame::Opening::Resize, .margins = {.top = 22},
               .headerText = "Multi-Vendor Request-for-Quotation (RFQ) Matrix \u2014 Compare Supplier Quotes & Award LPO",
               .form = {.panel = RegisterForm::Panel::CardGrid, .fields = kRfqFields, .columnStretch = kRfqStretch},

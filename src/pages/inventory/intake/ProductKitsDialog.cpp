@@ -124,7 +124,7 @@ QString productKitPriceText(const ProductKitBundle& kit)
 }
 
 constexpr RecordRegister<Kit> kProductKitsRegister{
-    .frame = {.title = "Multi-Component Product Kits, Gift Hampers & POS Bundles (KIT)", .minimum = {940, 640},
+    .frame = {.minimum = {940, 640},
               .open = {1180, 680}, .opening = RegisterFrame::Opening::Resize, .margins = {.top = 22},
               .headerText = "Composite Product Kits, Gift Hampers & Combo Bundles \u2014 Auto-Deducts Component SKUs on Sale",
               .form = {.panel = RegisterForm::Panel::CardGrid, .fields = kKitFields, .gridHorizontal = 8, .cellSpacing = 8,

@@ -102,7 +102,7 @@ constexpr RecordEntries kQcEntries[] = {
 } // namespace
 
 constexpr RecordRegister<QcLot> kSupplierQcRegister{
-    .frame = {.title = "Supplier Quality Inspection, Batch Quarantine & Rejected Goods Hold (QC)", .minimum = {940, 640},
+    .frame = {.minimum = {940, 640},
               // Wider than its minimum where the screen has the room: the form's row and the columns need it.
               .open = {1180, 680}, .opening = RegisterFrame::Opening::Resize, .margins = {.top = 22},
               .headerText = "Incoming Quarantine Lots \u2014 Release Passed Stock & Auto-Debit Rejected Supplier Units (PRN)",

@@ -77,7 +77,7 @@ constexpr RecordAction<TradeIn> kTradeInActions[] = {
 } // namespace
 
 constexpr RecordRegister<TradeIn> kTradeInRegister{
-    .frame = {.title = "Customer Trade-In, Buy-Back & Part-Exchange Valuation Register (TRD)", .minimum = {950, 640},
+    .frame = {.minimum = {950, 640},
               .open = {1300, 680}, .opening = RegisterFrame::Opening::Resize, .margins = {.top = 22},
               .headerText = "Customer Trade-In & Part-Exchange \u2014 Intake Pre-Owned Asset to Stock & Collect Net Upgrade Top-Up",
               .form = {.panel = RegisterForm::Panel::CardGrid, .fields = kTradeInFields, .gridHorizontal = 8, .cellSpacing = 8,

@@ -143,7 +143,7 @@ bool prepareLoadouts(RegisterDialog& d)
 } // namespace
 
 constexpr RecordRegister<Loadout> kConsignmentLoadoutRegister{
-    .frame = {.title = "Field-Agent Van Loadouts & Supplier Consignment (CSG-XXXX)", .minimum = {980, 640},
+    .frame = {.minimum = {980, 640},
               .open = {1240, 680}, // wider than its minimum, so agents and products have room
               .opening = RegisterFrame::Opening::Resize, .spacing = 14, .header = RegisterFrame::Header::Badge,
               .headerText = "Field-Agent / Van-Sales Loadout & Supplier Consignment",

@@ -70,7 +70,7 @@ bool fillWastageProducts(RegisterDialog& d)
 } // namespace
 
 constexpr RecordRegister<Wastage> kStockWastageRegister{
-    .frame = {.title = "Spoilage, Breakage, Wastage & Tax Write-Off Register (WST-XXXX)", .minimum = {940, 620},
+    .frame = {.minimum = {940, 620},
               .open = {1160, 660}, // wider than its minimum, so names and reasons have room
               .opening = RegisterFrame::Opening::Resize, .spacing = 14, .header = RegisterFrame::Header::Badge,
               .headerText = "Spoilage, Breakage, Kitchen Wastage & Tax Write-Off Register",

@@ -110,7 +110,7 @@ constexpr RecordEntries kRentalEntries[] = {
 } // namespace
 
 constexpr RecordRegister<Rental> kEquipmentRentalsRegister{
-    .frame = {.title = "Equipment Rental, Hire-Out & Security Deposit Ledger (RNT)", .minimum = {950, 640}, .open = {1240, 680},
+    .frame = {.minimum = {950, 640}, .open = {1240, 680},
               .opening = RegisterFrame::Opening::Fit, .margins = {.top = 22},
               .headerText = "Equipment, Tools, Tents/Chairs & Asset Hire-Out Register with Refundable Security Deposits",
               .form = {.panel = RegisterForm::Panel::CardGrid, .fields = kRentalFields, .spacing = 10, .columnStretch = kRentalStretch},

@@ -101,7 +101,7 @@ constexpr RecordEntries kLandedEntries[] = {{.field = LandedField::FirstItem, .s
 } // namespace
 
 constexpr RecordRegister<Shipment> kLandedCostRegister{
-    .frame = {.title = "Import / Shipment Landed-Cost & Customs Duty Apportionment (LC)", .minimum = {960, 650}, .open = {1240, 680},
+    .frame = {.minimum = {960, 650}, .open = {1240, 680},
               .opening = RegisterFrame::Opening::Fit, .margins = {.top = 22},
               .headerText = "Import Shipment Landed-Cost Apportionment \u2014 Freight, Duty & Clearing \u2192 True Weighted Unit Cost",
               .form = {.panel = RegisterForm::Panel::CardGrid, .fields = kLandedFields, .spacing = 8, .columnStretch = kLandedStretch},

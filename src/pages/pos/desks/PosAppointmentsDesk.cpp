@@ -116,7 +116,7 @@ bool prepareBooking(RegisterDialog& d)
 } // namespace
 
 constexpr RecordRegister<Booking> kPosAppointmentsDesk{
-    .frame = deskBookingFrame({.title = "Appointments — Salon, Clinic, Spa, Car Wash & Service Bookings", .minimum = {900, 580},
+    .frame = deskBookingFrame({.minimum = {900, 580},
                                .open = {1080, 620}, .headerText = "Client Appointments & Specialist Booking Schedule",
                                .family = &FamilyRegistry::serviceAppointments}, kBookingFields),
     .columns = kBookingColumns, .form = kBookingBindings, .actions = kBookingActions, .entries = kBookingEntries,

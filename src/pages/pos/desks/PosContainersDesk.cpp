@@ -89,7 +89,7 @@ bool prefillCustomer(RegisterDialog& d)
 } // namespace
 
 constexpr RecordRegister<Container> kPosContainersDesk{
-    .frame = deskBookingFrame({.title = "Returnable Crates, LPG Gas Cylinders & Container Deposits", .minimum = {880, 560},
+    .frame = deskBookingFrame({.minimum = {880, 560},
                                .open = {1080, 600}, .headerText = "Returnable Crates, LPG Gas Cylinder Shells & Water Bottle Deposits",
                                .rowHeight = 42, .family = &FamilyRegistry::returnableContainers}, kContainerFields),
     .columns = kContainerColumns, .form = kContainerBindings, .actions = kContainerActions,

@@ -118,7 +118,7 @@ bool prepareDispatch(RegisterDialog& r)
 } // namespace
 
 constexpr RecordRegister<Dispatch> kPosDispatchDesk{
-    .frame = deskBookingFrame({.title = "Delivery Dispatch, Rider Tracking & Cash-on-Delivery (COD)", .minimum = {900, 600},
+    .frame = deskBookingFrame({.minimum = {900, 600},
                                .open = {1080, 640}, .headerText = "Delivery Dispatch, Rider Tracking & Cash-on-Delivery (COD)",
                                .family = &FamilyRegistry::deliveryDispatches}, kDispatchFields),
     .columns = kDispatchColumns, .form = kDispatchBindings, .actions = kDispatchActions, .entries = kDispatchEntries,

@@ -55,7 +55,7 @@ constexpr RecordAction<Drawer> kDrawerActions[] = {
 
 // Never narrower than the entry line needs: its controls are not squeezed below their text.
 constexpr RecordRegister<Drawer> kPosDrawerDesk{
-    .frame = {.title = "Cash Drawer, Mid-Shift Safe Drops & Petty Cash", .minimum = {700, 500},
+    .frame = {.minimum = {700, 500},
               .minimumFitsContents = true, .margins = {24, 22, 24, 20}, .header = RegisterFrame::Header::TitleRow,
               .headerText = "Register Cash Drawer & Mid-Shift Safe Drops", .headerName = "CardTitle",
               .headerActions = kDrawerPop, .form = {.fields = kDrawerFields, .left = 12, .top = 10, .right = 12, .bottom = 10,

@@ -113,7 +113,7 @@ constexpr RecordAction<Promo> kPromoActions[] = {
 
 // Never narrower than the form line needs: its controls are not squeezed below their text.
 constexpr RecordRegister<Promo> kPosPromoStudioDesk{
-    .frame = {.title = "Promotions, Gift Vouchers, BOGO & Happy Hour Studio", .minimum = {780, 540}, .minimumFitsContents = true,
+    .frame = {.minimum = {780, 540}, .minimumFitsContents = true,
               .margins = {24, 22, 24, 20}, .headerText = "Promotional Rules, Gift Vouchers (GIFT-XXXX), BOGO & Happy Hour",
               .form = {.fields = kPromoFields, .left = 12, .top = 10, .right = 12, .bottom = 10, .spacing = 6},
               .formFirst = true, .rowHeight = 38, .closeText = "Done", .writeKey = "pos.checkout",

@@ -8,9 +8,11 @@
 #include "../DocumentsFixture.h"
 #include "MemberRows.h"
 #include "TestRegistry.h"
+#include "store/families/industry/construction/BuildingContractorIpcCert.h"
+#include "store/families/industry/construction/QuarryAggregateDispatchTicket.h"
+#include "store/families/industry/energy/ColocationDataCenterLease.h"
+#include "store/families/industry/warehouse/SiteMaintenanceDosingContract.h"
 
-#include "store/families/industry/InvoicedContractsAndLeases.h"
-#include "store/families/industry/InvoicedFabricationAndSiteJobs.h"
 #include "ui/registers/RegisterFormDialog.h"
 
 #include <QComboBox>

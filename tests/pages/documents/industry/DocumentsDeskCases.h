@@ -9,9 +9,9 @@
 #include "TestRegistry.h"
 
 #include "core/Clock.h"
-#include "store/families/industry/ClearingForwardingDemurrageJob.h"
-#include "store/families/industry/SecurityGuardPostContract.h"
-#include "store/families/industry/StatutoryFiscalQueueEntry.h"
+#include "store/families/industry/health/ClearingForwardingDemurrageJob.h"
+#include "store/families/industry/services/StatutoryFiscalQueueEntry.h"
+#include "store/families/industry/warehouse/SecurityGuardPostContract.h"
 #include "ui/registers/RegisterDialog.h"
 
 #include <QInputDialog>

@@ -11,8 +11,8 @@
 
 #include "core/Clock.h"
 #include "store/families/contracts/UtilitySubMeterReading.h"
-#include "store/families/industry/FranchiseRoyaltyContract.h"
-#include "store/families/industry/IspFiberSubscriberAccount.h"
+#include "store/families/industry/services/FranchiseRoyaltyContract.h"
+#include "store/families/industry/services/IspFiberSubscriberAccount.h"
 #include "ui/registers/RegisterDialog.h"
 
 #include <QtTest/QTest>

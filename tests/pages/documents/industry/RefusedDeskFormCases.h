@@ -5,14 +5,13 @@
 // said under the desk's title with nothing changed.
 // Each member's test file in the sector folders runs only its own rows of these cases.
 #include "../../industry/IndustryDialogDriver.h"
+#include "../DocumentsFixture.h"
 #include "MemberRows.h"
 #include "TestRegistry.h"
-#include "../DocumentsFixture.h"
 
 #include "core/Clock.h"
-#include "store/families/industry/PropertyLeaseUnitRecord.h"
-#include "store/families/industry/TenderBondGuaranteeRecord.h"
-
+#include "store/families/industry/construction/PropertyLeaseUnitRecord.h"
+#include "store/families/industry/construction/TenderBondGuaranteeRecord.h"
 #include <QDate>
 #include <QDateEdit>
 #include <QLabel>

@@ -9,10 +9,10 @@
 #include "MemberRows.h"
 #include "TestRegistry.h"
 
-#include "store/families/industry/AuctionConsignmentLot.h"
-#include "store/families/industry/LandSubdivisionPlotSale.h"
-#include "store/families/industry/SolarEpcCocProject.h"
-#include "store/families/industry/WasteSkipDisposalManifest.h"
+#include "store/families/industry/agro/AuctionConsignmentLot.h"
+#include "store/families/industry/construction/LandSubdivisionPlotSale.h"
+#include "store/families/industry/construction/WasteSkipDisposalManifest.h"
+#include "store/families/industry/energy/SolarEpcCocProject.h"
 #include "ui/registers/RegisterDialog.h"
 #include "ui/registers/RegisterFormFields.h"
 

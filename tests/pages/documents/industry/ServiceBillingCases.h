@@ -9,11 +9,11 @@
 #include "TestRegistry.h"
 
 #include "core/Clock.h"
-#include "store/families/industry/AdvertisingSpotCampaignSchedule.h"
-#include "store/families/industry/BoreholeDrillingDepthJob.h"
-#include "store/families/industry/CashInTransitBagManifest.h"
-#include "store/families/industry/EquipmentAmcSlaContract.h"
-#include "store/families/industry/FumigationComplianceSchedule.h"
+#include "store/families/industry/energy/BoreholeDrillingDepthJob.h"
+#include "store/families/industry/energy/EquipmentAmcSlaContract.h"
+#include "store/families/industry/services/AdvertisingSpotCampaignSchedule.h"
+#include "store/families/industry/transport/CashInTransitBagManifest.h"
+#include "store/families/industry/warehouse/FumigationComplianceSchedule.h"
 #include "ui/registers/RegisterFormDialog.h"
 
 #include <QLabel>

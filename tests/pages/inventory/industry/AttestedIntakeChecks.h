@@ -2,15 +2,14 @@
 // The dairy chilling, tannery, bottled water and compounding registers' shared fixture and checks on
 // the real inventory page: an intake attesting its check and what it reckons, and the refusals that
 // change nothing; each register's rows in its own file.
-#include "../InventoryFixture.h"
 #include "../../industry/IndustryDialogDriver.h"
+#include "../InventoryFixture.h"
 
 #include "pages/inventory/InventoryPage.h"
-#include "store/families/industry/BottledWaterMicroPlantBatch.h"
-#include "store/families/industry/CompoundingGmpFormulationBatch.h"
-#include "store/families/industry/DairyChillingMilkIntake.h"
-#include "store/families/industry/TanneryHideCuringLot.h"
-
+#include "store/families/industry/agro/DairyChillingMilkIntake.h"
+#include "store/families/industry/agro/TanneryHideCuringLot.h"
+#include "store/families/industry/health/BottledWaterMicroPlantBatch.h"
+#include "store/families/industry/health/CompoundingGmpFormulationBatch.h"
 #include <QSpinBox>
 #include <QtTest/QTest>
 #include <algorithm>

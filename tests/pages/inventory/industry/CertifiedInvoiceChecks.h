@@ -2,15 +2,15 @@
 // The packaging print-run, weld inspection, hatchery and drip irrigation registers' shared fixture
 // and checks on the real inventory page: how each opens, the invoice it issues, the readings that must
 // be typed, the refusals and the marks of records that did not pass; each register's rows in its own file.
-#include "../InventoryFixture.h"
 #include "../../industry/IndustryDialogDriver.h"
+#include "../InventoryFixture.h"
+#include "store/families/industry/agro/AquacultureHatcheryBatch.h"
+#include "store/families/industry/agro/PrecisionDripIrrigationProject.h"
+#include "store/families/industry/construction/IndustrialWeldingNdtOrder.h"
+#include "store/families/industry/health/PackagingPrintRunOrder.h"
 
 #include "pages/inventory/InventoryPage.h"
 #include "store/documents/FinancialDocument.h"
-#include "store/families/industry/CertifiedTradeJobs.h"
-#include "store/families/industry/GatedServiceAndBatchJobs.h"
-#include "store/families/industry/SignedOffProjectsAndSessions.h"
-
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QtTest/QTest>

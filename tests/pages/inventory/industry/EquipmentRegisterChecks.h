@@ -5,9 +5,9 @@
 #include "../InventoryFixture.h"
 
 #include "core/Clock.h"
-#include "store/families/industry/EquipmentRuntimeMeterLog.h"
-#include "store/families/industry/SerializedCylinderAssetRecord.h"
-#include "store/families/industry/WeighbridgeTonnageTicket.h"
+#include "store/families/industry/construction/WeighbridgeTonnageTicket.h"
+#include "store/families/industry/energy/EquipmentRuntimeMeterLog.h"
+#include "store/families/industry/energy/SerializedCylinderAssetRecord.h"
 #include "store/frame/FamilyList.h"
 #include "store/ledger/ExpenseBill.h"
 #include "ui/registers/RegisterDialog.h"

@@ -1,14 +1,13 @@
 #pragma once
 // The radiology and paint registers' shared checks on the real inventory page and store: a write
 // with the form's values and a refused write, each register's rows in its own test file.
-#include "../InventoryFixture.h"
 #include "../../industry/IndustryDialogDriver.h"
+#include "../InventoryFixture.h"
+#include "store/families/industry/health/DiagnosticRadiologyOrder.h"
 
 #include "pages/inventory/InventoryPage.h"
 #include "store/documents/FinancialDocument.h"
-#include "store/families/industry/ChemicalPaintBlendingBatch.h"
-#include "store/families/industry/SplitBilledPlans.h"
-
+#include "store/families/industry/construction/ChemicalPaintBlendingBatch.h"
 #include <QtTest/QTest>
 
 namespace zuvenika::test::gate_register {

@@ -2,15 +2,16 @@
 // The cold-storage, nursery, grain-silo and dye-house registers' shared fixture and checks on the
 // real inventory page: how each opens, what its invoice stores, what it refuses and the marks of
 // records that did not pass; each register's rows in its own file.
-#include "../InventoryFixture.h"
 #include "../../industry/IndustryDialogDriver.h"
+#include "../InventoryFixture.h"
+#include "store/families/industry/agro/SeedlingNurseryTrayBatch.h"
+#include "store/families/industry/agro/TextileDyeHouseMillBatch.h"
+#include "store/families/industry/construction/ColdStoragePalletBillingLog.h"
+#include "store/families/industry/health/GrainSiloConditioningLot.h"
 
 #include "pages/inventory/InventoryPage.h"
 #include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
-#include "store/families/industry/GatedServiceAndBatchJobs.h"
-#include "store/families/industry/InvoicedSiteAndLabJobs.h"
-
 #include <QComboBox>
 #include <QtTest/QTest>
 #include <algorithm>

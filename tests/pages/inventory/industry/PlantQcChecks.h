@@ -3,14 +3,13 @@
 // (bottling line, borehole, galvanizing, oil mill, seed plant and flour mill): how each opens, the
 // invoice a dispatch issues, the refusals that change nothing and the marks of records that did not
 // pass; each register's rows in its own file.
-#include "../InventoryFixture.h"
 #include "../../industry/IndustryDialogDriver.h"
+#include "../InventoryFixture.h"
 
 #include "pages/inventory/InventoryPage.h"
 #include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
-#include "store/families/industry/BottledWaterMicroPlantBatch.h"
-
+#include "store/families/industry/health/BottledWaterMicroPlantBatch.h"
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -1,16 +1,16 @@
 #pragma once
 // The cold-chain log, consignment-in and cut-to-size registers' shared fixture and refusal check on
 // the real inventory page; each register's cases in its own file.
-#include "../InventoryFixture.h"
 #include "../../industry/IndustryDialogDriver.h"
+#include "../InventoryFixture.h"
 
 #include "ModalDriver.h"
 #include "OutputReaders.h"
 #include "RecordingUrlHandler.h"
 #include "ShotsOut.h"
-#include "store/families/industry/ColdChainTempLog.h"
-#include "store/families/industry/ConsignmentInBatch.h"
-#include "store/families/industry/DimensionalCutOrderRecord.h"
+#include "store/families/industry/construction/DimensionalCutOrderRecord.h"
+#include "store/families/industry/warehouse/ColdChainTempLog.h"
+#include "store/families/industry/warehouse/ConsignmentInBatch.h"
 #include "store/settings/TenantConfig.h"
 
 #include <QDir>

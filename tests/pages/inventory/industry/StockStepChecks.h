@@ -2,15 +2,15 @@
 // The tank dip, pawn pledge, bakery yield and cooperative weighment registers' shared fixture and
 // checks on the real inventory page and store: what a write reckons and shows, the row actions that
 // close a step, and the refusals that change nothing; each register's rows in its own file.
-#include "../InventoryFixture.h"
 #include "../../industry/IndustryDialogDriver.h"
+#include "../InventoryFixture.h"
 
 #include "pages/inventory/InventoryPage.h"
 #include "pages/inventory/ProductTableModel.h"
-#include "store/families/industry/BakeryKitchenYieldBatch.h"
-#include "store/families/industry/BulkTankDipReconciliation.h"
-#include "store/families/industry/CollateralPledgeTicket.h"
-#include "store/families/industry/CooperativeDailyWeighmentRecord.h"
+#include "store/families/industry/agro/BakeryKitchenYieldBatch.h"
+#include "store/families/industry/agro/CooperativeDailyWeighmentRecord.h"
+#include "store/families/industry/energy/BulkTankDipReconciliation.h"
+#include "store/families/industry/warehouse/CollateralPledgeTicket.h"
 #include "store/items/InventoryItem.h"
 #include "store/ledger/ExpenseBill.h"
 

@@ -2,14 +2,13 @@
 // The fish landing, flower export, coffee roastery and honey registers' shared fixture and checks on
 // the real inventory page: what a record stores and shows, what is refused, how the form opens; each
 // register's rows in its own file.
-#include "../InventoryFixture.h"
 #include "../../industry/IndustryDialogDriver.h"
+#include "../InventoryFixture.h"
 
-#include "store/families/industry/ApiaryHoneyExtractionBatch.h"
-#include "store/families/industry/CoffeeRoasteryBatchRun.h"
-#include "store/families/industry/FisheryCatchLandingFilletBatch.h"
-#include "store/families/industry/FloricultureExportPackBatch.h"
-
+#include "store/families/industry/agro/ApiaryHoneyExtractionBatch.h"
+#include "store/families/industry/agro/CoffeeRoasteryBatchRun.h"
+#include "store/families/industry/agro/FisheryCatchLandingFilletBatch.h"
+#include "store/families/industry/agro/FloricultureExportPackBatch.h"
 #include <QtTest/QTest>
 
 namespace zuvenika::test::cfch {

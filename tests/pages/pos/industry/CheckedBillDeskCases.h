@@ -6,11 +6,11 @@
 // a client's cohort certified and billed per trainee, its bill shown while the counts are typed and
 // paid the way the clerk chose. Every check starts unset, so nothing is billed as verified that
 // nobody verified, and the register says what each stored record holds.
-#include "../PosFixture.h"
 #include "../../industry/IndustryDialogDriver.h"
-#include "store/families/industry/GatedServiceAndBatchJobs.h"
-#include "store/families/industry/ReceiptedServiceJobs.h"
-
+#include "../PosFixture.h"
+#include "store/families/industry/agro/AgriDroneSprayMission.h"
+#include "store/families/industry/construction/OshSafetyTrainingCohort.h"
+#include "store/families/industry/health/SportsAcademyEnrollment.h"
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>

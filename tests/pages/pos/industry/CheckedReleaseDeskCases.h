@@ -5,12 +5,32 @@
 // desk's gate title; the cleared choice with its reference typed bills a paid receipt the toast
 // names, by the desk's payment method, and each record asserts its own check; the amounts the
 // register reckons from the stored record, and its marks stating what that record holds.
-#include "../PosFixture.h"
 #include "../../industry/IndustryDialogDriver.h"
-#include "store/families/industry/CertifiedTradeJobs.h"
-#include "store/families/industry/GatedServiceAndBatchJobs.h"
-#include "store/families/industry/SignedOffProjectsAndSessions.h"
-
+#include "../PosFixture.h"
+#include "store/families/industry/agro/AquacultureHatcheryBatch.h"
+#include "store/families/industry/agro/GeotechSoilCoreSurveyJob.h"
+#include "store/families/industry/agro/PrecisionDripIrrigationProject.h"
+#include "store/families/industry/agro/TextileDyeHouseMillBatch.h"
+#include "store/families/industry/construction/ArchitecturalDesignMilestone.h"
+#include "store/families/industry/construction/IndustrialWeldingNdtOrder.h"
+#include "store/families/industry/construction/KitchenExhaustDuctJob.h"
+#include "store/families/industry/construction/OshSafetyTrainingCohort.h"
+#include "store/families/industry/energy/BiogasDigesterPlantProject.h"
+#include "store/families/industry/energy/SoftwareSprintUatMilestone.h"
+#include "store/families/industry/health/BiomedicalWasteAutoclaveLot.h"
+#include "store/families/industry/health/DialysisInfusionSessionJob.h"
+#include "store/families/industry/health/EnvironmentalWaterLabOrder.h"
+#include "store/families/industry/health/MineralAssayLabBatch.h"
+#include "store/families/industry/health/PackagingPrintRunOrder.h"
+#include "store/families/industry/health/SportsAcademyEnrollment.h"
+#include "store/families/industry/hospitality/CustomEventCakeOrder.h"
+#include "store/families/industry/services/CpaAuditTaxEngagement.h"
+#include "store/families/industry/services/SwornTranslationNotaryJob.h"
+#include "store/families/industry/transport/CarDealershipSalesDeal.h"
+#include "store/families/industry/transport/CharterAviationFlightJob.h"
+#include "store/families/industry/transport/CommercialRelocationMoveJob.h"
+#include "store/families/industry/transport/FleetGpsSpeedGovernorOrder.h"
+#include "store/families/industry/transport/MarineShipBunkeringOrder.h"
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>

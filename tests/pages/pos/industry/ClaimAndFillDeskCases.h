@@ -4,11 +4,11 @@
 // starts from the bill on the counter and leaves the cart alone, bills the co-pay and the insurer
 // apart and settles on the insurer's remittance; a prescription counts its fills down to the last.
 // Refusals keep what was typed and the table as it was.
-#include "../PosFixture.h"
 #include "../../industry/IndustryDialogDriver.h"
+#include "../PosFixture.h"
 #include "store/families/contracts/InsuranceSplitClaimRecord.h"
-#include "store/families/industry/RegulatedPrescriptionRecord.h"
 #include "store/families/counter/PromoVoucherRule.h"
+#include "store/families/industry/health/RegulatedPrescriptionRecord.h"
 
 #include <QtTest/QTest>
 

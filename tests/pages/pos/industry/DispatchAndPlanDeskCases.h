@@ -5,10 +5,11 @@
 // patient and the insurer with its sessions signed off from the row against the note typed, a gift
 // receipted tax-exempt against its pledge with the balance shown as it is typed; each refusal the
 // store's text under the desk's own title, nothing changed.
-#include "../PosFixture.h"
 #include "../../industry/IndustryDialogDriver.h"
-#include "store/families/industry/ReceiptedCounterJobs.h"
-#include "store/families/industry/SplitBilledPlans.h"
+#include "../PosFixture.h"
+#include "store/families/industry/construction/ChurchNgoDonorLedgerEntry.h"
+#include "store/families/industry/health/PhysioRehabCarePlan.h"
+#include "store/families/industry/transport/RoadsideTowRecoveryDispatch.h"
 #include "store/outbox/SecurityAuditEvent.h"
 #include "ui/registers/RegisterDialog.h"
 

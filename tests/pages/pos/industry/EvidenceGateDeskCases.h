@@ -7,8 +7,10 @@
 // A refusal changes nothing.
 #include "../../industry/IndustryDialogDriver.h"
 #include "../PosFixture.h"
-#include "store/families/industry/ReceiptedServiceJobs.h"
-#include "store/families/industry/SplitBilledPlans.h"
+#include "store/families/industry/construction/ElevatorLiftAmcContract.h"
+#include "store/families/industry/energy/HvacPumpCommissioningJob.h"
+#include "store/families/industry/health/PediatricTherapyIepPlan.h"
+#include "store/families/industry/services/SignageLedFabOrder.h"
 #include "ui/registers/RegisterDialog.h"
 
 #include <QJsonArray>

@@ -5,10 +5,9 @@
 // released; a container gated out on the release order typed, its demurrage beyond the free days
 // receipted; an event opened, its block sold and its promoter settled in one press.
 #include "../DeskFormDriver.h"
-#include "store/families/industry/ContainerDepotDemurrageStay.h"
-#include "store/families/industry/EventTicketingCampaignLedger.h"
-#include "store/families/industry/StudentHostelRoomAllocation.h"
-
+#include "store/families/industry/hospitality/EventTicketingCampaignLedger.h"
+#include "store/families/industry/hospitality/StudentHostelRoomAllocation.h"
+#include "store/families/industry/transport/ContainerDepotDemurrageStay.h"
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QtTest/QTest>

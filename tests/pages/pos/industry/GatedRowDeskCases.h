@@ -4,10 +4,12 @@
 // page and store: a rug, a tee group or a kennel stay billed only once its check is chosen (each
 // desk opening on its blocking choice and back on it after every receipt), a studio session booked
 // and its master stems released from its row under the sign-off typed at the moment of the click.
-#include "../PosFixture.h"
 #include "../../industry/IndustryDialogDriver.h"
-#include "store/families/industry/ReceiptedServiceJobs.h"
-
+#include "../PosFixture.h"
+#include "store/families/industry/hospitality/CarpetRugCleaningTicket.h"
+#include "store/families/industry/hospitality/GolfCountryClubTeeBooking.h"
+#include "store/families/industry/hospitality/MusicStudioSessionBooking.h"
+#include "store/families/industry/hospitality/PetBoardingKennelStay.h"
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>

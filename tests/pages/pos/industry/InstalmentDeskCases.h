@@ -4,10 +4,10 @@
 // enrolled on its down payment and paid off instalment by instalment, each minting the token the
 // row then shows; a learner enrolled, taken through the lessons and cleared for the test only once
 // both the lessons and the tuition are complete. A refused step says so.
-#include "../PosFixture.h"
 #include "../../industry/IndustryDialogDriver.h"
-#include "store/families/industry/DrivingPracticalLogbookCard.h"
-#include "store/families/industry/PaygoAssetTokenAccount.h"
+#include "../PosFixture.h"
+#include "store/families/industry/agro/PaygoAssetTokenAccount.h"
+#include "store/families/industry/hospitality/DrivingPracticalLogbookCard.h"
 #include "ui/theme/Theme.h"
 
 #include <QRegularExpression>

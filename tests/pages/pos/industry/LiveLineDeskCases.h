@@ -7,8 +7,8 @@
 // click. A step the store refuses says so and changes nothing.
 #include "../../industry/IndustryDialogDriver.h"
 #include "../PosFixture.h"
-#include "store/families/industry/GrainMillingTollAndBranRun.h"
-#include "store/families/industry/OpticalRefractionLabOrder.h"
+#include "store/families/industry/agro/GrainMillingTollAndBranRun.h"
+#include "store/families/industry/health/OpticalRefractionLabOrder.h"
 #include "ui/registers/RegisterDialog.h"
 
 #include <QJsonArray>

@@ -6,8 +6,9 @@
 // typed, the water test attested by the button; a termly bus pass whose trip mode sets both
 // amounts, receipted by the mode of payment chosen and refused while the term is not paid in full.
 #include "../DeskFormDriver.h"
-#include "store/families/industry/ReceiptedCounterJobs.h"
-
+#include "store/families/industry/energy/EvChargingStationSession.h"
+#include "store/families/industry/transport/AviationFboGroundHandlingTicket.h"
+#include "store/families/industry/transport/SchoolBusTransportPass.h"
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -3,11 +3,10 @@
 // The punch-pass and funeral parlour desks of the sale screen on the real page and store: a pass
 // sold and punched visit by visit down to its last; a case admitted, paid for by the family up to
 // what it owes and released only once nothing is owed.
-#include "../PosFixture.h"
 #include "../../industry/IndustryDialogDriver.h"
-#include "store/families/industry/FuneralParlourCaseRecord.h"
-#include "store/families/industry/PrepaidSessionPunchPass.h"
-
+#include "../PosFixture.h"
+#include "store/families/industry/health/PrepaidSessionPunchPass.h"
+#include "store/families/industry/hospitality/FuneralParlourCaseRecord.h"
 #include <QtTest/QTest>
 
 namespace zuvenika::test::prepaid_release_cases {

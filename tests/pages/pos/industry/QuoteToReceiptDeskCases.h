@@ -4,11 +4,10 @@
 // quote saved from the form and converted into a receipt in the way of paying chosen at the click;
 // an estimate priced, approved on its proof, then printed and billed once; and every refusal of
 // theirs leaving the stored list, the documents and the table as they were.
-#include "../PosFixture.h"
 #include "../../industry/IndustryDialogDriver.h"
-#include "store/families/industry/PrintingPressJobEstimate.h"
-#include "store/families/industry/SchoolBooklistBundleQuote.h"
-
+#include "../PosFixture.h"
+#include "store/families/industry/hospitality/SchoolBooklistBundleQuote.h"
+#include "store/families/industry/services/PrintingPressJobEstimate.h"
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSignalSpy>

@@ -4,11 +4,11 @@
 // page and store: each opens on the form a clerk starts from, bills what is typed with the fixed
 // parts of the record the desk sets itself, shows the record in its own cells and the document in
 // its toast, and leaves everything as it was when the store refuses.
-#include "../PosFixture.h"
 #include "../../industry/IndustryDialogDriver.h"
-#include "store/families/industry/AmbulanceDispatchTransferCase.h"
-#include "store/families/industry/PrepaidSubMeterTokenVend.h"
-#include "store/families/industry/RiderCodRemittanceSheet.h"
+#include "../PosFixture.h"
+#include "store/families/industry/energy/PrepaidSubMeterTokenVend.h"
+#include "store/families/industry/health/AmbulanceDispatchTransferCase.h"
+#include "store/families/industry/transport/RiderCodRemittanceSheet.h"
 #include "store/outbox/SecurityAuditEvent.h"
 
 #include <QRegularExpression>

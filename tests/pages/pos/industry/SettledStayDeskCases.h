@@ -4,11 +4,11 @@
 // page and store: an exit billed by its tariff and receipted, a kit checked out against its deposit
 // and returned clean from its row, a patient admitted on a deposit and discharged from the row with
 // the bill settled; each refusal the store's text under the desk's own title, nothing changed.
-#include "../PosFixture.h"
 #include "../../industry/IndustryDialogDriver.h"
-#include "store/families/industry/CarParkBarrierTicket.h"
-#include "store/families/industry/MedicalWardAdmissionStay.h"
-#include "store/families/industry/StudioGearRentalCheckout.h"
+#include "../PosFixture.h"
+#include "store/families/industry/health/MedicalWardAdmissionStay.h"
+#include "store/families/industry/hospitality/CarParkBarrierTicket.h"
+#include "store/families/industry/hospitality/StudioGearRentalCheckout.h"
 #include "store/outbox/SecurityAuditEvent.h"
 
 #include <QSignalSpy>

@@ -4,11 +4,11 @@
 // reconciled from its meter, the bowser's bulk and the tap's jerrycans valued and receipted; a
 // pass sold for thirty days, judged at the turnstile against today, frozen for a week and
 // unfrozen, each change told only once the stored pass shows it.
-#include "../PosFixture.h"
 #include "../../industry/IndustryDialogDriver.h"
+#include "../PosFixture.h"
 #include "core/Clock.h"
-#include "store/families/industry/GymCoworkAccessPass.h"
-#include "store/families/industry/WaterKioskAndBowserShiftLog.h"
+#include "store/families/industry/energy/WaterKioskAndBowserShiftLog.h"
+#include "store/families/industry/hospitality/GymCoworkAccessPass.h"
 #include "store/outbox/SecurityAuditEvent.h"
 
 #include <QSignalSpy>

@@ -6,9 +6,9 @@
 // its range and released under the pathologist typed at the desk. A refusal changes nothing.
 #include "../../industry/IndustryDialogDriver.h"
 #include "../PosFixture.h"
-#include "store/families/industry/DentalToothChartProcedure.h"
-#include "store/families/industry/DiagnosticLabSpecimenOrder.h"
-#include "store/families/industry/SafariVesselTourManifest.h"
+#include "store/families/industry/health/DentalToothChartProcedure.h"
+#include "store/families/industry/health/DiagnosticLabSpecimenOrder.h"
+#include "store/families/industry/transport/SafariVesselTourManifest.h"
 #include "ui/registers/RegisterDialog.h"
 
 #include <QAbstractItemView>

@@ -7,8 +7,10 @@
 // for its party. Gate references start empty; a refusal changes nothing.
 #include "../../industry/IndustryDialogDriver.h"
 #include "../PosFixture.h"
-#include "store/families/industry/InvoicedContractsAndLeases.h"
-#include "store/families/industry/ReceiptedCounterJobs.h"
+#include "store/families/industry/hospitality/SafariLodgeGuestFolio.h"
+#include "store/families/industry/services/AdvocateClientTrustMatter.h"
+#include "store/families/industry/transport/AirFreightAwbShipment.h"
+#include "store/families/industry/transport/MarinaYachtBerthStay.h"
 #include "ui/registers/RegisterDialog.h"
 
 #include <QSignalSpy>

@@ -77,7 +77,6 @@ constexpr RecordAction<Lot> kActions[] = {
 
 const industry::DialogSpec<Lot> kSpec{.reg = {
     .frame = industry::compactFrame({
-        .title = "Auction House, Livestock Mart & Salvage Hammer Commission Desk (AUC-LOT)",
         .open = {980, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::auctionConsignmentLots}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
     .records = &VaultDatabase::getAuctionConsignmentLots},

@@ -30,7 +30,6 @@ constexpr RecordColumn<Job> kColumns[] = {
 
 const CertifyDefinition<Job> kDefinition{
     .code = "TRM-INS",
-    .title = "Industrial Steam Boiler Lagging, Refractory & DOSH Vessel Gate (TRM-INS)",
     .family = &FamilyRegistry::thermalBoilerLaggingProjects,
     .records = &VaultDatabase::sharedThermalBoilerLaggingProjects,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::certifyDoshAndInvoiceBoilerLagging>,

@@ -1,6 +1,6 @@
 #pragma once
 #include "pages/documents/industry/CertifyInvoiceRegister.h"
-#include "store/families/industry/QuantityRateAndFeeJobs.h"
+#include "store/families/industry/agro/ThermalBoilerLaggingProject.h"
 namespace zuvenika {
 // Contracting work certified and invoiced on the documents page, each behind its own check: boiler
 // lagging under the vessel certificate, export honey under its moisture, a treatment plant under

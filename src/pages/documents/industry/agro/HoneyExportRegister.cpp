@@ -30,7 +30,6 @@ constexpr RecordColumn<Batch> kColumns[] = {
 
 const CertifyDefinition<Batch> kDefinition{
     .code = "APY-HNY",
-    .title = "Commercial Apiary Raw Honey Extraction & KEBS Moisture Gate (<=20%) (APY-HNY)",
     .family = &FamilyRegistry::apiaryHoneyExportBatches, .records = &VaultDatabase::sharedApiaryHoneyExtractionBatches,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyMoistureAndInvoiceHoney>,
     .inputs = kInputs, .bindings = kBindings, .action = &kDispatch, .columns = kColumns,

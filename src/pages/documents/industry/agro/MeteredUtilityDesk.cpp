@@ -93,7 +93,6 @@ constexpr RecordAction<Reading> kActions[] = {{.button = &kIssue,
 
 const industry::DialogSpec<Reading> kSpec{.reg = {
     .frame = industry::cardFrame({
-        .title = "Metered Utility, Sub-Tenant Readings & Service-Charge Billing (MTR)",
         .minimum = {940, 630},
         .headerText = "Plaza Stalls, Sub-Tenants & Cold-Storage Sub-Meters (Electricity kWh / Water m\u00B3) "
                       "\u2192 1-Click Invoice",

@@ -32,7 +32,6 @@ constexpr RecordColumn<Section> kColumns[] = {
 
 const CertifyDefinition<Section> kDefinition{
     .code = "RDW-ASP",
-    .title = "Commercial Asphalt Paving, Road Marking & MDD Compaction Gate (>=98%) (RDW-ASP)",
     .family = &FamilyRegistry::asphaltRoadPavingSections, .records = &VaultDatabase::sharedAsphaltRoadPavingSections,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyCompactionAndInvoiceAsphalt>,
     .inputs = kInputs, .bindings = kBindings, .action = &kBill, .columns = kColumns,

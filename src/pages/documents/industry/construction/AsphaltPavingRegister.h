@@ -1,6 +1,6 @@
 #pragma once
 #include "pages/documents/industry/CertifyInvoiceRegister.h"
-#include "store/families/industry/MeasuredMillAndPlantJobs.h"
+#include "store/families/industry/construction/AsphaltRoadPavingSection.h"
 namespace zuvenika {
 // A paved section certified and invoiced once its compaction passes.
 extern const CertifyDefinition<AsphaltRoadPavingSection>& kAsphaltPavingRegister;

@@ -32,7 +32,6 @@ constexpr RecordColumn<Span> kColumns[] = {
 
 const CertifyDefinition<Span> kDefinition{
     .code = "TNL-BRG",
-    .title = "Bridge Post-Tensioned Box-Girder & KeNHA Load-Deflection Gate (TNL-BRG)",
     .family = &FamilyRegistry::bridgePostTensionJobs, .records = &VaultDatabase::sharedBridgePostTensionJobs,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyDeflectionAndInvoiceBridge>,
     .inputs = kInputs, .bindings = kBindings, .action = &kInvoice, .columns = kColumns,

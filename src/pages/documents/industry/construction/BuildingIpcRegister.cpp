@@ -88,7 +88,6 @@ constexpr RecordAction<Ipc> kActions[] = {
 
 const industry::DialogSpec<Ipc> kSpec{.reg = {
     .frame = industry::compactFrame({
-        .title = "Civil & Building Contractor QS Interim Payment Certificate (IPC) & Retention Desk (BLD-IPC)",
         .open = {1020, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::buildingContractorIpcs}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
     .shared = &VaultDatabase::sharedBuildingContractorIpcs},

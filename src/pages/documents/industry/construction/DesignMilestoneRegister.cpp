@@ -31,7 +31,7 @@ constexpr RecordColumn<Stage> kColumns[] = {
     {{"Invoice #"}, {.text = &industry::documentCell<Stage, &Stage::invoice_doc_number>}}};
 
 const CertifyDefinition<Stage> kRegister{
-    .code = "ARC-DSN", .title = "Architectural, Structural & QS Design Milestone & BORAQS/NCA Gate (ARC-DSN)",
+    .code = "ARC-DSN",
     .family = &FamilyRegistry::architecturalDesignMilestones,
     .records = &VaultDatabase::sharedArchitecturalDesignMilestones,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::approveBoraqsAndInvoiceDesign>,

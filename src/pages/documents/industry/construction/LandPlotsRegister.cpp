@@ -77,7 +77,6 @@ constexpr RecordAction<Sale> kActions[] = {
 
 const industry::DialogSpec<Sale> kSpec{.reg = {
     .frame = industry::compactFrame({
-        .title = "Real Estate Land Subdivision Plot Installments, Survey Title-Deed Gate & Stamp Duty (LND-PLT)",
         .open = {1020, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::landPlotSales}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
     .shared = &VaultDatabase::sharedLandPlotSales, .prepare = &industry::startingTexts<true, Plot>},

@@ -38,7 +38,6 @@ constexpr RecordAction<Blast> kActions[] = {{.button = &kBill,
 
 const industry::DialogSpec<Blast> kSpec{.reg = {
     .frame = industry::compactFrame({
-        .title = "Quarry & Mining Blasting Custody & Seismograph PPV Gate (<=12 mm/s) (MNR-BLS)",
         .open = {1040, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::quarryBlastingOperationJobs}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
     .records = &VaultDatabase::getQuarryBlastingOperationJobs,

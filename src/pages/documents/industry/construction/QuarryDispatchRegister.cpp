@@ -45,7 +45,6 @@ constexpr RecordAction<Ticket> kActions[] = {{.button = &kWeigh,
 
 const industry::DialogSpec<Ticket> kSpec{.reg = {
     .frame = industry::compactFrame({
-        .title = "Quarry & Mining Ballast Crusher Weighbridge Tonnage Royalty Dispatch (QRY-BAL)",
         .open = {1020, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::quarryDispatchTickets}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
     .shared = &VaultDatabase::sharedQuarryDispatchTickets},

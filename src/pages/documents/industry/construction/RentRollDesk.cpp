@@ -87,7 +87,6 @@ constexpr RecordAction<Unit> kActions[] = {
 
 const industry::DialogSpec<Unit> kSpec{.reg = {
     .frame = industry::cardFrame({
-        .title = "Commercial Property Rent Roll, CAM Service Charge & Escalation (PRP-RNT)",
         .minimum = {1020, 650},
         .header = RegisterFrame::Header::Guide,
         .headerText = "Property Rent Roll, Service Charge (CAM) & Annual Escalation",

@@ -72,7 +72,6 @@ constexpr RecordAction<Bond> kActions[] = {
 
 const industry::DialogSpec<Bond> kSpec{.reg = {
     .frame = industry::cardFrame({
-        .title = "Tender / Bid Bonds, Performance Guarantees & Bank BG Expiry Register (TND-BND)",
         .minimum = {960, 630},
         .headerText = "Bid Security Bonds, Performance Guarantees (BG), Cash Margin Collateral & Release Alerts",
         .form = {.panel = RegisterForm::Panel::CardRow, .fields = kInputs},

@@ -38,7 +38,6 @@ constexpr RecordAction<Manifest> kActions[] = {{.button = &kBill,
 
 const industry::DialogSpec<Manifest> kSpec{.reg = {
     .frame = industry::compactFrame({
-        .title = "Commercial Waste Collection, Skip-Bin Swap & Weighbridge Landfill Tipping (WST-SKP)",
         .open = {1020, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::wasteSkipManifests}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
     .records = &VaultDatabase::getWasteSkipManifests},

@@ -30,7 +30,7 @@ constexpr RecordColumn<Plant> kColumns[] = {
     {{"Invoice #"}, {.text = &industry::documentCell<Plant, &Plant::invoice_doc_number>}}};
 
 const CertifyDefinition<Plant> kRegister{
-    .code = "BIO-GAS", .title = "Industrial Biogas Digester, Methane CHP & NEMA Gas-Leak Safety Gate (BIO-GAS)",
+    .code = "BIO-GAS",
     .family = &FamilyRegistry::biogasDigesterPlantProjects,
     .records = &VaultDatabase::sharedBiogasDigesterPlantProjects,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::certifyPressureAndInvoiceBiogasPlant>,

@@ -57,7 +57,6 @@ constexpr RecordAction<Job> kActions[] = {{.button = &kBill, .post = &billJob,
 
 const industry::DialogSpec<Job> kSpec{.reg = {
     .frame = industry::compactFrame({
-        .title = "Borehole Drilling, Hydrogeological Survey & Casing Depth Billing (DRL-BHL)",
         .open = {980, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::boreholeDrillingJobs}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
     .records = &VaultDatabase::getBoreholeDrillingJobs},

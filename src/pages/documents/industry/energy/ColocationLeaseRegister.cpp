@@ -72,7 +72,6 @@ constexpr RecordAction<Lease> kActions[] = {{.button = &kBill, .post = &bill,
 
 const industry::DialogSpec<Lease> kSpec{.reg = {
     .frame = industry::compactFrame({
-        .title = "Colocation Data Center Rack U-Space, Metered PUE Power & SLA Credit Billing (CLD-DTA)",
         .open = {1020, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::colocationDataCenterLeases}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
     .shared = &VaultDatabase::sharedColocationDataCenterLeases},

@@ -74,7 +74,6 @@ constexpr RecordAction<Contract> kActions[] = {
 
 const industry::DialogSpec<Contract> kSpec{.reg = {
     .frame = industry::compactFrame({
-        .title = "Borehole Pump, Solar Inverter & Elevator Annual Maintenance Contract (AMC-SLA)",
         .open = {980, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::equipmentAmcSlaContracts}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
     .records = &VaultDatabase::getEquipmentAmcSlaContracts,

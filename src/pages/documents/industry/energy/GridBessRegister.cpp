@@ -43,7 +43,6 @@ constexpr RecordColumn<Job> kColumns[] = {
 
 const CertifyDefinition<Job> kDefinition{
     .code = "SMR-GRD",
-    .title = "Utility BESS & Rovez-Grid SCADA IEEE-1547 Anti-Islanding Gate (SMR-GRD)",
     .family = &FamilyRegistry::rovezGridBessJobs, .records = &VaultDatabase::sharedRovezGridBessJobs,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyIeee1547AndInvoiceBess>,
     .inputs = kInputs, .bindings = kBindings, .action = &kInvoice, .columns = kColumns,

@@ -32,7 +32,6 @@ constexpr RecordColumn<Plant> kColumns[] = {
 
 const CertifyDefinition<Plant> kDefinition{
     .code = "STP-DES",
-    .title = "Industrial Wastewater STP, RO Desalination & NEMA TDS Gate (<=500 ppm) (STP-DES)",
     .family = &FamilyRegistry::wastewaterRoDesalPlantJobs, .records = &VaultDatabase::sharedWastewaterRoDesalPlantJobs,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyTdsAndInvoiceRoStpPlant>,
     .inputs = kInputs, .bindings = kBindings, .action = &kHandover, .columns = kColumns,

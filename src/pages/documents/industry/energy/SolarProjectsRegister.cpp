@@ -91,7 +91,6 @@ constexpr RecordAction<Project> kActions[] = {
 
 const industry::DialogSpec<Project> kSpec{.reg = {
     .frame = industry::compactFrame({
-        .title = "Solar EPC & Electrical Contractor CoC Sign-Off & Milestone Billing (EPC-SOL)",
         .open = {980, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::solarEpcCocProjects}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
     .records = &VaultDatabase::getSolarEpcCocProjects, .prepare = &sampleInverter},

@@ -32,7 +32,6 @@ constexpr RecordColumn<Job> kColumns[] = {
 
 const CertifyDefinition<Job> kDefinition{
     .code = "SPR-FIR",
-    .title = "Commercial Fire-Sprinkler, Hydrant & Hydrostatic Test Gate (>=14 Bar) (SPR-FIR)",
     .family = &FamilyRegistry::fireSprinklerCommissionJobs,
     .records = &VaultDatabase::sharedFireSprinklerCommissionJobs,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyHydrostaticAndInvoiceSprinkler>,

@@ -1,6 +1,6 @@
 #pragma once
 #include "pages/documents/industry/CertifyInvoiceRegister.h"
-#include "store/families/industry/InvoicedSiteAndLabJobs.h"
+#include "store/families/industry/health/MetrologyCalibrationCertJob.h"
 namespace zuvenika {
 // Instrument calibrations invoiced once within tolerance and traceable to a named reference.
 extern const CertifyDefinition<MetrologyCalibrationCertJob>& kCalibrationRegister;

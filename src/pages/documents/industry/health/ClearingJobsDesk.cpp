@@ -72,7 +72,6 @@ constexpr RecordAction<Job> kActions[] = {
 
 const industry::DialogSpec<Job> kSpec{.reg = {
     .frame = industry::cardFrame({
-        .title = "Clearing & Forwarding Container Demurrage & Port Disbursement File (CNF-JOB)",
         .minimum = {1020, 640},
         .header = RegisterFrame::Header::TitleRow,
         .headerText = "Bill of Lading (B/L), Container Free-Days Countdown, Port Disbursements & Agency Fee Billing",

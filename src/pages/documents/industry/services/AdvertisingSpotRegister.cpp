@@ -76,7 +76,6 @@ constexpr RecordAction<Campaign> kActions[] = {
 
 const industry::DialogSpec<Campaign> kSpec{.reg = {
     .frame = industry::compactFrame({
-        .title = "Radio, TV & Digital Billboard Spot Schedule & Make-Good Airing Log (ADV-SPT)",
         .open = {980, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::advertisingCampaigns}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
     .records = &VaultDatabase::getAdvertisingSpotCampaigns,

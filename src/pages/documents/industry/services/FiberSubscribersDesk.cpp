@@ -81,7 +81,6 @@ constexpr RecordAction<Account> kActions[] = {
 
 const industry::DialogSpec<Account> kSpec{.reg = {
     .frame = industry::compactFrame({
-        .title = "Telecom & ISP Fiber-to-the-Home (FTTH) Router CPE & Bandwidth Billing (ISP-FBR)",
         .open = {980, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::ispFiberSubscribers}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
     .records = &VaultDatabase::getIspFiberSubscribers,

@@ -64,7 +64,6 @@ constexpr RecordAction<Entry> kActions[] = {
 
 const industry::DialogSpec<Entry> kSpec{.reg = {
     .frame = industry::cardFrame({
-        .title = "Statutory E-Invoicing / Fiscal QR Signature & Offline Queue Retry (FSC-QRY)",
         .minimum = {1020, 640},
         .header = RegisterFrame::Header::TitleRow,
         .headerText = "Control-Unit Fiscal Signatures (CU-SIG), QR Verification Links & Offline Outage Retry Queue",

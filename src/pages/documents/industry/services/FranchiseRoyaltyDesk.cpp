@@ -48,7 +48,6 @@ constexpr RecordAction<Contract> kActions[] = {
 
 const industry::DialogSpec<Contract> kSpec{.reg = {
     .frame = industry::compactFrame({
-        .title = "Multi-Branch Franchise Royalty % & Brand Marketing Levy Desk (FRN-ROY)",
         .open = {980, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::franchiseRoyaltyContracts}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
     .records = &VaultDatabase::getFranchiseRoyaltyContracts},

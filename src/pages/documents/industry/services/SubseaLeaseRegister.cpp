@@ -31,7 +31,6 @@ constexpr RecordColumn<Lease> kColumns[] = {
 
 const CertifyDefinition<Lease> kDefinition{
     .code = "SUB-CBL",
-    .title = "Subsea Fiber CLS Wavelength Lease & OTDR Loss Gate (<=0.22 dB/km) (SUB-CBL)",
     .family = &FamilyRegistry::subseaCableWavelengthLeases,
     .records = &VaultDatabase::sharedSubseaCableWavelengthLeases,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyOtdrAndInvoiceSubseaLease>,

@@ -75,7 +75,6 @@ constexpr RecordAction<Bag> kActions[] = {
 
 const industry::DialogSpec<Bag> kSpec{.reg = {
     .frame = industry::compactFrame({
-        .title = "Cash-in-Transit (CIT) Sealed Vault Bag Manifest & Dual-Custody Gate (CIT-BAG)",
         .open = {980, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::citBagManifests}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
     .records = &VaultDatabase::getCashInTransitBagManifests,

@@ -35,7 +35,6 @@ constexpr RecordColumn<Job> kColumns[] = {
 
 const CertifyDefinition<Job> kDefinition{
     .code = "MRN-DRG",
-    .title = "Commercial Port Marine Dredging & Bathymetric Depth Gate (>=14.0m) (MRN-DRG)",
     .family = &FamilyRegistry::marineDredgingPilingJobs, .records = &VaultDatabase::sharedMarineDredgingPilingJobs,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyBathymetryAndInvoiceDredging>,
     .inputs = kInputs, .bindings = kBindings, .action = &kInvoice, .columns = kColumns,

@@ -1,6 +1,6 @@
 #pragma once
 #include "pages/documents/industry/CertifyInvoiceRegister.h"
-#include "store/families/industry/CyberDredgingAndFlowerJobs.h"
+#include "store/families/industry/transport/MarineDredgingPilingJob.h"
 namespace zuvenika {
 // Infrastructure work certified and invoiced on the documents page: a dredged channel under its
 // surveyed depth, a subsea wavelength under its measured fibre loss, and a locomotive overhaul, a

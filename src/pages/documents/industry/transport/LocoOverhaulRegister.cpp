@@ -31,7 +31,6 @@ constexpr RecordColumn<Job> kColumns[] = {
 
 const CertifyDefinition<Job> kDefinition{
     .code = "RLY-TRK",
-    .title = "Railway Freight Locomotive Overhaul & KRC Ultrasonic NDT Gate (RLY-TRK)",
     .family = &FamilyRegistry::railwayLocomotiveOverhaulJobs, .records = &VaultDatabase::sharedRailwayLocomotiveJobs,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyUltrasonicAndInvoiceLoco>,
     .inputs = kInputs, .bindings = kBindings, .action = &kInvoice, .columns = kColumns,

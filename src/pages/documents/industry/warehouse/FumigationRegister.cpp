@@ -47,7 +47,6 @@ constexpr RecordAction<Schedule> kActions[] = {{.button = &kIssue, .post = &issu
 
 const industry::DialogSpec<Schedule> kSpec{.reg = {
     .frame = industry::compactFrame({
-        .title = "Commercial Cleaning, Fumigation & Pest-Control Certificate Schedule (FUM-CRT)",
         .open = {980, 600}, .form = {.fields = kInputs},
         .family = &FamilyRegistry::fumigationComplianceSchedules}),
     .columns = kColumns, .form = kBindings, .actions = kActions,

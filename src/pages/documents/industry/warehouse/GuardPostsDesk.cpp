@@ -47,7 +47,6 @@ constexpr RecordAction<Post> kActions[] = {
 
 const industry::DialogSpec<Post> kSpec{.reg = {
     .frame = industry::cardFrame({
-        .title = "Security Guarding, Manned Post Deployment & Monthly Billing (SEC-PST)",
         .minimum = {1000, 620},
         .header = RegisterFrame::Header::TitleRow,
         .headerText = "Client Day/Night Guard Deployments, K9/Patrol Add-ons & 1-Click Monthly Billing",

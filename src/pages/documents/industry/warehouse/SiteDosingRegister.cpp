@@ -41,7 +41,6 @@ constexpr RecordAction<Visit> kActions[] = {{.button = &kLog,
 
 const industry::DialogSpec<Visit> kSpec{.reg = {
     .frame = industry::compactFrame({
-        .title = "Commercial Landscaping, Pest-Control & Pool Maintenance Chemical Dosing Desk (LND-MNT)",
         .open = {1040, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::siteMaintenanceDosingLogs}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
     .shared = &VaultDatabase::sharedSiteMaintenanceDosingLogs},

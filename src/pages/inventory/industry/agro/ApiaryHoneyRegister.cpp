@@ -55,7 +55,6 @@ constexpr RecordAction<Honey> kActions[] = {{.button = &kBottle, .post = &payAnd
 
 const industry::DialogSpec<Honey> kSpec{.reg = {
     .frame = industry::compactFrame({
-        .title = "Apiary Honey Raw Comb Extraction, Moisture Brix QC (<= 20%) & Jar Bottling (HNY-EXT)",
         .open = {1020, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::apiaryHoneyBatches}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
     .records = &VaultDatabase::getApiaryHoneyBatches},

@@ -105,7 +105,6 @@ constexpr RecordAction<Batch> kActions[] = {
 
 const industry::DialogSpec<Batch> kSpec{.reg = {
     .frame = industry::cardFrame({
-        .title = "Bakery / Kitchen Daily Yield & Unsold Evening Markdown (BKR-YLD)",
         .minimum = {1000, 640},
         .headerText = "Morning Bake Yield Efficiency %, 1-Click Evening Markdown Pricing & Day-End Clearance",
         .form = {.panel = RegisterForm::Panel::CardRow, .fields = kInputs, .left = 14, .right = 14, .spacing = 8},

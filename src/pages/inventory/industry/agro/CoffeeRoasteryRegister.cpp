@@ -56,7 +56,6 @@ bool wholeOrigin(RegisterDialog& d)
 
 const industry::DialogSpec<Roast> kSpec{.reg = {
     .frame = industry::compactFrame({
-        .title = "Coffee Roastery Green-Bean Weight Loss, Cupping QC & Retail Packs (RST-COF)",
         .open = {980, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::coffeeRoasteryBatches}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
     .records = &VaultDatabase::getCoffeeRoasteryBatches, .prepare = &wholeOrigin},

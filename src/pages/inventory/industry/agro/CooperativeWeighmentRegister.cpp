@@ -72,7 +72,6 @@ constexpr RecordAction<Weighment> kActions[] = {
 
 const industry::DialogSpec<Weighment> kSpec{.reg = {
     .frame = industry::cardFrame({
-        .title = "Cooperative / SACCO Milk, Tea & Coffee Daily Weighment Cumulator (AG-CUM)",
         .minimum = {1020, 640},
         .headerText = "Farmer Morning + Evening Weighments (kg), Agro-Input Store Deductions & Net Payout Settlement",
         .form = {.panel = RegisterForm::Panel::CardRow, .fields = kInputs, .left = 14, .right = 14, .spacing = 8},

@@ -42,7 +42,6 @@ constexpr RecordAction<Lot> kActions[] = {{.button = &kExport,
 
 const industry::DialogSpec<Lot> kSpec{.reg = {
     .frame = industry::compactFrame({
-        .title = "Cotton Ginnery HVI Staple-Length (>=28.0mm) & Bale Export Gate (CTN-GIN)",
         .open = {1040, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::cottonGinneryExportLots}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
     .shared = &VaultDatabase::sharedCottonGinneryExportLots,

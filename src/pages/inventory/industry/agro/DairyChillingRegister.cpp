@@ -55,7 +55,6 @@ constexpr RecordAction<Intake> kActions[] = {
 
 const industry::DialogSpec<Intake> kSpec{.reg = {
     .frame = industry::compactFrame({
-        .title = "Dairy Chilling Plant Raw Milk Lactometer/Alcohol QC & Bulk Intake (DYR-CLG)",
         .open = {1020, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::dairyChillingIntakes}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
     .records = &VaultDatabase::getDairyChillingIntakes},

@@ -39,7 +39,6 @@ constexpr RecordAction<Project> kActions[] = {{.button = &kHandover,
 
 const industry::DialogSpec<Project> kSpec{.reg = {
     .frame = industry::compactFrame({
-        .title = "Precision Drip Irrigation, Fertigation & Pressure-Uniformity Gate (IRR-DRP)",
         .open = {1040, 600}, .form = {.fields = kInputs},
         .family = &FamilyRegistry::precisionDripIrrigationProjects}),
     .columns = kColumns, .form = kBindings, .actions = kActions,

@@ -40,7 +40,6 @@ constexpr RecordAction<Batch> kActions[] = {{.button = &kDispatch,
 
 const industry::DialogSpec<Batch> kSpec{.reg = {
     .frame = industry::compactFrame({
-        .title = "Cold-Press Edible Oil Mill & Peroxide-Value QC Gate (<=10 meq/kg) (OIL-MIL)",
         .open = {1040, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::edibleOilMillBatches}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
     .shared = &VaultDatabase::sharedEdibleOilMillBatches,

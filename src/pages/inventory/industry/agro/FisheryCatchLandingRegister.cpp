@@ -63,7 +63,6 @@ constexpr RecordAction<Landing> kActions[] = {{.button = &kLand, .prepare = &pri
 
 const industry::DialogSpec<Landing> kSpec{.reg = {
     .frame = industry::compactFrame({
-        .title = "Commercial Fishery Boat Catch Landing & Cold-Fillet Recovery (FSH-LND)",
         .open = {980, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::fisheryCatchLandings}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
     .records = &VaultDatabase::getFisheryCatchLandings},

@@ -60,7 +60,6 @@ bool wholeTexts(RegisterDialog& d)
 
 const industry::DialogSpec<Batch> kSpec{.reg = {
     .frame = industry::compactFrame({
-        .title = "Greenhouse & Floriculture Cut-Flower Export Packhouse Stem Grading (FLR-EXP)",
         .open = {980, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::floricultureExportBatches}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
     .records = &VaultDatabase::getFloricultureExportBatches, .prepare = &wholeTexts}};

@@ -43,7 +43,6 @@ constexpr RecordAction<Lot> kActions[] = {{.button = &kExport,
 
 const industry::DialogSpec<Lot> kSpec{.reg = {
     .frame = industry::compactFrame({
-        .title = "Cut-Flower Export Cold-Chain (<=4.0C) & KEPHIS Phyto Gate (ROS-PHY)",
         .open = {1040, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::flowerColdChainExportLots}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
     .shared = &VaultDatabase::sharedFlowerColdChainExportLots,

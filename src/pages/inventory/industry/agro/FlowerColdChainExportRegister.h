@@ -1,6 +1,6 @@
 #pragma once
 #include "pages/industry/IndustryDialog.h"
-#include "store/families/industry/CyberDredgingAndFlowerJobs.h"
+#include "store/families/industry/agro/FlowerColdChainExportLot.h"
 namespace zuvenika {
 // Export flower cartons invoiced once the packhouse core temperature is read and the phyto
 // certificate given.

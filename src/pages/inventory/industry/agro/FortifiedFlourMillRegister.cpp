@@ -39,7 +39,6 @@ constexpr RecordAction<Batch> kActions[] = {{.button = &kDispatch,
 
 const industry::DialogSpec<Batch> kSpec{.reg = {
     .frame = industry::compactFrame({
-        .title = "Fortified Flour & Biscuit Mill KEBS Vitamin-A Assay Gate (FRT-FLR)",
         .open = {1040, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::fortifiedFlourMillBatches}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
     .shared = &VaultDatabase::sharedFortifiedFlourMillBatches,

@@ -39,7 +39,6 @@ constexpr RecordAction<Lot> kActions[] = {{.button = &kDispatch,
 
 const industry::DialogSpec<Lot> kSpec{.reg = {
     .frame = industry::compactFrame({
-        .title = "Precision Hybrid Seed Processing & KEPHIS Germination Gate (>=85%) (SED-HYB)",
         .open = {1040, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::certifiedHybridSeedLots}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
     .shared = &VaultDatabase::sharedCertifiedHybridSeedLots,

@@ -67,7 +67,6 @@ constexpr RecordAction<Batch> kActions[] = {
 
 const industry::DialogSpec<Batch> kSpec{.reg = {
     .frame = industry::cardFrame({
-        .title = "Timber Sawmill / Log Recovery & Kiln Seasoning Batch Tracker (SAW-KIL)",
         .minimum = {1000, 620},
         .headerText = "Roundwood Input (m\u00B3) -> Sawn Timber Recovery %, Kiln Moisture Target % Gate & Retail Yard "
                       "Release",

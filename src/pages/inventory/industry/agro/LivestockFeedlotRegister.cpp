@@ -68,8 +68,7 @@ constexpr RecordAction<Batch> kActions[] = {{.button = &kHarvest, .store = &harv
     .pageChanges = true}};
 
 const industry::DialogSpec<Batch> kSpec{.reg = {
-    .frame = industry::compactFrame({.title = "Livestock & Poultry Feedlot Batch FCR, Mortality & Dressed Harvest (LVS-FCR)",
-        .open = {980, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::livestockFeedlotBatches}),
+    .frame = industry::compactFrame({.open = {980, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::livestockFeedlotBatches}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
     .list = [](RegisterDialog& d) { return RecordList<Batch>(sharedLivestockFeedlotBatches(d.store(), d.tenant())); }, .prepare = &inventory_register::hintInTip<House, kHouseTip>}, .refreshPage = &industry::refreshOf<InventoryPage>};
 // clang-format on

@@ -44,7 +44,6 @@ constexpr RecordAction<Lot> kActions[] = {{.button = &kExport,
 
 const industry::DialogSpec<Lot> kSpec{.reg = {
     .frame = industry::compactFrame({
-        .title = "Cashew & Macadamia Kernel Peroxide (<=5.0 meq/kg) Export Gate (CAS-NUT)",
         .open = {1040, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::nutKernelExportRoastLots}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
     .shared = &VaultDatabase::sharedNutKernelExportRoastLots,

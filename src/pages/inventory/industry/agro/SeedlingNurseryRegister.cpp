@@ -38,7 +38,6 @@ constexpr RecordAction<Batch> kActions[] = {{.button = &kCertify,
 
 const industry::DialogSpec<Batch> kSpec{.reg = {
     .frame = industry::compactFrame({
-        .title = "Commercial Greenhouse Seedling Nursery Tray Propagation & KEPHIS Phyto Gate (NRS-GRW)",
         .open = {1040, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::seedlingNurseryBatches}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
     .shared = &VaultDatabase::sharedSeedlingNurseryBatches,

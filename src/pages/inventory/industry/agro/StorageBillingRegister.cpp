@@ -74,7 +74,6 @@ constexpr RecordAction<Lot> kActions[] = {
 
 const industry::DialogSpec<Lot> kSpec{.reg = {
     .frame = industry::cardFrame({
-        .title = "Cold-Storage / Grain Warehouse Third-Party Pallet Space Billing (WHS-STR)",
         .minimum = {1000, 620},
         .headerText = "Depositor Pallets/Bags \u00D7 Days \u00D7 Daily Rate + Forklift In/Out Handling Invoice Billing",
         .form = {.panel = RegisterForm::Panel::CardRow, .fields = kInputs, .left = 14, .right = 14, .spacing = 8},

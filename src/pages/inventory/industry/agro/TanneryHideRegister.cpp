@@ -60,7 +60,6 @@ constexpr RecordAction<Lot> kActions[] = {
 
 const industry::DialogSpec<Lot> kSpec{.reg = {
     .frame = industry::compactFrame({
-        .title = "Tannery & Abattoir Hide Salt-Curing Grading (I-IV) & Wet-Blue Leather Intake (TNR-HID)",
         .open = {1020, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::tanneryHideLots}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
     .records = &VaultDatabase::getTanneryHideLots},

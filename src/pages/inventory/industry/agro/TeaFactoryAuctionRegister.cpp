@@ -44,7 +44,6 @@ constexpr RecordAction<Lot> kActions[] = {{.button = &kDispatch,
 
 const industry::DialogSpec<Lot> kSpec{.reg = {
     .frame = industry::compactFrame({
-        .title = "Commercial Tea Factory Mombasa Auction Grading & Moisture Gate (<=3.5%) (TEA-FCT)",
         .open = {1040, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::teaFactoryAuctionLots}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
     .shared = &VaultDatabase::sharedTeaFactoryAuctionLots,

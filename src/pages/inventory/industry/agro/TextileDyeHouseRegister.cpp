@@ -39,7 +39,6 @@ constexpr RecordAction<Batch> kActions[] = {{.button = &kBill,
 
 const industry::DialogSpec<Batch> kSpec{.reg = {
     .frame = industry::compactFrame({
-        .title = "Commercial Textile Dye-House & Fabric Mill AATCC Colorfastness QC Gate (TXT-DYE)",
         .open = {1040, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::textileDyeHouseBatches}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
     .shared = &VaultDatabase::sharedTextileDyeHouseBatches},

@@ -38,7 +38,6 @@ constexpr RecordAction<Card> kActions[] = {{.button = &kLog,
 
 const industry::DialogSpec<Card> kSpec{.reg = {
     .frame = industry::cardFrame({
-        .title = "Veterinary Herd / Pet Vaccination, Deworming & Withdrawal Card (VET-VAC)",
         .minimum = {1000, 620},
         .headerText = "Livestock & Pet Vaccination Batch Logs, Milk/Meat Withdrawal Days & Booster Due Alerts",
         .form = {.panel = RegisterForm::Panel::CardRow, .fields = kInputs, .left = 14, .right = 14, .spacing = 8},

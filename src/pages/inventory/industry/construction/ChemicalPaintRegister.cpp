@@ -57,7 +57,6 @@ constexpr RecordAction<Batch> kActions[] = {
 
 const industry::DialogSpec<Batch> kSpec{.reg = {
     .frame = industry::compactFrame({
-        .title = "Chemical & Paint Blending Flashpoint SDS Safety Gate & Drum Stock Intake (CHM-PNT)",
         .open = {1020, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::chemicalPaintBatches}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
     .records = &VaultDatabase::getChemicalPaintBatches},

@@ -42,7 +42,6 @@ constexpr RecordAction<Job> kActions[] = {{.button = &kInvoice,
 
 const industry::DialogSpec<Job> kSpec{.reg = {
     .frame = industry::compactFrame({
-        .title = "3D Printing, CNC Machining & Laser-Cutting Fab Bureau CAD Tolerance QC (CNC-FAB)",
         .open = {1040, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::cncFabBureauJobs}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
     .shared = &VaultDatabase::sharedCncFabBureauJobs,

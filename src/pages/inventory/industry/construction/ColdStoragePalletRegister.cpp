@@ -38,7 +38,6 @@ constexpr RecordAction<Log> kActions[] = {{.button = &kBill,
 
 const industry::DialogSpec<Log> kSpec{.reg = {
     .frame = industry::compactFrame({
-        .title = "Commercial Cold-Storage & Blast-Freezer Pallet-Day Billing & Core-Temp Gate (CLD-PLT)",
         .open = {1040, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::coldStoragePalletLogs}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
     .shared = &VaultDatabase::sharedColdStoragePalletLogs},

@@ -48,7 +48,6 @@ constexpr RecordAction<Cut> kActions[] = {
 
 const industry::DialogSpec<Cut> kSpec{.reg = {
     .frame = industry::cardFrame({
-        .title = "Dimensional Cut-to-Size Pricing Studio \u2014 Glass, Timber, Steel & Sheets (DIM-CUT)",
         .minimum = {960, 630},
         .headerText = "Square-Meter (W \u00D7 H) & Linear-Meter Cut-to-Size Pricing with Kerf / Offcut Allowance",
         .form = {.panel = RegisterForm::Panel::CardRow, .fields = kInputs},

@@ -44,7 +44,6 @@ constexpr RecordAction<Batch> kActions[] = {{.button = &kDispatch,
 
 const industry::DialogSpec<Batch> kSpec{.reg = {
     .frame = industry::compactFrame({
-        .title = "Glass Bottle Furnace Annealing & Burst Pressure QC Gate (>=18.0 bar) (GLS-BOT)",
         .open = {1040, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::glassBottleFurnaceBatches}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
     .shared = &VaultDatabase::sharedGlassBottleFurnaceBatches,

@@ -39,7 +39,6 @@ constexpr RecordAction<Order> kActions[] = {{.button = &kCertify,
 
 const industry::DialogSpec<Order> kSpec{.reg = {
     .frame = industry::compactFrame({
-        .title = "Industrial Pipeline Welding & ASME Level-II Radiographic NDT QC Gate (NDT-WLD)",
         .open = {1040, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::industrialWeldingNdtOrders}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
     .shared = &VaultDatabase::sharedIndustrialWeldingNdtOrders,

@@ -39,7 +39,6 @@ constexpr RecordAction<Ticket> kActions[] = {{.button = &kDispatch,
 
 const industry::DialogSpec<Ticket> kSpec{.reg = {
     .frame = industry::compactFrame({
-        .title = "Concrete Ready-Mix Slump QC (50\u2013150mm), Cube Strength & Mixer Ticket (RMX-CUB)",
         .open = {980, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::readyMixConcreteTickets}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
     .records = &VaultDatabase::getReadyMixConcreteTickets}};

@@ -58,8 +58,7 @@ constexpr RecordAction<Ticket> kActions[] = {{.button = &kWeigh, .prepare = &bal
     .doneDetail = {.format = "Voucher %1 + Stock Taken In", .posted = true}, .pageChanges = true}};
 
 const industry::DialogSpec<Ticket> kSpec{.reg = {
-    .frame = industry::compactFrame({.title = "Recycling, Scrap Metal & PET Bailer Weigh-In Payout Desk (SCR-BUY)",
-        .open = {980, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::scrapMetalTickets}),
+    .frame = industry::compactFrame({.open = {980, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::scrapMetalTickets}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
     .list = [](RegisterDialog& d) { return RecordList<Ticket>(sharedScrapMetalWeighInTickets(d.store(), d.tenant())); }}, .refreshPage = &industry::refreshOf<InventoryPage>};
 // clang-format on

@@ -49,8 +49,7 @@ constexpr RecordAction<Ticket> kActions[] = {
 
 const industry::DialogSpec<Ticket> kSpec{.reg = {
     .frame = industry::cardFrame(
-        {.title = "Quarry, Sand, Ballast & Concrete Weighbridge Tonnage Ticket (WBR-TON)",
-         .minimum = {1000, 620},
+        {.minimum = {1000, 620},
          .headerText = "Tipper Gross Weight (t) - Tare Weight (t) = Net Payload Tonnage & Instant Weighbridge Billing",
          .form = {.panel = RegisterForm::Panel::CardRow, .fields = kInputs, .left = 14, .right = 14, .spacing = 8,
                   .placeholdersWhole = true},

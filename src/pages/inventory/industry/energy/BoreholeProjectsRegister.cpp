@@ -39,7 +39,6 @@ constexpr RecordAction<Project> kActions[] = {{.button = &kHandover,
 
 const industry::DialogSpec<Project> kSpec{.reg = {
     .frame = industry::compactFrame({
-        .title = "Commercial Borehole Drilling, 24hr Pump-Test Yield & WRA Permit Gate (WTR-DRL)",
         .open = {1040, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::boreholeDrillingProjects}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
     .shared = &VaultDatabase::sharedBoreholeDrillingProjects,

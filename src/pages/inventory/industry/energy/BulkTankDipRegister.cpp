@@ -53,7 +53,6 @@ constexpr RecordAction<Dip> kActions[] = {
 
 const industry::DialogSpec<Dip> kSpec{.reg = {
     .frame = industry::cardFrame({
-        .title = "Bulk Fuel, LPG Sphere & Borehole Water Tank Dip-Stick Reconciliation (TNK-DIP)",
         .minimum = {950, 620},
         .headerText = "Daily Tank Dip-Stick Volume vs Metered Sales Dispensed \u2014 Evaporation & Leak Detection",
         .form = {.panel = RegisterForm::Panel::CardRow, .fields = kInputs, .spacing = 8},

@@ -138,7 +138,7 @@ constexpr RecordAction<Vessel> kActions[] = {
 
 const industry::DialogSpec<Vessel> kSpec{.reg = {
     .frame = industry::cardFrame(
-        {.title = "Cylinder / Drum / IBC Tote Serialized Fleet & Hydro-Test Gate (CYL-FLT)",
+        {
          // Opened wider than its minimum where the screen allows, so the vessel type keeps one line.
          .minimum = {1000, 640}, .open = {1180, 640},
          .headerText = "Stamped LPG Cylinders, Beer Kegs & IBC Totes \u2014 Custody Tracking & Hydrostatic Pressure Safety Gate",

@@ -52,7 +52,6 @@ constexpr RecordAction<Order> kActions[] = {{.button = &kCertify,
 
 const industry::DialogSpec<Order> kSpec{.reg = {
     .frame = industry::compactFrame({
-        .title = "Glass, Aluminum & UPVC Window Fabrication Sq-Meter Offcut & Glazing Desk (GLS-ALU)",
         .open = {1040, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::glassAluminumFabOrders}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
     .shared = &VaultDatabase::sharedGlassAluminumFabOrders},

@@ -74,8 +74,7 @@ constexpr RecordAction<Log> kActions[] = {
 
 const industry::DialogSpec<Log> kSpec{.reg = {
     .frame = industry::cardFrame(
-        {.title = "Borehole / Solar / Generator Preventive Runtime Hours & Service Meter (GEN-HRS)",
-         .minimum = {1000, 620},
+        {.minimum = {1000, 620},
          .headerText = "Engine Runtime Hours (hrs), Fuel Burn Rate (L/hr), 250h Service Alerts & Maintenance Posting",
          .form = {.panel = RegisterForm::Panel::CardRow, .fields = kInputs, .left = 14, .right = 14, .spacing = 8},
          .rowHeight = 42,

@@ -39,7 +39,6 @@ constexpr RecordAction<Batch> kActions[] = {{.button = &kDispatch,
 
 const industry::DialogSpec<Batch> kSpec{.reg = {
     .frame = industry::compactFrame({
-        .title = "Commercial Bottled Water Filling Line & KEBS 0-CFU Microbial Lab Gate (BTL-WTR)",
         .open = {1040, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::bottledWaterFillingBatches}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
     .shared = &VaultDatabase::sharedBottledWaterFillingBatches,

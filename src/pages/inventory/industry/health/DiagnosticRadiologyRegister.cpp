@@ -87,7 +87,6 @@ constexpr RecordAction<Scan> kActions[] = {
 
 const industry::DialogSpec<Scan> kSpec{.reg = {
     .frame = industry::compactFrame({
-        .title = "Diagnostic Radiology (MRI / CT / X-Ray) Contrast Billing & Radiologist Sign-Off Gate (RAD-IMG)",
         .open = {1060, 620}, .form = {.fields = kInputs}, .family = &FamilyRegistry::diagnosticRadiologyOrders}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
     .shared = &VaultDatabase::sharedDiagnosticRadiologyOrders, .prepare = &industry::withoutStepButtons<ScanFee, DyeFee>},

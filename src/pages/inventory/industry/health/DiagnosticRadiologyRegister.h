@@ -1,6 +1,6 @@
 #pragma once
 #include "pages/industry/IndustryDialog.h"
-#include "store/families/industry/SplitBilledPlans.h"
+#include "store/families/industry/health/DiagnosticRadiologyOrder.h"
 namespace zuvenika {
 // Scans billed to the patient's co-pay and the insurer's claim, each report released on a
 // radiologist's sign-off.

@@ -47,7 +47,6 @@ constexpr RecordAction<Lot> kActions[] = {{.button = &kBill,
 
 const industry::DialogSpec<Lot> kSpec{.reg = {
     .frame = industry::compactFrame({
-        .title = "Dry-Bulk Grain Silo Moisture Conditioning & Aflatoxin Lab Gate (<=10 ppb) (GRN-SLO)",
         .open = {1040, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::grainSiloConditioningLots}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
     .shared = &VaultDatabase::sharedGrainSiloConditioningLots},

@@ -39,7 +39,6 @@ constexpr RecordAction<Run> kActions[] = {{.button = &kBill,
 
 const industry::DialogSpec<Run> kSpec{.reg = {
     .frame = industry::compactFrame({
-        .title = "Corrugated Carton, Flexo Label & Food-Grade Packaging Print QC Gate (PKG-MNF)",
         .open = {1040, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::packagingPrintRunOrders}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
     .shared = &VaultDatabase::sharedPackagingPrintRunOrders,

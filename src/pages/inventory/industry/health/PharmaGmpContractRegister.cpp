@@ -43,7 +43,6 @@ constexpr RecordAction<Batch> kActions[] = {{.button = &kRelease,
 
 const industry::DialogSpec<Batch> kSpec{.reg = {
     .frame = industry::compactFrame({
-        .title = "GMP Pharmaceutical Contract Manufacturing & PPB QP Release Gate (PHR-GMP)",
         .open = {1040, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::pharmaGmpContractBatches}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
     .shared = &VaultDatabase::sharedPharmaGmpContractBatches,

@@ -43,7 +43,6 @@ constexpr RecordAction<Batch> kActions[] = {{.button = &kDispatch,
 
 const industry::DialogSpec<Batch> kSpec{.reg = {
     .frame = industry::compactFrame({
-        .title = "Sugar Mill Cane Crushing & Pol-Sucrose (>=11.5%) Lab Gate (SUG-MIL)",
         .open = {1040, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::sugarMillCrushingBatches}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
     .shared = &VaultDatabase::sharedSugarMillCrushingBatches,

@@ -71,8 +71,7 @@ constexpr RecordAction<Lot> kActions[] = {
      .doneDetail = {.format = "Invoice %1", .posted = true}}};
 
 const industry::DialogSpec<Lot> kSpec{.reg = {
-    .frame = industry::compactFrame({.title = "Commercial Dry-Port & Bonded Customs Warehouse C-Number Release (BND-WHS)",
-        .open = {980, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::bondedWarehouseLots}),
+    .frame = industry::compactFrame({.open = {980, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::bondedWarehouseLots}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
     .list = [](RegisterDialog& d) { return RecordList<Lot>(sharedBondedCustomsWarehouseLots(d.store(), d.tenant())); }, .prepare = &industry::startingTexts<true, CNumber>}};
 // clang-format on

@@ -59,8 +59,7 @@ constexpr RecordAction<Hire> kActions[] = {{.button = &kClose,
     .doneDetail = {.format = "Invoice %1", .posted = true}}};
 
 const industry::DialogSpec<Hire> kSpec{.reg = {
-    .frame = industry::compactFrame({.title = "Heavy Earthmoving, Excavator & Crane Wet/Dry Hire & Fuel Recovery (CRN-HIR)",
-        .open = {980, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::heavyPlantHireContracts}),
+    .frame = industry::compactFrame({.open = {980, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::heavyPlantHireContracts}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
     .list = [](RegisterDialog& d) { return RecordList<Hire>(sharedHeavyPlantHireContracts(d.store(), d.tenant())); }, .prepare = &machineWholeClientInTip}};
 // clang-format on

@@ -1,6 +1,5 @@
 #pragma once
-#include "store/families/industry/ColdChainTempLog.h"
-
+#include "store/families/industry/warehouse/ColdChainTempLog.h"
 #include <QString>
 
 #include <vector>

@@ -79,7 +79,6 @@ constexpr RecordAction<Log> kActions[] = {
 
 const industry::DialogSpec<Log> kSpec{.reg = {
     .frame = industry::cardFrame({
-        .title = "Cold-Chain Temperature Excursion Log & HACCP Compliance Register (COLD-LOG)",
         // Opened as wide as a laptop's screen allows, so that the unit's name and the notes' hint
         // show whole.
         .minimum = {940, 620}, .open = {1366, 620},

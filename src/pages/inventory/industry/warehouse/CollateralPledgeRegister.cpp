@@ -105,7 +105,6 @@ constexpr RecordAction<Ticket> kActions[] = {
 
 const industry::DialogSpec<Ticket> kSpec{.reg = {
     .frame = industry::cardFrame({
-        .title = "Pawnshop / Collateralized Micro-Pledge & Buy-Back Custody Vault (PWN-PLG)",
         .minimum = {1020, 660},
         .headerText = "Collateralized Micro-Pledge Advances (GL 1350), Custody Fees & Forfeiture to Retail Stock",
         .form = {.panel = RegisterForm::Panel::CardRow, .fields = kInputs, .left = 14, .right = 14, .spacing = 8},

@@ -92,7 +92,6 @@ constexpr RecordAction<Batch> kActions[] = {
 
 const industry::DialogSpec<Batch> kSpec{.reg = {
     .frame = industry::cardFrame({
-        .title = "Consignment-In Supplier Stock & Pay-On-Scan Settlement (CSG-IN)",
         // Its number boxes are as wide as their bounds: opened as wide as a laptop's screen allows,
         // the consignor and product take the rest for their hints.
         .minimum = {960, 640}, .open = {1366, 640},

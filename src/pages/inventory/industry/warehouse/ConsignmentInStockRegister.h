@@ -1,6 +1,6 @@
 #pragma once
 #include "pages/industry/IndustryDialog.h"
-#include "store/families/industry/ConsignmentInBatch.h"
+#include "store/families/industry/warehouse/ConsignmentInBatch.h"
 namespace zuvenika {
 // A consignor's goods taken into stock with nothing owed, paid for as the units sell.
 extern const industry::DialogSpec<ConsignmentInBatch>& kConsignmentInStockRegister;

@@ -44,7 +44,6 @@ constexpr RecordAction<Batch> kActions[] = {{.button = &kRack, .store = &rack,
 
 const industry::DialogSpec<Batch> kSpec{.reg = {
     .frame = industry::compactFrame({
-        .title = "Craft Brewery & Winery Gravity ABV%, KRA EGMS Excise Gate & Keg Racking (BRW-KGG)",
         .open = {1020, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::craftBreweryBatches}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
     .records = &VaultDatabase::getCraftBreweryBatches,

@@ -46,8 +46,7 @@ constexpr RecordAction<Mission> kActions[] = {
 
 const RecordRegister<AgriDroneSprayMission> kAgriDroneSprayDesk{
     .frame = industry::compactFrame(
-        {.title = "Commercial Agricultural Drone Crop-Spraying & KCAA RPA Pilot Gate (DRN-AGR)",
-         .open = {1040, 600},
+        {.open = {1040, 600},
          .form = {.fields = drone_desk::kInputs},
          .family = &FamilyRegistry::agriDroneSprayMissions}),
     .columns = drone_desk::kColumns,

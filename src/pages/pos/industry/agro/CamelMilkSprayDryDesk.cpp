@@ -31,7 +31,7 @@ constexpr RecordColumn<Lot> kColumns[] = {
     {{"Receipt #"}, {.text = &industry::documentCell<Lot, &Lot::receipt_doc_number>}}};
 
 const DeskDefinition<Lot> kDesk{
-    .code = "CML-DTR", .title = "Camel & Goat Milk Spray-Drying & Aflatoxin M1 Gate (<=0.05 ppb) (CML-DTR)",
+    .code = "CML-DTR",
     .family = &FamilyRegistry::camelMilkSprayDryLots, .records = &VaultDatabase::sharedCamelMilkSprayDryLots,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyAflatoxinAndBillMilkPowder, industry::kBankTransfer>,
     .payMode = industry::kBankTransfer,

@@ -32,7 +32,7 @@ constexpr RecordColumn<Batch> kColumns[] = {
     {{"Receipt #"}, {.text = &industry::documentCell<Batch, &Batch::receipt_doc_number>}}};
 
 const DeskDefinition<Batch> kDesk{
-    .code = "PLM-OLR", .title = "Edible Cooking-Oil Refinery & FFA (<=0.15%) KEBS Gate (PLM-OLR)",
+    .code = "PLM-OLR",
     .family = &FamilyRegistry::edibleOilRefineryBatches, .records = &VaultDatabase::sharedEdibleOilRefineryBatches,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyFfaAndBillRefinedOil, industry::kBankTransfer>,
     .payMode = industry::kBankTransfer,

@@ -100,8 +100,7 @@ constexpr RecordAction<Run> kActions[] = {
 
 const RecordRegister<GrainMillingTollAndBranRun> kGrainMillingTollDesk{
     .frame = desk_kit::startingSize(
-        {.title = "Posho, Maize Flour & Cold-Pressed Oil Milling Toll & Bran Ledger (MIL-TOL)",
-         .header = RegisterFrame::Header::Guide,
+        {.header = RegisterFrame::Header::Guide,
          .headerText = "Posho, Maize Flour & Oil Milling Toll & Yield Ledger",
          .captionText = "Record walk-in customer milling toll fees (issuing a POS receipt) OR mill your own raw grain "
                         "to automatically add finished flour and bran into stock.",

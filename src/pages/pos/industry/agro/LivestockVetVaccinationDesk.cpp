@@ -29,7 +29,7 @@ constexpr RecordColumn<Herd> kColumns[] = {
     {{"Receipt #"}, {.text = &industry::documentCell<Herd, &Herd::receipt_doc_number>}}};
 
 const DeskDefinition<Herd> kDesk{
-    .code = "VET-EQN", .title = "Equine, Dairy & Livestock Vet Herd Vaccination & KVB Cold-Chain Gate (VET-EQN)",
+    .code = "VET-EQN",
     .family = &FamilyRegistry::livestockVetVaccinationJobs, .records = &VaultDatabase::sharedLivestockVetVaccinationJobs,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyKvbAndBillLivestockVet, industry::kMPesa>,
     .payMode = industry::kMPesa,

@@ -95,8 +95,7 @@ constexpr RecordAction<Account> kActions[] = {
 
 const RecordRegister<PaygoAssetTokenAccount> kPaygoSolarTokenDesk{
     .frame = industry::cardFrame(
-        {.title = "Micro-Irrigation, Solar Kit & PAYGO Lock-Code Token Schedule (PAYG-SOL)",
-         .minimum = {1020, 640},
+        {.minimum = {1020, 640},
          .headerText = "PAYGO Solar & Irrigation Device Financing, Unlock Extension Tokens & Ownership Payoff",
          .form = {.panel = RegisterForm::Panel::CardRow, .fields = paygo_desk::kInputs, .left = 14, .right = 14,
                   .spacing = 8},

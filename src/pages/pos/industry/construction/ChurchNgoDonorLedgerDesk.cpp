@@ -117,8 +117,7 @@ constexpr RegisterFrame donorFrame(RegisterFrame frame)
 
 const RecordRegister<ChurchNgoDonorLedgerEntry> kChurchNgoDonorLedgerDesk{
     .frame = donorFrame(
-        {.title = "Church, Mosque & NGO Tithes, Project Pledges & Tax-Exempt Donor Ledger (CHR-DNR)",
-         .open = {1040, 600},
+        {.open = {1040, 600},
          .header = RegisterFrame::Header::Guide,
          .headerText = "Church, Mosque & NGO Tithes, Project Pledges & Donor Ledger",
          .captionText = "Record member tithes, offerings, building-fund pledges, or institutional grants \u2014 "

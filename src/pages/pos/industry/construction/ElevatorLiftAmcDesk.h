@@ -1,6 +1,6 @@
 #pragma once
 #include "pages/pos/desks/PosDesk.h"
-#include "store/families/industry/ReceiptedServiceJobs.h"
+#include "store/families/industry/construction/ElevatorLiftAmcContract.h"
 namespace zuvenika {
 // Lift maintenance months receipted once brakes and interlocks passed under a DOSH certificate.
 extern const RecordRegister<ElevatorLiftAmcContract> kElevatorLiftAmcDesk;

@@ -91,7 +91,7 @@ constexpr RecordAction<Cohort> kActions[] = {
 
 const RecordRegister<OshSafetyTrainingCohort> kOshSafetyTrainingDesk{
     .frame = industry::cardFrame(
-        {.title = "Corporate Safety (OSHA), First-Aid & Forklift NITA/DOSH Training Desk (OSH-TRN)",
+        {
          // Taller where the screen has the room, so that the register shows a few cohorts under the
          // banner and the card.
          .minimum = {1040, 600},

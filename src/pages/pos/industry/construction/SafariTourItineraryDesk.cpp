@@ -29,7 +29,7 @@ constexpr RecordColumn<Tour> kColumns[] = {
     {{"Receipt #"}, {.text = &industry::documentCell<Tour, &Tour::receipt_doc_number>}}};
 
 const DeskDefinition<Tour> kDesk{
-    .code = "TRV-SAF", .title = "Corporate Travel, Multi-Camp Safari & KATO/TRA Bonded Gate (TRV-SAF)",
+    .code = "TRV-SAF",
     .family = &FamilyRegistry::safariTourItineraryBookings, .records = &VaultDatabase::sharedSafariTourItineraryBookings,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::clearKatoAndBillSafariTour, industry::kBankTransfer>,
     .payMode = industry::kBankTransfer,

@@ -1,6 +1,6 @@
 #pragma once
 #include "pages/pos/industry/VerifyBillDesk.h"
-#include "store/families/industry/CertifiedFitAndDockJobs.h"
+#include "store/families/industry/construction/SafariTourItineraryBooking.h"
 namespace zuvenika {
 extern const DeskDefinition<SafariTourItineraryBooking>& kSafariTourItineraryDesk;
 } // namespace zuvenika

@@ -50,7 +50,7 @@ constexpr RecordAction<Session> kActions[] = {
 } // namespace ev_charging_desk
 
 const RecordRegister<EvChargingStationSession> kEvChargingStationDesk{
-    .frame = desk_kit::compactFrame("EV Charging Station Fast-DC kWh Metering & Idle Overstay Penalty Desk (EVS-CHG)",
+    .frame = desk_kit::compactFrame("",
                                     {1020, 600}, ev_charging_desk::kInputs, &FamilyRegistry::evChargingSessions),
     .columns = ev_charging_desk::kColumns,
     .form = ev_charging_desk::kBindings,

@@ -1,6 +1,6 @@
 #pragma once
 #include "pages/pos/desks/PosDesk.h"
-#include "store/families/industry/ReceiptedCounterJobs.h"
+#include "store/families/industry/energy/EvChargingStationSession.h"
 namespace zuvenika {
 // A fast-charge session settled at the bay: the energy at the tariff and the idle minutes beyond
 // the grace period, receipted.

@@ -50,8 +50,7 @@ constexpr RecordAction<Vend> kActions[] = {
 
 const RecordRegister<PrepaidSubMeterTokenVend> kPrepaidKwhTokenDesk{
     .frame = industry::compactFrame(
-        {.title = "Solar Mini-Grid & Estate Prepaid Sub-Meter Token Vending (KWH-VND)",
-         .open = {980, 600},
+        {.open = {980, 600},
          .form = {.fields = kwh_token_desk::kInputs},
          .family = &FamilyRegistry::prepaidSubmeterVends}),
     .columns = kwh_token_desk::kColumns,

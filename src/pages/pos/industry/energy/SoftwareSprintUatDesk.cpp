@@ -30,7 +30,7 @@ constexpr RecordColumn<Sprint> kColumns[] = {
     {{"Receipt #"}, {.text = &industry::documentCell<Sprint, &Sprint::receipt_doc_number>}}};
 
 const DeskDefinition<Sprint> kDesk{
-    .code = "DEV-UAT", .title = "Custom Software, SaaS Implementation & Cloud Migration UAT Sign-Off Desk (DEV-UAT)",
+    .code = "DEV-UAT",
     .family = &FamilyRegistry::softwareSprintUatMilestones, .records = &VaultDatabase::sharedSoftwareSprintUatMilestones,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyUatAndBillSoftwareSprint, industry::kBankTransfer>,
     .payMode = industry::kBankTransfer,

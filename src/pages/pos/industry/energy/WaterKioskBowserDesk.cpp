@@ -85,8 +85,7 @@ constexpr RecordAction<Shift> kActions[] = {
 
 const RecordRegister<WaterKioskAndBowserShiftLog> kWaterKioskBowserDesk{
     .frame = industry::cardFrame(
-        {.title = "Borehole Water Kiosk Tap & Bowser Bulk Tariff Reconciliation (WTR-KSK)",
-         .minimum = {980, 620},
+        {.minimum = {980, 620},
          .headerText = "20L Kiosk Jerrycan Meter Ticks + Bulk Water Bowser m\u00B3 Tariff & Shift Cash Reconciliation",
          .form = {.panel = RegisterForm::Panel::CardRow, .fields = water_kiosk_desk::kInputs, .left = 14, .right = 14,
                   .spacing = 8},

@@ -30,7 +30,7 @@ constexpr RecordColumn<Turbine> kColumns[] = {
     {{"Receipt #"}, {.text = &industry::documentCell<Turbine, &Turbine::receipt_doc_number>}}};
 
 const DeskDefinition<Turbine> kDesk{
-    .code = "WND-TRB", .title = "Utility Wind Turbine Blade & GWO Torque-Calibration Gate (WND-TRB)",
+    .code = "WND-TRB",
     .family = &FamilyRegistry::windTurbineMaintenanceJobs, .records = &VaultDatabase::sharedWindTurbineMaintenanceJobs,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyGwoTorqueAndBillTurbine, industry::kBankTransfer>,
     .payMode = industry::kBankTransfer,

@@ -48,8 +48,7 @@ constexpr RecordAction<Transfer> kActions[] = {
 
 const RecordRegister<AmbulanceDispatchTransferCase> kAmbulanceDispatchDesk{
     .frame = industry::compactFrame(
-        {.title = "Private Ambulance, Air-Evac & Patient Transfer Oxygen/Paramedic Tariff (AMB-DSP)",
-         .open = {980, 600},
+        {.open = {980, 600},
          .form = {.fields = ambulance_desk::kInputs},
          .family = &FamilyRegistry::ambulanceDispatchCases}),
     .columns = ambulance_desk::kColumns,

@@ -29,7 +29,7 @@ constexpr RecordColumn<Aid> kColumns[] = {
     {{"Receipt #"}, {.text = &industry::documentCell<Aid, &Aid::receipt_doc_number>}}};
 
 const DeskDefinition<Aid> kDesk{
-    .code = "AUD-HRG", .title = "Audiology, Hearing-Aid Fitting & Pure-Tone Audiogram Gate (AUD-HRG)",
+    .code = "AUD-HRG",
     .family = &FamilyRegistry::audiologyHearingAidOrders, .records = &VaultDatabase::sharedAudiologyHearingAidOrders,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyAudiogramAndBillHearingAid, industry::kMPesa>,
     .payMode = industry::kMPesa,

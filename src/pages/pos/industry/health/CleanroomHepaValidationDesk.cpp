@@ -39,7 +39,7 @@ constexpr RecordColumn<Room> kColumns[] = {
     {{"Receipt #"}, {.text = &industry::documentCell<Room, &Room::receipt_doc_number>}}};
 
 const DeskDefinition<Room> kDesk{
-    .code = "CLN-RMT", .title = "ISO Class-7 Cleanroom HVAC & HEPA Particle-Count Gate (<=352k/m3) (CLN-RMT)",
+    .code = "CLN-RMT",
     .family = &FamilyRegistry::cleanroomHepaValidationJobs, .records = &VaultDatabase::sharedCleanroomHepaValidationJobs,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyParticleCountAndBillCleanroom, industry::kBankTransfer>,
     .payMode = industry::kBankTransfer,

@@ -1,6 +1,6 @@
 #pragma once
 #include "pages/pos/desks/PosDesk.h"
-#include "store/families/industry/DentalToothChartProcedure.h"
+#include "store/families/industry/health/DentalToothChartProcedure.h"
 namespace zuvenika {
 // Dental procedures on the teeth charted, the fee split at once: the patient's co-pay receipted,
 // the insurer's cover invoiced as a claim.

@@ -1,6 +1,6 @@
 #pragma once
 #include "pages/pos/desks/PosDesk.h"
-#include "store/families/industry/DiagnosticLabSpecimenOrder.h"
+#include "store/families/industry/health/DiagnosticLabSpecimenOrder.h"
 namespace zuvenika {
 // Lab specimens registered with their panel fee receipted, each report released once the
 // pathologist typed at the desk signs it.

@@ -1,6 +1,6 @@
 #pragma once
 #include "pages/pos/industry/VerifyBillDesk.h"
-#include "store/families/industry/SignedOffProjectsAndSessions.h"
+#include "store/families/industry/health/DialysisInfusionSessionJob.h"
 namespace zuvenika {
 extern const DeskDefinition<DialysisInfusionSessionJob>& kDialysisInfusionSessionDesk;
 } // namespace zuvenika

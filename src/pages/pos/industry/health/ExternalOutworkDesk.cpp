@@ -153,8 +153,7 @@ constexpr int kStretch[] = {1, 1, 3, 1};
 
 const RecordRegister<ExternalOutworkOrder> kExternalOutworkDesk{
     .frame = industry::cardFrame(
-        {.title = "Sub-Contracted External Lab / Workshop Outwork Orders (OUT)",
-         .minimum = {940, 640},
+        {.minimum = {940, 640},
          // Six columns of two-line cells and two row buttons: opened wide enough that the work
          // keeps its room and five orders show.
          .open = {1320, 760},

@@ -134,8 +134,7 @@ constexpr int kStretch[] = {1, 1, 3, 1};
 
 const RecordRegister<InsuranceSplitClaimRecord> kInsuranceSplitClaimsDesk{
     .frame = industry::cardFrame(
-        {.title = "Insurance & Corporate Panel Co-Pay Split Claim Desk (CLM-INS)",
-         .minimum = {960, 640},
+        {.minimum = {960, 640},
          .headerText = "Split Clinic / Optical / Pharmacy / Auto-Body Bill \u2014 Immediate Client Co-Pay + Insurer Claim",
          .form = {.panel = RegisterForm::Panel::CardGrid, .fields = insurance_claim_desk::kInputs, .spacing = 10,
                   .columnStretch = insurance_claim_desk::kStretch},

@@ -73,8 +73,7 @@ constexpr RecordAction<Stay> kActions[] = {
 
 const RecordRegister<MedicalWardAdmissionStay> kMedicalWardAdmissionsDesk{
     .frame = industry::compactFrame(
-        {.title = "Private Medical Ward Bed-Days, Theatre Consumables & Discharge Clearance (WRD-ADM)",
-         .open = {1020, 600},
+        {.open = {1020, 600},
          .form = {.fields = ward_desk::kInputs},
          .family = &FamilyRegistry::medicalWardAdmissions}),
     .columns = ward_desk::kColumns,

@@ -101,8 +101,7 @@ constexpr RecordAction<Order> kActions[] = {
 
 const RecordRegister<OpticalRefractionLabOrder> kOpticalRefractionLabDesk{
     .frame = desk_kit::startingSize(
-        {.title = "Optician & Eye Clinic Refraction Rx (SPH/CYL/AXIS/PD) & Lens Lab (OPT-LEN)",
-         .header = RegisterFrame::Header::Guide,
+        {.header = RegisterFrame::Header::Guide,
          .headerText = "Optician & Eye Clinic Refraction Rx & Lens Lab",
          .captionText = "Capture patient OD/OS lens prescriptions and pupillary distance (PD), take an order "
                         "deposit, and dispense eyewear once lens QC passes.",

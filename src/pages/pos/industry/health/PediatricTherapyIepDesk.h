@@ -1,6 +1,6 @@
 #pragma once
 #include "pages/pos/desks/PosDesk.h"
-#include "store/families/industry/SplitBilledPlans.h"
+#include "store/families/industry/health/PediatricTherapyIepPlan.h"
 namespace zuvenika {
 // A child's therapy plan enrolled with its price split into the family's co-pay receipt and the
 // insurer's claim, each session then logged from its row with the milestone note typed at the desk.

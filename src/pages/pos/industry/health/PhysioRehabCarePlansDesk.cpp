@@ -91,8 +91,7 @@ constexpr RecordAction<Plan> kActions[] = {
 
 const RecordRegister<PhysioRehabCarePlan> kPhysioRehabCarePlansDesk{
     .frame = industry::compactFrame(
-        {.title = "Physiotherapy & Rehab Clinic Multi-Session Care Plan, ROM Gate & Co-Pay Split (PHY-RHB)",
-         .open = {1080, 620},
+        {.open = {1080, 620},
          .form = {.fields = physio_desk::kInputs},
          .family = &FamilyRegistry::physioRehabCarePlans}),
     .columns = physio_desk::kColumns,

@@ -85,8 +85,7 @@ constexpr RecordAction<Pass> kActions[] = {
 
 const RecordRegister<PrepaidSessionPunchPass> kPrepaidSpaPunchPassDesk{
     .frame = industry::cardFrame(
-        {.title = "Salon, Spa & Clinic Prepaid Multi-Session Treatment Punch-Pass (SPA-PKG)",
-         .minimum = {1000, 640},
+        {.minimum = {1000, 640},
          .headerText = "Prepaid Multi-Session Treatment Bundles (Deferred GL 2400 -> Per-Visit GL 4100 Recognition)",
          .form = {.panel = RegisterForm::Panel::CardRow, .fields = punch_pass_desk::kInputs, .left = 14, .right = 14,
                   .spacing = 8},

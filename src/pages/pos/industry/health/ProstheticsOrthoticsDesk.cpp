@@ -29,7 +29,7 @@ constexpr RecordColumn<Fit> kColumns[] = {
     {{"Receipt #"}, {.text = &industry::documentCell<Fit, &Fit::receipt_doc_number>}}};
 
 const DeskDefinition<Fit> kDesk{
-    .code = "ORT-PRS", .title = "Custom Prosthetics, Orthotics & Clinical Fit Trial Gate (ORT-PRS)",
+    .code = "ORT-PRS",
     .family = &FamilyRegistry::prostheticsOrthoticsCases, .records = &VaultDatabase::sharedProstheticsOrthoticsCases,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::approveFitAndBillOrthotics, industry::kMPesa>,
     .payMode = industry::kMPesa,

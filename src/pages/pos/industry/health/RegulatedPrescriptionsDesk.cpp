@@ -65,8 +65,7 @@ constexpr int kStretch[] = {1, 2, 5, 1};
 
 const RecordRegister<RegulatedPrescriptionRecord> kRegulatedPrescriptionsDesk{
     .frame = industry::cardFrame(
-        {.title = "Regulated Prescriptions, Optical Diopters & Agro-Chemical Permits (RX-DISP)",
-         .minimum = {940, 620},
+        {.minimum = {940, 620},
          .header = RegisterFrame::Header::Guide,
          .headerText = "Pharmacy Prescriptions (Rx), Optical Diopters & Restricted Permits",
          .captionText = "Record regulated doctor prescriptions, optical lens specs, or agro-chemical buyer permits "

@@ -54,8 +54,7 @@ constexpr RecordAction<Enrolment> kActions[] = {
 
 const RecordRegister<SportsAcademyEnrollment> kSportsAcademyDesk{
     .frame = industry::compactFrame(
-        {.title = "Sports Academy Term Coaching Enrollment, Kit Bundle & Medical Gate (SPT-ACD)",
-         .open = {1040, 600},
+        {.open = {1040, 600},
          .form = {.fields = academy_desk::kInputs},
          .family = &FamilyRegistry::sportsAcademyEnrollments}),
     .columns = academy_desk::kColumns,

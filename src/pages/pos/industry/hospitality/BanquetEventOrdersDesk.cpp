@@ -1,8 +1,8 @@
 #include "pages/pos/industry/hospitality/BanquetEventOrdersDesk.h"
 
+#include "core/MoneyText.h"
 #include "pages/industry/IndustryDialog.h"
 #include "store/VaultDatabase.h"
-#include "core/MoneyText.h"
 #include "store/ledger/ExpenseBill.h"
 
 #include <algorithm>
@@ -76,8 +76,7 @@ constexpr RecordAction<Order> kActions[] = {
 
 const RecordRegister<BanquetEventOrderRecord> kBanquetEventOrdersDesk{
     .frame = industry::cardFrame(
-        {.title = "Event Hall, Catering Banquet & Conference Package BEO Planner (EVT-BEO)",
-         .minimum = {960, 630},
+        {.minimum = {960, 630},
          .headerText = "Banquet Event Orders (BEO) \u2014 PAX \u00D7 Per-Plate Rate + Hall/AV Add-ons & Deposits",
          .form = {.panel = RegisterForm::Panel::CardRow, .fields = banquet_desk::kInputs, .spacing = 8},
          .rowHeight = 48,

@@ -50,8 +50,7 @@ constexpr RecordAction<Ticket> kActions[] = {
 
 const RecordRegister<CarParkBarrierTicket> kCarParkBarrierDesk{
     .frame = industry::compactFrame(
-        {.title = "Commercial Car Park, Valet & Monthly Season Ticket Barrier Desk (PRK-TKT)",
-         .open = {980, 600},
+        {.open = {980, 600},
          .form = {.fields = car_park_desk::kInputs},
          .family = &FamilyRegistry::carParkBarrierTickets}),
     .columns = car_park_desk::kColumns,

@@ -1,8 +1,8 @@
 #include "pages/pos/industry/hospitality/CarWashBayQueueDesk.h"
 
+#include "core/MoneyText.h"
 #include "pages/industry/IndustryDialog.h"
 #include "store/VaultDatabase.h"
-#include "core/MoneyText.h"
 #include "store/ledger/ExpenseBill.h"
 
 namespace zuvenika {
@@ -89,8 +89,7 @@ constexpr int kStretch[] = {1, 1, 5, 2};
 
 const RecordRegister<CarWashBayQueueTicket> kCarWashBayQueueDesk{
     .frame = industry::cardFrame(
-        {.title = "Vehicle Wash, Detailing & Auto-Bay Queue Tracker (CAR-WSH)",
-         .minimum = {1000, 640},
+        {.minimum = {1000, 640},
          .open = {1000, 720},
          .header = RegisterFrame::Header::Guide,
          .headerText = "Car Wash Bay Queue & Crew Commission Split",

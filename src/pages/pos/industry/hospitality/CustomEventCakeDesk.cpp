@@ -30,7 +30,7 @@ constexpr RecordColumn<Cake> kColumns[] = {
     {{"Receipt #"}, {.text = &industry::documentCell<Cake, &Cake::receipt_doc_number>}}};
 
 const DeskDefinition<Cake> kDesk{
-    .code = "CKR-EVT", .title = "Custom Wedding & Event Cake Tier Studio, Allergen Proof & Cold Delivery (CKR-EVT)",
+    .code = "CKR-EVT",
     .family = &FamilyRegistry::customEventCakeOrders, .records = &VaultDatabase::sharedCustomEventCakeOrders,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::confirmAllergenAndBillEventCake, industry::kMPesa>,
     .payMode = industry::kMPesa,

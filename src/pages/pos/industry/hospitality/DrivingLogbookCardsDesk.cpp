@@ -87,8 +87,7 @@ constexpr RecordAction<Card> kActions[] = {
 
 const RecordRegister<DrivingPracticalLogbookCard> kDrivingLogbookCardsDesk{
     .frame = industry::cardFrame(
-        {.title = "Driving School / Technical Practical Lesson Logbook & Exam Gate (DRV-LOG)",
-         .minimum = {1020, 640},
+        {.minimum = {1020, 640},
          .headerText = "Learner Practical Lesson Hours, Tuition Clearance & Practical Test Booking Gate",
          .form = {.panel = RegisterForm::Panel::CardRow, .fields = logbook_desk::kInputs, .left = 14, .right = 14,
                   .spacing = 8},

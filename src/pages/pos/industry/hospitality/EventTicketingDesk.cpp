@@ -87,7 +87,7 @@ constexpr RecordAction<Event> kActions[] = {
 
 const RecordRegister<EventTicketingCampaignLedger> kEventTicketingDesk{
     .frame =
-        desk_kit::compactFrame("Concert, Conference & Festival Tiered Event Ticketing & Promoter Settlement (EVT-TKT)",
+        desk_kit::compactFrame("",
                                {1020, 600}, event_desk::kInputs, &FamilyRegistry::eventTicketingCampaigns),
     .columns = event_desk::kColumns,
     .form = event_desk::kBindings,

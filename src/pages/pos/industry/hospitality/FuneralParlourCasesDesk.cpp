@@ -83,8 +83,7 @@ constexpr RecordAction<Case> kActions[] = {
 
 const RecordRegister<FuneralParlourCaseRecord> kFuneralParlourCasesDesk{
     .frame = industry::cardFrame(
-        {.title = "Funeral Home / Mortuary Parlour Preservation, Hearse & Casket Package (MRT-CAS)",
-         .minimum = {1020, 640},
+        {.minimum = {1020, 640},
          .headerText = "Cold-Room Preservation Days, Casket & Hearse Package, Family Contributions & Release Gate",
          .form = {.panel = RegisterForm::Panel::CardRow, .fields = funeral_desk::kInputs, .left = 14, .right = 14,
                   .spacing = 8},

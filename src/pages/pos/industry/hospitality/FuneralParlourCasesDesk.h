@@ -1,6 +1,6 @@
 #pragma once
 #include "pages/pos/desks/PosDesk.h"
-#include "store/families/industry/FuneralParlourCaseRecord.h"
+#include "store/families/industry/hospitality/FuneralParlourCaseRecord.h"
 namespace zuvenika {
 // Funeral parlour cases: admitted with their preservation days and package, the family's
 // contributions receipted, released only once nothing is owed.

@@ -127,8 +127,7 @@ constexpr int kStretch[] = {3, 2, 5, 1};
 
 const RecordRegister<HotelGuestRoomFolio> kHotelRoomFoliosDesk{
     .frame = industry::cardFrame(
-        {.title = "Hotel / Guest-House Room Folio, Night-Audit & Checkout (HTL-FOL)",
-         .minimum = {1020, 650},
+        {.minimum = {1020, 650},
          .header = RegisterFrame::Header::Guide,
          .headerText = "Hotel & Guest-House Room Folios",
          .captionText = "Check guests into rooms, collect advance deposits, accrue nightly tariffs & restaurant "

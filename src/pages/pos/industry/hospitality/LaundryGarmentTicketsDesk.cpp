@@ -117,8 +117,7 @@ constexpr int kStretch[] = {1, 1, 3, 2};
 
 const RecordRegister<LaundryGarmentTicket> kLaundryGarmentTicketsDesk{
     .frame = industry::cardFrame(
-        {.title = "Laundry, Dry-Cleaning & Garment Alteration Tag & Rack Tracker (LND-TAG)",
-         .minimum = {960, 640},
+        {.minimum = {960, 640},
          .header = RegisterFrame::Header::Guide,
          .headerText = "Laundry, Dry-Cleaning & Garment Rack Tracker",
          .captionText = "Issue drop-off garment tags, assign hanging rack slots, accept advance deposits, and collect "

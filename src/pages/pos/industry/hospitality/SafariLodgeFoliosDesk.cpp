@@ -59,7 +59,7 @@ constexpr RecordAction<Folio> kActions[] = {
 
 const RecordRegister<SafariLodgeGuestFolio> kSafariLodgeFoliosDesk{
     .frame = desk_kit::compactFrame(
-        "Safari Lodge & Resort Half-Board Sharing, Park Conservancy Levy & Game-Drive Folio (LDG-SAF)", {1020, 600},
+        "", {1020, 600},
         safari_lodge_desk::kInputs, &FamilyRegistry::safariLodgeFolios),
     .columns = safari_lodge_desk::kColumns,
     .form = safari_lodge_desk::kBindings,

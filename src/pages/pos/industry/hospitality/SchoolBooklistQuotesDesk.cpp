@@ -89,8 +89,7 @@ constexpr int kStretch[] = {1, 1, 4, 1};
 
 const RecordRegister<SchoolBooklistBundleQuote> kSchoolBooklistQuotesDesk{
     .frame = industry::cardFrame(
-        {.title = "Bookstore, Uniform & School Booklist Term Bundle Quotation (BKL-TRM)",
-         .minimum = {980, 620},
+        {.minimum = {980, 620},
          .header = RegisterFrame::Header::Guide,
          .headerText = "School Booklists & Uniform Bundle Quotations",
          .captionText = "Quote full or partial grade-level school booklists and uniform checklists for parents, then "

@@ -88,7 +88,7 @@ constexpr RecordAction<Bed> kActions[] = {
 
 const RecordRegister<StudentHostelRoomAllocation> kStudentHostelRoomsDesk{
     .frame = desk_kit::compactFrame(
-        "University & College Hostel Room Allocation, Caution Deposit & Semester Billing (HST-RM)", {1020, 600},
+        "", {1020, 600},
         hostel_desk::kInputs, &FamilyRegistry::studentHostelAllocations),
     .columns = hostel_desk::kColumns,
     .form = hostel_desk::kBindings,

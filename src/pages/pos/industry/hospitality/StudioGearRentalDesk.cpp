@@ -78,8 +78,7 @@ constexpr RecordAction<Rental> kActions[] = {
 
 const RecordRegister<StudioGearRentalCheckout> kStudioGearRentalDesk{
     .frame = industry::compactFrame(
-        {.title = "Film, Photography & Sound Studio Gear Rental Kit & Deposit Return (STU-GER)",
-         .open = {980, 600},
+        {.open = {980, 600},
          .form = {.fields = studio_gear_desk::kInputs},
          .family = &FamilyRegistry::studioGearRentals}),
     .columns = studio_gear_desk::kColumns,

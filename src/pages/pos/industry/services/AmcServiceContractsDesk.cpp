@@ -115,8 +115,7 @@ constexpr int kStretch[] = {1, 2, 3, 1};
 
 const RecordRegister<AmcServiceContract> kAmcServiceContractsDesk{
     .frame = industry::cardFrame(
-        {.title = "SLA / Annual Maintenance Contracts & Preventive Service Visits (AMC)",
-         .minimum = {940, 640},
+        {.minimum = {940, 640},
          .open = {1180, 760},
          .headerText = "B2B Annual Maintenance Contracts (AMC-XXXX), SLA Response Windows & Preventive Service Visits",
          .form = {.panel = RegisterForm::Panel::CardGrid, .fields = amc_desk::kInputs, .spacing = 10,

@@ -1,6 +1,6 @@
 #pragma once
 #include "pages/pos/industry/VerifyBillDesk.h"
-#include "store/families/industry/GatedServiceAndBatchJobs.h"
+#include "store/families/industry/services/CpaAuditTaxEngagement.h"
 namespace zuvenika {
 extern const DeskDefinition<CpaAuditTaxEngagement>& kCpaAuditEngagementDesk;
 } // namespace zuvenika

@@ -31,7 +31,7 @@ constexpr RecordColumn<Link> kColumns[] = {
     {{"Receipt #"}, {.text = &industry::documentCell<Link, &Link::receipt_doc_number>}}};
 
 const DeskDefinition<Link> kDesk{
-    .code = "FBR-OSP", .title = "Underground Fiber-Optic Trenching, Splicing & OTDR Loss Gate (<=0.35 dB/km) (FBR-OSP)",
+    .code = "FBR-OSP",
     .family = &FamilyRegistry::fiberOpticOspLinkJobs, .records = &VaultDatabase::sharedFiberOpticOspLinkJobs,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyOtdrAndBillFiberOsp, industry::kBankTransfer>,
     .payMode = industry::kBankTransfer,

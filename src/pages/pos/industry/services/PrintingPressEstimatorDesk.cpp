@@ -85,8 +85,7 @@ constexpr RecordAction<Estimate> kActions[] = {
 
 const RecordRegister<PrintingPressJobEstimate> kPrintingPressEstimatorDesk{
     .frame = industry::cardFrame(
-        {.title = "Printing Press, Large-Format Banner & Branding Job Estimator (PRT-EST)",
-         .minimum = {1000, 620},
+        {.minimum = {1000, 620},
          // Wider where the screen has the room: the number boxes keep their widest figures, so the
          // client's name and the job take what is left.
          .open = {1260, 620},

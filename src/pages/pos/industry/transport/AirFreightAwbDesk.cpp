@@ -73,7 +73,7 @@ constexpr RecordAction<Awb> kActions[] = {
 
 const RecordRegister<AirFreightAwbShipment> kAirFreightAwbDesk{
     .frame =
-        desk_kit::compactFrame("Air Freight & Express Courier Volumetric Weight (LxWxH/5000) & AWB Billing (AIR-AWB)",
+        desk_kit::compactFrame("",
                                {1020, 600}, air_waybill_desk::kInputs, &FamilyRegistry::airFreightAwbShipments),
     .columns = air_waybill_desk::kColumns,
     .form = air_waybill_desk::kBindings,

@@ -89,8 +89,7 @@ constexpr RecordAction<Waybill> kActions[] = {
 
 const RecordRegister<CargoParcelWaybill> kCargoParcelWaybillsDesk{
     .frame = industry::cardFrame(
-        {.title = "Courier & Inter-Town Cargo Parcel Waybills & Volumetric Weight (WB-CGO)",
-         .minimum = {960, 630},
+        {.minimum = {960, 630},
          .headerText = "Cargo Parcel Waybill Manifest \u2014 Chargeable Weight = max(Actual kg, L\u00D7W\u00D7H / 5000)",
          .form = {.panel = RegisterForm::Panel::CardRow, .fields = waybill_desk::kInputs, .spacing = 8},
          .rowHeight = 48,

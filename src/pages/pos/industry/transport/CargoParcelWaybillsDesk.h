@@ -1,6 +1,6 @@
 #pragma once
 #include "pages/pos/desks/PosDesk.h"
-#include "store/families/industry/CargoParcelWaybill.h"
+#include "store/families/industry/transport/CargoParcelWaybill.h"
 namespace zuvenika {
 // Parcels waybilled on their chargeable weight and receipted, then marked arrived and collected.
 extern const RecordRegister<CargoParcelWaybill> kCargoParcelWaybillsDesk;

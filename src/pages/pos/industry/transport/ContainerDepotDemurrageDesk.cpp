@@ -48,7 +48,7 @@ constexpr RecordAction<Stay> kActions[] = {
 } // namespace depot_desk
 
 const RecordRegister<ContainerDepotDemurrageStay> kContainerDepotDemurrageDesk{
-    .frame = desk_kit::compactFrame("Port Container Depot / ICD Demurrage Free-Days & Gate-Out Release Order (ICD-CNT)",
+    .frame = desk_kit::compactFrame("",
                                     {1020, 600}, depot_desk::kInputs, &FamilyRegistry::containerDepotStays),
     .columns = depot_desk::kColumns,
     .form = depot_desk::kBindings,

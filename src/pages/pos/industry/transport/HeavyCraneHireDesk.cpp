@@ -30,7 +30,7 @@ constexpr RecordColumn<Crane> kColumns[] = {
     {{"Receipt #"}, {.text = &industry::documentCell<Crane, &Crane::receipt_doc_number>}}};
 
 const DeskDefinition<Crane> kDesk{
-    .code = "CRN-LFT", .title = "Industrial Heavy Crane Hire & DOSH Lifting-Gear Gate (CRN-LFT)",
+    .code = "CRN-LFT",
     .family = &FamilyRegistry::heavyCraneRiggingJobs, .records = &VaultDatabase::sharedHeavyCraneRiggingJobs,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyDoshLiftAndBillCrane, industry::kBankTransfer>,
     .payMode = industry::kBankTransfer,

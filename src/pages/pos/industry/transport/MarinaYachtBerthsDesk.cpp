@@ -60,7 +60,7 @@ constexpr RecordAction<Stay> kActions[] = {
 
 const RecordRegister<MarinaYachtBerthStay> kMarinaYachtBerthsDesk{
     .frame =
-        desk_kit::compactFrame("Marina & Boatyard Yacht Mooring Berth Tariff, Shore-Power & Slipway Billing (MAR-BRH)",
+        desk_kit::compactFrame("",
                                {1020, 600}, marina_berth_desk::kInputs, &FamilyRegistry::marinaYachtBerths),
     .columns = marina_berth_desk::kColumns,
     .form = marina_berth_desk::kBindings,

@@ -56,8 +56,7 @@ constexpr RecordAction<Sheet> kActions[] = {
 
 const RecordRegister<RiderCodRemittanceSheet> kRiderCodRemittanceDesk{
     .frame = industry::compactFrame(
-        {.title = "Courier & Boda-Boda Rider COD Remittance & Merchant Net Payout (COD-RDR)",
-         .open = {980, 600},
+        {.open = {980, 600},
          .form = {.fields = rider_cod_desk::kInputs},
          .family = &FamilyRegistry::riderCodRemittances}),
     .columns = rider_cod_desk::kColumns,

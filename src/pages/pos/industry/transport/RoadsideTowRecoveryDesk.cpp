@@ -65,8 +65,7 @@ constexpr RecordAction<Dispatch> kActions[] = {
 } // namespace tow_desk
 
 const RecordRegister<RoadsideTowRecoveryDispatch> kRoadsideTowRecoveryDesk{
-    .frame = industry::compactFrame({.title = "Roadside Breakdown Recovery & Flatbed Towing Dispatch Desk (TOW-RCV)",
-                                     .open = {1020, 600},
+    .frame = industry::compactFrame({.open = {1020, 600},
                                      .form = {.fields = tow_desk::kInputs},
                                      .family = &FamilyRegistry::roadsideTowDispatches}),
     .columns = tow_desk::kColumns,

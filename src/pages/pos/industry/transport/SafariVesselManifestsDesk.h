@@ -1,6 +1,6 @@
 #pragma once
 #include "pages/pos/desks/PosDesk.h"
-#include "store/families/industry/SafariVesselTourManifest.h"
+#include "store/families/industry/transport/SafariVesselTourManifest.h"
 namespace zuvenika {
 // Seat manifests of a boat, charter or safari vehicle: never more passengers than seats, the
 // charter receipted with the party's park levy.

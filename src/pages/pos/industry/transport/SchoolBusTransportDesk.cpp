@@ -80,8 +80,7 @@ constexpr int kStretch[] = {1, 1, 4, 1};
 
 const RecordRegister<SchoolBusTransportPass> kSchoolBusTransportDesk{
     .frame = industry::cardFrame(
-        {.title = "Private School Bus Transport Termly Route Pass & Boarding Gate (SCH-BUS)",
-         .minimum = {1020, 600},
+        {.minimum = {1020, 600},
          // Taller where the screen has the room: a student's row runs to two lines, so the register
          // opens on five of them.
          .open = {1020, 700},

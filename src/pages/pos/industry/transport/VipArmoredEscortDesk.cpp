@@ -29,7 +29,7 @@ constexpr RecordColumn<Escort> kColumns[] = {
     {{"Receipt #"}, {.text = &industry::documentCell<Escort, &Escort::receipt_doc_number>}}};
 
 const DeskDefinition<Escort> kDesk{
-    .code = "VIP-CIT", .title = "Executive Armored VIP Protection, Cash-in-Transit & PSRA Guard Gate (VIP-CIT)",
+    .code = "VIP-CIT",
     .family = &FamilyRegistry::armoredVipCitAssignments, .records = &VaultDatabase::sharedArmoredVipCitAssignments,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::clearPsraAndBillVipEscort, industry::kBankTransfer>,
     .payMode = industry::kBankTransfer,

@@ -1,6 +1,6 @@
 #pragma once
 #include "pages/pos/industry/VerifyBillDesk.h"
-#include "store/families/industry/MeasuredMillAndPlantJobs.h"
+#include "store/families/industry/transport/ArmoredVipCitAssignment.h"
 namespace zuvenika {
 extern const DeskDefinition<ArmoredVipCitAssignment>& kVipArmoredEscortDesk;
 } // namespace zuvenika

@@ -2,8 +2,7 @@
 // user's to enter; an unpaid invoice once they pass, the page's list showing it at once.
 // The quarry blast member also runs its rows of the cases it shares (CertifyGateCases.h).
 #include "../CertifyGateCases.h"
-
-#include "store/families/industry/QuarryAudiologyVsatJobs.h"
+#include "store/families/industry/construction/QuarryBlastingOperationJob.h"
 
 namespace {
 

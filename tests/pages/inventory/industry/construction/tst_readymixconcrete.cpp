@@ -1,11 +1,10 @@
 // The ready-mix register on the real inventory page: the slump is entered by the dispatcher, never
 // taken from a default; the store's slump gate and its texts; what is kept after a dispatch.
 #include "../../../industry/IndustryDialogDriver.h"
-#include "TestRegistry.h"
 #include "../../InventoryFixture.h"
+#include "TestRegistry.h"
 
-#include "store/families/industry/ReadyMixConcreteBatchTicket.h"
-
+#include "store/families/industry/construction/ReadyMixConcreteBatchTicket.h"
 #include <QtTest/QTest>
 
 using namespace zuvenika;

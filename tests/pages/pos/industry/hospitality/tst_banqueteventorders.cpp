@@ -1,11 +1,10 @@
 // The banquet desk of the sale screen on the real page and store: a banquet booked on its
 // headcount and add-ons against its deposit and settled. A refused step says so and changes
 // nothing.
-#include "TestRegistry.h"
 #include "../CounterDeskSteps.h"
+#include "TestRegistry.h"
 
-#include "store/families/industry/BanquetEventOrderRecord.h"
-
+#include "store/families/industry/hospitality/BanquetEventOrderRecord.h"
 #include <QLabel>
 #include <QtTest/QTest>
 

@@ -1,11 +1,10 @@
 // The car-wash desk of the sale screen on the real page and store: a vehicle queued with the
 // crew's share and checked out the way the form shows at the click. A refused step says so and
 // changes nothing.
-#include "TestRegistry.h"
 #include "../CounterDeskSteps.h"
+#include "TestRegistry.h"
 
-#include "store/families/industry/CarWashBayQueueTicket.h"
-
+#include "store/families/industry/hospitality/CarWashBayQueueTicket.h"
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -2,13 +2,12 @@
 // receipted deposit, audited night by night with the room charges, and checked out with one receipt
 // for what is still due, paid the way the form shows at the click; a folio's stay read as the
 // store keeps it; a step on a folio closed elsewhere said to be refused, changing nothing.
-#include "TestRegistry.h"
-#include "../../PosFixture.h"
 #include "../../../industry/IndustryDialogDriver.h"
+#include "../../PosFixture.h"
+#include "TestRegistry.h"
 
 #include "store/documents/FinancialDocument.h"
-#include "store/families/industry/HotelGuestRoomFolio.h"
-
+#include "store/families/industry/hospitality/HotelGuestRoomFolio.h"
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>

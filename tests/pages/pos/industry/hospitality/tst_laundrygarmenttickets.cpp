@@ -1,11 +1,10 @@
 // The laundry desk of the sale screen on the real page and store: a tag taken in with its
 // deposit, hung ready and collected with the balance paid the way the form says. A step the store
 // refuses says so and leaves the table as it was.
-#include "TestRegistry.h"
 #include "../CounterDeskSteps.h"
+#include "TestRegistry.h"
 
-#include "store/families/industry/LaundryGarmentTicket.h"
-
+#include "store/families/industry/hospitality/LaundryGarmentTicket.h"
 #include <QLabel>
 #include <QtTest/QTest>
 

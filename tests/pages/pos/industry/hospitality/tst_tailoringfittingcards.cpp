@@ -1,11 +1,11 @@
 // The tailoring desk of the sale screen on the real page and store: a measurement card saved with
 // its fabric, fee and deposit, marked ready for fitting once sewn and collected against a receipt;
 // a step the store refuses says so and leaves the table and the stored cards as they were.
-#include "TestRegistry.h"
-#include "../../PosFixture.h"
 #include "../../../industry/IndustryDialogDriver.h"
+#include "../../PosFixture.h"
+#include "TestRegistry.h"
 
-#include "store/families/industry/TailoringMeasurementFittingCard.h"
+#include "store/families/industry/hospitality/TailoringMeasurementFittingCard.h"
 #include "ui/registers/RegisterDialog.h"
 
 #include <QLabel>

@@ -1,11 +1,10 @@
 // The cargo waybill desk of the sale screen on the real page and store: a parcel charged on its
 // chargeable weight, then arrived and collected. A step the store refuses says so and leaves the
 // table as it was.
-#include "TestRegistry.h"
 #include "../CounterDeskSteps.h"
+#include "TestRegistry.h"
 
-#include "store/families/industry/CargoParcelWaybill.h"
-
+#include "store/families/industry/transport/CargoParcelWaybill.h"
 #include <QtTest/QTest>
 
 using namespace zuvenika;

@@ -1,3 +1,0 @@
-#pragma once
-// Moved; the lead rewrites the includes and removes this file.
-#include "store/families/industry/agro/VeterinaryVaccinationCard.h"
