@@ -1,0 +1,3 @@
+#include "CounterJobCases.h"
+
+#include "moc_CounterJobCases.cpp"
