@@ -146,9 +146,15 @@ QString CloudBackupRequest::networkErrorText(const QNetworkReply* reply, int tim
 {
     if (timedOut(reply))
         return timeoutText(timeoutMs);
-    const QString text = reply->errorString();
-    if (reply->error() != QNetworkReply::NoError && !text.isEmpty())
-        return text;
+    if (reply->error() != QNetworkReply::NoError) {
+        // A connection closed while the body is still being sent can end with no text of the
+        // network layer's own, which then reads "Unknown error": say what is known instead.
+        const QString text = reply->errorString();
+        if (!text.isEmpty() && text != QLatin1String("Unknown error"))
+            return text;
+        return QStringLiteral("The connection to the cloud backup service ended before it answered (network error %1).")
+            .arg(int(reply->error()));
+    }
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     return QStringLiteral("The cloud backup service answered with HTTP status %1 and no readable reply.").arg(status);
 }
