@@ -114,8 +114,9 @@ void StatusBoardWindow::fillCarWashTickets(const QString& tenantId)
         carWashTable->setItem(r, 2, DisplayKit::item(t.package_title));
         carWashTable->setItem(r, 3,
                               DisplayKit::item(t.status.toUpper(),
-                                               t.status == QLatin1String("completed") ? QStringLiteral("#34D399")
-                                                                                      : QStringLiteral("#FBBF24")));
+                                               t.status == QLatin1String(kCarWashBayQueueTicketCompleted)
+                                                   ? QStringLiteral("#34D399")
+                                                   : QStringLiteral("#FBBF24")));
     }
 }
 

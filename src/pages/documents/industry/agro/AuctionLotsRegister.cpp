@@ -16,7 +16,7 @@ enum Column { Number, SellerLot, ReserveFloor, Hammer, Commission, Action };
 
 bool open(const Lot& l)
 {
-    return l.status != QLatin1String("sold_hammer_settled");
+    return l.status != QLatin1String(kAuctionConsignmentLotSoldHammerSettled);
 }
 
 double commission(const Lot& l)

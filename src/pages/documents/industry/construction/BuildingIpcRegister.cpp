@@ -26,7 +26,7 @@ double retention(const Ipc& r)
 
 bool released(const Ipc& r)
 {
-    return r.status == QLatin1String("retention_released");
+    return r.status == QLatin1String(kBuildingContractorIpcCertRetentionReleased);
 }
 
 bool held(const Ipc& r)

@@ -14,7 +14,7 @@ enum Column { Number, BuyerPlot, Paid, Balance, Status, Transfer };
 
 bool transferred(const Sale& s)
 {
-    return s.status == QLatin1String("title_transferred_cleared");
+    return s.status == QLatin1String(kLandSubdivisionPlotSaleTitleTransferredCleared);
 }
 
 bool paying(const Sale& s)

@@ -12,7 +12,7 @@ enum Column { Number, Party, Issuer, Amounts, Expires, Release };
 
 bool active(const Bond& r)
 {
-    return r.status == QLatin1String("active");
+    return r.status == QLatin1String(kTenderBondGuaranteeRecordActive);
 }
 
 // The bank's commission is settled outside this desk, so no expense bill is posted from here; the

@@ -13,7 +13,7 @@ enum Column { Number, Party, Annual, Visits, Compliance, Action };
 
 bool withinSla(const Contract& r)
 {
-    return r.status == QLatin1String("active_sla_compliant");
+    return r.status == QLatin1String(kEquipmentAmcSlaContractActiveSlaCompliant);
 }
 
 // A preventive visit with the response time entered; the toast tells the standing the store then

@@ -15,7 +15,7 @@ enum Column { Number, PremisesInverter, CapacityColumn, Contract, Coc, Commissio
 
 bool commissioned(const Project& p)
 {
-    return p.status == QLatin1String("coc_commissioned_billed");
+    return p.status == QLatin1String(kSolarEpcCocProjectCocCommissionedBilled);
 }
 
 bool installing(const Project& p)

@@ -13,7 +13,7 @@ enum Column { Number, Party, Days, Total, Status, Action };
 
 bool atPort(const Job& r)
 {
-    return r.status == QLatin1String("at_port");
+    return r.status == QLatin1String(kClearingForwardingDemurrageJobAtPort);
 }
 
 // The dwell entered at gate-out bills the file on a default invoice.

@@ -14,7 +14,7 @@ enum Column { Number, Party, Booked, Aired, Status, Action };
 
 bool billed(const Campaign& r)
 {
-    return r.status == QLatin1String("verified_billed");
+    return r.status == QLatin1String(kAdvertisingSpotCampaignScheduleVerifiedBilled);
 }
 
 bool awaitingAiring(const Campaign& r)

@@ -14,7 +14,7 @@ enum Column { Number, Party, Plan, Link, Billed, Action };
 
 bool online(const Account& r)
 {
-    return r.status == QLatin1String("active_online");
+    return r.status == QLatin1String(kIspFiberSubscriberAccountActiveOnline);
 }
 
 bool offline(const Account& r)

@@ -19,7 +19,7 @@ bool signOrQueue(RegisterDialog& d, Entry& r, QString* error)
 
 bool isSigned(const Entry& r)
 {
-    return r.status == QLatin1String("signed_local");
+    return r.status == QLatin1String(kStatutoryFiscalQueueEntrySignedLocal);
 }
 
 // clang-format off

@@ -13,7 +13,7 @@ enum Column { Number, Party, Declared, Fee, Custody, Action };
 
 bool billed(const Bag& r)
 {
-    return r.status == QLatin1String("vault_verified_billed");
+    return r.status == QLatin1String(kCashInTransitBagManifestVaultVerifiedBilled);
 }
 
 bool awaitingVault(const Bag& r)

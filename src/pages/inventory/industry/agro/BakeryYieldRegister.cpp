@@ -16,12 +16,12 @@ enum Column { Number, ProductName, Yield, Prices, Status, Action };
 
 bool fresh(const Batch& b)
 {
-    return b.status == QLatin1String("fresh_on_shelf");
+    return b.status == QLatin1String(kBakeryKitchenYieldBatchFreshOnShelf);
 }
 
 bool open(const Batch& b)
 {
-    return b.status != QLatin1String("day_closed");
+    return b.status != QLatin1String(kBakeryKitchenYieldBatchDayClosed);
 }
 
 double yieldPercent(const Batch& b)
@@ -49,8 +49,8 @@ bool markDown(RegisterDialog& d, Batch& b, QString* error)
 
 bool closeDay(RegisterDialog& d, Batch& b, std::span<const RecordSteps::Answer> answers, QString*, QString* error)
 {
-    return d.store().applyBakeryEveningMarkdownOrClose(d.tenant(), b.id, QStringLiteral("day_closed"),
-                                                       answers[0].number, error);
+    return d.store().applyBakeryEveningMarkdownOrClose(
+        d.tenant(), b.id, QString::fromLatin1(kBakeryKitchenYieldBatchDayClosed), answers[0].number, error);
 }
 
 // clang-format off

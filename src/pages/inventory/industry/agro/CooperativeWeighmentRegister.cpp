@@ -14,7 +14,7 @@ enum Column { Number, MemberFarmer, TotalKg, Gross, Net, Action };
 
 bool accumulating(const Weighment& w)
 {
-    return w.status == QLatin1String("accumulating");
+    return w.status == QLatin1String(kCooperativeDailyWeighmentRecordAccumulating);
 }
 
 bool payFarmer(RegisterDialog& d, Weighment& w, QString* posted, QString* error)

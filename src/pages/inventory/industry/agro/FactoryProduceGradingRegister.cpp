@@ -33,7 +33,7 @@ bool seasonBonus(RegisterDialog&, Ticket& t)
 
 bool bonusOwed(const Ticket& t)
 {
-    return t.status != QLatin1String("bonus_settled");
+    return t.status != QLatin1String(kFactoryProduceGradingTicketBonusSettled);
 }
 
 bool settleBonus(RegisterDialog& d, Ticket& t, QString* posted, QString* error)

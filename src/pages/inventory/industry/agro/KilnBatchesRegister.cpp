@@ -13,7 +13,7 @@ enum Column { Number, SpeciesGrade, Yield, MoistureTarget, KilnAction };
 
 bool inKiln(const Batch& b)
 {
-    return b.status == QLatin1String("in_kiln_seasoning");
+    return b.status == QLatin1String(kSawmillRecoveryKilnBatchInKilnSeasoning);
 }
 
 // The probe's reading is stored whatever it reads; only a dry enough batch leaves for the yard.

@@ -14,7 +14,7 @@ enum Column { Number, Party, UnitsDays, Accrued, Release };
 
 bool inStorage(const Lot& l)
 {
-    return l.status == QLatin1String("in_storage");
+    return l.status == QLatin1String(kThirdPartyPalletStorageLotInStorage);
 }
 
 // What the release would invoice now: the storage and the handling in and out.

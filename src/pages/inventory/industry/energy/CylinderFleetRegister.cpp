@@ -33,12 +33,12 @@ bool needsRecertification(const Vessel& v)
 
 bool dispatchable(const Vessel& v)
 {
-    return !needsRecertification(v) && v.status == QLatin1String("at_depot_full");
+    return !needsRecertification(v) && v.status == QLatin1String(kSerializedCylinderAssetRecordAtDepotFull);
 }
 
 bool returnable(const Vessel& v)
 {
-    return !needsRecertification(v) && v.status != QLatin1String("at_depot_full");
+    return !needsRecertification(v) && v.status != QLatin1String(kSerializedCylinderAssetRecordAtDepotFull);
 }
 
 QString expiryText(const Vessel& v)

@@ -17,7 +17,7 @@ enum Column { Number, PledgorId, Pledged, Principal, Status, Action };
 
 bool inCustody(const Ticket& t)
 {
-    return t.status == QLatin1String("in_vault_custody");
+    return t.status == QLatin1String(kCollateralPledgeTicketInVaultCustody);
 }
 
 // The appraisal the counter offers against: the advance with its margin.
@@ -84,7 +84,7 @@ constexpr RecordColumn<Ticket> kColumns[] = {
     {{"Status"}, {.member = &Ticket::status}},
     {{"Vault Action", ColumnFit::Painted}, {.text = [](const Ticket& t) {
          return inCustody(t) ? QString()
-             : t.status == QLatin1String("redeemed") ? QStringLiteral("\u2713 Redeemed")
+             : t.status == QLatin1String(kCollateralPledgeTicketRedeemed) ? QStringLiteral("\u2713 Redeemed")
                                                      : QStringLiteral("\u2713 In Retail Stock"); }},
      RecordSteps::Buttons::Packed}};
 constexpr RecordAction<Ticket> kActions[] = {

@@ -20,7 +20,7 @@ enum Column { Barcode, PatientPanel, ResultFlag, PanelFee, SignOff, Action };
 
 bool released(const Specimen& s)
 {
-    return s.status == QLatin1String("released_signed");
+    return s.status == QLatin1String(kDiagnosticLabSpecimenOrderReleasedSigned);
 }
 
 // Every specimen is read against the glucose panel's range.

@@ -20,7 +20,7 @@ constexpr double kNursingFee = 8000;
 
 bool discharged(const Stay& s)
 {
-    return s.status == QLatin1String("discharged_cleared");
+    return s.status == QLatin1String(kMedicalWardAdmissionStayDischargedCleared);
 }
 
 bool admitted(const Stay& s)

@@ -23,7 +23,7 @@ double balance(const Order& o)
 
 bool dispensed(const Order& o)
 {
-    return o.status == QLatin1String("dispensed_collected");
+    return o.status == QLatin1String(kOpticalRefractionLabOrderDispensedCollected);
 }
 
 QString balanceDue(const RegisterDialog& d, const RegisterFormFields& f)

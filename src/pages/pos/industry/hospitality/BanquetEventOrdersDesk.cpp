@@ -17,7 +17,7 @@ enum Column { Number, ClientEvent, Package, Total, Balance, Action };
 
 bool open(const Order& o)
 {
-    return o.status != QLatin1String("completed");
+    return o.status != QLatin1String(kBanquetEventOrderRecordCompleted);
 }
 
 bool book(RegisterDialog& d, Order& o, QString* posted, QString* error)

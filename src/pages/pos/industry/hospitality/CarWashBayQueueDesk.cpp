@@ -15,7 +15,7 @@ enum Column { Number, PlateBay, PackageCrew, PriceSplit, Status, Checkout };
 
 bool inBay(const Ticket& t)
 {
-    return t.status == QLatin1String("in_bay");
+    return t.status == QLatin1String(kCarWashBayQueueTicketInBay);
 }
 
 QString payout(const RegisterDialog& d, const RegisterFormFields& f)

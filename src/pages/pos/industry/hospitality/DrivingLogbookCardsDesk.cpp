@@ -14,7 +14,7 @@ enum Column { Number, LearnerClass, LessonsDone, TuitionPaid, Gate, Action };
 
 bool cleared(const Card& c)
 {
-    return c.status == QLatin1String("cleared_for_exam");
+    return c.status == QLatin1String(kDrivingPracticalLogbookCardClearedForExam);
 }
 
 bool training(const Card& c)

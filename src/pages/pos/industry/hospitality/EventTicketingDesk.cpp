@@ -23,7 +23,7 @@ constexpr int kScans = 10;
 
 bool settled(const Event& e)
 {
-    return e.status == QLatin1String("settled_closed");
+    return e.status == QLatin1String(kEventTicketingCampaignLedgerSettledClosed);
 }
 
 bool selling(const Event& e)

@@ -15,7 +15,7 @@ enum Column { Number, DeceasedKin, Total, Paid, Balance, Action };
 
 bool inParlour(const Case& c)
 {
-    return c.status == QLatin1String("in_parlour");
+    return c.status == QLatin1String(kFuneralParlourCaseRecordInParlour);
 }
 
 // A contribution is asked for only while something is owed, and never more than that.

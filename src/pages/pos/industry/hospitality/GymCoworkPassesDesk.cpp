@@ -21,7 +21,7 @@ constexpr char kTurnstileOpen[] = "Turnstile Access Active";
 
 bool frozen(const Pass& p)
 {
-    return p.status == QLatin1String("frozen");
+    return p.status == QLatin1String(kGymCoworkAccessPassFrozen);
 }
 
 bool notFrozen(const Pass& p)
@@ -33,7 +33,7 @@ bool notFrozen(const Pass& p)
 bool gateOpen(const Pass& p)
 {
     const QDate expiry = gymPassExpiry(p);
-    return p.status == QLatin1String("active") && expiry.isValid() && expiry >= Clock::today();
+    return p.status == QLatin1String(kGymCoworkAccessPassActive) && expiry.isValid() && expiry >= Clock::today();
 }
 
 bool thirtyDays(RegisterDialog&, Pass& p)

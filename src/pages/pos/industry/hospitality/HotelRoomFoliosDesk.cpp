@@ -16,7 +16,7 @@ enum Column { Number, RoomGuest, NightsTariff, RoomService, GrossDue, Action };
 
 bool inHouse(const Folio& f)
 {
-    return f.status == QLatin1String("checked_in");
+    return f.status == QLatin1String(kHotelGuestRoomFolioCheckedIn);
 }
 
 QString whole(double value)

@@ -22,7 +22,7 @@ double balance(const Ticket& t)
 
 bool received(const Ticket& t)
 {
-    return t.status == QLatin1String("received");
+    return t.status == QLatin1String(kLaundryGarmentTicketReceived);
 }
 
 bool onTheRack(const Ticket& t)
@@ -49,7 +49,8 @@ bool intake(RegisterDialog& d, Ticket& t, QString* posted, QString* error)
 // way the form shows at the click.
 bool advance(RegisterDialog& d, Ticket& t, QString* posted, QString* error)
 {
-    const QString next = received(t) ? QStringLiteral("ready_on_rack") : QStringLiteral("collected");
+    const QString next = received(t) ? QString::fromLatin1(kLaundryGarmentTicketReadyOnRack)
+                                     : QString::fromLatin1(kLaundryGarmentTicketCollected);
     FinancialDocument receipt;
     if (!d.store().advanceLaundryTicketStatus(d.tenant(), t.id, next, t.conveyor_rack_slot, d.fields().text(Mode, true),
                                               &receipt, error))

@@ -15,7 +15,7 @@ enum Column { Number, GradeParent, Coverage, Amount, Convert };
 
 bool quoted(const Quote& q)
 {
-    return q.status == QLatin1String("quoted");
+    return q.status == QLatin1String(kSchoolBooklistBundleQuoteQuoted);
 }
 
 // A whole percent, plain: 10 of 12 reads 83.

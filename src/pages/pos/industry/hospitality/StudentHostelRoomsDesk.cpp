@@ -19,7 +19,7 @@ constexpr char kWarden[] = "Hostel Warden";
 
 bool cleared(const Bed& b)
 {
-    return b.status == QLatin1String("cleared_checked_out");
+    return b.status == QLatin1String(kStudentHostelRoomAllocationClearedCheckedOut);
 }
 
 bool active(const Bed& b)

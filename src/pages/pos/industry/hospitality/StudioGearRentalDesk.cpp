@@ -14,7 +14,7 @@ enum Column { Number, ClientKit, BaseFee, Held, Status, Settlement };
 
 bool returned(const Rental& r)
 {
-    return r.status == QLatin1String("returned_settled");
+    return r.status == QLatin1String(kStudioGearRentalCheckoutReturnedSettled);
 }
 
 bool out(const Rental& r)

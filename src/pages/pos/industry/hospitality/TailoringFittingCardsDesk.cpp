@@ -23,12 +23,12 @@ double balance(const Card& c)
 
 bool sewing(const Card& c)
 {
-    return c.status == QLatin1String("cutting_sewing");
+    return c.status == QLatin1String(kTailoringMeasurementFittingCardCuttingSewing);
 }
 
 bool collected(const Card& c)
 {
-    return c.status == QLatin1String("collected");
+    return c.status == QLatin1String(kTailoringMeasurementFittingCardCollected);
 }
 
 QString balanceDue(const RegisterDialog& d, const RegisterFormFields& f)
@@ -45,17 +45,19 @@ bool save(RegisterDialog& d, Card& c, QString* error)
 
 bool readyForFitting(RegisterDialog& d, Card& c, QString* error)
 {
-    if (!d.store().advanceOrCollectTailoringCard(d.tenant(), c.id, QStringLiteral("ready_for_fitting"),
+    if (!d.store().advanceOrCollectTailoringCard(d.tenant(), c.id,
+                                                 QString::fromLatin1(kTailoringMeasurementFittingCardReadyForFitting),
                                                  QString(), nullptr, error))
         return false;
-    c.status = QStringLiteral("ready_for_fitting");
+    c.status = QString::fromLatin1(kTailoringMeasurementFittingCardReadyForFitting);
     return true;
 }
 
 bool collect(RegisterDialog& d, Card& c, QString* posted, QString* error)
 {
     FinancialDocument receipt;
-    if (!d.store().advanceOrCollectTailoringCard(d.tenant(), c.id, QStringLiteral("collected"),
+    if (!d.store().advanceOrCollectTailoringCard(d.tenant(), c.id,
+                                                 QString::fromLatin1(kTailoringMeasurementFittingCardCollected),
                                                  industry::chosenMethod(d, industry::kMPesa), &receipt, error))
         return false;
     *posted = receipt.doc_number;

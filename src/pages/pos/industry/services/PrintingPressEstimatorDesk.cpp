@@ -13,7 +13,7 @@ enum Column { Number, ClientJob, Total, Proof, Press };
 
 bool unbilled(const Estimate& e)
 {
-    return e.status != QLatin1String("printed_billed");
+    return e.status != QLatin1String(kPrintingPressJobEstimatePrintedBilled);
 }
 
 bool awaitingProof(const Estimate& e)

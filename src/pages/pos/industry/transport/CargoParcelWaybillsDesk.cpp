@@ -17,7 +17,7 @@ enum Column { Number, Route, Weights, Chargeable, Freight, Action };
 
 bool dispatched(const Waybill& w)
 {
-    return w.status == QLatin1String("dispatched");
+    return w.status == QLatin1String(kCargoParcelWaybillDispatched);
 }
 
 bool onTheWay(const Waybill& w)
@@ -36,7 +36,8 @@ bool dispatch(RegisterDialog& d, Waybill& w, QString* posted, QString* error)
 // A dispatched parcel arrives at its hub; an arrived one is collected.
 bool moveOn(RegisterDialog& d, Waybill& w, QString* error)
 {
-    const QString next = dispatched(w) ? QStringLiteral("arrived_hub") : QStringLiteral("collected");
+    const QString next = dispatched(w) ? QString::fromLatin1(kCargoParcelWaybillArrivedHub)
+                                       : QString::fromLatin1(kCargoParcelWaybillCollected);
     if (!d.store().updateCargoWaybillStatus(d.tenant(), w.id, next, error))
         return false;
     w.status = next;

@@ -27,7 +27,7 @@ bool issuePass(RegisterDialog& d, Pass& p, QString* posted, QString* error)
 // rather than showing the student cleared.
 QString boardingStatus(const Pass& p)
 {
-    return (p.status == u"balance_pending" ? QStringLiteral("Balance Pending \u00B7 ")
+    return (p.status == QLatin1String(kSchoolBusTransportPassBalancePending) ? QStringLiteral("Balance Pending \u00B7 ")
                                             : QStringLiteral("\u2713 Cleared \u00B7 "))
         + p.receipt_doc_number;
 }

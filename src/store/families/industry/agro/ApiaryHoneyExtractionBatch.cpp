@@ -35,7 +35,7 @@ int apiaryHoneyJars(const HoneyBatch& h)
 }
 
 const FamilySpec<HoneyBatch> kApiaryHoneyBatches{
-    .family = FamilyRegistry::apiaryHoneyBatches, .initialStatus = "bottled_qc_passed",
+    .family = FamilyRegistry::apiaryHoneyBatches, .initialStatus = kApiaryHoneyExtractionBatchBottledQcPassed,
     .require = {{.texts = {&HoneyBatch::beekeeper_or_apiary_name},
                  .above = {{&HoneyBatch::raw_comb_delivered_kg, 0.01}, {&HoneyBatch::extracted_clean_honey_kg, 0.01},
                            {&HoneyBatch::buy_rate_per_raw_comb_kg, 0.01}},

@@ -5,6 +5,9 @@
 
 namespace zuvenika {
 
+// The record's statuses, as stored; its operations and its page read them from here.
+inline constexpr char kApiaryHoneyExtractionBatchBottledQcPassed[] = "bottled_qc_passed";
+
 // A honey processor's batch: the beekeeper paid for the raw comb, the extracted honey checked for
 // moisture and bottled in jars taken into stock as a new item.
 #define ZUVENIKA_APIARY_HONEY_EXTRACTION_BATCH(F) \
@@ -21,7 +24,7 @@ namespace zuvenika {
     F(Number, retail_price_per_jar, 950) \
     F(Text, payout_voucher_ref) \
     F(Text, bottled_stock_item_id) \
-    F(Text, status, "bottled_qc_passed") \
+    F(Text, status, kApiaryHoneyExtractionBatchBottledQcPassed) \
     ZUVENIKA_FAMILY_STAMPS(F)
 ZUVENIKA_FAMILY_RECORD(ApiaryHoneyExtractionBatch, apiaryHoneyExtractionBatch, ZUVENIKA_APIARY_HONEY_EXTRACTION_BATCH,
                        kApiaryHoneyBatches)

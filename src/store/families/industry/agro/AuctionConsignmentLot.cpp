@@ -13,7 +13,7 @@ using AuctionLot = AuctionConsignmentLot;
 ZUVENIKA_RECORD_DEFINE(AuctionConsignmentLot, auctionConsignmentLot, ZUVENIKA_AUCTION_CONSIGNMENT_LOT)
 
 const FamilySpec<AuctionLot> kAuctionConsignmentLots{
-    .family = FamilyRegistry::auctionConsignmentLots, .initialStatus = "catalogued_open",
+    .family = FamilyRegistry::auctionConsignmentLots, .initialStatus = kAuctionConsignmentLotCataloguedOpen,
     .notFound = "Auction lot not found.",
     .require = {{.texts = {&AuctionLot::consignor_seller_name, &AuctionLot::lot_description},
                  .above = {{&AuctionLot::reserve_price_floor, 0.01}},
@@ -55,7 +55,7 @@ bool VaultDatabase::knockDownHammerAndSettleLot(const QString& tenantId, const Q
         }
         l.winning_bidder_name = winningBidder.trimmed(), l.hammer_price = hammerPrice;
         l.seller_net_payout_ref = QStringLiteral("AUC-PAY-") + l.lot_number;
-        l.status = QStringLiteral("sold_hammer_settled");
+        l.status = QString::fromLatin1(kAuctionConsignmentLotSoldHammerSettled);
         const double premium = hammerPrice * std::max(l.buyers_premium_percent, 0.0) / 100;
         const double commission = hammerPrice * std::max(l.seller_commission_percent, 0.0) / 100;
         const QString fee = QStringLiteral("fee");
@@ -81,7 +81,8 @@ bool VaultDatabase::knockDownHammerAndSettleLot(const QString& tenantId, const Q
                                         }};
     return postedOut(FamilyList<AuctionLot>::update(*this, kAuctionConsignmentLots, tenantId, lotId, nullptr, error,
                                                     {.step = settle, .audit = audit,
-                                                     .repeat = {&AuctionLot::status, "sold_hammer_settled",
+                                                     .repeat = {&AuctionLot::status,
+                                                                kAuctionConsignmentLotSoldHammerSettled,
                                                                 "Auction lot %1 has already been knocked down and "
                                                                 "settled."}}),
                      receiptOut, receipt);

@@ -5,6 +5,10 @@
 
 namespace zuvenika {
 
+// The record's statuses, as stored; its operations and its page read them from here.
+inline constexpr char kAuctionConsignmentLotCataloguedOpen[] = "catalogued_open";
+inline constexpr char kAuctionConsignmentLotSoldHammerSettled[] = "sold_hammer_settled";
+
 // A consignor's lot catalogued with its reserve, knocked down once at a hammer price that reaches
 // it: the buyer's premium and the seller's commission receipted, the seller's net payout referenced.
 #define ZUVENIKA_AUCTION_CONSIGNMENT_LOT(F) \
@@ -19,7 +23,7 @@ namespace zuvenika {
     F(Number, seller_commission_percent, 5) \
     F(Text, commission_receipt_doc) \
     F(Text, seller_net_payout_ref) /* "AUC-PAY-" and the lot number */ \
-    F(Text, status, "catalogued_open") /* or "sold_hammer_settled" */ \
+    F(Text, status, kAuctionConsignmentLotCataloguedOpen) /* or "sold_hammer_settled" */ \
     F(Text, currency, AppConstants::kDefaultCurrency) \
     F(Text, created_at)
 ZUVENIKA_FAMILY_RECORD(AuctionConsignmentLot, auctionConsignmentLot, ZUVENIKA_AUCTION_CONSIGNMENT_LOT,

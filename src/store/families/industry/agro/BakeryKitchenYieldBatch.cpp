@@ -15,7 +15,7 @@ using Bake = BakeryKitchenYieldBatch;
 ZUVENIKA_RECORD_DEFINE(BakeryKitchenYieldBatch, bakeryKitchenYieldBatch, ZUVENIKA_BAKERY_KITCHEN_YIELD_BATCH)
 
 const FamilySpec<Bake> kBakeryKitchenYieldBatches{
-    .family = FamilyRegistry::bakeryKitchenYieldBatches, .initialStatus = "fresh_on_shelf",
+    .family = FamilyRegistry::bakeryKitchenYieldBatches, .initialStatus = kBakeryKitchenYieldBatchFreshOnShelf,
     .notFound = "Bakery yield batch not found.",
     .require = {{.texts = {&Bake::product_name}, .above = {{&Bake::actual_produced_units, 0.001}},
                  .message = "Enter bakery/kitchen product name and actual units produced."}},
@@ -61,7 +61,7 @@ bool VaultDatabase::logBakeryKitchenYieldBatch(const QString& tenantId, Bake& ba
 bool VaultDatabase::applyBakeryEveningMarkdownOrClose(const QString& tenantId, const QString& batchId,
                                                       const QString& action, double unsoldUnits, QString* error)
 {
-    const bool closing = action == QLatin1String("day_closed");
+    const bool closing = action == QLatin1String(kBakeryKitchenYieldBatchDayClosed);
     const double unsold = std::max(unsoldUnits, 0.0);
     // Always from the regular price, so a markdown never compounds; a batch whose item is gone
     // still changes its state.
@@ -80,7 +80,8 @@ bool VaultDatabase::applyBakeryEveningMarkdownOrClose(const QString& tenantId, c
         }
         if (closing)
             b.unsold_cleared_units += unsold;
-        b.status = closing ? QStringLiteral("day_closed") : QStringLiteral("markdown_active");
+        b.status = closing ? QString::fromLatin1(kBakeryKitchenYieldBatchDayClosed)
+                           : QString::fromLatin1(kBakeryKitchenYieldBatchMarkdownActive);
         return true;
     };
     const FamilyAudit<Bake> audit{.type = "bakery_markdown_status", .summary = [](const Bake& b) {

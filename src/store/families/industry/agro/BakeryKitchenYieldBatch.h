@@ -5,6 +5,11 @@
 
 namespace zuvenika {
 
+// The record's statuses, as stored; its operations and its page read them from here.
+inline constexpr char kBakeryKitchenYieldBatchDayClosed[] = "day_closed";
+inline constexpr char kBakeryKitchenYieldBatchFreshOnShelf[] = "fresh_on_shelf";
+inline constexpr char kBakeryKitchenYieldBatchMarkdownActive[] = "markdown_active";
+
 // One bake: its units taken into stock, marked down in the evening, the unsold written off at
 // closing with the regular price restored.
 #define ZUVENIKA_BAKERY_KITCHEN_YIELD_BATCH(F) \
@@ -18,7 +23,7 @@ namespace zuvenika {
     F(Number, regular_selling_price, 180) \
     F(Number, evening_markdown_percent, 35) /* applied within 0..90 */ \
     F(Number, unsold_cleared_units) \
-    F(Text, status, "fresh_on_shelf") /* "markdown_active", "day_closed" */ \
+    F(Text, status, kBakeryKitchenYieldBatchFreshOnShelf) /* "markdown_active", "day_closed" */ \
     ZUVENIKA_FAMILY_STAMPS(F)
 ZUVENIKA_FAMILY_RECORD(BakeryKitchenYieldBatch, bakeryKitchenYieldBatch, ZUVENIKA_BAKERY_KITCHEN_YIELD_BATCH,
                        kBakeryKitchenYieldBatches)

@@ -34,7 +34,7 @@ int coffeeRoastPacks(const RoastBatch& b)
 }
 
 const FamilySpec<RoastBatch> kCoffeeRoasteryBatches{
-    .family = FamilyRegistry::coffeeRoasteryBatches, .initialStatus = "qc_approved_packed",
+    .family = FamilyRegistry::coffeeRoasteryBatches, .initialStatus = kCoffeeRoasteryBatchRunQcApprovedPacked,
     .require = {{.texts = {&RoastBatch::origin_and_roast_profile},
                  .above = {{&RoastBatch::green_bean_input_kg, 0.01}, {&RoastBatch::roasted_output_kg, 0.01}},
                  .message = kEnterRoast}},

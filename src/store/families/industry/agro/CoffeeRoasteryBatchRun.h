@@ -5,6 +5,9 @@
 
 namespace zuvenika {
 
+// The record's statuses, as stored; its operations and its page read them from here.
+inline constexpr char kCoffeeRoasteryBatchRunQcApprovedPacked[] = "qc_approved_packed";
+
 // A roastery's batch: green beans roasted, the roast cupped and, once it reaches the specialty
 // threshold, packed into retail packs taken into stock as a new item.
 #define ZUVENIKA_COFFEE_ROASTERY_BATCH_RUN(F) \
@@ -19,7 +22,7 @@ namespace zuvenika {
     F(Number, unit_cost_per_pack, 420) \
     F(Number, retail_price_per_pack, 850) \
     F(Text, packaged_stock_item_id) \
-    F(Text, status, "qc_approved_packed") \
+    F(Text, status, kCoffeeRoasteryBatchRunQcApprovedPacked) \
     ZUVENIKA_FAMILY_STAMPS(F)
 ZUVENIKA_FAMILY_RECORD(CoffeeRoasteryBatchRun, coffeeRoasteryBatchRun, ZUVENIKA_COFFEE_ROASTERY_BATCH_RUN,
                        kCoffeeRoasteryBatches)

@@ -31,11 +31,11 @@ constexpr const char* kEnterWeighment = "Enter farmer name, morning/evening weig
 } // namespace
 
 const FamilySpec<Weighment> kCooperativeWeighments{
-    .family = FamilyRegistry::cooperativeWeighments, .initialStatus = "accumulating",
+    .family = FamilyRegistry::cooperativeWeighments, .initialStatus = kCooperativeDailyWeighmentRecordAccumulating,
     .notFound = "Cooperative weighment record not found.",
     .require = {{.texts = {&Weighment::farmer_name}, .message = kEnterWeighment},
                 {.above = {{&Weighment::rate_per_kg, 0}}, .message = kEnterWeighment}},
-    .guard = {.member = &Weighment::status, .never = {"settled"},
+    .guard = {.member = &Weighment::status, .never = {kCooperativeDailyWeighmentRecordSettled},
               .message = "This cooperative weighment record has already been settled."},
     .audit = {.type = "cooperative_weighment_logged", .summary = [](const Weighment& w) {
                   return QStringLiteral("Weighed %1 (%2 · %3 kg %4 · Net %5 %6)")
@@ -85,7 +85,7 @@ bool VaultDatabase::settleCooperativeFarmerPayout(const QString& tenantId, const
                 return false;
             w.settlement_bill_ref = bill.ref_number;
         }
-        w.status = QStringLiteral("settled");
+        w.status = QString::fromLatin1(kCooperativeDailyWeighmentRecordSettled);
         return true;
     };
     const FamilyAudit<Weighment> audit{.type = "cooperative_weighment_settled", .summary = [](const Weighment& w) {

@@ -5,6 +5,10 @@
 
 namespace zuvenika {
 
+// The record's statuses, as stored; its operations and its page read them from here.
+inline constexpr char kCooperativeDailyWeighmentRecordAccumulating[] = "accumulating";
+inline constexpr char kCooperativeDailyWeighmentRecordSettled[] = "settled";
+
 // A member farmer's delivery of the day, weighed morning and evening, paid out less the advance
 // taken from the cooperative's store.
 #define ZUVENIKA_COOPERATIVE_DAILY_WEIGHMENT_RECORD(F) \
@@ -18,7 +22,7 @@ namespace zuvenika {
     F(Number, rate_per_kg, 55) \
     F(Number, agro_store_advance_deducted) \
     F(Text, settlement_bill_ref) \
-    F(Text, status, "accumulating") /* or "settled" */ \
+    F(Text, status, kCooperativeDailyWeighmentRecordAccumulating) /* or "settled" */ \
     ZUVENIKA_FAMILY_STAMPS(F)
 ZUVENIKA_FAMILY_RECORD(CooperativeDailyWeighmentRecord, cooperativeDailyWeighmentRecord,
                        ZUVENIKA_COOPERATIVE_DAILY_WEIGHMENT_RECORD, kCooperativeWeighments)

@@ -28,7 +28,7 @@ double dairyNetChilledLiters(const MilkIntake& m)
 }
 
 const FamilySpec<MilkIntake> kDairyChillingIntakes{
-    .family = FamilyRegistry::dairyChillingIntakes, .initialStatus = "chilled_accepted",
+    .family = FamilyRegistry::dairyChillingIntakes, .initialStatus = kDairyChillingMilkIntakeChilledAccepted,
     .require = {{.texts = {&MilkIntake::farmer_or_coop_supplier_name},
                  .above = {{&MilkIntake::raw_milk_delivered_liters, 0.01}, {&MilkIntake::buy_rate_per_liter, 0.01}},
                  .message = "Enter dairy farmer/co-op supplier, raw milk liters, and farm-gate buy rate."}},

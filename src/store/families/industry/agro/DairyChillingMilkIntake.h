@@ -5,6 +5,9 @@
 
 namespace zuvenika {
 
+// The record's statuses, as stored; its operations and its page read them from here.
+inline constexpr char kDairyChillingMilkIntakeChilledAccepted[] = "chilled_accepted";
+
 // A chilling plant's intake of a farmer's milk: tested for acidity and density, the farmer paid
 // for the raw litres, the milk left after the cooling loss taken into stock as a new item.
 #define ZUVENIKA_DAIRY_CHILLING_MILK_INTAKE(F) \
@@ -21,7 +24,7 @@ namespace zuvenika {
     F(Number, bulk_chilled_sell_price_per_liter, 78) \
     F(Text, payout_voucher_ref) \
     F(Text, chilled_stock_item_id) \
-    F(Text, status, "chilled_accepted") \
+    F(Text, status, kDairyChillingMilkIntakeChilledAccepted) \
     ZUVENIKA_FAMILY_STAMPS(F)
 ZUVENIKA_FAMILY_RECORD(DairyChillingMilkIntake, dairyChillingMilkIntake, ZUVENIKA_DAIRY_CHILLING_MILK_INTAKE,
                        kDairyChillingIntakes)

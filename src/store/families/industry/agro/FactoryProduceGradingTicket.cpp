@@ -29,7 +29,8 @@ double factoryBonus(const GradingTicket& g)
 }
 
 const FamilySpec<GradingTicket> kFactoryGradingTickets{
-    .family = FamilyRegistry::factoryGradingTickets, .initialStatus = "advance_paid_bonus_accrued",
+    .family = FamilyRegistry::factoryGradingTickets,
+    .initialStatus = kFactoryProduceGradingTicketAdvancePaidBonusAccrued,
     .notFound = "Factory grading ticket not found.",
     .require = {{.texts = {&GradingTicket::grower_name},
                  .above = {{&GradingTicket::gross_delivered_kg, 0.01}, {&GradingTicket::initial_advance_per_net_kg, 0.01}},
@@ -88,7 +89,7 @@ bool VaultDatabase::settleFactoryGrowerBonus(const QString& tenantId, const QStr
                            .kind = FamilyMoney::Kind::CostOfGoods};
         if (!payOut(*this, list.tenant(), bonus, paymentMethod, g.currency, &g.bonus_voucher_ref, &bill, error))
             return false;
-        g.status = QStringLiteral("bonus_settled");
+        g.status = QString::fromLatin1(kFactoryProduceGradingTicketBonusSettled);
         return true;
     };
     const FamilyAudit<GradingTicket> audit{.type = "factory_bonus_settled", .summary = [](const GradingTicket& g) {
@@ -98,7 +99,7 @@ bool VaultDatabase::settleFactoryGrowerBonus(const QString& tenantId, const QStr
     return postedOut(FamilyList<GradingTicket>::update(
                          *this, kFactoryGradingTickets, tenantId, ticketId, nullptr, error,
                          {.step = settle, .audit = audit,
-                          .repeat = {&GradingTicket::status, "bonus_settled",
+                          .repeat = {&GradingTicket::status, kFactoryProduceGradingTicketBonusSettled,
                                      "End-of-season bonus for %1 has already been settled."}}),
                      billOut, bill);
 }

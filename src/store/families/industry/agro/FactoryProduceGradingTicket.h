@@ -6,6 +6,10 @@
 
 namespace zuvenika {
 
+// The record's statuses, as stored; its operations and its page read them from here.
+inline constexpr char kFactoryProduceGradingTicketAdvancePaidBonusAccrued[] = "advance_paid_bonus_accrued";
+inline constexpr char kFactoryProduceGradingTicketBonusSettled[] = "bonus_settled";
+
 class VaultDatabase;
 
 // A factory's grading of a grower's delivery: the moisture tare deducted, an advance per net kg
@@ -24,7 +28,7 @@ class VaultDatabase;
     F(Text, advance_voucher_ref) \
     F(Text, bonus_voucher_ref) \
     F(Text, stock_item_id) \
-    F(Text, status, "advance_paid_bonus_accrued") /* or "bonus_settled" */ \
+    F(Text, status, kFactoryProduceGradingTicketAdvancePaidBonusAccrued) /* or "bonus_settled" */ \
     ZUVENIKA_FAMILY_STAMPS(F)
 ZUVENIKA_FAMILY_RECORD(FactoryProduceGradingTicket, factoryProduceGradingTicket, ZUVENIKA_FACTORY_PRODUCE_GRADING_TICKET,
                        kFactoryGradingTickets)

@@ -20,7 +20,7 @@ constexpr const char* kEnterBatch =
 } // namespace
 
 const FamilySpec<FlowerBatch> kFloricultureExportBatches{
-    .family = FamilyRegistry::floricultureExportBatches, .initialStatus = "packed_invoiced",
+    .family = FamilyRegistry::floricultureExportBatches, .initialStatus = kFloricultureExportPackBatchPackedInvoiced,
     .require = {{.texts = {&FlowerBatch::buyer_or_auction_consignee}, .above = {{&FlowerBatch::fob_price_per_stem, 0.01}},
                  .message = kEnterBatch}},
     .audit = {.type = "floriculture_export_invoiced", .summary = [](const FlowerBatch& b) {

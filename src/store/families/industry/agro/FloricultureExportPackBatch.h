@@ -5,6 +5,9 @@
 
 namespace zuvenika {
 
+// The record's statuses, as stored; its operations and its page read them from here.
+inline constexpr char kFloricultureExportPackBatchPackedInvoiced[] = "packed_invoiced";
+
 // A graded batch of cut stems for export: the defects rejected, the rest packed in cold boxes and
 // every export stem invoiced at the FOB price.
 #define ZUVENIKA_FLORICULTURE_EXPORT_PACK_BATCH(F) \
@@ -17,7 +20,7 @@ namespace zuvenika {
     F(Whole, stems_per_export_box, 200, 1) \
     F(Number, fob_price_per_stem, 38) \
     F(Text, invoice_doc_number) \
-    F(Text, status, "packed_invoiced") \
+    F(Text, status, kFloricultureExportPackBatchPackedInvoiced) \
     ZUVENIKA_FAMILY_STAMPS(F)
 ZUVENIKA_FAMILY_RECORD(FloricultureExportPackBatch, floricultureExportPackBatch, ZUVENIKA_FLORICULTURE_EXPORT_PACK_BATCH,
                        kFloricultureExportBatches)

@@ -42,7 +42,7 @@ double livestockDressedKg(const FeedlotBatch& b)
 }
 
 const FamilySpec<FeedlotBatch> kLivestockFeedlotBatches{
-    .family = FamilyRegistry::livestockFeedlotBatches, .initialStatus = "harvested_to_coldroom",
+    .family = FamilyRegistry::livestockFeedlotBatches, .initialStatus = kLivestockFeedlotFcrBatchHarvestedToColdroom,
     .require = {{.texts = {&FeedlotBatch::flock_or_herd_title},
                  .above = {{&FeedlotBatch::total_feed_consumed_kg, 0.01},
                            {&FeedlotBatch::average_live_harvest_weight_kg, 0.01}},
@@ -70,7 +70,7 @@ bool VaultDatabase::enrollOrHarvestLivestockFcrBatch(const QString& tenantId, Fe
     };
     const auto harvested = [&](FamilyList<FeedlotBatch>& list, FeedlotBatch& b) {
         if (!harvest) {
-            b.status = QStringLiteral("growing");
+            b.status = QString::fromLatin1(kLivestockFeedlotFcrBatchGrowing);
             return true;
         }
         const double cost = std::max(b.unit_cost_per_dressed_kg, 0.0);

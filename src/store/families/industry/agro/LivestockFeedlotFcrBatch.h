@@ -6,6 +6,10 @@
 
 namespace zuvenika {
 
+// The record's statuses, as stored; its operations and its page read them from here.
+inline constexpr char kLivestockFeedlotFcrBatchGrowing[] = "growing";
+inline constexpr char kLivestockFeedlotFcrBatchHarvestedToColdroom[] = "harvested_to_coldroom";
+
 class VaultDatabase;
 
 // A feedlot's flock or herd: its head count and losses, the feed it ate and its live weight at
@@ -22,7 +26,7 @@ class VaultDatabase;
     F(Number, unit_cost_per_dressed_kg, 260) \
     F(Number, selling_price_per_dressed_kg, 420) \
     F(Text, harvested_item_id) \
-    F(Text, status, "harvested_to_coldroom") /* or "growing" */ \
+    F(Text, status, kLivestockFeedlotFcrBatchHarvestedToColdroom) /* or "growing" */ \
     ZUVENIKA_FAMILY_STAMPS(F)
 ZUVENIKA_FAMILY_RECORD(LivestockFeedlotFcrBatch, livestockFeedlotFcrBatch, ZUVENIKA_LIVESTOCK_FEEDLOT_FCR_BATCH,
                        kLivestockFeedlotBatches)

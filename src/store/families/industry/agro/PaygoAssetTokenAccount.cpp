@@ -61,7 +61,8 @@ bool unlockPaygo(VaultDatabase& store, const QString& tenant, PaygoAccount& a, c
     a.unlocked_until_date = owned ? QString(kPaygoOwnedUntil)
                                   : start.addDays(paygoDays(paid, a.daily_rate_for_unlock)).toString(Qt::ISODate);
     a.last_generated_unlock_token = mintPaygoToken(tenant, a.device_serial_number, owned, a.amount_paid_to_date, key);
-    a.status = owned ? QStringLiteral("fully_unlocked_owned") : QStringLiteral("active_unlocked");
+    a.status = owned ? QString::fromLatin1(kPaygoAssetTokenAccountFullyUnlockedOwned)
+                     : QString::fromLatin1(kPaygoAssetTokenAccountActiveUnlocked);
     return true;
 }
 

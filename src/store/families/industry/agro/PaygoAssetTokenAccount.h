@@ -7,6 +7,10 @@
 
 namespace zuvenika {
 
+// The record's statuses, as stored; its operations and its page read them from here.
+inline constexpr char kPaygoAssetTokenAccountActiveUnlocked[] = "active_unlocked";
+inline constexpr char kPaygoAssetTokenAccountFullyUnlockedOwned[] = "fully_unlocked_owned";
+
 // A solar kit or pump sold on instalments, tied to its device serial: every payment buys days of
 // use at the daily rate and a keyed unlock token; paid in full it is unlocked for good.
 #define ZUVENIKA_PAYGO_ASSET_TOKEN_ACCOUNT(F) \
@@ -21,7 +25,7 @@ namespace zuvenika {
     F(Number, daily_rate_for_unlock, 100, 1) \
     F(Text, unlocked_until_date) /* "yyyy-MM-dd"; "9999-12-31" once owned */ \
     F(Text, last_generated_unlock_token) \
-    F(Text, status, "active_unlocked") /* or "fully_unlocked_owned" */ \
+    F(Text, status, kPaygoAssetTokenAccountActiveUnlocked) /* or "fully_unlocked_owned" */ \
     ZUVENIKA_FAMILY_STAMPS(F)
 ZUVENIKA_FAMILY_RECORD(PaygoAssetTokenAccount, paygoAssetTokenAccount, ZUVENIKA_PAYGO_ASSET_TOKEN_ACCOUNT,
                        kPaygoAssetAccounts)

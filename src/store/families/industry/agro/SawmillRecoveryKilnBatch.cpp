@@ -20,12 +20,12 @@ double sawmillRecoveryPercent(const KilnBatch& b)
 }
 
 const FamilySpec<KilnBatch> kSawmillKilnBatches{
-    .family = FamilyRegistry::sawmillKilnBatches, .initialStatus = "in_kiln_seasoning",
+    .family = FamilyRegistry::sawmillKilnBatches, .initialStatus = kSawmillRecoveryKilnBatchInKilnSeasoning,
     .notFound = "Sawmill kiln batch not found.",
     .require = {{.texts = {&KilnBatch::species_and_grade},
                  .above = {{&KilnBatch::roundwood_input_cubic_m, 0.005}, {&KilnBatch::sawn_timber_output_cubic_m, 0.005}},
                  .message = "Enter timber species/grade, roundwood input (m³), and sawn recovery (m³)."}},
-    .guard = {.member = &KilnBatch::status, .never = {"released_to_yard"},
+    .guard = {.member = &KilnBatch::status, .never = {kSawmillRecoveryKilnBatchReleasedToYard},
               .message = "This seasoned timber batch is already in the retail yard."},
     .audit = {.type = "sawmill_batch_logged", .summary = [](const KilnBatch& b) {
                   return QStringLiteral("Sawn %1 (%2 · %3% recovery · %4% MC)")
@@ -63,7 +63,7 @@ bool VaultDatabase::updateKilnMoistureOrReleaseToYard(const QString& tenantId, c
                          .unit = "m3", .quantity = b.sawn_timber_output_cubic_m, .price = price, .cost = 0.55 * price},
                         b.currency, &b.released_item_id, error))
                 return false;
-            b.status = QStringLiteral("released_to_yard");
+            b.status = QString::fromLatin1(kSawmillRecoveryKilnBatchReleasedToYard);
         }
         return FamilyPostings::audit(*this, list.tenant(), QStringLiteral("sawmill_kiln_updated"), QStringLiteral("info"),
                                      QStringLiteral("Updated %1 -> %2 (%3% MC)")

@@ -5,6 +5,10 @@
 
 namespace zuvenika {
 
+// The record's statuses, as stored; its operations and its page read them from here.
+inline constexpr char kSawmillRecoveryKilnBatchInKilnSeasoning[] = "in_kiln_seasoning";
+inline constexpr char kSawmillRecoveryKilnBatchReleasedToYard[] = "released_to_yard";
+
 // A sawmill's batch: the sawn timber a volume of roundwood yielded, seasoned in the kiln until its
 // moisture is low enough and then released to the yard as a stock item sold by the cubic metre.
 #define ZUVENIKA_SAWMILL_RECOVERY_KILN_BATCH(F) \
@@ -17,7 +21,7 @@ namespace zuvenika {
     F(Number, target_kiln_moisture_percent, 12) \
     F(Number, sawn_unit_selling_price_per_cubic_m, 28000) \
     F(Text, released_item_id) \
-    F(Text, status, "in_kiln_seasoning") /* or "released_to_yard" */ \
+    F(Text, status, kSawmillRecoveryKilnBatchInKilnSeasoning) /* or "released_to_yard" */ \
     ZUVENIKA_FAMILY_STAMPS(F)
 ZUVENIKA_FAMILY_RECORD(SawmillRecoveryKilnBatch, sawmillRecoveryKilnBatch, ZUVENIKA_SAWMILL_RECOVERY_KILN_BATCH,
                        kSawmillKilnBatches)

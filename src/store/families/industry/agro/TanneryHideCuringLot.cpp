@@ -27,7 +27,7 @@ int tanneryAcceptedHides(const HideLot& l)
 }
 
 const FamilySpec<HideLot> kTanneryHideLots{
-    .family = FamilyRegistry::tanneryHideLots, .initialStatus = "wet_blue_intaked",
+    .family = FamilyRegistry::tanneryHideLots, .initialStatus = kTanneryHideCuringLotWetBlueIntaked,
     .audit = {.type = "tannery_wetblue_intaked", .summary = [](const HideLot& l) {
                   return QStringLiteral("Taken in %1 (%2 hides · Payout %3)")
                       .arg(l.lot_number, QString::number(tanneryAcceptedHides(l)), fixed(hidePayout(l), 0));

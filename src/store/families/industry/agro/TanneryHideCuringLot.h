@@ -5,6 +5,9 @@
 
 namespace zuvenika {
 
+// The record's statuses, as stored; its operations and its page read them from here.
+inline constexpr char kTanneryHideCuringLotWetBlueIntaked[] = "wet_blue_intaked";
+
 // A tannery's lot of raw hides: the butcher paid for the hides accepted once their salt curing was
 // verified, the accepted hides taken into stock as wet-blue leather.
 #define ZUVENIKA_TANNERY_HIDE_CURING_LOT(F) \
@@ -19,7 +22,7 @@ namespace zuvenika {
     F(Flag, salt_curing_brine_verified) /* set by whoever verified the brine; false until then */ \
     F(Text, payout_voucher_ref) \
     F(Text, wet_blue_stock_item_id) \
-    F(Text, status, "wet_blue_intaked") \
+    F(Text, status, kTanneryHideCuringLotWetBlueIntaked) \
     ZUVENIKA_FAMILY_STAMPS(F)
 ZUVENIKA_FAMILY_RECORD(TanneryHideCuringLot, tanneryHideCuringLot, ZUVENIKA_TANNERY_HIDE_CURING_LOT, kTanneryHideLots)
 ZUVENIKA_INDUSTRY_QUERIES(TanneryHideCuringLot, kTanneryHidePolicy)

@@ -13,7 +13,7 @@ using StorageLot = ThirdPartyPalletStorageLot;
 ZUVENIKA_RECORD_DEFINE(ThirdPartyPalletStorageLot, thirdPartyPalletStorageLot, ZUVENIKA_THIRD_PARTY_PALLET_STORAGE_LOT)
 
 const FamilySpec<StorageLot> kThirdPartyStorageLots{
-    .family = FamilyRegistry::thirdPartyStorageLots, .initialStatus = "in_storage",
+    .family = FamilyRegistry::thirdPartyStorageLots, .initialStatus = kThirdPartyPalletStorageLotInStorage,
     .notFound = "Third-party storage lot not found.",
     .require = {{.texts = {&StorageLot::depositor_client_name, &StorageLot::commodity_description},
                  .above = {{&StorageLot::pallet_or_bag_count, 0.005}},
@@ -60,7 +60,7 @@ bool VaultDatabase::releaseAndBillThirdPartyStorageLot(const QString& tenantId, 
         if (!issue(*this, list.tenant(), doc, &invoice, error))
             return false;
         l.billed_invoice_number = invoice.doc_number;
-        l.status = QStringLiteral("released_billed");
+        l.status = QString::fromLatin1(kThirdPartyPalletStorageLotReleasedBilled);
         return true;
     };
     const FamilyAudit<StorageLot> audit{.type = "third_party_storage_billed", .summary = [](const StorageLot& l) {
@@ -70,7 +70,7 @@ bool VaultDatabase::releaseAndBillThirdPartyStorageLot(const QString& tenantId, 
     return postedOut(FamilyList<StorageLot>::update(
                          *this, kThirdPartyStorageLots, tenantId, lotId, nullptr, error,
                          {.step = release, .audit = audit,
-                          .repeat = {&StorageLot::status, "released_billed",
+                          .repeat = {&StorageLot::status, kThirdPartyPalletStorageLotReleasedBilled,
                                      "This 3PL storage lot has already been released and billed."}}),
                      invoiceOut, invoice);
 }

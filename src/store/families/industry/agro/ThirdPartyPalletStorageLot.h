@@ -5,6 +5,10 @@
 
 namespace zuvenika {
 
+// The record's statuses, as stored; its operations and its page read them from here.
+inline constexpr char kThirdPartyPalletStorageLotInStorage[] = "in_storage";
+inline constexpr char kThirdPartyPalletStorageLotReleasedBilled[] = "released_billed";
+
 // A depositor's pallets or bags kept in the cold store or grain warehouse, invoiced once on
 // release for the days stored at a rate per unit per day, plus the handling fee.
 #define ZUVENIKA_THIRD_PARTY_PALLET_STORAGE_LOT(F) \
@@ -17,7 +21,7 @@ namespace zuvenika {
     F(Number, rate_per_unit_per_day, 60) \
     F(Number, in_out_handling_fee, 4000) \
     F(Text, billed_invoice_number) \
-    F(Text, status, "in_storage") /* or "released_billed" */ \
+    F(Text, status, kThirdPartyPalletStorageLotInStorage) /* or "released_billed" */ \
     F(Text, currency, AppConstants::kDefaultCurrency) \
     F(Text, created_at)
 ZUVENIKA_FAMILY_RECORD(ThirdPartyPalletStorageLot, thirdPartyPalletStorageLot, ZUVENIKA_THIRD_PARTY_PALLET_STORAGE_LOT,

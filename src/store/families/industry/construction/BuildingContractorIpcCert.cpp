@@ -64,7 +64,7 @@ bool VaultDatabase::releaseDlpRetentionAndBill(const QString& tenantId, const QS
                 return false;
             r.retention_release_invoice_doc = invoice.doc_number;
         }
-        r.status = QStringLiteral("retention_released");
+        r.status = QString::fromLatin1(kBuildingContractorIpcCertRetentionReleased);
         return FamilyPostings::audit(*this, list.tenant(), QStringLiteral("building_dlp_retention_released"),
                                      QStringLiteral("info"),
                                      LabelledText::fill(QStringLiteral("Released %1 retention (%2 · Cert %3)"),
@@ -74,7 +74,8 @@ bool VaultDatabase::releaseDlpRetentionAndBill(const QString& tenantId, const QS
     const bool released = FamilyList<Ipc>::update(
         *this, kBuildingContractorIpcs, tenantId, recordId, nullptr, error,
         {.step = release,
-         .repeat = {&Ipc::status, "retention_released", "Retention for %1 has already been released."}});
+         .repeat = {&Ipc::status, kBuildingContractorIpcCertRetentionReleased,
+                    "Retention for %1 has already been released."}});
     if (released && outDocument && !invoice.id.isEmpty()) // no invoice for a retention of 0.01 or less
         *outDocument = invoice;
     return released;

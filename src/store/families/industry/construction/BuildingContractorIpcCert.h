@@ -4,6 +4,9 @@
 
 namespace zuvenika {
 
+// The record's statuses, as stored; its operations and its page read them from here.
+inline constexpr char kBuildingContractorIpcCertRetentionReleased[] = "retention_released";
+
 // An interim payment certificate: the certified works and variations invoiced net of the
 // retention held (0 to 25 %), once a quantity surveyor signs it; the retention is invoiced on its
 // own when the defects liability period ends.

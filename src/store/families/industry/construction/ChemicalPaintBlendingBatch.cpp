@@ -22,7 +22,7 @@ double chemicalPaintPails(const PaintBatch& b)
 }
 
 const FamilySpec<PaintBatch> kChemicalPaintBatches{
-    .family = FamilyRegistry::chemicalPaintBatches, .initialStatus = "sds_verified_stocked",
+    .family = FamilyRegistry::chemicalPaintBatches, .initialStatus = kChemicalPaintBlendingBatchSdsVerifiedStocked,
     .audit = {.type = "chemical_paint_batch_stocked", .summary = [](const PaintBatch& b) {
                   return QStringLiteral("Blended %1 (%2 pails · FP %3C)")
                       .arg(b.batch_number, fixed(chemicalPaintPails(b), 0), fixed(b.flashpoint_celsius, 0));

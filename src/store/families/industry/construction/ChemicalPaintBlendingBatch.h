@@ -5,6 +5,9 @@
 
 namespace zuvenika {
 
+// The record's statuses, as stored; its operations and its page read them from here.
+inline constexpr char kChemicalPaintBlendingBatchSdsVerifiedStocked[] = "sds_verified_stocked";
+
 // A paint or chemical plant's blended batch: the litres left after the tank wash filled into whole
 // pails and, once its safety data sheet was verified and its flashpoint measured safe, taken into stock.
 #define ZUVENIKA_CHEMICAL_PAINT_BLENDING_BATCH(F) \
@@ -19,7 +22,7 @@ namespace zuvenika {
     F(Number, unit_cost_per_pail, 3200) \
     F(Number, wholesale_price_per_pail, 5400) \
     F(Text, packaged_stock_item_id) \
-    F(Text, status, "sds_verified_stocked") \
+    F(Text, status, kChemicalPaintBlendingBatchSdsVerifiedStocked) \
     ZUVENIKA_FAMILY_STAMPS(F)
 ZUVENIKA_FAMILY_RECORD(ChemicalPaintBlendingBatch, chemicalPaintBlendingBatch, ZUVENIKA_CHEMICAL_PAINT_BLENDING_BATCH,
                        kChemicalPaintBatches)

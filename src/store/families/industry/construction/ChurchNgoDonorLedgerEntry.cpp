@@ -47,7 +47,9 @@ const Policy<DonorGift> industry::kDonorLedgerPolicy{
                 {&DonorGift::donor_receipt_number, &DonorGift::fund_category, {donorGift, 0}, {donorBalance, 0}}},
     .firstCheck = "Enter donor/member name and valid contribution or pledge amount.",
     .failure = "Failed to issue tax-exempt donor receipt.", .auditType = "donor_contribution_logged",
-    .statusOf = [](const DonorGift& e) { return donorBalance(e) > 0.01 ? "pledge_active" : "pledge_fulfilled"; },
+    .statusOf = [](const DonorGift& e) {
+        return donorBalance(e) > 0.01 ? kChurchNgoDonorLedgerEntryPledgeActive : kChurchNgoDonorLedgerEntryPledgeFulfilled;
+    },
     .documentTotal = donorGift};
 
 } // namespace zuvenika

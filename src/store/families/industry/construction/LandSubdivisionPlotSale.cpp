@@ -14,7 +14,7 @@ using PlotSale = LandSubdivisionPlotSale;
 ZUVENIKA_RECORD_DEFINE(LandSubdivisionPlotSale, landSubdivisionPlotSale, ZUVENIKA_LAND_SUBDIVISION_PLOT_SALE)
 
 const FamilySpec<PlotSale> kLandPlotSales{
-    .family = FamilyRegistry::landPlotSales, .initialStatus = "paying_installments",
+    .family = FamilyRegistry::landPlotSales, .initialStatus = kLandSubdivisionPlotSalePayingInstallments,
     .notFound = "Land plot sale record not found.",
     .require = {{.texts = {&PlotSale::buyer_full_name_and_id, &PlotSale::project_and_plot_beacon_ref},
                  .above = {{&PlotSale::agreed_plot_price, 0.01}},
@@ -124,7 +124,7 @@ bool VaultDatabase::recordPlotInstallmentOrTransferTitleDeed(const QString& tena
             s.surveyor_beacon_ref = surveyorBeaconRef.trimmed();
             s.title_deed_number = titleDeedNumber.trimmed();
             s.transfer_invoice_doc = QStringLiteral("DEED-CLEARED");
-            s.status = QStringLiteral("title_transferred_cleared");
+            s.status = QString::fromLatin1(kLandSubdivisionPlotSaleTitleTransferredCleared);
             if (s.stamp_duty_and_transfer_fee > 0.01) {
                 Issue doc{.variant = Variant::Invoice, .currency = s.currency, .customer = s.buyer_full_name_and_id,
                           .notes = LabelledText::fill(
@@ -149,7 +149,8 @@ bool VaultDatabase::recordPlotInstallmentOrTransferTitleDeed(const QString& tena
     };
     return postedOut(FamilyList<PlotSale>::update(*this, kLandPlotSales, tenantId, saleId, nullptr, error,
                                                   {.step = pay,
-                                                   .repeat = {&PlotSale::status, "title_transferred_cleared",
+                                                   .repeat = {&PlotSale::status,
+                                                              kLandSubdivisionPlotSaleTitleTransferredCleared,
                                                               "Plot sale %1 title deed has already been transferred."}}),
                      out, transferTitle ? invoice : receipt);
 }

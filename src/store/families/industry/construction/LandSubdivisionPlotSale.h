@@ -5,6 +5,10 @@
 
 namespace zuvenika {
 
+// The record's statuses, as stored; its operations and its page read them from here.
+inline constexpr char kLandSubdivisionPlotSalePayingInstallments[] = "paying_installments";
+inline constexpr char kLandSubdivisionPlotSaleTitleTransferredCleared[] = "title_transferred_cleared";
+
 // A subdivision plot sold on instalments: the booking deposit and each instalment receipted
 // against the agreed price, the title transferred once the plot is paid in full and surveyed, its
 // stamp duty and transfer charges invoiced.
@@ -20,7 +24,7 @@ namespace zuvenika {
     F(Text, title_deed_number) \
     F(Text, last_receipt_doc) \
     F(Text, transfer_invoice_doc) /* the transfer invoice, or "DEED-CLEARED" */ \
-    F(Text, status, "paying_installments") /* or "title_transferred_cleared" */ \
+    F(Text, status, kLandSubdivisionPlotSalePayingInstallments) /* or "title_transferred_cleared" */ \
     F(Text, currency, AppConstants::kDefaultCurrency) \
     F(Text, created_at)
 ZUVENIKA_FAMILY_RECORD(LandSubdivisionPlotSale, landSubdivisionPlotSale, ZUVENIKA_LAND_SUBDIVISION_PLOT_SALE,

@@ -9,7 +9,7 @@ using Ticket = ReadyMixConcreteBatchTicket;
 
 ZUVENIKA_RECORD_DEFINE(ReadyMixConcreteBatchTicket, readyMixConcreteBatchTicket, ZUVENIKA_READY_MIX_CONCRETE_BATCH_TICKET)
 const FamilySpec<Ticket> kReadyMixConcreteTickets{
-    .family = FamilyRegistry::readyMixConcreteTickets, .initialStatus = "dispatched_billed",
+    .family = FamilyRegistry::readyMixConcreteTickets, .initialStatus = kReadyMixConcreteBatchTicketDispatchedBilled,
     .require = {{.texts = {&Ticket::project_site_name},
                  .above = {{&Ticket::dispatched_volume_cubic_m, 0.01}, {&Ticket::rate_per_cubic_m, 0.01}},
                  .message = "Enter project site name, concrete volume (m³), and rate per m³."}}};

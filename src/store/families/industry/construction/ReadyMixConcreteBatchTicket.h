@@ -5,6 +5,9 @@
 
 namespace zuvenika {
 
+// The record's statuses, as stored; its operations and its page read them from here.
+inline constexpr char kReadyMixConcreteBatchTicketDispatchedBilled[] = "dispatched_billed";
+
 // A transit mixer's batch to a project site, invoiced on dispatch: the volume at its rate and the
 // boom pump when deployed. It leaves the plant only with a slump of 50 to 150 mm.
 #define ZUVENIKA_READY_MIX_CONCRETE_BATCH_TICKET(F) \
@@ -18,7 +21,7 @@ namespace zuvenika {
     F(Number, pump_hire_addon, 15000) /* 0.01 or less: no pump */ \
     F(Number, measured_28_day_cube_mpa, 32.5) \
     F(Text, invoice_doc_number) \
-    F(Text, status, "dispatched_billed") \
+    F(Text, status, kReadyMixConcreteBatchTicketDispatchedBilled) \
     ZUVENIKA_FAMILY_STAMPS(F)
 ZUVENIKA_FAMILY_RECORD(ReadyMixConcreteBatchTicket, readyMixConcreteBatchTicket,
                        ZUVENIKA_READY_MIX_CONCRETE_BATCH_TICKET, kReadyMixConcreteTickets)

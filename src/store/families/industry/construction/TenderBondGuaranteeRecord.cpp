@@ -15,7 +15,7 @@ using Bond = TenderBondGuaranteeRecord;
 ZUVENIKA_RECORD_DEFINE(TenderBondGuaranteeRecord, tenderBondGuaranteeRecord, ZUVENIKA_TENDER_BOND_GUARANTEE_RECORD)
 
 const FamilySpec<Bond> kTenderBondGuarantees{
-    .family = FamilyRegistry::tenderBondGuarantees, .initialStatus = "active",
+    .family = FamilyRegistry::tenderBondGuarantees, .initialStatus = kTenderBondGuaranteeRecordActive,
     .notFound = "Tender bond guarantee not found.",
     // Both dates count from today: an old issue date given does not move the expiry.
     .blank = {{.member = &Bond::issue_date, .days = 0}, {.member = &Bond::expiry_date, .days = 120}},
@@ -102,8 +102,8 @@ bool VaultDatabase::registerTenderBondGuarantee(const QString& tenantId, Bond& b
 bool VaultDatabase::releaseTenderBondGuarantee(const QString& tenantId, const QString& bondId, QString* error)
 {
     const auto release = [&](FamilyList<Bond>& list, Bond& b) {
-        const bool wasHeld = b.status != QLatin1String("released");
-        b.status = QStringLiteral("released");
+        const bool wasHeld = b.status != QLatin1String(kTenderBondGuaranteeRecordReleased);
+        b.status = QString::fromLatin1(kTenderBondGuaranteeRecordReleased);
         if (b.margin_account_code.isEmpty())
             b.margin_account_code = cashAccountCodeForPaymentMethod(QString::fromUtf8(kTenderBondPolicy.fallbackMethod));
         // A margin lodged before margins were posted was never paid out of the books: nothing comes back.

@@ -5,6 +5,10 @@
 
 namespace zuvenika {
 
+// The record's statuses, as stored; its operations and its page read them from here.
+inline constexpr char kTenderBondGuaranteeRecordActive[] = "active";
+inline constexpr char kTenderBondGuaranteeRecordReleased[] = "released";
+
 // A bid security or performance guarantee a bank or insurer issued for the business, from its
 // registration (with the issuer's commission paid) until it is released.
 #define ZUVENIKA_TENDER_BOND_GUARANTEE_RECORD(F) \
@@ -18,7 +22,7 @@ namespace zuvenika {
     F(Number, cash_margin_held) /* collateral lodged, freed at release */ \
     F(Text, issue_date)         /* "yyyy-MM-dd" */ \
     F(Text, expiry_date) \
-    F(Text, status, "active") /* or "released" */ \
+    F(Text, status, kTenderBondGuaranteeRecordActive) /* or "released" */ \
     F(Text, bank_fee_expense_ref) \
     F(Text, margin_account_code) /* the money account the cash margin left, and comes back to */ \
     F(Text, margin_journal_ref) \

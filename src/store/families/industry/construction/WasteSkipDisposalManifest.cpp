@@ -19,7 +19,7 @@ constexpr const char* kEnterSkipManifest = "Enter client estate/factory name and
 } // namespace
 
 const FamilySpec<SkipManifest> kWasteSkipManifests{
-    .family = FamilyRegistry::wasteSkipManifests, .initialStatus = "disposed_invoiced",
+    .family = FamilyRegistry::wasteSkipManifests, .initialStatus = kWasteSkipDisposalManifestDisposedInvoiced,
     .require = {{.texts = {&SkipManifest::client_estate_or_factory}, .message = kEnterSkipManifest}},
     .audit = {.type = "waste_skip_disposed_invoiced", .summary = [](const SkipManifest& m) {
                   return LabelledText::fill(QStringLiteral("Disposed %1 (%2 · %3t · Ticket %4)"),

@@ -5,6 +5,9 @@
 
 namespace zuvenika {
 
+// The record's statuses, as stored; its operations and its page read them from here.
+inline constexpr char kWasteSkipDisposalManifestDisposedInvoiced[] = "disposed_invoiced";
+
 // A skip-bin collection run tipped at a licensed landfill, invoiced at once: the swaps at their
 // rate and the tonnes at the tipping fee, once the landfill's weighbridge ticket is referenced.
 #define ZUVENIKA_WASTE_SKIP_DISPOSAL_MANIFEST(F) \
@@ -18,7 +21,7 @@ namespace zuvenika {
     F(Number, tipping_fee_per_tonne, 2200) \
     F(Text, nema_disposal_ticket_ref) /* the gate's reference */ \
     F(Text, invoice_doc_number) \
-    F(Text, status, "disposed_invoiced") \
+    F(Text, status, kWasteSkipDisposalManifestDisposedInvoiced) \
     ZUVENIKA_FAMILY_STAMPS(F)
 ZUVENIKA_FAMILY_RECORD(WasteSkipDisposalManifest, wasteSkipDisposalManifest, ZUVENIKA_WASTE_SKIP_DISPOSAL_MANIFEST,
                        kWasteSkipManifests)

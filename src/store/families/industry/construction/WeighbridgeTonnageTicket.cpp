@@ -24,7 +24,7 @@ double weighbridgeAmount(const WeighTicket& w)
 } // namespace
 
 const FamilySpec<WeighTicket> kWeighbridgeTonnageTickets{
-    .family = FamilyRegistry::weighbridgeTonnageTickets, .initialStatus = "weighed_dispatched",
+    .family = FamilyRegistry::weighbridgeTonnageTickets, .initialStatus = kWeighbridgeTonnageTicketWeighedDispatched,
     .require = {{.texts = {&WeighTicket::tipper_plate_number}, .above = {{&WeighTicket::rate_per_tonne, 0}},
                  .message = kEnterWeighing}},
     .audit = {.type = "weighbridge_ticket_issued", .summary = [](const WeighTicket& w) {

@@ -5,6 +5,9 @@
 
 namespace zuvenika {
 
+// The record's statuses, as stored; its operations and its page read them from here.
+inline constexpr char kWeighbridgeTonnageTicketWeighedDispatched[] = "weighed_dispatched";
+
 // A tipper weighed loaded and empty at the yard's weighbridge, its net payload sold by the tonne
 // and receipted on the spot.
 #define ZUVENIKA_WEIGHBRIDGE_TONNAGE_TICKET(F) \
@@ -17,7 +20,7 @@ namespace zuvenika {
     F(Number, tare_weight_tonnes, 10.2) \
     F(Number, rate_per_tonne, 1450) \
     F(Text, invoice_or_receipt_number) \
-    F(Text, status, "weighed_dispatched") \
+    F(Text, status, kWeighbridgeTonnageTicketWeighedDispatched) \
     F(Text, currency, AppConstants::kDefaultCurrency) \
     F(Text, created_at)
 ZUVENIKA_FAMILY_RECORD(WeighbridgeTonnageTicket, weighbridgeTonnageTicket, ZUVENIKA_WEIGHBRIDGE_TONNAGE_TICKET,

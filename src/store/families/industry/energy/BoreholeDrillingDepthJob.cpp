@@ -47,7 +47,8 @@ bool VaultDatabase::openOrBillBoreholeDrillingJob(const QString& tenantId, Job& 
     };
     FinancialDocument invoice;
     const auto complete = [&](FamilyList<Job>& list, Job& j) {
-        j.status = bill ? QStringLiteral("completed_billed") : QStringLiteral("drilling");
+        j.status = bill ? QString::fromLatin1(kBoreholeDrillingDepthJobCompletedBilled)
+                        : QString::fromLatin1(kBoreholeDrillingDepthJobDrilling);
         if (!bill)
             return true;
         Issue doc{.variant = Variant::Invoice, .currency = j.currency, .customer = j.client_site_name,

@@ -5,6 +5,10 @@
 
 namespace zuvenika {
 
+// The record's statuses, as stored; its operations and its page read them from here.
+inline constexpr char kBoreholeDrillingDepthJobCompletedBilled[] = "completed_billed";
+inline constexpr char kBoreholeDrillingDepthJobDrilling[] = "drilling";
+
 // A borehole drilled under the site's survey permit, billed on completion by the metres drilled,
 // the metres cased and the test-pumping fee; a job may be kept as still drilling first.
 #define ZUVENIKA_BOREHOLE_DRILLING_DEPTH_JOB(F) \
@@ -18,7 +22,7 @@ namespace zuvenika {
     F(Number, rate_per_casing_meter, 2800) \
     F(Number, test_pumping_and_hydro_fee, 85000) \
     F(Text, invoice_doc_number) \
-    F(Text, status, "drilling") /* or "completed_billed" */ \
+    F(Text, status, kBoreholeDrillingDepthJobDrilling) /* or "completed_billed" */ \
     ZUVENIKA_FAMILY_STAMPS(F)
 ZUVENIKA_FAMILY_RECORD(BoreholeDrillingDepthJob, boreholeDrillingDepthJob, ZUVENIKA_BOREHOLE_DRILLING_DEPTH_JOB,
                        kBoreholeDrillingJobs)

@@ -27,7 +27,8 @@ Charges coloNet(const Colo& r)
 }
 const char* coloStatus(const Colo& r)
 {
-    return coloBreached(r) ? "billed_with_sla_credit" : "billed_sla_compliant";
+    return coloBreached(r) ? kColocationDataCenterLeaseBilledWithSlaCredit
+                           : kColocationDataCenterLeaseBilledSlaCompliant;
 }
 } // namespace
 ZUVENIKA_INDUSTRY_UNGATED(VaultDatabase::getColocationDataCenterLeases, VaultDatabase::sharedColocationDataCenterLeases,

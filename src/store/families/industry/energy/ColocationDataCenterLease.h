@@ -4,6 +4,10 @@
 
 namespace zuvenika {
 
+// The record's statuses, as stored; its operations and its page read them from here.
+inline constexpr char kColocationDataCenterLeaseBilledSlaCompliant[] = "billed_sla_compliant";
+inline constexpr char kColocationDataCenterLeaseBilledWithSlaCredit[] = "billed_with_sla_credit";
+
 // A colocation month: the rack fee and the metered power (PUE at least 1) invoiced less the SLA
 // credit (0 to 50 % of the gross) when the uptime fell short of the target; no gate.
 #define ZUVENIKA_COLOCATION_DATA_CENTER_LEASE(F) \
@@ -18,7 +22,7 @@ namespace zuvenika {
     F(Number, sla_target_uptime_percent, 99.95) \
     F(Number, sla_breach_credit_percent, 10) \
     F(Text, invoice_doc_number) \
-    ZUVENIKA_INDUSTRY_TAIL(F, "billed_sla_compliant") /* or "billed_with_sla_credit" */
+    ZUVENIKA_INDUSTRY_TAIL(F, kColocationDataCenterLeaseBilledSlaCompliant) /* or "billed_with_sla_credit" */
 ZUVENIKA_INDUSTRY_RECORD(ColocationDataCenterLease, colocationDataCenterLease, ZUVENIKA_COLOCATION_DATA_CENTER_LEASE,
                          kColocationDataCenterLeases, colocationDataCenterLeases, kColocationLeasePolicy)
 

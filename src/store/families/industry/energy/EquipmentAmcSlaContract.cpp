@@ -13,7 +13,7 @@ using AmcContract = EquipmentAmcSlaContract;
 ZUVENIKA_RECORD_DEFINE(EquipmentAmcSlaContract, equipmentAmcSlaContract, ZUVENIKA_EQUIPMENT_AMC_SLA_CONTRACT)
 
 const FamilySpec<AmcContract> kEquipmentAmcSlaContracts{
-    .family = FamilyRegistry::equipmentAmcSlaContracts, .initialStatus = "active_sla_compliant",
+    .family = FamilyRegistry::equipmentAmcSlaContracts, .initialStatus = kEquipmentAmcSlaContractActiveSlaCompliant,
     .notFound = "AMC contract not found.",
     .require = {{.texts = {&AmcContract::client_facility_name, &AmcContract::covered_equipment_model},
                  .above = {{&AmcContract::annual_contract_fee, 0.01}},
@@ -63,7 +63,7 @@ bool VaultDatabase::logAmcPreventiveVisitOrCallout(const QString& tenantId, cons
         c.completed_visits_count += preventiveVisit ? 1 : 0;
         c.last_callout_response_hours = std::max(responseHours, 0.0);
         c.status = QLatin1String(c.last_callout_response_hours <= c.sla_max_response_hours + 0.0001
-                                     ? "active_sla_compliant"
+                                     ? kEquipmentAmcSlaContractActiveSlaCompliant
                                      : "sla_breach_flagged");
         return FamilyPostings::audit(*this, list.tenant(), QStringLiteral("amc_sla_visit_logged"), QStringLiteral("info"),
                                      QStringLiteral("Logged AMC visit on %1 (%2h -> %3)")

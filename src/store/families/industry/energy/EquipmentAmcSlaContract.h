@@ -5,6 +5,9 @@
 
 namespace zuvenika {
 
+// The record's statuses, as stored; its operations and its page read them from here.
+inline constexpr char kEquipmentAmcSlaContractActiveSlaCompliant[] = "active_sla_compliant";
+
 // A client's equipment under an annual maintenance contract: its fee invoiced at enrolment, its
 // preventive visits counted and each visit's or call-out's response time held to the agreed maximum.
 #define ZUVENIKA_EQUIPMENT_AMC_SLA_CONTRACT(F) \
@@ -18,7 +21,7 @@ namespace zuvenika {
     F(Number, sla_max_response_hours, 4) \
     F(Number, last_callout_response_hours, 2) \
     F(Text, invoice_doc_number) \
-    F(Text, status, "active_sla_compliant") /* or "sla_breach_flagged" */ \
+    F(Text, status, kEquipmentAmcSlaContractActiveSlaCompliant) /* or "sla_breach_flagged" */ \
     F(Text, currency, AppConstants::kDefaultCurrency) \
     F(Text, created_at)
 ZUVENIKA_FAMILY_RECORD(EquipmentAmcSlaContract, equipmentAmcSlaContract, ZUVENIKA_EQUIPMENT_AMC_SLA_CONTRACT,

@@ -32,7 +32,8 @@ bool hydroExpired(const Vessel& v)
 void atDepot(Vessel& v)
 {
     v.current_custody_holder = kDepotFloor;
-    v.status = hydroExpired(v) ? QStringLiteral("hydro_quarantine") : QStringLiteral("at_depot_full");
+    v.status = hydroExpired(v) ? QString::fromLatin1(kSerializedCylinderAssetRecordHydroQuarantine)
+                               : QString::fromLatin1(kSerializedCylinderAssetRecordAtDepotFull);
 }
 
 QString fiveYearsOn()
@@ -62,7 +63,8 @@ bool VaultDatabase::registerSerializedCylinderVessel(const QString& tenantId, Ve
         if (v.next_hydro_test_date.isEmpty())
             v.next_hydro_test_date = fiveYearsOn();
         v.stamped_serial_number = v.stamped_serial_number.trimmed().toUpper();
-        v.status = hydroExpired(v) ? QStringLiteral("hydro_quarantine") : QStringLiteral("at_depot_full");
+        v.status = hydroExpired(v) ? QString::fromLatin1(kSerializedCylinderAssetRecordHydroQuarantine)
+                                   : QString::fromLatin1(kSerializedCylinderAssetRecordAtDepotFull);
         return true;
     };
     return FamilyList<Vessel>::create(*this, kSerializedCylinderFleet, tenantId, vessel, error, {.step = intake});
@@ -84,7 +86,7 @@ bool VaultDatabase::dispatchOrReturnCylinderVessel(const QString& tenantId, cons
                                            .arg(v.next_hydro_test_date));
             const QString customer = holder.trimmed();
             v.current_custody_holder = customer.isEmpty() ? QStringLiteral("Commercial Account Client") : customer;
-            v.status = QStringLiteral("with_customer");
+            v.status = QString::fromLatin1(kSerializedCylinderAssetRecordWithCustomer);
         } else if (action == QLatin1String("recertify_hydro")) {
             if (holder.trimmed().isEmpty())
                 return failWith(error, QStringLiteral("Enter the hydrostatic test certificate reference."));

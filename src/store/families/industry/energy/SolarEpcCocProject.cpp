@@ -13,7 +13,7 @@ using SolarProject = SolarEpcCocProject;
 ZUVENIKA_RECORD_DEFINE(SolarEpcCocProject, solarEpcCocProject, ZUVENIKA_SOLAR_EPC_COC_PROJECT)
 
 const FamilySpec<SolarProject> kSolarEpcCocProjects{
-    .family = FamilyRegistry::solarEpcCocProjects, .initialStatus = "installation_in_progress",
+    .family = FamilyRegistry::solarEpcCocProjects, .initialStatus = kSolarEpcCocProjectInstallationInProgress,
     .notFound = "Solar EPC project not found.",
     .require = {{.texts = {&SolarProject::client_premises_name, &SolarProject::inverter_serial_number},
                  .above = {{&SolarProject::total_turnkey_contract_amount, 0.01}},
@@ -78,7 +78,7 @@ bool VaultDatabase::certifySolarCocAndBillCommissioning(const QString& tenantId,
     const auto certify = [&](FamilyList<SolarProject>& list, SolarProject& p) {
         p.coc_certificate_ref = cocCertificateRef.trimmed();
         p.epra_licensed_engineer = licensedEngineer.trimmed();
-        p.status = QStringLiteral("coc_commissioned_billed");
+        p.status = QString::fromLatin1(kSolarEpcCocProjectCocCommissionedBilled);
         const double balance = std::max(p.total_turnkey_contract_amount - std::max(p.deposit_billed_amount, 0.0), 0.0);
         // A balance is a difference of amounts: a cent left is never exactly 0.01.
         return !(balance > 0.01 + 1e-6)
@@ -97,7 +97,8 @@ bool VaultDatabase::certifySolarCocAndBillCommissioning(const QString& tenantId,
                                           }};
     return postedOut(FamilyList<SolarProject>::update(*this, kSolarEpcCocProjects, tenantId, projectId, nullptr, error,
                                                       {.step = certify, .audit = audit,
-                                                       .repeat = {&SolarProject::status, "coc_commissioned_billed",
+                                                       .repeat = {&SolarProject::status,
+                                                                  kSolarEpcCocProjectCocCommissionedBilled,
                                                                   "Solar EPC project %1 is already commissioned and "
                                                                   "billed."}}),
                      invoiceOut, invoice);

@@ -5,6 +5,10 @@
 
 namespace zuvenika {
 
+// The record's statuses, as stored; its operations and its page read them from here.
+inline constexpr char kSolarEpcCocProjectCocCommissionedBilled[] = "coc_commissioned_billed";
+inline constexpr char kSolarEpcCocProjectInstallationInProgress[] = "installation_in_progress";
+
 // A turnkey solar installation billed in two milestones: the deposit invoiced at opening (held to
 // the contract value), the balance invoiced once the certificate of compliance is signed off by a
 // licensed engineer.
@@ -20,7 +24,7 @@ namespace zuvenika {
     F(Text, epra_licensed_engineer) \
     F(Text, deposit_invoice_doc) \
     F(Text, commissioning_invoice_doc) \
-    F(Text, status, "installation_in_progress") /* or "coc_commissioned_billed" */ \
+    F(Text, status, kSolarEpcCocProjectInstallationInProgress) /* or "coc_commissioned_billed" */ \
     F(Text, currency, AppConstants::kDefaultCurrency) \
     F(Text, created_at)
 ZUVENIKA_FAMILY_RECORD(SolarEpcCocProject, solarEpcCocProject, ZUVENIKA_SOLAR_EPC_COC_PROJECT, kSolarEpcCocProjects)

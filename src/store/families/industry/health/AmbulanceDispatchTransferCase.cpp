@@ -25,7 +25,7 @@ double positive(double value)
 } // namespace
 
 const FamilySpec<Transfer> kAmbulanceDispatchCases{
-    .family = FamilyRegistry::ambulanceDispatchCases, .initialStatus = "dispatched_billed",
+    .family = FamilyRegistry::ambulanceDispatchCases, .initialStatus = kAmbulanceDispatchTransferCaseDispatchedBilled,
     .require = {{.texts = {&Transfer::patient_or_insurer_name, &Transfer::ambulance_reg_and_crew},
                  .message = kEnterTransfer}},
     .audit = {.type = "ambulance_transfer_billed", .summary = [](const Transfer& c) {

@@ -5,6 +5,9 @@
 
 namespace zuvenika {
 
+// The record's statuses, as stored; its operations and its page read them from here.
+inline constexpr char kAmbulanceDispatchTransferCaseDispatchedBilled[] = "dispatched_billed";
+
 // A patient transfer priced from the tariff (base dispatch, loaded km, oxygen and ICU standby),
 // receipted to the patient or invoiced to the insurer.
 #define ZUVENIKA_AMBULANCE_DISPATCH_TRANSFER_CASE(F) \
@@ -20,7 +23,7 @@ namespace zuvenika {
     F(Number, icu_paramedic_standby_fee, 4500) \
     F(Text, settlement_mode, "insurer_preauth_invoice") /* "direct_patient_receipt" exactly: a receipt */ \
     F(Text, doc_number) \
-    F(Text, status, "dispatched_billed") \
+    F(Text, status, kAmbulanceDispatchTransferCaseDispatchedBilled) \
     ZUVENIKA_FAMILY_STAMPS(F)
 ZUVENIKA_FAMILY_RECORD(AmbulanceDispatchTransferCase, ambulanceDispatchTransferCase,
                        ZUVENIKA_AMBULANCE_DISPATCH_TRANSFER_CASE, kAmbulanceDispatchCases)

@@ -32,7 +32,7 @@ int bottledWaterCases(const WaterBatch& b)
 }
 
 const FamilySpec<WaterBatch> kBottledWaterBatches{
-    .family = FamilyRegistry::bottledWaterBatches, .initialStatus = "qc_approved_stocked",
+    .family = FamilyRegistry::bottledWaterBatches, .initialStatus = kBottledWaterMicroPlantBatchQcApprovedStocked,
     .audit = {.type = "water_plant_batch_stocked", .summary = [](const WaterBatch& b) {
                   return QStringLiteral("QC Passed %1 (%2 cases · TDS %3 ppm · Shrink %4%)")
                       .arg(b.batch_number, QString::number(bottledWaterCases(b)), fixed(b.tds_lab_reading_ppm, 0),

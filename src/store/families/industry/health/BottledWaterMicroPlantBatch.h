@@ -5,6 +5,9 @@
 
 namespace zuvenika {
 
+// The record's statuses, as stored; its operations and its page read them from here.
+inline constexpr char kBottledWaterMicroPlantBatchQcApprovedStocked[] = "qc_approved_stocked";
+
 // A water plant's blowing and filling run: the good bottles packed into whole retail cases and, once
 // the laboratory passed the ozone check with the TDS within the batch's limit, taken into stock.
 #define ZUVENIKA_BOTTLED_WATER_MICROPLANT_BATCH(F) \
@@ -20,7 +23,7 @@ namespace zuvenika {
     F(Number, unit_cost_per_case, 260) \
     F(Number, wholesale_price_per_case, 480) \
     F(Text, packaged_stock_item_id) \
-    F(Text, status, "qc_approved_stocked") \
+    F(Text, status, kBottledWaterMicroPlantBatchQcApprovedStocked) \
     ZUVENIKA_FAMILY_STAMPS(F)
 ZUVENIKA_FAMILY_RECORD(BottledWaterMicroPlantBatch, bottledWaterMicroPlantBatch, ZUVENIKA_BOTTLED_WATER_MICROPLANT_BATCH,
                        kBottledWaterBatches)

@@ -14,7 +14,7 @@ ZUVENIKA_RECORD_DEFINE(ClearingForwardingDemurrageJob, clearingForwardingDemurra
                        ZUVENIKA_CLEARING_FORWARDING_DEMURRAGE_JOB)
 
 const FamilySpec<ClearingJob> kClearingForwardingJobs{
-    .family = FamilyRegistry::clearingForwardingJobs, .initialStatus = "at_port",
+    .family = FamilyRegistry::clearingForwardingJobs, .initialStatus = kClearingForwardingDemurrageJobAtPort,
     .notFound = "Clearing & forwarding container job not found.",
     .require = {{.texts = {&ClearingJob::importer_client_name, &ClearingJob::container_number},
                  .message = "Enter importer client name and container / B/L number."}},
@@ -78,7 +78,7 @@ bool VaultDatabase::clearAndBillContainerJob(const QString& tenantId, const QStr
         if (!issue(*this, list.tenant(), doc, &invoice, error))
             return false;
         j.settlement_invoice_number = invoice.doc_number;
-        j.status = QStringLiteral("cleared_billed");
+        j.status = QString::fromLatin1(kClearingForwardingDemurrageJobClearedBilled);
         return true;
     };
     const FamilyAudit<ClearingJob> audit{.type = "clearing_forwarding_billed", .summary = [](const ClearingJob& j) {
@@ -88,7 +88,8 @@ bool VaultDatabase::clearAndBillContainerJob(const QString& tenantId, const QStr
                                  }};
     return postedOut(FamilyList<ClearingJob>::update(*this, kClearingForwardingJobs, tenantId, jobId, nullptr, error,
                                              {.step = bill, .audit = audit,
-                                              .repeat = {&ClearingJob::status, "cleared_billed",
+                                              .repeat = {&ClearingJob::status,
+                                                         kClearingForwardingDemurrageJobClearedBilled,
                                                          "This container clearing file has already been billed."}}),
                      invoiceOut, invoice);
 }

@@ -5,6 +5,10 @@
 
 namespace zuvenika {
 
+// The record's statuses, as stored; its operations and its page read them from here.
+inline constexpr char kClearingForwardingDemurrageJobAtPort[] = "at_port";
+inline constexpr char kClearingForwardingDemurrageJobClearedBilled[] = "cleared_billed";
+
 // An importer's container file at the port: opened when the container lands, billed once at
 // gate-out for the disbursements paid on the importer's behalf, the demurrage beyond the free days
 // and the agency fee.
@@ -20,7 +24,7 @@ namespace zuvenika {
     F(Number, recoverable_port_disbursements) /* port, customs and wharfage, charged back */ \
     F(Number, agency_clearing_fee) \
     F(Text, settlement_invoice_number) \
-    F(Text, status, "at_port") /* or "cleared_billed" */ \
+    F(Text, status, kClearingForwardingDemurrageJobAtPort) /* or "cleared_billed" */ \
     F(Text, currency, AppConstants::kDefaultCurrency) \
     F(Text, created_at)
 ZUVENIKA_FAMILY_RECORD(ClearingForwardingDemurrageJob, clearingForwardingDemurrageJob,

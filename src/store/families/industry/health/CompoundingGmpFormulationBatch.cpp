@@ -34,7 +34,7 @@ int compoundingGmpBottles(const GmpBatch& b)
 }
 
 const FamilySpec<GmpBatch> kCompoundingGmpBatches{
-    .family = FamilyRegistry::compoundingGmpBatches, .initialStatus = "gmp_released_stocked",
+    .family = FamilyRegistry::compoundingGmpBatches, .initialStatus = kCompoundingGmpFormulationBatchGmpReleasedStocked,
     .audit = {.type = "gmp_compounding_released", .summary = [](const GmpBatch& b) {
                   return QStringLiteral("Released %1 (%2 units%3)")
                       .arg(b.batch_number, QString::number(compoundingGmpBottles(b)), gmpSignOffPart(b));

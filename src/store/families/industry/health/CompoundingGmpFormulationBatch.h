@@ -5,6 +5,9 @@
 
 namespace zuvenika {
 
+// The record's statuses, as stored; its operations and its page read them from here.
+inline constexpr char kCompoundingGmpFormulationBatchGmpReleasedStocked[] = "gmp_released_stocked";
+
 // A compounding pharmacy's bulk batch: the whole bottles its fillable volume yields, taken into stock
 // once the batch passed its stability test and a pharmacist or QA officer signed it off.
 #define ZUVENIKA_COMPOUNDING_GMP_FORMULATION_BATCH(F) \
@@ -19,7 +22,7 @@ namespace zuvenika {
     F(Number, unit_cost_per_bottle, 380) \
     F(Number, retail_price_per_bottle, 1250) \
     F(Text, bottled_stock_item_id) \
-    F(Text, status, "gmp_released_stocked") \
+    F(Text, status, kCompoundingGmpFormulationBatchGmpReleasedStocked) \
     ZUVENIKA_FAMILY_STAMPS(F)
 ZUVENIKA_FAMILY_RECORD(CompoundingGmpFormulationBatch, compoundingGmpFormulationBatch,
                        ZUVENIKA_COMPOUNDING_GMP_FORMULATION_BATCH, kCompoundingGmpBatches)

@@ -26,7 +26,8 @@ double copayOf(const Procedure& d)
 } // namespace
 
 const FamilySpec<Procedure> kDentalToothChartProcedures{
-    .family = FamilyRegistry::dentalToothChartProcedures, .initialStatus = "completed_split_billed",
+    .family = FamilyRegistry::dentalToothChartProcedures,
+    .initialStatus = kDentalToothChartProcedureCompletedSplitBilled,
     .require = {{.texts = {&Procedure::patient_name, &Procedure::fdi_tooth_numbers},
                  .above = {{&Procedure::gross_treatment_fee, 0.01}}, .message = kEnterProcedure}},
     .audit = {.type = "dental_procedure_billed", .summary = [](const Procedure& d) {

@@ -5,6 +5,9 @@
 
 namespace zuvenika {
 
+// The record's statuses, as stored; its operations and its page read them from here.
+inline constexpr char kDentalToothChartProcedureCompletedSplitBilled[] = "completed_split_billed";
+
 // A completed dental procedure on the teeth charted (FDI numbers), its fee split at once: the
 // patient's co-pay receipted at the counter, the cover the insurer approved invoiced to it.
 #define ZUVENIKA_DENTAL_TOOTH_CHART_PROCEDURE(F) \
@@ -17,7 +20,7 @@ namespace zuvenika {
     F(Number, insurer_approved_cover, 18000) /* never above the gross fee */ \
     F(Text, patient_copay_receipt_doc) \
     F(Text, insurer_claim_invoice_doc) \
-    F(Text, status, "completed_split_billed") \
+    F(Text, status, kDentalToothChartProcedureCompletedSplitBilled) \
     ZUVENIKA_FAMILY_STAMPS(F)
 ZUVENIKA_FAMILY_RECORD(DentalToothChartProcedure, dentalToothChartProcedure, ZUVENIKA_DENTAL_TOOTH_CHART_PROCEDURE,
                        kDentalToothChartProcedures)

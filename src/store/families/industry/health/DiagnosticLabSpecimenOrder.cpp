@@ -12,7 +12,7 @@ ZUVENIKA_RECORD_DEFINE(DiagnosticLabSpecimenOrder, diagnosticLabSpecimenOrder, Z
 
 const FamilySpec<LabSpecimen> kLabSpecimens{
     .family = FamilyRegistry::labSpecimens,
-    .initialStatus = "collected_paid",
+    .initialStatus = kDiagnosticLabSpecimenOrderCollectedPaid,
     .notFound = "Lab specimen not found.",
     .require = {{.texts = {&LabSpecimen::patient_name, &LabSpecimen::analyte_panel_name},
                  .above = {{&LabSpecimen::panel_fee, 0.01}},
@@ -74,7 +74,7 @@ bool VaultDatabase::enterLabResultAndReleaseSignedReport(const QString& tenantId
     const auto release = [&](FamilyList<LabSpecimen>&, LabSpecimen& s) {
         s.measured_result_value = measuredValue;
         s.pathologist_signed_by = signer;
-        s.status = QStringLiteral("released_signed");
+        s.status = QString::fromLatin1(kDiagnosticLabSpecimenOrderReleasedSigned);
         return true;
     };
     const FamilyAudit<LabSpecimen> audit{.type = "lab_report_signed_released", .summary = [](const LabSpecimen& s) {

@@ -4,6 +4,10 @@
 
 namespace zuvenika {
 
+// The record's statuses, as stored; its operations and its page read them from here.
+inline constexpr char kDiagnosticLabSpecimenOrderCollectedPaid[] = "collected_paid";
+inline constexpr char kDiagnosticLabSpecimenOrderReleasedSigned[] = "released_signed";
+
 // One patient's specimen for one test panel: collected with a receipt of the panel fee, its
 // result entered and the report released on a sign-off.
 #define ZUVENIKA_DIAGNOSTIC_LAB_SPECIMEN_ORDER(F)                                                                      \
@@ -17,7 +21,7 @@ namespace zuvenika {
     F(Number, panel_fee, 1800)                                                                                         \
     F(Text, pathologist_signed_by) /* trimmed */                                                                       \
     F(Text, receipt_doc_number)                                                                                        \
-    ZUVENIKA_INDUSTRY_TAIL(F, "collected_paid")
+    ZUVENIKA_INDUSTRY_TAIL(F, kDiagnosticLabSpecimenOrderCollectedPaid)
 ZUVENIKA_FAMILY_RECORD(DiagnosticLabSpecimenOrder, diagnosticLabSpecimenOrder, ZUVENIKA_DIAGNOSTIC_LAB_SPECIMEN_ORDER,
                        kLabSpecimens)
 ZUVENIKA_INDUSTRY_QUERIES(DiagnosticLabSpecimenOrder, kLabSpecimenPolicy)

@@ -21,7 +21,8 @@ const LaterStep<Scan> kRadiologyRelease{
     .spec = kDiagnosticRadiologyOrders, .note = &Scan::radiologist_sign_off_ref,
     .gate = "Radiology Sign-Off Gate Blocked: Licensed radiologist registration & sign-off reference is required to "
             "release imaging report.",
-    .flag = &Scan::report_released, .status = "report_released", .auditType = "radiology_report_released",
+    .flag = &Scan::report_released, .status = kDiagnosticRadiologyOrderReportReleased,
+    .auditType = "radiology_report_released",
     .summary = {"Released %1 signed by %2", {&Scan::scan_order_number, &Scan::radiologist_sign_off_ref}}};
 } // namespace
 ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getDiagnosticRadiologyOrders, VaultDatabase::sharedDiagnosticRadiologyOrders,

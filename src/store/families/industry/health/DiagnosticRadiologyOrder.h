@@ -4,6 +4,9 @@
 
 namespace zuvenika {
 
+// The record's statuses, as stored; its operations and its page read them from here.
+inline constexpr char kDiagnosticRadiologyOrderReportReleased[] = "report_released";
+
 // A scan order of one patient: the base fee and the contrast media (each negative counting as 0)
 // split by the insurer's percent; the imaging report is released on a radiologist's sign-off.
 #define ZUVENIKA_DIAGNOSTIC_RADIOLOGY_ORDER(F) \

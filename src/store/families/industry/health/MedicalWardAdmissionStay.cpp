@@ -13,7 +13,7 @@ using WardStay = MedicalWardAdmissionStay;
 ZUVENIKA_RECORD_DEFINE(MedicalWardAdmissionStay, medicalWardAdmissionStay, ZUVENIKA_MEDICAL_WARD_ADMISSION_STAY)
 
 const FamilySpec<WardStay> kMedicalWardAdmissions{
-    .family = FamilyRegistry::medicalWardAdmissions, .initialStatus = "admitted",
+    .family = FamilyRegistry::medicalWardAdmissions, .initialStatus = kMedicalWardAdmissionStayAdmitted,
     .notFound = "Ward admission record not found.",
     .require = {{.texts = {&WardStay::patient_name, &WardStay::ward_and_bed_label},
                  .above = {{&WardStay::daily_bed_rate, 0.01}},
@@ -78,7 +78,7 @@ bool VaultDatabase::dischargeWardPatientAndClearBill(const QString& tenantId, co
         s.theatre_and_consumables_fee = std::max(theatreAndConsumablesFee, 0.0);
         s.nursing_and_lab_fee = std::max(nursingAndLabFee, 0.0);
         s.discharge_cleared_by = clearedBy.trimmed();
-        s.status = QStringLiteral("discharged_cleared");
+        s.status = QString::fromLatin1(kMedicalWardAdmissionStayDischargedCleared);
         s.discharge_settlement_doc = QStringLiteral("COVERED-BY-DEPOSIT");
         const double balance = wardBalanceDue(s);
         // A balance is a difference of amounts: a cent left is never exactly 0.01.
@@ -109,7 +109,8 @@ bool VaultDatabase::dischargeWardPatientAndClearBill(const QString& tenantId, co
                                       }};
     return postedOut(FamilyList<WardStay>::update(*this, kMedicalWardAdmissions, tenantId, stayId, nullptr, error,
                                                   {.step = discharge, .audit = audit,
-                                                   .repeat = {&WardStay::status, "discharged_cleared",
+                                                   .repeat = {&WardStay::status,
+                                                              kMedicalWardAdmissionStayDischargedCleared,
                                                               "Ward admission %1 is already discharged and cleared."}}),
                      documentOut, settlement);
 }

@@ -5,6 +5,10 @@
 
 namespace zuvenika {
 
+// The record's statuses, as stored; its operations and its page read them from here.
+inline constexpr char kMedicalWardAdmissionStayAdmitted[] = "admitted";
+inline constexpr char kMedicalWardAdmissionStayDischargedCleared[] = "discharged_cleared";
+
 // A ward patient's stay: the interim deposit receipted at admission; at discharge, on the
 // clinician's or nurse's clearance, the bed-days and fees less the deposit settled by the patient's
 // receipt or an "unpaid" invoice to the insurer.
@@ -21,7 +25,7 @@ namespace zuvenika {
     F(Text, interim_deposit_receipt_doc) \
     F(Text, discharge_settlement_doc) /* the receipt or invoice, or "COVERED-BY-DEPOSIT" */ \
     F(Text, discharge_cleared_by) \
-    F(Text, status, "admitted") /* or "discharged_cleared" */ \
+    F(Text, status, kMedicalWardAdmissionStayAdmitted) /* or "discharged_cleared" */ \
     F(Text, currency, AppConstants::kDefaultCurrency) \
     F(Text, created_at)
 ZUVENIKA_FAMILY_RECORD(MedicalWardAdmissionStay, medicalWardAdmissionStay, ZUVENIKA_MEDICAL_WARD_ADMISSION_STAY,

@@ -14,7 +14,7 @@ ZUVENIKA_RECORD_DEFINE(OpticalRefractionLabOrder, opticalRefractionLabOrder, ZUV
 
 const FamilySpec<OpticalOrder> kOpticalLabOrders{
     .family = FamilyRegistry::opticalLabOrders,
-    .initialStatus = "in_optical_lab",
+    .initialStatus = kOpticalRefractionLabOrderInOpticalLab,
     .notFound = "Optical lab order not found.",
     .require = {{.texts = {&OpticalOrder::patient_name},
                  .above = {{&OpticalOrder::total_order_price, 0.01}},
@@ -99,7 +99,7 @@ bool VaultDatabase::verifyLensQcAndDispenseEyewear(const QString& tenantId, cons
             o.deposit_paid += balancePayment;
             o.balance_receipt_doc = receipt.doc_number;
         }
-        o.status = QStringLiteral("dispensed_collected");
+        o.status = QString::fromLatin1(kOpticalRefractionLabOrderDispensedCollected);
         return true;
     };
     const FamilyAudit<OpticalOrder> audit{
@@ -109,7 +109,8 @@ bool VaultDatabase::verifyLensQcAndDispenseEyewear(const QString& tenantId, cons
     return postedOut(FamilyList<OpticalOrder>::update(*this, kOpticalLabOrders, tenantId, orderId, nullptr, error,
                                                       {.step = dispense,
                                                        .audit = audit,
-                                                       .repeat = {&OpticalOrder::status, "dispensed_collected",
+                                                       .repeat = {&OpticalOrder::status,
+                                                                  kOpticalRefractionLabOrderDispensedCollected,
                                                                   "Eyewear order %1 has already been dispensed."}}),
                      receiptOut, receipt);
 }

@@ -4,6 +4,10 @@
 
 namespace zuvenika {
 
+// The record's statuses, as stored; its operations and its page read them from here.
+inline constexpr char kOpticalRefractionLabOrderDispensedCollected[] = "dispensed_collected";
+inline constexpr char kOpticalRefractionLabOrderInOpticalLab[] = "in_optical_lab";
+
 // A patient's spectacle order: both eyes' prescription, the PD and the frame and lens package,
 // its deposit receipted when it goes to the lens lab; handed over once the lenses pass their
 // quality check and the price is paid, the balance receipted.
@@ -21,7 +25,7 @@ namespace zuvenika {
     F(Flag, lab_ready_verified, false)                                                                                 \
     F(Text, deposit_receipt_doc)                                                                                       \
     F(Text, balance_receipt_doc)                                                                                       \
-    ZUVENIKA_INDUSTRY_TAIL(F, "in_optical_lab")
+    ZUVENIKA_INDUSTRY_TAIL(F, kOpticalRefractionLabOrderInOpticalLab)
 ZUVENIKA_FAMILY_RECORD(OpticalRefractionLabOrder, opticalRefractionLabOrder, ZUVENIKA_OPTICAL_REFRACTION_LAB_ORDER,
                        kOpticalLabOrders)
 ZUVENIKA_INDUSTRY_QUERIES(OpticalRefractionLabOrder, kOpticalLabOrderPolicy)

@@ -4,6 +4,9 @@
 
 namespace zuvenika {
 
+// The record's statuses, as stored; its operations and its page read them from here.
+inline constexpr char kPediatricTherapyIepPlanCompletedGraduated[] = "completed_graduated";
+
 // A child's individual education plan of therapy sessions at a fee each (fewer than one counting
 // as one), the insurer covering its percent; each session held is logged with its milestone note.
 #define ZUVENIKA_PEDIATRIC_THERAPY_IEP_PLAN(F) \

@@ -20,7 +20,8 @@ const LaterStep<Physio> kPhysioSession{
     .spec = kPhysioRehabCarePlans, .note = &Physio::latest_rom_progress_notes,
     .gate = "Physio Clinical Gate Blocked: Range-of-Motion (ROM) progress note is required to sign off session.",
     .done = &Physio::sessions_completed_count, .booked = &Physio::sessions_booked_count,
-    .repeat = "All booked rehab sessions for %1 are already completed.", .status = "completed_discharged",
+    .repeat = "All booked rehab sessions for %1 are already completed.",
+    .status = kPhysioRehabCarePlanCompletedDischarged,
     .auditType = "physio_session_signed_off",
     .summary = {"Signed session %1/%2 for %3",
                 {&Physio::sessions_completed_count, &Physio::sessions_booked_count, &Physio::care_plan_number}}};

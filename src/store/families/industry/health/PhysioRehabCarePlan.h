@@ -4,6 +4,9 @@
 
 namespace zuvenika {
 
+// The record's statuses, as stored; its operations and its page read them from here.
+inline constexpr char kPhysioRehabCarePlanCompletedDischarged[] = "completed_discharged";
+
 // A rehabilitation plan of booked sessions at a fee each (fewer than two counting as one), the
 // insurer covering its percent; each session is signed off with a range-of-motion note.
 #define ZUVENIKA_PHYSIO_REHAB_CARE_PLAN(F) \

@@ -27,7 +27,7 @@ const Account kPunchUnearnedAccount{kPunchUnearnedCode, kPunchUnearnedName, QStr
 } // namespace
 
 const FamilySpec<PunchPass> kPrepaidSessionPunchPasses{
-    .family = FamilyRegistry::prepaidSessionPunchPasses, .initialStatus = "active",
+    .family = FamilyRegistry::prepaidSessionPunchPasses, .initialStatus = kPrepaidSessionPunchPassActive,
     .notFound = "Prepaid session punch-pass not found.",
     .require = {{.texts = {&PunchPass::client_name, &PunchPass::package_title}, .above = {{&PunchPass::package_price_paid, 0.005}},
                  .message = kEnterPunchPass}},
@@ -95,7 +95,8 @@ bool VaultDatabase::redeemPrepaidSessionPunch(const QString& tenantId, const QSt
         ++p.redeemed_sessions;
         if (!practitioner.trimmed().isEmpty())
             p.last_practitioner_name = practitioner.trimmed();
-        p.status = p.redeemed_sessions < p.total_sessions ? QStringLiteral("active") : QStringLiteral("exhausted");
+        p.status = p.redeemed_sessions < p.total_sessions ? QString::fromLatin1(kPrepaidSessionPunchPassActive)
+                                                          : QString::fromLatin1(kPrepaidSessionPunchPassExhausted);
         const double share = p.package_price_paid / std::max(p.total_sessions, 1);
         if (!(share > 0.01))
             return true;

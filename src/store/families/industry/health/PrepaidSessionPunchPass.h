@@ -5,6 +5,10 @@
 
 namespace zuvenika {
 
+// The record's statuses, as stored; its operations and its page read them from here.
+inline constexpr char kPrepaidSessionPunchPassActive[] = "active";
+inline constexpr char kPrepaidSessionPunchPassExhausted[] = "exhausted";
+
 // A package of sessions paid up front: the price held as unearned revenue, one session's share
 // recognised as income at each punch.
 #define ZUVENIKA_PREPAID_SESSION_PUNCH_PASS(F) \
@@ -18,7 +22,7 @@ namespace zuvenika {
     F(Number, package_price_paid) \
     F(Text, last_practitioner_name) \
     F(Text, upfront_receipt_number) \
-    F(Text, status, "active") /* or "exhausted" */ \
+    F(Text, status, kPrepaidSessionPunchPassActive) /* or "exhausted" */ \
     ZUVENIKA_FAMILY_STAMPS(F)
 ZUVENIKA_FAMILY_RECORD(PrepaidSessionPunchPass, prepaidSessionPunchPass, ZUVENIKA_PREPAID_SESSION_PUNCH_PASS,
                        kPrepaidSessionPunchPasses)

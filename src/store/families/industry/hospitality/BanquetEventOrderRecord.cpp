@@ -14,7 +14,7 @@ using BanquetOrder = BanquetEventOrderRecord;
 ZUVENIKA_RECORD_DEFINE(BanquetEventOrderRecord, banquetEventOrderRecord, ZUVENIKA_BANQUET_EVENT_ORDER_RECORD)
 
 const FamilySpec<BanquetOrder> kBanquetEventOrders{
-    .family = FamilyRegistry::banquetEventOrders, .initialStatus = "booked",
+    .family = FamilyRegistry::banquetEventOrders, .initialStatus = kBanquetEventOrderRecordBooked,
     .notFound = "Banquet Event Order not found.",
     .blank = {{.member = &BanquetOrder::event_date, .days = 14}},
     .require = {{.texts = {&BanquetOrder::client_or_org_name, &BanquetOrder::event_title},
@@ -89,7 +89,7 @@ bool VaultDatabase::settleBanquetEventBalance(const QString& tenantId, const QSt
                 return false;
         }
         o.deposit_paid = total;
-        o.status = QStringLiteral("completed");
+        o.status = QString::fromLatin1(kBanquetEventOrderRecordCompleted);
         return true;
     };
     const FamilyAudit<BanquetOrder> audit{.type = "banquet_beo_completed", .summary = [](const BanquetOrder& o) {
@@ -99,7 +99,8 @@ bool VaultDatabase::settleBanquetEventBalance(const QString& tenantId, const QSt
     return FamilyList<BanquetOrder>::update(
         *this, kBanquetEventOrders, tenantId, beoId, nullptr, error,
         {.step = settle, .audit = audit,
-         .repeat = {&BanquetOrder::status, "completed", "This banquet event order is already settled."}});
+         .repeat = {&BanquetOrder::status, kBanquetEventOrderRecordCompleted,
+                    "This banquet event order is already settled."}});
 }
 
 } // namespace zuvenika

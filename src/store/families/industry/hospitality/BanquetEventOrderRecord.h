@@ -5,6 +5,10 @@
 
 namespace zuvenika {
 
+// The record's statuses, as stored; its operations and its page read them from here.
+inline constexpr char kBanquetEventOrderRecordBooked[] = "booked";
+inline constexpr char kBanquetEventOrderRecordCompleted[] = "completed";
+
 // A booked banquet or conference: one invoice for the whole event at booking with the deposit paid
 // on it, the balance paid on the same invoice when the event is settled.
 #define ZUVENIKA_BANQUET_EVENT_ORDER_RECORD(F) \
@@ -21,7 +25,7 @@ namespace zuvenika {
     F(Number, deposit_paid) /* the deposit, then the whole event once settled */ \
     F(Text, invoice_id) \
     F(Text, invoice_doc_number) \
-    F(Text, status, "booked") /* or "completed" */ \
+    F(Text, status, kBanquetEventOrderRecordBooked) /* or "completed" */ \
     F(Text, currency, AppConstants::kDefaultCurrency) \
     F(Text, created_at)
 ZUVENIKA_FAMILY_RECORD(BanquetEventOrderRecord, banquetEventOrderRecord, ZUVENIKA_BANQUET_EVENT_ORDER_RECORD,

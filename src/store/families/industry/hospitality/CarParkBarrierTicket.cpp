@@ -19,7 +19,7 @@ constexpr const char* kEnterExit = "Enter vehicle plate number and valid parking
 } // namespace
 
 const FamilySpec<ParkingTicket> kCarParkBarrierTickets{
-    .family = FamilyRegistry::carParkBarrierTickets, .initialStatus = "exited_paid",
+    .family = FamilyRegistry::carParkBarrierTickets, .initialStatus = kCarParkBarrierTicketExitedPaid,
     .require = {{.texts = {&ParkingTicket::vehicle_plate_number}, .message = kEnterExit}},
     .audit = {.type = "car_park_exit_settled", .summary = [](const ParkingTicket& p) {
                   return QStringLiteral("Exited %1 (%2 · %3 %4)")

@@ -5,6 +5,9 @@
 
 namespace zuvenika {
 
+// The record's statuses, as stored; its operations and its page read them from here.
+inline constexpr char kCarParkBarrierTicketExitedPaid[] = "exited_paid";
+
 // A vehicle's exit through the car park barrier, receipted by its mode: every started hour at the
 // hourly rate, a lost ticket's penalty or the season pass fee.
 #define ZUVENIKA_CAR_PARK_BARRIER_TICKET(F) \
@@ -17,7 +20,7 @@ namespace zuvenika {
     F(Number, lost_ticket_penalty_fee, 1000) \
     F(Number, season_pass_monthly_fee, 6500) \
     F(Text, receipt_doc_number) \
-    F(Text, status, "exited_paid") \
+    F(Text, status, kCarParkBarrierTicketExitedPaid) \
     ZUVENIKA_FAMILY_STAMPS(F)
 ZUVENIKA_FAMILY_RECORD(CarParkBarrierTicket, carParkBarrierTicket, ZUVENIKA_CAR_PARK_BARRIER_TICKET,
                        kCarParkBarrierTickets)

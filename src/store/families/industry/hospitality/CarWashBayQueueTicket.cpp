@@ -14,10 +14,11 @@ using WashTicket = CarWashBayQueueTicket;
 ZUVENIKA_RECORD_DEFINE(CarWashBayQueueTicket, carWashBayQueueTicket, ZUVENIKA_CAR_WASH_BAY_QUEUE_TICKET)
 
 const FamilySpec<WashTicket> kCarWashBayTickets{
-    .family = FamilyRegistry::carWashBayTickets, .initialStatus = "in_bay", .notFound = "Car wash bay ticket not found.",
+    .family = FamilyRegistry::carWashBayTickets, .initialStatus = kCarWashBayQueueTicketInBay,
+    .notFound = "Car wash bay ticket not found.",
     .require = {{.texts = {&WashTicket::vehicle_plate_number}, .above = {{&WashTicket::package_price, 0.005}},
                  .message = "Enter vehicle registration plate and wash/detailing package price."}},
-    .guard = {.member = &WashTicket::status, .never = {"completed"},
+    .guard = {.member = &WashTicket::status, .never = {kCarWashBayQueueTicketCompleted},
               .message = "This vehicle wash bay ticket is already completed."},
     .audit = {.type = "car_wash_bay_intake", .summary = [](const WashTicket& t) {
                   return QStringLiteral("Queued %1 (%2 · %3 · %4 %5)")
@@ -77,7 +78,7 @@ bool VaultDatabase::completeCarWashBayCheckout(const QString& tenantId, const QS
             if (!postBill(*this, list.tenant(), spec, "Cash", &bill, error))
                 return false;
         }
-        t.status = QStringLiteral("completed");
+        t.status = QString::fromLatin1(kCarWashBayQueueTicketCompleted);
         return true;
     };
     const FamilyAudit<WashTicket> audit{.type = "car_wash_bay_completed", .summary = [](const WashTicket& t) {

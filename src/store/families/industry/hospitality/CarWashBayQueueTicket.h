@@ -5,6 +5,10 @@
 
 namespace zuvenika {
 
+// The record's statuses, as stored; its operations and its page read them from here.
+inline constexpr char kCarWashBayQueueTicketCompleted[] = "completed";
+inline constexpr char kCarWashBayQueueTicketInBay[] = "in_bay";
+
 // One vehicle in the car-wash bays, from intake until its wash is settled. The kiosk's status
 // look-up, the wall status board and the LAN workshop board read it.
 #define ZUVENIKA_CAR_WASH_BAY_QUEUE_TICKET(F) \
@@ -18,7 +22,7 @@ namespace zuvenika {
     F(Number, package_price) \
     F(Number, washer_commission_percent, 20) \
     F(Text, receipt_doc_number) /* the checkout receipt, once stored */ \
-    F(Text, status, "in_bay")   /* "in_bay" or "completed" */ \
+    F(Text, status, kCarWashBayQueueTicketInBay)   /* "in_bay" or "completed" */ \
     ZUVENIKA_FAMILY_STAMPS(F)
 ZUVENIKA_FAMILY_RECORD(CarWashBayQueueTicket, carWashBayQueueTicket, ZUVENIKA_CAR_WASH_BAY_QUEUE_TICKET,
                        kCarWashBayTickets)

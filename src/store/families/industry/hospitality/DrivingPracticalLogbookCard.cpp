@@ -21,7 +21,7 @@ constexpr double kDrivingCent = 0.01 + 1e-9;
 } // namespace
 
 const FamilySpec<LogbookCard> kDrivingPracticalLogbooks{
-    .family = FamilyRegistry::drivingPracticalLogbooks, .initialStatus = "in_training",
+    .family = FamilyRegistry::drivingPracticalLogbooks, .initialStatus = kDrivingPracticalLogbookCardInTraining,
     .notFound = "Driving practical logbook not found.",
     .require = {{.texts = {&LogbookCard::learner_full_name}, .above = {{&LogbookCard::course_tuition_total, 0.005}},
                  .message = "Enter learner full name and total practical course tuition."}},
@@ -106,7 +106,7 @@ bool VaultDatabase::logPracticalLessonsOrClearExam(const QString& tenantId, cons
                 refusal = blocked;
                 return auditKeptRefusal(*this, list.tenant(), c.logbook_number, refusal, error);
             }
-            c.status = QStringLiteral("cleared_for_exam");
+            c.status = QString::fromLatin1(kDrivingPracticalLogbookCardClearedForExam);
         }
         return FamilyPostings::audit(*this, list.tenant(), QStringLiteral("driving_logbook_updated"),
                                      QStringLiteral("info"),

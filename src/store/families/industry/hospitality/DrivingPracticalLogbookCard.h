@@ -5,6 +5,10 @@
 
 namespace zuvenika {
 
+// The record's statuses, as stored; its operations and its page read them from here.
+inline constexpr char kDrivingPracticalLogbookCardClearedForExam[] = "cleared_for_exam";
+inline constexpr char kDrivingPracticalLogbookCardInTraining[] = "in_training";
+
 // A learner's practical logbook: the lessons required and logged and the tuition paid towards the
 // course, cleared for the driving test once both are complete.
 #define ZUVENIKA_DRIVING_PRACTICAL_LOGBOOK_CARD(F) \
@@ -19,7 +23,7 @@ namespace zuvenika {
     F(Number, course_tuition_total, 18000) \
     F(Number, tuition_paid_to_date) /* the deposit and instalments receipted */ \
     F(Text, last_receipt_number) \
-    F(Text, status, "in_training") /* or "cleared_for_exam" */ \
+    F(Text, status, kDrivingPracticalLogbookCardInTraining) /* or "cleared_for_exam" */ \
     F(Text, currency, AppConstants::kDefaultCurrency) \
     F(Text, created_at)
 ZUVENIKA_FAMILY_RECORD(DrivingPracticalLogbookCard, drivingPracticalLogbookCard, ZUVENIKA_DRIVING_PRACTICAL_LOGBOOK_CARD,

@@ -13,7 +13,7 @@ using TicketCampaign = EventTicketingCampaignLedger;
 ZUVENIKA_RECORD_DEFINE(EventTicketingCampaignLedger, eventTicketingCampaignLedger, ZUVENIKA_EVENT_TICKETING_CAMPAIGN_LEDGER)
 
 const FamilySpec<TicketCampaign> kEventTicketingCampaigns{
-    .family = FamilyRegistry::eventTicketingCampaigns, .initialStatus = "selling_open",
+    .family = FamilyRegistry::eventTicketingCampaigns, .initialStatus = kEventTicketingCampaignLedgerSellingOpen,
     .notFound = "Event ticketing campaign not found.",
     .require = {{.texts = {&TicketCampaign::event_title_and_venue, &TicketCampaign::promoter_client_name},
                  .message = "Enter event title/venue, promoter name, and positive capacity ceiling."}},
@@ -71,7 +71,7 @@ bool VaultDatabase::sellAndRedeemEventTicketsOrSettlePromoter(const QString& ten
             const double gross = eventGrossSales(c), share = eventCommissionPercent(c);
             const double commission = gross * share / 100;
             c.commission_receipt_doc = QStringLiteral("ZERO-SALES-CLOSED");
-            c.status = QStringLiteral("settled_closed");
+            c.status = QString::fromLatin1(kEventTicketingCampaignLedgerSettledClosed);
             if (commission > 0.01) {
                 Issue doc{.method = paymentMethod, .currency = c.currency, .customer = c.promoter_client_name,
                           .notes = QStringLiteral("Event Ticketing Platform Commission %1 (%2 · %3 Sold · Net Promoter "
@@ -99,7 +99,8 @@ bool VaultDatabase::sellAndRedeemEventTicketsOrSettlePromoter(const QString& ten
     };
     return postedOut(FamilyList<TicketCampaign>::update(*this, kEventTicketingCampaigns, tenantId, campaignId, nullptr, error,
                                                   {.step = sell,
-                                                   .repeat = {&TicketCampaign::status, "settled_closed",
+                                                   .repeat = {&TicketCampaign::status,
+                                                              kEventTicketingCampaignLedgerSettledClosed,
                                                               "Event campaign %1 is already settled and closed."}}),
                      receiptOut, receipt);
 }

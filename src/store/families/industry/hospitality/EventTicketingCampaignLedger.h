@@ -5,6 +5,10 @@
 
 namespace zuvenika {
 
+// The record's statuses, as stored; its operations and its page read them from here.
+inline constexpr char kEventTicketingCampaignLedgerSellingOpen[] = "selling_open";
+inline constexpr char kEventTicketingCampaignLedgerSettledClosed[] = "settled_closed";
+
 // A promoter's event on sale: VIP and regular tickets sold within the venue's ceiling, QR passes
 // scanned at the gate up to the tickets sold, and the platform's commission receipted at settlement.
 #define ZUVENIKA_EVENT_TICKETING_CAMPAIGN_LEDGER(F) \
@@ -20,7 +24,7 @@ namespace zuvenika {
     F(Whole, qr_tickets_scanned_at_gate, 0, 0) \
     F(Number, platform_commission_percent, 10) \
     F(Text, commission_receipt_doc) /* the commission receipt, or "ZERO-SALES-CLOSED" */ \
-    F(Text, status, "selling_open") /* or "settled_closed" */ \
+    F(Text, status, kEventTicketingCampaignLedgerSellingOpen) /* or "settled_closed" */ \
     F(Text, currency, AppConstants::kDefaultCurrency) \
     F(Text, created_at)
 ZUVENIKA_FAMILY_RECORD(EventTicketingCampaignLedger, eventTicketingCampaignLedger,

@@ -17,7 +17,7 @@ constexpr double kFuneralCent = 0.01 + 1e-9;
 ZUVENIKA_RECORD_DEFINE(FuneralParlourCaseRecord, funeralParlourCaseRecord, ZUVENIKA_FUNERAL_PARLOUR_CASE_RECORD)
 
 const FamilySpec<FuneralCase> kFuneralParlourCases{
-    .family = FamilyRegistry::funeralParlourCases, .initialStatus = "in_parlour",
+    .family = FamilyRegistry::funeralParlourCases, .initialStatus = kFuneralParlourCaseRecordInParlour,
     .notFound = "Funeral parlour case not found.",
     .require = {{.texts = {&FuneralCase::deceased_full_name, &FuneralCase::next_of_kin_name},
                  .message = "Enter deceased full name and next-of-kin contact."}},
@@ -89,7 +89,7 @@ bool VaultDatabase::recordFuneralContributionOrRelease(const QString& tenantId, 
                 refusal = blocked;
                 return auditKeptRefusal(*this, list.tenant(), c.case_number, refusal, error);
             }
-            c.status = QStringLiteral("cleared_released");
+            c.status = QString::fromLatin1(kFuneralParlourCaseRecordClearedReleased);
         }
         return FamilyPostings::audit(*this, list.tenant(), QStringLiteral("funeral_parlour_update"),
                                      QStringLiteral("info"),
@@ -99,7 +99,7 @@ bool VaultDatabase::recordFuneralContributionOrRelease(const QString& tenantId, 
     };
     const bool saved = FamilyList<FuneralCase>::update(
         *this, kFuneralParlourCases, tenantId, caseId, nullptr, error,
-        {.step = step, .repeat = {&FuneralCase::status, "cleared_released",
+        {.step = step, .repeat = {&FuneralCase::status, kFuneralParlourCaseRecordClearedReleased,
                                   "This funeral parlour case has already been cleared and released."}});
     postedOut(saved, receiptOut, receipt);
     return saved && (refusal.isEmpty() || failWith(error, refusal));

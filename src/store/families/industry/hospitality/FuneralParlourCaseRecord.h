@@ -5,6 +5,10 @@
 
 namespace zuvenika {
 
+// The record's statuses, as stored; its operations and its page read them from here.
+inline constexpr char kFuneralParlourCaseRecordClearedReleased[] = "cleared_released";
+inline constexpr char kFuneralParlourCaseRecordInParlour[] = "in_parlour";
+
 // A deceased admitted to the parlour: preservation by the day plus the casket and hearse package,
 // paid in receipted contributions, released only once nothing is owed.
 #define ZUVENIKA_FUNERAL_PARLOUR_CASE_RECORD(F) \
@@ -18,7 +22,7 @@ namespace zuvenika {
     F(Number, casket_and_hearse_package_amount, 45000) \
     F(Number, family_contributions_paid) \
     F(Text, clearance_receipt_number) /* the latest contribution's receipt */ \
-    F(Text, status, "in_parlour") /* or "cleared_released" */ \
+    F(Text, status, kFuneralParlourCaseRecordInParlour) /* or "cleared_released" */ \
     F(Text, currency, AppConstants::kDefaultCurrency) \
     F(Text, created_at)
 ZUVENIKA_FAMILY_RECORD(FuneralParlourCaseRecord, funeralParlourCaseRecord, ZUVENIKA_FUNERAL_PARLOUR_CASE_RECORD,

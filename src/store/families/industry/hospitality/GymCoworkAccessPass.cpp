@@ -16,7 +16,8 @@ using GymPass = GymCoworkAccessPass;
 ZUVENIKA_RECORD_DEFINE(GymCoworkAccessPass, gymCoworkAccessPass, ZUVENIKA_GYM_COWORK_ACCESS_PASS)
 
 const FamilySpec<GymPass> kGymCoworkAccessPasses{
-    .family = FamilyRegistry::gymCoworkAccessPasses, .initialStatus = "active", .notFound = "Access pass not found.",
+    .family = FamilyRegistry::gymCoworkAccessPasses, .initialStatus = kGymCoworkAccessPassActive,
+    .notFound = "Access pass not found.",
     .blank = {{.member = &GymPass::expiry_date, .days = 30}},
     .require = {{.texts = {&GymPass::member_name}, .above = {{&GymPass::membership_fee, 0.005}},
                  .message = "Enter member name and membership pass fee."}},
@@ -71,15 +72,15 @@ bool applyPassAction(GymPass& p, int days, bool keepActive, const QDate& checkDa
         const QDate base = gymPassExpiry(p).isValid() ? gymPassExpiry(p) : Clock::today();
         p.expiry_date = base.addDays(days).toString(Qt::ISODate);
         p.freeze_days_applied += days;
-        p.status = QLatin1String(keepActive ? "active" : "frozen");
+        p.status = QLatin1String(keepActive ? kGymCoworkAccessPassActive : kGymCoworkAccessPassFrozen);
         changed = true;
-    } else if (keepActive && p.status == QLatin1String("frozen")) {
-        p.status = QStringLiteral("active");
+    } else if (keepActive && p.status == QLatin1String(kGymCoworkAccessPassFrozen)) {
+        p.status = QString::fromLatin1(kGymCoworkAccessPassActive);
         changed = true;
     }
     const QDate expiry = gymPassExpiry(p);
-    if (p.status == QLatin1String("active") && expiry.isValid() && expiry < checkDate) {
-        p.status = QStringLiteral("expired");
+    if (p.status == QLatin1String(kGymCoworkAccessPassActive) && expiry.isValid() && expiry < checkDate) {
+        p.status = QString::fromLatin1(kGymCoworkAccessPassExpired);
         changed = true;
     }
     return changed;
@@ -87,7 +88,7 @@ bool applyPassAction(GymPass& p, int days, bool keepActive, const QDate& checkDa
 
 QString turnstileRefusal(const GymPass& p, const QDate& checkDate)
 {
-    if (p.status == QLatin1String("frozen"))
+    if (p.status == QLatin1String(kGymCoworkAccessPassFrozen))
         return QStringLiteral("Turnstile Gate Blocked: Membership pass %1 is currently frozen.").arg(p.pass_number);
     const QDate expiry = gymPassExpiry(p);
     if (!expiry.isValid() || expiry < checkDate)

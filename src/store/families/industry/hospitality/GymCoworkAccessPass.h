@@ -7,6 +7,11 @@
 
 namespace zuvenika {
 
+// The record's statuses, as stored; its operations and its page read them from here.
+inline constexpr char kGymCoworkAccessPassActive[] = "active";
+inline constexpr char kGymCoworkAccessPassExpired[] = "expired";
+inline constexpr char kGymCoworkAccessPassFrozen[] = "frozen";
+
 // A time-limited gym or co-working pass, receipted with its locker key deposit when sold; frozen,
 // unfrozen, extended and checked at the turnstile against its expiry.
 #define ZUVENIKA_GYM_COWORK_ACCESS_PASS(F) \
@@ -20,7 +25,7 @@ namespace zuvenika {
     F(Text, expiry_date) /* "yyyy-MM-dd", the last day of access */ \
     F(Whole, freeze_days_applied, 0, 0) \
     F(Text, receipt_doc_number) \
-    F(Text, status, "active") /* "frozen", "expired" */ \
+    F(Text, status, kGymCoworkAccessPassActive) /* "frozen", "expired" */ \
     F(Text, currency, AppConstants::kDefaultCurrency) \
     F(Text, created_at)
 ZUVENIKA_FAMILY_RECORD(GymCoworkAccessPass, gymCoworkAccessPass, ZUVENIKA_GYM_COWORK_ACCESS_PASS, kGymCoworkAccessPasses)

@@ -20,13 +20,14 @@ QString guestOf(const Folio& f)
     return QStringLiteral("%1 (%2)").arg(f.guest_full_name, f.room_number);
 }
 
-const FamilyGuard<Folio> kOpenFolio{.member = &Folio::status, .only = "checked_in",
+const FamilyGuard<Folio> kOpenFolio{.member = &Folio::status, .only = kHotelGuestRoomFolioCheckedIn,
                                     .message = "Cannot post Night Audit to a checked-out guest folio."};
 
 } // namespace
 
 const FamilySpec<Folio> kHotelRoomFolios{
-    .family = FamilyRegistry::hotelRoomFolios, .initialStatus = "checked_in", .notFound = "Hotel room folio not found.",
+    .family = FamilyRegistry::hotelRoomFolios, .initialStatus = kHotelGuestRoomFolioCheckedIn,
+    .notFound = "Hotel room folio not found.",
     .require = {{.texts = {&Folio::room_number, &Folio::guest_full_name}, .above = {{&Folio::nightly_room_rate, 0.005}},
                  .message = "Enter room number, guest full name, and nightly room tariff."}},
     .audit = {.type = "hotel_folio_checkin", .summary = [](const Folio& f) {
@@ -115,7 +116,7 @@ bool VaultDatabase::checkoutHotelGuestFolio(const QString& tenantId, const QStri
         return true;
     };
     const auto close = [](FamilyList<Folio>&, Folio& f) {
-        f.status = QStringLiteral("checked_out");
+        f.status = QString::fromLatin1(kHotelGuestRoomFolioCheckedOut);
         return true;
     };
     const FamilyAudit<Folio> audit{.type = "hotel_folio_checkout", .summary = [](const Folio& f) {
@@ -130,7 +131,7 @@ bool VaultDatabase::checkoutHotelGuestFolio(const QString& tenantId, const QStri
     return FamilyList<Folio>::update(
         *this, kHotelRoomFolios, tenantId, folioId, nullptr, error,
         {.step = close, .document = {receipt, saved}, .audit = audit,
-         .repeat = {&Folio::status, "checked_out", "This guest folio is already checked out."}});
+         .repeat = {&Folio::status, kHotelGuestRoomFolioCheckedOut, "This guest folio is already checked out."}});
 }
 
 } // namespace zuvenika

@@ -5,6 +5,10 @@
 
 namespace zuvenika {
 
+// The record's statuses, as stored; its operations and its page read them from here.
+inline constexpr char kHotelGuestRoomFolioCheckedIn[] = "checked_in";
+inline constexpr char kHotelGuestRoomFolioCheckedOut[] = "checked_out";
+
 // A guest's stay in a room: opened at check-in (its deposit receipted then), grown a night and
 // the room charges at each night audit, closed at checkout by a receipt for the amount due.
 #define ZUVENIKA_HOTEL_GUEST_ROOM_FOLIO(F) \
@@ -19,7 +23,7 @@ namespace zuvenika {
     F(Number, deposit_paid) \
     F(Text, deposit_receipt_number) /* empty: no deposit receipted */ \
     F(Text, settlement_invoice_number) /* the checkout receipt */ \
-    F(Text, status, "checked_in") /* or "checked_out" */ \
+    F(Text, status, kHotelGuestRoomFolioCheckedIn) /* or "checked_out" */ \
     ZUVENIKA_FAMILY_STAMPS(F)
 ZUVENIKA_FAMILY_RECORD(HotelGuestRoomFolio, hotelGuestRoomFolio, ZUVENIKA_HOTEL_GUEST_ROOM_FOLIO, kHotelRoomFolios)
 ZUVENIKA_INDUSTRY_QUERIES(HotelGuestRoomFolio, kHotelFolioPolicy)

@@ -13,7 +13,7 @@ using LaundryTag = LaundryGarmentTicket;
 ZUVENIKA_RECORD_DEFINE(LaundryGarmentTicket, laundryGarmentTicket, ZUVENIKA_LAUNDRY_GARMENT_TICKET)
 
 const FamilySpec<LaundryTag> kLaundryGarmentTickets{
-    .family = FamilyRegistry::laundryGarmentTickets, .initialStatus = "received",
+    .family = FamilyRegistry::laundryGarmentTickets, .initialStatus = kLaundryGarmentTicketReceived,
     .notFound = "Laundry garment ticket not found.",
     .blank = {{.member = &LaundryTag::promised_ready_date, .days = 2}},
     .require = {{.texts = {&LaundryTag::customer_name, &LaundryTag::garment_summary}, .above = {{&LaundryTag::total_charge, 0.005}},
@@ -66,8 +66,8 @@ bool VaultDatabase::advanceLaundryTicketStatus(const QString& tenantId, const QS
     const auto advance = [&](FamilyList<LaundryTag>& list, LaundryTag& t) {
         if (!rackSlot.trimmed().isEmpty())
             t.conveyor_rack_slot = rackSlot.trimmed();
-        if (newStatus != QLatin1String("collected")) {
-            t.status = newStatus.isEmpty() ? QStringLiteral("ready_on_rack") : newStatus;
+        if (newStatus != QLatin1String(kLaundryGarmentTicketCollected)) {
+            t.status = newStatus.isEmpty() ? QString::fromLatin1(kLaundryGarmentTicketReadyOnRack) : newStatus;
             return true;
         }
         // A second collection finds nothing left to pay and receipts nothing.
@@ -75,7 +75,7 @@ bool VaultDatabase::advanceLaundryTicketStatus(const QString& tenantId, const QS
         // The deposit held since the drop-off is earned with the pickup; one receipted as revenue
         // before deposits were held is not earned twice.
         FinancialDocument dropOff;
-        const double applied = t.status != QLatin1String("collected") && t.deposit_paid > 0.005
+        const double applied = t.status != QLatin1String(kLaundryGarmentTicketCollected) && t.deposit_paid > 0.005
                 && findDocumentByNumber(list.tenant(), QStringLiteral("receipt"), t.receipt_doc_number, &dropOff)
                 && dropOff.metadata.contains(QLatin1String(FamilyMoney::kDepositHeldKey))
             ? std::min(t.deposit_paid, t.total_charge)
@@ -96,7 +96,7 @@ bool VaultDatabase::advanceLaundryTicketStatus(const QString& tenantId, const QS
             t.receipt_doc_number = receipt.doc_number;
         }
         t.deposit_paid = t.total_charge;
-        t.status = QStringLiteral("collected");
+        t.status = QString::fromLatin1(kLaundryGarmentTicketCollected);
         return true;
     };
     const FamilyAudit<LaundryTag> audit{.type = "laundry_ticket_status", .summary = [](const LaundryTag& t) {

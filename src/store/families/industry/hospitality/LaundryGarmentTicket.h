@@ -5,6 +5,11 @@
 
 namespace zuvenika {
 
+// The record's statuses, as stored; its operations and its page read them from here.
+inline constexpr char kLaundryGarmentTicketCollected[] = "collected";
+inline constexpr char kLaundryGarmentTicketReadyOnRack[] = "ready_on_rack";
+inline constexpr char kLaundryGarmentTicketReceived[] = "received";
+
 // A garment tag of the laundry counter: the deposit receipted at drop-off, the ticket hung on the
 // rack when ready, the balance receipted when the customer collects.
 #define ZUVENIKA_LAUNDRY_GARMENT_TICKET(F) \
@@ -18,7 +23,7 @@ namespace zuvenika {
     F(Text, conveyor_rack_slot) \
     F(Number, total_charge) \
     F(Number, deposit_paid) /* the deposit, then the whole charge once collected */ \
-    F(Text, status, "received") /* "ready_on_rack", "collected" or any text the desk passes */ \
+    F(Text, status, kLaundryGarmentTicketReceived) /* "ready_on_rack", "collected" or any text the desk passes */ \
     F(Text, promised_ready_date) /* "yyyy-MM-dd" */ \
     F(Text, receipt_doc_number) /* the latest receipt: the deposit's, then the balance's */ \
     F(Text, currency, AppConstants::kDefaultCurrency) \

@@ -36,7 +36,7 @@ bool VaultDatabase::releaseSignedMasterStems(const QString& tenantId, const QStr
     const auto release = [&signOff](FamilyList<StudioSession>&, StudioSession& s) {
         s.client_stem_sign_off_ref = signOff;
         s.master_stems_released = true;
-        s.status = QStringLiteral("master_stems_released");
+        s.status = QString::fromLatin1(kMusicStudioSessionBookingMasterStemsReleased);
         return true;
     };
     const FamilyAudit<StudioSession> audit{.type = "music_master_stems_released", .summary = [](const StudioSession& s) {

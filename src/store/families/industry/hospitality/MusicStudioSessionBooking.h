@@ -4,6 +4,9 @@
 
 namespace zuvenika {
 
+// The record's statuses, as stored; its operations and its page read them from here.
+inline constexpr char kMusicStudioSessionBookingMasterStemsReleased[] = "master_stems_released";
+
 // Studio hours (at least one) plus the mastering fee, paid at booking; the stems are released
 // later against the client's sign-off, which is what the release flag records.
 #define ZUVENIKA_MUSIC_STUDIO_SESSION_BOOKING(F) \

@@ -23,7 +23,7 @@ QString booklistItems(const BooklistQuote& q)
 } // namespace
 
 const FamilySpec<BooklistQuote> kSchoolBooklistQuotes{
-    .family = FamilyRegistry::schoolBooklistQuotes, .initialStatus = "quoted",
+    .family = FamilyRegistry::schoolBooklistQuotes, .initialStatus = kSchoolBooklistBundleQuoteQuoted,
     .notFound = "School booklist quote not found.",
     .blank = {{&BooklistQuote::parent_or_student_name, "Walk-in Parent / Guardian"}},
     .require = {{.texts = {&BooklistQuote::grade_or_class_title},
@@ -64,7 +64,7 @@ bool VaultDatabase::convertSchoolBooklistToSale(const QString& tenantId, const Q
         .unit = "bundle", .number = &BooklistQuote::converted_doc_number, .out = receiptOut,
         .kind = kBooklistQuotePolicy.money};
     const auto convert = [](FamilyList<BooklistQuote>&, BooklistQuote& q) {
-        q.status = QStringLiteral("converted_paid");
+        q.status = QString::fromLatin1(kSchoolBooklistBundleQuoteConvertedPaid);
         return true;
     };
     const FamilyAudit<BooklistQuote> audit{.type = "school_booklist_converted", .summary = [](const BooklistQuote& q) {
@@ -74,7 +74,7 @@ bool VaultDatabase::convertSchoolBooklistToSale(const QString& tenantId, const Q
     return FamilyList<BooklistQuote>::update(
         *this, kSchoolBooklistQuotes, tenantId, quoteId, nullptr, error,
         {.step = convert, .document = sale, .audit = audit,
-         .repeat = {&BooklistQuote::status, "converted_paid",
+         .repeat = {&BooklistQuote::status, kSchoolBooklistBundleQuoteConvertedPaid,
                     "This school booklist bundle has already been converted to a paid sale."}});
 }
 

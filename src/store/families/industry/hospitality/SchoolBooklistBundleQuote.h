@@ -5,6 +5,10 @@
 
 namespace zuvenika {
 
+// The record's statuses, as stored; its operations and its page read them from here.
+inline constexpr char kSchoolBooklistBundleQuoteConvertedPaid[] = "converted_paid";
+inline constexpr char kSchoolBooklistBundleQuoteQuoted[] = "quoted";
+
 // A grade's booklist priced as a bundle at the start of term: the items the parent chose and what
 // they cost, converted once into a paid sale.
 #define ZUVENIKA_SCHOOL_BOOKLIST_BUNDLE_QUOTE(F) \
@@ -17,7 +21,7 @@ namespace zuvenika {
     F(Number, full_bundle_price, 18000) /* kept for the record only */ \
     F(Number, selected_payable_amount, 18000) /* the sale's amount */ \
     F(Text, converted_doc_number) \
-    F(Text, status, "quoted") /* or "converted_paid" */ \
+    F(Text, status, kSchoolBooklistBundleQuoteQuoted) /* or "converted_paid" */ \
     F(Text, currency, AppConstants::kDefaultCurrency) \
     F(Text, created_at)
 ZUVENIKA_FAMILY_RECORD(SchoolBooklistBundleQuote, schoolBooklistBundleQuote, ZUVENIKA_SCHOOL_BOOKLIST_BUNDLE_QUOTE,

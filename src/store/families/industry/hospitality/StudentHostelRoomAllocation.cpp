@@ -25,7 +25,7 @@ double semesterCharge(const HostelAllocation& a)
 } // namespace
 
 const FamilySpec<HostelAllocation> kStudentHostelAllocations{
-    .family = FamilyRegistry::studentHostelAllocations, .initialStatus = "allocated_active",
+    .family = FamilyRegistry::studentHostelAllocations, .initialStatus = kStudentHostelRoomAllocationAllocatedActive,
     .notFound = "Student hostel room allocation not found.",
     .require = {{.texts = {&HostelAllocation::student_name_and_reg_no, &HostelAllocation::hostel_block_and_bed},
                  .message = kAllocationInput}},
@@ -100,7 +100,7 @@ bool VaultDatabase::clearHostelRoomAndSettleCaution(const QString& tenantId, con
     const auto clear = [&](FamilyList<HostelAllocation>& list, HostelAllocation& a) {
         a.warden_clearance_sign_off = wardenSignOff.trimmed();
         a.room_damage_deduction = std::max(damageDeduction, 0.0);
-        a.status = QStringLiteral("cleared_checked_out");
+        a.status = QString::fromLatin1(kStudentHostelRoomAllocationClearedCheckedOut);
         a.clearance_settlement_doc = QStringLiteral("CLEAN-CAUTION-REFUND");
         // The damage comes out of the caution held; what is left of it goes back.
         return returnDeposit(
@@ -130,7 +130,8 @@ bool VaultDatabase::clearHostelRoomAndSettleCaution(const QString& tenantId, con
     return postedOut(FamilyList<HostelAllocation>::update(*this, kStudentHostelAllocations, tenantId, allocationId, nullptr,
                                                     error,
                                                     {.step = clear, .audit = audit,
-                                                     .repeat = {&HostelAllocation::status, "cleared_checked_out",
+                                                     .repeat = {&HostelAllocation::status,
+                                                                kStudentHostelRoomAllocationClearedCheckedOut,
                                                                 "Hostel allocation %1 has already been cleared."}}),
                      receiptOut, receipt);
 }

@@ -5,6 +5,10 @@
 
 namespace zuvenika {
 
+// The record's statuses, as stored; its operations and its page read them from here.
+inline constexpr char kStudentHostelRoomAllocationAllocatedActive[] = "allocated_active";
+inline constexpr char kStudentHostelRoomAllocationClearedCheckedOut[] = "cleared_checked_out";
+
 // A student's hostel bed for a semester: its rent and utilities invoiced at allocation, its caution
 // deposit receipted then and held for the student, and the room cleared on the warden's inspection,
 // a damage deduction set against the caution and the rest of it paid back.
@@ -23,7 +27,7 @@ namespace zuvenika {
     F(Text, caution_receipt_doc) \
     F(Text, clearance_settlement_doc) /* the damage receipt, or "CLEAN-CAUTION-REFUND" */ \
     F(Text, caution_refund_doc) /* the credit note paying back what is left of the caution */ \
-    F(Text, status, "allocated_active") /* or "cleared_checked_out" */ \
+    F(Text, status, kStudentHostelRoomAllocationAllocatedActive) /* or "cleared_checked_out" */ \
     F(Text, currency, AppConstants::kDefaultCurrency) \
     F(Text, created_at)
 ZUVENIKA_FAMILY_RECORD(StudentHostelRoomAllocation, studentHostelRoomAllocation,

@@ -18,7 +18,7 @@ const char kGearCheckoutInput[] = "Enter production client name, serialized gear
 } // namespace
 
 const FamilySpec<GearRental> kStudioGearRentals{
-    .family = FamilyRegistry::studioGearRentals, .initialStatus = "checked_out",
+    .family = FamilyRegistry::studioGearRentals, .initialStatus = kStudioGearRentalCheckoutCheckedOut,
     .notFound = "Studio gear rental not found.",
     .require = {{.texts = {&GearRental::production_client_name, &GearRental::gear_kit_and_serials},
                  .message = kGearCheckoutInput}},
@@ -86,7 +86,7 @@ bool VaultDatabase::returnStudioGearAndSettleCharges(const QString& tenantId, co
     const auto settle = [&](FamilyList<GearRental>& list, GearRental& r) {
         r.late_return_days = std::max(lateReturnDays, 0);
         r.damage_assessment_deduction = std::max(damageDeduction, 0.0);
-        r.status = QStringLiteral("returned_settled");
+        r.status = QString::fromLatin1(kStudioGearRentalCheckoutReturnedSettled);
         r.settlement_doc_number = QStringLiteral("CLEAN-REFUND");
         const double extra = studioGearExtraCharge(r);
         // Late days and damage come out of the deposit held; what is left of it goes back.
@@ -112,7 +112,8 @@ bool VaultDatabase::returnStudioGearAndSettleCharges(const QString& tenantId, co
                                         }};
     return postedOut(FamilyList<GearRental>::update(*this, kStudioGearRentals, tenantId, rentalId, nullptr, error,
                                                     {.step = settle, .audit = audit,
-                                                     .repeat = {&GearRental::status, "returned_settled",
+                                                     .repeat = {&GearRental::status,
+                                                                kStudioGearRentalCheckoutReturnedSettled,
                                                                 "Studio rental %1 has already been returned and "
                                                                 "settled."}}),
                      receiptOut, receipt);

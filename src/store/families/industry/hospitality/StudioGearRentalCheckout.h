@@ -5,6 +5,10 @@
 
 namespace zuvenika {
 
+// The record's statuses, as stored; its operations and its page read them from here.
+inline constexpr char kStudioGearRentalCheckoutCheckedOut[] = "checked_out";
+inline constexpr char kStudioGearRentalCheckoutReturnedSettled[] = "returned_settled";
+
 // A film, photo or sound kit rented out for booked days against a refundable deposit: the rental and
 // the deposit (held for the client) receipted at check-out; on return late days and damage are set
 // against the deposit and the rest of it paid back.
@@ -21,7 +25,7 @@ namespace zuvenika {
     F(Text, checkout_receipt_doc) \
     F(Text, settlement_doc_number) /* the surcharge receipt, or "CLEAN-REFUND" */ \
     F(Text, deposit_refund_doc) /* the credit note paying back what is left of the deposit */ \
-    F(Text, status, "checked_out") /* or "returned_settled" */ \
+    F(Text, status, kStudioGearRentalCheckoutCheckedOut) /* or "returned_settled" */ \
     F(Text, currency, AppConstants::kDefaultCurrency) \
     F(Text, created_at)
 ZUVENIKA_FAMILY_RECORD(StudioGearRentalCheckout, studioGearRentalCheckout, ZUVENIKA_STUDIO_GEAR_RENTAL_CHECKOUT,

@@ -16,7 +16,7 @@ ZUVENIKA_RECORD_DEFINE(TailoringMeasurementFittingCard, tailoringMeasurementFitt
                        ZUVENIKA_TAILORING_MEASUREMENT_FITTING_CARD)
 
 const FamilySpec<FittingCard> kTailoringFittingCards{
-    .family = FamilyRegistry::tailoringFittingCards, .initialStatus = "cutting_sewing",
+    .family = FamilyRegistry::tailoringFittingCards, .initialStatus = kTailoringMeasurementFittingCardCuttingSewing,
     .notFound = "Tailoring fitting card not found.",
     .blank = {{.member = &FittingCard::fitting_date, .days = 7}},
     .require = {{.texts = {&FittingCard::client_name, &FittingCard::garment_description},
@@ -68,14 +68,16 @@ bool VaultDatabase::advanceOrCollectTailoringCard(const QString& tenantId, const
                                                   FinancialDocument* receiptOut, QString* error)
 {
     const auto advance = [&newStatus](FamilyList<FittingCard>&, FittingCard& c) {
-        if (newStatus == QLatin1String("collected"))
+        if (newStatus == QLatin1String(kTailoringMeasurementFittingCardCollected))
             c.status = newStatus;
         else
-            c.status = newStatus.trimmed().isEmpty() ? QStringLiteral("ready_for_fitting") : newStatus.trimmed();
+            c.status = newStatus.trimmed().isEmpty()
+                ? QString::fromLatin1(kTailoringMeasurementFittingCardReadyForFitting)
+                : newStatus.trimmed();
         return true;
     };
     // The agreed price less the deposit its own receipt holds, the deposit earned with it.
-    const bool collecting = newStatus == QLatin1String("collected");
+    const bool collecting = newStatus == QLatin1String(kTailoringMeasurementFittingCardCollected);
     auto posted = std::make_shared<FinancialDocument>();
     const auto collection = [&paymentMethod, collecting, posted](VaultDatabase& store, const FamilySpec<FittingCard>&,
                                                                  const QString& tenant, FittingCard& c, QString* e) {
@@ -115,7 +117,8 @@ bool VaultDatabase::advanceOrCollectTailoringCard(const QString& tenantId, const
     return FamilyList<FittingCard>::update(
         *this, kTailoringFittingCards, tenantId, cardId, nullptr, error,
         {.step = advance, .document = {collection, saved}, .audit = audit,
-         .repeat = {&FittingCard::status, "collected", "This bespoke garment fitting card has already been collected."}});
+         .repeat = {&FittingCard::status, kTailoringMeasurementFittingCardCollected,
+                    "This bespoke garment fitting card has already been collected."}});
 }
 
 } // namespace zuvenika

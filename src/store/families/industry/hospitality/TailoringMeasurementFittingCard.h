@@ -5,6 +5,11 @@
 
 namespace zuvenika {
 
+// The record's statuses, as stored; its operations and its page read them from here.
+inline constexpr char kTailoringMeasurementFittingCardCollected[] = "collected";
+inline constexpr char kTailoringMeasurementFittingCardCuttingSewing[] = "cutting_sewing";
+inline constexpr char kTailoringMeasurementFittingCardReadyForFitting[] = "ready_for_fitting";
+
 // A bespoke garment's card, from the order (measurements, fabric, agreed price) through the workshop
 // stages to its collection: its deposit receipted when taken, the rest of the agreed price at the
 // collection.
@@ -21,7 +26,7 @@ namespace zuvenika {
     F(Number, deposit_paid) /* receipted when taken, held until the collection */ \
     F(Text, deposit_receipt_number) /* empty: no deposit receipted */ \
     F(Text, collection_receipt_number) \
-    F(Text, status, "cutting_sewing") /* "ready_for_fitting", any stage the desk passes, "collected" */ \
+    F(Text, status, kTailoringMeasurementFittingCardCuttingSewing) /* "ready_for_fitting", any stage the desk passes, "collected" */ \
     F(Text, currency, AppConstants::kDefaultCurrency) \
     F(Text, created_at)
 ZUVENIKA_FAMILY_RECORD(TailoringMeasurementFittingCard, tailoringMeasurementFittingCard,

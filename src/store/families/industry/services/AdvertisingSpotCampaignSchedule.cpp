@@ -16,7 +16,7 @@ ZUVENIKA_RECORD_DEFINE(AdvertisingSpotCampaignSchedule, advertisingSpotCampaignS
 
 const FamilySpec<SpotCampaign> kAdvertisingCampaigns{
     .family = FamilyRegistry::advertisingCampaigns,
-    .initialStatus = "scheduled_airing",
+    .initialStatus = kAdvertisingSpotCampaignScheduleScheduledAiring,
     .notFound = "Advertising campaign not found.",
     .require = {{.texts = {&SpotCampaign::advertiser_agency_name},
                  .above = {{&SpotCampaign::rate_per_spot, 0.01}},
@@ -74,7 +74,7 @@ bool VaultDatabase::logAiringAndBillAdvertisingCampaign(const QString& tenantId,
         if (!issue(*this, list.tenant(), doc, &invoice, error))
             return false;
         c.invoice_doc_number = invoice.doc_number;
-        c.status = QStringLiteral("verified_billed");
+        c.status = QString::fromLatin1(kAdvertisingSpotCampaignScheduleVerifiedBilled);
         return FamilyPostings::audit(
             *this, list.tenant(), QStringLiteral("advertising_campaign_billed"), QStringLiteral("info"),
             QStringLiteral("Verified & billed %1 -> %2").arg(c.campaign_number, invoice.doc_number), error);
@@ -82,7 +82,8 @@ bool VaultDatabase::logAiringAndBillAdvertisingCampaign(const QString& tenantId,
     const bool saved = FamilyList<SpotCampaign>::update(
         *this, kAdvertisingCampaigns, tenantId, campaignId, nullptr, error,
         {.step = bill,
-         .repeat = {&SpotCampaign::status, "verified_billed", "Campaign %1 is already verified and billed."}});
+         .repeat = {&SpotCampaign::status, kAdvertisingSpotCampaignScheduleVerifiedBilled,
+                    "Campaign %1 is already verified and billed."}});
     postedOut(saved, invoiceOut, invoice);
     return saved && (blocked.isEmpty() || failWith(error, blocked));
 }

@@ -4,6 +4,10 @@
 
 namespace zuvenika {
 
+// The record's statuses, as stored; its operations and its page read them from here.
+inline constexpr char kAdvertisingSpotCampaignScheduleScheduledAiring[] = "scheduled_airing";
+inline constexpr char kAdvertisingSpotCampaignScheduleVerifiedBilled[] = "verified_billed";
+
 // A campaign of broadcast or billboard spots booked at a rate per spot, billed once its airing is
 // verified: the spots aired plus the make-goods, up to the booking.
 #define ZUVENIKA_ADVERTISING_SPOT_CAMPAIGN_SCHEDULE(F)                                                                 \
@@ -16,7 +20,7 @@ namespace zuvenika {
     F(Whole, make_good_spots_added, 0, 0) /* replacement spots aired for missed ones */                                \
     F(Number, rate_per_spot, 4500)                                                                                     \
     F(Text, invoice_doc_number)                                                                                        \
-    ZUVENIKA_INDUSTRY_TAIL(F, "scheduled_airing")
+    ZUVENIKA_INDUSTRY_TAIL(F, kAdvertisingSpotCampaignScheduleScheduledAiring)
 ZUVENIKA_FAMILY_RECORD(AdvertisingSpotCampaignSchedule, advertisingSpotCampaignSchedule,
                        ZUVENIKA_ADVERTISING_SPOT_CAMPAIGN_SCHEDULE, kAdvertisingCampaigns)
 ZUVENIKA_INDUSTRY_QUERIES(AdvertisingSpotCampaignSchedule, kAdvertisingCampaignPolicy)

@@ -14,7 +14,7 @@ using FranchiseContract = FranchiseRoyaltyContract;
 ZUVENIKA_RECORD_DEFINE(FranchiseRoyaltyContract, franchiseRoyaltyContract, ZUVENIKA_FRANCHISE_ROYALTY_CONTRACT)
 
 const FamilySpec<FranchiseContract> kFranchiseRoyaltyContracts{
-    .family = FamilyRegistry::franchiseRoyaltyContracts, .initialStatus = "active",
+    .family = FamilyRegistry::franchiseRoyaltyContracts, .initialStatus = kFranchiseRoyaltyContractActive,
     .require = {{.texts = {&FranchiseContract::franchisee_branch_name},
                  .above = {{&FranchiseContract::reported_monthly_gross_sales, 0.01}},
                  .message = "Enter franchisee branch name, reported monthly gross sales, and royalty/marketing % rates."}},
@@ -72,7 +72,8 @@ bool billFranchise(VaultDatabase& store, const QString& tenant, FranchiseContrac
 const MonthRun<FranchiseContract> kRoyaltyRun{
     .spec = kFranchiseRoyaltyContracts, .lastBilled = &FranchiseContract::last_billed_year_month,
     .due = [](const FranchiseContract& c) {
-        return c.status == QLatin1String("active") && franchiseRoyaltyAmount(c) + franchiseLevyAmount(c) > 0.01;
+        return c.status == QLatin1String(kFranchiseRoyaltyContractActive)
+            && franchiseRoyaltyAmount(c) + franchiseLevyAmount(c) > 0.01;
     },
     .bill = billFranchise, .auditType = "franchise_royalties_billed", .summary = [](const QString& month, int count, double) {
         return QStringLiteral("Generated %1 Franchise Royalty invoice(s) for %2").arg(QString::number(count), month);

@@ -5,6 +5,9 @@
 
 namespace zuvenika {
 
+// The record's statuses, as stored; its operations and its page read them from here.
+inline constexpr char kFranchiseRoyaltyContractActive[] = "active";
+
 // A franchised branch's contract: its reported monthly gross sales, on which a royalty and a
 // marketing levy are invoiced once a month while "active".
 #define ZUVENIKA_FRANCHISE_ROYALTY_CONTRACT(F) \
@@ -16,7 +19,7 @@ namespace zuvenika {
     F(Number, marketing_levy_percent, 1.5) \
     F(Text, last_billed_year_month) /* "yyyy-MM" */ \
     F(Text, last_invoice_doc_number) \
-    F(Text, status, "active") /* only "active" contracts are billed */ \
+    F(Text, status, kFranchiseRoyaltyContractActive) /* only "active" contracts are billed */ \
     F(Text, currency, AppConstants::kDefaultCurrency) \
     F(Text, created_at)
 ZUVENIKA_FAMILY_RECORD(FranchiseRoyaltyContract, franchiseRoyaltyContract, ZUVENIKA_FRANCHISE_ROYALTY_CONTRACT,

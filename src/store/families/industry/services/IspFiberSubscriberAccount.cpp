@@ -14,7 +14,7 @@ using FibreSubscriber = IspFiberSubscriberAccount;
 ZUVENIKA_RECORD_DEFINE(IspFiberSubscriberAccount, ispFiberSubscriberAccount, ZUVENIKA_ISP_FIBER_SUBSCRIBER_ACCOUNT)
 
 const FamilySpec<FibreSubscriber> kIspFiberSubscribers{
-    .family = FamilyRegistry::ispFiberSubscribers, .initialStatus = "active_online",
+    .family = FamilyRegistry::ispFiberSubscribers, .initialStatus = kIspFiberSubscriberAccountActiveOnline,
     .notFound = "FTTH subscriber not found.",
     .require = {{.texts = {&FibreSubscriber::subscriber_name, &FibreSubscriber::ont_router_serial},
                  .above = {{&FibreSubscriber::monthly_plan_tariff, 0.01}},
@@ -53,7 +53,7 @@ const MonthRun<FibreSubscriber> kFibreRun{
     .spec = kIspFiberSubscribers, .lastBilled = &FibreSubscriber::last_billed_year_month,
     .emptyMonth = MonthRun<FibreSubscriber>::EmptyMonth::NoRun,
     .due = [](const FibreSubscriber& s) {
-        return s.status == QLatin1String("active_online") && s.monthly_plan_tariff > 0.01;
+        return s.status == QLatin1String(kIspFiberSubscriberAccountActiveOnline) && s.monthly_plan_tariff > 0.01;
     },
     .bill = billSubscriber, .auditType = "isp_subscribers_updated", .summary = ledgerSummary};
 
@@ -105,7 +105,8 @@ bool VaultDatabase::billIspSubscribersOrToggleSuspension(const QString& tenantId
                 tenant = list.tenant();
                 for (std::size_t i = 0; i < list.records().size(); ++i)
                     if (list.records()[i].id == subscriberId) {
-                        list.edit(i).status = QLatin1String(suspend ? "suspended_nonpayment" : "active_online");
+                        list.edit(i).status = QLatin1String(suspend ? kIspFiberSubscriberAccountSuspendedNonpayment
+                                                                    : kIspFiberSubscriberAccountActiveOnline);
                         toggled = true;
                     }
                 // A toggle of no subscriber is no toggle done.

@@ -5,6 +5,10 @@
 
 namespace zuvenika {
 
+// The record's statuses, as stored; its operations and its page read them from here.
+inline constexpr char kIspFiberSubscriberAccountActiveOnline[] = "active_online";
+inline constexpr char kIspFiberSubscriberAccountSuspendedNonpayment[] = "suspended_nonpayment";
+
 // A fibre-to-the-home subscriber: the router installed, the plan and its monthly tariff, receipted
 // with the router deposit at activation and invoiced once a month while "active_online".
 #define ZUVENIKA_ISP_FIBER_SUBSCRIBER_ACCOUNT(F) \
@@ -18,7 +22,7 @@ namespace zuvenika {
     F(Text, last_billed_year_month) /* "yyyy-MM" */ \
     F(Text, last_invoice_doc_number) \
     F(Text, initial_deposit_receipt_doc) \
-    F(Text, status, "active_online") /* or "suspended_nonpayment" */ \
+    F(Text, status, kIspFiberSubscriberAccountActiveOnline) /* or "suspended_nonpayment" */ \
     F(Text, currency, AppConstants::kDefaultCurrency) \
     F(Text, created_at)
 ZUVENIKA_FAMILY_RECORD(IspFiberSubscriberAccount, ispFiberSubscriberAccount, ZUVENIKA_ISP_FIBER_SUBSCRIBER_ACCOUNT,

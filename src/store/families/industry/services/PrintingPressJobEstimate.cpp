@@ -19,7 +19,7 @@ constexpr const char* kEnterEstimate = "Enter client name, print/banner job titl
 } // namespace
 
 const FamilySpec<PrintEstimate> kPrintingPressEstimates{
-    .family = FamilyRegistry::printingPressEstimates, .initialStatus = "awaiting_proof",
+    .family = FamilyRegistry::printingPressEstimates, .initialStatus = kPrintingPressJobEstimateAwaitingProof,
     .notFound = "Printing press estimate not found.",
     .require = {{.texts = {&PrintEstimate::client_name, &PrintEstimate::job_title}, .message = kEnterEstimate}},
     .audit = {.type = "printing_press_estimated", .summary = [](const PrintEstimate& e) {
@@ -47,7 +47,7 @@ bool VaultDatabase::createPrintingPressEstimate(const QString& tenantId, PrintEs
     };
     const auto proofState = [](FamilyList<PrintEstimate>&, PrintEstimate& e) {
         if (e.proof_approved)
-            e.status = QStringLiteral("proof_approved");
+            e.status = QString::fromLatin1(kPrintingPressJobEstimateProofApproved);
         return true;
     };
     return FamilyList<PrintEstimate>::create(*this, kPrintingPressEstimates, tenantId, estimate, error,
@@ -62,7 +62,7 @@ bool VaultDatabase::approveOrBillPrintingPressJob(const QString& tenantId, const
     const auto step = [&](FamilyList<PrintEstimate>& list, PrintEstimate& e) {
         if (action == QLatin1String("approve_proof")) {
             e.proof_approved = true;
-            e.status = QStringLiteral("proof_approved");
+            e.status = QString::fromLatin1(kPrintingPressJobEstimateProofApproved);
             return true;
         }
         if (!e.proof_approved)
@@ -77,7 +77,7 @@ bool VaultDatabase::approveOrBillPrintingPressJob(const QString& tenantId, const
         if (!issue(*this, list.tenant(), doc, &receipt, error))
             return false;
         e.invoice_or_receipt_number = receipt.doc_number;
-        e.status = QStringLiteral("printed_billed");
+        e.status = QString::fromLatin1(kPrintingPressJobEstimatePrintedBilled);
         return true;
     };
     const FamilyAudit<PrintEstimate> audit{.type = "printing_press_status", .summary = [](const PrintEstimate& e) {
@@ -88,7 +88,7 @@ bool VaultDatabase::approveOrBillPrintingPressJob(const QString& tenantId, const
     return postedOut(FamilyList<PrintEstimate>::update(
                          *this, kPrintingPressEstimates, tenantId, estimateId, nullptr, error,
                          {.step = step, .audit = audit,
-                          .repeat = {&PrintEstimate::status, "printed_billed",
+                          .repeat = {&PrintEstimate::status, kPrintingPressJobEstimatePrintedBilled,
                                      "This printing press job has already been billed."}}),
                      receiptOut, receipt);
 }

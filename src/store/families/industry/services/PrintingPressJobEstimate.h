@@ -5,6 +5,11 @@
 
 namespace zuvenika {
 
+// The record's statuses, as stored; its operations and its page read them from here.
+inline constexpr char kPrintingPressJobEstimateAwaitingProof[] = "awaiting_proof";
+inline constexpr char kPrintingPressJobEstimatePrintedBilled[] = "printed_billed";
+inline constexpr char kPrintingPressJobEstimateProofApproved[] = "proof_approved";
+
 // A print run (by the piece) or a banner (by the square foot) priced with its plate, set-up and
 // finishing fee; printed and receipted once, and only after the client approved the proof.
 #define ZUVENIKA_PRINTING_PRESS_JOB_ESTIMATE(F) \
@@ -17,7 +22,7 @@ namespace zuvenika {
     F(Number, plate_setup_and_finishing_fee, 3500) \
     F(Flag, proof_approved) /* the client approved the artwork proof */ \
     F(Text, invoice_or_receipt_number) \
-    F(Text, status, "awaiting_proof") /* "proof_approved", "printed_billed" */ \
+    F(Text, status, kPrintingPressJobEstimateAwaitingProof) /* "proof_approved", "printed_billed" */ \
     F(Text, currency, AppConstants::kDefaultCurrency) \
     F(Text, created_at)
 ZUVENIKA_FAMILY_RECORD(PrintingPressJobEstimate, printingPressJobEstimate, ZUVENIKA_PRINTING_PRESS_JOB_ESTIMATE,

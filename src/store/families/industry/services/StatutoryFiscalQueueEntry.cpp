@@ -14,8 +14,8 @@ ZUVENIKA_RECORD_DEFINE(StatutoryFiscalQueueEntry, statutoryFiscalQueueEntry, ZUV
 
 namespace {
 
-const QLatin1String kFiscalQueued("queued_local");
-const QLatin1String kFiscalSigned("signed_local");
+const QLatin1String kFiscalQueued(kStatutoryFiscalQueueEntryQueuedLocal);
+const QLatin1String kFiscalSigned(kStatutoryFiscalQueueEntrySignedLocal);
 const char* const kFiscalRefused = "Enter invoice reference number and positive invoice amount.";
 
 } // namespace

@@ -5,6 +5,10 @@
 
 namespace zuvenika {
 
+// The record's statuses, as stored; its operations and its page read them from here.
+inline constexpr char kStatutoryFiscalQueueEntryQueuedLocal[] = "queued_local";
+inline constexpr char kStatutoryFiscalQueueEntrySignedLocal[] = "signed_local";
+
 // One tax invoice's entry in the fiscal queue: its local reference code, keyed with the tenant's
 // code key, and the verification link where a base address is configured. Nothing is transmitted:
 // an entry is "queued_local" (kept during an outage) or "signed_local".
@@ -18,7 +22,7 @@ namespace zuvenika {
     F(Text, control_unit_signature_hash) /* "CU-SIG-" and 16 upper-case hex digits */ \
     F(Text, qr_verification_url) \
     F(Whole, retry_attempts) \
-    F(Text, status, "queued_local") /* or "signed_local" */ \
+    F(Text, status, kStatutoryFiscalQueueEntryQueuedLocal) /* or "signed_local" */ \
     ZUVENIKA_FAMILY_STAMPS(F)
 ZUVENIKA_FAMILY_RECORD(StatutoryFiscalQueueEntry, statutoryFiscalQueueEntry, ZUVENIKA_STATUTORY_FISCAL_QUEUE_ENTRY,
                        kStatutoryFiscalQueue)

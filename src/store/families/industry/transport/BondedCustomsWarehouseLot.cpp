@@ -14,7 +14,7 @@ ZUVENIKA_RECORD_DEFINE(BondedCustomsWarehouseLot, bondedCustomsWarehouseLot, ZUV
 
 const FamilySpec<BondedLot> kBondedWarehouseLots{
     .family = FamilyRegistry::bondedWarehouseLots,
-    .initialStatus = "under_customs_bond",
+    .initialStatus = kBondedCustomsWarehouseLotUnderCustomsBond,
     .notFound = "Bonded customs warehouse lot not found.",
     .require = {{.texts = {&BondedLot::importer_name, &BondedLot::customs_entry_c_number},
                  .above = {{&BondedLot::total_bonded_units, 0.01}, {&BondedLot::deferred_duty_per_unit, 0.01}},
@@ -81,7 +81,7 @@ bool VaultDatabase::releasePartialExBondCargoAndBill(const QString& tenantId, co
         l.last_ex_bond_entry_ref = entry;
         l.last_invoice_doc_number = invoice.doc_number;
         if (!(bondedUnitsRemaining(l) > 0.01))
-            l.status = QStringLiteral("fully_ex_bonded");
+            l.status = QString::fromLatin1(kBondedCustomsWarehouseLotFullyExBonded);
         return FamilyPostings::audit(
             *this, list.tenant(), QStringLiteral("bonded_cargo_ex_released"), QStringLiteral("info"),
             QStringLiteral("Released %1 units on %2 (%3)").arg(fixed(releaseUnits, 1), l.bond_lot_number, entry),

@@ -5,6 +5,10 @@
 
 namespace zuvenika {
 
+// The record's statuses, as stored; its operations and its page read them from here.
+inline constexpr char kBondedCustomsWarehouseLotFullyExBonded[] = "fully_ex_bonded";
+inline constexpr char kBondedCustomsWarehouseLotUnderCustomsBond[] = "under_customs_bond";
+
 class VaultDatabase;
 
 // Imported cargo held under customs bond: taken in without posting, released in parts against a
@@ -21,7 +25,7 @@ class VaultDatabase;
     F(Number, bonded_storage_fee_per_unit_released, 650)                                                               \
     F(Text, last_ex_bond_entry_ref)                                                                                    \
     F(Text, last_invoice_doc_number)                                                                                   \
-    ZUVENIKA_INDUSTRY_TAIL(F, "under_customs_bond")
+    ZUVENIKA_INDUSTRY_TAIL(F, kBondedCustomsWarehouseLotUnderCustomsBond)
 ZUVENIKA_FAMILY_RECORD(BondedCustomsWarehouseLot, bondedCustomsWarehouseLot, ZUVENIKA_BONDED_CUSTOMS_WAREHOUSE_LOT,
                        kBondedWarehouseLots)
 ZUVENIKA_INDUSTRY_QUERIES(BondedCustomsWarehouseLot, kBondedLotPolicy)

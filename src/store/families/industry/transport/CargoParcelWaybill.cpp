@@ -13,7 +13,8 @@ using Waybill = CargoParcelWaybill;
 ZUVENIKA_RECORD_DEFINE(CargoParcelWaybill, cargoParcelWaybill, ZUVENIKA_CARGO_PARCEL_WAYBILL)
 
 const FamilySpec<Waybill> kCargoParcelWaybills{
-    .family = FamilyRegistry::cargoParcelWaybills, .initialStatus = "dispatched", .notFound = "Cargo waybill not found.",
+    .family = FamilyRegistry::cargoParcelWaybills, .initialStatus = kCargoParcelWaybillDispatched,
+    .notFound = "Cargo waybill not found.",
     .require = {{.texts = {&Waybill::sender_name, &Waybill::receiver_name},
                  .message = "Enter parcel sender name and receiver name."}},
     .audit = {.type = "cargo_waybill_dispatched", .summary = [](const Waybill& w) {
@@ -72,7 +73,8 @@ bool VaultDatabase::updateCargoWaybillStatus(const QString& tenantId, const QStr
                                              const QString& newStatus, QString* error)
 {
     const auto move = [&newStatus](FamilyList<Waybill>&, Waybill& w) {
-        w.status = newStatus.trimmed().isEmpty() ? QStringLiteral("collected") : newStatus.trimmed();
+        w.status =
+            newStatus.trimmed().isEmpty() ? QString::fromLatin1(kCargoParcelWaybillCollected) : newStatus.trimmed();
         return true;
     };
     const FamilyAudit<Waybill> audit{.type = "cargo_waybill_status", .summary = [](const Waybill& w) {

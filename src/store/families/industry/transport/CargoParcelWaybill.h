@@ -5,6 +5,11 @@
 
 namespace zuvenika {
 
+// The record's statuses, as stored; its operations and its page read them from here.
+inline constexpr char kCargoParcelWaybillCollected[] = "collected";
+inline constexpr char kCargoParcelWaybillDispatched[] = "dispatched";
+inline constexpr char kCargoParcelWaybillArrivedHub[] = "arrived_hub";
+
 // An inter-town courier parcel, receipted to the sender at dispatch on its chargeable weight (the
 // greater of what it weighs and its volume over 5000), then moved on as it arrives and is collected.
 #define ZUVENIKA_CARGO_PARCEL_WAYBILL(F) \
@@ -23,7 +28,7 @@ namespace zuvenika {
     F(Number, height_cm, 20) \
     F(Number, rate_per_chargeable_kg, 120) \
     F(Number, base_handling_fee, 150) /* added once; a negative fee adds nothing */ \
-    F(Text, status, "dispatched") /* "arrived_hub", "collected" or any text the desk passes */ \
+    F(Text, status, kCargoParcelWaybillDispatched) /* "arrived_hub", "collected" or any text the desk passes */ \
     F(Text, receipt_doc_number) \
     F(Text, currency, AppConstants::kDefaultCurrency) \
     F(Text, created_at)

@@ -15,7 +15,7 @@ ZUVENIKA_RECORD_DEFINE(CashInTransitBagManifest, cashInTransitBagManifest, ZUVEN
 
 const FamilySpec<CitBag> kCitBagManifests{
     .family = FamilyRegistry::citBagManifests,
-    .initialStatus = "in_transit_sealed",
+    .initialStatus = kCashInTransitBagManifestInTransitSealed,
     .notFound = "CIT bag manifest not found.",
     .require = {{.texts = {&CitBag::client_branch_name, &CitBag::tamper_seal_serial, &CitBag::custodian_crew_lead},
                  .above = {{&CitBag::declared_cash_amount, 0.01}, {&CitBag::armored_run_service_fee, 0.01}},
@@ -60,7 +60,7 @@ bool VaultDatabase::verifyDualCustodyVaultBagAndBill(const QString& tenantId, co
         b.receiving_vault_officer = officer;
         // A cent apart is a match: the two amounts were typed, never summed exactly.
         if (!supervisorOverride && std::abs(vaultCount - b.declared_cash_amount) > 0.01 + 1e-6) {
-            b.status = QStringLiteral("variance_flagged");
+            b.status = QString::fromLatin1(kCashInTransitBagManifestVarianceFlagged);
             variance = QStringLiteral("CIT Dual-Custody Alert: Vault count variance of %1 %2 detected on %3 — "
                                       "supervisor override required.")
                            .arg(b.currency, fixed(vaultCount - b.declared_cash_amount, 2), b.manifest_number);
@@ -82,7 +82,7 @@ bool VaultDatabase::verifyDualCustodyVaultBagAndBill(const QString& tenantId, co
         if (!issue(*this, list.tenant(), doc, &invoice, error))
             return false;
         b.invoice_doc_number = invoice.doc_number;
-        b.status = QStringLiteral("vault_verified_billed");
+        b.status = QString::fromLatin1(kCashInTransitBagManifestVaultVerifiedBilled);
         return FamilyPostings::audit(
             *this, list.tenant(), QStringLiteral("cit_bag_verified_billed"), QStringLiteral("info"),
             QStringLiteral("Verified %1 -> %2").arg(b.manifest_number, invoice.doc_number), error);
@@ -90,7 +90,8 @@ bool VaultDatabase::verifyDualCustodyVaultBagAndBill(const QString& tenantId, co
     const bool saved = FamilyList<CitBag>::update(
         *this, kCitBagManifests, tenantId, manifestId, nullptr, error,
         {.step = count,
-         .repeat = {&CitBag::status, "vault_verified_billed", "CIT bag %1 has already been verified and billed."}});
+         .repeat = {&CitBag::status, kCashInTransitBagManifestVaultVerifiedBilled,
+                    "CIT bag %1 has already been verified and billed."}});
     postedOut(saved, invoiceOut, invoice);
     return saved && (variance.isEmpty() || failWith(error, variance));
 }

@@ -4,6 +4,11 @@
 
 namespace zuvenika {
 
+// The record's statuses, as stored; its operations and its page read them from here.
+inline constexpr char kCashInTransitBagManifestInTransitSealed[] = "in_transit_sealed";
+inline constexpr char kCashInTransitBagManifestVarianceFlagged[] = "variance_flagged";
+inline constexpr char kCashInTransitBagManifestVaultVerifiedBilled[] = "vault_verified_billed";
+
 // A sealed vault bag an armoured crew collected from a client branch: dispatched in transit,
 // counted at the vault by an officer who is not the crew lead, and billed for the run once the
 // count agrees with the declared cash or a supervisor overrides.
@@ -18,7 +23,7 @@ namespace zuvenika {
     F(Text, custodian_crew_lead, "Crew Commander") /* a rank, as the dispatch form gives every bag */                  \
     F(Text, receiving_vault_officer)                                                                                   \
     F(Text, invoice_doc_number)                                                                                        \
-    ZUVENIKA_INDUSTRY_TAIL(F, "in_transit_sealed")
+    ZUVENIKA_INDUSTRY_TAIL(F, kCashInTransitBagManifestInTransitSealed)
 ZUVENIKA_FAMILY_RECORD(CashInTransitBagManifest, cashInTransitBagManifest, ZUVENIKA_CASH_IN_TRANSIT_BAG_MANIFEST,
                        kCitBagManifests)
 ZUVENIKA_INDUSTRY_QUERIES(CashInTransitBagManifest, kCitBagPolicy)

@@ -19,7 +19,7 @@ constexpr const char* kEnterStay = "Enter consignee/agent, container #, and vali
 } // namespace
 
 const FamilySpec<Stay> kContainerDepotStays{
-    .family = FamilyRegistry::containerDepotStays, .initialStatus = "gated_out_cleared",
+    .family = FamilyRegistry::containerDepotStays, .initialStatus = kContainerDepotDemurrageStayGatedOutCleared,
     .require = {{.texts = {&Stay::consignee_or_clearing_agent, &Stay::container_number_and_size},
                  .message = kEnterStay}},
     .audit = {.type = "icd_container_gated_out", .summary = [](const Stay& s) {

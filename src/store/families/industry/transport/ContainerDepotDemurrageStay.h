@@ -5,6 +5,9 @@
 
 namespace zuvenika {
 
+// The record's statuses, as stored; its operations and its page read them from here.
+inline constexpr char kContainerDepotDemurrageStayGatedOutCleared[] = "gated_out_cleared";
+
 // A container gated out of the inland depot against its customs release order, receipted for the
 // handling, the demurrage beyond the free days and the reefer fee for every day in the yard.
 #define ZUVENIKA_CONTAINER_DEPOT_DEMURRAGE_STAY(F) \
@@ -19,7 +22,7 @@ namespace zuvenika {
     F(Number, handling_lift_on_off_fee, 12000) \
     F(Text, customs_release_order_ref) /* the gate's reference */ \
     F(Text, receipt_doc_number) \
-    F(Text, status, "gated_out_cleared") \
+    F(Text, status, kContainerDepotDemurrageStayGatedOutCleared) \
     ZUVENIKA_FAMILY_STAMPS(F)
 ZUVENIKA_FAMILY_RECORD(ContainerDepotDemurrageStay, containerDepotDemurrageStay, ZUVENIKA_CONTAINER_DEPOT_DEMURRAGE_STAY,
                        kContainerDepotStays)

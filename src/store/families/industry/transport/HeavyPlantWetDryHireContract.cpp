@@ -14,7 +14,7 @@ ZUVENIKA_RECORD_DEFINE(HeavyPlantWetDryHireContract, heavyPlantWetDryHireContrac
                        ZUVENIKA_HEAVY_PLANT_WET_DRY_HIRE_CONTRACT)
 
 const FamilySpec<Hire> kHeavyPlantHireContracts{
-    .family = FamilyRegistry::heavyPlantHireContracts, .initialStatus = "completed_billed",
+    .family = FamilyRegistry::heavyPlantHireContracts, .initialStatus = kHeavyPlantWetDryHireContractCompletedBilled,
     .require = {{.texts = {&Hire::contractor_client_name, &Hire::machine_and_reg},
                  .above = {{&Hire::worked_hours_or_days, 0.01}, {&Hire::rate_per_hour_or_day, 0.01}},
                  .message = "Enter contractor client, machine registration, worked hours/days, and hire rate."}},

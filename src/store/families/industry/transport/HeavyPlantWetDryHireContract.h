@@ -6,6 +6,9 @@
 
 namespace zuvenika {
 
+// The record's statuses, as stored; its operations and its page read them from here.
+inline constexpr char kHeavyPlantWetDryHireContractCompletedBilled[] = "completed_billed";
+
 class VaultDatabase;
 
 // A heavy plant hire closed at the end of the job, wet (with operator and fuel) or dry, invoiced
@@ -21,7 +24,7 @@ class VaultDatabase;
     F(Number, low_loader_mobilization_fee, 45000) \
     F(Number, site_diesel_backcharge_amount) \
     F(Text, invoice_doc_number) \
-    F(Text, status, "completed_billed") \
+    F(Text, status, kHeavyPlantWetDryHireContractCompletedBilled) \
     ZUVENIKA_FAMILY_STAMPS(F)
 ZUVENIKA_FAMILY_RECORD(HeavyPlantWetDryHireContract, heavyPlantWetDryHireContract,
                        ZUVENIKA_HEAVY_PLANT_WET_DRY_HIRE_CONTRACT, kHeavyPlantHireContracts)

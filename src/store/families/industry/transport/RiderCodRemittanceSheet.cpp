@@ -24,7 +24,7 @@ double merchantPayout(const Sheet& s)
 } // namespace
 
 const FamilySpec<Sheet> kRiderCodRemittances{
-    .family = FamilyRegistry::riderCodRemittances, .initialStatus = "reconciled_settled",
+    .family = FamilyRegistry::riderCodRemittances, .initialStatus = kRiderCodRemittanceSheetReconciledSettled,
     .require = {{.texts = {&Sheet::rider_name, &Sheet::merchant_client_name},
                  .above = {{&Sheet::gross_cod_collected, 0.01}, {&Sheet::courier_delivery_fee_total, 0.01}},
                  .message = kEnterRun}},

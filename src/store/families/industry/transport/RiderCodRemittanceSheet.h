@@ -5,6 +5,9 @@
 
 namespace zuvenika {
 
+// The record's statuses, as stored; its operations and its page read them from here.
+inline constexpr char kRiderCodRemittanceSheetReconciledSettled[] = "reconciled_settled";
+
 // A rider's cash-on-delivery run reconciled at the desk: the courier's delivery fee receipted to
 // the merchant and the rest settled to it, never while the rider hands in less than was collected.
 #define ZUVENIKA_RIDER_COD_REMITTANCE_SHEET(F) \
@@ -18,7 +21,7 @@ namespace zuvenika {
     F(Number, rider_cash_remitted, 48000) \
     F(Text, delivery_fee_receipt_doc) \
     F(Text, merchant_payout_ref) /* "MER-SET-" and the remittance number */ \
-    F(Text, status, "reconciled_settled") \
+    F(Text, status, kRiderCodRemittanceSheetReconciledSettled) \
     ZUVENIKA_FAMILY_STAMPS(F)
 ZUVENIKA_FAMILY_RECORD(RiderCodRemittanceSheet, riderCodRemittanceSheet, ZUVENIKA_RIDER_COD_REMITTANCE_SHEET,
                        kRiderCodRemittances)

@@ -19,7 +19,8 @@ constexpr const char* kEnterManifest = "Enter vessel/cruiser name, lead guest, s
 } // namespace
 
 const FamilySpec<Manifest> kSafariVesselTourManifests{
-    .family = FamilyRegistry::safariVesselTourManifests, .initialStatus = "manifest_cleared_departed",
+    .family = FamilyRegistry::safariVesselTourManifests,
+    .initialStatus = kSafariVesselTourManifestManifestClearedDeparted,
     .require = {{.texts = {&Manifest::vessel_or_cruiser_name, &Manifest::lead_guest_or_group_name},
                  .above = {{&Manifest::rate_per_pax, 0.01}}, .message = kEnterManifest}},
     .audit = {.type = "safari_manifest_cleared", .summary = [](const Manifest& m) {

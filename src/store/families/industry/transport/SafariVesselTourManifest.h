@@ -5,6 +5,9 @@
 
 namespace zuvenika {
 
+// The record's statuses, as stored; its operations and its page read them from here.
+inline constexpr char kSafariVesselTourManifestManifestClearedDeparted[] = "manifest_cleared_departed";
+
 // The seat manifest of one departure of a boat, cruiser or safari vehicle: the seats booked
 // receipted with the party's conservation levy, never more passengers than the licensed seats.
 #define ZUVENIKA_SAFARI_VESSEL_TOUR_MANIFEST(F) \
@@ -17,7 +20,7 @@ namespace zuvenika {
     F(Number, rate_per_pax, 14500) \
     F(Number, park_conservation_levy_total, 18000) /* for the whole party */ \
     F(Text, receipt_doc_number) \
-    F(Text, status, "manifest_cleared_departed") \
+    F(Text, status, kSafariVesselTourManifestManifestClearedDeparted) \
     ZUVENIKA_FAMILY_STAMPS(F)
 ZUVENIKA_FAMILY_RECORD(SafariVesselTourManifest, safariVesselTourManifest, ZUVENIKA_SAFARI_VESSEL_TOUR_MANIFEST,
                        kSafariVesselTourManifests)

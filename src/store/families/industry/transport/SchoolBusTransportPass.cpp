@@ -45,7 +45,9 @@ const Policy<BusPass> industry::kSchoolBusPolicy{
     .summary = {"Cleared %1 (%2 · %3)", {&BusPass::pass_number, &BusPass::student_and_parent_name, &BusPass::route_zone_and_bus}},
     .firstCheck = "Enter student/parent name and valid zone transport tariff.",
     .failure = "Failed to issue school bus pass receipt.", .auditType = "school_bus_pass_issued",
-    .statusOf = [](const BusPass& p) { return busBalance(p) > 0.01 ? "balance_pending" : "boarding_cleared"; },
+    .statusOf = [](const BusPass& p) {
+        return busBalance(p) > 0.01 ? kSchoolBusTransportPassBalancePending : kSchoolBusTransportPassBoardingCleared;
+    },
     .documentTotal = busReceipted};
 
 } // namespace zuvenika

@@ -4,6 +4,10 @@
 
 namespace zuvenika {
 
+// The record's statuses, as stored; its operations and its page read them from here.
+inline constexpr char kSchoolBusTransportPassBalancePending[] = "balance_pending";
+inline constexpr char kSchoolBusTransportPassBoardingCleared[] = "boarding_cleared";
+
 // A termly bus pass: what was paid receipted up to the tariff of its mode, boarding cleared only
 // with no balance left.
 #define ZUVENIKA_SCHOOL_BUS_TRANSPORT_PASS(F) \
@@ -16,7 +20,7 @@ namespace zuvenika {
     F(Number, one_way_term_tariff, 11000) \
     F(Number, amount_paid, 18000) \
     F(Text, receipt_doc_number) \
-    ZUVENIKA_INDUSTRY_TAIL(F, "boarding_cleared")
+    ZUVENIKA_INDUSTRY_TAIL(F, kSchoolBusTransportPassBoardingCleared)
 ZUVENIKA_INDUSTRY_RECORD(SchoolBusTransportPass, schoolBusTransportPass, ZUVENIKA_SCHOOL_BUS_TRANSPORT_PASS,
                          kSchoolBusTransportPasses, schoolBusTransportPasses, kSchoolBusPolicy)
 

@@ -35,14 +35,14 @@ FamilyPostings::Journal pledgeJournal(const QString& memo, const QString& debitC
 } // namespace
 
 const FamilySpec<Pledge> kCollateralPledgeTickets{
-    .family = FamilyRegistry::collateralPledgeTickets, .initialStatus = "in_vault_custody",
+    .family = FamilyRegistry::collateralPledgeTickets, .initialStatus = kCollateralPledgeTicketInVaultCustody,
     .notFound = "Collateral pledge ticket not found.",
     .blank = {{.member = &Pledge::maturity_date, .days = 30}},
     .require = {{.texts = {&Pledge::pledgor_name, &Pledge::collateral_description},
                  .message = "Enter pledgor name and pledged collateral description."},
                 {.above = {{&Pledge::principal_disbursed, 0.005}},
                  .message = "Principal pledge cash disbursed must be greater than zero."}},
-    .guard = {.member = &Pledge::status, .only = "in_vault_custody",
+    .guard = {.member = &Pledge::status, .only = kCollateralPledgeTicketInVaultCustody,
               .message = "This pledge ticket has already been redeemed or forfeited."},
     .audit = {.type = "collateral_pledge_issued", .summary = [](const Pledge& t) {
                   return QStringLiteral("Issued Pledge %1 (%2 · %3 · Disbursed %4 %5)")
@@ -101,7 +101,7 @@ bool VaultDatabase::redeemOrForfeitPledgeTicket(const QString& tenantId, const Q
             if (!issue(*this, tenant, doc, &fee, error))
                 return false;
         }
-        t.status = QStringLiteral("redeemed");
+        t.status = QString::fromLatin1(kCollateralPledgeTicketRedeemed);
         return true;
     };
     // The collateral becomes a retail item at its appraised value, with its serial unit when it
@@ -128,7 +128,7 @@ bool VaultDatabase::redeemOrForfeitPledgeTicket(const QString& tenantId, const Q
             || (!serial.isEmpty() && !registerSerials(*this, tenant, item.id, QString(), {serial}, 1, false, error)))
             return false;
         t.forfeited_inventory_item_id = item.id;
-        t.status = QStringLiteral("forfeited_to_stock");
+        t.status = QString::fromLatin1(kCollateralPledgeTicketForfeitedToStock);
         return true;
     };
     const auto close = [&](FamilyList<Pledge>& list, Pledge& t) {

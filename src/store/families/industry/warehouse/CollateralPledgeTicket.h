@@ -5,6 +5,11 @@
 
 namespace zuvenika {
 
+// The record's statuses, as stored; its operations and its page read them from here.
+inline constexpr char kCollateralPledgeTicketForfeitedToStock[] = "forfeited_to_stock";
+inline constexpr char kCollateralPledgeTicketInVaultCustody[] = "in_vault_custody";
+inline constexpr char kCollateralPledgeTicketRedeemed[] = "redeemed";
+
 // A pawn ticket: collateral left in the vault against a cash advance, closed by redemption or by
 // forfeit into retail stock.
 #define ZUVENIKA_COLLATERAL_PLEDGE_TICKET(F) \
@@ -19,7 +24,7 @@ namespace zuvenika {
     F(Number, principal_disbursed) \
     F(Number, storage_fee_amount) /* receipted on redemption */ \
     F(Text, maturity_date) \
-    F(Text, status, "in_vault_custody") /* "redeemed" or "forfeited_to_stock" once closed */ \
+    F(Text, status, kCollateralPledgeTicketInVaultCustody) /* "redeemed" or "forfeited_to_stock" once closed */ \
     F(Text, forfeited_inventory_item_id) \
     ZUVENIKA_FAMILY_STAMPS(F)
 ZUVENIKA_FAMILY_RECORD(CollateralPledgeTicket, collateralPledgeTicket, ZUVENIKA_COLLATERAL_PLEDGE_TICKET,

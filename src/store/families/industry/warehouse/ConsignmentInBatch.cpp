@@ -16,7 +16,7 @@ using Consignment = ConsignmentInBatch;
 ZUVENIKA_RECORD_DEFINE(ConsignmentInBatch, consignmentInBatch, ZUVENIKA_CONSIGNMENT_IN_BATCH)
 
 const FamilySpec<Consignment> kConsignmentInBatches{
-    .family = FamilyRegistry::consignmentInBatches, .initialStatus = "active",
+    .family = FamilyRegistry::consignmentInBatches, .initialStatus = kConsignmentInBatchActive,
     .notFound = "Consignment-In batch not found.",
     .require = {{.texts = {&Consignment::supplier_name, &Consignment::item_name}, .above = {{&Consignment::qty_received, 0.001}},
                  .message = "Enter consignor supplier name, item name, and quantity received."},
@@ -95,7 +95,7 @@ bool VaultDatabase::settleConsignmentInSoldUnits(const QString& tenantId, const 
         b.qty_sold_settled += soldQuantity;
         b.last_settlement_bill_ref = bill.ref_number;
         if (!(consignmentUnsettledUnits(b) > 0.001))
-            b.status = QStringLiteral("settled_closed");
+            b.status = QString::fromLatin1(kConsignmentInBatchSettledClosed);
         return FamilyPostings::audit(*this, list.tenant(), QStringLiteral("consignment_in_settled"),
                                      QStringLiteral("info"),
                                      QStringLiteral("Pay-On-Scan Settled %1 units on %2 (%3 · Paid %4 %5)")

@@ -5,6 +5,10 @@
 
 namespace zuvenika {
 
+// The record's statuses, as stored; its operations and its page read them from here.
+inline constexpr char kConsignmentInBatchActive[] = "active";
+inline constexpr char kConsignmentInBatchSettledClosed[] = "settled_closed";
+
 // Goods a consignor leaves with the shop, nothing payable up front: received into the catalogue's
 // stock at once, paid for batch by batch as the units sell.
 #define ZUVENIKA_CONSIGNMENT_IN_BATCH(F) \
@@ -19,7 +23,7 @@ namespace zuvenika {
     F(Number, supplier_payout_per_unit) \
     F(Number, retail_selling_price) /* 1.3 × the payout when none is given */ \
     F(Text, last_settlement_bill_ref) \
-    F(Text, status, "active") /* or "settled_closed" */ \
+    F(Text, status, kConsignmentInBatchActive) /* or "settled_closed" */ \
     ZUVENIKA_FAMILY_STAMPS(F)
 ZUVENIKA_FAMILY_RECORD(ConsignmentInBatch, consignmentInBatch, ZUVENIKA_CONSIGNMENT_IN_BATCH, kConsignmentInBatches)
 ZUVENIKA_INDUSTRY_QUERIES(ConsignmentInBatch, kConsignmentInPolicy)

@@ -25,7 +25,7 @@ double breweryKegs(const BrewBatch& b)
 }
 
 const FamilySpec<BrewBatch> kCraftBreweryBatches{
-    .family = FamilyRegistry::craftBreweryBatches, .initialStatus = "excise_stamped_stocked",
+    .family = FamilyRegistry::craftBreweryBatches, .initialStatus = kCraftBreweryExciseBatchExciseStampedStocked,
     .audit = {.type = "brewery_egms_racked", .summary = [](const BrewBatch& b) {
                   return LabelledText::fill(QStringLiteral("Racked %1 (%2% ABV · %3 kegs · EGMS %4)"),
                                             {b.batch_number, fixed(breweryAbv(b), 1), fixed(breweryKegs(b), 0),

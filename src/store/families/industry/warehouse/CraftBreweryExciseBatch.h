@@ -5,6 +5,9 @@
 
 namespace zuvenika {
 
+// The record's statuses, as stored; its operations and its page read them from here.
+inline constexpr char kCraftBreweryExciseBatchExciseStampedStocked[] = "excise_stamped_stocked";
+
 // A beer or wine batch in its bright tank: racked into whole kegs and, once its excise stamp batch
 // is given, taken into stock.
 #define ZUVENIKA_CRAFT_BREWERY_EXCISE_BATCH(F) \
@@ -20,7 +23,7 @@ namespace zuvenika {
     F(Number, unit_cost_per_keg, 7500) \
     F(Number, wholesale_price_per_keg, 13500) \
     F(Text, keg_stock_item_id) \
-    F(Text, status, "excise_stamped_stocked") \
+    F(Text, status, kCraftBreweryExciseBatchExciseStampedStocked) \
     ZUVENIKA_FAMILY_STAMPS(F)
 ZUVENIKA_FAMILY_RECORD(CraftBreweryExciseBatch, craftBreweryExciseBatch, ZUVENIKA_CRAFT_BREWERY_EXCISE_BATCH,
                        kCraftBreweryBatches)

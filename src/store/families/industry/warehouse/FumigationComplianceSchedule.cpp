@@ -18,7 +18,7 @@ ZUVENIKA_RECORD_DEFINE(FumigationComplianceSchedule, fumigationComplianceSchedul
                        ZUVENIKA_FUMIGATION_COMPLIANCE_SCHEDULE)
 
 const FamilySpec<Schedule> kFumigationComplianceSchedules{
-    .family = FamilyRegistry::fumigationComplianceSchedules, .initialStatus = "compliant",
+    .family = FamilyRegistry::fumigationComplianceSchedules, .initialStatus = kFumigationComplianceScheduleCompliant,
     .require = {{.texts = {&Schedule::client_premises_name, &Schedule::chemical_active_agent_and_batch},
                  .above = {{&Schedule::treatment_fee, 0.01}},
                  .message = "Enter client premises name, active chemical batch ref, and treatment contract fee."}},

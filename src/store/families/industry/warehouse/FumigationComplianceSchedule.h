@@ -5,6 +5,9 @@
 
 namespace zuvenika {
 
+// The record's statuses, as stored; its operations and its page read them from here.
+inline constexpr char kFumigationComplianceScheduleCompliant[] = "compliant";
+
 // A premises treated against pests, its certificate dated and its next treatment due, the
 // contract fee invoiced at once.
 #define ZUVENIKA_FUMIGATION_COMPLIANCE_SCHEDULE(F) \
@@ -18,7 +21,7 @@ namespace zuvenika {
     F(Text, last_treatment_date) /* "yyyy-MM-dd" */ \
     F(Text, next_due_date) \
     F(Text, last_invoice_doc_number) \
-    F(Text, status, "compliant") \
+    F(Text, status, kFumigationComplianceScheduleCompliant) \
     ZUVENIKA_FAMILY_STAMPS(F)
 ZUVENIKA_FAMILY_RECORD(FumigationComplianceSchedule, fumigationComplianceSchedule,
                        ZUVENIKA_FUMIGATION_COMPLIANCE_SCHEDULE, kFumigationComplianceSchedules)

@@ -14,7 +14,7 @@ using GuardPost = SecurityGuardPostContract;
 ZUVENIKA_RECORD_DEFINE(SecurityGuardPostContract, securityGuardPostContract, ZUVENIKA_SECURITY_GUARD_POST_CONTRACT)
 
 const FamilySpec<GuardPost> kSecurityGuardPostContracts{
-    .family = FamilyRegistry::securityGuardPostContracts, .initialStatus = "active",
+    .family = FamilyRegistry::securityGuardPostContracts, .initialStatus = kSecurityGuardPostContractActive,
     .require = {{.texts = {&GuardPost::client_site_name}, .above = {{&GuardPost::monthly_rate_per_guard, 0.005}},
                  .message = "Enter client site name, deployed guard count, and monthly rate per guard."}},
     .audit = {.type = "security_post_enrolled", .summary = [](const GuardPost& p) {
@@ -60,7 +60,9 @@ bool billGuardPost(VaultDatabase& store, const QString& tenant, GuardPost& p, co
 
 const MonthRun<GuardPost> kGuardPostRun{
     .spec = kSecurityGuardPostContracts, .lastBilled = &GuardPost::last_billed_year_month,
-    .due = [](const GuardPost& p) { return p.status == QLatin1String("active") && securityPostMonthlyCharge(p) > 0.005; },
+    .due = [](const GuardPost& p) {
+        return p.status == QLatin1String(kSecurityGuardPostContractActive) && securityPostMonthlyCharge(p) > 0.005;
+    },
     .bill = billGuardPost, .auditType = "security_posts_billed", .summary = [](const QString& month, int count, double) {
         return QStringLiteral("Generated %1 Security Post invoice(s) for %2").arg(QString::number(count), month);
     }};

@@ -5,6 +5,9 @@
 
 namespace zuvenika {
 
+// The record's statuses, as stored; its operations and its page read them from here.
+inline constexpr char kSecurityGuardPostContractActive[] = "active";
+
 // A manned guarding contract at a client's site: its day and night guards at a monthly rate per
 // guard, with an optional dog handler or alarm patrol add-on, invoiced once a month while "active".
 #define ZUVENIKA_SECURITY_GUARD_POST_CONTRACT(F) \
@@ -17,7 +20,7 @@ namespace zuvenika {
     F(Number, dog_or_patrol_addon_monthly) \
     F(Text, last_billed_year_month) /* "yyyy-MM" */ \
     F(Text, last_invoice_doc_number) \
-    F(Text, status, "active") /* only "active" posts are billed */ \
+    F(Text, status, kSecurityGuardPostContractActive) /* only "active" posts are billed */ \
     F(Text, currency, AppConstants::kDefaultCurrency) \
     F(Text, created_at)
 ZUVENIKA_FAMILY_RECORD(SecurityGuardPostContract, securityGuardPostContract, ZUVENIKA_SECURITY_GUARD_POST_CONTRACT,
