@@ -9,6 +9,7 @@
 // bound; with the switch off a value past its bound bills as typed; the first check wins over the
 // gate; the readers keep the counts as stored; a document or an audit event that cannot be saved
 // keeps nothing (the books over each group: tst_fitandmeasuredjobbooks).
+#include "DatedStoreFixture.h"
 #include "IndustryJobValues.h"
 #include "StoreFixture.h"
 
@@ -75,25 +76,7 @@ void onFitDockOrMeasuredJob(const QString& family, F f)
 
 } // namespace
 
-// The store each test opens, as of the checks' date: the fixture of the family tests and the group tests.
-class FitAndMeasuredJobFixture : public QObject
-{
-    Q_OBJECT
-
-protected:
-    std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->store(); }
-
-private slots:
-    void init()
-    {
-        t = std::make_unique<StoreFixture>(QDateTime(QDate(2026, 5, 11), QTime(8, 30), Qt::UTC));
-        QVERIFY(t->openAs("t1"));
-    }
-    void cleanup() { t.reset(); }
-};
-
-class FitAndMeasuredJobCases : public FitAndMeasuredJobFixture
+class FitAndMeasuredJobCases : public DatedStoreFixture
 {
     Q_OBJECT
 

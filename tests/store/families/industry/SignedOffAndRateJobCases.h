@@ -7,6 +7,7 @@
 // stored list and the getter keep what was entered, counts included; the readers keep counts as
 // stored; the first check wins over the gate; an empty currency is the tenant's; a document or a
 // list write that fails keeps nothing (the books over each group: tst_signedoffandratejobbooks).
+#include "DatedStoreFixture.h"
 #include "IndustryJobValues.h"
 #include "RawSqlite.h"
 #include "StoreFixture.h"
@@ -68,7 +69,7 @@ void onSignedOffOrRateJob(const QString& family, F f)
 
 } // namespace
 
-class SignedOffAndRateJobCases : public QObject
+class SignedOffAndRateJobCases : public DatedStoreFixture
 {
     Q_OBJECT
 
@@ -83,16 +84,7 @@ protected:
     virtual bool anEmptyCurrencyIsTheTenantsRows() { return false; } // the family's rows of anEmptyCurrencyIsTheTenants
     virtual bool aFailedWriteKeepsNothingRows() { return false; }    // the family's rows of aFailedWriteKeepsNothing
 
-    std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->store(); }
-
 private slots:
-    void init()
-    {
-        t = std::make_unique<StoreFixture>(QDateTime(QDate(2026, 5, 11), QTime(8, 30), Qt::UTC));
-        QVERIFY(t->openAs("t1"));
-    }
-    void cleanup() { t.reset(); }
 
     // The defaults and the edge cases (the client named, the gate's evidence given): the document,
     // its one line, the notes, the line's name and the audit summary (whole, or found within);

@@ -15,7 +15,7 @@ const QStringList kMillAndPlantCodes{"OIL-MIL", "FBR-OSP", "SED-HYB", "VIP-CIT",
 
 } // namespace
 
-class TstFitAndMeasuredJobBooks : public FitAndMeasuredJobFixture
+class TstFitAndMeasuredJobBooks : public DatedStoreFixture
 {
     Q_OBJECT
 

@@ -14,21 +14,11 @@ const QStringList kRateAndFeeCodes{"BTL-WTR", "EVN-AVP", "VET-EQN", "WTR-DRL", "
 
 } // namespace
 
-class TstSignedOffAndRateJobBooks : public QObject
+class TstSignedOffAndRateJobBooks : public DatedStoreFixture
 {
     Q_OBJECT
 
-    std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->store(); }
-
 private slots:
-    void init()
-    {
-        t = std::make_unique<StoreFixture>(QDateTime(QDate(2026, 5, 11), QTime(8, 30), Qt::UTC));
-        QVERIFY(t->openAs("t1"));
-    }
-    void cleanup() { t.reset(); }
-
     // Debits equal credits over each group's six default records (the client named, each gate's
     // evidence given, no method named). The signed-off six: the translation and dialysis receipts
     // on the M-Pesa till, the charter receipt at the bank, the three invoices owed on receivables.

@@ -1,7 +1,7 @@
 // The filling batches and the micro-plant batches share the code "BTL-WTR", each list keeping its own
 // count.
 #include "../CheckedRecords.h"
-#include "StoreFixture.h"
+#include "../DatedStoreFixture.h"
 #include "TestRegistry.h"
 
 #include "store/families/industry/health/BottledWaterFillingBatch.h"
@@ -10,21 +10,11 @@
 using namespace zuvenika;
 using namespace zuvenika::test;
 
-class TstBottledWaterNumbering : public QObject
+class TstBottledWaterNumbering : public DatedStoreFixture
 {
     Q_OBJECT
 
-    std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->store(); }
-
 private slots:
-    void init()
-    {
-        t = std::make_unique<StoreFixture>(QDateTime(QDate(2026, 5, 11), QTime(8, 30), Qt::UTC));
-        QVERIFY(t->openAs("t1"));
-    }
-    void cleanup() { t.reset(); }
-
     // The filling batches and the micro-plant batches share "BTL-WTR", each list keeping its own
     // count: a tenant's first filling batch is BTL-WTR-0001 beside a micro-plant BTL-WTR-0001.
     void twoFamiliesUnderOneCodeCountApart()
