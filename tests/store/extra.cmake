@@ -12,7 +12,8 @@ set(_industry_conformance ${CMAKE_CURRENT_SOURCE_DIR}/store/families/industry/In
 target_sources(tests_store PRIVATE ${_industry_conformance})
 set_source_files_properties(${_industry_conformance} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 # The checks that several industry families' tests share, each a base class with its own moc output.
-foreach(_cases VerifiedBillCases TradeJobCases InvoicedJobCases CounterJobCases)
+foreach(_cases VerifiedBillCases TradeJobCases InvoicedJobCases CounterJobCases InvoicedContractCases
+    ReceiptedServiceJobCases SignedOffAndRateJobCases FitAndMeasuredJobCases DatedStoreFixture)
   set(_cases_src ${CMAKE_CURRENT_SOURCE_DIR}/store/families/industry/${_cases}.cpp)
   target_sources(tests_store PRIVATE ${_cases_src})
   set_source_files_properties(${_cases_src} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)

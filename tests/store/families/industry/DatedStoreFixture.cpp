@@ -1,0 +1,3 @@
+#include "DatedStoreFixture.h"
+
+#include "moc_DatedStoreFixture.cpp"

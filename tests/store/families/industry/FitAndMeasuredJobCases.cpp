@@ -1,0 +1,3 @@
+#include "FitAndMeasuredJobCases.h"
+
+#include "moc_FitAndMeasuredJobCases.cpp"

@@ -1,0 +1,3 @@
+#include "InvoicedContractCases.h"
+
+#include "moc_InvoicedContractCases.cpp"

@@ -1,0 +1,3 @@
+#include "ReceiptedServiceJobCases.h"
+
+#include "moc_ReceiptedServiceJobCases.cpp"

@@ -1,0 +1,3 @@
+#include "SignedOffAndRateJobCases.h"
+
+#include "moc_SignedOffAndRateJobCases.cpp"
