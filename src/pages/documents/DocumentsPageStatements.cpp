@@ -6,15 +6,16 @@
 #include "core/AppConstants.h"
 #include "core/Clock.h"
 #include "core/PermissionMatrix.h"
+#include "pages/documents/DocumentsRegisterTitles.h"
 #include "services/reports/TypesetReportEngine.h"
+#include "store/VaultDatabase.h"
 #include "store/common/JsonFields.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/ledger/LedgerAccount.h"
 #include "store/settings/TenantConfig.h"
-#include "store/VaultDatabase.h"
+#include "ui/UiKit.h"
 #include "ui/theme/IconFont.h"
 #include "ui/theme/Theme.h"
-#include "ui/UiKit.h"
 #include "ui/widgets/PageImageView.h"
 #include "ui/widgets/SegmentedBar.h"
 
@@ -174,8 +175,7 @@ void DocumentsPage::openGenerateStatementDialog()
     }
     QDialog dialog(this);
     dialog.setObjectName(QStringLiteral("StatementGenerator"));
-    dialog.setWindowTitle(
-        QStringLiteral("Generate & Archive Financial Statement (Trial Balance / Balance Sheet / P&L)"));
+    dialog.setWindowTitle(QString::fromUtf8(documents_row_titles::openGenerateStatementDialog));
     dialog.resize(940, 700);
     auto* layout = new QVBoxLayout(&dialog);
     layout->setContentsMargins(22, 18, 22, 18);

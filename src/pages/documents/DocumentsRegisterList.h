@@ -8,9 +8,10 @@
 // - REGISTER(opener, description, key, sector, code, title): a register as data, run with
 //   runRecordRegister;
 // - CLASS(opener, Dialog, key, sector, code, title): a register of its own class, run with
-//   Dialog::run(store, page) (under its own title);
+//   Dialog::run(store, page);
 // - OWN(opener, key, sector, code, title): an opener written by hand (the statement snapshot, or a
 //   register handed what the page adds).
+// A dialog of either kind takes its title from its row (DocumentsRegisterTitles.h).
 
 #define ZUVENIKA_DOCUMENTS_REGISTERS(REGISTER, CLASS, OWN) \
     OWN(openGenerateStatementDialog, nullptr, 6, "GS", \

@@ -9,16 +9,15 @@ namespace zuvenika {
 
 struct FamilyDescriptor;
 
-// One verify-and-bill desk or certify-and-invoice register as data: its module code and title
-// (ending in the code in brackets), its size, its record family (the list, and the operation that
-// checks the entry and the gate and issues the document, the gate on), the input row (the client,
-// the reference or the job's description, the numbers, the sign-off selector or the measured
-// value, and the action last) with the members they fill, the five columns and the two toast
-// titles. The page that lists it runs it: the sale screen paid, the documents page invoiced.
+// One verify-and-bill desk or certify-and-invoice register as data: its title (filled by titledAs
+// from its page-list row, which also holds its module code), its size, its record family (the list,
+// and the operation that checks the entry and the gate and issues the document, the gate on), the
+// input row (the client, the reference or the job's description, the numbers, the sign-off selector
+// or the measured value, and the action last) with the members they fill, the five columns and the
+// two toast titles. The page that lists it runs it: the sale screen paid, the documents page invoiced.
 template <typename R>
 struct DeskDefinition
 {
-    const char* code = "";
     const char* title = "";
     RegisterFrame::Size size{1040, 600};
     const FamilyDescriptor* family = nullptr;

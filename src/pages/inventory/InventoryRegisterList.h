@@ -8,9 +8,11 @@
 // - REGISTER(opener, description, key, sector, code, title): a register as data, run with
 //   runRecordRegister;
 // - CLASS(opener, Dialog, key, sector, code, title): a register of its own class, run with
-//   Dialog::run(store, page) (under its own title);
+//   Dialog::run(store, page);
 // - OWN(opener, key, sector, code, title): an opener written by hand (a stock dialog with its own
 //   checks).
+// A dialog of either kind takes its title from its row (InventoryRegisterTitles.h); the production
+// batches keep a title of their own.
 
 #define ZUVENIKA_INVENTORY_REGISTERS(REGISTER, CLASS, OWN) \
     OWN(openStockTakeDialog, "stock_take", 8, "ST", \

@@ -8,7 +8,8 @@
 // - DESK(opener, description, key, sector, code, title): a desk as data (pages/pos/desks/, or a
 //   verify-and-bill definition of pages/pos/industry/), run with runDesk;
 // - OWN(opener, Desk, key, sector, code, title): a desk with state of its own, a class on PosDesk
-//   opened by Desk::open (under its own title).
+//   opened by Desk::open, its frame titled from its row (PosDeskTitles.h); the layaway desk keeps a
+//   longer title of its own.
 
 #define ZUVENIKA_POS_DESKS(DESK, OWN) \
     OWN(openLayawayDialog, PosLayawayDesk, "layaway", 7, "M001", \

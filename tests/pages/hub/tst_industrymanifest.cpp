@@ -1,9 +1,9 @@
 // The three page lists are the one place a member is named: the hub shows their rows on it, in
 // their order, under their codes, titles and sectors; no two rows share an opener or a title, and a
-// code only where two members carry it on purpose; the business modules of the sidebar are the
-// keyed rows, each on the page its pack names, and no row keeps a key the sidebar lacks. (The
-// launcher of every entry opening its dialog under the entry's title: tst_industryregistry; every
-// key launching its opener: tst_shortcuts.)
+// code only where two members carry it on purpose; no source outside the store spells a row's code
+// again; the business modules of the sidebar are the keyed rows, each on the page its pack names,
+// and no row keeps a key the sidebar lacks. (The launcher of every entry opening its dialog under
+// the entry's title: tst_industryregistry; every key launching its opener: tst_shortcuts.)
 #include "TestRegistry.h"
 
 #include "pages/hub/IndustryHubPage.h"
@@ -11,7 +11,11 @@
 #include "pages/hub/IndustrySectors.h"
 #include "services/BusinessModuleCatalog.h"
 
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QMap>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 
@@ -98,6 +102,45 @@ private slots:
             QVERIFY2(c.value() == sharedCodes.value(c.key(), 1), qPrintable(c.key()));
         for (auto c = sharedCodes.cbegin(); c != sharedCodes.cend(); ++c)
             QCOMPARE(codes.value(c.key()), c.value());
+    }
+
+    // A member's module code is written in its row and read from there: no description, page or
+    // window source spells it again as a literal. The store is not read: there a code may also be
+    // the prefix its records are numbered under, which the records keep.
+    void codesWrittenOnlyInTheRows()
+    {
+        QSet<QString> codes;
+        for (const ListRow& row : kRows)
+            if (*row.code)
+                codes.insert(text(row.code));
+        const QString src = QDir(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../src")).absolutePath();
+        const QSet<QString> lists{"pages/pos/PosDeskList.h", "pages/inventory/InventoryRegisterList.h",
+                                  "pages/documents/DocumentsRegisterList.h"};
+        static const QRegularExpression literal(QStringLiteral("\"([A-Z0-9][A-Z0-9-]*)\""));
+        QStringList again;
+        int read = 0;
+        QDirIterator it(src, {"*.h", "*.cpp"}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            const QString relative = QDir(src).relativeFilePath(path);
+            if (relative.startsWith(u"store/") || lists.contains(relative))
+                continue;
+            QFile f(path);
+            QVERIFY2(f.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(path));
+            ++read;
+            int n = 0;
+            while (!f.atEnd()) {
+                const QString line = QString::fromUtf8(f.readLine());
+                ++n;
+                for (auto m = literal.globalMatch(line); m.hasNext();) {
+                    const QString code = m.next().captured(1);
+                    if (codes.contains(code))
+                        again << QStringLiteral("%1:%2 %3").arg(relative).arg(n).arg(code);
+                }
+            }
+        }
+        QVERIFY2(read > 100, qPrintable(src)); // the tree was found and read
+        QVERIFY2(again.isEmpty(), qPrintable(again.join(u'\n')));
     }
 
     // Every business module of the catalogue (the sidebar's entries) is one keyed row, on the page

@@ -1,6 +1,7 @@
 #include "pages/inventory/stock/BreakBulkDialog.h"
 
 #include "core/PermissionMatrix.h"
+#include "pages/inventory/InventoryRegisterTitles.h"
 #include "store/VaultDatabase.h"
 #include "ui/QuantityText.h"
 #include "ui/UiKit.h"
@@ -36,7 +37,7 @@ BreakBulkDialog::BreakBulkDialog(VaultDatabase& db, const QList<InventoryItem>& 
     , db(db)
 {
     tenant = db.currentTenantId();
-    setWindowTitle(QStringLiteral("Break-Bulk Stock Converter (Carton / Sack \u2192 Retail Units)"));
+    setWindowTitle(QString::fromUtf8(inventory_row_titles::openBreakBulkDialog));
     setMinimumWidth(520);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 22, 24, 20);

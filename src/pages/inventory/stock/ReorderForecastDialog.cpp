@@ -1,5 +1,6 @@
 #include "pages/inventory/stock/ReorderForecastDialog.h"
 
+#include "pages/inventory/InventoryRegisterTitles.h"
 #include "store/VaultDatabase.h"
 #include "store/ledger/Vendor.h"
 #include "ui/UiKit.h"
@@ -35,7 +36,7 @@ constexpr RegisterColumn kReorderColumns[] = {
 };
 
 constexpr RegisterFrame kReorderFrame{
-    .title = "Rovez Reorder Forecasting & 1-Click Auto-LPO Generator",
+    .title = inventory_row_titles::openReorderForecastDialog,
     .minimum = {920, 560},
     .open = {1180, 620}, // wider than its minimum where the screen allows, so the product names have room
     .opening = RegisterFrame::Opening::Resize,

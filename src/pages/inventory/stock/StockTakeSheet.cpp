@@ -3,6 +3,7 @@
 #include "core/AppConstants.h"
 #include "core/MoneyText.h"
 #include "core/PermissionMatrix.h"
+#include "pages/inventory/InventoryRegisterTitles.h"
 #include "store/VaultDatabase.h"
 #include "store/ledger/JournalEntry.h"
 #include "store/settings/TenantConfig.h"
@@ -51,7 +52,7 @@ StockTakeSheet::StockTakeSheet(VaultDatabase& db, const QList<InventoryItem>& it
     for (const InventoryItem& item : items)
         rows.append(Row{item, item.cost_price > 0.001 ? item.cost_price : item.unit_price * 0.7, 0, nullptr});
 
-    setWindowTitle(QStringLiteral("Guided Physical Stock-Take & Variance Audit Sheet"));
+    setWindowTitle(QString::fromUtf8(inventory_row_titles::openStockTakeDialog));
     setMinimumSize(860, 560);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 20, 24, 20);

@@ -1,14 +1,15 @@
 #include "pages/inventory/stock/StockTransferDialog.h"
 
 #include "core/PermissionMatrix.h"
+#include "pages/inventory/InventoryRegisterTitles.h"
 #include "store/VaultDatabase.h"
 #include "store/frame/FamilyRegistry.h"
 #include "store/settings/TenantConfig.h"
 #include "ui/UiKit.h"
-#include "ui/tables/RowsInView.h"
-#include "ui/registers/RegisterDialog.h"
-#include "ui/widgets/TypedNumberBox.h"
 #include "ui/forms/LineEditRoom.h"
+#include "ui/registers/RegisterDialog.h"
+#include "ui/tables/RowsInView.h"
+#include "ui/widgets/TypedNumberBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,7 +31,7 @@ StockTransferDialog::StockTransferDialog(VaultDatabase& db, const QList<Inventor
     , items(items)
 {
     tenant = db.currentTenantId();
-    setWindowTitle(QStringLiteral("Multi-Branch & Warehouse Stock Transfers"));
+    setWindowTitle(QString::fromUtf8(inventory_row_titles::openStockTransferDialog));
     setMinimumSize(820, 540);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 20, 24, 20);

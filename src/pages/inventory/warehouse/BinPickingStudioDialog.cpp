@@ -1,6 +1,7 @@
 #include "pages/inventory/warehouse/BinPickingStudioDialog.h"
 
 #include "core/Clock.h"
+#include "pages/inventory/InventoryRegisterTitles.h"
 #include "pages/inventory/warehouse/PickingSlip.h"
 #include "services/printing/PdfFileWriter.h"
 #include "services/printing/WrittenFileOpener.h"
@@ -40,7 +41,7 @@ constexpr RegisterColumn kBinsColumns[] = {
 };
 
 constexpr RegisterFrame kBinsFrame{
-    .title = "Warehouse Bin / Aisle / Shelf Locations & Sorted Picking Slip Studio",
+    .title = inventory_row_titles::openBinPickingStudioDialog,
     .open = {1120, 640},
     .opening = RegisterFrame::Opening::Fit,
     .spacing = 14,

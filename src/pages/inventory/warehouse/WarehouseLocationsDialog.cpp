@@ -1,8 +1,9 @@
 #include "pages/inventory/warehouse/WarehouseLocationsDialog.h"
 
+#include "pages/inventory/InventoryRegisterTitles.h"
 #include "store/VaultDatabase.h"
-#include "store/frame/FamilyRegistry.h"
 #include "store/families/warehouse/WarehouseLocation.h"
+#include "store/frame/FamilyRegistry.h"
 #include "store/items/InventoryItem.h"
 #include "store/stock/StockTransferRecord.h"
 
@@ -63,7 +64,7 @@ constexpr RegisterColumn kLocationColumns[] = {
 
 // Unreadable locations or quantities are never written over: nothing is offered to change them.
 constexpr RegisterFrame kLocationsFrame{
-    .title = "Multi-Warehouse / Store Locations & Inter-Location Stock Balances (LOC)",
+    .title = inventory_row_titles::openWarehouseLocationsDialog,
     .minimum = {940, 650},
     .open = {1240, 700},
     .opening = RegisterFrame::Opening::Fit,

@@ -1,6 +1,7 @@
 #include "pages/pos/desks/PosJobCardsDesk.h"
 
 #include "core/Clock.h"
+#include "pages/pos/PosDeskTitles.h"
 #include "pages/pos/PosPage.h"
 #include "pages/pos/desks/PosDesk.h"
 #include "services/printing/JobCardDocument.h"
@@ -223,7 +224,7 @@ bool followSearch(RegisterDialog& d)
 // Room for the asset and fault column beside the status list and the row actions. It opens
 // whatever the role's rights, view-only below full access.
 constexpr RecordRegister<Card> kPosJobCardsDesk{
-    .frame = {.title = "Service & Workshop Repair Job Cards", .minimum = {860, 620}, .open = {1100, 660},
+    .frame = {.title = pos_row_titles::openJobCardsDialog, .minimum = {860, 620}, .open = {1100, 660},
               .opening = RegisterFrame::Opening::Resize, .header = RegisterFrame::Header::Guide,
               .headerText = "Workshop & Service Repair Job Cards",
               .captionText = "Log vehicles, electronics, or equipment brought in for repair — track diagnosis, spare parts, "

@@ -3,6 +3,7 @@
 #include "core/AccessLevel.h"
 #include "core/MoneyText.h"
 #include "core/PermissionMatrix.h"
+#include "pages/pos/PosDeskTitles.h"
 #include "pages/pos/PosPage.h"
 #include "services/sync/SyncEngine.h"
 #include "store/VaultDatabase.h"
@@ -51,7 +52,7 @@ constexpr RegisterColumn kReturnColumns[] = {
 };
 
 constexpr RegisterFrame kReturnFrame{
-    .title = "POS Return / Refund & Automatic Stock Restock Wizard",
+    .title = pos_row_titles::openPosReturnWizardDialog,
     .minimum = {720, 500},
     .header = RegisterFrame::Header::None,
     .form = {.panel = RegisterForm::Panel::Plain, .fields = kReturnFields},

@@ -2,6 +2,7 @@
 
 #include "core/AccessLevel.h"
 #include "core/PermissionMatrix.h"
+#include "pages/pos/PosDeskTitles.h"
 #include "pages/pos/PosPage.h"
 #include "pages/pos/PosTabLink.h"
 #include "pages/pos/desks/KitchenTicket.h"
@@ -10,9 +11,9 @@
 #include "store/counter/ParkedCartSummary.h"
 #include "store/sales/CartLine.h"
 #include "ui/UiKit.h"
+#include "ui/forms/LineEditRoom.h"
 #include "ui/registers/RegisterFormDialog.h"
 #include "ui/tables/MeasuredHeaderView.h"
-#include "ui/forms/LineEditRoom.h"
 #include "ui/theme/IconFont.h"
 #include "ui/widgets/TypedNumberBox.h"
 
@@ -107,7 +108,7 @@ constexpr RegisterColumn kTablesColumns[] = {
 };
 
 constexpr RegisterFrame kTablesFrame{
-    .title = "Hotel, Restaurant & Bar — Tables, Rooms, Running Tabs & KOT / BOT",
+    .title = pos_row_titles::openHospitalityTabsDialog,
     .minimum = {940, 620},
     .spacing = 14,
     .header = RegisterFrame::Header::Badge,

@@ -12,10 +12,10 @@ namespace zuvenika {
 namespace desk_kit {
 
 // The compact row at the desk's opening size, over any store the page has.
-constexpr RegisterFrame compactFrame(const char* title, RegisterFrame::Size size, std::span<const RegisterField> fields,
+constexpr RegisterFrame compactFrame(RegisterFrame::Size size, std::span<const RegisterField> fields,
                                      const FamilyDescriptor* family)
 {
-    return industry::compactFrame({.title = title, .open = size, .form = {.fields = fields}, .family = family});
+    return industry::compactFrame({.open = size, .form = {.fields = fields}, .family = family});
 }
 
 // A card desk that opens at one working size the cashier may shrink, over any store the page has.

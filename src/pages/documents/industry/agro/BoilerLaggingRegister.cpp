@@ -29,7 +29,6 @@ constexpr RecordColumn<Job> kColumns[] = {
     {{"Invoice #"}, {.text = &industry::documentCell<Job, &Job::invoice_doc_number>}}};
 
 const CertifyDefinition<Job> kDefinition{
-    .code = "TRM-INS",
     .family = &FamilyRegistry::thermalBoilerLaggingProjects,
     .records = &VaultDatabase::sharedThermalBoilerLaggingProjects,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::certifyDoshAndInvoiceBoilerLagging>,

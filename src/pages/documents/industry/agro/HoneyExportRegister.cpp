@@ -29,7 +29,6 @@ constexpr RecordColumn<Batch> kColumns[] = {
     {{"Invoice #"}, {.text = &industry::documentCell<Batch, &Batch::invoice_doc_number>}}};
 
 const CertifyDefinition<Batch> kDefinition{
-    .code = "APY-HNY",
     .family = &FamilyRegistry::apiaryHoneyExportBatches, .records = &VaultDatabase::sharedApiaryHoneyExtractionBatches,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyMoistureAndInvoiceHoney>,
     .inputs = kInputs, .bindings = kBindings, .action = &kDispatch, .columns = kColumns,

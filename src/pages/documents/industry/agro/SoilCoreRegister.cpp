@@ -29,7 +29,6 @@ constexpr RecordColumn<Job> kColumns[] = {
     {{"Invoice #"}, {.text = &industry::documentCell<Job, &Job::invoice_doc_number>}}};
 
 const CertifyDefinition<Job> kRegister{
-    .code = "GEO-SPT",
     .family = &FamilyRegistry::geotechSoilCoreJobs, .records = &VaultDatabase::sharedGeotechSoilCoreJobs,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::certifyGeotechAndInvoiceReport>,
     .inputs = kInputs, .bindings = kBindings, .action = &kCertify, .columns = kColumns,

@@ -31,7 +31,6 @@ constexpr RecordColumn<Section> kColumns[] = {
     {{"Invoice #"}, {.text = &industry::documentCell<Section, &Section::invoice_doc_number>}}};
 
 const CertifyDefinition<Section> kDefinition{
-    .code = "RDW-ASP",
     .family = &FamilyRegistry::asphaltRoadPavingSections, .records = &VaultDatabase::sharedAsphaltRoadPavingSections,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyCompactionAndInvoiceAsphalt>,
     .inputs = kInputs, .bindings = kBindings, .action = &kBill, .columns = kColumns,

@@ -31,7 +31,6 @@ constexpr RecordColumn<Span> kColumns[] = {
     {{"Invoice #"}, {.text = &industry::documentCell<Span, &Span::invoice_doc_number>}}};
 
 const CertifyDefinition<Span> kDefinition{
-    .code = "TNL-BRG",
     .family = &FamilyRegistry::bridgePostTensionJobs, .records = &VaultDatabase::sharedBridgePostTensionJobs,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyDeflectionAndInvoiceBridge>,
     .inputs = kInputs, .bindings = kBindings, .action = &kInvoice, .columns = kColumns,

@@ -31,7 +31,6 @@ constexpr RecordColumn<Stage> kColumns[] = {
     {{"Invoice #"}, {.text = &industry::documentCell<Stage, &Stage::invoice_doc_number>}}};
 
 const CertifyDefinition<Stage> kRegister{
-    .code = "ARC-DSN",
     .family = &FamilyRegistry::architecturalDesignMilestones,
     .records = &VaultDatabase::sharedArchitecturalDesignMilestones,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::approveBoraqsAndInvoiceDesign>,

@@ -29,7 +29,6 @@ constexpr RecordColumn<Lot> kColumns[] = {
     {{"Invoice #"}, {.text = &industry::documentCell<Lot, &Lot::invoice_doc_number>}}};
 
 const CertifyDefinition<Lot> kRegister{
-    .code = "EWS-ITD",
     .family = &FamilyRegistry::ewasteItadManifests, .records = &VaultDatabase::sharedEwasteItadManifests,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::certifyWipeAndInvoiceEwasteLot>,
     .inputs = kInputs, .bindings = kBindings, .action = &kCertify, .columns = kColumns,

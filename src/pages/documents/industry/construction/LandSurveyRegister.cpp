@@ -30,7 +30,6 @@ constexpr RecordColumn<Job> kColumns[] = {
     {{"Invoice #"}, {.text = &industry::documentCell<Job, &Job::invoice_doc_number>}}};
 
 const CertifyDefinition<Job> kRegister{
-    .code = "GIS-SRV",
     .family = &FamilyRegistry::landSurveyDeedJobs, .records = &VaultDatabase::sharedLandSurveyDeedJobs,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::certifyBeaconsAndInvoiceSurvey>,
     .inputs = kInputs, .bindings = kBindings, .action = &kCertify, .columns = kColumns,

@@ -32,7 +32,6 @@ constexpr RecordColumn<Log> kColumns[] = {
     {{"Invoice #"}, {.text = &industry::documentCell<Log, &Log::invoice_doc_number>}}};
 
 const CertifyDefinition<Log> kRegister{
-    .code = "EVB-SWP",
     .family = &FamilyRegistry::evBatterySwapLogs, .records = &VaultDatabase::sharedEvBatterySwapLogs,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifySohAndInvoiceBatterySwap>,
     .inputs = kInputs, .bindings = kBindings, .action = &kBill, .columns = kColumns,

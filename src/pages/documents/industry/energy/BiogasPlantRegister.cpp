@@ -30,7 +30,6 @@ constexpr RecordColumn<Plant> kColumns[] = {
     {{"Invoice #"}, {.text = &industry::documentCell<Plant, &Plant::invoice_doc_number>}}};
 
 const CertifyDefinition<Plant> kRegister{
-    .code = "BIO-GAS",
     .family = &FamilyRegistry::biogasDigesterPlantProjects,
     .records = &VaultDatabase::sharedBiogasDigesterPlantProjects,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::certifyPressureAndInvoiceBiogasPlant>,

@@ -31,7 +31,6 @@ constexpr RecordColumn<Batch> kColumns[] = {
     {{"Invoice #"}, {.text = &industry::documentCell<Batch, &Batch::invoice_doc_number>}}};
 
 const CertifyDefinition<Batch> kRegister{
-    .code = "CRB-MRV",
     .family = &FamilyRegistry::carbonCreditMrvBatches, .records = &VaultDatabase::sharedCarbonCreditMrvBatches,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyMrvAndInvoiceCarbonOffsets>,
     .inputs = kInputs, .bindings = kBindings, .action = &kSettle, .columns = kColumns,

@@ -29,7 +29,6 @@ constexpr RecordColumn<Job> kColumns[] = {
     {{"Invoice #"}, {.text = &industry::documentCell<Job, &Job::invoice_doc_number>}}};
 
 const CertifyDefinition<Job> kRegister{
-    .code = "FIR-EXT",
     .family = &FamilyRegistry::fireSafetyServiceJobs, .records = &VaultDatabase::sharedFireSafetyServiceJobs,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::certifyFireSafetyAndInvoice>,
     .inputs = kInputs, .bindings = kBindings, .action = &kCertify, .columns = kColumns,

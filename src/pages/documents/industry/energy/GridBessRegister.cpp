@@ -42,7 +42,6 @@ constexpr RecordColumn<Job> kColumns[] = {
     {{"Invoice #"}, {.text = &industry::documentCell<Job, &Job::invoice_doc_number>}}};
 
 const CertifyDefinition<Job> kDefinition{
-    .code = "SMR-GRD",
     .family = &FamilyRegistry::rovezGridBessJobs, .records = &VaultDatabase::sharedRovezGridBessJobs,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyIeee1547AndInvoiceBess>,
     .inputs = kInputs, .bindings = kBindings, .action = &kInvoice, .columns = kColumns,

@@ -31,7 +31,6 @@ constexpr RecordColumn<Plant> kColumns[] = {
     {{"Invoice #"}, {.text = &industry::documentCell<Plant, &Plant::invoice_doc_number>}}};
 
 const CertifyDefinition<Plant> kDefinition{
-    .code = "STP-DES",
     .family = &FamilyRegistry::wastewaterRoDesalPlantJobs, .records = &VaultDatabase::sharedWastewaterRoDesalPlantJobs,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyTdsAndInvoiceRoStpPlant>,
     .inputs = kInputs, .bindings = kBindings, .action = &kHandover, .columns = kColumns,

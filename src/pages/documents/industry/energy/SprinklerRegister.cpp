@@ -31,7 +31,6 @@ constexpr RecordColumn<Job> kColumns[] = {
     {{"Invoice #"}, {.text = &industry::documentCell<Job, &Job::invoice_doc_number>}}};
 
 const CertifyDefinition<Job> kDefinition{
-    .code = "SPR-FIR",
     .family = &FamilyRegistry::fireSprinklerCommissionJobs,
     .records = &VaultDatabase::sharedFireSprinklerCommissionJobs,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyHydrostaticAndInvoiceSprinkler>,

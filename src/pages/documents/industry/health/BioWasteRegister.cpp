@@ -29,7 +29,6 @@ constexpr RecordColumn<Lot> kColumns[] = {
     {{"Invoice #"}, {.text = &industry::documentCell<Lot, &Lot::invoice_doc_number>}}};
 
 const CertifyDefinition<Lot> kRegister{
-    .code = "BIO-WST",
     .family = &FamilyRegistry::biomedicalWasteLots, .records = &VaultDatabase::sharedBiomedicalWasteLots,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifySporeTestAndInvoiceBioWaste>,
     .inputs = kInputs, .bindings = kBindings, .action = &kVerify, .columns = kColumns,

@@ -30,7 +30,6 @@ constexpr RecordColumn<Job> kColumns[] = {
     {{"Invoice #"}, {.text = &industry::documentCell<Job, &Job::invoice_doc_number>}}};
 
 const CertifyDefinition<Job> kRegister{
-    .code = "MTR-CAL",
     .family = &FamilyRegistry::metrologyCalibrationJobs, .records = &VaultDatabase::sharedMetrologyCalibrationJobs,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::certifyIso17025AndInvoice>,
     .inputs = kInputs, .bindings = kBindings, .action = &kCertify, .columns = kColumns,

@@ -30,7 +30,6 @@ constexpr RecordColumn<Batch> kColumns[] = {
     {{"Invoice #"}, {.text = &industry::documentCell<Batch, &Batch::invoice_doc_number>}}};
 
 const CertifyDefinition<Batch> kRegister{
-    .code = "ASY-LAB",
     .family = &FamilyRegistry::mineralAssayLabBatches, .records = &VaultDatabase::sharedMineralAssayLabBatches,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::certifyAssayAndInvoiceMinerals>,
     .inputs = kInputs, .bindings = kBindings, .action = &kCertify, .columns = kColumns,

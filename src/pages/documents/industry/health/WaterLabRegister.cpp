@@ -40,7 +40,6 @@ constexpr RecordColumn<Order> kColumns[] = {
     {{"Invoice #"}, {.text = &industry::documentCell<Order, &Order::invoice_doc_number>}}};
 
 const CertifyDefinition<Order> kRegister{
-    .code = "ENV-LAB",
     .family = &FamilyRegistry::environmentalWaterLabOrders,
     .records = &VaultDatabase::sharedEnvironmentalWaterLabOrders, .verifyAndBill = &attestAndInvoice,
     .inputs = kInputs, .bindings = kBindings, .action = &kVerify, .columns = kColumns,

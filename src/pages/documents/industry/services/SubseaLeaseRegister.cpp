@@ -30,7 +30,6 @@ constexpr RecordColumn<Lease> kColumns[] = {
     {{"Invoice #"}, {.text = &industry::documentCell<Lease, &Lease::invoice_doc_number>}}};
 
 const CertifyDefinition<Lease> kDefinition{
-    .code = "SUB-CBL",
     .family = &FamilyRegistry::subseaCableWavelengthLeases,
     .records = &VaultDatabase::sharedSubseaCableWavelengthLeases,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyOtdrAndInvoiceSubseaLease>,

@@ -34,7 +34,6 @@ constexpr RecordColumn<Job> kColumns[] = {
     {{"Invoice #"}, {.text = &industry::documentCell<Job, &Job::invoice_doc_number>}}};
 
 const CertifyDefinition<Job> kDefinition{
-    .code = "MRN-DRG",
     .family = &FamilyRegistry::marineDredgingPilingJobs, .records = &VaultDatabase::sharedMarineDredgingPilingJobs,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyBathymetryAndInvoiceDredging>,
     .inputs = kInputs, .bindings = kBindings, .action = &kInvoice, .columns = kColumns,

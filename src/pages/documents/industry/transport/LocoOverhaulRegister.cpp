@@ -30,7 +30,6 @@ constexpr RecordColumn<Job> kColumns[] = {
     {{"Invoice #"}, {.text = &industry::documentCell<Job, &Job::invoice_doc_number>}}};
 
 const CertifyDefinition<Job> kDefinition{
-    .code = "RLY-TRK",
     .family = &FamilyRegistry::railwayLocomotiveOverhaulJobs, .records = &VaultDatabase::sharedRailwayLocomotiveJobs,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyUltrasonicAndInvoiceLoco>,
     .inputs = kInputs, .bindings = kBindings, .action = &kInvoice, .columns = kColumns,

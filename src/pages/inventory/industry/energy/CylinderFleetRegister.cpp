@@ -138,8 +138,7 @@ constexpr RecordAction<Vessel> kActions[] = {
 
 const industry::DialogSpec<Vessel> kSpec{.reg = {
     .frame = industry::cardFrame(
-        {
-         // Opened wider than its minimum where the screen allows, so the vessel type keeps one line.
+        {// Opened wider than its minimum where the screen allows, so the vessel type keeps one line.
          .minimum = {1000, 640}, .open = {1180, 640},
          .headerText = "Stamped LPG Cylinders, Beer Kegs & IBC Totes \u2014 Custody Tracking & Hydrostatic Pressure Safety Gate",
          .form = {.panel = RegisterForm::Panel::CardRow, .fields = kInputs, .left = 14, .right = 14, .spacing = 8,

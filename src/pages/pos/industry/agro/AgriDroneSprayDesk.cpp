@@ -45,10 +45,9 @@ constexpr RecordAction<Mission> kActions[] = {
 } // namespace drone_desk
 
 const RecordRegister<AgriDroneSprayMission> kAgriDroneSprayDesk{
-    .frame = industry::compactFrame(
-        {.open = {1040, 600},
-         .form = {.fields = drone_desk::kInputs},
-         .family = &FamilyRegistry::agriDroneSprayMissions}),
+    .frame = industry::compactFrame({.open = {1040, 600},
+                                     .form = {.fields = drone_desk::kInputs},
+                                     .family = &FamilyRegistry::agriDroneSprayMissions}),
     .columns = drone_desk::kColumns,
     .form = drone_desk::kBindings,
     .actions = drone_desk::kActions,

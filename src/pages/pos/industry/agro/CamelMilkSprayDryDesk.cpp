@@ -31,7 +31,6 @@ constexpr RecordColumn<Lot> kColumns[] = {
     {{"Receipt #"}, {.text = &industry::documentCell<Lot, &Lot::receipt_doc_number>}}};
 
 const DeskDefinition<Lot> kDesk{
-    .code = "CML-DTR",
     .family = &FamilyRegistry::camelMilkSprayDryLots, .records = &VaultDatabase::sharedCamelMilkSprayDryLots,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyAflatoxinAndBillMilkPowder, industry::kBankTransfer>,
     .payMode = industry::kBankTransfer,

@@ -32,7 +32,6 @@ constexpr RecordColumn<Batch> kColumns[] = {
     {{"Receipt #"}, {.text = &industry::documentCell<Batch, &Batch::receipt_doc_number>}}};
 
 const DeskDefinition<Batch> kDesk{
-    .code = "PLM-OLR",
     .family = &FamilyRegistry::edibleOilRefineryBatches, .records = &VaultDatabase::sharedEdibleOilRefineryBatches,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyFfaAndBillRefinedOil, industry::kBankTransfer>,
     .payMode = industry::kBankTransfer,

@@ -32,7 +32,6 @@ constexpr RecordColumn<Well> kColumns[] = {
     {{"Receipt #"}, {.text = &industry::documentCell<Well, &Well::receipt_doc_number>}}};
 
 const DeskDefinition<Well> kDesk{
-    .code = "GEO-STM",
     .family = &FamilyRegistry::geothermalWellheadServiceJobs, .records = &VaultDatabase::sharedGeothermalWellheadJobs,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifySteamPressureAndBillGeo, industry::kBankTransfer>,
     .payMode = industry::kBankTransfer,

@@ -31,7 +31,6 @@ constexpr RecordColumn<Job> kColumns[] = {
     {{"Receipt #"}, {.text = &industry::documentCell<Job, &Job::receipt_doc_number>}}};
 
 const DeskDefinition<Job> kDesk{
-    .code = "TRF-HVT",
     .family = &FamilyRegistry::hvTransformerServiceJobs, .records = &VaultDatabase::sharedHvTransformerServiceJobs,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyBdvAndBillHvTransformer, industry::kBankTransfer>,
     .payMode = industry::kBankTransfer,

@@ -29,7 +29,6 @@ constexpr RecordColumn<Herd> kColumns[] = {
     {{"Receipt #"}, {.text = &industry::documentCell<Herd, &Herd::receipt_doc_number>}}};
 
 const DeskDefinition<Herd> kDesk{
-    .code = "VET-EQN",
     .family = &FamilyRegistry::livestockVetVaccinationJobs, .records = &VaultDatabase::sharedLivestockVetVaccinationJobs,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyKvbAndBillLivestockVet, industry::kMPesa>,
     .payMode = industry::kMPesa,

@@ -29,7 +29,6 @@ constexpr RecordColumn<Duct> kColumns[] = {
     {{"Receipt #"}, {.text = &industry::documentCell<Duct, &Duct::receipt_doc_number>}}};
 
 const DeskDefinition<Duct> kDesk{
-    .code = "KTC-DCT",
     .family = &FamilyRegistry::kitchenExhaustDuctJobs, .records = &VaultDatabase::sharedKitchenExhaustDuctJobs,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::certifyNfpaAndBillKitchenDuct, industry::kMPesa>,
     .payMode = industry::kMPesa,

@@ -91,8 +91,7 @@ constexpr RecordAction<Cohort> kActions[] = {
 
 const RecordRegister<OshSafetyTrainingCohort> kOshSafetyTrainingDesk{
     .frame = industry::cardFrame(
-        {
-         // Taller where the screen has the room, so that the register shows a few cohorts under the
+        {// Taller where the screen has the room, so that the register shows a few cohorts under the
          // banner and the card.
          .minimum = {1040, 600},
          .open = {1040, 700},

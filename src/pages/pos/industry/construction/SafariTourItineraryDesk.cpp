@@ -29,7 +29,6 @@ constexpr RecordColumn<Tour> kColumns[] = {
     {{"Receipt #"}, {.text = &industry::documentCell<Tour, &Tour::receipt_doc_number>}}};
 
 const DeskDefinition<Tour> kDesk{
-    .code = "TRV-SAF",
     .family = &FamilyRegistry::safariTourItineraryBookings, .records = &VaultDatabase::sharedSafariTourItineraryBookings,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::clearKatoAndBillSafariTour, industry::kBankTransfer>,
     .payMode = industry::kBankTransfer,

@@ -31,7 +31,6 @@ constexpr RecordColumn<Cryo> kColumns[] = {
     {{"Receipt #"}, {.text = &industry::documentCell<Cryo, &Cryo::receipt_doc_number>}}};
 
 const DeskDefinition<Cryo> kDesk{
-    .code = "LNG-CRY",
     .family = &FamilyRegistry::cryogenicGasIsoTankOrders, .records = &VaultDatabase::sharedCryogenicGasIsoTankOrders,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyPrvAndBillCryogenicTank, industry::kBankTransfer>,
     .payMode = industry::kBankTransfer,

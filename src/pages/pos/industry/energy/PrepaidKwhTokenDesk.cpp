@@ -49,10 +49,9 @@ constexpr RecordAction<Vend> kActions[] = {
 } // namespace kwh_token_desk
 
 const RecordRegister<PrepaidSubMeterTokenVend> kPrepaidKwhTokenDesk{
-    .frame = industry::compactFrame(
-        {.open = {980, 600},
-         .form = {.fields = kwh_token_desk::kInputs},
-         .family = &FamilyRegistry::prepaidSubmeterVends}),
+    .frame = industry::compactFrame({.open = {980, 600},
+                                     .form = {.fields = kwh_token_desk::kInputs},
+                                     .family = &FamilyRegistry::prepaidSubmeterVends}),
     .columns = kwh_token_desk::kColumns,
     .form = kwh_token_desk::kBindings,
     .actions = kwh_token_desk::kActions,

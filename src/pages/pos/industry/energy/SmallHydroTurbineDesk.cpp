@@ -31,7 +31,6 @@ constexpr RecordColumn<Hydro> kColumns[] = {
     {{"Receipt #"}, {.text = &industry::documentCell<Hydro, &Hydro::receipt_doc_number>}}};
 
 const DeskDefinition<Hydro> kDesk{
-    .code = "HYD-TUR",
     .family = &FamilyRegistry::smallHydroTurbineJobs, .records = &VaultDatabase::sharedSmallHydroTurbineJobs,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyPenstockAndBillHydroTurbine, industry::kBankTransfer>,
     .payMode = industry::kBankTransfer,

@@ -30,7 +30,6 @@ constexpr RecordColumn<Sprint> kColumns[] = {
     {{"Receipt #"}, {.text = &industry::documentCell<Sprint, &Sprint::receipt_doc_number>}}};
 
 const DeskDefinition<Sprint> kDesk{
-    .code = "DEV-UAT",
     .family = &FamilyRegistry::softwareSprintUatMilestones, .records = &VaultDatabase::sharedSoftwareSprintUatMilestones,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyUatAndBillSoftwareSprint, industry::kBankTransfer>,
     .payMode = industry::kBankTransfer,

@@ -30,7 +30,6 @@ constexpr RecordColumn<Turbine> kColumns[] = {
     {{"Receipt #"}, {.text = &industry::documentCell<Turbine, &Turbine::receipt_doc_number>}}};
 
 const DeskDefinition<Turbine> kDesk{
-    .code = "WND-TRB",
     .family = &FamilyRegistry::windTurbineMaintenanceJobs, .records = &VaultDatabase::sharedWindTurbineMaintenanceJobs,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyGwoTorqueAndBillTurbine, industry::kBankTransfer>,
     .payMode = industry::kBankTransfer,

@@ -47,10 +47,9 @@ constexpr RecordAction<Transfer> kActions[] = {
 } // namespace ambulance_desk
 
 const RecordRegister<AmbulanceDispatchTransferCase> kAmbulanceDispatchDesk{
-    .frame = industry::compactFrame(
-        {.open = {980, 600},
-         .form = {.fields = ambulance_desk::kInputs},
-         .family = &FamilyRegistry::ambulanceDispatchCases}),
+    .frame = industry::compactFrame({.open = {980, 600},
+                                     .form = {.fields = ambulance_desk::kInputs},
+                                     .family = &FamilyRegistry::ambulanceDispatchCases}),
     .columns = ambulance_desk::kColumns,
     .form = ambulance_desk::kBindings,
     .actions = ambulance_desk::kActions,

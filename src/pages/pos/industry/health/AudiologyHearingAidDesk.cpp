@@ -29,7 +29,6 @@ constexpr RecordColumn<Aid> kColumns[] = {
     {{"Receipt #"}, {.text = &industry::documentCell<Aid, &Aid::receipt_doc_number>}}};
 
 const DeskDefinition<Aid> kDesk{
-    .code = "AUD-HRG",
     .family = &FamilyRegistry::audiologyHearingAidOrders, .records = &VaultDatabase::sharedAudiologyHearingAidOrders,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyAudiogramAndBillHearingAid, industry::kMPesa>,
     .payMode = industry::kMPesa,

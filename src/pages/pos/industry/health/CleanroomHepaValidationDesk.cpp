@@ -39,7 +39,6 @@ constexpr RecordColumn<Room> kColumns[] = {
     {{"Receipt #"}, {.text = &industry::documentCell<Room, &Room::receipt_doc_number>}}};
 
 const DeskDefinition<Room> kDesk{
-    .code = "CLN-RMT",
     .family = &FamilyRegistry::cleanroomHepaValidationJobs, .records = &VaultDatabase::sharedCleanroomHepaValidationJobs,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyParticleCountAndBillCleanroom, industry::kBankTransfer>,
     .payMode = industry::kBankTransfer,

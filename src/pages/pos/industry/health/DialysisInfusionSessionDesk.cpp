@@ -29,7 +29,6 @@ constexpr RecordColumn<Session> kColumns[] = {
     {{"Receipt #"}, {.text = &industry::documentCell<Session, &Session::receipt_doc_number>}}};
 
 const DeskDefinition<Session> kDesk{
-    .code = "CLN-HPR",
     .family = &FamilyRegistry::dialysisInfusionSessionJobs, .records = &VaultDatabase::sharedDialysisInfusionSessionJobs,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyRxVitalsAndBillTherapySession, industry::kMPesa>,
     .payMode = industry::kMPesa,

@@ -29,7 +29,6 @@ constexpr RecordColumn<Cycle> kColumns[] = {
     {{"Receipt #"}, {.text = &industry::documentCell<Cycle, &Cycle::receipt_doc_number>}}};
 
 const DeskDefinition<Cycle> kDesk{
-    .code = "IVF-CLN",
     .family = &FamilyRegistry::ivfFertilityCycleCases, .records = &VaultDatabase::sharedIvfFertilityCycleCases,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyWitnessAndBillIvfCycle, industry::kMPesa>,
     .payMode = industry::kMPesa,

@@ -72,10 +72,9 @@ constexpr RecordAction<Stay> kActions[] = {
 } // namespace ward_desk
 
 const RecordRegister<MedicalWardAdmissionStay> kMedicalWardAdmissionsDesk{
-    .frame = industry::compactFrame(
-        {.open = {1020, 600},
-         .form = {.fields = ward_desk::kInputs},
-         .family = &FamilyRegistry::medicalWardAdmissions}),
+    .frame = industry::compactFrame({.open = {1020, 600},
+                                     .form = {.fields = ward_desk::kInputs},
+                                     .family = &FamilyRegistry::medicalWardAdmissions}),
     .columns = ward_desk::kColumns,
     .form = ward_desk::kBindings,
     .actions = ward_desk::kActions,

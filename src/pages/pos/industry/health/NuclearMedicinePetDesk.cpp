@@ -31,7 +31,6 @@ constexpr RecordColumn<Dose> kColumns[] = {
     {{"Receipt #"}, {.text = &industry::documentCell<Dose, &Dose::receipt_doc_number>}}};
 
 const DeskDefinition<Dose> kDesk{
-    .code = "NUC-MED",
     .family = &FamilyRegistry::nuclearMedicineDoseOrders, .records = &VaultDatabase::sharedNuclearMedicineDoseOrders,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyKnraAssayAndBillIsotope, industry::kMPesa>,
     .payMode = industry::kMPesa,

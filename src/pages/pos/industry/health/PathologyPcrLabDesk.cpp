@@ -30,7 +30,6 @@ constexpr RecordColumn<Batch> kColumns[] = {
     {{"Receipt #"}, {.text = &industry::documentCell<Batch, &Batch::receipt_doc_number>}}};
 
 const DeskDefinition<Batch> kDesk{
-    .code = "PCR-LAB",
     .family = &FamilyRegistry::pathologyPcrLabBatches, .records = &VaultDatabase::sharedPathologyPcrLabBatches,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyIso15189AndBillPcrBatch, industry::kMPesa>,
     .payMode = industry::kMPesa,

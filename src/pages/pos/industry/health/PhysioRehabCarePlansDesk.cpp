@@ -90,10 +90,9 @@ constexpr RecordAction<Plan> kActions[] = {
 } // namespace physio_desk
 
 const RecordRegister<PhysioRehabCarePlan> kPhysioRehabCarePlansDesk{
-    .frame = industry::compactFrame(
-        {.open = {1080, 620},
-         .form = {.fields = physio_desk::kInputs},
-         .family = &FamilyRegistry::physioRehabCarePlans}),
+    .frame = industry::compactFrame({.open = {1080, 620},
+                                     .form = {.fields = physio_desk::kInputs},
+                                     .family = &FamilyRegistry::physioRehabCarePlans}),
     .columns = physio_desk::kColumns,
     .form = physio_desk::kBindings,
     .actions = physio_desk::kActions,

@@ -29,7 +29,6 @@ constexpr RecordColumn<Fit> kColumns[] = {
     {{"Receipt #"}, {.text = &industry::documentCell<Fit, &Fit::receipt_doc_number>}}};
 
 const DeskDefinition<Fit> kDesk{
-    .code = "ORT-PRS",
     .family = &FamilyRegistry::prostheticsOrthoticsCases, .records = &VaultDatabase::sharedProstheticsOrthoticsCases,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::approveFitAndBillOrthotics, industry::kMPesa>,
     .payMode = industry::kMPesa,

@@ -53,10 +53,9 @@ constexpr RecordAction<Enrolment> kActions[] = {
 } // namespace academy_desk
 
 const RecordRegister<SportsAcademyEnrollment> kSportsAcademyDesk{
-    .frame = industry::compactFrame(
-        {.open = {1040, 600},
-         .form = {.fields = academy_desk::kInputs},
-         .family = &FamilyRegistry::sportsAcademyEnrollments}),
+    .frame = industry::compactFrame({.open = {1040, 600},
+                                     .form = {.fields = academy_desk::kInputs},
+                                     .family = &FamilyRegistry::sportsAcademyEnrollments}),
     .columns = academy_desk::kColumns,
     .form = academy_desk::kBindings,
     .actions = academy_desk::kActions,

@@ -49,10 +49,9 @@ constexpr RecordAction<Ticket> kActions[] = {
 } // namespace car_park_desk
 
 const RecordRegister<CarParkBarrierTicket> kCarParkBarrierDesk{
-    .frame = industry::compactFrame(
-        {.open = {980, 600},
-         .form = {.fields = car_park_desk::kInputs},
-         .family = &FamilyRegistry::carParkBarrierTickets}),
+    .frame = industry::compactFrame({.open = {980, 600},
+                                     .form = {.fields = car_park_desk::kInputs},
+                                     .family = &FamilyRegistry::carParkBarrierTickets}),
     .columns = car_park_desk::kColumns,
     .form = car_park_desk::kBindings,
     .actions = car_park_desk::kActions,

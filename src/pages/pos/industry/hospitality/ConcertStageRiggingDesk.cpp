@@ -29,7 +29,6 @@ constexpr RecordColumn<Rig> kColumns[] = {
     {{"Receipt #"}, {.text = &industry::documentCell<Rig, &Rig::receipt_doc_number>}}};
 
 const DeskDefinition<Rig> kDesk{
-    .code = "EVN-AVP",
     .family = &FamilyRegistry::concertStageRiggingOrders, .records = &VaultDatabase::sharedConcertStageRiggingOrders,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::certifyLoadAndBillStageRigging, industry::kBankTransfer>,
     .payMode = industry::kBankTransfer,

@@ -30,7 +30,6 @@ constexpr RecordColumn<Cake> kColumns[] = {
     {{"Receipt #"}, {.text = &industry::documentCell<Cake, &Cake::receipt_doc_number>}}};
 
 const DeskDefinition<Cake> kDesk{
-    .code = "CKR-EVT",
     .family = &FamilyRegistry::customEventCakeOrders, .records = &VaultDatabase::sharedCustomEventCakeOrders,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::confirmAllergenAndBillEventCake, industry::kMPesa>,
     .payMode = industry::kMPesa,

@@ -77,10 +77,9 @@ constexpr RecordAction<Rental> kActions[] = {
 } // namespace studio_gear_desk
 
 const RecordRegister<StudioGearRentalCheckout> kStudioGearRentalDesk{
-    .frame = industry::compactFrame(
-        {.open = {980, 600},
-         .form = {.fields = studio_gear_desk::kInputs},
-         .family = &FamilyRegistry::studioGearRentals}),
+    .frame = industry::compactFrame({.open = {980, 600},
+                                     .form = {.fields = studio_gear_desk::kInputs},
+                                     .family = &FamilyRegistry::studioGearRentals}),
     .columns = studio_gear_desk::kColumns,
     .form = studio_gear_desk::kBindings,
     .actions = studio_gear_desk::kActions,

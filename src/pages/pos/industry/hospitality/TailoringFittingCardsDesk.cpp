@@ -122,8 +122,7 @@ constexpr int kStretch[] = {1, 1, 3, 2};
 
 const RecordRegister<TailoringMeasurementFittingCard> kTailoringFittingCardsDesk{
     .frame = industry::cardFrame(
-        {
-         // Wider and taller where the screen has the room: a long garment or measurement wraps
+        {// Wider and taller where the screen has the room: a long garment or measurement wraps
          // to two lines, and the form's hints show whole.
          .minimum = {1020, 640},
          .open = {1240, 720},

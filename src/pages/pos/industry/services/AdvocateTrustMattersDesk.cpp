@@ -70,8 +70,7 @@ constexpr RegisterFrame twoLines(RegisterFrame frame)
 
 const RecordRegister<AdvocateClientTrustMatter> kAdvocateTrustMattersDesk{
     .frame = advocate_trust_desk::twoLines(
-        desk_kit::compactFrame("",
-                               {1020, 600}, advocate_trust_desk::kInputs, &FamilyRegistry::advocateTrustMatters)),
+        desk_kit::compactFrame({1020, 600}, advocate_trust_desk::kInputs, &FamilyRegistry::advocateTrustMatters)),
     .columns = advocate_trust_desk::kColumns,
     .form = advocate_trust_desk::kBindings,
     .actions = advocate_trust_desk::kActions,

@@ -30,7 +30,6 @@ constexpr RecordColumn<Engagement> kColumns[] = {
     {{"Receipt #"}, {.text = &industry::documentCell<Engagement, &Engagement::receipt_doc_number>}}};
 
 const DeskDefinition<Engagement> kDesk{
-    .code = "CPA-AUD",
     .family = &FamilyRegistry::cpaAuditTaxEngagements, .records = &VaultDatabase::sharedCpaAuditTaxEngagements,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::signIcpakAndBillAuditEngagement, industry::kBankTransfer>,
     .payMode = industry::kBankTransfer,

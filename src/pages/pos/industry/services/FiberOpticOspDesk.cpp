@@ -31,7 +31,6 @@ constexpr RecordColumn<Link> kColumns[] = {
     {{"Receipt #"}, {.text = &industry::documentCell<Link, &Link::receipt_doc_number>}}};
 
 const DeskDefinition<Link> kDesk{
-    .code = "FBR-OSP",
     .family = &FamilyRegistry::fiberOpticOspLinkJobs, .records = &VaultDatabase::sharedFiberOpticOspLinkJobs,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyOtdrAndBillFiberOsp, industry::kBankTransfer>,
     .payMode = industry::kBankTransfer,

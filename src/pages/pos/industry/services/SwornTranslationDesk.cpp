@@ -28,7 +28,6 @@ constexpr RecordColumn<Job> kColumns[] = {
     {{"Receipt #"}, {.text = &industry::documentCell<Job, &Job::receipt_doc_number>}}};
 
 const DeskDefinition<Job> kDesk{
-    .code = "TRN-CRT",
     .family = &FamilyRegistry::swornTranslationNotaryJobs, .records = &VaultDatabase::sharedSwornTranslationNotaryJobs,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::certifyNotaryAndBillTranslation, industry::kMPesa>,
     .payMode = industry::kMPesa,

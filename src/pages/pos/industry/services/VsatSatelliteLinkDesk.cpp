@@ -32,7 +32,6 @@ constexpr RecordColumn<Link> kColumns[] = {
     {{"Receipt #"}, {.text = &industry::documentCell<Link, &Link::receipt_doc_number>}}};
 
 const DeskDefinition<Link> kDesk{
-    .code = "SAT-LNK",
     .family = &FamilyRegistry::vsatSatelliteBackhaulJobs, .records = &VaultDatabase::sharedVsatSatelliteBackhaulJobs,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyRfMarginAndBillVsat, industry::kBankTransfer>,
     .payMode = industry::kBankTransfer,

@@ -72,9 +72,7 @@ constexpr RecordAction<Awb> kActions[] = {
 } // namespace air_waybill_desk
 
 const RecordRegister<AirFreightAwbShipment> kAirFreightAwbDesk{
-    .frame =
-        desk_kit::compactFrame("",
-                               {1020, 600}, air_waybill_desk::kInputs, &FamilyRegistry::airFreightAwbShipments),
+    .frame = desk_kit::compactFrame({1020, 600}, air_waybill_desk::kInputs, &FamilyRegistry::airFreightAwbShipments),
     .columns = air_waybill_desk::kColumns,
     .form = air_waybill_desk::kBindings,
     .actions = air_waybill_desk::kActions,

@@ -31,7 +31,6 @@ constexpr RecordColumn<Check> kColumns[] = {
     {{"Receipt #"}, {.text = &industry::documentCell<Check, &Check::receipt_doc_number>}}};
 
 const DeskDefinition<Check> kDesk{
-    .code = "AIR-MRO",
     .family = &FamilyRegistry::aircraftMroCcheckOrders, .records = &VaultDatabase::sharedAircraftMroCcheckOrders,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyKcaaLaeAndBillMroOrder, industry::kBankTransfer>,
     .payMode = industry::kBankTransfer,

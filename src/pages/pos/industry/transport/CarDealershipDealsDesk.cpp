@@ -41,7 +41,6 @@ constexpr RecordColumn<Deal> kColumns[] = {
     {{"Receipt #"}, {.text = &industry::documentCell<Deal, &Deal::receipt_doc_number>}}};
 
 const DeskDefinition<Deal> kDesk{
-    .code = "CAR-DLR",
     .size = {1060, 600}, .family = &FamilyRegistry::carDealershipDeals,
     .records = &VaultDatabase::sharedCarDealershipDeals,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyNtsaAndReleaseVehicleDeal, industry::kBankTransfer>,

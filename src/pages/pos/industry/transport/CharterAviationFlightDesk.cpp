@@ -31,7 +31,6 @@ constexpr RecordColumn<Flight> kColumns[] = {
     {{"Receipt #"}, {.text = &industry::documentCell<Flight, &Flight::receipt_doc_number>}}};
 
 const DeskDefinition<Flight> kDesk{
-    .code = "AVN-CHT",
     .family = &FamilyRegistry::charterAviationFlightJobs, .records = &VaultDatabase::sharedCharterAviationFlightJobs,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::clearKcaaAndBillCharterFlight, industry::kBankTransfer>,
     .payMode = industry::kBankTransfer,

@@ -31,7 +31,6 @@ constexpr RecordColumn<Move> kColumns[] = {
     {{"Receipt #"}, {.text = &industry::documentCell<Move, &Move::receipt_doc_number>}}};
 
 const DeskDefinition<Move> kDesk{
-    .code = "MOV-RLC",
     .family = &FamilyRegistry::commercialRelocationJobs, .records = &VaultDatabase::sharedCommercialRelocationJobs,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::signInventoryAndBillRelocation, industry::kMPesa>,
     .payMode = industry::kMPesa,

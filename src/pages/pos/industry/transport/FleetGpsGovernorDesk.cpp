@@ -30,7 +30,6 @@ constexpr RecordColumn<Order> kColumns[] = {
     {{"Receipt #"}, {.text = &industry::documentCell<Order, &Order::receipt_doc_number>}}};
 
 const DeskDefinition<Order> kDesk{
-    .code = "GPS-GOV",
     .family = &FamilyRegistry::fleetGpsGovernorOrders, .records = &VaultDatabase::sharedFleetGpsGovernorOrders,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::sealGovernorAndBillTelematics, industry::kMPesa>,
     .payMode = industry::kMPesa,

@@ -30,7 +30,6 @@ constexpr RecordColumn<Case> kColumns[] = {
     {{"Receipt #"}, {.text = &industry::documentCell<Case, &Case::receipt_doc_number>}}};
 
 const DeskDefinition<Case> kDesk{
-    .code = "FRN-LIT",
     .family = &FamilyRegistry::forensicLitigationEngagements,
     .records = &VaultDatabase::sharedForensicLitigationEngagements,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::fileAffidavitAndBillForensic, industry::kBankTransfer>,

@@ -30,7 +30,6 @@ constexpr RecordColumn<Crane> kColumns[] = {
     {{"Receipt #"}, {.text = &industry::documentCell<Crane, &Crane::receipt_doc_number>}}};
 
 const DeskDefinition<Crane> kDesk{
-    .code = "CRN-LFT",
     .family = &FamilyRegistry::heavyCraneRiggingJobs, .records = &VaultDatabase::sharedHeavyCraneRiggingJobs,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyDoshLiftAndBillCrane, industry::kBankTransfer>,
     .payMode = industry::kBankTransfer,

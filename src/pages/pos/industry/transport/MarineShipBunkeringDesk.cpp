@@ -30,7 +30,6 @@ constexpr RecordColumn<Bunker> kColumns[] = {
     {{"Receipt #"}, {.text = &industry::documentCell<Bunker, &Bunker::receipt_doc_number>}}};
 
 const DeskDefinition<Bunker> kDesk{
-    .code = "SHP-BNK",
     .family = &FamilyRegistry::marineShipBunkeringOrders, .records = &VaultDatabase::sharedMarineShipBunkeringOrders,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::signBdnAndBillShipBunkering, industry::kBankTransfer>,
     .payMode = industry::kBankTransfer,

@@ -55,10 +55,9 @@ constexpr RecordAction<Sheet> kActions[] = {
 } // namespace rider_cod_desk
 
 const RecordRegister<RiderCodRemittanceSheet> kRiderCodRemittanceDesk{
-    .frame = industry::compactFrame(
-        {.open = {980, 600},
-         .form = {.fields = rider_cod_desk::kInputs},
-         .family = &FamilyRegistry::riderCodRemittances}),
+    .frame = industry::compactFrame({.open = {980, 600},
+                                     .form = {.fields = rider_cod_desk::kInputs},
+                                     .family = &FamilyRegistry::riderCodRemittances}),
     .columns = rider_cod_desk::kColumns,
     .form = rider_cod_desk::kBindings,
     .actions = rider_cod_desk::kActions,

@@ -29,7 +29,6 @@ constexpr RecordColumn<Escort> kColumns[] = {
     {{"Receipt #"}, {.text = &industry::documentCell<Escort, &Escort::receipt_doc_number>}}};
 
 const DeskDefinition<Escort> kDesk{
-    .code = "VIP-CIT",
     .family = &FamilyRegistry::armoredVipCitAssignments, .records = &VaultDatabase::sharedArmoredVipCitAssignments,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::clearPsraAndBillVipEscort, industry::kBankTransfer>,
     .payMode = industry::kBankTransfer,

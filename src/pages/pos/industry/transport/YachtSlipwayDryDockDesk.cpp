@@ -29,7 +29,6 @@ constexpr RecordColumn<Dock> kColumns[] = {
     {{"Receipt #"}, {.text = &industry::documentCell<Dock, &Dock::receipt_doc_number>}}};
 
 const DeskDefinition<Dock> kDesk{
-    .code = "MRN-YCT",
     .family = &FamilyRegistry::yachtSlipwayDryDockJobs, .records = &VaultDatabase::sharedYachtSlipwayDryDockJobs,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::certifyKmaAndBillDryDock, industry::kBankTransfer>,
     .payMode = industry::kBankTransfer,
