@@ -2,10 +2,12 @@
 #include "TestRegistry.h"
 #include "ui/widgets/EmptyStateWidget.h"
 #include "ui/widgets/ModernToggle.h"
+#include "ui/forms/ChoiceRoom.h"
 #include "ui/forms/ResponsiveFormGrid.h"
 #include "ui/tables/TableViewStack.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -52,6 +54,8 @@ private slots:
     void gridLabels_data();
     void gridLabels();
     void gridSameColumnsKeepsLayout();
+    void choiceRoomFollowsShownChoice_data();
+    void choiceRoomFollowsShownChoice();
 };
 
 void TestFormLayouts::emptyStateTexts_data()
@@ -261,6 +265,42 @@ void TestFormLayouts::gridSameColumnsKeepsLayout()
     QCOMPARE(grid.columns(), 3);
     QCOMPARE(positionOf(grid, grid.cellWidgets()[1]).col, 1);
     QCOMPARE(positionOf(grid, grid.cellWidgets()[1]).row, 0);
+}
+
+void TestFormLayouts::choiceRoomFollowsShownChoice_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::addColumn<bool>("grows");
+    // Entries change with the box's signals blocked, as a refill does.
+    QTest::newRow("a long entry added after the choice") << 0 << false;
+    QTest::newRow("a long entry put before the choice") << 1 << false;
+    QTest::newRow("the choice renamed long") << 2 << true;
+    QTest::newRow("the choice removed, a long one next") << 3 << true;
+}
+
+void TestFormLayouts::choiceRoomFollowsShownChoice()
+{
+    QFETCH(int, change);
+    QFETCH(bool, grows);
+    const QString longText = QStringLiteral("Finished product with a name far longer than the first one");
+    QComboBox box;
+    box.addItem(QStringLiteral("Short"));
+    ChoiceRoom::holdChoiceWhole(&box);
+    const int before = box.minimumWidth();
+    {
+        const QSignalBlocker blocked(&box);
+        switch (change) {
+        case 0: box.addItem(longText); break;
+        case 1: box.insertItem(0, longText); break;
+        case 2: box.setItemText(0, longText); break;
+        default: box.addItem(longText); box.removeItem(0); break;
+        }
+    }
+    QCOMPARE(box.currentText(), grows ? longText : QStringLiteral("Short"));
+    const int needed = ChoiceRoom::widthFor(&box, box.fontMetrics().horizontalAdvance(box.currentText()));
+    QVERIFY2(box.minimumWidth() >= needed, qPrintable(QStringLiteral("%1 < %2").arg(box.minimumWidth()).arg(needed)));
+    if (!grows)
+        QCOMPARE(box.minimumWidth(), before);
 }
 
 ZUVENIKA_TEST_MAIN(TestFormLayouts)

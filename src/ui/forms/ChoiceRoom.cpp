@@ -38,10 +38,12 @@ public:
         combo->setMinimumContentsLength(0);
         combo->installEventFilter(this);
         QObject::connect(combo, &QComboBox::currentTextChanged, this, [this] { hold(); });
+        // A list of thousands of records is filled one entry at a time: an entry added, removed or
+        // changed elsewhere than the choice shown leaves its room as it was, and is not measured.
         QAbstractItemModel* model = combo->model();
-        QObject::connect(model, &QAbstractItemModel::rowsInserted, this, [this] { hold(); });
-        QObject::connect(model, &QAbstractItemModel::rowsRemoved, this, [this] { hold(); });
-        QObject::connect(model, &QAbstractItemModel::dataChanged, this, [this] { hold(); });
+        QObject::connect(model, &QAbstractItemModel::rowsInserted, this, [this] { holdIfChoiceChanged(); });
+        QObject::connect(model, &QAbstractItemModel::rowsRemoved, this, [this] { holdIfChoiceChanged(); });
+        QObject::connect(model, &QAbstractItemModel::dataChanged, this, [this] { holdIfChoiceChanged(); });
         QObject::connect(model, &QAbstractItemModel::modelReset, this, [this] { hold(); });
         hold();
     }
@@ -53,8 +55,20 @@ public:
     }
 
 private:
+    bool currentIconShown() const
+    {
+        const int index = combo->currentIndex();
+        return index >= 0 && !combo->itemIcon(index).isNull();
+    }
+    void holdIfChoiceChanged()
+    {
+        if (combo->currentText() != heldText || currentIconShown() != heldIcon)
+            hold();
+    }
     void hold()
     {
+        heldText = combo->currentText();
+        heldIcon = currentIconShown();
         const QFontMetrics fm = combo->fontMetrics();
         const int text = combo->currentText().isEmpty() ? 0 : fm.horizontalAdvance(combo->currentText());
         const int asked = characters * fm.horizontalAdvance(u'X');
@@ -69,6 +83,9 @@ private:
     QComboBox* combo;
     int least;
     int characters;
+    // The choice last measured, against which an entry's change is compared.
+    QString heldText;
+    bool heldIcon = false;
 };
 
 } // namespace
