@@ -39,12 +39,12 @@ bool measurePosCatalog(qint64 items, CatalogFigures* out)
         return false;
     }
     PosPage& page = shop.page();
-    QLineEdit* search = nullptr;
-    for (QLineEdit* e : page.findChildren<QLineEdit*>())
-        if (e->placeholderText().startsWith(QLatin1String("Scan barcode")))
-            search = e;
-    if (!search)
+    // The field itself, not found by its hint: a reworded hint must not stop the benchmark unseen.
+    QLineEdit* search = zuvenika::PosPageTestAccess(page).searchEdit();
+    if (!search) {
+        std::printf("the sale screen has no search field\n");
         return false;
+    }
     search->setFocus();
 
     // Typing a name and taking it back, one key at a time, each key followed by the turn of the
