@@ -88,7 +88,7 @@ std::vector<RegisterField> paidInputs(std::span<const RegisterField> inputs, con
                             return a.row < b.row;
                         })->row;
     out.push_back(industry::paidByRoom(row));
-    out.push_back(industry::payModeField(payMode, industry::kPaidBy, row));
+    out.push_back(industry::payModeField(payMode ? std::string_view(payMode) : std::string_view(), industry::kPaidBy, row));
     if (button.kind == RegisterField::Kind::Action) {
         button.row = row;
         out.push_back(button);

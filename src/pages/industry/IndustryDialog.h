@@ -226,17 +226,19 @@ inline constexpr RegisterChoice kPayByMPesa[] = {{"M-Pesa"}, {"Cash"}, {"Card"},
 inline constexpr RegisterChoice kPayByCash[] = {{"Cash"}, {"M-Pesa"}, {"Card"}, {"Bank Transfer"}};
 inline constexpr RegisterChoice kPayByBank[] = {{"Bank Transfer"}, {"M-Pesa"}, {"Cash"}, {"Card"}};
 inline constexpr char kPayModeName[] = "PaymentMethodChoice";
-constexpr std::span<const RegisterChoice> payModes(const char* first)
+// Taken as a view, not a pointer checked for null: with the sanitizers on, the compiler will not
+// compare a constant's address in a constant expression.
+constexpr std::span<const RegisterChoice> payModes(std::string_view first)
 {
-    if (first && std::string_view(first) == kBankTransfer)
+    if (first == kBankTransfer)
         return kPayByBank;
-    if (first && std::string_view(first) == kCash)
+    if (first == kCash)
         return kPayByCash;
     return kPayByMPesa;
 }
 // The form's list of the ways of paying, its first the method given (none: M-Pesa), on the row given.
 inline constexpr char kPaidBy[] = "Paid by:";
-constexpr RegisterField payModeField(const char* first, const char* label = nullptr, int row = 0)
+constexpr RegisterField payModeField(std::string_view first, const char* label = nullptr, int row = 0)
 {
     return {.kind = RegisterField::Kind::Choice, .label = label, .name = kPayModeName, .row = row,
             .choices = payModes(first)};
