@@ -182,6 +182,26 @@ QString PrivateCups::lastJobState(const QString& queue) const
     return all.isEmpty() ? QString() : all.last().state;
 }
 
+std::optional<QStringList> PrivateCups::queues() const
+{
+    ipp_t* request = ippNewRequest(IPP_OP_CUPS_GET_PRINTERS);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "printer-name");
+    ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/"); // takes the request
+    // A system without queues answers "not found".
+    const ipp_status_t status = response ? ippGetStatusCode(response) : cupsLastError();
+    if (!response)
+        return status == IPP_STATUS_ERROR_NOT_FOUND ? std::optional<QStringList>(QStringList()) : std::nullopt;
+    std::optional<QStringList> out;
+    if (status <= IPP_STATUS_OK_EVENTS_COMPLETE || status == IPP_STATUS_ERROR_NOT_FOUND) {
+        out.emplace();
+        for (ipp_attribute_t* a = ippFindAttribute(response, "printer-name", IPP_TAG_NAME); a;
+             a = ippFindNextAttribute(response, "printer-name", IPP_TAG_NAME))
+            out->append(QString::fromUtf8(ippGetString(a, 0, nullptr)));
+    }
+    ippDelete(response);
+    return out;
+}
+
 QList<PrivateCups::Job> PrivateCups::jobs(const QString& queue, int after) const
 {
     cups_job_t* found = nullptr;

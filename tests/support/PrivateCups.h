@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <optional>
 
 namespace zuvenika::test {
 
@@ -52,6 +53,8 @@ public:
     QList<Job> jobs(const QString& queue, int after = 0) const;
     // The id of the queue's newest job, 0 when it has none.
     int lastJobId(const QString& queue) const;
+    // The names of the queues the system has; nullopt when it does not answer.
+    std::optional<QStringList> queues() const;
 
     QString socketPath() const;
 

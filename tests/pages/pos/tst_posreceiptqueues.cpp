@@ -192,8 +192,12 @@ private slots:
     void cleanupTestCase() { cups.reset(); }
     void cleanup()
     {
+        // Only the queues the system has (all of the names when it does not say): a row makes one
+        // or two, and a removal program for each name was most of the programs a run started.
+        const std::optional<QStringList> present = cups->queues();
         for (const char* queue : {"Receipt80", "Office", "XP-80C", "Counter80", "BackOffice", "Backroom"})
-            cups->command("lpadmin", {"-x", queue});
+            if (!present || present->contains(QLatin1String(queue)))
+                cups->command("lpadmin", {"-x", queue});
     }
 
     void queueStates_data()

@@ -7,6 +7,7 @@
 #include "RawSqlite.h"
 #include "RecordBuilders.h"
 #include "StoreFixture.h"
+#include "RowStore.h"
 #include "TestRegistry.h"
 #include "industry/IndustryConformance.h"
 
@@ -1372,7 +1373,7 @@ class TstFamilyConformance : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<StoreFixture> t;
+    std::unique_ptr<RowStore> t;
     VaultDatabase& db() { return t->store(); }
 
     // The row's family, its driver and its description.
@@ -1405,7 +1406,7 @@ class TstFamilyConformance : public QObject
     // Every row of every table (but one), as one digest: equal digests, equal files.
     QByteArray everything(const QString& apartFrom = QString())
     {
-        RawSqlite raw(t->dbPath(), true);
+        RawSqlite raw(t->files().dbPath(), true);
         QCryptographicHash hash(QCryptographicHash::Sha256);
         for (const QString& table : raw.tables())
             if (table != apartFrom)
@@ -1417,7 +1418,7 @@ class TstFamilyConformance : public QObject
     // Each table's rows as a digest of their own, by table.
     QHash<QString, QByteArray> eachTable()
     {
-        RawSqlite raw(t->dbPath(), true);
+        RawSqlite raw(t->files().dbPath(), true);
         QHash<QString, QByteArray> out;
         for (const QString& table : raw.tables()) {
             QCryptographicHash hash(QCryptographicHash::Sha256);
@@ -1439,15 +1440,16 @@ class TstFamilyConformance : public QObject
 private slots:
     void init()
     {
-        t = std::make_unique<StoreFixture>(QDateTime(QDate(2026, 3, 15), QTime(9, 0), Qt::UTC));
-        QVERIFY(t->openAs(kConformanceTenant));
-        QVERIFY(db().upsertInventoryItem(makeItem(kConformanceTenant, "i1", "Flour", 50, 100, 60), false));
-        QVERIFY(db().upsertInventoryItem(makeItem(kConformanceTenant, "fin", "Bread", 0, 200, 0), false));
-        Customer c;
-        c.id = QStringLiteral("c1");
-        c.tenant_id = kConformanceTenant;
-        c.name = QStringLiteral("Achieng");
-        QVERIFY(db().upsertCustomer(c, false));
+        t = std::make_unique<RowStore>(QDateTime(QDate(2026, 3, 15), QTime(9, 0), Qt::UTC), [](StoreFixture& s) {
+            QVERIFY(s.openAs(kConformanceTenant));
+            QVERIFY(s.store().upsertInventoryItem(makeItem(kConformanceTenant, "i1", "Flour", 50, 100, 60), false));
+            QVERIFY(s.store().upsertInventoryItem(makeItem(kConformanceTenant, "fin", "Bread", 0, 200, 0), false));
+            Customer c;
+            c.id = QStringLiteral("c1");
+            c.tenant_id = kConformanceTenant;
+            c.name = QStringLiteral("Achieng");
+            QVERIFY(s.store().upsertCustomer(c, false));
+        });
     }
     void cleanup() { t.reset(); }
 
@@ -1492,7 +1494,7 @@ private slots:
         }
         QVERIFY(db().setSecret(key, QString::fromUtf8(QJsonDocument(kept).toJson(QJsonDocument::Compact))));
         QVERIFY(!numbersIn(stored(), *family).contains(second));
-        QVERIFY(t->reopen());
+        QVERIFY(t->files().reopen());
         before = numbersIn(stored(), *family);
         make(3);
         const QString third = newNumber(before, numbersIn(stored(), *family));
@@ -1579,7 +1581,7 @@ private slots:
             const QString when = table != QLatin1String("secure_kv") ? QString()
                 : family->entryKeys ? QStringLiteral(" WHEN substr(NEW.k, 1, %1) = '%2'").arg(entries.size()).arg(entries)
                                     : QStringLiteral(" WHEN NEW.k = '%1'").arg(familyKey(*family));
-            RawSqlite raw(t->dbPath());
+            RawSqlite raw(t->files().dbPath());
             QVERIFY(raw.exec(QStringLiteral("CREATE TRIGGER fault_i BEFORE INSERT ON \"%1\"%2 BEGIN SELECT "
                                             "RAISE(ABORT, 'fault'); END;")
                                  .arg(table, when)));

@@ -4,6 +4,7 @@
 // by default, the numbering, tenants and given values hold, a refusal changes nothing at all, the
 // documents charge no tax, and the gate query agrees with the operation at every bound.
 #include "../StockFamilyChecks.h"
+#include "../RowStore.h"
 #include "IndustryConformance.h"
 #include "RawSqlite.h"
 #include "StoreFixture.h"
@@ -1394,7 +1395,7 @@ class TstIndustryConformance : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<StoreFixture> t;
+    std::unique_ptr<RowStore> t;
     VaultDatabase& db() { return t->store(); }
     IndustryFamily f;
 
@@ -1406,7 +1407,7 @@ class TstIndustryConformance : public QObject
     }
     QString raw(const QString& key)
     {
-        return RawSqlite(t->dbPath(), true).scalar("SELECT v_enc FROM secure_kv WHERE k = ?", {key}).toString();
+        return RawSqlite(t->files().dbPath(), true).scalar("SELECT v_enc FROM secure_kv WHERE k = ?", {key}).toString();
     }
     QJsonArray storedList(const QString& tenant = QStringLiteral("t1"))
     {
@@ -1423,8 +1424,8 @@ class TstIndustryConformance : public QObject
 private slots:
     void init()
     {
-        t = std::make_unique<StoreFixture>(QDateTime(QDate(2026, 3, 15), QTime(9, 0), Qt::UTC));
-        QVERIFY(t->openAs("t1"));
+        t = std::make_unique<RowStore>(QDateTime(QDate(2026, 3, 15), QTime(9, 0), Qt::UTC),
+                                       [](StoreFixture& s) { QVERIFY(s.openAs("t1")); });
     }
     void cleanup() { t.reset(); }
 
