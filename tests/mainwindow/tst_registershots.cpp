@@ -4737,7 +4737,7 @@ private slots:
             }
             settleShown(window, 300); // the window manager repaints after a resize
             if (window == &w) // the module view fades in over the page it was launched from
-                QTRY_VERIFY(!a.pageStack()->isFading());
+                QVERIFY(QTest::qWaitFor([&] { return !a.pageStack()->isFading(); }));
             const QString cut = firstCutControl(window);
             if (!cut.isEmpty())
                 wrong << what + QStringLiteral(" cut: ") + cut;
