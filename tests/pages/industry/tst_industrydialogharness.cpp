@@ -155,10 +155,10 @@ class TstIndustryDialogHarness : public QObject
     };
     std::unique_ptr<StorelessPages> storeless;
 
-    // One shop for the rows of a function that only looks at each dialog, or types into it without
-    // saving: a row that writes nothing leaves the shop as it found it, so the rows share it, and
-    // the sale screen its till desks build, until one writes it after all. Made by the first of
-    // the function's rows that runs.
+    // One shop for the rows of a function whose rows mostly write nothing (they look at a dialog,
+    // type into it without saving, or are refused): a row that wrote nothing leaves the shop as it
+    // found it, so the next row takes it, with the sale screen its till desks built; one that
+    // wrote it leaves it to no other row. Made by the first of the function's rows that runs.
     std::unique_ptr<HarnessShop> lookingShop;
     QByteArray lookingShopOf;      // the function it was made for
     quint64 lookingShopWrites = 0; // its store's count of writers when it was made
@@ -371,8 +371,9 @@ private slots:
     {
         QFETCH(int, which);
         const BuiltDialog& b = builtDialog(which);
-        HarnessShop f;
-        QVERIFY(f.open());
+        HarnessShop* shop = shopForLooks();
+        QVERIFY(shop);
+        HarnessShop& f = *shop;
         bool asked = false;
         inDialog(f, b, [&](QDialog* d) {
             QComboBox* pay = payList(d);
@@ -420,8 +421,9 @@ private slots:
         const BuiltDialog& b = builtDialog(which);
         if (!b.blockedTitle)
             QSKIP("nothing its form can take is refused");
-        HarnessShop f;
-        QVERIFY(f.open());
+        HarnessShop* shop = shopForLooks();
+        QVERIFY(shop);
+        HarnessShop& f = *shop;
         inDialog(f, b, [&](QDialog* d) {
             typeClient(d);
             if (b.refusing)
