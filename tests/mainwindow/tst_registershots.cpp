@@ -15,6 +15,7 @@
 #include "RegisterCells.h"
 #include "ShotsOut.h"
 #include "TestRegistry.h"
+#include "VaultDatabaseTestAccess.h"
 #include "WindowFixture.h"
 #include "core/Clock.h"
 #include "mainwindow/MainWindow.h"
@@ -155,6 +156,8 @@
 #include <memory>
 #include <functional>
 #include <tuple>
+
+#include <sqlite3.h>
 
 using namespace zuvenika;
 using namespace zuvenika::test;
@@ -4606,43 +4609,68 @@ QString moduleKey(const Shot& s)
     return name.mid(name.indexOf(u'-') + 1);
 }
 
+// Whether a look may take the shop and window the look before it left: the same records on the same
+// page, the counter in the same state, the shop not written by a look that acted on its dialog,
+// and, for a look embedded at the window's own size, the window not resized to 1366 x 768 (it is
+// made anew, never sized back). A look at a dialog over the window sees the dialog alone, which
+// opens at a size of its own and its screen's, whatever the window's.
+bool keepsWindow(const Shot& held, bool written, bool laptopWindow, const Shot& shot, bool laptop, bool embedded)
+{
+    return qstrcmp(held.page, shot.page) == 0 && held.fill == shot.fill && held.atTheCounter == shot.atTheCounter
+        && !written && !(laptopWindow && embedded && !laptop);
+}
+
+// What tells that the store was written: the store's own count of its writers, and the rows its
+// connection changed.
+std::pair<quint64, sqlite3_int64> writesOf(VaultDatabase& db)
+{
+    return {db.writeGeneration(), sqlite3_total_changes64(VaultDatabaseTestAccess::connection(db))};
+}
+
 } // namespace
 
 class TstRegisterShots : public QObject
 {
     Q_OBJECT
 
-    // The shop and window of the shot being looked at, kept for its next look.
+    // The shop and window of the look before, kept for the next look that may take them.
     struct HeldWindow
     {
         explicit HeldWindow(int shot) : which(shot) {}
-        int which;
+        int which; // the shot they were made for
         WindowFixture f;
         std::unique_ptr<MainWindow> w; // before f in destruction: the window is built on its store
         bool laptopWindow = false;     // resized to 1366 x 768
+        bool written = false;          // a look that acted on its dialog wrote the shop
     };
     std::unique_ptr<HeldWindow> held;
 
 private slots:
+    // Only the table's looks share a window: a function run after them, or alone, starts without.
+    void init()
+    {
+        if (qstrcmp(QTest::currentTestFunction(), "registersAsShown") != 0)
+            held.reset();
+    }
     void cleanup() { dropDeskAnswers(); }
+    void cleanupTestCase() { held.reset(); }
 
     void registersAsShown_data()
     {
         QTest::addColumn<int>("which");
         QTest::addColumn<bool>("laptop");   // the dialog (or, embedded, the window) at 1366 x 768
         QTest::addColumn<bool>("embedded"); // inside the window's module view
-        QTest::addColumn<bool>("lastLook"); // the shot's last row: its window goes after it
         for (int i = 0; i < int(std::size(kShots)); ++i) {
             const QString name = QString::fromLatin1(kShots[i].name);
             const bool embeds = kShots[i].launchTitle && !kShots[i].act;
             if (!kShots[i].viewOnly) {
-                QTest::newRow(qPrintable(name)) << i << false << false << false;
-                QTest::newRow(qPrintable(name + "-1366")) << i << true << false << !embeds;
+                QTest::newRow(qPrintable(name)) << i << false << false;
+                QTest::newRow(qPrintable(name + "-1366")) << i << true << false;
             }
             if (!embeds)
                 continue;
-            QTest::newRow(qPrintable(name + "-embedded")) << i << false << true << false;
-            QTest::newRow(qPrintable(name + "-embedded-1366")) << i << true << true << true;
+            QTest::newRow(qPrintable(name + "-embedded")) << i << false << true;
+            QTest::newRow(qPrintable(name + "-embedded-1366")) << i << true << true;
         }
     }
     void registersAsShown()
@@ -4650,17 +4678,18 @@ private slots:
         QFETCH(int, which);
         QFETCH(bool, laptop);
         QFETCH(bool, embedded);
-        QFETCH(bool, lastLook);
         const Shot& shot = kShots[which];
-        // The window goes with the shot's last look, and with any look that failed.
-        const auto done = qScopeGuard([&] {
-            if (lastLook || QTest::currentTestFailed())
+        // The window goes with any look that failed.
+        const auto failed = qScopeGuard([&] {
+            if (QTest::currentTestFailed())
                 held.reset();
         });
         const bool laptopWindow = embedded && laptop;
-        // A look changes neither the shop nor the window, so a shot's looks share them; one that
-        // acts on its dialog, or wants the window at its own size again, starts afresh.
-        if (!held || held->which != which || shot.act || (held->laptopWindow && !laptopWindow)) {
+        // A look that does not act changes neither the shop nor the window, and one that acts may
+        // be refused and write nothing: the looks of a shot, and of the shots after it over the same
+        // records, share them until a look that acted wrote the shop, or one wants the window at
+        // its own size again (keepsWindow). The next look that cannot take them makes its own.
+        if (!held || !keepsWindow(kShots[held->which], held->written, held->laptopWindow, shot, laptop, embedded)) {
             held.reset();
             Theme::apply(*qApp, false);
             held = std::make_unique<HeldWindow>(which);
@@ -4684,6 +4713,16 @@ private slots:
             held->w->resize(1366, 768);
             held->laptopWindow = true;
         }
+        // One that acted and wrote the shop leaves it to no other look (what the act left queued
+        // runs first).
+        const auto before = writesOf(held->f.store());
+        const auto countWrites = qScopeGuard([&] {
+            if (!shot.act || QTest::currentTestFailed())
+                return;
+            QCoreApplication::processEvents();
+            if (writesOf(held->f.store()) != before)
+                held->written = true;
+        });
         MainWindow& w = *held->w;
         MainWindowTestAccess a(w);
 
@@ -4698,7 +4737,7 @@ private slots:
             }
             settleShown(window, 300); // the window manager repaints after a resize
             if (window == &w) // the module view fades in over the page it was launched from
-                QTRY_VERIFY(!a.pageStack()->isFading());
+                QVERIFY(QTest::qWaitFor([&] { return !a.pageStack()->isFading(); }));
             const QString cut = firstCutControl(window);
             if (!cut.isEmpty())
                 wrong << what + QStringLiteral(" cut: ") + cut;
@@ -4764,7 +4803,9 @@ private slots:
         BinPickingStudioDialog studio(f.store(), f.store().getInventoryItems(WindowFixture::kTenantId, false), &page);
         QVERIFY(studio.writeSlip(path));
         QCOMPARE(pdfPages(path), 1);
-        QVERIFY(saveShotIfAsked(pdfPageImage(path, 1, 96), "warehouse-picking-slip.png"));
+        // Its picture only where the shots are kept: nothing else looks at it.
+        if (!shotsFolder().isEmpty())
+            QVERIFY(saveShotIfAsked(pdfPageImage(path, 1, 96), "warehouse-picking-slip.png"));
     }
 
     // The form of a new schedule, over the register.

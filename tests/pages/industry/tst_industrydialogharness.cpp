@@ -14,16 +14,23 @@
 #include "store/ledger/JournalEntry.h"
 #include "store/ledger/LedgerAccountHelpers.h"
 
+#include "store/engine/FilePermissions.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QHeaderView>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QtTest/QTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace zuvenika;
@@ -31,11 +38,55 @@ using namespace zuvenika::test;
 
 namespace {
 
+// The files of a new store as its first open leaves them (its schema, and the roles and accounts
+// it makes while no tenant is saved), made once under the clock every row's shop has, then closed:
+// a row's shop opens a copy of them, which finds its schema and those rows made, and goes on as
+// PosFixture::open does (the tenant, its owner, their roles). The snapshots stay behind, so the
+// copy takes its first one as a new store does.
+class NewStoreFiles
+{
+public:
+    bool make()
+    {
+        PosFixture shop;
+        const QString data = QFileInfo(shop.dbPath()).path();
+        if (!shop.store().open(data))
+            return false;
+        shop.store().close();
+        return copyFiles(QDir(data), QDir(folder.path()));
+    }
+    bool copyInto(const QString& data) const
+    {
+        return FilePermissions::makePrivateDir(data) && copyFiles(QDir(folder.path()), QDir(data));
+    }
+
+private:
+    static bool copyFiles(const QDir& from, const QDir& to)
+    {
+        const QFileInfoList files = from.entryInfoList(QDir::Files);
+        return !files.isEmpty() && std::all_of(files.begin(), files.end(), [&](const QFileInfo& file) {
+            return QFile::copy(file.filePath(), to.filePath(file.fileName()));
+        });
+    }
+
+    QTemporaryDir folder;
+};
+
+NewStoreFiles& newStore()
+{
+    static NewStoreFiles files;
+    return files;
+}
+
 // The shop with the three pages over its store. Its sale page is left unbuilt: a till desk builds
 // it as it opens, and the inventory and documents rows never need the sale screen.
 class HarnessShop : public PosFixture
 {
 public:
+    // The shop of PosFixture::open, its store opened from a copy of the new store's files
+    // (initTestCase made them).
+    bool open() { return newStore().copyInto(QFileInfo(dbPath()).path()) && PosFixture::open(); }
+
     IndustryPages& pages()
     {
         if (!inventory) {
@@ -93,11 +144,62 @@ class TstIndustryDialogHarness : public QObject
 {
     Q_OBJECT
 
+    // The three pages without a store, for the rows of withoutAStoreNothingShows: with no store no
+    // dialog opens and a row changes nothing of them, so the sale screen a till desk builds as it
+    // opens is built by the first till row only, not by each.
+    struct StorelessPages
+    {
+        PosPage pos{nullptr, nullptr, nullptr, nullptr, nullptr};
+        InventoryPage inventory{nullptr};
+        DocumentsPage documents{nullptr, nullptr, nullptr, nullptr, nullptr};
+    };
+    std::unique_ptr<StorelessPages> storeless;
+
+    // One shop for the rows of a function whose rows mostly write nothing (they look at a dialog,
+    // type into it without saving, or are refused): a row that wrote nothing leaves the shop as it
+    // found it, so the next row takes it, with the sale screen its till desks built; one that
+    // wrote it leaves it to no other row. Made by the first of the function's rows that runs.
+    std::unique_ptr<HarnessShop> lookingShop;
+    QByteArray lookingShopOf;      // the function it was made for
+    quint64 lookingShopWrites = 0; // its store's count of writers when it was made
+
+    HarnessShop* shopForLooks()
+    {
+        if (!lookingShop) {
+            auto shop = std::make_unique<HarnessShop>();
+            if (!shop->open())
+                return nullptr;
+            lookingShop = std::move(shop);
+            lookingShopOf = QTest::currentTestFunction();
+            lookingShopWrites = lookingShop->store().writeGeneration();
+        }
+        return lookingShop.get();
+    }
+
 private slots:
+    // Only a function's own rows share what it keeps: one run after it, or alone, starts without.
+    // (The shop goes before another is made: each fixes the clock while it lives.)
+    void init()
+    {
+        if (qstrcmp(QTest::currentTestFunction(), "withoutAStoreNothingShows") != 0)
+            storeless.reset();
+        if (lookingShopOf != QTest::currentTestFunction())
+            lookingShop.reset();
+    }
     void cleanup()
     {
         dropDeskAnswers();
         UiKit::clearArmedModuleHost();
+        // A row that failed, or whose dialog wrote the shop, leaves it to no other row.
+        if (lookingShop
+            && (QTest::currentTestFailed() || lookingShop->store().writeGeneration() != lookingShopWrites))
+            lookingShop.reset();
+    }
+    void initTestCase() { QVERIFY(newStore().make()); }
+    void cleanupTestCase()
+    {
+        storeless.reset();
+        lookingShop.reset();
     }
 
     // Every built dialog brings its own worked values.
@@ -115,10 +217,9 @@ private slots:
     void withoutAStoreNothingShows()
     {
         QFETCH(int, which);
-        PosPage pos(nullptr, nullptr, nullptr, nullptr, nullptr);
-        InventoryPage inventory(nullptr);
-        DocumentsPage documents(nullptr, nullptr, nullptr, nullptr, nullptr);
-        IndustryPages pages{&pos, &inventory, &documents};
+        if (!storeless)
+            storeless = std::make_unique<StorelessPages>();
+        IndustryPages pages{&storeless->pos, &storeless->inventory, &storeless->documents};
         bool shown = false;
         answerWhen<QDialog>([&](QDialog* d) {
             shown = true;
@@ -135,8 +236,9 @@ private slots:
     {
         QFETCH(int, which);
         const BuiltDialog& b = builtDialog(which);
-        HarnessShop f;
-        QVERIFY(f.open());
+        HarnessShop* shop = shopForLooks();
+        QVERIFY(shop);
+        HarnessShop& f = *shop;
         inDialog(f, b, [&](QDialog* d) {
             QCOMPARE(d->windowTitle(), QString::fromUtf8(b.title));
             if (b.heading) {
@@ -269,8 +371,9 @@ private slots:
     {
         QFETCH(int, which);
         const BuiltDialog& b = builtDialog(which);
-        HarnessShop f;
-        QVERIFY(f.open());
+        HarnessShop* shop = shopForLooks();
+        QVERIFY(shop);
+        HarnessShop& f = *shop;
         bool asked = false;
         inDialog(f, b, [&](QDialog* d) {
             QComboBox* pay = payList(d);
@@ -318,8 +421,9 @@ private slots:
         const BuiltDialog& b = builtDialog(which);
         if (!b.blockedTitle)
             QSKIP("nothing its form can take is refused");
-        HarnessShop f;
-        QVERIFY(f.open());
+        HarnessShop* shop = shopForLooks();
+        QVERIFY(shop);
+        HarnessShop& f = *shop;
         inDialog(f, b, [&](QDialog* d) {
             typeClient(d);
             if (b.refusing)
@@ -488,8 +592,9 @@ private slots:
     {
         QFETCH(int, which);
         const BuiltDialog& b = builtDialog(which);
-        HarnessShop f;
-        QVERIFY(f.open());
+        HarnessShop* shop = shopForLooks();
+        QVERIFY(shop);
+        HarnessShop& f = *shop;
         inDialog(f, b, [&](QDialog* d) {
             const auto typed = [](QAbstractSpinBox* box, const QString& number, const QString& prefix,
                                   const QString& suffix) {
