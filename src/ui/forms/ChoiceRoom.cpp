@@ -70,7 +70,7 @@ private:
         heldText = combo->currentText();
         heldIcon = currentIconShown();
         const QFontMetrics fm = combo->fontMetrics();
-        const int text = combo->currentText().isEmpty() ? 0 : fm.horizontalAdvance(combo->currentText());
+        const int text = heldText.isEmpty() ? 0 : fm.horizontalAdvance(heldText);
         const int asked = characters * fm.horizontalAdvance(u'X');
         // A box that sizes itself (a record list) keeps at least the least size it asks for: a
         // minimum width set here would otherwise let its row squeeze it below that.
