@@ -19,7 +19,6 @@ RegisterFormScroll::RegisterFormScroll(QWidget* form, QWidget* parent)
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setStyleSheet(QStringLiteral("QScrollArea#RegisterFormScroll { background: transparent; border: none; }"));
     viewport()->setAutoFillBackground(false);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     setWidget(form);
