@@ -2,6 +2,7 @@
 
 #include "store/counter/CurrencyTotal.h"
 #include "ui/theme/IconFont.h"
+#include "ui/widgets/HeightCachedLabel.h"
 #include "ui/widgets/KpiCardFrame.h"
 
 #include <QHBoxLayout>
@@ -137,16 +138,17 @@ QFrame* UiKit::makeModuleGuideBanner(const QString& title, const QString& text, 
 
     auto* texts = new QVBoxLayout;
     texts->setSpacing(3);
-    auto* titleLabel = new QLabel(title, banner);
+    // Wrapped texts a desk shows every time it opens: measured once, not on every layout pass.
+    auto* titleLabel = new HeightCachedLabel(title, banner);
     titleLabel->setWordWrap(true);
     titleLabel->setStyleSheet(QStringLiteral("font-size: 14.5px; font-weight: 800; background: transparent;"));
     texts->addWidget(titleLabel);
-    auto* textLabel = new QLabel(text, banner);
+    auto* textLabel = new HeightCachedLabel(text, banner);
     textLabel->setWordWrap(true);
     textLabel->setStyleSheet(QStringLiteral("font-size: 12.5px; background: transparent;"));
     texts->addWidget(textLabel);
     if (!steps.trimmed().isEmpty()) {
-        auto* stepsLabel = new QLabel(QStringLiteral("How it works: ") + steps, banner);
+        auto* stepsLabel = new HeightCachedLabel(QStringLiteral("How it works: ") + steps, banner);
         stepsLabel->setObjectName(QStringLiteral("Caption"));
         stepsLabel->setWordWrap(true);
         texts->addWidget(stepsLabel);
