@@ -24,6 +24,7 @@
 #include <QVBoxLayout>
 #include <QTest>
 
+#include <memory>
 #include <set>
 
 using namespace zuvenika;
@@ -191,6 +192,31 @@ private slots:
                 amber = c.red() > 190 && c.green() > 95 && c.green() < 140 && c.blue() < 60;
             }
         QVERIFY(amber);
+    }
+
+    // A row's button is 28 pixels high: under the application's sheet, whose padding is for
+    // full-height buttons, its text still has the room it asks for in each look.
+    void rowButtonsKeepTheirTextWhole_data()
+    {
+        QTest::addColumn<int>("look");
+        QTest::newRow("primary") << int(RegisterAction::Look::Primary);
+        QTest::newRow("danger") << int(RegisterAction::Look::Danger);
+        QTest::newRow("table action") << int(RegisterAction::Look::TableAction);
+        QTest::newRow("plain") << int(RegisterAction::Look::Plain);
+    }
+    void rowButtonsKeepTheirTextWhole()
+    {
+        QFETCH(int, look);
+        Theme::apply(*qApp, false);
+        RegisterDialog d(frameOf(RegisterFrame::Header::CardTitle), t->store(), &page);
+        const RegisterAction action{.text = "Forfeit -> Stock", .look = RegisterAction::Look(look)};
+        const std::unique_ptr<QWidget> cell(d.rowButton(action, [] {}));
+        auto* button = cell->findChild<QPushButton*>();
+        QVERIFY(button);
+        button->ensurePolished();
+        QCOMPARE(button->height(), 28);
+        QVERIFY2(button->sizeHint().height() <= button->height(),
+                 qPrintable(QString::number(button->sizeHint().height())));
     }
 
     // A row is described, and its button made, once it comes into view, not for every record at

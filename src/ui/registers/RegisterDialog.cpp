@@ -710,11 +710,13 @@ void RegisterDialog::placeWidget(int row, int column, QWidget* widget)
 void RegisterDialog::fitRowButton(QPushButton* button)
 {
     button->setFixedHeight(28);
-    // A plain button too: the style's own padding leaves its text no room at this height.
+    // A plain button too: the style's own padding leaves its text no room at this height. The
+    // padding is the application sheet's (a rule for the property): a sheet of each button's own
+    // would be parsed, and give the button a style of its own, for every row shown.
     const QString look = button->objectName();
     if (look.isEmpty() || look == QLatin1String("PrimaryBtn") || look == QLatin1String("DangerBtn")
         || look == QLatin1String("AccentBtn"))
-        button->setStyleSheet(QStringLiteral("padding: 2px 12px;"));
+        button->setProperty("rowButton", true);
 }
 
 QWidget* RegisterDialog::buttonCell(QPushButton* button, int sideMargin) const

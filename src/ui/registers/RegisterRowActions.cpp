@@ -59,7 +59,7 @@ std::unique_ptr<QPushButton> rowActionButton(const RegisterAction& a, bool enabl
         button->setFixedHeight(kRowActionHeight);
         const QString look = button->objectName();
         if (look == QLatin1String("PrimaryBtn") || look == QLatin1String("DangerBtn") || look == QLatin1String("AccentBtn"))
-            button->setStyleSheet(QStringLiteral("padding: 2px 12px;"));
+            button->setProperty("rowButton", true);
     }
     button->setEnabled(enabled);
     button->ensurePolished();
