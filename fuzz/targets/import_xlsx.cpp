@@ -1,12 +1,14 @@
 // A workbook from outside: the input is an .xlsx archive, read into an import batch within the
-// reading limits. The reader never fails loudly and never half-reads: at most one warning, and an
-// archive it refused or could not read leaves the batch without a record.
+// reading limits. The reader never fails loudly and never half-reads: at most one warning about the
+// archive, and an archive it refused or could not read leaves the batch without a record. Beside
+// that, a row whose date it cannot read is left out with a warning of its own, as a text table's.
 #include "FuzzEntry.h"
 
 #include "QuickBooksImporterTestAccess.h"
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <cstdio>
 #include <cstdlib>
@@ -33,12 +35,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const qsizetype records = batch.ledgerAccounts.size() + batch.customers.size() + batch.vendors.size()
         + batch.inventoryItems.size() + batch.documents.size() + batch.expenseBills.size()
         + batch.journalEntries.size();
-    if (batch.warnings.size() > 1) {
-        std::fprintf(stderr, "fuzz: %lld warnings for one workbook\n", static_cast<long long>(batch.warnings.size()));
+    QStringList warnings = batch.warnings;
+    warnings.removeIf([](const QString& w) { return w.endsWith(QLatin1String("cannot be read; the row was left out.")); });
+    if (warnings.size() > 1) {
+        std::fprintf(stderr, "fuzz: %lld warnings for one workbook\n", static_cast<long long>(warnings.size()));
         std::abort();
     }
-    if (!batch.warnings.isEmpty()) {
-        const QString& w = batch.warnings.first();
+    if (!warnings.isEmpty()) {
+        const QString& w = warnings.first();
         const bool known = w == QLatin1String("Invalid or empty Excel .xlsx archive: fuzz.xlsx")
             || w == QLatin1String("Excel .xlsx archive refused (it unpacks to more than an import allows): fuzz.xlsx");
         if (!known || records > 0 || !batch.detectedFormats.isEmpty()) {
