@@ -138,14 +138,15 @@ QFrame* UiKit::makeModuleGuideBanner(const QString& title, const QString& text, 
 
     auto* texts = new QVBoxLayout;
     texts->setSpacing(3);
-    // Wrapped texts a desk shows every time it opens: measured once, not on every layout pass.
+    // Wrapped texts a desk shows every time it opens: measured once, not on every layout pass. Their
+    // looks are rules of the application's sheet; a sheet of a label's own is parsed at every opening.
     auto* titleLabel = new HeightCachedLabel(title, banner);
+    titleLabel->setObjectName(QStringLiteral("GuideTitle"));
     titleLabel->setWordWrap(true);
-    titleLabel->setStyleSheet(QStringLiteral("font-size: 14.5px; font-weight: 800; background: transparent;"));
     texts->addWidget(titleLabel);
     auto* textLabel = new HeightCachedLabel(text, banner);
+    textLabel->setObjectName(QStringLiteral("GuideText"));
     textLabel->setWordWrap(true);
-    textLabel->setStyleSheet(QStringLiteral("font-size: 12.5px; background: transparent;"));
     texts->addWidget(textLabel);
     if (!steps.trimmed().isEmpty()) {
         auto* stepsLabel = new HeightCachedLabel(QStringLiteral("How it works: ") + steps, banner);

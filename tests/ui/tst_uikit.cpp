@@ -5,6 +5,7 @@
 #include "ui/widgets/HeaderButtonFit.h"
 #include "ui/widgets/KpiCardFrame.h"
 #include "ui/UiKit.h"
+#include "ui/theme/Theme.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -393,6 +394,30 @@ private slots:
         }
         QCOMPARE(banner->findChild<QLabel*>("IconBadgeBox")->size(), QSize(40, 40));
         delete banner;
+    }
+
+    // The banner's title and text take their looks from the application's sheet: the same fonts a
+    // label with those declarations as its own sheet gets.
+    void guideBannerTextsUnderTheSheet()
+    {
+        Theme::apply(*qApp, false);
+        QDialog dialog;
+        QFrame* banner = UiKit::makeModuleGuideBanner("Hotel folios", "Charges per room", "Pick a room", 0xF236,
+                                                      "#7C3AED", &dialog);
+        const auto ownSheet = [&](const char* sheet) {
+            auto* label = new QLabel("x", banner);
+            label->setStyleSheet(QString::fromLatin1(sheet));
+            label->ensurePolished();
+            return label->font();
+        };
+        const auto fontOf = [&](const char* name) {
+            auto* label = banner->findChild<QLabel*>(QString::fromLatin1(name));
+            return label ? (label->ensurePolished(), label->font()) : QFont();
+        };
+        QCOMPARE(fontOf("GuideTitle"), ownSheet("font-size: 14.5px; font-weight: 800; background: transparent;"));
+        QCOMPARE(fontOf("GuideText"), ownSheet("font-size: 12.5px; background: transparent;"));
+        QVERIFY(fontOf("GuideTitle") != fontOf("GuideText"));
+        qApp->setStyleSheet(QString());
     }
 
     void styleTableLook()
