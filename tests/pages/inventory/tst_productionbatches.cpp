@@ -9,6 +9,7 @@
 #include "store/families/stock/ProductionBatchOrder.h"
 
 #include "ui/tables/InputRowsTable.h"
+#include "ui/theme/Theme.h"
 
 #include <QLabel>
 #include <QtTest/QTest>
@@ -151,6 +152,39 @@ private slots:
             boxWithPrefix(d, "Output Qty: ")->setValue(output);
             QCOMPARE(qtyAt(d, 0)->value(), rescaled);
         }));
+    }
+
+    // The recipe note and the cost summary take their looks from the application's sheet: each
+    // draws as a label carrying the same declarations as a sheet of its own.
+    void notesDrawAsTheirOwnSheetsDid_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("sheet");
+        QTest::newRow("recipe note") << "RecipeLoaded" << "color: #059669; font-weight: bold; font-size: 12px;";
+        QTest::newRow("cost summary") << "BatchCostSummary"
+                                      << "background: rgba(124,58,237,0.09); border: 1px solid rgba(124,58,237,0.28); "
+                                         "border-radius: 10px; padding: 10px 12px; font-size: 12.5px;";
+    }
+    void notesDrawAsTheirOwnSheetsDid()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, sheet);
+        Theme::apply(*qApp, false);
+        soapAndCaustic();
+        QVERIFY(withDialog([&](QDialog* d) {
+            auto* label = d->findChild<QLabel*>(name);
+            QVERIFY(label);
+            label->setText(QStringLiteral("\u2713 Loaded <b>2</b>-ingredient saved recipe"));
+            QLabel reference(label->text(), label->parentWidget());
+            reference.setTextFormat(label->textFormat());
+            reference.setWordWrap(label->wordWrap());
+            reference.setStyleSheet(sheet);
+            label->resize(420, 64);
+            reference.resize(label->size()); // within what the label's own limits allow
+            const QImage ours = label->grab().toImage(), theirs = reference.grab().toImage();
+            QCOMPARE(ours, theirs);
+        }));
+        qApp->setStyleSheet(QString());
     }
 
     // Raw 1,000.00 and labour 200.00 over 100 units; with the price box unticked the store gets

@@ -202,8 +202,10 @@ void ProductionBatchDialog::buildIngredients(QBoxLayout* form)
     bold.setBold(true);
     caption->setFont(bold);
     head->addWidget(caption);
+    // The note and the summary below take their looks from the application's sheet, by name: a
+    // sheet of a label's own is parsed at every opening.
     recipeLabel = new HeightCachedLabel(panel);
-    recipeLabel->setStyleSheet(QStringLiteral("color: %1; font-weight: bold; font-size: 12px;").arg(kMfgGreen));
+    recipeLabel->setObjectName(QStringLiteral("RecipeLoaded"));
     head->addWidget(recipeLabel);
     head->addStretch(1);
     auto* add = new QPushButton(QStringLiteral("  Add Ingredient"), panel);
@@ -227,8 +229,7 @@ void ProductionBatchDialog::buildIngredients(QBoxLayout* form)
     summary = new HeightCachedLabel(panel);
     summary->setWordWrap(true);
     summary->setTextFormat(Qt::RichText);
-    summary->setStyleSheet(QStringLiteral("background: rgba(124,58,237,0.09); border: 1px solid rgba(124,58,237,0.28); "
-                                          "border-radius: 10px; padding: 10px 12px; font-size: 12.5px;"));
+    summary->setObjectName(QStringLiteral("BatchCostSummary"));
     form->addWidget(summary);
 }
 
