@@ -151,6 +151,7 @@
 #include <QSignalSpy>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 using namespace zuvenika;
@@ -1403,28 +1404,44 @@ class TstFamilyConformance : public QObject
         QVERIFY2(done.value_or(true), family->prefix);
         QVERIFY2(!stored().isEmpty(), family->prefix);
     }
+    // A connection of the test's own to the row's file (for its digests and its faults), opened
+    // once a row: a new connection reads the whole schema again, and so does one that another
+    // connection's schema change left behind. It ends before the row's store does.
+    std::unique_ptr<RawSqlite> looking;
+    RawSqlite& raw()
+    {
+        if (!looking)
+            looking = std::make_unique<RawSqlite>(t->files().dbPath());
+        return *looking;
+    }
+    // A table's rows as the digests take them: each value as text and a line end, after `tag`.
+    // A row goes to the hash as one piece, the same bytes as value by value.
+    static void addRows(QCryptographicHash& hash, RawSqlite& raw, const QString& table, const QString& tag)
+    {
+        QString piece;
+        for (const QVariantList& row : raw.rows("SELECT * FROM \"" + table + "\" ORDER BY rowid")) {
+            piece.clear();
+            for (const QVariant& v : row)
+                piece += tag + v.toString() + u'\n';
+            hash.addData(piece.toUtf8());
+        }
+    }
     // Every row of every table (but one), as one digest: equal digests, equal files.
     QByteArray everything(const QString& apartFrom = QString())
     {
-        RawSqlite raw(t->files().dbPath(), true);
         QCryptographicHash hash(QCryptographicHash::Sha256);
-        for (const QString& table : raw.tables())
+        for (const QString& table : raw().tables())
             if (table != apartFrom)
-                for (const QVariantList& row : raw.rows("SELECT * FROM \"" + table + "\" ORDER BY rowid"))
-                for (const QVariant& v : row)
-                    hash.addData((table + u'|' + v.toString() + u'\n').toUtf8());
+                addRows(hash, raw(), table, table + u'|');
         return hash.result();
     }
     // Each table's rows as a digest of their own, by table.
     QHash<QString, QByteArray> eachTable()
     {
-        RawSqlite raw(t->files().dbPath(), true);
         QHash<QString, QByteArray> out;
-        for (const QString& table : raw.tables()) {
+        for (const QString& table : raw().tables()) {
             QCryptographicHash hash(QCryptographicHash::Sha256);
-            for (const QVariantList& row : raw.rows("SELECT * FROM \"" + table + "\" ORDER BY rowid"))
-                for (const QVariant& v : row)
-                    hash.addData((v.toString() + u'\n').toUtf8());
+            addRows(hash, raw(), table, QString());
             out.insert(table, hash.result());
         }
         return out;
@@ -1451,7 +1468,11 @@ private slots:
             QVERIFY(s.store().upsertCustomer(c, false));
         });
     }
-    void cleanup() { t.reset(); }
+    void cleanup()
+    {
+        looking.reset();
+        t.reset();
+    }
 
     // The registry names each prefix once, and no built family is also among those declared for later.
     void prefixesAreNamedOnce()
@@ -1581,11 +1602,10 @@ private slots:
             const QString when = table != QLatin1String("secure_kv") ? QString()
                 : family->entryKeys ? QStringLiteral(" WHEN substr(NEW.k, 1, %1) = '%2'").arg(entries.size()).arg(entries)
                                     : QStringLiteral(" WHEN NEW.k = '%1'").arg(familyKey(*family));
-            RawSqlite raw(t->files().dbPath());
-            QVERIFY(raw.exec(QStringLiteral("CREATE TRIGGER fault_i BEFORE INSERT ON \"%1\"%2 BEGIN SELECT "
+            QVERIFY(raw().exec(QStringLiteral("CREATE TRIGGER fault_i BEFORE INSERT ON \"%1\"%2 BEGIN SELECT "
                                             "RAISE(ABORT, 'fault'); END;")
                                  .arg(table, when)));
-            QVERIFY(raw.exec(QStringLiteral("CREATE TRIGGER fault_u BEFORE UPDATE ON \"%1\"%2 BEGIN SELECT "
+            QVERIFY(raw().exec(QStringLiteral("CREATE TRIGGER fault_u BEFORE UPDATE ON \"%1\"%2 BEGIN SELECT "
                                             "RAISE(ABORT, 'fault'); END;")
                                  .arg(table, when)));
             const QByteArray before = everything();
@@ -1594,7 +1614,7 @@ private slots:
             QVERIFY2(!done.value_or(false), qPrintable("a failed write in " + table + " was reported as done"));
             QVERIFY2(everything() == before, qPrintable("a failed write in " + table + " left changes behind"));
             QCOMPARE(changed.count(), 0);
-            QVERIFY(raw.exec("DROP TRIGGER fault_i;") && raw.exec("DROP TRIGGER fault_u;"));
+            QVERIFY(raw().exec("DROP TRIGGER fault_i;") && raw().exec("DROP TRIGGER fault_u;"));
         }
     }
 
