@@ -512,8 +512,9 @@ const StoreOperation& operationNamed(const QString& name)
     qFatal("no operation %s", qPrintable(name));
 }
 
-// Runs one round without faults and checks that all of it is there.
-bool commitsInFull(const StoreOperation& op, Shop& shop, const QString& tag)
+// Runs one round without faults and checks that all of it is there; `state`, when given, gets
+// the shop as the round left it.
+bool commitsInFull(const StoreOperation& op, Shop& shop, const QString& tag, ShopState* state = nullptr)
 {
     op.prepare(shop, tag);
     const ShopState before = stateOf(shop.db());
@@ -529,6 +530,8 @@ bool commitsInFull(const StoreOperation& op, Shop& shop, const QString& tag)
                  qPrintable(differences(want, after)));
         return false;
     }
+    if (state)
+        *state = after;
     return true;
 }
 
@@ -655,8 +658,9 @@ private:
                 QVERIFY2(crashed == after, qPrintable(tag + " after a crash:\n  " + differences(after, crashed)));
 
             // The store goes on: the next round commits, and the next open finds exactly what was there.
-            QVERIFY(commitsInFull(op, shop, tag + "-next"));
-            const ShopState beforeReopen = stateOf(shop.db());
+            // (What it left is what the reopen must find: nothing touches the store in between.)
+            ShopState beforeReopen;
+            QVERIFY(commitsInFull(op, shop, tag + "-next", &beforeReopen));
             QVERIFY2(shop.reopen(&error), qPrintable(error));
             // The open's own integrity check read the file first; damage would have been set aside.
             QVERIFY2(!shop.db().recoveredOnLastOpen(), qPrintable(shop.db().recoveryNotice()));
