@@ -132,6 +132,10 @@ ShopState stateOf(VaultDatabase& db)
 
 QString differences(const ShopState& want, const ShopState& got)
 {
+    // Qt Test works out a check's message even when the check holds: equal states, the common
+    // case, take one linear pass.
+    if (want == got)
+        return QString();
     QStringList out;
     for (auto it = want.cbegin(); it != want.cend(); ++it)
         if (got.value(it.key(), "<missing>") != it.value())
