@@ -375,7 +375,11 @@ private slots:
         const QByteArray& json = largeJson;
         QByteArray backup;
         if (damage == QLatin1String("tag") || damage == QLatin1String("cipher")) {
-            QVERIFY(BackupService::buildEncryptedBackupBytes(f.store(), kStreamsPassword, &backup, nullptr));
+            // The store is as it was after every row, so one sealed backup of it serves both rows;
+            // each damages a copy of its own.
+            if (largeBackup.isEmpty())
+                QVERIFY(BackupService::buildEncryptedBackupBytes(f.store(), kStreamsPassword, &largeBackup, nullptr));
+            backup = largeBackup;
             const qsizetype at = backup.size() - (damage == QLatin1String("tag") ? 1 : 17);
             backup[at] = char(backup.at(at) ^ 0x20);
         } else {
@@ -408,6 +412,8 @@ private slots:
     void readAsOneParsedDocument_data()
     {
         large.reset();
+        largeJson.clear();
+        largeBackup.clear();
         QTest::addColumn<QByteArray>("json");
         QTest::newRow("a key given twice: the last counts")
             << QByteArray("{\"documents\":[{\"id\":\"a\"},{\"id\":\"b\"}],\"version\":\"1.0\",\"documents\":[{\"id\":"
@@ -524,6 +530,7 @@ private slots:
 private:
     std::unique_ptr<StoreFixture> large;
     QByteArray largeJson;
+    QByteArray largeBackup; // sealed from `large` as it was seeded
 };
 
 ZUVENIKA_TEST_GUILESS_MAIN(TstBackupStreams)
