@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QList>
 #include <QListView>
 #include <QMargins>
 #include <QRect>
@@ -522,18 +523,20 @@ inline bool saveShotIfAsked(const ShownPicture& shot, const QString& fileName)
     return qEnvironmentVariable("ZUVENIKA_SHOTS_OUT").isEmpty() || saveShotIfAsked(shot.take(), fileName);
 }
 
-// Where everything in the window stands: each shown widget's place and size, and each header's
-// section sizes.
-inline QByteArray layoutSignature(const QWidget* window)
+// Where everything in the window stands: each shown widget's place and size and whether it shows,
+// and each header's section sizes after their count. Figures, not text: it is taken every turn of
+// the loop while a window settles.
+inline QList<int> layoutSignature(const QWidget* window)
 {
-    QByteArray out;
+    QList<int> out;
     const auto add = [&](const QWidget* w) {
         const QRect r = w->geometry();
-        out += QByteArray::number(r.x()) + ',' + QByteArray::number(r.y()) + ',' + QByteArray::number(r.width()) + ','
-            + QByteArray::number(r.height()) + (w->isVisible() ? ';' : '!');
-        if (const auto* h = qobject_cast<const QHeaderView*>(w))
+        out << r.x() << r.y() << r.width() << r.height() << int(w->isVisible());
+        if (const auto* h = qobject_cast<const QHeaderView*>(w)) {
+            out << h->count();
             for (int i = 0; i < h->count(); ++i)
-                out += QByteArray::number(h->sectionSize(i)) + ' ';
+                out << h->sectionSize(i);
+        }
     };
     add(window);
     for (const QWidget* w : window->findChildren<QWidget*>())
@@ -553,10 +556,10 @@ inline void settleShown(const QWidget* window, int ms)
     }
     QElapsedTimer clock;
     clock.start();
-    QByteArray last;
+    QList<int> last;
     for (int still = 0; still < 3 && clock.elapsed() < ms;) {
         QTest::qWait(10);
-        const QByteArray now = layoutSignature(window);
+        const QList<int> now = layoutSignature(window);
         still = now == last ? still + 1 : 0;
         last = now;
     }
