@@ -12,6 +12,7 @@
 #include "ui/theme/Theme.h"
 
 #include <QLabel>
+#include <QScopeGuard>
 #include <QtTest/QTest>
 
 using namespace zuvenika;
@@ -170,6 +171,8 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, sheet);
         Theme::apply(*qApp, false);
+        // The later tests run without the sheet, whether or not this one holds.
+        const auto unstyle = qScopeGuard([] { qApp->setStyleSheet(QString()); });
         soapAndCaustic();
         QVERIFY(withDialog([&](QDialog* d) {
             auto* label = d->findChild<QLabel*>(name);
@@ -184,7 +187,6 @@ private slots:
             const QImage ours = label->grab().toImage(), theirs = reference.grab().toImage();
             QCOMPARE(ours, theirs);
         }));
-        qApp->setStyleSheet(QString());
     }
 
     // Raw 1,000.00 and labour 200.00 over 100 units; with the price box unticked the store gets

@@ -1603,11 +1603,11 @@ private slots:
                 : family->entryKeys ? QStringLiteral(" WHEN substr(NEW.k, 1, %1) = '%2'").arg(entries.size()).arg(entries)
                                     : QStringLiteral(" WHEN NEW.k = '%1'").arg(familyKey(*family));
             QVERIFY(raw().exec(QStringLiteral("CREATE TRIGGER fault_i BEFORE INSERT ON \"%1\"%2 BEGIN SELECT "
-                                            "RAISE(ABORT, 'fault'); END;")
-                                 .arg(table, when)));
+                                              "RAISE(ABORT, 'fault'); END;")
+                                   .arg(table, when)));
             QVERIFY(raw().exec(QStringLiteral("CREATE TRIGGER fault_u BEFORE UPDATE ON \"%1\"%2 BEGIN SELECT "
-                                            "RAISE(ABORT, 'fault'); END;")
-                                 .arg(table, when)));
+                                              "RAISE(ABORT, 'fault'); END;")
+                                   .arg(table, when)));
             const QByteArray before = everything();
             QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
             const std::optional<bool> done = driver.create(db(), 3);
