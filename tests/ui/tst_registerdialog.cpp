@@ -219,6 +219,35 @@ private slots:
                  qPrintable(QString::number(button->sizeHint().height())));
     }
 
+    // A starting text longer than its box shows its start, not its tail, in every panel that holds
+    // line edits; one that fits is untouched by it.
+    void startingTextsReadFromTheirStart_data()
+    {
+        QTest::addColumn<RegisterForm::Panel>("panel");
+        QTest::newRow("row") << RegisterForm::Panel::Row;
+        QTest::newRow("card row") << RegisterForm::Panel::CardRow;
+        QTest::newRow("form rows") << RegisterForm::Panel::FormRows;
+    }
+    void startingTextsReadFromTheirStart()
+    {
+        QFETCH(RegisterForm::Panel, panel);
+        static constexpr RegisterField kFields[] = {
+            {.kind = RegisterField::Kind::Text, .value = "Annual Leadership Summit Banquet at the Lakeside Hall",
+             .label = "Event:", .maximumWidth = 120},
+            {.kind = RegisterField::Kind::Text, .value = "Short", .label = "Note:"}};
+        RegisterFrame frame = frameOf(RegisterFrame::Header::CardTitle);
+        frame.form = {.panel = panel, .fields = kFields};
+        RegisterDialog d(frame, t->store(), &page);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QLineEdit* longer = d.fields().edit(0);
+        QVERIFY(longer->fontMetrics().horizontalAdvance(longer->text()) > longer->width());
+        QCOMPARE(longer->cursorPosition(), 0);
+        const QRect cursor = longer->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        QVERIFY2(cursor.right() < longer->width() / 4, qPrintable(QString::number(cursor.right())));
+        QCOMPARE(d.fields().edit(1)->text(), QStringLiteral("Short"));
+    }
+
     // A row is described, and its button made, once it comes into view, not for every record at
     // opening; a refill drops the buttons of the rows it replaced.
     void rowsAsTheyShow()

@@ -177,17 +177,16 @@ bool withoutStepButtons(RegisterDialog& d)
     return true;
 }
 
-// Before the first fill: each starting text of a line edit reads from its start and, `whole`,
-// shows whole, the row opening as wide as they need (the frame does as much for placeholders); a
-// row with no room to spare on the screen leaves them to the stretch.
-template <bool whole, int... fields>
+// Before the first fill: each starting text of a line edit shows whole from its start, the row
+// opening as wide as they need (the frame does as much for placeholders); a row with no room to
+// spare on the screen leaves them to the stretch. Every starting text reads from its start anyway.
+template <int... fields>
 bool startingTexts(RegisterDialog& d)
 {
     for (QLineEdit* edit : {d.fields().edit(fields)...}) {
         edit->ensurePolished();
-        if (whole)
-            edit->setMinimumWidth(
-                std::max(edit->minimumWidth(), edit->fontMetrics().horizontalAdvance(edit->text()) + 48));
+        edit->setMinimumWidth(
+            std::max(edit->minimumWidth(), edit->fontMetrics().horizontalAdvance(edit->text()) + 48));
         edit->setCursorPosition(0);
     }
     return true;

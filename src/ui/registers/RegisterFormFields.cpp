@@ -245,6 +245,9 @@ QWidget* RegisterFormFields::make(const RegisterField& field, QWidget* parent, c
     switch (field.kind) {
     case Kind::Text: {
         auto* edit = new QLineEdit(textOf(field.value), parent);
+        // A starting text reads from its start: a line edit given its text keeps the cursor at the
+        // end, and a text longer than its box would show only its tail.
+        edit->setCursorPosition(0);
         edit->setPlaceholderText(textOf(field.text));
         if (field.clearButton)
             edit->setClearButtonEnabled(true);

@@ -79,7 +79,7 @@ const industry::DialogSpec<Sale> kSpec{.reg = {
     .frame = industry::compactFrame({
         .open = {1020, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::landPlotSales}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
-    .shared = &VaultDatabase::sharedLandPlotSales, .prepare = &industry::startingTexts<true, Plot>},
+    .shared = &VaultDatabase::sharedLandPlotSales, .prepare = &industry::startingTexts<Plot>},
     .refreshPage = &industry::refreshOf<DocumentsPage>};
 // clang-format on
 

@@ -37,7 +37,7 @@ const CertifyDefinition<Log> kRegister{
     .inputs = kInputs, .bindings = kBindings, .action = &kBill, .columns = kColumns,
     .doneTitle = {"Swaps Billed \u2014 %1", &Log::swap_ticket_number},
     .refusedTitle = "Battery SOH Safety Gate Blocked",
-    .prepare = &industry::startingTexts<true, Reference>};
+    .prepare = &industry::startingTexts<Reference>};
 // clang-format on
 
 } // namespace battery_swap

@@ -77,7 +77,7 @@ const industry::DialogSpec<Contract> kSpec{.reg = {
         .open = {980, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::equipmentAmcSlaContracts}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
     .records = &VaultDatabase::getEquipmentAmcSlaContracts,
-    .prepare = &industry::startingTexts<true, Asset>},
+    .prepare = &industry::startingTexts<Asset>},
     .refreshPage = &industry::refreshOf<DocumentsPage>};
 // clang-format on
 

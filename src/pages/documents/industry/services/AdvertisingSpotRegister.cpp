@@ -78,8 +78,7 @@ const industry::DialogSpec<Campaign> kSpec{.reg = {
     .frame = industry::compactFrame({
         .open = {980, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::advertisingCampaigns}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
-    .records = &VaultDatabase::getAdvertisingSpotCampaigns,
-    .prepare = &industry::startingTexts<false, Slot>},
+    .records = &VaultDatabase::getAdvertisingSpotCampaigns},
     .refreshPage = &industry::refreshOf<DocumentsPage>};
 // clang-format on
 

@@ -84,7 +84,7 @@ const industry::DialogSpec<Account> kSpec{.reg = {
         .open = {980, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::ispFiberSubscribers}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
     .records = &VaultDatabase::getIspFiberSubscribers,
-    .prepare = &industry::startingTexts<true, Serial>},
+    .prepare = &industry::startingTexts<Serial>},
     .refreshPage = &industry::refreshOf<DocumentsPage>};
 // clang-format on
 

@@ -51,7 +51,7 @@ const industry::DialogSpec<Schedule> kSpec{.reg = {
         .family = &FamilyRegistry::fumigationComplianceSchedules}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
     .records = &VaultDatabase::getFumigationComplianceSchedules,
-    .prepare = &industry::startingTexts<true, Batch>},
+    .prepare = &industry::startingTexts<Batch>},
     .refreshPage = &industry::refreshOf<DocumentsPage>};
 // clang-format on
 

@@ -51,7 +51,7 @@ constexpr RecordAction<Roast> kActions[] = {{.button = &kRelease, .store = &rele
 
 bool wholeOrigin(RegisterDialog& d)
 {
-    return industry::startingTexts<true, Origin>(d);
+    return industry::startingTexts<Origin>(d);
 }
 
 const industry::DialogSpec<Roast> kSpec{.reg = {

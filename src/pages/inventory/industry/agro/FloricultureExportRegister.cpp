@@ -55,7 +55,7 @@ constexpr RecordAction<Batch> kActions[] = {{.button = &kPack, .prepare = &boxSi
 
 bool wholeTexts(RegisterDialog& d)
 {
-    return industry::startingTexts<true, Consignee, Variety>(d);
+    return industry::startingTexts<Consignee, Variety>(d);
 }
 
 const industry::DialogSpec<Batch> kSpec{.reg = {

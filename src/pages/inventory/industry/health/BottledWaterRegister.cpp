@@ -56,7 +56,7 @@ const industry::DialogSpec<Batch> kSpec{.reg = {
         .open = {1020, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::bottledWaterBatches}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
     .records = &VaultDatabase::getBottledWaterBatches,
-    .prepare = &industry::startingTexts<true, Brand>},
+    .prepare = &industry::startingTexts<Brand>},
     .refreshPage = &inventory_register::refreshInventoryPage};
 // clang-format on
 

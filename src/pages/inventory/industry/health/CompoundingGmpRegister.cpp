@@ -58,7 +58,7 @@ const industry::DialogSpec<Batch> kSpec{.reg = {
         .open = {1020, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::compoundingGmpBatches}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
     .records = &VaultDatabase::getCompoundingGmpBatches,
-    .prepare = &industry::startingTexts<true, Formula>},
+    .prepare = &industry::startingTexts<Formula>},
     .refreshPage = &inventory_register::refreshInventoryPage};
 // clang-format on
 

@@ -73,7 +73,7 @@ constexpr RecordAction<Lot> kActions[] = {
 const industry::DialogSpec<Lot> kSpec{.reg = {
     .frame = industry::compactFrame({.open = {980, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::bondedWarehouseLots}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
-    .list = [](RegisterDialog& d) { return RecordList<Lot>(sharedBondedCustomsWarehouseLots(d.store(), d.tenant())); }, .prepare = &industry::startingTexts<true, CNumber>}};
+    .list = [](RegisterDialog& d) { return RecordList<Lot>(sharedBondedCustomsWarehouseLots(d.store(), d.tenant())); }, .prepare = &industry::startingTexts<CNumber>}};
 // clang-format on
 
 } // namespace bonded_lots

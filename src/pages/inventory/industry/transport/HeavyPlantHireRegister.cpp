@@ -30,7 +30,7 @@ double hireTotal(const Hire& h)
 // The sample machine shows whole; the client's hint goes to its tip.
 bool machineWholeClientInTip(RegisterDialog& d)
 {
-    return industry::startingTexts<true, Machine>(d) && inventory_register::hintInTip<Client, kClientTip>(d);
+    return industry::startingTexts<Machine>(d) && inventory_register::hintInTip<Client, kClientTip>(d);
 }
 
 // clang-format off

@@ -35,15 +35,6 @@ bool certify(RegisterDialog& d, Cohort& c, QString* posted, QString* error)
     return stored;
 }
 
-// Before the first fill: the accreditation shows its sample as its hint, and the course, longer
-// than its box beside the two lists of the card on a laptop's screen, reads from its start.
-bool prepare(RegisterDialog& d)
-{
-    industry::referencePlaceholder<Cohort, Accreditation, &industry::referenceSample>(d);
-    d.fields().edit(Course)->setCursorPosition(0);
-    return true;
-}
-
 // clang-format off
 constexpr RegisterAction kCertify{.text = "  Certify && Bill Cohort", .glyph = 0xF00C};
 constexpr RegisterChoice kAssessment[] = {{"Practical Exam Passed \u2713"}, {"Failed Exam (Block Cert)"}};
@@ -113,7 +104,7 @@ const RecordRegister<OshSafetyTrainingCohort> kOshSafetyTrainingDesk{
     .actions = osh_desk::kActions,
     .records = &VaultDatabase::getOshSafetyTrainingCohorts,
     .opens = &industry::storePresent,
-    .prepare = &osh_desk::prepare,
+    .prepare = &industry::referencePlaceholder<osh_desk::Cohort, osh_desk::Accreditation, &industry::referenceSample>,
     .live = osh_desk::kLive};
 
 } // namespace zuvenika

@@ -71,6 +71,6 @@ const RecordRegister<DentalToothChartProcedure> kDentalToothChartDesk{
     .actions = dental_desk::kActions,
     .records = &VaultDatabase::getDentalToothChartProcedures,
     .opens = &industry::storePresent,
-    .prepare = &industry::startingTexts<true, dental_desk::Teeth, dental_desk::Treatment>};
+    .prepare = &industry::startingTexts<dental_desk::Teeth, dental_desk::Treatment>};
 
 } // namespace zuvenika

@@ -82,7 +82,6 @@ const RecordRegister<DiagnosticLabSpecimenOrder> kDiagnosticLabSpecimensDesk{
     .form = specimen_desk::kBindings,
     .actions = specimen_desk::kActions,
     .records = &VaultDatabase::getDiagnosticLabSpecimens,
-    .opens = &industry::storePresent,
-    .prepare = &industry::startingTexts<false, specimen_desk::Panel>};
+    .opens = &industry::storePresent};
 
 } // namespace zuvenika

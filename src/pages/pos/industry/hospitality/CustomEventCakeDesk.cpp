@@ -35,7 +35,7 @@ const DeskDefinition<Cake> kDesk{
     .payMode = industry::kMPesa,
     .inputs = kInputs, .bindings = kBindings, .action = &kConfirm, .columns = kColumns,
     .doneTitle = {"Event Cake Billed \u2014 %1", &Cake::cake_order_number},
-    .refusedTitle = "Cake Allergen & Proof Gate Blocked", .prepare = &industry::startingTexts<true, Design>};
+    .refusedTitle = "Cake Allergen & Proof Gate Blocked", .prepare = &industry::startingTexts<Design>};
 // clang-format on
 
 } // namespace cake_desk

@@ -36,7 +36,7 @@ const DeskDefinition<Move> kDesk{
     .payMode = industry::kMPesa,
     .inputs = kInputs, .bindings = kBindings, .action = &kSign, .columns = kColumns,
     .doneTitle = {"Relocation Settled \u2014 %1", &Move::move_job_number},
-    .refusedTitle = "Relocation Pre-Load Gate Blocked", .prepare = &industry::startingTexts<true, Route>};
+    .refusedTitle = "Relocation Pre-Load Gate Blocked", .prepare = &industry::startingTexts<Route>};
 // clang-format on
 
 } // namespace relocation_desk

@@ -5,7 +5,6 @@
 #include "store/VaultDatabase.h"
 
 #include <QDoubleSpinBox>
-#include <QLineEdit>
 #include <algorithm>
 
 namespace zuvenika {
@@ -20,17 +19,6 @@ double recoveryTotal(const Dispatch& t)
 {
     return std::max(t.base_hookup_fee, 0.0) + std::max(t.winch_extraction_fee, 0.0)
         + std::max(t.loaded_tow_distance_km, 0.0) * std::max(t.rate_per_loaded_km, 0.0);
-}
-
-// Before the first fill: the sample plate and location read whole from their start, the row
-// opening as wide as they need.
-bool plateShownWhole(RegisterDialog& d)
-{
-    QLineEdit* edit = d.fields().edit(PlateLocation);
-    edit->ensurePolished();
-    edit->setMinimumWidth(std::max(edit->minimumWidth(), edit->fontMetrics().horizontalAdvance(edit->text()) + 48));
-    edit->setCursorPosition(0);
-    return true;
 }
 
 // clang-format off
@@ -73,6 +61,6 @@ const RecordRegister<RoadsideTowRecoveryDispatch> kRoadsideTowRecoveryDesk{
     .actions = tow_desk::kActions,
     .records = &VaultDatabase::getRoadsideTowDispatches,
     .opens = &industry::storePresent,
-    .prepare = &tow_desk::plateShownWhole};
+    .prepare = &industry::startingTexts<tow_desk::PlateLocation>};
 
 } // namespace zuvenika

@@ -65,6 +65,6 @@ const RecordRegister<SafariVesselTourManifest> kSafariVesselManifestsDesk{
     .actions = manifest_desk::kActions,
     .records = &VaultDatabase::getSafariVesselTourManifests,
     .opens = &industry::storePresent,
-    .prepare = &industry::startingTexts<true, manifest_desk::Vessel>};
+    .prepare = &industry::startingTexts<manifest_desk::Vessel>};
 
 } // namespace zuvenika
