@@ -13,6 +13,7 @@
 #include "ui/theme/Theme.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFrame>
 #include <QImage>
 #include <QHBoxLayout>
@@ -220,7 +221,7 @@ private slots:
     }
 
     // A starting text longer than its box shows its start, not its tail, in every panel that holds
-    // line edits; one that fits is untouched by it.
+    // line edits, and so does a list box's typed choice; one that fits is untouched by it.
     void startingTextsReadFromTheirStart_data()
     {
         QTest::addColumn<RegisterForm::Panel>("panel");
@@ -231,10 +232,12 @@ private slots:
     void startingTextsReadFromTheirStart()
     {
         QFETCH(RegisterForm::Panel, panel);
+        static constexpr RegisterChoice kInsurers[] = {{"SHA (Social Health Authority)"}, {"AAR Insurance"}};
         static constexpr RegisterField kFields[] = {
             {.kind = RegisterField::Kind::Text, .value = "Annual Leadership Summit Banquet at the Lakeside Hall",
              .label = "Event:", .maximumWidth = 120},
-            {.kind = RegisterField::Kind::Text, .value = "Short", .label = "Note:"}};
+            {.kind = RegisterField::Kind::Text, .value = "Short", .label = "Note:"},
+            {.kind = RegisterField::Kind::Editable, .label = "Insurer:", .choices = kInsurers, .maximumWidth = 120}};
         RegisterFrame frame = frameOf(RegisterFrame::Header::CardTitle);
         frame.form = {.panel = panel, .fields = kFields};
         RegisterDialog d(frame, t->store(), &page);
@@ -246,6 +249,8 @@ private slots:
         const QRect cursor = longer->inputMethodQuery(Qt::ImCursorRectangle).toRect();
         QVERIFY2(cursor.right() < longer->width() / 4, qPrintable(QString::number(cursor.right())));
         QCOMPARE(d.fields().edit(1)->text(), QStringLiteral("Short"));
+        // A list box that takes typing shows its first choice from its start too.
+        QCOMPARE(d.fields().list(2)->lineEdit()->cursorPosition(), 0);
     }
 
     // A row is described, and its button made, once it comes into view, not for every record at

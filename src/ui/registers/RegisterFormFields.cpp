@@ -79,6 +79,8 @@ QComboBox* listOf(const RegisterField& field, QWidget* parent)
     }
     if (field.value)
         list->setCurrentText(QString::fromUtf8(field.value));
+    if (QLineEdit* line = list->lineEdit())
+        line->setCursorPosition(0); // its choice or starting text from its start, as a line edit's
     // The length asked for is the least: a longer choice (an item's name and stock) shows whole.
     if (field.minimumContents > 0 || field.kind == Kind::Records)
         ChoiceRoom::holdChoiceWhole(list);
