@@ -4741,6 +4741,9 @@ private slots:
             const QString cut = firstCutControl(window);
             if (!cut.isEmpty())
                 wrong << what + QStringLiteral(" cut: ") + cut;
+            // As opened, every starting text shows its start; a typed one follows its cursor.
+            if (const QString tail = shot.act ? QString() : firstTextShownFromPastItsStart(window); !tail.isEmpty())
+                wrong << what + QStringLiteral(" from past its start: ") + tail;
             const QString outside = firstButtonOutside(window);
             if (!outside.isEmpty())
                 wrong << what + QStringLiteral(" outside: ") + outside;

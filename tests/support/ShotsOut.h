@@ -459,6 +459,37 @@ inline QString firstCutControl(const QWidget* window)
     return QString();
 }
 
+namespace shots {
+
+// Whether a line edit shows its text scrolled past its start: a text longer than its box may run
+// past its end, but where it starts stays in view. The text starts where the cursor is drawn less
+// the width of the text before it; the cursor's rectangle reaches a few pixels before its place,
+// so a start more than that out of view counts. A number box's own text sits at its right.
+inline bool startOutOfView(const QLineEdit* edit)
+{
+    const QFontMetrics fm = edit->fontMetrics();
+    const QRect room = LineEditRoom::textRect(edit);
+    if (edit->echoMode() != QLineEdit::Normal || !(edit->alignment() & Qt::AlignLeft)
+        || qobject_cast<const QAbstractSpinBox*>(edit->parentWidget())
+        || fm.horizontalAdvance(edit->text()) <= room.width())
+        return false;
+    const int cursor = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+    return cursor - fm.horizontalAdvance(edit->text().left(edit->cursorPosition())) < room.left() - 8;
+}
+
+} // namespace shots
+
+// The text of the first shown line edit (a list box's own too) that shows its text from past its
+// start, else empty: what a window shows as it opens, before anything is typed (a typed text
+// follows its cursor).
+inline QString firstTextShownFromPastItsStart(const QWidget* window)
+{
+    for (const QLineEdit* edit : window->findChildren<QLineEdit*>())
+        if (edit->isVisible() && shots::startOutOfView(edit))
+            return edit->text();
+    return QString();
+}
+
 // The first shown button that reaches outside the window (off its screen), named by its text or
 // tool tip; buttons inside a scrolling view (a table's row buttons) may scroll out of it. Empty
 // when every one is inside.
