@@ -10,6 +10,7 @@
 #include "core/MoneyText.h"
 #include "ui/UiKit.h"
 #include "ui/registers/RegisterDialog.h"
+#include "ui/registers/RegisterFormDialog.h"
 #include "ui/theme/Theme.h"
 
 #include <QApplication>
@@ -251,6 +252,26 @@ private slots:
         QCOMPARE(d.fields().edit(1)->text(), QStringLiteral("Short"));
         // A list box that takes typing shows its first choice from its start too.
         QCOMPARE(d.fields().list(2)->lineEdit()->cursorPosition(), 0);
+    }
+
+    // A form sheet opens, and stays, as wide as its form needs, whatever narrower width it asks
+    // for: a field that holds its long hint whole stays inside the sheet.
+    void aSheetIsAsWideAsItsForm()
+    {
+        static constexpr RegisterField kFields[] = {
+            {.kind = RegisterField::Kind::Text, .text = "e.g. Samsung S24 Ultra, HP EliteBook, Toyota Prado KDM 110A *",
+             .label = "Device / Asset *:"},
+            {.kind = RegisterField::Kind::Text, .text = "Customer Phone", .label = "Customer Phone:"}};
+        static constexpr RegisterSheet kSheet{.title = "Job Card", .minWidth = 300, .openWidth = 320,
+                                              .form = {.panel = RegisterForm::Panel::FormRows, .fields = kFields}};
+        RegisterFormDialog sheet(kSheet, &page, QStringLiteral("KES"));
+        sheet.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&sheet));
+        QLineEdit* device = sheet.fields().edit(0);
+        QVERIFY2(sheet.rect().contains(device->geometry()), qPrintable(QString::number(sheet.width())));
+        sheet.resize(320, sheet.height());
+        QVERIFY(sheet.width() > 320);
+        QVERIFY(sheet.rect().contains(device->geometry()));
     }
 
     // A row is described, and its button made, once it comes into view, not for every record at

@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace zuvenika {
 
 RegisterFormDialog::RegisterFormDialog(const RegisterSheet& sheet, QWidget* over, const QString& currency)
@@ -59,8 +61,13 @@ RegisterFormDialog::RegisterFormDialog(const RegisterSheet& sheet, QWidget* over
         if (!check || check())
             accept();
     });
+    // Never narrower than the form needs once styled: a field that holds its hint whole would run
+    // past the dialog's edge below that, and a width of its own keeps the layout from asking.
+    ensurePolished();
+    const int least = std::max(sheet.minWidth, layout->minimumSize().width());
+    setMinimumWidth(least);
     if (sheet.openWidth > 0)
-        resize(sheet.openWidth, height());
+        resize(std::max(sheet.openWidth, least), height());
     if (sheet.evidence)
         followEvidence();
 }
