@@ -99,7 +99,7 @@ double outgrowerFarmerPayout(const Delivery& d)
 }
 
 constexpr RecordRegister<Delivery> kOutgrowerIntakeRegister{
-    .frame = {.minimum = {960, 640}, .open = {1180, 680}, .opening = RegisterFrame::Opening::Resize, .margins = {.top = 22},
+    .frame = {.minimum = {960, 640}, .open = {1180, 680}, .opening = RegisterFrame::Opening::Fit, .margins = {.top = 22},
               .headerText = "Farmer / Outgrower Produce Weigh-In, Tare & Moisture Shrinkage Deduction & Net Payout",
               .form = {.panel = RegisterForm::Panel::CardGrid, .fields = kOutgrowerFields, .spacing = 10, .cellSpacing = 8,
                        .columnStretch = kOutgrowerStretch, .keepWhole = true},

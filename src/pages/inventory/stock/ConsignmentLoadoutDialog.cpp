@@ -145,7 +145,7 @@ bool prepareLoadouts(RegisterDialog& d)
 constexpr RecordRegister<Loadout> kConsignmentLoadoutRegister{
     .frame = {.minimum = {980, 640},
               .open = {1240, 680}, // wider than its minimum, so agents and products have room
-              .opening = RegisterFrame::Opening::Resize, .spacing = 14, .header = RegisterFrame::Header::Badge,
+              .opening = RegisterFrame::Opening::Fit, .spacing = 14, .header = RegisterFrame::Header::Badge,
               .headerText = "Field-Agent / Van-Sales Loadout & Supplier Consignment",
               .captionText = "Dispatch morning stock to field sales vans/agents or receive inward supplier consignment stock "
                              "\u2014 then reconcile unsold returns, automatic receipts/bills & cash shortages.",
