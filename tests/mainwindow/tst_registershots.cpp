@@ -4741,6 +4741,8 @@ private slots:
             const QString cut = firstCutControl(window);
             if (!cut.isEmpty())
                 wrong << what + QStringLiteral(" cut: ") + cut;
+            if (const QString past = firstControlPastItsParent(window); !past.isEmpty())
+                wrong << what + QStringLiteral(" runs off: ") + past;
             // As opened, every starting text shows its start; a typed one follows its cursor.
             if (const QString tail = shot.act ? QString() : firstTextShownFromPastItsStart(window); !tail.isEmpty())
                 wrong << what + QStringLiteral(" from past its start: ") + tail;

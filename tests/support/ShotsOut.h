@@ -479,6 +479,23 @@ inline bool startOutOfView(const QLineEdit* edit)
 
 } // namespace shots
 
+// The first shown control its parent's layout places past the parent's edge, where the parent
+// clips it ("<control> past <parent>"): a row whose controls together need more than its width
+// runs off its end.
+inline QString firstControlPastItsParent(const QWidget* window)
+{
+    for (const QWidget* w : window->findChildren<QWidget*>()) {
+        const QWidget* parent = w->parentWidget();
+        if (!w->isVisible() || !parent || w->isWindow())
+            continue;
+        QList<const QWidget*> placed;
+        shots::widgetsPlaced(parent->layout(), &placed);
+        if (placed.contains(w) && !parent->rect().contains(w->geometry()))
+            return shots::shownName(w) + QStringLiteral(" past ") + shots::shownName(parent);
+    }
+    return QString();
+}
+
 // The text of the first shown line edit (a list box's own too) that shows its text from past its
 // start, else empty: what a window shows as it opens, before anything is typed (a typed text
 // follows its cursor).
