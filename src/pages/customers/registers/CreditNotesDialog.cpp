@@ -35,10 +35,10 @@ constexpr RegisterField kNoteFields[] = {
     {.kind = FieldKind::Choice, .label = "Apply Mode:", .name = "NoteMode", .row = 2, .column = 1, .choices = kNoteModes},
     {.kind = FieldKind::Check, .text = "Restock Returned Goods into Inventory", .name = "NoteRestock", .row = 2,
      .column = 2, .columnSpan = 2, .start = 1, .width = RegisterField::Width::Fixed},
+    // The reason's hint shows whole on the row below, beside the button: beside the check box it ran
+    // past the card, and beside both it would leave the reason no room on a laptop.
     {.kind = FieldKind::Text, .text = "Credit Note reason (e.g. Returned excess tiles / B2B volume rebate)",
-     .name = "NoteReason", .row = 2, .column = 2, .columnSpan = 2, .stretch = 1, .clearedAfterWrite = true},
-    // Beside the check box and the reason the button would leave the reason no room on a laptop:
-    // it takes the row below them, at the right.
+     .label = "Reason:", .name = "NoteReason", .row = 3, .column = 1, .columnSpan = 2, .stretch = 1, .clearedAfterWrite = true},
     {.kind = FieldKind::Action, .row = 3, .column = 3, .alignRight = true, .action = &kNoteIssue}};
 constexpr int kNoteStretch[] = {1, 1, 3, 1};
 // A typed customer's name carries no id of its own; only an entry's exact text does.
