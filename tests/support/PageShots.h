@@ -52,15 +52,18 @@ inline QString shotOf(QWidget* window, const QString& fileName, int settleMs)
 
 // A register at the size it opens at (size invalid) or at size from the screen's corner, as a
 // maximised window has it: its picture kept, and the first control cut short or, when none is,
-// the first button outside the window. Empty when it shows whole.
+// the first placed past its panel's edge or the first button outside the window. Empty when it
+// shows whole.
 inline QString registerShot(QDialog* d, const QSize& size, const QString& fileName)
 {
     if (size.isValid()) {
         d->move(0, 0);
         d->resize(size);
     }
-    const QString cut = shotOf(d, fileName, 150);
-    return cut.isEmpty() ? firstButtonOutside(d) : cut;
+    if (const QString cut = shotOf(d, fileName, 150); !cut.isEmpty())
+        return cut;
+    const QString past = firstControlPastItsParent(d);
+    return past.isEmpty() ? firstButtonOutside(d) : past;
 }
 
 } // namespace zuvenika::test
