@@ -251,6 +251,7 @@ private slots:
         QVERIFY2(dialog.width() <= room.width() && dialog.height() <= room.height(),
                  qPrintable(QString("%1 x %2").arg(dialog.width()).arg(dialog.height())));
         QCOMPARE(firstCutControl(&dialog), QString());
+        QCOMPARE(firstControlPastItsParent(&dialog), QString()); // the form and its scroll bar inside the dialog
         QVERIFY(saveShotIfAsked(grabAsShown(&dialog), QStringLiteral("item-editor-%1.png").arg(QTest::currentDataTag())));
     }
 

@@ -310,6 +310,10 @@ void ItemEditorDialog::fitInto(const QSize& available)
     const QSize wanted = body->sizeHint();
     scroll->setMinimumWidth(wanted.width() + scroll->verticalScrollBar()->sizeHint().width());
     scroll->setMinimumHeight(std::min(wanted.height(), std::max(space.height() - chrome, 200)));
+    // At least as wide as the form: a width of the dialog's own keeps its layout from asking, and
+    // fitting a window to its contents stops at two thirds of the screen (the variations panel
+    // asks for more on a desktop's screen).
+    setMinimumWidth(std::max(680, layout()->minimumSize().width()));
     adjustSize();
 }
 
