@@ -231,7 +231,9 @@ QWidget* DashboardPage::buildChartCard()
 QWidget* DashboardPage::buildLowStockCard()
 {
     QVBoxLayout* body = nullptr;
-    QFrame* card = dashboardCard(this, 250, 10, &body);
+    // No height of its own (nor the recent card): its table asks for more, and a card's own least
+    // height would let the page squeeze the table past the card's bottom.
+    QFrame* card = dashboardCard(this, 0, 10, &body);
     body->addLayout(cardHeader(card, 0xF468, QStringLiteral("#D97706"), QStringLiteral("Items Running Low")));
     lowStockStack = new TableViewStack(card);
     lowStockTable =
@@ -252,7 +254,7 @@ QWidget* DashboardPage::buildLowStockCard()
 QWidget* DashboardPage::buildRecentCard()
 {
     QVBoxLayout* body = nullptr;
-    QFrame* card = dashboardCard(this, 275, 10, &body);
+    QFrame* card = dashboardCard(this, 0, 10, &body);
     QHBoxLayout* header = cardHeader(card, 0xF543, QStringLiteral("#1D4ED8"), QStringLiteral("Recent Sales & Invoices"));
     viewAllButton = new QPushButton(QStringLiteral("View All"), card);
     viewAllButton->setObjectName(QStringLiteral("TableActionBtn"));

@@ -99,7 +99,9 @@ private slots:
         page->show();
         QVERIFY(QTest::qWaitForWindowExposed(page.get()));
         QTest::qWait(120);
-        const QString cut = firstCutControl(page.get());
+        QString cut = firstCutControl(page.get());
+        if (cut.isEmpty())
+            cut = firstControlPastItsParent(page.get());
         const QString outside = firstButtonOutside(page.get());
         const QImage shot = grabAsShown(page.get());
         QVERIFY(saveShotIfAsked(shot, QStringLiteral("%1_%2x%3_%4.png")
