@@ -98,7 +98,11 @@ private slots:
         page->move(0, 0);
         page->show();
         QVERIFY(QTest::qWaitForWindowExposed(page.get()));
-        QTest::qWait(120);
+        // The dashboard builds its cards a frame after its first paint and fills them, each table
+        // then asking for its rows' height: looked at once its layout has followed.
+        if (view != "analytics")
+            QVERIFY(QTest::qWaitFor([&] { return page->findChild<QScrollArea*>() != nullptr; }));
+        settleShown(page.get(), 600);
         QString cut = firstCutControl(page.get());
         if (cut.isEmpty())
             cut = firstControlPastItsParent(page.get());
