@@ -177,9 +177,9 @@ bool withoutStepButtons(RegisterDialog& d)
     return true;
 }
 
-// Before the first fill: each starting text of a line edit shows whole from its start, the row
-// opening as wide as they need (the frame does as much for placeholders); a row with no room to
-// spare on the screen leaves them to the stretch. Every starting text reads from its start anyway.
+// Before the first fill: each starting text of a line edit shows whole, the row opening as wide as
+// they need (the frame does as much for placeholders, and shows every starting text from its
+// start); a row with no room to spare on the screen leaves them to the stretch.
 template <int... fields>
 bool startingTexts(RegisterDialog& d)
 {
@@ -187,7 +187,6 @@ bool startingTexts(RegisterDialog& d)
         edit->ensurePolished();
         edit->setMinimumWidth(
             std::max(edit->minimumWidth(), edit->fontMetrics().horizontalAdvance(edit->text()) + 48));
-        edit->setCursorPosition(0);
     }
     return true;
 }
