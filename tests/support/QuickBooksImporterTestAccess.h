@@ -17,6 +17,10 @@ public:
         return QuickBooksImporter::parseImportDateDayFirst(text);
     }
     static double parseImportAmount(const QString& text) { return QuickBooksImporter::parseImportAmount(text); }
+    static double parseImportAmountAs(const QString& text, bool decimalComma)
+    {
+        return QuickBooksImporter::parseImportAmountAs(text, decimalComma);
+    }
     static QString classifyExpenseAccountCode(const QString& description)
     {
         return QuickBooksImporter::classifyExpenseAccountCode(description);

@@ -82,6 +82,23 @@ bool leadingDateNumbers(const QString& text, int* first, int* second)
     return true;
 }
 
+// The separator before the last one or two digits of an amount ("1.234,56-" gives ','), or a
+// null character when the amount does not end so.
+QChar decimalSeparatorOf(const QString& text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && !text.at(end - 1).isDigit())
+        --end; // a sign, a bracket or CR/DR after the figure
+    qsizetype digits = 0;
+    while (end - digits > 0 && text.at(end - digits - 1).isDigit())
+        ++digits;
+    const qsizetype at = end - digits - 1;
+    if (digits < 1 || digits > 2 || at < 1 || !text.at(at - 1).isDigit())
+        return QChar();
+    const QChar c = text.at(at);
+    return c == QLatin1Char(',') || c == QLatin1Char('.') ? c : QChar();
+}
+
 } // namespace
 
 ImportTable::ImportTable(const QList<QStringList>& rows, const QString& source_)
@@ -131,6 +148,20 @@ bool ImportTable::readsDayFirst(int column) const
             dayOnly = true;
     }
     return dayOnly;
+}
+
+bool ImportTable::readsDecimalComma(int column) const
+{
+    if (column < 0)
+        return false;
+    bool comma = false;
+    for (const QStringList* row : data) {
+        const QChar c = decimalSeparatorOf(value(*row, column));
+        if (c == QLatin1Char('.'))
+            return false;
+        comma = comma || c == QLatin1Char(',');
+    }
+    return comma;
 }
 
 QString ImportTable::value(const QStringList& row, int column)

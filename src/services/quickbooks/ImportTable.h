@@ -18,6 +18,8 @@ public:
     explicit ImportTable(const QList<QStringList>& rows, const QString& source = QString());
 
     int headerRow() const { return header; }
+    // What the table is called where a warning names it.
+    const QString& sourceName() const { return source; }
     const QStringList& headers() const { return headerCells; }
     // The header cell for the keywords (lower case, in order of preference), -1 when none.
     int column(const QStringList& keywords) const { return findHeaderColumn(headers(), keywords); }
@@ -29,6 +31,9 @@ public:
     // Whether the dates of a column are written day first: some value can only be read day first
     // (31/01/2024) and none only month first (01/31/2024). False for -1.
     bool readsDayFirst(int column) const;
+    // Whether the amounts of a column are written with a decimal comma: some value ends in a comma
+    // and one or two digits (12,5; 1.234,56) and none in a point and one or two digits. False for -1.
+    bool readsDecimalComma(int column) const;
 
     // Where a data row stands among the table's rows, counted from 1 as a spreadsheet numbers them
     // (the header row included).

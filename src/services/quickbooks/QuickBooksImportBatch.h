@@ -8,6 +8,7 @@
 #include "store/ledger/LedgerAccount.h"
 #include "store/ledger/Vendor.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -31,6 +32,10 @@ struct QuickBooksImportBatch
     QList<FinancialDocument> documents;
     QList<ExpenseBill> expenseBills;
     QList<JournalEntry> journalEntries;
+    // The bank's whole transaction id (an OFX FITID) of each statement record that came with one,
+    // by the record's id. Such a record is the same transaction as any other of its account with
+    // that id; its reference carries the id too, so the stored record keeps it.
+    QHash<QString, QString> bankIdRecords;
 
     // Adds a format label unless the batch already lists exactly that text.
     void addDetectedFormat(const QString& label)

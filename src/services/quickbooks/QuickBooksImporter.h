@@ -16,6 +16,7 @@
 
 namespace zuvenika {
 
+class ImportSkips;
 class ImportTable;
 class VaultDatabase;
 struct IifOpenTransaction;
@@ -87,6 +88,9 @@ private:
     // A signed amount: "(5)", "5-" and "-5" are negative, CR and DR are dropped, everything but
     // digits and the point is dropped (a comma is never a decimal); 0 when nothing reads.
     static double parseImportAmount(const QString& text);
+    // As parseImportAmount, or with the comma as the decimal separator (points, blanks and
+    // apostrophes then group the digits: "1.234,56" is 1234.56).
+    static double parseImportAmountAs(const QString& text, bool decimalComma);
     // The default chart's expense account for words in a description, and that account's title.
     static QString classifyExpenseAccountCode(const QString& description);
     static QString expenseAccountTitle(const QString& code);
@@ -116,13 +120,17 @@ private:
                                   const QString& statementAccount, QuickBooksImportBatch& batch);
     static void parseIifIntoBatch(const QString& content, const QString& currency, QuickBooksImportBatch& batch);
     // Turns the open TRNS block into at most one record and leaves it closed and empty.
-    static void importIifTransactions(IifOpenTransaction& open, const QString& currency, QuickBooksImportBatch& batch);
+    // A block whose lines do not sum to 0, or of a kind no reader takes, is left out: the first
+    // with a warning of its own, the second counted in skips.
+    static void importIifTransactions(IifOpenTransaction& open, const QString& currency, QuickBooksImportBatch& batch,
+                                      ImportSkips& skips);
     static QString iifAccountToChartCode(const QString& accountName);
     static void parseQboJsonIntoBatch(const QString& content, const QString& currency, QuickBooksImportBatch& batch);
     static void parseOfxIntoBatch(const QString& content, const QString& currency, const QString& statementAccount,
                                   QuickBooksImportBatch& batch);
     static void importOfxTransaction(const QString& block, QuickBooksImportBatch& batch,
-                                     const QString& statementAccount, const QString& statementCurrency);
+                                     const QString& statementAccount, const QString& statementCurrency,
+                                     ImportSkips& skips);
     static void readAccountRows(const ImportTable& table, const QString& currency, QuickBooksImportBatch& batch);
     static void readCustomerRows(const ImportTable& table, const QString& currency, QuickBooksImportBatch& batch);
     static void readVendorRows(const ImportTable& table, QuickBooksImportBatch& batch);

@@ -3,10 +3,10 @@
 #include "services/quickbooks/QuickBooksImporter.h"
 
 #include "BuildConfig.h"
+#include "services/quickbooks/ImportTextDecoder.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QStringDecoder>
 
 #include <sys/stat.h>
 
@@ -112,8 +112,7 @@ QuickBooksImportBatch QuickBooksImporter::parseFiles(const QStringList& files, c
             parseExcelXlsxBytes(bytes, name, currency, accountCode, batch);
             continue;
         }
-        // The decoder drops a leading byte-order mark.
-        QString text = QStringDecoder(QStringDecoder::Utf8)(bytes);
+        QString text = ImportTextDecoder::decode(bytes, name, batch.warnings);
         bytes = QByteArray();
         parseContentIntoBatch(text, name, currency, accountCode, batch);
     }

@@ -4,6 +4,7 @@
 #include "services/quickbooks/QuickBooksImporter.h"
 
 #include "services/quickbooks/IifOpenTransaction.h"
+#include "services/quickbooks/ImportSkips.h"
 #include "store/VaultDatabase.h"
 
 #include <QMap>
@@ -66,6 +67,16 @@ void QuickBooksImporter::parseIifIntoBatch(const QString& content, const QString
     batch.addDetectedFormat(QStringLiteral("QuickBooks Desktop (.IIF)"));
     IifHeaders headers;
     IifOpenTransaction open;
+    ImportSkips skips;
+    // A list line that is not taken, counted by its list.
+    const auto skipLine = [&](const QString& list, const QString& reason) {
+        skips.add(QStringLiteral("IIF %1 line").arg(list), reason, QStringLiteral("IIF %1 lines").arg(list));
+    };
+    // A list line without its name: none written, or no header before it to say where it is.
+    const auto skipNameless = [&](const QString& list) {
+        skipLine(list, headers.contains(list) ? QStringLiteral("it has no name")
+                                              : QStringLiteral("no !%1 header comes before it").arg(list));
+    };
     int accountCounter = 1;
     for (const QStringView line : iifLines(content)) {
         QStringList cells;
@@ -82,18 +93,23 @@ void QuickBooksImporter::parseIifIntoBatch(const QString& content, const QString
             continue;
         }
         if (keyword == QLatin1String("ENDTRNS")) {
-            importIifTransactions(open, currency, batch);
+            importIifTransactions(open, currency, batch, skips);
         } else if (keyword == QLatin1String("TRNS")) {
-            importIifTransactions(open, currency, batch);
+            importIifTransactions(open, currency, batch, skips);
             open.isOpen = true;
             open.trnsRow = buildIifRow(headers, keyword, cells);
-        } else if (keyword == QLatin1String("SPL") && open.isOpen) {
-            open.splRows.append(buildIifRow(headers, keyword, cells));
+        } else if (keyword == QLatin1String("SPL")) {
+            if (open.isOpen)
+                open.splRows.append(buildIifRow(headers, keyword, cells));
+            else
+                skipLine(keyword, QStringLiteral("it stands outside a TRNS block"));
         } else if (keyword == QLatin1String("ACCNT")) {
             const IifRow row = buildIifRow(headers, keyword, cells);
             const QString name = row.value(QStringLiteral("NAME"));
-            if (name.isEmpty())
+            if (name.isEmpty()) {
+                skipNameless(keyword);
                 continue;
+            }
             const ImportedAccountMapping placed =
                 mapImportedAccountType(row.value(QStringLiteral("ACCNTTYPE")), row.value(QStringLiteral("DESC")));
             LedgerAccount a;
@@ -111,8 +127,10 @@ void QuickBooksImporter::parseIifIntoBatch(const QString& content, const QString
             const IifRow row = buildIifRow(headers, keyword, cells);
             Customer c;
             c.name = orWhenEmpty(row, QStringLiteral("COMPANYNAME"), row.value(QStringLiteral("NAME")));
-            if (c.name.isEmpty())
+            if (c.name.isEmpty()) {
+                skipNameless(keyword);
                 continue;
+            }
             c.id = VaultDatabase::newUuid();
             c.phone = orWhenAbsent(row, QStringLiteral("PHONE1"), QStringLiteral("BADDR3"));
             c.email = row.value(QStringLiteral("EMAIL"));
@@ -122,8 +140,10 @@ void QuickBooksImporter::parseIifIntoBatch(const QString& content, const QString
             const IifRow row = buildIifRow(headers, keyword, cells);
             Vendor v;
             v.name = orWhenEmpty(row, QStringLiteral("PRINTAS"), row.value(QStringLiteral("NAME")));
-            if (v.name.isEmpty())
+            if (v.name.isEmpty()) {
+                skipNameless(keyword);
                 continue;
+            }
             v.id = VaultDatabase::newUuid();
             v.contact_person = row.value(QStringLiteral("CONT1"));
             v.phone = row.value(QStringLiteral("PHONE1"));
@@ -137,8 +157,14 @@ void QuickBooksImporter::parseIifIntoBatch(const QString& content, const QString
             const QString name = row.value(QStringLiteral("NAME"));
             const QString type = row.value(QStringLiteral("INVITEMTYPE")).toUpper();
             // Sales-tax items and groups are rates, not goods.
-            if (name.isEmpty() || type == QLatin1String("COMPTAX") || type == QLatin1String("STAX"))
+            if (name.isEmpty()) {
+                skipNameless(keyword);
                 continue;
+            }
+            if (type == QLatin1String("COMPTAX") || type == QLatin1String("STAX")) {
+                skipLine(keyword + u' ' + type, QStringLiteral("a sales-tax item is a rate, not goods"));
+                continue;
+            }
             InventoryItem item;
             item.id = VaultDatabase::newUuid();
             item.sku = firstCharacters(name, 24);
@@ -155,9 +181,13 @@ void QuickBooksImporter::parseIifIntoBatch(const QString& content, const QString
             item.track_inventory =
                 type == QLatin1String("INVENTORY") || type == QLatin1String("PART") || item.stock_qty > 0;
             batch.inventoryItems.append(item);
+        } else if (!keyword.isEmpty() && keyword != QLatin1String("HDR")) {
+            // CLASS, OTHERNAME, EMP and every other list no reader takes.
+            skipLine(keyword, QStringLiteral("this list is not read"));
         }
     }
-    importIifTransactions(open, currency, batch);
+    importIifTransactions(open, currency, batch, skips);
+    skips.appendTo(batch.warnings);
 }
 
 } // namespace zuvenika

@@ -4,10 +4,12 @@
 #include "services/quickbooks/QuickBooksImporter.h"
 
 #include "services/quickbooks/IifOpenTransaction.h"
+#include "services/quickbooks/ImportSkips.h"
 #include "store/VaultDatabase.h"
 
 #include <QDate>
 
+#include <cmath>
 #include <utility>
 
 namespace zuvenika {
@@ -86,15 +88,19 @@ QString QuickBooksImporter::iifAccountToChartCode(const QString& accountName)
 }
 
 void QuickBooksImporter::importIifTransactions(IifOpenTransaction& open, const QString& currency,
-                                               QuickBooksImportBatch& batch)
+                                               QuickBooksImportBatch& batch, ImportSkips& skips)
 {
     if (!open.isOpen)
         return;
     const IifRow trns = std::exchange(open.trnsRow, {});
     const QList<IifRow> spl = std::exchange(open.splRows, {});
     open.isOpen = false;
-    if (trns.isEmpty())
-        return; // a bare TRNS line, or no "!TRNS" header: nothing to read
+    if (trns.isEmpty()) {
+        // A bare TRNS line, or no "!TRNS" header: nothing to read.
+        skips.add(QStringLiteral("IIF TRNS block"), QStringLiteral("its TRNS line has no columns under a !TRNS header"),
+                  QStringLiteral("IIF TRNS blocks"));
+        return;
+    }
 
     TrnsValues t;
     t.type = trns.value(QStringLiteral("TRNSTYPE")).toUpper();
@@ -106,6 +112,31 @@ void QuickBooksImporter::importIifTransactions(IifOpenTransaction& open, const Q
     const auto amountOf = [](const IifRow& row, const char* column) {
         return parseImportAmount(row.value(QLatin1String(column)));
     };
+    const QString kind = QStringLiteral("IIF ") + (t.type.isEmpty() ? QStringLiteral("transaction") : t.type);
+
+    // A block is whole when its lines sum to 0: one that does not (a file cut inside it among them)
+    // is half a transaction, and none of it is taken.
+    const double trnsAmount = amountOf(trns, "AMOUNT");
+    double splAmount = 0;
+    for (const IifRow& row : spl)
+        splAmount += amountOf(row, "AMOUNT");
+    if (std::abs(trnsAmount + splAmount) >= 0.005) {
+        batch.warnings.append(
+            QStringLiteral("%1 of %2%3 not imported: its TRNS line gives %4 and its SPL lines %5, which do not sum to 0.")
+                .arg(kind, t.date, t.number.isEmpty() ? QString() : QStringLiteral(" (number %1)").arg(t.number),
+                     QString::number(trnsAmount, 'f', 2), QString::number(splAmount, 'f', 2)));
+        return;
+    }
+    const bool readKind = t.type == QLatin1String("INVOICE") || t.type == QLatin1String("CASH SALE")
+        || t.type == QLatin1String("SALE") || t.type == QLatin1String("BILL") || t.type == QLatin1String("CHECK")
+        || t.type == QLatin1String("CHEQUE") || t.type == QLatin1String("CREDIT CARD")
+        || t.type == QLatin1String("EXPENSE") || t.type.contains(QLatin1String("JOURNAL"))
+        || t.type == QLatin1String("DEPOSIT");
+    if (!readKind) {
+        skips.addWithAmount(kind, QStringLiteral("this kind is not read"), trnsAmount);
+        return;
+    }
+    const auto noAmount = [&] { skips.add(kind, QStringLiteral("it has no amount")); };
 
     if (t.type == QLatin1String("INVOICE") || t.type == QLatin1String("CASH SALE") || t.type == QLatin1String("SALE")) {
         const bool invoice = t.type == QLatin1String("INVOICE");
@@ -156,6 +187,8 @@ void QuickBooksImporter::importIifTransactions(IifOpenTransaction& open, const Q
         d.grand_total = t.total > 0.001 ? t.total : d.subtotal + d.tax_total;
         if (d.grand_total > 0.001)
             batch.documents.append(d);
+        else
+            noAmount();
         return;
     }
 
@@ -191,6 +224,8 @@ void QuickBooksImporter::importIifTransactions(IifOpenTransaction& open, const Q
         b.amount_paid = bill ? 0 : t.total;
         if (b.total_amount > 0.001)
             batch.expenseBills.append(b);
+        else
+            noAmount();
         return;
     }
 
@@ -226,6 +261,8 @@ void QuickBooksImporter::importIifTransactions(IifOpenTransaction& open, const Q
         // totals and imports nothing of it.
         if (!e.lines.isEmpty())
             batch.journalEntries.append(e);
+        else
+            noAmount();
     }
 }
 

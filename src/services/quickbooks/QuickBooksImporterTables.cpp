@@ -53,6 +53,13 @@ ImportTableKind QuickBooksImporter::tableKind(const ImportTable& table, const QS
     if (table.hasColumn({QStringLiteral("debit")}) && table.hasColumn({QStringLiteral("credit")})
         && table.hasColumn({QStringLiteral("date"), QStringLiteral("completion time")}))
         return ImportTableKind::BankStatement;
+    // The commonest bank export: a date and one signed amount, and no one to bill.
+    if (table.hasColumn({QStringLiteral("date"), QStringLiteral("trans date"), QStringLiteral("value date"),
+                         QStringLiteral("completion time")})
+        && table.hasColumn({QStringLiteral("amount")})
+        && !table.hasColumn({QStringLiteral("customer"), QStringLiteral("customer name"), QStringLiteral("client"),
+                             QStringLiteral("company"), QStringLiteral("display name")}))
+        return ImportTableKind::BankStatement;
     if (table.hasColumn({QStringLiteral("product/service"), QStringLiteral("product/service full name"),
                          QStringLiteral("item name"), QStringLiteral("sales price"), QStringLiteral("sales price/rate"),
                          QStringLiteral("unit price"), QStringLiteral("quantity on hand"),

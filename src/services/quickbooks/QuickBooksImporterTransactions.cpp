@@ -2,6 +2,7 @@
 // expenses) and bank or mobile-money statements (paid expenses and deposit journals).
 #include "services/quickbooks/QuickBooksImporter.h"
 
+#include "services/quickbooks/ImportSkips.h"
 #include "services/quickbooks/ImportTable.h"
 #include "services/quickbooks/StatementRecords.h"
 #include "store/VaultDatabase.h"
@@ -36,6 +37,17 @@ QString documentTypeOf(const QString& t)
     return QStringLiteral("receipt");
 }
 
+QString tableName(const ImportTable& table)
+{
+    return table.sourceName().isEmpty() ? QStringLiteral("the table") : table.sourceName();
+}
+
+// A data row left out, counted with the others left out for the same reason.
+void skipRow(ImportSkips& skips, const ImportTable& table, const QString& reason)
+{
+    skips.add(QStringLiteral("row of ") + tableName(table), reason, QStringLiteral("rows of ") + tableName(table));
+}
+
 } // namespace
 
 void QuickBooksImporter::readTransactionRows(const ImportTable& table, const QString& currency,
@@ -61,15 +73,23 @@ void QuickBooksImporter::readTransactionRows(const ImportTable& table, const QSt
     const bool hasOpen = openCol >= 0;
     const bool dateDayFirst = table.readsDayFirst(dateCol);
     const bool dueDayFirst = table.readsDayFirst(dueCol);
+    const bool amountComma = table.readsDecimalComma(amountCol);
+    const bool openComma = table.readsDecimalComma(openCol);
 
+    ImportSkips skips;
     for (const QStringList* row : table.dataRows()) {
         const QString t = ImportTable::value(*row, typeCol).toLower();
-        if (t.isEmpty())
+        if (t.isEmpty()) {
+            skipRow(skips, table, QStringLiteral("no transaction type"));
             continue;
-        const double amount = qAbs(parseImportAmount(ImportTable::value(*row, amountCol)));
-        if (amount <= 0.001)
+        }
+        const double amount = qAbs(parseImportAmountAs(ImportTable::value(*row, amountCol), amountComma));
+        if (amount <= 0.001) {
+            skipRow(skips, table, QStringLiteral("no amount"));
             continue;
-        const double open = hasOpen ? qAbs(parseImportAmount(ImportTable::value(*row, openCol))) : 0.0;
+        }
+        const double open =
+            hasOpen ? qAbs(parseImportAmountAs(ImportTable::value(*row, openCol), openComma)) : 0.0;
         const bool isDocument =
             holdsAny(t,
                      {QLatin1String("invoice"), QLatin1String("sales receipt"), QLatin1String("cash sale"),
@@ -80,8 +100,13 @@ void QuickBooksImporter::readTransactionRows(const ImportTable& table, const QSt
         if (!isDocument
             && !holdsAny(t,
                          {QLatin1String("bill"), QLatin1String("expense"), QLatin1String("check"),
-                          QLatin1String("cheque"), QLatin1String("purchase")}))
+                          QLatin1String("cheque"), QLatin1String("purchase")})) {
+            const QString type = ImportTable::value(*row, typeCol);
+            skips.addWithAmount(type + QStringLiteral(" row"),
+                                QStringLiteral("this kind is not read (%1)").arg(tableName(table)), amount,
+                                type + QStringLiteral(" rows"));
             continue;
+        }
         const QString dateText = ImportTable::value(*row, dateCol);
         const QString date = columnDate(dateText, dateDayFirst);
         const QString due = ImportTable::value(*row, dueCol);
@@ -160,6 +185,7 @@ void QuickBooksImporter::readTransactionRows(const ImportTable& table, const QSt
         bill.notes = memo;
         batch.expenseBills.append(bill);
     }
+    skips.appendTo(batch.warnings);
 }
 
 void QuickBooksImporter::readStatementRows(const ImportTable& table, const QString& currency,
@@ -176,22 +202,35 @@ void QuickBooksImporter::readStatementRows(const ImportTable& table, const QStri
         {QStringLiteral("paid in"), QStringLiteral("credit"), QStringLiteral("money in"), QStringLiteral("deposit")});
     const int outCol = table.column({QStringLiteral("withdrawn"), QStringLiteral("debit"), QStringLiteral("money out"),
                                      QStringLiteral("withdrawal")});
-    const int amountCol = table.column({QStringLiteral("amount")});
+    // A running balance is never the amount, whatever its header says besides.
+    int amountCol = -1;
+    for (int i = 0; i < table.headers().size() && amountCol < 0; ++i) {
+        const QString h = table.headers().at(i).trimmed().toLower();
+        if (h.contains(QLatin1String("amount")) && !h.contains(QLatin1String("balance")))
+            amountCol = i;
+    }
+    const int notesCol = table.column({QStringLiteral("notes"), QStringLiteral("note")});
     const bool dayFirst = table.readsDayFirst(dateCol);
+    const bool inComma = table.readsDecimalComma(inCol);
+    const bool outComma = table.readsDecimalComma(outCol);
+    const bool amountComma = table.readsDecimalComma(amountCol);
 
     const StatementRecords statement(statementAccount);
+    ImportSkips skips;
     for (const QStringList* row : table.dataRows()) {
-        double in = inCol >= 0 ? qAbs(parseImportAmount(ImportTable::value(*row, inCol))) : 0.0;
-        double out = outCol >= 0 ? qAbs(parseImportAmount(ImportTable::value(*row, outCol))) : 0.0;
+        double in = inCol >= 0 ? qAbs(parseImportAmountAs(ImportTable::value(*row, inCol), inComma)) : 0.0;
+        double out = outCol >= 0 ? qAbs(parseImportAmountAs(ImportTable::value(*row, outCol), outComma)) : 0.0;
         if (in <= 0.001 && out <= 0.001 && amountCol >= 0) {
-            const double a = parseImportAmount(ImportTable::value(*row, amountCol));
+            const double a = parseImportAmountAs(ImportTable::value(*row, amountCol), amountComma);
             if (a > 0)
                 in = a;
             else
                 out = -a;
         }
-        if (out <= 0.001 && in <= 0.001)
+        if (out <= 0.001 && in <= 0.001) {
+            skipRow(skips, table, QStringLiteral("no amount"));
             continue;
+        }
         const QString dateText = ImportTable::value(*row, dateCol);
         const QString date = columnDate(dateText, dayFirst);
         if (date.isEmpty()) {
@@ -199,6 +238,8 @@ void QuickBooksImporter::readStatementRows(const ImportTable& table, const QStri
             continue;
         }
         QString description = ImportTable::value(*row, descriptionCol);
+        if (description.isEmpty())
+            description = ImportTable::value(*row, notesCol);
         if (description.isEmpty())
             description = QStringLiteral("Statement Entry");
         const QString reference = ImportTable::value(*row, referenceCol);
@@ -217,6 +258,7 @@ void QuickBooksImporter::readStatementRows(const ImportTable& table, const QStri
                                 : reference,
             date, description, description, in));
     }
+    skips.appendTo(batch.warnings);
 }
 
 } // namespace zuvenika

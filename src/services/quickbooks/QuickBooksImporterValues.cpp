@@ -98,15 +98,17 @@ QDate fromPattern(const QString& text, QLatin1String pattern)
     return hasShapeOf(text, pattern) ? QDate::fromString(text, QString(pattern)) : QDate();
 }
 
-// A pattern whose year has two digits. Such a year is of this century: the text's two digits are
-// read as 20yy through the four-digit form of the pattern (so 02/29/00 is a real day, as it is in
-// 2000 and was not in 1900).
+// A pattern whose year has two digits. Such a year is the nearest sensible one: 20yy while that is
+// at most twenty years ahead of today, else 19yy (a file of 1998 writes 98). The text's two digits
+// are read through the four-digit form of the pattern, so 02/29/00 is a real day, as it is in 2000.
 QDate dateOfTwoDigitYear(const QString& text, QLatin1String pattern)
 {
     const qsizetype n = text.size();
     if (n < 3 || !isAsciiDigit(text.at(n - 1)) || !isAsciiDigit(text.at(n - 2)) || isAsciiDigit(text.at(n - 3)))
         return QDate();
-    const QString fullYear = text.left(n - 2) + QLatin1String("20") + text.right(2);
+    const int yy = (text.at(n - 2).unicode() - '0') * 10 + (text.at(n - 1).unicode() - '0');
+    const QLatin1String century(2000 + yy <= Clock::today().year() + 20 ? "20" : "19");
+    const QString fullYear = text.left(n - 2) + century + text.right(2);
     const QByteArray fullPattern = QByteArray(pattern.data(), pattern.size()) + "yy";
     return fromPattern(fullYear, QLatin1String(fullPattern));
 }
@@ -234,6 +236,22 @@ double QuickBooksImporter::parseImportAmount(const QString& text)
     if (!ok || !std::isfinite(value))
         return 0;
     return negative ? -value : value;
+}
+
+double QuickBooksImporter::parseImportAmountAs(const QString& text, bool decimalComma)
+{
+    if (!decimalComma)
+        return parseImportAmount(text);
+    // Points, blanks and apostrophes group the digits; the comma is the decimal separator.
+    QString t;
+    t.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == QLatin1Char(','))
+            t.append(QLatin1Char('.'));
+        else if (c != QLatin1Char('.') && c != QLatin1Char('\'') && !c.isSpace())
+            t.append(c);
+    }
+    return parseImportAmount(t);
 }
 
 QString QuickBooksImporter::classifyExpenseAccountCode(const QString& description)

@@ -306,7 +306,10 @@ private slots:
         QVERIFY2(QuickBooksImporter::exportToQuickBooksOnlineCsvBundle(db(), folder(), &paths, &error),
                  qPrintable(error));
         const QuickBooksImportBatch batch = QuickBooksImporter::parseFiles(QStringList(paths), "KES", "1010");
-        QCOMPARE(batch.warnings, QStringList());
+        // The credit memo is named, with its amount.
+        QCOMPARE(batch.warnings,
+                 QStringList{"1 Credit Memo row of 116.00 not imported: this kind is not read "
+                             "(QBO_Transactions_Journal.csv)"});
         const QString tenant = db().currentTenantId();
         const auto money = [](double v) { return QString::number(v, 'f', 2); };
 

@@ -515,7 +515,8 @@ private slots:
         QVERIFY(exported().startsWith("!ACCNT"));
         const QuickBooksImportBatch batch = QuickBooksImporter::parseFiles({path("books.iif")}, "KES", "1010");
         QCOMPARE(batch.detectedFormats, QStringList{"QuickBooks Desktop (.IIF)"});
-        QCOMPARE(batch.warnings, QStringList());
+        // The credit memo is named, with its amount.
+        QCOMPARE(batch.warnings, QStringList{"1 IIF CREDIT MEMO of 116.00 not imported: this kind is not read"});
         const QString tenant = db().currentTenantId();
         const auto clean = [](QString s) {
             s.replace(u'\t', u' ').replace(u'\r', u' ').replace(u'\n', u' ');

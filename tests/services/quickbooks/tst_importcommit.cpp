@@ -554,8 +554,8 @@ private slots:
         QCOMPARE(f->getCustomers(QStringLiteral("tenant-other")).value(0).name, QStringLiteral("Their Customer"));
     }
 
-    // An out-of-balance journal in an IIF file is not lost on the way: the commit names it with its
-    // two totals and imports nothing of it; a balanced one beside it goes in.
+    // An out-of-balance journal in an IIF file is not lost without a word: the reading names it
+    // with its two totals and takes nothing of it; a balanced one beside it goes in.
     void anUnbalancedIifJournalIsNamedWithItsTotals()
     {
         StoreFixture f(kCommitNow);
@@ -570,11 +570,13 @@ private slots:
         QuickBooksImportBatch batch;
         QuickBooksImporter::parseContentIntoBatch(iif, QStringLiteral("journals.iif"), QStringLiteral("KES"),
                                                   QStringLiteral("1010"), batch);
-        QCOMPARE(batch.journalEntries.size(), 2);
+        QCOMPARE(batch.journalEntries.size(), 1);
+        QCOMPARE(batch.warnings,
+                 QStringList{"IIF GENERAL JOURNAL of 2026-03-01 (number J-OUT) not imported: its TRNS line gives "
+                             "500.00 and its SPL lines -450.00, which do not sum to 0."});
         const QuickBooksImportSummary s = QuickBooksImporter::commitBatch(f.store(), batch, QuickBooksImportOptions());
         QVERIFY2(s.errorText.isEmpty(), qPrintable(s.errorText));
-        QCOMPARE(s.refusalTexts,
-                 (QStringList{"Journal entry J-OUT: its debits (500.00) and credits (450.00) differ."}));
+        QCOMPARE(s.refusalTexts, QStringList());
         const QList<JournalEntry> stored = f->getJournalEntries(kTenant);
         QCOMPARE(stored.size(), 1);
         QCOMPARE(stored[0].entry_number, QStringLiteral("J-IN"));

@@ -96,8 +96,9 @@ private slots:
                                                   << QStringList{kIifFormat} << 0 << QStringList();
         QTest::newRow("a lower-case !accnt falls through to CSV")
             << "export.txt" << QByteArray("!accnt\tNAME\nACCNT\tTill\n") << QStringList{kCsvFormat} << -1 << QStringList();
-        QTest::newRow("the .iif name whatever the text") << "LEDGER.IIF" << QByteArray("hello") << QStringList{kIifFormat}
-                                                         << 0 << QStringList();
+        QTest::newRow("the .iif name whatever the text, and what was not read said")
+            << "LEDGER.IIF" << QByteArray("hello") << QStringList{kIifFormat} << 0
+            << QStringList{"1 IIF HELLO line not imported: this list is not read"};
         QTest::newRow(".xml without Worksheet or table, JSON text")
             << "export.xml" << QByteArray("[{\"a\":1}]") << QStringList{kJsonFormat} << 0 << QStringList();
         QTest::newRow(".xml without Worksheet or table, other text")
@@ -143,6 +144,62 @@ private slots:
         QCOMPARE(batch.warnings, warnings);
         if (customers > 0)
             QCOMPARE(batch.customers.first().name, QStringLiteral("Kito"));
+    }
+
+    // A file's text in its own charset: UTF-8 when it is valid UTF-8, else what the file declares,
+    // else Windows-1252; a byte the charset cannot read is named with where it stands.
+    void charsets_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("payee");
+        QTest::addColumn<QStringList>("warnings");
+        const QByteArray header("Date,Description,Amount\n2025-02-03,");
+        const QString cafe = QString::fromUtf8("Café – Ngong’s");
+        QTest::newRow("UTF-8 with its byte-order mark")
+            << "a.csv" << QByteArray("\xEF\xBB\xBF") + header + cafe.toUtf8() + ",-5\n" << cafe << QStringList();
+        QTest::newRow("Windows-1252, declared by nothing")
+            << "b.csv" << header + "Caf\xe9 \x96 Ngong\x92s,-5\n" << cafe << QStringList();
+        // 0x90 has no character in Windows-1252; it is byte 41 of the file (the header line is 24
+        // bytes, "2025-02-03," 11, "Caf" 3, then 0xE9 and the blank: 40 before it).
+        QTest::newRow("Windows-1252 with a byte it has no character for")
+            << "c.csv" << header + "Caf\xe9 \x90,-5\n" << QString::fromUtf8("Café \uFFFD")
+            << QStringList{QString::fromUtf8("c.csv: 1 byte could not be read as Windows-1252 and became “\uFFFD” "
+                                             "(the first is byte 41 of the file).")};
+        // ISO-8859-1 reads 0x96 as a control character, not as the dash Windows-1252 has there.
+        QTest::newRow("an XML declaration of ISO-8859-1")
+            << "d.xml"
+            << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<OFX><CURDEF>KES</CURDEF><STMTTRN>"
+                          "<DTPOSTED>20250203</DTPOSTED><TRNAMT>-5</TRNAMT><NAME>Caf\xe9 Ngong</NAME></STMTTRN></OFX>\n")
+            << QString::fromUtf8("Café Ngong") << QStringList();
+        QTest::newRow("an OFX header's CHARSET:1252")
+            << "e.ofx"
+            << QByteArray("OFXHEADER:100\nDATA:OFXSGML\nCHARSET:1252\n\n<OFX><CURDEF>KES<STMTTRN><DTPOSTED>20250203"
+                          "<TRNAMT>-5<NAME>Caf\xe9 \x96 Ngong\x92s</STMTTRN></OFX>\n")
+            << cafe << QStringList();
+        QTest::newRow("UTF-16 with its byte-order mark")
+            << "f.csv"
+            << [&] {
+                   const QString text = QString::fromLatin1(header) + cafe + QStringLiteral(",-5\n");
+                   QByteArray b("\xFF\xFE");
+                   for (const QChar c : text)
+                       b.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
+                   return b;
+               }()
+            << cafe << QStringList();
+    }
+    void charsets()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, payee);
+        QFETCH(QStringList, warnings);
+        QTemporaryDir dir;
+        QVERIFY(writeFile(dir.filePath(name), bytes));
+        const QuickBooksImportBatch batch = QuickBooksImporter::parseFiles({dir.filePath(name)}, "KES", "1010");
+        QCOMPARE(batch.warnings, warnings);
+        QCOMPARE(batch.expenseBills.size(), 1);
+        QCOMPARE(batch.expenseBills.first().vendor_name, payee);
     }
 
     void accountNameFromTheFirstLine()

@@ -78,55 +78,69 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("records");
+        QTest::addColumn<QStringList>("warnings");
         QTest::newRow("keywords and columns in any case, values trimmed")
             << iif({"!cust| name |phone1", " cust |  Kito  Traders  |0722"})
-            << QStringList{"customer | Kito  Traders | 0722 |  | "};
+            << QStringList{"customer | Kito  Traders | 0722 |  | "}
+            << QStringList();
         QTest::newRow("quotes and commas stay") << iif({"!CUST|NAME", "CUST|\"Acme, Ltd\""})
-                                                << QStringList{"customer | \"Acme, Ltd\" |  |  | "};
+                                                << QStringList{"customer | \"Acme, Ltd\" |  |  | "}
+            << QStringList();
         QTest::newRow("company name, else name; both empty give none")
             << iif({"!CUST|NAME|COMPANYNAME|EMAIL|RESALENUM", "CUST|Duka Stores||d@x.ke|P051", "CUST||", "CUST|Ann|Ann Co"})
-            << QStringList{"customer | Duka Stores |  | d@x.ke | P051", "customer | Ann Co |  |  | "};
+            << QStringList{"customer | Duka Stores |  | d@x.ke | P051", "customer | Ann Co |  |  | "}
+            << QStringList{"1 IIF CUST line not imported: it has no name"};
         QTest::newRow("PHONE1 absent takes BADDR3; present and empty stays empty")
             << iif({"!CUST|NAME|BADDR3|PHONE1", "CUST|A|0711", "CUST|B|0711|"})
-            << QStringList{"customer | A | 0711 |  | ", "customer | B |  |  | "};
+            << QStringList{"customer | A | 0711 |  | ", "customer | B |  |  | "}
+            << QStringList();
         QTest::newRow("tax id from TAXITEM when RESALENUM is absent")
-            << iif({"!CUST|NAME|TAXITEM", "CUST|A|VAT16"}) << QStringList{"customer | A |  |  | VAT16"};
+            << iif({"!CUST|NAME|TAXITEM", "CUST|A|VAT16"}) << QStringList{"customer | A |  |  | VAT16"}
+            << QStringList();
         QTest::newRow("supplier terms default, print name first")
             << iif({"!VEND|NAME|PRINTAS|CONT1|PHONE1|EMAIL|TAXID|TERMS|OBAMOUNT", "VEND|V1||Ann|07|v@x|P1||-50",
                     "VEND|V2|Vee Two||||||", "VEND|V3|||||| Net 15 |", "VEND|V4"})
             << QStringList{"vendor | V1 | Ann | 07 | v@x | P1 | Net 30 | -50", "vendor | Vee Two |  |  |  |  | Net 30 | 0",
-                           "vendor | V3 |  |  |  |  | Net 15 | 0", "vendor | V4 |  |  |  |  | Net 30 | 0"};
+                           "vendor | V3 |  |  |  |  | Net 15 | 0", "vendor | V4 |  |  |  |  | Net 30 | 0"}
+            << QStringList();
         QTest::newRow("account codes: own number, else prefix and one counter")
             << iif({"!ACCNT|NAME|ACCNTTYPE|DESC|ACCNUM|OBAMOUNT", "ACCNT|Till|BANK|M-Pesa Till||5",
                     "ACCNT|Shop|BANK|||", "ACCNT|Owner|EQUITY||3100|", "ACCNT|Sales|INC|||-7", "ACCNT||BANK|||"})
             << QStringList{"account | 1021 | Till | Asset/MobileMoney | KES | 5", "account | 1012 | Shop | Asset/Bank | KES | 0",
-                           "account | 3100 | Owner | Equity/Equity | KES | 0", "account | 4003 | Sales | Income/Sales | KES | -7"};
+                           "account | 3100 | Owner | Equity/Equity | KES | 0", "account | 4003 | Sales | Income/Sales | KES | -7"}
+            << QStringList{"1 IIF ACCNT line not imported: it has no name"};
         QTest::newRow("M-Pesa Till placed by DESC, not by NAME")
             << iif({"!ACCNT|NAME|ACCNTTYPE|DESC", "ACCNT|M-Pesa Till|BANK|"})
-            << QStringList{"account | 1011 | M-Pesa Till | Asset/Bank | KES | 0"};
+            << QStringList{"account | 1011 | M-Pesa Till | Asset/Bank | KES | 0"}
+            << QStringList();
         QTest::newRow("OBAMOUNT empty is 0; no OBAMOUNT takes BALANCE")
             << iif({"!ACCNT|NAME|ACCNUM|OBAMOUNT|BALANCE", "ACCNT|A|1|", "!ACCNT|NAME|ACCNUM|BALANCE", "ACCNT|B|2|900"})
             << QStringList{"account | 1 | A | Expense/OperatingExpense | KES | 0",
-                           "account | 2 | B | Expense/OperatingExpense | KES | 900"};
+                           "account | 2 | B | Expense/OperatingExpense | KES | 900"}
+            << QStringList();
         QTest::newRow("a second ACCNT header for the lines after it")
             << iif({"!ACCNT|NAME|ACCNUM", "ACCNT|First|1000", "!ACCNT|ACCNUM|NAME", "ACCNT|2000|Second"})
             << QStringList{"account | 1000 | First | Expense/OperatingExpense | KES | 0",
-                           "account | 2000 | Second | Expense/OperatingExpense | KES | 0"};
+                           "account | 2000 | Second | Expense/OperatingExpense | KES | 0"}
+            << QStringList();
         QTest::newRow("a line before its header, or a list not read, gives nothing")
             << iif({"ACCNT|Early|1000", "!HDR|PROD|VER", "HDR|QuickBooks|2024", "!CLASS|NAME", "CLASS|Retail"})
-            << QStringList();
+            << QStringList()
+            << QStringList{"1 IIF ACCNT line not imported: no !ACCNT header comes before it", "1 IIF CLASS line not imported: this list is not read"};
         QTest::newRow("CR-only lines and blank lines")
             << QStringLiteral("!CUST\tNAME\r\rCUST\tA\r\n\r\nCUST\tB\r") << QStringList{"customer | A |  |  | ",
-                                                                                       "customer | B |  |  | "};
+                                                                                       "customer | B |  |  | "}
+            << QStringList();
     }
     void lists()
     {
         QFETCH(QString, text);
         QFETCH(QStringList, records);
+        QFETCH(QStringList, warnings);
         const QuickBooksImportBatch batch = read(text);
         QCOMPARE(describeBatch(batch), records);
         QCOMPARE(batch.detectedFormats, QStringList{"QuickBooks Desktop (.IIF)"});
-        QVERIFY(batch.warnings.isEmpty());
+        QCOMPARE(batch.warnings, warnings);
     }
 
     void items_data()
@@ -198,19 +212,17 @@ private slots:
                            "2025-03-07T10:00:00Z | notes="}
             << QStringList{"document QB-RCP-1003 sub 1000 tax 160 total 1160"};
         QTest::newRow("0.0005 is neither line nor tax; tax-only block")
-            << QStringList{"TRNS|SALE|2025-03-07|Cash||116||", "SPL|SALE|2025-03-07|Sales||-0.0005||||||",
+            << QStringList{"TRNS|SALE|2025-03-07|Cash||16||", "SPL|SALE|2025-03-07|Sales||-0.0005||||||",
                            "SPL|SALE|2025-03-07|Output VAT||-16||||||"}
             << 0 << 0
-            << QStringList{"document | receipt | QB-RCP-1001 | paid | QuickBooks Customer | 116 | QuickBooks Sales Entry "
-                           "1x116 tax 0 | 2025-03-07T10:00:00Z | notes="}
-            << QStringList{"document QB-RCP-1001 sub 116 tax 16 total 116"};
-        QTest::newRow("TRNS 0 sums its lines; TRNS 0 alone is dropped")
+            << QStringList{"document | receipt | QB-RCP-1001 | paid | QuickBooks Customer | 16 | QuickBooks Sales Entry "
+                           "1x16 tax 0 | 2025-03-07T10:00:00Z | notes="}
+            << QStringList{"document QB-RCP-1001 sub 16 tax 16 total 16"};
+        // A TRNS of 0 over lines of -348 does not balance: it is named and left out, not summed.
+        QTest::newRow("TRNS 0 over lines of 348 is left out; TRNS 0 alone is dropped")
             << QStringList{"TRNS|INVOICE|2025-03-07|AR||0|7|", "SPL|INVOICE|2025-03-07|Income||-300|7|Labour||||",
                            "SPL|INVOICE|2025-03-07|Sales Tax||-48||||||", "ENDTRNS", "TRNS|INVOICE|2025-03-07|AR||0|8|"}
-            << 0 << 0
-            << QStringList{"document | invoice | 7 | sent | QuickBooks Customer | 348 | Labour 1x300 tax 0 | "
-                           "2025-03-07T10:00:00Z | notes="}
-            << QStringList{"document 7 sub 300 tax 48 total 348"};
+            << 0 << 0 << QStringList() << QStringList();
         QTest::newRow("90 over QNTY 4, and 90 without QNTY")
             << QStringList{"TRNS|INVOICE|2025-03-07|AR||180|9|", "SPL|INVOICE|2025-03-07|Sales||-90|||Nails|4|",
                            "SPL|INVOICE|2025-03-07|Sales||-90|||||", "ENDTRNS"}
@@ -226,7 +238,8 @@ private slots:
                            "Transfer | 500 paid 0 | 2025-01-15 due 2025-02-14 | notes=Maize flour"}
             << QStringList{"bill QB-BILL-101 sub 500 tax 0 total 500"};
         QTest::newRow("credit card, and a cheque after one bill: QB-EXPENSE-102")
-            << QStringList{"TRNS|CHEQUE|2025-01-15|Bank||-80||Fuel for the van", "ENDTRNS",
+            << QStringList{"TRNS|CHEQUE|2025-01-15|Bank||-80||Fuel for the van", "SPL|CHEQUE|2025-01-15|||80||||||",
+                           "ENDTRNS",
                            "TRNS|CREDIT CARD|2025-01-16|Card|Shell|-40|C1|", "SPL|CREDIT CARD|2025-01-16|Fuel||40||||||"}
             << 0 << 1
             << QStringList{"bill | expense | QB-EXPENSE-102 | paid | QuickBooks Supplier | 6300 Transport, Delivery & Fuel | "
@@ -242,12 +255,12 @@ private slots:
                            "paid 116 | 2025-01-15 due 2025-01-15 | notes="}
             << QStringList{"bill 501 sub 100 tax 16 total 116"};
         QTest::newRow("Taxes & Licenses is tax; the account comes from the memo")
-            << QStringList{"TRNS|EXPENSE|2025-01-15|Bank|County|-50|502|Rent for the stall",
+            << QStringList{"TRNS|EXPENSE|2025-01-15|Bank|County|-70|502|Rent for the stall",
                            "SPL|EXPENSE|2025-01-15|Taxes & Licenses||70||||||"}
             << 0 << 0
-            << QStringList{"bill | expense | 502 | paid | County | 6000 Rent & Lease | from 1010 Bank Transfer | 50 paid 50 | "
+            << QStringList{"bill | expense | 502 | paid | County | 6000 Rent & Lease | from 1010 Bank Transfer | 70 paid 70 | "
                            "2025-01-15 due 2025-01-15 | notes=Rent for the stall"}
-            << QStringList{"bill 502 sub 0 tax 70 total 50"};
+            << QStringList{"bill 502 sub 0 tax 70 total 70"};
         QTest::newRow("journal QB-JRN-0001, general journal, deposit; transfer dropped")
             << QStringList{"TRNS|JOURNAL|2025-02-01|Checking||500||", "SPL|JOURNAL|2025-02-01|Owner's Capital||-500||||||",
                            "TRNS|GENERAL JOURNAL|2025-02-02|Petty Cash||20|GJ7|Float",
@@ -262,26 +275,25 @@ private slots:
                            "journal | QB-JRN-0003 | 2025-02-03 | quickbooks_import | Imported QuickBooks DEPOSIT | 1010 "
                            "Cash in Bank Dr 100 Cr 0 | 1100 Accounts Receivable Dr 0 Cr 100"}
             << QStringList();
-        // Out of balance or not, each journal goes on to the commit, which names one that does not
-        // balance with its totals; a line under half a cent is no line.
-        QTest::newRow("every journal read goes on, out of balance or not; a 0.004 line is dropped")
+        // A journal whose lines are half a cent or more apart is named and left out whole; within
+        // that a line under half a cent is no line.
+        QTest::newRow("journals out of balance are left out; a 0.004 line is dropped")
             << QStringList{"TRNS|JOURNAL|2025-02-01|Bank||100.04|J1|", "SPL|JOURNAL|2025-02-01|Sales||-100||||||",
                            "TRNS|JOURNAL|2025-02-01|Bank||100.06|J2|", "SPL|JOURNAL|2025-02-01|Sales||-100||||||",
-                           "TRNS|JOURNAL|2025-02-01|Bank||100|J3|", "SPL|JOURNAL|2025-02-01|Sales||-0.004||||||"}
+                           "TRNS|JOURNAL|2025-02-01|Bank||100|J3|", "SPL|JOURNAL|2025-02-01|Sales||-100||||||",
+                           "SPL|JOURNAL|2025-02-01|Sales||-0.004||||||"}
             << 0 << 0
-            << QStringList{"journal | J1 | 2025-02-01 | quickbooks_import | Imported QuickBooks JOURNAL | 1010 Bank Dr "
-                           "100.04 Cr 0 | 4000 Sales Dr 0 Cr 100",
-                           "journal | J2 | 2025-02-01 | quickbooks_import | Imported QuickBooks JOURNAL | 1010 Bank Dr "
-                           "100.06 Cr 0 | 4000 Sales Dr 0 Cr 100",
-                           "journal | J3 | 2025-02-01 | quickbooks_import | Imported QuickBooks JOURNAL | 1010 Bank Dr "
-                           "100 Cr 0"}
+            << QStringList{"journal | J3 | 2025-02-01 | quickbooks_import | Imported QuickBooks JOURNAL | 1010 Bank Dr "
+                           "100 Cr 0 | 4000 Sales Dr 0 Cr 100"}
             << QStringList();
         QTest::newRow("a bare TRNS keeps its SPL lines to itself")
             << QStringList{"TRNS", "SPL|INVOICE|2025-03-07|Sales||-100||||||", "ENDTRNS",
                            "SPL|INVOICE|2025-03-07|Sales||-5||||||", "TRNS|INVOICE|2025-03-07|AR||0|1|", "ENDTRNS"}
             << 0 << 0 << QStringList() << QStringList();
         QTest::newRow("a TRNS closes the open block; the file's end closes the last")
-            << QStringList{"TRNS|BILL|2025-01-15|AP|A|-10|B1|", "TRNS|BILL|2025-01-15|AP|B|-20|B2|"} << 0 << 0
+            << QStringList{"TRNS|BILL|2025-01-15|AP|A|-10|B1|", "SPL|BILL|2025-01-15|||10||||||",
+                           "TRNS|BILL|2025-01-15|AP|B|-20|B2|", "SPL|BILL|2025-01-15|||20||||||"}
+            << 0 << 0
             << QStringList{"bill | bill | B1 | unpaid | A | 6600 Repairs, Maintenance & Misc | from 1010 Bank Transfer | 10 "
                            "paid 0 | 2025-01-15 due 2025-02-14 | notes=",
                            "bill | bill | B2 | unpaid | B | 6600 Repairs, Maintenance & Misc | from 1010 Bank Transfer | 20 "
@@ -307,6 +319,57 @@ private slots:
             QCOMPARE(d.payment_method, QStringLiteral("Bank Transfer"));
             QCOMPARE(d.currency, QStringLiteral("KES"));
         }
+    }
+
+    // What no reader takes is counted by kind, with its money, and a block whose lines do not sum
+    // to 0 is named with its two figures; nothing of either reaches the batch.
+    void leftOutAndSaid_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QStringList>("warnings");
+        // Two payments of 53.50 and 20.00 (73.50), a credit memo of 116.00, an estimate of 300.00 and
+        // a transfer of 1,000.00: kinds no reader takes, each block balanced.
+        QTest::newRow("kinds not read, by kind and sum")
+            << QStringList{"TRNS|PAYMENT|2025-03-01|Undeposited Funds|Kito|53.50||", "SPL|PAYMENT|2025-03-01|AR|Kito|-53.50||",
+                           "ENDTRNS", "TRNS|CREDIT MEMO|2025-03-02|AR|Kito|-116||",
+                           "SPL|CREDIT MEMO|2025-03-02|Sales||116||", "ENDTRNS",
+                           "TRNS|PAYMENT|2025-03-03|Undeposited Funds|Ann|20||", "SPL|PAYMENT|2025-03-03|AR|Ann|-20||",
+                           "ENDTRNS", "TRNS|ESTIMATE|2025-03-04|AR|Ann|300||", "SPL|ESTIMATE|2025-03-04|Sales||-300||",
+                           "ENDTRNS", "TRNS|TRANSFER|2025-03-05|Bank||-1000||", "SPL|TRANSFER|2025-03-05|Cash||1000||",
+                           "ENDTRNS"}
+            << QStringList{"2 IIF PAYMENT of 73.50 not imported: this kind is not read",
+                           "1 IIF CREDIT MEMO of 116.00 not imported: this kind is not read",
+                           "1 IIF ESTIMATE of 300.00 not imported: this kind is not read",
+                           "1 IIF TRANSFER of 1000.00 not imported: this kind is not read"};
+        // A bill of -500.00 whose split says 450.00: 50.00 apart.
+        QTest::newRow("a bill that does not balance")
+            << QStringList{"TRNS|BILL|2025-01-15|Accounts Payable|Rift|-500|B9|", "SPL|BILL|2025-01-15|Flour||450||", "ENDTRNS"}
+            << QStringList{"IIF BILL of 2025-01-15 (number B9) not imported: its TRNS line gives -500.00 and its SPL "
+                           "lines 450.00, which do not sum to 0."};
+        // The file ends inside an invoice: 1,160.00 over the 1,000.00 that made it into the file.
+        QTest::newRow("a file cut inside an invoice")
+            << QStringList{"TRNS|INVOICE|2025-03-07|AR|Kito|1160||", "SPL|INVOICE|2025-03-07|Sales||-1000||"}
+            << QStringList{"IIF INVOICE of 2025-03-07 not imported: its TRNS line gives 1160.00 and its SPL lines "
+                           "-1000.00, which do not sum to 0."};
+        QTest::newRow("a check without an amount, an SPL outside a block")
+            << QStringList{"SPL|CHECK|2025-01-15|Fuel||80||", "TRNS|CHECK|2025-01-15|Bank|Shell|||", "ENDTRNS"}
+            << QStringList{"1 IIF SPL line not imported: it stands outside a TRNS block",
+                           "1 IIF CHECK not imported: it has no amount"};
+        QTest::newRow("lists not read: OTHERNAME, EMP, a COMPTAX and a STAX item")
+            << QStringList{"!OTHERNAME|NAME", "OTHERNAME|Owner", "!EMP|NAME", "EMP|Ann", "EMP|Joe",
+                           "!INVITEM|NAME|INVITEMTYPE", "INVITEM|VAT 16|COMPTAX", "INVITEM|Levy|STAX"}
+            << QStringList{"1 IIF OTHERNAME line not imported: this list is not read",
+                           "2 IIF EMP lines not imported: this list is not read",
+                           "1 IIF INVITEM COMPTAX line not imported: a sales-tax item is a rate, not goods",
+                           "1 IIF INVITEM STAX line not imported: a sales-tax item is a rate, not goods"};
+    }
+    void leftOutAndSaid()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(QStringList, warnings);
+        const QuickBooksImportBatch batch = read(iif(QStringList{kTrnsHeader, kSplHeader, "!ENDTRNS"} + lines));
+        QCOMPARE(batch.warnings, warnings);
+        QCOMPARE(describeBatch(batch), QStringList());
     }
 
     // Without a "!TRNS" header a block has no columns and imports nothing.

@@ -148,6 +148,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("account");
         QTest::addColumn<QStringList>("records");
+        QTest::addColumn<QStringList>("warnings");
         QTest::newRow("three closed XML blocks: -250, 1200 and 0")
             << statement(xmlBlock("-250.00", "FT1", "KPLC", "Power token") + xmlBlock("1200", "FT2", "Jane", "")
                          + xmlBlock("0.00", "FT3", "Zero"))
@@ -155,7 +156,8 @@ private slots:
             << QStringList{"bill | expense | QBO-FT1 | paid | KPLC | 6100 Utilities, Power & Internet | from 1010 Bank "
                            "Transfer | 250 paid 250 | 2025-01-15 due 2025-01-15 | notes=Power token",
                            "journal | QBO-FT2 | 2025-01-15 | bank_feed | Jane | 1010 Business Bank Account Dr 1200 Cr 0 | "
-                           "4000 Product & Retail Sales Revenue Dr 0 Cr 1200"};
+                           "4000 Product & Retail Sales Revenue Dr 0 Cr 1200"}
+            << QStringList{"1 OFX transaction not imported: its amount is 0"};
         QTest::newRow("unclosed blocks each run to the next")
             << statement(sgmlBlock("-10", "A1", "One") + sgmlBlock("20", "A2", "Two") + sgmlBlock("-30", "A3", "Three"))
             << "1010"
@@ -164,50 +166,64 @@ private slots:
                            "bill | expense | QBO-A3 | paid | Three | 6600 Repairs, Maintenance & Misc | from 1010 Bank "
                            "Transfer | 30 paid 30 | 2025-01-15 due 2025-01-15 | notes=",
                            "journal | QBO-A2 | 2025-01-15 | bank_feed | Two | 1010 Business Bank Account Dr 20 Cr 0 | 4000 "
-                           "Product & Retail Sales Revenue Dr 0 Cr 20"};
-        QTest::newRow("a last unclosed block after closed ones is not read")
+                           "Product & Retail Sales Revenue Dr 0 Cr 20"}
+            << QStringList();
+        QTest::newRow("a last unclosed block after closed ones is not read, and said")
             << statement(xmlBlock("-5", "C1", "Closed") + sgmlBlock("-7", "U1", "Open")) << "1010"
             << QStringList{"bill | expense | QBO-C1 | paid | Closed | 6600 Repairs, Maintenance & Misc | from 1010 Bank "
-                           "Transfer | 5 paid 5 | 2025-01-15 due 2025-01-15 | notes="};
-        QTest::newRow("FITIDs of ten and of eight characters; none; M-Pesa")
+                           "Transfer | 5 paid 5 | 2025-01-15 due 2025-01-15 | notes="}
+            << QStringList{"1 OFX transaction not imported: it has no end tag (the file may be cut short)"};
+        QTest::newRow("FITIDs of ten and of eight characters kept whole; none; M-Pesa")
             << statement(sgmlBlock("-1", "ABCDEFGHIJ", "P") + sgmlBlock("-2", "12345678", "Q") + sgmlBlock("-3", "", "R")
                          + sgmlBlock("4", "", "S", "Till"))
             << "1020"
-            << QStringList{"bill | expense | QBO-CDEFGHIJ | paid | P | 6600 Repairs, Maintenance & Misc | from 1020 M-Pesa | "
+            << QStringList{"bill | expense | QBO-ABCDEFGHIJ | paid | P | 6600 Repairs, Maintenance & Misc | from 1020 M-Pesa | "
                            "1 paid 1 | 2025-01-15 due 2025-01-15 | notes=",
                            "bill | expense | QBO-12345678 | paid | Q | 6600 Repairs, Maintenance & Misc | from 1020 M-Pesa | "
                            "2 paid 2 | 2025-01-15 due 2025-01-15 | notes=",
                            "bill | expense | QBO-EXP-3 | paid | R | 6600 Repairs, Maintenance & Misc | from 1020 M-Pesa | "
                            "3 paid 3 | 2025-01-15 due 2025-01-15 | notes=",
                            "journal | QBO-DEP-1 | 2025-01-15 | bank_feed | S — Till | 1020 M-Pesa / Mobile Money Till Dr 4 "
-                           "Cr 0 | 4000 Product & Retail Sales Revenue Dr 0 Cr 4"};
+                           "Cr 0 | 4000 Product & Retail Sales Revenue Dr 0 Cr 4"}
+            << QStringList();
         QTest::newRow("no NAME or MEMO; only a MEMO; cash drawer")
             << statement(sgmlBlock("-9", "N1", "") + sgmlBlock("6", "N2", "", "Float")) << "1000"
             << QStringList{"bill | expense | QBO-N1 | paid | Bank Feed Entry | 6500 Bank & Mobile Money Charges | from 1000 "
                            "Bank Transfer | 9 paid 9 | 2025-01-15 due 2025-01-15 | notes=",
                            "journal | QBO-N2 | 2025-01-15 | bank_feed | Float — Float | 1000 Business Bank Account Dr 6 Cr 0 "
-                           "| 4000 Product & Retail Sales Revenue Dr 0 Cr 6"};
+                           "| 4000 Product & Retail Sales Revenue Dr 0 Cr 6"}
+            << QStringList();
         QTest::newRow("no statement account is 1010")
             << statement(sgmlBlock("-9", "E1", "Shop")) << ""
             << QStringList{"bill | expense | QBO-E1 | paid | Shop | 6600 Repairs, Maintenance & Misc | from 1010 Bank "
-                           "Transfer | 9 paid 9 | 2025-01-15 due 2025-01-15 | notes="};
+                           "Transfer | 9 paid 9 | 2025-01-15 due 2025-01-15 | notes="}
+            << QStringList();
         QTest::newRow("the same FITID twice gives two records")
             << statement(sgmlBlock("-9", "SAME", "A") + sgmlBlock("-9", "SAME", "A")) << "1010"
             << QStringList{"bill | expense | QBO-SAME | paid | A | 6600 Repairs, Maintenance & Misc | from 1010 Bank "
                            "Transfer | 9 paid 9 | 2025-01-15 due 2025-01-15 | notes=",
                            "bill | expense | QBO-SAME | paid | A | 6600 Repairs, Maintenance & Misc | from 1010 Bank "
-                           "Transfer | 9 paid 9 | 2025-01-15 due 2025-01-15 | notes="};
-        QTest::newRow("a statement without blocks: the label only") << statement("") << "1010" << QStringList();
+                           "Transfer | 9 paid 9 | 2025-01-15 due 2025-01-15 | notes="}
+            << QStringList();
+        // An XML statement closes its values, so a block of it without its end tag is cut short.
+        QTest::newRow("an XML statement cut inside its only transaction")
+            << QStringLiteral("<OFX><CURDEF>KES</CURDEF><BANKTRANLIST><STMTTRN><TRNTYPE>POS</TRNTYPE><DTPOSTED>20250115"
+                              "</DTPOSTED><TRNAMT>-72.00</TRNAMT><FITID>X")
+            << "1010" << QStringList()
+            << QStringList{"1 OFX transaction not imported: it has no end tag (the file may be cut short)"};
+        QTest::newRow("a statement without blocks: the label only") << statement("") << "1010" << QStringList()
+            << QStringList();
     }
     void statements()
     {
         QFETCH(QString, text);
         QFETCH(QString, account);
         QFETCH(QStringList, records);
+        QFETCH(QStringList, warnings);
         const QuickBooksImportBatch batch = ofx(text, account);
         QCOMPARE(describeBatch(batch), records);
         QCOMPARE(batch.detectedFormats, QStringList{kOfx});
-        QVERIFY(batch.warnings.isEmpty());
+        QCOMPARE(batch.warnings, warnings);
     }
 
     void statementCurrency_data()

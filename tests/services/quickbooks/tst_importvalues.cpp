@@ -5,6 +5,7 @@
 
 #include "QuickBooksImporterTestAccess.h"
 #include "core/Clock.h"
+#include "services/quickbooks/ImportTable.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -53,7 +54,11 @@ QString referenceDate(const QString& text, const QStringList& patterns)
         QDate d;
         if (pattern.endsWith("yy") && !pattern.endsWith("yyyy")) {
             if (QRegularExpression("(^|[^0-9])[0-9]{2}$").match(candidate).hasMatch())
-                d = QDate::fromString(candidate.chopped(2) + "20" + candidate.right(2), pattern + "yy");
+            {
+                const int yy = candidate.right(2).toInt();
+                const QString century = 2000 + yy <= Clock::today().year() + 20 ? "20" : "19";
+                d = QDate::fromString(candidate.chopped(2) + century + candidate.right(2), pattern + "yy");
+            }
         } else {
             d = sound(QDate::fromString(candidate, pattern));
         }
@@ -132,12 +137,17 @@ private slots:
         QTest::newRow("month name first") << "Jan 31, 2024" << "2024-01-31" << "2024-01-31";
         QTest::newRow("month name, one digit day") << "Feb 5, 2024" << "2024-02-05" << "2024-02-05";
         QTest::newRow("slashes with a time") << "03/04/2024 14:30" << "2024-03-04" << "2024-04-03";
-        // Two-digit years are of this century, the leap day of 2000 included.
+        // A two-digit year is 20yy up to twenty years past this year (2026 here), else 19yy; the leap
+        // day of 2000 included.
         QTest::newRow("two-digit year") << "03/04/24" << "2024-03-04" << "2024-04-03";
         QTest::newRow("two-digit year, one digit parts") << "3/4/24" << "2024-03-04" << "2024-03-04";
         QTest::newRow("two-digit year, day first only") << "31/01/24" << "2024-01-31" << "2024-01-31";
         QTest::newRow("two-digit year 00, leap day") << "02/29/00" << "2000-02-29" << "2000-02-29";
-        QTest::newRow("two-digit year 99") << "12/31/99" << "2099-12-31" << "2099-12-31";
+        QTest::newRow("two-digit year 99") << "12/31/99" << "1999-12-31" << "1999-12-31";
+        QTest::newRow("two-digit year 98, a cash sale of 1998") << "7/16/98" << "1998-07-16" << "1998-07-16";
+        QTest::newRow("two-digit year 46: twenty years ahead") << "1/2/46" << "2046-01-02" << "2046-01-02";
+        QTest::newRow("two-digit year 47: 1947") << "1/2/47" << "1947-01-02" << "1947-01-02";
+        QTest::newRow("two-digit year in words") << "5-Oct-85" << "1985-10-05" << "1985-10-05";
         QTest::newRow("four-digit field holding 0024") << "03/04/0024" << "2024-03-04" << "2024-04-03";
         QTest::newRow("no such day") << "31/31/2024" << kToday << kToday;
         // A date in words reads as that date, whatever the form of the day and the month's name.
@@ -200,6 +210,43 @@ private slots:
         const double got = Importer::parseImportAmount(text);
         QVERIFY(std::isfinite(got));
         QCOMPARE(got, amount);
+    }
+
+    // One number form per table column: a column read with a decimal comma when a value ends in a
+    // comma and one or two digits and none in a point and one or two digits.
+    void amountColumns_data()
+    {
+        QTest::addColumn<QStringList>("cells");
+        QTest::addColumn<bool>("decimalComma");
+        QTest::addColumn<QList<double>>("amounts");
+        QTest::newRow("decimal commas, points and blanks group")
+            << QStringList{"12,5", "1.234,56", "1 234,56", "-45,50", "(7,00)", "300"} << true
+            << QList<double>{12.5, 1234.56, 1234.56, -45.5, -7, 300};
+        QTest::newRow("a point form among them keeps the usual reading")
+            << QStringList{"12,50", "1,234.56"} << false << QList<double>{1250, 1234.56};
+        QTest::newRow("thousands commas alone are no decimal")
+            << QStringList{"1,234", "2,500", "12"} << false << QList<double>{1234, 2500, 12};
+        QTest::newRow("no-break and narrow blanks group")
+            << QStringList{QString::fromUtf8("1\u00a0234,56"), QString::fromUtf8("2\u202f000,5")} << true
+            << QList<double>{1234.56, 2000.5};
+        QTest::newRow("a sign or CR after the figure")
+            << QStringList{"45,50-", "10,00 CR"} << true << QList<double>{-45.5, 10};
+        QTest::newRow("empty cells decide nothing") << QStringList{"", "5"} << false << QList<double>{0, 5};
+    }
+    void amountColumns()
+    {
+        QFETCH(QStringList, cells);
+        QFETCH(bool, decimalComma);
+        QFETCH(QList<double>, amounts);
+        QList<QStringList> rows{{"Date", "Amount"}};
+        for (const QString& c : cells)
+            rows.append(QStringList{"2025-01-01", c});
+        const ImportTable table(rows);
+        QCOMPARE(table.readsDecimalComma(1), decimalComma);
+        QList<double> read;
+        for (const QStringList* row : table.dataRows())
+            read << Importer::parseImportAmountAs(ImportTable::value(*row, 1), table.readsDecimalComma(1));
+        QCOMPARE(read, amounts);
     }
 
     void expenseAccounts_data()
