@@ -63,6 +63,27 @@ QString billKey(const ExpenseBill& bill)
                       QString::number(ImportMatcher::cents(bill.total_amount)), ImportMatcher::folded(bill.vendor_name)});
 }
 
+QString statementKey(const QString& account, const QString& reference)
+{
+    return joinedKey({ImportMatcher::folded(account), ImportMatcher::folded(reference)});
+}
+
+// The account a statement deposit puts its money in: its first debited line.
+QString depositAccount(const JournalEntry& entry)
+{
+    for (const JournalLine& line : entry.lines) {
+        if (line.debit > 0.005)
+            return line.account_code;
+    }
+    return QString();
+}
+
+// What a statement record's reference read before it kept the bank's whole id.
+QString legacyReference(const QString& bankId)
+{
+    return QStringLiteral("QBO-") + bankId.right(8);
+}
+
 // debit: the entry's debit total (the store keeps it as its lines' sum).
 QString journalKey(const JournalEntry& entry, double debit)
 {
@@ -206,6 +227,7 @@ void ImportMatcher::readTransactions(const VaultDatabase& store, const QString& 
     for (const ExpenseBill& b : bills) {
         billIds.insert(b.id);
         billContents.insert(billKey(b));
+        statementBills.insert(statementKey(b.paid_from_account_code, b.ref_number));
     }
     const QList<JournalEntry> journals = store.getJournalEntryHeads(tenantId);
     journalIds.reserve(journals.size());
@@ -213,7 +235,59 @@ void ImportMatcher::readTransactions(const VaultDatabase& store, const QString& 
     for (const JournalEntry& j : journals) {
         journalIds.insert(j.id);
         journalContents.insert(journalKey(j, j.total_debit));
+        journalIdsByNumber[folded(j.entry_number)].append(j.id);
     }
+    this->store = &store;
+    tenant = tenantId;
+}
+
+bool ImportMatcher::statementBillPresent(const ExpenseBill& imported, const QString& bankId) const
+{
+    if (billIds.contains(imported.id) || statementBills.contains(statementKey(imported.paid_from_account_code, imported.ref_number)))
+        return true;
+    if (bankId.size() <= 8)
+        return false;
+    ExpenseBill legacy = imported;
+    legacy.ref_number = legacyReference(bankId);
+    return billContents.contains(billKey(legacy));
+}
+
+bool ImportMatcher::statementJournalPresent(const JournalEntry& imported, const QString& bankId) const
+{
+    const QString account = depositAccount(imported);
+    if (journalIds.contains(imported.id) || plannedStatementJournals.contains(statementKey(account, imported.entry_number)))
+        return true;
+    for (const QString& id : journalIdsByNumber.value(folded(imported.entry_number))) {
+        JournalEntry stored;
+        if (store && store->findJournalEntry(tenant, id, &stored) && folded(depositAccount(stored)) == folded(account))
+            return true;
+    }
+    if (bankId.size() <= 8)
+        return false;
+    JournalEntry legacy = imported;
+    legacy.entry_number = legacyReference(bankId);
+    return journalContents.contains(journalKey(legacy, journalDebits(legacy)));
+}
+
+void ImportMatcher::addPlanned(const FinancialDocument& doc)
+{
+    documentIds.insert(doc.id);
+    documentNumbers.insert(documentNumberKey(doc.doc_type, doc.doc_number));
+    documentContents.insert(documentKey(doc));
+}
+
+void ImportMatcher::addPlanned(const ExpenseBill& bill)
+{
+    billIds.insert(bill.id);
+    billContents.insert(billKey(bill));
+    statementBills.insert(statementKey(bill.paid_from_account_code, bill.ref_number));
+}
+
+void ImportMatcher::addPlanned(const JournalEntry& entry)
+{
+    journalIds.insert(entry.id);
+    journalContents.insert(journalKey(entry, journalDebits(entry)));
+    plannedStatementJournals.insert(statementKey(depositAccount(entry), entry.entry_number));
 }
 
 namespace {

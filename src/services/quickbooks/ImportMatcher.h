@@ -52,6 +52,17 @@ public:
     bool journalPresent(const JournalEntry& imported) const;
     // Whether a stored document of the type holds the number (in any letter case).
     bool storedDocumentNumber(const QString& docType, const QString& number) const;
+    // A statement record that came with the bank's id: whether the account holds a record of that
+    // id (its reference), stored or planned. Legacy references, which kept only the id's last
+    // eight characters, are matched by their contents as before.
+    bool statementBillPresent(const ExpenseBill& imported, const QString& bankId) const;
+    bool statementJournalPresent(const JournalEntry& imported, const QString& bankId) const;
+
+    // A record the commit will write, matched from then on as if stored, so that a batch that
+    // holds a record twice (the same file picked twice) writes it once.
+    void addPlanned(const FinancialDocument& doc);
+    void addPlanned(const ExpenseBill& bill);
+    void addPlanned(const JournalEntry& entry);
 
     // A stored record with only what the import carries taken over; the flag tells whether that
     // changed anything, so a record already as imported is not written again.
@@ -104,6 +115,13 @@ private:
     QSet<QString> billContents;
     QSet<QString> journalIds;
     QSet<QString> journalContents;
+    // Statement records by account and reference. Stored journals are read without their lines,
+    // so a deposit's account is looked up in the entry itself, only for a number that matches.
+    QSet<QString> statementBills;
+    QSet<QString> plannedStatementJournals;
+    QHash<QString, QList<QString>> journalIdsByNumber;
+    const VaultDatabase* store = nullptr;
+    QString tenant;
 };
 
 } // namespace zuvenika

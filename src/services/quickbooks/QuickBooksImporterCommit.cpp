@@ -60,7 +60,7 @@ QString nextFreeNumber(const FinancialDocument& doc, const QString& prefix, QSet
 }
 
 PlannedTransactions planTransactions(const QuickBooksImportBatch& batch, const QString& tenant,
-                                     const QuickBooksImportOptions& options, const ImportMatcher& stored,
+                                     const QuickBooksImportOptions& options, ImportMatcher& stored,
                                      QuickBooksImportSummary& summary)
 {
     PlannedTransactions plan;
@@ -90,6 +90,7 @@ PlannedTransactions planTransactions(const QuickBooksImportBatch& batch, const Q
             doc.doc_number = nextFreeNumber(doc, prefix, taken, stored);
         }
         written.insert(ImportMatcher::documentNumberKey(doc.doc_type, doc.doc_number));
+        stored.addPlanned(doc);
         plan.documents.append(doc);
     }
     for (const ExpenseBill& original : batch.expenseBills) {
@@ -97,10 +98,12 @@ PlannedTransactions planTransactions(const QuickBooksImportBatch& batch, const Q
         bill.tenant_id = tenant;
         if (!options.statementAccount.isEmpty() && bill.ref_number.startsWith(QLatin1String("QBO-")))
             bill.paid_from_account_code = options.statementAccount;
-        if (stored.billPresent(bill)) {
+        const QString bankId = batch.bankIdRecords.value(bill.id);
+        if (bankId.isEmpty() ? stored.billPresent(bill) : stored.statementBillPresent(bill, bankId)) {
             ++summary.recordsAlreadyPresent;
             continue;
         }
+        stored.addPlanned(bill);
         plan.bills.append(bill);
     }
     for (const JournalEntry& original : batch.journalEntries) {
@@ -114,10 +117,12 @@ PlannedTransactions planTransactions(const QuickBooksImportBatch& batch, const Q
                                              refusal);
             continue;
         }
-        if (stored.journalPresent(entry)) {
+        const QString bankId = batch.bankIdRecords.value(entry.id);
+        if (bankId.isEmpty() ? stored.journalPresent(entry) : stored.statementJournalPresent(entry, bankId)) {
             ++summary.recordsAlreadyPresent;
             continue;
         }
+        stored.addPlanned(entry);
         plan.journals.append(entry);
     }
     return plan;

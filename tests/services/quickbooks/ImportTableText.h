@@ -4,6 +4,8 @@
 
 #include "services/quickbooks/QuickBooksImportBatch.h"
 
+#include <QDir>
+#include <QFile>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -99,6 +101,15 @@ inline QStringList describeBatch(const QuickBooksImportBatch& b)
         out << parts.join(sep);
     }
     return out;
+}
+
+// The bytes as a file of that name in the folder: its path, or nothing when it could not be written.
+inline QString writeImportFile(const QDir& folder, const QString& name, const QByteArray& bytes)
+{
+    QFile f(folder.filePath(name));
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        return QString();
+    return f.fileName();
 }
 
 } // namespace zuvenika::test

@@ -1,11 +1,13 @@
 // Reading and committing the same file again adds nothing: an IIF file, a CSV, the online JSON
 // export and a bank statement each committed twice, two statements that overlap, and one
-// statement whose two transactions share the bank's id.
+// statement whose two transactions share the bank's id (one transaction).
 #include "TestRegistry.h"
 
+#include "ImportTableText.h"
 #include "RawSqlite.h"
 #include "TempStore.h"
 #include "core/Clock.h"
+#include "services/backup/BackupService.h"
 #include "services/quickbooks/QuickBooksImporter.h"
 
 #include <QFile>
@@ -27,11 +29,11 @@ QString block(int n, const QString& fitid)
         .arg(fitid);
 }
 
-QByteArray statement(int from, int to)
+QByteArray statement(int from, int to, const QString& idPrefix = QStringLiteral("FT"))
 {
     QString t = QStringLiteral("OFXHEADER:100\n<OFX><CURDEF>KES\n<BANKTRANLIST>\n");
     for (int n = from; n <= to; ++n)
-        t += block(n, QStringLiteral("FT2025%1").arg(n, 6, 10, QLatin1Char('0')));
+        t += block(n, idPrefix + QStringLiteral("2025%1").arg(n, 6, 10, QLatin1Char('0')));
     return (t + QStringLiteral("</BANKTRANLIST></OFX>\n")).toUtf8();
 }
 
@@ -54,17 +56,17 @@ class TstImportReimport : public QObject
     std::unique_ptr<TempStore> t;
     QTemporaryDir dir;
 
-    QString write(const QString& name, const QByteArray& bytes)
+    QString write(const QString& name, const QByteArray& bytes) { return writeImportFile(QDir(dir.path()), name, bytes); }
+    QuickBooksImportSummary commit(const QStringList& paths, const QString& account = QStringLiteral("1010"))
     {
-        QFile f(dir.filePath(name));
-        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
-            return QString();
-        return f.fileName();
+        const QuickBooksImportBatch batch = QuickBooksImporter::parseFiles(paths, QStringLiteral("KES"), account);
+        QuickBooksImportOptions options;
+        options.statementAccount = account;
+        return QuickBooksImporter::commitBatch(t->store(), batch, options);
     }
-    QuickBooksImportSummary commit(const QStringList& paths)
+    qsizetype statementRecords()
     {
-        const QuickBooksImportBatch batch = QuickBooksImporter::parseFiles(paths, QStringLiteral("KES"), QStringLiteral("1010"));
-        return QuickBooksImporter::commitBatch(t->store(), batch, QuickBooksImportOptions());
+        return stored("expense") + t->store().getJournalEntries(t->store().currentTenantId()).size();
     }
     qsizetype stored(const char* recordType)
     {
@@ -138,18 +140,107 @@ private slots:
         QCOMPARE(stored("expense") + t->store().getJournalEntries(t->store().currentTenantId()).size(), 50);
     }
 
-    // Two transactions that share the bank's id are both stored, and neither again.
+    // The bank's id is unique within the account: two transactions that share it are one, stored
+    // once, and not again.
     void sharedFitid()
     {
         const QString text = QStringLiteral("<OFX><CURDEF>KES\n") + block(1, QStringLiteral("SAME")) + block(1, QStringLiteral("SAME"));
         const QString path = write("same.ofx", text.toUtf8());
         const QuickBooksImportSummary first = commit({path});
-        QCOMPARE(first.billsImported, 2);
-        QCOMPARE(stored("expense"), 2);
+        QCOMPARE(first.billsImported, 1);
+        QCOMPARE(first.recordsAlreadyPresent, 1);
+        QCOMPARE(stored("expense"), 1);
         const QuickBooksImportSummary second = commit({path});
         QCOMPARE(second.billsImported, 0);
         QCOMPARE(second.recordsAlreadyPresent, 2);
-        QCOMPARE(stored("expense"), 2);
+        QCOMPARE(stored("expense"), 1);
+    }
+
+    // Statements within one import: every transaction once, by the bank's id in its account.
+    void statementsInOneImport_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("files");
+        QTest::addColumn<int>("imported");
+        QTest::addColumn<int>("present");
+        // 12 transactions, the second copy all present.
+        QTest::newRow("the same statement picked twice") << QList<QByteArray>{statement(1, 12), statement(1, 12)} << 12
+                                                          << 12;
+        // 1-30 and 21-50: 50 transactions, 21-30 met twice.
+        QTest::newRow("two downloads that overlap") << QList<QByteArray>{statement(1, 30), statement(21, 50)} << 50
+                                                     << 10;
+        // Ids alike in their last eight characters ("25000001") are different transactions.
+        QTest::newRow("ids that share their last eight characters")
+            << QList<QByteArray>{statement(1, 6), statement(1, 6, QStringLiteral("XB-FT"))} << 12 << 0;
+    }
+    void statementsInOneImport()
+    {
+        QFETCH(QList<QByteArray>, files);
+        QFETCH(int, imported);
+        QFETCH(int, present);
+        QStringList paths;
+        for (int i = 0; i < files.size(); ++i)
+            paths << write(QStringLiteral("download-%1.ofx").arg(i), files.at(i));
+        const QuickBooksImportSummary s = commit(paths);
+        QVERIFY2(s.errorText.isEmpty(), qPrintable(s.errorText));
+        QCOMPARE(s.billsImported + s.journalEntriesImported, imported);
+        QCOMPARE(s.recordsAlreadyPresent, present);
+        QCOMPARE(statementRecords(), qsizetype(imported));
+        const QuickBooksImportSummary again = commit(paths);
+        QCOMPARE(again.recordsImported(), 0);
+        QCOMPARE(again.recordsAlreadyPresent, imported + present);
+    }
+
+    // A bank's id is unique within its account only: the same statement into the till account
+    // is a statement of its own.
+    void bankIdsAreKeptPerAccount()
+    {
+        const QString path = write("both.ofx", statement(1, 4));
+        QCOMPARE(commit({path}, QStringLiteral("1010")).billsImported, 2);
+        const QuickBooksImportSummary till = commit({path}, QStringLiteral("1020"));
+        QCOMPARE(till.billsImported + till.journalEntriesImported, 4);
+        QCOMPARE(till.recordsAlreadyPresent, 0);
+        QCOMPARE(commit({path}, QStringLiteral("1020")).recordsAlreadyPresent, 4);
+    }
+
+    // The whole id stays with the record through a backup and its restore: after the restore, the
+    // statement is known again and one whose ids differ only before their last eight characters
+    // is not.
+    void bankIdsThroughBackupAndRestore()
+    {
+        const QString path = write("jan.ofx", statement(1, 6));
+        QCOMPARE(commit({path}).recordsImported(), 6);
+        QByteArray backup;
+        QString error;
+        QVERIFY2(BackupService::buildEncryptedBackupBytes(t->store(), QStringLiteral("pw-2026"), &backup, &error),
+                 qPrintable(error));
+        t = std::make_unique<TempStore>();
+        QVERIFY(t->open());
+        QVERIFY2(BackupService::restoreEncryptedBackupBytes(t->store(), backup, QStringLiteral("pw-2026"), &error) > 0,
+                 qPrintable(error));
+        QCOMPARE(statementRecords(), qsizetype(6));
+        const QuickBooksImportSummary again = commit({path});
+        QCOMPARE(again.recordsImported(), 0);
+        QCOMPARE(again.recordsAlreadyPresent, 6);
+        const QuickBooksImportSummary sibling = commit({write("jan-b.ofx", statement(1, 6, QStringLiteral("XB-FT")))});
+        QCOMPARE(sibling.billsImported + sibling.journalEntriesImported, 6);
+    }
+
+    // Records stored before the reference kept the whole id (it kept its last eight characters)
+    // are still known by their contents: the statement does not go in a second time.
+    void referencesOfEarlierImportsAreKnown()
+    {
+        QuickBooksImportBatch earlier =
+            QuickBooksImporter::parseFiles({write("old.ofx", statement(1, 4))}, QStringLiteral("KES"), QStringLiteral("1010"));
+        for (ExpenseBill& b : earlier.expenseBills)
+            b.ref_number = QStringLiteral("QBO-") + b.ref_number.right(8);
+        for (JournalEntry& e : earlier.journalEntries)
+            e.entry_number = QStringLiteral("QBO-") + e.entry_number.right(8);
+        earlier.bankIdRecords.clear();
+        QCOMPARE(QuickBooksImporter::commitBatch(t->store(), earlier, QuickBooksImportOptions()).recordsImported(), 4);
+        const QuickBooksImportSummary s = commit({dir.filePath("old.ofx")});
+        QCOMPARE(s.recordsImported(), 0);
+        QCOMPARE(s.recordsAlreadyPresent, 4);
+        QCOMPARE(statementRecords(), qsizetype(4));
     }
 };
 
