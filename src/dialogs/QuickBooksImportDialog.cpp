@@ -413,8 +413,14 @@ void QuickBooksImportDialog::runImport()
         refusalList->addItems(s.refusalTexts); // list items show their text as it stands
         refusalList->show();
     }
+    if (!current.warnings.isEmpty())
+        report += QStringLiteral("\nNot imported: what the %1 above %2.")
+                      .arg(plural(current.warnings.size(), "warning", "warnings"),
+                           current.warnings.size() == 1 ? QStringLiteral("names") : QStringLiteral("name"));
     summaryLabel->setText(report);
     summaryLabel->show();
+    if (isVisible())
+        growToFit(); // the report's lines take their room, not the rows above them
     if (stored == 0) {
         UiKit::showToast(this, QStringLiteral("Nothing new to import"),
                          s.recordsAlreadyPresent > 0

@@ -37,6 +37,16 @@ using namespace zuvenika::test;
 namespace {
 
 // The seven counts of the preview, in its order.
+// The text of the first shown button that is not wholly inside the window, or nothing.
+QString firstButtonOutside(const QWidget& d)
+{
+    for (QPushButton* b : d.findChildren<QPushButton*>()) {
+        if (b->isVisible() && !d.rect().contains(QRect(b->mapTo(&d, QPoint(0, 0)), b->size())))
+            return b->text();
+    }
+    return QString();
+}
+
 QList<int> previewCounts(QWidget* d)
 {
     QList<int> out;
@@ -246,9 +256,7 @@ private slots:
                                                       .arg(opened.width())
                                                       .arg(opened.height())));
         QCOMPARE(firstCutControl(&d), QString());
-        for (QPushButton* b : d.findChildren<QPushButton*>())
-            QVERIFY2(!b->isVisible() || d.rect().contains(QRect(b->mapTo(&d, QPoint(0, 0)), b->size())),
-                     qPrintable(b->text()));
+        QCOMPARE(firstButtonOutside(d), QString());
     }
 
     void importNeedsTheAccountingImportRight()
@@ -323,6 +331,80 @@ private slots:
                                                      .arg(d.width())
                                                      .arg(d.height())));
         QCOMPARE(firstCutControl(&d), QString());
+    }
+
+    // What the files hold but the readers do not take is shown before the commit, in the review,
+    // and said again in the report after it; both as shown at the dialog's own size and at
+    // 1366 x 768, nothing cut short. The IIF file holds a cash sale of 2,784.00, a customer
+    // PAYMENT of 53.50 and a cheque cut short (TRNS -80.00 over SPL lines of 0.00); the bank CSV,
+    // saved in Windows-1252, a payment of 850.00 and one byte (0x81) that charset cannot read.
+    void warningsInReviewAndReport_data()
+    {
+        QTest::addColumn<bool>("committed");
+        QTest::addColumn<bool>("laptop");
+        QTest::newRow("review") << false << false;
+        QTest::newRow("review-1366") << false << true;
+        QTest::newRow("report") << true << false;
+        QTest::newRow("report-1366") << true << true;
+    }
+    void warningsInReviewAndReport()
+    {
+        QFETCH(bool, committed);
+        QFETCH(bool, laptop);
+        Theme::apply(*qApp, false);
+        GuidedShop s;
+        QVERIFY(s.open());
+        QTemporaryDir dir;
+        const auto writeBytes = [&](const char* name, const QByteArray& bytes) {
+            QFile f(dir.filePath(QLatin1String(name)));
+            return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() ? f.fileName() : QString();
+        };
+        const QString iif = writeBytes(
+            "books.iif", "!TRNS\tTRNSTYPE\tDATE\tACCNT\tNAME\tAMOUNT\tDOCNUM\r\n!SPL\tTRNSTYPE\tDATE\tACCNT\tNAME\tAMOUNT\t"
+                         "DOCNUM\r\n!ENDTRNS\r\nTRNS\tCASH SALE\t7/16/98\tCash\tPeter Kamau\t2784.00\t1001\r\n"
+                         "SPL\tCASH SALE\t7/16/98\tSales\t\t-2400.00\t1001\r\nSPL\tCASH SALE\t7/16/98\tSales Tax Payable\t\t"
+                         "-384.00\t1001\r\nENDTRNS\r\nTRNS\tPAYMENT\t7/20/98\tUndeposited Funds\tPeter Kamau\t53.50\t\r\n"
+                         "SPL\tPAYMENT\t7/20/98\tAccounts Receivable\tPeter Kamau\t-53.50\t\r\nENDTRNS\r\n"
+                         "TRNS\tCHECK\t7/21/98\tChecking\tCounty Council\t-80.00\t2207\r\nSPL\tCHECK\t7/21/98\tMarket");
+        const QString csv = writeBytes("bank-1252.csv", "Date,Description,Amount\r\n2025-02-03,Caf\xe9 Tamu,-850.00\r\n"
+                                                        "2025-02-04,Ng\x81""ang\x92""a,-120.00\r\n");
+        QVERIFY(!iif.isEmpty() && !csv.isEmpty());
+        const QStringList expected{
+            "IIF CHECK of 1998-07-21 (number 2207) not imported: its TRNS line gives -80.00 and its SPL lines 0.00, "
+            "which do not sum to 0.",
+            "1 IIF PAYMENT of 53.50 not imported: this kind is not read",
+            QString::fromUtf8("bank-1252.csv: 1 byte could not be read as Windows-1252 and became “\uFFFD” (the first is "
+                              "byte 69 of the file).")};
+        QuickBooksImportDialog d(&s.db(), nullptr);
+        d.loadFiles({iif, csv});
+        auto* warnings = d.findChild<QListWidget*>(QStringLiteral("ImportWarnings"));
+        QStringList shown;
+        for (int i = 0; i < warnings->count(); ++i)
+            shown << warnings->item(i)->text();
+        QCOMPARE(shown, expected);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QVERIFY(warnings->isVisible());
+        if (committed) {
+            buttonTitled(&d, "Import")->click();
+            auto* summary = d.findChild<QLabel*>(QStringLiteral("ImportSummary"));
+            QTRY_VERIFY(summary->isVisible());
+            QVERIFY2(summary->text().endsWith(QStringLiteral("\nNot imported: what the 3 warnings above name.")),
+                     qPrintable(summary->text()));
+            QVERIFY(warnings->isVisible());
+            QCOMPARE(warnings->count(), expected.size());
+        }
+        if (laptop) {
+            d.move(0, 0);
+            d.resize(1366, 768);
+        }
+        QTRY_VERIFY(d.isVisible() && d.width() > 0);
+        QVERIFY(saveShotIfAsked(grabAsShown(&d), QStringLiteral("quickbooks-import-warnings-%1-%2x%3.png")
+                                                     .arg(committed ? "report" : "review")
+                                                     .arg(d.width())
+                                                     .arg(d.height())));
+        QTRY_COMPARE(firstCutControl(&d), QString());
+        QCOMPARE(firstButtonOutside(d), QString());
     }
 
     // Each export asks where to write, writes its files and says so; a failure shows its error as
@@ -466,9 +548,7 @@ private slots:
                                                      .arg(d.width())
                                                      .arg(d.height())));
         QCOMPARE(firstCutControl(&d), QString());
-        for (QPushButton* b : d.findChildren<QPushButton*>())
-            QVERIFY2(!b->isVisible() || d.rect().contains(QRect(b->mapTo(&d, QPoint(0, 0)), b->size())),
-                     qPrintable(b->text()));
+        QCOMPARE(firstButtonOutside(d), QString());
     }
 };
 
