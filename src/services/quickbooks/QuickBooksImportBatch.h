@@ -36,6 +36,9 @@ struct QuickBooksImportBatch
     // by the record's id. Such a record is the same transaction as any other of its account with
     // that id; its reference carries the id too, so the stored record keeps it.
     QHash<QString, QString> bankIdRecords;
+    // The currency of each record read from a file in another currency than the shop's, by the
+    // record's id. Such a record goes in only when the shop holds a rate for that currency.
+    QHash<QString, QString> otherCurrencyRecords;
 
     // Adds a format label unless the batch already lists exactly that text.
     void addDetectedFormat(const QString& label)

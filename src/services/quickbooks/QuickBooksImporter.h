@@ -49,6 +49,10 @@ public:
     // and listed. The batch is not changed.
     static QuickBooksImportSummary commitBatch(VaultDatabase& store, const QuickBooksImportBatch& batch,
                                                const QuickBooksImportOptions& options);
+    // Why the records of a currency the shop holds no rate for will be left out by the commit:
+    // one text per such currency of the batch, naming it and where its rate is set. Shown before
+    // the commit.
+    static QStringList currencyRefusals(const VaultDatabase& store, const QuickBooksImportBatch& batch);
     // The tenant's books as a five-sheet workbook: chart of accounts with balances, customers,
     // suppliers, products and stock, transactions. The file is whole or not written: true means the
     // whole workbook is at the path; an earlier file there stays untouched when writing fails.

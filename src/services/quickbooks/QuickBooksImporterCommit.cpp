@@ -4,12 +4,14 @@
 #include "services/quickbooks/QuickBooksImporter.h"
 
 #include "services/quickbooks/ImportMatcher.h"
+#include "core/AppConstants.h"
 #include "store/VaultDatabase.h"
 
 #include <QHash>
 #include <QLatin1String>
 #include <QSet>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -38,6 +40,29 @@ struct PlannedTransactions
     QList<JournalEntry> journals;
 };
 
+// The shop's currency, as the import dialog reads files in it.
+QString shopCurrency(const VaultDatabase& store)
+{
+    const QString base = store.tenantConfig().base_currency.trimmed();
+    return base.isEmpty() ? AppConstants::defaultCurrency() : base;
+}
+
+// "it is in CAD and no exchange rate from CAD to KES is held; ..." for a record of a file in a
+// currency the shop holds no rate for, or nothing when it may go in.
+QString currencyRefusal(const VaultDatabase& store, const QuickBooksImportBatch& batch, const QString& recordId)
+{
+    const QString currency = batch.otherCurrencyRecords.value(recordId);
+    if (currency.isEmpty())
+        return QString();
+    double factor = 0;
+    const QString base = shopCurrency(store);
+    if (store.findExchangeRate(currency, base, &factor))
+        return QString();
+    return QStringLiteral("it is in %1 and no exchange rate from %1 to %2 is held; set one under Reports & Currency "
+                          "(Update Exchange Rate), then import the file again")
+        .arg(currency, base);
+}
+
 // The next number of the made-number form (prefix and digits, at least as many as before) that no
 // key in taken holds; the key is added to taken.
 QString nextFreeNumber(const FinancialDocument& doc, const QString& prefix, QSet<QString>& taken,
@@ -59,9 +84,9 @@ QString nextFreeNumber(const FinancialDocument& doc, const QString& prefix, QSet
     }
 }
 
-PlannedTransactions planTransactions(const QuickBooksImportBatch& batch, const QString& tenant,
-                                     const QuickBooksImportOptions& options, ImportMatcher& stored,
-                                     QuickBooksImportSummary& summary)
+PlannedTransactions planTransactions(const VaultDatabase& store, const QuickBooksImportBatch& batch,
+                                     const QString& tenant, const QuickBooksImportOptions& options,
+                                     ImportMatcher& stored, QuickBooksImportSummary& summary)
 {
     PlannedTransactions plan;
     QSet<QString> taken; // every number of the batch, and every number given out here
@@ -98,6 +123,14 @@ PlannedTransactions planTransactions(const QuickBooksImportBatch& batch, const Q
         bill.tenant_id = tenant;
         if (!options.statementAccount.isEmpty() && bill.ref_number.startsWith(QLatin1String("QBO-")))
             bill.paid_from_account_code = options.statementAccount;
+        if (const QString refusal = currencyRefusal(store, batch, bill.id); !refusal.isEmpty()) {
+            ++summary.recordsRefused;
+            summary.refusalTexts << QStringLiteral("%1 %2: %3.")
+                                        .arg(bill.record_type == QLatin1String("bill") ? QStringLiteral("Bill")
+                                                                                       : QStringLiteral("Expense"),
+                                             bill.ref_number, refusal);
+            continue;
+        }
         const QString bankId = batch.bankIdRecords.value(bill.id);
         if (bankId.isEmpty() ? stored.billPresent(bill) : stored.statementBillPresent(bill, bankId)) {
             ++summary.recordsAlreadyPresent;
@@ -109,7 +142,10 @@ PlannedTransactions planTransactions(const QuickBooksImportBatch& batch, const Q
     for (const JournalEntry& original : batch.journalEntries) {
         JournalEntry entry = original;
         entry.tenant_id = tenant;
-        if (const QString refusal = VaultDatabase::journalRefusal(entry); !refusal.isEmpty()) {
+        QString refusal = currencyRefusal(store, batch, entry.id);
+        if (refusal.isEmpty())
+            refusal = VaultDatabase::journalRefusal(entry);
+        if (!refusal.isEmpty()) {
             ++summary.recordsRefused;
             summary.refusalTexts << QStringLiteral("Journal entry %1: %2.")
                                         .arg(entry.entry_number.isEmpty() ? QStringLiteral("without a number")
@@ -172,6 +208,27 @@ bool writeMasters(const QList<Record>& imported, const QList<const Record*>& fou
 
 } // namespace
 
+QStringList QuickBooksImporter::currencyRefusals(const VaultDatabase& store, const QuickBooksImportBatch& batch)
+{
+    QStringList out;
+    QSet<QString> said;
+    for (auto it = batch.otherCurrencyRecords.cbegin(); it != batch.otherCurrencyRecords.cend(); ++it) {
+        if (said.contains(it.value()))
+            continue;
+        said.insert(it.value());
+        if (QString refusal = currencyRefusal(store, batch, it.key()); !refusal.isEmpty()) {
+            const int records = int(std::count(batch.otherCurrencyRecords.cbegin(), batch.otherCurrencyRecords.cend(),
+                                                it.value()));
+            out << QStringLiteral("%1 %2 will not be imported: %3.")
+                       .arg(QString::number(records), records == 1 ? QStringLiteral("record") : QStringLiteral("records"),
+                            refusal.replace(QLatin1String("it is in"), records == 1 ? QLatin1String("it is in")
+                                                                                    : QLatin1String("they are in")));
+        }
+    }
+    out.sort();
+    return out;
+}
+
 QuickBooksImportSummary QuickBooksImporter::commitBatch(VaultDatabase& store, const QuickBooksImportBatch& batch,
                                                         const QuickBooksImportOptions& options)
 {
@@ -196,7 +253,7 @@ QuickBooksImportSummary QuickBooksImporter::commitBatch(VaultDatabase& store, co
         PlannedTransactions plan;
         if (options.importTransactions) {
             stored.readTransactions(store, tenant);
-            plan = planTransactions(batch, tenant, options, stored, summary);
+            plan = planTransactions(store, batch, tenant, options, stored, summary);
         }
 
         if (options.importAccounts) {

@@ -126,6 +126,8 @@ void QuickBooksImporter::parseOfxIntoBatch(const QString& content, const QString
     const QString curdef = ofxTagValue(content, QLatin1String("CURDEF")).toUpper();
     const QString statementCurrency = curdef.isEmpty() ? currency : curdef;
     const OfxBlocks found = ofxBlocks(content);
+    const qsizetype billsBefore = batch.expenseBills.size();
+    const qsizetype journalsBefore = batch.journalEntries.size();
     ImportSkips skips;
     for (int i = 0; i < found.cut; ++i)
         skips.add(QStringLiteral("OFX transaction"), QStringLiteral("it has no end tag (the file may be cut short)"),
@@ -133,6 +135,12 @@ void QuickBooksImporter::parseOfxIntoBatch(const QString& content, const QString
     for (const QStringView block : found.blocks)
         importOfxTransaction(block.toString(), batch, statementAccount, statementCurrency, skips);
     skips.appendTo(batch.warnings);
+    if (statementCurrency.compare(currency.trimmed(), Qt::CaseInsensitive) != 0) {
+        for (qsizetype i = billsBefore; i < batch.expenseBills.size(); ++i)
+            batch.otherCurrencyRecords.insert(batch.expenseBills.at(i).id, statementCurrency);
+        for (qsizetype i = journalsBefore; i < batch.journalEntries.size(); ++i)
+            batch.otherCurrencyRecords.insert(batch.journalEntries.at(i).id, statementCurrency);
+    }
 }
 
 void QuickBooksImporter::importOfxTransaction(const QString& block, QuickBooksImportBatch& batch,

@@ -6,6 +6,7 @@
 // saved in Windows-1252. Each case gives the records read, the warnings, what the store holds
 // after the commit, that a second import adds nothing and, for files whose transactions carry
 // their own numbers, that the same file picked twice in one import gives each transaction once.
+// A statement in another currency goes in only when the shop holds a rate for it.
 #include "TestRegistry.h"
 
 #include "ImportTableText.h"
@@ -13,6 +14,7 @@
 #include "TempStore.h"
 #include "core/Clock.h"
 #include "services/quickbooks/QuickBooksImporter.h"
+#include "store/counter/FxRate.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -330,6 +332,56 @@ private slots:
         QCOMPARE(bankTransactionCount(both), transactions.size());
         QCOMPARE(both.recordsAlreadyPresent, transactions.size());
         QCOMPARE(bankStoredTransactions(twice.store()), transactions);
+    }
+
+    // A statement in Canadian dollars for a shop kept in shillings: without a rate for CAD every
+    // record of it is left out, each named with the currency and where its rate is set, and the
+    // review says so before the commit; with a rate held the records go in, the payment keeping
+    // its currency. A payment of 42.10 (Tim Hortons) and a deposit of 500.00.
+    void otherCurrency_data()
+    {
+        QTest::addColumn<bool>("rateHeld");
+        QTest::addColumn<int>("imported");
+        QTest::addColumn<QStringList>("review");
+        QTest::addColumn<QStringList>("refusals");
+        const QString why = QStringLiteral("in CAD and no exchange rate from CAD to KES is held; set one under Reports & "
+                                           "Currency (Update Exchange Rate), then import the file again.");
+        QTest::newRow("no rate held for CAD")
+            << false << 0 << QStringList{"2 records will not be imported: they are " + why}
+            << QStringList{"Expense QBO-7001: it is " + why, "Journal entry QBO-7002: it is " + why};
+        QTest::newRow("a rate held for CAD") << true << 2 << QStringList() << QStringList();
+    }
+    void otherCurrency()
+    {
+        QFETCH(bool, rateHeld);
+        QFETCH(int, imported);
+        QFETCH(QStringList, review);
+        QFETCH(QStringList, refusals);
+        const QString path = write(QStringLiteral("chequing-cad.qfx"),
+                                   "OFXHEADER:100\nDATA:OFXSGML\nVERSION:102\nCHARSET:1252\n\n<OFX><BANKMSGSRSV1><STMTTRNRS>"
+                                   "<STMTRS><CURDEF>CAD<BANKTRANLIST>\n<STMTTRN><TRNTYPE>POS<DTPOSTED>20250210"
+                                   "<TRNAMT>-42.10<FITID>7001<NAME>TIM HORTONS #2291</STMTTRN>\n<STMTTRN><TRNTYPE>CREDIT"
+                                   "<DTPOSTED>20250211<TRNAMT>500.00<FITID>7002<NAME>E-TRANSFER</STMTTRN>\n"
+                                   "</BANKTRANLIST></STMTRS></STMTTRNRS></BANKMSGSRSV1></OFX>\n");
+        TempStore t;
+        QVERIFY(t.open());
+        if (rateHeld)
+            QVERIFY(t.store().upsertFxRate(FxRate{QStringLiteral("CAD"), QStringLiteral("KES"), 95.5, QString()}));
+        for (int round = 0; round < 2; ++round) {
+            const QuickBooksImportBatch batch =
+                QuickBooksImporter::parseFiles({path}, QStringLiteral("KES"), QStringLiteral("1010"));
+            QCOMPARE(QuickBooksImporter::currencyRefusals(t.store(), batch), review);
+            const QuickBooksImportSummary s = QuickBooksImporter::commitBatch(t.store(), batch, QuickBooksImportOptions());
+            QVERIFY2(s.errorText.isEmpty(), qPrintable(s.errorText));
+            QCOMPARE(s.refusalTexts, refusals);
+            QCOMPARE(s.recordsRefused, refusals.size());
+            QCOMPARE(bankTransactionCount(s), round == 0 ? imported : 0);
+            QCOMPARE(s.recordsAlreadyPresent, round == 0 ? 0 : imported);
+        }
+        const QList<ExpenseBill> bills = t.store().getExpensesAndBills(t.store().currentTenantId(), QString());
+        QCOMPARE(bills.size(), rateHeld ? 1 : 0);
+        if (rateHeld)
+            QCOMPARE(bills.first().currency, QStringLiteral("CAD"));
     }
 };
 
