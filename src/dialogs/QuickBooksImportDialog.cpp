@@ -48,6 +48,16 @@ QLabel* wrappedPlainLabel(QWidget* parent, const QString& objectName = QString()
     return label;
 }
 
+// A list of sentences (warnings, refusals) shows each whole: long ones wrap at the list's width
+// instead of running past its edge.
+void wrapLines(QListWidget* list)
+{
+    list->setWordWrap(true);
+    list->setResizeMode(QListView::Adjust);
+    list->setTextElideMode(Qt::ElideNone);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
 QString plural(qsizetype n, const char* one, const char* many)
 {
     return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
@@ -98,6 +108,7 @@ QuickBooksImportDialog::QuickBooksImportDialog(VaultDatabase* store, SyncEngine*
     refusalList = new QListWidget(this);
     refusalList->setObjectName(QStringLiteral("ImportRefusals"));
     refusalList->setMaximumHeight(90);
+    wrapLines(refusalList);
     refusalList->hide();
     layout->addWidget(refusalList);
 
@@ -147,6 +158,7 @@ void QuickBooksImportDialog::buildPreview(QVBoxLayout* layout)
     warningList = new QListWidget(preview);
     warningList->setObjectName(QStringLiteral("ImportWarnings"));
     warningList->setMaximumHeight(90);
+    wrapLines(warningList);
     warningList->hide();
     previewLayout->addWidget(warningList);
     previewLayout->addStretch(1); // a taller window leaves the room below the preview, not between its lines
@@ -360,7 +372,10 @@ void QuickBooksImportDialog::showBatch()
     warningList->clear();
     for (const QString& w : std::as_const(current.warnings))
         warningList->addItem(w); // list items show their text as it stands
-    warningList->setVisible(!current.warnings.isEmpty());
+    // Records the commit will leave out for want of an exchange rate, said before the user commits.
+    if (store)
+        warningList->addItems(QuickBooksImporter::currencyRefusals(*store, current));
+    warningList->setVisible(warningList->count() > 0);
     importButton->setEnabled(records > 0 && !committed);
     if (isVisible())
         growToFit();
@@ -407,16 +422,16 @@ void QuickBooksImportDialog::runImport()
         report += QStringLiteral("\nAlready in your books, left as they are: %1.")
                       .arg(plural(s.recordsAlreadyPresent, "document, bill or journal entry",
                                   "documents, bills and journal entries"));
+    if (const int warned = warningList->count(); warned > 0)
+        report += QStringLiteral("\nNot imported: what the %1 above %2.")
+                      .arg(plural(warned, "warning", "warnings"),
+                           warned == 1 ? QStringLiteral("names") : QStringLiteral("name"));
     if (s.recordsRefused > 0) {
         report += QStringLiteral("\nLeft out, as the books would refuse them: %1:")
                       .arg(plural(s.recordsRefused, "record", "records"));
         refusalList->addItems(s.refusalTexts); // list items show their text as it stands
         refusalList->show();
     }
-    if (!current.warnings.isEmpty())
-        report += QStringLiteral("\nNot imported: what the %1 above %2.")
-                      .arg(plural(current.warnings.size(), "warning", "warnings"),
-                           current.warnings.size() == 1 ? QStringLiteral("names") : QStringLiteral("name"));
     summaryLabel->setText(report);
     summaryLabel->show();
     if (isVisible())
