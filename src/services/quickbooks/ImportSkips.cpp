@@ -27,6 +27,12 @@ void ImportSkips::addWithAmount(const QString& singular, const QString& reason, 
     e.hasAmount = true;
 }
 
+void ImportSkips::addRow(const QString& source, const QString& reason)
+{
+    const QString table = source.isEmpty() ? QStringLiteral("the table") : source;
+    add(QStringLiteral("row of ") + table, reason, QStringLiteral("rows of ") + table);
+}
+
 void ImportSkips::appendTo(QStringList& warnings) const
 {
     for (const Entry& e : entries) {

@@ -17,6 +17,8 @@ public:
     void add(const QString& singular, const QString& reason, const QString& plural = QString());
     void addWithAmount(const QString& singular, const QString& reason, double amount,
                        const QString& plural = QString());
+    // One more row of a table (named by its source, "the table" when it has none) left out.
+    void addRow(const QString& source, const QString& reason);
     // One warning per kind and reason, in the order first met.
     void appendTo(QStringList& warnings) const;
     bool isEmpty() const { return entries.isEmpty(); }

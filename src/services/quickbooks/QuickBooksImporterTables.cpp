@@ -94,6 +94,7 @@ void QuickBooksImporter::readAccountRows(const ImportTable& table, const QString
         table.column({QStringLiteral("detail type"), QStringLiteral("sub-type"), QStringLiteral("description")});
     const int balanceCol = table.column({QStringLiteral("quickbooks balance"), QStringLiteral("balance"),
                                          QStringLiteral("bank balance"), QStringLiteral("opening balance")});
+    const bool balanceComma = table.readsDecimalComma(balanceCol);
     // One counter for the table, whatever prefix each account gets.
     int counter = 1;
     for (const QStringList* row : table.dataRows()) {
@@ -111,7 +112,7 @@ void QuickBooksImporter::readAccountRows(const ImportTable& table, const QString
         account.account_type = mapping.accountType;
         account.sub_type = mapping.subType;
         account.currency = currency;
-        account.opening_balance = parseImportAmount(ImportTable::value(*row, balanceCol));
+        account.opening_balance = parseImportAmountAs(ImportTable::value(*row, balanceCol), balanceComma);
         batch.ledgerAccounts.append(account);
     }
 }
@@ -174,6 +175,7 @@ void QuickBooksImporter::readVendorRows(const ImportTable& table, QuickBooksImpo
     const int balanceCol = table.column({QStringLiteral("open balance"), QStringLiteral("balance")});
     if (nameCol < 0)
         return;
+    const bool balanceComma = table.readsDecimalComma(balanceCol);
     for (const QStringList* row : table.dataRows()) {
         const QString name = ImportTable::value(*row, nameCol);
         if (name.isEmpty())
@@ -187,7 +189,7 @@ void QuickBooksImporter::readVendorRows(const ImportTable& table, QuickBooksImpo
         vendor.tax_id = ImportTable::value(*row, taxCol);
         const QString terms = ImportTable::value(*row, termsCol);
         vendor.payment_terms = terms.isEmpty() ? QStringLiteral("Net 30") : terms;
-        vendor.opening_balance = parseImportAmount(ImportTable::value(*row, balanceCol));
+        vendor.opening_balance = parseImportAmountAs(ImportTable::value(*row, balanceCol), balanceComma);
         batch.vendors.append(vendor);
     }
 }

@@ -42,12 +42,6 @@ QString tableName(const ImportTable& table)
     return table.sourceName().isEmpty() ? QStringLiteral("the table") : table.sourceName();
 }
 
-// A data row left out, counted with the others left out for the same reason.
-void skipRow(ImportSkips& skips, const ImportTable& table, const QString& reason)
-{
-    skips.add(QStringLiteral("row of ") + tableName(table), reason, QStringLiteral("rows of ") + tableName(table));
-}
-
 } // namespace
 
 void QuickBooksImporter::readTransactionRows(const ImportTable& table, const QString& currency,
@@ -80,12 +74,12 @@ void QuickBooksImporter::readTransactionRows(const ImportTable& table, const QSt
     for (const QStringList* row : table.dataRows()) {
         const QString t = ImportTable::value(*row, typeCol).toLower();
         if (t.isEmpty()) {
-            skipRow(skips, table, QStringLiteral("no transaction type"));
+            skips.addRow(table.sourceName(), QStringLiteral("no transaction type"));
             continue;
         }
         const double amount = qAbs(parseImportAmountAs(ImportTable::value(*row, amountCol), amountComma));
         if (amount <= 0.001) {
-            skipRow(skips, table, QStringLiteral("no amount"));
+            skips.addRow(table.sourceName(), QStringLiteral("no amount"));
             continue;
         }
         const double open =
@@ -228,7 +222,7 @@ void QuickBooksImporter::readStatementRows(const ImportTable& table, const QStri
                 out = -a;
         }
         if (out <= 0.001 && in <= 0.001) {
-            skipRow(skips, table, QStringLiteral("no amount"));
+            skips.addRow(table.sourceName(), QStringLiteral("no amount"));
             continue;
         }
         const QString dateText = ImportTable::value(*row, dateCol);

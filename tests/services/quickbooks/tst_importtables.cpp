@@ -173,6 +173,14 @@ private slots:
         QTest::newRow("suppliers by the label, named by Company")
             << "vendors.csv" << "Company|Phone\nRift Valley Millers|0720 555000\n|0711"
             << QStringList{"vendor | Rift Valley Millers |  | 0720 555000 |  |  | Net 30 | 0"};
+        // Balances written with a decimal comma are read so, one form for the whole column.
+        QTest::newRow("account balances with decimal commas")
+            << "Chart of Accounts.csv" << "Account|Type|Balance\nMain Bank|BANK|1.000,50\nLoan|LTLIAB|-250,00"
+            << QStringList{"account | 1011 | Main Bank | Asset/Bank | KES | 1000.5",
+                           "account | 2302 | Loan | Liability/CurrentLiability | KES | -250"};
+        QTest::newRow("supplier balances with decimal commas")
+            << "vendors.csv" << "Company|Open Balance\nRift|1.250,00\nMillers|12,5"
+            << QStringList{"vendor | Rift |  |  |  |  | Net 30 | 1250", "vendor | Millers |  |  |  |  | Net 30 | 12.5"};
         QTest::newRow("suppliers with every column")
             << "export.csv"
             << "Vendor|Contact|Phone|Email|Tax ID|Terms|Open Balance\n"
