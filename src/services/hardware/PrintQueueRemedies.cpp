@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include <mutex>
+#include <optional>
 
 namespace zuvenika {
 
@@ -95,13 +96,13 @@ struct SocketAddress
 
 } // namespace
 
-QString PrintQueueRemedies::holdsConnection(const QString& queue, const QString& deviceUri)
+QString PrintQueueRemedies::holdsConnection(const QString& queue, const QString& deviceUri, bool alsoAsks)
 {
     const SocketAddress a = SocketAddress::of(deviceUri);
     return QStringLiteral("%1 keeps each job open until the printer closes its connection, so the drawer cannot "
                           "open with the sale and the next receipt waits. Give the queue the address %2, or use "
                           "the printer's own address tcp://%3.")
-        .arg(queue, a.withOff(!a.isOn(QStringLiteral("snmp")), true), a.hostPort);
+        .arg(queue, a.withOff(alsoAsks || !a.isOn(QStringLiteral("snmp")), true), a.hostPort);
 }
 
 QString PrintQueueRemedies::asksFirst(const QString& queue, const QString& deviceUri, bool alsoHolds)
@@ -121,6 +122,14 @@ bool PrintQueueRemedies::addressCures(const QString& deviceUri, Trait trait)
 bool PrintQueueRemedies::addressAsksFirst(const QString& deviceUri)
 {
     return SocketAddress::of(deviceUri).socket && !addressCures(deviceUri, Trait::AsksFirst);
+}
+
+bool PrintQueueRemedies::backendAsksFirst(const QString& queue, const QString& deviceUri, const PrintingSystem& printing)
+{
+    if (!addressAsksFirst(deviceUri))
+        return false;
+    const std::optional<PrintQueueInfo> info = printing.describe(queue);
+    return info && !isRawPrintQueue(*info);
 }
 
 void PrintQueueRemedies::note(const QString& queue, Trait trait)
@@ -156,7 +165,7 @@ QStringList PrintQueueRemedies::remediesFor(const QString& queue, const Printing
     const bool stillHolds = holds && !addressCures(uri, Trait::HoldsConnection);
     QStringList out;
     if (stillHolds)
-        out << holdsConnection(queue, uri);
+        out << holdsConnection(queue, uri, backendAsksFirst(queue, uri, printing));
     if (asks && !addressCures(uri, Trait::AsksFirst))
         out << asksFirst(queue, uri, stillHolds);
     return out;

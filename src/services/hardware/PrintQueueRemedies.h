@@ -28,9 +28,14 @@ public:
     PrintQueueRemedies() = delete;
 
     // deviceUri: the queue's printer address ("socket://192.168.1.50:9100"), empty when unknown.
-    static QString holdsConnection(const QString& queue, const QString& deviceUri);
+    // The backend's question to the printer switched off too when alsoAsks, so that a queue that
+    // both holds and asks is given one address in every text.
+    static QString holdsConnection(const QString& queue, const QString& deviceUri, bool alsoAsks);
     // With the backend's wait for the printer's close switched off too when alsoHolds.
     static QString asksFirst(const QString& queue, const QString& deviceUri, bool alsoHolds);
+    // Whether the backend asks the printer first on this queue: one with a driver (a raw queue has
+    // no description of the printer's supplies to ask about) on an address that lets it.
+    static bool backendAsksFirst(const QString& queue, const QString& deviceUri, const PrintingSystem& printing);
     // Whether the address already has what the trait's text asks for (a socket:// address with
     // the look-up, or the wait for the close, switched off).
     static bool addressCures(const QString& deviceUri, Trait trait);
