@@ -138,6 +138,8 @@ private:
     mutable bool parsedConfigValid = false;
     const QEvent* lastKeyEvent = nullptr; // compared only, never read: the key press seen last
     QPointer<QWidget> lastKeyReceiver;
+    // Keeps what the print queues were seen doing in the store, so that a restart names them still.
+    int queueNotesKeeper = 0;
 };
 
 } // namespace zuvenika

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace zuvenika {
 
 class PrintingSystem;
@@ -45,6 +47,17 @@ public:
     static void note(const QString& queue, Trait trait);
     static void clear(const QString& queue, Trait trait);
     static bool known(const QString& queue, Trait trait);
+
+    // What was seen, as the text a store keeps ({"<queue>": ["holds_connection", "asks_first"]}),
+    // so that a restart still names a queue; taken back, it adds to what this run has seen.
+    static QString seenText();
+    static void restoreSeen(const QString& text);
+    // Told the new text whenever what was seen changes, on the thread that saw it; the number
+    // given back takes the keeper away again (waiting for a call under way to end).
+    static int addKeeper(std::function<void(const QString& seen)> keeper);
+    static void removeKeeper(int id);
+    // Tests: nothing seen, as at the start of a run.
+    static void forgetAll();
     // The texts of what was seen of the queue, made against its address now: none for what the
     // address no longer does. The printing system is asked for the address only when something
     // was seen.
