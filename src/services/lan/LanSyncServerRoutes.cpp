@@ -107,9 +107,10 @@ void LanSyncServer::dispatch(QTcpSocket* socket, const LanHttpRequest& request, 
     const QString& p = request.path;
     const bool get = m == QLatin1String("GET");
     const bool post = m == QLatin1String("POST");
-    // Read once for every route: a text past its bound is refused before anything is kept.
-    const std::optional<QJsonObject> read = LanRouteBody::read(p, request.body);
-    if (post && !read) {
+    // Read once for every route that takes a body: a text past its bound is refused before anything
+    // is kept. The other routes read none.
+    const std::optional<QJsonObject> read = post ? LanRouteBody::read(p, request.body) : QJsonObject();
+    if (!read) {
         sendJsonResponse(socket, 400, "Bad Request", errorReply(kMalformedRequest));
         return;
     }
