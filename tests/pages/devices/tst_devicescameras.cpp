@@ -151,8 +151,10 @@ public:
         QString name;
         QString address;
     };
-    explicit DiscoveryResponder(QList<Camera> cameras)
+    // relatesTo, when given: the probe every answer says it answers, whatever was asked.
+    explicit DiscoveryResponder(QList<Camera> cameras, QString relatesTo = {})
         : cameras(std::move(cameras))
+        , relatesTo(std::move(relatesTo))
     {
         QObject::connect(&socket, &QUdpSocket::readyRead, this, [this] {
             while (socket.hasPendingDatagrams()) {
@@ -162,8 +164,9 @@ public:
                     QRegularExpression(QStringLiteral("<[^>]*MessageID>([^<]+)<")).match(QString::fromUtf8(probe.data()));
                 if (!probe.data().contains("NetworkVideoTransmitter") || !id.hasMatch())
                     continue;
+                const QString answers = this->relatesTo.isEmpty() ? id.captured(1) : this->relatesTo;
                 for (const Camera& c : std::as_const(this->cameras))
-                    socket.writeDatagram(match(id.captured(1), c), probe.senderAddress(), quint16(probe.senderPort()));
+                    socket.writeDatagram(match(answers, c), probe.senderAddress(), quint16(probe.senderPort()));
             }
         });
     }
@@ -194,6 +197,7 @@ private:
     }
 
     QList<Camera> cameras;
+    QString relatesTo;
     QUdpSocket socket;
 };
 
@@ -577,6 +581,23 @@ private slots:
         QCOMPARE(scan().value(1), QStringLiteral("Searched the network and this computer: 2 cameras found, 0 new."));
         QVERIFY(!offered());
         QCOMPARE(cameras.probes.size(), 3);
+    }
+
+    // What answers another probe (a scan before, another program's) is no camera this scan found.
+    void anAnswerToAnotherProbeIsNotTaken()
+    {
+        QTemporaryDir noVideo;
+        CameraScan::setVideoDeviceFolder(noVideo.path());
+        CameraScan::setAnswerWaitMs(600);
+        DiscoveryResponder stale({{"Gate Camera", "http://127.0.0.21/onvif/device_service"}},
+                                 "urn:uuid:00000000-0000-0000-0000-000000000001");
+        QVERIFY(stale.listen());
+        CameraScan::setProbeDestination(std::pair{QHostAddress(QHostAddress::LocalHost), stale.port()});
+        f->page().show();
+        QCOMPARE(scan().value(1), QStringLiteral("Searched the network and this computer: nothing was found on the "
+                                                 "network or on this computer."));
+        QCOMPARE(stale.probes.size(), 1);
+        QVERIFY(!offered());
     }
 
     void whatTheScanSaysWithoutAnAnswer_data()
