@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <vector>
 
 class QDialog;
 class QFrame;
@@ -23,6 +24,7 @@ class QVBoxLayout;
 namespace zuvenika {
 
 struct CameraDevice;
+class CameraScan;
 class DisplayScreenManager;
 class HardwareManager;
 class LanClusterBeacon;
@@ -112,6 +114,9 @@ private:
     void onSnapshotReply(QNetworkReply* reply, const QString& cameraName, const QString& url, const QByteArray& body,
                          const QString& stopReason);
     void scanForCameras();
+    // What a scan found: said in a toast, and the cameras no stored one has offered to add.
+    void cameraScanFinished(const CameraScan& scan);
+    void offerFoundCameras(const std::vector<CameraDevice>& fresh);
     void copyAnprWebhook();
     // The displays and queue tab's actions.
     void launchDisplayFromRow(int row, bool fullScreen);
@@ -173,6 +178,7 @@ private:
 
     // Cameras.
     QPushButton* scanCamerasButton = nullptr;
+    CameraScan* cameraScan = nullptr; // the scan under way, if any
     QPushButton* addCameraButton = nullptr;
     QLineEdit* anprWebhookField = nullptr;
     QTableWidget* camerasTable = nullptr;

@@ -4,12 +4,14 @@
 
 #include "core/NetworkGate.h"
 #include "services/edge/CameraDevice.h"
+#include "services/edge/CameraScan.h"
 #include "services/edge/EdgeEcosystemStore.h"
 #include "services/lan/LanSyncServer.h"
 #include "store/VaultDatabase.h"
 #include "ui/UiKit.h"
 #include "ui/theme/IconFont.h"
 
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDateTime>
@@ -34,8 +36,10 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 #include <memory>
+#include <utility>
 
 namespace zuvenika {
 
@@ -380,26 +384,117 @@ void DevicesEcosystemPage::onSnapshotReply(QNetworkReply* reply, const QString& 
 
 void DevicesEcosystemPage::scanForCameras()
 {
-    if (!store || level(QStringLiteral("devices.cameras")) != AccessLevel::FullAccess)
+    if (!store || level(QStringLiteral("devices.cameras")) != AccessLevel::FullAccess || cameraScan)
         return;
-    const std::vector<CameraDevice> found = EdgeEcosystemStore::discoverLocalAndLanCameras();
-    const std::vector<CameraDevice> registered = EdgeEcosystemStore::getCameras(store);
-    int added = 0;
-    for (const CameraDevice& camera : found) {
-        bool known = false;
-        for (const CameraDevice& r : registered)
-            known = known || r.url == camera.url;
-        if (known)
-            continue;
-        EdgeEcosystemStore::saveCamera(store, camera);
-        ++added;
+    cameraScan = new CameraScan(this);
+    scanCamerasButton->setEnabled(false);
+    connect(cameraScan, &CameraScan::finished, this, [this] {
+        CameraScan* scan = std::exchange(cameraScan, nullptr);
+        scan->deleteLater();
+        scanCamerasButton->setEnabled(true);
+        cameraScanFinished(*scan);
+    });
+    cameraScan->start();
+}
+
+namespace {
+
+QString camerasCounted(std::size_t n)
+{
+    return n == 1 ? QStringLiteral("1 camera") : QStringLiteral("%1 cameras").arg(n);
+}
+
+// A camera found is one stored already when a stored camera has its address: the same device
+// node, or for a network camera the same host, whatever path its address names.
+bool storedAlready(const CameraDevice& found, const std::vector<CameraDevice>& stored)
+{
+    const QString host = QUrl(found.url).host();
+    return std::any_of(stored.begin(), stored.end(), [&](const CameraDevice& c) {
+        return c.url == found.url || (!host.isEmpty() && QUrl(c.url).host().compare(host, Qt::CaseInsensitive) == 0);
+    });
+}
+
+} // namespace
+
+void DevicesEcosystemPage::cameraScanFinished(const CameraScan& scan)
+{
+    if (!store)
+        return;
+    const CameraScan::Result& result = scan.result();
+    const std::vector<CameraDevice> stored = EdgeEcosystemStore::getCameras(store);
+    std::vector<CameraDevice> fresh;
+    for (const std::vector<CameraDevice>* list : {&result.network, &result.local})
+        for (const CameraDevice& camera : *list)
+            if (!storedAlready(camera, stored))
+                fresh.push_back(camera);
+    const std::size_t total = result.network.size() + result.local.size();
+    const QString counts = QStringLiteral("%1 found, %2 new.").arg(camerasCounted(total)).arg(fresh.size());
+    QString words;
+    if (result.networkSearched) {
+        words = QStringLiteral("Searched the network and this computer: ");
+        if (!result.network.empty())
+            words += counts;
+        else if (result.local.empty())
+            words += QStringLiteral("nothing was found on the network or on this computer.");
+        else
+            words += QStringLiteral("nothing was found on the network; on this computer ") + counts;
+    } else {
+        words = QStringLiteral("Searched this computer: ")
+            + (result.local.empty() ? QStringLiteral("no camera found.") : counts) + u' ' + result.networkOff;
     }
-    refreshCamerasTab();
-    UiKit::showToast(this, QStringLiteral("Camera Discovery Complete"),
-                     added > 0 ? QStringLiteral("Discovered and added %1 camera device(s).").arg(added)
-                               : QStringLiteral("No new local USB cameras found. Add any IP/RTSP camera with '+ Add "
-                                                "Camera'."),
-                     false);
+    UiKit::showToast(this, QStringLiteral("Camera Discovery Complete"), words, false);
+    if (!fresh.empty())
+        offerFoundCameras(fresh);
+}
+
+void DevicesEcosystemPage::offerFoundCameras(const std::vector<CameraDevice>& fresh)
+{
+    auto* dialog = new QDialog(this);
+    dialog->setObjectName(QStringLiteral("FoundCamerasDialog"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowTitle(QStringLiteral("Cameras Found"));
+    dialog->setMinimumWidth(480);
+    auto* v = new QVBoxLayout(dialog);
+    auto* intro = new QLabel(QStringLiteral("Tick the cameras to add. Each is added with the address it was found at."),
+                             dialog);
+    intro->setWordWrap(true);
+    v->addWidget(intro);
+    std::vector<std::pair<QCheckBox*, CameraDevice>> offered;
+    for (const CameraDevice& camera : fresh) {
+        const bool local = camera.url.startsWith(QLatin1String("/dev/"));
+        // A name as the camera gives it: an "&" in it is shown, not taken for a shortcut.
+        const QString words = QStringLiteral("%1 — %2 (%3)").arg(
+            camera.name, camera.url, local ? QStringLiteral("on this computer") : QStringLiteral("on the network"));
+        auto* box = new QCheckBox(QString(words).replace(u'&', QStringLiteral("&&")), dialog);
+        box->setProperty("cameraUrl", camera.url);
+        v->addWidget(box);
+        offered.emplace_back(box, camera);
+    }
+    QPushButton* add = addDialogButtons(dialog, v, QStringLiteral("  Add Chosen Cameras"));
+    connect(add, &QPushButton::clicked, dialog, [this, dialog, offered] {
+        // The role may have changed while the dialog was open.
+        if (!store || level(QStringLiteral("devices.cameras")) != AccessLevel::FullAccess) {
+            dialog->reject();
+            return;
+        }
+        int added = 0;
+        const std::vector<CameraDevice> stored = EdgeEcosystemStore::getCameras(store);
+        for (const auto& [box, found] : offered) {
+            if (!box->isChecked() || storedAlready(found, stored))
+                continue;
+            CameraDevice camera = found;
+            camera.last_seen = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+            camera.is_online = true;
+            EdgeEcosystemStore::saveCamera(store, camera);
+            ++added;
+        }
+        dialog->accept();
+        refreshCamerasTab();
+        if (added > 0)
+            UiKit::showToast(this, QStringLiteral("Camera Added"),
+                             QStringLiteral("%1 added for live monitoring & ANPR.").arg(camerasCounted(added)), false);
+    });
+    dialog->open();
 }
 
 void DevicesEcosystemPage::copyAnprWebhook()

@@ -132,14 +132,6 @@ void SettingsPage::buildHardware()
         grid->addField(QString::fromUtf8(f.label), control(Hardware, *f.box));
     }
     card->addWidget(grid);
-    hw.queueRemedies = new QLabel(parent);
-    hw.queueRemedies->setObjectName(QStringLiteral("HardwareHeldQueue"));
-    hw.queueRemedies->setTextFormat(Qt::PlainText);
-    hw.queueRemedies->setWordWrap(true);
-    hw.queueRemedies->setTextInteractionFlags(Qt::TextSelectableByMouse); // the address to copy into the queue
-    hw.queueRemedies->setStyleSheet(QStringLiteral("color:#B45309;font-weight:600;"));
-    hw.queueRemedies->hide();
-    card->addWidget(hw.queueRemedies);
     struct Check
     {
         QCheckBox** box;
@@ -183,6 +175,18 @@ void SettingsPage::buildHardware()
     }
     card->addLayout(row);
     buildHardwareDevices();
+    // Last in the section: when a job shows a queue's problem while the page is open, the note
+    // takes room below everything else, and no control moves under the pointer.
+    QVBoxLayout* notes = addCard(Hardware, QStringLiteral("Print Queues"),
+                                 QStringLiteral("What receipts on this computer's print queues showed, and what to change."));
+    hw.queueRemedies = new QLabel(parent);
+    hw.queueRemedies->setObjectName(QStringLiteral("HardwareHeldQueue"));
+    hw.queueRemedies->setTextFormat(Qt::PlainText);
+    hw.queueRemedies->setWordWrap(true);
+    hw.queueRemedies->setTextInteractionFlags(Qt::TextSelectableByMouse); // the address to copy into the queue
+    hw.queueRemedies->setStyleSheet(QStringLiteral("color:#B45309;font-weight:600;"));
+    notes->addWidget(hw.queueRemedies);
+    notes->parentWidget()->hide();
 }
 
 void SettingsPage::buildHardwareDevices()
@@ -291,7 +295,7 @@ void SettingsPage::showQueueRemedies()
                 notes << remedy;
     }
     hw.queueRemedies->setText(notes.join(u'\n'));
-    hw.queueRemedies->setVisible(!notes.isEmpty());
+    hw.queueRemedies->parentWidget()->setVisible(!notes.isEmpty());
 }
 
 void SettingsPage::fillDeviceChoices()

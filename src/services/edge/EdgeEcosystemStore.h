@@ -50,8 +50,6 @@ public:
     // gets a new one, and one without last_seen the current time.
     static void saveCamera(VaultDatabase* db, const CameraDevice& camera);
     static void removeCamera(VaultDatabase* db, const QString& id);
-    // Cameras found on this computer and the network: none, since no camera is looked for.
-    static std::vector<CameraDevice> discoverLocalAndLanCameras();
 
     // Sensors, in the order first seen.
     static std::vector<IoTSensorRecord> getIoTSensors(VaultDatabase* db);

@@ -72,11 +72,6 @@ void EdgeEcosystemStore::removeCamera(VaultDatabase* db, const QString& id)
     kCameraList.save(db, cameras);
 }
 
-std::vector<CameraDevice> EdgeEcosystemStore::discoverLocalAndLanCameras()
-{
-    return {};
-}
-
 std::vector<IoTSensorRecord> EdgeEcosystemStore::getIoTSensors(VaultDatabase* db)
 {
     return kSensorList.load(db);

@@ -4,7 +4,9 @@
 
 #include "core/OrderedJsonObject.h"
 #include "services/hardware/HostPort.h"
+#include "services/hardware/PrintQueueRemedies.h"
 #include "store/VaultDatabase.h"
+#include "store/settings/SettingKeys.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -66,10 +68,23 @@ HardwareManager::HardwareManager(VaultDatabase* store, QObject* parent)
     , monotonicMs(&steadyMs)
 {
     deviceList = buildBaseChannelList(loadSavedManualDevices());
+    if (storeUsable(store))
+        PrintQueueRemedies::restoreSeen(store->getSecret(SettingKeys::printQueueNotes));
+    // Told on the printing thread that saw the change; written on this object's thread.
+    queueNotesKeeper = PrintQueueRemedies::addKeeper([this](const QString& seen) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, seen] {
+                if (storeUsable(this->store))
+                    this->store->setSecret(SettingKeys::printQueueNotes, seen);
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 HardwareManager::~HardwareManager()
 {
+    PrintQueueRemedies::removeKeeper(queueNotesKeeper);
     keepRunning->store(false, std::memory_order_release);
     if (scanThread) {
         scanThread->wait(2000);

@@ -65,8 +65,6 @@ public:
     static PeripheralList enumerateOsPrinters(const std::shared_ptr<std::atomic_bool>& keepRunning);
     static DiscoveredPeripheral classifyUsbIds(quint16 vendorId, quint16 productId, const QString& productName,
                                                const QString& devicePath);
-    // No USB enumeration on this platform: always empty, and no scan calls it.
-    PeripheralList enumerateUsbDevices() const;
     bool isScanning() const { return scanning; }
 
     // Printer choice and raw transports (HardwareManagerPrinters.cpp, HardwareManagerTransports.cpp)
@@ -140,6 +138,8 @@ private:
     mutable bool parsedConfigValid = false;
     const QEvent* lastKeyEvent = nullptr; // compared only, never read: the key press seen last
     QPointer<QWidget> lastKeyReceiver;
+    // Keeps what the print queues were seen doing in the store, so that a restart names them still.
+    int queueNotesKeeper = 0;
 };
 
 } // namespace zuvenika

@@ -277,9 +277,4 @@ DiscoveredPeripheral HardwareManager::classifyUsbIds(quint16 vendorId, quint16 p
     return p;
 }
 
-PeripheralList HardwareManager::enumerateUsbDevices() const
-{
-    return {};
-}
-
 } // namespace zuvenika

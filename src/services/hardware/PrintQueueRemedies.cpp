@@ -4,12 +4,17 @@
 #include "services/hardware/PrintingSystem.h"
 
 #include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QList>
 #include <QPair>
 #include <QRegularExpression>
 #include <QUrl>
 
+#include <iterator>
 #include <mutex>
+#include <optional>
 
 namespace zuvenika {
 
@@ -28,6 +33,48 @@ QHash<QString, unsigned>& seenTraits()
 unsigned bit(Trait trait)
 {
     return 1u << unsigned(trait);
+}
+
+// The stored names of the traits, in the order of the enum.
+const char* const kTraitNames[] = {"holds_connection", "asks_first"};
+
+// Taken before seenMutex, never while holding it.
+std::mutex keepersMutex;
+QList<QPair<int, std::function<void(const QString&)>>> keepers;
+int lastKeeper = 0;
+
+QString textOf(const QHash<QString, unsigned>& traits)
+{
+    QJsonObject out;
+    for (auto it = traits.begin(); it != traits.end(); ++it) {
+        QJsonArray names;
+        for (unsigned t = 0; t < std::size(kTraitNames); ++t)
+            if (it.value() & (1u << t))
+                names.append(QLatin1String(kTraitNames[t]));
+        out.insert(it.key(), names);
+    }
+    return QString::fromUtf8(QJsonDocument(out).toJson(QJsonDocument::Compact));
+}
+
+// Changes what was seen of a queue and tells the keepers when it did change.
+void change(const QString& queue, unsigned set, unsigned cleared)
+{
+    const std::lock_guard<std::mutex> keeping(keepersMutex);
+    QString text;
+    {
+        const std::lock_guard<std::mutex> lock(seenMutex);
+        const unsigned before = seenTraits().value(queue);
+        const unsigned after = (before | set) & ~cleared;
+        if (after == before)
+            return;
+        if (after == 0)
+            seenTraits().remove(queue);
+        else
+            seenTraits()[queue] = after;
+        text = textOf(seenTraits());
+    }
+    for (const auto& [id, keeper] : std::as_const(keepers))
+        keeper(text);
 }
 
 // A socket:// address taken apart: its host and port, and the backend's options after the "?" in
@@ -95,13 +142,13 @@ struct SocketAddress
 
 } // namespace
 
-QString PrintQueueRemedies::holdsConnection(const QString& queue, const QString& deviceUri)
+QString PrintQueueRemedies::holdsConnection(const QString& queue, const QString& deviceUri, bool alsoAsks)
 {
     const SocketAddress a = SocketAddress::of(deviceUri);
     return QStringLiteral("%1 keeps each job open until the printer closes its connection, so the drawer cannot "
                           "open with the sale and the next receipt waits. Give the queue the address %2, or use "
                           "the printer's own address tcp://%3.")
-        .arg(queue, a.withOff(!a.isOn(QStringLiteral("snmp")), true), a.hostPort);
+        .arg(queue, a.withOff(alsoAsks || !a.isOn(QStringLiteral("snmp")), true), a.hostPort);
 }
 
 QString PrintQueueRemedies::asksFirst(const QString& queue, const QString& deviceUri, bool alsoHolds)
@@ -123,21 +170,62 @@ bool PrintQueueRemedies::addressAsksFirst(const QString& deviceUri)
     return SocketAddress::of(deviceUri).socket && !addressCures(deviceUri, Trait::AsksFirst);
 }
 
+bool PrintQueueRemedies::backendAsksFirst(const QString& queue, const QString& deviceUri, const PrintingSystem& printing)
+{
+    if (!addressAsksFirst(deviceUri))
+        return false;
+    const std::optional<PrintQueueInfo> info = printing.describe(queue);
+    return info && !isRawPrintQueue(*info);
+}
+
 void PrintQueueRemedies::note(const QString& queue, Trait trait)
 {
-    std::lock_guard<std::mutex> lock(seenMutex);
-    seenTraits()[queue] |= bit(trait);
+    change(queue, bit(trait), 0);
 }
 
 void PrintQueueRemedies::clear(const QString& queue, Trait trait)
 {
+    change(queue, 0, bit(trait));
+}
+
+QString PrintQueueRemedies::seenText()
+{
     std::lock_guard<std::mutex> lock(seenMutex);
-    auto it = seenTraits().find(queue);
-    if (it == seenTraits().end())
-        return;
-    *it &= ~bit(trait);
-    if (*it == 0)
-        seenTraits().erase(it);
+    return textOf(seenTraits());
+}
+
+void PrintQueueRemedies::restoreSeen(const QString& text)
+{
+    const QJsonObject stored = QJsonDocument::fromJson(text.toUtf8()).object();
+    std::lock_guard<std::mutex> lock(seenMutex);
+    for (auto it = stored.begin(); it != stored.end(); ++it) {
+        unsigned traits = 0;
+        for (const QJsonValue& name : it.value().toArray())
+            for (unsigned t = 0; t < std::size(kTraitNames); ++t)
+                if (name.toString() == QLatin1String(kTraitNames[t]))
+                    traits |= 1u << t;
+        if (traits && !it.key().isEmpty())
+            seenTraits()[it.key()] |= traits;
+    }
+}
+
+int PrintQueueRemedies::addKeeper(std::function<void(const QString& seen)> keeper)
+{
+    std::lock_guard<std::mutex> lock(keepersMutex);
+    keepers.append({++lastKeeper, std::move(keeper)});
+    return lastKeeper;
+}
+
+void PrintQueueRemedies::removeKeeper(int id)
+{
+    std::lock_guard<std::mutex> lock(keepersMutex);
+    keepers.removeIf([id](const auto& k) { return k.first == id; });
+}
+
+void PrintQueueRemedies::forgetAll()
+{
+    std::lock_guard<std::mutex> lock(seenMutex);
+    seenTraits().clear();
 }
 
 bool PrintQueueRemedies::known(const QString& queue, Trait trait)
@@ -156,7 +244,7 @@ QStringList PrintQueueRemedies::remediesFor(const QString& queue, const Printing
     const bool stillHolds = holds && !addressCures(uri, Trait::HoldsConnection);
     QStringList out;
     if (stillHolds)
-        out << holdsConnection(queue, uri);
+        out << holdsConnection(queue, uri, backendAsksFirst(queue, uri, printing));
     if (asks && !addressCures(uri, Trait::AsksFirst))
         out << asksFirst(queue, uri, stillHolds);
     return out;

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace zuvenika {
 
 class PrintingSystem;
@@ -28,9 +30,14 @@ public:
     PrintQueueRemedies() = delete;
 
     // deviceUri: the queue's printer address ("socket://192.168.1.50:9100"), empty when unknown.
-    static QString holdsConnection(const QString& queue, const QString& deviceUri);
+    // The backend's question to the printer switched off too when alsoAsks, so that a queue that
+    // both holds and asks is given one address in every text.
+    static QString holdsConnection(const QString& queue, const QString& deviceUri, bool alsoAsks);
     // With the backend's wait for the printer's close switched off too when alsoHolds.
     static QString asksFirst(const QString& queue, const QString& deviceUri, bool alsoHolds);
+    // Whether the backend asks the printer first on this queue: one with a driver (a raw queue has
+    // no description of the printer's supplies to ask about) on an address that lets it.
+    static bool backendAsksFirst(const QString& queue, const QString& deviceUri, const PrintingSystem& printing);
     // Whether the address already has what the trait's text asks for (a socket:// address with
     // the look-up, or the wait for the close, switched off).
     static bool addressCures(const QString& deviceUri, Trait trait);
@@ -40,6 +47,17 @@ public:
     static void note(const QString& queue, Trait trait);
     static void clear(const QString& queue, Trait trait);
     static bool known(const QString& queue, Trait trait);
+
+    // What was seen, as the text a store keeps ({"<queue>": ["holds_connection", "asks_first"]}),
+    // so that a restart still names a queue; taken back, it adds to what this run has seen.
+    static QString seenText();
+    static void restoreSeen(const QString& text);
+    // Told the new text whenever what was seen changes, on the thread that saw it; the number
+    // given back takes the keeper away again (waiting for a call under way to end).
+    static int addKeeper(std::function<void(const QString& seen)> keeper);
+    static void removeKeeper(int id);
+    // Tests: nothing seen, as at the start of a run.
+    static void forgetAll();
     // The texts of what was seen of the queue, made against its address now: none for what the
     // address no longer does. The printing system is asked for the address only when something
     // was seen.

@@ -202,10 +202,18 @@ void SpooledJob::follow(std::shared_ptr<const PrintingSystem> printing, QDeadlin
             address = printing->deviceUri(queueName);
         return *address;
     };
+    // The backend asks the printer first only on a queue with a driver and an address that lets it.
+    std::optional<bool> backendAsks;
+    const auto asksFirst = [&] {
+        if (!backendAsks)
+            backendAsks = PrintQueueRemedies::backendAsksFirst(queueName, deviceUri(), *printing);
+        return *backendAsks;
+    };
     using Trait = PrintQueueRemedies::Trait;
     const auto named = [&](PrintJobEnd e) {
+        // A queue that also asks the printer first is given the one address that cures both.
         if (e.heldOpen)
-            e.remedy = PrintQueueRemedies::holdsConnection(queueName, deviceUri());
+            e.remedy = PrintQueueRemedies::holdsConnection(queueName, deviceUri(), asksFirst());
         if (PrintQueueRemedies::known(queueName, Trait::AsksFirst) && PrintQueueRemedies::addressAsksFirst(deviceUri())) {
             const bool holds = e.heldOpen
                                || (PrintQueueRemedies::known(queueName, Trait::HoldsConnection)
@@ -213,12 +221,6 @@ void SpooledJob::follow(std::shared_ptr<const PrintingSystem> printing, QDeadlin
             e.lateRemedy = PrintQueueRemedies::asksFirst(queueName, deviceUri(), holds);
         }
         return e;
-    };
-    // The backend asks the printer first only on a queue with a driver (a raw queue has no
-    // description of the printer's supplies to ask about) and an address that lets it.
-    const auto asksFirst = [&] {
-        const std::optional<PrintQueueInfo> info = printing->describe(queueName);
-        return info && !isRawPrintQueue(*info) && PrintQueueRemedies::addressAsksFirst(deviceUri());
     };
     // How long the system has been at work on the job (its turn behind another not counted), and
     // whether it was still at it past the follow time when it delivered the job.

@@ -9,6 +9,7 @@
 #include "services/edge/LanTerminalRecord.h"
 #include "services/edge/QueueTicketRecord.h"
 #include "services/edge/RovezCaptureParser.h"
+#include "services/lan/LanRouteBody.h"
 #include "services/lan/LanSnapshotCache.h"
 #include "store/VaultDatabase.h"
 #include "store/settings/TenantConfig.h"
@@ -17,6 +18,8 @@
 #include <QJsonDocument>
 #include <QTcpSocket>
 #include <QUrl>
+
+#include <optional>
 
 namespace zuvenika {
 
@@ -28,6 +31,7 @@ const char kUnknownEndpoint[] = "Unknown LAN endpoint";
 const char kRegisterNeedsHostMode[] =
     "Host Server Mode is currently disabled on this computer. Enable it in Devices -> Multi-Terminal Server.";
 const char kCommitNeedsHostMode[] = "Host Server Mode is disabled on this computer.";
+const char kMalformedRequest[] = "Malformed request";
 const char kTooManyChanges[] = "Too many changes in one request (at most 500).";
 
 QJsonObject errorReply(const char* text)
@@ -103,7 +107,14 @@ void LanSyncServer::dispatch(QTcpSocket* socket, const LanHttpRequest& request, 
     const QString& p = request.path;
     const bool get = m == QLatin1String("GET");
     const bool post = m == QLatin1String("POST");
-    const QJsonObject body = QJsonDocument::fromJson(request.body).object();
+    // Read once for every route that takes a body: a text past its bound is refused before anything
+    // is kept. The other routes read none.
+    const std::optional<QJsonObject> read = post ? LanRouteBody::read(p, request.body) : QJsonObject();
+    if (!read) {
+        sendJsonResponse(socket, 400, "Bad Request", errorReply(kMalformedRequest));
+        return;
+    }
+    const QJsonObject body = read.value_or(QJsonObject());
     auto is = [&p](const char* path) { return p == QLatin1String(path); };
 
     if (get && (is("/companion") || is("/display/queue") || is("/queue") || is("/display/kiosk") || is("/kiosk")

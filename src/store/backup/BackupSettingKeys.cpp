@@ -82,6 +82,8 @@ const BackupSettingKeys::Rule kRules[] = {
     {"pos_hardware_config", Carried::Never, Reason::ThisComputer},
     {"pos_manual_devices", Carried::Never, Reason::ThisComputer},
     {"receipt_format", Carried::Never, Reason::ThisComputer},
+    // What this computer's print queues were seen doing.
+    {"print_queue_notes", Carried::Never, Reason::ThisComputer},
     {"receipt_code_page", Carried::Never, Reason::ThisComputer},
     {"print_spooler_path", Carried::Never, Reason::ThisComputer},
     {"lan_host_server_enabled", Carried::Never, Reason::ThisComputer},

@@ -29,6 +29,7 @@
     X(lockMinutes, "lock_minutes")                                                                                     \
     X(posHardwareConfig, "pos_hardware_config")                                                                        \
     X(receiptFormat, "receipt_format")                                                                                 \
+    X(printQueueNotes, "print_queue_notes")                                                                            \
     X(apiBaseUrl, "api_base_url")                                                                                      \
     X(localOwnerEmail, "local_owner_email")                                                                            \
     X(backupSafeDir, "backup_safe_dir")                                                                                \

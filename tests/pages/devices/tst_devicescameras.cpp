@@ -4,14 +4,25 @@
 // endless stream and a slow drip), none of whose requests carries a key.
 #include "DevicesPageFixture.h"
 #include "LoopbackHttpServer.h"
+#include "LoopbackUdpPeer.h"
 #include "ModalDriver.h"
+#include "PageShots.h"
 #include "TestCertificate.h"
 #include "TestRegistry.h"
 #include "ToastReader.h"
 
 #include "services/edge/CameraDevice.h"
+#include "services/edge/CameraScan.h"
 
 #include <QBuffer>
+#include <QCheckBox>
+#include <QDir>
+#include <QNetworkDatagram>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QUdpSocket>
+#include <QUrl>
+#include <QUuid>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QComboBox>
@@ -129,6 +140,90 @@ private:
     bool started = false;
 };
 
+// The cameras of a shop as the standard discovery probe meets them, on 127.0.0.1: each probe
+// that asks for network video transmitters is answered, from the camera's own socket, with a
+// match naming the camera and its address, as the probe's reply.
+class DiscoveryResponder : public QObject
+{
+public:
+    struct Camera
+    {
+        QString name;
+        QString address;
+    };
+    // relatesTo, when given: the probe every answer says it answers, whatever was asked.
+    explicit DiscoveryResponder(QList<Camera> cameras, QString relatesTo = {})
+        : cameras(std::move(cameras))
+        , relatesTo(std::move(relatesTo))
+    {
+        QObject::connect(&socket, &QUdpSocket::readyRead, this, [this] {
+            while (socket.hasPendingDatagrams()) {
+                const QNetworkDatagram probe = socket.receiveDatagram();
+                probes << probe.data();
+                const QRegularExpressionMatch id =
+                    QRegularExpression(QStringLiteral("<[^>]*MessageID>([^<]+)<")).match(QString::fromUtf8(probe.data()));
+                if (!probe.data().contains("NetworkVideoTransmitter") || !id.hasMatch())
+                    continue;
+                const QString answers = this->relatesTo.isEmpty() ? id.captured(1) : this->relatesTo;
+                for (const Camera& c : std::as_const(this->cameras))
+                    socket.writeDatagram(match(answers, c), probe.senderAddress(), quint16(probe.senderPort()));
+            }
+        });
+    }
+    bool listen() { return socket.bind(QHostAddress::LocalHost, 0); }
+    quint16 port() const { return socket.localPort(); }
+    QList<QByteArray> probes;
+
+private:
+    static QByteArray match(const QString& relatesTo, const Camera& c)
+    {
+        return QStringLiteral(
+                   "<?xml version=\"1.0\" encoding=\"UTF-8\"?><SOAP-ENV:Envelope "
+                   "xmlns:SOAP-ENV=\"http://www.w3.org/2003/05/soap-envelope\" "
+                   "xmlns:wsa=\"http://schemas.xmlsoap.org/ws/2004/08/addressing\" "
+                   "xmlns:d=\"http://schemas.xmlsoap.org/ws/2005/04/discovery\"><SOAP-ENV:Header>"
+                   "<wsa:MessageID>urn:uuid:%1</wsa:MessageID><wsa:RelatesTo>%2</wsa:RelatesTo>"
+                   "<wsa:Action>http://schemas.xmlsoap.org/ws/2005/04/discovery/ProbeMatches</wsa:Action>"
+                   "</SOAP-ENV:Header><SOAP-ENV:Body><d:ProbeMatches><d:ProbeMatch><wsa:EndpointReference>"
+                   "<wsa:Address>urn:uuid:%1</wsa:Address></wsa:EndpointReference>"
+                   "<d:Types>dn:NetworkVideoTransmitter tds:Device</d:Types>"
+                   "<d:Scopes>onvif://www.onvif.org/type/video_encoder onvif://www.onvif.org/name/%3 "
+                   "onvif://www.onvif.org/hardware/DS-2CD1023</d:Scopes>"
+                   "<d:XAddrs>%4</d:XAddrs><d:MetadataVersion>1</d:MetadataVersion></d:ProbeMatch>"
+                   "</d:ProbeMatches></SOAP-ENV:Body></SOAP-ENV:Envelope>")
+            .arg(QUuid::createUuid().toString(QUuid::WithoutBraces), relatesTo,
+                 QString::fromUtf8(QUrl::toPercentEncoding(c.name)), c.address)
+            .toUtf8();
+    }
+
+    QList<Camera> cameras;
+    QString relatesTo;
+    QUdpSocket socket;
+};
+
+// What the network namespace of the test has sent off loopback or tried to: datagrams to a group,
+// and packets the kernel found no way for (every address but loopback, in the tests' namespace).
+QList<qint64> offLoopbackCounters()
+{
+    QList<qint64> out;
+    const auto pick = [&](const char* file, const char* table, const char* key) {
+        QFile f(QString::fromLatin1(file));
+        if (!f.open(QIODevice::ReadOnly))
+            return;
+        const QList<QByteArray> lines = f.readAll().split('\n');
+        for (qsizetype i = 0; i + 1 < lines.size(); i += 2) {
+            if (!lines[i].startsWith(table))
+                continue;
+            const QList<QByteArray> keys = lines[i].split(' ');
+            const QList<QByteArray> values = lines[i + 1].split(' ');
+            out << values.value(keys.indexOf(key)).toLongLong();
+        }
+    };
+    pick("/proc/net/snmp", "Ip:", "OutNoRoutes");
+    pick("/proc/net/netstat", "IpExt:", "OutMcastPkts");
+    return out;
+}
+
 } // namespace
 
 class TstDevicesCameras : public QObject
@@ -186,6 +281,9 @@ private slots:
         if (f)
             noKeyInAnyPreviewRequest();
         f.reset();
+        CameraScan::setProbeDestination(std::nullopt);
+        CameraScan::setAnswerWaitMs(std::nullopt);
+        CameraScan::setVideoDeviceFolder(std::nullopt);
     }
 
     void previewShowsWhatTheCameraSent_data()
@@ -410,15 +508,156 @@ private slots:
                  (QStringList{"Camera Added", "Camera registered for live monitoring & ANPR."}));
     }
 
-    void theScanFindsNothingNew()
+    // The scan asks the network and lists this computer's video devices, says what it searched and
+    // found, and offers each camera no stored one has, with its address.
+    QDialog* offered() const
     {
-        f->page().show();
+        auto* d = f->page().findChild<QDialog*>(QStringLiteral("FoundCamerasDialog"));
+        return d && d->isVisible() ? d : nullptr;
+    }
+    QStringList offeredUrls() const
+    {
+        QStringList out;
+        if (QDialog* d = offered())
+            for (QCheckBox* box : d->findChildren<QCheckBox*>())
+                out << box->property("cameraUrl").toString();
+        return out;
+    }
+    QStringList scan()
+    {
         clearToastsOn(&f->page());
         toolbarButton(QStringLiteral("  Zero-Config Scan Cameras"))->click();
-        QCOMPARE(toastTextsOn(&f->page()),
-                 (QStringList{"Camera Discovery Complete",
-                              "No new local USB cameras found. Add any IP/RTSP camera with '+ Add Camera'."}));
-        QCOMPARE(f->a().cameras()->rowCount(), 0);
+        if (!QTest::qWaitFor([&] { return !toastTextsOn(&f->page()).isEmpty(); }, 10000))
+            return {};
+        return toastTextsOn(&f->page());
+    }
+    void chooseAndAdd(const QString& url)
+    {
+        QDialog* d = offered();
+        QVERIFY(d);
+        for (QCheckBox* box : d->findChildren<QCheckBox*>())
+            box->setChecked(box->property("cameraUrl").toString() == url);
+        for (QPushButton* b : d->findChildren<QPushButton*>())
+            if (b->text() == QStringLiteral("  Add Chosen Cameras"))
+                b->click();
+        QTRY_VERIFY(!offered());
+    }
+
+    void theScanOffersTheCamerasThatAnswer()
+    {
+        QTemporaryDir noVideo;
+        CameraScan::setVideoDeviceFolder(noVideo.path());
+        CameraScan::setAnswerWaitMs(600);
+        const QString gate = QStringLiteral("http://127.0.0.21/onvif/device_service");
+        const QString till = QStringLiteral("http://127.0.0.22:8080/onvif/device_service");
+        DiscoveryResponder cameras({{"Gate Camera", gate}, {"Till & Door", till}});
+        QVERIFY(cameras.listen());
+        CameraScan::setProbeDestination(std::pair{QHostAddress(QHostAddress::LocalHost), cameras.port()});
+        // In the room the main window gives the page on a laptop's screen.
+        QVERIFY(showInRoom(f->page(), QSize(1118, 690)));
+
+        QCOMPARE(scan(), (QStringList{"Camera Discovery Complete",
+                                      "Searched the network and this computer: 2 cameras found, 2 new."}));
+        QCOMPARE(shotOf(offered(), "devices-cameras-found.png", 200), QString());
+        QCOMPARE(shotOf(f->page().window(), "devices-cameras-scan-toast.png", 0), QString());
+        QCOMPARE(cameras.probes.size(), 1);
+        QVERIFY(cameras.probes.first().contains("<d:Types>dn:NetworkVideoTransmitter</d:Types>"));
+        QCOMPARE(offeredUrls(), (QStringList{gate, till}));
+        // Its "&" shown as such, never taken for a shortcut.
+        QCOMPARE(offered()->findChildren<QCheckBox*>().last()->text(),
+                 QStringLiteral("Till && Door — %1 (on the network)").arg(till));
+        chooseAndAdd(till);
+        std::vector<CameraDevice> stored = EdgeEcosystemStore::getCameras(&f->store());
+        QCOMPARE(stored.size(), size_t(1));
+        QCOMPARE(stored.front().name, QStringLiteral("Till & Door"));
+        QCOMPARE(stored.front().url, till);
+        QCOMPARE(f->a().cameras()->rowCount(), 1);
+
+        // The camera stored already is not offered again; once both are stored, nothing is.
+        QCOMPARE(scan().value(1), QStringLiteral("Searched the network and this computer: 2 cameras found, 1 new."));
+        QCOMPARE(offeredUrls(), QStringList{gate});
+        chooseAndAdd(gate);
+        QCOMPARE(EdgeEcosystemStore::getCameras(&f->store()).size(), size_t(2));
+        QCOMPARE(scan().value(1), QStringLiteral("Searched the network and this computer: 2 cameras found, 0 new."));
+        QVERIFY(!offered());
+        QCOMPARE(cameras.probes.size(), 3);
+    }
+
+    // What answers another probe (a scan before, another program's) is no camera this scan found.
+    void anAnswerToAnotherProbeIsNotTaken()
+    {
+        QTemporaryDir noVideo;
+        CameraScan::setVideoDeviceFolder(noVideo.path());
+        CameraScan::setAnswerWaitMs(600);
+        DiscoveryResponder stale({{"Gate Camera", "http://127.0.0.21/onvif/device_service"}},
+                                 "urn:uuid:00000000-0000-0000-0000-000000000001");
+        QVERIFY(stale.listen());
+        CameraScan::setProbeDestination(std::pair{QHostAddress(QHostAddress::LocalHost), stale.port()});
+        f->page().show();
+        QCOMPARE(scan().value(1), QStringLiteral("Searched the network and this computer: nothing was found on the "
+                                                 "network or on this computer."));
+        QCOMPARE(stale.probes.size(), 1);
+        QVERIFY(!offered());
+    }
+
+    void whatTheScanSaysWithoutAnAnswer_data()
+    {
+        QTest::addColumn<QStringList>("devices"); // this computer's video devices: "entry=name"
+        QTest::addColumn<QString>("words");
+        QTest::addColumn<QStringList>("offered");
+        QTest::newRow("nothing anywhere") << QStringList{}
+                                          << "Searched the network and this computer: nothing was found on the "
+                                             "network or on this computer."
+                                          << QStringList{};
+        QTest::newRow("webcams of this computer")
+            << QStringList{"video0=USB2.0 HD UVC WebCam", "video2=", "vbi0=Teletext"}
+            << "Searched the network and this computer: nothing was found on the network; on this computer 2 "
+               "cameras found, 2 new."
+            << QStringList{"/dev/video0", "/dev/video2"};
+    }
+    void whatTheScanSaysWithoutAnAnswer()
+    {
+        QFETCH(QStringList, devices);
+        QFETCH(QString, words);
+        QFETCH(QStringList, offered);
+        QTemporaryDir video;
+        for (const QString& d : std::as_const(devices)) {
+            const QString entry = d.section(u'=', 0, 0);
+            QVERIFY(QDir(video.path()).mkpath(entry));
+            QFile name(video.filePath(entry + "/name"));
+            QVERIFY(name.open(QIODevice::WriteOnly));
+            name.write(d.section(u'=', 1).toUtf8() + "\n");
+        }
+        CameraScan::setVideoDeviceFolder(video.path());
+        CameraScan::setAnswerWaitMs(300);
+        // A port on loopback that nothing answers at.
+        CameraScan::setProbeDestination(std::pair{QHostAddress(QHostAddress::LocalHost), LoopbackUdpPeer::freePort()});
+        f->page().show();
+        QCOMPARE(scan(), (QStringList{"Camera Discovery Complete", words}));
+        QCOMPARE(offeredUrls(), offered);
+        if (!offered.isEmpty())
+            QCOMPARE(this->offered()->findChildren<QCheckBox*>().first()->text(),
+                     QStringLiteral("USB2.0 HD UVC WebCam — /dev/video0 (on this computer)"));
+    }
+
+    // On a computer that reaches only itself, the probe to the discovery group is never sent: the
+    // namespace the tests run in counts nothing sent to a group and no packet it had no way for.
+    void aComputerThatReachesOnlyItselfSendsNoProbe()
+    {
+        QTemporaryDir noVideo;
+        CameraScan::setVideoDeviceFolder(noVideo.path());
+        CameraScan::setProbeDestination(std::nullopt);
+        QCOMPARE(CameraScan::probeDestination().first, QHostAddress(QStringLiteral("239.255.255.250")));
+        QCOMPARE(CameraScan::probeDestination().second, quint16(3702));
+        const QList<qint64> before = offLoopbackCounters();
+        QCOMPARE(before.size(), 2);
+        f->page().show();
+        const QStringList said = scan();
+        QCOMPARE(offLoopbackCounters(), before);
+        QCOMPARE(said, (QStringList{"Camera Discovery Complete",
+                                    "Searched this computer: no camera found. The network search is off on this "
+                                    "computer (it reaches only itself)."}));
+        QVERIFY(!offered());
     }
 
     void theWebhookCarriesNoKey()

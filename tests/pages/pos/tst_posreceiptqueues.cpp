@@ -28,6 +28,7 @@
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest/QTest>
@@ -57,14 +58,16 @@ QStringList kinds(const QList<QByteArray>& jobs)
     return out;
 }
 
-// What a queue on a loopback printer that keeps its connections is named with.
-QString heldRemedy(const QString& queue, quint16 port)
+// What a queue on a loopback printer that keeps its connections is named with (the backend's
+// question to the printer off too on a queue whose backend asks it first: one address for both).
+QString heldRemedy(const QString& queue, quint16 port, bool asks)
 {
     return QStringLiteral("%1 keeps each job open until the printer closes its connection, so the drawer cannot open "
                           "with the sale and the next receipt waits. Give the queue the address "
-                          "socket://127.0.0.1:%2/?waiteof=false, or use the printer's own address tcp://127.0.0.1:%2.")
+                          "socket://127.0.0.1:%2/?%3waiteof=false, or use the printer's own address tcp://127.0.0.1:%2.")
         .arg(queue)
-        .arg(port);
+        .arg(port)
+        .arg(asks ? "snmp=false&" : "");
 }
 
 // What a queue on the plain address of a loopback printer is named with once its backend's
@@ -570,7 +573,7 @@ private slots:
         QVERIFY(cups->addQueue(queue, port, model, QString()));
         QStringList expected;
         if (keepsOpen)
-            expected << heldRemedy(queue, port);
+            expected << heldRemedy(queue, port, driver);
         if (driver)
             expected << askingRemedy(queue, port, keepsOpen);
 
@@ -619,6 +622,8 @@ private slots:
         for (const QString& remedy : std::as_const(expected))
             addresses << namedAddresses(remedy);
         QCOMPARE(addresses.size(), int(expected.size()));
+        // One queue, one address, however many texts name it.
+        QCOMPARE(QSet<QString>(addresses.begin(), addresses.end()).size(), 1);
         for (const QString& address : std::as_const(addresses)) {
             QString said;
             QVERIFY2(cups->command("lpadmin", {"-p", queue, "-v", address}, &said), qPrintable(address + ": " + said));
@@ -667,7 +672,7 @@ private slots:
         QVERIFY(listener.listenOn());
         const quint16 port = listener.serverPort();
         QVERIFY(cups->addQueue(queue, port, model, addressOptions));
-        const QString remedy = heldRemedy(queue, port);
+        const QString remedy = heldRemedy(queue, port, asksSnmp);
         const QString behind = "waiting behind an earlier job on " + queue;
         const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(", ", "-").replace(' ', '-');
         Till till;
@@ -823,7 +828,7 @@ private slots:
             s.page().testPrint();
         else
             s.page().testDrawer();
-        const QString remedy = heldRemedy("Receipt80", listener.serverPort());
+        const QString remedy = heldRemedy("Receipt80", listener.serverPort(), false);
         const QString toasts = s.toasts().join(u'|');
         QVERIFY2(s.toasts().contains(title), qPrintable(toasts));
         QVERIFY2(toasts.contains(words + "  ·  " + remedy), qPrintable(toasts));

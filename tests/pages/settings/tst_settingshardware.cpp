@@ -5,12 +5,16 @@
 #include "SettingsFixture.h"
 #include "HardwareStandIns.h"
 #include "ModalDriver.h"
+#include "PageShots.h"
 #include "RawPrinterListener.h"
+
+#include "services/hardware/PrintQueueRemedies.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <QtTest/QTest>
 
@@ -22,6 +26,71 @@ class TstSettingsHardware : public QObject
     Q_OBJECT
 
 private slots:
+    // A queue found holding its printer's connection is named on Settings -> Hardware at the end of
+    // the section, so no control moves when the note comes while the page is open (Save and the
+    // drawer box stay where the pointer is); after a restart (a new hardware service, nothing in
+    // memory) the note is there still, until a job on the queue ends in time.
+    void theQueueNoteMovesNothingAndOutlivesARestart()
+    {
+        PrintQueueRemedies::forgetAll();
+        ScopedHardwarePlatform platform(std::make_shared<StandInPrintingSystem>(
+            QList<StandInPrintingSystem::Queue>{{"Counter58"}}));
+        SettingsFixture f;
+        QVERIFY(f.open());
+        HardwareRoleConfig config;
+        config.receipt_printer_uri = "spool://Counter58";
+        QVERIFY(f.hardware->saveConfig(config));
+        // In the room the main window gives the page on a laptop's screen.
+        QVERIFY(showInRoom(f.page(), QSize(1118, 690)));
+        f.page().openHardwareSection();
+        auto* note = f.find<QLabel>("HardwareHeldQueue");
+        QVERIFY(note && !note->isVisible());
+        QWidget* window = f.page().window();
+        const auto placeOf = [&](const char* name) {
+            auto* w = f.find<QWidget>(name);
+            return w ? w->mapTo(window, QPoint(0, 0)) : QPoint(-1, -1);
+        };
+        QCOMPARE(shotOf(window, "settings-hardware-without-note.png", 100), QString());
+        const QList<QPoint> before{placeOf("HardwareSave"), placeOf("HardwareOpenOnCash"), placeOf("HardwareScan")};
+
+        // A job shows the queue's problem while the page is open.
+        PrintQueueRemedies::note("Counter58", PrintQueueRemedies::Trait::HoldsConnection);
+        f.page().openHardwareSection();
+        QVERIFY(note->isVisible());
+        QVERIFY2(note->text().startsWith("Counter58 keeps each job open until the printer closes its connection"),
+                 qPrintable(note->text()));
+        QCOMPARE(shotOf(window, "settings-hardware-with-note.png", 100), QString());
+        QCOMPARE((QList<QPoint>{placeOf("HardwareSave"), placeOf("HardwareOpenOnCash"), placeOf("HardwareScan")}), before);
+        QScrollArea* scroll = nullptr;
+        for (QWidget* w = note; w && !scroll; w = w->parentWidget())
+            scroll = qobject_cast<QScrollArea*>(w);
+        QVERIFY(scroll);
+        scroll->ensureWidgetVisible(note);
+        QCOMPARE(shotOf(window, "settings-hardware-note-scrolled-to.png", 100), QString());
+        const QString said = note->text();
+        QTRY_VERIFY(f.store().getSecret("print_queue_notes").contains("holds_connection"));
+
+        // A restart: the page and the hardware service built again, nothing seen in this run.
+        f.dropPage();
+        f.fiscal.reset();
+        f.hardware.reset();
+        PrintQueueRemedies::forgetAll();
+        f.hardware = std::make_unique<HardwareManager>(&f.store());
+        f.fiscal = std::make_unique<FiscalDeviceManager>(&f.store(), nullptr, f.hardware.get());
+        QVERIFY(showInRoom(f.page(), QSize(1118, 690)));
+        f.page().openHardwareSection();
+        note = f.find<QLabel>("HardwareHeldQueue");
+        QVERIFY(note->isVisible());
+        QCOMPARE(note->text(), said);
+
+        // A job on the queue that ends in time takes the note away, from the store too.
+        PrintQueueRemedies::clear("Counter58", PrintQueueRemedies::Trait::HoldsConnection);
+        QTRY_COMPARE(f.store().getSecret("print_queue_notes"), QStringLiteral("{}"));
+        f.page().openHardwareSection();
+        QVERIFY(!note->isVisible());
+        PrintQueueRemedies::forgetAll();
+    }
+
     void saveStoresEveryField_data()
     {
         QTest::addColumn<QString>("paper");

@@ -142,7 +142,6 @@ private slots:
                                 R"("is_online":true,"last_plate":"","last_seen":"2026-03-14T18:00:00","name":"Gate",)"
                                 R"("protocol":"http_snapshot","role":"anpr_gate",)"
                                 "\"url\":\"http://192.168.1.40/snapshot.jpg\"}]"));
-        QVERIFY(EdgeEcosystemStore::discoverLocalAndLanCameras().empty());
     }
 
     void readings_data()

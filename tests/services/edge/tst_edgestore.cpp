@@ -367,7 +367,7 @@ private slots:
                                "pullClusterDelta"})
             QTest::newRow(op) << op << 1;
         for (const char* op : {"getQueueTickets", "queueStateToJson", "getRecentCaptures", "getDisplayMappings",
-                               "getCameras", "discoverLocalAndLanCameras", "getIoTSensors", "iotSensorsToJson",
+                               "getCameras", "getIoTSensors", "iotSensorsToJson",
                                "getTerminals", "isTerminalApproved", "currentClusterSequence",
                                "isHostServerEnabled", "setHostServerEnabled", "clientHostUrl", "setClientHostUrl",
                                "localServicePointLabel"})
@@ -392,7 +392,6 @@ private slots:
             {"ingestIoTReading", [&] { E::ingestIoTReading(db, "fridge-1", "", "", 4, "", "", -5, 5, true); }},
             {"removeIoTSensor", [&] { E::removeIoTSensor(db, "fridge-1"); }},
             {"getCameras", [&] { E::getCameras(db); }},
-            {"discoverLocalAndLanCameras", [&] { E::discoverLocalAndLanCameras(); }},
             {"getIoTSensors", [&] { E::getIoTSensors(db); }},
             {"iotSensorsToJson", [&] { E::iotSensorsToJson(db); }},
             {"registerOrHeartbeatTerminal", [&] { E::registerOrHeartbeatTerminal(db, "till-1", "", "", "", "", ""); }},

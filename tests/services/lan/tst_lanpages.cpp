@@ -862,6 +862,85 @@ private slots:
             QVERIFY(textOf("lanGone").startsWith("Desktop not reachable since "));
     }
 
+    // The name field stops at what the desktop takes; a longer name (put in by a script) is refused
+    // by the desktop, and the kiosk says so in words, keeping the name and issuing no ticket.
+    void kioskSaysWhenANameIsTooLong()
+    {
+        if (!browser)
+            QSKIP(qPrintable(whyNoBrowser));
+        QVERIFY(load("/display/kiosk", QSize(390, 844), true));
+        QCOMPARE(browser->eval("document.getElementById('name').maxLength").toInt(), 120);
+        const QString buttonsAt = "JSON.stringify(document.querySelector('.grid').getBoundingClientRect())";
+        const QString before = text(buttonsAt);
+        const QString name(121, u'n');
+        setInput("name", name);
+        click(".grid button");
+        QVERIFY(browser->waitFor("document.getElementById('refused').textContent !== ''"));
+        QCOMPARE(textOf("refused"),
+                 QStringLiteral("No ticket: the name is longer than the desktop takes (at most 120 characters)."));
+        // The words take room kept for them: the buttons stay under the customer's finger.
+        QCOMPARE(text(buttonsAt), before);
+        saveShot("lan-kiosk-name-too-long-phone.png");
+        QCOMPARE(browser->eval("document.getElementById('overlay').classList.contains('open')"), QJsonValue(false));
+        QCOMPARE(browser->eval("document.getElementById('name').value").toString(), name);
+        QVERIFY(EdgeEcosystemStore::getQueueTickets(&db()).empty());
+        // The next ticket that comes takes the words away.
+        setInput("name", "Amina");
+        click(".grid button");
+        QVERIFY(browser->waitFor("document.getElementById('overlay').classList.contains('open')"));
+        QCOMPARE(textOf("refused"), QString());
+    }
+
+    // The companion's fields keep within what the desktop takes: a one-line field stops at 120
+    // characters, a pasted text past 4,000 is not sent and the page says which and by how much, and
+    // what the desktop refuses all the same is said in words.
+    void companionKeepsItsTextsWithinBounds_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<bool>("sent");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("ID text past 4,000")
+            << "id_card" << "idText" << 4001 << false
+            << "Not sent: the Single-Snap ID / Passport / MRZ Text (Auto-Extracts All Fields) is 4,001 characters "
+               "long, and the desktop takes at most 4,000. Shorten it and send again.";
+        QTest::newRow("receipt text past 4,000, in characters beyond the basic plane")
+            << "receipt" << "rcText" << -4001 << false
+            << "Not sent: the Receipt / M-Pesa / Supplier Bill Text is 4,001 characters long, and the desktop "
+               "takes at most 4,000. Shorten it and send again.";
+        QTest::newRow("plate past 4,000 put in by a script, refused by the desktop")
+            << "plate" << "plate" << 4001 << true
+            << "Not sent: a text is longer than the desktop takes (a name at most 120 characters, a text at most "
+               "4,000).";
+    }
+    void companionKeepsItsTextsWithinBounds()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, input);
+        QFETCH(int, length);
+        QFETCH(bool, sent);
+        QFETCH(QString, said);
+        if (!browser)
+            QSKIP(qPrintable(whyNoBrowser));
+        QVERIFY(load("/companion"));
+        QCOMPARE(browser->eval("Array.from(document.querySelectorAll('input[type=text], input[type=tel]'))"
+                               ".every(function (i) { return i.maxLength === 120; })"),
+                 QJsonValue(true));
+        click(QStringLiteral(".tabs button[data-mode='%1']").arg(mode));
+        // A negative length: that many characters of two UTF-16 units each.
+        setInput(input, length < 0 ? QString::fromUtf8("\xF0\x9F\x93\x84").repeated(-length) : QString(length, u'r'));
+        countSettledRequests();
+        click("#send");
+        QVERIFY(browser->waitFor("document.getElementById('status').textContent !== ''"));
+        if (sent)
+            QVERIFY(settledPast(0));
+        QCOMPARE(textOf("status"), said);
+        QCOMPARE(text("document.getElementById('status').className"), QStringLiteral("err"));
+        QCOMPARE(apiCalls().size(), sent ? 1 : 0);
+        QVERIFY(EdgeEcosystemStore::getRecentCaptures(&db()).empty());
+    }
+
     // Each mode sends its own fields and raw text; the plate and barcode modes empty their input.
     void companionSendsEachMode_data()
     {

@@ -14,9 +14,11 @@
 #include "core/Clock.h"
 #include "services/edge/CameraDevice.h"
 #include "services/edge/EdgeEcosystemStore.h"
+#include "services/edge/LanTerminalRecord.h"
 #include "services/lan/LanInterfaces.h"
 #include "services/lan/LanSyncServer.h"
 #include "store/VaultDatabase.h"
+#include "store/staff/AttendanceRecord.h"
 #include "store/settings/TenantConfig.h"
 
 #include <QCoreApplication>
@@ -327,7 +329,8 @@ private slots:
         const int bodyLen = total - headLen;
         head += QByteArray::number(bodyLen) + "\r\n\r\n";
         QCOMPARE(head.size(), headLen);
-        QByteArray body = "{\"capture_type\":\"barcode\",\"raw_text\":\"" + QByteArray(bodyLen, 'x');
+        // The bulk in the picture: a text that long is past its own bound.
+        QByteArray body = "{\"capture_type\":\"barcode\",\"raw_text\":\"x\",\"image_base64\":\"" + QByteArray(bodyLen, 'x');
         body.truncate(bodyLen - 2);
         body += "\"}";
         QCOMPARE(head.size() + body.size(), total);
@@ -856,6 +859,81 @@ private slots:
         QCOMPARE(r.json().value("ok"), QJsonValue(true));
         QCOMPARE(cluster.count(), 1);
         QCOMPARE(queue.count(), queueSignals);
+    }
+
+    // Every text a route keeps, at its bound and one character past it. "@" in the body stands for
+    // the text; a ticket waits before each request, so a call that got through would take it.
+    void textsAreKeptWithinTheirBound_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<int>("bound");
+        const int name = 120;
+        const int note = 4000;
+        QTest::newRow("ticket department") << "/api/lan/queue/ticket" << R"({"department":"@"})" << name;
+        QTest::newRow("ticket customer") << "/api/lan/queue/ticket" << R"({"customer_name":"@"})" << name;
+        QTest::newRow("call service point") << "/api/lan/queue/call" << R"({"service_point":"@"})" << name;
+        QTest::newRow("capture text") << "/api/lan/capture" << R"({"capture_type":"receipt","raw_text":"@"})" << note;
+        QTest::newRow("capture device") << "/api/lan/capture" << R"({"raw_text":"KDA 482P","source_device":"@"})" << name;
+        QTest::newRow("capture field") << "/api/lan/capture" << R"({"raw_text":"KDA 482P","fields":{"note":"@"}})" << note;
+        QTest::newRow("sensor name") << "/api/lan/iot/reading" << R"({"device_id":"FRIDGE-1","name":"@","value":4})" << name;
+        QTest::newRow("sensor unit") << "/api/lan/iot/reading" << R"({"device_id":"FRIDGE-2","unit":"@","value":4})" << name;
+        QTest::newRow("plate") << "/api/lan/iot/anpr" << R"({"plate":"@"})" << note;
+        QTest::newRow("plate camera") << "/api/lan/iot/anpr" << R"({"plate":"KDK 901Q","camera_name":"@"})" << name;
+        QTest::newRow("bare plate text") << "/api/lan/iot/anpr" << "@" << note;
+        QTest::newRow("terminal name") << "/api/lan/cluster/register" << R"({"terminal_id":"T-1","terminal_name":"@"})" << name;
+        QTest::newRow("committed ticket department")
+            << "/api/lan/cluster/commit" << R"({"entity_type":"queue_issue","payload":{"department":"@"}})" << name;
+        QTest::newRow("committed check-in")
+            << "/api/lan/cluster/commit"
+            << R"({"entity_type":"attendance","payload":{"id":"att-1","staff_name":"@"}})" << name;
+        QTest::newRow("phone's check-in")
+            << "/api/lan/sync"
+            << R"({"mutations":[{"entity_type":"attendance","operation":"check_in","payload":{"staff_name":"@"}}]})"
+            << name;
+    }
+    void textsAreKeptWithinTheirBound()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, body);
+        QFETCH(int, bound);
+        EdgeEcosystemStore::setHostServerEnabled(&f->store(), true);
+        EdgeEcosystemStore::issueQueueTicket(&f->store(), "General", "Amina");
+        // What anything kept: the queue, captures, sensors, terminals, the cluster's log, attendance.
+        const auto kept = [this] {
+            VaultDatabase* db = &f->store();
+            QStringList out{QString::fromUtf8(EdgeEcosystemStore::queueStateCompactJson(db)),
+                            QString::fromUtf8(QJsonDocument(EdgeEcosystemStore::iotSensorsToJson(db)).toJson()),
+                            QString::fromUtf8(QJsonDocument(EdgeEcosystemStore::pullClusterDelta(db, 0).value("events").toArray()).toJson())};
+            for (const CaptureEventRecord& c : EdgeEcosystemStore::getRecentCaptures(db))
+                out << c.capture_type << c.raw_text << c.source_device
+                    << QString::fromUtf8(QJsonDocument(c.parsed_fields).toJson());
+            for (const LanTerminalRecord& t : EdgeEcosystemStore::getTerminals(db))
+                out << t.terminal_name << t.service_point << t.operator_name;
+            for (const AttendanceRecord& a : db->getAttendances(db->currentTenantId()))
+                out << a.staff_name;
+            return out.join(u'\n');
+        };
+        // Spaces around it are not counted; the queue screen's poll is what a TV draws next.
+        const QString atBound = QStringLiteral("  ") + QString(bound - 1, u'k') + u'Z' + QStringLiteral(" ");
+        const QString pastBound = QString(bound, u'p') + u'Q';
+        const QByteArray tvBefore = call("GET", "/api/lan/queue").body;
+        const QString before = kept();
+
+        QSignalSpy queue(server.get(), &LanSyncServer::queueUpdated);
+        QSignalSpy cluster(server.get(), &LanSyncServer::clusterUpdated);
+        QSignalSpy iot(server.get(), &LanSyncServer::iotUpdated);
+        QSignalSpy capture(server.get(), &LanSyncServer::captureReceived);
+        const Reply refused = call("POST", path, QString(body).replace(u'@', pastBound).toUtf8());
+        QCOMPARE(refused.status, 400);
+        QCOMPARE(refused.body, QByteArray(R"({"error":"Malformed request","ok":false})"));
+        QCOMPARE(kept(), before);
+        QCOMPARE(call("GET", "/api/lan/queue").body, tvBefore);
+        QCOMPARE(queue.count() + cluster.count() + iot.count() + capture.count(), 0);
+
+        const Reply taken = call("POST", path, QString(body).replace(u'@', atBound).toUtf8());
+        QCOMPARE(taken.status, 200);
+        QVERIFY2(kept().contains(atBound.trimmed(), Qt::CaseInsensitive), qPrintable(kept().left(400)));
     }
 
     // Peers are told apart by address: loopback has a whole /8 of them to send from.
