@@ -10,6 +10,7 @@
 #include "ModalDriver.h"
 #include "RawPrinterListener.h"
 #include "RecordBuilders.h"
+#include "ShotsOut.h"
 #include "TestRegistry.h"
 #include "WindowFixture.h"
 #include "XvfbScreen.h"
@@ -29,6 +30,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QWindow>
 #include <QtTest/QTest>
@@ -100,6 +102,7 @@ struct InDialog
     bool openAfter = false;
     QString notice;
     QString value; // the focused box's value after the scan
+    QString cut;   // the first control cut short, or outside the screen
 };
 
 QString noticeIn(QWidget* dialog)
@@ -149,6 +152,12 @@ class TstScanIsAScan : public QObject
             if (guard) {
                 seen->notice = noticeIn(guard);
                 seen->value = valueOf(guard);
+                seen->cut = firstCutControl(guard);
+                if (seen->cut.isEmpty() && !guard->screen()->availableGeometry().contains(guard->frameGeometry()))
+                    seen->cut = QStringLiteral("the dialog lies past the screen");
+                if (!saveShotIfAsked(grabAsShown(guard),
+                                     QStringLiteral("scan-refused-%1.png").arg(QString::fromLatin1(QTest::currentDataTag()))))
+                    seen->cut = QStringLiteral("picture not saved");
                 guard->reject();
             }
         });
@@ -240,6 +249,7 @@ private slots:
         QVERIFY2(seen.reached, "the dialog never had the keyboard");
         QVERIFY2(seen.openAfter, "the scan's Enter closed the dialog");
         QCOMPARE(seen.notice, kRefusal);
+        QCOMPARE(seen.cut, QString());
         QTEST(seen.value, "value");
         QCOMPARE(till(), before);
         QTRY_VERIFY(w->isActiveWindow());
@@ -321,6 +331,10 @@ private slots:
                 },
                 20000));
         }
+        const QString shots = qEnvironmentVariable("ZUVENIKA_SHOTS_OUT");
+        if (!shots.isEmpty())
+            env.insert(QStringLiteral("ZUVENIKA_SHOTS_OUT"),
+                       shots + (windowManager ? QStringLiteral("/xvfb-openbox") : QStringLiteral("/xvfb-bare")));
         QProcess child;
         child.setProcessEnvironment(env);
         child.setProcessChannelMode(QProcess::MergedChannels);
