@@ -183,9 +183,10 @@ private slots:
         w = std::make_unique<MainWindow>(&db, nullptr, nullptr);
         a = std::make_unique<MainWindowTestAccess>(*w);
         w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        // A window manager on a busy machine maps and activates the window in its own time.
+        QVERIFY(QTest::qWaitForWindowExposed(w.get(), 30000));
         w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QVERIFY(QTest::qWaitForWindowActive(w.get(), 30000));
         QVERIFY(w->switchToPage(QStringLiteral("pos")));
     }
     void cleanupTestCase()
@@ -208,7 +209,7 @@ private slots:
         PosPageTestAccess(*pos()).searchEdit()->clear();
         if (!w->isActiveWindow())
             w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QVERIFY(QTest::qWaitForWindowActive(w.get(), 30000));
         pos()->focusScannerInput();
         WindowFixture::clearToasts(w.get());
     }
@@ -252,8 +253,8 @@ private slots:
         QCOMPARE(seen.cut, QString());
         QTEST(seen.value, "value");
         QCOMPARE(till(), before);
-        QTRY_VERIFY(w->isActiveWindow());
-        QTRY_COMPARE(QApplication::focusWidget(), PosPageTestAccess(*pos()).searchEdit());
+        QTRY_VERIFY_WITH_TIMEOUT(w->isActiveWindow(), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), PosPageTestAccess(*pos()).searchEdit(), 20000);
         // The next scan, at the screen, is read as one.
         QVERIFY(scanAtTheKeyboard(kMilkCode));
         QCOMPARE(till().cart, (QStringList{"Sugar 1kg x1", "Milk 500ml x1"}));
