@@ -9,6 +9,8 @@
 
 #include "services/hardware/HardwareManager.h"
 
+#include "PassThroughFilter.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTest>
@@ -24,12 +26,6 @@ namespace {
 
 constexpr int kPresses = 10000;
 constexpr int kScannerFilterRounds = 5;
-
-class EmptyFilter : public QObject
-{
-public:
-    bool eventFilter(QObject* watched, QEvent* event) override { return QObject::eventFilter(watched, event); }
-};
 
 // Microseconds per key press with the filter on the application.
 double perPressUs(QObject* filter, QWidget* target)
@@ -66,7 +62,7 @@ int zuvenika_bench_scanner_filter_main(int argc, char** argv)
     hw.saveConfig(HardwareRoleConfig()); // settings as a shop has them, read on every press
     int scans = 0;
     QObject::connect(&hw, &HardwareManager::barcodeScanned, [&scans] { ++scans; });
-    EmptyFilter empty;
+    PassThroughFilter empty;
 
     QWidget window;
     auto* target = new QWidget(&window);

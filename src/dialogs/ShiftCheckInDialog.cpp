@@ -98,7 +98,9 @@ ShiftCheckInDialog::ShiftCheckInDialog(VaultDatabase* store, SyncEngine* syncEng
     layout->addWidget(buildShiftList(), 1);
 
     QPushButton* clockButton = buildButtons(layout, onShift);
-    FormEnterKey::clearButtonDefaults(this);
+    // Enter clocks in (or out) from the button and from the float box alike; no other button is
+    // pressed by it.
+    FormEnterKey::install(this, clockButton);
     clockButton->setFocus();
 }
 

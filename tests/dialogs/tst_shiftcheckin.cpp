@@ -105,6 +105,35 @@ private slots:
             QCOMPARE(cloud.arrived(StandInCloud::kPush, 1), 1); // the check-in went out at once
     }
 
+    // Enter clocks in, whether the keyboard is on the Clock In button (where the form opens) or
+    // in the float box after typing the float; the float typed is the one kept.
+    void enterClocksIn_data()
+    {
+        QTest::addColumn<bool>("inTheFloat");
+        QTest::newRow("on the button") << false;
+        QTest::newRow("in the float box") << true;
+    }
+    void enterClocksIn()
+    {
+        QFETCH(bool, inTheFloat);
+        GuidedShop s;
+        QVERIFY(s.open());
+        ShiftCheckInDialog d(&s.db(), nullptr, true);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        auto* floatBox = d.findChild<QDoubleSpinBox*>(QStringLiteral("OpeningFloat"));
+        if (inTheFloat) {
+            floatBox->setFocus(Qt::TabFocusReason);
+            floatBox->selectAll();
+            QTest::keyClicks(floatBox, QStringLiteral("1500"));
+        }
+        QTRY_VERIFY(d.focusWidget());
+        QTest::keyClick(d.windowHandle(), Qt::Key_Return);
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+        QVERIFY(s.db().hasCheckedInToday());
+        QCOMPARE(s.db().openingFloatAmount(), inTheFloat ? 1500.0 : 0.0);
+    }
+
     void clockOutClosesTheShift()
     {
         GuidedShop s;

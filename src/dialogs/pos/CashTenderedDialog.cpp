@@ -26,6 +26,8 @@ namespace {
 
 // Within half a cent of the due counts as paid.
 constexpr double kCashPaidTolerance = 0.005;
+// More than this many times the due is asked about before it is taken.
+constexpr double kUnlikelyTenderFactor = 10;
 
 QLabel* cashDialogLabel(const QString& text, const QString& role, QWidget* parent)
 {
@@ -242,8 +244,19 @@ void CashTenderedDialog::updateBanner()
 void CashTenderedDialog::confirm()
 {
     // The button is disabled while short; this holds for any other way of getting here too.
-    if (covers())
-        accept();
+    if (!covers())
+        return;
+    // Ten times the due is no change a till gives: digits that came from elsewhere, a scan's.
+    if (tendered() > kUnlikelyTenderFactor * amountDue
+        && !TenderDialogParts::unlikelyFigureTaken(
+            this, QStringLiteral("Check the Cash Tendered"),
+            QStringLiteral("%1 tendered is more than ten times the %2 due. Take this amount?")
+                .arg(moneyText(tendered(), {.currency = currency}), moneyText(amountDue, {.currency = currency})))) {
+        amountSpin->setFocus(Qt::OtherFocusReason);
+        amountSpin->selectAll();
+        return;
+    }
+    accept();
 }
 
 bool CashTenderedDialog::prompt(QWidget* parent, double amountDue, const QString& currency, bool printReceipt,

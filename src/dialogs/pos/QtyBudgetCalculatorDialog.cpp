@@ -20,6 +20,9 @@ namespace zuvenika {
 
 namespace {
 
+// Above this a quantity is asked about before it is taken: a scan's digits, not a count.
+constexpr double kUnlikelyQuantity = 1000;
+
 double taxFactor(const InventoryItem& item)
 {
     return item.is_taxable && item.tax_rate > 0 ? 1.0 + item.tax_rate / 100.0 : 1.0;
@@ -120,6 +123,16 @@ void QtyBudgetCalculatorDialog::build(const QString& currency)
         // Half a thousandth rounds to nothing at three decimals.
         if (quantity() < 0.0005) {
             refusalLabel->show();
+            quantityBox->setFocus(Qt::OtherFocusReason);
+            quantityBox->selectAll();
+            return;
+        }
+        if (quantity() > kUnlikelyQuantity
+            && !TenderDialogParts::unlikelyFigureTaken(
+                this, QStringLiteral("Check the Quantity"),
+                QStringLiteral("A quantity of %1 is above %2. Take this quantity?")
+                    .arg(QLocale(QLocale::English).toString(quantity(), 'g', QLocale::FloatingPointShortest),
+                         QLocale(QLocale::English).toString(kUnlikelyQuantity, 'g', QLocale::FloatingPointShortest)))) {
             quantityBox->setFocus(Qt::OtherFocusReason);
             quantityBox->selectAll();
             return;

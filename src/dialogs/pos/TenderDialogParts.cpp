@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -92,6 +93,14 @@ QDialogButtonBox* TenderDialogParts::okCancelBox(QDialog* dialog, const QString&
     if (okButton)
         *okButton = ok;
     return box;
+}
+
+bool TenderDialogParts::unlikelyFigureTaken(QDialog* dialog, const QString& title, const QString& text)
+{
+    QMessageBox ask(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, dialog);
+    ask.setObjectName(QStringLiteral("UnlikelyFigureQuestion"));
+    ask.setDefaultButton(QMessageBox::No);
+    return ask.exec() == QMessageBox::Yes;
 }
 
 } // namespace zuvenika

@@ -34,6 +34,9 @@ public:
     // A standard OK / Cancel box whose OK button (role "PrimaryBtn", returned) reads okText; Cancel
     // rejects, OK is left to the caller (the box's accepted()).
     static QDialogButtonBox* okCancelBox(QDialog* dialog, const QString& okText, QPushButton** okButton);
+    // Asks over the dialog before an unlikely figure (a scan's digits read as cash or a quantity)
+    // is taken; No is the default, so a stray Enter keeps the dialog as it was. True for Yes.
+    static bool unlikelyFigureTaken(QDialog* dialog, const QString& title, const QString& text);
 };
 
 } // namespace zuvenika

@@ -3,7 +3,6 @@
 #include "dialogs/pos/SplitStkPayment.h"
 #include "pages/pos/PosDeskList.h"
 #include "pages/pos/PosTabLink.h"
-#include "services/hardware/ScannerBurst.h"
 #include "store/counter/HospitalityTabItem.h"
 #include "store/customers/Customer.h"
 #include "store/items/Category.h"
@@ -284,7 +283,6 @@ private:
     QScrollArea* saleScroll = nullptr; // the sale card's rows above the totals
     QBoxLayout* completionRow = nullptr;
     QLineEdit* searchEdit = nullptr;
-    ScannerBurst searchBurst; // the keys typed into searchEdit since the last pause
     QComboBox* categoryCombo = nullptr;
     QTableView* catalogTable = nullptr;
     TableViewStack* catalogStack = nullptr;

@@ -318,10 +318,9 @@ void PosPage::resetAfterSale()
         const QSignalBlocker quiet(redeemPointsCheck);
         redeemPointsCheck->setChecked(false);
     }
-    // A sale on credit was that customer's: the next one starts on the default method, never on
-    // credit by mistake. Any other method stays for the next customer.
-    if (currentPaymentMethod.compare(QLatin1String("Credit"), Qt::CaseInsensitive) == 0)
-        setPaymentMethod(defaultPaymentMethod());
+    // The method was this customer's: the next one starts on the shop's default, so that cash is
+    // never recorded as the last customer's card or credit.
+    setPaymentMethod(defaultPaymentMethod());
     refreshCustomerMatchAndLoyalty();
     rebuildCartTable();
     searchEdit->setFocus();

@@ -16,7 +16,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QHeaderView>
-#include <QKeyEvent>
+#include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -154,7 +154,6 @@ void PosPage::onSearchOrBarcodeEntered()
 {
     ensureBuilt();
     const QString text = searchEdit->text().trimmed();
-    const bool scanned = searchBurst.endsScan(searchEdit->text().size());
     if (text.isEmpty())
         return;
     if (handleScannedCode(text)) {
@@ -165,26 +164,12 @@ void PosPage::onSearchOrBarcodeEntered()
     if (catalogModel->rowCount() == 1) {
         addCatalogRow(0);
         searchEdit->clear();
-        return;
     }
-    // A scanned code nobody has is named and taken out of the field, so the next scan stands
-    // alone instead of being appended to it; a typed search keeps its text.
-    if (scanned && !checkoutRunning) {
-        warnUnknownCode(text);
-        searchEdit->clear();
-    }
+    // A typed search keeps its text; a scan never gets here (the screen's scan guard takes it).
 }
 
 bool PosPage::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == searchEdit && event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const QString typed = key->text();
-        if (typed.size() == 1 && typed.at(0).isPrint() && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
-            searchBurst.typed();
-        else if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
-            searchBurst.clear();
-    }
     // The sale card's rows grew wider (a longer sales rep's name, the looks a style sheet gave them
     // once shown): the card is fitted to them again, once the layout has settled.
     if (saleScroll && watched == saleScroll->widget() && event->type() == QEvent::LayoutRequest) {

@@ -9,6 +9,7 @@
 #include "core/PermissionMatrix.h"
 #include "dialogs/MpesaPromptDialog.h"
 #include "dialogs/pos/CashTenderedDialog.h"
+#include "dialogs/pos/ReferencedTenderDialog.h"
 #include "dialogs/pos/MpesaManualDialog.h"
 #include "dialogs/pos/PaymentMethodOffer.h"
 #include "pages/pos/PosCheckoutRun.h"
@@ -228,7 +229,9 @@ bool PosPage::captureTender(PosCheckoutRun& run)
         return CashTenderedDialog::prompt(this, due, run.currency, run.print,
                                           cashTenderedEdit ? cashTenderedEdit->text() : QString(), &run.cashTendered,
                                           &run.changeDue);
-    return true; // card, bank transfer: taken outside, nothing captured
+    if (run.is("Card") || run.is("Bank Transfer"))
+        return ReferencedTenderDialog::prompt(this, run.method, due, run.currency, run.print, &run.paymentReference);
+    return true;
 }
 
 bool PosPage::captureWalletTender(PosCheckoutRun& run)

@@ -10,6 +10,7 @@
 #include "ui/theme/IconFont.h"
 #include "ui/tables/TableViewStack.h"
 #include "ui/UiKit.h"
+#include "ui/forms/ScanGuard.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -122,7 +123,6 @@ void PosPage::buildCatalogCard()
     catalogStack->setViews(catalogTable, empty);
     layout->addWidget(catalogStack, 1);
 
-    searchEdit->installEventFilter(this);
     connect(searchEdit, &QLineEdit::textChanged, this, &PosPage::filterCatalog);
     connect(searchEdit, &QLineEdit::returnPressed, this, &PosPage::onSearchOrBarcodeEntered);
     connect(categoryCombo, &QComboBox::currentIndexChanged, this, &PosPage::filterCatalog);
@@ -161,6 +161,8 @@ void PosPage::buildShortcuts()
     connect(holdShortcut, &QShortcut::activated, this, &PosPage::holdCurrentCart);
     connect(tablesShortcut, &QShortcut::activated, this, &PosPage::openHospitalityTabsDialog);
     connect(checkoutShortcut, &QShortcut::activated, this, [this] { completeCheckout(false); });
+    // A scan wherever the focus is on the screen goes to the cart; in a dialog over it, nowhere.
+    new ScanGuard(this, [this](const QString& code) { takeScannedCode(code); }, [this] { focusScannerInput(); });
 }
 
 void PosPage::connectStore()

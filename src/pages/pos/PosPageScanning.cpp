@@ -15,6 +15,7 @@
 #include "store/VaultDatabase.h"
 #include "ui/theme/IconFont.h"
 #include "ui/UiKit.h"
+#include "ui/forms/ScanGuard.h"
 
 #include <QDialog>
 #include <QFrame>
@@ -361,17 +362,21 @@ bool PosPage::promptSerialFor(const InventoryItem& item, const QString& variantI
             if (unit.variant_id.trimmed() == variantId.trimmed() && !inCart.contains(unit.serial_number.toLower()))
                 available << unit.serial_number;
 
-    bool ok = false;
-    QString answer;
-    if (!available.isEmpty())
-        answer = QInputDialog::getItem(this, QStringLiteral("Select or Scan Serial / IMEI"),
-                                       QStringLiteral("Choose or scan Serial / IMEI number for %1:").arg(item.name),
-                                       available, 0, true, &ok);
-    else
-        answer = QInputDialog::getText(this, QStringLiteral("Scan Serial / IMEI Number"),
-                                       QStringLiteral("Scan or enter Serial / IMEI number for %1:").arg(item.name),
-                                       QLineEdit::Normal, QString(), &ok);
-    answer = answer.trimmed();
+    // The one dialog over the sale screen that asks for a scan: the serial is scanned into it.
+    QInputDialog ask(this);
+    ScanGuard::letScansThrough(&ask);
+    if (!available.isEmpty()) {
+        ask.setWindowTitle(QStringLiteral("Select or Scan Serial / IMEI"));
+        ask.setLabelText(QStringLiteral("Choose or scan Serial / IMEI number for %1:").arg(item.name));
+        ask.setComboBoxItems(available);
+        ask.setComboBoxEditable(true);
+    } else {
+        ask.setWindowTitle(QStringLiteral("Scan Serial / IMEI Number"));
+        ask.setLabelText(QStringLiteral("Scan or enter Serial / IMEI number for %1:").arg(item.name));
+        ask.setInputMode(QInputDialog::TextInput);
+    }
+    const bool ok = ask.exec() == QDialog::Accepted;
+    const QString answer = ask.textValue().trimmed();
     if (!ok || answer.isEmpty())
         return false;
     // Only a unit the shop holds of this item and variant can be sold.

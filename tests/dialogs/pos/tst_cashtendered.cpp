@@ -14,6 +14,7 @@
 #include <QDoubleSpinBox>
 #include <QFrame>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -199,6 +200,39 @@ private slots:
         QTest::keyClick(spin, Qt::Key_Return);
         QCOMPARE(d.result() == QDialog::Accepted, accepted);
         QCOMPARE(d.isVisible(), !accepted);
+    }
+
+    // More than ten times the due (a scan's digits, a slip of the keys) is asked about, naming both
+    // figures; No keeps the dialog with the amount to mend, Yes takes it.
+    void unlikelyAmountAsks_data()
+    {
+        QTest::addColumn<double>("amount");
+        QTest::addColumn<QString>("answer"); // empty: no question expected
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("ten times: taken") << 2088.0 << "" << "" << true;
+        QTest::newRow("a cent above: No keeps the dialog")
+            << 2088.01 << "No" << "KES 2,088.01 tendered is more than ten times the KES 208.80 due. Take this amount?"
+            << false;
+        QTest::newRow("a scan's digits: Yes takes them")
+            << 616123410.0 << "Yes"
+            << "KES 616,123,410.00 tendered is more than ten times the KES 208.80 due. Take this amount?" << true;
+    }
+    void unlikelyAmountAsks()
+    {
+        QFETCH(double, amount);
+        QFETCH(QString, answer);
+        CashTenderedDialog d(208.8, "KES", false, QString());
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        d.findChild<QDoubleSpinBox*>("CashTenderedAmount")->setValue(amount);
+        QString asked;
+        answerMessageBox(&d, "UnlikelyFigureQuestion", answer == "Yes" ? QMessageBox::Yes : QMessageBox::No,
+                         [&asked](QMessageBox* box) { asked = box->text(); });
+        confirmOf(d)->click();
+        QTEST(asked, "question");
+        QTEST(d.result() == QDialog::Accepted, "accepted");
+        QTEST(!d.isVisible(), "accepted");
     }
 
     void quickNoteSetsTheAmount()

@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -255,6 +256,40 @@ private slots:
         QCOMPARE(refusalShown, refused);
         QCOMPARE(stayedOpen, refused);
         QCOMPARE(qty, refused ? -1.0 : shown);
+    }
+
+    // A quantity above 1,000 (a scan's digits read as a count) is asked about, naming both figures;
+    // No keeps the dialog with the line as it was, Yes applies it.
+    void unlikelyQuantityAsks_data()
+    {
+        QTest::addColumn<double>("quantity");
+        QTest::addColumn<QString>("answer"); // empty: no question expected
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<double>("applied"); // -1: not applied
+        QTest::newRow("1,000: taken") << 1000.0 << "" << "" << 1000.0;
+        QTest::newRow("half above: No keeps the line")
+            << 1000.5 << "No" << "A quantity of 1,000.5 is above 1,000. Take this quantity?" << -1.0;
+        QTest::newRow("a scan's digits: Yes applies them")
+            << 616123.0 << "Yes" << "A quantity of 616,123 is above 1,000. Take this quantity?" << 616123.0;
+    }
+    void unlikelyQuantityAsks()
+    {
+        QFETCH(double, quantity);
+        QFETCH(QString, answer);
+        QWidget page;
+        QString asked;
+        whenModalShows<QtyBudgetCalculatorDialog>([&](QtyBudgetCalculatorDialog* d) {
+            quantityOf(*d)->setValue(quantity);
+            answerMessageBox(d, "UnlikelyFigureQuestion", answer == "Yes" ? QMessageBox::Yes : QMessageBox::No,
+                             [&asked](QMessageBox* box) { asked = box->text(); });
+            applyOf(*d)->click();
+            if (d->isVisible())
+                d->reject();
+        });
+        double qty = -1;
+        QtyBudgetCalculatorDialog::prompt(&page, looseSugar(3), 100, "KES", &qty);
+        QTEST(asked, "question");
+        QTEST(qty, "applied");
     }
 
     void serialLinesAreRefused_data()

@@ -18,6 +18,7 @@
 #include "store/VaultDatabase.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFrame>
 #include <QLabel>
 #include <QMap>
@@ -38,7 +39,19 @@ public:
     PosFixture()
         : PageFixture(kTenant)
     {
+        // A card or bank sale's payment step is confirmed, with no reference, as a cashier who saw
+        // the terminal approve it would; a test about that step answers it itself
+        // (answerPaymentStepsMyself).
+        paymentStepAnswer.setInterval(5);
+        QObject::connect(&paymentStepAnswer, &QTimer::timeout, [] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* step = qobject_cast<QDialog*>(modal);
+                step && step->objectName() == QLatin1String("ReferencedTenderDialog") && step->isVisible())
+                step->accept();
+        });
+        paymentStepAnswer.start();
     }
+    void answerPaymentStepsMyself() { paymentStepAnswer.stop(); }
     ~PosFixture()
     {
         for (const QPointer<QTimer>& timer : std::as_const(waitingAnswers()))
@@ -183,6 +196,7 @@ private:
         return timers;
     }
 
+    QTimer paymentStepAnswer;
     Services services;
     std::unique_ptr<PosPage> pagePtr;
     std::unique_ptr<PosPageTestAccess> access;

@@ -21,6 +21,8 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -353,6 +355,7 @@ private slots:
         for (const PromoVoucherRule& r : f.store().getPromoVoucherRules(""))
             QVERIFY(f.store().deletePromoVoucherRule("", r.id));
         QVERIFY(page.addProductToCart(jacket, nullptr, QString()));
+        page.setPaymentMethod("Card"); // each sale starts on cash
         f.clearToasts();
         page.completeCheckout(false);
         QCOMPARE(sales(f).size(), 2);
@@ -558,7 +561,8 @@ private slots:
                 QVERIFY(t.items.isEmpty());
         QVERIFY(f.a().loadedTabId().isEmpty());
         QVERIFY(f.a().loadedTabLabel().isEmpty());
-        QCOMPARE(f.a().currentPaymentMethod(), QStringLiteral("Wallet")); // the method stays
+        // The next customer starts on the shop's default method, not on this one's wallet.
+        QCOMPARE(f.a().currentPaymentMethod(), QStringLiteral("Cash"));
     }
 
     // A wallet sale needs a saved customer with enough in the wallet (to the cent).
@@ -642,15 +646,71 @@ private slots:
             QCOMPARE(f.a().changeBannerLabel()->text(), QString(banner).replace("@n", sale.doc_number));
         QVERIFY(lastToast(f).contains("Sale completed — " + sale.doc_number));
         QVERIFY2(lastToast(f).contains(toast), qPrintable(lastToast(f)));
-        // The page is ready for the next customer; method and sales rep stay.
+        // The page is ready for the next customer: the method back to the default (cash), the
+        // sales rep kept.
         QVERIFY(f.cart().isEmpty());
         QVERIFY(f.a().customerNameEdit()->text().isEmpty());
         QVERIFY(f.a().customerPhoneEdit()->text().isEmpty());
         QVERIFY(f.a().cashTenderedEdit()->text().isEmpty());
         QVERIFY(!f.a().redeemPointsCheck()->isChecked());
-        QCOMPARE(f.a().currentPaymentMethod(), method);
+        QCOMPARE(f.a().currentPaymentMethod(), QStringLiteral("Cash"));
         QString name, phone, chosen;
         QVERIFY(f.store().loadPosCartDraft(&name, &phone, &chosen).isEmpty());
+    }
+
+    // F9 on a card or bank sale opens its payment step, as it does for cash: confirmed, the sale
+    // keeps the reference typed and the next customer starts on cash; cancelled, nothing is sold
+    // and the cart and method stay.
+    void cardAndBankSalesAskFirst_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("reference"); // typed; empty with confirm false: cancelled
+        QTest::addColumn<bool>("confirm");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("card, approval code") << "Card" << " 04417Z " << true << "Card Payment";
+        QTest::newRow("card, no code") << "Card" << "" << true << "Card Payment";
+        QTest::newRow("bank transfer, reference") << "Bank Transfer" << "FT26365ABC" << true << "Bank Transfer Payment";
+        QTest::newRow("bank transfer, cancelled") << "Bank Transfer" << "" << false << "Bank Transfer Payment";
+    }
+    void cardAndBankSalesAskFirst()
+    {
+        QFETCH(QString, method);
+        QFETCH(QString, reference);
+        QFETCH(bool, confirm);
+        PosFixture f;
+        QVERIFY(f.open());
+        f.answerPaymentStepsMyself();
+        const InventoryItem item = f.item("Radio", 1000, [](InventoryItem& i) { i.is_taxable = false; });
+        PosPage& page = f.page();
+        page.show();
+        QVERIFY(QTest::qWaitForWindowActive(&page));
+        QVERIFY(page.addProductToCart(item, nullptr, QString()));
+        page.setPaymentMethod(method);
+        QString title, amount;
+        bool shown = false;
+        whenModalShowsWithin<QDialog>(&page, [&](QDialog* d) {
+            shown = true;
+            title = d->windowTitle();
+            amount = d->findChild<QLabel*>("ReferencedTenderAmount")->text();
+            d->findChild<QLineEdit*>("ReferencedTenderReference")->setText(reference);
+            if (confirm)
+                d->accept();
+            else
+                d->reject();
+        });
+        QTest::keyClick(page.windowHandle(), Qt::Key_F9);
+        QVERIFY2(shown, "F9 completed the sale without its payment step");
+        QTEST(title, "title");
+        QCOMPARE(amount, QStringLiteral("KES 1,000.00"));
+        QCOMPARE(sales(f).size(), confirm ? 1 : 0);
+        if (confirm) {
+            QCOMPARE(sales(f).first().payment_method, method);
+            QCOMPARE(metaOf(sales(f).first()).value("payment_reference").toString(), reference.trimmed());
+            QCOMPARE(f.a().currentPaymentMethod(), QStringLiteral("Cash"));
+        } else {
+            QCOMPARE(f.cart(), QStringList{"Radio x1"});
+            QCOMPARE(f.a().currentPaymentMethod(), method);
+        }
     }
 
     // The rights and the cart come first: a view-only till and an empty cart commit nothing.

@@ -379,8 +379,9 @@ private slots:
         QCOMPARE(legs.at(1).toObject().value("reference").toString(), QStringLiteral("RKT55AB12X"));
         QCOMPARE(legs.at(1).toObject().value("amount").toDouble(), 400.0);
 
-        // The next sale starts free.
+        // The next sale starts free (on cash, split again by the cashier).
         QVERIFY(page.addProductToCart(item, nullptr, QString()));
+        page.setPaymentMethod("Split");
         {
             const TenderWatch split = TenderDriver::split(1010, 0, 0, 0);
             page.completeCheckout(false);
@@ -541,6 +542,7 @@ private slots:
         refuse.set(true);
         QVERIFY(page.addProductToCart(item, nullptr, QString()));
         QVERIFY(page.addProductToCart(item, nullptr, QString()));
+        page.setPaymentMethod("M-Pesa"); // the next customer started on cash
         f.a().appliedVoucherCode() = "SAVE10";
         page.rebuildCartTable();
         shop.mpesa->payWith("RKT55AB12Y");
