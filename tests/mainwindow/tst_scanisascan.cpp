@@ -25,6 +25,7 @@
 #include "store/documents/FinancialDocument.h"
 
 #include <QDoubleSpinBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -59,20 +60,49 @@ bool typeSlowly(const QString& text)
     return true;
 }
 
+// Notes the time the platform gave the first key it delivers.
+class FirstKeyTime : public QObject
+{
+public:
+    ulong stamp = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::KeyPress && !stamp)
+            stamp = static_cast<QKeyEvent*>(e)->timestamp();
+        return false;
+    }
+};
+
 // Types the code as a scanner does, 4 ms a key and Enter, into the window that has the keyboard
-// (false when none has it: the keys would go nowhere). The keys are the platform's, with its
-// times; nothing else runs between them, as a scanner does not wait for the screen.
+// (false when none has it: the keys would go nowhere). The first key goes through the platform,
+// and the rest carry its time plus 4 ms a key, as a keyboard stamps them, so that a busy machine
+// that runs this test late cannot spread the burst into typing.
 bool scanAtTheKeyboard(const QString& code)
 {
     QTest::qWait(100); // the scanner is picked up after whatever was typed before
     QWindow* target = QGuiApplication::focusWindow();
-    if (!target)
+    if (!target || code.isEmpty())
         return false;
-    for (const QChar c : code) {
-        QTest::keyClick(target, char(c.unicode()));
-        QTest::qSleep(4);
-    }
-    QTest::keyClick(target, Qt::Key_Return);
+    FirstKeyTime first;
+    qApp->installEventFilter(&first);
+    QTest::keyClick(target, char(code.at(0).unicode()));
+    qApp->removeEventFilter(&first);
+    if (!first.stamp)
+        return false;
+    ulong stamp = first.stamp;
+    const auto press = [&](int key, const QString& text) {
+        stamp += 4;
+        QTest::qSleep(4); // the real time stays ahead of the stamps: what is typed next comes later
+        for (const QEvent::Type t : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent e(t, key, Qt::NoModifier, text);
+            e.setTimestamp(stamp);
+            QCoreApplication::sendEvent(target, &e);
+            QCoreApplication::processEvents(); // as the platform's keys are taken, one at a time
+        }
+    };
+    for (const QChar c : code.mid(1))
+        press(c.toUpper().unicode(), QString(c)); // a Latin key's code is its capital letter's
+    press(Qt::Key_Return, QStringLiteral("\r"));
     return true;
 }
 
