@@ -126,8 +126,9 @@ private slots:
             coldChainStored(f, "Walk-in Cold Room", 0, 5, 3.5, "");
         QString path = dir.filePath("haccp.pdf");
         if (where == "read-only folder") {
-            // A folder nobody may write in, not even the superuser the tests may run as.
-            path = QStringLiteral("/proc/zuvenika-haccp.pdf");
+            // A folder nobody may write in, not even the superuser the tests may run as (a small
+            // one: the save dialog lists it, and starts there next time).
+            path = QStringLiteral("/sys/zuvenika-haccp.pdf");
         } else if (where == "missing folder") {
             path = dir.filePath("gone/haccp.pdf");
         } else if (where == "a folder") {
