@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libxkbcommon-dev
   libsqlite3-dev libssl-dev zlib1g-dev libzint-dev
   fonts-inter fonts-symbola poppler-utils zbar-tools xvfb xauth
-  unzip libxml2-utils curl chromium
+  unzip libxml2-utils python3 python3-openpyxl curl chromium
   util-linux iproute2
   libcups2-dev cups cups-client cups-filters
   nodejs npm
@@ -31,16 +31,6 @@ if ((${#missing[@]})); then
   export DEBIAN_FRONTEND=noninteractive
   "${sudo_cmd[@]}" apt-get update
   "${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
-fi
-
-# Optional, and large: a headless spreadsheet program, with which the workbook test also converts
-# the exported workbook (that check is skipped without it). ZUVENIKA_INSTALL_OFFICE=1 installs it.
-if [[ "${ZUVENIKA_INSTALL_OFFICE:-0}" == 1 ]] && ! command -v soffice >/dev/null 2>&1; then
-  sudo_cmd=()
-  [[ $(id -u) -ne 0 ]] && sudo_cmd=(sudo)
-  export DEBIAN_FRONTEND=noninteractive
-  "${sudo_cmd[@]}" apt-get update
-  "${sudo_cmd[@]}" apt-get install -y --no-install-recommends libreoffice-calc-nogui
 fi
 
 # Icon font: Font Awesome Free Solid, fetched from npm (never committed).

@@ -166,7 +166,9 @@ void MainWindow::buildBusinessNavGroups(const QList<BusinessNavGroup>& planned)
         for (const BusinessModuleShortcut* shortcut : std::as_const(taken)) {
             auto* item = new SidebarNavItem(shortcut->title, shortcut->iconGlyph, QString(), list);
             item->setSubmenuStyle(true);
-            item->setToolTip(shortcut->description);
+            // A long title shows its start in the sidebar's width; its tip holds the whole of it.
+            item->setToolTip(shortcut->title + u'\n' + shortcut->description);
+            ElidedTitle::mark(item);
             item->setActive(currentPageKey == kModuleView && embeddedModuleKey == shortcut->key);
             const QString key = shortcut->key;
             connect(item, &SidebarNavItem::clicked, this, [this, key] { launchBusinessShortcut(key); });

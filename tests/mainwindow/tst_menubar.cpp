@@ -920,13 +920,12 @@ private slots:
         QTest::newRow("cashier") << "Cashier"
                                  << "menubar-cashier.png";
     }
-    // The bar with its File (owner) or Sales && POS (cashier) menu open, for a person to look at.
+    // The bar with its File (owner) or Sales && POS (cashier) menu open: nothing in the window cut
+    // short, and the picture kept for a person to look at when pictures are asked for.
     void screenshots()
     {
         QFETCH(QString, role);
         QFETCH(QString, file);
-        if (qEnvironmentVariableIsEmpty("ZUVENIKA_SHOTS_OUT"))
-            QSKIP("no shots asked for");
         Theme::apply(*qApp, false); // the look the program starts with
         QVERIFY(f->store().setSecret("active_business_modules", R"(["general","retail_shop"])"));
         build();
@@ -939,7 +938,8 @@ private slots:
         QVERIFY(menu);
         w->menuBar()->setActiveAction(menu->menuAction());
         QTRY_VERIFY(menu->isVisible());
-        QTest::qWait(150);
+        settleShown(w.get(), 150);
+        const QString cut = firstCutControl(w.get());
         // The open menu is a window of its own: it is drawn onto the window's picture where it shows.
         QImage shot = grabAsShown(w.get());
         if (QGuiApplication::platformName() != QLatin1String("xcb")) {
@@ -948,6 +948,7 @@ private slots:
         }
         menu->close();
         QVERIFY(saveShotIfAsked(shot, file));
+        QCOMPARE(cut, QString());
     }
 };
 

@@ -309,18 +309,17 @@ private slots:
         QCOMPARE(parent, w.get());
     }
 
-    // The dialog as a user sees it, after typing part of a word.
+    // The dialog as a user sees it, after typing part of a word: nothing cut short (its picture
+    // kept when pictures are asked for).
     void screenshot()
     {
-        if (qEnvironmentVariableIsEmpty("ZUVENIKA_SHOTS_OUT"))
-            QSKIP("no shots asked for");
         Theme::apply(*qApp, false); // the look the program starts with
         build(kPacks);
         bool saved = false;
         QString cut = QStringLiteral("not shown");
         run([&saved, &cut](QDialog* d) {
             QTest::keyClicks(d->findChild<QLineEdit*>(), "re");
-            QTest::qWait(150);
+            settleShown(d, 150);
             saved = saveShotIfAsked(grabAsShown(d), "quicklaunch.png");
             cut = firstCutControl(d);
         });

@@ -245,15 +245,17 @@ private slots:
                 QTest::keyClick(w, Qt::Key_Escape);
         });
         watch.start();
+        // Each start's dialog step has run once its shift check-in, which follows the wizard, shows.
+        const auto checkIns = [] { return CallLog::all().count(kShift); };
         {
             MainWindow first(&f->store(), nullptr, nullptr);
-            QTest::qWait(900);
+            QTRY_COMPARE_WITH_TIMEOUT(checkIns(), 1, 10000);
             QCOMPARE(shown, 1);
         }
         QCOMPARE(f->store().getSecret("first_launch_wizard_completed") == QLatin1String("true"), close != "escape");
         for (int start = 0; start < 2; ++start) {
             MainWindow next(&f->store(), nullptr, nullptr);
-            QTest::qWait(900);
+            QTRY_COMPARE_WITH_TIMEOUT(checkIns(), 2 + start, 10000);
         }
         // Escaped twice more, it came at each start.
         QCOMPARE(shown, 1 + 2 * shownAtNextStart);

@@ -451,11 +451,16 @@ void TestKitWidgets::stackSecondSwitchDuringFade()
     QVERIFY(!pages[1]->graphicsEffect());
     QVERIFY(!pages[2]->graphicsEffect());
 
-    // The next call fades again, and the cancelled fade does not disturb it.
+    // The next call fades again, and the cancelled fade does not disturb it: this fade runs to its
+    // own end, full opacity.
     stack.setCurrentIndexSmooth(0);
     QVERIFY(stack.isFading());
-    QTest::qWait(250);
-    QVERIFY(!stack.isFading());
+    auto* effect = qobject_cast<QGraphicsOpacityEffect*>(pages[0]->graphicsEffect());
+    QVERIFY(effect);
+    qreal lastOpacity = effect->opacity();
+    connect(effect, &QGraphicsOpacityEffect::opacityChanged, this, [&lastOpacity](qreal o) { lastOpacity = o; });
+    QTRY_VERIFY(!stack.isFading());
+    QCOMPARE(lastOpacity, 1.0);
     QCOMPARE(stack.currentIndex(), 0);
     for (QWidget* p : pages)
         QVERIFY(!p->graphicsEffect());

@@ -11,7 +11,28 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <memory>
+#include <new>
+
 using namespace zuvenika;
+
+namespace {
+
+// A line edit built in one fixed block of memory, as the allocator would reuse a freed one: at most
+// one lives at a time.
+class ReusedStorageEdit : public QLineEdit
+{
+public:
+    using QLineEdit::QLineEdit;
+    static void* operator new(std::size_t size)
+    {
+        alignas(std::max_align_t) static unsigned char block[sizeof(ReusedStorageEdit)];
+        return size <= sizeof(block) ? block : throw std::bad_alloc();
+    }
+    static void operator delete(void*) {}
+};
+
+} // namespace
 
 class TstNumericInput : public QObject
 {
@@ -183,15 +204,34 @@ private slots:
         QCOMPARE(edit->text(), QStringLiteral("4"));
     }
 
+    // A field deleted before its focus action ran: the action is dropped with it. The allocator
+    // hands freed memory to the next object, so a new field is built where the deleted one stood;
+    // an action still aimed at that address would clear the new field's zero.
     void deletedBeforeDeferredActionIsSkipped()
     {
-        auto* edit = new QLineEdit("0");
+        const auto window = std::make_unique<QWidget>();
+        auto* col = new QVBoxLayout(window.get());
+        auto* edit = new ReusedStorageEdit(QStringLiteral("0"), window.get());
         edit->setValidator(new QIntValidator(edit));
-        showWith(edit);
+        col->addWidget(edit);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
         edit->setFocus();
+        QVERIFY(edit->hasFocus()); // its action is scheduled
+        void* const stood = edit;
         delete edit;
-        QCoreApplication::processEvents(); // the scheduled action must not touch freed memory
-        QVERIFY(true);
+
+        // Numeric only once it has the focus: its own focus-in schedules nothing.
+        auto* next = new ReusedStorageEdit(QStringLiteral("0"), window.get());
+        QCOMPARE(static_cast<void*>(next), stood);
+        col->addWidget(next);
+        next->show();
+        next->setFocus();
+        QVERIFY(next->hasFocus());
+        next->setValidator(new QIntValidator(next));
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QCOMPARE(next->text(), QStringLiteral("0"));
     }
 };
 

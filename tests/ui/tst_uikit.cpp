@@ -9,7 +9,9 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QFrame>
+#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -19,6 +21,8 @@
 #include <QTextDocumentFragment>
 #include <QTest>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace zuvenika;
 
@@ -208,12 +212,31 @@ private slots:
         QWidget w;
         w.resize(800, 600);
         w.show();
+        QElapsedTimer shown;
+        shown.start();
         UiKit::showToast(&w, "Sale completed", "Change due KES 50", false);
         QPointer<QFrame> toast = liveToasts(&w).value(0);
         QVERIFY(toast);
-        QTest::qWait(1000);
-        QVERIFY(toast);
+        // Its opacity while it lives: up to full, held, then down; it goes only after fading out.
+        // It is read for a while first: a timer never fires before its time (a coarse one at most
+        // 5% early), so a slow machine only holds it longer.
+        auto* effect = qobject_cast<QGraphicsOpacityEffect*>(toast->graphicsEffect());
+        QVERIFY(effect);
+        QList<qreal> opacities;
+        qint64 fadingFrom = -1;
+        connect(effect, &QGraphicsOpacityEffect::opacityChanged, this, [&](qreal o) {
+            if (fadingFrom < 0 && !opacities.isEmpty() && o < opacities.last())
+                fadingFrom = shown.elapsed();
+            opacities << o;
+        });
         QTRY_VERIFY_WITH_TIMEOUT(toast.isNull(), 5000);
+        const qsizetype full = opacities.indexOf(1.0);
+        QVERIFY2(full >= 0, qPrintable(QString::number(opacities.size()) + " changes"));
+        QVERIFY(std::is_sorted(opacities.cbegin(), opacities.cbegin() + full + 1));
+        QVERIFY(std::is_sorted(opacities.crbegin(), opacities.crend() - full));
+        QVERIFY(opacities.size() > full + 1);
+        QCOMPARE(opacities.last(), 0.0);
+        QVERIFY2(fadingFrom >= 2500, qPrintable(QString::number(fadingFrom) + " ms"));
     }
 
     // A warning's whole text is in its tooltip, before the system's own words, as plain text (a

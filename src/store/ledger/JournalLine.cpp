@@ -16,7 +16,7 @@ QJsonObject journalLineToJson(const JournalLine& line)
 JournalLine journalLineFromJson(const QJsonObject& obj)
 {
     JournalLine line;
-    line.account_code = json::stringMember(obj, QStringLiteral("account_code")).value_or(QString());
+    line.account_code = json::stringMember(obj, QStringLiteral("account_code")).value_or(QString()).trimmed();
     line.account_name = json::stringMember(obj, QStringLiteral("account_name")).value_or(QString());
     line.debit = obj.value(QStringLiteral("debit")).toDouble(0.0);
     line.credit = obj.value(QStringLiteral("credit")).toDouble(0.0);

@@ -47,7 +47,6 @@ const QString kEquity = QStringLiteral("3000");
 const QString kSales = QStringLiteral("4000");
 const QString kServiceIncome = QStringLiteral("4100");
 const QString kCostOfSales = QStringLiteral("5000");
-const QString kFallbackExpense = QStringLiteral("6000");
 const QString kSalaries = QStringLiteral("6200");
 
 bool debitNatured(const LedgerAccount& a)
@@ -176,7 +175,9 @@ void postDocument(Sink& sink, const DocumentPosting& p, double costOfSales)
 template <typename Sink>
 void postBill(Sink& sink, const ExpenseBill& bill)
 {
-    const QString expenseCode = sink.has(bill.expense_account_code) ? bill.expense_account_code : kFallbackExpense;
+    // A code the chart lacks (kept from a peer or a backup) is booked nowhere: the trial balance
+    // names it.
+    const QString& expenseCode = bill.expense_account_code;
     const double net = bill.total_amount - bill.tax_amount;
     if (expenseCode == kInventory)
         sink.post(kEquity, net, 0.0); // goods bought into stock are already in the stock value
@@ -370,15 +371,12 @@ private:
     ProfitFigures* current = nullptr;
 };
 
-// A bill's line on the statement: the account it lands on under the chart's own name (an account
-// the chart lacks lands on the fallback expense account, and prints as that), never the name the
-// bill was written with.
+// A bill's line on the statement: the account it lands on under the chart's own name, never the
+// name the bill was written with (a code the chart lacks lands on no line).
 QString billLineLabel(const ProfitTally& tally, const ExpenseBill& bill)
 {
-    const QString code = tally.has(bill.expense_account_code) ? bill.expense_account_code : kFallbackExpense;
-    const LedgerAccount* account = tally.account(code);
-    return account ? account->code + QStringLiteral(" · ") + account->name
-                   : code + QStringLiteral(" Operating Expense");
+    const LedgerAccount* account = tally.account(bill.expense_account_code);
+    return account ? account->code + QStringLiteral(" · ") + account->name : QString();
 }
 
 // A record's share of the income statement, as the chart posts it.

@@ -5,6 +5,7 @@
 
 #include "core/Clock.h"
 #include "store/ledger/AccountingNumbering.h"
+#include "store/ledger/ChartCodes.h"
 #include "store/ledger/JournalEntry.h"
 #include "store/ledger/LedgerAccount.h"
 #include "store/common/OperationHelpers.h"
@@ -185,6 +186,17 @@ bool VaultDatabase::upsertJournalEntry(const JournalEntry& entry, bool queueSync
         e.entry_date = Clock::today().toString(QStringLiteral("yyyy-MM-dd"));
     if (e.created_at.isEmpty())
         e.created_at = nowIsoUtc();
+
+    for (JournalLine& line : e.lines)
+        line.account_code = line.account_code.trimmed();
+    if (queueSync) {
+        for (qsizetype i = 0; i < e.lines.size(); ++i)
+            if (const QString why = ChartCodes::refusal(*this, e.tenant_id, e.lines.at(i).account_code); !why.isEmpty())
+                return failWith(error, QStringLiteral("The journal %1 was not posted: on its line %2, %3.")
+                                           .arg(e.entry_number)
+                                           .arg(i + 1)
+                                           .arg(why));
+    }
 
     QJsonArray lines;
     double debit = 0.0;

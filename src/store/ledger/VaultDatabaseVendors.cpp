@@ -1,6 +1,7 @@
 // Suppliers, expenses and supplier bills, bill payments and the supplier statement.
 #include "store/VaultDatabase.h"
 #include "store/ledger/AccountingNumbering.h"
+#include "store/ledger/ChartCodes.h"
 #include "core/AppConstants.h"
 #include "store/common/FieldContexts.h"
 
@@ -76,9 +77,9 @@ ExpenseBill billFromRow(const StatementGuard& q, const Open& open)
     b.ref_number = q.text(3);
     b.vendor_id = q.text(4);
     b.vendor_name = q.text(5);
-    b.expense_account_code = q.text(6);
+    b.expense_account_code = q.text(6).trimmed();
     b.expense_account_name = q.text(7);
-    b.paid_from_account_code = q.text(8);
+    b.paid_from_account_code = q.text(8).trimmed();
     b.payment_method = q.text(9);
     b.status = q.text(10);
     b.currency = q.text(11);
@@ -242,6 +243,15 @@ bool VaultDatabase::upsertExpenseBill(const ExpenseBill& bill, bool queueSync, Q
         b.currency = tenantConfig().base_currency;
         if (b.currency.isEmpty())
             b.currency = AppConstants::defaultCurrency();
+    }
+    b.expense_account_code = b.expense_account_code.trimmed();
+    b.paid_from_account_code = b.paid_from_account_code.trimmed();
+    if (queueSync) {
+        if (const QString why = ChartCodes::refusal(*this, b.tenant_id, b.expense_account_code); !why.isEmpty())
+            return failWith(error, QStringLiteral("The %1 %2 was not saved: %3.")
+                                       .arg(b.record_type == QLatin1String("bill") ? QStringLiteral("bill")
+                                                                                    : QStringLiteral("expense"),
+                                            b.ref_number, why));
     }
     if (b.status == QLatin1String("paid"))
         b.amount_paid = b.total_amount;

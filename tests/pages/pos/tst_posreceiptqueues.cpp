@@ -171,19 +171,19 @@ class TstPosReceiptQueues : public QObject
         return listener.listenOn() && !ppd.isEmpty() && cups->addQueue("Office", listener.serverPort(), ppd, QString());
     }
 
+    // The window as the outcome left it: nothing cut short; its picture kept when asked for.
     static void shot(QWidget* window, const QString& name)
     {
-        if (qEnvironmentVariableIsEmpty("ZUVENIKA_SHOTS_OUT"))
-            return;
-        QTest::qWait(400); // the toast faded in and the window repainted before the grab
-        QVERIFY(saveShotIfAsked(grabAsShown(window), name + ".png"));
+        settleShown(window, 1000); // the outcome's notice moves the layout
+        const QString cut = firstCutControl(window);
+        if (!qEnvironmentVariableIsEmpty("ZUVENIKA_SHOTS_OUT")) {
+            QTest::qWait(400); // the toast faded in and the window repainted before the grab
+            QVERIFY(saveShotIfAsked(grabAsShown(window), name + ".png"));
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(name + ": " + cut));
     }
-    // The sizes a row is shown at: both when the shots are asked for, else the laptop's.
-    static QList<QSize> sizes()
-    {
-        return qEnvironmentVariableIsEmpty("ZUVENIKA_SHOTS_OUT") ? QList<QSize>{kLaptop}
-                                                                 : QList<QSize>{kDefaultSize, kLaptop};
-    }
+    // The sizes a row is shown at: the window's own and the laptop's.
+    static QList<QSize> sizes() { return {kDefaultSize, kLaptop}; }
 
 private slots:
     void initTestCase()
@@ -948,11 +948,9 @@ private slots:
     }
 
     // The outcome of a reprint and of the test print, on a working and on a paused queue, at both
-    // sizes: kept as shots when they are asked for (and then nothing is cut short).
+    // sizes: nothing cut short, and kept as shots when they are asked for.
     void printOutcomeShots()
     {
-        if (qEnvironmentVariableIsEmpty("ZUVENIKA_SHOTS_OUT"))
-            QSKIP("shots are taken only when ZUVENIKA_SHOTS_OUT is set");
         RawPrinterListener listener;
         QVERIFY(listener.listenOn());
         QVERIFY(cups->addQueue("Receipt80", listener.serverPort()));
@@ -971,7 +969,6 @@ private slots:
                 d.page().resize(size);
                 QVERIFY(d.show());
                 d.page().printDoc(receipt);
-                QVERIFY2(firstCutControl(d.page().window()).isEmpty(), qPrintable(firstCutControl(d.page().window())));
                 shot(d.page().window(), QStringLiteral("documents-reprint-%1-%2").arg(state, sizeTag(size)));
 
                 SettingsFixture s;

@@ -102,10 +102,16 @@ private slots:
         QFETCH(QString, file);
         const QByteArray bytes = receiptBytes(goldenSale(), narrow, true, true);
         QFile golden(goldenPath(file));
+        // Rewriting compares nothing: the run that writes fails, and the next run, without the
+        // switch, compares against the bytes written (once a person has read them).
         if (qEnvironmentVariable("ZUVENIKA_WRITE_GOLDEN") == "1") {
             QVERIFY(golden.open(QIODevice::WriteOnly));
-            golden.write(bytes);
+            QCOMPARE(golden.write(bytes), bytes.size());
             golden.close();
+            QFAIL(qPrintable(QStringLiteral("wrote %1 (%2 bytes): read them, then run again without "
+                                            "ZUVENIKA_WRITE_GOLDEN to compare")
+                                 .arg(golden.fileName())
+                                 .arg(bytes.size())));
         }
         QVERIFY2(golden.open(QIODevice::ReadOnly), qPrintable(golden.fileName()));
         const QByteArray expected = golden.readAll();

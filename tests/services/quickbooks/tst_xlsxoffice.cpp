@@ -1,7 +1,7 @@
 // The exported workbook as outside programs see it: the archive tested by unzip and by Python's
-// zipfile, every part checked by xmllint, and, where a headless spreadsheet program is installed,
-// every sheet converted to CSV and compared with what was written. A program that is missing skips
-// its check with a message. CTest label: office.
+// zipfile, every part checked by xmllint, and every sheet read back by Python's openpyxl and
+// compared with what was written. Each program is one scripts/install-deps.sh installs: a missing
+// one fails its check, naming the package. CTest label: office.
 #include "TestRegistry.h"
 
 #include "TempStore.h"
@@ -13,10 +13,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QXmlStreamReader>
 
 using namespace zuvenika;
 using namespace zuvenika::test;
@@ -50,40 +54,52 @@ Run runProgram(const QString& program, const QStringList& args, const QProcessEn
     return r;
 }
 
-// RFC 4180 fields: quoted fields may hold commas, doubled quotes and line breaks.
-QStringList csvRows(const QString& text)
+// Debian's own interpreter, where the distribution's Python modules (python3-openpyxl) are
+// installed; another python3 on the path only when there is none.
+QString debianPython()
+{
+    const QString debian = QStandardPaths::findExecutable(QStringLiteral("python3"), {QStringLiteral("/usr/bin")});
+    return debian.isEmpty() ? QStandardPaths::findExecutable(QStringLiteral("python3")) : debian;
+}
+
+// A worksheet's rows as its XML writes them: each cell with a value as "ref=kind:text", kind "n"
+// for a number (as "%.15g" prints it), "b" for a truth value, "s" for text (an empty text too);
+// joined by "|".
+QStringList typedCells(const QByteArray& xml)
 {
     QStringList rows;
-    QStringList fields;
-    QString field;
-    bool quoted = false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (quoted) {
-            if (c == u'"' && i + 1 < text.size() && text.at(i + 1) == u'"') {
-                field += u'"';
-                ++i;
-            } else if (c == u'"') {
-                quoted = false;
-            } else {
-                field += c;
-            }
-        } else if (c == u'"') {
-            quoted = true;
-        } else if (c == u',') {
-            fields << field;
-            field.clear();
-        } else if (c == u'\n') {
-            fields << field;
-            rows << fields.join(u'|');
-            fields.clear();
-            field.clear();
-        } else if (c != u'\r') {
-            field += c;
+    QStringList cells;
+    QString ref;
+    QString type;
+    QString text;
+    QXmlStreamReader r(xml);
+    while (!r.atEnd()) {
+        r.readNext();
+        if (r.isStartElement() && r.name() == u"row") {
+            cells.clear();
+        } else if (r.isStartElement() && r.name() == u"c") {
+            ref = r.attributes().value(QLatin1String("r")).toString();
+            type = r.attributes().value(QLatin1String("t")).toString();
+            text.clear();
+        } else if (r.isCharacters()) {
+            text += r.text();
+        } else if (r.isEndElement() && r.name() == u"c") {
+            const bool number = type.isEmpty() || type == u"n";
+            if (number && text.isEmpty())
+                continue; // no value
+            if (number)
+                cells << ref + QStringLiteral("=n:") + QString::number(text.toDouble(), 'g', 15);
+            else if (type == u"b")
+                cells << ref + QStringLiteral("=b:")
+                        + (text == u"1" ? QStringLiteral("True") : QStringLiteral("False"));
+            else
+                cells << ref + QStringLiteral("=s:") + text;
+        } else if (r.isEndElement() && r.name() == u"row") {
+            rows << cells.join(u'|');
         }
     }
-    if (!field.isEmpty() || !fields.isEmpty())
-        rows << (fields << field).join(u'|');
+    if (r.hasError())
+        rows << QStringLiteral("XML error: ") + r.errorString();
     return rows;
 }
 
@@ -125,8 +141,7 @@ private slots:
     void unzipTestsTheArchive()
     {
         const QString unzip = QStandardPaths::findExecutable(QStringLiteral("unzip"));
-        if (unzip.isEmpty())
-            QSKIP("unzip is not installed (Debian package unzip); the archive was not tested by it");
+        QVERIFY2(!unzip.isEmpty(), "unzip is not installed (Debian package unzip, scripts/install-deps.sh)");
         const Run r = runProgram(unzip, {QStringLiteral("-t"), workbook});
         QVERIFY2(r.exitCode == 0, r.out + r.err);
         QVERIFY2(r.out.contains("No errors detected"), r.out.constData());
@@ -135,9 +150,8 @@ private slots:
 
     void pythonZipfileTestsTheArchive()
     {
-        const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
-        if (python.isEmpty())
-            QSKIP("python3 is not installed; the archive was not tested by its zipfile module");
+        const QString python = debianPython();
+        QVERIFY2(!python.isEmpty(), "python3 is not installed (Debian package python3, scripts/install-deps.sh)");
         const Run r = runProgram(python,
                                  {QStringLiteral("-c"),
                                   QStringLiteral("import sys, zipfile\n"
@@ -158,8 +172,7 @@ private slots:
     void xmllintAcceptsEveryPart()
     {
         const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
-        if (xmllint.isEmpty())
-            QSKIP("xmllint is not installed (Debian package libxml2-utils); the parts were not checked by it");
+        QVERIFY2(!xmllint.isEmpty(), "xmllint is not installed (Debian package libxml2-utils, scripts/install-deps.sh)");
         const QMap<QString, QByteArray> parts = partsOf(bytes);
         QCOMPARE(parts.size(), 9);
         QVERIFY(parts.value("xl/worksheets/sheet2.xml").contains("<t>Achieng Stores\tLtd</t>"));
@@ -173,46 +186,49 @@ private slots:
         }
     }
 
-    // Every sheet converted to UTF-8 CSV, one file a sheet, holds what was written: no row lost,
-    // the formula-like name kept as text.
-    void spreadsheetProgramReadsEverySheet()
+    // A spreadsheet reader of its own (Python's openpyxl, which parses the workbook with its own
+    // XML and style code) reads every sheet back: the sheet names in order, and every cell of each
+    // with its kind and value as written, no row lost, the formula-like name kept as text.
+    void spreadsheetReaderReadsEverySheet()
     {
-        QString office;
-        for (const char* name : {"soffice", "libreoffice", "localc"})
-            if (office.isEmpty())
-                office = QStandardPaths::findExecutable(QString::fromLatin1(name));
-        if (office.isEmpty())
-            QSKIP("no headless spreadsheet program is installed (Debian package libreoffice-calc-nogui); "
-                  "the workbook was not converted");
-        QTemporaryDir home;
-        QTemporaryDir out;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("HOME"), home.path());
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/.config"));
-        env.insert(QStringLiteral("XDG_CACHE_HOME"), home.path() + QStringLiteral("/.cache"));
-        // Comma, double quote, UTF-8, every sheet to a file of its own.
-        const Run r = runProgram(office,
-                                 {QStringLiteral("--headless"), QStringLiteral("--norestore"),
-                                  QStringLiteral("--nolockcheck"), QStringLiteral("--convert-to"),
-                                  QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,true,false,"
-                                                 "false,-1"),
-                                  QStringLiteral("--outdir"), out.path(), workbook},
-                                 env, 180000);
-        QVERIFY2(r.exitCode == 0, r.out + r.err);
-
-        const QMap<QString, QByteArray> parts = partsOf(bytes);
-        const QStringList sheets = {"Chart of Accounts", "Customers", "Suppliers", "Products and Stock",
+        const Run r = runProgram(debianPython(),
+                                 {QStringLiteral("-c"),
+                                  QStringLiteral(
+                                      "import json, sys, openpyxl\n"
+                                      "book = openpyxl.load_workbook(sys.argv[1])\n"
+                                      "def text(c):\n"
+                                      "    if c.data_type == 'n':\n"
+                                      "        return '%.15g' % c.value\n"
+                                      "    return str(c.value)\n"
+                                      "out = []\n"
+                                      "for sheet in book.worksheets:\n"
+                                      "    rows = []\n"
+                                      "    for row in sheet.iter_rows():\n"
+                                      "        rows.append('|'.join(c.coordinate + '=' + c.data_type + ':' + text(c)\n"
+                                      "                             for c in row if c.value is not None))\n"
+                                      "    out.append({'title': sheet.title, 'rows': rows})\n"
+                                      "print(json.dumps(out))\n"),
+                                  workbook});
+        QVERIFY2(r.exitCode == 0, r.err.constData());
+        const QJsonArray sheets = QJsonDocument::fromJson(r.out).array();
+        const QStringList titles = {"Chart of Accounts", "Customers", "Suppliers", "Products and Stock",
                                     "Transactions"};
-        for (int k = 0; k < sheets.size(); ++k) {
-            const QString csvPath = QDir(out.path()).filePath(QStringLiteral("books-%1.csv").arg(sheets.at(k)));
-            QFile csv(csvPath);
-            QVERIFY2(csv.open(QIODevice::ReadOnly),
-                     qPrintable(csvPath + " missing; made: " + QDir(out.path()).entryList(QDir::Files).join(", ")));
-            const QStringList read = csvRows(QString::fromUtf8(csv.readAll()));
-            QCOMPARE(read, worksheetTexts(parts.value(QStringLiteral("xl/worksheets/sheet%1.xml").arg(k + 1))));
+        QCOMPARE(sheets.size(), titles.size());
+        const QMap<QString, QByteArray> parts = partsOf(bytes);
+        for (int k = 0; k < titles.size(); ++k) {
+            const QJsonObject sheet = sheets.at(k).toObject();
+            QCOMPARE(sheet.value("title").toString(), titles.at(k));
+            QStringList read;
+            for (const QJsonValue& row : sheet.value("rows").toArray())
+                read << row.toString();
+            const QStringList written =
+                typedCells(parts.value(QStringLiteral("xl/worksheets/sheet%1.xml").arg(k + 1)));
+            QCOMPARE(read.size(), written.size());
+            for (int row = 0; row < read.size(); ++row)
+                QCOMPARE(read.at(row), written.at(row));
             if (k == 1) {
-                QVERIFY(read.contains(QStringLiteral("=1+2|0733 222333||")));
-                QVERIFY(read.contains(QStringLiteral("Achieng Stores\tLtd|||")));
+                QVERIFY(read.join(u'\n').contains(QStringLiteral("=s:=1+2|")));
+                QVERIFY(read.join(u'\n').contains(QStringLiteral("=s:Achieng Stores\tLtd")));
             }
         }
     }

@@ -182,7 +182,7 @@ private slots:
                            "Less: Input VAT on Recorded Expenses & Supplier Bills|Input Tax|KES (48.00)"}
             << QStringList{kPayrollRow};
         // One line an account, under the chart's name whatever the bill was written with; a code
-        // the chart lacks lands on, and prints as, the fallback expense account.
+        // with a stray blank is its account's.
         QTest::newRow("expense lines: 5000 in its own row, one line an account by the chart's name, no payroll row")
             << RegisterSeed([](RegisterShop& s) {
                    sold(s, "receipt", "R-1", "paid", 1000, 160);
@@ -195,14 +195,14 @@ private slots:
                    bill(s, "6300", "", 10, 0);
                })
             << kStatementFrom << kStatementTo
-            << QStringList{kDirectRow + "|40.0%|(400.00)", "Gross Profit|60.0%|KES 600.00",
-                           "6000 · Rent & Lease|10.0%|(100.00)", "6100 · Utilities, Power & Internet|14.5%|(145.00)",
+            << QStringList{kDirectRow + "|50.0%|(500.00)", "Gross Profit|50.0%|KES 500.00",
+                           "6100 · Utilities, Power & Internet|14.5%|(145.00)",
                            "6300 · Transport, Delivery & Fuel|1.0%|(10.00)",
-                           "Total Operating Expenses|25.5%|KES (255.00)",
+                           "Total Operating Expenses|15.5%|KES (155.00)",
                            "Net Profit / (Loss) for the Period|34.5%|KES 345.00",
                            "Less: Input VAT on Recorded Expenses & Supplier Bills|Input Tax|KES (72.00)",
                            "Net VAT Payable / (Refundable Credit)|Net Tax|KES 88.00"}
-            << QStringList{kPayrollRow};
+            << QStringList{kPayrollRow, "6000 · Rent & Lease"};
         QTest::newRow("stock bought on an asset account adds only its input VAT")
             << RegisterSeed([](RegisterShop& s) {
                    LedgerAccount fittings;

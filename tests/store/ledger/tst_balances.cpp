@@ -350,17 +350,42 @@ private slots:
         QTest::addColumn<QString>("expenseCode");
         QTest::addColumn<QString>("paidFrom");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("partly paid") << "partial" << 400.0 << "6100" << "1010" << "6100=1000 2100=-160 1010=-400 2000=760";
-        QTest::newRow("paid") << "paid" << 0.0 << "6100" << "1010" << "6100=1000 2100=-160 1010=-1160";
-        QTest::newRow("overpaid counts as paid") << "partial" << 5000.0 << "6100" << "1010"
-                                                 << "6100=1000 2100=-160 1010=-1160";
-        QTest::newRow("unknown expense account") << "unpaid" << 0.0 << "6999" << "1010" << "6000=1000 2100=-160 2000=1160";
-        QTest::newRow("unknown paying account") << "paid" << 0.0 << "6100" << "1999" << "6100=1000 2100=-160 1020=-1160";
+        QTest::addColumn<QString>("missing"); // the code the trial balance names as not in the chart
+        QTest::newRow("partly paid") << "partial" << 400.0 << "6100"
+                                     << "1010"
+                                     << "6100=1000 2100=-160 1010=-400 2000=760"
+                                     << "";
+        QTest::newRow("paid") << "paid" << 0.0 << "6100"
+                              << "1010"
+                              << "6100=1000 2100=-160 1010=-1160"
+                              << "";
+        QTest::newRow("overpaid counts as paid") << "partial" << 5000.0 << "6100"
+                                                 << "1010"
+                                                 << "6100=1000 2100=-160 1010=-1160"
+                                                 << "";
+        // Kept as it came (from a peer or a backup): booked nowhere, never as rent; the trial
+        // balance names it.
+        QTest::newRow("unknown expense account") << "unpaid" << 0.0 << "6999"
+                                                 << "1010"
+                                                 << "2100=-160 2000=1160"
+                                                 << "6999";
+        QTest::newRow("unknown paying account") << "paid" << 0.0 << "6100"
+                                                << "1999"
+                                                << "6100=1000 2100=-160 1020=-1160"
+                                                << "";
         // Payables is where the money is owed, never where it is paid from.
-        QTest::newRow("paid from payables") << "paid" << 0.0 << "6100" << "2000" << "6100=1000 2100=-160 1020=-1160";
-        QTest::newRow("partly paid from payables") << "partial" << 400.0 << "6100" << "2000"
-                                                   << "6100=1000 2100=-160 1020=-400 2000=760";
-        QTest::newRow("void") << "void" << 0.0 << "6100" << "1010" << "";
+        QTest::newRow("paid from payables") << "paid" << 0.0 << "6100"
+                                            << "2000"
+                                            << "6100=1000 2100=-160 1020=-1160"
+                                            << "";
+        QTest::newRow("partly paid from payables") << "partial" << 400.0 << "6100"
+                                                   << "2000"
+                                                   << "6100=1000 2100=-160 1020=-400 2000=760"
+                                                   << "";
+        QTest::newRow("void") << "void" << 0.0 << "6100"
+                              << "1010"
+                              << ""
+                              << "";
     }
     void bills()
     {
@@ -369,11 +394,13 @@ private slots:
         QFETCH(QString, expenseCode);
         QFETCH(QString, paidFrom);
         QFETCH(QString, expected);
+        QFETCH(QString, missing);
         QVERIFY(store().upsertExpenseBill(bill(status, amountPaid, expenseCode, paidFrom), false));
         TrialBalanceCheck check;
         const QList<LedgerAccount> accounts = balances(&check);
         QVERIFY2(mismatch(accounts, expected).isEmpty(), qPrintable(mismatch(accounts, expected)));
-        QVERIFY(check.balanced());
+        QCOMPARE(check.missing_codes, missing.isEmpty() ? QStringList() : QStringList{missing});
+        QCOMPARE(check.balanced(), missing.isEmpty());
     }
 
     void onlyPaidPayrollIsPosted_data()

@@ -9,6 +9,7 @@
 #include "store/ledger/ExpenseBill.h"
 #include "store/ledger/JournalEntry.h"
 #include "store/ledger/LedgerAccount.h"
+#include "store/ledger/TrialBalanceCheck.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -450,6 +451,129 @@ private slots:
 
         // A code that matches nothing still marks what it is given.
         QVERIFY(t->store().markAccountReconciled(tenant, "7777", 1, "2026-12-31", {}, {}));
+    }
+
+    // The account code of a bill, an expense and a journal line: trimmed when saved, and saved only
+    // when the chart holds it (the shop's own accounts count); an unknown or empty code is refused
+    // with nothing stored, never booked to another account. A record from a peer or a backup is kept
+    // as it came, and the trial balance names its unknown code.
+    void accountCodesAreHeldToTheChart_data()
+    {
+        QTest::addColumn<QString>("record"); // "bill", "expense", "journal"
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<bool>("fromHere");    // made on this computer (queued for sync)
+        QTest::addColumn<QString>("bookedOn"); // the account it lands on; empty: refused
+        QTest::addColumn<QString>("refusal");
+        const QString unknown = QStringLiteral("account 6999 is not in the chart of accounts");
+        const QString none = QStringLiteral("no account is named");
+        for (const char* record : {"bill", "expense", "journal"}) {
+            const QString r = QLatin1String(record);
+            const auto row = [&r](const char* what) {
+                return (r + QStringLiteral(": ") + QLatin1String(what)).toUtf8();
+            };
+            QTest::newRow(row("a blank after").constData()) << r << "6100 " << true << "6100"
+                                                            << "";
+            QTest::newRow(row("blanks before").constData()) << r << "  6100" << true << "6100"
+                                                            << "";
+            QTest::newRow(row("the shop's own account").constData()) << r << "6150" << true << "6150"
+                                                                     << "";
+            QTest::newRow(row("unknown").constData()) << r << "6999" << true << "" << unknown;
+            QTest::newRow(row("unknown, with a blank").constData()) << r << " 6999 " << true << "" << unknown;
+            QTest::newRow(row("empty").constData()) << r << "" << true << "" << none;
+            QTest::newRow(row("only blanks").constData()) << r << "   " << true << "" << none;
+            QTest::newRow(row("unknown, from a peer").constData()) << r << "6999" << false << ""
+                                                                   << "";
+        }
+    }
+    void accountCodesAreHeldToTheChart()
+    {
+        QFETCH(QString, record);
+        QFETCH(QString, code);
+        QFETCH(bool, fromHere);
+        QFETCH(QString, bookedOn);
+        QFETCH(QString, refusal);
+        VaultDatabase& db = t->store();
+        const QString tenant = db.currentTenantId(); // the one with the default chart
+        LedgerAccount own;
+        own.tenant_id = tenant;
+        own.code = "6150";
+        own.name = "Generator Fuel";
+        own.account_type = "Expense";
+        own.sub_type = "OperatingExpense";
+        QVERIFY(db.upsertLedgerAccount(own, false));
+        QString error;
+        bool saved = false;
+        if (record == "journal") {
+            JournalEntry e = entry(250, 250, tenant);
+            e.lines.first() = JournalLine{code, "Fuel", 250.0, 0.0, "generator"};
+            e.lines.last() = JournalLine{"1000", "Cash", 0.0, 250.0, "paid"};
+            saved = db.upsertJournalEntry(e, fromHere, &error);
+        } else {
+            ExpenseBill b;
+            b.tenant_id = tenant;
+            b.record_type = record;
+            b.expense_account_code = code;
+            b.expense_account_name = "Fuel";
+            b.status = "paid";
+            b.subtotal = b.total_amount = 250;
+            b.expense_date = "2026-12-16";
+            saved = db.upsertExpenseBill(b, fromHere, &error);
+        }
+        const bool kept = refusal.isEmpty();
+        QCOMPARE(saved, kept);
+        const int stored = int(record == "journal" ? db.getJournalEntries(tenant).size()
+                                                   : db.getExpensesAndBills(tenant, QString()).size());
+        QCOMPARE(stored, kept ? 1 : 0);
+        if (!kept) {
+            const QString number = record == "journal" ? QStringLiteral("JRN-0001")
+                : record == "bill"                     ? "BILL-" + month + "-0001"
+                                                       : "EXP-" + month + "-0001";
+            QCOMPARE(error,
+                     record == "journal"
+                         ? QStringLiteral("The journal %1 was not posted: on its line 1, %2.").arg(number, refusal)
+                         : QStringLiteral("The %1 %2 was not saved: %3.").arg(record, number, refusal));
+            QCOMPARE(db.pendingOutboxCount(tenant), 0);
+            return;
+        }
+        const QString storedCode = record == "journal"
+            ? db.getJournalEntries(tenant).first().lines.first().account_code
+            : db.getExpensesAndBills(tenant, QString()).first().expense_account_code;
+        QCOMPARE(storedCode, code.trimmed());
+        TrialBalanceCheck check;
+        QHash<QString, double> balances;
+        for (const LedgerAccount& a : db.computeChartOfAccountsWithBalances(tenant, &check))
+            balances.insert(a.code, a.balance);
+        QCOMPARE(balances.value("1000"), -250.0);
+        QCOMPARE(balances.value("6000"), 0.0); // never the rent
+        if (bookedOn.isEmpty()) {
+            QCOMPARE(check.missing_codes, QStringList{code.trimmed()});
+            QVERIFY(!check.balanced());
+        } else {
+            QCOMPARE(balances.value(bookedOn), 250.0);
+            QVERIFY(check.missing_codes.isEmpty());
+            QVERIFY(check.balanced());
+        }
+    }
+
+    // A code stored with a blank before codes were trimmed reads as its account's.
+    void aStoredCodeWithABlankReadsAsItsAccount()
+    {
+        const QString tenant = t->store().currentTenantId();
+        RawSqlite raw(t->dbPath());
+        QVERIFY(raw.exec("INSERT INTO expenses_bills(id, tenant_id, record_type, ref_number, expense_account_code, "
+                         "status, subtotal, total_amount, amount_paid, expense_date, updated_at) VALUES('old', "
+                         "'"
+                         + tenant
+                         + "', 'expense', 'EXP-202501-0001', '5000 ', 'paid', 80, 80, 80, '2025-01-01', 'x')"));
+        QCOMPARE(t->store().getExpensesAndBills(tenant, QString()).value(0).expense_account_code,
+                 QStringLiteral("5000"));
+        TrialBalanceCheck check;
+        QHash<QString, double> balances;
+        for (const LedgerAccount& a : t->store().computeChartOfAccountsWithBalances(tenant, &check))
+            balances.insert(a.code, a.balance);
+        QCOMPARE(balances.value("5000"), 80.0);
+        QCOMPARE(balances.value("6000"), 0.0);
+        QVERIFY(check.missing_codes.isEmpty());
     }
 
     void lineJsonRoundTripAndMistypedMembers()

@@ -201,15 +201,18 @@ private slots:
         RoleDefinition cashier = *bySlug(db.getRoles(tenant()), "cashier");
         const QString before = db.activePermissions().toJsonString();
         QCOMPARE(before, PermissionMatrix::fromJsonString(cashier.permissions_json).toJsonString());
-        QCOMPARE(db.activeRoleDisplayName(), db.activeRoleDisplayName()); // kept, same answer
+        QVERIFY(!cashier.name.isEmpty());
+        QCOMPARE(db.activeRoleDisplayName(), cashier.name);
 
         PermissionMatrix edited = PermissionMatrix::fromJsonString(cashier.permissions_json);
         edited.setLevel(QStringLiteral("reports"), AccessLevel::FullAccess, true);
         const QString changed = edited.toJsonString();
         QVERIFY(changed != before);
         cashier.permissions_json = changed;
+        cashier.name = QStringLiteral("Till Cashier");
         QVERIFY(db.upsertRole(cashier, false));
         QCOMPARE(db.activePermissions().toJsonString(), changed);
+        QCOMPARE(db.activeRoleDisplayName(), QStringLiteral("Till Cashier"));
 
         // Inside a writer the read sees the writer's own change.
         QVERIFY(VaultDatabaseTestAccess::writeTransaction(db, [&] {
@@ -219,11 +222,13 @@ private slots:
         QCOMPARE(db.activePermissions().toJsonString(), before);
 
         // Another profile: the role it names, with that role's name.
-        const QString cashierName = db.activeRoleDisplayName();
         p.role = "owner";
         QVERIFY(db.saveUserProfile(p));
         QCOMPARE(db.activeRoleSlug(), QStringLiteral("owner"));
-        QVERIFY(db.activeRoleDisplayName() != cashierName);
+        const QList<RoleDefinition> roles = db.getRoles(tenant());
+        const RoleDefinition* owner = bySlug(roles, "owner");
+        QVERIFY(owner && !owner->name.isEmpty());
+        QCOMPARE(db.activeRoleDisplayName(), owner->name);
         QCOMPARE(db.activePermissions().effectiveLevel(QStringLiteral("reports")), AccessLevel::FullAccess);
     }
 

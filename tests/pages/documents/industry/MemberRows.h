@@ -3,7 +3,9 @@
 // each shared table only that member's rows, so each member's file runs its own cases and a fault
 // is reported under the member it is in.
 
+#include <QMetaMethod>
 #include <QObject>
+#include <QVariant>
 #include <QtTest/QTest>
 
 namespace zuvenika::test {
@@ -41,6 +43,7 @@ public:
         if (!is(member))
             return MemberRow(nullptr);
         ++m_added;
+        ++m_total;
         return MemberRow(&QTest::newRow(tag));
     }
 
@@ -49,22 +52,65 @@ public:
     {
         const bool none = m_added == 0;
         m_added = 0;
+        ++m_tables;
         return none;
     }
+
+    int tablesMade() const { return m_tables; }
+    int rowsOfMember() const { return m_total; }
 
 private:
     Key m_member{};
     int m_added = 0;
+    int m_tables = 0;
+    int m_total = 0;
+};
+
+// What every member's test object checks once its shared tables are made: the member has rows in
+// them. A member named with a code no row uses would skip every shared case and pass on nothing.
+class MemberCasesCheck : public QObject
+{
+    Q_OBJECT
+
+protected:
+    virtual int sharedTablesMade() const = 0;
+    virtual int sharedRowsOfMember() const = 0;
+    virtual QString memberName() const = 0;
+
+private slots:
+    // After a run of every function: each shared data function ended its table (a run of chosen
+    // functions makes fewer, and is not judged).
+    void cleanupTestCase()
+    {
+        const QMetaObject* shared = metaObject();
+        while (shared->superClass() && shared->superClass() != &MemberCasesCheck::staticMetaObject)
+            shared = shared->superClass();
+        int dataFunctions = 0;
+        for (int i = shared->methodOffset(); i < shared->methodCount(); ++i)
+            if (shared->method(i).name().endsWith("_data"))
+                ++dataFunctions;
+        if (sharedTablesMade() != dataFunctions)
+            return;
+        QVERIFY2(sharedRowsOfMember() > 0,
+                 qPrintable(QStringLiteral("no shared table has a row of member %1 (%2 tables)")
+                                .arg(memberName())
+                                .arg(dataFunctions)));
+    }
 };
 
 // The base of a header of shared cases: the test object of a member names its member once, in its
 // constructor, and the shared data functions stream their rows through m_rows.
 template <typename Key>
-class MemberCases : public QObject
+class MemberCases : public MemberCasesCheck
 {
 protected:
     void select(Key member) { m_rows = MemberRows<Key>(member); }
     MemberRows<Key> m_rows;
+
+private:
+    int sharedTablesMade() const override { return m_rows.tablesMade(); }
+    int sharedRowsOfMember() const override { return m_rows.rowsOfMember(); }
+    QString memberName() const override { return QVariant::fromValue(m_rows.member()).toString(); }
 };
 
 } // namespace zuvenika::test

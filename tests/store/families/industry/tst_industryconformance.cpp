@@ -1372,6 +1372,172 @@ const DefaultInvoice kDefaultInvoices[] = {
 };
 const double kReleasedRetention = 260000;
 
+// Each family that issues a document, the kind of money its document bills and the revenue account
+// that kind lands on, written here by hand from what each family sells: goods (the stock it makes,
+// grows, refines or fits) on product revenue, a service (work, a stay, a lease, tests, care) on
+// service revenue. The families' own descriptors must agree row by row.
+struct RevenueKind
+{
+    const char* prefix;
+    FamilyMoney::Kind kind;
+    const char* account;
+};
+const RevenueKind kRevenueKinds[] = {
+    {"academy_fee_enrollments_", FamilyMoney::Kind::Service, "4100"},
+    {"advocate_client_trust_matters_", FamilyMoney::Kind::Service, "4100"},
+    {"agri_drone_spray_missions_", FamilyMoney::Kind::Service, "4100"},
+    {"air_freight_awb_shipments_", FamilyMoney::Kind::Service, "4100"},
+    {"aircraft_mro_ccheck_orders_", FamilyMoney::Kind::Service, "4100"},
+    {"ambulance_dispatch_cases_", FamilyMoney::Kind::Service, "4100"},
+    {"apiary_honey_extraction_batches_", FamilyMoney::Kind::Goods, "4000"},
+    {"aquaculture_hatchery_batches_", FamilyMoney::Kind::Goods, "4000"},
+    {"architectural_design_milestones_", FamilyMoney::Kind::Service, "4100"},
+    {"armored_vip_cit_assignments_", FamilyMoney::Kind::Service, "4100"},
+    {"asphalt_road_paving_sections_", FamilyMoney::Kind::Service, "4100"},
+    {"audiology_hearing_aid_orders_", FamilyMoney::Kind::Goods, "4000"},
+    {"aviation_fbo_handling_tickets_", FamilyMoney::Kind::Service, "4100"},
+    {"banquet_event_orders_", FamilyMoney::Kind::Service, "4100"},
+    {"biogas_digester_plant_projects_", FamilyMoney::Kind::Service, "4100"},
+    {"biomedical_waste_autoclave_lots_", FamilyMoney::Kind::Service, "4100"},
+    {"borehole_drilling_projects_", FamilyMoney::Kind::Service, "4100"},
+    {"bottled_water_filling_batches_", FamilyMoney::Kind::Goods, "4000"},
+    {"bridge_post_tension_span_jobs_", FamilyMoney::Kind::Service, "4100"},
+    {"building_contractor_ipcs_", FamilyMoney::Kind::Service, "4100"},
+    {"camel_milk_spray_dry_lots_", FamilyMoney::Kind::Goods, "4000"},
+    {"car_dealership_sales_deals_", FamilyMoney::Kind::Goods, "4000"},
+    {"car_park_barrier_tickets_", FamilyMoney::Kind::Service, "4100"},
+    {"carbon_credit_mrv_batches_", FamilyMoney::Kind::Service, "4100"},
+    {"cargo_parcel_waybills_", FamilyMoney::Kind::Service, "4100"},
+    {"carpet_rug_cleaning_tickets_", FamilyMoney::Kind::Service, "4100"},
+    {"certified_hybrid_seed_lots_", FamilyMoney::Kind::Goods, "4000"},
+    {"charter_aviation_flight_jobs_", FamilyMoney::Kind::Service, "4100"},
+    {"church_ngo_donor_entries_", FamilyMoney::Kind::Service, "4100"},
+    {"cleanroom_hepa_validation_jobs_", FamilyMoney::Kind::Service, "4100"},
+    {"cnc_fab_bureau_jobs_", FamilyMoney::Kind::Goods, "4000"},
+    {"cold_storage_pallet_logs_", FamilyMoney::Kind::Service, "4100"},
+    {"colocation_datacenter_leases_", FamilyMoney::Kind::Service, "4100"},
+    {"commercial_relocation_jobs_", FamilyMoney::Kind::Service, "4100"},
+    {"concert_stage_rigging_orders_", FamilyMoney::Kind::Service, "4100"},
+    {"container_depot_demurrage_", FamilyMoney::Kind::Service, "4100"},
+    {"cotton_ginnery_export_lots_", FamilyMoney::Kind::Goods, "4000"},
+    {"cpa_audit_tax_engagements_", FamilyMoney::Kind::Service, "4100"},
+    {"cryogenic_gas_isotank_orders_", FamilyMoney::Kind::Goods, "4000"},
+    {"custom_event_cake_orders_", FamilyMoney::Kind::Goods, "4000"},
+    {"cyber_soc_pentest_retainers_", FamilyMoney::Kind::Service, "4100"},
+    {"dental_tooth_chart_procedures_", FamilyMoney::Kind::Service, "4100"},
+    {"diagnostic_lab_specimens_", FamilyMoney::Kind::Service, "4100"},
+    {"diagnostic_radiology_orders_", FamilyMoney::Kind::Service, "4100"},
+    {"dialysis_infusion_session_jobs_", FamilyMoney::Kind::Service, "4100"},
+    {"dimensional_cut_orders_", FamilyMoney::Kind::Goods, "4000"},
+    {"driving_practical_logbooks_", FamilyMoney::Kind::Service, "4100"},
+    {"edible_oil_mill_batches_", FamilyMoney::Kind::Goods, "4000"},
+    {"edible_oil_refinery_batches_", FamilyMoney::Kind::Goods, "4000"},
+    {"elevator_lift_amc_contracts_", FamilyMoney::Kind::Service, "4100"},
+    {"environmental_water_lab_orders_", FamilyMoney::Kind::Service, "4100"},
+    {"equipment_amc_sla_contracts_", FamilyMoney::Kind::Service, "4100"},
+    {"ev_battery_swap_logs_", FamilyMoney::Kind::Service, "4100"},
+    {"ev_charging_sessions_", FamilyMoney::Kind::Goods, "4000"},
+    {"ewaste_itad_manifests_", FamilyMoney::Kind::Service, "4100"},
+    {"fiber_optic_osp_link_jobs_", FamilyMoney::Kind::Service, "4100"},
+    {"fire_safety_service_jobs_", FamilyMoney::Kind::Service, "4100"},
+    {"fire_sprinkler_commission_jobs_", FamilyMoney::Kind::Service, "4100"},
+    {"fleet_gps_governor_orders_", FamilyMoney::Kind::Goods, "4000"},
+    {"floriculture_export_batches_", FamilyMoney::Kind::Goods, "4000"},
+    {"flower_coldchain_export_lots_", FamilyMoney::Kind::Goods, "4000"},
+    {"forensic_litigation_engagements_", FamilyMoney::Kind::Service, "4100"},
+    {"fortified_flour_mill_batches_", FamilyMoney::Kind::Goods, "4000"},
+    {"fumigation_compliance_schedules_", FamilyMoney::Kind::Service, "4100"},
+    {"fx_bureau_counter_deals_", FamilyMoney::Kind::Service, "4100"},
+    {"geotech_soil_core_jobs_", FamilyMoney::Kind::Service, "4100"},
+    {"geothermal_wellhead_service_jobs_", FamilyMoney::Kind::Service, "4100"},
+    {"glass_aluminum_fab_orders_", FamilyMoney::Kind::Goods, "4000"},
+    {"glass_bottle_furnace_batches_", FamilyMoney::Kind::Goods, "4000"},
+    {"golf_club_tee_bookings_", FamilyMoney::Kind::Service, "4100"},
+    {"grain_milling_runs_", FamilyMoney::Kind::Service, "4100"},
+    {"grain_silo_conditioning_lots_", FamilyMoney::Kind::Service, "4100"},
+    {"gym_cowork_access_passes_", FamilyMoney::Kind::Service, "4100"},
+    {"heavy_crane_rigging_jobs_", FamilyMoney::Kind::Service, "4100"},
+    {"heavy_plant_hire_contracts_", FamilyMoney::Kind::Service, "4100"},
+    {"hot_dip_galvanizing_batches_", FamilyMoney::Kind::Service, "4100"},
+    {"hotel_room_folios_", FamilyMoney::Kind::Service, "4100"},
+    {"hv_transformer_service_jobs_", FamilyMoney::Kind::Service, "4100"},
+    {"hvac_pump_commissionings_", FamilyMoney::Kind::Service, "4100"},
+    {"industrial_welding_ndt_orders_", FamilyMoney::Kind::Service, "4100"},
+    {"isp_fiber_subscribers_", FamilyMoney::Kind::Service, "4100"},
+    {"ivf_fertility_cycle_cases_", FamilyMoney::Kind::Service, "4100"},
+    {"kitchen_exhaust_duct_jobs_", FamilyMoney::Kind::Service, "4100"},
+    {"land_subdivision_plot_sales_", FamilyMoney::Kind::Goods, "4000"},
+    {"land_survey_deed_jobs_", FamilyMoney::Kind::Service, "4100"},
+    {"laundry_garment_tickets_", FamilyMoney::Kind::Service, "4100"},
+    {"livestock_vet_vaccination_jobs_", FamilyMoney::Kind::Service, "4100"},
+    {"marina_yacht_berths_", FamilyMoney::Kind::Service, "4100"},
+    {"marine_dredging_piling_jobs_", FamilyMoney::Kind::Service, "4100"},
+    {"marine_ship_bunkering_orders_", FamilyMoney::Kind::Goods, "4000"},
+    {"medical_ward_admissions_", FamilyMoney::Kind::Service, "4100"},
+    {"metrology_calibration_jobs_", FamilyMoney::Kind::Service, "4100"},
+    {"mineral_assay_lab_batches_", FamilyMoney::Kind::Service, "4100"},
+    {"music_studio_sessions_", FamilyMoney::Kind::Service, "4100"},
+    {"nuclear_medicine_dose_orders_", FamilyMoney::Kind::Goods, "4000"},
+    {"nut_kernel_export_roast_lots_", FamilyMoney::Kind::Goods, "4000"},
+    {"optical_refraction_lab_orders_", FamilyMoney::Kind::Goods, "4000"},
+    {"osh_safety_training_cohorts_", FamilyMoney::Kind::Service, "4100"},
+    {"packaging_print_run_orders_", FamilyMoney::Kind::Goods, "4000"},
+    {"pathology_pcr_lab_batches_", FamilyMoney::Kind::Service, "4100"},
+    {"paygo_asset_accounts_", FamilyMoney::Kind::Service, "4100"},
+    {"pediatric_therapy_iep_plans_", FamilyMoney::Kind::Service, "4100"},
+    {"pet_boarding_kennel_stays_", FamilyMoney::Kind::Service, "4100"},
+    {"pharma_gmp_contract_batches_", FamilyMoney::Kind::Goods, "4000"},
+    {"physio_rehab_care_plans_", FamilyMoney::Kind::Service, "4100"},
+    {"precision_drip_irrigation_projects_", FamilyMoney::Kind::Service, "4100"},
+    {"prepaid_session_punch_passes_", FamilyMoney::Kind::Service, "4100"},
+    {"prepaid_submeter_vends_", FamilyMoney::Kind::Goods, "4000"},
+    {"prosthetics_orthotics_cases_", FamilyMoney::Kind::Goods, "4000"},
+    {"quarry_aggregate_dispatches_", FamilyMoney::Kind::Goods, "4000"},
+    {"quarry_blasting_operation_jobs_", FamilyMoney::Kind::Service, "4100"},
+    {"railway_locomotive_overhaul_jobs_", FamilyMoney::Kind::Service, "4100"},
+    {"readymix_concrete_tickets_", FamilyMoney::Kind::Goods, "4000"},
+    {"rider_cod_remittances_", FamilyMoney::Kind::Service, "4100"},
+    {"roadside_tow_dispatches_", FamilyMoney::Kind::Service, "4100"},
+    {"rovez_grid_bess_commission_jobs_", FamilyMoney::Kind::Service, "4100"},
+    {"safari_lodge_folios_", FamilyMoney::Kind::Service, "4100"},
+    {"safari_tour_itinerary_bookings_", FamilyMoney::Kind::Service, "4100"},
+    {"safari_vessel_tour_manifests_", FamilyMoney::Kind::Service, "4100"},
+    {"school_bus_transport_passes_", FamilyMoney::Kind::Service, "4100"},
+    {"seedling_nursery_batches_", FamilyMoney::Kind::Goods, "4000"},
+    {"signage_led_fab_orders_", FamilyMoney::Kind::Goods, "4000"},
+    {"site_maintenance_dosing_logs_", FamilyMoney::Kind::Service, "4100"},
+    {"small_hydro_turbine_jobs_", FamilyMoney::Kind::Service, "4100"},
+    {"software_sprint_uat_milestones_", FamilyMoney::Kind::Service, "4100"},
+    {"solar_epc_coc_projects_", FamilyMoney::Kind::Service, "4100"},
+    {"sports_academy_enrollments_", FamilyMoney::Kind::Service, "4100"},
+    {"student_hostel_allocations_", FamilyMoney::Kind::Service, "4100"},
+    {"studio_gear_rentals_", FamilyMoney::Kind::Service, "4100"},
+    {"subsea_cable_wavelength_leases_", FamilyMoney::Kind::Service, "4100"},
+    {"sugar_mill_crushing_batches_", FamilyMoney::Kind::Goods, "4000"},
+    {"sworn_translation_notary_jobs_", FamilyMoney::Kind::Service, "4100"},
+    {"tailoring_fitting_cards_", FamilyMoney::Kind::Service, "4100"},
+    {"tea_factory_auction_lots_", FamilyMoney::Kind::Goods, "4000"},
+    {"textile_dye_house_batches_", FamilyMoney::Kind::Service, "4100"},
+    {"thermal_boiler_lagging_projects_", FamilyMoney::Kind::Service, "4100"},
+    {"veterinary_vaccination_cards_", FamilyMoney::Kind::Service, "4100"},
+    {"vsat_satellite_backhaul_jobs_", FamilyMoney::Kind::Service, "4100"},
+    {"waste_skip_manifests_", FamilyMoney::Kind::Service, "4100"},
+    {"wastewater_ro_desal_plant_jobs_", FamilyMoney::Kind::Service, "4100"},
+    {"water_kiosk_shift_logs_", FamilyMoney::Kind::Goods, "4000"},
+    {"weighbridge_tonnage_tickets_", FamilyMoney::Kind::Service, "4100"},
+    {"wind_turbine_maintenance_jobs_", FamilyMoney::Kind::Service, "4100"},
+    {"yacht_slipway_drydock_jobs_", FamilyMoney::Kind::Service, "4100"},
+};
+
+// The revenue account the table gives the family; empty when it has no row.
+QString revenueAccountOf(const QString& prefix)
+{
+    for (const RevenueKind& row : kRevenueKinds)
+        if (prefix == QLatin1String(row.prefix))
+            return QLatin1String(row.account);
+    return {};
+}
+
 // A value of another JSON kind than the field's.
 QJsonValue wrongKind(int kind)
 {
@@ -1506,6 +1672,8 @@ private slots:
     void noGateIsPassedByDefault()
     {
         fetchFamily();
+        if (f.gateFlags.isEmpty() && f.gateReferences.isEmpty())
+            QSKIP("the family's gate asks for no flag and no reference");
         const QJsonObject defaults = f.defaults();
         for (const QString& key : f.gateFlags)
             QVERIFY2(defaults.value(key) == QJsonValue(false), qPrintable(key + " passes by default"));
@@ -1513,8 +1681,7 @@ private slots:
             QVERIFY2(defaults.value(key).toString().isEmpty(), qPrintable(key + " is filled by default"));
         // A measurement keeps its sample value (the dialogs ask for it); only evidence given by
         // a flag or a reference is withheld.
-        if (!f.gateFlags.isEmpty() || !f.gateReferences.isEmpty())
-            QVERIFY(!f.passesGate(defaults));
+        QVERIFY(!f.passesGate(defaults));
     }
 
     // The query and the operation agree on the defaults, on the evidence and at each bound.
@@ -1653,7 +1820,9 @@ private slots:
             QVERIFY2(family.bill(db(), "", ++n, &doc, &error), qPrintable(QLatin1String(row.prefix) + error));
             QVERIFY2(doc.grand_total == row.amount, row.prefix);
             expected[QLatin1String(row.account)] += row.amount;
-            expected[QString::fromUtf8(FamilyMoney::account(family.money).code)] += row.amount;
+            const QString revenue = revenueAccountOf(QLatin1String(row.prefix));
+            QVERIFY2(!revenue.isEmpty(), row.prefix);
+            expected[revenue] += row.amount;
         }
         TrialBalanceCheck check;
         QHash<QString, double> balances;
@@ -1671,6 +1840,26 @@ private slots:
         QVERIFY(check.missing_codes.isEmpty());
     }
 
+    // The hand table against the descriptors: a row for each family that issues a document and for
+    // no other, each row's kind the one the family's policy names and its account that kind's.
+    void revenueKindsAgreeWithTheDescriptors()
+    {
+        QSet<QString> rows;
+        for (const RevenueKind& row : kRevenueKinds) {
+            const QString prefix = QLatin1String(row.prefix);
+            QVERIFY2(!rows.contains(prefix), qPrintable(prefix + " has two rows"));
+            rows.insert(prefix);
+            QVERIFY2(industryFamilies().contains(prefix), row.prefix);
+            const IndustryFamily& family = industryFamilies()[prefix];
+            QVERIFY2(family.documents, qPrintable(prefix + " issues no document"));
+            QVERIFY2(family.money == row.kind, qPrintable(prefix + " bills another kind of money"));
+            QCOMPARE(QString::fromUtf8(FamilyMoney::account(row.kind).code), QLatin1String(row.account));
+        }
+        for (const QString& prefix : industryFamilies().keys())
+            QVERIFY2(!industryFamilies()[prefix].documents || rows.contains(prefix),
+                     qPrintable(prefix + " issues a document but has no revenue row"));
+    }
+
     // Each family's document lands its revenue on the account of its kind of money, as its policy
     // names the kind (a service on service revenue, goods on product revenue), a deposit or a
     // prepayment it takes on what is owed to the payer, its money on the account of its method,
@@ -1686,7 +1875,8 @@ private slots:
         QString error;
         QVERIFY2(f.bill(db(), "", 1, &doc, &error), qPrintable(error));
         const DocumentPosting posting = DocumentPosting::of(doc);
-        const QString revenue = QString::fromUtf8(FamilyMoney::account(f.money).code);
+        const QString revenue = revenueAccountOf(prefixOf(f));
+        QVERIFY2(!revenue.isEmpty(), qPrintable(prefixOf(f) + " issues a document but has no revenue row"));
         QHash<QString, double> expected{{"1000", posting.cash},       {"1010", posting.bank},
                                         {"1020", posting.mobile},     {"1100", posting.receivables},
                                         {"2400", posting.unearned},   {"2100", posting.salesTax},

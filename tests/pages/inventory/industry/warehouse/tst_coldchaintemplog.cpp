@@ -126,11 +126,9 @@ private slots:
             coldChainStored(f, "Walk-in Cold Room", 0, 5, 3.5, "");
         QString path = dir.filePath("haccp.pdf");
         if (where == "read-only folder") {
-            if (geteuid() == 0)
-                QSKIP("folder permissions do not hold for this user");
-            QVERIFY(QDir(dir.path()).mkdir("locked"));
-            path = dir.filePath("locked/haccp.pdf");
-            QVERIFY(QFile::setPermissions(dir.filePath("locked"), QFile::ReadOwner | QFile::ExeOwner));
+            // A folder nobody may write in, not even the superuser the tests may run as (a small
+            // one: the save dialog lists it, and starts there next time).
+            path = QStringLiteral("/sys/zuvenika-haccp.pdf");
         } else if (where == "missing folder") {
             path = dir.filePath("gone/haccp.pdf");
         } else if (where == "a folder") {
@@ -164,7 +162,6 @@ private slots:
             else
                 QCOMPARE(toast, (QStringList{"Export Failed", QStringLiteral("Could not write %1.").arg(path)}));
         });
-        QFile::setPermissions(dir.filePath("locked"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QCOMPARE(proposed, QStringLiteral("HACCP_Cold_Chain_Log_2026-03-10.pdf"));
         if (where != "file") {
             QVERIFY(opened.urls().isEmpty());
