@@ -332,9 +332,10 @@ inline QString shownName(const QWidget* w)
     return QString::fromLatin1(w->metaObject()->className());
 }
 
-// The part of a widget that shows inside the widgets holding it, up to its window, in its own
-// coordinates: each holder clips it at its edges. A scroll area's view clips it only across, and
-// only when the area cannot scroll sideways: what lies above or below it scrolls into view.
+// The part of a widget's width that shows inside the widgets holding it, up to its window, in its
+// own coordinates: each holder clips it at its left and right edges, a scroll area's view only
+// where the area cannot scroll sideways. (What lies above or below a view scrolls into it; a text
+// cut in height is its own check.)
 inline QRect shownPart(const QWidget* w)
 {
     QRect part = w->rect();
@@ -343,17 +344,12 @@ inline QRect shownPart(const QWidget* w)
     for (const QWidget* holder = w->parentWidget(); holder && !child->isWindow();
          child = holder, holder = holder->parentWidget()) {
         at += child->pos();
-        QRect clip = holder->rect().translated(-at);
-        if (const auto* area = qobject_cast<const QAbstractScrollArea*>(holder->parentWidget());
-            area && area->viewport() == holder) {
-            clip.setTop(part.top());
-            clip.setBottom(part.bottom());
-            if (area->horizontalScrollBar()->isVisible()) {
-                clip.setLeft(part.left());
-                clip.setRight(part.right());
-            }
-        }
-        part &= clip;
+        const auto* area = qobject_cast<const QAbstractScrollArea*>(holder->parentWidget());
+        if (area && area->viewport() == holder && area->horizontalScrollBar()->isVisible())
+            continue;
+        const QRect clip = holder->rect().translated(-at);
+        part.setLeft(std::max(part.left(), clip.left()));
+        part.setRight(std::min(part.right(), clip.right()));
     }
     return part;
 }
@@ -363,8 +359,9 @@ inline QRect shownPart(const QWidget* w)
 inline QRect shownTextRect(const QWidget* w)
 {
     if (const auto* label = qobject_cast<const QLabel*>(w)) {
+        // The size hint holds the label's margins and its style's padding around the text.
         const QRect room = label->contentsRect();
-        const QSize text = label->sizeHint().boundedTo(label->size());
+        const QSize text = (label->sizeHint() - (label->size() - room.size())).boundedTo(room.size());
         return QStyle::alignedRect(label->layoutDirection(), label->alignment(), text, room);
     }
     if (const auto* item = qobject_cast<const SidebarNavItem*>(w))

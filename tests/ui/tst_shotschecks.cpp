@@ -1,8 +1,10 @@
-// The shots' cut check on small windows, each built once with a text cut the way shops have met it
+// The shots' checks. The cut check on small windows, each built once with a text cut the way shops have met it
 // and once with the room it needs: a label wider than the view of the form it sits in, a sidebar
 // entry wider than the sidebar's view, an editable list box too narrow for its choice, and a table's
-// cell control wider than its cell.
+// cell control wider than its cell. The words check on texts as registers have shown them: a
+// state's stored code or a stored time stamp where the shop reads words and its own time.
 #include "ShotsOut.h"
+#include "ShownWords.h"
 #include "TestRegistry.h"
 #include "ui/widgets/ElidedTitle.h"
 #include "ui/widgets/SidebarNavItem.h"
@@ -25,42 +27,39 @@ namespace {
 
 using Build = QWidget* (*)(bool cut);
 
-// A label in a form that scrolls up and down only: the form's view narrower than the label.
-QWidget* labelInAForm(bool cut)
+// A window holding a view that scrolls up and down only, of the size given, around its contents
+// laid out in a column.
+QWidget* inAColumnView(QSize view, QWidget* contents)
 {
     auto* window = new QWidget;
     auto* scroll = new QScrollArea(window);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidgetResizable(true);
-    scroll->setFixedSize(cut ? 200 : 440, 80);
-    auto* form = new QWidget;
-    auto* column = new QVBoxLayout(form);
-    column->addWidget(new QLabel(QStringLiteral("Procuring Entity (e.g. KeRRA / County Referral)"), form));
-    scroll->setWidget(form);
-    window->resize(460, 90);
+    scroll->setFixedSize(view);
+    auto* holder = new QWidget;
+    auto* column = new QVBoxLayout(holder);
+    column->addWidget(contents);
+    column->addStretch();
+    scroll->setWidget(holder);
+    window->resize(view + QSize(12, 12));
     return window;
 }
 
-// A module's entry in a sidebar whose view is narrower than the entries it holds.
+// A label in a form narrower than the label.
+QWidget* labelInAForm(bool cut)
+{
+    return inAColumnView({cut ? 200 : 440, 80}, new QLabel(QStringLiteral("Procuring Entity (e.g. KeRRA / County Referral)")));
+}
+
+// A module's entry in a sidebar whose view is narrower than the entry.
 QWidget* entryInTheSidebar(bool cut)
 {
-    auto* window = new QWidget;
-    auto* scroll = new QScrollArea(window);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidgetResizable(true);
-    scroll->setFixedSize(248, 200);
-    auto* list = new QWidget;
-    auto* column = new QVBoxLayout(list);
-    auto* entry = new SidebarNavItem(QStringLiteral("Hotel / Guest-House Room Folio"), 0xF015, QStringLiteral("F6"), list);
+    auto* entry = new SidebarNavItem(QStringLiteral("Hotel / Guest-House Room Folio"), 0xF015, QStringLiteral("F6"));
     entry->setSubmenuStyle(true);
     ElidedTitle::mark(entry); // shortened once, whole in its tip, as the window's module entries
     if (cut)
         entry->setMinimumWidth(320);
-    column->addWidget(entry);
-    column->addStretch();
-    scroll->setWidget(list);
-    window->resize(260, 210);
-    return window;
+    return inAColumnView({248, 200}, entry);
 }
 
 // An editable list box that asks for little room, its choice longer than what it gets.
@@ -98,7 +97,7 @@ constexpr Build kBuilds[] = {labelInAForm, entryInTheSidebar, editableChoice, bu
 
 } // namespace
 
-class TstCutCheck : public QObject
+class TstShotsChecks : public QObject
 {
     Q_OBJECT
 
@@ -132,7 +131,46 @@ private slots:
                 QCOMPARE(found, QString());
         }
     }
+
+    void readsAsWords_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("wrong");
+        QTest::newRow("state code in a toast") << QStringLiteral("LND-0004 \u2192 ready_on_rack") << true;
+        QTest::newRow("state code in brackets") << QStringLiteral("Fee (lost_ticket_penalty)") << true;
+        QTest::newRow("bare state beside another") << QStringLiteral("In bay \u00B7 completed") << true;
+        QTest::newRow("bare state on its own line") << QStringLiteral("CIT-0002\nvariance") << true;
+        QTest::newRow("stored stamp") << QStringLiteral("Fridge #1\n2026-12-31T03:05 \u00B7 Achieng") << true;
+        QTest::newRow("local time") << QStringLiteral("Fridge #1\n2026-12-31 06:05 \u00B7 Achieng") << false;
+        QTest::newRow("state in words") << QStringLiteral("LND-0004 \u2192 Ready on Rack") << false;
+        QTest::newRow("receipt and money") << QStringLiteral("KES 1,200.00 \u00B7 RCP-202612-0041") << false;
+        QTest::newRow("a sentence") << QStringLiteral("Paid by M-Pesa: the guest has checked out") << false;
+        QTest::newRow("unit after a figure") << QStringLiteral("12.5 kg \u00B7 3 pcs") << false;
+    }
+    void readsAsWords()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, wrong);
+        QCOMPARE(test::words::readsWrong(text), wrong);
+        // Shown in a label and in a table's cell, the window check finds it.
+        QWidget window;
+        auto* column = new QVBoxLayout(&window);
+        auto* label = new QLabel(QStringLiteral("Cold-Chain Readings"), &window);
+        auto* table = new QTableWidget(1, 1, &window);
+        table->setItem(0, 0, new QTableWidgetItem(QStringLiteral("COLD-LOG-0001")));
+        column->addWidget(label);
+        column->addWidget(table);
+        window.resize(500, 300);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(test::firstCodeOrStampShown(&window), QString());
+        label->setText(text);
+        QCOMPARE(test::firstCodeOrStampShown(&window), wrong ? text : QString());
+        label->setText(QStringLiteral("Cold-Chain Readings"));
+        table->item(0, 0)->setText(text);
+        QCOMPARE(test::firstCodeOrStampShown(&window), wrong ? text : QString());
+    }
 };
 
-ZUVENIKA_TEST_MAIN(TstCutCheck)
-#include "tst_cutcheck.moc"
+ZUVENIKA_TEST_MAIN(TstShotsChecks)
+#include "tst_shotschecks.moc"
