@@ -394,7 +394,8 @@ inline QString firstCellWidgetPastItsCell(const QAbstractItemView* view)
                 continue;
             const QRect cell = view->visualRect(index);
             if (cell.isValid() && !cell.contains(cellWidget->geometry()))
-                return QStringLiteral("(cell) ") + index.data(Qt::DisplayRole).toString();
+                return QStringLiteral("(cell of %1) ").arg(model->headerData(c, Qt::Horizontal).toString())
+                       + shownName(cellWidget);
         }
     return QString();
 }

@@ -23,11 +23,11 @@ inline bool holdsStoredStamp(const QString& text)
 
 // A code the store keeps for a state ("ready_on_rack", "in_transit_sealed"), shown as it is: a
 // lower-case word joined by underscores, or a lower-case word standing alone as a line or a part of
-// one (between " · ", " — ", "→", "->", brackets or a colon), where a shop reads a status in words.
+// one (between " · ", " — ", "→" or "->"), where a shop reads a status in words.
 inline bool holdsCodeWord(const QString& text)
 {
     static const QRegularExpression joined(QStringLiteral("(^|[^A-Za-z0-9_])[a-z]+(_[a-z0-9]+)+($|[^A-Za-z0-9_])"));
-    static const QRegularExpression parts(QStringLiteral("\\n|\\s\\x{00B7}\\s|\\s\\x{2014}\\s|\\x{2192}|->|[()\\[\\]:]"));
+    static const QRegularExpression parts(QStringLiteral("\\n|\\s\\x{00B7}\\s|\\s\\x{2014}\\s|\\x{2192}|->"));
     static const QRegularExpression bare(QStringLiteral("^[a-z]{4,}$"));
     if (joined.match(text).hasMatch())
         return true;
@@ -58,13 +58,17 @@ inline QString firstCodeOrStampShown(const QWidget* window)
             continue;
         const QRect port = view->viewport()->rect();
         const int rows = std::min(model->rowCount(view->rootIndex()), 400);
-        for (int r = 0; r < rows; ++r)
-            for (int c = 0; c < model->columnCount(view->rootIndex()); ++c) {
+        for (int c = 0; c < model->columnCount(view->rootIndex()); ++c) {
+            // An item's unit is the shop's own word, as it typed it.
+            if (model->headerData(c, Qt::Horizontal).toString().trimmed().compare(QLatin1String("unit"), Qt::CaseInsensitive) == 0)
+                continue;
+            for (int r = 0; r < rows; ++r) {
                 const QModelIndex index = model->index(r, c, view->rootIndex());
                 const QString text = index.data(Qt::DisplayRole).toString();
                 if (port.intersects(view->visualRect(index)) && words::readsWrong(text))
                     return text;
             }
+        }
     }
     return QString();
 }

@@ -419,9 +419,11 @@ private slots:
         };
         QTest::newRow("placeholder") << edit("Customer name", "") << "Customer name:";
         QTest::newRow("placeholder with colon") << edit("Plate:", "") << "Plate:";
-        QTest::newRow("long placeholder cut at 38")
+        QTest::newRow("long placeholder whole")
             << edit("Describe the fault reported by the customer in detail", "")
-            << "Describe the fault reported by the cus:";
+            << "Describe the fault reported by the customer in detail:";
+        QTest::newRow("example left in the box")
+            << edit("Procuring Entity (e.g. KeRRA / County Referral) *", "") << "Procuring Entity *:";
         QTest::newRow("reference with hyphen") << edit("", "INV-00042") << "Reference / Code:";
         QTest::newRow("reference with year") << edit("", "2026/17") << "Reference / Code:";
         QTest::newRow("plain text") << edit("", "abc") << "Details:";

@@ -112,7 +112,7 @@ private slots:
                                                      << QStringLiteral("Hotel / Guest-House Room Folio");
         QTest::newRow("editable list box") << 2
                                            << QStringLiteral("Pharmacy Vaccine Fridge #1 (+2..+8\u00B0C)");
-        QTest::newRow("cell button past its cell") << 3 << QStringLiteral("(cell) ");
+        QTest::newRow("cell button past its cell") << 3 << QStringLiteral("(cell of 1) RCP-202612-0041");
     }
     void seesTheCut()
     {
@@ -144,6 +144,8 @@ private slots:
         QTest::newRow("local time") << QStringLiteral("Fridge #1\n2026-12-31 06:05 \u00B7 Achieng") << false;
         QTest::newRow("state in words") << QStringLiteral("LND-0004 \u2192 Ready on Rack") << false;
         QTest::newRow("receipt and money") << QStringLiteral("KES 1,200.00 \u00B7 RCP-202612-0041") << false;
+        QTest::newRow("a word in brackets") << QStringLiteral("How it works: the pledge (optional), then Record") << false;
+        QTest::newRow("a count's plural") << QStringLiteral("0 item(s) adjusted \u00B7 Net KES 0.00") << false;
         QTest::newRow("a sentence") << QStringLiteral("Paid by M-Pesa: the guest has checked out") << false;
         QTest::newRow("unit after a figure") << QStringLiteral("12.5 kg \u00B7 3 pcs") << false;
     }

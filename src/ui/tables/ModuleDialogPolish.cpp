@@ -17,6 +17,7 @@
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -363,12 +364,13 @@ QString ModuleDialogPolish::inferFieldLabel(const QWidget* w)
     if (!w->accessibleName().trimmed().isEmpty())
         return withColon(w->accessibleName().trimmed());
     if (const auto* edit = qobject_cast<const QLineEdit*>(w)) {
-        QString placeholder = edit->placeholderText().trimmed();
-        if (!placeholder.isEmpty()) {
-            if (placeholder.size() > 38)
-                placeholder = placeholder.left(38).trimmed();
+        // The hint names the box whole (its label wraps); an example in it stays in the box.
+        QString placeholder = edit->placeholderText();
+        static const QRegularExpression example(QStringLiteral("\\s*\\(e\\.g\\.[^)]*\\)"));
+        placeholder.remove(example);
+        placeholder = placeholder.trimmed();
+        if (!placeholder.isEmpty())
             return withColon(placeholder);
-        }
         const QString text = edit->text().trimmed();
         return text.contains(QLatin1String("2026")) || text.contains(QLatin1Char('-'))
                    ? QStringLiteral("Reference / Code:")

@@ -4,6 +4,7 @@
 #include "pages/inventory/industry/InventoryRegisterKit.h"
 #include "store/VaultDatabase.h"
 #include "store/ledger/JournalEntry.h"
+#include "ui/StatusWords.h"
 
 #include <algorithm>
 
@@ -81,7 +82,7 @@ constexpr RecordColumn<Ticket> kColumns[] = {
          return QStringLiteral("%1 %2 + %3 = %4").arg(t.currency, inventory_register::wholeAmount(t.principal_disbursed),
              inventory_register::wholeAmount(t.storage_fee_amount),
              inventory_register::wholeAmount(t.principal_disbursed + std::max(t.storage_fee_amount, 0.0))); }}},
-    {{"Status"}, {.member = &Ticket::status}},
+    {{"Status"}, {.text = [](const Ticket& t) { return StatusWords::of(t.status); }}},
     {{"Vault Action", ColumnFit::Painted}, {.text = [](const Ticket& t) {
          return inCustody(t) ? QString()
              : t.status == QLatin1String(kCollateralPledgeTicketRedeemed) ? QStringLiteral("\u2713 Redeemed")
