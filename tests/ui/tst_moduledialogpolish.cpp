@@ -5,6 +5,7 @@
 #include "ui/forms/ResponsiveFormGrid.h"
 #include "ui/UiKit.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -223,6 +224,41 @@ private slots:
         whenPopupShows(r, [&](QDialog*) { r.add->click(); });
         r.toolbarButton()->click();
         QVERIFY(!r.popup()->isVisible());
+    }
+
+    // The user empties the prefilled first field and sends it: the module refuses, the popup stays
+    // open, and a name typed at once, key by key into whatever has the focus, lands whole in it.
+    void popupStaysOpenWhenTheUserEmptiedTheFirstField()
+    {
+        Register r;
+        ModuleDialogPolish::polishModuleDialog(&r.dialog);
+        r.code->setText("6mm Toughened Float Glass");
+        r.dialog.show();
+        bool stillOpen = false;
+        QString typed;
+        whenPopupShows(r, [&](QDialog* popup) {
+            QVERIFY(QTest::qWaitForWindowExposed(popup));
+            r.code->setFocus();
+            r.code->selectAll();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+            r.add->click();
+            // Back into the field within a fifth of a second, then typed as a quick typist does.
+            QTest::qWait(200);
+            if (!popup->isVisible())
+                return;
+            QTest::mouseClick(r.code, Qt::LeftButton);
+            for (const QChar c : QStringLiteral("18mm Marine Plywood"))
+                QTest::keyClick(QApplication::focusWidget(), c.toLatin1(), Qt::NoModifier, 12);
+            QTest::qWait(50);
+            stillOpen = popup->isVisible();
+            typed = r.code->text();
+            popup->reject();
+        });
+        r.toolbarButton()->click();
+        QCOMPARE(r.refused, 1);
+        QVERIFY(stillOpen);
+        QCOMPARE(typed, QStringLiteral("18mm Marine Plywood"));
+        QCOMPARE(r.table->rowCount(), kRows);
     }
 
     void buttonTextsOfToolbarAndPopup_data()
