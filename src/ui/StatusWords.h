@@ -4,14 +4,15 @@
 
 namespace zuvenika {
 
-// A state as the store keeps it ("ready_on_rack", "in_transit_sealed", "completed") in the words a
-// shop reads ("Ready on Rack", "In Transit Sealed", "Completed"): each word capitalised, the short
-// joining words ("on", "to", "of", "and", ...) kept small after the first. A text already in words
-// (any capital in it) is shown as it is.
+// A record's state as the store keeps it, in the words a shop reads: a joined code by the codes'
+// one rule (CodeWords: "ready_on_rack" reads "Ready on rack"), and a state of one lower-case word
+// ("completed") with its capital ("Completed"). Any other text is shown as it is.
 class StatusWords
 {
 public:
-    static QString of(const QString& code);
+    StatusWords() = delete;
+
+    static QString of(const QString& state);
 };
 
 } // namespace zuvenika

@@ -1,4 +1,4 @@
-// A state's stored code in the words a shop reads, and a text already in words left as it is.
+// A state's stored code in the words a shop reads, and any other text left as it is.
 #include "TestRegistry.h"
 #include "ui/StatusWords.h"
 
@@ -15,13 +15,13 @@ private slots:
     {
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("words");
-        QTest::newRow("joined, a small word inside") << "ready_on_rack" << "Ready on Rack";
-        QTest::newRow("joined") << "in_transit_sealed" << "In Transit Sealed";
-        QTest::newRow("a small word first") << "on_hold" << "On Hold";
+        QTest::newRow("joined") << "ready_on_rack" << "Ready on rack";
+        QTest::newRow("joined, three words") << "in_transit_sealed" << "In transit sealed";
         QTest::newRow("one word") << "completed" << "Completed";
-        QTest::newRow("spaced") << "lost ticket penalty" << "Lost Ticket Penalty";
+        QTest::newRow("typed words") << "lost ticket" << "lost ticket";
         QTest::newRow("already words") << "In Bay" << "In Bay";
         QTest::newRow("a mark and words") << "\u2713 Collected" << "\u2713 Collected";
+        QTest::newRow("a reference") << "RCP-202612-0041" << "RCP-202612-0041";
         QTest::newRow("empty") << "" << "";
     }
     void inWords()
