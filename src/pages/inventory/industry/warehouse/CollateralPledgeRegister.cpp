@@ -54,7 +54,7 @@ bool forfeit(RegisterDialog& d, Ticket& t, QString* error)
 // clang-format off
 constexpr RegisterAction kDisburse = industry::primaryAction("  Disburse Pledge");
 constexpr RegisterAction kRedeem{.text = "Redeem"};
-constexpr RegisterAction kForfeit{.text = "Forfeit -> Stock", .look = RegisterAction::Look::Plain, .name = "AccentBtn"};
+constexpr RegisterAction kForfeit{.text = "Forfeit to Stock", .look = RegisterAction::Look::Plain, .name = "AccentBtn"};
 constexpr RegisterField kInputs[] = {
     {.text = "Pledgor Full Name", .stretch = 2, .minimumWidth = 160, .clearedAfterWrite = true},
     {.text = "National ID / Passport", .stretch = 1, .minimumWidth = 160, .clearedAfterWrite = true},
