@@ -3,12 +3,15 @@
 #include "ui/theme/IconFont.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QEvent>
 #include <QFrame>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPropertyAnimation>
 #include <QTimer>
@@ -43,37 +46,54 @@ QWidget* toastWindow(QWidget* parent)
     return w;
 }
 
-// The height at which a toast of that size, at that x, covers no button of the window (a dialog's
-// header carries its actions at the top right, where toasts go): the preferred height, or below the
-// buttons in its way, as long as it stays inside the window.
-int clearOfButtons(const QWidget* w, int x, int preferred, const QSize& size)
+// Whether a control the user works with: a button (a dialog's header carries its actions at the
+// top right, where toasts go) or a box typed or chosen in.
+bool worksWith(const QWidget* c)
+{
+    return qobject_cast<const QAbstractButton*>(c) || qobject_cast<const QLineEdit*>(c)
+           || qobject_cast<const QComboBox*>(c) || qobject_cast<const QAbstractSpinBox*>(c);
+}
+
+// The lowest bottom of the window's shown controls that a toast at `at` would cover, else -1.
+int coveredBottom(const QWidget* w, const QRect& at)
+{
+    int bottom = -1;
+    for (const QWidget* c : w->findChildren<QWidget*>()) {
+        if (!c->isVisible() || c->window() != w || !worksWith(c))
+            continue;
+        const QRect r(c->mapTo(w, QPoint(0, 0)), c->size());
+        if (r.intersects(at))
+            bottom = std::max(bottom, r.bottom());
+    }
+    return bottom;
+}
+
+// The height at which a toast of that size, at that x, covers none of the window's buttons and
+// boxes: the preferred height, or below the controls in its way, as long as it stays inside the
+// window; else at the window's foot where that is clear; else the preferred height.
+int clearOfControls(const QWidget* w, int x, int preferred, const QSize& size)
 {
     int y = preferred;
     for (int moved = 0; moved < 8; ++moved) {
-        const QRect at(QPoint(x, y), size);
-        int below = -1;
-        for (const QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
-            if (!b->isVisible() || b->window() != w)
-                continue;
-            const QRect r(b->mapTo(w, QPoint(0, 0)), b->size());
-            if (r.intersects(at))
-                below = std::max(below, r.bottom() + 1 + 8);
-        }
-        if (below < 0)
+        const int bottom = coveredBottom(w, QRect(QPoint(x, y), size));
+        if (bottom < 0)
             return y;
-        if (below + size.height() > w->height())
-            return preferred;
-        y = below;
+        if (bottom + 1 + 8 + size.height() > w->height())
+            break;
+        y = bottom + 1 + 8;
     }
+    const int foot = w->height() - size.height() - 16;
+    if (foot > preferred && coveredBottom(w, QRect(QPoint(x, foot), size)) < 0)
+        return foot;
     return preferred;
 }
 
-// Puts the toast at the top right of the window it is on, clear of that window's buttons.
+// Puts the toast at the top right of the window it is on, clear of that window's controls.
 void placeToast(QFrame* toast)
 {
     QWidget* w = toast->parentWidget();
     const int x = qMax(w->width() - toast->width(), 42) - 26;
-    toast->move(x, clearOfButtons(w, x, 66, toast->size()));
+    toast->move(x, clearOfControls(w, x, 66, toast->size()));
 }
 
 // A toast shown on a dialog the action then closes (a run that ends its dialog says what it made)
@@ -174,7 +194,12 @@ void UiKit::showToast(QWidget* parent, const QString& title, const QString& deta
     fadeIn->setEasingCurve(QEasingCurve::OutCubic);
     fadeIn->start(QAbstractAnimation::DeleteWhenStopped);
 
-    QTimer::singleShot(2800, Qt::CoarseTimer, toast, [toast, effect] {
+    // As long as its words take to read (about a third of a second a word after a second and a
+    // half to look up), never less than a short one's 2.8 s nor more than 12 s.
+    const qsizetype words = QString(title + u' ' + detail).split(u' ', Qt::SkipEmptyParts).size();
+    const int shownFor = int(std::clamp<qsizetype>(1500 + 330 * words, 2800, 12000));
+    toast->setProperty("shownForMs", shownFor);
+    QTimer::singleShot(shownFor, Qt::CoarseTimer, toast, [toast, effect] {
         auto* fadeOut = new QPropertyAnimation(effect, "opacity", toast);
         fadeOut->setDuration(260);
         fadeOut->setStartValue(1.0);

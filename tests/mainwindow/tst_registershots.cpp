@@ -1,10 +1,10 @@
 // The registers, stock dialogs and counter desks as a user sees them over the window, one table
 // of them: each at its own size and at 1366 x 768 (and, those the module view hosts, embedded in
 // it), a few records in each; no shown button, list box, label or column title cut short in width
-// or height, and no button outside the window. A desk's form that its button opens is looked at
-// over it, at the same size. Pages of the picking slip and the bid matrix are rendered too. The
-// pictures are saved when ZUVENIKA_SHOTS_OUT names a folder, with the kitchen ticket and the gate
-// pass of the desks' records beside them.
+// or height, no button outside the window, and no state's code or stored time stamp on screen. A
+// desk's form that its button opens is looked at over it, at the same size. Pages of the picking
+// slip and the bid matrix are rendered too. The pictures are saved when ZUVENIKA_SHOTS_OUT names a
+// folder, with the kitchen ticket and the gate pass of the desks' records beside them.
 #include "../pages/industry/CardTestDesks.h"
 #include "../pages/industry/IndustryDialogRegistry.h"
 #include "../pages/pos/DeskAnswers.h"
@@ -14,6 +14,7 @@
 #include "RecordBuilders.h"
 #include "RegisterCells.h"
 #include "ShotsOut.h"
+#include "ShownWords.h"
 #include "TestRegistry.h"
 #include "VaultDatabaseTestAccess.h"
 #include "WindowFixture.h"
@@ -4749,6 +4750,9 @@ private slots:
             const QString outside = firstButtonOutside(window);
             if (!outside.isEmpty())
                 wrong << what + QStringLiteral(" outside: ") + outside;
+            // States, toasts and cells in words and the shop's own time.
+            if (const QString code = firstCodeOrStampShown(window); !code.isEmpty())
+                wrong << what + QStringLiteral(" in code: ") + code;
             QVERIFY(saveShotIfAsked(grabAsShown(window), what + QStringLiteral(".png")));
         };
         const auto look = [&](QDialog* d) {

@@ -27,6 +27,7 @@
 #include <QMargins>
 #include <QRect>
 #include <QScreen>
+#include <QScrollBar>
 #include <QString>
 #include <QStyle>
 #include <QStyleOptionViewItem>
@@ -313,9 +314,109 @@ inline QString fewRowsShown(const QAbstractItemView* view)
     return QStringLiteral("(%1 of %2 rows in view) ").arg(fits).arg(rows) + first.data(Qt::DisplayRole).toString();
 }
 
+// What a control shows, to name it by.
+inline QString shownName(const QWidget* w)
+{
+    if (const auto* combo = qobject_cast<const QComboBox*>(w))
+        return combo->currentText();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(w))
+        return button->text().trimmed();
+    if (const auto* label = qobject_cast<const QLabel*>(w))
+        return label->text();
+    if (const auto* item = qobject_cast<const SidebarNavItem*>(w))
+        return item->label();
+    if (const auto* edit = qobject_cast<const QLineEdit*>(w))
+        return edit->text().isEmpty() ? edit->placeholderText() : edit->text();
+    if (const auto* box = qobject_cast<const QAbstractSpinBox*>(w))
+        return box->text();
+    return QString::fromLatin1(w->metaObject()->className());
+}
+
+// The part of a widget's width that shows inside the widgets holding it, up to its window, in its
+// own coordinates: each holder clips it at its left and right edges, a scroll area's view only
+// where the area cannot scroll sideways. (What lies above or below a view scrolls into it; a text
+// cut in height is its own check.)
+inline QRect shownPart(const QWidget* w)
+{
+    QRect part = w->rect();
+    QPoint at; // the widget's origin in the holder's coordinates
+    const QWidget* child = w;
+    for (const QWidget* holder = w->parentWidget(); holder && !child->isWindow();
+         child = holder, holder = holder->parentWidget()) {
+        at += child->pos();
+        const auto* area = qobject_cast<const QAbstractScrollArea*>(holder->parentWidget());
+        if (area && area->viewport() == holder && area->horizontalScrollBar()->isVisible())
+            continue;
+        const QRect clip = holder->rect().translated(-at);
+        part.setLeft(std::max(part.left(), clip.left()));
+        part.setRight(std::min(part.right(), clip.right()));
+    }
+    return part;
+}
+
+// Where a widget draws what it shows, in its own coordinates: a label its text where its alignment
+// puts it, a sidebar entry its title and shortcut pill, any other control the whole of itself.
+inline QRect shownTextRect(const QWidget* w)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(w)) {
+        // The size hint holds the label's margins and its style's padding around the text.
+        const QRect room = label->contentsRect();
+        const QSize text = (label->sizeHint() - (label->size() - room.size())).boundedTo(room.size());
+        return QStyle::alignedRect(label->layoutDirection(), label->alignment(), text, room);
+    }
+    if (const auto* item = qobject_cast<const SidebarNavItem*>(w))
+        return QRect(QPoint(0, 0), QPoint(item->width() - 10, item->height() - 1));
+    return w->rect();
+}
+
+// A control cut by the widgets that hold it: what it draws reaches past what shows of it (a label or
+// sidebar entry wider than the panel it sits in, a cell's control hidden past its view's edge).
+inline bool clippedByHolders(const QWidget* w)
+{
+    const QRect needed = shownTextRect(w);
+    const QRect part = shownPart(w);
+    // Wholly out of view is scrolled away, not cut.
+    return !part.isEmpty() && !part.contains(needed);
+}
+
+// A view's cell control that reaches past its cell, over its neighbours: its shown text, else empty.
+inline QString firstCellWidgetPastItsCell(const QAbstractItemView* view)
+{
+    const QAbstractItemModel* model = view->model();
+    if (!model)
+        return QString();
+    const int rows = std::min(model->rowCount(view->rootIndex()), 400);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < model->columnCount(view->rootIndex()); ++c) {
+            const QModelIndex index = model->index(r, c, view->rootIndex());
+            const QWidget* cellWidget = view->indexWidget(index);
+            if (!cellWidget || !cellWidget->isVisible())
+                continue;
+            const QRect cell = view->visualRect(index);
+            if (cell.isValid() && !cell.contains(cellWidget->geometry()))
+                return QStringLiteral("(cell of %1) ").arg(model->headerData(c, Qt::Horizontal).toString())
+                       + shownName(cellWidget);
+        }
+    return QString();
+}
+
+// An editable list box's choice wider than its text room: the closed box shows it cut at its end.
+inline bool editableChoiceCut(const QComboBox* combo)
+{
+    const QLineEdit* edit = combo->lineEdit();
+    return edit && !edit->text().isEmpty() && edit->fontMetrics().horizontalAdvance(edit->text()) > editRoom(edit);
+}
+
 // What a shown control shows cut short (see firstCutControl), else empty.
 inline QString cutOf(const QWidget* w)
 {
+    if (const QString clipped = clippedByHolders(w) && (qobject_cast<const QLabel*>(w) || qobject_cast<const SidebarNavItem*>(w)
+                                                        || qobject_cast<const QAbstractButton*>(w)
+                                                        || qobject_cast<const QComboBox*>(w))
+                                    ? shownName(w)
+                                    : QString();
+        !clipped.isEmpty())
+        return clipped;
     if (const auto* label = qobject_cast<const QLabel*>(w)) {
         if (label->text().isEmpty())
             return QString();
@@ -346,6 +447,8 @@ inline QString cutOf(const QWidget* w)
         QString cell = fewRowsShown(view);
         if (cell.isEmpty())
             cell = firstCutCell(view);
+        if (cell.isEmpty())
+            cell = firstCellWidgetPastItsCell(view);
         return cell;
     }
     if (const auto* b = qobject_cast<const QAbstractButton*>(w)) {
@@ -364,7 +467,7 @@ inline QString cutOf(const QWidget* w)
         const QString shown =
             combo->currentText().isEmpty() ? QStringLiteral("(empty list box)") : combo->currentText();
         if (combo->width() < combo->sizeHint().width() || lowerThanLines(combo, QStringLiteral("X"))
-            || comboTextCut(combo))
+            || comboTextCut(combo) || editableChoiceCut(combo))
             return shown;
         return QString();
     }
@@ -396,21 +499,6 @@ inline void widgetsPlaced(const QLayout* layout, QList<const QWidget*>* placed)
     }
 }
 
-// What a control shows, to name it by.
-inline QString shownName(const QWidget* w)
-{
-    if (const auto* combo = qobject_cast<const QComboBox*>(w))
-        return combo->currentText();
-    if (const auto* button = qobject_cast<const QAbstractButton*>(w))
-        return button->text().trimmed();
-    if (const auto* label = qobject_cast<const QLabel*>(w))
-        return label->text();
-    if (const auto* edit = qobject_cast<const QLineEdit*>(w))
-        return edit->text().isEmpty() ? edit->placeholderText() : edit->text();
-    if (const auto* box = qobject_cast<const QAbstractSpinBox*>(w))
-        return box->text();
-    return QString::fromLatin1(w->metaObject()->className());
-}
 
 // A control that runs into a neighbour its parent's layout places: a layout gives no control less
 // than its least size, so where a row holds less than its controls' least sizes together, they are

@@ -5,6 +5,7 @@
 #include "ui/forms/ResponsiveFormGrid.h"
 #include "ui/UiKit.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -225,6 +226,41 @@ private slots:
         QVERIFY(!r.popup()->isVisible());
     }
 
+    // The user empties the prefilled first field and sends it: the module refuses, the popup stays
+    // open, and a name typed at once, key by key into whatever has the focus, lands whole in it.
+    void popupStaysOpenWhenTheUserEmptiedTheFirstField()
+    {
+        Register r;
+        ModuleDialogPolish::polishModuleDialog(&r.dialog);
+        r.code->setText("6mm Toughened Float Glass");
+        r.dialog.show();
+        bool stillOpen = false;
+        QString typed;
+        whenPopupShows(r, [&](QDialog* popup) {
+            QVERIFY(QTest::qWaitForWindowExposed(popup));
+            r.code->setFocus();
+            r.code->selectAll();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+            r.add->click();
+            // Back into the field within a fifth of a second, then typed as a quick typist does.
+            QTest::qWait(200);
+            if (!popup->isVisible())
+                return;
+            QTest::mouseClick(r.code, Qt::LeftButton);
+            for (const QChar c : QStringLiteral("18mm Marine Plywood"))
+                QTest::keyClick(QApplication::focusWidget(), c.toLatin1(), Qt::NoModifier, 12);
+            QTest::qWait(50);
+            stillOpen = popup->isVisible();
+            typed = r.code->text();
+            popup->reject();
+        });
+        r.toolbarButton()->click();
+        QCOMPARE(r.refused, 1);
+        QVERIFY(stillOpen);
+        QCOMPARE(typed, QStringLiteral("18mm Marine Plywood"));
+        QCOMPARE(r.table->rowCount(), kRows);
+    }
+
     void buttonTextsOfToolbarAndPopup_data()
     {
         QTest::addColumn<QString>("addText");
@@ -419,9 +455,11 @@ private slots:
         };
         QTest::newRow("placeholder") << edit("Customer name", "") << "Customer name:";
         QTest::newRow("placeholder with colon") << edit("Plate:", "") << "Plate:";
-        QTest::newRow("long placeholder cut at 38")
+        QTest::newRow("long placeholder whole")
             << edit("Describe the fault reported by the customer in detail", "")
-            << "Describe the fault reported by the cus:";
+            << "Describe the fault reported by the customer in detail:";
+        QTest::newRow("example left in the box")
+            << edit("Procuring Entity (e.g. KeRRA / County Referral) *", "") << "Procuring Entity *:";
         QTest::newRow("reference with hyphen") << edit("", "INV-00042") << "Reference / Code:";
         QTest::newRow("reference with year") << edit("", "2026/17") << "Reference / Code:";
         QTest::newRow("plain text") << edit("", "abc") << "Details:";

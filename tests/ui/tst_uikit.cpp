@@ -7,6 +7,7 @@
 #include "ui/UiKit.h"
 #include "ui/theme/Theme.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -15,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QTableWidget>
@@ -90,15 +92,18 @@ private slots:
     {
         QTest::addColumn<bool>("dialogOpen");
         QTest::addColumn<int>("buttonTop"); // -1: no button at the top right
-        QTest::newRow("a dialog open over the window") << true << -1;
-        QTest::newRow("a header button under the toast's place") << false << 70;
-        QTest::newRow("a header button above it") << false << 10;
-        QTest::newRow("a dialog with a header button") << true << 60;
+        QTest::addColumn<bool>("inputs");   // boxes down the dialog's top right, under the button
+        QTest::newRow("a dialog open over the window") << true << -1 << false;
+        QTest::newRow("a header button under the toast's place") << false << 70 << false;
+        QTest::newRow("a header button above it") << false << 10 << false;
+        QTest::newRow("a dialog with a header button") << true << 60 << false;
+        QTest::newRow("a dialog's form under its header button") << true << 60 << true;
     }
     void toastInView()
     {
         QFETCH(bool, dialogOpen);
         QFETCH(int, buttonTop);
+        QFETCH(bool, inputs);
         QWidget window;
         window.resize(1000, 600);
         auto* inner = new QLabel(QStringLiteral("page"), &window);
@@ -112,6 +117,13 @@ private slots:
             headerButton = new QPushButton(QStringLiteral("  Export Compliance PDF"), shownOn);
             headerButton->setGeometry(shownOn->width() - 240, buttonTop, 220, 36);
             headerButton->show();
+        }
+        QList<QWidget*> boxes;
+        for (int i = 0; inputs && i < 4; ++i) {
+            QWidget* box = i % 2 ? static_cast<QWidget*>(new QComboBox(shownOn)) : new QLineEdit(shownOn);
+            box->setGeometry(shownOn->width() - 300, 110 + 50 * i, 280, 38);
+            box->show();
+            boxes << box;
         }
         if (dialogOpen) {
             dialog.setModal(true);
@@ -136,6 +148,10 @@ private slots:
             if (headerButton->geometry().bottom() < 66)
                 QCOMPARE(toast->y(), 66);
         }
+        // The boxes typed into stay clear to click and read.
+        for (const QWidget* box : std::as_const(boxes))
+            QVERIFY2(!toast->geometry().intersects(box->geometry()),
+                     qPrintable(QStringLiteral("toast at y %1, a box at %2").arg(toast->y()).arg(box->y())));
     }
 
     // A toast raised over a dialog that the same action then closes (a run that ends its dialog says
@@ -237,6 +253,32 @@ private slots:
         QVERIFY(opacities.size() > full + 1);
         QCOMPARE(opacities.last(), 0.0);
         QVERIFY2(fadingFrom >= 2500, qPrintable(QString::number(fadingFrom) + " ms"));
+    }
+
+    // A toast stays as long as its words take to read: a short one its 2.8 s, a longer one more,
+    // a very long one no more than 12 s.
+    void toastStaysToBeRead_data()
+    {
+        QTest::addColumn<int>("words");
+        QTest::addColumn<int>("shownFor");
+        QTest::newRow("short") << 3 << 2800;
+        QTest::newRow("a sentence") << 20 << 1500 + 330 * 20;
+        QTest::newRow("a paragraph") << 80 << 12000;
+    }
+    void toastStaysToBeRead()
+    {
+        QFETCH(int, words);
+        QFETCH(int, shownFor);
+        QWidget w;
+        w.resize(800, 600);
+        w.show();
+        QStringList detail;
+        for (int i = 1; i < words; ++i)
+            detail << QStringLiteral("word");
+        UiKit::showToast(&w, QStringLiteral("Blocked"), detail.join(u' '), true);
+        QPointer<QFrame> toast = liveToasts(&w).value(0);
+        QVERIFY(toast);
+        QCOMPARE(toast->property("shownForMs").toInt(), shownFor);
     }
 
     // A warning's whole text is in its tooltip, before the system's own words, as plain text (a

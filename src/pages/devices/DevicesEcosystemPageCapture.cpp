@@ -119,8 +119,9 @@ QFrame* DevicesEcosystemPage::buildScannerCard(QWidget* tab)
                                                      "anywhere in Zuvenika Rovez — no driver setup required."),
                                       tab, &scanLayout);
     scannerTestField = new QLineEdit(scanCard);
-    scannerTestField->setPlaceholderText(
-        QStringLiteral("Scan any Barcode, QR, or National ID MRZ here to test & autofill..."));
+    // Held whole, the hint sets the card's least width: short enough for both cards to fit a
+    // laptop's page side by side.
+    scannerTestField->setPlaceholderText(QStringLiteral("Scan a barcode, QR or ID MRZ here to test..."));
     scannerTestField->setMinimumHeight(38);
     scannerTestField->setClearButtonEnabled(true);
     IconFont::attachLeadingIcon(scannerTestField, 0xF02A, QColor(QStringLiteral("#2563EB")));

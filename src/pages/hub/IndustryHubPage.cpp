@@ -3,6 +3,7 @@
 // rebuild into hash sets; the order is one stable sort of references to registry entries.
 #include "pages/hub/IndustryHubPage.h"
 
+#include "pages/hub/HubSpelling.h"
 #include "pages/hub/IndustrySectors.h"
 #include "store/VaultDatabase.h"
 #include "store/settings/SettingKeys.h"
@@ -430,7 +431,7 @@ const QStringList& IndustryHubPage::loweredSearchTexts() const
         loweredSearch.clear();
         loweredSearch.reserve(modules.size());
         for (const IndustryModuleEntry& e : modules)
-            loweredSearch << e.searchText.toLower();
+            loweredSearch << HubSpelling::fold(e.searchText.toLower());
     }
     return loweredSearch;
 }
@@ -450,7 +451,7 @@ void IndustryHubPage::rebuildCardsGrid()
     if (!cardsGrid)
         return;
     clearLayoutRecursive(cardsGrid);
-    const QString query = searchField ? searchField->text().trimmed().toLower() : QString();
+    const QString query = searchField ? HubSpelling::fold(searchField->text().trimmed().toLower()) : QString();
     const QStringList tokens = queryTokens(query);
     const QStringList pinnedIds = pinnedModuleIds();
     const QStringList activeIds = activeHubModuleIds();
@@ -617,7 +618,7 @@ void IndustryHubPage::resizeEvent(QResizeEvent* event)
 
 void IndustryHubPage::launchBySearch()
 {
-    const QString query = searchField ? searchField->text().trimmed().toLower() : QString();
+    const QString query = searchField ? HubSpelling::fold(searchField->text().trimmed().toLower()) : QString();
     if (query.isEmpty())
         return;
     const QStringList& lowered = loweredSearchTexts();

@@ -2,6 +2,7 @@
 // chosen module is launched once the dialog has closed, so it opens over the window, not the dialog.
 #include "pages/hub/IndustryHubPage.h"
 
+#include "pages/hub/HubSpelling.h"
 #include "ui/theme/IconFont.h"
 
 #include <QDialog>
@@ -26,7 +27,7 @@ void IndustryHubPage::fillQuickLauncherList(QuickLauncher& launcher, const QStri
 {
     launcher.list->clear();
     launcher.rows.clear();
-    const QString query = text.trimmed().toLower();
+    const QString query = HubSpelling::fold(text.trimmed().toLower());
     const QStringList tokens = query.split(u' ', Qt::SkipEmptyParts);
     const QStringList* lowered = tokens.isEmpty() ? nullptr : &loweredSearchTexts();
     for (int i = 0; i < int(modules.size()); ++i) {

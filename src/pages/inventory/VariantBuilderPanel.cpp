@@ -74,7 +74,7 @@ VariantBuilderPanel::VariantBuilderPanel(const QList<ProductVariant>& variants, 
                                             QStringLiteral("Variant SKU"), QStringLiteral("Barcode"),
                                             QStringLiteral("Cost"), QStringLiteral("Selling Price"),
                                             QStringLiteral("Stock & Action")});
-    UiKit::styleTable(tableWidget, 40);
+    UiKit::styleTable(tableWidget, 54); // rows hold the boxes typed into them, 40 high, inside the cells' padding
     tableWidget->setMinimumHeight(175);
     tableWidget->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     tableWidget->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);

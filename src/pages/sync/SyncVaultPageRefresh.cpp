@@ -186,9 +186,19 @@ void SyncVaultPage::showSettings()
     const int schedule = storedInt(store->getSecret(SettingKeys::backupScheduleSeconds, QStringLiteral("0")), 0);
     const int entry = scheduleCombo->findData(schedule);
     scheduleCombo->setCurrentIndex(entry >= 0 ? entry : 0);
-    zReportBackupBox->setChecked(store->getSecret(SettingKeys::backupOnZReport, QStringLiteral("1"))
-                                 == QLatin1String("1"));
-    exitBackupBox->setChecked(store->getSecret(SettingKeys::backupOnExit, QStringLiteral("0")) == QLatin1String("1"));
+    // An automatic backup goes to the Safe Folder: without one its choices show off and wait for
+    // it (the shop's stored choice is kept for when a folder is chosen).
+    const bool hasFolder = !folder.isEmpty();
+    const QString noFolder = QStringLiteral("Choose the Safe Folder first: an automatic backup needs a folder to go to.");
+    for (QCheckBox* box : {zReportBackupBox, exitBackupBox}) {
+        if (!hasFolder)
+            box->setEnabled(false);
+        box->setToolTip(hasFolder ? QString() : noFolder);
+    }
+    zReportBackupBox->setChecked(hasFolder
+                                 && store->getSecret(SettingKeys::backupOnZReport, QStringLiteral("1")) == QLatin1String("1"));
+    exitBackupBox->setChecked(hasFolder
+                              && store->getSecret(SettingKeys::backupOnExit, QStringLiteral("0")) == QLatin1String("1"));
     // No upload can happen from a run that may not reach the vault: the box says so, and the
     // shop's own choice stays stored for a run that can.
     const QString vaultRefused = cloudVaultRefusal();

@@ -2,6 +2,7 @@
 
 #include "ui/widgets/ModernToggle.h"
 
+#include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -73,7 +74,21 @@ QList<QWidget*> ResponsiveFormGrid::cellWidgets() const
 
 void ResponsiveFormGrid::relayout()
 {
-    const int cols = qMin(qMax(qMax(width(), 260) / minColumnWidth, 1), maxColumns);
+    // The room is the view's where the form scrolls in one: the form grows to its columns' least
+    // widths, and measured by its own width it would keep columns its view cannot show.
+    int room = width();
+    if (QWidget* holder = parentWidget())
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(holder->parentWidget()); area && area->viewport() == holder)
+            room = holder->width();
+    int cols = qMin(qMax(qMax(room, 260) / minColumnWidth, 1), maxColumns);
+    // No more columns than hold their fields side by side at the fields' least widths.
+    int widest = 0;
+    for (const auto& [w, spanning] : cells)
+        if (!spanning)
+            widest = qMax(widest, w->minimumSizeHint().width());
+    const QMargins margins = layout()->contentsMargins();
+    while (cols > 1 && cols * widest + (cols - 1) * grid->horizontalSpacing() + margins.left() + margins.right() > room)
+        --cols;
     if (cols == columnCount && grid->count() == cells.size())
         return;
     columnCount = cols;

@@ -211,6 +211,12 @@ private:
                              QString::fromUtf8(action.fallback ? action.fallback : ""), true);
             return;
         }
+        // A run that found nothing due says so, without the look of a success; nothing changed.
+        if (count == 0) {
+            d.warn(batch.monthly ? QStringLiteral("Nothing to Bill (%1)").arg(month) : QStringLiteral("Nothing to Send"),
+                   batch.monthly ? QStringLiteral("Nothing is due for %1.").arg(month) : QStringLiteral("Nothing is due."));
+            return;
+        }
         RecordSteps::done(d, false, action.pageChanges, RecordSteps::batchText(batch.doneTitle, month, d.currency(), total),
                           RecordSteps::batchText(batch.doneDetail, QString::number(count), d.currency(), total));
     }

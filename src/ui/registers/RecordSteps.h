@@ -62,7 +62,7 @@ public:
     // list unreadable, its month refused): then the warning under the action's refused title with
     // its fallback text, and neither the table nor the page is touched. Otherwise the toast: the
     // title with "%1" the month; the detail with "%1" the count, "%2" the register's currency and
-    // "%3" the total (two decimals, grouped), a count of 0 included.
+    // "%3" the total (two decimals, grouped). A count of 0 is said as nothing due, as a warning.
     struct Batch
     {
         bool (*call)(RegisterDialog&, const QString& month, int* count, double* total) = nullptr;

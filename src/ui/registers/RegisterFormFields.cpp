@@ -84,6 +84,14 @@ QComboBox* listOf(const RegisterField& field, QWidget* parent)
     // The length asked for is the least: a longer choice (an item's name and stock) shows whole.
     if (field.minimumContents > 0 || field.kind == Kind::Records)
         ChoiceRoom::holdChoiceWhole(list);
+    else if (field.kind == Kind::Editable && !list->currentText().isEmpty()) {
+        // The choice it opens on shows whole however its row is squeezed, measured in the font
+        // its style gives it; a text typed later may run past its end, as a line edit's does.
+        // Its line edit keeps two pixels clear a side within the field.
+        list->ensurePolished();
+        const int text = list->fontMetrics().horizontalAdvance(list->currentText()) + 4;
+        list->setMinimumWidth(std::max(list->minimumWidth(), ChoiceRoom::widthFor(list, text)));
+    }
     return list;
 }
 

@@ -17,6 +17,7 @@
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -122,7 +123,9 @@ struct PopupState
     QPointer<QDialog> popup;
     QList<QPointer<QLineEdit>> lineEdits;
     int rowsAtOpening = 0;
-    QString firstTextAtOpening;
+    // The first field as the entry was sent: a field the user emptied before sending was not
+    // taken by the dialog, which then refuses it.
+    QString firstTextAtPress;
 };
 
 QLineEdit* firstLineEdit(const PopupState& s)
@@ -274,7 +277,8 @@ QPushButton* placeEntryToolbar(QWidget* dialog, QBoxLayout* L, int index, QTable
 }
 
 // The popup opens with its first field selected, and closes once the dialog took the entry (a row
-// was added, or the first field was cleared).
+// was added, or the dialog cleared the first field the entry was sent with). A refused entry
+// leaves it open, its fields and focus where they were, so what is typed next lands in them.
 void connectEntryPopup(QPushButton* open, QPushButton* D, const std::shared_ptr<PopupState>& state)
 {
     QObject::connect(open, &QPushButton::clicked, state->popup.data(), [state] {
@@ -282,12 +286,15 @@ void connectEntryPopup(QPushButton* open, QPushButton* D, const std::shared_ptr<
             return;
         state->rowsAtOpening = state->table ? state->table->model()->rowCount() : 0;
         QLineEdit* first = firstLineEdit(*state);
-        state->firstTextAtOpening = first ? first->text().trimmed() : QString();
         if (first) {
             first->setFocus();
             first->selectAll();
         }
         state->popup->exec();
+    });
+    QObject::connect(D, &QPushButton::pressed, state->popup.data(), [state] {
+        const QLineEdit* first = firstLineEdit(*state);
+        state->firstTextAtPress = first ? first->text().trimmed() : QString();
     });
     // Connected after the module's own handlers, so this runs once they have taken the entry.
     QObject::connect(D, &QPushButton::clicked, state->popup.data(), [state] {
@@ -296,7 +303,7 @@ void connectEntryPopup(QPushButton* open, QPushButton* D, const std::shared_ptr<
                 return;
             const bool rowAdded = state->table && state->table->model()->rowCount() > state->rowsAtOpening;
             QLineEdit* first = firstLineEdit(*state);
-            const bool cleared = !state->firstTextAtOpening.isEmpty() && first && first->text().trimmed().isEmpty();
+            const bool cleared = !state->firstTextAtPress.isEmpty() && first && first->text().trimmed().isEmpty();
             if (rowAdded || cleared)
                 state->popup->accept();
         });
@@ -363,12 +370,13 @@ QString ModuleDialogPolish::inferFieldLabel(const QWidget* w)
     if (!w->accessibleName().trimmed().isEmpty())
         return withColon(w->accessibleName().trimmed());
     if (const auto* edit = qobject_cast<const QLineEdit*>(w)) {
-        QString placeholder = edit->placeholderText().trimmed();
-        if (!placeholder.isEmpty()) {
-            if (placeholder.size() > 38)
-                placeholder = placeholder.left(38).trimmed();
+        // The hint names the box whole (its label wraps); an example in it stays in the box.
+        QString placeholder = edit->placeholderText();
+        static const QRegularExpression example(QStringLiteral("\\s*\\(e\\.g\\.[^)]*\\)"));
+        placeholder.remove(example);
+        placeholder = placeholder.trimmed();
+        if (!placeholder.isEmpty())
             return withColon(placeholder);
-        }
         const QString text = edit->text().trimmed();
         return text.contains(QLatin1String("2026")) || text.contains(QLatin1Char('-'))
                    ? QStringLiteral("Reference / Code:")

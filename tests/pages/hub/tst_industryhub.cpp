@@ -404,6 +404,31 @@ private slots:
         QCOMPARE(launches, launched ? QStringList{g.hub->registry().at(launched - 1).title} : QStringList());
     }
 
+    // A module is found by either spelling of its words: each pair finds the same cards, at least one.
+    void spellingsFindTheSameModules_data()
+    {
+        QTest::addColumn<QString>("british");
+        QTest::addColumn<QString>("american");
+        QTest::newRow("fibre") << "fibre" << "fiber";
+        QTest::newRow("fibre in capitals, two words") << "FIBRE home" << "fiber Home";
+        QTest::newRow("centre") << "data centre" << "data center";
+        QTest::newRow("aluminium") << "aluminium" << "aluminum";
+        QTest::newRow("metre") << "metre" << "meter";
+    }
+    void spellingsFindTheSameModules()
+    {
+        QFETCH(QString, british);
+        QFETCH(QString, american);
+        GridHub g(&shop->store());
+        const auto found = [&g](const QString& query) {
+            g.access.searchField()->setText(query);
+            return g.access.cards().size();
+        };
+        const auto byAmerican = found(american);
+        QVERIFY(byAmerican >= 1);
+        QCOMPARE(found(british), byAmerican);
+    }
+
     void columnsByViewportWidth_data()
     {
         QTest::addColumn<int>("width");

@@ -196,8 +196,8 @@ QString thisMonth()
     return Clock::today().toString(QStringLiteral("yyyy-MM"));
 }
 
-// Twice in one month: the first bills the post, the second nothing, both said and both refreshing
-// the table and the page.
+// Twice in one month: the first bills the post and refreshes the table and the page; the second
+// finds nothing due and says so as a warning, without a success's look, touching neither.
 void monthRunTwice(DocumentsFixture& f, bool)
 {
     cardDeskPageRefreshes() = 0;
@@ -214,8 +214,10 @@ void monthRunTwice(DocumentsFixture& f, bool)
                                         f.store().getSecurityGuardPostContracts(DocumentsFixture::kTenant)[0]
                                             .last_invoice_doc_number);
         QCOMPARE(toastsAfter(d, [&] { run->click(); }),
-                 (QStringList{title, "Generated 0 invoice(s) totaling KES 0.00"}));
-        QCOMPARE(cardDeskPageRefreshes(), 2);
+                 (QStringList{QStringLiteral("Nothing to Bill (%1)").arg(thisMonth()),
+                              QStringLiteral("Nothing is due for %1.").arg(thisMonth())}));
+        QVERIFY(newestToastIsWarningOn(d->window()));
+        QCOMPARE(cardDeskPageRefreshes(), 1);
     });
 }
 

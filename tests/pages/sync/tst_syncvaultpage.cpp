@@ -366,8 +366,10 @@ private slots:
         QFETCH(QStringList, expected);
         SyncPageFixture f;
         QVERIFY(f.open());
-        // A vault this run may reach (on this computer; nothing listens there): the rights alone decide.
+        // A vault this run may reach (on this computer; nothing listens there) and a Safe Folder
+        // chosen: the rights alone decide.
         QVERIFY(f.store().setSecret(QStringLiteral("cloud_backup_base_url"), QStringLiteral("http://127.0.0.1:9")));
+        QVERIFY(f.store().setSecret(QStringLiteral("backup_safe_dir"), QStringLiteral("/media/usb/Backups")));
         QVERIFY(ShopOperators::operateAs(f.store(), kSyncTenant,
                                          {{QStringLiteral("sync.cloud"), AccessLevel(cloud)},
                                           {QStringLiteral("sync.monitor"), AccessLevel(monitor)},
@@ -481,12 +483,44 @@ private slots:
         }
     }
 
+    // An automatic backup goes to the Safe Folder: without one both choices show off, cannot be
+    // ticked and say why, and the shop's stored choices are kept for when a folder is chosen.
+    void automaticBackupsNeedAFolder_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("no folder") << "";
+        QTest::newRow("a folder of spaces") << "   ";
+        QTest::newRow("a folder") << "/media/usb/Backups";
+    }
+    void automaticBackupsNeedAFolder()
+    {
+        QFETCH(QString, folder);
+        SyncPageFixture f;
+        QVERIFY(f.open());
+        QVERIFY(f.store().setSecret(QStringLiteral("backup_on_exit"), QStringLiteral("1")));
+        if (!folder.isEmpty())
+            QVERIFY(f.store().setSecret(QStringLiteral("backup_safe_dir"), folder));
+        SyncVaultPage& page = f.page();
+        SyncVaultPageTestAccess a(page);
+        page.refresh();
+        const bool chosen = !folder.trimmed().isEmpty();
+        for (const char* name : {"Z-report box", "exit box"}) {
+            auto* box = static_cast<QCheckBox*>(a.control(QLatin1String(name)));
+            QCOMPARE(box->isChecked(), chosen); // the Z-report's unset choice is on, the exit's stored on
+            QCOMPARE(box->isEnabled(), chosen);
+            QCOMPARE(box->toolTip().isEmpty(), chosen);
+        }
+        QCOMPARE(f.store().getSecret(QStringLiteral("backup_on_exit"), QString()), QStringLiteral("1"));
+        QCOMPARE(f.store().getSecret(QStringLiteral("backup_on_zreport"), QStringLiteral("-")), QStringLiteral("-"));
+    }
+
     void settingsLoadingOnlyWhileFilling()
     {
         SyncPageFixture f;
         QVERIFY(f.open());
         QVERIFY(f.store().setSecret(QStringLiteral("backup_schedule_seconds"), QStringLiteral("86400")));
         QVERIFY(f.store().setSecret(QStringLiteral("backup_on_exit"), QStringLiteral("1")));
+        QVERIFY(f.store().setSecret(QStringLiteral("backup_safe_dir"), QStringLiteral("/media/usb/Backups")));
         SyncVaultPage& page = f.page();
         SyncVaultPageTestAccess a(page);
         QList<bool> seen;

@@ -217,8 +217,10 @@ void ProductionBatchDialog::buildIngredients(QBoxLayout* form)
 
     using Fit = InputRowsTable::Fit;
     ingredients = new InputRowsTable({{QStringLiteral("Raw Material"), Fit::Stretch, 0},
-                                      {QStringLiteral("Total Qty Used (Batch)"), Fit::Fixed, 170},
-                                      {QStringLiteral("Unit Cost (") + dialog.currency() + u')', Fit::Fixed, 170},
+                                      // The figures' boxes as wide as their titles: the line cost
+                                      // beside them keeps its room inside the rows' view.
+                                      {QStringLiteral("Qty Used (Batch)"), Fit::Fixed, 140},
+                                      {QStringLiteral("Unit Cost (") + dialog.currency() + u')', Fit::Fixed, 140},
                                       {QStringLiteral("Line Cost"), Fit::Contents, 96},
                                       {QString(), Fit::Fixed, 36}}, // the remove buttons
                                      40, panel);

@@ -47,6 +47,7 @@ constexpr RegisterFrame kReorderFrame{
                    "official Purchase Orders (LPOs) in 1 click.",
     .headerActions = kReorderGenerate,
     .columns = kReorderColumns,
+    .rowHeight = 58, // the boxes typed into each row, 40 high inside the cell's padding, show whole
     .horizontalScroll = true, // this table keeps the default scroll bars
 };
 

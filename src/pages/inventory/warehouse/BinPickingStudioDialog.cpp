@@ -55,6 +55,7 @@ constexpr RegisterFrame kBinsFrame{
     .headerActions = kBinsActions,
     .headerActionsOnTop = true,
     .columns = kBinsColumns,
+    .rowHeight = 58, // the boxes typed into each row, 40 high inside the cell's padding, show whole
     .family = &FamilyRegistry::itemBinLocations,
 };
 

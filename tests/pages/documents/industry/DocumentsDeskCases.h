@@ -221,20 +221,21 @@ private slots:
     }
 
     // The header's run: the first press does what is waiting, the second finds nothing to do and
-    // says 0; what was done before, or is not the run's to do, stays as it was.
+    // says so as a warning; what was done before, or is not the run's to do, stays as it was.
     void aHeaderRunCountsWhatItDid_data()
     {
         QTest::addColumn<int>("desk");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("secondTitle");
         QTest::addColumn<QString>("second");
         m_rows.row(int(FcgFiscal), "fiscal queue marked")
             << int(FcgFiscal) << "Fiscal Queue Marked"
-            << "Marked 1 queued invoice(s) as signed; nothing was sent to the tax authority."
-            << "Marked 0 queued invoice(s) as signed; nothing was sent to the tax authority.";
+            << "Marked 1 queued invoice(s) as signed; nothing was sent to the tax authority." << "Nothing to Send"
+            << "Nothing is due.";
         m_rows.row(int(FcgGuard), "guard posts billed")
-            << int(FcgGuard) << "Security Posts Billed (%1)"
-            << "Generated 1 invoice(s) totaling KES 112,000.00" << "Generated 0 invoice(s) totaling KES 0.00";
+            << int(FcgGuard) << "Security Posts Billed (%1)" << "Generated 1 invoice(s) totaling KES 112,000.00"
+            << "Nothing to Bill (%1)" << "Nothing is due for %1.";
         ZUVENIKA_MEMBER_ROWS_END(m_rows);
     }
     void aHeaderRunCountsWhatItDid()
@@ -242,12 +243,14 @@ private slots:
         QFETCH(int, desk);
         QFETCH(QString, title);
         QFETCH(QString, first);
+        QFETCH(QString, secondTitle);
         QFETCH(QString, second);
         DocumentsFixture f;
         QVERIFY(f.open());
         // The month is the fixture's clock's.
-        if (title.contains(QLatin1String("%1")))
-            title = title.arg(fcgThisMonth());
+        for (QString* text : {&title, &secondTitle, &second})
+            if (text->contains(QLatin1String("%1")))
+                *text = text->arg(fcgThisMonth());
         QString billedBefore;
         if (desk == FcgFiscal) {
             StatutoryFiscalQueueEntry signedNow;
@@ -291,7 +294,7 @@ private slots:
                                                        b.last_invoice_doc_number, &doc));
                 QCOMPARE(doc.status, QStringLiteral("unpaid"));
             }
-            QCOMPARE(fcgToastsAfter(d, [&] { run->click(); }), (QStringList{title, second}));
+            QCOMPARE(fcgToastsAfter(d, [&] { run->click(); }), (QStringList{secondTitle, second}));
         });
         if (desk == FcgFiscal)
             for (const StatutoryFiscalQueueEntry& e : f.store().getStatutoryFiscalQueue(DocumentsFixture::kTenant))

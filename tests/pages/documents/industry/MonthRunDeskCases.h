@@ -282,7 +282,8 @@ private slots:
             QVERIFY(f.store().findDocumentByNumber(DocumentsFixture::kTenant, QStringLiteral("invoice"), invoice, &doc));
             QCOMPARE(doc.status, QStringLiteral("unpaid"));
             QCOMPARE(ffToastsAfter(d, [&] { ffRun(d, desk)->click(); }),
-                     (QStringList{title, "Generated 0 invoice(s) totaling KES 0.00"}));
+                     (QStringList{QStringLiteral("Nothing to Bill (%1)").arg(ffMonth()),
+                                  QStringLiteral("Nothing is due for %1.").arg(ffMonth())}));
             QCOMPARE(cellText(t, 0, 4), ffMonth() + QStringLiteral(" \u00B7 ") + invoice);
         });
     }
@@ -374,21 +375,20 @@ private slots:
     }
 
     // Embedded, the form goes into the canvas's record pop-up with its own action, and the month's
-    // run stays in view beside the button that opens it, and still runs.
+    // run stays in view beside the button that opens it, and still runs: with nothing enrolled it
+    // says nothing is due.
     void embeddedTheRunStaysInView_data()
     {
         QTest::addColumn<int>("desk");
         QTest::addColumn<QString>("action");
-        QTest::addColumn<QString>("title");
-        m_rows.row(int(FfFranchise), "franchise") << int(FfFranchise) << "  + Enroll Franchisee" << "Franchise Royalties Billed (%1)";
-        m_rows.row(int(FfFiber), "fibre") << int(FfFiber) << "  + Activate FTTH" << "FTTH Links Billed (%1)";
+        m_rows.row(int(FfFranchise), "franchise") << int(FfFranchise) << "  + Enroll Franchisee";
+        m_rows.row(int(FfFiber), "fibre") << int(FfFiber) << "  + Activate FTTH";
         ZUVENIKA_MEMBER_ROWS_END(m_rows);
     }
     void embeddedTheRunStaysInView()
     {
         QFETCH(int, desk);
         QFETCH(QString, action);
-        QFETCH(QString, title);
         DocumentsFixture f;
         QVERIFY(f.open());
         f.page();
@@ -408,7 +408,8 @@ private slots:
                         inPopup << b->text();
                 QCOMPARE(inPopup, QStringList{action});
                 QCOMPARE(ffToastsAfter(d, [&] { run->click(); }),
-                         (QStringList{title.arg(ffMonth()), "Generated 0 invoice(s) totaling KES 0.00"}));
+                         (QStringList{QStringLiteral("Nothing to Bill (%1)").arg(ffMonth()),
+                                      QStringLiteral("Nothing is due for %1.").arg(ffMonth())}));
             },
             [&] {
                 if (desk == FfFranchise)

@@ -186,12 +186,12 @@ private slots:
         m_rows.row(int(SbrCit), "CIT-BAG") << int(SbrCit) << QStringList{"Naivas Westlands", " SEAL-KE-10422 ", "Sgt. Otieno"}
                                  << "Sealed Bag Dispatched \u2014 CIT-BAG-0001" << "SEAL-KE-10422"
                                  << QStringList{"CIT-BAG-0001", "Naivas Westlands (SEAL-KE-10422)", "KES 2,500,000",
-                                                "KES 8,500", "in_transit_sealed"}
+                                                "KES 8,500", "In transit sealed"}
                                  << "Vault Verify & Bill" << QStringList{"", "", ""} << 0.0;
         m_rows.row(int(SbrSpots), "ADV-SPT") << int(SbrSpots) << QStringList{"Scanad Kenya"}
                                  << "Campaign Booked \u2014 ADV-SPT-0001" << "Scanad Kenya"
                                  << QStringList{"ADV-SPT-0001", "Scanad Kenya \u00B7 Morning Drive Radio \u00B7 30s Spot",
-                                                "20 @ 4,500", "0 + 0 MG", "scheduled_airing"}
+                                                "20 @ 4,500", "0 + 0 MG", "Scheduled airing"}
                                  << "Verify & Bill" << QStringList{"", "Morning Drive Radio \u00B7 30s Spot"} << 0.0;
         m_rows.row(int(SbrAmc), "AMC-SLA") << int(SbrAmc) << QStringList{"Prism Towers"}
                                  << "AMC Enrolled \u2014 AMC-SLA-0001" << "Invoice %inv"
@@ -302,7 +302,7 @@ private slots:
         QTest::addColumn<QString>("doneText"); // none: the button is still offered
         QTest::addColumn<double>("invoiced");  // 0: nothing posted, the page left alone
         const QStringList bagDispatched{"CIT-BAG-0001", "Naivas Westlands (SEAL-KE-10422)", "KES 2,500,000",
-                                        "KES 8,500", "in_transit_sealed"};
+                                        "KES 8,500", "In transit sealed"};
         const QString dualCustody = QStringLiteral("Dual-Custody Blocked");
         m_rows.row(int(SbrCit), "CIT-BAG count agrees")
             << int(SbrCit) << QStringList{"  Vault Officer Wanjiru ", "2500000"} << true
@@ -316,7 +316,7 @@ private slots:
                                         "person as pickup crew lead."}
             << bagDispatched << QString() << 0.0;
         QStringList flagged = bagDispatched;
-        flagged[4] = QStringLiteral("variance_flagged");
+        flagged[4] = QStringLiteral("Variance flagged");
         m_rows.row(int(SbrCit), "CIT-BAG count short")
             << int(SbrCit) << QStringList{"Vault Officer Wanjiru", "2499000"} << true
             << QStringList{dualCustody, "CIT Dual-Custody Alert: Vault count variance of KES -1000.00 detected on "
@@ -330,12 +330,12 @@ private slots:
             << int(SbrSpots) << QStringList{"18", "1"} << true
             << QStringList{"Make-Good Blocked", "Make-Good Airing Gate Blocked: 1 missed spot(s) on ADV-SPT-0001 "
                                                 "must be aired as make-goods before agency billing."}
-            << QStringList{spots, agency, "20 @ 4,500", "18 + 1 MG", "scheduled_airing"} << QString() << 0.0;
+            << QStringList{spots, agency, "20 @ 4,500", "18 + 1 MG", "Scheduled airing"} << QString() << 0.0;
         m_rows.row(int(SbrSpots), "ADV-SPT made good")
             << int(SbrSpots) << QStringList{"18", "2"} << true << QStringList{"Campaign Billed", "Invoice %inv"}
             << QStringList{spots, agency, "20 @ 4,500", "18 + 2 MG", "\u2713 %inv"} << "\u2713 Billed" << 90000.0;
         m_rows.row(int(SbrSpots), "ADV-SPT make-goods left out") << int(SbrSpots) << QStringList{"18", ""} << false << QStringList()
-                                             << QStringList{spots, agency, "20 @ 4,500", "0 + 0 MG", "scheduled_airing"}
+                                             << QStringList{spots, agency, "20 @ 4,500", "0 + 0 MG", "Scheduled airing"}
                                              << QString() << 0.0;
         const QString amc = QStringLiteral("AMC-SLA-0001");
         const QString facility = QStringLiteral("Prism Towers \u00B7 Passenger Lift \u00B7 SN-4410");

@@ -2,6 +2,7 @@
 
 #include "pages/documents/DocumentsPage.h"
 #include "store/VaultDatabase.h"
+#include "ui/StatusWords.h"
 
 namespace zuvenika {
 
@@ -55,7 +56,7 @@ constexpr RecordColumn<Job> kColumns[] = {
              .arg(clearingOverstayDays(r)); }}},
     {{"Port + Demurrage + Fee"}, {.text = [](const Job& r) {
          return industry::money(clearingInvoiceTotal(r), r.currency); }}},
-    {{"Status"}, {.member = &Job::status}},
+    {{"Status"}, {.text = [](const Job& j) { return StatusWords::of(j.status); }}},
     {{"Action", ColumnFit::Painted}, {.text = [](const Job& r) {
          return atPort(r) ? QString() : QStringLiteral("\u2713 ") + r.settlement_invoice_number; }}}};
 constexpr RecordPrompt<Job> kDwell[] = {

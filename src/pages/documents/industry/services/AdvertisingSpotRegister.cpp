@@ -3,6 +3,7 @@
 #include "core/MoneyText.h"
 #include "pages/documents/DocumentsPage.h"
 #include "store/VaultDatabase.h"
+#include "ui/StatusWords.h"
 
 namespace zuvenika {
 
@@ -62,7 +63,7 @@ constexpr RecordColumn<Campaign> kColumns[] = {
     {{"Aired + Make-Goods"}, {.text = [](const Campaign& r) {
          return QStringLiteral("%1 + %2 MG").arg(r.verified_aired_spots_count).arg(r.make_good_spots_added); }}},
     {{"Status"}, {.text = [](const Campaign& r) {
-         return billed(r) ? industry::documentMark(r.invoice_doc_number) : r.status; }}},
+         return billed(r) ? industry::documentMark(r.invoice_doc_number) : StatusWords::of(r.status); }}},
     {{"Action", ColumnFit::Painted}, {}}};
 // A refused billing still refills the rows: the store keeps the airing it logged.
 constexpr RecordAction<Campaign> kActions[] = {

@@ -2,6 +2,7 @@
 
 #include "pages/documents/DocumentsPage.h"
 #include "store/VaultDatabase.h"
+#include "ui/StatusWords.h"
 
 namespace zuvenika {
 
@@ -61,7 +62,7 @@ constexpr RecordColumn<Bag> kColumns[] = {
     {{"Declared Cash"}, {.text = [](const Bag& r) { return industry::money(r.declared_cash_amount, r.currency); }}},
     {{"Tariff"}, {.text = [](const Bag& r) { return industry::money(r.armored_run_service_fee, r.currency); }}},
     {{"Custody Status"}, {.text = [](const Bag& r) {
-         return billed(r) ? industry::documentMark(r.invoice_doc_number) : r.status; }}},
+         return billed(r) ? industry::documentMark(r.invoice_doc_number) : StatusWords::of(r.status); }}},
     {{"Action", ColumnFit::Painted}, {}}};
 // A refused count still refills the rows: the store keeps a variance it flagged.
 constexpr RecordAction<Bag> kActions[] = {

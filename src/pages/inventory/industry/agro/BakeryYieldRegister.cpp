@@ -3,6 +3,7 @@
 #include "pages/inventory/InventoryPage.h"
 #include "pages/inventory/industry/InventoryRegisterKit.h"
 #include "store/VaultDatabase.h"
+#include "ui/StatusWords.h"
 
 #include <algorithm>
 
@@ -78,7 +79,7 @@ constexpr RecordColumn<Batch> kColumns[] = {
     {{"Regular -> Eve Price"}, {.text = [](const Batch& b) {
          return QStringLiteral("%1 %2 -> %3 (-%4%)").arg(b.currency, inventory_register::wholeAmount(b.regular_selling_price),
              inventory_register::wholeAmount(markdownPrice(b)), industry::fixed(b.evening_markdown_percent, 0)); }}},
-    {{"Status"}, {.member = &Batch::status}},
+    {{"Status"}, {.text = [](const Batch& b) { return StatusWords::of(b.status); }}},
     {{"Shelf Action", ColumnFit::Painted}, {.text = [](const Batch& b) {
          return open(b) ? QString() : QStringLiteral("\u2713 Day Closed"); }},
      RecordSteps::Buttons::Packed}};

@@ -1,6 +1,7 @@
 #include "pages/inventory/industry/transport/BondedWarehouseRegister.h"
 
 #include "store/VaultDatabase.h"
+#include "ui/StatusWords.h"
 
 #include <algorithm>
 
@@ -59,7 +60,7 @@ constexpr RecordColumn<Lot> kColumns[] = {
          return QStringLiteral("%1 / %2").arg(fixed(bondedUnitsRemaining(l), 1), fixed(l.total_bonded_units, 1)); }}},
     {{"Deferred Duty Exposure"}, {.text = [](const Lot& l) {
          return money(bondedUnitsRemaining(l) * std::max(l.deferred_duty_per_unit, 0.0), l.currency); }}},
-    {{"Status"}, {.member = &Lot::status}},
+    {{"Status"}, {.text = [](const Lot& l) { return StatusWords::of(l.status); }}},
     {{"Action", ColumnFit::Painted}}};
 constexpr RecordAction<Lot> kActions[] = {
     {.button = &kRegister, .saveWithError = &VaultDatabase::registerBondedCustomsWarehouseLot,

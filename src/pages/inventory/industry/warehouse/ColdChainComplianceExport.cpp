@@ -1,5 +1,6 @@
 #include "pages/inventory/industry/warehouse/ColdChainComplianceExport.h"
 
+#include "core/StoredTime.h"
 #include "services/printing/PdfFileWriter.h"
 
 #include <QFont>
@@ -61,7 +62,7 @@ QString coldChainComplianceHtml(const QString& businessName, const std::vector<C
         html += coldChainExcursion(log) ? QStringLiteral("EXCURSION ALERT") : QStringLiteral("COMPLIANT");
         html += QStringLiteral("</td><td style='white-space:nowrap'>");
         // As the register's rows show the time stamp: to the minute.
-        html += log.recorded_at.left(16).toHtmlEscaped();
+        html += StoredTime::localMinute(log.recorded_at).toHtmlEscaped();
         html += QStringLiteral("</td><td>");
         html += log.inspector_name.toHtmlEscaped();
         html += QStringLiteral("</td><td>");

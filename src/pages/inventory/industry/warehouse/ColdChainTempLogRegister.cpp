@@ -1,6 +1,7 @@
 #include "pages/inventory/industry/warehouse/ColdChainTempLogRegister.h"
 
 #include "core/Clock.h"
+#include "core/StoredTime.h"
 #include "pages/inventory/industry/warehouse/ColdChainComplianceExport.h"
 #include "services/printing/WrittenFileOpener.h"
 #include "store/VaultDatabase.h"
@@ -59,7 +60,7 @@ constexpr RecordBinding<Log> kBindings[] = {
 constexpr RecordColumn<Log> kColumns[] = {
     {{"Log #"}, {.member = &Log::log_number, .look = CellLook::Number}},
     {{"Cold Unit & Timestamp", ColumnFit::Stretch}, {.text = [](const Log& l) {
-         return l.unit_name + u'\n' + l.recorded_at.left(16) + QStringLiteral(" \u00B7 ") + l.inspector_name; }}},
+         return l.unit_name + u'\n' + StoredTime::localMinute(l.recorded_at) + QStringLiteral(" \u00B7 ") + l.inspector_name; }}},
     {{"Allowed Band"}, {.text = [](const Log& l) {
          return QStringLiteral("%1\u00B0C to %2\u00B0C")
              .arg(industry::fixed(l.min_allowed_temp_c, 1), industry::fixed(l.max_allowed_temp_c, 1)); }}},

@@ -4,6 +4,7 @@
 #include "pages/inventory/industry/InventoryRegisterKit.h"
 #include "store/VaultDatabase.h"
 #include "store/ledger/JournalEntry.h"
+#include "ui/StatusWords.h"
 
 #include <algorithm>
 
@@ -53,7 +54,7 @@ bool forfeit(RegisterDialog& d, Ticket& t, QString* error)
 // clang-format off
 constexpr RegisterAction kDisburse = industry::primaryAction("  Disburse Pledge");
 constexpr RegisterAction kRedeem{.text = "Redeem"};
-constexpr RegisterAction kForfeit{.text = "Forfeit -> Stock", .look = RegisterAction::Look::Plain, .name = "AccentBtn"};
+constexpr RegisterAction kForfeit{.text = "Forfeit to Stock", .look = RegisterAction::Look::Plain, .name = "AccentBtn"};
 constexpr RegisterField kInputs[] = {
     {.text = "Pledgor Full Name", .stretch = 2, .minimumWidth = 160, .clearedAfterWrite = true},
     {.text = "National ID / Passport", .stretch = 1, .minimumWidth = 160, .clearedAfterWrite = true},
@@ -81,7 +82,7 @@ constexpr RecordColumn<Ticket> kColumns[] = {
          return QStringLiteral("%1 %2 + %3 = %4").arg(t.currency, inventory_register::wholeAmount(t.principal_disbursed),
              inventory_register::wholeAmount(t.storage_fee_amount),
              inventory_register::wholeAmount(t.principal_disbursed + std::max(t.storage_fee_amount, 0.0))); }}},
-    {{"Status"}, {.member = &Ticket::status}},
+    {{"Status"}, {.text = [](const Ticket& t) { return StatusWords::of(t.status); }}},
     {{"Vault Action", ColumnFit::Painted}, {.text = [](const Ticket& t) {
          return inCustody(t) ? QString()
              : t.status == QLatin1String(kCollateralPledgeTicketRedeemed) ? QStringLiteral("\u2713 Redeemed")

@@ -115,7 +115,11 @@ constexpr RecordColumn<Claim> kColumns[] = {
      .look = CellLook::Status, .colourOf = [](const Claim& c) { return open(c) ? "#0284C7" : "#059669"; }}},
     // A settled claim's cell names its remittance; an open one holds its button.
     {{"Status / Settle"}, {.text = [](const Claim& c) {
-         return open(c) ? QString() : QStringLiteral("\u2713 Settled (%1)").arg(c.settlement_ref); }}}};
+         if (open(c))
+             return QString();
+         // A claim settled without a reference (paid at the counter) says so without empty brackets.
+         return c.settlement_ref.isEmpty() ? QStringLiteral("\u2713 Settled")
+                                           : QStringLiteral("\u2713 Settled (%1)").arg(c.settlement_ref); }}}};
 constexpr RecordPrompt<Claim> kRemittance[] = {
     {.kind = RecordPrompt<Claim>::Kind::Text, .title = {"Settle Insurer Remittance \u2014 %1", &Claim::claim_number},
      .labelOf = &remittanceLabel, .startTextOf = &remittanceStart}};

@@ -3,6 +3,7 @@
 #include "core/MoneyText.h"
 #include "pages/industry/IndustryDialog.h"
 #include "store/VaultDatabase.h"
+#include "ui/StatusWords.h"
 
 #include <QDoubleSpinBox>
 #include <QLineEdit>
@@ -71,7 +72,7 @@ constexpr RecordColumn<Plan> kColumns[] = {
      {.member = &Plan::patient_name_and_diagnosis, .joined = &Plan::latest_rom_progress_notes,
       .separator = " \u00B7 ROM: "}},
     {{"Sessions"}, {.text = [](const Plan& p) {
-         return QStringLiteral("%1/%2 (%3)").arg(p.sessions_completed_count).arg(p.sessions_booked_count).arg(p.status); }}},
+         return QStringLiteral("%1/%2 (%3)").arg(p.sessions_completed_count).arg(p.sessions_booked_count).arg(StatusWords::of(p.status)); }}},
     {{"Co-Pay / Insurer Split"}, {.text = [](const Plan& p) {
          const double insurer = insurerShare(p);
          return QStringLiteral("Co-Pay ") + industry::money(std::max(planTotal(p) - insurer, 0.0), p.currency)

@@ -4,6 +4,7 @@
 #include "pages/industry/IndustryDialog.h"
 #include "store/VaultDatabase.h"
 #include "store/ledger/JournalEntry.h"
+#include "ui/StatusWords.h"
 
 #include <algorithm>
 
@@ -68,7 +69,7 @@ constexpr RecordColumn<Pass> kColumns[] = {
     {{"Pack Value (Per Visit)"}, {.text = [](const Pass& p) {
          return QStringLiteral("%1 (%2/visit)").arg(industry::money(p.package_price_paid, p.currency),
                                                      moneyText(perVisit(p), {.decimals = 0})); }}},
-    {{"Status"}, {.member = &Pass::status}},
+    {{"Status"}, {.text = [](const Pass& p) { return StatusWords::of(p.status); }}},
     {{"Punch Visit"}, {}}};
 constexpr RecordAction<Pass> kActions[] = {
     {.button = &kSell, .post = &sell, .refusedTitle = "Punch-Pass Blocked",

@@ -3,6 +3,7 @@
 #include "core/MoneyText.h"
 #include "pages/industry/IndustryDialog.h"
 #include "store/VaultDatabase.h"
+#include "ui/StatusWords.h"
 
 namespace zuvenika {
 
@@ -35,7 +36,8 @@ constexpr RecordBinding<Ticket> kBindings[] = {
 constexpr RecordColumn<Ticket> kColumns[] = {
     {{"Ticket #"}, {.member = &Ticket::ticket_number}},
     {{"Vehicle Plate & Mode", ColumnFit::Stretch},
-     {.member = &Ticket::vehicle_plate_number, .joined = &Ticket::ticket_mode}},
+     {.text = [](const Ticket& t) {
+         return t.vehicle_plate_number + QStringLiteral(" \u00B7 ") + StatusWords::of(t.ticket_mode); }}},
     {{"Duration"}, {.text = [](const Ticket& t) {
          return moneyText(t.hours_parked, {.decimals = 1, .grouped = false}) + QStringLiteral(" hrs"); }}},
     {{"Barrier Fee"}, {.text = [](const Ticket& t) { return industry::money(carParkBarrierFee(t), t.currency); }}},

@@ -4,6 +4,7 @@
 #include "pages/industry/IndustryDialog.h"
 #include "store/VaultDatabase.h"
 #include "store/ledger/ExpenseBill.h"
+#include "ui/StatusWords.h"
 
 namespace zuvenika {
 
@@ -70,7 +71,7 @@ constexpr RecordColumn<Ticket> kColumns[] = {
     {{"Price / Crew Split"}, {.text = [](const Ticket& t) {
          return QStringLiteral("%1 (Crew: %2)").arg(industry::money(t.package_price, t.currency),
                                                      moneyText(carWashCommission(t), {.decimals = 0})); }}},
-    {{"Status"}, {.member = &Ticket::status}},
+    {{"Status"}, {.text = [](const Ticket& t) { return StatusWords::of(t.status); }}},
     {{"Checkout"}, {.text = [](const Ticket& t) {
          return inBay(t) ? QString() : QStringLiteral("\u2713 ") + t.receipt_doc_number; }}}};
 constexpr RecordAction<Ticket> kActions[] = {

@@ -4,6 +4,7 @@
 #include "core/MoneyText.h"
 #include "pages/industry/IndustryDialog.h"
 #include "store/VaultDatabase.h"
+#include "ui/StatusWords.h"
 
 #include <algorithm>
 
@@ -101,7 +102,7 @@ constexpr RecordColumn<Pass> kColumns[] = {
     {{"Fee + Deposit"}, {.text = [](const Pass& p) {
          return industry::money(std::max(p.membership_fee, 0.0) + std::max(p.locker_deposit_held, 0.0), p.currency); }}},
     {{"Turnstile Gate"}, {.text = [](const Pass& p) {
-         return (gateOpen(p) ? QStringLiteral("\u2713 OPEN (") : QStringLiteral("\u26D4 BLOCKED (")) + p.status + u')'; }}},
+         return (gateOpen(p) ? QStringLiteral("\u2713 OPEN (") : QStringLiteral("\u26D4 BLOCKED (")) + StatusWords::of(p.status) + u')'; }}},
     {{"Actions"}, {}}};
 constexpr RecordAction<Pass> kActions[] = {
     {.button = &kEnroll, .prepare = &thirtyDays, .post = &enroll, .refusedTitle = "Pass Blocked",

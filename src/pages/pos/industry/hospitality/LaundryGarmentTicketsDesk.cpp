@@ -4,6 +4,7 @@
 #include "pages/industry/IndustryDialog.h"
 #include "pages/pos/industry/DeskKit.h"
 #include "store/VaultDatabase.h"
+#include "ui/StatusWords.h"
 
 #include <algorithm>
 
@@ -97,7 +98,7 @@ constexpr RecordColumn<Ticket> kColumns[] = {
     {{"Status / Action"}, {.text = [](const Ticket& t) {
          return desk_kit::collected(t.status) ? QStringLiteral("\u2713 Collected") : QString(); }}}};
 constexpr RecordText<Ticket> kAdvanced{.make = [](const RegisterDialog&, const Ticket& t) {
-    return QStringLiteral("Laundry Tag %1 \u2192 %2").arg(t.tag_number, t.status); }};
+    return QStringLiteral("Laundry Tag %1 \u2192 %2").arg(t.tag_number, StatusWords::of(t.status)); }};
 constexpr RecordText<Ticket> kAdvancedDetail{
     .madePosted = [](const RegisterDialog&, const Ticket& t, const QString& receipt) {
         return receipt.isEmpty() ? t.conveyor_rack_slot : QStringLiteral("Receipt ") + receipt; }};

@@ -3,6 +3,7 @@
 #include "core/MoneyText.h"
 #include "pages/industry/IndustryDialog.h"
 #include "store/VaultDatabase.h"
+#include "ui/StatusWords.h"
 
 #include <algorithm>
 
@@ -100,7 +101,7 @@ constexpr RecordColumn<Card> kColumns[] = {
     {{"Price / Balance"}, {.text = [](const Card& c) {
          return QStringLiteral("%1 (Bal: %2)").arg(industry::money(c.agreed_tailoring_price, c.currency),
                                                     moneyText(balance(c), {.decimals = 0})); }}},
-    {{"Status"}, {.member = &Card::status}},
+    {{"Status"}, {.text = [](const Card& c) { return StatusWords::of(c.status); }}},
     {{"Action", ColumnFit::Actions}, {.text = [](const Card& c) {
          return collected(c) ? QStringLiteral("\u2713 ") + c.collection_receipt_number : QString(); }},
      RecordSteps::Buttons::Packed}};

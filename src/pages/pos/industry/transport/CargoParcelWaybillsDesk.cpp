@@ -4,6 +4,7 @@
 #include "pages/industry/IndustryDialog.h"
 #include "pages/pos/industry/DeskKit.h"
 #include "store/VaultDatabase.h"
+#include "ui/StatusWords.h"
 
 #include <algorithm>
 
@@ -73,7 +74,7 @@ constexpr RecordColumn<Waybill> kColumns[] = {
     {{"Status / Action"}, {.text = [](const Waybill& w) {
          return desk_kit::collected(w.status) ? QStringLiteral("\u2713 Collected") : QString(); }}}};
 constexpr RecordText<Waybill> kMoved{.make = [](const RegisterDialog&, const Waybill& w) {
-    return QStringLiteral("%1 \u2192 %2").arg(w.waybill_number, w.status); }};
+    return QStringLiteral("%1 \u2192 %2").arg(w.waybill_number, StatusWords::of(w.status)); }};
 constexpr RecordAction<Waybill> kActions[] = {
     {.button = &kDispatch, .post = &dispatch, .refusedTitle = "Waybill Blocked",
      .doneTitle = {"Waybill Dispatched \u2014 %1", &Waybill::waybill_number},

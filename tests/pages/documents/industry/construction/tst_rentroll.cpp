@@ -72,8 +72,10 @@ private slots:
             FinancialDocument doc;
             QVERIFY(f.store().findDocumentByNumber(DocumentsFixture::kTenant, QStringLiteral("invoice"), first, &doc));
             QCOMPARE(doc.status, QStringLiteral("unpaid"));
+            // Nothing due the second time: said so, no invoice made.
             QCOMPARE(rentRollToastsAfter(d, [&] { run->click(); }),
-                     (QStringList{title, "Generated 0 invoice(s) totaling KES 0.00"}));
+                     (QStringList{QStringLiteral("Nothing to Bill (%1)").arg(month), QStringLiteral("Nothing is due for %1.").arg(month)}));
+            QCOMPARE(leaseUnits(f)[0].last_invoice_doc_number, first);
             texts[0]->setText(QStringLiteral("Apt 3B"));
             texts[1]->setText(QStringLiteral("J. Wanjiru"));
             press(d);

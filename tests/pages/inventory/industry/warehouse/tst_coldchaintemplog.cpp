@@ -75,7 +75,7 @@ private slots:
             QCOMPARE(cellText(t, 0, 0), QStringLiteral("COLD-LOG-0001"));
             QVERIFY(cellBold(t, 0, 0));
             // The shop's clock stands at 09:00 in Nairobi: 06:00 UTC, to the minute.
-            QCOMPARE(cellText(t, 0, 1), unitName + "\n2026-03-10T06:00 \u00B7 " + log.inspector_name);
+            QCOMPARE(cellText(t, 0, 1), unitName + "\n2026-03-10 09:00 \u00B7 " + log.inspector_name);
             QCOMPARE(cellText(t, 0, 2), band);
             QCOMPARE(cellText(t, 0, 3), QString::number(reading, 'f', 1) + "\u00B0C");
             QCOMPARE(cellText(t, 0, 4), status);
@@ -198,11 +198,11 @@ private slots:
                                     QStringLiteral("EXCURSION ALERT"), QStringLiteral("Milk moved to cold room"),
                                     QStringLiteral("COLD-LOG-0001"), QStringLiteral("Pharmacy Vaccine Fridge #1"),
                                     QStringLiteral("2.0..8.0\u00B0C"), QStringLiteral("4.4\u00B0C"),
-                                    QStringLiteral("COMPLIANT"), QStringLiteral("2026-03-10T06:00"), inspector})
+                                    QStringLiteral("COMPLIANT"), QStringLiteral("2026-03-10 09:00"), inspector})
             QVERIFY2(text.contains(cell), qPrintable(cell + " in: " + text));
         // Newest first; the inspector and time stamp on both rows.
         QVERIFY(text.indexOf("COLD-LOG-0002") < text.indexOf("COLD-LOG-0001"));
-        QCOMPARE(text.count("2026-03-10T06:00"), 2);
+        QCOMPARE(text.count("2026-03-10 09:00"), 2);
         QCOMPARE(text.count(inspector), 2);
     }
 

@@ -67,7 +67,7 @@ private slots:
             << QStringList{"Pledge Redeemed \u2014 PWN-PLG-0001", "Principal recovered \u00B7 Fee Receipt <doc>"}
             << QStringList() << "\u2713 Redeemed" << "redeemed" << -1.0 << 1;
         QTest::newRow("PWN-PLG forfeit to stock")
-            << "PWN-PLG" << QList<double>() << "Forfeit -> Stock" << QStringList()
+            << "PWN-PLG" << QList<double>() << "Forfeit to Stock" << QStringList()
             << QStringList{"Forfeited to Stock \u2014 PWN-PLG-0001", "Added sellable catalog unit + serial record."}
             << QStringList() << "\u2713 In Retail Stock" << "forfeited_to_stock" << 1.0 << 1;
     }
@@ -77,7 +77,7 @@ private slots:
     {
         tpbw::aRefusedRowActionIsReportedColumns();
         QTest::newRow("PWN-PLG redeem") << "PWN-PLG" << "Redeem" << recordChangedToast();
-        QTest::newRow("PWN-PLG forfeit") << "PWN-PLG" << "Forfeit -> Stock" << recordChangedToast();
+        QTest::newRow("PWN-PLG forfeit") << "PWN-PLG" << "Forfeit to Stock" << recordChangedToast();
     }
     void aRefusedRowActionIsReported() { tpbw::aRefusedRowActionIsReportedCheck(); }
 };

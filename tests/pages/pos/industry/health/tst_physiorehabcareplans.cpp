@@ -35,21 +35,21 @@ private slots:
         const QString plan = QStringLiteral("Care Plan Enrolled \u2014 PHY-RHB-0001");
         QTest::newRow("10 sessions, 80 % cover") << int(Physio) << "KES"
             << TowPhysioDonorForm{{" Achieng Otieno \u00B7 Post-ACL Knee Rehab ", ""}, {}, {10, 80}}
-            << QStringList{"Achieng Otieno \u00B7 Post-ACL Knee Rehab", "0/10 (active_rehab)",
+            << QStringList{"Achieng Otieno \u00B7 Post-ACL Knee Rehab", "0/10 (Active rehab)",
                            "Co-Pay KES 7,000 \u00B7 Ins 28,000", "Log +1 ROM"}
             << plan << "Co-Pay %1 \u00B7 Insurer %2"
             << QStringList{"receipt|paid|M-Pesa|7000.00", "invoice|unpaid|Cash|28000.00"};
         QTest::newRow("no cover: the receipt alone") << int(Physio) << "KES"
             << TowPhysioDonorForm{{"Achieng Otieno", ""}, {}, {10, 0}}
-            << QStringList{"Achieng Otieno", "0/10 (active_rehab)", "Co-Pay KES 35,000 \u00B7 Ins 0", "Log +1 ROM"}
+            << QStringList{"Achieng Otieno", "0/10 (Active rehab)", "Co-Pay KES 35,000 \u00B7 Ins 0", "Log +1 ROM"}
             << plan << "Co-Pay %1" << QStringList{"receipt|paid|M-Pesa|35000.00"};
         QTest::newRow("whole cover: the invoice alone") << int(Physio) << "TZS"
             << TowPhysioDonorForm{{"Achieng Otieno", ""}, {}, {10, 100}}
-            << QStringList{"Achieng Otieno", "0/10 (active_rehab)", "Co-Pay TZS 0 \u00B7 Ins 35,000", "Log +1 ROM"}
+            << QStringList{"Achieng Otieno", "0/10 (Active rehab)", "Co-Pay TZS 0 \u00B7 Ins 35,000", "Log +1 ROM"}
             << plan << "Co-Pay  \u00B7 Insurer %1" << QStringList{"invoice|unpaid|Cash|35000.00"};
         QTest::newRow("one session, half covered") << int(Physio) << "KES"
             << TowPhysioDonorForm{{"Achieng Otieno", ""}, {}, {1, 50}}
-            << QStringList{"Achieng Otieno", "0/1 (active_rehab)", "Co-Pay KES 1,750 \u00B7 Ins 1,750", "Log +1 ROM"}
+            << QStringList{"Achieng Otieno", "0/1 (Active rehab)", "Co-Pay KES 1,750 \u00B7 Ins 1,750", "Log +1 ROM"}
             << plan << "Co-Pay %1 \u00B7 Insurer %2"
             << QStringList{"receipt|paid|M-Pesa|1750.00", "invoice|unpaid|Cash|1750.00"};
     }
@@ -79,11 +79,11 @@ private slots:
         QTest::addColumn<bool>("discharged");
         const QString older = QStringLiteral("Older Patient \u00B7 Post-ACL Knee Rehab");
         QTest::newRow("a one-session plan discharged") << 1.0 << 1 << "Flexion improved to 120 deg"
-            << older + " \u00B7 ROM: Flexion improved to 120 deg" << "1/1 (completed_discharged)" << true;
+            << older + " \u00B7 ROM: Flexion improved to 120 deg" << "1/1 (Completed discharged)" << true;
         QTest::newRow("one of ten signed") << 10.0 << 1 << "  Gait steady, no effusion  "
-            << older + " \u00B7 ROM: Gait steady, no effusion" << "1/10 (active_rehab)" << false;
+            << older + " \u00B7 ROM: Gait steady, no effusion" << "1/10 (Active rehab)" << false;
         QTest::newRow("one note, both sessions of two") << 2.0 << 2 << "Full extension"
-            << older + " \u00B7 ROM: Full extension" << "2/2 (completed_discharged)" << true;
+            << older + " \u00B7 ROM: Full extension" << "2/2 (Completed discharged)" << true;
     }
     void aSessionIsSignedFromItsRow()
     {

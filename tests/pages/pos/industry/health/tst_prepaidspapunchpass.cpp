@@ -60,7 +60,7 @@ private slots:
                 QVERIFY(toast.value(1).size() > recognized.size() + 1); // the journal's number
             }
             QCOMPARE(cellText(t, 0, 2), QStringLiteral("%1 / %1 (0 left)").arg(visits));
-            QCOMPARE(cellText(t, 0, 4), QStringLiteral("exhausted"));
+            QCOMPARE(cellText(t, 0, 4), QStringLiteral("Exhausted"));
             QCOMPARE(cellText(t, 0, 5), QStringLiteral("\u2713 Exhausted"));
             QCOMPARE(rowButtonTexts(t, 0, 5, false), QStringList());
         });

@@ -36,27 +36,27 @@ private slots:
         const QString barrier = QStringLiteral("Barrier Opened \u2014 PRK-TKT-0001");
         QTest::newRow("half an hour billed as one") << int(CarPark) << "KES"
             << CarParkGearWardForm{{"KDN 882L"}, 0, {0.5, 100}}
-            << QStringList{"KDN 882L \u00B7 hourly_visitor", "0.5 hrs", "KES 100", "\u2713 %doc"} << barrier
+            << QStringList{"KDN 882L \u00B7 Hourly visitor", "0.5 hrs", "KES 100", "\u2713 %doc"} << barrier
             << "Receipt %doc" << 100.0;
         QTest::newRow("3.5 hours rounded up") << int(CarPark) << "KES"
             << CarParkGearWardForm{{"KDN 882L"}, 0, {3.5, 100}}
-            << QStringList{"KDN 882L \u00B7 hourly_visitor", "3.5 hrs", "KES 400", "\u2713 %doc"} << barrier
+            << QStringList{"KDN 882L \u00B7 Hourly visitor", "3.5 hrs", "KES 400", "\u2713 %doc"} << barrier
             << "Receipt %doc" << 400.0;
         QTest::newRow("240 hours at 5,000") << int(CarPark) << "KES"
             << CarParkGearWardForm{{"KDN 882L"}, 0, {240, 5000}}
-            << QStringList{"KDN 882L \u00B7 hourly_visitor", "240.0 hrs", "KES 1,200,000", "\u2713 %doc"} << barrier
+            << QStringList{"KDN 882L \u00B7 Hourly visitor", "240.0 hrs", "KES 1,200,000", "\u2713 %doc"} << barrier
             << "Receipt %doc" << 1200000.0;
         QTest::newRow("lost ticket whatever the hours") << int(CarPark) << "KES"
             << CarParkGearWardForm{{"KDN 882L"}, 1, {12.25, 300}}
-            << QStringList{"KDN 882L \u00B7 lost_ticket_penalty", "12.3 hrs", "KES 1,000", "\u2713 %doc"} << barrier
+            << QStringList{"KDN 882L \u00B7 Lost ticket penalty", "12.3 hrs", "KES 1,000", "\u2713 %doc"} << barrier
             << "Receipt %doc" << 1000.0;
         QTest::newRow("season pass whatever the hours") << int(CarPark) << "UGX"
             << CarParkGearWardForm{{"KDN 882L"}, 2, {240, 5000}}
-            << QStringList{"KDN 882L \u00B7 monthly_season_pass", "240.0 hrs", "UGX 6,500", "\u2713 %doc"} << barrier
+            << QStringList{"KDN 882L \u00B7 Monthly season pass", "240.0 hrs", "UGX 6,500", "\u2713 %doc"} << barrier
             << "Receipt %doc" << 6500.0;
         QTest::newRow("plate trimmed, upper case") << int(CarPark) << "KES"
             << CarParkGearWardForm{{" kdg 123a "}, 0, {3.5, 100}}
-            << QStringList{"KDG 123A \u00B7 hourly_visitor", "3.5 hrs", "KES 400", "\u2713 %doc"} << barrier
+            << QStringList{"KDG 123A \u00B7 Hourly visitor", "3.5 hrs", "KES 400", "\u2713 %doc"} << barrier
             << "Receipt %doc" << 400.0;
     }
     void eachDeskStoresItsWorkedValues() { settled_stay_cases::eachDeskStoresItsWorkedValues(); }

@@ -102,7 +102,7 @@ private slots:
                                                    &receipt));
             QCOMPARE(receipt.payment_method, mode);
             QCOMPARE(cellText(t, 0, 5), QStringLiteral("\u2713 ") + w.receipt_doc_number);
-            QCOMPARE(cellText(t, 0, 4), QStringLiteral("completed"));
+            QCOMPARE(cellText(t, 0, 4), QStringLiteral("Completed"));
             QCOMPARE(rowButtonTexts(t, 0, 5, false), QStringList());
         });
     }

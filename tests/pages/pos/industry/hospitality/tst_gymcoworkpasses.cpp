@@ -62,7 +62,7 @@ private slots:
             QCOMPARE(cellText(t, 0, 1), memberLocker);
             QCOMPARE(cellText(t, 0, 2), QStringLiteral("2026-04-09"));
             QCOMPARE(cellText(t, 0, 3), charged);
-            QCOMPARE(cellText(t, 0, 4), QStringLiteral("\u2713 OPEN (active)"));
+            QCOMPARE(cellText(t, 0, 4), QStringLiteral("\u2713 OPEN (Active)"));
             QCOMPARE(rowButtonTexts(t, 0, 5, false), QStringList{"Freeze +7d"});
             QCOMPARE(inputShowing(d, "Member / Co-Worker Name")->text(), QString());
             QCOMPARE(lockerEdit->text(), locker);
@@ -106,10 +106,10 @@ private slots:
         QTest::addColumn<QString>("expiryFrozen");
         QTest::addColumn<QString>("gateAfter");
         QTest::addColumn<QString>("unfrozenDetail");
-        QTest::newRow("in its days") << 0 << "\u2713 OPEN (active)" << "2026-04-16" << "\u2713 OPEN (active)"
+        QTest::newRow("in its days") << 0 << "\u2713 OPEN (Active)" << "2026-04-16" << "\u2713 OPEN (Active)"
                                      << "Turnstile Access Active";
-        QTest::newRow("its days run out") << 40 << "\u26D4 BLOCKED (active)" << "2026-04-16"
-                                          << "\u26D4 BLOCKED (expired)"
+        QTest::newRow("its days run out") << 40 << "\u26D4 BLOCKED (Active)" << "2026-04-16"
+                                          << "\u26D4 BLOCKED (Expired)"
                                           << "Turnstile Gate Blocked: Access pass GYM-ACC-0001 expired on 2026-04-16.";
     }
     void aPassIsFrozenAndUnfrozen()
@@ -131,7 +131,7 @@ private slots:
                                           "Turnstile Gate Blocked: Membership pass GYM-ACC-0001 is currently frozen."}));
             QVERIFY(!newestToastIsWarningOn(d->window()));
             QCOMPARE(cellText(t, 0, 2), expiryFrozen);
-            QCOMPARE(cellText(t, 0, 4), QStringLiteral("\u26D4 BLOCKED (frozen)"));
+            QCOMPARE(cellText(t, 0, 4), QStringLiteral("\u26D4 BLOCKED (Frozen)"));
             QCOMPARE(rowButtonTexts(t, 0, 5, false), QStringList{"Unfreeze"});
             const QStringList unfrozen = pressRowReadToast(d, 0, 5, QStringLiteral("Unfreeze"));
             QCOMPARE(unfrozen, (QStringList{"Pass Unfrozen", unfrozenDetail}));

@@ -101,12 +101,12 @@ private slots:
             QCOMPARE(cellText(t, 0, 3), QStringLiteral("KES 1,800\nDep: KES ") + shownDeposit);
             QCOMPARE(rowButtonTexts(t, 0, 5, false), QStringList{"Hang Ready"});
             QCOMPARE(pressRowReadToast(d, 0, 5, QStringLiteral("Hang Ready")),
-                     (QStringList{"Laundry Tag LND-TAG-0001 \u2192 ready_on_rack", "RACK-A12"}));
+                     (QStringList{"Laundry Tag LND-TAG-0001 \u2192 Ready on rack", "RACK-A12"}));
             QCOMPARE(rowButtonTexts(t, 0, 5, false), QStringList{"Collect & Pay"});
             inputs<QComboBox>(d)[0]->setCurrentText(mode);
             const QStringList pickup = pressRowReadToast(d, 0, 5, QStringLiteral("Collect & Pay"));
             const LaundryGarmentTicket done = f.store().getLaundryGarmentTickets(PosFixture::kTenant).at(0);
-            QCOMPARE(pickup, (QStringList{"Laundry Tag LND-TAG-0001 \u2192 collected",
+            QCOMPARE(pickup, (QStringList{"Laundry Tag LND-TAG-0001 \u2192 Collected",
                                           "Receipt " + done.receipt_doc_number}));
             QVERIFY(done.receipt_doc_number != first.receipt_doc_number);
             QCOMPARE(documentNumbered(f, done.receipt_doc_number).payment_method, receiptMethod);

@@ -242,7 +242,7 @@ private slots:
             QCOMPARE(tailoringReceipts(f), receiptsBefore + 1);
             QCOMPARE(tailoringReceiptNumbered(f, c.collection_receipt_number).payment_method, QStringLiteral("M-Pesa"));
             QCOMPARE(c.status, QStringLiteral("collected"));
-            QCOMPARE(cellText(t, 0, kTailoringStatus), QStringLiteral("collected"));
+            QCOMPARE(cellText(t, 0, kTailoringStatus), QStringLiteral("Collected"));
             QCOMPARE(cellText(t, 0, kTailoringAction), QStringLiteral("\u2713 ") + c.collection_receipt_number);
             QCOMPARE(rowButtonTexts(t, 0, kTailoringAction, false), QStringList());
         });

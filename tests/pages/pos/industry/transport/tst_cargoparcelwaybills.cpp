@@ -92,9 +92,9 @@ private slots:
             QCOMPARE(cellText(t, 0, 3), chargeable);
             QCOMPARE(cellText(t, 0, 4), freight);
             QCOMPARE(pressRowReadToast(d, 0, 5, QStringLiteral("Mark Arrived")),
-                     (QStringList{"WB-CGO-0001 \u2192 arrived_hub", "Halima Said"}));
+                     (QStringList{"WB-CGO-0001 \u2192 Arrived hub", "Halima Said"}));
             QCOMPARE(pressRowReadToast(d, 0, 5, QStringLiteral("Mark Collected")),
-                     (QStringList{"WB-CGO-0001 \u2192 collected", "Halima Said"}));
+                     (QStringList{"WB-CGO-0001 \u2192 Collected", "Halima Said"}));
             QCOMPARE(cellText(t, 0, 5), QStringLiteral("\u2713 Collected"));
             QCOMPARE(rowButtonTexts(t, 0, 5, false), QStringList());
         });

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QAbstractItemModel>
+#include <QAbstractItemView>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace zuvenika::test {
+
+namespace words {
+
+// A stored time stamp as the store writes it ("2026-12-31T03:05"), which a shop never reads.
+inline bool holdsStoredStamp(const QString& text)
+{
+    static const QRegularExpression stamp(QStringLiteral("\\d{4}-\\d{2}-\\d{2}T\\d{2}:\\d{2}"));
+    return stamp.match(text).hasMatch();
+}
+
+// A code the store keeps for a state ("ready_on_rack", "in_transit_sealed"), shown as it is: a
+// lower-case word joined by underscores, or a lower-case word standing alone as a line or a part of
+// one (between " · ", " — ", "→" or "->"), where a shop reads a status in words.
+inline bool holdsCodeWord(const QString& text)
+{
+    static const QRegularExpression joined(QStringLiteral("(^|[^A-Za-z0-9_])[a-z]+(_[a-z0-9]+)+($|[^A-Za-z0-9_])"));
+    static const QRegularExpression parts(QStringLiteral("\\n|\\s\\x{00B7}\\s|\\s\\x{2014}\\s|\\x{2192}|->"));
+    static const QRegularExpression bare(QStringLiteral("^[a-z]{4,}$"));
+    if (joined.match(text).hasMatch())
+        return true;
+    for (const QString& part : text.split(parts))
+        if (bare.match(part.trimmed()).hasMatch())
+            return true;
+    return false;
+}
+
+inline bool readsWrong(const QString& text)
+{
+    return holdsStoredStamp(text) || holdsCodeWord(text);
+}
+
+} // namespace words
+
+// The first text a window shows in a code or a stored stamp rather than in words and the shop's own
+// time: a shown label's (a toast's too) or a shown table's cell in view. Empty when every one reads.
+inline QString firstCodeOrStampShown(const QWidget* window)
+{
+    for (const QLabel* label : window->findChildren<const QLabel*>()) {
+        if (label->isVisible() && words::readsWrong(label->text()))
+            return label->text();
+    }
+    for (const QAbstractItemView* view : window->findChildren<const QAbstractItemView*>()) {
+        const QAbstractItemModel* model = view->model();
+        if (!view->isVisible() || !model)
+            continue;
+        const QRect port = view->viewport()->rect();
+        const int rows = std::min(model->rowCount(view->rootIndex()), 400);
+        for (int c = 0; c < model->columnCount(view->rootIndex()); ++c) {
+            // An item's unit is the shop's own word, as it typed it.
+            if (model->headerData(c, Qt::Horizontal).toString().trimmed().compare(QLatin1String("unit"), Qt::CaseInsensitive) == 0)
+                continue;
+            for (int r = 0; r < rows; ++r) {
+                const QModelIndex index = model->index(r, c, view->rootIndex());
+                const QString text = index.data(Qt::DisplayRole).toString();
+                if (port.intersects(view->visualRect(index)) && words::readsWrong(text))
+                    return text;
+            }
+        }
+    }
+    return QString();
+}
+
+} // namespace zuvenika::test

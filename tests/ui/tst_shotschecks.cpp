@@ -1,0 +1,178 @@
+// The shots' checks. The cut check on small windows, each built once with a text cut the way shops have met it
+// and once with the room it needs: a label wider than the view of the form it sits in, a sidebar
+// entry wider than the sidebar's view, an editable list box too narrow for its choice, and a table's
+// cell control wider than its cell. The words check on texts as registers have shown them: a
+// state's stored code or a stored time stamp where the shop reads words and its own time.
+#include "ShotsOut.h"
+#include "ShownWords.h"
+#include "TestRegistry.h"
+#include "ui/widgets/ElidedTitle.h"
+#include "ui/widgets/SidebarNavItem.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTableWidget>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <memory>
+
+using namespace zuvenika;
+
+namespace {
+
+using Build = QWidget* (*)(bool cut);
+
+// A window holding a view that scrolls up and down only, of the size given, around its contents
+// laid out in a column.
+QWidget* inAColumnView(QSize view, QWidget* contents)
+{
+    auto* window = new QWidget;
+    auto* scroll = new QScrollArea(window);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidgetResizable(true);
+    scroll->setFixedSize(view);
+    auto* holder = new QWidget;
+    auto* column = new QVBoxLayout(holder);
+    column->addWidget(contents);
+    column->addStretch();
+    scroll->setWidget(holder);
+    window->resize(view + QSize(12, 12));
+    return window;
+}
+
+// A label in a form narrower than the label.
+QWidget* labelInAForm(bool cut)
+{
+    return inAColumnView({cut ? 200 : 440, 80}, new QLabel(QStringLiteral("Procuring Entity (e.g. KeRRA / County Referral)")));
+}
+
+// A module's entry in a sidebar whose view is narrower than the entry.
+QWidget* entryInTheSidebar(bool cut)
+{
+    auto* entry = new SidebarNavItem(QStringLiteral("Hotel / Guest-House Room Folio"), 0xF015, QStringLiteral("F6"));
+    entry->setSubmenuStyle(true);
+    ElidedTitle::mark(entry); // shortened once, whole in its tip, as the window's module entries
+    if (cut)
+        entry->setMinimumWidth(320);
+    return inAColumnView({248, 200}, entry);
+}
+
+// An editable list box that asks for little room, its choice longer than what it gets.
+QWidget* editableChoice(bool cut)
+{
+    auto* window = new QWidget;
+    auto* combo = new QComboBox(window);
+    combo->setEditable(true);
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    combo->setMinimumContentsLength(8);
+    combo->addItem(QStringLiteral("Pharmacy Vaccine Fridge #1 (+2..+8\u00B0C)"));
+    combo->setFixedWidth(cut ? 180 : 420);
+    window->resize(440, 40);
+    return window;
+}
+
+// A row's button in a cell narrower than the button.
+QWidget* buttonInACell(bool cut)
+{
+    auto* window = new QWidget;
+    auto* table = new QTableWidget(1, 3, window);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table->setColumnWidth(0, cut ? 90 : 230);
+    table->setColumnWidth(1, 120);
+    table->setColumnWidth(2, 120);
+    auto* button = new QPushButton(QStringLiteral("RCP-202612-0041"));
+    button->setFixedWidth(200);
+    table->setIndexWidget(table->model()->index(0, 0), button);
+    table->resize(560, 160);
+    window->resize(580, 180);
+    return window;
+}
+
+constexpr Build kBuilds[] = {labelInAForm, entryInTheSidebar, editableChoice, buttonInACell};
+
+} // namespace
+
+class TstShotsChecks : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void seesTheCut_data()
+    {
+        QTest::addColumn<int>("build"); // in kBuilds
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("label past its form's view") << 0
+                                             << QStringLiteral("Procuring Entity (e.g. KeRRA / County Referral)");
+        QTest::newRow("sidebar entry past its view") << 1
+                                                     << QStringLiteral("Hotel / Guest-House Room Folio");
+        QTest::newRow("editable list box") << 2
+                                           << QStringLiteral("Pharmacy Vaccine Fridge #1 (+2..+8\u00B0C)");
+        QTest::newRow("cell button past its cell") << 3 << QStringLiteral("(cell of 1) RCP-202612-0041");
+    }
+    void seesTheCut()
+    {
+        QFETCH(int, build);
+        QFETCH(QString, shown);
+        const Build make = kBuilds[build];
+        for (const bool cut : {true, false}) {
+            std::unique_ptr<QWidget> window(make(cut));
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+            test::settleShown(window.get(), 500);
+            const QString found = test::firstCutControl(window.get());
+            if (cut)
+                QCOMPARE(found, shown);
+            else
+                QCOMPARE(found, QString());
+        }
+    }
+
+    void readsAsWords_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("wrong");
+        QTest::newRow("state code in a toast") << QStringLiteral("LND-0004 \u2192 ready_on_rack") << true;
+        QTest::newRow("state code in brackets") << QStringLiteral("Fee (lost_ticket_penalty)") << true;
+        QTest::newRow("bare state beside another") << QStringLiteral("In bay \u00B7 completed") << true;
+        QTest::newRow("bare state on its own line") << QStringLiteral("CIT-0002\nvariance") << true;
+        QTest::newRow("stored stamp") << QStringLiteral("Fridge #1\n2026-12-31T03:05 \u00B7 Achieng") << true;
+        QTest::newRow("local time") << QStringLiteral("Fridge #1\n2026-12-31 06:05 \u00B7 Achieng") << false;
+        QTest::newRow("state in words") << QStringLiteral("LND-0004 \u2192 Ready on Rack") << false;
+        QTest::newRow("receipt and money") << QStringLiteral("KES 1,200.00 \u00B7 RCP-202612-0041") << false;
+        QTest::newRow("a word in brackets") << QStringLiteral("How it works: the pledge (optional), then Record") << false;
+        QTest::newRow("a count's plural") << QStringLiteral("0 item(s) adjusted \u00B7 Net KES 0.00") << false;
+        QTest::newRow("a sentence") << QStringLiteral("Paid by M-Pesa: the guest has checked out") << false;
+        QTest::newRow("unit after a figure") << QStringLiteral("12.5 kg \u00B7 3 pcs") << false;
+    }
+    void readsAsWords()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, wrong);
+        QCOMPARE(test::words::readsWrong(text), wrong);
+        // Shown in a label and in a table's cell, the window check finds it.
+        QWidget window;
+        auto* column = new QVBoxLayout(&window);
+        auto* label = new QLabel(QStringLiteral("Cold-Chain Readings"), &window);
+        auto* table = new QTableWidget(1, 1, &window);
+        table->setItem(0, 0, new QTableWidgetItem(QStringLiteral("COLD-LOG-0001")));
+        column->addWidget(label);
+        column->addWidget(table);
+        window.resize(500, 300);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(test::firstCodeOrStampShown(&window), QString());
+        label->setText(text);
+        QCOMPARE(test::firstCodeOrStampShown(&window), wrong ? text : QString());
+        label->setText(QStringLiteral("Cold-Chain Readings"));
+        table->item(0, 0)->setText(text);
+        QCOMPARE(test::firstCodeOrStampShown(&window), wrong ? text : QString());
+    }
+};
+
+ZUVENIKA_TEST_MAIN(TstShotsChecks)
+#include "tst_shotschecks.moc"
