@@ -185,6 +185,11 @@ AccessLevel DevicesEcosystemPage::level(const QString& key) const
     return store ? store->activePermissions().effectiveLevel(key) : AccessLevel::Locked;
 }
 
+bool DevicesEcosystemPage::showsPairingKey() const
+{
+    return level(QStringLiteral("devices.network")) == AccessLevel::FullAccess;
+}
+
 quint16 DevicesEcosystemPage::lanPort() const
 {
     return lanServer ? lanServer->linkPort() : LanSyncServer::kDefaultPort;
@@ -223,6 +228,9 @@ void DevicesEcosystemPage::applyPermissions()
     if (tabBar->isSegmentVisible(tabBar->currentIndex()))
         sectionStack->setCurrentIndex(tabBar->currentIndex());
     sectionStack->setVisible(tabBar->visibleCount() > 0);
+    // Which key the links carry follows the role too.
+    refreshCaptureTab();
+    refreshDisplaysQueueTab();
 }
 
 QFrame* DevicesEcosystemPage::makeDeviceCard(const QString& title, const QString& caption, QWidget* parent,
