@@ -6,6 +6,7 @@
 #include "services/lan/LanSyncServer.h"
 #include "services/sync/SyncEngine.h"
 #include "store/VaultDatabase.h"
+#include "store/staff/ActionRights.h"
 #include "ui/UiKit.h"
 #include "ui/theme/IconFont.h"
 
@@ -257,8 +258,7 @@ void LiveMonitorDialog::refreshPairingView()
     ++refreshes;
     const quint16 port = server ? server->linkPort() : LanSyncServer::kDefaultPort;
     // The link carries the pairing key: only who manages the network is shown it.
-    const bool keyShown =
-        vault->activePermissions().effectiveLevel(QStringLiteral("devices.network")) == AccessLevel::FullAccess;
+    const bool keyShown = ActionRights::allows(*vault, QStringLiteral("lan.pairing_key"));
     pairingLink = keyShown ? LanSyncServer::buildPairingUrl(vault, port) : QString();
     if (!keyShown) {
         qrLabel->setPixmap(QPixmap());

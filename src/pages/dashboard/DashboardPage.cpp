@@ -6,6 +6,7 @@
 #include "core/MoneyText.h"
 #include "core/PermissionMatrix.h"
 #include "dialogs/kpi/KpiDetailDialog.h"
+#include "store/staff/ActionRights.h"
 #include "services/sync/SyncEngine.h"
 #include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
@@ -299,12 +300,18 @@ void DashboardPage::refresh()
     const TenantConfig config = vault->tenantConfig();
     const UserProfile profile = vault->userProfile();
     const QString tenantId = vault->currentTenantId();
-    const DashboardMetrics metrics = vault->computeDashboardMetrics(tenantId);
+    // Figures only for a role that may see them; the rest of the page stays.
+    const DashboardMetrics metrics = ActionRights::allows(*vault, QStringLiteral("dashboard.figures"))
+        ? vault->computeDashboardMetrics(tenantId)
+        : DashboardMetrics();
     const QString currency = config.base_currency.trimmed().isEmpty() ? AppConstants::defaultCurrency()
                                                                       : config.base_currency.trimmed();
 
     const QDateTime now = Clock::nowUtc().toLocalTime();
-    const QString name = profile.name.trimmed().isEmpty() ? QStringLiteral("there") : profile.name.trimmed();
+    // The operator working now, not the owner signed in behind them.
+    const QString operatorName = vault->activeOperatorStaffId().isEmpty() ? profile.name.trimmed()
+                                                                          : vault->activeOperatorDisplayName().trimmed();
+    const QString name = operatorName.isEmpty() ? QStringLiteral("there") : operatorName;
     greetingLabel->setText(QStringLiteral("%1, %2  ·  %3")
                                .arg(greetingFor(now.time().hour()), name,
                                     QLocale::c().toString(now.date(), QStringLiteral("dddd, d MMM yyyy"))));
@@ -351,7 +358,7 @@ void DashboardPage::applyRights()
 {
     const PermissionMatrix rights = vault->activePermissions();
     const auto level = [&](const char* key) { return rights.effectiveLevel(QString::fromLatin1(key)); };
-    const bool kpis = level("dashboard.kpis") > AccessLevel::Locked;
+    const bool kpis = ActionRights::allows(*vault, QStringLiteral("dashboard.figures"));
     kpiRow->setVisible(kpis);
     chartCard->setVisible(kpis);
     newSaleButton->setVisible(level("pos") > AccessLevel::Locked);
@@ -462,6 +469,8 @@ void DashboardPage::fillRecent(const DashboardMetrics& metrics)
 
 void DashboardPage::openKpiDetail(int mode)
 {
+    if (!vault || !ActionRights::allows(*vault, QStringLiteral("dashboard.figures")))
+        return;
     KpiDetailDialog dialog(KpiDetailDialog::Mode(mode), vault, syncEngine, this);
     connect(&dialog, &KpiDetailDialog::navigateRequested, this, &DashboardPage::navigateRequested);
     dialog.exec();

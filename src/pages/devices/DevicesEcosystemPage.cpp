@@ -8,6 +8,7 @@
 #include "services/lan/LanClusterBeacon.h"
 #include "services/lan/LanSyncServer.h"
 #include "store/VaultDatabase.h"
+#include "store/staff/ActionRights.h"
 #include "ui/UiKit.h"
 #include "ui/theme/IconFont.h"
 #include "ui/widgets/ModernToggle.h"
@@ -187,7 +188,7 @@ AccessLevel DevicesEcosystemPage::level(const QString& key) const
 
 bool DevicesEcosystemPage::showsPairingKey() const
 {
-    return level(QStringLiteral("devices.network")) == AccessLevel::FullAccess;
+    return store && ActionRights::allows(*store, QStringLiteral("lan.pairing_key"));
 }
 
 quint16 DevicesEcosystemPage::lanPort() const

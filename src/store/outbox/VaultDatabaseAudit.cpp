@@ -2,6 +2,7 @@
 #include "store/VaultDatabase.h"
 
 #include "store/common/StatementGuard.h"
+#include "store/staff/ActionRights.h"
 
 namespace zuvenika {
 
@@ -64,8 +65,11 @@ bool VaultDatabase::appendSecurityAuditEvent(const QString& tenantId, const QStr
 
 QList<SecurityAuditEvent> VaultDatabase::getSecurityAuditLog(const QString& tenantId, int limit) const
 {
-    QMutexLocker lock(&mutex);
     QList<SecurityAuditEvent> out;
+    // The owner's trail: staff working the till under the owner's account read none of it.
+    if (!ActionRights::allows(*this, QStringLiteral("audit.trail")))
+        return out;
+    QMutexLocker lock(&mutex);
     if (!db)
         return out;
     const QString tenant = tenantOr(tenantId);

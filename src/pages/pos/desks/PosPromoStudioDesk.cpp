@@ -4,6 +4,7 @@
 #include "pages/pos/desks/PosDesk.h"
 #include "store/VaultDatabase.h"
 #include "store/frame/FamilyRegistry.h"
+#include "store/staff/ActionRights.h"
 
 #include <QSet>
 
@@ -81,6 +82,10 @@ QString generatedGiftCode(const std::vector<Promo>& stored)
 // A rule left without a code or a title takes one; made here, a happy hour runs all day.
 bool completeRule(RegisterDialog& d, Promo& rule)
 {
+    if (const QString refused = ActionRights::refusal(d.store(), QStringLiteral("promotion.save")); !refused.isEmpty()) {
+        d.notSaved(refused);
+        return false;
+    }
     rule.code = rule.code.toUpper();
     if (rule.code.isEmpty()) {
         const bool automatic = rule.rule_type == QLatin1String("bogo") || rule.rule_type == QLatin1String("happy_hour");
@@ -116,7 +121,7 @@ constexpr RecordRegister<Promo> kPosPromoStudioDesk{
     .frame = {.minimum = {780, 540}, .minimumFitsContents = true,
               .margins = {24, 22, 24, 20}, .headerText = "Promotional Rules, Gift Vouchers (GIFT-XXXX), BOGO & Happy Hour",
               .form = {.fields = kPromoFields, .left = 12, .top = 10, .right = 12, .bottom = 10, .spacing = 6},
-              .formFirst = true, .rowHeight = 38, .closeText = "Done", .writeKey = "pos.checkout",
+              .formFirst = true, .rowHeight = 38, .closeText = "Done", .writeKey = "customers.campaigns",
               .family = &FamilyRegistry::promoVoucherRules, .unreadable = RegisterFrame::Unreadable::Warn},
     .columns = kPromoColumns, .form = kPromoBindings, .actions = kPromoActions,
     .records = &VaultDatabase::getPromoVoucherRules, .opens = RecordSteps::storeOpen, .changed = deskCartChanged};
