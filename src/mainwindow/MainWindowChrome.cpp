@@ -462,7 +462,7 @@ void MainWindow::toggleTheme()
 
 void MainWindow::lockScreen()
 {
-    if (db && !db->getSecret(SettingKeys::vaultPinHash).isEmpty()) {
+    if (lockOverlay && lockOverlay->canLock()) {
         lockOverlay->lockNow();
         return;
     }
