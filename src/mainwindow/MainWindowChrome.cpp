@@ -462,7 +462,7 @@ void MainWindow::toggleTheme()
 
 void MainWindow::lockScreen()
 {
-    if (lockOverlay && lockOverlay->canLock()) {
+    if (db && !db->getSecret(SettingKeys::vaultPinHash).isEmpty()) {
         lockOverlay->lockNow();
         return;
     }

@@ -201,10 +201,10 @@ void MainWindow::addFileMenu(const MenuBuild& b)
             {QStringLiteral("Lock Screen"), 0xF023, "#F59E0B",
              [this] {
                  // Locks only when a PIN is set; otherwise it says how to set one.
-                 if (lockOverlay && lockOverlay->canLock())
-                     lockOverlay->lockNow();
-                 else if (db)
+                 if (db && db->getSecret(SettingKeys::vaultPinHash).isEmpty())
                      explainMissingLockPin();
+                 else if (lockOverlay)
+                     lockOverlay->lockNow();
              },
              QKeySequence(QStringLiteral("Ctrl+L"))},
             MenuRow::separator(),

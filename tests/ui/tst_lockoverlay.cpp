@@ -257,23 +257,20 @@ private slots:
     void whoseLockItIs_data()
     {
         QTest::addColumn<QString>("lockedBy"); // "cashier", "" for the owner
-        QTest::addColumn<bool>("ownerPinSet");
         QTest::addColumn<QString>("typed");    // "cashier", "storekeeper", "owner"
         QTest::addColumn<bool>("opens");
-        QTest::newRow("the cashier's lock, the cashier's PIN") << "cashier" << true << "cashier" << true;
-        QTest::newRow("the cashier's lock, the owner's PIN") << "cashier" << true << "owner" << true;
-        QTest::newRow("the cashier's lock, another staff PIN") << "cashier" << true << "storekeeper" << false;
-        QTest::newRow("the owner's lock, a staff PIN") << "" << true << "cashier" << false;
-        QTest::newRow("the owner's lock, the owner's PIN") << "" << true << "owner" << true;
-        QTest::newRow("no owner PIN: the cashier locks and opens") << "cashier" << false << "cashier" << true;
+        QTest::newRow("the cashier's lock, the cashier's PIN") << "cashier" << "cashier" << true;
+        QTest::newRow("the cashier's lock, the owner's PIN") << "cashier" << "owner" << true;
+        QTest::newRow("the cashier's lock, another staff PIN") << "cashier" << "storekeeper" << false;
+        QTest::newRow("the owner's lock, a staff PIN") << "" << "cashier" << false;
+        QTest::newRow("the owner's lock, the owner's PIN") << "" << "owner" << true;
     }
     void whoseLockItIs()
     {
         QFETCH(QString, lockedBy);
-        QFETCH(bool, ownerPinSet);
         QFETCH(QString, typed);
         QFETCH(bool, opens);
-        setLock("false", "5", ownerPinSet);
+        setLock("false", "5");
         const QMap<QString, QString> pins{{"cashier", "4711"}, {"storekeeper", "9090"}, {"owner", kPin}};
         for (const QString& who : {QStringLiteral("cashier"), QStringLiteral("storekeeper")}) {
             StaffMember m;
@@ -287,7 +284,6 @@ private slots:
         }
         db().setActiveOperatorStaffId(lockedBy.isEmpty() ? QString() : "staff-" + lockedBy);
         LockedWindow w(&db());
-        QVERIFY(w.overlay->canLock());
         w.overlay->lockNow();
         QVERIFY(w.overlay->isLocked());
         // Whoever switches in while it is locked, it stays the lock of the one who locked it.

@@ -152,29 +152,20 @@ void LockOverlay::refreshConfig()
         idleTimer->start(idleInterval);
 }
 
-QString LockOverlay::credentialOf(const QString& staffId) const
+QString LockOverlay::operatorCredential() const
 {
     StaffMember member;
-    if (!store || staffId.isEmpty() || !store->findStaffMember(store->currentTenantId(), staffId, &member)
+    if (!store || lockedFor.isEmpty() || !store->findStaffMember(store->currentTenantId(), lockedFor, &member)
         || !member.isInGoodStanding())
         return QString();
     return member.login_pin_hash;
 }
 
-bool LockOverlay::canLock() const
-{
-    return store
-        && (!store->getSecret(SettingKeys::vaultPinHash).isEmpty()
-            || !credentialOf(isLocked() ? lockedFor : store->activeOperatorStaffId()).isEmpty());
-}
-
 void LockOverlay::lockNow()
 {
-    if (!store)
+    if (!store || store->getSecret(SettingKeys::vaultPinHash).isEmpty())
         return;
     // Kept from the first lock: a lock taken again while locked is still the same person's.
-    if (!canLock())
-        return;
     if (!isLocked())
         lockedFor = store->activeOperatorStaffId();
     buildCard();

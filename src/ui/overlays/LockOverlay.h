@@ -28,9 +28,6 @@ public:
     LockOverlay(VaultDatabase* store, QWidget* parent);
 
     void lockNow();
-    // Whether a lock now could be opened again: the owner's PIN is set, or the staff operator
-    // working now has one.
-    bool canLock() const;
     void refreshConfig();
     bool isLocked() const { return !isHidden(); }
     bool isIdleLockEnabled() const { return lockEnabled; }
@@ -59,8 +56,7 @@ private:
     bool concernsLockedWindow(QObject* receiver) const;
     void showError(const QString& text);
     // The credential of the staff operator the lock was taken for; empty when the owner worked.
-    QString operatorCredential() const { return credentialOf(lockedFor); }
-    QString credentialOf(const QString& staffId) const;
+    QString operatorCredential() const;
 
     VaultDatabase* store = nullptr;
     QTimer* idleTimer = nullptr;
