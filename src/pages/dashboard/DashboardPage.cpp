@@ -300,17 +300,13 @@ void DashboardPage::refresh()
     const TenantConfig config = vault->tenantConfig();
     const UserProfile profile = vault->userProfile();
     const QString tenantId = vault->currentTenantId();
-    // Figures only for a role that may see them; the rest of the page stays.
-    const DashboardMetrics metrics = ActionRights::allows(*vault, QStringLiteral("dashboard.figures"))
-        ? vault->computeDashboardMetrics(tenantId)
-        : DashboardMetrics();
+    const DashboardMetrics metrics = vault->computeDashboardMetrics(tenantId);
     const QString currency = config.base_currency.trimmed().isEmpty() ? AppConstants::defaultCurrency()
                                                                       : config.base_currency.trimmed();
 
     const QDateTime now = Clock::nowUtc().toLocalTime();
     // The operator working now, not the owner signed in behind them.
-    const QString operatorName = vault->activeOperatorStaffId().isEmpty() ? profile.name.trimmed()
-                                                                          : vault->activeOperatorDisplayName().trimmed();
+    const QString operatorName = vault->activeOperatorName();
     const QString name = operatorName.isEmpty() ? QStringLiteral("there") : operatorName;
     greetingLabel->setText(QStringLiteral("%1, %2  ·  %3")
                                .arg(greetingFor(now.time().hour()), name,
@@ -320,35 +316,42 @@ void DashboardPage::refresh()
                             ? business
                             : business + QStringLiteral(" — ") + profile.branch_name.trimmed());
 
-    // Each document's amounts in its own currency: converted at the rates the shop holds (the
-    // caption says so), or each currency its own figure.
-    const CurrencyTotal::RateOf rates = CurrencyTotal::ratesHeldBy(*vault);
-    UiKit::showCardTotals(rates,
-                          {{todayValue, &metrics.today_revenue, "Paid sales & settled invoices today"},
-                           {monthValue, &metrics.month_revenue, "Net sales this month, ex. VAT", 0},
-                           {unpaidValue, &metrics.outstanding_amount, "Awaiting customer payment"}});
-    lowStockValue->setText(QString::number(metrics.low_stock_count)
-                           + (metrics.low_stock_count == 1 ? QStringLiteral(" item") : QStringLiteral(" items")));
-    // A bar is one figure: a day's sales in a currency without a rate are left out, and the hint
-    // names that currency.
-    RevenueChartWidget::Series series;
-    QStringList leftOut;
-    bool converted = false;
-    for (const DashboardMetrics::DayRevenue& day : metrics.revenue_last_7_days) {
-        QStringList dayLeftOut;
-        series.append({day.day, day.revenue.inShopCurrency(rates, &dayLeftOut, &converted)});
-        for (const QString& code : std::as_const(dayLeftOut))
-            if (!leftOut.contains(code))
-                leftOut << code;
+    // The figures only for a role that may see them: their cards stay hidden and empty otherwise.
+    if (ActionRights::allows(*vault, QStringLiteral("dashboard.figures"))) {
+        // Each document's amounts in its own currency: converted at the rates the shop holds (the
+        // caption says so), or each currency its own figure.
+        const CurrencyTotal::RateOf rates = CurrencyTotal::ratesHeldBy(*vault);
+        UiKit::showCardTotals(rates,
+                              {{todayValue, &metrics.today_revenue, "Paid sales & settled invoices today"},
+                               {monthValue, &metrics.month_revenue, "Net sales this month, ex. VAT", 0},
+                               {unpaidValue, &metrics.outstanding_amount, "Awaiting customer payment"}});
+        lowStockValue->setText(QString::number(metrics.low_stock_count)
+                               + (metrics.low_stock_count == 1 ? QStringLiteral(" item") : QStringLiteral(" items")));
+        // A bar is one figure: a day's sales in a currency without a rate are left out, and the hint
+        // names that currency.
+        RevenueChartWidget::Series series;
+        QStringList leftOut;
+        bool converted = false;
+        for (const DashboardMetrics::DayRevenue& day : metrics.revenue_last_7_days) {
+            QStringList dayLeftOut;
+            series.append({day.day, day.revenue.inShopCurrency(rates, &dayLeftOut, &converted)});
+            for (const QString& code : std::as_const(dayLeftOut))
+                if (!leftOut.contains(code))
+                    leftOut << code;
+        }
+        chart->setSeries(series, currency);
+        QString hint = QStringLiteral("Hover any day for details");
+        if (!leftOut.isEmpty())
+            hint = QStringLiteral("%1 only: %2 without a stored rate left out")
+                       .arg(currency, leftOut.join(QStringLiteral(", ")));
+        else
+            hint = CurrencyTotal::captioned(hint, converted);
+        chartHint->setText(hint);
+    } else {
+        for (QLabel* value : {todayValue, monthValue, unpaidValue, lowStockValue})
+            value->clear();
+        chart->setSeries({}, currency);
     }
-    chart->setSeries(series, currency);
-    QString hint = QStringLiteral("Hover any day for details");
-    if (!leftOut.isEmpty())
-        hint = QStringLiteral("%1 only: %2 without a stored rate left out")
-                   .arg(currency, leftOut.join(QStringLiteral(", ")));
-    else
-        hint = CurrencyTotal::captioned(hint, converted);
-    chartHint->setText(hint);
 
     fillLowStock(metrics, tenantId);
     fillRecent(metrics);

@@ -90,7 +90,7 @@ void InventoryPage::applyRights()
     offer(transferAction, adjustLevel == kFull);
     offer(importAction, categoriesLevel == kFull);
     // The accounting package's import and export carry the books, not only the catalogue.
-    quickBooksAction->setVisible(levelOf(rights, "accounting.quickbooks") >= 1);
+    quickBooksAction->setVisible(levelOf(rights, "accounting.quickbooks") == kFull);
     exportAction->setVisible(categoriesLevel >= 1);
 }
 

@@ -34,7 +34,7 @@ void ReportsPage::applyHeaderRights(const PermissionMatrix& rights)
 
 QString ReportsPage::defaultCloserName() const
 {
-    QString name = store->userProfile().name.trimmed();
+    QString name = store->activeOperatorName();
     AttendanceRecord shift;
     if (store->activeShiftForSession(&shift) && !shift.staff_name.trimmed().isEmpty())
         name = shift.staff_name.trimmed();

@@ -45,7 +45,7 @@ const ReportCatalogRow kReportCatalogRows[] = {
     {"", "Trial Balance (GL)", "FIN-TB", ReportKind::TrialBalance, "reports.financial", 0xF0AE},
     {"OPERATIONAL SCHEDULES", "Stock Valuation", "INV-VAL", ReportKind::InventoryValuation, "reports.operational",
      0xF468},
-    {"", "Shifts & Payroll", "HR-PAY", ReportKind::StaffPayrollRegister, "staff.payroll", 0xF508},
+    {"", "Shifts & Payroll", "HR-PAY", ReportKind::StaffPayrollRegister, "reports.operational", 0xF508},
     {"", "Customer Aging (A/R)", "AR-AGE", ReportKind::ReceivablesAging, "reports.operational", 0xF0C0},
     {"", "Supplier Aging (A/P)", "AP-AGE", ReportKind::PayablesAging, "reports.operational", 0xF0B1},
 };

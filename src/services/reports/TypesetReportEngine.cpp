@@ -66,8 +66,7 @@ QString contactLineOf(const TenantConfig& tenant)
 QString preparedByOf(const VaultDatabase& store)
 {
     // Whoever works the till now, not the owner signed in behind them.
-    const QString name = store.activeOperatorStaffId().isEmpty() ? store.userProfile().name.trimmed()
-                                                                 : store.activeOperatorDisplayName().trimmed();
+    const QString name = store.activeOperatorName();
     const QString role = store.activeRoleDisplayName();
     if (name.isEmpty())
         return role;

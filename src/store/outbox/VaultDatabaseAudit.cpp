@@ -2,7 +2,6 @@
 #include "store/VaultDatabase.h"
 
 #include "store/common/StatementGuard.h"
-#include "store/staff/ActionRights.h"
 
 namespace zuvenika {
 
@@ -65,11 +64,8 @@ bool VaultDatabase::appendSecurityAuditEvent(const QString& tenantId, const QStr
 
 QList<SecurityAuditEvent> VaultDatabase::getSecurityAuditLog(const QString& tenantId, int limit) const
 {
-    QList<SecurityAuditEvent> out;
-    // The owner's trail: staff working the till under the owner's account read none of it.
-    if (!ActionRights::allows(*this, QStringLiteral("audit.trail")))
-        return out;
     QMutexLocker lock(&mutex);
+    QList<SecurityAuditEvent> out;
     if (!db)
         return out;
     const QString tenant = tenantOr(tenantId);

@@ -19,7 +19,7 @@ constexpr std::array<ActionRights::Rule, 10> kRules{{
     {"payroll.report", "The staff shifts and payroll report", "staff.payroll", AccessLevel::ViewOnly},
     {"audit.trail", "The owner's security audit trail (and its PDF)", ActionRights::kOwnerRight, AccessLevel::FullAccess},
     {"books.export", "Exporting the books to an accounting package or workbook", "accounting.quickbooks",
-     AccessLevel::ViewOnly},
+     AccessLevel::FullAccess},
     {"books.import", "Importing accounts, customers, suppliers or transactions", "accounting.quickbooks",
      AccessLevel::FullAccess},
     {"items.import", "Importing products from a spreadsheet", "inventory.catalog", AccessLevel::FullAccess},

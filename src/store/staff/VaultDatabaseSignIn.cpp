@@ -255,6 +255,13 @@ QString VaultDatabase::activeOperatorDisplayName() const
     return name.isEmpty() ? QStringLiteral("Business User") : name;
 }
 
+QString VaultDatabase::activeOperatorName() const
+{
+    if (const auto op = staffById(*this, currentTenantId(), activeOperatorStaffId()))
+        return op->name.trimmed();
+    return userProfile().name.trimmed();
+}
+
 QString VaultDatabase::activeOperatorSubLabel() const
 {
     if (const auto op = staffById(*this, currentTenantId(), activeOperatorStaffId())) {

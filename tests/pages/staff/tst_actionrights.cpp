@@ -3,13 +3,17 @@
 // refused as the table and the role's preset say. The table and the program's own list agree.
 #include "../../dialogs/kpi/KpiFixture.h"
 #include "../dashboard/DashboardPageTestAccess.h"
+#include "../reports/ReportsPageTestAccess.h"
 #include "DevicesPageTestAccess.h"
+#include "ModalDriver.h"
 #include "ShopOperators.h"
 #include "TestRegistry.h"
 
 #include "core/PermissionMatrix.h"
 #include "pages/dashboard/DashboardPage.h"
 #include "pages/devices/DevicesEcosystemPage.h"
+#include "pages/reports/ReportsPage.h"
+#include "pages/reports/SecurityAuditLogDialog.h"
 #include "services/quickbooks/QuickBooksImportBatch.h"
 #include "services/quickbooks/QuickBooksImportOptions.h"
 #include "services/quickbooks/QuickBooksImportSummary.h"
@@ -145,8 +149,18 @@ class TstActionRights : public QObject
                 pay = pay || t.title == kPayTable;
             return pay;
         }
-        if (action == QLatin1String("audit.trail"))
-            return !db().getSecurityAuditLog(tenant(), 50).isEmpty();
+        if (action == QLatin1String("audit.trail")) {
+            // The viewer opens, from the button or from anywhere else that calls it.
+            auto page = ReportsPageTestAccess::builtPage(&db());
+            bool opened = false;
+            whenModalShowsWithin<SecurityAuditLogDialog>(page.get(), [&](SecurityAuditLogDialog* d) {
+                opened = true;
+                d->reject();
+            });
+            page->openSecurityAuditLogDialog();
+            QTest::qWait(30);
+            return opened;
+        }
         if (action == QLatin1String("books.export")) {
             const QString path = dir.filePath(QStringLiteral("books-%1.iif").arg(QTest::currentDataTag()));
             QString error;

@@ -121,7 +121,7 @@ constexpr RecordRegister<Promo> kPosPromoStudioDesk{
     .frame = {.minimum = {780, 540}, .minimumFitsContents = true,
               .margins = {24, 22, 24, 20}, .headerText = "Promotional Rules, Gift Vouchers (GIFT-XXXX), BOGO & Happy Hour",
               .form = {.fields = kPromoFields, .left = 12, .top = 10, .right = 12, .bottom = 10, .spacing = 6},
-              .formFirst = true, .rowHeight = 38, .closeText = "Done", .writeKey = "customers.campaigns",
+              .formFirst = true, .rowHeight = 38, .closeText = "Done", .writeKey = "pos.checkout",
               .family = &FamilyRegistry::promoVoucherRules, .unreadable = RegisterFrame::Unreadable::Warn},
     .columns = kPromoColumns, .form = kPromoBindings, .actions = kPromoActions,
     .records = &VaultDatabase::getPromoVoucherRules, .opens = RecordSteps::storeOpen, .changed = deskCartChanged};
