@@ -15,7 +15,9 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -256,10 +258,27 @@ void ShiftCheckInDialog::clockInOrOut()
                              QStringLiteral("The shift could not be recorded; try again."), true);
             return;
         }
-    } else if (!store->finishShiftCheckOut(openShift.id)) {
-        UiKit::showToast(this, QStringLiteral("Clock-out not saved"),
-                         QStringLiteral("The end of the shift could not be recorded; try again."), true);
-        return;
+    } else {
+        QString refusal;
+        bool closed = store->finishShiftCheckOut(openShift.id, QString(), &refusal);
+        if (!closed && !refusal.isEmpty()) {
+            // Another person's shift: the owner or a supervisor closes it with their own PIN.
+            bool given = false;
+            const QString pin = QInputDialog::getText(this, QStringLiteral("Close Another's Shift"),
+                                                      refusal + QStringLiteral("\n\nOwner or supervisor PIN:"),
+                                                      QLineEdit::Password, QString(), &given);
+            if (!given)
+                return;
+            refusal.clear();
+            closed = store->finishShiftCheckOut(openShift.id, pin, &refusal);
+        }
+        if (!closed) {
+            UiKit::showToast(this, QStringLiteral("Clock-out not saved"),
+                             refusal.isEmpty() ? QStringLiteral("The end of the shift could not be recorded; try again.")
+                                               : refusal,
+                             true);
+            return;
+        }
     }
     if (sync)
         sync->pushOutboxFast();

@@ -49,9 +49,19 @@ void MainWindow::performLogout()
         box.setDefaultButton(QMessageBox::Yes);
         const int answer = box.exec();
         if (answer == QMessageBox::Yes) {
-            db->finishShiftCheckOut(shift.id);
-            if (syncEngine)
-                syncEngine->pushOutboxFast();
+            QString refusal;
+            if (db->finishShiftCheckOut(shift.id, QString(), &refusal)) {
+                if (syncEngine)
+                    syncEngine->pushOutboxFast();
+            } else {
+                // Another person's shift stays open: say so rather than sign out as if it closed.
+                QMessageBox left(QMessageBox::Information, QStringLiteral("Shift Left Open"),
+                                 refusal.isEmpty() ? QStringLiteral("The end of the shift could not be recorded.")
+                                                   : refusal + QStringLiteral(" It stays open."),
+                                 QMessageBox::Ok, this);
+                left.setObjectName(QStringLiteral("ShiftLeftOpen"));
+                left.exec();
+            }
         } else if (answer != QMessageBox::No) {
             return; // Cancel, Escape or closing the box: the session goes on
         }

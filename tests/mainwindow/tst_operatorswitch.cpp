@@ -5,6 +5,7 @@
 #include "CloudEngine.h"
 #include "MainWindowTestAccess.h"
 #include "ModalDriver.h"
+#include "ShopOperators.h"
 #include "ShotsOut.h"
 #include "TestRegistry.h"
 
@@ -274,6 +275,36 @@ private slots:
             w.performLogout(); // once ended, a second request asks and ends nothing
             QCOMPARE(ended.count(), 1);
         }
+    }
+
+    // A cashier signing out while the owner's shift is open, answering Yes to clock out: that
+    // shift is not the cashier's to close, and the window says it stays open before signing out.
+    void aStaffLogoutLeavesTheOwnersShiftOpenAndSaysSo()
+    {
+        bool ok = false;
+        const AttendanceRecord shift = f->store().startShiftCheckIn(QString(), QStringLiteral("Amina Wanjiru"), 0, &ok);
+        QVERIFY(ok);
+        QVERIFY(ShopOperators::operateAsSeeded(f->store(), WindowFixture::kTenantId, "cashier"));
+        MainWindow w(&f->store(), nullptr, nullptr);
+        QSignalSpy ended(&w, &MainWindow::sessionLoggedOut);
+        QStringList seen;
+        whenModalShows<QMessageBox>([&](QMessageBox* box) {
+            seen << box->windowTitle();
+            whenModalShows<QMessageBox>([&](QMessageBox* left) {
+                seen << left->windowTitle() << left->text();
+                left->button(QMessageBox::Ok)->click();
+            });
+            box->button(QMessageBox::Yes)->click();
+        });
+        w.performLogout();
+        QCOMPARE(seen.value(0), QStringLiteral("End Shift Before Signing Out?"));
+        QCOMPARE(seen.value(1), QStringLiteral("Shift Left Open"));
+        QVERIFY2(seen.value(2).startsWith(QStringLiteral("This shift is Amina Wanjiru's.")), qPrintable(seen.value(2)));
+        QVERIFY(seen.value(2).endsWith(QStringLiteral(" It stays open.")));
+        AttendanceRecord after;
+        QVERIFY(f->store().findAttendance(WindowFixture::kTenantId, shift.id, &after));
+        QVERIFY(after.isOpen());
+        QCOMPARE(ended.count(), 1);
     }
 
     void signOutFromTheSwitcherEndsTheSession()

@@ -49,4 +49,33 @@ bool ShopOperators::operateAs(VaultDatabase& db, const QString& tenantId, const 
     return levels.isEmpty() || db.activePermissions().effectiveLevel(levels.firstKey()) == levels.first();
 }
 
+bool ShopOperators::operateAsSeeded(VaultDatabase& db, const QString& tenantId, const QString& slug,
+                                    const QString& name, const QString& pin, QString* staffId)
+{
+    if (slug == QLatin1String("owner")) {
+        db.setActiveOperatorStaffId(QString());
+        return db.activeRoleSlug() == slug;
+    }
+    RoleDefinition seeded;
+    for (const RoleDefinition& r : db.getRoles(tenantId))
+        if (r.slug == slug)
+            seeded = r;
+    if (seeded.id.isEmpty())
+        return false;
+    StaffMember member;
+    member.id = VaultDatabase::newUuid();
+    member.tenant_id = tenantId;
+    member.name = name;
+    member.employee_id = QStringLiteral("EMP-") + member.id.left(6);
+    member.role_id = seeded.id;
+    member.role_name = seeded.name;
+    member.login_password = pin;
+    if (!db.upsertStaffMember(member, false))
+        return false;
+    db.setActiveOperatorStaffId(member.id);
+    if (staffId)
+        *staffId = member.id;
+    return db.activeRoleSlug() == slug;
+}
+
 } // namespace zuvenika::test

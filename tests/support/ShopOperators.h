@@ -24,6 +24,12 @@ public:
     // access; a menu's level passes down to its submenus as the role editor does); true when the
     // store then reports the first of them.
     static bool operateAs(VaultDatabase& db, const QString& tenantId, const QMap<QString, AccessLevel>& levels);
+    // Hands the shop to a new staff member (named name, PIN pin) on the tenant's seeded role of
+    // that slug ("cashier", "supervisor", ...); "owner" hands it back to the signed-in owner. True
+    // when the store then reports that role; the member's id in *staffId when given.
+    static bool operateAsSeeded(VaultDatabase& db, const QString& tenantId, const QString& slug,
+                                const QString& name = QStringLiteral("Brian Otieno"),
+                                const QString& pin = QStringLiteral("2468"), QString* staffId = nullptr);
 };
 
 } // namespace zuvenika::test

@@ -5,6 +5,8 @@
 
 #include "core/Clock.h"
 #include "store/engine/CryptoVault.h"
+#include "store/staff/StaffMember.h"
+#include "store/VaultDatabase.h"
 #include "ui/overlays/LockOverlay.h"
 
 #include <QLabel>
@@ -248,6 +250,48 @@ private slots:
         QVERIFY(w.errorLabel()->isHidden());
         QVERIFY(timer->isActive());
         QVERIFY(timer->remainingTime() > 290000); // a full new countdown
+    }
+
+    // The lock opens with the PIN of the staff operator working when it locked, or the owner's;
+    // never with another staff member's, and a staff member's PIN never opens the owner's lock.
+    void whoseLockItIs_data()
+    {
+        QTest::addColumn<QString>("lockedBy"); // "cashier", "" for the owner
+        QTest::addColumn<QString>("typed");    // "cashier", "storekeeper", "owner"
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("the cashier's lock, the cashier's PIN") << "cashier" << "cashier" << true;
+        QTest::newRow("the cashier's lock, the owner's PIN") << "cashier" << "owner" << true;
+        QTest::newRow("the cashier's lock, another staff PIN") << "cashier" << "storekeeper" << false;
+        QTest::newRow("the owner's lock, a staff PIN") << "" << "cashier" << false;
+        QTest::newRow("the owner's lock, the owner's PIN") << "" << "owner" << true;
+    }
+    void whoseLockItIs()
+    {
+        QFETCH(QString, lockedBy);
+        QFETCH(QString, typed);
+        QFETCH(bool, opens);
+        setLock("false", "5");
+        const QMap<QString, QString> pins{{"cashier", "4711"}, {"storekeeper", "9090"}, {"owner", kPin}};
+        for (const QString& who : {QStringLiteral("cashier"), QStringLiteral("storekeeper")}) {
+            StaffMember m;
+            m.id = "staff-" + who;
+            m.tenant_id = db().currentTenantId();
+            m.name = who == "cashier" ? "Brian Otieno" : "Grace Achieng";
+            m.employee_id = "EMP-" + who;
+            m.role_name = who == "cashier" ? "Cashier" : "Storekeeper";
+            m.login_password = pins.value(who);
+            QVERIFY(db().upsertStaffMember(m, false));
+        }
+        db().setActiveOperatorStaffId(lockedBy.isEmpty() ? QString() : "staff-" + lockedBy);
+        LockedWindow w(&db());
+        w.overlay->lockNow();
+        QVERIFY(w.overlay->isLocked());
+        // Whoever switches in while it is locked, it stays the lock of the one who locked it.
+        db().setActiveOperatorStaffId("staff-storekeeper");
+        w.typePin(pins.value(typed));
+        QCOMPARE(!w.overlay->isLocked(), opens);
+        if (!opens)
+            QCOMPARE(w.errorLabel()->text(), QStringLiteral("Incorrect PIN. Please try again."));
     }
 
     void fiveWrongPinsMakeTheNextTryWait()

@@ -6,6 +6,7 @@
 #include "services/lan/LanSyncServer.h"
 #include "services/sync/SyncEngine.h"
 #include "store/VaultDatabase.h"
+#include "store/staff/ActionRights.h"
 #include "ui/UiKit.h"
 #include "ui/theme/IconFont.h"
 
@@ -256,8 +257,15 @@ void LiveMonitorDialog::refreshPairingView()
     sinceRefresh.start();
     ++refreshes;
     const quint16 port = server ? server->linkPort() : LanSyncServer::kDefaultPort;
-    pairingLink = LanSyncServer::buildPairingUrl(vault, port);
-    if (pairingLink != drawnLink) {
+    // The link carries the pairing key: only who manages the network is shown it.
+    const bool keyShown = ActionRights::allows(*vault, QStringLiteral("lan.pairing_key"));
+    pairingLink = keyShown ? LanSyncServer::buildPairingUrl(vault, port) : QString();
+    if (!keyShown) {
+        qrLabel->setPixmap(QPixmap());
+        qrLabel->setWordWrap(true);
+        qrLabel->setText(QStringLiteral("The pairing code is shown to a role with full access to the Multi-Terminal LAN."));
+        drawnLink.clear();
+    } else if (pairingLink != drawnLink) {
         const QrCodeGenerator::Matrix matrix = QrCodeGenerator::encodeText(pairingLink, QrCodeGenerator::Ecc::Low);
         const QImage image = QrCodeGenerator::toImage(matrix, 460, QColor(QStringLiteral("#0F172A")),
                                                       QColor(QStringLiteral("#FFFFFF")), 3);

@@ -6,6 +6,7 @@
 #include "core/MoneyText.h"
 #include "core/PermissionMatrix.h"
 #include "dialogs/kpi/KpiDetailDialog.h"
+#include "store/staff/ActionRights.h"
 #include "services/sync/SyncEngine.h"
 #include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
@@ -304,7 +305,9 @@ void DashboardPage::refresh()
                                                                       : config.base_currency.trimmed();
 
     const QDateTime now = Clock::nowUtc().toLocalTime();
-    const QString name = profile.name.trimmed().isEmpty() ? QStringLiteral("there") : profile.name.trimmed();
+    // The operator working now, not the owner signed in behind them.
+    const QString operatorName = vault->activeOperatorName();
+    const QString name = operatorName.isEmpty() ? QStringLiteral("there") : operatorName;
     greetingLabel->setText(QStringLiteral("%1, %2  ·  %3")
                                .arg(greetingFor(now.time().hour()), name,
                                     QLocale::c().toString(now.date(), QStringLiteral("dddd, d MMM yyyy"))));
@@ -313,35 +316,42 @@ void DashboardPage::refresh()
                             ? business
                             : business + QStringLiteral(" — ") + profile.branch_name.trimmed());
 
-    // Each document's amounts in its own currency: converted at the rates the shop holds (the
-    // caption says so), or each currency its own figure.
-    const CurrencyTotal::RateOf rates = CurrencyTotal::ratesHeldBy(*vault);
-    UiKit::showCardTotals(rates,
-                          {{todayValue, &metrics.today_revenue, "Paid sales & settled invoices today"},
-                           {monthValue, &metrics.month_revenue, "Net sales this month, ex. VAT", 0},
-                           {unpaidValue, &metrics.outstanding_amount, "Awaiting customer payment"}});
-    lowStockValue->setText(QString::number(metrics.low_stock_count)
-                           + (metrics.low_stock_count == 1 ? QStringLiteral(" item") : QStringLiteral(" items")));
-    // A bar is one figure: a day's sales in a currency without a rate are left out, and the hint
-    // names that currency.
-    RevenueChartWidget::Series series;
-    QStringList leftOut;
-    bool converted = false;
-    for (const DashboardMetrics::DayRevenue& day : metrics.revenue_last_7_days) {
-        QStringList dayLeftOut;
-        series.append({day.day, day.revenue.inShopCurrency(rates, &dayLeftOut, &converted)});
-        for (const QString& code : std::as_const(dayLeftOut))
-            if (!leftOut.contains(code))
-                leftOut << code;
+    // The figures only for a role that may see them: their cards stay hidden and empty otherwise.
+    if (ActionRights::allows(*vault, QStringLiteral("dashboard.figures"))) {
+        // Each document's amounts in its own currency: converted at the rates the shop holds (the
+        // caption says so), or each currency its own figure.
+        const CurrencyTotal::RateOf rates = CurrencyTotal::ratesHeldBy(*vault);
+        UiKit::showCardTotals(rates,
+                              {{todayValue, &metrics.today_revenue, "Paid sales & settled invoices today"},
+                               {monthValue, &metrics.month_revenue, "Net sales this month, ex. VAT", 0},
+                               {unpaidValue, &metrics.outstanding_amount, "Awaiting customer payment"}});
+        lowStockValue->setText(QString::number(metrics.low_stock_count)
+                               + (metrics.low_stock_count == 1 ? QStringLiteral(" item") : QStringLiteral(" items")));
+        // A bar is one figure: a day's sales in a currency without a rate are left out, and the hint
+        // names that currency.
+        RevenueChartWidget::Series series;
+        QStringList leftOut;
+        bool converted = false;
+        for (const DashboardMetrics::DayRevenue& day : metrics.revenue_last_7_days) {
+            QStringList dayLeftOut;
+            series.append({day.day, day.revenue.inShopCurrency(rates, &dayLeftOut, &converted)});
+            for (const QString& code : std::as_const(dayLeftOut))
+                if (!leftOut.contains(code))
+                    leftOut << code;
+        }
+        chart->setSeries(series, currency);
+        QString hint = QStringLiteral("Hover any day for details");
+        if (!leftOut.isEmpty())
+            hint = QStringLiteral("%1 only: %2 without a stored rate left out")
+                       .arg(currency, leftOut.join(QStringLiteral(", ")));
+        else
+            hint = CurrencyTotal::captioned(hint, converted);
+        chartHint->setText(hint);
+    } else {
+        for (QLabel* value : {todayValue, monthValue, unpaidValue, lowStockValue})
+            value->clear();
+        chart->setSeries({}, currency);
     }
-    chart->setSeries(series, currency);
-    QString hint = QStringLiteral("Hover any day for details");
-    if (!leftOut.isEmpty())
-        hint = QStringLiteral("%1 only: %2 without a stored rate left out")
-                   .arg(currency, leftOut.join(QStringLiteral(", ")));
-    else
-        hint = CurrencyTotal::captioned(hint, converted);
-    chartHint->setText(hint);
 
     fillLowStock(metrics, tenantId);
     fillRecent(metrics);
@@ -351,7 +361,7 @@ void DashboardPage::applyRights()
 {
     const PermissionMatrix rights = vault->activePermissions();
     const auto level = [&](const char* key) { return rights.effectiveLevel(QString::fromLatin1(key)); };
-    const bool kpis = level("dashboard.kpis") > AccessLevel::Locked;
+    const bool kpis = ActionRights::allows(*vault, QStringLiteral("dashboard.figures"));
     kpiRow->setVisible(kpis);
     chartCard->setVisible(kpis);
     newSaleButton->setVisible(level("pos") > AccessLevel::Locked);
@@ -462,6 +472,8 @@ void DashboardPage::fillRecent(const DashboardMetrics& metrics)
 
 void DashboardPage::openKpiDetail(int mode)
 {
+    if (!vault || !ActionRights::allows(*vault, QStringLiteral("dashboard.figures")))
+        return;
     KpiDetailDialog dialog(KpiDetailDialog::Mode(mode), vault, syncEngine, this);
     connect(&dialog, &KpiDetailDialog::navigateRequested, this, &DashboardPage::navigateRequested);
     dialog.exec();

@@ -8,6 +8,7 @@
 #include "services/lan/LanClusterBeacon.h"
 #include "services/lan/LanSyncServer.h"
 #include "store/VaultDatabase.h"
+#include "store/staff/ActionRights.h"
 #include "ui/UiKit.h"
 #include "ui/theme/IconFont.h"
 #include "ui/widgets/ModernToggle.h"
@@ -185,6 +186,11 @@ AccessLevel DevicesEcosystemPage::level(const QString& key) const
     return store ? store->activePermissions().effectiveLevel(key) : AccessLevel::Locked;
 }
 
+bool DevicesEcosystemPage::showsPairingKey() const
+{
+    return store && ActionRights::allows(*store, QStringLiteral("lan.pairing_key"));
+}
+
 quint16 DevicesEcosystemPage::lanPort() const
 {
     return lanServer ? lanServer->linkPort() : LanSyncServer::kDefaultPort;
@@ -223,6 +229,9 @@ void DevicesEcosystemPage::applyPermissions()
     if (tabBar->isSegmentVisible(tabBar->currentIndex()))
         sectionStack->setCurrentIndex(tabBar->currentIndex());
     sectionStack->setVisible(tabBar->visibleCount() > 0);
+    // Which key the links carry follows the role too.
+    refreshCaptureTab();
+    refreshDisplaysQueueTab();
 }
 
 QFrame* DevicesEcosystemPage::makeDeviceCard(const QString& title, const QString& caption, QWidget* parent,

@@ -3,6 +3,7 @@
 #include "core/AccessLevel.h"
 #include "services/edge/CaptureEventRecord.h"
 
+#include <QList>
 #include <QString>
 #include <QWidget>
 
@@ -132,6 +133,9 @@ private:
 
     // The role's level of a key now; locked without a store.
     AccessLevel level(const QString& key) const;
+    // Whether the pairing key, and every link that carries it, may be shown to the role now: only
+    // to who manages the network. The others pair phones with the capture key.
+    bool showsPairingKey() const;
     // The port the LAN links name: the server's (the kept one while it does not listen), or 8945
     // without one.
     quint16 lanPort() const;
@@ -197,6 +201,7 @@ private:
     QLineEdit* queueUrlField = nullptr;
     QLineEdit* kioskUrlField = nullptr;
     QLineEdit* boardUrlField = nullptr;
+    QList<QPushButton*> displayLinkButtons; // Copy and Open of the three display links
     QLabel* nowServingLabel = nullptr;
     QLineEdit* servicePointField = nullptr;
     QPushButton* issueTicketButton = nullptr;

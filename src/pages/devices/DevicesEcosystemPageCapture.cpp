@@ -176,7 +176,8 @@ void DevicesEcosystemPage::refreshCaptureTab()
 {
     if (!store || !capturesTable)
         return;
-    const QString link = LanSyncServer::buildCompanionUrl(store, lanPort());
+    const QString link = showsPairingKey() ? LanSyncServer::buildCompanionUrl(store, lanPort())
+                                           : LanSyncServer::buildCaptureCompanionUrl(store, lanPort());
     companionLinkField->setText(link);
     companionLinkField->setCursorPosition(0);
     // The code is drawn again only for another link: each capture that arrives refreshes the tab.

@@ -60,6 +60,9 @@ constexpr std::array<DisplayLinkRow, 3> kDisplayLinks{{
 
 const QString kDefaultCounter = QStringLiteral("Counter 1");
 
+const QString kDisplayLinkWithheld =
+    QStringLiteral("Shown to a role with full access to the Multi-Terminal LAN (it carries the pairing key)");
+
 } // namespace
 
 QFrame* DevicesEcosystemPage::buildDisplayMapperCard(QWidget* tab)
@@ -115,6 +118,7 @@ QFrame* DevicesEcosystemPage::buildDisplayMapperCard(QWidget* tab)
         copy->setCursor(Qt::PointingHandCursor);
         connect(copy, &QPushButton::clicked, this, [this, row] { copyDisplayLink(row); });
         links->addWidget(copy, row, 2);
+        displayLinkButtons << copy;
         auto* open = new QPushButton(QStringLiteral("Open"), mapper);
         open->setCursor(Qt::PointingHandCursor);
         connect(open, &QPushButton::clicked, this, [this, field] {
@@ -123,6 +127,7 @@ QFrame* DevicesEcosystemPage::buildDisplayMapperCard(QWidget* tab)
                 UiKit::openExternalLink(this, url);
         });
         links->addWidget(open, row, 3);
+        displayLinkButtons << open;
     }
     links->setColumnStretch(1, 1);
     card->addLayout(links);
@@ -214,10 +219,16 @@ void DevicesEcosystemPage::refreshDisplaysQueueTab()
         return;
     const quint16 port = lanPort();
     const std::array<QLineEdit*, 3> fields{queueUrlField, kioskUrlField, boardUrlField};
+    // A display's link carries the pairing key itself: only who manages the network sees it.
+    const bool shown = showsPairingKey();
     for (int row = 0; row < int(kDisplayLinks.size()); ++row) {
-        fields[row]->setText(LanSyncServer::buildDisplayUrl(store, QString::fromLatin1(kDisplayLinks[row].mode), port));
+        fields[row]->setText(shown ? LanSyncServer::buildDisplayUrl(store, QString::fromLatin1(kDisplayLinks[row].mode), port)
+                                   : QString());
+        fields[row]->setPlaceholderText(shown ? QString() : kDisplayLinkWithheld);
         fields[row]->setCursorPosition(0); // the address, not the key's end, in view
     }
+    for (QPushButton* b : displayLinkButtons)
+        b->setEnabled(shown);
     activeDisplaysLabel->setText(
         QStringLiteral("%1 Secondary Display Window(s) Active").arg(displayManager->activeDisplayCount()));
 
@@ -296,6 +307,8 @@ void DevicesEcosystemPage::launchDisplayFromRow(int row, bool fullScreen)
 void DevicesEcosystemPage::copyDisplayLink(int row)
 {
     refreshDisplaysQueueTab(); // the link with the key in force now, whatever the field last showed
+    if (!showsPairingKey())
+        return;
     const std::array<QLineEdit*, 3> fields{queueUrlField, kioskUrlField, boardUrlField};
     if (QClipboard* clipboard = QGuiApplication::clipboard())
         clipboard->setText(fields[row]->text(), QClipboard::Clipboard);

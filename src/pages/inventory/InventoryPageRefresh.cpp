@@ -89,7 +89,8 @@ void InventoryPage::applyRights()
     offer(stockTakeAction, adjustLevel == kFull);
     offer(transferAction, adjustLevel == kFull);
     offer(importAction, categoriesLevel == kFull);
-    quickBooksAction->setVisible(catalogLevel == kFull || levelOf(rights, "accounting.quickbooks") == kFull);
+    // The accounting package's import and export carry the books, not only the catalogue.
+    quickBooksAction->setVisible(levelOf(rights, "accounting.quickbooks") == kFull);
     exportAction->setVisible(categoriesLevel >= 1);
 }
 

@@ -6,6 +6,7 @@
 #include "core/PermissionMatrix.h"
 #include "core/StoredTime.h"
 #include "services/reports/TypesetReportEngine.h"
+#include "store/staff/ActionRights.h"
 #include "store/VaultDatabase.h"
 #include "store/counter/ZReportRecord.h"
 #include "store/settings/TenantConfig.h"
@@ -149,7 +150,10 @@ void ReportsPage::refreshCatalogAndRebuild()
     bool currentVisible = false;
     ReportKind firstVisible = ReportKind::XReport;
     for (const ReportCatalogEntry& entry : std::as_const(catalog)) {
-        const bool visible = rights.effectiveLevel(entry.permissionKey) >= AccessLevel::ViewOnly;
+        // Staff pay also needs the payroll right, as the report engine itself asks.
+        const bool visible = rights.effectiveLevel(entry.permissionKey) >= AccessLevel::ViewOnly
+            && (entry.kind != ReportKind::StaffPayrollRegister
+                || ActionRights::allows(*store, QStringLiteral("payroll.report")));
         entry.button->setVisible(visible);
         if (!visible)
             continue;

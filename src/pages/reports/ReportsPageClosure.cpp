@@ -4,6 +4,7 @@
 #include "core/AccessLevel.h"
 #include "core/PermissionMatrix.h"
 #include "pages/reports/SecurityAuditLogDialog.h"
+#include "store/staff/ActionRights.h"
 #include "pages/reports/ZClosureDialog.h"
 #include "services/reports/TypesetReportEngine.h"
 #include "services/sync/SyncEngine.h"
@@ -28,12 +29,12 @@ void ReportsPage::applyHeaderRights(const PermissionMatrix& rights)
     zCloseButton->setToolTip(
         mayClose ? QStringLiteral("Count physical cash in drawer and seal an official sequential Z-Report")
                  : QStringLiteral("Your current role has view-only access and cannot seal end-of-day Z-Reports"));
-    auditButton->setVisible(store->isOwnerAccountSession());
+    auditButton->setVisible(ActionRights::allows(*store, QStringLiteral("audit.trail")));
 }
 
 QString ReportsPage::defaultCloserName() const
 {
-    QString name = store->userProfile().name.trimmed();
+    QString name = store->activeOperatorName();
     AttendanceRecord shift;
     if (store->activeShiftForSession(&shift) && !shift.staff_name.trimmed().isEmpty())
         name = shift.staff_name.trimmed();
@@ -86,9 +87,8 @@ void ReportsPage::openSecurityAuditLogDialog()
     ensureBuilt();
     if (!storeReady())
         return;
-    if (!store->isOwnerAccountSession()) {
-        UiKit::showToast(this, QStringLiteral("Restricted action"),
-                         QStringLiteral("Only the business owner can open the security audit log."), true);
+    if (const QString refused = ActionRights::refusal(*store, QStringLiteral("audit.trail")); !refused.isEmpty()) {
+        UiKit::showToast(this, QStringLiteral("Restricted action"), refused, true);
         return;
     }
     const QString tenant = store->currentTenantId();

@@ -303,11 +303,11 @@ bool LanSyncServer::verifyTokenConstantTime(const QString& key, const QString& e
     return CryptoVault::secretsEqual(key.trimmed(), expected);
 }
 
-bool LanSyncServer::checkPresentedKey(const QString& peer, const QString& key)
+LanSyncServer::KeyScope LanSyncServer::checkPresentedKey(const QString& peer, const QString& key)
 {
     // A request without a key is neither compared nor counted.
     if (key.trimmed().isEmpty())
-        return false;
+        return KeyScope::None;
     const QString expected = expectedKey();
     if (expected != keyOfFailures) {
         // A new pairing key: what the old one's displays kept presenting is no guess at this one.
@@ -319,11 +319,14 @@ bool LanSyncServer::checkPresentedKey(const QString& peer, const QString& key)
         it->heardOrder = ++failureCounter;
         // While the peer waits, no key of it is looked at.
         if (it->backoff.secondsToWait() > 0)
-            return false;
+            return KeyScope::None;
     }
-    if (verifyTokenConstantTime(key, expected)) {
+    const KeyScope scope = verifyTokenConstantTime(key, expected) ? KeyScope::Shop
+        : !expected.isEmpty() && verifyTokenConstantTime(key, captureKeyForToken(expected)) ? KeyScope::Capture
+                                                                                            : KeyScope::None;
+    if (scope != KeyScope::None) {
         failuresByPeer.remove(peer);
-        return true;
+        return scope;
     }
     if (it == failuresByPeer.end()) {
         if (failuresByPeer.size() >= kMaxBackoffPeers) {
@@ -337,7 +340,7 @@ bool LanSyncServer::checkPresentedKey(const QString& peer, const QString& key)
         it->heardOrder = ++failureCounter;
     }
     it->backoff.recordFailure();
-    return false;
+    return KeyScope::None;
 }
 
 void LanSyncServer::handleHttpRequest(QTcpSocket* socket, const QByteArray& bytes)
@@ -353,12 +356,13 @@ void LanSyncServer::handleHttpRequest(QTcpSocket* socket, const QByteArray& byte
     }
     const QString key = LanHttpRequestReader::presentedKey(request);
     const QString peer = peerText(socket);
-    const bool verified = checkPresentedKey(peer, key);
+    const KeyScope scope = checkPresentedKey(peer, key);
     if (request.path == QLatin1String("/api/lan/ping") || request.path == QLatin1String("/ping")) {
-        sendJsonResponse(socket, 200, "OK", pingReply(verified));
+        sendJsonResponse(socket, 200, "OK", pingReply(scope));
         return;
     }
-    if (!verified) {
+    // The capture key beyond the capture routes is what a key never paired is.
+    if (scope == KeyScope::None || (scope == KeyScope::Capture && !isCaptureRoute(request.method, request.path))) {
         sendUnauthorized(socket, request.path);
         return;
     }
@@ -425,6 +429,17 @@ QString LanSyncServer::pairIdForToken(const QString& token)
 QString LanSyncServer::authHashForToken(const QString& token)
 {
     return CryptoVault::sha256Hex((QLatin1String(kAuthHashPrefix) + token.trimmed()).toUtf8());
+}
+
+QString LanSyncServer::captureKeyForToken(const QString& token)
+{
+    return CryptoVault::sha256Hex((QLatin1String(kCaptureKeyPrefix) + token.trimmed()).toUtf8()).left(48);
+}
+
+bool LanSyncServer::isCaptureRoute(const QString& method, const QString& path)
+{
+    return (method == QLatin1String("GET") && path == QLatin1String("/companion"))
+        || (method == QLatin1String("POST") && path == QLatin1String("/api/lan/capture"));
 }
 
 } // namespace zuvenika

@@ -31,7 +31,8 @@ struct TenantConfig;
 // The desktop's HTTP/1.1 server for the shop's network: phones, browser displays, the remote
 // monitor and the other desktops of a cluster call it. One request per connection, answered and
 // closed inside one read notification on the GUI thread. Every path but the ping needs the
-// pairing key, from a header only; a peer that keeps presenting wrong keys waits before its next
+// pairing key, from a header only; the capture key (made from it, handed to whoever may only pair
+// a phone for captures) opens the capture routes alone and is an unpaired device everywhere else. A peer that keeps presenting wrong keys waits before its next
 // key is looked at, and a new pairing key starts every peer clean. Connections, requests and
 // buffered bytes are bounded, so no client on the network can exhaust the desktop. It keeps the
 // port it last listened on, so the links handed out go on working after a restart.
@@ -112,6 +113,9 @@ public:
     // query, so no server on the way sees it; every value is escaped. Empty without a store.
     static QString buildPairingUrl(VaultDatabase* store, quint16 port);
     static QString buildCompanionUrl(VaultDatabase* store, quint16 port);
+    // The phone companion page with the capture key in place of the pairing key: what a role that
+    // may pair phones for captures, but not manage the network, is shown.
+    static QString buildCaptureCompanionUrl(VaultDatabase* store, quint16 port);
     static QString buildDisplayUrl(VaultDatabase* store, const QString& mode, quint16 port);
 
     // The two proofs derived from a pairing key: every party that derives or checks them (this
@@ -123,6 +127,13 @@ public:
     static QString pairIdForToken(const QString& token);
     // The full lower-case hex SHA-256(second prefix + trimmed key); proves knowledge of the key.
     static QString authHashForToken(const QString& token);
+    // The capture key of a pairing key: the first 48 lower-case hex digits of SHA-256(third prefix
+    // + trimmed key). One way, so a phone holding it learns nothing of the pairing key, and it is
+    // replaced whenever the pairing key is.
+    static constexpr char kCaptureKeyPrefix[] = "zuvenika-capture-v1:";
+    static QString captureKeyForToken(const QString& token);
+    // The paths the capture key opens: the phone companion page and the capture it posts.
+    static bool isCaptureRoute(const QString& method, const QString& path);
 
     // The shop's state at this moment for phones and the cloud's monitor page, built afresh on every
     // call from bounded reads (src/services/lan/LanSyncServerSnapshot.cpp); {"ok": false, "error":
@@ -183,9 +194,11 @@ private:
     void forget(QTcpSocket* socket);
     void drop(QTcpSocket* socket);
     void handleHttpRequest(QTcpSocket* socket, const QByteArray& request);
-    // Whether the key may be looked at now, and if so whether it is the pairing key; counts
-    // failures per peer address.
-    bool checkPresentedKey(const QString& peer, const QString& key);
+    // What a presented key opens.
+    enum class KeyScope { None, Capture, Shop };
+    // Whether the key may be looked at now, and if so whether it is the pairing key or its capture
+    // key; counts failures per peer address.
+    KeyScope checkPresentedKey(const QString& peer, const QString& key);
     // The pairing key the store holds, trimmed; empty when there is none it could keep.
     QString expectedKey() const;
     bool verifyTokenConstantTime(const QString& key, const QString& expected) const;
@@ -199,7 +212,7 @@ private:
     void sendHtmlResponse(QTcpSocket* socket, int status, const QByteArray& reason, const QString& page);
     void finish(QTcpSocket* socket, const QByteArray& reply);
 
-    QJsonObject pingReply(bool authenticated) const;
+    QJsonObject pingReply(KeyScope scope) const;
     QJsonObject captureRoute(const QJsonObject& body, const QString& peer);
     QJsonObject readingRoute(const QJsonObject& body, const QString& peer);
     QJsonObject anprRoute(const QJsonObject& body, const QByteArray& rawBody, const QString& peer);

@@ -49,9 +49,14 @@ QString urlEscaped(const QString& value)
 
 // The pairing key goes after "#": a fragment stays in the browser and is sent to no server, so the
 // key reaches no log of a proxy or of the cloud. The page reads it from there.
+QString keyFragment(const QString& key)
+{
+    return QStringLiteral("#key=") + urlEscaped(key);
+}
+
 QString keyFragment(VaultDatabase* store)
 {
-    return QStringLiteral("#key=") + urlEscaped(store->monitorPairingToken());
+    return keyFragment(store->monitorPairingToken());
 }
 
 // The ranked addresses as last read, and when: reading the interfaces costs a system call per
@@ -177,6 +182,14 @@ QString LanSyncServer::buildCompanionUrl(VaultDatabase* store, quint16 port)
     if (!store)
         return QString();
     return primaryLanBaseUrl(port) + QStringLiteral("/companion") + keyFragment(store);
+}
+
+QString LanSyncServer::buildCaptureCompanionUrl(VaultDatabase* store, quint16 port)
+{
+    if (!store)
+        return QString();
+    return primaryLanBaseUrl(port) + QStringLiteral("/companion")
+        + keyFragment(captureKeyForToken(store->monitorPairingToken()));
 }
 
 QString LanSyncServer::buildDisplayUrl(VaultDatabase* store, const QString& mode, quint16 port)

@@ -83,8 +83,9 @@ void LanSyncServer::sendUnauthorized(QTcpSocket* socket, const QString& path)
         sendJsonResponse(socket, 401, "Unauthorized", errorReply(kUnauthorizedJson));
 }
 
-QJsonObject LanSyncServer::pingReply(bool authenticated) const
+QJsonObject LanSyncServer::pingReply(KeyScope scope) const
 {
+    const bool authenticated = scope == KeyScope::Shop;
     QJsonObject o{{"ok", true},
                   {"mode", "lan"},
                   {"service", "zuvenika-rovez-desktop"},
@@ -97,6 +98,9 @@ QJsonObject LanSyncServer::pingReply(bool authenticated) const
         o.insert("tenant_id", store->currentTenantId());
         o.insert("cluster_seq", double(EdgeEcosystemStore::currentClusterSequence(store)));
     }
+    // Only so the companion page knows its key still holds; it learns nothing of the shop.
+    if (scope == KeyScope::Capture)
+        o.insert("capture_paired", true);
     return o;
 }
 

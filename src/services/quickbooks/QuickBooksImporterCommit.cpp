@@ -2,6 +2,7 @@
 // once and keyed before anything is written, so that each imported record is matched in constant
 // time and nothing is imported twice.
 #include "services/quickbooks/QuickBooksImporter.h"
+#include "store/staff/ActionRights.h"
 
 #include "services/quickbooks/ImportMatcher.h"
 #include "core/AppConstants.h"
@@ -233,6 +234,15 @@ QuickBooksImportSummary QuickBooksImporter::commitBatch(VaultDatabase& store, co
                                                         const QuickBooksImportOptions& options)
 {
     QuickBooksImportSummary summary;
+    // Products alone are the catalogue's; anything more is the books.
+    const bool books = options.importAccounts || options.importCustomers || options.importVendors
+        || options.importTransactions;
+    if (const QString refused =
+            ActionRights::refusal(store, books ? QStringLiteral("books.import") : QStringLiteral("items.import"));
+        !refused.isEmpty()) {
+        summary.errorText = refused;
+        return summary;
+    }
     const QString tenant = store.currentTenantId();
     QString storeError;
     bool chartMade = false; // the tenant had no account, so the default chart is written

@@ -2,6 +2,7 @@
 // in one folder, each written whole or not at all, every text field guarded against being run as a
 // formula and quoted so each record stays on its row.
 #include "services/quickbooks/QuickBooksImporter.h"
+#include "store/staff/ActionRights.h"
 
 #include "core/CsvField.h"
 #include "services/quickbooks/BooksExportRules.h"
@@ -122,6 +123,8 @@ bool QuickBooksImporter::exportToQuickBooksOnlineCsvBundle(const VaultDatabase& 
             *error = text;
         return false;
     };
+    if (const QString refused = ActionRights::refusal(vault, QStringLiteral("books.export")); !refused.isEmpty())
+        return fail(refused);
     if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder))
         return fail(QStringLiteral("Could not create export directory: ") + folder);
     const QString tenant = vault.currentTenantId();

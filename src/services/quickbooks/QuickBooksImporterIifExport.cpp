@@ -2,6 +2,7 @@
 // transaction blocks of its sales, credits, bills and expenses in one tab-separated file, written
 // whole or not at all. Transactions post against the default chart's names as they stand.
 #include "services/quickbooks/QuickBooksImporter.h"
+#include "store/staff/ActionRights.h"
 
 #include "core/Clock.h"
 #include "services/quickbooks/BooksExportRules.h"
@@ -178,6 +179,11 @@ QString QuickBooksImporter::cleanIifField(const QString& text)
 
 bool QuickBooksImporter::exportToQuickBooksIif(const VaultDatabase& vault, const QString& path, QString* error)
 {
+    if (const QString refused = ActionRights::refusal(vault, QStringLiteral("books.export")); !refused.isEmpty()) {
+        if (error)
+            *error = refused;
+        return false;
+    }
     ExportFileWriter file(path);
     if (!file.open()) {
         if (error)

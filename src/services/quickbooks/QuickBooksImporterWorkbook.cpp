@@ -3,6 +3,7 @@
 // whole or not at all.
 #include "services/quickbooks/BooksExportRules.h"
 #include "services/quickbooks/QuickBooksImporter.h"
+#include "store/staff/ActionRights.h"
 
 #include "core/MoneyText.h"
 #include "services/quickbooks/ExportFileWriter.h"
@@ -247,6 +248,9 @@ bool QuickBooksImporter::exportToExcelXlsx(VaultDatabase* store, const QString& 
     };
     if (!store)
         return fail(QStringLiteral("Could not write Excel file: ") + path);
+    // The workbook holds the books: the chart, customers, suppliers, costs and transactions.
+    if (const QString refused = ActionRights::refusal(*store, QStringLiteral("books.export")); !refused.isEmpty())
+        return fail(refused);
     ZipArchiveWriter writer;
     for (const ZipEntry& part : workbookParts(workbookSheets(*store)))
         writer.add(part);

@@ -71,7 +71,7 @@ QString closerName(const VaultDatabase& store, const QString& closedBy)
 {
     if (!closedBy.trimmed().isEmpty())
         return closedBy.trimmed();
-    const QString user = store.userProfile().name.trimmed();
+    const QString user = store.activeOperatorName();
     return user.isEmpty() ? QStringLiteral("Store Supervisor") : user;
 }
 

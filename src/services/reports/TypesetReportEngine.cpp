@@ -11,6 +11,7 @@
 #include "store/VaultDatabase.h"
 #include "store/settings/TenantConfig.h"
 #include "store/settings/UserProfile.h"
+#include "store/staff/ActionRights.h"
 
 #include <QDateTime>
 
@@ -64,7 +65,8 @@ QString contactLineOf(const TenantConfig& tenant)
 
 QString preparedByOf(const VaultDatabase& store)
 {
-    const QString name = store.userProfile().name.trimmed();
+    // Whoever works the till now, not the owner signed in behind them.
+    const QString name = store.activeOperatorName();
     const QString role = store.activeRoleDisplayName();
     if (name.isEmpty())
         return role;
@@ -123,6 +125,14 @@ TypesetDocument TypesetReportEngine::buildReport(const VaultDatabase* store, con
     fillLetterhead(*store, context, d);
     const ReportKindEntry& kind = ReportKindTable::dispatched(request.kind);
     d.reference = QString::fromLatin1(kind.reference);
+    // Staff pay only for who may see it, whichever page asks for the report.
+    if (request.kind == ReportKind::StaffPayrollRegister) {
+        if (const QString refused = ActionRights::refusal(*store, QStringLiteral("payroll.report")); !refused.isEmpty()) {
+            d.title = QString::fromUtf8(kind.displayName);
+            d.notes << refused;
+            return d;
+        }
+    }
     kind.fillBody(context, d);
     ReportCommonTail::finish(d);
     return d;

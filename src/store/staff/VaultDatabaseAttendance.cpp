@@ -6,6 +6,11 @@
 #include "store/staff/AttendanceRecord.h"
 #include "store/common/RowById.h"
 #include "store/staff/StaffMember.h"
+#include "core/PermissionMatrix.h"
+#include "core/RoleDefinition.h"
+#include "store/engine/CryptoVault.h"
+#include "store/settings/SettingKeys.h"
+#include "store/settings/UserProfile.h"
 #include "store/common/StatementGuard.h"
 
 #include <algorithm>
@@ -253,7 +258,46 @@ AttendanceRecord VaultDatabase::startShiftCheckIn(const QString& staffMemberId, 
     return record;
 }
 
-bool VaultDatabase::finishShiftCheckOut(const QString& attendanceId)
+namespace {
+
+// Roles whose own PIN may close another's shift.
+bool closesOthersShifts(const QString& slug)
+{
+    static const QStringList slugs{QStringLiteral("owner"),      QStringLiteral("admin"),
+                                   QStringLiteral("super_admin"), QStringLiteral("manager"),
+                                   QStringLiteral("general_manager"), QStringLiteral("supervisor"),
+                                   QStringLiteral("store_supervisor"), QStringLiteral("store_manager")};
+    return slugs.contains(slug);
+}
+
+// Who the PIN belongs to among those who may close another's shift: the owner (the screen-lock
+// PIN), or a supervisor or manager in good standing; empty for anybody else.
+QString shiftApprover(const VaultDatabase& store, const QString& pin)
+{
+    if (pin.trimmed().isEmpty())
+        return QString();
+    const QString ownerHash = store.getSecret(SettingKeys::vaultPinHash);
+    if (CryptoVault::isPinHash(ownerHash) && CryptoVault::verifyPin(pin, ownerHash)) {
+        const QString owner = store.userProfile().name.trimmed();
+        return owner.isEmpty() ? QStringLiteral("Owner") : owner;
+    }
+    const QString tenant = store.currentTenantId();
+    QHash<QString, QString> slugById;
+    for (const RoleDefinition& r : store.getRoles(tenant))
+        slugById.insert(r.id, r.slug);
+    for (const StaffMember& m : store.getStaffMembers(tenant)) {
+        if (!m.isInGoodStanding() || m.login_pin_hash.isEmpty())
+            continue;
+        const QString slug = slugById.value(m.role_id, PermissionMatrix::slugify(m.roleText()));
+        if (closesOthersShifts(slug) && VaultDatabase::verifyStaffCredential(pin, m.login_pin_hash))
+            return m.name;
+    }
+    return QString();
+}
+
+} // namespace
+
+bool VaultDatabase::finishShiftCheckOut(const QString& attendanceId, const QString& approverPin, QString* refusal)
 {
     // Only this session's own shift is ever closed here; other people's shifts are closed on the
     // staff page.
@@ -265,10 +309,33 @@ bool VaultDatabase::finishShiftCheckOut(const QString& attendanceId)
     const QString target = attendanceId.trimmed();
     if (!target.isEmpty() && target != shift.id)
         return false;
+    // A staff operator's own shift, or another's with the approval of who may close it.
+    const QString operatorId = activeOperatorStaffId();
+    QString approver;
+    if (!operatorId.isEmpty() && shift.staff_member_id != operatorId) {
+        approver = shiftApprover(*this, approverPin);
+        if (approver.isEmpty()) {
+            if (refusal)
+                *refusal = approverPin.trimmed().isEmpty()
+                    ? QStringLiteral("This shift is %1's. Closing another person's shift needs the owner's or a "
+                                     "supervisor's PIN.")
+                          .arg(shift.staff_name)
+                    : QStringLiteral("That PIN is neither the owner's nor a supervisor's; %1's shift stays open.")
+                          .arg(shift.staff_name);
+            return false;
+        }
+    }
     shift.check_out = nowIsoUtc();
     return writeAndAnnounce(
         [&] {
             if (!upsertAttendance(shift, true))
+                return false;
+            if (!approver.isEmpty()
+                && !appendSecurityAuditEvent(currentTenantId(), QStringLiteral("shift_closed_for_other"),
+                                             QStringLiteral("warning"),
+                                             QStringLiteral("%1 closed %2's shift (since %3), approved by %4")
+                                                 .arg(activeOperatorDisplayName(), shift.staff_name, shift.check_in,
+                                                      approver)))
                 return false;
             return getSecret(kActiveShiftKey) != shift.id || removeSecret(kActiveShiftKey);
         },

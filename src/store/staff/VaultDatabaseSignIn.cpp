@@ -8,6 +8,7 @@
 #include "store/common/JsonFields.h"
 #include "store/common/StatementGuard.h"
 #include "store/engine/VaultHotReads.h"
+#include "store/staff/ActionRights.h"
 #include "store/staff/StaffMember.h"
 
 #include <QJsonObject>
@@ -26,11 +27,6 @@ const QString kDemoTokenPrefix = QStringLiteral("offline-demo-session-");
 
 // Back-off of local sign-in per typed identifier: free attempts, then a wait that doubles.
 constexpr AttemptBackoff::Policy kSignInBackoff{5, 30, 3600};
-
-bool isOwnerSlug(const QString& slug)
-{
-    return slug == QLatin1String("owner") || slug == QLatin1String("admin") || slug == QLatin1String("super_admin");
-}
 
 QString decimalDigits(const QString& text)
 {
@@ -79,7 +75,7 @@ const RoleDefinition* lookupRole(const QList<RoleDefinition>& roles, const QStri
 
 PermissionMatrix matrixOfRole(const RoleDefinition& role)
 {
-    if (isOwnerSlug(role.slug))
+    if (ActionRights::isOwnerSlug(role.slug))
         return PermissionMatrix(AccessLevel::FullAccess);
     // Unreadable JSON reads as all locked, the same as the preset of an unknown role.
     if (!role.permissions_json.trimmed().isEmpty())
@@ -234,7 +230,7 @@ bool VaultDatabase::isOwnerAccountSession() const
     const UserProfile profile = userProfile();
     if (profile.id.startsWith(kStaffProfilePrefix))
         return false;
-    return isOwnerSlug(PermissionMatrix::slugify(profile.role.isEmpty() ? QStringLiteral("owner") : profile.role));
+    return ActionRights::isOwnerSlug(PermissionMatrix::slugify(profile.role.isEmpty() ? QStringLiteral("owner") : profile.role));
 }
 
 namespace {
@@ -257,6 +253,13 @@ QString VaultDatabase::activeOperatorDisplayName() const
         return op->name;
     const QString name = userProfile().name.trimmed();
     return name.isEmpty() ? QStringLiteral("Business User") : name;
+}
+
+QString VaultDatabase::activeOperatorName() const
+{
+    if (const auto op = staffById(*this, currentTenantId(), activeOperatorStaffId()))
+        return op->name.trimmed();
+    return userProfile().name.trimmed();
 }
 
 QString VaultDatabase::activeOperatorSubLabel() const
@@ -399,7 +402,7 @@ PermissionMatrix VaultDatabase::computeActivePermissions() const
 
     const QString role = profile.role.trimmed();
     const QString slug = role.isEmpty() ? QStringLiteral("owner") : PermissionMatrix::slugify(role);
-    if (!isOwnerSlug(slug)) {
+    if (!ActionRights::isOwnerSlug(slug)) {
         const QString cid = profile.custom_role_id.trimmed();
         const QString cname = profile.custom_role_name.trimmed();
         if (!cid.isEmpty() || !cname.isEmpty()) {
@@ -453,7 +456,7 @@ QString VaultDatabase::computeActiveRoleDisplayName() const
 
     const QString role = profile.role.trimmed();
     const QString slug = role.isEmpty() ? QStringLiteral("owner") : PermissionMatrix::slugify(role);
-    if (!isOwnerSlug(slug)) {
+    if (!ActionRights::isOwnerSlug(slug)) {
         if (!profile.custom_role_id.isEmpty() || !profile.custom_role_name.isEmpty())
             return lookupName(lookupRole(roles, profile.custom_role_id, profile.custom_role_name),
                               profile.custom_role_id, profile.custom_role_name);

@@ -17,7 +17,11 @@
     // record is handed back even when nothing could be stored, ok then tells the failure.
     AttendanceRecord startShiftCheckIn(const QString& staffMemberId, const QString& staffName, double openingFloat,
                                        bool* ok = nullptr);
-    // Closes this session's own open shift; a non-empty id must name that shift.
-    bool finishShiftCheckOut(const QString& attendanceId);
+    // Closes this session's own open shift; a non-empty id must name that shift. A staff operator
+    // closes only a shift of their own: another's needs approverPin, the owner's screen-lock PIN or
+    // the own PIN of a supervisor or manager, and the audit trail then names both. refusal
+    // (optional) says why nothing was closed.
+    bool finishShiftCheckOut(const QString& attendanceId, const QString& approverPin = QString(),
+                             QString* refusal = nullptr);
     bool setOpeningFloatAmount(double amount);
     double openingFloatAmount() const;

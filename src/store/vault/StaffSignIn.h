@@ -20,6 +20,9 @@
     void setActiveOperatorStaffId(const QString& staffId);
     bool isOwnerAccountSession() const;
     QString activeOperatorDisplayName() const;
+    // The name papers and greetings carry: the staff operator working now, else the signed-in
+    // user's name; empty when neither has one.
+    QString activeOperatorName() const;
     QString activeOperatorSubLabel() const;
     PermissionMatrix activePermissions() const;
     QString activeRoleSlug() const;

@@ -3,6 +3,7 @@
 #include "store/engine/CryptoVault.h"
 #include "store/VaultDatabase.h"
 #include "store/settings/SettingKeys.h"
+#include "store/staff/StaffMember.h"
 #include "ui/forms/FormEnterKey.h"
 #include "ui/theme/IconFont.h"
 #include "ui/UiKit.h"
@@ -151,10 +152,22 @@ void LockOverlay::refreshConfig()
         idleTimer->start(idleInterval);
 }
 
+QString LockOverlay::operatorCredential() const
+{
+    StaffMember member;
+    if (!store || lockedFor.isEmpty() || !store->findStaffMember(store->currentTenantId(), lockedFor, &member)
+        || !member.isInGoodStanding())
+        return QString();
+    return member.login_pin_hash;
+}
+
 void LockOverlay::lockNow()
 {
     if (!store || store->getSecret(SettingKeys::vaultPinHash).isEmpty())
         return;
+    // Kept from the first lock: a lock taken again while locked is still the same person's.
+    if (!isLocked())
+        lockedFor = store->activeOperatorStaffId();
     buildCard();
     if (parentWidget())
         setGeometry(parentWidget()->rect());
@@ -183,7 +196,8 @@ void LockOverlay::tryUnlock()
     if (!store || !pinEdit)
         return; // nothing to unlock before the first lock
     const QString hash = store->getSecret(SettingKeys::vaultPinHash);
-    if (!CryptoVault::isPinHash(hash)) {
+    const QString own = operatorCredential();
+    if (!CryptoVault::isPinHash(hash) && own.isEmpty()) {
         // Gone or unreadable: no typed text can be checked, so the lock stays until a full sign-in.
         showError(QStringLiteral("Your security PIN could not be read on this computer. Sign in again with your "
                                  "account to continue."));
@@ -194,7 +208,10 @@ void LockOverlay::tryUnlock()
         showError(QStringLiteral("Too many wrong PINs. Please wait %1 seconds before trying again.").arg(wait));
         return;
     }
-    if (!CryptoVault::verifyPin(pinEdit->text(), hash)) {
+    const QString typed = pinEdit->text();
+    const bool opens = (!own.isEmpty() && VaultDatabase::verifyStaffCredential(typed, own))
+        || (CryptoVault::isPinHash(hash) && CryptoVault::verifyPin(typed, hash));
+    if (!opens) {
         const int wait = wrongPins.recordFailure();
         if (wait == 0) {
             showError(QStringLiteral("Incorrect PIN. Please try again."));

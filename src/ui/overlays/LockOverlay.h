@@ -17,8 +17,9 @@ class VaultDatabase;
 // lock command and, when the idle lock is on (settings lock_enabled, lock_minutes), after that many
 // minutes without a click, key press or wheel turn anywhere in the application. While locked it
 // takes every key, mouse and shortcut event meant for anything else in its window, judged at the
-// widget, shortcut or action the event is meant for (not at the QWindow that passes it on). The
-// PIN it checks is the stored hash vault_pin_hash. Repeated wrong PINs make the next try wait.
+// widget, shortcut or action the event is meant for (not at the QWindow that passes it on). It
+// opens with the PIN of the staff operator who was working when it locked, or with the owner's
+// (the stored hash vault_pin_hash); no other staff PIN. Repeated wrong PINs make the next try wait.
 class LockOverlay : public QWidget
 {
     Q_OBJECT
@@ -54,11 +55,14 @@ private:
     bool isInside(const QObject* object) const;
     bool concernsLockedWindow(QObject* receiver) const;
     void showError(const QString& text);
+    // The credential of the staff operator the lock was taken for; empty when the owner worked.
+    QString operatorCredential() const;
 
     VaultDatabase* store = nullptr;
     QTimer* idleTimer = nullptr;
     QLineEdit* pinEdit = nullptr;
     QLabel* errorLabel = nullptr;
+    QString lockedFor; // the staff operator working when it locked; empty: the owner
     bool lockEnabled = false;
     int idleInterval = 300000;
 

@@ -10,6 +10,7 @@
 #include "store/counter/FxRate.h"
 #include "ui/theme/Theme.h"
 
+#include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -72,6 +73,9 @@ private slots:
                 for (const bool dark : {false, true})
                     QTest::addRow("%s %dx%d %s", view, size.width(), size.height(), dark ? "dark" : "light")
                         << QString::fromLatin1(view) << size << dark;
+        // The seeded Store Supervisor, on a laptop's screen.
+        QTest::addRow("dashboard_supervisor 1366x768 light") << QStringLiteral("dashboard_supervisor") << QSize(1366, 768)
+                                                            << false;
         // The room the first window size leaves the page beside the sidebar.
         for (const char* view : {"dashboard_owner", "dashboard_cashier"})
             QTest::addRow("%s in the window's room", view) << QString::fromLatin1(view) << QSize(1100, 770) << false;
@@ -89,6 +93,9 @@ private slots:
             QVERIFY(f.operateAs({{"dashboard.kpis", AccessLevel::Locked},
                                  {"documents.invoices", AccessLevel::ViewOnly},
                                  {"inventory.stock_adjust", AccessLevel::ViewOnly}}));
+        if (view == "dashboard_supervisor")
+            QVERIFY(ShopOperators::operateAsSeeded(f.store(), KpiFixture::kTenant, "supervisor",
+                                                   QStringLiteral("Grace Achieng")));
         std::unique_ptr<QWidget> page;
         if (view == "analytics")
             page = std::make_unique<AnalyticsFxPage>(&f.store());
@@ -115,6 +122,13 @@ private slots:
                                           .arg(dark ? "dark" : "light")));
         QCOMPARE(cut, QString());
         QCOMPARE(outside, QString());
+        // The greeting names who works now, not the owner signed in behind them.
+        if (view == "dashboard_supervisor") {
+            QStringList texts;
+            for (const QLabel* l : page->findChildren<QLabel*>())
+                texts << l->text();
+            QVERIFY2(texts.join(u'\n').contains(QStringLiteral(", Grace Achieng  ·  ")), qPrintable(texts.join(" | ")));
+        }
         QCOMPARE(page->size(), size);
         for (QScrollArea* scroll : page->findChildren<QScrollArea*>())
             QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);

@@ -4,6 +4,7 @@
 #include "DevicesPageFixture.h"
 #include "HardwareStandIns.h"
 #include "OutputReaders.h"
+#include "PageShots.h"
 #include "TestRegistry.h"
 #include "ToastReader.h"
 
@@ -75,6 +76,61 @@ private slots:
         const QPixmap qr = f->a().pairingQr()->pixmap();
         QCOMPARE(qr.size(), QSize(166, 166));
         QCOMPARE(QString::fromUtf8(decodeQrImage(qr.toImage())), link);
+    }
+
+    // The pairing key, and every link carrying it, only to who manages the network at full
+    // access; any other role that may pair phones gets the companion link with the capture key, and
+    // the display links (which carry the pairing key itself) stay empty with nothing to copy.
+    void onlyTheNetworksManagerSeesThePairingKey_data()
+    {
+        QTest::addColumn<QString>("slug"); // a seeded role
+        QTest::addColumn<bool>("seesKey");
+        QTest::newRow("owner") << "owner" << true;
+        QTest::newRow("cashier") << "cashier" << false;
+        QTest::newRow("supervisor") << "supervisor" << false;
+        QTest::newRow("manager: the network view-only") << "manager" << false;
+    }
+    void onlyTheNetworksManagerSeesThePairingKey()
+    {
+        QFETCH(QString, slug);
+        QFETCH(bool, seesKey);
+        const QString key = f->store().monitorPairingToken();
+        QVERIFY(ShopOperators::operateAsSeeded(f->store(), DevicesPageFixture::kTenant, slug));
+        f->page();
+        f->a().refreshCaptureTab();
+        f->a().refreshDisplaysQueueTab();
+        const QString link = f->a().companionLink()->text();
+        const QString shown = seesKey ? key : LanSyncServer::captureKeyForToken(key);
+        QCOMPARE(QUrl(link).fragment(), QStringLiteral("key=") + shown);
+        QCOMPARE(QString::fromUtf8(decodeQrImage(f->a().pairingQr()->pixmap().toImage())), link);
+        for (int row = 0; row < 3; ++row) {
+            QCOMPARE(f->a().linkField(row)->text().contains(key), seesKey);
+            QCOMPARE(f->a().linkField(row)->text().isEmpty(), !seesKey);
+        }
+        QStringList everyText;
+        for (const QLineEdit* e : f->page().findChildren<QLineEdit*>())
+            everyText << e->text();
+        for (const QLabel* l : f->page().findChildren<QLabel*>())
+            everyText << l->text();
+        QCOMPARE(everyText.join(u'\n').contains(key), seesKey);
+        // Nothing to copy or open where no link is shown.
+        for (QPushButton* b : f->page().findChildren<QPushButton*>())
+            if (b->text() == QStringLiteral("Copy"))
+                QCOMPARE(b->isEnabled(), seesKey);
+    }
+
+    // The cashier's Devices page at a 1366 x 768 screen's room: the phone capture tab with its
+    // capture link and code.
+    void theCashiersCaptureTabShot()
+    {
+        QVERIFY(ShopOperators::operateAsSeeded(f->store(), DevicesPageFixture::kTenant, "cashier"));
+        DevicesEcosystemPage& page = f->page(QSize(1118, 690));
+        QVERIFY(showInRoom(page, QSize(1118, 690)));
+        f->a().refreshCaptureTab();
+        QCOMPARE(shotOf(&page, QStringLiteral("devices_capture_cashier_1366x768.png"), 300), QString());
+        f->a().bar()->setCurrentIndex(3);
+        f->a().refreshDisplaysQueueTab();
+        QCOMPARE(shotOf(&page, QStringLiteral("devices_displays_cashier_1366x768.png"), 300), QString());
     }
 
     void thePlateSampleAddsOneRowAndOneAutofill()

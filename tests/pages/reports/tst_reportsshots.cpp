@@ -8,6 +8,7 @@
 #include "ShotsOut.h"
 
 #include "ModalDriver.h"
+#include "ShopOperators.h"
 #include "core/Clock.h"
 #include "pages/reports/ReportsPage.h"
 #include "pages/reports/SecurityAuditLogDialog.h"
@@ -223,6 +224,36 @@ private slots:
                 if (b->isVisible() && b->text().isEmpty() && b->width() > 30)
                     QVERIFY2(!b->toolTip().isEmpty(), qPrintable(b->objectName()));
         QCOMPARE(page.size(), size); // the toolbar never pushes the page wider than the screen
+    }
+
+    // A storekeeper working the till under the owner's account: the report says the storekeeper
+    // prepared it, by name and role, and the page shows it at a laptop's room.
+    void aStorekeepersReportHeader()
+    {
+        ReportsShotsFixture f;
+        QVERIFY(f.open());
+        QVERIFY(f.store().ensureDefaultRolesAndDepartments(QStringLiteral("tenant-report-shots")));
+        QVERIFY(ShopOperators::operateAsSeeded(f.store(), QStringLiteral("tenant-report-shots"), "storekeeper",
+                                               QStringLiteral("Brian Otieno")));
+        ReportFilterParams request;
+        request.kind = ReportKind::InventoryValuation;
+        const TypesetDocument d = TypesetReportEngine::buildReport(&f.store(), request);
+        QCOMPARE(d.preparedBy, QStringLiteral("Brian Otieno (Storekeeper)"));
+        QVERIFY(!d.preparedBy.contains(f.store().userProfile().name));
+        ReportsPage page(&f.store(), nullptr);
+        page.resize(QSize(1118, 690));
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        page.selectReport(ReportKind::InventoryValuation);
+        QTest::qWait(100);
+        const QString cut = firstCutControl(&page);
+        QVERIFY2(saveShotIfAsked(grabAsShown(&page), QStringLiteral("reports_storekeeper_1366x768.png")), "shot not saved");
+        QCOMPARE(cut, QString());
+        // Staff pay is not among the storekeeper's reports.
+        bool pay = false;
+        for (const QPushButton* b : page.findChildren<QPushButton*>())
+            pay = pay || (b->isVisible() && b->text().contains(QStringLiteral("Shifts & Payroll")));
+        QVERIFY(!pay);
     }
 
     void dialogShots_data()

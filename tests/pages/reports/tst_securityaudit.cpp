@@ -160,8 +160,13 @@ private slots:
         page->openSecurityAuditLogDialog();
         QTest::qWait(30);
         QCOMPARE(seen, opens);
-        QStringList refused{"Restricted action", "Only the business owner can open the security audit log."};
-        QCOMPARE(toastTextsOn(page.get()), opens ? QStringList() : refused);
+        const QStringList toasts = toastTextsOn(page.get());
+        QCOMPARE(toasts.size(), opens ? 0 : 2);
+        if (!opens) {
+            QCOMPARE(toasts.first(), QStringLiteral("Restricted action"));
+            QVERIFY2(toasts.last().startsWith("The owner's security audit trail (and its PDF) is for the owner only"),
+                     qPrintable(toasts.last()));
+        }
     }
 
     void searchAndFilter_data()

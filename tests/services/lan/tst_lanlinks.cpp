@@ -232,6 +232,22 @@ private slots:
         QVERIFY(!link.contains(u' '));
     }
 
+    // The companion link of a role without the network's right: the page's path and address, with
+    // the capture key after "#", and no trace of the pairing key.
+    void captureCompanionLinkCarriesTheCaptureKeyOnly()
+    {
+        QVERIFY(db->setSecret("monitor_pairing_token_t1", kAwkwardKey));
+        const QString link = LanSyncServer::buildCaptureCompanionUrl(db, 8945);
+        const QUrl url(link, QUrl::StrictMode);
+        QVERIFY2(url.isValid(), qPrintable(link));
+        QCOMPARE(url.toString(QUrl::RemoveFragment), QStringLiteral("http://192.168.1.20:8945/companion"));
+        QCOMPARE(url.fragment(QUrl::FullyDecoded),
+                 QStringLiteral("key=") + LanSyncServer::captureKeyForToken(kAwkwardKey));
+        QVERIFY(!link.contains(QString::fromLatin1(QUrl::toPercentEncoding(kAwkwardKey.trimmed()))));
+        QVERIFY(!link.contains(QStringLiteral("k3y")));
+        QVERIFY(LanSyncServer::buildCaptureCompanionUrl(nullptr, 8945).isEmpty());
+    }
+
     // Listening on loopback only, as every test runs (ZUVENIKA_LOOPBACK_ONLY=1), every link and
     // address names 127.0.0.1, whatever LAN addresses the machine has: no phone could reach those.
     void loopbackOnlyLinksNameLoopback()

@@ -566,6 +566,29 @@ private slots:
         }
     }
 
+    // The companion opened with the capture link (the link a role without the network's right is
+    // given): its capture reaches the shop; after a new pairing key the old link is refused at the
+    // next tap, and the new capture link typed into the same tab is taken at once.
+    void theCaptureLinkPairsTheCompanion()
+    {
+        if (!browser)
+            QSKIP(qPrintable(whyNoBrowser));
+        key = LanSyncServer::captureKeyForToken(db().monitorPairingToken());
+        QVERIFY(load("/companion"));
+        setInput("plate", "KDA 1A");
+        click("#send");
+        QVERIFY(browser->waitFor("document.getElementById('status').textContent !== ''"));
+        QVERIFY(QTest::qWaitFor([&] { return EdgeEcosystemStore::getRecentCaptures(&db()).size() == 1; }, 5000));
+        rotateKey();
+        setInput("plate", "KDB 2B");
+        click("#send");
+        QVERIFY(browser->waitFor("document.body.dataset.unpaired === '1'", 3 * 2000 + 4000));
+        key = LanSyncServer::captureKeyForToken(db().monitorPairingToken());
+        browser->eval(QStringLiteral("location.href = %1").arg(scriptText(address("/companion", key))));
+        QVERIFY(browser->waitFor("document.body.dataset.unpaired === '0'"));
+        QCOMPARE(EdgeEcosystemStore::getRecentCaptures(&db()).size(), size_t(1)); // the refused one never came
+    }
+
     // The page a browser gets without the key, and the pairing screen of a refused display, on a
     // phone: laid out at the phone's width (no sideways scroll) with text a phone can read.
     void pairingPagesFitAPhone_data()

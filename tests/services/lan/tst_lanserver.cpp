@@ -643,6 +643,90 @@ private slots:
         QCOMPARE(capture.count(), 0);
     }
 
+    // The capture key (what a role that may only pair phones for captures is given) opens the
+    // companion page and its capture post, and every other route refuses it as it refuses a key
+    // never paired; the shop's pairing key still opens every route, so paired devices go on.
+    void captureKeyOpensTheCaptureRoutesAlone_data()
+    {
+        QTest::addColumn<QByteArray>("method");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("captureRoute");
+        const QByteArray stockChange =
+            "{\"mutations\":[{\"entity_type\":\"inventory_adjustment\",\"payload\":{\"item_id\":\"pad-1\",\"delta\":-5}}]}";
+        QTest::newRow("companion page") << QByteArray("GET") << "/companion" << QByteArray() << true;
+        QTest::newRow("capture post") << QByteArray("POST") << "/api/lan/capture" << QByteArray("{\"raw_text\":\"KDA 482P\"}") << true;
+        QTest::newRow("capture by GET") << QByteArray("GET") << "/api/lan/capture" << QByteArray() << false;
+        QTest::newRow("captures list") << QByteArray("GET") << "/api/lan/captures" << QByteArray() << false;
+        QTest::newRow("monitor") << QByteArray("GET") << "/api/lan/monitor" << QByteArray() << false;
+        QTest::newRow("snapshot") << QByteArray("GET") << "/api/lan/snapshot" << QByteArray() << false;
+        QTest::newRow("sync with a stock change") << QByteArray("POST") << "/api/lan/sync" << stockChange << false;
+        QTest::newRow("queue display") << QByteArray("GET") << "/display/queue" << QByteArray() << false;
+        QTest::newRow("kiosk page") << QByteArray("GET") << "/kiosk" << QByteArray() << false;
+        QTest::newRow("board page") << QByteArray("GET") << "/board" << QByteArray() << false;
+        QTest::newRow("queue") << QByteArray("GET") << "/api/lan/queue" << QByteArray() << false;
+        QTest::newRow("ticket") << QByteArray("POST") << "/api/lan/queue/ticket" << QByteArray("{}") << false;
+        QTest::newRow("call") << QByteArray("POST") << "/api/lan/queue/call" << QByteArray("{}") << false;
+        QTest::newRow("board figures") << QByteArray("GET") << "/api/lan/board" << QByteArray() << false;
+        QTest::newRow("sensors") << QByteArray("GET") << "/api/lan/iot/devices" << QByteArray() << false;
+        QTest::newRow("reading") << QByteArray("POST") << "/api/lan/iot/reading" << QByteArray("{\"id\":\"F-1\",\"value\":4}") << false;
+        QTest::newRow("anpr") << QByteArray("POST") << "/api/lan/iot/anpr" << QByteArray("{\"plate\":\"KDA 482P\"}") << false;
+        QTest::newRow("register") << QByteArray("POST") << "/api/lan/cluster/register" << QByteArray("{\"terminal_id\":\"T-1\"}") << false;
+        QTest::newRow("pull") << QByteArray("GET") << "/api/lan/cluster/pull" << QByteArray() << false;
+        QTest::newRow("commit") << QByteArray("POST") << "/api/lan/cluster/commit" << QByteArray("{}") << false;
+        QTest::newRow("unknown") << QByteArray("GET") << "/api/lan/nowhere" << QByteArray() << false;
+    }
+    void captureKeyOpensTheCaptureRoutesAlone()
+    {
+        QFETCH(QByteArray, method);
+        QFETCH(QString, path);
+        QFETCH(QByteArray, body);
+        QFETCH(bool, captureRoute);
+        EdgeEcosystemStore::setHostServerEnabled(&f->store(), true);
+        const QString captureKey = LanSyncServer::captureKeyForToken(key);
+        QCOMPARE(captureKey.size(), 48);
+        QVERIFY(captureKey != key);
+        QSignalSpy connected(server.get(), &LanSyncServer::clientConnected);
+        QSignalSpy capture(server.get(), &LanSyncServer::captureReceived);
+        QSignalSpy queue(server.get(), &LanSyncServer::queueUpdated);
+        QSignalSpy cluster(server.get(), &LanSyncServer::clusterUpdated);
+        QSignalSpy iot(server.get(), &LanSyncServer::iotUpdated);
+        const quint64 writesBefore = f->store().writeGeneration();
+
+        const Reply withCapture = call(method, path, body, captureKey);
+        if (captureRoute) {
+            QCOMPARE(withCapture.status, 200);
+            QCOMPARE(connected.count(), 1);
+        } else {
+            // Answered as a device never paired: the same refusal, nothing counted, nothing done.
+            const Reply unpaired = call(method, path, body, QString(key.size(), u'w'));
+            QCOMPARE(withCapture.status, 401);
+            QCOMPARE(withCapture.body, unpaired.body);
+            QCOMPARE(connected.count(), 0);
+            QCOMPARE(capture.count() + queue.count() + cluster.count() + iot.count(), 0);
+            QCOMPARE(f->store().writeGeneration(), writesBefore);
+        }
+        // The pairing key opens every route as before.
+        QVERIFY(call(method, path, body, key).status != 401);
+    }
+
+    // The ping tells a page holding the capture key that it holds, and nothing of the shop.
+    void pingWithTheCaptureKey()
+    {
+        const QJsonObject ping =
+            bodyOf(get("/api/lan/ping", keyHeader(LanSyncServer::captureKeyForToken(key))));
+        QCOMPARE(ping.value("authenticated"), QJsonValue(false));
+        QCOMPARE(ping.value("capture_paired"), QJsonValue(true));
+        QVERIFY(!ping.contains("company_name"));
+        QVERIFY(!ping.contains("tenant_id"));
+        QVERIFY(!bodyOf(get("/api/lan/ping", keyHeader(key))).contains("capture_paired"));
+        // A new pairing key makes a new capture key: the old one pairs nothing more.
+        const QString old = LanSyncServer::captureKeyForToken(key);
+        const QString fresh = f->store().rotateMonitorPairingToken();
+        QCOMPARE(call("POST", "/api/lan/capture", "{}", old).status, 401);
+        QCOMPARE(call("POST", "/api/lan/capture", "{}", LanSyncServer::captureKeyForToken(fresh)).status, 200);
+    }
+
     // The page a browser gets without a key asks again with the key of its address's fragment, in
     // the header, and shows what comes back; a wrong key or none leaves its text.
     void keylessPageLoadsWithTheFragmentsKey_data()

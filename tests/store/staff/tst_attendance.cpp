@@ -6,6 +6,9 @@
 #include "StoreFixture.h"
 
 #include "core/Clock.h"
+#include "core/RoleDefinition.h"
+#include "store/engine/CryptoVault.h"
+#include "store/outbox/SecurityAuditEvent.h"
 #include "store/staff/AttendanceRecord.h"
 #include "store/staff/StaffMember.h"
 #include "store/outbox/SyncOutboxEntry.h"
@@ -199,6 +202,83 @@ private slots:
         QVERIFY(stored("peter").isOpen());
         QVERIFY(!db().activeShiftForSession(nullptr));
         QVERIFY(db().hasCheckedInToday()); // the day's check-in stays known
+    }
+
+    // The owner opened the register's shift, then a cashier took the till: the cashier cannot
+    // close it alone; the owner's screen-lock PIN or a supervisor's own PIN can, and the audit
+    // trail names the cashier, the shift's owner and who approved.
+    void aStaffOperatorClosesOnlyTheirOwnShift_data()
+    {
+        QTest::addColumn<QString>("pin");
+        QTest::addColumn<bool>("closes");
+        QTest::addColumn<QString>("approver"); // named in the audit line; "" when nothing closes
+        QTest::newRow("no PIN") << "" << false << "";
+        QTest::newRow("the cashier's own PIN") << "4711" << false << "";
+        QTest::newRow("another cashier's PIN") << "5522" << false << "";
+        QTest::newRow("the owner's screen-lock PIN") << "2580" << true << "Amina Wanjiru";
+        QTest::newRow("a supervisor's PIN") << "8080" << true << "Grace Achieng";
+    }
+    void aStaffOperatorClosesOnlyTheirOwnShift()
+    {
+        QFETCH(QString, pin);
+        QFETCH(bool, closes);
+        QFETCH(QString, approver);
+        signIn("Amina Wanjiru");
+        QVERIFY(db().ensureDefaultRolesAndDepartments(kStaffTenant));
+        QVERIFY(db().setSecret("vault_pin_hash", CryptoVault::hashPin("2580")));
+        QString supervisorRole;
+        for (const RoleDefinition& r : db().getRoles(kStaffTenant))
+            if (r.slug == "supervisor")
+                supervisorRole = r.id;
+        const struct { const char* id; const char* name; const char* role; const char* pin; } people[] = {
+            {"s-brian", "Brian Otieno", "Cashier", "4711"},
+            {"s-kevin", "Kevin Mutua", "Cashier", "5522"},
+            {"s-grace", "Grace Achieng", "Store Supervisor", "8080"}};
+        for (const auto& p : people) {
+            StaffMember m;
+            m.id = p.id;
+            m.tenant_id = kStaffTenant;
+            m.name = p.name;
+            m.employee_id = QStringLiteral("EMP-") + p.id;
+            m.role_name = p.role;
+            if (m.role_name == "Store Supervisor")
+                m.role_id = supervisorRole;
+            m.login_password = p.pin;
+            QVERIFY(db().upsertStaffMember(m, false));
+        }
+        bool ok = false;
+        const AttendanceRecord owners = db().startShiftCheckIn("", "", 500, &ok);
+        QVERIFY(ok);
+        db().setActiveOperatorStaffId("s-brian");
+        QVERIFY(db().activeShiftForSession(nullptr)); // the cashier's session finds the owner's shift
+
+        QString refusal;
+        QCOMPARE(db().finishShiftCheckOut(owners.id, pin, &refusal), closes);
+        QCOMPARE(stored(owners.id).isOpen(), !closes);
+        QCOMPARE(refusal.isEmpty(), closes);
+        if (!closes)
+            QVERIFY2(refusal.contains("Amina Wanjiru"), qPrintable(refusal));
+        const QList<SecurityAuditEvent> trail = db().getSecurityAuditLog(kStaffTenant, 10);
+        QString line;
+        for (const SecurityAuditEvent& e : trail)
+            if (e.event_type == "shift_closed_for_other")
+                line = e.summary;
+        QCOMPARE(line.isEmpty(), !closes);
+        if (closes)
+            QCOMPARE(line, QStringLiteral("Brian Otieno closed Amina Wanjiru's shift (since %1), approved by %2")
+                               .arg(owners.check_in, approver));
+    }
+
+    // The cashier's own shift closes without any PIN.
+    void aStaffOperatorsOwnShiftClosesWithoutAPin()
+    {
+        signIn("Amina Wanjiru");
+        db().setActiveOperatorStaffId("s-brian");
+        bool ok = false;
+        const AttendanceRecord own = db().startShiftCheckIn("s-brian", "Brian Otieno", 0, &ok);
+        QVERIFY(ok);
+        QVERIFY(db().finishShiftCheckOut(own.id));
+        QVERIFY(!stored(own.id).isOpen());
     }
 
     void theSessionsShiftWithoutARememberedOne_data()

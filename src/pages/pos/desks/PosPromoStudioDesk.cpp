@@ -4,6 +4,7 @@
 #include "pages/pos/desks/PosDesk.h"
 #include "store/VaultDatabase.h"
 #include "store/frame/FamilyRegistry.h"
+#include "store/staff/ActionRights.h"
 
 #include <QSet>
 
@@ -81,6 +82,10 @@ QString generatedGiftCode(const std::vector<Promo>& stored)
 // A rule left without a code or a title takes one; made here, a happy hour runs all day.
 bool completeRule(RegisterDialog& d, Promo& rule)
 {
+    if (const QString refused = ActionRights::refusal(d.store(), QStringLiteral("promotion.save")); !refused.isEmpty()) {
+        d.notSaved(refused);
+        return false;
+    }
     rule.code = rule.code.toUpper();
     if (rule.code.isEmpty()) {
         const bool automatic = rule.rule_type == QLatin1String("bogo") || rule.rule_type == QLatin1String("happy_hour");

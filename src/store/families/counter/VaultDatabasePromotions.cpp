@@ -5,6 +5,7 @@
 #include "store/families/counter/PromoVoucherRule.h"
 #include "store/sales/CartLine.h"
 #include "store/sales/PosCartItem.h"
+#include "store/staff/ActionRights.h"
 
 #include <QStringList>
 
@@ -54,6 +55,9 @@ ZUVENIKA_FAMILY_GET(VaultDatabase::getPromoVoucherRules, kPromoVoucherRules)
 
 bool VaultDatabase::upsertPromoVoucherRule(const QString& tenantId, PromoVoucherRule& rule)
 {
+    // Money made out of nothing: only who runs promotions, on every way here.
+    if (!ActionRights::allows(*this, QStringLiteral("promotion.save")))
+        return false;
     const bool automatic = rule.rule_type == QLatin1String("happy_hour") || rule.rule_type == QLatin1String("bogo");
     if (rule.code.trimmed().isEmpty() && !automatic)
         return false;
@@ -80,6 +84,8 @@ bool VaultDatabase::upsertPromoVoucherRule(const QString& tenantId, PromoVoucher
 
 bool VaultDatabase::deletePromoVoucherRule(const QString& tenantId, const QString& ruleId)
 {
+    if (!ActionRights::allows(*this, QStringLiteral("promotion.delete")))
+        return false;
     return FamilyFrame::operation(*this, [&] {
         Rules rules(*this, kPromoVoucherRules, tenantId);
         if (rules.unreadable() || rules.indexOf(ruleId) < 0)
@@ -108,6 +114,9 @@ bool VaultDatabase::redeemPromoOrGiftVoucher(const QString& tenantId, const QStr
         *discountOut = 0;
     const QString typed = code.trimmed().toUpper();
     if (amount <= 0.005 || typed.isEmpty())
+        return false;
+    // Spending one is taking money at the till.
+    if (commit && !ActionRights::allows(*this, QStringLiteral("voucher.redeem")))
         return false;
     double discount = 0;
     PromoVoucherRule decided;
