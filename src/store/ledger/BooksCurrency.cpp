@@ -15,6 +15,9 @@ namespace zuvenika {
 
 namespace {
 
+// How many RecordsAsStored live on this thread.
+thread_local int recordsAsStored = 0;
+
 bool inShopCurrency(const QString& currency, const QString& shop)
 {
     const QString code = currency.trimmed();
@@ -65,8 +68,8 @@ bool BooksCurrency::stampDocument(const VaultDatabase& store, FinancialDocument&
     if (inShopCurrency(doc.currency, shopCurrency(store)) || storedRate(doc) > 0)
         return true;
     double rate = 0;
-    if (!rateForIssue(store, doc.currency, &rate, error))
-        return false;
+    if (!rateForIssue(store, doc.currency, &rate, recordsAsStored > 0 ? nullptr : error))
+        return recordsAsStored > 0;
     QJsonObject meta = doc.metadata.isEmpty() ? QJsonObject() : json::parseObject(doc.metadata);
     meta.insert(QLatin1String(kRateKey), rate);
     doc.metadata = json::compact(meta);
@@ -77,7 +80,18 @@ bool BooksCurrency::stampBill(const VaultDatabase& store, ExpenseBill& bill, QSt
 {
     if (bill.exchange_rate > 0 || inShopCurrency(bill.currency, shopCurrency(store)))
         return true;
-    return rateForIssue(store, bill.currency, &bill.exchange_rate, error);
+    return rateForIssue(store, bill.currency, &bill.exchange_rate, recordsAsStored > 0 ? nullptr : error)
+        || recordsAsStored > 0;
+}
+
+BooksCurrency::RecordsAsStored::RecordsAsStored()
+{
+    ++recordsAsStored;
+}
+
+BooksCurrency::RecordsAsStored::~RecordsAsStored()
+{
+    --recordsAsStored;
 }
 
 void BooksCurrency::addFace(CurrencyTotal& total, double amount, const FinancialDocument& doc)

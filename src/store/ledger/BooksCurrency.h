@@ -61,6 +61,20 @@ public:
     static bool stampDocument(const VaultDatabase& store, FinancialDocument& doc, QString* error);
     static bool stampBill(const VaultDatabase& store, ExpenseBill& bill, QString* error);
 
+    // While one lives (on its thread), records are written as they come from where they were kept
+    // (a backup restored, a pull from the cloud): one in another currency that stores no rate and
+    // whose currency has none held is kept as written, as a store written before rates were kept
+    // holds it, instead of being refused; it takes the rate once one is saved. One whose currency
+    // has a rate held takes it, as when issued.
+    class RecordsAsStored
+    {
+    public:
+        RecordsAsStored();
+        ~RecordsAsStored();
+        RecordsAsStored(const RecordsAsStored&) = delete;
+        RecordsAsStored& operator=(const RecordsAsStored&) = delete;
+    };
+
     // The note a statement carries when it includes records in another currency that are not
     // converted (stored before rates were kept, with no rate held); empty for none.
     static QString unconvertedNote(int count);

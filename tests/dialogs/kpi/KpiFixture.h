@@ -167,7 +167,7 @@ public:
             adjust(d);
         // One in another currency is one stored before documents kept their rate (a new one
         // without a rate is refused): it takes the rate held once one is saved.
-        test::saveInAnyCurrency(store(), d, false);
+        test::saveAsStoredBefore(store(), d, false);
         return d;
     }
 

@@ -66,7 +66,7 @@ public:
         const QString id = b.id.isEmpty() ? VaultDatabase::newUuid() : b.id;
         b.id = id;
         // One in another currency is one stored before bills kept their rate.
-        test::saveInAnyCurrency(store(), b, false);
+        test::saveAsStoredBefore(store(), b, false);
         store().findExpenseBill(kTenant, id, &b);
         return b;
     }
