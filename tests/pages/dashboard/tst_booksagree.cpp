@@ -348,7 +348,7 @@ class TstBooksAgree : public QObject
 
         // The VAT of the KPI and of the analytics page: the statements' one figure.
         KpiDetailDialogTestAccess& vat = f->show(KpiDetailDialog::TaxCollected);
-        // (A tile writes a credit with its sign, as the reports' brackets would not fit it.)
+        // (A tile writes a credit with its sign; the reports bracket it.)
         const QString vatTile = moneyText(expected.vatPayable, {.currency = QStringLiteral("KES")});
         QCOMPARE(vat.tileValue(0), vatTile);
         AnalyticsFxPage analytics(&db(), nullptr);

@@ -105,7 +105,7 @@ private slots:
             doc.payment_method = QStringLiteral("Cash");
             return store.completePosSale(doc, cart, error);
         });
-        QTest::newRow("a lodge checkout in Tanzanian shillings") << Attempt([](VaultDatabase& store, QString* error) {
+        QTest::newRow("a lodge check-in with a deposit in Tanzanian shillings") << Attempt([](VaultDatabase& store, QString* error) {
             HotelGuestRoomFolio stay;
             stay.room_number = QStringLiteral("Tent 2");
             stay.guest_full_name = QStringLiteral("Juma Mrisho");
