@@ -28,6 +28,7 @@
 #include "pages/pos/desks/KitchenTicket.h"
 #include "services/printing/GatePassDocument.h"
 #include "services/printing/PdfFileWriter.h"
+#include "store/counter/FxRate.h"
 #include "store/counter/HospitalityTab.h"
 #include "store/counter/ParkedCartSummary.h"
 #include "store/documents/FinancialDocument.h"
@@ -3111,8 +3112,11 @@ void certifyThreeShotRecords(VaultDatabase& db, void (*fill)(R&, int))
     for (int i = 0; i < 3; ++i) {
         R r;
         fill(r, i);
-        if (i == 2)
+        if (i == 2) {
+            // In dollars at a rate held for them.
             r.currency = QStringLiteral("USD");
+            QVERIFY(db.upsertFxRate(FxRate{QStringLiteral("USD"), QStringLiteral("KES"), 129, QString()}));
+        }
         FinancialDocument invoice;
         QVERIFY((db.*certify)(WindowFixture::kTenantId, r, i != 1, &invoice, nullptr));
     }

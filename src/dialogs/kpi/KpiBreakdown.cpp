@@ -5,6 +5,7 @@
 #include "store/common/JsonFields.h"
 #include "store/documents/DocumentBalance.h"
 #include "store/documents/SaleDocuments.h"
+#include "store/ledger/BooksCurrency.h"
 #include "store/ledger/DocumentPosting.h"
 
 #include <QDateTime>
@@ -89,8 +90,10 @@ void salesTiles(KpiBreakdown& b, const QString& currency, const CurrencyTotal::R
 void taxTiles(KpiBreakdown& b, const QString& currency, double inputVat, const CurrencyTotal::RateOf& rateOf)
 {
     CurrencyTotal output(currency);
-    for (const FinancialDocument& d : std::as_const(b.documents))
-        output.add(DocumentPosting::of(d).salesTax, d.currency);
+    for (const FinancialDocument& d : std::as_const(b.documents)) {
+        const DocumentPosting posting = DocumentPosting::of(d);
+        BooksCurrency::addPosted(output, posting.salesTax, posting, d);
+    }
     CurrencyTotal payable = output;
     payable.add(-inputVat, currency);
     const CurrencyTotal::Shown payableShown = payable.shown(rateOf);
@@ -270,8 +273,10 @@ KpiBreakdown KpiBreakdown::ofDocuments(KpiDetailDialog::Mode mode, const QList<F
         salesTiles(b, currency, rateOf, [](const FinancialDocument& d) { return d.grand_total; });
     if (mode == KpiDetailDialog::MonthRevenue) {
         CurrencyTotal net(currency);
-        for (const FinancialDocument& d : std::as_const(b.documents))
-            net.add(DocumentPosting::of(d).sales, d.currency);
+        for (const FinancialDocument& d : std::as_const(b.documents)) {
+            const DocumentPosting posting = DocumentPosting::of(d);
+            BooksCurrency::addPosted(net, posting.sales, posting, d);
+        }
         const CurrencyTotal::Shown shown = net.shown(rateOf);
         b.tiles[0] = {
             QStringLiteral("Net Sales"), shown.text,

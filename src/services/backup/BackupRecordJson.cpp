@@ -232,6 +232,7 @@ constexpr Field<ExpenseBill> kExpenseBillFields[] = {
     {.key = "total_amount", .number = &ExpenseBill::total_amount},
     {.key = "amount_paid", .number = &ExpenseBill::amount_paid},
     {.key = "credit_offset", .number = &ExpenseBill::credit_offset},
+    {.key = "exchange_rate", .number = &ExpenseBill::exchange_rate},
     {.key = "is_reconciled", .flag = &ExpenseBill::is_reconciled}};
 
 constexpr Field<JournalEntry> kJournalEntryFields[] = {

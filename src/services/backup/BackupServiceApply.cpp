@@ -14,6 +14,7 @@
 #include "store/backup/BackupFamilyStores.h"
 #include "store/backup/BackupSettingKeys.h"
 #include "store/counter/FxRate.h"
+#include "store/ledger/BooksCurrency.h"
 #include "store/counter/ZReportRecord.h"
 #include "store/customers/CampaignRecord.h"
 #include "store/customers/Customer.h"
@@ -56,6 +57,9 @@ public:
 
     bool run()
     {
+        // The backup's records are restored as they were kept, those in another currency without
+        // a rate among them; the rates restored last convert them.
+        const BooksCurrency::RecordsAsStored asKept;
         return categories() && inventory() && serialUnits() && customers() && roles() && staff() && documents()
             && ledgerAccounts() && vendors() && expensesAndBills() && journalEntries() && familyStores()
             && zReports() && attendances() && payroll() && departments() && positions() && tasks() && leave()

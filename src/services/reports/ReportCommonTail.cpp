@@ -74,12 +74,14 @@ void addFallbackChart(TypesetDocument& d)
 
 } // namespace
 
-void ReportCommonTail::finish(TypesetDocument& d)
+void ReportCommonTail::finish(TypesetDocument& d, const QString& booksNote)
 {
     addFallbackChart(d);
     if (d.notes.isEmpty())
         d.notes << QStringLiteral("Audit Certification: Generated from the self-balancing double-entry SQLite3 General "
                                   "Ledger with cryptographic SHA-256 verification.");
+    if (!booksNote.isEmpty())
+        d.notes << booksNote;
     d.digest = ReportDigest::of(d);
     d.qrPayload =
         QStringLiteral("ZUVENIKA-REPORT|%1|%2|%3|%4").arg(d.reference, d.businessName, d.generatedAt, d.digest);

@@ -13,7 +13,8 @@ class ReportCommonTail
 public:
     ReportCommonTail() = delete;
 
-    static void finish(TypesetDocument& document);
+    // booksNote (may be empty) is a note the statement adds after its own.
+    static void finish(TypesetDocument& document, const QString& booksNote = QString());
 };
 
 } // namespace zuvenika

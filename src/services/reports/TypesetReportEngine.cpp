@@ -9,6 +9,7 @@
 #include "services/reports/ReportCommonTail.h"
 #include "services/reports/ReportKindTable.h"
 #include "store/VaultDatabase.h"
+#include "store/ledger/BooksCurrency.h"
 #include "store/settings/TenantConfig.h"
 #include "store/settings/UserProfile.h"
 #include "store/staff/ActionRights.h"
@@ -101,6 +102,15 @@ void fillLetterhead(const VaultDatabase& store, const ReportBuildContext& contex
     d.reviewerCaption = QStringLiteral("Reviewed & Approved By (Finance / Director)");
 }
 
+// The statements that add the books' figures say how many records in another currency they add
+// as written (stored before rates were kept, with none held).
+QString booksNote(const VaultDatabase& store, const ReportBuildContext& context, ReportKind kind)
+{
+    const bool books = kind == ReportKind::ProfitAndLoss || kind == ReportKind::BalanceSheet
+        || kind == ReportKind::TrialBalance || kind == ReportKind::SalesTaxJournal;
+    return books ? BooksCurrency::unconvertedNote(store.unconvertedRecordCount(context.tenantId)) : QString();
+}
+
 } // namespace
 
 QString TypesetReportEngine::reportDisplayName(ReportKind kind)
@@ -134,7 +144,7 @@ TypesetDocument TypesetReportEngine::buildReport(const VaultDatabase* store, con
         }
     }
     kind.fillBody(context, d);
-    ReportCommonTail::finish(d);
+    ReportCommonTail::finish(d, booksNote(*store, context, request.kind));
     return d;
 }
 

@@ -2,6 +2,7 @@
 
 #include "services/sync/PulledValue.h"
 #include "store/VaultDatabase.h"
+#include "store/ledger/BooksCurrency.h"
 
 #include <QJsonArray>
 
@@ -58,6 +59,9 @@ QList<PullSection> PullSections::standard(const PullMappings& m)
 PullSummary PullSections::apply(VaultDatabase& store, const QJsonObject& reply, const QString& tenantId,
                                 const QList<PullSection>& sections)
 {
+    // The cloud's records are kept as their device wrote them, one in another currency without a
+    // rate among them (written before rates were kept).
+    const BooksCurrency::RecordsAsStored asKept;
     PullSummary summary;
     // Read once, when the first record needs it: nothing else writes while a reply is applied.
     std::optional<QHash<QString, QSet<QString>>> waiting;

@@ -40,8 +40,15 @@ void CurrencyTotal::add(double amount, const QString& currency)
     amounts[code.isEmpty() ? base : code] += amount;
 }
 
+void CurrencyTotal::addConverted(double amount)
+{
+    amounts[base] += amount;
+    convertedIn = convertedIn || held(amount);
+}
+
 void CurrencyTotal::add(const CurrencyTotal& other)
 {
+    convertedIn = convertedIn || other.convertedIn;
     for (auto it = other.amounts.cbegin(); it != other.amounts.cend(); ++it)
         add(it.value(), it.key());
 }
@@ -64,6 +71,8 @@ double CurrencyTotal::amountIn(const QString& currency) const
 double CurrencyTotal::inShopCurrency(const RateOf& rateOf, QStringList* leftOut, bool* converted) const
 {
     double total = amounts.value(base);
+    if (converted && convertedIn)
+        *converted = true;
     for (auto it = amounts.cbegin(); it != amounts.cend(); ++it) {
         if (it.key() == base || !held(it.value()))
             continue;

@@ -26,6 +26,9 @@ public:
     explicit CurrencyTotal(const QString& base);
 
     void add(double amount, const QString& currency);
+    // An amount of a record in another currency already in the shop's, at the rate the record
+    // stores: it is part of the shop's figure, and the figure says it was converted.
+    void addConverted(double amount);
     // Every amount of another total added to this one, currency by currency.
     void add(const CurrencyTotal& other);
 
@@ -68,6 +71,7 @@ public:
 private:
     QString base;
     QMap<QString, double> amounts;
+    bool convertedIn = false;
 };
 
 } // namespace zuvenika

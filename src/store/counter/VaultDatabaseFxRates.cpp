@@ -27,12 +27,16 @@ std::vector<FxRate> VaultDatabase::getFxRates(const QString& baseCurrency) const
 bool VaultDatabase::upsertFxRate(const FxRate& fxRate)
 {
     const QString cachedAt = fxRate.cached_at.isEmpty() ? nowIsoUtc() : fxRate.cached_at;
-    return writeTransaction([&] {
+    const bool saved = writeTransaction([&] {
         StatementGuard q(db, "INSERT INTO fx_rates(base_currency, target_currency, rate, cached_at) VALUES(?, ?, ?, ?) "
                              "ON CONFLICT(base_currency, target_currency) DO UPDATE SET rate=excluded.rate, "
                              "cached_at=excluded.cached_at;");
         return q.bindAll(fxRate.base_currency, fxRate.target_currency, fxRate.rate, cachedAt).exec();
     });
+    // Records waiting for this currency's rate take it now; those already rated keep theirs.
+    if (saved)
+        rateUnratedRecords();
+    return saved;
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include "store/documents/DocumentBalance.h"
 #include "store/documents/DocumentNumbering.h"
 #include "store/documents/FinancialDocument.h"
+#include "store/ledger/BooksCurrency.h"
 #include "store/common/JsonFields.h"
 #include "store/common/OperationHelpers.h"
 #include "store/common/StatementGuard.h"
@@ -227,7 +228,16 @@ bool DocumentRows::write(VaultDatabase& store, const FinancialDocument& doc, Wri
     // A sale keeps what its goods cost when it was made, so later changes of cost do not move it.
     FinancialDocument costed;
     const bool stamped = isSalesDocumentType(doc.doc_type) && (costed = doc, stampLineCosts(store, costed));
-    const FinancialDocument& d = stamped ? costed : doc;
+    // A document in another currency keeps the rate it is issued at. Without a rate held it is
+    // refused, unless it was stored before rates were kept: it stays as written until one is set.
+    FinancialDocument rated = stamped ? costed : doc;
+    QString refusal;
+    if (!BooksCurrency::stampDocument(store, rated, &refusal)) {
+        StatementGuard stored(store.db, "SELECT 1 FROM documents WHERE id = ?;");
+        if (mode == Write::SaleInsert || !stored.bind(1, doc.id).next())
+            return failWith(error, refusal);
+    }
+    const FinancialDocument& d = rated;
     const QJsonArray lines = linesJson(d.line_items);
     const QString lineText = QString::fromUtf8(QJsonDocument(lines).toJson(QJsonDocument::Compact));
     const QString plains[6] = {d.customer_name, d.customer_phone, d.customer_email, d.notes, lineText, d.metadata};

@@ -136,7 +136,7 @@ CREATE TABLE IF NOT EXISTS expenses_bills (
   status TEXT NOT NULL DEFAULT 'paid', currency TEXT NOT NULL DEFAULT 'KES', subtotal REAL NOT NULL DEFAULT 0,
   tax_amount REAL NOT NULL DEFAULT 0, total_amount REAL NOT NULL DEFAULT 0, amount_paid REAL NOT NULL DEFAULT 0,
   credit_offset REAL NOT NULL DEFAULT 0, expense_date TEXT NOT NULL, due_date TEXT DEFAULT '', notes_enc TEXT DEFAULT '',
-  is_reconciled INTEGER NOT NULL DEFAULT 0, updated_at TEXT NOT NULL);
+  is_reconciled INTEGER NOT NULL DEFAULT 0, updated_at TEXT NOT NULL, exchange_rate REAL NOT NULL DEFAULT 0);
 CREATE TABLE IF NOT EXISTS journal_entries (
   id TEXT PRIMARY KEY NOT NULL, tenant_id TEXT NOT NULL, entry_number TEXT NOT NULL, entry_date TEXT NOT NULL,
   memo_enc TEXT DEFAULT '', source TEXT NOT NULL DEFAULT 'manual', lines_enc TEXT NOT NULL,
@@ -167,6 +167,7 @@ CREATE INDEX IF NOT EXISTS idx_jrn_tenant_date ON journal_entries(tenant_id, ent
 
 const char* const kMigrations[] = {
     "ALTER TABLE expenses_bills ADD COLUMN credit_offset REAL NOT NULL DEFAULT 0;",
+    "ALTER TABLE expenses_bills ADD COLUMN exchange_rate REAL NOT NULL DEFAULT 0;",
     "ALTER TABLE staff_members ADD COLUMN role_id TEXT DEFAULT '';",
     "ALTER TABLE staff_members ADD COLUMN role_name TEXT DEFAULT '';",
     "ALTER TABLE staff_members ADD COLUMN email_enc TEXT DEFAULT '';",
@@ -272,7 +273,8 @@ bool VaultDatabase::initSchema(QString* error)
                                  QStringLiteral("System"));
     // Z sequences are unique per tenant; sealed repeats of an older store stay as they are.
     ZReportSequence::ensureUnique(db);
-    return ensurePaymentReferenceIndex(error) && ensureDocumentPostings(error);
+    // Documents and bills in another currency stored before they kept their rate take the one held.
+    return ensurePaymentReferenceIndex(error) && ensureDocumentPostings(error) && rateUnratedRecords(error);
 }
 
 } // namespace zuvenika

@@ -2,6 +2,7 @@
 
 #include "store/VaultDatabase.h"
 #include "store/frame/FamilyFrame.h"
+#include "store/ledger/BooksCurrency.h"
 #include "store/ledger/ExpenseBill.h"
 #include "store/ledger/LedgerAccountHelpers.h"
 
@@ -19,6 +20,9 @@ void FamilyBills::bookTo(Spec& spec, FamilyMoney::Kind kind)
 bool FamilyBills::post(VaultDatabase& store, const QString& tenantId, const Spec& spec, ExpenseBill& out,
                        QString* error)
 {
+    // Refused in the words that name the currency and where its rate is set, before the family's own.
+    if (!BooksCurrency::rateForIssue(store, spec.currency, nullptr, error))
+        return false;
     const bool owed = spec.recordType == QLatin1String("bill");
     ExpenseBill bill;
     bill.id = VaultDatabase::newUuid();

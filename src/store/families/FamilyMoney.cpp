@@ -21,6 +21,8 @@ FamilyMoney::Account FamilyMoney::account(Kind kind)
         return {"1200", "Merchandise Inventory Asset", "Asset", "Inventory"};
     case Kind::Commission:
         return {"6200", "Staff Salaries & Wages", "Expense", "OperatingExpense"};
+    case Kind::Referral:
+        return {"6400", "Office Supplies & Marketing", "Expense", "OperatingExpense"};
     case Kind::Fees:
         return {"6500", "Bank & Mobile Money Charges", "Expense", "OperatingExpense"};
     case Kind::CostOfGoods:

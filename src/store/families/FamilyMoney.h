@@ -21,6 +21,7 @@ public:
         Deposit,    // a refundable deposit: owed to the payer until it is returned or applied
         Intake,     // goods bought into stock: stock at the price paid, never a cost until sold
         Commission, // a commission or crew share paid to staff: wages
+        Referral,   // a commission or referral fee paid to someone outside the staff (a broker, an agent)
         Fees,       // what a bank or mobile-money service charges
         Margin,     // a cash margin or collateral paid out: held by the issuer until it comes back
         CostOfGoods, // goods bought and used up or kept by no item: a cost of the goods sold

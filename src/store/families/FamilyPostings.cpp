@@ -7,6 +7,7 @@
 #include "store/documents/FinancialDocument.h"
 #include "store/families/counter/CashDrawerMovement.h"
 #include "store/frame/FamilyFrame.h"
+#include "store/ledger/BooksCurrency.h"
 #include "store/ledger/ExpenseBill.h"
 #include "store/ledger/JournalEntry.h"
 
@@ -58,6 +59,9 @@ DocumentLineItem FamilyPostings::line(const QString& name, const QString& unit, 
 bool FamilyPostings::document(VaultDatabase& store, const QString& tenantId, const Document& spec,
                               FinancialDocument* out, QString* error)
 {
+    // Refused in the words that name the currency and where its rate is set, before the family's own.
+    if (!BooksCurrency::rateForIssue(store, spec.currency, nullptr, error))
+        return false;
     FinancialDocument doc;
     doc.id = VaultDatabase::newUuid();
     doc.local_uuid = doc.id;
@@ -155,6 +159,8 @@ bool FamilyPostings::journalLines(VaultDatabase& store, const QString& tenantId,
 bool FamilyPostings::paidBill(VaultDatabase& store, const QString& tenantId, const Bill& spec, ExpenseBill* out,
                               QString* error)
 {
+    if (!BooksCurrency::rateForIssue(store, spec.currency, nullptr, error))
+        return false;
     ExpenseBill bill;
     bill.id = VaultDatabase::newUuid();
     bill.tenant_id = tenantId;

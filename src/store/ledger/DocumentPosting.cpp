@@ -3,6 +3,7 @@
 #include "store/common/JsonFields.h"
 #include "store/documents/DocumentBalance.h"
 #include "store/documents/FinancialDocument.h"
+#include "store/ledger/BooksCurrency.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -208,7 +209,17 @@ void DocumentPosting::forEachUncostedLine(const FinancialDocument& doc, int cost
 
 DocumentPosting DocumentPosting::of(const FinancialDocument& doc, int* costDirection)
 {
-    return postingOf(doc, metadataOf(doc), costDirection);
+    const QJsonObject meta = metadataOf(doc);
+    DocumentPosting p = postingOf(doc, meta, costDirection);
+    const double rate = BooksCurrency::storedRate(meta);
+    if (rate > 0) {
+        // Every money figure at the rate; the cost of goods is the shop's cost already.
+        for (double* figure : {&p.cash, &p.bank, &p.mobile, &p.receivables, &p.sales, &p.services, &p.salesTax,
+                               &p.unearned})
+            *figure = BooksCurrency::toBooks(*figure, rate);
+        p.rated = true;
+    }
+    return p;
 }
 
 bool DocumentPosting::isZero() const

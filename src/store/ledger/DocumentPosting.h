@@ -36,8 +36,13 @@ struct DocumentPosting
     // The cost of the goods sold (a debit to cost of sales, against the stock they left), from the
     // costs the lines carry; lines written without one are costed by the caller (forEachUncostedLine).
     double costOfSales = 0;
+    // Whether the figures were converted at the rate the document stores. Without one they are in
+    // the document's own currency: the shop's, or (a document stored before rates were kept, with
+    // no rate held for its currency) another one, added as written.
+    bool rated = false;
 
-    // Zero for a document outside the books (a quotation, an order, a draft, a void, a statement,
+    // In the shop's currency at the document's stored rate (BooksCurrency), the lines' own costs
+    // being in it already. Zero for a document outside the books (a quotation, an order, a draft, a void, a statement,
     // a voucher, revenue a schedule posts). costDirection (may be null) receives which way the
     // document's goods moved: +1 sold, -1 put back on the shelf by a return, 0 neither.
     static DocumentPosting of(const FinancialDocument& doc, int* costDirection = nullptr);

@@ -22,6 +22,9 @@ struct ExpenseBill
     QString payment_method = QStringLiteral("Cash");
     QString status = QStringLiteral("paid");
     QString currency = AppConstants::defaultCurrency();
+    // Units of the shop's currency for one of the bill's, kept when it is issued in another
+    // currency (BooksCurrency); 0 for a bill in the shop's currency or one stored before.
+    double exchange_rate = 0.0;
     double subtotal = 0.0;
     double tax_amount = 0.0;
     double total_amount = 0.0;

@@ -10,6 +10,7 @@
 #include "store/documents/FinancialDocument.h"
 #include "store/items/InventoryItem.h"
 #include "store/ledger/JournalEntry.h"
+#include "store/ledger/BooksCurrency.h"
 #include "store/ledger/DocumentPosting.h"
 #include "store/ledger/LedgerAccount.h"
 #include "store/ledger/ProfitFigures.h"
@@ -462,9 +463,10 @@ QList<LedgerAccount> chartWithBalances(const VaultDatabase& store, const QString
         }
     }
 
-    for (const ExpenseBill& bill : store.getExpensesAndBills(tenantId, QString())) {
-        if (bill.status == QLatin1String("void"))
+    for (const ExpenseBill& stored : store.getExpensesAndBills(tenantId, QString())) {
+        if (stored.status == QLatin1String("void"))
             continue;
+        const ExpenseBill bill = BooksCurrency::billInBooks(stored);
         postBill(chart, bill);
         if (tally)
             tallyBill(*tally, bill);
@@ -581,13 +583,13 @@ ProfitPeriods VaultDatabase::computeProfitFigures(const QString& tenantId, const
                                                                                       : Source::Invoice,
                                        localDayOf(doc.created_at));
         f.outputVat += p.salesTax;
-        if (!creditNote)
-            f.discounts += doc.discount_amt;
+        if (!creditNote && doc.discount_amt != 0.0)
+            f.discounts += BooksCurrency::toBooks(doc.discount_amt, BooksCurrency::storedRate(doc));
         postDocument(tally, p, documentCost(doc, p, direction, itemCost));
     }
     for (const ExpenseBill& bill : getExpensesAndBills(tenant, QString()))
         if (bill.status != QLatin1String("void"))
-            tallyBill(tally, bill);
+            tallyBill(tally, BooksCurrency::billInBooks(bill));
     for (const PayrollRecord& pay : getPayrollRecords(tenant))
         if (isPaidPayroll(pay))
             tallyPayroll(tally, pay);

@@ -12,6 +12,7 @@
 #include "store/documents/DocumentRows.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/engine/SchemaPresence.h"
+#include "store/ledger/BooksCurrency.h"
 #include "store/ledger/DocumentPosting.h"
 
 #include <QJsonArray>
@@ -39,7 +40,7 @@ const char* const kDocumentPostingsSchema[] = {
     "CREATE TABLE IF NOT EXISTS document_postings (doc_id TEXT PRIMARY KEY, tenant_id TEXT NOT NULL, "
     "cash REAL NOT NULL, bank REAL NOT NULL, mobile REAL NOT NULL, receivables REAL NOT NULL, sales REAL NOT NULL, "
     "sales_tax REAL NOT NULL, unearned REAL NOT NULL, cost_of_sales REAL NOT NULL DEFAULT 0, created_ms INTEGER, "
-    "services REAL NOT NULL DEFAULT 0);",
+    "services REAL NOT NULL DEFAULT 0, unconverted_currency TEXT NOT NULL DEFAULT '');",
     "CREATE TABLE IF NOT EXISTS document_posting_totals (tenant_id TEXT PRIMARY KEY, cash REAL NOT NULL DEFAULT 0, "
     "bank REAL NOT NULL DEFAULT 0, mobile REAL NOT NULL DEFAULT 0, receivables REAL NOT NULL DEFAULT 0, "
     "sales REAL NOT NULL DEFAULT 0, sales_tax REAL NOT NULL DEFAULT 0, unearned REAL NOT NULL DEFAULT 0, "
@@ -76,11 +77,18 @@ const char* const kDocumentPostingsSchema[] = {
     "sales_tax = sales_tax - OLD.sales_tax, unearned = unearned - OLD.unearned, "
     "cost_of_sales = cost_of_sales - OLD.cost_of_sales, services = services - OLD.services "
     "WHERE tenant_id = OLD.tenant_id; END;",
+    // The currency of a row's figures when they are not the shop's (a document in another
+    // currency stored without a rate, none held for it); empty when they are. A store whose rows
+    // lack it is filled again.
+    "ALTER TABLE document_postings ADD COLUMN unconverted_currency TEXT NOT NULL DEFAULT '';",
+    "CREATE INDEX IF NOT EXISTS idx_document_postings_unconverted ON document_postings(tenant_id, "
+    "unconverted_currency) WHERE unconverted_currency <> '';",
 };
 // The statements whose running means the kept rows so far lack what they add: they are filled again.
 constexpr int kCostColumnStatement = 5;
 constexpr int kTimeColumnStatement = 7;
 constexpr int kServicesColumnStatement = 11;
+constexpr int kUnconvertedColumnStatement = 17;
 
 bool documentPostingsFilled(sqlite3* db)
 {
@@ -88,19 +96,27 @@ bool documentPostingsFilled(sqlite3* db)
     return q.next();
 }
 
+// The currency a posting's figures are in when it is not the shop's, else empty.
+QString unconvertedCurrency(const FinancialDocument& doc, const DocumentPosting& p, const QString& shop)
+{
+    const QString currency = doc.currency.trimmed();
+    return p.rated || currency.isEmpty() || currency.compare(shop, Qt::CaseInsensitive) == 0 ? QString() : currency;
+}
+
 // A document outside the books has no row.
-bool insertDocumentPosting(sqlite3* db, const FinancialDocument& doc)
+bool insertDocumentPosting(sqlite3* db, const FinancialDocument& doc, const QString& shop)
 {
     int direction = 0;
     const DocumentPosting p = DocumentPosting::of(doc, &direction);
     if (p.isZero() && direction == 0)
         return true;
     StatementGuard add(db, "INSERT INTO document_postings(doc_id, tenant_id, cash, bank, mobile, receivables, sales, "
-                           "sales_tax, unearned, cost_of_sales, created_ms, services) "
-                           "VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?);");
+                           "sales_tax, unearned, cost_of_sales, created_ms, services, unconverted_currency) "
+                           "VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?);");
     add.bindAll(doc.id, doc.tenant_id, p.cash, p.bank, p.mobile, p.receivables, p.sales, p.salesTax, p.unearned,
                 p.costOfSales);
     add.bind(12, p.services);
+    add.bind(13, unconvertedCurrency(doc, p, shop));
     const QDateTime made = QDateTime::fromString(doc.created_at.trimmed(), Qt::ISODateWithMs);
     if (made.isValid())
         add.bind(11, made.toMSecsSinceEpoch());
@@ -124,7 +140,8 @@ bool VaultDatabase::keepDocumentPostingUnlocked(const FinancialDocument& doc)
         return false;
     StatementGuard clear(db, "DELETE FROM document_postings WHERE doc_id = ?;");
     StatementGuard clearUncosted(db, "DELETE FROM document_posting_uncosted WHERE doc_id = ?;");
-    return clear.bind(1, doc.id).exec() && clearUncosted.bind(1, doc.id).exec() && insertDocumentPosting(db, doc);
+    return clear.bind(1, doc.id).exec() && clearUncosted.bind(1, doc.id).exec()
+        && insertDocumentPosting(db, doc, BooksCurrency::shopCurrency(*this));
 }
 
 bool VaultDatabase::keepDocumentPostingUnlocked(const QString& docId)
@@ -155,7 +172,8 @@ bool VaultDatabase::ensureDocumentPostings(QString* error)
             if (!execSql(db, statement, error))
                 return false;
             // Rows kept before costs were: fill them again.
-            if ((i == kCostColumnStatement || i == kTimeColumnStatement || i == kServicesColumnStatement)
+            if ((i == kCostColumnStatement || i == kTimeColumnStatement || i == kServicesColumnStatement
+                 || i == kUnconvertedColumnStatement)
                 && !execSql(db, "DELETE FROM document_postings_filled;", error))
                 return false;
         }
@@ -172,8 +190,9 @@ bool VaultDatabase::ensureDocumentPostings(QString* error)
                                           nullptr))
         return true;
     {
+        const QString shop = BooksCurrency::shopCurrency(*this);
         StatementGuard q(db, "SELECT id, tenant_id, doc_type, status, tax_total, grand_total, payment_method, "
-                             "metadata_enc, line_items_enc, created_at FROM documents;");
+                             "metadata_enc, line_items_enc, created_at, currency FROM documents;");
         while (q.next()) {
             FinancialDocument d;
             d.id = q.text(0);
@@ -185,13 +204,14 @@ bool VaultDatabase::ensureDocumentPostings(QString* error)
             d.payment_method = q.text(6);
             d.metadata = dec(kDoc, d.id, q.text(7));
             d.created_at = q.text(9);
+            d.currency = q.text(10);
             // The lines only of the documents whose goods moved: their cost is kept.
             if (isSalesDocumentType(d.doc_type) || d.status == QLatin1String("paid")) {
                 const QJsonDocument lines = QJsonDocument::fromJson(dec(kDoc, d.id, q.text(8)).toUtf8());
                 for (const QJsonValue& v : lines.array())
                     d.line_items.append(documentLineFromJson(v.toObject()));
             }
-            if (!insertDocumentPosting(db, d))
+            if (!insertDocumentPosting(db, d, shop))
                 return true;
         }
     }
@@ -237,23 +257,30 @@ bool VaultDatabase::keptSalesTaxByCurrency(const QString& tenantId, CurrencyTota
     QMutexLocker lock(&mutex);
     if (!db || !out || !documentPostingsFilled(db))
         return false;
-    // Mostly every document is in the shop's currency: the tenant's kept total then, without
-    // visiting each document.
+    // The kept rows are in the shop's currency but those of documents stored without a rate
+    // (none held for their currency), which stay in their own. The share of the documents in
+    // another currency converted at their rates is told apart only where there are such: mostly
+    // every document is in the shop's currency.
     const QString base = out->currencies().constFirst();
+    StatementGuard total(db, "SELECT sales_tax FROM document_posting_totals WHERE tenant_id = ?;");
+    double own = total.bind(1, tenantId).next() ? total.real(0) : 0.0;
     StatementGuard other(db, "SELECT 1 FROM documents WHERE tenant_id = ? AND currency NOT IN (?, '') LIMIT 1;");
-    other.bindAll(tenantId, base);
-    if (!other.next()) {
-        StatementGuard total(db, "SELECT sales_tax FROM document_posting_totals WHERE tenant_id = ?;");
-        if (total.bind(1, tenantId).next())
-            out->add(total.real(0), base);
-        return true;
+    if (other.bindAll(tenantId, base).next()) {
+        StatementGuard rated(db, "SELECT SUM(p.sales_tax) FROM document_postings p JOIN documents d ON d.id = p.doc_id "
+                                 "WHERE p.tenant_id = ? AND p.unconverted_currency = '' AND d.currency NOT IN (?, '');");
+        if (rated.bindAll(tenantId, base).next()) {
+            own -= rated.real(0);
+            out->addConverted(rated.real(0));
+        }
     }
-    StatementGuard q(db,
-                     "SELECT d.currency, SUM(p.sales_tax) FROM document_postings p JOIN documents d ON d.id = p.doc_id "
-                     "WHERE p.tenant_id = ? GROUP BY d.currency;");
+    StatementGuard q(db, "SELECT unconverted_currency, SUM(sales_tax) FROM document_postings "
+                         "WHERE tenant_id = ? AND unconverted_currency <> '' GROUP BY unconverted_currency;");
     q.bind(1, tenantId);
-    while (q.next())
+    while (q.next()) {
+        own -= q.real(1);
         out->add(q.real(1), q.text(0));
+    }
+    out->add(own, base);
     return true;
 }
 
@@ -305,6 +332,74 @@ bool VaultDatabase::keptDocumentShares(const QString& tenantId, const QDate& fro
     while (u.next())
         (*uncostedQuantities)[std::size_t(std::clamp(u.integer(0), 0, 2))].insert(u.text(1), u.real(2));
     return true;
+}
+
+int VaultDatabase::unconvertedRecordCount(const QString& tenantId) const
+{
+    QMutexLocker lock(&mutex);
+    if (!db)
+        return 0;
+    int count = 0;
+    StatementGuard docs(db, "SELECT COUNT(*) FROM document_postings WHERE tenant_id = ? AND unconverted_currency <> '';");
+    if (docs.bind(1, tenantId).next())
+        count += docs.integer(0);
+    StatementGuard bills(db, "SELECT COUNT(*) FROM expenses_bills WHERE tenant_id = ? AND status <> 'void' "
+                             "AND exchange_rate <= 0 AND trim(currency) COLLATE NOCASE NOT IN (?, '');");
+    if (bills.bindAll(tenantId, BooksCurrency::shopCurrency(*this)).next())
+        count += bills.integer(0);
+    return count;
+}
+
+bool VaultDatabase::rateUnratedRecords(QString* error)
+{
+    QMutexLocker lock(&mutex);
+    if (!db || !vault.isInitialised())
+        return true;
+    const QString shop = BooksCurrency::shopCurrency(*this);
+    QList<FinancialDocument> unrated;
+    {
+        StatementGuard ids(db, "SELECT doc_id FROM document_postings WHERE unconverted_currency <> '';");
+        QStringList found;
+        while (ids.next())
+            found.append(ids.text(0));
+        StatementGuard row(db, QLatin1String(DocumentRows::selectColumns()) + QLatin1String("WHERE id = ?;"),
+                           StatementGuard::Fixed);
+        for (const QString& id : std::as_const(found)) {
+            row.reset();
+            if (row.bind(1, id).next()) {
+                FinancialDocument doc = DocumentRows::fromRow(*this, row);
+                // Those whose currency has no rate yet stay as written.
+                if (BooksCurrency::stampDocument(*this, doc, nullptr))
+                    unrated.append(doc);
+            }
+        }
+    }
+    QStringList billCurrencies;
+    {
+        StatementGuard q(db, "SELECT DISTINCT trim(currency) FROM expenses_bills WHERE exchange_rate <= 0 "
+                             "AND trim(currency) COLLATE NOCASE NOT IN (?, '');");
+        q.bind(1, shop);
+        while (q.next())
+            billCurrencies.append(q.text(0));
+    }
+    if (unrated.isEmpty() && billCurrencies.isEmpty())
+        return true;
+    TransactionGuard txn(db);
+    if (!txn.usable())
+        return failWith(error, txn.beginError());
+    for (const FinancialDocument& doc : std::as_const(unrated))
+        if (!DocumentRows::write(*this, doc, DocumentRows::Write::Upsert, false, error))
+            return false;
+    for (const QString& currency : std::as_const(billCurrencies)) {
+        double rate = 0;
+        if (!BooksCurrency::rateForIssue(*this, currency, &rate, nullptr))
+            continue;
+        StatementGuard set(db, "UPDATE expenses_bills SET exchange_rate = ? WHERE exchange_rate <= 0 "
+                               "AND trim(currency) = ?;");
+        if (!set.bindAll(rate, currency).exec())
+            return failWith(error, QStringLiteral("The bills in %1 could not be given its rate.").arg(currency));
+    }
+    return txn.commit(error);
 }
 
 } // namespace zuvenika

@@ -1,5 +1,6 @@
 // Suppliers, expenses and supplier bills, bill payments and the supplier statement.
 #include "store/VaultDatabase.h"
+#include "store/ledger/BooksCurrency.h"
 #include "store/ledger/AccountingNumbering.h"
 #include "store/ledger/ChartCodes.h"
 #include "core/AppConstants.h"
@@ -28,15 +29,15 @@ namespace {
 constexpr char kBillColumns[] =
     "SELECT id, tenant_id, record_type, ref_number, vendor_id, vendor_name, expense_account_code, "
     "expense_account_name, paid_from_account_code, payment_method, status, currency, subtotal, tax_amount, "
-    "total_amount, amount_paid, expense_date, due_date, notes_enc, is_reconciled, updated_at, credit_offset "
-    "FROM expenses_bills ";
+    "total_amount, amount_paid, expense_date, due_date, notes_enc, is_reconciled, updated_at, credit_offset, "
+    "exchange_rate FROM expenses_bills ";
 // The same columns with the notes selected as NULL, in the same position: heads leave them unread,
 // and so they are not copied out of the file.
 constexpr char kBillHeadColumns[] =
     "SELECT id, tenant_id, record_type, ref_number, vendor_id, vendor_name, expense_account_code, "
     "expense_account_name, paid_from_account_code, payment_method, status, currency, subtotal, tax_amount, "
-    "total_amount, amount_paid, expense_date, due_date, NULL, is_reconciled, updated_at, credit_offset "
-    "FROM expenses_bills ";
+    "total_amount, amount_paid, expense_date, due_date, NULL, is_reconciled, updated_at, credit_offset, "
+    "exchange_rate FROM expenses_bills ";
 
 constexpr char kVendorColumns[] =
     "SELECT id, tenant_id, name, contact_person, phone_enc, email_enc, tax_id_enc, payment_terms, "
@@ -93,6 +94,7 @@ ExpenseBill billFromRow(const StatementGuard& q, const Open& open)
     b.is_reconciled = q.boolean(19);
     b.updated_at = q.text(20);
     b.credit_offset = q.real(21);
+    b.exchange_rate = q.real(22);
     return b;
 }
 
@@ -253,6 +255,13 @@ bool VaultDatabase::upsertExpenseBill(const ExpenseBill& bill, bool queueSync, Q
                                                                                     : QStringLiteral("expense"),
                                             b.ref_number, why));
     }
+    // A bill in another currency keeps the rate it is issued at; without a rate held, a new one
+    // is refused (one stored before rates were kept stays as written until one is set).
+    if (QString refusal; !BooksCurrency::stampBill(*this, b, &refusal)) {
+        ExpenseBill before;
+        if (!findExpenseBill(b.tenant_id, b.id, &before))
+            return failWith(error, refusal);
+    }
     if (b.status == QLatin1String("paid"))
         b.amount_paid = b.total_amount;
     b.credit_offset = std::clamp(b.credit_offset, 0.0, std::max(b.amount_paid, 0.0));
@@ -272,8 +281,8 @@ bool VaultDatabase::upsertExpenseBill(const ExpenseBill& bill, bool queueSync, Q
                 "INSERT INTO expenses_bills (id, tenant_id, record_type, ref_number, vendor_id, vendor_name, "
                 "expense_account_code, expense_account_name, paid_from_account_code, payment_method, status, "
                 "currency, subtotal, tax_amount, total_amount, amount_paid, expense_date, due_date, notes_enc, "
-                "is_reconciled, updated_at, credit_offset) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                "?, ?, ?, ?, ?) "
+                "is_reconciled, updated_at, credit_offset, exchange_rate) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                "?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
                 "ON CONFLICT(id) DO UPDATE SET record_type=excluded.record_type, "
                 "ref_number=excluded.ref_number, vendor_id=excluded.vendor_id, vendor_name=excluded.vendor_name, "
                 "expense_account_code=excluded.expense_account_code, "
@@ -284,11 +293,11 @@ bool VaultDatabase::upsertExpenseBill(const ExpenseBill& bill, bool queueSync, Q
                 "amount_paid=excluded.amount_paid, expense_date=excluded.expense_date, "
                 "due_date=excluded.due_date, notes_enc=excluded.notes_enc, "
                 "is_reconciled=excluded.is_reconciled, updated_at=excluded.updated_at, "
-                "credit_offset=excluded.credit_offset WHERE expenses_bills.tenant_id = excluded.tenant_id;");
+                "credit_offset=excluded.credit_offset, exchange_rate=excluded.exchange_rate WHERE expenses_bills.tenant_id = excluded.tenant_id;");
             q.bindAll(b.id, b.tenant_id, b.record_type, b.ref_number, b.vendor_id, b.vendor_name,
                       b.expense_account_code, b.expense_account_name, b.paid_from_account_code, b.payment_method,
                       b.status, b.currency, b.subtotal, b.tax_amount, b.total_amount, b.amount_paid, b.expense_date,
-                      b.due_date, notesEnc, b.is_reconciled, b.updated_at, b.credit_offset);
+                      b.due_date, notesEnc, b.is_reconciled, b.updated_at, b.credit_offset, b.exchange_rate);
             if (!rowWritten(db, q.exec(), "bill", b.ref_number, error))
                 return false;
             if (!AccountingNumbering::keep(*this, b.tenant_id, false, b.ref_number))

@@ -1,6 +1,7 @@
 // Goods received against a purchase order: the goods-received note, stock and cost, serial units,
 // the order's received state, the supplier and the supplier bill, all in one transaction.
 #include "store/VaultDatabase.h"
+#include "store/ledger/BooksCurrency.h"
 
 #include "core/Clock.h"
 #include "store/documents/DerivedDocument.h"
@@ -273,6 +274,12 @@ bool VaultDatabase::receivePurchaseOrderGrn(const QString& tenantId, const Finan
     const QString orderNumber =
         purchaseOrder.doc_number.trimmed().isEmpty() ? QStringLiteral("Direct Delivery") : purchaseOrder.doc_number;
 
+    // Goods bought in another currency are stock at their cost in the shop's, at the rate held
+    // when they are received (the note and its bill keep that rate too).
+    double rate = 1;
+    if (!BooksCurrency::rateForIssue(*this, purchaseOrder.currency, &rate, error))
+        return false;
+
     GoodsReceipt steps{*this, tenant, purchaseOrder, error, {}, {}, {}, {}, false};
     QString summary;
     const bool committed = writeAndAnnounce(
@@ -291,7 +298,9 @@ bool VaultDatabase::receivePurchaseOrderGrn(const QString& tenantId, const Finan
                 grn.line_items.append(receivedLineOf(line));
                 subtotal += line.received_qty * line.unit_cost;
                 tax += line.tax_rate / 100.0 * line.received_qty * line.unit_cost;
-                if (!steps.receiveStock(line))
+                GrnReceiveLine atShopCost = line;
+                atShopCost.unit_cost = BooksCurrency::toBooks(line.unit_cost, rate);
+                if (!steps.receiveStock(atShopCost))
                     return false;
             }
             if (grn.line_items.isEmpty())

@@ -25,6 +25,14 @@
     // The output VAT the kept rows hold (every document's, as the books count it), added to out in
     // each document's own currency; false when they have not been filled (or the store is closed).
     bool keptSalesTaxByCurrency(const QString& tenantId, CurrencyTotal* out) const;
+    // How many of the tenant's posted documents and bills are in another currency without a rate
+    // (stored before rates were kept, none held for their currency): their figures are added to
+    // the books as written, and the statements say so (BooksCurrency::unconvertedNote).
+    int unconvertedRecordCount(const QString& tenantId) const;
+    // Gives every document and bill in another currency that stores no rate the rate held now for
+    // its currency, in one transaction; those whose currency has none stay as written. Run at
+    // opening and whenever a rate is saved.
+    bool rateUnratedRecords(QString* error = nullptr);
     // The tenant's kept totals; false when they have not been filled (or the store is closed).
     // uncostedQuantities (may be null) receives, by item id, the quantities sold (less those
     // returned) on lines written before sales kept their cost, to be costed at the item's price.

@@ -4,6 +4,7 @@
 #include "store/workspace/DashboardMetrics.h"
 #include "store/common/FieldContexts.h"
 #include "store/VaultDatabase.h"
+#include "store/ledger/BooksCurrency.h"
 
 #include "core/Clock.h"
 #include "store/common/JsonFields.h"
@@ -28,11 +29,6 @@ constexpr int kSeriesDays = 7;
 // statement counts (receipts and issued invoices, settled or not, net of VAT; credit notes taken
 // off). Drafts, voids, repayments, top-ups, revenue a schedule recognises and documents that are
 // no sale add nothing.
-double salesAmount(const FinancialDocument& doc)
-{
-    return DocumentPosting::of(doc).sales;
-}
-
 // The local calendar day of a stored time; invalid (earlier than every day) when it does not parse.
 QDate localDay(const QString& createdAt)
 {
@@ -59,18 +55,19 @@ DashboardMetrics VaultDatabase::computeDashboardMetrics(const QString& tenantId)
 
     const auto tally = [&](const FinancialDocument& doc) {
         const QDate day = localDay(doc.created_at);
-        const double sale = salesAmount(doc);
+        // A document that stores its rate counts in the shop's currency at it, as the books do.
+        const DocumentPosting posting = DocumentPosting::of(doc);
         const bool invoice = doc.doc_type == QLatin1String("invoice");
         if (day.isValid() && day >= monthStart) {
-            m.month_revenue.add(sale, doc.currency);
+            BooksCurrency::addPosted(m.month_revenue, posting.sales, posting, doc);
             if (invoice)
                 ++m.month_invoice_count;
         }
-        m.today_revenue.add(documentMoneyReceivedOn(doc, today), doc.currency);
+        BooksCurrency::addFace(m.today_revenue, documentMoneyReceivedOn(doc, today), doc);
         if (invoice)
-            m.outstanding_amount.add(documentBalanceDue(doc), doc.currency);
+            BooksCurrency::addFace(m.outstanding_amount, documentBalanceDue(doc), doc);
         if (day.isValid() && day >= seriesStart && day <= today)
-            series[seriesStart.daysTo(day)].add(sale, doc.currency);
+            BooksCurrency::addPosted(series[seriesStart.daysTo(day)], posting.sales, posting, doc);
     };
 
     {

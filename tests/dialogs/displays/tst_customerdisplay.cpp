@@ -3,6 +3,7 @@
 #include "TestRegistry.h"
 
 #include "dialogs/displays/CustomerPosDisplayWindow.h"
+#include "store/counter/FxRate.h"
 
 #include <QHeaderView>
 #include <QTest>
@@ -152,6 +153,8 @@ private slots:
         TenantConfig c = f.store().tenantConfig();
         c.base_currency = tenantCurrency;
         QVERIFY(f.store().saveTenantConfig(c));
+        // A sale in another currency is made at a rate held for it.
+        QVERIFY(f.store().upsertFxRate(FxRate{"USD", "KES", 129, QString()}));
         f.doc("RCP-0001", "receipt", 10, [&](FinancialDocument& d) {
             d.currency = currency;
             d.grand_total = total;

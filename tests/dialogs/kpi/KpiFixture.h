@@ -3,6 +3,7 @@
 // and items saved through the store's own writers, the dialog on show and the widgets it keeps.
 
 #include "ModalDriver.h"
+#include "OlderRecords.h"
 #include "RecordBuilders.h"
 #include "ShopOperators.h"
 #include "StoreFixture.h"
@@ -164,7 +165,9 @@ public:
         d.created_at = at(QDate(2026, 3, 10));
         if (adjust)
             adjust(d);
-        store().saveDocument(d, false);
+        // One in another currency is one stored before documents kept their rate (a new one
+        // without a rate is refused): it takes the rate held once one is saved.
+        test::saveAsStoredBefore(store(), d, false);
         return d;
     }
 

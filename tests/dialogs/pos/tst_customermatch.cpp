@@ -229,6 +229,7 @@ private slots:
         invoice.doc_type = "invoice";
         invoice.doc_number = "INV-1";
         invoice.status = "unpaid";
+        invoice.currency = "UGX";
         invoice.grand_total = 850.25;
         invoice.created_at = "2026-12-10T08:00:00.000Z";
         invoice.metadata = R"({"customer_id":"c-njeri"})";

@@ -5,6 +5,7 @@
 
 #include "AccountingPageTestAccess.h"
 #include "ModalDriver.h"
+#include "OlderRecords.h"
 #include "PageDriving.h"
 #include "PageFixtureOf.h"
 
@@ -64,7 +65,8 @@ public:
             adjust(b);
         const QString id = b.id.isEmpty() ? VaultDatabase::newUuid() : b.id;
         b.id = id;
-        store().upsertExpenseBill(b, false);
+        // One in another currency is one stored before bills kept their rate.
+        test::saveAsStoredBefore(store(), b, false);
         store().findExpenseBill(kTenant, id, &b);
         return b;
     }

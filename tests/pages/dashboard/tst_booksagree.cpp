@@ -13,6 +13,7 @@
 #include "services/reports/ReportFilterParams.h"
 #include "services/reports/TypesetDocument.h"
 #include "services/reports/TypesetReportEngine.h"
+#include "store/counter/FxRate.h"
 #include "store/customers/Customer.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/contracts/EquipmentRentalContract.h"
@@ -34,6 +35,8 @@
 #include "store/stock/GrnReceiveLine.h"
 #include "store/workspace/DashboardMetrics.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 
 #include <cmath>
@@ -148,6 +151,54 @@ class TstBooksAgree : public QObject
         sales.append(doc);
     }
 
+    // Goods received on a purchase order from the shop's one supplier, at the unit cost + 16 % in
+    // the order's currency; the supplier bill it raises.
+    ExpenseBill receiveOnOrder(const char* supplierName, const char* itemId, double quantity, double unitCost,
+                               const char* currency, const char* reference)
+    {
+        Vendor supplier;
+        supplier.tenant_id = tenant();
+        supplier.name = QLatin1String(supplierName);
+        [&] { QVERIFY(db().upsertVendor(supplier, false)); }();
+        const QList<Vendor> vendors = db().getVendors(tenant());
+        [&] { QCOMPARE(vendors.size(), 1); }();
+        FinancialDocument order;
+        order.id = VaultDatabase::newUuid();
+        order.tenant_id = tenant();
+        order.doc_type = QStringLiteral("purchase_order");
+        order.doc_number = db().nextDocumentNumber(tenant(), order.doc_type);
+        order.status = QStringLiteral("sent");
+        order.currency = QLatin1String(currency);
+        order.customer_name = supplier.name;
+        DocumentLineItem ordered;
+        ordered.item_id = QLatin1String(itemId);
+        ordered.name = items.value(ordered.item_id).name;
+        ordered.quantity = quantity;
+        ordered.unit_price = unitCost;
+        ordered.tax_rate = 16;
+        order.line_items = {ordered};
+        order.subtotal = quantity * unitCost;
+        order.tax_total = order.subtotal * 16 / 100;
+        order.grand_total = order.subtotal + order.tax_total;
+        [&] { QVERIFY(db().saveDocument(order, false)); }();
+        GrnReceiveLine received;
+        received.item_id = ordered.item_id;
+        received.name = ordered.name;
+        received.ordered_qty = quantity;
+        received.received_qty = quantity;
+        received.unit_cost = unitCost;
+        received.tax_rate = 16;
+        FinancialDocument grn;
+        ExpenseBill bill;
+        QString error;
+        [&] {
+            QVERIFY2(db().receivePurchaseOrderGrn(tenant(), order, {received}, vendors.value(0).id,
+                                                  QLatin1String(reference), &grn, &bill, &error),
+                     qPrintable(error));
+        }();
+        return bill;
+    }
+
     // The hardware shop's day: four items in stock at cost 37,250; ten sales (cash, M-Pesa, card,
     // bank, two on credit) of net 17,650, VAT 2,824 and cost 10,880; 2,000 of power paid in cash;
     // ten tins of paint received on an order at 1,600 + 16 %; 3,000 repaid on the credit sales.
@@ -184,42 +235,7 @@ class TstBooksAgree : public QObject
         QString error;
         QVERIFY2(db().upsertExpenseBill(power, true, &error), qPrintable(error));
 
-        Vendor supplier;
-        supplier.tenant_id = tenant();
-        supplier.name = QStringLiteral("Crown Paints Ltd");
-        QVERIFY(db().upsertVendor(supplier, false));
-        const QList<Vendor> vendors = db().getVendors(tenant());
-        QCOMPARE(vendors.size(), 1);
-        FinancialDocument order;
-        order.id = VaultDatabase::newUuid();
-        order.tenant_id = tenant();
-        order.doc_type = QStringLiteral("purchase_order");
-        order.doc_number = db().nextDocumentNumber(tenant(), order.doc_type);
-        order.status = QStringLiteral("sent");
-        order.customer_name = supplier.name;
-        DocumentLineItem ordered;
-        ordered.item_id = QStringLiteral("paint");
-        ordered.name = QStringLiteral("Crown Paint 4L");
-        ordered.quantity = 10;
-        ordered.unit_price = 1600;
-        ordered.tax_rate = 16;
-        order.line_items = {ordered};
-        order.subtotal = 16000;
-        order.tax_total = 2560;
-        order.grand_total = 18560;
-        QVERIFY(db().saveDocument(order, false));
-        GrnReceiveLine received;
-        received.item_id = QStringLiteral("paint");
-        received.name = ordered.name;
-        received.ordered_qty = 10;
-        received.received_qty = 10;
-        received.unit_cost = 1600;
-        received.tax_rate = 16;
-        FinancialDocument grn;
-        ExpenseBill bill;
-        QVERIFY2(db().receivePurchaseOrderGrn(tenant(), order, {received}, vendors.first().id, QStringLiteral("CP-77"),
-                                              &grn, &bill, &error),
-                 qPrintable(error));
+        const ExpenseBill bill = receiveOnOrder("Crown Paints Ltd", "paint", 10, 1600, "KES", "CP-77");
         QCOMPARE(bill.tax_amount, 2560.0);
 
         const QList<Customer> customers = db().getCustomers(tenant());
@@ -332,12 +348,14 @@ class TstBooksAgree : public QObject
 
         // The VAT of the KPI and of the analytics page: the statements' one figure.
         KpiDetailDialogTestAccess& vat = f->show(KpiDetailDialog::TaxCollected);
-        QCOMPARE(vat.tileValue(0), kes(expected.vatPayable));
+        // (A tile writes a credit with its sign; the reports bracket it.)
+        const QString vatTile = moneyText(expected.vatPayable, {.currency = QStringLiteral("KES")});
+        QCOMPARE(vat.tileValue(0), vatTile);
         AnalyticsFxPage analytics(&db(), nullptr);
         analytics.resize(1280, 900);
         analytics.show();
         QVERIFY(QTest::qWaitForWindowExposed(&analytics));
-        QCOMPARE(kpiValue(analytics, "VAT PAYABLE"), kes(expected.vatPayable));
+        QCOMPARE(kpiValue(analytics, "VAT PAYABLE"), vatTile);
     }
 
 private slots:
@@ -521,6 +539,95 @@ private slots:
                              .vatPayable = 984,
                              .stockAtCost = 70220},
                             15080 + 3000 + 16920);
+    }
+
+    // A safari lodge that bills in dollars and keeps its books in shillings:
+    //   - a stay of 3 nights at USD 400, checked out by bank transfer while USD 1 = KES 129.50 is
+    //     held: USD 1,200 on the receipt, 1,200 x 129.50 = 155,400 of service revenue (4100) and
+    //     into the bank (1010);
+    //   - the rate then becomes 131: ten tents received on a USD order at 75 + 16 %: a bill of
+    //     USD 870 (750 + VAT 120) at 131 = 113,970 owed (2000), input VAT 120 x 131 = 15,720; the
+    //     tents in stock at 75 x 131 = 9,825 each (1200 up 98,250); the bill paid in full from the
+    //     bank (1010 down 113,970, 2000 back to 0);
+    //   - two tents sold at the till for KES 15,000 + 16 % each, in cash: 30,000 of product
+    //     revenue (4000), 4,800 of VAT, cost 2 x 9,825 = 19,650.
+    // By hand: net sales 155,400 + 30,000 = 185,400; cost of goods 19,650; gross and net profit
+    // 165,750; VAT payable 4,800 - 15,720 = -10,920 (a credit); stock 8 x 9,825 = 78,600; money
+    // received today 155,400 + 34,800 = 190,200. The trial balance: debits 1000 34,800 + 1010
+    // 41,430 + 1200 78,600 + 2100 10,920 + 5000 19,650 = 185,400 = credits 4000 30,000 + 4100
+    // 155,400 (3000 holds nothing: the 98,250 bought less the 78,600 on hand and the 19,650 sold).
+    void aLodgeBillingInDollars()
+    {
+        QVERIFY(db().ensureDefaultChartOfAccounts(tenant()));
+        QVERIFY(db().upsertFxRate(FxRate{QStringLiteral("USD"), QStringLiteral("KES"), 129.5, QString()}));
+        QString error;
+
+        HotelGuestRoomFolio stay;
+        stay.room_number = QStringLiteral("Tent 7");
+        stay.guest_full_name = QStringLiteral("Hannah Becker");
+        stay.currency = QStringLiteral("USD");
+        stay.nightly_room_rate = 400;
+        stay.nights_stayed = 3;
+        QVERIFY2(db().checkInHotelGuestFolio(tenant(), stay, QStringLiteral("Bank Transfer"), &error), qPrintable(error));
+        FinancialDocument receipt;
+        QVERIFY2(db().checkoutHotelGuestFolio(tenant(), stay.id, QStringLiteral("Bank Transfer"), &receipt, &error),
+                 qPrintable(error));
+
+        QVERIFY(db().upsertFxRate(FxRate{QStringLiteral("USD"), QStringLiteral("KES"), 131, QString()}));
+        stockItem("tent", "Safari Tent 3-Person", 0, 15000, 0);
+        const ExpenseBill bill = receiveOnOrder("Canvas Importers Ltd", "tent", 10, 75, "USD", "CI-2231");
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(db().recordBillPayment(tenant(), bill.id, 870, QStringLiteral("Bank Transfer"), QStringLiteral("1010")));
+        sell("Cash", {{"tent", 2}});
+        if (QTest::currentTestFailed())
+            return;
+
+        // The faces keep their own currency and figures; each stores the rate it was issued at.
+        FinancialDocument stored;
+        QVERIFY(db().findDocumentByNumber(tenant(), QStringLiteral("receipt"), receipt.doc_number, &stored));
+        QCOMPARE(stored.currency, QStringLiteral("USD"));
+        QCOMPARE(stored.grand_total, 1200.0);
+        QCOMPARE(QJsonDocument::fromJson(stored.metadata.toUtf8()).object().value("exchange_rate").toDouble(), 129.5);
+        ExpenseBill paid;
+        QVERIFY(db().findExpenseBill(tenant(), bill.id, &paid));
+        QCOMPARE(paid.currency, QStringLiteral("USD"));
+        QCOMPARE(paid.total_amount, 870.0);
+        QCOMPARE(paid.status, QStringLiteral("paid"));
+        InventoryItem tent;
+        QVERIFY(db().findInventoryItem(tenant(), QStringLiteral("tent"), &tent));
+        QCOMPARE(tent.cost_price, 9825.0);
+
+        TrialBalanceCheck check;
+        const QList<LedgerAccount> chart = db().computeChartOfAccountsWithBalances(tenant(), &check);
+        const QHash<QString, double> expectedBalances{{"1000", 34800}, {"1010", 41430}, {"2000", 0},
+                                                      {"4100", 155400}, {"4000", 30000}};
+        for (auto it = expectedBalances.cbegin(); it != expectedBalances.cend(); ++it)
+            QVERIFY2(std::abs(balanceOf(chart, it.key().toUtf8().constData()) - it.value()) < 0.005,
+                     qPrintable(it.key() + QStringLiteral(" holds ")
+                                + QString::number(balanceOf(chart, it.key().toUtf8().constData()), 'f', 2)));
+
+        // The trial balance in shillings, in balance, with no figure left unconverted.
+        ReportFilterParams request;
+        request.fromDate = kDay;
+        request.toDate = kDay;
+        request.kind = ReportKind::TrialBalance;
+        const TypesetDocument trial = TypesetReportEngine::buildReport(&db(), request);
+        QCOMPARE(rowOf(trial, "4100").value(4), moneyText(155400));
+        QCOMPARE(rowOf(trial, "1200").value(3), moneyText(78600));
+        QCOMPARE(tileOf(trial, "VARIANCE (DR - CR)")->note, QStringLiteral("Books in balance"));
+        for (const ReportKind kind : {ReportKind::ProfitAndLoss, ReportKind::BalanceSheet, ReportKind::TrialBalance}) {
+            request.kind = kind;
+            QVERIFY(!TypesetReportEngine::buildReport(&db(), request).notes.join(u' ').contains("not converted"));
+        }
+
+        everyStatementGives({.netSales = 185400,
+                             .costOfGoods = 19650,
+                             .grossProfit = 165750,
+                             .netProfit = 165750,
+                             .vatPayable = -10920,
+                             .stockAtCost = 78600},
+                            190200);
     }
 
     void oneFigureEverywhere()

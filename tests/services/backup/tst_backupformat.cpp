@@ -100,7 +100,7 @@ private slots:
                                       {"documents", 19, 19},        {"customers", 12, 12},
                                       {"roles", 7, 7},              {"staff", 25, 25},
                                       {"ledger_accounts", 11, 11},  {"vendors", 10, 10},
-                                      {"expenses_bills", 20, 20},   {"journal_entries", 8, 8},
+                                      {"expenses_bills", 21, 21},   {"journal_entries", 8, 8},
                                       {"serial_units", 15, 15},     {"z_reports", 9, 9},
                                       {"attendances", 7, 7},        {"payroll_payments", 7, 7},
                                       {"departments", 2, 2},        {"positions", 2, 2},

@@ -1,6 +1,7 @@
 // Restoring a backup into a fresh installation, into the same store again and into another
 // business: every field comes back, numbers go on after the restored ones, the books give the
 // same balances, and the count and skip rules hold. Ids and sequences held elsewhere stop it.
+#include "OlderRecords.h"
 #include "BackupSeed.h"
 #include "StoreFixture.h"
 #include "TestRegistry.h"
@@ -410,6 +411,39 @@ private slots:
                  qPrintable(error));
         QCOMPARE(further(), before);
         QCOMPARE(f->getSecret(QStringLiteral("receipt_footer")), QStringLiteral("Local footer"));
+    }
+    // A backup of a store written before documents kept their rate: its dollar invoice, with no
+    // rate held anywhere, is restored as it was kept (not refused as a new one would be) and the
+    // books count it as not converted.
+    void aDollarInvoiceKeptWithoutARateIsRestored()
+    {
+        StoreFixture older(kRestoreNow);
+        QVERIFY(openFresh(older, kShop));
+        FinancialDocument invoice;
+        invoice.id = QStringLiteral("inv-usd");
+        invoice.tenant_id = kShop;
+        invoice.doc_type = QStringLiteral("invoice");
+        invoice.doc_number = QStringLiteral("INV-USD-7");
+        invoice.status = QStringLiteral("sent");
+        invoice.currency = QStringLiteral("USD");
+        invoice.subtotal = invoice.grand_total = 640;
+        QVERIFY(saveAsStoredBefore(older.store(), invoice));
+        QByteArray bytes;
+        QString error;
+        QVERIFY2(BackupService::buildEncryptedBackupBytes(older.store(), kPassword, &bytes, &error), qPrintable(error));
+        StoreFixture fresh(kRestoreNow);
+        QVERIFY(openFresh(fresh, kShop));
+        QVERIFY2(BackupService::restoreEncryptedBackupBytes(fresh.store(), bytes, kPassword, &error) > 0,
+                 qPrintable(error));
+        FinancialDocument restored;
+        QVERIFY(fresh->findDocumentByNumber(kShop, QStringLiteral("invoice"), QStringLiteral("INV-USD-7"), &restored));
+        QCOMPARE(restored.currency, QStringLiteral("USD"));
+        QCOMPARE(restored.grand_total, 640.0);
+        QCOMPARE(fresh->unconvertedRecordCount(kShop), 1);
+        // Outside a restore, a new one like it is refused.
+        invoice.id = QStringLiteral("inv-usd-2");
+        invoice.doc_number = QStringLiteral("INV-USD-8");
+        QVERIFY(!fresh->saveDocument(invoice, false));
     }
 };
 

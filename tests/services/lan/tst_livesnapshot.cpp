@@ -10,6 +10,7 @@
 #include "services/lan/LanInterfaces.h"
 #include "services/lan/LanSyncServer.h"
 #include "services/reports/TypesetReportEngine.h"
+#include "store/counter/FxRate.h"
 #include "store/VaultDatabase.h"
 #include "store/counter/ZReportRecord.h"
 #include "store/documents/FinancialDocument.h"
@@ -244,6 +245,8 @@ private slots:
         TenantConfig config = db->tenantConfig();
         config.base_currency = QStringLiteral("UGX");
         QVERIFY(db->saveTenantConfig(config));
+        // The receipts are in shillings of Kenya, sold at a rate held for them.
+        QVERIFY(db->upsertFxRate(FxRate{"KES", "UGX", 28.5, QString()}));
         for (int i = 0; i < 17; ++i)
             saveDoc(QStringLiteral("receipt|paid|") + localIso(snapshotToday(), QTime(1, i)));
         FinancialDocument quote = saveDoc(QStringLiteral("quotation|draft|") + localIso(snapshotToday(), QTime(2, 0)), "");

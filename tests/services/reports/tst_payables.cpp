@@ -1,6 +1,7 @@
 // The payables ageing: a row for every vendor as stored and every payee of a bill (trimmed), the
 // opening balances, what was paid, the open amounts aged against the due date (or the bill's own
 // date), void bills left out and bills paid beyond their total, with the totals and tiles.
+#include "OlderRecords.h"
 #include "ReportReadBack.h"
 #include "SalesReportCells.h"
 #include "TestRegistry.h"
@@ -44,7 +45,8 @@ void payableBill(RegisterShop& s, const QString& payee, const QString& status, d
     b.expense_date = expenseDate;
     b.due_date = dueDate;
     b.currency = currency;
-    QVERIFY(s.store().upsertExpenseBill(b, false));
+    // One in another currency is one stored before bills kept their rate.
+    QVERIFY(saveAsStoredBefore(s.store(), b, false));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // Consignment loadouts: dispatch out to a van or in from a supplier, and the evening's
 // reconciliation with its receipt, shortage warning or supplier bill.
+#include "LedgerBalances.h"
 #include "StockFamilyChecks.h"
 #include "StoreFixture.h"
 #include "TestRegistry.h"
@@ -7,6 +8,7 @@
 #include "store/documents/FinancialDocument.h"
 #include "store/families/stock/ConsignmentLoadout.h"
 #include "store/ledger/ExpenseBill.h"
+#include "store/sales/PosCartItem.h"
 
 using namespace zuvenika;
 using namespace zuvenika::test;
@@ -26,6 +28,21 @@ class TstConsignment : public QObject
         l.party_phone = "0712000111";
         l.item_id = "milk";
         l.loaded_qty = qty;
+        l.unit_price = price;
+        QString error;
+        [&] { QVERIFY2(db().dispatchConsignmentLoadout("", l, &error), qPrintable(error)); }();
+        return l;
+    }
+
+    // 20 bars of soap left by a supplier at the price with a shop that stocks 10 at 30.
+    ConsignmentLoadout soapLeftBySupplier(double price)
+    {
+        [&] { QVERIFY(db().upsertInventoryItem(makeItem("t1", "soap", "Bar Soap", 10, 50, 30), false)); }();
+        ConsignmentLoadout l;
+        l.direction = "inward_supplier";
+        l.party_name = "Bidco Distributors";
+        l.item_id = "soap";
+        l.loaded_qty = 20;
         l.unit_price = price;
         QString error;
         [&] { QVERIFY2(db().dispatchConsignmentLoadout("", l, &error), qPrintable(error)); }();
@@ -122,14 +139,54 @@ private slots:
         QCOMPARE(bills[0].status, QStringLiteral("unpaid"));
         QCOMPARE(bills[0].total_amount, 3600.0);
         QCOMPARE(bills[0].amount_paid, 0.0);
-        QCOMPARE(bills[0].expense_account_code, QStringLiteral("5000"));
+        QCOMPARE(bills[0].expense_account_code, QStringLiteral("1200"));
         QCOMPARE(bills[0].vendor_name, QStringLiteral("Otieno"));
         QCOMPARE(bills[0].due_date, QStringLiteral("2026-03-29"));
-        QCOMPARE(bills[0].notes, QStringLiteral("Supplier Consignment Settlement CSG-0001 (30 packet sold)"));
+        QCOMPARE(bills[0].notes, QStringLiteral("Supplier Consignment Settlement CSG-0001 (30 packet kept)"));
         const ConsignmentLoadout r = db().getConsignmentLoadouts("t1").front();
         QCOMPARE(r.settlement_doc_number, bills[0].ref_number);
         QCOMPARE(r.shortage_amount, 0.0);
         QCOMPARE(eventsOf(db(), "van_shortage"), 0);
+    }
+
+    // A supplier leaves 20 bars of soap at 30 with a shop that stocks 10 at 30; the till sells 15
+    // of them, 5 go back, and the 15 kept are settled: bought then, at the price paid. By hand:
+    // cost of goods 15 x 30 = 450, once (the till's); the bill of 450 owed (2000) is stock bought
+    // (1200), so 1200 is the 10 bars left at 30 = 300, as the stock valuation says, and equity
+    // (3000) stays the opening stock of 300.
+    void inwardGoodsAreBoughtWhenSettled()
+    {
+        QVERIFY(db().ensureDefaultChartOfAccounts("t1"));
+        const ConsignmentLoadout l = soapLeftBySupplier(30);
+        QString error;
+        std::vector<PosCartItem> cart(1);
+        QVERIFY(db().findInventoryItem("t1", "soap", &cart[0].item));
+        cart[0].qty = 15;
+        FinancialDocument sale;
+        sale.tenant_id = "t1";
+        sale.payment_method = "Cash";
+        QVERIFY2(db().completePosSale(sale, cart, &error), qPrintable(error));
+        QVERIFY(db().reconcileConsignmentLoadout("t1", l.id, 5, 0, "Cash", nullptr));
+
+        QCOMPARE(stored(db(), "soap").stock_qty, 10.0);
+        QCOMPARE(stored(db(), "soap").cost_price, 30.0);
+        const QList<ExpenseBill> bills = db().getExpensesAndBills("t1", "bill");
+        QCOMPARE(bills.size(), 1);
+        QCOMPARE(bills[0].total_amount, 450.0);
+        QCOMPARE(bills[0].expense_account_code, QStringLiteral("1200"));
+        // The milk of init() stands beside: 150 at 40 = 6,000 more stock and equity.
+        QCOMPARE(nonZeroBalances(db(), "t1"), QStringLiteral("1000=870.00 1200=6300.00 2000=450.00 2100=120.00 "
+                                                             "3000=6300.00 4000=750.00 5000=450.00"));
+    }
+
+    // The price paid weighted into the cost: 15 kept at 24 with 10 of the shop's own at 30 beside
+    // them makes (10 x 30 + 15 x 24) / 25 = 26.40 a bar.
+    void aKeptPriceWeightsTheCost()
+    {
+        const ConsignmentLoadout l = soapLeftBySupplier(24);
+        QVERIFY(db().reconcileConsignmentLoadout("t1", l.id, 5, 0, "Cash", nullptr));
+        QCOMPARE(stored(db(), "soap").stock_qty, 25.0);
+        QVERIFY(std::abs(stored(db(), "soap").cost_price - 26.4) < 1e-9);
     }
 
     void dispatchRefusals_data()

@@ -7,6 +7,8 @@
 #include "StoreFixture.h"
 
 #include "core/Clock.h"
+#include "store/settings/TenantConfig.h"
+#include "store/counter/FxRate.h"
 #include "store/ledger/ExpenseBill.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/stock/GrnReceiveLine.h"
@@ -121,6 +123,11 @@ private slots:
     {
         t = std::make_unique<StoreFixture>(QDateTime(QDate(2026, 12, 16), QTime(9, 0), Qt::UTC));
         QVERIFY(t->open());
+        // A Ugandan shop: its orders are in its own currency; one in shillings of Kenya has a rate.
+        TenantConfig business;
+        business.base_currency = "UGX";
+        QVERIFY(db().saveTenantConfig(business));
+        QVERIFY(db().upsertFxRate(FxRate{"KES", "UGX", 28.5, QString()}));
     }
     void cleanup()
     {
@@ -131,6 +138,7 @@ private slots:
     {
         TenantConfig business; // the current tenant, named by the empty tenant argument below
         business.id = kReceivingTenant;
+        business.base_currency = "UGX";
         QVERIFY(db().saveTenantConfig(business));
         save(receivedItem("flour", "Flour 2kg", 6, 20));
         save(receivedItem("sugar", "Sugar 1kg", 0, 0));
@@ -482,7 +490,7 @@ private slots:
         QVERIFY(db().receivePurchaseOrderGrn(kReceivingTenant, po, {received("flour", "Flour", 5, 5, 10)}, vendorId,
                                              "   ", &grn, &bill));
         QCOMPARE(grn.notes, grnNotes);
-        QCOMPARE(grn.currency, QStringLiteral("KES"));
+        QCOMPARE(grn.currency, QStringLiteral("UGX")); // an order without one is in the shop's currency
         QCOMPARE(bill.notes, billNotes);
         QCOMPARE(bill.vendor_id, billVendorId);
         QCOMPARE(bill.vendor_name, billVendorName);

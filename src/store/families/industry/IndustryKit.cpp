@@ -80,28 +80,47 @@ bool returnDeposit(VaultDatabase& store, const QString& tenantId, DepositReturn 
     const double refund = deposit - kept;
     if (!(refund > 0.005))
         return true;
-    const QString method = held.payment_method.trimmed().isEmpty() ? QStringLiteral("Cash") : held.payment_method;
+    return industry::refund(store, tenantId,
+                            {.method = held.payment_method,
+                             .currency = r.receipt.currency,
+                             .customer = r.receipt.customer,
+                             .phone = r.receipt.phone,
+                             .notes = r.refundNotes,
+                             .line = r.refundLine,
+                             .amount = refund,
+                             .wasHeld = true,
+                             .from = held,
+                             .number = r.refundNumber},
+                            error);
+}
+
+bool refund(VaultDatabase& store, const QString& tenantId, const Refund& r, QString* error)
+{
+    const QString method = r.method.trimmed().isEmpty() ? QStringLiteral("Cash") : r.method.trimmed();
     FamilyPostings::Document note;
     note.type = QStringLiteral("credit_note");
-    note.currency = r.receipt.currency;
-    note.customerName = r.receipt.customer;
-    note.customerPhone = r.receipt.phone;
+    note.currency = r.currency;
+    note.customerName = r.customer;
+    note.customerPhone = r.phone;
     note.paymentMethod = method;
-    note.notes = r.refundNotes;
-    note.lineName = r.refundLine;
+    note.notes = r.notes;
+    note.lineName = r.line;
     note.unit = QStringLiteral("deposit");
-    note.amount = refund;
-    note.held = refund;
+    note.amount = r.amount;
+    note.held = r.wasHeld ? r.amount : 0;
+    note.kind = r.kind;
     note.failure = QStringLiteral("Could not save the credit note; nothing was changed.");
-    note.metadata = QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("original_doc_id"), held.id},
-                                                                {QStringLiteral("original_doc_number"), r.heldOn},
+    note.metadata = QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("original_doc_id"), r.from.id},
+                                                                {QStringLiteral("original_doc_number"), r.from.doc_number},
                                                                 {QStringLiteral("refund_method"), method}})
                                           .toJson(QJsonDocument::Compact));
     FinancialDocument refunded;
     if (!FamilyPostings::document(store, tenantId, note, &refunded, error))
         return false;
-    if (r.refundNumber)
-        *r.refundNumber = refunded.doc_number;
+    if (r.number)
+        *r.number = refunded.doc_number;
+    if (r.out)
+        *r.out = refunded;
     return true;
 }
 

@@ -60,6 +60,27 @@ struct DepositReturn
 bool returnDeposit(VaultDatabase& store, const QString& tenantId, DepositReturn deposit, FinancialDocument* out,
                    QString* error);
 
+// Money a record took above what it came to (a deposit larger than the stay) paid back at once, on a
+// credit note in the way `method` names, inside the caller's operation, so the money account and
+// the books agree: a deposit held for the payer (`wasHeld`) leaves what is owed to them, money
+// receipted as revenue takes that revenue back. `from` is the receipt that took the money.
+struct Refund
+{
+    QString method = {};
+    QString currency = {};
+    QString customer = {};
+    QString phone = {};
+    QString notes = {};
+    QString line = {};
+    double amount = 0;
+    bool wasHeld = false;
+    FamilyMoney::Kind kind = FamilyMoney::Kind::Service; // the revenue taken back when not held
+    FinancialDocument from = {};
+    QString* number = nullptr;        // receives the credit note's number
+    FinancialDocument* out = nullptr; // receives the credit note
+};
+bool refund(VaultDatabase& store, const QString& tenantId, const Refund& refund, QString* error);
+
 // A refused call that keeps part of what it was given (a rejected lot on record, a charge the
 // customer still owes): `keep` stores that part and its warning event in one operation, and once it
 // has committed the call answers false with the refusal. A part that cannot be kept changes nothing

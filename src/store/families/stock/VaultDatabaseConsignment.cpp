@@ -55,22 +55,31 @@ bool settleOutward(VaultDatabase& store, const QString& tenant, ConsignmentLoado
                                  nullptr);
 }
 
-// What sold of a supplier's goods is owed to the supplier, due in two weeks.
+// What was kept of a supplier's goods is bought when it is settled: owed to the supplier, due in
+// two weeks, and stock at the price paid. The goods came into the item's stock with the loadout
+// (and may be sold by now), so the price is weighted into its cost price over the units kept and
+// the stock held beside them; the till has costed those sold, so nothing more is a cost of goods.
 bool settleInward(VaultDatabase& store, const QString& tenant, ConsignmentLoadout& l)
 {
     const double owed = l.sold_qty * l.unit_price;
     if (owed <= 0.005)
         return true;
-    const FamilyBills::Spec spec{.recordType = QStringLiteral("bill"),
-                                 .vendorName = l.party_name,
-                                 .accountCode = QStringLiteral("5000"),
-                                 .accountName = QStringLiteral("Cost of Goods Sold (Consignment)"),
-                                 .paymentMethod = QStringLiteral("Bank Transfer"),
-                                 .currency = l.currency,
-                                 .amount = owed,
-                                 .dueInDays = 14,
-                                 .notes = QStringLiteral("Supplier Consignment Settlement %1 (%2 %3 sold)")
-                                              .arg(l.consignment_number, QString::number(l.sold_qty, 'g', 15), l.unit)};
+    InventoryItem item;
+    if (!FamilyStock::find(store, tenant, l.item_id, QStringLiteral("Selected product not found."), &item, nullptr))
+        return false;
+    const double beside = std::max(std::max(item.stock_qty, 0.0) - l.sold_qty, 0.0);
+    item.cost_price = (beside * std::max(item.cost_price, 0.0) + owed) / (beside + l.sold_qty);
+    if (!FamilyStock::saveItem(store, item, nullptr))
+        return false;
+    FamilyBills::Spec spec{.recordType = QStringLiteral("bill"),
+                           .vendorName = l.party_name,
+                           .paymentMethod = QStringLiteral("Bank Transfer"),
+                           .currency = l.currency,
+                           .amount = owed,
+                           .dueInDays = 14,
+                           .notes = QStringLiteral("Supplier Consignment Settlement %1 (%2 %3 kept)")
+                                        .arg(l.consignment_number, QString::number(l.sold_qty, 'g', 15), l.unit)};
+    FamilyBills::bookTo(spec, FamilyMoney::Kind::Intake);
     ExpenseBill bill;
     if (!FamilyBills::post(store, tenant, spec, bill, nullptr))
         return false;

@@ -21,8 +21,8 @@ FamilyBills::Spec referralExpense(const ExternalReferralPayout& p)
     const double withheld = gross * p.withholding_tax_percent / 100;
     FamilyBills::Spec spec;
     spec.vendorName = p.agent_name + QStringLiteral(" (Referral Broker)");
-    spec.accountCode = QStringLiteral("6200");
-    spec.accountName = QStringLiteral("External Referral & Agency Commissions");
+    // An outside agent is no member of the staff: the commission is marketing, never wages.
+    FamilyBills::bookTo(spec, FamilyMoney::Kind::Referral);
     spec.paymentMethod = p.payment_method;
     spec.currency = p.currency;
     spec.amount = std::max(gross - withheld, 0.0); // a withholding above 100 % leaves nothing to pay

@@ -6,6 +6,7 @@
 // typed, the water test attested by the button; a termly bus pass whose trip mode sets both
 // amounts, receipted by the mode of payment chosen and refused while the term is not paid in full.
 #include "../DeskFormDriver.h"
+#include "store/counter/FxRate.h"
 #include "store/families/industry/energy/EvChargingStationSession.h"
 #include "store/families/industry/transport/AviationFboGroundHandlingTicket.h"
 #include "store/families/industry/transport/SchoolBusTransportPass.h"
@@ -137,6 +138,9 @@ inline void eabPass(VaultDatabase& db, const QString& tenant, const char* mode, 
     p.two_way_term_tariff = p.one_way_term_tariff = tariff;
     p.amount_paid = paid;
     p.currency = QString::fromUtf8(currency);
+    // A pass in another currency is sold at a rate held for it.
+    if (p.currency != QLatin1String("KES"))
+        QVERIFY(db.upsertFxRate(FxRate{p.currency, QStringLiteral("KES"), 0.035, QString()}));
     QVERIFY(db.issueSchoolBusPassAndVerifyBoarding(tenant, p, gate, QStringLiteral("M-Pesa"), nullptr, nullptr));
 }
 

@@ -6,6 +6,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
+#include "store/counter/FxRate.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/FxBureauCounterDeal.h"
 #include "store/outbox/SecurityAuditEvent.h"
@@ -117,6 +118,7 @@ private slots:
         TenantConfig config = db().tenantConfig();
         config.base_currency = "UGX";
         QVERIFY(db().saveTenantConfig(config));
+        QVERIFY(db().upsertFxRate(FxRate{"KES", "UGX", 28.5, QString()}));
         FxBureauCounterDeal first = deal("sell_foreign", "USD", 500, 131.5, 129);
         first.base_currency.clear();
         first.customer_name = "  ";

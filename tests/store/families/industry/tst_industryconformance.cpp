@@ -10,6 +10,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
+#include "store/counter/FxRate.h"
 #include "store/families/FamilyMoney.h"
 #include "store/ledger/DocumentPosting.h"
 
@@ -1760,6 +1761,7 @@ private slots:
         given.insert(f.createdKey, "2025-01-02T03:04:05.000Z");
         given.insert("tenant_id", "someone-else");
         given.insert("status", "draft");
+        QVERIFY(db().upsertFxRate(FxRate{"UGX", "KES", 0.035, QString()}));
         QJsonObject billed;
         QVERIFY(f.billAs(db(), "", given, true, &billed, nullptr));
         for (const QString& key : {QStringLiteral("id"), f.currencyKey, f.createdKey})

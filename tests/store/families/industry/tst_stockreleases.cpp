@@ -4,6 +4,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
+#include "store/counter/FxRate.h"
 #include "store/families/industry/agro/TanneryHideCuringLot.h"
 #include "store/families/industry/health/BottledWaterMicroPlantBatch.h"
 #include "store/families/industry/health/CompoundingGmpFormulationBatch.h"
@@ -223,6 +224,7 @@ private slots:
         QFETCH(QString, family);
         Releases r;
         r.currency(family) = QStringLiteral("UGX");
+        QVERIFY(db().upsertFxRate(FxRate{"UGX", "KES", 0.035, QString()}));
         QVERIFY(r.run(db(), family, nullptr));
         const QString first = r.item(family);
         const QString sku = stored(db(), first).sku;

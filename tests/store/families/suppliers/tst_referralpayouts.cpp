@@ -90,10 +90,10 @@ private slots:
         QTest::addColumn<QString>("balances");
         QTest::newRow("5 % by M-Pesa") << 5.0 << "M-Pesa" << 2375.0
                                        << "AGT-0001 — Gross Comm KES 2500.00 less 5.0% WHT (KES 125.00)"
-                                       << "1020=-2375.00 6200=2375.00";
+                                       << "1020=-2375.00 6400=2375.00";
         QTest::newRow("none, by bank") << 0.0 << "Bank Transfer" << 2500.0
                                        << "AGT-0001 — Gross Comm KES 2500.00 less 0.0% WHT (KES 0.00)"
-                                       << "1010=-2500.00 6200=2500.00";
+                                       << "1010=-2500.00 6400=2500.00";
         QTest::newRow("150 % leaves 0") << 150.0 << "" << 0.0
                                         << "AGT-0001 — Gross Comm KES 2500.00 less 150.0% WHT (KES 3750.00)"
                                         << "";
@@ -110,8 +110,8 @@ private slots:
         QTEST(bill.notes, "notes");
         QCOMPARE(bill.status, QStringLiteral("paid"));
         QCOMPARE(bill.vendor_name, QStringLiteral("Otieno Realty (Referral Broker)"));
-        QCOMPARE(bill.expense_account_code, QStringLiteral("6200"));
-        QCOMPARE(bill.expense_account_name, QStringLiteral("Staff Salaries & Wages"));
+        QCOMPARE(bill.expense_account_code, QStringLiteral("6400"));
+        QCOMPARE(bill.expense_account_name, QStringLiteral("Office Supplies & Marketing"));
         QCOMPARE(bill.tax_amount, 0.0);
         const QString expected = method.isEmpty() ? QStringLiteral("M-Pesa") : method;
         QCOMPARE(bill.payment_method, expected);

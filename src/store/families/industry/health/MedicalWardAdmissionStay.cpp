@@ -81,6 +81,24 @@ bool VaultDatabase::dischargeWardPatientAndClearBill(const QString& tenantId, co
         s.status = QString::fromLatin1(kMedicalWardAdmissionStayDischargedCleared);
         s.discharge_settlement_doc = QStringLiteral("COVERED-BY-DEPOSIT");
         const double balance = wardBalanceDue(s);
+        // An interim deposit larger than the stay is the patient's: what is above it goes back at
+        // once, out of the revenue its receipt booked.
+        const double above = std::max(s.interim_deposit_paid, 0.0) - wardGrossCharge(s);
+        if (above > 0.01 + 1e-6) {
+            FinancialDocument deposit;
+            findDocumentByNumber(list.tenant(), QStringLiteral("receipt"), s.interim_deposit_receipt_doc, &deposit);
+            return industry::refund(*this, list.tenant(),
+                          {.method = paymentMethod.trimmed().isEmpty() ? deposit.payment_method : paymentMethod,
+                           .currency = s.currency,
+                           .customer = s.patient_name,
+                           .notes = QStringLiteral("Ward Deposit Refund %1 (%2)").arg(s.admission_number, s.ward_and_bed_label),
+                           .line = s.admission_number + QStringLiteral(" — Interim Deposit Above the Stay Refunded"),
+                           .amount = above,
+                           .from = deposit,
+                           .number = &s.discharge_settlement_doc,
+                           .out = &settlement},
+                          error);
+        }
         // A balance is a difference of amounts: a cent left is never exactly 0.01.
         if (!(balance > 0.01 + 1e-6))
             return true;

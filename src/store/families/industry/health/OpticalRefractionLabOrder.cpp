@@ -83,6 +83,10 @@ bool VaultDatabase::verifyLensQcAndDispenseEyewear(const QString& tenantId, cons
         if (o.total_order_price > std::max(balancePayment, 0.0) + o.deposit_paid + 0.01 + 1e-6)
             return failWith(
                 error, QStringLiteral("Optical Dispense Blocked: Clear remaining eyewear balance before handover."));
+        // More than the balance is refused, not receipted: the rest would be in hand and on no record.
+        if (!FamilyMoney::withinOwed(FamilyMoney::Taken::Payment, balancePayment, o.total_order_price - o.deposit_paid,
+                                     o.currency, error))
+            return false;
         if (balancePayment > 0.01) {
             const Issue doc{.method = paymentMethod,
                             .currency = o.currency,

@@ -97,23 +97,38 @@ bool VaultDatabase::checkoutHotelGuestFolio(const QString& tenantId, const QStri
         if (f.room_service_charges > 0.005)
             doc.lines.append(FamilyPostings::line(f.room_number + QStringLiteral(" — Restaurant, Laundry & Minibar Room Charges"),
                                                   QStringLiteral("folio"), 1, f.room_service_charges));
+        FinancialDocument deposit;
+        bool held = false;
+        double above = 0;
         if (!f.deposit_receipt_number.isEmpty()) {
             const double less = std::clamp(f.deposit_paid, 0.0, doc.total);
+            above = std::max(f.deposit_paid, 0.0) - less;
             doc.lines.append(FamilyPostings::line(
                 QStringLiteral("%1 — Less Deposit Received %2").arg(f.room_number, f.deposit_receipt_number),
                 QStringLiteral("deposit"), -1, less));
             doc.total -= less;
             // The deposit held for the guest is earned with the stay; one receipted as revenue
             // before deposits were held is not earned twice.
-            FinancialDocument deposit;
-            if (store.findDocumentByNumber(tenant, QStringLiteral("receipt"), f.deposit_receipt_number, &deposit)
-                && deposit.metadata.contains(QLatin1String(FamilyMoney::kDepositHeldKey)))
+            held = store.findDocumentByNumber(tenant, QStringLiteral("receipt"), f.deposit_receipt_number, &deposit)
+                && deposit.metadata.contains(QLatin1String(FamilyMoney::kDepositHeldKey));
+            if (held)
                 doc.applied = less;
         }
         if (!issue(store, tenant, doc, posted.get(), e))
             return false;
         f.settlement_invoice_number = posted->doc_number;
-        return true;
+        // A deposit larger than the stay is the guest's: what is above it goes back at once.
+        return !(above > 0.005)
+            || industry::refund(store, tenant,
+                      {.method = paymentMethod.trimmed().isEmpty() ? deposit.payment_method : paymentMethod,
+                       .currency = f.currency,
+                       .customer = guestOf(f),
+                       .notes = QStringLiteral("Hotel Folio Deposit Refund %1 (%2)").arg(f.folio_number, f.room_number),
+                       .line = f.room_number + QStringLiteral(" — Deposit Above the Stay Refunded"),
+                       .amount = above,
+                       .wasHeld = held,
+                       .from = deposit},
+                      e);
     };
     const auto close = [](FamilyList<Folio>&, Folio& f) {
         f.status = QString::fromLatin1(kHotelGuestRoomFolioCheckedOut);

@@ -6,6 +6,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
+#include "store/counter/FxRate.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/construction/ReadyMixConcreteBatchTicket.h"
 #include "store/outbox/SecurityAuditEvent.h"
@@ -168,6 +169,7 @@ private slots:
         ReadyMixConcreteBatchTicket first = siteTicket();
         ReadyMixConcreteBatchTicket second = siteTicket();
         second.currency = "UGX";
+        QVERIFY(db().upsertFxRate(FxRate{"UGX", "KES", 0.035, QString()}));
         QVERIFY(db().dispatchReadyMixBatchWithSlumpGate("", first, nullptr, nullptr));
         QVERIFY(db().dispatchReadyMixBatchWithSlumpGate("", second, nullptr, nullptr));
         const std::vector<ReadyMixConcreteBatchTicket> stored = db().getReadyMixConcreteTickets("");

@@ -4,6 +4,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
+#include "store/counter/FxRate.h"
 #include "store/families/industry/construction/ScrapMetalWeighInTicket.h"
 
 using namespace zuvenika;
@@ -115,6 +116,7 @@ private slots:
         ScrapMetalWeighInTicket s = scrapTicketOf();
         s.bale_sell_price_per_kg = 0;
         s.currency = QStringLiteral("UGX");
+        QVERIFY(db().upsertFxRate(FxRate{"UGX", "KES", 0.035, QString()}));
         QVERIFY(db().weighAndPayoutScrapCollector("", s, "M-Pesa", nullptr, nullptr));
         const InventoryItem first = stored(db(), s.stock_item_id);
         QCOMPARE(first.unit_price, 1025.0);

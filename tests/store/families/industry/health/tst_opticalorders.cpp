@@ -117,7 +117,10 @@ private slots:
         QTest::newRow("a cent short passes") << 6000.0 << true << 8499.99 << QString() << 14499.99;
         QTest::newRow("100 short") << 6000.0 << true << 8400.0 << balance << 6000.0;
         QTest::newRow("a negative payment pays nothing") << 6000.0 << true << -8500.0 << balance << 6000.0;
-        QTest::newRow("more than the balance, taken in full") << 6000.0 << true << 9000.0 << QString() << 15000.0;
+        QTest::newRow("more than the balance, refused")
+            << 6000.0 << true << 9000.0
+            << "The payment of KES 9000.00 is more than the KES 8500.00 still owed: take no more than the balance."
+            << 6000.0;
         QTest::newRow("paid at opening, nothing to receipt") << 14500.0 << true << 0.0 << QString() << 14500.0;
         QTest::newRow("lenses not checked")
             << 14500.0 << false << 0.0

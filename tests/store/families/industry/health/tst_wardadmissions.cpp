@@ -87,7 +87,10 @@ private slots:
             << 15000.0 << 4 << 32000.0 << " insurer_invoice" << "receipt" << 43000.0 << 4;
         QTest::newRow("the insurer's mode in capitals")
             << 15000.0 << 4 << 32000.0 << "INSURER_INVOICE" << "receipt" << 43000.0 << 4;
-        QTest::newRow("covered by the deposit") << 100000.0 << 4 << 32000.0 << "insurer_invoice" << "" << 0.0 << 4;
+        QTest::newRow("covered by the deposit") << 58000.0 << 4 << 32000.0 << "insurer_invoice" << "" << 0.0 << 4;
+        // 100,000 held for a stay of 4 x 6,500 + 32,000 = 58,000: the 42,000 above it paid back.
+        QTest::newRow("more than the stay, the rest paid back")
+            << 100000.0 << 4 << 32000.0 << "insurer_invoice" << "credit_note" << 42000.0 << 4;
         QTest::newRow("bed-days 0 and negative fees") << 0.0 << 0 << -100.0 << "cash_receipt" << "receipt" << 6500.0 << 1;
         QTest::newRow("a negative deposit") << -500.0 << 4 << 32000.0 << "cash_receipt" << "receipt" << 58000.0 << 4;
     }
@@ -118,7 +121,7 @@ private slots:
         if (type == "invoice") {
             QCOMPARE(doc.status, QStringLiteral("unpaid"));
             QCOMPARE(doc.payment_method, QStringLiteral("Insurance / NHIF"));
-        } else if (type == "receipt") {
+        } else if (type == "receipt" || type == "credit_note") {
             QCOMPARE(doc.status, QStringLiteral("paid"));
             QCOMPARE(doc.payment_method, QStringLiteral("Cash"));
         }
