@@ -1181,6 +1181,7 @@ void afterFittingCardSaved(QDialog* d)
 
 void afterGarmentCollected(QDialog* d)
 {
+    answerPrompts({QStringLiteral("Cash")}, nullptr);
     pressRowButton(registerTable(d), 0, 5, QStringLiteral("Collect & Pay"), false);
 }
 
@@ -1318,6 +1319,7 @@ void checkInFourHotelGuests(VaultDatabase& db)
 // The newest guest checked out at the desk.
 void afterHotelCheckout(QDialog* d)
 {
+    answerPrompts({QStringLiteral("Cash")}, nullptr);
     pressRowButton(registerTable(d), 0, 5, QStringLiteral("Checkout"), true);
 }
 
@@ -2011,7 +2013,7 @@ void afterEventSettled(QDialog* d)
 // The newest kit's instalment through its prompt: the token it minted in the toast and the row.
 void afterTokenMinted(QDialog* d)
 {
-    answerPrompts({QStringLiteral("5000")}, nullptr);
+    answerPrompts({QStringLiteral("5000"), QStringLiteral("M-Pesa")}, nullptr);
     pressRowButton(registerTable(d), 0, 5, QStringLiteral("Pay & Mint Token"), false);
 }
 

@@ -449,7 +449,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      "PAYGO Enrolled \u2014 ", "PAYG-SOL-", "TOK-", "PAYGO Blocked",
      "Enter customer name, solar/PAYGO device serial, and contract price.", 2,
      "PAYGO Solar & Irrigation Device Financing", nullptr, false, " (", nullptr, 44, 1, false, true, 5,
-     "Pay & Mint Token", {"1000"}, false, {1}},
+     "Pay & Mint Token", {"1000", "M-Pesa"}, false, {1}},
     {"DRV-LOG", [](IndustryPages& p) { p.pos->openDrivingLogbookCardsDialog(); },
      "Driving School / Technical Practical Lesson Logbook & Exam Gate (DRV-LOG)", {1020, 640},
      {"Logbook #", "Learner & Class", "Lessons Done", "Tuition Paid / Total", "Exam Gate", "Action"},
