@@ -12,7 +12,7 @@ namespace zuvenika {
 namespace pledge {
 
 using Ticket = CollateralPledgeTicket;
-enum Field { Pledgor, IdNumber, Collateral, Serial, Advance, Fee, Room, Mode, Disburse };
+enum Field { Pledgor, IdNumber, Collateral, Serial, Advance, Fee, Mode, Disburse };
 enum Column { Number, PledgorId, Pledged, Principal, Status, Action };
 
 bool inCustody(const Ticket& t)
@@ -64,8 +64,9 @@ constexpr RegisterField kInputs[] = {
     {.text = "Serial / IMEI / Hallmark", .stretch = 1, .minimumWidth = 170, .clearedAfterWrite = true},
     {.kind = FieldKind::Number, .text = "Adv: ", .minimum = 100, .maximum = 99999999, .start = 25000, .decimals = 0},
     {.kind = FieldKind::Number, .text = "Fee: ", .maximum = 9999999, .start = 3500, .decimals = 0},
-    industry::paidByRoom(), industry::payModeField(industry::kCash, industry::kPaidBy, 1),
-    {.kind = FieldKind::Action, .row = 1, .action = &kDisburse}};
+    // The advance is paid out the way chosen beside the action; the row takes a second line where
+    // a laptop's window is too narrow for it.
+    industry::payModeField(industry::kCash, industry::kPaidBy), {.kind = FieldKind::Action, .action = &kDisburse}};
 constexpr RecordBinding<Ticket> kBindings[] = {
     {Pledgor, &Ticket::pledgor_name}, {IdNumber, &Ticket::pledgor_id_number},
     {Collateral, &Ticket::collateral_description}, {Serial, &Ticket::serial_or_hallmark},
