@@ -6,6 +6,8 @@
 #include "TestRegistry.h"
 #include "../pos/PosFixture.h"
 
+#include "services/reports/LiveRegisterState.h"
+#include "store/counter/ZReportRecord.h"
 #include "store/ledger/LedgerAccount.h"
 #include "store/ledger/LedgerAccountHelpers.h"
 
@@ -76,7 +78,8 @@ private slots:
     // The record is made with the way `first` chosen on its form; a step (`before`) that takes no
     // money may come first; then the paid step is pressed and its prompts answered (`lead`, then
     // the way `chosen`). The prompt of the way opens on `opens`; the money of the step lands on
-    // the chosen way's account, and the first way's account moves no further.
+    // the chosen way's account, and the first way's account moves no further. Where all the money
+    // of the day is takings (`takings`), the day's Z tells each way what its account holds.
     void theWayAnsweredTakesTheMoney_data()
     {
         QTest::addColumn<QString>("code");
@@ -90,21 +93,23 @@ private slots:
         QTest::addColumn<QString>("chosen");
         QTest::addColumn<QString>("account");
         QTest::addColumn<double>("amount");
+        QTest::addColumn<bool>("takings");
         // A stay of one night at 6,500 against a 3,000 deposit taken in cash.
         QTest::newRow("hotel checkout") << "HTL-FOL" << "Cash" << "" << "Checkout" << 5 << true << QStringList()
-                                        << "Cash" << "Bank Transfer" << "1010" << 3500.0;
+                                        << "Cash" << "Bank Transfer" << "1010" << 3500.0 << true;
         // 1,800 for the tag against a 500 deposit in cash, hung, then collected.
         QTest::newRow("laundry collect") << "LND-TAG" << "Cash" << "Hang Ready" << "Collect && Pay" << 5 << false
-                                         << QStringList() << "Cash" << "M-Pesa" << "1020" << 1300.0;
+                                         << QStringList() << "Cash" << "M-Pesa" << "1020" << 1300.0 << true;
         // 120 guests at 2,200 plus 35,000 of hall against the 100,000 deposit in cash.
         QTest::newRow("banquet settle") << "EVT-BEO" << "Cash" << "" << "Settle Event" << 5 << false
-                                        << QStringList() << "Cash" << "Bank Transfer" << "1010" << 199000.0;
-        // The 25,000 advance paid out in cash; the advance and its 3,500 fee come back by bank.
+                                        << QStringList() << "Cash" << "Bank Transfer" << "1010" << 199000.0 << true;
+        // The 25,000 advance paid out in cash; the advance and its 3,500 fee come back by bank (the
+        // advance is no takings: the Z has only the fee).
         QTest::newRow("pledge redeem") << "PWN-PLG" << "Cash" << "" << "Redeem" << 5 << true << QStringList()
-                                       << "M-Pesa" << "Bank Transfer" << "1010" << 28500.0;
+                                       << "M-Pesa" << "Bank Transfer" << "1010" << 28500.0 << false;
         // An installment of 1,000 on the kit, paid in cash.
         QTest::newRow("paygo top-up") << "PAYG-SOL" << "M-Pesa" << "" << "Pay && Mint Token" << 5 << false
-                                      << QStringList{"1000"} << "M-Pesa" << "Cash" << "1000" << 1000.0;
+                                      << QStringList{"1000"} << "M-Pesa" << "Cash" << "1000" << 1000.0 << true;
     }
     void theWayAnsweredTakesTheMoney()
     {
@@ -119,6 +124,7 @@ private slots:
         QFETCH(QString, chosen);
         QFETCH(QString, account);
         QFETCH(double, amount);
+        QFETCH(bool, takings);
         const BuiltDialog* b = dialogOf(code);
         QVERIFY(b);
         PagesShop f;
@@ -150,6 +156,11 @@ private slots:
             QCOMPARE(balanceOf(f.store(), account) - chosenBefore, amount);
             QCOMPARE(balanceOf(f.store(), firstAccount), firstBefore);
         }, [&] { b->open(f.pages()); });
+        if (!takings)
+            return;
+        const ZReportRecord z = LiveRegisterState::read(&f.store(), -1, QString(), QString());
+        QCOMPARE((QList<double>{z.cash_sales, z.bank_sales + z.card_sales, z.mpesa_sales}),
+                 (QList<double>{balanceOf(f.store(), "1000"), balanceOf(f.store(), "1010"), balanceOf(f.store(), "1020")}));
     }
 };
 
