@@ -1183,6 +1183,7 @@ void afterFittingCardSaved(QDialog* d)
 
 void afterGarmentCollected(QDialog* d)
 {
+    answerPrompts({QStringLiteral("Cash")}, nullptr);
     pressRowButton(registerTable(d), 0, 5, QStringLiteral("Collect & Pay"), false);
 }
 
@@ -1320,6 +1321,7 @@ void checkInFourHotelGuests(VaultDatabase& db)
 // The newest guest checked out at the desk.
 void afterHotelCheckout(QDialog* d)
 {
+    answerPrompts({QStringLiteral("Cash")}, nullptr);
     pressRowButton(registerTable(d), 0, 5, QStringLiteral("Checkout"), true);
 }
 
@@ -2013,7 +2015,7 @@ void afterEventSettled(QDialog* d)
 // The newest kit's instalment through its prompt: the token it minted in the toast and the row.
 void afterTokenMinted(QDialog* d)
 {
-    answerPrompts({QStringLiteral("5000")}, nullptr);
+    answerPrompts({QStringLiteral("5000"), QStringLiteral("M-Pesa")}, nullptr);
     pressRowButton(registerTable(d), 0, 5, QStringLiteral("Pay & Mint Token"), false);
 }
 

@@ -3,6 +3,7 @@
 
 #include "core/Clock.h"
 #include "core/MoneyText.h"
+#include "store/VaultDatabase.h"
 #include "ui/registers/RecordRunner.h"
 
 #include <QComboBox>
@@ -56,6 +57,14 @@ QString chosenMethod(const RegisterDialog& d, const char* fallback)
         if (!modes->currentText().isEmpty())
             return modes->currentText();
     return textOrNone(fallback);
+}
+
+QString documentMethod(const RegisterDialog& d, const char* docType, const QString& number)
+{
+    FinancialDocument doc;
+    if (number.isEmpty() || !d.store().findDocumentByNumber(d.tenant(), QString::fromLatin1(docType), number, &doc))
+        return QString();
+    return doc.payment_method;
 }
 
 QString money(double amount, const QString& currency, int decimals)

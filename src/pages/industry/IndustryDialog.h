@@ -251,6 +251,29 @@ constexpr RegisterField paidByRoom(int row = 1)
 // operation's own).
 QString chosenMethod(const RegisterDialog& d, const char* fallback);
 
+// A later step that takes money (a checkout, a collection, a settlement) asks how in its prompt,
+// from the same ways of paying as the form, opening on the way the record was first paid; the
+// store call takes the answer's text. `firstOf` names that way (empty: the list's first).
+// With `owes`, it is asked only while the record owes something: with nothing to pay, nothing is
+// asked and the store call is given the way the record was first paid.
+template <typename R>
+constexpr RecordPrompt<R> payPrompt(RecordText<R> title, QString (*labelOf)(const RegisterDialog&, const R&),
+                                    QString (*firstOf)(const RegisterDialog&, const R&),
+                                    bool (*owes)(const R&) = nullptr, std::string_view first = kMPesa)
+{
+    return {.kind = RecordPrompt<R>::Kind::Choice, .title = title, .label = kPaidBy, .labelOf = labelOf,
+            .choices = payModes(first), .startTextIn = firstOf, .askedWhen = owes};
+}
+// The way a stored document of the type and number given was paid; empty when there is none.
+QString documentMethod(const RegisterDialog& d, const char* docType, const QString& number);
+template <typename R, QString R::*number, const char* docType>
+QString documentMethodOf(const RegisterDialog& d, const R& r)
+{
+    return documentMethod(d, docType, r.*number);
+}
+inline constexpr char kReceiptType[] = "receipt";
+inline constexpr char kInvoiceType[] = "invoice";
+
 template <auto call, const char* method = nullptr>
 bool gatedPost(RegisterDialog& d, typename Gated<decltype(call)>::Record& r, QString* posted, QString* error)
 {

@@ -3,7 +3,9 @@
 #include "core/AccessLevel.h"
 #include "core/AppConstants.h"
 #include "core/BarcodeGenerator.h"
+#include "core/MoneyText.h"
 #include "core/PermissionMatrix.h"
+#include "core/ShopDateText.h"
 #include "pages/inventory/VariantBuilderPanel.h"
 #include "store/VaultDatabase.h"
 #include "store/settings/TenantConfig.h"
@@ -18,6 +20,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -337,7 +340,9 @@ InventoryItem ItemEditorDialog::recordFrom(const InventoryItem& base) const
     r.tax_rate = taxSpin->value();
     r.is_taxable = taxableToggle->isChecked();
     r.batch_number = batchEdit->text().trimmed();
-    r.expiry_date = expiryEdit->text().trimmed();
+    // Kept as the store reads it; a text that is no date never gets this far (save refuses it).
+    const QDate expiry = ShopDateText::read(expiryEdit->text());
+    r.expiry_date = expiry.isValid() ? expiry.toString(Qt::ISODate) : expiryEdit->text().trimmed();
     r.image_data = picture;
     r.variants = variableToggle->isChecked() ? variantPanel->namedVariants() : QList<ProductVariant>();
     r.track_serials = serialToggle->isChecked();
@@ -352,6 +357,33 @@ void ItemEditorDialog::save()
         UiKit::showToast(this, QStringLiteral("Missing Details"), QStringLiteral("Enter the product name."), true);
         nameEdit->setFocus();
         return;
+    }
+    // An expiry the batch tile and the first-expiry pick could never read is refused, not kept.
+    const QString expiry = expiryEdit->text().trimmed();
+    if (!expiry.isEmpty() && !ShopDateText::read(expiry).isValid()) {
+        UiKit::showToast(this, QStringLiteral("Expiry Date Not Read"),
+                         QStringLiteral("\"%1\" is not a date: type it as %2. Nothing was saved.")
+                             .arg(expiry, ShopDateText::forms()),
+                         true);
+        expiryEdit->setFocus();
+        return;
+    }
+    // A buying cost above the selling price loses money on every sale: asked, the cost kept in focus.
+    if (costSpin->value() > priceSpin->value() + 0.005) {
+        const QString currency = baseCurrency(db);
+        const auto amount = [&](double value) { return moneyText(value, {.currency = currency}); };
+        const bool keep = QMessageBox::question(
+                              this, QStringLiteral("Cost Above Price"),
+                              QStringLiteral("The buying cost %1 is above the selling price %2: each one sold loses "
+                                             "%3. Save it anyway?")
+                                  .arg(amount(costSpin->value()), amount(priceSpin->value()),
+                                       amount(costSpin->value() - priceSpin->value())),
+                              QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel)
+            == QMessageBox::Yes;
+        if (!keep) {
+            costSpin->setFocus();
+            return;
+        }
     }
     variantPanel->syncVariantsFromRows();
     // The stored record is the base: fields the editor does not show keep their stored values.

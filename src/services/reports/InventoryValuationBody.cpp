@@ -1,6 +1,7 @@
 #include "services/reports/InventoryValuationBody.h"
 
 #include "core/Clock.h"
+#include "services/printing/ReceiptText.h"
 #include "services/reports/ReportBuildContext.h"
 #include "services/reports/TypesetDocument.h"
 #include "store/VaultDatabase.h"
@@ -56,7 +57,8 @@ void InventoryValuationBody::fill(const ReportBuildContext& context, TypesetDocu
         const bool reorder = needsReorder(item);
         t.rows << ReportTableRow{
             .cells = {item.sku.isEmpty() ? item.barcode : item.sku, item.name,
-                      QString(QString::number(item.stock_qty, 'f', 0) % u' ' % item.unit),
+                      // Weighed or cut stock with its decimals, as a receipt prints a quantity.
+                      QString(receipt::quantityText(item.stock_qty) % u' ' % item.unit),
                       context.bareIn(item.cost_price, item.currency), context.bareIn(item.unit_price, item.currency),
                       context.bareIn(costValue, item.currency), context.bareIn(retailValue, item.currency),
                       reorder ? QStringLiteral("REORDER") : QStringLiteral("In Stock")},

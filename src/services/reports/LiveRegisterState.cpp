@@ -37,11 +37,13 @@ RegisterTender registerTenderOf(const QString& method)
 }
 
 // The parts of a split payment worth counting (above half a cent), each with its method ("Cash"
-// when it names none); empty when the document was not paid by split tender.
-QList<std::pair<QString, double>> splitLegsOf(const QJsonObject& metadata)
+// when it names none); empty when the document was not paid by split tender. The same of an
+// invoice's payments (`key` "payments"), each kept with its own method as the books post it.
+QList<std::pair<QString, double>> splitLegsOf(const QJsonObject& metadata,
+                                              QLatin1String key = QLatin1String("split_tenders"))
 {
     QList<std::pair<QString, double>> legs;
-    for (const QJsonValue& element : metadata.value(QLatin1String("split_tenders")).toArray()) {
+    for (const QJsonValue& element : metadata.value(key).toArray()) {
         const QJsonObject leg = element.toObject();
         const double amount = leg.value(QLatin1String("amount")).toDouble(0);
         if (amount > 0.005)
@@ -172,8 +174,12 @@ ZReportRecord LiveRegisterState::read(const VaultDatabase* store, double counted
         z.net_sales += doc.subtotal;
         z.gross_sales += doc.grand_total;
         z.discount_total += doc.discount_amt;
-        if (hasSplitTenders(metadata)) {
-            for (const auto& [method, amount] : splitLegsOf(metadata))
+        // An invoice paid in parts (a deposit, then its balance) tells each payment under its own
+        // way, as the ledger posts it, never all of it under the way paid last.
+        const bool paidInParts = !receipt && metadata.value(QLatin1String("payments")).isArray();
+        if (hasSplitTenders(metadata) || paidInParts) {
+            for (const auto& [method, amount] :
+                 splitLegsOf(metadata, QLatin1String(paidInParts ? "payments" : "split_tenders")))
                 classifyTenderMethod(z, method, amount);
         } else {
             classifyTenderMethod(z, doc.payment_method, doc.grand_total);

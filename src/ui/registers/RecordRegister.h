@@ -154,6 +154,12 @@ struct RecordPrompt
     // An upper bound the row's record sets (what it still owes), in place of `maximum`; the
     // minimum then never passes it.
     double (*maximumOf)(const R&) = nullptr;
+    // A choice's entries, and the starting text read with the register's store (the way the
+    // record was first paid, from its document).
+    std::span<const RegisterChoice> choices = {};
+    QString (*startTextIn)(const RegisterDialog&, const R&) = nullptr;
+    // Whether the row's record needs it asked (none: always).
+    bool (*askedWhen)(const R&) = nullptr;
 };
 
 // What a button does. Its look is `button`: a form field's action, a header action, or, with a
@@ -512,7 +518,12 @@ struct RunnerTable
                 k.step,
                 k.decimals,
                 k.startOf ? k.startOf(record(r)) : k.start,
-                k.startTextOf ? k.startTextOf(record(r)) : k.startText ? record(r).*k.startText : QString()};
+                k.startTextIn  ? k.startTextIn(d, record(r))
+                    : k.startTextOf ? k.startTextOf(record(r))
+                    : k.startText   ? record(r).*k.startText
+                                    : QString(),
+                k.choices,
+                k.askedWhen && !k.askedWhen(record(r))};
     }
     static void written(RegisterDialog& d, const void* reg, int a, const void* r) { action(reg, a).written(d, record(r)); }
     static bool warnsOf(const void* reg, int a, const void* r) { return action(reg, a).warnsWhen(record(r)); }

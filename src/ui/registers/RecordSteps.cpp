@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include <algorithm>
+
 namespace zuvenika {
 
 namespace {
@@ -224,6 +226,10 @@ void RecordSteps::placeButtons(RegisterDialog& dialog, RegisterRow& row, std::ve
 
 bool RecordSteps::ask(QWidget* over, const Prompt& prompt, Answer* answer)
 {
+    if (prompt.skipped) {
+        *answer = {.text = prompt.startText};
+        return true;
+    }
     bool ok = false;
     switch (prompt.kind) {
     case Prompt::Kind::Whole:
@@ -241,6 +247,15 @@ bool RecordSteps::ask(QWidget* over, const Prompt& prompt, Answer* answer)
                            .trimmed();
         answer->number = 0;
         break;
+    case Prompt::Kind::Choice: {
+        QStringList shown;
+        for (const RegisterChoice& choice : prompt.choices)
+            shown << QString::fromUtf8(choice.shown);
+        const int first = std::max<int>(0, int(shown.indexOf(prompt.startText)));
+        answer->text = QInputDialog::getItem(over, prompt.title, prompt.label, shown, first, false, &ok);
+        answer->number = shown.indexOf(answer->text);
+        break;
+    }
     }
     return ok;
 }

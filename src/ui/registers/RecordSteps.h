@@ -34,11 +34,12 @@ public:
     enum class Buttons : unsigned char { Own, Packed, Shared };
 
     // A value a row's action asks for before its store call, with the toolkit's own prompt: a
-    // whole number, a decimal or a text, its title, label, start and bounds as the row's record
-    // gives them. What was entered, read as a number and as text.
+    // whole number, a decimal, a text, or one of `choices` (the ways of paying, say; it opens on
+    // the one named by the start text, else on the first), its title, label, start and bounds as
+    // the row's record gives them. What was entered, read as a number and as text.
     struct Prompt
     {
-        enum class Kind : unsigned char { Whole, Decimal, Text };
+        enum class Kind : unsigned char { Whole, Decimal, Text, Choice };
         Kind kind = Kind::Whole;
         QString title;
         QString label;
@@ -48,6 +49,9 @@ public:
         int decimals = 2;
         double start = 0;
         QString startText;
+        std::span<const RegisterChoice> choices = {};
+        // Not asked at all (nothing is owed for it to ask how it is paid): the answer is the start.
+        bool skipped = false;
     };
     struct Answer
     {

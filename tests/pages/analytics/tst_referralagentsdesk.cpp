@@ -11,6 +11,7 @@
 #include "store/ledger/ExpenseBill.h"
 
 #include <QDoubleSpinBox>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -165,14 +166,33 @@ private slots:
         }));
     }
 
-    // The net is paid from the M-Pesa account; the row turns green and loses its button.
-    void aPayoutIsPaidAsAnMpesaExpense()
+    // The net is paid the way asked, the prompt opening on the payout's own way (M-Pesa); it
+    // leaves that way's account; the row turns green and loses its button.
+    void aPayoutIsPaidTheWayAsked_data()
     {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("account");
+        QTest::newRow("M-Pesa, as it opens") << "M-Pesa" << "1020";
+        QTest::newRow("cash") << "Cash" << "1000";
+        QTest::newRow("bank transfer") << "Bank Transfer" << "1010";
+    }
+    void aPayoutIsPaidTheWayAsked()
+    {
+        QFETCH(QString, way);
+        QFETCH(QString, account);
         ExternalReferralPayout p = referral(QStringLiteral("Dr. Otieno"), 150000, 5, 5);
         QVERIFY(fx.store().logExternalReferralCommission(KpiFixture::kTenant, p));
         QVERIFY(withDesk([&](QDialog* d) {
             QTableView* t = registerTable(d);
+            QStringList asked;
+            whenModalShowsWithin<QInputDialog>(d, [&](QInputDialog* how) {
+                asked << how->windowTitle() << how->labelText() << how->textValue();
+                how->setTextValue(way);
+                how->accept();
+            });
             QVERIFY(clickRowAction(t, 0, 5));
+            QCOMPARE(asked, QStringList({"Pay Agent \u2014 " + p.referral_number,
+                                         "Net payout KES 7,125.00 to Dr. Otieno, paid by:", "M-Pesa"}));
             const ExternalReferralPayout stored = fx.store().getExternalReferralPayouts(KpiFixture::kTenant).front();
             QCOMPARE(stored.status, QStringLiteral("paid"));
             QCOMPARE(toastTextsOn(d), QStringList({QStringLiteral("Agent Paid \u2014 ") + p.referral_number,
@@ -182,11 +202,11 @@ private slots:
             QVERIFY(cellBold(t, 0, 4));
             QCOMPARE(cellText(t, 0, 5), QStringLiteral("Settled"));
             QVERIFY(rowActionTexts(t, 0, 5).isEmpty());
-            bool fromMpesa = false;
+            QStringList paidFrom;
             for (const ExpenseBill& b : fx.store().getExpensesAndBills(KpiFixture::kTenant, QString()))
                 if (b.ref_number == stored.expense_ref_number)
-                    fromMpesa = b.paid_from_account_code == QLatin1String("1020");
-            QVERIFY(fromMpesa);
+                    paidFrom << b.paid_from_account_code << b.payment_method;
+            QCOMPARE(paidFrom, QStringList({account, way}));
         }));
     }
 

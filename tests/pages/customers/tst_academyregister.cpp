@@ -2,12 +2,14 @@
 // instalment prompt that never asks for more than is due, the register opened over the wallets and
 // memberships registers, and a stored list that cannot be read.
 #include "CustomerRegisters.h"
+#include "LedgerBalances.h"
 #include "TestRegistry.h"
 
 #include "store/families/industry/AcademyFeeEnrollment.h"
 
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace zuvenika;
@@ -55,7 +57,9 @@ private slots:
         QVERIFY2(seen.value(1).startsWith("Term Invoice INV-"), qPrintable(seen.value(1)));
     }
 
-    // A balance below 1.00 is asked for whole, at most and at least; the toast names what was taken.
+    // A balance below 1.00 is asked for whole, at most and at least; then how it is paid, opening on
+    // the way the term's invoice was paid, and the money lands on the account of the way answered.
+    // The toast names what was taken.
     void smallBalancePrompt()
     {
         CustomersFixture f;
@@ -68,15 +72,20 @@ private slots:
         e.amount_paid = 999.5;
         QVERIFY(f.store().enrollAcademyStudentTermFee("", e, "Cash", nullptr, nullptr));
         double minimum = -1, maximum = -1;
-        QStringList seen, after;
+        QStringList seen, after, way;
         QVERIFY(withCrmRegister(
             f, kAcademyTitle, [&] { f.page().openAcademyFeeEnrollmentsDialog(); },
             [&](QDialog* d) {
                 QCoreApplication::processEvents();
-                whenModalShowsWithin<QInputDialog>(d, [&](QInputDialog* ask) {
+                whenModalShowsWithin<QInputDialog>(d, [&, d](QInputDialog* ask) {
                     minimum = ask->doubleMinimum();
                     maximum = ask->doubleMaximum();
                     ask->accept();
+                    whenModalShowsWithin<QInputDialog>(d, [&](QInputDialog* how) {
+                        way << how->labelText() << how->textValue() << how->comboBoxItems();
+                        how->setTextValue(QStringLiteral("Bank Transfer"));
+                        how->accept();
+                    });
                 });
                 crmButtons(d, "Collect Fee").value(0)->click();
                 QCoreApplication::processEvents();
@@ -85,6 +94,9 @@ private slots:
             }));
         QCOMPARE(minimum, 0.5);
         QCOMPARE(maximum, 0.5);
+        QCOMPARE(way, QStringList({"KES 0.50 paid by:", "Cash", "M-Pesa", "Bank Transfer", "Cash"}));
+        QCOMPARE(nonZeroBalances(f.store(), f.store().currentTenantId()).split(u' ').filter(QRegularExpression("^10[0-2]0=")),
+                 QStringList({"1000=999.50", "1010=0.50"}));
         QCOMPARE(seen, QStringList({"Fee Installment Recorded \u2014 EDU-FEE-0001", "Achieng \u00B7 Paid KES 0.50"}));
         QCOMPARE(after, QStringList({"\u2713 Paid in Full"}));
         QCOMPARE(f.store().getAcademyFeeEnrollments("").front().amount_paid, 1000.0);

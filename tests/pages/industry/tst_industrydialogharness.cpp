@@ -392,8 +392,10 @@ private slots:
             QCOMPARE(b.stored(f.store(), PosFixture::kTenant), 1);
             QStringList methods;
             const QList<FinancialDocument> docs = f.store().getDocuments(PosFixture::kTenant, QString());
+            // (An invoice left unpaid, as an insurer's share, moves no money yet: no way to name.)
             for (qsizetype i = 0; i < docs.size() - documents; ++i)
-                methods << docs[i].payment_method;
+                if (docs[i].status != QLatin1String("unpaid"))
+                    methods << docs[i].payment_method;
             const QList<ExpenseBill> paid = f.store().getExpensesAndBills(PosFixture::kTenant, QString());
             for (qsizetype i = 0; i < paid.size() - bills; ++i)
                 methods << paid[i].payment_method;

@@ -27,6 +27,7 @@ public:
     QComboBox* unit() const { return d.unitCombo; }
     QDoubleSpinBox* price() const { return d.priceSpin; }
     QDoubleSpinBox* cost() const { return d.costSpin; }
+    QLineEdit* expiry() const { return d.expiryEdit; }
     QDoubleSpinBox* stock() const { return d.stockSpin; }
     ModernToggle* variable() const { return d.variableToggle; }
     VariantBuilderPanel* variants() const { return d.variantPanel; }

@@ -18,6 +18,8 @@
 #include <QClipboard>
 #include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -304,6 +306,88 @@ private slots:
         QCOMPARE(dialogToasts(d.get()), (QStringList{"Missing Details", "Enter the product name."}));
         QCOMPARE(a.price()->value(), 99.0);
         QVERIFY(f->store().getInventoryItems(f->kTenant, false).isEmpty());
+    }
+
+    // An expiry is read in the shop's forms and stored as the store reads it; a text that is no
+    // date is refused, naming the forms, with the dialog open on it and nothing stored.
+    void anExpiryIsReadOrRefused_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored"); // empty: refused
+        QTest::newRow("in words") << "31 December 2027" << "2027-12-31";
+        QTest::newRow("day first") << "31/12/2027" << "2027-12-31";
+        QTest::newRow("ISO") << "2027-12-31" << "2027-12-31";
+        QTest::newRow("month first") << "12/31/2027" << "";
+        QTest::newRow("no date") << "next December" << "";
+    }
+    void anExpiryIsReadOrRefused()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        auto d = editor(nullptr);
+        d->show();
+        QVERIFY(QTest::qWaitForWindowExposed(d.get()));
+        ItemEditorDialogTestAccess a(*d);
+        a.name()->setText(QStringLiteral("Amoxicillin 500mg"));
+        a.expiry()->setText(typed);
+        d->save();
+        const QList<InventoryItem> items = f->store().getInventoryItems(f->kTenant, false);
+        if (!stored.isEmpty()) {
+            QCOMPARE(d->result(), int(QDialog::Accepted));
+            QCOMPARE(items.size(), 1);
+            QCOMPARE(items.first().expiry_date, stored);
+            return;
+        }
+        QVERIFY(d->isVisible());
+        QVERIFY(items.isEmpty());
+        QCOMPARE(dialogToasts(d.get()),
+                 (QStringList{"Expiry Date Not Read", "\"" + typed
+                                  + "\" is not a date: type it as 2027-12-31, 31/12/2027 or 31 December 2027. "
+                                    "Nothing was saved."}));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(a.expiry()));
+        QCOMPARE(a.expiry()->text(), typed);
+    }
+
+    // A buying cost above the selling price asks first, naming both and the loss; Cancel stores
+    // nothing and keeps the dialog open on the cost, Yes saves it as typed.
+    void aCostAbovePriceAsksFirst_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("cancelled") << false;
+        QTest::newRow("saved anyway") << true;
+    }
+    void aCostAbovePriceAsksFirst()
+    {
+        QFETCH(bool, yes);
+        auto d = editor(nullptr);
+        d->show();
+        QVERIFY(QTest::qWaitForWindowExposed(d.get()));
+        ItemEditorDialogTestAccess a(*d);
+        a.name()->setText(QStringLiteral("Claw Hammer"));
+        a.price()->setValue(850);
+        a.cost()->setValue(999999999);
+        QStringList asked;
+        whenModalShowsWithin<QMessageBox>(d.get(), [&](QMessageBox* box) {
+            asked << box->windowTitle() << box->text();
+            if (yes)
+                box->button(QMessageBox::Yes)->click();
+            else
+                box->reject();
+        });
+        d->save();
+        QCOMPARE(asked, (QStringList{"Cost Above Price",
+                                     "The buying cost KES 999,999,999.00 is above the selling price KES 850.00: each "
+                                     "one sold loses KES 999,999,149.00. Save it anyway?"}));
+        const QList<InventoryItem> items = f->store().getInventoryItems(f->kTenant, false);
+        if (yes) {
+            QCOMPARE(items.size(), 1);
+            QCOMPARE(items.first().cost_price, 999999999.0);
+            return;
+        }
+        QVERIFY(items.isEmpty());
+        QVERIFY(d->isVisible());
+        // The dialog's own focus (the question's window took the application's while it asked).
+        QTRY_COMPARE(d->focusWidget(), static_cast<QWidget*>(a.cost()));
     }
 
     void refusedSaveShowsTheStoresTextAndKeepsTheInput()

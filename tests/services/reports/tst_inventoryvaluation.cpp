@@ -81,6 +81,12 @@ private slots:
                                   {"UNGA-2", "Unga Pembe 2kg", "5 pcs", "150.00", "210.00", "750.00", "1,050.00",
                                    "REORDER"}}
             << QStringList{"3", "KES 1,590.00", "KES 2,160.00", "1"} << true;
+        // Weighed stock keeps its decimals: 9.5 is never printed as 10.
+        QTest::newRow("a part quantity is printed with its decimals")
+            << RegisterSeed([](RegisterShop& s) { stock(s, {"CU-1", "", "Copper Wire", 9.5, 1, 800, 1040}); })
+            << QList<QStringList>{{"CU-1", "Copper Wire", "9.50 pcs", "800.00", "1,040.00", "7,600.00", "9,880.00",
+                                   "In Stock"}}
+            << QStringList{"1", "KES 7,600.00", "KES 9,880.00", "0"} << false;
         QTest::newRow("3 at cost 40 and price 65; the barcode for an empty SKU; negative stock")
             << RegisterSeed([](RegisterShop& s) {
                    stock(s, {"", "6161101234567", "Maziwa 500ml", 3, 1, 40, 65});

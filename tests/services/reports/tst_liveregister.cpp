@@ -297,6 +297,21 @@ private slots:
                            {"first_doc_no", ""},
                            {"expected_cash", 1650.0}}
             << 0;
+        // A banquet's deposit taken in cash, its balance by M-Pesa on the same invoice: each under
+        // its own way, as the ledger has them on 1000 and 1020; the drawer holds the deposit.
+        QTest::newRow("an invoice paid in parts tells each payment's way")
+            << RegisterSeed([](RegisterShop& s) {
+                   s.doc("invoice", "INV-0001", "paid", 12000, "M-Pesa",
+                         R"({"payments":[{"method":"Cash","amount":5000},{"method":"M-Pesa","amount":7000}],)"
+                         R"("amount_paid":12000})");
+               })
+            << -1.0 << QString()
+            << QVariantMap{{"gross_sales", 12000.0},
+                           {"tx_count", 1},
+                           {"cash_sales", 5000.0},
+                           {"mpesa_sales", 7000.0},
+                           {"expected_cash", 5000.0}}
+            << 0;
         QTest::newRow("a top-up spent in a wallet sale is gross sales once")
             << RegisterSeed([](RegisterShop& s) {
                    s.doc("receipt", "RCP-0001", "paid", 1000, "Cash", R"({"is_wallet_topup":true})");

@@ -75,6 +75,15 @@ constexpr RecordColumn<Payout> kReferralColumns[] = {
                           .look = CellLook::Status, .colourOf = [](const Payout& p) { return paid(p) ? "#059669" : "#D97706"; }}},
     {{"Actions", ColumnFit::Painted}}};
 
+// The payout goes the way asked at the click, opening on the record's own.
+constexpr RecordPrompt<Payout> kReferralPaidBy[] = {
+    {.kind = RecordPrompt<Payout>::Kind::Choice, .title = {"Pay Agent \u2014 %1", &Payout::referral_number},
+     .startText = &Payout::payment_method,
+     .labelOf = [](const RegisterDialog& d, const Payout& p) {
+         return QStringLiteral("Net payout %1 %2 to %3, paid by:").arg(d.currency(), referralFigure(netPayout(p), 2),
+                                                                        p.agent_name); },
+     .choices = kRegisterPaymentMethods}};
+
 constexpr RecordAction<Payout> kReferralActions[] = {
     {.button = &kReferralLog, .required = kReferralRequired, .missing = "Enter the external broker or referrer name.",
      .missingTitle = "Missing Agent Name", .save = &VaultDatabase::logExternalReferralCommission,
@@ -82,15 +91,16 @@ constexpr RecordAction<Payout> kReferralActions[] = {
      .doneDetail = {.make = [](const RegisterDialog& d, const Payout& p) {
          return QStringLiteral("Net Payout: ") + d.currency() + u' ' + referralFigure(netPayout(p), 2); }}},
     {.button = &kReferralPay, .column = 5, .offered = [](const Payout& p) { return !paid(p); }, .doneText = "Settled",
-     .store = [](RegisterDialog& d, Payout& p, QString*) {
-         ExpenseBill bill;
-         const bool settled = d.store().settleExternalReferralPayout(d.tenant(), p.id, QStringLiteral("M-Pesa"), &bill);
-         p.expense_ref_number = bill.ref_number;
-         return settled; },
      .doneTitle = {"Agent Paid \u2014 %1", &Payout::referral_number},
      .doneDetail = {.make = [](const RegisterDialog& d, const Payout& p) {
          return QStringLiteral("Posted Expense ") + p.expense_ref_number + QStringLiteral(" (") + d.currency() + u' '
-             + referralFigure(netPayout(p), 2) + u')'; }}}};
+             + referralFigure(netPayout(p), 2) + u')'; }},
+     .prompts = kReferralPaidBy,
+     .answered = [](RegisterDialog& d, Payout& p, std::span<const RecordSteps::Answer> given, QString*, QString*) {
+         ExpenseBill bill;
+         const bool settled = d.store().settleExternalReferralPayout(d.tenant(), p.id, given[0].text, &bill);
+         p.expense_ref_number = bill.ref_number;
+         return settled; }}};
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/frame/FamilyRegistry.h"
+#include "ui/registers/RecordSteps.h"
 #include "ui/registers/RegisterDialog.h"
 
 #include <QInputDialog>
@@ -92,9 +93,21 @@ void collectFee(RegisterDialog& d, const Fee& row)
         std::min(1.0, due), due, 2, &ok, Qt::WindowFlags(), 1);
     if (!ok)
         return;
+    // Paid the way asked, opening on the way the term's invoice was paid.
+    FinancialDocument invoice;
+    d.store().findDocument(d.tenant(), row.invoice_id, &invoice);
+    RecordSteps::Answer method;
+    if (!RecordSteps::ask(&d,
+                          {.kind = RecordSteps::Prompt::Kind::Choice,
+                           .title = QStringLiteral("Collect Fee Installment \u2014 ") + row.enrollment_number,
+                           .label = QStringLiteral("%1 %2 paid by:").arg(d.currency(), moneyText(amount)),
+                           .startText = invoice.payment_method,
+                           .choices = kFeeChannels},
+                          &method))
+        return;
     const double before = feePaid(d, row.id, row.amount_paid);
     QString error;
-    if (!d.store().recordAcademyFeeInstallment(d.tenant(), row.id, amount, QStringLiteral("M-Pesa"), QString(), &error)) {
+    if (!d.store().recordAcademyFeeInstallment(d.tenant(), row.id, amount, method.text, QString(), &error)) {
         d.refused(QStringLiteral("Fee Payment Error"), error);
         return;
     }

@@ -77,6 +77,8 @@ inline void paygoAnswerPrompt(double amount, PaygoPromptSeen* seen)
         seen->label = in->labelText();
         in->setDoubleValue(amount);
         seen->shownAfter = in->doubleValue();
+        // Then how it is paid: M-Pesa, the way it opens on.
+        answerPrompts({QStringLiteral("M-Pesa")}, nullptr);
         in->accept();
     });
 }

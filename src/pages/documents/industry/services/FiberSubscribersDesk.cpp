@@ -9,7 +9,7 @@ namespace zuvenika {
 namespace fiber_subscribers_desk {
 
 using Account = IspFiberSubscriberAccount;
-enum Field { Subscriber, Serial, Tariff, Deposit, Activate, Run };
+enum Field { Subscriber, Serial, Tariff, Deposit, Run, Room, Mode, Activate };
 enum Column { Number, Party, Plan, Link, Billed, Action };
 
 bool online(const Account& r)
@@ -46,8 +46,9 @@ constexpr RegisterField kInputs[] = {
     {.value = "HW-GPON-88412"},
     {.kind = FieldKind::Number, .text = "Monthly: ", .minimum = 500, .maximum = 500000, .start = 4500},
     {.kind = FieldKind::Number, .text = "CPE Dep: ", .maximum = 100000, .start = 3000},
-    {.kind = FieldKind::Action, .action = &kActivate},
-    {.kind = FieldKind::Action, .action = &kRun}};
+    {.kind = FieldKind::Action, .action = &kRun},
+    industry::paidByRoom(), industry::payModeField(industry::kMPesa, industry::kPaidBy, 1),
+    {.kind = FieldKind::Action, .row = 1, .action = &kActivate}};
 constexpr RecordBinding<Account> kBindings[] = {
     {Subscriber, &Account::subscriber_name}, {Serial, &Account::ont_router_serial},
     {Tariff, &Account::monthly_plan_tariff}, {Deposit, &Account::cpe_router_deposit_held},

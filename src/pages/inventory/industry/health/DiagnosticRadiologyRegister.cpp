@@ -11,7 +11,7 @@ namespace zuvenika {
 namespace radiology {
 
 using Scan = DiagnosticRadiologyOrder;
-enum Field { Patient, ScanFee, DyeFee, SignOff, Bill };
+enum Field { Patient, ScanFee, DyeFee, SignOff, Room, Mode, Bill };
 enum Column { Number, PatientModality, Split, ReportStatus, Action };
 
 // The fees (each negative counting as 0) and the insurer's share, its cover held to 0..100, as
@@ -36,7 +36,7 @@ bool bill(RegisterDialog& d, Scan& s, QString* posted, QString* error)
 {
     FinancialDocument receipt;
     FinancialDocument claim;
-    const bool stored = d.store().billRadiologyScanAndSplitClaim(d.tenant(), s, QString::fromUtf8(industry::kMPesa),
+    const bool stored = d.store().billRadiologyScanAndSplitClaim(d.tenant(), s, industry::chosenMethod(d, industry::kMPesa),
                                                                  &receipt, &claim, error);
     *posted = receipt.doc_number;
     if (!claim.doc_number.isEmpty())
@@ -60,7 +60,8 @@ constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Number, .text = "Dye ", .maximum = 100000, .start = 4500},
     // The release gate reads it: empty until the radiologist signs, the sample only its hint.
     {.text = "Dr. J. Doe \u00B7 KMPDC-R-2041", .stretch = 1},
-    {.kind = FieldKind::Action, .action = &kBill}};
+    industry::paidByRoom(), industry::payModeField(industry::kMPesa, industry::kPaidBy, 1),
+    {.kind = FieldKind::Action, .row = 1, .action = &kBill}};
 constexpr RecordBinding<Scan> kBindings[] = {
     {Patient, &Scan::patient_and_modality}, {ScanFee, &Scan::scan_base_fee},
     {DyeFee, &Scan::contrast_media_consumable_fee}, {RecordSource::Currency, &Scan::currency}};

@@ -13,7 +13,7 @@ namespace zuvenika {
 namespace pledge {
 
 using Ticket = CollateralPledgeTicket;
-enum Field { Pledgor, IdNumber, Collateral, Serial, Advance, Fee, Disburse };
+enum Field { Pledgor, IdNumber, Collateral, Serial, Advance, Fee, Mode, Disburse };
 enum Column { Number, PledgorId, Pledged, Principal, Status, Action };
 
 bool inCustody(const Ticket& t)
@@ -31,16 +31,18 @@ bool appraise(RegisterDialog&, Ticket& t)
 bool disburse(RegisterDialog& d, Ticket& t, QString* posted, QString* error)
 {
     JournalEntry journal;
-    const bool stored = d.store().issueCollateralPledgeTicket(d.tenant(), t, QStringLiteral("Cash"), &journal, error);
+    const bool stored =
+        d.store().issueCollateralPledgeTicket(d.tenant(), t, industry::chosenMethod(d, industry::kCash), &journal, error);
     *posted = journal.entry_number;
     return stored;
 }
 
-bool redeem(RegisterDialog& d, Ticket& t, QString* posted, QString* error)
+// The principal and the fee come back the way asked at the click.
+bool redeem(RegisterDialog& d, Ticket& t, std::span<const RecordSteps::Answer> given, QString* posted, QString* error)
 {
     FinancialDocument receipt;
     const bool stored = d.store().redeemOrForfeitPledgeTicket(d.tenant(), t.id, QStringLiteral("redeem"),
-                                                              QString::fromUtf8(industry::kMPesa), &receipt, error);
+                                                              given[0].text, &receipt, error);
     *posted = receipt.doc_number;
     return stored;
 }
@@ -63,7 +65,9 @@ constexpr RegisterField kInputs[] = {
     {.text = "Serial / IMEI / Hallmark", .stretch = 1, .minimumWidth = 170, .clearedAfterWrite = true},
     {.kind = FieldKind::Number, .text = "Adv: ", .minimum = 100, .maximum = 99999999, .start = 25000, .decimals = 0},
     {.kind = FieldKind::Number, .text = "Fee: ", .maximum = 9999999, .start = 3500, .decimals = 0},
-    {.kind = FieldKind::Action, .action = &kDisburse}};
+    // The advance is paid out the way chosen beside the action; the row takes a second line where
+    // a laptop's window is too narrow for it.
+    industry::payModeField(industry::kCash, industry::kPaidBy), {.kind = FieldKind::Action, .action = &kDisburse}};
 constexpr RecordBinding<Ticket> kBindings[] = {
     {Pledgor, &Ticket::pledgor_name}, {IdNumber, &Ticket::pledgor_id_number},
     {Collateral, &Ticket::collateral_description}, {Serial, &Ticket::serial_or_hallmark},
@@ -88,17 +92,24 @@ constexpr RecordColumn<Ticket> kColumns[] = {
              : t.status == QLatin1String(kCollateralPledgeTicketRedeemed) ? QStringLiteral("\u2713 Redeemed")
                                                      : QStringLiteral("\u2713 In Retail Stock"); }},
      RecordSteps::Buttons::Packed}};
+constexpr RecordPrompt<Ticket> kRepaidBy[] = {industry::payPrompt<Ticket>(
+    {"Redeem \u2014 %1", &Ticket::ticket_number},
+    [](const RegisterDialog&, const Ticket& t) {
+        return QStringLiteral("Principal and custody fee %1 %2 (%3), paid by:")
+            .arg(t.currency, inventory_register::wholeAmount(t.principal_disbursed + std::max(t.storage_fee_amount, 0.0)),
+                 t.pledgor_name); },
+    nullptr)};
 constexpr RecordAction<Ticket> kActions[] = {
     {.button = &kDisburse, .prepare = &appraise, .post = &disburse, .refusedTitle = "Pledge Blocked",
      .doneTitle = {"Pledge Issued \u2014 %1", &Ticket::ticket_number},
      .doneDetail = {.format = "Booked GL 1350 (%1)", .posted = true}},
-    {.button = &kRedeem, .column = Action, .offered = &inCustody, .keepRows = true, .post = &redeem,
+    {.button = &kRedeem, .column = Action, .offered = &inCustody, .keepRows = true,
      .refusedTitle = "Pledge Blocked", .fallback = inventory_register::kNothingChanged,
      .doneTitle = {"Pledge Redeemed \u2014 %1", &Ticket::ticket_number},
      .doneDetail = {.madePosted = [](const RegisterDialog&, const Ticket&, const QString& receipt) {
          return receipt.isEmpty() ? QStringLiteral("Principal recovered")
                                   : QStringLiteral("Principal recovered \u00B7 Fee Receipt ") + receipt; }},
-     .pageChanges = true},
+     .pageChanges = true, .prompts = kRepaidBy, .answered = &redeem},
     {.button = &kForfeit, .column = Action, .offered = &inCustody, .keepRows = true, .store = &forfeit,
      .refusedTitle = "Pledge Blocked", .fallback = inventory_register::kNothingChanged,
      .doneTitle = {"Forfeited to Stock \u2014 %1", &Ticket::ticket_number},

@@ -11,7 +11,7 @@ namespace zuvenika {
 namespace paygo_desk {
 
 using Account = PaygoAssetTokenAccount;
-enum Field { Customer, Serial, Contract, Down, Enrol };
+enum Field { Customer, Serial, Contract, Down, Room, Mode, Enrol };
 enum Column { Number, CustomerDevice, PaidContract, Unlocked, Token, TopUp };
 
 double balance(const Account& a)
@@ -28,7 +28,7 @@ bool owing(const Account& a)
 bool enrol(RegisterDialog& d, Account& a, QString* error)
 {
     a.daily_rate_for_unlock = 100;
-    return d.store().enrollPaygoAssetAccount(d.tenant(), a, QStringLiteral("M-Pesa"), nullptr, error);
+    return d.store().enrollPaygoAssetAccount(d.tenant(), a, industry::chosenMethod(d, industry::kMPesa), nullptr, error);
 }
 
 // The example serial is the only hint of the form a serial takes: shown whole.
@@ -38,13 +38,14 @@ bool serialHintWhole(RegisterDialog& d)
     return true;
 }
 
-// The toast names the token just minted, so the row's copy takes it.
+// The toast names the token just minted, so the row's copy takes it; the installment is paid the
+// way asked after it.
 bool topUp(RegisterDialog& d, Account& a, std::span<const RecordSteps::Answer> given, QString* posted, QString* error)
 {
     QString token;
     FinancialDocument receipt;
     const bool stored = d.store().topUpPaygoInstallmentAndMintToken(d.tenant(), a.id, given[0].number,
-                                                                    QStringLiteral("M-Pesa"), &token, &receipt, error);
+                                                                    given[1].text, &token, &receipt, error);
     if (stored)
         a.last_generated_unlock_token = token;
     *posted = receipt.doc_number;
@@ -59,7 +60,8 @@ constexpr RegisterField kInputs[] = {
     {.text = "Solar / Pump Serial (e.g. SOL-200W-4419)", .stretch = 2, .clearedAfterWrite = true},
     {.kind = FieldKind::Number, .text = "Contract: ", .minimum = 1000, .maximum = 9999999, .start = 36000, .decimals = 0},
     {.kind = FieldKind::Number, .text = "Down: ", .maximum = 9999999, .start = 6000, .decimals = 0},
-    {.kind = FieldKind::Action, .action = &kEnrol}};
+    industry::paidByRoom(), industry::payModeField(industry::kMPesa, industry::kPaidBy, 1),
+    {.kind = FieldKind::Action, .row = 1, .action = &kEnrol}};
 constexpr RecordBinding<Account> kBindings[] = {
     {Customer, &Account::customer_name}, {Serial, &Account::device_serial_number},
     {Contract, &Account::total_contract_price}, {Down, &Account::amount_paid_to_date},
@@ -80,7 +82,8 @@ constexpr RecordColumn<Account> kColumns[] = {
 constexpr RecordPrompt<Account> kInstallment[] = {
     {.kind = RecordPrompt<Account>::Kind::Decimal, .title = {"PAYGO Installment \u2014 %1", &Account::account_number},
      .label = "Installment received (KES 100/day unlock):", .minimum = 50, .decimals = 0, .start = 1000,
-     .maximumOf = &balance}};
+     .maximumOf = &balance},
+    industry::payPrompt<Account>({"PAYGO Installment \u2014 %1", &Account::account_number}, nullptr, nullptr)};
 constexpr RecordAction<Account> kActions[] = {
     {.button = &kEnrol, .store = &enrol, .refusedTitle = "PAYGO Blocked",
      .doneTitle = {"PAYGO Enrolled \u2014 %1", &Account::account_number},

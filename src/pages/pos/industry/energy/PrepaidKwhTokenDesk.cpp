@@ -9,7 +9,7 @@ namespace zuvenika {
 namespace kwh_token_desk {
 
 using Vend = PrepaidSubMeterTokenVend;
-enum Field { Meter, Unit, Tendered, Rate };
+enum Field { Meter, Unit, Tendered, Rate, Room, Mode, VendAction };
 enum Column { Number, MeterUnit, Energy, Token, Receipt };
 
 // Every vend from the counter carries the mini-grid's standing charge; the form has no field for it.
@@ -26,7 +26,8 @@ constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Text, .text = "Tenant / Apartment Unit", .stretch = 1, .clearedAfterWrite = true},
     {.kind = FieldKind::Number, .text = "Amount: ", .minimum = 200, .maximum = 500000, .start = 1650},
     {.kind = FieldKind::Number, .text = "Rate/kWh: ", .minimum = 1, .maximum = 500, .start = 25},
-    {.kind = FieldKind::Action, .action = &kVend}};
+    industry::paidByRoom(), industry::payModeField(industry::kMPesa, industry::kPaidBy, 1),
+    {.kind = FieldKind::Action, .row = 1, .action = &kVend}};
 constexpr RecordBinding<Vend> kBindings[] = {
     {Meter, &Vend::meter_serial_number}, {Unit, &Vend::tenant_or_unit_name},
     {Tendered, &Vend::amount_tendered}, {Rate, &Vend::rate_per_kwh},
@@ -49,7 +50,7 @@ constexpr RecordAction<Vend> kActions[] = {
 } // namespace kwh_token_desk
 
 const RecordRegister<PrepaidSubMeterTokenVend> kPrepaidKwhTokenDesk{
-    .frame = industry::compactFrame({.open = {980, 600},
+    .frame = industry::compactFrame({.open = {1120, 600}, // the token column whole beside the receipt
                                      .form = {.fields = kwh_token_desk::kInputs},
                                      .family = &FamilyRegistry::prepaidSubmeterVends}),
     .columns = kwh_token_desk::kColumns,

@@ -15,7 +15,7 @@ QString labResultCell(const DiagnosticLabSpecimenOrder& s)
 namespace specimen_desk {
 
 using Specimen = DiagnosticLabSpecimenOrder;
-enum Field { Patient, Panel, Result, Fee, Signer };
+enum Field { Patient, Panel, Result, Fee, Signer, Room, Mode, Register };
 enum Column { Barcode, PatientPanel, ResultFlag, PanelFee, SignOff, Action };
 
 bool released(const Specimen& s)
@@ -49,7 +49,8 @@ constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Number, .text = "Fee: ", .minimum = 100, .maximum = 250000, .start = 1800},
     {.kind = FieldKind::Text, .text = "Signing pathologist and registration #", .name = "Signing Pathologist",
      .stretch = 1},
-    {.kind = FieldKind::Action, .action = &kRegister}};
+    industry::paidByRoom(), industry::payModeField(industry::kMPesa, industry::kPaidBy, 1),
+    {.kind = FieldKind::Action, .row = 1, .action = &kRegister}};
 constexpr RecordBinding<Specimen> kBindings[] = {
     {Patient, &Specimen::patient_name}, {Panel, &Specimen::analyte_panel_name},
     {Result, &Specimen::measured_result_value}, {Fee, &Specimen::panel_fee},

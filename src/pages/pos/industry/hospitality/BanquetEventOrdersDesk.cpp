@@ -29,9 +29,11 @@ bool book(RegisterDialog& d, Order& o, QString* posted, QString* error)
     return stored;
 }
 
-bool settle(RegisterDialog& d, Order& o, QString* error)
+// The balance is paid the way asked at the click, which opens on the way the deposit was paid: the
+// form's list belongs to the next booking.
+bool settle(RegisterDialog& d, Order& o, std::span<const RecordSteps::Answer> given, QString*, QString* error)
 {
-    return d.store().settleBanquetEventBalance(d.tenant(), o.id, industry::chosenMethod(d, industry::kMPesa), error);
+    return d.store().settleBanquetEventBalance(d.tenant(), o.id, given[0].text, error);
 }
 
 // clang-format off
@@ -64,12 +66,21 @@ constexpr RecordColumn<Order> kColumns[] = {
     {{"Balance Due"}, {.text = [](const Order& o) {
          return industry::money(std::max(banquetEventTotal(o) - o.deposit_paid, 0.0), o.currency, 2); }}},
     {{"Action"}, {}}};
+constexpr RecordPrompt<Order> kPaidBy[] = {industry::payPrompt<Order>(
+    {"Settle Event \u2014 %1", &Order::beo_number},
+    [](const RegisterDialog&, const Order& o) {
+        return QStringLiteral("Balance due %1 (%2), paid by:")
+            .arg(industry::money(std::max(banquetEventTotal(o) - o.deposit_paid, 0.0), o.currency, 2),
+                 o.client_or_org_name); },
+    &industry::documentMethodOf<Order, &Order::invoice_doc_number, industry::kInvoiceType>,
+    [](const Order& o) { return banquetEventTotal(o) - o.deposit_paid > 0.005; })};
 constexpr RecordAction<Order> kActions[] = {
     {.button = &kBook, .post = &book, .refusedTitle = "BEO Blocked",
      .doneTitle = {"Banquet Booked \u2014 %1", &Order::beo_number}, .doneDetail = {.format = "Invoice %1", .posted = true}},
     {.button = &kSettle, .column = Action, .offered = &open, .doneText = "\u2713 Completed", .keepRows = true,
-     .store = &settle, .refusedTitle = "BEO Blocked", .fallback = "The change could not be stored.",
-     .doneTitle = {"Banquet Settled \u2014 %1", &Order::beo_number}, .doneDetail = {"%1", &Order::client_or_org_name}}};
+     .refusedTitle = "BEO Blocked", .fallback = "The change could not be stored.",
+     .doneTitle = {"Banquet Settled \u2014 %1", &Order::beo_number}, .doneDetail = {"%1", &Order::client_or_org_name},
+     .prompts = kPaidBy, .answered = &settle}};
 // clang-format on
 
 } // namespace banquet_desk

@@ -54,12 +54,13 @@ bool checkIn(RegisterDialog& d, Folio& f, QString* error)
     return d.store().checkInHotelGuestFolio(d.tenant(), f, d.fields().text(Mode, true), error);
 }
 
-// Settled the way the form shows at the click.
-bool checkout(RegisterDialog& d, Folio& f, QString* posted, QString* error)
+// Settled the way asked at the click, which opens on the way the deposit was paid: the form's
+// list belongs to the next guest's check-in.
+bool checkout(RegisterDialog& d, Folio& f, std::span<const RecordSteps::Answer> given, QString* posted,
+              QString* error)
 {
     FinancialDocument receipt;
-    const bool stored =
-        d.store().checkoutHotelGuestFolio(d.tenant(), f.id, d.fields().text(Mode, true), &receipt, error);
+    const bool stored = d.store().checkoutHotelGuestFolio(d.tenant(), f.id, given[0].text, &receipt, error);
     *posted = receipt.doc_number;
     return stored;
 }
@@ -108,6 +109,13 @@ constexpr RecordColumn<Folio> kColumns[] = {
 constexpr RecordPrompt<Folio> kCharge[] = {
     {.kind = RecordPrompt<Folio>::Kind::Decimal, .title = {"Night Audit & Room Service \u2014 %1", &Folio::room_number},
      .label = "Optional Restaurant / Laundry charge to add with +1 Night:", .maximum = 999999, .decimals = 0}};
+constexpr RecordPrompt<Folio> kPaidBy[] = {industry::payPrompt<Folio>(
+    {"Checkout \u2014 %1", &Folio::folio_number},
+    [](const RegisterDialog&, const Folio& f) {
+        return QStringLiteral("Balance due %1 (%2 \u2014 %3), paid by:")
+            .arg(industry::money(balanceDue(f), f.currency), f.room_number, f.guest_full_name); },
+    &industry::documentMethodOf<Folio, &Folio::deposit_receipt_number, industry::kReceiptType>,
+    [](const Folio& f) { return balanceDue(f) > 0.005; })};
 constexpr RecordAction<Folio> kActions[] = {
     {.button = &kCheckIn, .prepare = &roomInCapitals, .store = &checkIn,
      .refusedTitle = "Check-In Blocked", .doneTitle = {"Guest Checked In \u2014 %1", &Folio::folio_number},
@@ -116,10 +124,10 @@ constexpr RecordAction<Folio> kActions[] = {
      .fallback = "The change could not be stored.",
      .doneTitle = {"Night Audit Posted \u2014 %1", &Folio::folio_number}, .doneDetail = {"%1", &Folio::room_number},
      .prompts = kCharge, .answered = &nightAudit},
-    {.button = &kCheckout, .column = Action, .offered = &inHouse, .keepRows = true, .post = &checkout,
+    {.button = &kCheckout, .column = Action, .offered = &inHouse, .keepRows = true,
      .fallback = "The change could not be stored.",
      .doneTitle = {"Guest Checked Out \u2014 %1", &Folio::folio_number},
-     .doneDetail = {.format = "Receipt %1", .posted = true}}};
+     .doneDetail = {.format = "Receipt %1", .posted = true}, .prompts = kPaidBy, .answered = &checkout}};
 constexpr int kStretch[] = {3, 2, 5, 1};
 // clang-format on
 

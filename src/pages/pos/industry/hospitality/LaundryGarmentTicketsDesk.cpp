@@ -46,19 +46,28 @@ bool intake(RegisterDialog& d, Ticket& t, QString* posted, QString* error)
     return stored;
 }
 
-// One step on: a received tag hangs on its rack; any other is collected, its balance paid in the
-// way the form shows at the click.
-bool advance(RegisterDialog& d, Ticket& t, QString* posted, QString* error)
+// One step on: a received tag hangs on its rack (no money moves); any other is collected, its
+// balance paid in the way asked at the click.
+bool moveTo(RegisterDialog& d, Ticket& t, const QString& method, QString* posted, QString* error)
 {
     const QString next = received(t) ? QString::fromLatin1(kLaundryGarmentTicketReadyOnRack)
                                      : QString::fromLatin1(kLaundryGarmentTicketCollected);
     FinancialDocument receipt;
-    if (!d.store().advanceLaundryTicketStatus(d.tenant(), t.id, next, t.conveyor_rack_slot, d.fields().text(Mode, true),
-                                              &receipt, error))
+    if (!d.store().advanceLaundryTicketStatus(d.tenant(), t.id, next, t.conveyor_rack_slot, method, &receipt, error))
         return false;
     t.status = next;
     *posted = receipt.doc_number;
     return true;
+}
+
+bool hang(RegisterDialog& d, Ticket& t, QString* posted, QString* error)
+{
+    return moveTo(d, t, QString(), posted, error);
+}
+
+bool collect(RegisterDialog& d, Ticket& t, std::span<const RecordSteps::Answer> given, QString* posted, QString* error)
+{
+    return moveTo(d, t, given[0].text, posted, error);
 }
 
 // clang-format off
@@ -102,16 +111,23 @@ constexpr RecordText<Ticket> kAdvanced{.make = [](const RegisterDialog&, const T
 constexpr RecordText<Ticket> kAdvancedDetail{
     .madePosted = [](const RegisterDialog&, const Ticket& t, const QString& receipt) {
         return receipt.isEmpty() ? t.conveyor_rack_slot : QStringLiteral("Receipt ") + receipt; }};
+constexpr RecordPrompt<Ticket> kPaidBy[] = {industry::payPrompt<Ticket>(
+    {"Collect & Pay \u2014 %1", &Ticket::tag_number},
+    [](const RegisterDialog&, const Ticket& t) {
+        return QStringLiteral("Balance due on pickup %1 (%2), paid by:")
+            .arg(industry::money(balance(t), t.currency, 2), t.customer_name); },
+    &industry::documentMethodOf<Ticket, &Ticket::receipt_doc_number, industry::kReceiptType>,
+    [](const Ticket& t) { return balance(t) > 0.005; })};
 constexpr RecordAction<Ticket> kActions[] = {
     {.button = &kIssue, .post = &intake, .refusedTitle = "Laundry Intake Blocked",
      .doneTitle = {"Garment Tag Issued \u2014 %1", &Ticket::tag_number},
      .doneDetail = {.madePosted = [](const RegisterDialog&, const Ticket& t, const QString& receipt) {
          return QStringLiteral("Rack ") + t.conveyor_rack_slot
              + (receipt.isEmpty() ? QString() : QStringLiteral(" \u00B7 ") + receipt); }}},
-    {.button = &kHang, .column = Action, .offered = &received, .keepRows = true, .post = &advance,
+    {.button = &kHang, .column = Action, .offered = &received, .keepRows = true, .post = &hang,
      .refusedTitle = "Laundry Error", .doneTitle = kAdvanced, .doneDetail = kAdvancedDetail},
-    {.button = &kCollect, .column = Action, .offered = &onTheRack, .keepRows = true, .post = &advance,
-     .refusedTitle = "Laundry Error", .doneTitle = kAdvanced, .doneDetail = kAdvancedDetail}};
+    {.button = &kCollect, .column = Action, .offered = &onTheRack, .keepRows = true, .refusedTitle = "Laundry Error",
+     .doneTitle = kAdvanced, .doneDetail = kAdvancedDetail, .prompts = kPaidBy, .answered = &collect}};
 constexpr int kStretch[] = {1, 1, 3, 2};
 // clang-format on
 

@@ -44,7 +44,9 @@ bool VaultDatabase::enrollGymCoworkAccessPass(const QString& tenantId, GymPass& 
                   .notes = QStringLiteral("Gym / Co-Work Pass %1 (%2 · Valid thru %3)")
                                .arg(p.pass_number, p.plan_title, p.expiry_date),
                   .total = std::max(p.membership_fee, 0.0) + std::max(p.locker_deposit_held, 0.0),
-                  .failure = QStringLiteral("Failed to issue Gym/Co-Work access pass receipt.")};
+                  .failure = QStringLiteral("Failed to issue Gym/Co-Work access pass receipt."),
+                  // The locker key's deposit comes back with the key: owed, never revenue.
+                  .held = std::max(p.locker_deposit_held, 0.0)};
         doc.lines = {FamilyPostings::line(p.pass_number + QStringLiteral(" — ") + p.plan_title, QStringLiteral("pass"), 1,
                                           p.membership_fee)};
         if (p.locker_deposit_held > 0.005)

@@ -68,7 +68,9 @@ bool VaultDatabase::enrollIspFiberSubscriber(const QString& tenantId, FibreSubsc
                   .notes = QStringLiteral("FTTH Activation %1 (%2 · ONT %3)")
                                .arg(s.subscriber_number, s.plan_title_and_mbps, s.ont_router_serial),
                   .total = std::max(s.monthly_plan_tariff, 0.0) + std::max(s.cpe_router_deposit_held, 0.0),
-                  .failure = QStringLiteral("Failed to issue FTTH activation receipt.")};
+                  .failure = QStringLiteral("Failed to issue FTTH activation receipt."),
+                  // The router's deposit comes back when the router does: owed, never revenue.
+                  .held = std::max(s.cpe_router_deposit_held, 0.0)};
         doc.lines = {FamilyPostings::line(QStringLiteral("%1 — %2 (Initial Month)").arg(s.subscriber_number, s.plan_title_and_mbps),
                                           QStringLiteral("mo"), 1, s.monthly_plan_tariff)};
         if (s.cpe_router_deposit_held > 0.01)

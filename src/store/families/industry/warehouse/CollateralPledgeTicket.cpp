@@ -1,6 +1,7 @@
 // Collateral pledge tickets of a pawn counter: the advance journalled against the pledge account,
 // then either redeemed (the principal back, a custody fee receipted) or forfeited into retail
 // stock with its serial unit, each in one commit.
+#include "store/families/counter/CashDrawerMovement.h"
 #include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/warehouse/CollateralPledgeTicket.h"
 #include "store/items/InventoryItem.h"
@@ -55,6 +56,20 @@ const Policy<Pledge> industry::kPledgeTicketPolicy{.spec = kCollateralPledgeTick
 ZUVENIKA_FAMILY_GET(VaultDatabase::getCollateralPledgeTickets, kCollateralPledgeTickets)
 ZUVENIKA_INDUSTRY_QUERIES_DEFINE(Pledge, kPledgeTicketPolicy)
 
+namespace {
+
+// The advance paid out of the drawer, or its principal paid back into it, in cash: a movement of the
+// drawer, so the day's count expects the cash that is there (no other account has a drawer).
+bool drawerMoves(VaultDatabase& store, const QString& tenant, const QString& cashAccount, const char* type,
+                 const CollateralPledgeTicket& t, const QString& reason, QString* error)
+{
+    return cashAccount != QLatin1String("1000") || !(t.principal_disbursed > 0.005)
+        || FamilyPostings::drawerCash(store, tenant, type, t.principal_disbursed, t.currency, reason)
+        || FamilyFrame::failSaving(error, QStringLiteral("drawer movement"));
+}
+
+} // namespace
+
 bool VaultDatabase::issueCollateralPledgeTicket(const QString& tenantId, Pledge& ticket, const QString& paymentMethod,
                                                 JournalEntry* journalOut, QString* error)
 {
@@ -69,7 +84,9 @@ bool VaultDatabase::issueCollateralPledgeTicket(const QString& tenantId, Pledge&
                    pledgeJournal(QStringLiteral("Collateral Pledge Disbursed %1 (%2 · %3)")
                                      .arg(t.ticket_number, t.pledgor_name, t.collateral_description),
                                  kPledgeAccountCode, kPledgeAccountName, cash, cashAccountNameForCode(cash), t.principal_disbursed),
-                   error, nullptr, &journal);
+                   error, nullptr, &journal)
+            && drawerMoves(*this, list.tenant(), cash, CashDrawerMovement::kPettyPayout, t,
+                           QStringLiteral("Pledge Advance Out (%1 — %2)").arg(t.ticket_number, t.pledgor_name), error);
     };
     return postedOut(FamilyList<Pledge>::create(*this, kCollateralPledgeTickets, tenantId, ticket, error,
                                                 {.step = disburse}),
@@ -90,7 +107,9 @@ bool VaultDatabase::redeemOrForfeitPledgeTicket(const QString& tenantId, const Q
                                                        .arg(t.ticket_number, t.pledgor_name),
                                                    cash, cashAccountNameForCode(cash), kPledgeAccountCode, kPledgeAccountName,
                                                    t.principal_disbursed),
-                                     error))
+                                     error)
+            || !drawerMoves(*this, tenant, cash, CashDrawerMovement::kCashIn, t,
+                            QStringLiteral("Pledge Principal In (%1 — %2)").arg(t.ticket_number, t.pledgor_name), error))
             return false;
         if (t.storage_fee_amount > 0.005) {
             Issue doc{.method = method, .currency = t.currency, .customer = t.pledgor_name,

@@ -59,11 +59,11 @@ private slots:
     {
         tpbw::aRowActionClosesItsStepColumns();
         QTest::newRow("PWN-PLG redeem, no fee")
-            << "PWN-PLG" << QList<double>{kTpbwKeep, 0} << "Redeem" << QStringList()
+            << "PWN-PLG" << QList<double>{kTpbwKeep, 0} << "Redeem" << QStringList{"Cash"}
             << QStringList{"Pledge Redeemed \u2014 PWN-PLG-0001", "Principal recovered"} << QStringList()
             << "\u2713 Redeemed" << "redeemed" << -1.0 << 1;
         QTest::newRow("PWN-PLG redeem with the custody fee")
-            << "PWN-PLG" << QList<double>() << "Redeem" << QStringList()
+            << "PWN-PLG" << QList<double>() << "Redeem" << QStringList{"M-Pesa"}
             << QStringList{"Pledge Redeemed \u2014 PWN-PLG-0001", "Principal recovered \u00B7 Fee Receipt <doc>"}
             << QStringList() << "\u2713 Redeemed" << "redeemed" << -1.0 << 1;
         QTest::newRow("PWN-PLG forfeit to stock")

@@ -39,7 +39,9 @@ private slots:
     void cleanup() { dropDeskAnswers(); }
 
     // A banquet is its headcount at the plate rate plus the add-ons; what is due never goes below
-    // nothing; settled, it is completed with nothing left to pay. The client alone is emptied.
+    // nothing; settled, it is completed with nothing left to pay, the balance paid the way asked (the
+    // prompt opening on the way the deposit was paid; with nothing due nothing is asked). The client
+    // alone is emptied.
     void aBanquetIsBookedAndSettled_data()
     {
         QTest::addColumn<int>("pax");
@@ -72,8 +74,16 @@ private slots:
             QCOMPARE(cellText(t, 0, 2), QStringLiteral("%1 PAX @ KES 2,200").arg(pax));
             QCOMPARE(cellText(t, 0, 3), total + u'\n' + o.invoice_doc_number);
             QCOMPARE(cellText(t, 0, 4), due);
+            QStringList seen;
+            answerPrompts({QStringLiteral("Cash")}, &seen);
             QCOMPARE(pressRowReadToast(d, 0, 5, QStringLiteral("Settle Event")),
                      (QStringList{"Banquet Settled \u2014 EVT-BEO-0001", "Safaricom Sales Team"}));
+            const QStringList asked =
+                due == QLatin1String("KES 0.00")
+                ? QStringList()
+                : QStringList{"Settle Event \u2014 EVT-BEO-0001", "Balance due " + due + " (Safaricom Sales Team), paid by:",
+                              "M-Pesa"};
+            QCOMPARE(seen, asked);
             QCOMPARE(cellText(t, 0, 5), QStringLiteral("\u2713 Completed"));
             QCOMPARE(cellText(t, 0, 4), QStringLiteral("KES 0.00"));
             QCOMPARE(rowButtonTexts(t, 0, 5, false), QStringList());

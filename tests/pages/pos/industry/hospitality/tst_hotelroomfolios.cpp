@@ -75,17 +75,29 @@ private slots:
 
     // Checked in: the room kept in capitals, the deposit receipted and named; two night audits make
     // three nights with the room charges; the checkout receipt charges the stay less the deposit in
-    // the way the form shows when Checkout is pressed, and the row then names it alone.
+    // the way asked when Checkout is pressed, the prompt opening on the way the deposit was paid
+    // (with nothing due nothing is asked, and the receipt keeps the deposit's way), and the row then
+    // names it alone.
     void aGuestIsCheckedInAuditedAndCheckedOut_data()
     {
         QTest::addColumn<double>("deposit");
         QTest::addColumn<QString>("mode");
         QTest::addColumn<QString>("gross");
         QTest::addColumn<double>("charged");
-        QTest::newRow("deposit, paid in cash") << 3000.0 << "Cash" << "KES 20,700 (Due: 17,700)" << 17700.0;
-        QTest::newRow("no deposit, by bank transfer") << 0.0 << "Bank Transfer" << "KES 20,700 (Due: 20,700)"
-                                                      << 20700.0;
-        QTest::newRow("deposit above the stay, by card") << 25000.0 << "Card" << "KES 20,700 (Due: 0)" << 0.0;
+        QTest::addColumn<QStringList>("asked"); // the prompt's title, label and the way it opened on
+        QTest::addColumn<QString>("receiptMethod");
+        QTest::newRow("deposit, paid in cash")
+            << 3000.0 << "Cash" << "KES 20,700 (Due: 17,700)" << 17700.0
+            << QStringList{"Checkout \u2014 HTL-FOL-0001", "Balance due KES 17,700 (RM-104 \u2014 Wanjiru Kamau), paid by:",
+                           "Bank Transfer"}
+            << "Cash";
+        QTest::newRow("no deposit, by bank transfer")
+            << 0.0 << "Bank Transfer" << "KES 20,700 (Due: 20,700)" << 20700.0
+            << QStringList{"Checkout \u2014 HTL-FOL-0001", "Balance due KES 20,700 (RM-104 \u2014 Wanjiru Kamau), paid by:",
+                           "M-Pesa"}
+            << "Bank Transfer";
+        QTest::newRow("deposit above the stay, nothing asked")
+            << 25000.0 << "Card" << "KES 20,700 (Due: 0)" << 0.0 << QStringList() << "Bank Transfer";
     }
     void aGuestIsCheckedInAuditedAndCheckedOut()
     {
@@ -93,6 +105,8 @@ private slots:
         QFETCH(QString, mode);
         QFETCH(QString, gross);
         QFETCH(double, charged);
+        QFETCH(QStringList, asked);
+        QFETCH(QString, receiptMethod);
         PosFixture f;
         QVERIFY(f.open());
         inHotelFolios(f, [&](QDialog* d) {
@@ -101,6 +115,8 @@ private slots:
             QCOMPARE(boxes[0]->prefix(), QStringLiteral("KES "));
             QCOMPARE(boxes[0]->value(), 6500.0);
             boxes[1]->setValue(deposit);
+            // The deposit is taken by bank transfer.
+            inputs<QComboBox>(d)[0]->setCurrentText(QStringLiteral("Bank Transfer"));
             const QStringList checkedIn = checkInHotelGuest(d);
             HotelGuestRoomFolio folio = storedHotelFolio(f);
             QCOMPARE(folio.room_number, QStringLiteral("RM-104"));
@@ -133,14 +149,17 @@ private slots:
             QCOMPARE(cellText(t, 0, 3), QStringLiteral("KES 1,200"));
             QCOMPARE(cellText(t, 0, 4), gross);
 
-            // The way of paying is read at the click, after the table was filled.
-            inputs<QComboBox>(d)[0]->setCurrentText(mode);
+            // The way of paying is asked at the click; the form's list is the next guest's.
+            inputs<QComboBox>(d)[0]->setCurrentText(QStringLiteral("Card"));
+            seen.clear();
+            answerPrompts({mode}, &seen);
             const QStringList out = pressHotelRowReadToast(d, 0, QStringLiteral("Checkout"));
+            QCOMPARE(seen, asked);
             folio = storedHotelFolio(f);
             QCOMPARE(out, (QStringList{"Guest Checked Out \u2014 HTL-FOL-0001",
                                        "Receipt " + folio.settlement_invoice_number}));
             const FinancialDocument receipt = hotelReceipt(f, folio.settlement_invoice_number);
-            QCOMPARE(receipt.payment_method, mode);
+            QCOMPARE(receipt.payment_method, receiptMethod);
             QCOMPARE(receipt.grand_total, charged);
             QCOMPARE(folio.status, QStringLiteral("checked_out"));
             QCOMPARE(cellText(t, 0, kHotelFolioActions), QStringLiteral("\u2713 ") + folio.settlement_invoice_number);
@@ -234,7 +253,7 @@ private slots:
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("answer");
-        QTest::newRow("checkout") << "Checkout" << "";
+        QTest::newRow("checkout") << "Checkout" << "Cash";
         QTest::newRow("night audit") << "+1 Night / Charge" << "0";
     }
     void aFolioClosedElsewhereIsRefused()

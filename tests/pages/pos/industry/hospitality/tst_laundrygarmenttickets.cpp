@@ -65,18 +65,26 @@ private slots:
     }
 
     // A tag through its three steps: the deposit receipted at drop-off when there is one, hung
-    // ready with no receipt, collected with the balance receipted the way the form shows at the
-    // click (paid from the deposit held when the deposit paid it all: the deposit is earned then);
-    // each toast names the stored step.
+    // ready with no receipt, collected with the balance receipted the way asked at the click, the
+    // prompt opening on the way the deposit was paid (paid from the deposit held when the deposit
+    // paid it all, and then nothing is asked: the deposit is earned then); each toast names the
+    // stored step.
     void aTagIsHungAndCollected_data()
     {
         QTest::addColumn<double>("deposit");
-        QTest::addColumn<QString>("mode"); // chosen after the intake, before the pickup
+        QTest::addColumn<QString>("mode"); // answered at the pickup
         QTest::addColumn<QString>("receiptMethod");
         QTest::addColumn<QString>("shownDeposit");
-        QTest::newRow("deposit, balance in cash") << 500.0 << "Cash" << "Cash" << "500";
-        QTest::newRow("no deposit, balance by card") << 0.0 << "Card" << "Card" << "0";
-        QTest::newRow("paid in full at drop-off") << 1800.0 << "Cash" << "Deposit" << "1,800";
+        QTest::addColumn<QStringList>("asked"); // the prompt's title, label and the way it opened on
+        QTest::newRow("deposit, balance in cash")
+            << 500.0 << "Cash" << "Cash" << "500"
+            << QStringList{"Collect & Pay \u2014 LND-TAG-0001",
+                           "Balance due on pickup KES 1,300.00 (Njeri Wambui), paid by:", "M-Pesa"};
+        QTest::newRow("no deposit, balance by card")
+            << 0.0 << "Card" << "Card" << "0"
+            << QStringList{"Collect & Pay \u2014 LND-TAG-0001",
+                           "Balance due on pickup KES 1,800.00 (Njeri Wambui), paid by:", "M-Pesa"};
+        QTest::newRow("paid in full at drop-off") << 1800.0 << "Cash" << "Deposit" << "1,800" << QStringList();
     }
     void aTagIsHungAndCollected()
     {
@@ -84,6 +92,7 @@ private slots:
         QFETCH(QString, mode);
         QFETCH(QString, receiptMethod);
         QFETCH(QString, shownDeposit);
+        QFETCH(QStringList, asked);
         PosFixture f;
         QVERIFY(f.open());
         inLaundry(f, [&](QDialog* d) {
@@ -103,8 +112,12 @@ private slots:
             QCOMPARE(pressRowReadToast(d, 0, 5, QStringLiteral("Hang Ready")),
                      (QStringList{"Laundry Tag LND-TAG-0001 \u2192 Ready on rack", "RACK-A12"}));
             QCOMPARE(rowButtonTexts(t, 0, 5, false), QStringList{"Collect & Pay"});
-            inputs<QComboBox>(d)[0]->setCurrentText(mode);
+            // The form's list is for the next drop-off: the pickup asks.
+            inputs<QComboBox>(d)[0]->setCurrentText(QStringLiteral("Card"));
+            QStringList seen;
+            answerPrompts({mode}, &seen);
             const QStringList pickup = pressRowReadToast(d, 0, 5, QStringLiteral("Collect & Pay"));
+            QCOMPARE(seen, asked);
             const LaundryGarmentTicket done = f.store().getLaundryGarmentTickets(PosFixture::kTenant).at(0);
             QCOMPARE(pickup, (QStringList{"Laundry Tag LND-TAG-0001 \u2192 Collected",
                                           "Receipt " + done.receipt_doc_number}));

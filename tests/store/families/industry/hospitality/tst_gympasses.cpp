@@ -3,6 +3,7 @@
 // event and one signal whichever way the gate decides, and a call that changes nothing writes
 // nothing.
 #include "../../StockFamilyChecks.h"
+#include "LedgerBalances.h"
 #include "RawSqlite.h"
 #include "StoreFixture.h"
 #include "TestRegistry.h"
@@ -60,12 +61,16 @@ private slots:
         QTest::addColumn<QString>("locker");
         QTest::addColumn<QString>("lockerLine"); // empty: none
         QTest::addColumn<bool>("accepted");
-        QTest::newRow("a fee of 0.005") << 0.005 << 1000.0 << "" << "" << false;
-        QTest::newRow("a fee of 0.006") << 0.006 << 0.0 << "" << "" << true;
+        // The locker key's deposit is owed to the member until the key comes back: only the fee is
+        // revenue (empty: not looked at).
+        QTest::addColumn<QString>("books");
+        QTest::newRow("a fee of 0.005") << 0.005 << 1000.0 << "" << "" << false << "";
+        QTest::newRow("a fee of 0.006") << 0.006 << 0.0 << "" << "" << true << "1020=0.01 4100=0.01";
         QTest::newRow("no locker number with 1,000") << 6500.0 << 1000.0 << "" << "Locker #L-01 Key & Security Deposit"
-                                                     << true;
-        QTest::newRow("locker A-7") << 6500.0 << 1000.0 << "A-7" << "Locker A-7 Key & Security Deposit" << true;
-        QTest::newRow("a deposit of 0.005") << 6500.0 << 0.005 << "" << "" << true;
+                                                     << true << "1020=7500.00 2400=1000.00 4100=6500.00";
+        QTest::newRow("locker A-7") << 6500.0 << 1000.0 << "A-7" << "Locker A-7 Key & Security Deposit" << true
+                                    << "1020=7500.00 2400=1000.00 4100=6500.00";
+        QTest::newRow("a deposit of 0.005") << 6500.0 << 0.005 << "" << "" << true << "";
     }
     void sale()
     {
@@ -74,6 +79,7 @@ private slots:
         QFETCH(QString, locker);
         QFETCH(QString, lockerLine);
         QFETCH(bool, accepted);
+        QFETCH(QString, books);
         GymCoworkAccessPass p;
         p.member_name = QStringLiteral("Wanjiru Kamau");
         p.membership_fee = fee, p.locker_deposit_held = deposit, p.locker_number = locker;
@@ -97,6 +103,8 @@ private slots:
         QCOMPARE(receipt.grand_total, fee + deposit);
         QCOMPARE(p.receipt_doc_number, receipt.doc_number);
         QCOMPARE(summariesOf(db(), "gym_pass_enrolled"), QStringList{"Enrolled GYM-ACC-0001 (Wanjiru Kamau · Exp 2025-04-09)"});
+        if (!books.isEmpty())
+            QCOMPARE(nonZeroBalances(db(), db().currentTenantId()), books);
     }
 
     void aFailedReceiptKeepsNoPass()

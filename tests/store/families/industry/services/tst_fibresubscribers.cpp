@@ -2,6 +2,7 @@
 // register's toggle (an id and no month) suspends or restores a subscriber and bills nothing; a
 // run bills every "active_online" subscriber once for the month, with one audit event.
 #include "../../StockFamilyChecks.h"
+#include "LedgerBalances.h"
 #include "RawSqlite.h"
 #include "StoreFixture.h"
 #include "TestRegistry.h"
@@ -59,10 +60,14 @@ private slots:
         QTest::addColumn<double>("deposit");
         QTest::addColumn<int>("lines");
         QTest::addColumn<double>("total");
-        QTest::newRow("the month and the router deposit") << 4500.0 << "HW-GPON-88412" << 3000.0 << 2 << 7500.0;
-        QTest::newRow("no deposit") << 4500.0 << "HW-GPON-88412" << 0.0 << 1 << 4500.0;
-        QTest::newRow("a tariff of 0.01") << 0.01 << "HW-GPON-88412" << 0.0 << 0 << 0.0;
-        QTest::newRow("a blank serial") << 4500.0 << "  " << 3000.0 << 0 << 0.0;
+        // The router's deposit is owed to the subscriber until the router comes back: only the
+        // month is revenue.
+        QTest::addColumn<QString>("books");
+        QTest::newRow("the month and the router deposit") << 4500.0 << "HW-GPON-88412" << 3000.0 << 2 << 7500.0
+                                                          << "1020=7500.00 2400=3000.00 4100=4500.00";
+        QTest::newRow("no deposit") << 4500.0 << "HW-GPON-88412" << 0.0 << 1 << 4500.0 << "1020=4500.00 4100=4500.00";
+        QTest::newRow("a tariff of 0.01") << 0.01 << "HW-GPON-88412" << 0.0 << 0 << 0.0 << "";
+        QTest::newRow("a blank serial") << 4500.0 << "  " << 3000.0 << 0 << 0.0 << "";
     }
     void activation()
     {
@@ -71,6 +76,7 @@ private slots:
         QFETCH(double, deposit);
         QFETCH(int, lines);
         QFETCH(double, total);
+        QFETCH(QString, books);
         IspFiberSubscriberAccount s;
         s.subscriber_name = QStringLiteral("Amina Otieno");
         s.ont_router_serial = serial, s.monthly_plan_tariff = tariff, s.cpe_router_deposit_held = deposit;
@@ -97,6 +103,7 @@ private slots:
         QVERIFY(s.last_billed_year_month.isEmpty());
         QCOMPARE(summariesOf(db(), "isp_subscriber_enrolled"),
                  QStringList{"Enrolled ISP-FBR-0001 (Amina Otieno · ONT HW-GPON-88412)"});
+        QCOMPARE(nonZeroBalances(db(), QStringLiteral("t1")), books);
     }
 
     void twoSubscribersAreBilledOnceEach()

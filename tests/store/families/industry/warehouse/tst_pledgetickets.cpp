@@ -115,10 +115,13 @@ private slots:
         QTest::addColumn<double>("fee");
         QTest::addColumn<QString>("cash");
         QTest::addColumn<QString>("receiptMethod");
-        QTest::newRow("a fee of 0: the journal only") << "redeem" << "Cash" << 0.0 << "1000" << "";
-        QTest::newRow("a fee receipted") << "redeem" << "Cash" << 150.0 << "1000" << "Cash";
-        QTest::newRow("no method: M-Pesa into its till") << "redeem" << "" << 150.0 << "1020" << "M-Pesa";
-        QTest::newRow("Forfeit in another case redeems") << "Forfeit" << "Cash" << 0.0 << "1000" << "";
+        // The drawer's own movements of the period: the advance paid out of it in cash, the
+        // principal back into it when redeemed in cash (a fee is a sale of its own).
+        QTest::addColumn<double>("drawer");
+        QTest::newRow("a fee of 0: the journal only") << "redeem" << "Cash" << 0.0 << "1000" << "" << 0.0;
+        QTest::newRow("a fee receipted") << "redeem" << "Cash" << 150.0 << "1000" << "Cash" << 0.0;
+        QTest::newRow("no method: M-Pesa into its till") << "redeem" << "" << 150.0 << "1020" << "M-Pesa" << -1000.0;
+        QTest::newRow("Forfeit in another case redeems") << "Forfeit" << "Cash" << 0.0 << "1000" << "" << 0.0;
     }
     void redemption()
     {
@@ -127,7 +130,9 @@ private slots:
         QFETCH(double, fee);
         QFETCH(QString, cash);
         QFETCH(QString, receiptMethod);
+        QFETCH(double, drawer);
         const CollateralPledgeTicket p = issued(fee);
+        QCOMPARE(db().computeOpenPeriodCashMovementNet("t1"), -1000.0);
         FinancialDocument receipt;
         QVERIFY(db().redeemOrForfeitPledgeTicket("", p.id, action, method, &receipt, nullptr));
         QCOMPARE(db().getCollateralPledgeTickets("").front().status, QStringLiteral("redeemed"));
@@ -147,6 +152,7 @@ private slots:
             QVERIFY(receipt.id.isEmpty());
         }
         QVERIFY(db().getInventoryItems("t1", false).isEmpty());
+        QCOMPARE(db().computeOpenPeriodCashMovementNet("t1"), drawer);
     }
 
     // A forfeit makes one item of stock at the appraisal, with a serial unit when there is a serial.

@@ -1,0 +1,168 @@
+// The later steps of the industry desks and registers that take money (a checkout, a collection, a
+// settlement, a redemption, a top-up), on their real pages and store: each asks how it is paid,
+// opening on the way the record was first paid, and the money lands on the account of the way
+// answered, never on the desk's own.
+#include "IndustryDialogRegistry.h"
+#include "TestRegistry.h"
+#include "../pos/PosFixture.h"
+
+#include "services/reports/LiveRegisterState.h"
+#include "store/counter/ZReportRecord.h"
+#include "store/ledger/LedgerAccount.h"
+#include "store/ledger/LedgerAccountHelpers.h"
+
+#include <QtTest/QTest>
+
+#include <memory>
+
+using namespace zuvenika;
+using namespace zuvenika::test;
+
+namespace {
+
+class PagesShop : public PosFixture
+{
+public:
+    IndustryPages& pages()
+    {
+        if (!inventory) {
+            inventory = std::make_unique<InventoryPage>(&store());
+            documents = std::make_unique<DocumentsPage>(&store(), nullptr, nullptr, nullptr, nullptr);
+            held = {&page(), inventory.get(), documents.get()};
+        }
+        return held;
+    }
+
+private:
+    std::unique_ptr<InventoryPage> inventory;
+    std::unique_ptr<DocumentsPage> documents;
+    IndustryPages held;
+};
+
+const BuiltDialog* dialogOf(const QString& code)
+{
+    for (const BuiltDialog& b : kBuiltDialogs)
+        if (QString::fromUtf8(b.code) == code)
+            return &b;
+    return nullptr;
+}
+
+// The account's balance in the chart (seeded first, as the books show it).
+double balanceOf(VaultDatabase& store, const QString& code)
+{
+    if (!store.ensureDefaultChartOfAccounts(PosFixture::kTenant))
+        return qQNaN();
+    for (const LedgerAccount& a : store.computeChartOfAccountsWithBalances(PosFixture::kTenant))
+        if (a.code == code)
+            return a.balance;
+    return 0;
+}
+
+// The form's way of paying: the frame's list, else the desk's own "Pay Mode" list.
+QComboBox* formPayList(QDialog* d)
+{
+    if (QComboBox* pay = payList(d))
+        return pay;
+    return inputs<QComboBox>(d).value(0);
+}
+
+} // namespace
+
+class TstPaidLaterSteps : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { dropDeskAnswers(); }
+
+    // The record is made with the way `first` chosen on its form; a step (`before`) that takes no
+    // money may come first; then the paid step is pressed and its prompts answered (`lead`, then
+    // the way `chosen`). The prompt of the way opens on `opens`; the money of the step lands on
+    // the chosen way's account, and the first way's account moves no further. Where all the money
+    // of the day is takings (`takings`), the day's Z tells each way what its account holds.
+    void theWayAnsweredTakesTheMoney_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<bool>("painted");
+        QTest::addColumn<QStringList>("lead");
+        QTest::addColumn<QString>("opens");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("account");
+        QTest::addColumn<double>("amount");
+        QTest::addColumn<bool>("takings");
+        // A stay of one night at 6,500 against a 3,000 deposit taken in cash.
+        QTest::newRow("hotel checkout") << "HTL-FOL" << "Cash" << "" << "Checkout" << 5 << true << QStringList()
+                                        << "Cash" << "Bank Transfer" << "1010" << 3500.0 << true;
+        // 1,800 for the tag against a 500 deposit in cash, hung, then collected.
+        QTest::newRow("laundry collect") << "LND-TAG" << "Cash" << "Hang Ready" << "Collect && Pay" << 5 << false
+                                         << QStringList() << "Cash" << "M-Pesa" << "1020" << 1300.0 << true;
+        // 120 guests at 2,200 plus 35,000 of hall against the 100,000 deposit in cash.
+        QTest::newRow("banquet settle") << "EVT-BEO" << "Cash" << "" << "Settle Event" << 5 << false
+                                        << QStringList() << "Cash" << "Bank Transfer" << "1010" << 199000.0 << true;
+        // The 25,000 advance paid out in cash; the advance and its 3,500 fee come back by bank (the
+        // advance is no takings: the Z has only the fee).
+        QTest::newRow("pledge redeem") << "PWN-PLG" << "Cash" << "" << "Redeem" << 5 << true << QStringList()
+                                       << "M-Pesa" << "Bank Transfer" << "1010" << 28500.0 << false;
+        // An installment of 1,000 on the kit, paid in cash.
+        QTest::newRow("paygo top-up") << "PAYG-SOL" << "M-Pesa" << "" << "Pay && Mint Token" << 5 << false
+                                      << QStringList{"1000"} << "M-Pesa" << "Cash" << "1000" << 1000.0 << true;
+    }
+    void theWayAnsweredTakesTheMoney()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, first);
+        QFETCH(QString, before);
+        QFETCH(QString, button);
+        QFETCH(int, column);
+        QFETCH(bool, painted);
+        QFETCH(QStringList, lead);
+        QFETCH(QString, opens);
+        QFETCH(QString, chosen);
+        QFETCH(QString, account);
+        QFETCH(double, amount);
+        QFETCH(bool, takings);
+        const BuiltDialog* b = dialogOf(code);
+        QVERIFY(b);
+        PagesShop f;
+        QVERIFY(f.open());
+        const QString firstAccount = cashAccountCodeForPaymentMethod(first);
+        inDeskDialog(QString::fromUtf8(b->title), [&](QDialog* d) {
+            typeClient(d);
+            b->passing(d);
+            QComboBox* pay = formPayList(d);
+            QVERIFY(pay);
+            pay->setCurrentText(first);
+            QCOMPARE(pay->currentText(), first);
+            press(d);
+            QCOMPARE(b->stored(f.store(), PosFixture::kTenant), 1);
+            QTableView* t = registerTable(d);
+            if (!before.isEmpty())
+                QVERIFY(pressRowButton(t, 0, column, shownText(before), painted));
+            // The form's list is set to another way since: the step never takes the form's.
+            pay->setCurrentIndex(pay->count() - 1);
+            const double chosenBefore = balanceOf(f.store(), account);
+            const double firstBefore = balanceOf(f.store(), firstAccount);
+            QStringList seen;
+            answerPrompts(lead + QStringList{chosen}, &seen);
+            QVERIFY(pressRowButton(t, 0, column, shownText(button), painted));
+            QCoreApplication::processEvents();
+            QVERIFY2(!newestToastIsWarningOn(d->window()), qPrintable(toastTextsOn(d->window()).join(u'|')));
+            // Title, label, then what it opened on, for each prompt in turn.
+            QCOMPARE(seen.value(3 * int(lead.size()) + 2), opens);
+            QCOMPARE(balanceOf(f.store(), account) - chosenBefore, amount);
+            QCOMPARE(balanceOf(f.store(), firstAccount), firstBefore);
+        }, [&] { b->open(f.pages()); });
+        if (!takings)
+            return;
+        const ZReportRecord z = LiveRegisterState::read(&f.store(), -1, QString(), QString());
+        QCOMPARE((QList<double>{z.cash_sales, z.bank_sales + z.card_sales, z.mpesa_sales}),
+                 (QList<double>{balanceOf(f.store(), "1000"), balanceOf(f.store(), "1010"), balanceOf(f.store(), "1020")}));
+    }
+};
+
+ZUVENIKA_TEST_MAIN(TstPaidLaterSteps)
+#include "tst_paidlatersteps.moc"
