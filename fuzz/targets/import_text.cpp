@@ -1,8 +1,8 @@
 // A text file from outside read into an import batch by the reader its name picks (IMPORT_NAME),
 // or, without a name, by format detection with the name taken from the input's first line. The
 // batch must hold only sound records: no id twice within a kind, each format once, every date a
-// real day or empty, no warning but a row left out for a date it cannot read or what a reader left
-// out; and no spreadsheet row padded past 64 columns by the cells' Index.
+// real day or empty, no warning but a row left out for a date it cannot read, what a reader left
+// out, a table that is no list or a spoilt barcode; and no spreadsheet row padded past 64 columns by the cells' Index.
 #include "FuzzEntry.h"
 
 #include "QuickBooksImporterTestAccess.h"
@@ -61,13 +61,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (QSet<QString>(batch.detectedFormats.begin(), batch.detectedFormats.end()).size()
         != batch.detectedFormats.size())
         fail("a format label listed twice", batch.detectedFormats.join(QLatin1Char(';')));
-    // The warnings a text reader gives: a row left out for a date it cannot read, and what it left
-    // out, counted by kind or named with its figures.
+    // The warnings a text reader gives: a row left out for a date it cannot read, what it left
+    // out, counted by kind or named with its figures, a table that is no list, and a barcode a
+    // spreadsheet spoilt.
     QStringList warnings = batch.warnings;
-    warnings.removeIf([](const QString& w) {
-        return w.endsWith(QLatin1String("cannot be read; the row was left out."))
-            || w.contains(QLatin1String(" not imported: "));
-    });
+    warnings.removeIf(QuickBooksImporterTestAccess::leftOutWarning);
     if (!warnings.isEmpty() || !batch.sourceFiles.isEmpty())
         fail("a text reader gave a warning or listed a file", warnings.join(QLatin1Char(';')));
     distinctIds(batch.ledgerAccounts, "an account id given twice");

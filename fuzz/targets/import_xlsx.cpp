@@ -37,10 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         + batch.journalEntries.size();
     QStringList warnings = batch.warnings;
     // Rows the table readers left out are said so; the archive's own warnings stand alone.
-    warnings.removeIf([](const QString& w) {
-        return w.endsWith(QLatin1String("cannot be read; the row was left out."))
-            || w.contains(QLatin1String(" not imported: "));
-    });
+    warnings.removeIf(QuickBooksImporterTestAccess::leftOutWarning);
     if (warnings.size() > 1) {
         std::fprintf(stderr, "fuzz: %lld warnings for one workbook\n", static_cast<long long>(warnings.size()));
         std::abort();

@@ -75,6 +75,15 @@ void InventoryPage::importFromFile(const QString& path)
         importBatchItems(batch);
         return;
     }
+    // A workbook is never the page's own CSV layout: read as that, its bytes are only refusals.
+    if (workbook) {
+        UiKit::showToast(this, QStringLiteral("Import failed"),
+                         QStringLiteral("%1 gives no products: none of its sheets has a column for a product's name; "
+                                        "nothing was imported.")
+                             .arg(name),
+                         true);
+        return;
+    }
     importOwnLayout(ProductCsv::read(bytes, db->currentTenantId(), currency), name);
 }
 

@@ -2,6 +2,8 @@
 
 #include <QLatin1String>
 
+#include <algorithm>
+
 namespace zuvenika {
 
 namespace {
@@ -99,7 +101,94 @@ QChar decimalSeparatorOf(const QString& text)
     return c == QLatin1Char(',') || c == QLatin1Char('.') ? c : QChar();
 }
 
+bool holdsWord(const QStringList& words, QLatin1String word)
+{
+    return words.contains(word);
+}
+
+// Whether the keyword's words stand one after another among the header's.
+bool holdsWords(const QStringList& words, const QStringList& keyword)
+{
+    if (keyword.isEmpty())
+        return false;
+    for (qsizetype i = 0; i + keyword.size() <= words.size(); ++i) {
+        if (std::equal(keyword.cbegin(), keyword.cend(), words.cbegin() + i))
+            return true;
+    }
+    return false;
+}
+
+// A header's word without the number an export counts its columns by ("option1" is "option").
+QString uncounted(const QString& word)
+{
+    qsizetype end = word.size();
+    while (end > 0 && word.at(end - 1).isDigit())
+        --end;
+    return end > 0 ? word.left(end) : word;
+}
+
 } // namespace
+
+bool ImportTable::figureHeader(const QStringList& words)
+{
+    static const QStringList ruledOut = {
+        QStringLiteral("date"),   QStringLiteral("starts"),    QStringLiteral("ends"), QStringLiteral("from"),
+        QStringLiteral("until"),  QStringLiteral("option"),    QStringLiteral("attribute"), QStringLiteral("seo"),
+        QStringLiteral("meta"),
+    };
+    for (const QString& word : words) {
+        if (ruledOut.contains(uncounted(word)))
+            return false;
+    }
+    if (holdsWord(words, QLatin1String("variant"))
+        && (holdsWord(words, QLatin1String("name")) || holdsWord(words, QLatin1String("value"))))
+        return false;
+    return !holdsWord(words, QLatin1String("tax")) || holdsWord(words, QLatin1String("price"));
+}
+
+ImportTable::PriceRank ImportTable::priceRank(const QStringList& words)
+{
+    for (const QString& word : words) {
+        if (word.startsWith(QLatin1String("excl")) || word == QLatin1String("net"))
+            return PriceRank::ExcludingTax;
+    }
+    for (const QString& word : words) {
+        if (word.startsWith(QLatin1String("incl")))
+            return PriceRank::IncludingTax;
+    }
+    return holdsWord(words, QLatin1String("sale")) ? PriceRank::Sale : PriceRank::Regular;
+}
+
+int ImportTable::findHeaderColumnWhere(const QStringList& headers, const QStringList& keywords,
+                                       const std::function<bool(const QStringList&)>& allowed)
+{
+    QStringList cells;
+    QList<QStringList> words;
+    cells.reserve(headers.size());
+    words.reserve(headers.size());
+    for (const QString& h : headers) {
+        cells.append(h.trimmed().toLower());
+        words.append(headerWordsOf(h));
+    }
+    for (const QString& keyword : keywords) {
+        for (qsizetype i = 0; i < cells.size(); ++i) {
+            if (cells.at(i) == keyword && allowed(words.at(i)))
+                return int(i);
+        }
+    }
+    for (const QString& keyword : keywords) {
+        const QStringList wanted = headerWordsOf(keyword);
+        int best = -1;
+        for (qsizetype i = 0; i < cells.size(); ++i) {
+            if (holdsWords(words.at(i), wanted) && allowed(words.at(i))
+                && (best < 0 || words.at(i).size() < words.at(best).size()))
+                best = int(i);
+        }
+        if (best >= 0)
+            return best;
+    }
+    return -1;
+}
 
 ImportTable::ImportTable(const QList<QStringList>& rows, const QString& source_)
     : source(source_)
@@ -125,11 +214,35 @@ ImportTable::ImportTable(const QList<QStringList>& rows, const QString& source_)
     }
 }
 
+QString ImportTable::rowPlace(const QStringList* row) const
+{
+    return source.isEmpty() ? QStringLiteral("Row %1").arg(rowNumber(row))
+                            : QStringLiteral("%1, row %2").arg(source).arg(rowNumber(row));
+}
+
 QString ImportTable::unreadableDate(const QStringList* row, const QString& text) const
 {
-    const QString where = source.isEmpty() ? QStringLiteral("Row %1").arg(rowNumber(row))
-                                           : QStringLiteral("%1, row %2").arg(source).arg(rowNumber(row));
-    return QStringLiteral("%1: the date \"%2\" cannot be read; the row was left out.").arg(where, text);
+    return QStringLiteral("%1: the date \"%2\" cannot be read; the row was left out.").arg(rowPlace(row), text);
+}
+
+QString ImportTable::spoiltBarcode(const QStringList* row, const QString& text) const
+{
+    return QStringLiteral("%1: the barcode \"%2\" was turned into a number by a spreadsheet; the item came in "
+                          "without it.")
+        .arg(rowPlace(row), text);
+}
+
+QString ImportTable::notRecognised() const
+{
+    QStringList named;
+    for (const QString& h : headerCells) {
+        if (!h.trimmed().isEmpty())
+            named.append(h.trimmed());
+    }
+    const QString where = source.isEmpty() ? QStringLiteral("A table") : source;
+    return QStringLiteral("%1: a table of the columns \"%2\" is not recognised as any list; nothing of it was "
+                          "imported.")
+        .arg(where, named.join(QLatin1String(", ")));
 }
 
 bool ImportTable::readsDayFirst(int column) const
@@ -171,21 +284,44 @@ QString ImportTable::value(const QStringList& row, int column)
     return row.at(column).trimmed();
 }
 
-int ImportTable::findHeaderColumn(const QStringList& headers, const QStringList& keywords)
+QStringList ImportTable::headerWordsOf(const QString& header)
 {
-    QStringList cells;
-    cells.reserve(headers.size());
-    for (const QString& h : headers)
-        cells.append(h.trimmed().toLower());
-    for (const QString& keyword : keywords) {
-        const qsizetype at = cells.indexOf(keyword);
-        if (at >= 0)
-            return int(at);
+    QStringList words;
+    QString word;
+    for (const QChar c : header) {
+        if (c.isLetterOrNumber()) {
+            word += c.toLower();
+            continue;
+        }
+        if (!word.isEmpty())
+            words.append(word);
+        word.clear();
+        // "Account #" is the account's number, not its name.
+        if (c == u'#')
+            words.append(QStringLiteral("#"));
     }
-    for (const QString& keyword : keywords) {
-        for (qsizetype i = 0; i < cells.size(); ++i) {
-            if (cells.at(i).contains(keyword))
-                return int(i);
+    if (!word.isEmpty())
+        words.append(word);
+    return words;
+}
+
+int ImportTable::findHeaderColumn(const QStringList& headers, const QStringList& keywords, Use use)
+{
+    return findHeaderColumnWhere(headers, keywords, [use](const QStringList& words) {
+        return use == Use::Any || figureHeader(words);
+    });
+}
+
+int ImportTable::priceColumn(const QStringList& keywords, bool* includesTax) const
+{
+    *includesTax = false;
+    for (const PriceRank rank : {PriceRank::ExcludingTax, PriceRank::Regular, PriceRank::Sale, PriceRank::IncludingTax}) {
+        const int at = findHeaderColumnWhere(headerCells, keywords, [rank](const QStringList& words) {
+            return figureHeader(words) && priceRank(words) == rank;
+        });
+        if (at >= 0) {
+            *includesTax = rank == PriceRank::IncludingTax;
+            return at;
         }
     }
     return -1;

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace zuvenika {
 
 // One table handed to the tabular import, as the row readers see it: its header row (the best
@@ -21,9 +23,19 @@ public:
     // What the table is called where a warning names it.
     const QString& sourceName() const { return source; }
     const QStringList& headers() const { return headerCells; }
+    // What a column is looked up for: a figure (an item's name, price, cost or quantity) is never
+    // read from a header that names a date, an option or attribute, a search listing, or a tax
+    // without a price.
+    enum class Use { Any, Figure };
     // The header cell for the keywords (lower case, in order of preference), -1 when none.
-    int column(const QStringList& keywords) const { return findHeaderColumn(headers(), keywords); }
+    int column(const QStringList& keywords, Use use = Use::Any) const
+    {
+        return findHeaderColumn(headers(), keywords, use);
+    }
     bool hasColumn(const QStringList& keywords) const { return column(keywords) >= 0; }
+    // The price column: one that excludes tax, then a regular price, then a sale price; one that
+    // includes tax only when there is no other, and then *includesTax is set. -1 when none.
+    int priceColumn(const QStringList& keywords, bool* includesTax) const;
     // The rows below the header row that are read, in order: those whose first cell, trimmed, does
     // not start with "Total" in any letter case.
     const QList<const QStringList*>& dataRows() const { return data; }
@@ -40,14 +52,30 @@ public:
     int rowNumber(const QStringList* row) const { return int(row - first) + 1; }
     // Why a data row was left out: its date that cannot be read, named with its row and text.
     QString unreadableDate(const QStringList* row, const QString& text) const;
+    // Why an item came in without its barcode: the code a spreadsheet turned into a number in
+    // exponent form, named with its row and text.
+    QString spoiltBarcode(const QStringList* row, const QString& text) const;
+    // Why nothing of the table was imported: no kind of list is recognised in its header.
+    QString notRecognised() const;
 
     // The cell, trimmed; empty for column -1 or a row that is shorter.
     static QString value(const QStringList& row, int column);
     // Every keyword in turn as an exact match of a trimmed, lower-cased header cell (leftmost
-    // first), then every keyword in turn as a part of one; -1 when neither finds a cell.
-    static int findHeaderColumn(const QStringList& headers, const QStringList& keywords);
+    // first), then every keyword in turn as whole words of one (words split at anything not a
+    // letter or digit; the cell of fewest words wins, leftmost on a tie); -1 when neither finds
+    // a cell. Cells the use rules out are passed over.
+    static int findHeaderColumn(const QStringList& headers, const QStringList& keywords, Use use = Use::Any);
+    // The words of a header, lower case; a "#" is a word of its own.
+    static QStringList headerWordsOf(const QString& header);
 
 private:
+    QString rowPlace(const QStringList* row) const;
+    enum class PriceRank { ExcludingTax, Regular, Sale, IncludingTax };
+    static bool figureHeader(const QStringList& words);
+    static PriceRank priceRank(const QStringList& words);
+    static int findHeaderColumnWhere(const QStringList& headers, const QStringList& keywords,
+                                     const std::function<bool(const QStringList&)>& allowed);
+
     int header = 0;
     QString source;
     const QStringList* first = nullptr;

@@ -137,6 +137,18 @@ private:
                                      ImportSkips& skips);
     static void readAccountRows(const ImportTable& table, const QString& currency, QuickBooksImportBatch& batch);
     static void readCustomerRows(const ImportTable& table, const QString& currency, QuickBooksImportBatch& batch);
+    // Where a customer list names its customers: a name column, or a first and a last name
+    // joined by a blank (a company where a row has neither). All -1 for a table that names none.
+    struct CustomerNameColumns
+    {
+        int name = -1;
+        int first = -1;
+        int last = -1;
+        int company = -1;
+        bool any() const { return name >= 0 || first >= 0 || last >= 0; }
+        QString nameOf(const QStringList& row) const;
+    };
+    static CustomerNameColumns customerNameColumns(const ImportTable& table);
     static void readVendorRows(const ImportTable& table, QuickBooksImportBatch& batch);
     static void readItemRows(const ImportTable& table, const QString& currency, QuickBooksImportBatch& batch);
     static void readTransactionRows(const ImportTable& table, const QString& currency, QuickBooksImportBatch& batch);
@@ -149,6 +161,8 @@ private:
     static QString columnDate(const QString& text, bool dayFirst);
     // Whether the text holds any of the words.
     static bool holdsAny(const QString& text, std::initializer_list<QLatin1String> words);
+    // Whether a text is a number in exponent form (8.9E+12), as a spreadsheet writes a long code.
+    static bool isExponentForm(const QString& text);
     // At most the first n UTF-16 units of a text, never half a character.
     static QString firstCharacters(const QString& text, qsizetype n);
 };

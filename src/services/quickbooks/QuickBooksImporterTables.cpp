@@ -7,6 +7,9 @@
 #include "store/VaultDatabase.h"
 
 #include <QLatin1String>
+#include <QRegularExpression>
+
+#include <cmath>
 
 namespace zuvenika {
 
@@ -36,7 +39,11 @@ void QuickBooksImporter::parseTabularRowsIntoBatch(const QList<QStringList>& row
         readVendorRows(table, batch);
         break;
     case ImportTableKind::Customers:
-        readCustomerRows(table, currency, batch);
+        // The kind no other rule took: a customer list only when it names customers.
+        if (customerNameColumns(table).any())
+            readCustomerRows(table, currency, batch);
+        else
+            batch.warnings.append(table.notRecognised());
         break;
     }
 }
@@ -120,9 +127,7 @@ void QuickBooksImporter::readAccountRows(const ImportTable& table, const QString
 void QuickBooksImporter::readCustomerRows(const ImportTable& table, const QString& currency,
                                           QuickBooksImportBatch& batch)
 {
-    const int nameCol =
-        table.column({QStringLiteral("customer"), QStringLiteral("customer full name"), QStringLiteral("full name"),
-                      QStringLiteral("display name"), QStringLiteral("company"), QStringLiteral("name")});
+    const CustomerNameColumns names = customerNameColumns(table);
     const int phoneCol =
         table.column({QStringLiteral("phone"), QStringLiteral("phone numbers"), QStringLiteral("numbers"),
                       QStringLiteral("mobile"), QStringLiteral("telephone")});
@@ -130,9 +135,9 @@ void QuickBooksImporter::readCustomerRows(const ImportTable& table, const QStrin
     const int taxCol = table.column(
         {QStringLiteral("tax resale no."), QStringLiteral("tax id"), QStringLiteral("kra pin"), QStringLiteral("pin")});
     const int balanceCol = table.column({QStringLiteral("open balance"), QStringLiteral("balance")});
+    const bool balanceComma = table.readsDecimalComma(balanceCol);
     for (const QStringList* row : table.dataRows()) {
-        // A list without a name column names its customers in the first cell.
-        const QString name = ImportTable::value(*row, nameCol < 0 ? 0 : nameCol);
+        const QString name = names.nameOf(*row);
         if (name.isEmpty())
             continue;
         Customer customer;
@@ -144,7 +149,7 @@ void QuickBooksImporter::readCustomerRows(const ImportTable& table, const QStrin
         batch.customers.append(customer);
         if (balanceCol < 0)
             continue;
-        const double balance = parseImportAmount(ImportTable::value(*row, balanceCol));
+        const double balance = parseImportAmountAs(ImportTable::value(*row, balanceCol), balanceComma);
         if (balance <= 0.01)
             continue;
         FinancialDocument invoice = oneLineDocument(QStringLiteral("Opening Balance Receivable"), balance, currency);
@@ -158,6 +163,39 @@ void QuickBooksImporter::readCustomerRows(const ImportTable& table, const QStrin
         invoice.notes = QStringLiteral("Opening balance imported from QuickBooks / Excel");
         batch.documents.append(invoice);
     }
+}
+
+QuickBooksImporter::CustomerNameColumns QuickBooksImporter::customerNameColumns(const ImportTable& table)
+{
+    CustomerNameColumns c;
+    c.name = table.column({QStringLiteral("customer"), QStringLiteral("customer full name"),
+                           QStringLiteral("customer name"), QStringLiteral("party name"), QStringLiteral("full name"),
+                           QStringLiteral("display name"), QStringLiteral("client")});
+    if (c.name >= 0)
+        return c;
+    c.first = table.column({QStringLiteral("first name"), QStringLiteral("firstname"), QStringLiteral("first_name")});
+    c.last = table.column({QStringLiteral("last name"), QStringLiteral("lastname"), QStringLiteral("last_name")});
+    if (c.first < 0 && c.last < 0) {
+        c.name = table.column({QStringLiteral("company"), QStringLiteral("name")});
+        return c;
+    }
+    // A person's names, and a firm's where the row gives none. "First Name" holds the word
+    // "name": only a column of its own is the whole name.
+    c.company = table.column({QStringLiteral("company")});
+    const int plain = table.column({QStringLiteral("name")});
+    if (plain != c.first && plain != c.last)
+        c.name = plain;
+    return c;
+}
+
+QString QuickBooksImporter::CustomerNameColumns::nameOf(const QStringList& row) const
+{
+    QString n = ImportTable::value(row, name);
+    if (n.isEmpty())
+        n = QStringList{ImportTable::value(row, first), ImportTable::value(row, last)}.join(QLatin1Char(' ')).trimmed();
+    if (n.isEmpty())
+        n = ImportTable::value(row, company);
+    return n;
 }
 
 void QuickBooksImporter::readVendorRows(const ImportTable& table, QuickBooksImportBatch& batch)
@@ -196,24 +234,45 @@ void QuickBooksImporter::readVendorRows(const ImportTable& table, QuickBooksImpo
 
 void QuickBooksImporter::readItemRows(const ImportTable& table, const QString& currency, QuickBooksImportBatch& batch)
 {
+    using Use = ImportTable::Use;
     const int nameCol = table.column({QStringLiteral("product/service full name"), QStringLiteral("product/service"),
-                                      QStringLiteral("item name"), QStringLiteral("name"), QStringLiteral("item")});
-    const int skuCol = table.column({QStringLiteral("sku"), QStringLiteral("code"), QStringLiteral("item code")});
-    const int categoryCol = table.column({QStringLiteral("category"), QStringLiteral("group")});
+                                      QStringLiteral("item name"), QStringLiteral("product name"),
+                                      QStringLiteral("name"), QStringLiteral("title"), QStringLiteral("product"),
+                                      QStringLiteral("item")},
+                                     Use::Figure);
+    const int skuCol = table.column({QStringLiteral("sku"), QStringLiteral("variant sku"), QStringLiteral("code"),
+                                     QStringLiteral("item code"), QStringLiteral("reference")});
+    const int barcodeCol = table.column({QStringLiteral("barcode"), QStringLiteral("variant barcode"),
+                                         QStringLiteral("ean"), QStringLiteral("ean13"), QStringLiteral("upc"),
+                                         QStringLiteral("gtin")});
+    const int categoryCol =
+        table.column({QStringLiteral("category"), QStringLiteral("categories"), QStringLiteral("group")});
     const int descriptionCol = table.column({QStringLiteral("sales description"), QStringLiteral("description")});
-    const int priceCol =
-        table.column({QStringLiteral("sales price/rate"), QStringLiteral("sales price"), QStringLiteral("price"),
-                      QStringLiteral("rate"), QStringLiteral("unit price"), QStringLiteral("unit_price")});
-    const int costCol =
-        table.column({QStringLiteral("purchase cost"), QStringLiteral("cost"), QStringLiteral("unit cost"),
-                      QStringLiteral("cost_price"), QStringLiteral("buying price")});
-    const int quantityCol =
-        table.column({QStringLiteral("quantity on hand"), QStringLiteral("qty on hand"), QStringLiteral("quantity"),
-                      QStringLiteral("stock"), QStringLiteral("in stock"), QStringLiteral("stock_qty")});
+    bool priceIncludesTax = false;
+    const int priceCol = table.priceColumn(
+        {QStringLiteral("sales price/rate"), QStringLiteral("sales price"), QStringLiteral("regular price"),
+         QStringLiteral("selling price"), QStringLiteral("retail price"), QStringLiteral("variant price"),
+         QStringLiteral("price"), QStringLiteral("rate"), QStringLiteral("unit price"), QStringLiteral("unit_price")},
+        &priceIncludesTax);
+    const int costCol = table.column({QStringLiteral("purchase cost"), QStringLiteral("cost"),
+                                      QStringLiteral("unit cost"), QStringLiteral("cost_price"),
+                                      QStringLiteral("buying price"), QStringLiteral("cost per item"),
+                                      QStringLiteral("buying cost")},
+                                     Use::Figure);
+    // Never "pcs": in many lists that is the pack size.
+    const int quantityCol = table.column(
+        {QStringLiteral("quantity on hand"), QStringLiteral("qty on hand"), QStringLiteral("quantity"),
+         QStringLiteral("stock"), QStringLiteral("in stock"), QStringLiteral("stock_qty"), QStringLiteral("qty"),
+         QStringLiteral("inventory qty"), QStringLiteral("variant inventory qty"), QStringLiteral("on hand")},
+        Use::Figure);
     const int reorderCol = table.column({QStringLiteral("reorder point"), QStringLiteral("low stock"),
                                          QStringLiteral("alert"), QStringLiteral("low_stock_threshold")});
     const int unitCol = table.column({QStringLiteral("unit"), QStringLiteral("uom")});
     const int typeCol = table.column({QStringLiteral("type")});
+    const bool priceComma = table.readsDecimalComma(priceCol);
+    const bool costComma = table.readsDecimalComma(costCol);
+    const bool quantityComma = table.readsDecimalComma(quantityCol);
+    const bool reorderComma = table.readsDecimalComma(reorderCol);
     for (const QStringList* row : table.dataRows()) {
         QString name = ImportTable::value(*row, nameCol);
         if (name.isEmpty())
@@ -233,13 +292,20 @@ void QuickBooksImporter::readItemRows(const ImportTable& table, const QString& c
         item.unit = ImportTable::value(*row, unitCol);
         if (item.unit.isEmpty())
             item.unit = QStringLiteral("pcs");
-        item.unit_price = qAbs(parseImportAmount(ImportTable::value(*row, priceCol)));
-        item.cost_price = qAbs(parseImportAmount(ImportTable::value(*row, costCol)));
-        item.stock_qty = qMax(0.0, parseImportAmount(ImportTable::value(*row, quantityCol)));
-        const double reorder = parseImportAmount(ImportTable::value(*row, reorderCol));
+        item.tax_rate = 16;
+        item.unit_price = qAbs(parseImportAmountAs(ImportTable::value(*row, priceCol), priceComma));
+        if (priceIncludesTax) // prices are kept before tax
+            item.unit_price = std::round(item.unit_price / (1 + item.tax_rate / 100) * 100) / 100;
+        const QString barcode = ImportTable::value(*row, barcodeCol);
+        if (isExponentForm(barcode))
+            batch.warnings.append(table.spoiltBarcode(row, barcode));
+        else
+            item.barcode = barcode;
+        item.cost_price = qAbs(parseImportAmountAs(ImportTable::value(*row, costCol), costComma));
+        item.stock_qty = qMax(0.0, parseImportAmountAs(ImportTable::value(*row, quantityCol), quantityComma));
+        const double reorder = parseImportAmountAs(ImportTable::value(*row, reorderCol), reorderComma);
         item.low_stock_threshold = reorder > 0 ? reorder : 10;
         item.currency = currency;
-        item.tax_rate = 16;
         item.track_inventory =
             !ImportTable::value(*row, typeCol).contains(QLatin1String("service"), Qt::CaseInsensitive);
         batch.inventoryItems.append(item);
@@ -267,6 +333,12 @@ FinancialDocument QuickBooksImporter::oneLineDocument(const QString& lineName, d
 QString QuickBooksImporter::columnDate(const QString& text, bool dayFirst)
 {
     return readImportDateText(text, dayFirst);
+}
+
+bool QuickBooksImporter::isExponentForm(const QString& text)
+{
+    static const QRegularExpression exponent(QStringLiteral("^[0-9]+([.,][0-9]+)?[eE][+-]?[0-9]+$"));
+    return exponent.match(text).hasMatch();
 }
 
 QString QuickBooksImporter::firstCharacters(const QString& text, qsizetype n)

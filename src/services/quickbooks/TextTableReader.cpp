@@ -3,6 +3,7 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <iterator>
 
 namespace zuvenika {
 
@@ -57,7 +58,45 @@ QString csvField(const QString& raw)
     return field;
 }
 
+// Lines looked at for the one that says the delimiter: a title line or two may stand above it.
+constexpr int kDelimiterSearchLines = 15;
+
 } // namespace
+
+QChar TextTableReader::csvDelimiter(QStringView content)
+{
+    // The first line that any of them splits (outside quotes) into more than one cell is the
+    // header; the one that splits it into the most cells wins. On a tie, the one met most often
+    // in the start of the text, then the earlier listed.
+    static const QChar candidates[] = {u',', u';', u'\t', u'|'};
+    constexpr int kCandidates = int(std::size(candidates));
+    int counts[kCandidates] = {};
+    const QStringView sample = content.first(std::min<qsizetype>(content.size(), 2000));
+    const auto before = [&](int a, int b) {
+        return counts[a] != counts[b] ? counts[a] > counts[b] : sample.count(candidates[a]) > sample.count(candidates[b]);
+    };
+    bool quoted = false;
+    int lines = 0;
+    const qsizetype n = content.size();
+    for (qsizetype i = 0; i <= n && lines < kDelimiterSearchLines; ++i) {
+        const QChar c = i < n ? content.at(i) : QChar(u'\n');
+        if (c == u'"') {
+            quoted = !quoted;
+        } else if (!quoted && (c == u'\n' || c == u'\r')) {
+            int best = 0;
+            for (int k = 1; k < kCandidates; ++k)
+                best = before(k, best) ? k : best;
+            if (counts[best] > 0)
+                return candidates[best];
+            std::fill(std::begin(counts), std::end(counts), 0);
+            ++lines;
+        } else if (!quoted) {
+            for (int k = 0; k < kCandidates; ++k)
+                counts[k] += c == candidates[k] ? 1 : 0;
+        }
+    }
+    return u',';
+}
 
 qsizetype TextTableReader::findIgnoringCase(QStringView text, QStringView needle, qsizetype from)
 {
@@ -194,8 +233,7 @@ QString TextTableReader::htmlCellText(QStringView cell)
 
 QList<QStringList> TextTableReader::csvRows(QStringView content)
 {
-    const QStringView sample = content.first(std::min<qsizetype>(content.size(), 2000));
-    const QChar delimiter = sample.count(u'\t') > sample.count(u',') ? u'\t' : u',';
+    const QChar delimiter = csvDelimiter(content);
 
     QList<QStringList> rows;
     QStringList row;

@@ -29,11 +29,13 @@ public:
     // next "</tr>", a cell from "<td" or "<th" to the next "</td>" or "</th>"; tags are dropped
     // from a cell and four entities decoded. A row without a cell is dropped.
     static QList<QStringList> htmlRows(QStringView content);
-    // Comma- or tab-separated rows (tabs when the start of the text holds more tabs than commas),
-    // with quoted fields, and CR LF, LF or CR line ends. A field an export guarded against being
+    // Delimited rows, split at the file's own delimiter (csvDelimiter), with quoted fields, and CR LF, LF or CR line ends. A field an export guarded against being
     // read as a formula (an apostrophe before "=", "@", "+", "-", a tab or a carriage return) reads
     // without the apostrophe. Rows of empty texts only are dropped.
     static QList<QStringList> csvRows(QStringView content);
+    // Of comma, semicolon, tab and vertical bar, the one that splits the text's header line into
+    // the most cells (a comma when no line is split).
+    static QChar csvDelimiter(QStringView content);
     // Where a needle starts at or after from, ignoring case, or -1.
     static qsizetype findIgnoringCase(QStringView text, QStringView needle, qsizetype from);
 

@@ -58,6 +58,17 @@ QByteArray itemsWorkbook()
     return zip.build();
 }
 
+// A workbook whose one sheet is a stock count by storage bins: no product is named in it.
+QByteArray binsWorkbook()
+{
+    ZipFixture zip;
+    zip.add("xl/workbook.xml", xlsxWorkbook({"Count"}));
+    zip.add("xl/worksheets/sheet1.xml", xlsxWorksheet(xlsxRow(1, {"Bin", "Aisle", "Counted"})
+                                                      + xlsxRow(2, {"B-01", "A", "40"})
+                                                      + xlsxRow(3, {"B-02", "A", "12"})));
+    return zip.build();
+}
+
 bool writeAll(const QString& path, const QByteArray& bytes)
 {
     QFile f(path);
@@ -155,6 +166,18 @@ private slots:
         QCOMPARE(f->toasts(), (QStringList{"Products imported from Excel / CSV",
                                            QStringLiteral("Added or updated %1 products in your catalog.")
                                                .arg(stored.size())}));
+    }
+
+    // A workbook that gives no product says why and stores nothing; it is never read again as
+    // the page's own CSV layout, whose every line it would refuse as not UTF-8.
+    void workbookWithoutProducts()
+    {
+        QVERIFY(writeAll(file("count.xlsx"), binsWorkbook()));
+        f->a().importFrom(file("count.xlsx"));
+        QCOMPARE(storedItems(), QStringList());
+        QCOMPARE(f->toasts(), (QStringList{"Import failed", "count.xlsx gives no products: none of its sheets has a "
+                                                            "column for a product's name; nothing was imported."}));
+        QVERIFY(newestToastIsWarningOn(f->page().window()));
     }
 
     // The page's reader: every bad row is named with its line and reason and stores nothing, the

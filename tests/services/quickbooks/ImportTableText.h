@@ -103,6 +103,22 @@ inline QStringList describeBatch(const QuickBooksImportBatch& b)
     return out;
 }
 
+// The line describeBatch gives for a customer's opening balance read at 2026-05-20T09:00:00Z
+// (the tests' fixed clock).
+inline QString balanceInvoice(const QString& number, const QString& customer, const QString& amount)
+{
+    return QStringList{QStringLiteral("document"),
+                       QStringLiteral("invoice"),
+                       number,
+                       QStringLiteral("sent"),
+                       customer,
+                       amount,
+                       QStringLiteral("Opening Balance Receivable 1x%1 tax 0").arg(amount),
+                       QStringLiteral("2026-05-20T09:00:00Z"),
+                       QStringLiteral("notes=Opening balance imported from QuickBooks / Excel")}
+        .join(QLatin1String(" | "));
+}
+
 // The bytes as a file of that name in the folder: its path, or nothing when it could not be written.
 inline QString writeImportFile(const QDir& folder, const QString& name, const QByteArray& bytes)
 {

@@ -103,8 +103,11 @@ private slots:
             << "export.xml" << QByteArray("[{\"a\":1}]") << QStringList{kJsonFormat} << 0 << QStringList();
         QTest::newRow(".xml without Worksheet or table, other text")
             << "export.xml" << QByteArray("Customer\nKito\n") << QStringList{kCsvFormat} << 1 << QStringList();
-        QTest::newRow(".html with a table goes to CSV") << "page.html" << kHtmlTable << QStringList{kCsvFormat} << -1
-                                                        << QStringList();
+        // Read as CSV, its lines are no list: said so, and no customers.
+        QTest::newRow(".html with a table goes to CSV")
+            << "page.html" << kHtmlTable << QStringList{kCsvFormat} << 0
+            << QStringList{"page.html: a table of the columns \"<table>\" is not recognised as any list; nothing of it "
+                           "was imported."};
         QTest::newRow(".xls with a table is HTML") << "book.xls" << kHtmlTable << QStringList{kHtmlFormat} << 1
                                                    << QStringList();
         QTest::newRow(".XML with Worksheet and Row") << "BOOK.XML" << kSpreadsheet << QStringList{kXmlFormat} << 1

@@ -19,8 +19,6 @@ using namespace zuvenika::test;
 namespace {
 
 const QString kCsv = QStringLiteral("QuickBooks Online / Desktop (.CSV)");
-const QString kImportNow = QStringLiteral("2026-05-20T09:00:00Z");
-const QString kBalanceLine = QStringLiteral("Opening Balance Receivable 1x%1 tax 0");
 
 QuickBooksImportBatch imported(const QString& label, const QString& text,
                                const QString& account = QStringLiteral("1010"))
@@ -29,20 +27,6 @@ QuickBooksImportBatch imported(const QString& label, const QString& text,
     QuickBooksImporterTestAccess::parseTabularRowsIntoBatch(tableOf(text), label, QStringLiteral("KES"), account, batch,
                                                             kCsv);
     return batch;
-}
-
-QString balanceInvoice(const QString& number, const QString& customer, const QString& amount)
-{
-    return QStringList{"document",
-                       "invoice",
-                       number,
-                       "sent",
-                       customer,
-                       amount,
-                       kBalanceLine.arg(amount),
-                       kImportNow,
-                       "notes=Opening balance imported from QuickBooks / Excel"}
-        .join(" | ");
 }
 
 bool emptyBatch(const QuickBooksImportBatch& b)
@@ -125,7 +109,7 @@ private slots:
             << "Customer Balance Detail.csv"
             << "Customer Balance Detail\n\nCustomer|Phone|Email|Open Balance\nJane Wanjiku|0712 000111|jane@example.com|"
             << QStringList{"customer | Jane Wanjiku | 0712 000111 | jane@example.com | "};
-        QTest::newRow("customers named in the first cell")
+        QTest::newRow("customers named in a client column")
             << "clients.csv" << "Client|Mobile\nAcme Traders|0722 111222\n|0733 000000\n  Baraka Stores  |"
             << QStringList{"customer | Acme Traders | 0722 111222 |  | ", "customer | Baraka Stores |  |  | "};
         QTest::newRow("opening balances above 0.01 only")
@@ -154,10 +138,6 @@ private slots:
             << QStringList{"account | 1010 | Equity Bank | Asset/Bank | KES | 0",
                            "account | 1001 | Petty Cash | Asset/Cash | KES | 0",
                            "account | 4100 | Consulting | Income/Sales | KES | 0"};
-        QTest::newRow("account columns in export.csv are customers")
-            << "export.csv" << "Account|Type|Balance\nCash Float|BANK|500\nSales|INC|0"
-            << QStringList{"customer | Cash Float |  |  | ", "customer | Sales |  |  | ",
-                           balanceInvoice("QBO-BAL-1001", "Cash Float", "500")};
         QTest::newRow("products")
             << "sheet1"
             << "Product/Service|SKU|Type|Sales Price|Cost|Quantity On Hand|Reorder Point\n"
@@ -204,6 +184,32 @@ private slots:
         QCOMPARE(describeBatch(batch), records);
         QCOMPARE(batch.detectedFormats, QStringList{kCsv});
         QVERIFY(batch.warnings.isEmpty());
+    }
+
+    // A table of no list the import knows, whatever its label, adds nothing but the warning that
+    // names it: never customers named by its first cells.
+    void unrecognisedTables_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("account columns in export.csv")
+            << "export.csv" << "Account|Type|Balance\nCash Float|BANK|500\nSales|INC|0"
+            << "export.csv: a table of the columns \"Account, Type, Balance\" is not recognised as any list; "
+               "nothing of it was imported.";
+        QTest::newRow("a stock count by bins")
+            << "count.csv" << "Location|Bin|Counted\nStore A|A-01|14\nStore A|A-02|9"
+            << "count.csv: a table of the columns \"Location, Bin, Counted\" is not recognised as any list; "
+               "nothing of it was imported.";
+    }
+    void unrecognisedTables()
+    {
+        QFETCH(QString, label);
+        QFETCH(QString, table);
+        QFETCH(QString, warning);
+        const QuickBooksImportBatch batch = imported(label, table);
+        QCOMPARE(describeBatch(batch), QStringList());
+        QCOMPARE(batch.warnings, QStringList{warning});
     }
 
     // The header lines of the five files of the online CSV bundle.

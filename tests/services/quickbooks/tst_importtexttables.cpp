@@ -190,6 +190,14 @@ private slots:
             << QString(QStringLiteral("a|b,c / ")).repeated(12).chopped(3);
         QTest::newRow("12 of each: commas")
             << QString(QStringLiteral("a\tb,c\n")).repeated(12) << QString(QStringLiteral("a\tb|c / ")).repeated(12).chopped(3);
+        QTest::newRow("semicolons, with decimal commas in the cells")
+            << QStringLiteral("Name;Price\nTee;7,25\n") << QStringLiteral("Name|Price / Tee|7,25");
+        QTest::newRow("vertical bars") << QStringLiteral("a|b|c\n1|2,5|3") << QStringLiteral("a|b|c / 1|2,5|3");
+        QTest::newRow("a title line above a semicolon header")
+            << QStringLiteral("Price list\nName;Price;Qty\nTee, green;7,25;3")
+            << QStringLiteral("Price list / Name|Price|Qty / Tee, green|7,25|3");
+        QTest::newRow("a semicolon inside quotes does not split the header")
+            << QStringLiteral("\"a;b;c\",d\n1,2") << QStringLiteral("a;b;c|d / 1|2");
         QTest::newRow("quoted comma and doubled quotes")
             << QStringLiteral("\"Acme, Ltd\",\"say \"\"hi\"\"\"") << QStringLiteral("Acme, Ltd|say \"hi\"");
         QTest::newRow("a quote opens mid-field") << QStringLiteral("ab\"c,d\"e,f") << QStringLiteral("abc,de|f");
