@@ -150,6 +150,8 @@ void MainWindow::buildBusinessNavGroups(const QList<BusinessNavGroup>& planned)
         auto* title = new QLabel(pack.shortTitle, header);
         title->setStyleSheet(
             QStringLiteral("QLabel { font-size: 12.5px; font-weight: 800; background: transparent; border: none; }"));
+        // A pack's title longer than the sidebar's width takes the header's second line.
+        title->setWordWrap(true);
         headerRow->addWidget(title, 1);
         auto* chevronLabel = new QLabel(header);
         chevronLabel->setFixedSize(14, 14);

@@ -139,6 +139,9 @@ QWidget* MainWindow::buildNavigation(QWidget* parent)
     header->setSpacing(4);
     auto* caption = new QLabel(QStringLiteral("MY BUSINESS MODULES"), businessModulesHeader);
     caption->setObjectName(QStringLiteral("NavGroupLabel"));
+    // Beside "Edit" the caption takes two lines: on one it would widen the list past the sidebar's
+    // view, and every entry would run under the scroll bar.
+    caption->setWordWrap(true);
     header->addWidget(caption, 1);
     editModulesButton = makeChromeButton(QStringLiteral("Edit"),
                                          QStringLiteral("Activate or deactivate business modules in Settings > Modules"),

@@ -135,6 +135,18 @@ struct InDialog
     QString cut;   // the first control cut short, or outside the screen
 };
 
+// Whether a window is as high as its layout needs at its width: the height the dialog asked for
+// when its refusal notice joined it.
+bool holdsItsLayout(const QWidget* window)
+{
+    const QLayout* layout = window->layout();
+    if (!layout)
+        return true;
+    const int needed = layout->hasHeightForWidth() ? layout->totalHeightForWidth(window->width())
+                                                   : layout->totalSizeHint().height();
+    return window->height() >= needed;
+}
+
 QString noticeIn(QWidget* dialog)
 {
     auto* notice = dialog->findChild<QLabel*>(QStringLiteral("ScanRefusedNotice"));
@@ -179,10 +191,16 @@ class TstScanIsAScan : public QObject
                                             10000)
                 && scanAtTheKeyboard(kMilkCode);
             seen->openAfter = guard && guard->isVisible();
+            // A window manager grants the grown height in its own time, and an answer to an earlier
+            // request may size the dialog back for a moment first: what it shows is looked at once it
+            // holds its layout. A dialog the manager keeps short is still short after the wait.
+            const bool settled = QTest::qWaitFor([&] { return !guard || holdsItsLayout(guard); }, 5000);
             if (guard) {
                 seen->notice = noticeIn(guard);
                 seen->value = valueOf(guard);
                 seen->cut = firstCutControl(guard);
+                if (seen->cut.isEmpty() && !settled)
+                    seen->cut = QStringLiteral("the dialog stays lower than its layout needs");
                 if (seen->cut.isEmpty() && !guard->screen()->availableGeometry().contains(guard->frameGeometry()))
                     seen->cut = QStringLiteral("the dialog lies past the screen");
                 if (!saveShotIfAsked(grabAsShown(guard),
