@@ -136,12 +136,13 @@ class TstLanPages : public QObject
         browser->eval(QStringLiteral("document.querySelector(%1).click()").arg(scriptText(selector)));
     }
     // The recorded API calls: each connection's bytes whose target begins with "/api/".
-    // Every recorded request but the browser's own asking for an icon.
+    // Every recorded request but the browser's own asking for an icon, and but the connections
+    // it opens ahead of need and closes unused (a busy machine's browser does), which carry nothing.
     QList<QByteArray> pageRequests() const
     {
         QList<QByteArray> out;
         for (const QByteArray& r : relay->requests())
-            if (!sentLine(r).contains(" /favicon.ico "))
+            if (!r.isEmpty() && !sentLine(r).contains(" /favicon.ico "))
                 out << r;
         return out;
     }
