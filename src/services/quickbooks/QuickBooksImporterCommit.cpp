@@ -5,8 +5,8 @@
 #include "store/staff/ActionRights.h"
 
 #include "services/quickbooks/ImportMatcher.h"
-#include "core/AppConstants.h"
 #include "store/VaultDatabase.h"
+#include "store/ledger/BooksCurrency.h"
 
 #include <QHash>
 #include <QLatin1String>
@@ -41,13 +41,6 @@ struct PlannedTransactions
     QList<JournalEntry> journals;
 };
 
-// The shop's currency, as the import dialog reads files in it.
-QString shopCurrency(const VaultDatabase& store)
-{
-    const QString base = store.tenantConfig().base_currency.trimmed();
-    return base.isEmpty() ? AppConstants::defaultCurrency() : base;
-}
-
 // "it is in CAD and no exchange rate from CAD to KES is held; ..." for a record of a file in a
 // currency the shop holds no rate for, or nothing when it may go in.
 QString currencyRefusal(const VaultDatabase& store, const QuickBooksImportBatch& batch, const QString& recordId)
@@ -55,13 +48,31 @@ QString currencyRefusal(const VaultDatabase& store, const QuickBooksImportBatch&
     const QString currency = batch.otherCurrencyRecords.value(recordId);
     if (currency.isEmpty())
         return QString();
-    double factor = 0;
-    const QString base = shopCurrency(store);
-    if (store.findExchangeRate(currency, base, &factor))
+    if (BooksCurrency::rateForIssue(store, currency, nullptr, nullptr))
         return QString();
+    const QString base = BooksCurrency::shopCurrency(store);
     return QStringLiteral("it is in %1 and no exchange rate from %1 to %2 is held; set one under Reports & Currency "
                           "(Update Exchange Rate), then import the file again")
         .arg(currency, base);
+}
+
+// A deposit journal of a statement in another currency, written in the shop's currency at the rate
+// held (journals carry no currency of their own); its memo keeps the file's amount and currency.
+bool journalInBooks(const VaultDatabase& store, const QString& currency, JournalEntry& entry, QString* refusal)
+{
+    double rate = 1;
+    if (!BooksCurrency::rateForIssue(store, currency, &rate, refusal))
+        return false;
+    const QString written = QStringLiteral("%1 %2 at %3")
+                                .arg(QString::number(entry.total_debit, 'f', 2), currency, QString::number(rate, 'g', 10));
+    entry.memo = entry.memo.isEmpty() ? written : entry.memo + QStringLiteral(" (") + written + u')';
+    for (JournalLine& line : entry.lines) {
+        line.debit = BooksCurrency::toBooks(line.debit, rate);
+        line.credit = BooksCurrency::toBooks(line.credit, rate);
+    }
+    entry.total_debit = BooksCurrency::toBooks(entry.total_debit, rate);
+    entry.total_credit = BooksCurrency::toBooks(entry.total_credit, rate);
+    return true;
 }
 
 // The next number of the made-number form (prefix and digits, at least as many as before) that no
@@ -144,6 +155,9 @@ PlannedTransactions planTransactions(const VaultDatabase& store, const QuickBook
         JournalEntry entry = original;
         entry.tenant_id = tenant;
         QString refusal = currencyRefusal(store, batch, entry.id);
+        if (const QString currency = batch.otherCurrencyRecords.value(entry.id);
+            refusal.isEmpty() && !currency.isEmpty())
+            journalInBooks(store, currency, entry, &refusal);
         if (refusal.isEmpty())
             refusal = VaultDatabase::journalRefusal(entry);
         if (!refusal.isEmpty()) {

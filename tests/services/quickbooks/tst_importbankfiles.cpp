@@ -6,7 +6,7 @@
 // saved in Windows-1252. Each case gives the records read, the warnings, what the store holds
 // after the commit, that a second import adds nothing and, for files whose transactions carry
 // their own numbers, that the same file picked twice in one import gives each transaction once.
-// A statement in another currency goes in only when the shop holds a rate for it.
+// A statement in another currency goes in only when the shop holds a rate for it, and posts at it.
 #include "TestRegistry.h"
 
 #include "ImportTableText.h"
@@ -21,6 +21,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace zuvenika;
 using namespace zuvenika::test;
@@ -338,18 +339,28 @@ private slots:
     // record of it is left out, each named with the currency and where its rate is set, and the
     // review says so before the commit; with a rate held the records go in, the payment keeping
     // its currency. A payment of 42.10 (Tim Hortons) and a deposit of 500.00.
+    // At 95.5 KES a dollar the payment keeps 42.10 CAD and the rate, and posts 42.10 x 95.5 =
+    // 4,020.55 KES to 6600; the deposit is written as 500.00 x 95.5 = 47,750.00 KES, its memo
+    // naming the dollars and the rate; the bank account holds 47,750.00 - 4,020.55 = 43,729.45.
     void otherCurrency_data()
     {
         QTest::addColumn<bool>("rateHeld");
         QTest::addColumn<int>("imported");
         QTest::addColumn<QStringList>("review");
         QTest::addColumn<QStringList>("refusals");
+        QTest::addColumn<double>("billRate");
+        QTest::addColumn<QStringList>("journals");
+        QTest::addColumn<QStringList>("books");
         const QString why = QStringLiteral("in CAD and no exchange rate from CAD to KES is held; set one under Reports & "
                                            "Currency (Update Exchange Rate), then import the file again.");
         QTest::newRow("no rate held for CAD")
             << false << 0 << QStringList{"2 records will not be imported: they are " + why}
-            << QStringList{"Expense QBO-7001: it is " + why, "Journal entry QBO-7002: it is " + why};
-        QTest::newRow("a rate held for CAD") << true << 2 << QStringList() << QStringList();
+            << QStringList{"Expense QBO-7001: it is " + why, "Journal entry QBO-7002: it is " + why} << 0.0
+            << QStringList() << QStringList();
+        QTest::newRow("a rate held for CAD")
+            << true << 2 << QStringList() << QStringList() << 95.5
+            << QStringList{"journal QBO-7002 2025-02-11 47750.00 Dr 1010,Cr 4000 memo=E-TRANSFER (500.00 CAD at 95.5)"}
+            << QStringList{"1010 43729.45", "4000 47750.00", "6600 4020.55"};
     }
     void otherCurrency()
     {
@@ -357,6 +368,9 @@ private slots:
         QFETCH(int, imported);
         QFETCH(QStringList, review);
         QFETCH(QStringList, refusals);
+        QFETCH(double, billRate);
+        QFETCH(QStringList, journals);
+        QFETCH(QStringList, books);
         const QString path = write(QStringLiteral("chequing-cad.qfx"),
                                    "OFXHEADER:100\nDATA:OFXSGML\nVERSION:102\nCHARSET:1252\n\n<OFX><BANKMSGSRSV1><STMTTRNRS>"
                                    "<STMTRS><CURDEF>CAD<BANKTRANLIST>\n<STMTTRN><TRNTYPE>POS<DTPOSTED>20250210"
@@ -380,8 +394,20 @@ private slots:
         }
         const QList<ExpenseBill> bills = t.store().getExpensesAndBills(t.store().currentTenantId(), QString());
         QCOMPARE(bills.size(), rateHeld ? 1 : 0);
-        if (rateHeld)
+        if (rateHeld) {
             QCOMPARE(bills.first().currency, QStringLiteral("CAD"));
+            QCOMPARE(bankMoney(bills.first().total_amount), QStringLiteral("42.10"));
+            QCOMPARE(bills.first().exchange_rate, billRate);
+        }
+        QStringList storedJournals;
+        for (const JournalEntry& e : t.store().getJournalEntries(t.store().currentTenantId()))
+            storedJournals << bankJournalLine(e);
+        QCOMPARE(storedJournals, journals);
+        QStringList chart;
+        for (const LedgerAccount& a : t.store().computeChartOfAccountsWithBalances(t.store().currentTenantId()))
+            if (std::abs(a.balance) > 0.005)
+                chart << a.code + u' ' + bankMoney(a.balance);
+        QCOMPARE(chart, books);
     }
 };
 
