@@ -8,6 +8,7 @@
 #include "store/VaultDatabase.h"
 
 #include <QDate>
+#include <QStringList>
 
 #include <cmath>
 #include <utility>
@@ -59,6 +60,28 @@ struct TrnsValues
     QString memo;
     double total = 0;
 };
+
+// The kinds of block this reader takes; any other is counted as left out.
+bool iifKindIsRead(const QString& type)
+{
+    static const QStringList kRead{
+        QStringLiteral("INVOICE"),     QStringLiteral("CASH SALE"), QStringLiteral("SALE"),
+        QStringLiteral("BILL"),        QStringLiteral("CHECK"),     QStringLiteral("CHEQUE"),
+        QStringLiteral("CREDIT CARD"), QStringLiteral("EXPENSE"),   QStringLiteral("DEPOSIT")};
+    return kRead.contains(type) || type.contains(QLatin1String("JOURNAL"));
+}
+
+// Why a block is not taken: its lines do not sum to 0 (a file cut inside it among such), so it is
+// half a transaction; empty for a whole one.
+QString unbalancedBlock(const QString& kind, const TrnsValues& t, double trnsAmount, double splAmount)
+{
+    if (std::abs(trnsAmount + splAmount) < 0.005)
+        return QString();
+    return QStringLiteral(
+               "%1 of %2%3 not imported: its TRNS line gives %4 and its SPL lines %5, which do not sum to 0.")
+        .arg(kind, t.date, t.number.isEmpty() ? QString() : QStringLiteral(" (number %1)").arg(t.number),
+             QString::number(trnsAmount, 'f', 2), QString::number(splAmount, 'f', 2));
+}
 
 } // namespace
 
@@ -114,25 +137,15 @@ void QuickBooksImporter::importIifTransactions(IifOpenTransaction& open, const Q
     };
     const QString kind = QStringLiteral("IIF ") + (t.type.isEmpty() ? QStringLiteral("transaction") : t.type);
 
-    // A block is whole when its lines sum to 0: one that does not (a file cut inside it among them)
-    // is half a transaction, and none of it is taken.
     const double trnsAmount = amountOf(trns, "AMOUNT");
     double splAmount = 0;
     for (const IifRow& row : spl)
         splAmount += amountOf(row, "AMOUNT");
-    if (std::abs(trnsAmount + splAmount) >= 0.005) {
-        batch.warnings.append(
-            QStringLiteral("%1 of %2%3 not imported: its TRNS line gives %4 and its SPL lines %5, which do not sum to 0.")
-                .arg(kind, t.date, t.number.isEmpty() ? QString() : QStringLiteral(" (number %1)").arg(t.number),
-                     QString::number(trnsAmount, 'f', 2), QString::number(splAmount, 'f', 2)));
+    if (const QString why = unbalancedBlock(kind, t, trnsAmount, splAmount); !why.isEmpty()) {
+        batch.warnings.append(why);
         return;
     }
-    const bool readKind = t.type == QLatin1String("INVOICE") || t.type == QLatin1String("CASH SALE")
-        || t.type == QLatin1String("SALE") || t.type == QLatin1String("BILL") || t.type == QLatin1String("CHECK")
-        || t.type == QLatin1String("CHEQUE") || t.type == QLatin1String("CREDIT CARD")
-        || t.type == QLatin1String("EXPENSE") || t.type.contains(QLatin1String("JOURNAL"))
-        || t.type == QLatin1String("DEPOSIT");
-    if (!readKind) {
+    if (!iifKindIsRead(t.type)) {
         skips.addWithAmount(kind, QStringLiteral("this kind is not read"), trnsAmount);
         return;
     }
@@ -207,7 +220,8 @@ void QuickBooksImporter::importIifTransactions(IifOpenTransaction& open, const Q
         b.expense_date = t.date;
         b.due_date = bill ? QDate::fromString(t.date, Qt::ISODate).addDays(30).toString(Qt::ISODate) : t.date;
         b.notes = t.memo;
-        b.payment_method = t.type == QLatin1String("CREDIT CARD") ? QStringLiteral("Card") : QStringLiteral("Bank Transfer");
+        b.payment_method =
+            t.type == QLatin1String("CREDIT CARD") ? QStringLiteral("Card") : QStringLiteral("Bank Transfer");
         b.paid_from_account_code = QStringLiteral("1010");
         QString account;
         for (const IifRow& row : spl) {
