@@ -13,6 +13,7 @@
 #include "pages/inventory/InventoryPage.h"
 #include "pages/pos/PosPage.h"
 
+#include <functional>
 #include <iterator>
 
 namespace zuvenika {
@@ -140,20 +141,22 @@ void IndustryHubPage::registerAllModules()
             continue;
         const int host = int(row.host);
         const std::size_t sector = std::size_t(row.sector - 1);
-        // The host page is read when the launcher runs: a page missing then opens nothing.
+        // The host page is read when the launcher runs: a page missing then opens nothing. The
+        // member is called through std::invoke: gcc's undefined-behaviour instrumentation of a
+        // direct ->* call warns of a temporary it makes itself (maybe-uninitialized).
         std::function<void()> launcher = [this, r = &row] {
             switch (r->host) {
             case HubHost::Pos:
                 if (posPage)
-                    (posPage->*r->pos)();
+                    std::invoke(r->pos, posPage);
                 break;
             case HubHost::Inventory:
                 if (inventoryPage)
-                    (inventoryPage->*r->inventory)();
+                    std::invoke(r->inventory, inventoryPage);
                 break;
             case HubHost::Documents:
                 if (documentsPage)
-                    (documentsPage->*r->documents)();
+                    std::invoke(r->documents, documentsPage);
                 break;
             }
         };
