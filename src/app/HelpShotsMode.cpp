@@ -10,6 +10,8 @@
 #include "store/VaultDatabase.h"
 #include "store/sales/PosCartItem.h"
 
+#include <functional>
+
 namespace zuvenika {
 
 namespace {
@@ -88,7 +90,7 @@ int runHelpShotsMode(const QStringList& args)
         window->switchToPage(QString::fromLatin1(shot.page));
         if (shot.section) {
             if (SettingsPage* settings = window->settingsPageView())
-                (settings->*shot.section)();
+                std::invoke(shot.section, settings);
             else
                 ScreenshotWorkspace::noteSkipped(QStringLiteral("settings section of ")
                                                  + QString::fromLatin1(shot.file));

@@ -9,6 +9,8 @@
 
 #include <QMenu>
 
+#include <functional>
+
 namespace zuvenika {
 
 void MainWindow::addSalesMenu(const MenuBuild& b)
@@ -63,7 +65,7 @@ void MainWindow::addInventoryMenu(const MenuBuild& b)
     const auto onInventory = [this](void (InventoryPage::*step)()) {
         return onPage(QStringLiteral("inventory"), [this, step] {
             if (inventoryPage)
-                (inventoryPage->*step)();
+                std::invoke(step, inventoryPage);
         });
     };
     addMenuRows(
@@ -90,7 +92,7 @@ void MainWindow::addFinanceMenu(const MenuBuild& b)
     const auto onSettings = [this](void (SettingsPage::*step)()) {
         return onPage(QStringLiteral("settings"), [this, step] {
             if (settingsPage)
-                (settingsPage->*step)();
+                std::invoke(step, settingsPage);
         });
     };
     addMenuRows(addBarMenu(b, QStringLiteral("Finance && Team")), b,

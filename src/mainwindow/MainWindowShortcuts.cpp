@@ -12,6 +12,8 @@
 #include "store/VaultDatabase.h"
 #include "ui/UiKit.h"
 
+#include <functional>
+
 namespace zuvenika {
 
 namespace {
@@ -92,11 +94,11 @@ void MainWindow::launchBusinessShortcut(const QString& key)
             continue;
         // The page is read when the launcher runs; the launcher never outlives this window.
         if (row.pos && posPage)
-            launcher = [this, method = row.pos] { (posPage->*method)(); };
+            launcher = [this, method = row.pos] { std::invoke(method, posPage); };
         else if (row.inventory && inventoryPage)
-            launcher = [this, method = row.inventory] { (inventoryPage->*method)(); };
+            launcher = [this, method = row.inventory] { std::invoke(method, inventoryPage); };
         else if (row.documents && documentsPage)
-            launcher = [this, method = row.documents] { (documentsPage->*method)(); };
+            launcher = [this, method = row.documents] { std::invoke(method, documentsPage); };
         break;
     }
     if (launcher)

@@ -130,7 +130,7 @@ QHBoxLayout* staffTableToolbar(StaffPage* page, const StaffTablePage& shape, QWi
         if (b.tip)
             button->setToolTip(QString::fromUtf8(b.tip));
         if (b.open)
-            QObject::connect(button, &QPushButton::clicked, page, [page, open = b.open] { (page->*open)(); });
+            QObject::connect(button, &QPushButton::clicked, page, [page, open = b.open] { std::invoke(open, page); });
         if (b.sheet >= 0)
             QObject::connect(button, &QPushButton::clicked, page,
                              [page, type = b.sheet] { page->batchExportTeamSheetPdf(type); });
