@@ -110,6 +110,12 @@ PlannedTransactions planTransactions(const VaultDatabase& store, const QuickBook
     for (const FinancialDocument& original : batch.documents) {
         FinancialDocument doc = original;
         doc.tenant_id = tenant;
+        if (const QString refusal = currencyRefusal(store, batch, doc.id); !refusal.isEmpty()) {
+            ++summary.recordsRefused;
+            summary.refusalTexts
+                << QStringLiteral("%1 %2: %3.").arg(documentKindLabel(doc.doc_type), doc.doc_number, refusal);
+            continue;
+        }
         if (stored.documentPresent(doc)) {
             ++summary.recordsAlreadyPresent;
             continue;
@@ -177,6 +183,90 @@ PlannedTransactions planTransactions(const VaultDatabase& store, const QuickBook
         plan.journals.append(entry);
     }
     return plan;
+}
+
+// What names a record in its refusal: an account's code, any other record's name.
+template <typename Record>
+QString recordLabel(const Record& r)
+{
+    return r.name;
+}
+template <>
+QString recordLabel(const LedgerAccount& a)
+{
+    return a.code;
+}
+
+// The lists of a batch as they go into the books: a record of another currency with each of its
+// figures at the rate held and the shop's currency, or, when none is held, left out and refused.
+struct MastersInBooks
+{
+    QList<LedgerAccount> accounts;
+    QList<Customer> customers;
+    QList<Vendor> vendors;
+    QList<InventoryItem> items;
+};
+
+template <typename Record, typename Convert>
+QList<Record> recordsInBooks(const VaultDatabase& store, const QuickBooksImportBatch& batch,
+                             const QList<Record>& records, const QString& kind, Convert convert,
+                             QuickBooksImportSummary& summary)
+{
+    QList<Record> out;
+    out.reserve(records.size());
+    for (const Record& original : records) {
+        const QString currency = batch.otherCurrencyRecords.value(original.id);
+        if (currency.isEmpty()) {
+            out.append(original);
+            continue;
+        }
+        double rate = 1;
+        if (const QString refusal = currencyRefusal(store, batch, original.id);
+            !refusal.isEmpty() || !BooksCurrency::rateForIssue(store, currency, &rate, nullptr)) {
+            ++summary.recordsRefused;
+            summary.refusalTexts << QStringLiteral("%1 %2: %3.").arg(kind, recordLabel(original), refusal);
+            continue;
+        }
+        Record record = original;
+        convert(record, rate);
+        out.append(record);
+    }
+    return out;
+}
+
+// Only the kinds the options import are converted or refused; the others are not written anyway.
+MastersInBooks mastersInBooks(const VaultDatabase& store, const QuickBooksImportBatch& batch,
+                              const QuickBooksImportOptions& options, QuickBooksImportSummary& summary)
+{
+    MastersInBooks m;
+    const QString shop = BooksCurrency::shopCurrency(store);
+    if (options.importAccounts)
+        m.accounts = recordsInBooks(
+            store, batch, batch.ledgerAccounts, QStringLiteral("Account"),
+            [&](LedgerAccount& a, double rate) {
+                a.opening_balance = BooksCurrency::toBooks(a.opening_balance, rate);
+                a.currency = shop;
+            },
+            summary);
+    if (options.importCustomers)
+        m.customers = recordsInBooks(
+            store, batch, batch.customers, QStringLiteral("Customer"), [](Customer&, double) {}, summary);
+    if (options.importVendors)
+        m.vendors = recordsInBooks(
+            store, batch, batch.vendors, QStringLiteral("Supplier"),
+            [](Vendor& v, double rate) { v.opening_balance = BooksCurrency::toBooks(v.opening_balance, rate); },
+            summary);
+    if (options.importItems)
+        m.items = recordsInBooks(
+            store, batch, batch.inventoryItems, QStringLiteral("Product"),
+            [&](InventoryItem& i, double rate) {
+                i.unit_price = BooksCurrency::toBooks(i.unit_price, rate);
+                i.wholesale_price = BooksCurrency::toBooks(i.wholesale_price, rate);
+                i.cost_price = BooksCurrency::toBooks(i.cost_price, rate);
+                i.currency = shop;
+            },
+            summary);
+    return m;
 }
 
 // One account for each code of the batch (codes compared ignoring case): the first of the code, with
@@ -274,6 +364,16 @@ QuickBooksImportSummary QuickBooksImporter::commitBatch(VaultDatabase& store, co
             stored.readVendors(store, tenant);
         if (options.importItems)
             stored.readItems(store, tenant);
+        // Copied only when some record is in another currency: a large import in the shop's own
+        // currency is written from the batch as it stands.
+        MastersInBooks converted;
+        const bool foreign = !batch.otherCurrencyRecords.isEmpty();
+        if (foreign)
+            converted = mastersInBooks(store, batch, options, summary);
+        const QList<LedgerAccount>& ledgerAccounts = foreign ? converted.accounts : batch.ledgerAccounts;
+        const QList<Customer>& customers = foreign ? converted.customers : batch.customers;
+        const QList<Vendor>& vendors = foreign ? converted.vendors : batch.vendors;
+        const QList<InventoryItem>& items = foreign ? converted.items : batch.inventoryItems;
         PlannedTransactions plan;
         if (options.importTransactions) {
             stored.readTransactions(store, tenant);
@@ -281,7 +381,7 @@ QuickBooksImportSummary QuickBooksImporter::commitBatch(VaultDatabase& store, co
         }
 
         if (options.importAccounts) {
-            const QList<LedgerAccount> accounts = accountsByCode(batch.ledgerAccounts);
+            const QList<LedgerAccount> accounts = accountsByCode(ledgerAccounts);
             QList<const LedgerAccount*> found;
             for (const LedgerAccount& a : accounts)
                 found.append(stored.account(a));
@@ -298,13 +398,13 @@ QuickBooksImportSummary QuickBooksImporter::commitBatch(VaultDatabase& store, co
         }
         if (options.importCustomers
             && !writeMasters(
-                batch.customers, stored.matchedCustomers(batch.customers), tenant,
+                customers, stored.matchedCustomers(customers), tenant,
                 [&](const Customer& c) { return store.upsertCustomer(c, true, &storeError); },
                 summary.customersImported))
             return false;
         if (options.importVendors
             && !writeMasters(
-                batch.vendors, stored.matchedVendors(batch.vendors), tenant,
+                vendors, stored.matchedVendors(vendors), tenant,
                 [&](Vendor& v) {
                     v.updated_at.clear();
                     return store.upsertVendor(v, true, &storeError);
@@ -313,7 +413,7 @@ QuickBooksImportSummary QuickBooksImporter::commitBatch(VaultDatabase& store, co
             return false;
         if (options.importItems
             && !writeMasters(
-                batch.inventoryItems, stored.matchedItems(batch.inventoryItems), tenant,
+                items, stored.matchedItems(items), tenant,
                 [&](InventoryItem& i) {
                     i.updated_at.clear();
                     return store.upsertInventoryItem(i, true, &storeError);

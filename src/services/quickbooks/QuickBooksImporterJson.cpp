@@ -45,6 +45,14 @@ QList<QJsonObject> jsonObjects(const QJsonObject& o, const char* key)
     return out;
 }
 
+// The currency an entry names ("CurrencyRef": {"value": "CAD"}), else the file's own (a
+// "CurrencyRef" beside the lists), else the shop's.
+QString jsonCurrency(const QJsonObject& o, const QString& fileCurrency, const QString& shopCurrency)
+{
+    const QString own = jsonText(jsonObject(o, "CurrencyRef"), "value");
+    return !own.isEmpty() ? own : !fileCurrency.isEmpty() ? fileCurrency : shopCurrency;
+}
+
 } // namespace
 
 void QuickBooksImporter::parseQboJsonIntoBatch(const QString& content, const QString& currency,
@@ -59,6 +67,9 @@ void QuickBooksImporter::parseQboJsonIntoBatch(const QString& content, const QSt
         return;
     const QJsonObject top = doc.object();
     const QJsonObject data = top.contains(QLatin1String("QueryResponse")) ? jsonObject(top, "QueryResponse") : top;
+    QString fileCurrency = jsonText(jsonObject(data, "CurrencyRef"), "value");
+    if (fileCurrency.isEmpty())
+        fileCurrency = jsonText(jsonObject(top, "CurrencyRef"), "value");
 
     for (const QJsonObject& o : jsonObjects(data, "Account")) {
         const QString name = jsonTextOr(o, "Name", "FullyQualifiedName");
@@ -73,8 +84,9 @@ void QuickBooksImporter::parseQboJsonIntoBatch(const QString& content, const QSt
         a.name = name;
         a.account_type = placed.accountType;
         a.sub_type = placed.subType;
-        a.currency = currency;
+        a.currency = jsonCurrency(o, fileCurrency, currency);
         a.opening_balance = jsonNumber(o, "CurrentBalance");
+        batch.markCurrency(a.id, a.currency, currency);
         batch.ledgerAccounts.append(a);
     }
     for (const QJsonObject& o : jsonObjects(data, "Customer")) {
@@ -83,6 +95,7 @@ void QuickBooksImporter::parseQboJsonIntoBatch(const QString& content, const QSt
         if (c.name.isEmpty())
             continue;
         c.id = VaultDatabase::newUuid();
+        batch.markCurrency(c.id, jsonCurrency(o, fileCurrency, currency), currency);
         c.phone = jsonText(jsonObject(o, "PrimaryPhone"), "FreeFormNumber");
         c.email = jsonText(jsonObject(o, "PrimaryEmailAddr"), "Address");
         batch.customers.append(c);
@@ -93,6 +106,7 @@ void QuickBooksImporter::parseQboJsonIntoBatch(const QString& content, const QSt
         if (v.name.isEmpty())
             continue;
         v.id = VaultDatabase::newUuid();
+        batch.markCurrency(v.id, jsonCurrency(o, fileCurrency, currency), currency);
         v.phone = jsonText(jsonObject(o, "PrimaryPhone"), "FreeFormNumber");
         v.email = jsonText(jsonObject(o, "PrimaryEmailAddr"), "Address");
         v.tax_id = jsonText(o, "TaxIdentifier");
@@ -110,7 +124,8 @@ void QuickBooksImporter::parseQboJsonIntoBatch(const QString& content, const QSt
         item.unit_price = jsonNumber(o, "UnitPrice");
         item.cost_price = jsonNumber(o, "PurchaseCost");
         item.stock_qty = jsonNumber(o, "QtyOnHand");
-        item.currency = currency;
+        item.currency = jsonCurrency(o, fileCurrency, currency);
+        batch.markCurrency(item.id, item.currency, currency);
         batch.inventoryItems.append(item);
     }
 }

@@ -36,7 +36,7 @@ void QuickBooksImporter::parseTabularRowsIntoBatch(const QList<QStringList>& row
         readAccountRows(table, currency, batch);
         break;
     case ImportTableKind::Vendors:
-        readVendorRows(table, batch);
+        readVendorRows(table, currency, batch);
         break;
     case ImportTableKind::Customers:
         // The kind no other rule took: a customer list only when it names customers.
@@ -102,6 +102,7 @@ void QuickBooksImporter::readAccountRows(const ImportTable& table, const QString
     const int balanceCol = table.column({QStringLiteral("quickbooks balance"), QStringLiteral("balance"),
                                          QStringLiteral("bank balance"), QStringLiteral("opening balance")});
     const bool balanceComma = table.readsDecimalComma(balanceCol);
+    const int currencyCol = currencyColumn(table);
     // One counter for the table, whatever prefix each account gets.
     int counter = 1;
     for (const QStringList* row : table.dataRows()) {
@@ -118,8 +119,9 @@ void QuickBooksImporter::readAccountRows(const ImportTable& table, const QString
         account.name = name;
         account.account_type = mapping.accountType;
         account.sub_type = mapping.subType;
-        account.currency = currency;
+        account.currency = rowCurrency(*row, currencyCol, currency);
         account.opening_balance = parseImportAmountAs(ImportTable::value(*row, balanceCol), balanceComma);
+        batch.markCurrency(account.id, account.currency, currency);
         batch.ledgerAccounts.append(account);
     }
 }
@@ -136,23 +138,26 @@ void QuickBooksImporter::readCustomerRows(const ImportTable& table, const QStrin
         {QStringLiteral("tax resale no."), QStringLiteral("tax id"), QStringLiteral("kra pin"), QStringLiteral("pin")});
     const int balanceCol = table.column({QStringLiteral("open balance"), QStringLiteral("balance")});
     const bool balanceComma = table.readsDecimalComma(balanceCol);
+    const int currencyCol = currencyColumn(table);
     for (const QStringList* row : table.dataRows()) {
         const QString name = names.nameOf(*row);
         if (name.isEmpty())
             continue;
+        const QString own = rowCurrency(*row, currencyCol, currency);
         Customer customer;
         customer.id = VaultDatabase::newUuid();
         customer.name = name;
         customer.phone = ImportTable::value(*row, phoneCol);
         customer.email = ImportTable::value(*row, emailCol);
         customer.tax_id = ImportTable::value(*row, taxCol);
+        batch.markCurrency(customer.id, own, currency);
         batch.customers.append(customer);
         if (balanceCol < 0)
             continue;
         const double balance = parseImportAmountAs(ImportTable::value(*row, balanceCol), balanceComma);
         if (balance <= 0.01)
             continue;
-        FinancialDocument invoice = oneLineDocument(QStringLiteral("Opening Balance Receivable"), balance, currency);
+        FinancialDocument invoice = oneLineDocument(QStringLiteral("Opening Balance Receivable"), balance, own);
         invoice.doc_type = QStringLiteral("invoice");
         invoice.doc_number = QStringLiteral("QBO-BAL-") + QString::number(batch.documents.size() + 1001);
         invoice.status = QStringLiteral("sent");
@@ -161,6 +166,7 @@ void QuickBooksImporter::readCustomerRows(const ImportTable& table, const QStrin
         invoice.customer_email = customer.email;
         invoice.created_at = Clock::nowUtc().toString(Qt::ISODate);
         invoice.notes = QStringLiteral("Opening balance imported from QuickBooks / Excel");
+        batch.markCurrency(invoice.id, own, currency);
         batch.documents.append(invoice);
     }
 }
@@ -198,7 +204,7 @@ QString QuickBooksImporter::CustomerNameColumns::nameOf(const QStringList& row) 
     return n;
 }
 
-void QuickBooksImporter::readVendorRows(const ImportTable& table, QuickBooksImportBatch& batch)
+void QuickBooksImporter::readVendorRows(const ImportTable& table, const QString& currency, QuickBooksImportBatch& batch)
 {
     const int nameCol =
         table.column({QStringLiteral("vendor"), QStringLiteral("supplier"), QStringLiteral("vendor name"),
@@ -214,6 +220,7 @@ void QuickBooksImporter::readVendorRows(const ImportTable& table, QuickBooksImpo
     if (nameCol < 0)
         return;
     const bool balanceComma = table.readsDecimalComma(balanceCol);
+    const int currencyCol = currencyColumn(table);
     for (const QStringList* row : table.dataRows()) {
         const QString name = ImportTable::value(*row, nameCol);
         if (name.isEmpty())
@@ -228,6 +235,7 @@ void QuickBooksImporter::readVendorRows(const ImportTable& table, QuickBooksImpo
         const QString terms = ImportTable::value(*row, termsCol);
         vendor.payment_terms = terms.isEmpty() ? QStringLiteral("Net 30") : terms;
         vendor.opening_balance = parseImportAmountAs(ImportTable::value(*row, balanceCol), balanceComma);
+        batch.markCurrency(vendor.id, rowCurrency(*row, currencyCol, currency), currency);
         batch.vendors.append(vendor);
     }
 }
@@ -273,6 +281,7 @@ void QuickBooksImporter::readItemRows(const ImportTable& table, const QString& c
     const bool costComma = table.readsDecimalComma(costCol);
     const bool quantityComma = table.readsDecimalComma(quantityCol);
     const bool reorderComma = table.readsDecimalComma(reorderCol);
+    const int currencyCol = currencyColumn(table);
     for (const QStringList* row : table.dataRows()) {
         QString name = ImportTable::value(*row, nameCol);
         if (name.isEmpty())
@@ -305,11 +314,30 @@ void QuickBooksImporter::readItemRows(const ImportTable& table, const QString& c
         item.stock_qty = qMax(0.0, parseImportAmountAs(ImportTable::value(*row, quantityCol), quantityComma));
         const double reorder = parseImportAmountAs(ImportTable::value(*row, reorderCol), reorderComma);
         item.low_stock_threshold = reorder > 0 ? reorder : 10;
-        item.currency = currency;
+        item.currency = rowCurrency(*row, currencyCol, currency);
+        batch.markCurrency(item.id, item.currency, currency);
         item.track_inventory =
             !ImportTable::value(*row, typeCol).contains(QLatin1String("service"), Qt::CaseInsensitive);
         batch.inventoryItems.append(item);
     }
+}
+
+int QuickBooksImporter::currencyColumn(const ImportTable& table)
+{
+    const int col = table.column(
+        {QStringLiteral("currency"), QStringLiteral("currency code"), QStringLiteral("ccy"), QStringLiteral("curr")});
+    // "Amount in currency", "Currency rate": a figure, not the code.
+    if (col >= 0
+        && holdsAny(table.headers().at(col).toLower(),
+                    {QLatin1String("amount"), QLatin1String("rate"), QLatin1String("balance"), QLatin1String("total")}))
+        return -1;
+    return col;
+}
+
+QString QuickBooksImporter::rowCurrency(const QStringList& row, int currencyCol, const QString& shopCurrency)
+{
+    const QString own = ImportTable::value(row, currencyCol).toUpper();
+    return own.isEmpty() ? shopCurrency : own;
 }
 
 FinancialDocument QuickBooksImporter::oneLineDocument(const QString& lineName, double amount, const QString& currency)

@@ -64,6 +64,7 @@ void QuickBooksImporter::readTransactionRows(const ImportTable& table, const QSt
     const int openCol =
         table.column({QStringLiteral("open balance"), QStringLiteral("balance due"), QStringLiteral("balance")});
     const int dueCol = table.column({QStringLiteral("due date")});
+    const int currencyCol = currencyColumn(table);
     const bool hasOpen = openCol >= 0;
     const bool dateDayFirst = table.readsDayFirst(dateCol);
     const bool dueDayFirst = table.readsDayFirst(dueCol);
@@ -113,10 +114,11 @@ void QuickBooksImporter::readTransactionRows(const ImportTable& table, const QSt
         const QString number = ImportTable::value(*row, numberCol);
         const QString party = ImportTable::value(*row, partyCol);
         const QString memo = ImportTable::value(*row, memoCol);
+        const QString own = rowCurrency(*row, currencyCol, currency);
 
         if (isDocument) {
             FinancialDocument doc =
-                oneLineDocument(memo.isEmpty() ? QStringLiteral("Imported Line Item") : memo, amount, currency);
+                oneLineDocument(memo.isEmpty() ? QStringLiteral("Imported Line Item") : memo, amount, own);
             doc.doc_type = documentTypeOf(t);
             const bool invoice = doc.doc_type == QLatin1String("invoice");
             if (doc.doc_type == QLatin1String("receipt") || (invoice && hasOpen && open <= 0.001)) {
@@ -144,6 +146,7 @@ void QuickBooksImporter::readTransactionRows(const ImportTable& table, const QSt
             doc.payment_method = QStringLiteral("Bank Transfer");
             doc.notes = memo;
             doc.created_at = date + QLatin1String("T10:00:00Z");
+            batch.markCurrency(doc.id, own, currency);
             batch.documents.append(doc);
             continue;
         }
@@ -161,7 +164,7 @@ void QuickBooksImporter::readTransactionRows(const ImportTable& table, const QSt
         bill.expense_account_name = account.isEmpty() ? expenseAccountTitle(bill.expense_account_code) : account;
         bill.paid_from_account_code = QStringLiteral("1010");
         bill.payment_method = QStringLiteral("Bank Transfer");
-        bill.currency = currency;
+        bill.currency = own;
         bill.subtotal = amount;
         bill.total_amount = amount;
         if (bill.record_type == QLatin1String("expense") || (hasOpen && open <= 0.001)) {
@@ -177,6 +180,7 @@ void QuickBooksImporter::readTransactionRows(const ImportTable& table, const QSt
         bill.expense_date = date;
         bill.due_date = dueDate;
         bill.notes = memo;
+        batch.markCurrency(bill.id, own, currency);
         batch.expenseBills.append(bill);
     }
     skips.appendTo(batch.warnings);
@@ -204,6 +208,7 @@ void QuickBooksImporter::readStatementRows(const ImportTable& table, const QStri
             amountCol = i;
     }
     const int notesCol = table.column({QStringLiteral("notes"), QStringLiteral("note")});
+    const int currencyCol = currencyColumn(table);
     const bool dayFirst = table.readsDayFirst(dateCol);
     const bool inComma = table.readsDecimalComma(inCol);
     const bool outComma = table.readsDecimalComma(outCol);
@@ -237,6 +242,7 @@ void QuickBooksImporter::readStatementRows(const ImportTable& table, const QStri
         if (description.isEmpty())
             description = QStringLiteral("Statement Entry");
         const QString reference = ImportTable::value(*row, referenceCol);
+        const QString own = rowCurrency(*row, currencyCol, currency);
 
         // A line with money both in and out is the payment.
         if (out > 0.001) {
@@ -244,13 +250,15 @@ void QuickBooksImporter::readStatementRows(const ImportTable& table, const QStri
             batch.expenseBills.append(statement.payment(
                 reference.isEmpty() ? QStringLiteral("STM-EXP-") + QString::number(batch.expenseBills.size() + 1)
                                     : reference,
-                firstCharacters(description, 48), code, expenseAccountTitle(code), out, date, description, currency));
+                firstCharacters(description, 48), code, expenseAccountTitle(code), out, date, description, own));
+            batch.markCurrency(batch.expenseBills.last().id, own, currency);
             continue;
         }
         batch.journalEntries.append(statement.deposit(
             reference.isEmpty() ? QStringLiteral("STM-DEP-") + QString::number(batch.journalEntries.size() + 1)
                                 : reference,
             date, description, description, in));
+        batch.markCurrency(batch.journalEntries.last().id, own, currency);
     }
     skips.appendTo(batch.warnings);
 }
