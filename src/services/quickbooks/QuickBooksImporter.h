@@ -152,12 +152,20 @@ private:
     static void readVendorRows(const ImportTable& table, const QString& currency, QuickBooksImportBatch& batch);
     static void readItemRows(const ImportTable& table, const QString& currency, QuickBooksImportBatch& batch);
     static void readTransactionRows(const ImportTable& table, const QString& currency, QuickBooksImportBatch& batch);
+    // Whether a transaction type (lower case) is a document's, or a bill's or expense's. Other
+    // kinds (payments, deposits, journals, transfers) are not read; a Bill Payment is a bill.
+    static bool isDocumentKind(const QString& type);
+    static bool isBillKind(const QString& type);
     static void readStatementRows(const ImportTable& table, const QString& currency, const QString& statementAccount,
                                   QuickBooksImportBatch& batch);
     // The column that names the currency of each row (-1 when none), and the currency of a row:
     // its own code in that column, upper case, else the shop's.
     static int currencyColumn(const ImportTable& table);
     static QString rowCurrency(const QStringList& row, int currencyCol, const QString& shopCurrency);
+    // The currency of the row, with the row's record marked by it for the commit when it is not
+    // the shop's.
+    static QString markedCurrency(QuickBooksImportBatch& batch, const QString& recordId, const QStringList& row,
+                                  int currencyCol, const QString& shopCurrency);
     // A document of one line (quantity 1, no tax) for the amount, under a new id.
     static FinancialDocument oneLineDocument(const QString& lineName, double amount, const QString& currency);
     // A column's dates, each read in the order the column's values call for; nothing for a value

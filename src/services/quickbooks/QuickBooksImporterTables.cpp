@@ -119,9 +119,8 @@ void QuickBooksImporter::readAccountRows(const ImportTable& table, const QString
         account.name = name;
         account.account_type = mapping.accountType;
         account.sub_type = mapping.subType;
-        account.currency = rowCurrency(*row, currencyCol, currency);
+        account.currency = markedCurrency(batch, account.id, *row, currencyCol, currency);
         account.opening_balance = parseImportAmountAs(ImportTable::value(*row, balanceCol), balanceComma);
-        batch.markCurrency(account.id, account.currency, currency);
         batch.ledgerAccounts.append(account);
     }
 }
@@ -235,7 +234,7 @@ void QuickBooksImporter::readVendorRows(const ImportTable& table, const QString&
         const QString terms = ImportTable::value(*row, termsCol);
         vendor.payment_terms = terms.isEmpty() ? QStringLiteral("Net 30") : terms;
         vendor.opening_balance = parseImportAmountAs(ImportTable::value(*row, balanceCol), balanceComma);
-        batch.markCurrency(vendor.id, rowCurrency(*row, currencyCol, currency), currency);
+        markedCurrency(batch, vendor.id, *row, currencyCol, currency);
         batch.vendors.append(vendor);
     }
 }
@@ -314,8 +313,7 @@ void QuickBooksImporter::readItemRows(const ImportTable& table, const QString& c
         item.stock_qty = qMax(0.0, parseImportAmountAs(ImportTable::value(*row, quantityCol), quantityComma));
         const double reorder = parseImportAmountAs(ImportTable::value(*row, reorderCol), reorderComma);
         item.low_stock_threshold = reorder > 0 ? reorder : 10;
-        item.currency = rowCurrency(*row, currencyCol, currency);
-        batch.markCurrency(item.id, item.currency, currency);
+        item.currency = markedCurrency(batch, item.id, *row, currencyCol, currency);
         item.track_inventory =
             !ImportTable::value(*row, typeCol).contains(QLatin1String("service"), Qt::CaseInsensitive);
         batch.inventoryItems.append(item);
@@ -338,6 +336,14 @@ QString QuickBooksImporter::rowCurrency(const QStringList& row, int currencyCol,
 {
     const QString own = ImportTable::value(row, currencyCol).toUpper();
     return own.isEmpty() ? shopCurrency : own;
+}
+
+QString QuickBooksImporter::markedCurrency(QuickBooksImportBatch& batch, const QString& recordId,
+                                           const QStringList& row, int currencyCol, const QString& shopCurrency)
+{
+    const QString own = rowCurrency(row, currencyCol, shopCurrency);
+    batch.markCurrency(recordId, own, shopCurrency);
+    return own;
 }
 
 FinancialDocument QuickBooksImporter::oneLineDocument(const QString& lineName, double amount, const QString& currency)

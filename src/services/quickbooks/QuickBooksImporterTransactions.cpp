@@ -44,6 +44,22 @@ QString tableName(const ImportTable& table)
 
 } // namespace
 
+bool QuickBooksImporter::isDocumentKind(const QString& type)
+{
+    return holdsAny(type,
+                    {QLatin1String("invoice"), QLatin1String("sales receipt"), QLatin1String("cash sale"),
+                     QLatin1String("receipt"), QLatin1String("lpo"), QLatin1String("purchase order"),
+                     QLatin1String("quote"), QLatin1String("estimate"), QLatin1String("delivery"),
+                     QLatin1String("credit note"), QLatin1String("debit note"), QLatin1String("vendor credit")});
+}
+
+bool QuickBooksImporter::isBillKind(const QString& type)
+{
+    return holdsAny(type,
+                    {QLatin1String("bill"), QLatin1String("expense"), QLatin1String("check"), QLatin1String("cheque"),
+                     QLatin1String("purchase")});
+}
+
 void QuickBooksImporter::readTransactionRows(const ImportTable& table, const QString& currency,
                                              QuickBooksImportBatch& batch)
 {
@@ -85,17 +101,8 @@ void QuickBooksImporter::readTransactionRows(const ImportTable& table, const QSt
         }
         const double open =
             hasOpen ? qAbs(parseImportAmountAs(ImportTable::value(*row, openCol), openComma)) : 0.0;
-        const bool isDocument =
-            holdsAny(t,
-                     {QLatin1String("invoice"), QLatin1String("sales receipt"), QLatin1String("cash sale"),
-                      QLatin1String("receipt"), QLatin1String("lpo"), QLatin1String("purchase order"),
-                      QLatin1String("quote"), QLatin1String("estimate"), QLatin1String("delivery"),
-                      QLatin1String("credit note"), QLatin1String("debit note"), QLatin1String("vendor credit")});
-        // Payments, deposits, journals and transfers are not imported (a Bill Payment is a bill).
-        if (!isDocument
-            && !holdsAny(t,
-                         {QLatin1String("bill"), QLatin1String("expense"), QLatin1String("check"),
-                          QLatin1String("cheque"), QLatin1String("purchase")})) {
+        const bool isDocument = isDocumentKind(t);
+        if (!isDocument && !isBillKind(t)) {
             const QString type = ImportTable::value(*row, typeCol);
             skips.addWithAmount(type + QStringLiteral(" row"),
                                 QStringLiteral("this kind is not read (%1)").arg(tableName(table)), amount,
@@ -114,11 +121,11 @@ void QuickBooksImporter::readTransactionRows(const ImportTable& table, const QSt
         const QString number = ImportTable::value(*row, numberCol);
         const QString party = ImportTable::value(*row, partyCol);
         const QString memo = ImportTable::value(*row, memoCol);
-        const QString own = rowCurrency(*row, currencyCol, currency);
 
         if (isDocument) {
             FinancialDocument doc =
-                oneLineDocument(memo.isEmpty() ? QStringLiteral("Imported Line Item") : memo, amount, own);
+                oneLineDocument(memo.isEmpty() ? QStringLiteral("Imported Line Item") : memo, amount, currency);
+            doc.currency = markedCurrency(batch, doc.id, *row, currencyCol, currency);
             doc.doc_type = documentTypeOf(t);
             const bool invoice = doc.doc_type == QLatin1String("invoice");
             if (doc.doc_type == QLatin1String("receipt") || (invoice && hasOpen && open <= 0.001)) {
@@ -146,7 +153,6 @@ void QuickBooksImporter::readTransactionRows(const ImportTable& table, const QSt
             doc.payment_method = QStringLiteral("Bank Transfer");
             doc.notes = memo;
             doc.created_at = date + QLatin1String("T10:00:00Z");
-            batch.markCurrency(doc.id, own, currency);
             batch.documents.append(doc);
             continue;
         }
@@ -164,7 +170,7 @@ void QuickBooksImporter::readTransactionRows(const ImportTable& table, const QSt
         bill.expense_account_name = account.isEmpty() ? expenseAccountTitle(bill.expense_account_code) : account;
         bill.paid_from_account_code = QStringLiteral("1010");
         bill.payment_method = QStringLiteral("Bank Transfer");
-        bill.currency = own;
+        bill.currency = markedCurrency(batch, bill.id, *row, currencyCol, currency);
         bill.subtotal = amount;
         bill.total_amount = amount;
         if (bill.record_type == QLatin1String("expense") || (hasOpen && open <= 0.001)) {
@@ -180,7 +186,6 @@ void QuickBooksImporter::readTransactionRows(const ImportTable& table, const QSt
         bill.expense_date = date;
         bill.due_date = dueDate;
         bill.notes = memo;
-        batch.markCurrency(bill.id, own, currency);
         batch.expenseBills.append(bill);
     }
     skips.appendTo(batch.warnings);
