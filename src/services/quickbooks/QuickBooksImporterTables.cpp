@@ -3,12 +3,14 @@
 #include "services/quickbooks/QuickBooksImporter.h"
 
 #include "core/Clock.h"
+#include "services/quickbooks/ImportSkips.h"
 #include "services/quickbooks/ImportTable.h"
 #include "store/VaultDatabase.h"
 
 #include <QLatin1String>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 namespace zuvenika {
@@ -22,30 +24,32 @@ void QuickBooksImporter::parseTabularRowsIntoBatch(const QList<QStringList>& row
     const ImportTable table(rows, label);
     const ImportTableKind kind = tableKind(table, label);
     batch.addDetectedFormat(formatLabel);
+    ImportSkips skips;
     switch (kind) {
     case ImportTableKind::Transactions:
-        readTransactionRows(table, currency, batch);
+        readTransactionRows(table, currency, batch, skips);
         break;
     case ImportTableKind::BankStatement:
-        readStatementRows(table, currency, statementAccount, batch);
+        readStatementRows(table, currency, statementAccount, batch, skips);
         break;
     case ImportTableKind::Items:
-        readItemRows(table, currency, batch);
+        readItemRows(table, currency, batch, skips);
         break;
     case ImportTableKind::Accounts:
-        readAccountRows(table, currency, batch);
+        readAccountRows(table, currency, batch, skips);
         break;
     case ImportTableKind::Vendors:
-        readVendorRows(table, currency, batch);
+        readVendorRows(table, currency, batch, skips);
         break;
     case ImportTableKind::Customers:
         // The kind no other rule took: a customer list only when it names customers.
         if (customerNameColumns(table).any())
-            readCustomerRows(table, currency, batch);
+            readCustomerRows(table, currency, batch, skips);
         else
             batch.warnings.append(table.notRecognised());
         break;
     }
+    skips.appendTo(batch.warnings);
 }
 
 ImportTableKind QuickBooksImporter::tableKind(const ImportTable& table, const QString& label)
@@ -90,7 +94,7 @@ ImportTableKind QuickBooksImporter::tableKind(const ImportTable& table, const QS
 }
 
 void QuickBooksImporter::readAccountRows(const ImportTable& table, const QString& currency,
-                                         QuickBooksImportBatch& batch)
+                                         QuickBooksImportBatch& batch, ImportSkips& skips)
 {
     const int nameCol = table.column({QStringLiteral("account"), QStringLiteral("full name"),
                                       QStringLiteral("account name"), QStringLiteral("name")});
@@ -107,7 +111,7 @@ void QuickBooksImporter::readAccountRows(const ImportTable& table, const QString
     int counter = 1;
     for (const QStringList* row : table.dataRows()) {
         const QString name = ImportTable::value(*row, nameCol);
-        if (name.isEmpty())
+        if (nameless(name, table, *row, QStringLiteral("no account name"), skips))
             continue;
         const ImportedAccountMapping mapping = mapImportedAccountType(
             ImportTable::value(*row, typeCol), ImportTable::value(*row, detailCol) + QLatin1Char(' ') + name);
@@ -126,7 +130,7 @@ void QuickBooksImporter::readAccountRows(const ImportTable& table, const QString
 }
 
 void QuickBooksImporter::readCustomerRows(const ImportTable& table, const QString& currency,
-                                          QuickBooksImportBatch& batch)
+                                          QuickBooksImportBatch& batch, ImportSkips& skips)
 {
     const CustomerNameColumns names = customerNameColumns(table);
     const int phoneCol =
@@ -140,7 +144,7 @@ void QuickBooksImporter::readCustomerRows(const ImportTable& table, const QStrin
     const int currencyCol = currencyColumn(table);
     for (const QStringList* row : table.dataRows()) {
         const QString name = names.nameOf(*row);
-        if (name.isEmpty())
+        if (nameless(name, table, *row, QStringLiteral("no customer name"), skips))
             continue;
         const QString own = rowCurrency(*row, currencyCol, currency);
         Customer customer;
@@ -203,7 +207,8 @@ QString QuickBooksImporter::CustomerNameColumns::nameOf(const QStringList& row) 
     return n;
 }
 
-void QuickBooksImporter::readVendorRows(const ImportTable& table, const QString& currency, QuickBooksImportBatch& batch)
+void QuickBooksImporter::readVendorRows(const ImportTable& table, const QString& currency, QuickBooksImportBatch& batch,
+                                        ImportSkips& skips)
 {
     const int nameCol =
         table.column({QStringLiteral("vendor"), QStringLiteral("supplier"), QStringLiteral("vendor name"),
@@ -216,13 +221,11 @@ void QuickBooksImporter::readVendorRows(const ImportTable& table, const QString&
                                      QStringLiteral("kra pin"), QStringLiteral("vat")});
     const int termsCol = table.column({QStringLiteral("terms"), QStringLiteral("payment terms")});
     const int balanceCol = table.column({QStringLiteral("open balance"), QStringLiteral("balance")});
-    if (nameCol < 0)
-        return;
     const bool balanceComma = table.readsDecimalComma(balanceCol);
     const int currencyCol = currencyColumn(table);
     for (const QStringList* row : table.dataRows()) {
         const QString name = ImportTable::value(*row, nameCol);
-        if (name.isEmpty())
+        if (nameless(name, table, *row, QStringLiteral("no supplier name"), skips))
             continue;
         Vendor vendor;
         vendor.id = VaultDatabase::newUuid();
@@ -239,7 +242,8 @@ void QuickBooksImporter::readVendorRows(const ImportTable& table, const QString&
     }
 }
 
-void QuickBooksImporter::readItemRows(const ImportTable& table, const QString& currency, QuickBooksImportBatch& batch)
+void QuickBooksImporter::readItemRows(const ImportTable& table, const QString& currency, QuickBooksImportBatch& batch,
+                                      ImportSkips& skips)
 {
     using Use = ImportTable::Use;
     const int nameCol = table.column({QStringLiteral("product/service full name"), QStringLiteral("product/service"),
@@ -282,10 +286,9 @@ void QuickBooksImporter::readItemRows(const ImportTable& table, const QString& c
     const bool reorderComma = table.readsDecimalComma(reorderCol);
     const int currencyCol = currencyColumn(table);
     for (const QStringList* row : table.dataRows()) {
-        QString name = ImportTable::value(*row, nameCol);
-        if (name.isEmpty())
-            name = ImportTable::value(*row, descriptionCol);
-        if (name.isEmpty())
+        const QString named = ImportTable::value(*row, nameCol);
+        const QString name = named.isEmpty() ? ImportTable::value(*row, descriptionCol) : named;
+        if (nameless(name, table, *row, QStringLiteral("no product name"), skips))
             continue;
         InventoryItem item;
         item.id = VaultDatabase::newUuid();
@@ -318,6 +321,16 @@ void QuickBooksImporter::readItemRows(const ImportTable& table, const QString& c
             !ImportTable::value(*row, typeCol).contains(QLatin1String("service"), Qt::CaseInsensitive);
         batch.inventoryItems.append(item);
     }
+}
+
+bool QuickBooksImporter::nameless(const QString& name, const ImportTable& table, const QStringList& row,
+                                  const QString& reason, ImportSkips& skips)
+{
+    if (!name.isEmpty())
+        return false;
+    if (std::any_of(row.cbegin(), row.cend(), [](const QString& cell) { return !cell.trimmed().isEmpty(); }))
+        skips.addRow(table.sourceName(), reason);
+    return true;
 }
 
 int QuickBooksImporter::currencyColumn(const ImportTable& table)

@@ -61,7 +61,7 @@ bool QuickBooksImporter::isBillKind(const QString& type)
 }
 
 void QuickBooksImporter::readTransactionRows(const ImportTable& table, const QString& currency,
-                                             QuickBooksImportBatch& batch)
+                                             QuickBooksImportBatch& batch, ImportSkips& skips)
 {
     const int typeCol =
         table.column({QStringLiteral("transaction type"), QStringLiteral("trans type"), QStringLiteral("doc type"),
@@ -87,7 +87,6 @@ void QuickBooksImporter::readTransactionRows(const ImportTable& table, const QSt
     const bool amountComma = table.readsDecimalComma(amountCol);
     const bool openComma = table.readsDecimalComma(openCol);
 
-    ImportSkips skips;
     for (const QStringList* row : table.dataRows()) {
         const QString t = ImportTable::value(*row, typeCol).toLower();
         if (t.isEmpty()) {
@@ -188,11 +187,11 @@ void QuickBooksImporter::readTransactionRows(const ImportTable& table, const QSt
         bill.notes = memo;
         batch.expenseBills.append(bill);
     }
-    skips.appendTo(batch.warnings);
 }
 
 void QuickBooksImporter::readStatementRows(const ImportTable& table, const QString& currency,
-                                           const QString& statementAccount, QuickBooksImportBatch& batch)
+                                           const QString& statementAccount, QuickBooksImportBatch& batch,
+                                           ImportSkips& skips)
 {
     const int dateCol = table.column({QStringLiteral("completion time"), QStringLiteral("date"),
                                       QStringLiteral("trans date"), QStringLiteral("value date")});
@@ -220,7 +219,6 @@ void QuickBooksImporter::readStatementRows(const ImportTable& table, const QStri
     const bool amountComma = table.readsDecimalComma(amountCol);
 
     const StatementRecords statement(statementAccount);
-    ImportSkips skips;
     for (const QStringList* row : table.dataRows()) {
         double in = inCol >= 0 ? qAbs(parseImportAmountAs(ImportTable::value(*row, inCol), inComma)) : 0.0;
         double out = outCol >= 0 ? qAbs(parseImportAmountAs(ImportTable::value(*row, outCol), outComma)) : 0.0;
@@ -265,7 +263,6 @@ void QuickBooksImporter::readStatementRows(const ImportTable& table, const QStri
             date, description, description, in));
         batch.markCurrency(batch.journalEntries.last().id, own, currency);
     }
-    skips.appendTo(batch.warnings);
 }
 
 } // namespace zuvenika
