@@ -428,6 +428,7 @@ private slots:
             d.resize(1366, 768);
         }
         QTRY_VERIFY(d.isVisible() && d.width() > 0);
+        settleShown(&d, 300); // under a display, the resized window is drawn in its own time
         QVERIFY(saveShotIfAsked(grabAsShown(&d), QStringLiteral("quickbooks-import-warnings-%1-%2x%3.png")
                                                      .arg(committed ? "report" : "review")
                                                      .arg(d.width())
