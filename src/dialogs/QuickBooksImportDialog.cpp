@@ -31,6 +31,9 @@ const char* const kKindCaptions[] = {
     "Accounts", "Customers", "Suppliers", "Products", "Invoices & Receipts", "Bills & Expenses", "Journal Entries"};
 // The five switches of the commit.
 const char* const kImportSwitches[] = {"Accounts", "Customers", "Suppliers", "Products", "Transactions"};
+// The tallest a warning or refusal list grows: about eight lines, so that the window with both
+// lists and the report still fits a 1366 x 768 screen.
+constexpr int kMostListHeight = 140;
 
 QList<qsizetype> countsOf(const QuickBooksImportBatch& b)
 {
@@ -56,6 +59,18 @@ void wrapLines(QListWidget* list)
     list->setResizeMode(QListView::Adjust);
     list->setTextElideMode(Qt::ElideNone);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+// A list no taller than its lines, and at most `most`: a few warnings show whole where there is
+// room, and many scroll. Read from the list's own layout of its items at its present width.
+void fitToLines(QListWidget* list, int most)
+{
+    if (list->count() == 0)
+        return;
+    list->scrollToTop();
+    list->doItemsLayout();
+    const int lines = list->visualItemRect(list->item(list->count() - 1)).bottom() + 1;
+    list->setMaximumHeight(qMin(most, lines + 2 * list->frameWidth() + 2));
 }
 
 QString plural(qsizetype n, const char* one, const char* many)
@@ -107,7 +122,6 @@ QuickBooksImportDialog::QuickBooksImportDialog(VaultDatabase* store, SyncEngine*
     layout->addWidget(summaryLabel);
     refusalList = new QListWidget(this);
     refusalList->setObjectName(QStringLiteral("ImportRefusals"));
-    refusalList->setMaximumHeight(90);
     wrapLines(refusalList);
     refusalList->hide();
     layout->addWidget(refusalList);
@@ -157,7 +171,6 @@ void QuickBooksImportDialog::buildPreview(QVBoxLayout* layout)
     previewLayout->addLayout(grid);
     warningList = new QListWidget(preview);
     warningList->setObjectName(QStringLiteral("ImportWarnings"));
-    warningList->setMaximumHeight(90);
     wrapLines(warningList);
     warningList->hide();
     previewLayout->addWidget(warningList);
@@ -241,6 +254,18 @@ void QuickBooksImportDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     growToFit();
+}
+
+void QuickBooksImportDialog::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    fitLists(); // the lines wrap anew at the new width
+}
+
+void QuickBooksImportDialog::fitLists()
+{
+    fitToLines(warningList, kMostListHeight);
+    fitToLines(refusalList, kMostListHeight);
 }
 
 void QuickBooksImportDialog::exportIif()
@@ -376,6 +401,7 @@ void QuickBooksImportDialog::showBatch()
     if (store)
         warningList->addItems(QuickBooksImporter::currencyRefusals(*store, current));
     warningList->setVisible(warningList->count() > 0);
+    fitLists();
     importButton->setEnabled(records > 0 && !committed);
     if (isVisible())
         growToFit();
@@ -431,6 +457,7 @@ void QuickBooksImportDialog::runImport()
                       .arg(plural(s.recordsRefused, "record", "records"));
         refusalList->addItems(s.refusalTexts); // list items show their text as it stands
         refusalList->show();
+        fitLists();
     }
     summaryLabel->setText(report);
     summaryLabel->show();

@@ -44,6 +44,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     friend class QuickBooksImportDialogTestAccess; // tests put a batch of their own on show
@@ -61,6 +62,8 @@ private:
     // The window grown to its size hint where it is smaller (what it shows has grown), within
     // the screen, so nothing in it is squeezed.
     void growToFit();
+    // The warning and refusal lists as tall as their lines at their width, within a bound.
+    void fitLists();
     // Shows what an export wrote (or the error, also as a warning toast), with the files it wrote.
     void showExportReport(bool ok, const QString& report, const QString& error, const QStringList& paths);
     void chooseFiles();

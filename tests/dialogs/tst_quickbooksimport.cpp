@@ -351,7 +351,8 @@ private slots:
     // 1366 x 768, nothing cut short. The IIF file holds a cash sale of 2,784.00, a customer
     // PAYMENT of 53.50 and a cheque cut short (TRNS -80.00 over SPL lines of 0.00); the bank CSV,
     // saved in Windows-1252, a payment of 850.00 and one byte (0x81) that charset cannot read; the
-    // Canadian statement a payment of 42.10 for which the shop holds no rate.
+    // supplier list a row with a phone and no name; the Canadian statement a payment of 42.10 for
+    // which the shop holds no rate.
     void warningsInReviewAndReport_data()
     {
         QTest::addColumn<bool>("committed");
@@ -382,21 +383,25 @@ private slots:
                          "TRNS\tCHECK\t7/21/98\tChecking\tCounty Council\t-80.00\t2207\r\nSPL\tCHECK\t7/21/98\tMarket");
         const QString csv = writeBytes("bank-1252.csv", "Date,Description,Amount\r\n2025-02-03,Caf\xe9 Tamu,-850.00\r\n"
                                                         "2025-02-04,Ng\x81""ang\x92""a,-120.00\r\n");
+        const QString suppliers =
+            writeBytes("suppliers.csv", "Supplier,Phone\r\nRift Valley Millers,0720 555000\r\n,0711 000222\r\n");
         const QString cad = writeBytes("chequing-cad.qfx",
                                        "OFXHEADER:100\nDATA:OFXSGML\n\n<OFX><STMTRS><CURDEF>CAD<BANKTRANLIST>\n<STMTTRN>"
                                        "<TRNTYPE>POS<DTPOSTED>20250210<TRNAMT>-42.10<FITID>7001<NAME>TIM HORTONS</STMTTRN>\n"
                                        "</BANKTRANLIST></STMTRS></OFX>\n");
-        QVERIFY(!iif.isEmpty() && !csv.isEmpty() && !cad.isEmpty());
+        QVERIFY(!iif.isEmpty() && !csv.isEmpty() && !suppliers.isEmpty() && !cad.isEmpty());
         const QStringList expected{
             "IIF CHECK of 1998-07-21 (number 2207) not imported: its TRNS line gives -80.00 and its SPL lines 0.00, "
             "which do not sum to 0.",
             "1 IIF PAYMENT of 53.50 not imported: this kind is not read",
-            QString::fromUtf8("bank-1252.csv: 1 byte could not be read as Windows-1252 and became “\uFFFD” (the first is "
-                              "byte 69 of the file)."),
+            QString::fromUtf8(
+                "bank-1252.csv: 1 byte could not be read as Windows-1252 and became “\uFFFD” (the first is "
+                "byte 69 of the file)."),
+            "1 row of suppliers.csv not imported: no supplier name",
             "1 record will not be imported: it is in CAD and no exchange rate from CAD to KES is held; set one under "
             "Reports & Currency (Update Exchange Rate), then import the file again."};
         QuickBooksImportDialog d(&s.db(), nullptr);
-        d.loadFiles({iif, csv, cad});
+        d.loadFiles({iif, csv, suppliers, cad});
         auto* warnings = d.findChild<QListWidget*>(QStringLiteral("ImportWarnings"));
         QStringList shown;
         for (int i = 0; i < warnings->count(); ++i)
@@ -409,7 +414,7 @@ private slots:
             buttonTitled(&d, "Import")->click();
             auto* summary = d.findChild<QLabel*>(QStringLiteral("ImportSummary"));
             QTRY_VERIFY(summary->isVisible());
-            QVERIFY2(summary->text().contains(QStringLiteral("\nNot imported: what the 4 warnings above name.")),
+            QVERIFY2(summary->text().contains(QStringLiteral("\nNot imported: what the 5 warnings above name.")),
                      qPrintable(summary->text()));
             auto* refused = d.findChild<QListWidget*>(QStringLiteral("ImportRefusals"));
             QVERIFY(refused && refused->isVisible());
@@ -423,6 +428,7 @@ private slots:
             d.resize(1366, 768);
         }
         QTRY_VERIFY(d.isVisible() && d.width() > 0);
+        settleShown(&d, 300); // under a display, the resized window is drawn in its own time
         QVERIFY(saveShotIfAsked(grabAsShown(&d), QStringLiteral("quickbooks-import-warnings-%1-%2x%3.png")
                                                      .arg(committed ? "report" : "review")
                                                      .arg(d.width())

@@ -46,6 +46,14 @@ struct QuickBooksImportBatch
         if (!detectedFormats.contains(label))
             detectedFormats.append(label);
     }
+    // The currency a record was read in, marked for the commit when it names one other than the
+    // shop's (compared ignoring case and blanks); nothing for the shop's own or none named.
+    void markCurrency(const QString& recordId, const QString& recordCurrency, const QString& shopCurrency)
+    {
+        const QString own = recordCurrency.trimmed().toUpper();
+        if (!own.isEmpty() && own.compare(shopCurrency.trimmed(), Qt::CaseInsensitive) != 0)
+            otherCurrencyRecords.insert(recordId, own);
+    }
 };
 
 } // namespace zuvenika

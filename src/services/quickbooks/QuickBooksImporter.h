@@ -24,7 +24,7 @@ struct IifOpenTransaction;
 // Reads accounting-package and spreadsheet exports into one import batch, which the caller
 // previews and then commits, and writes the books out again. Static functions only; it keeps no
 // state. The readers never fail loudly: a file that cannot be read gives a warning, an unreadable
-// value a fixed fallback, a row without its key value is skipped.
+// value a fixed fallback, a row without its key value is left out and counted in the warnings.
 class QuickBooksImporter
 {
 public:
@@ -135,8 +135,12 @@ private:
     static void importOfxTransaction(const QString& block, QuickBooksImportBatch& batch,
                                      const QString& statementAccount, const QString& statementCurrency,
                                      ImportSkips& skips);
-    static void readAccountRows(const ImportTable& table, const QString& currency, QuickBooksImportBatch& batch);
-    static void readCustomerRows(const ImportTable& table, const QString& currency, QuickBooksImportBatch& batch);
+    // The row readers of the tabular import: each row a reader does not take is counted in skips
+    // by its reason (a row of empty cells is no row).
+    static void readAccountRows(const ImportTable& table, const QString& currency, QuickBooksImportBatch& batch,
+                                ImportSkips& skips);
+    static void readCustomerRows(const ImportTable& table, const QString& currency, QuickBooksImportBatch& batch,
+                                 ImportSkips& skips);
     // Where a customer list names its customers: a name column, or a first and a last name
     // joined by a blank (a company where a row has neither). All -1 for a table that names none.
     struct CustomerNameColumns
@@ -149,11 +153,30 @@ private:
         QString nameOf(const QStringList& row) const;
     };
     static CustomerNameColumns customerNameColumns(const ImportTable& table);
-    static void readVendorRows(const ImportTable& table, QuickBooksImportBatch& batch);
-    static void readItemRows(const ImportTable& table, const QString& currency, QuickBooksImportBatch& batch);
-    static void readTransactionRows(const ImportTable& table, const QString& currency, QuickBooksImportBatch& batch);
+    static void readVendorRows(const ImportTable& table, const QString& currency, QuickBooksImportBatch& batch,
+                               ImportSkips& skips);
+    static void readItemRows(const ImportTable& table, const QString& currency, QuickBooksImportBatch& batch,
+                             ImportSkips& skips);
+    static void readTransactionRows(const ImportTable& table, const QString& currency, QuickBooksImportBatch& batch,
+                                    ImportSkips& skips);
+    // Whether a transaction type (lower case) is a document's, or a bill's or expense's. Other
+    // kinds (payments, deposits, journals, transfers) are not read; a Bill Payment is a bill.
+    static bool isDocumentKind(const QString& type);
+    static bool isBillKind(const QString& type);
     static void readStatementRows(const ImportTable& table, const QString& currency, const QString& statementAccount,
-                                  QuickBooksImportBatch& batch);
+                                  QuickBooksImportBatch& batch, ImportSkips& skips);
+    // Whether a row gives no name: then counted in skips for the reason, unless all its cells are
+    // empty.
+    static bool nameless(const QString& name, const ImportTable& table, const QStringList& row, const QString& reason,
+                         ImportSkips& skips);
+    // The column that names the currency of each row (-1 when none), and the currency of a row:
+    // its own code in that column, upper case, else the shop's.
+    static int currencyColumn(const ImportTable& table);
+    static QString rowCurrency(const QStringList& row, int currencyCol, const QString& shopCurrency);
+    // The currency of the row, with the row's record marked by it for the commit when it is not
+    // the shop's.
+    static QString markedCurrency(QuickBooksImportBatch& batch, const QString& recordId, const QStringList& row,
+                                  int currencyCol, const QString& shopCurrency);
     // A document of one line (quantity 1, no tax) for the amount, under a new id.
     static FinancialDocument oneLineDocument(const QString& lineName, double amount, const QString& currency);
     // A column's dates, each read in the order the column's values call for; nothing for a value

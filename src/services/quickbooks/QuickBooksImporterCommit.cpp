@@ -41,6 +41,13 @@ struct PlannedTransactions
     QList<JournalEntry> journals;
 };
 
+// One record left out, with the text that names it and says why.
+void refuse(QuickBooksImportSummary& summary, const QString& text)
+{
+    ++summary.recordsRefused;
+    summary.refusalTexts << text;
+}
+
 // "it is in CAD and no exchange rate from CAD to KES is held; ..." for a record of a file in a
 // currency the shop holds no rate for, or nothing when it may go in.
 QString currencyRefusal(const VaultDatabase& store, const QuickBooksImportBatch& batch, const QString& recordId)
@@ -54,6 +61,17 @@ QString currencyRefusal(const VaultDatabase& store, const QuickBooksImportBatch&
     return QStringLiteral("it is in %1 and no exchange rate from %1 to %2 is held; set one under Reports & Currency "
                           "(Update Exchange Rate), then import the file again")
         .arg(currency, base);
+}
+
+// Whether a record of the batch is left out for want of a rate for its currency: then refused,
+// named by the label.
+bool refusedForCurrency(const VaultDatabase& store, const QuickBooksImportBatch& batch, const QString& recordId,
+                        const QString& label, QuickBooksImportSummary& summary)
+{
+    const QString refusal = currencyRefusal(store, batch, recordId);
+    if (!refusal.isEmpty())
+        refuse(summary, QStringLiteral("%1: %2.").arg(label, refusal));
+    return !refusal.isEmpty();
 }
 
 // A deposit journal of a statement in another currency, written in the shop's currency at the rate
@@ -110,6 +128,8 @@ PlannedTransactions planTransactions(const VaultDatabase& store, const QuickBook
     for (const FinancialDocument& original : batch.documents) {
         FinancialDocument doc = original;
         doc.tenant_id = tenant;
+        if (refusedForCurrency(store, batch, doc.id, documentKindLabel(doc.doc_type) + u' ' + doc.doc_number, summary))
+            continue;
         if (stored.documentPresent(doc)) {
             ++summary.recordsAlreadyPresent;
             continue;
@@ -118,10 +138,9 @@ PlannedTransactions planTransactions(const VaultDatabase& store, const QuickBook
             || written.contains(ImportMatcher::documentNumberKey(doc.doc_type, doc.doc_number))) {
             const QString prefix = ImportMatcher::madeNumberPrefix(doc.doc_number);
             if (prefix.isEmpty()) {
-                ++summary.recordsRefused;
-                summary.refusalTexts << QStringLiteral("%1 %2: The number %2 is already used by another document "
-                                                       "of this type.")
-                                            .arg(documentKindLabel(doc.doc_type), doc.doc_number);
+                refuse(summary,
+                       QStringLiteral("%1 %2: The number %2 is already used by another document of this type.")
+                           .arg(documentKindLabel(doc.doc_type), doc.doc_number));
                 continue;
             }
             doc.doc_number = nextFreeNumber(doc, prefix, taken, stored);
@@ -135,14 +154,10 @@ PlannedTransactions planTransactions(const VaultDatabase& store, const QuickBook
         bill.tenant_id = tenant;
         if (!options.statementAccount.isEmpty() && bill.ref_number.startsWith(QLatin1String("QBO-")))
             bill.paid_from_account_code = options.statementAccount;
-        if (const QString refusal = currencyRefusal(store, batch, bill.id); !refusal.isEmpty()) {
-            ++summary.recordsRefused;
-            summary.refusalTexts << QStringLiteral("%1 %2: %3.")
-                                        .arg(bill.record_type == QLatin1String("bill") ? QStringLiteral("Bill")
-                                                                                       : QStringLiteral("Expense"),
-                                             bill.ref_number, refusal);
+        const QString kind =
+            bill.record_type == QLatin1String("bill") ? QStringLiteral("Bill ") : QStringLiteral("Expense ");
+        if (refusedForCurrency(store, batch, bill.id, kind + bill.ref_number, summary))
             continue;
-        }
         const QString bankId = batch.bankIdRecords.value(bill.id);
         if (bankId.isEmpty() ? stored.billPresent(bill) : stored.statementBillPresent(bill, bankId)) {
             ++summary.recordsAlreadyPresent;
@@ -161,11 +176,10 @@ PlannedTransactions planTransactions(const VaultDatabase& store, const QuickBook
         if (refusal.isEmpty())
             refusal = VaultDatabase::journalRefusal(entry);
         if (!refusal.isEmpty()) {
-            ++summary.recordsRefused;
-            summary.refusalTexts << QStringLiteral("Journal entry %1: %2.")
-                                        .arg(entry.entry_number.isEmpty() ? QStringLiteral("without a number")
-                                                                          : entry.entry_number,
-                                             refusal);
+            refuse(summary,
+                   QStringLiteral("Journal entry %1: %2.")
+                       .arg(entry.entry_number.isEmpty() ? QStringLiteral("without a number") : entry.entry_number,
+                            refusal));
             continue;
         }
         const QString bankId = batch.bankIdRecords.value(entry.id);
@@ -177,6 +191,89 @@ PlannedTransactions planTransactions(const VaultDatabase& store, const QuickBook
         plan.journals.append(entry);
     }
     return plan;
+}
+
+// What names a record in its refusal: an account's code, any other record's name.
+template <typename Record>
+QString recordLabel(const Record& r)
+{
+    return r.name;
+}
+template <>
+QString recordLabel(const LedgerAccount& a)
+{
+    return a.code;
+}
+
+// The lists of a batch as they go into the books: a record of another currency with each of its
+// figures at the rate held and the shop's currency, or, when none is held, left out and refused.
+struct MastersInBooks
+{
+    QList<LedgerAccount> accounts;
+    QList<Customer> customers;
+    QList<Vendor> vendors;
+    QList<InventoryItem> items;
+};
+
+template <typename Record, typename Convert>
+QList<Record> recordsInBooks(const VaultDatabase& store, const QuickBooksImportBatch& batch,
+                             const QList<Record>& records, const QString& kind, Convert convert,
+                             QuickBooksImportSummary& summary)
+{
+    if (batch.otherCurrencyRecords.isEmpty())
+        return records; // shared, not copied
+    QList<Record> out;
+    out.reserve(records.size());
+    for (const Record& original : records) {
+        const QString currency = batch.otherCurrencyRecords.value(original.id);
+        if (currency.isEmpty()) {
+            out.append(original);
+            continue;
+        }
+        double rate = 1;
+        if (refusedForCurrency(store, batch, original.id, kind + u' ' + recordLabel(original), summary)
+            || !BooksCurrency::rateForIssue(store, currency, &rate, nullptr))
+            continue;
+        Record record = original;
+        convert(record, rate);
+        out.append(record);
+    }
+    return out;
+}
+
+// Only the kinds the options import are converted or refused; the others are not written anyway.
+MastersInBooks mastersInBooks(const VaultDatabase& store, const QuickBooksImportBatch& batch,
+                              const QuickBooksImportOptions& options, QuickBooksImportSummary& summary)
+{
+    MastersInBooks m;
+    const QString shop = BooksCurrency::shopCurrency(store);
+    if (options.importAccounts)
+        m.accounts = recordsInBooks(
+            store, batch, batch.ledgerAccounts, QStringLiteral("Account"),
+            [&](LedgerAccount& a, double rate) {
+                a.opening_balance = BooksCurrency::toBooks(a.opening_balance, rate);
+                a.currency = shop;
+            },
+            summary);
+    if (options.importCustomers)
+        m.customers = recordsInBooks(
+            store, batch, batch.customers, QStringLiteral("Customer"), [](Customer&, double) {}, summary);
+    if (options.importVendors)
+        m.vendors = recordsInBooks(
+            store, batch, batch.vendors, QStringLiteral("Supplier"),
+            [](Vendor& v, double rate) { v.opening_balance = BooksCurrency::toBooks(v.opening_balance, rate); },
+            summary);
+    if (options.importItems)
+        m.items = recordsInBooks(
+            store, batch, batch.inventoryItems, QStringLiteral("Product"),
+            [&](InventoryItem& i, double rate) {
+                i.unit_price = BooksCurrency::toBooks(i.unit_price, rate);
+                i.wholesale_price = BooksCurrency::toBooks(i.wholesale_price, rate);
+                i.cost_price = BooksCurrency::toBooks(i.cost_price, rate);
+                i.currency = shop;
+            },
+            summary);
+    return m;
 }
 
 // One account for each code of the batch (codes compared ignoring case): the first of the code, with
@@ -218,6 +315,53 @@ bool writeMasters(const QList<Record>& imported, const QList<const Record*>& fou
             return false;
         ++count;
     }
+    return true;
+}
+
+// Writes the lists the options import, each merged into what the store holds; false, with the
+// store's error, when the store does not take one.
+bool writeAllMasters(VaultDatabase& store, const MastersInBooks& masters, ImportMatcher& stored, const QString& tenant,
+                     const QuickBooksImportOptions& options, QuickBooksImportSummary& summary, QString& storeError)
+{
+    if (options.importAccounts) {
+        const QList<LedgerAccount> accounts = accountsByCode(masters.accounts);
+        QList<const LedgerAccount*> found;
+        for (const LedgerAccount& a : accounts)
+            found.append(stored.account(a));
+        if (!writeMasters(
+                accounts, found, tenant,
+                [&](LedgerAccount& a) {
+                    if (a.id.isEmpty())
+                        a.id = VaultDatabase::newUuid();
+                    a.updated_at.clear();
+                    return store.upsertLedgerAccount(a, true, &storeError);
+                },
+                summary.accountsImported))
+            return false;
+    }
+    if (options.importCustomers
+        && !writeMasters(
+            masters.customers, stored.matchedCustomers(masters.customers), tenant,
+            [&](const Customer& c) { return store.upsertCustomer(c, true, &storeError); }, summary.customersImported))
+        return false;
+    if (options.importVendors
+        && !writeMasters(
+            masters.vendors, stored.matchedVendors(masters.vendors), tenant,
+            [&](Vendor& v) {
+                v.updated_at.clear();
+                return store.upsertVendor(v, true, &storeError);
+            },
+            summary.vendorsImported))
+        return false;
+    if (options.importItems
+        && !writeMasters(
+            masters.items, stored.matchedItems(masters.items), tenant,
+            [&](InventoryItem& i) {
+                i.updated_at.clear();
+                return store.upsertInventoryItem(i, true, &storeError);
+            },
+            summary.itemsImported))
+        return false;
     return true;
 }
 
@@ -274,51 +418,13 @@ QuickBooksImportSummary QuickBooksImporter::commitBatch(VaultDatabase& store, co
             stored.readVendors(store, tenant);
         if (options.importItems)
             stored.readItems(store, tenant);
+        const MastersInBooks masters = mastersInBooks(store, batch, options, summary);
         PlannedTransactions plan;
         if (options.importTransactions) {
             stored.readTransactions(store, tenant);
             plan = planTransactions(store, batch, tenant, options, stored, summary);
         }
-
-        if (options.importAccounts) {
-            const QList<LedgerAccount> accounts = accountsByCode(batch.ledgerAccounts);
-            QList<const LedgerAccount*> found;
-            for (const LedgerAccount& a : accounts)
-                found.append(stored.account(a));
-            if (!writeMasters(
-                    accounts, found, tenant,
-                    [&](LedgerAccount& a) {
-                        if (a.id.isEmpty())
-                            a.id = VaultDatabase::newUuid();
-                        a.updated_at.clear();
-                        return store.upsertLedgerAccount(a, true, &storeError);
-                    },
-                    summary.accountsImported))
-                return false;
-        }
-        if (options.importCustomers
-            && !writeMasters(
-                batch.customers, stored.matchedCustomers(batch.customers), tenant,
-                [&](const Customer& c) { return store.upsertCustomer(c, true, &storeError); },
-                summary.customersImported))
-            return false;
-        if (options.importVendors
-            && !writeMasters(
-                batch.vendors, stored.matchedVendors(batch.vendors), tenant,
-                [&](Vendor& v) {
-                    v.updated_at.clear();
-                    return store.upsertVendor(v, true, &storeError);
-                },
-                summary.vendorsImported))
-            return false;
-        if (options.importItems
-            && !writeMasters(
-                batch.inventoryItems, stored.matchedItems(batch.inventoryItems), tenant,
-                [&](InventoryItem& i) {
-                    i.updated_at.clear();
-                    return store.upsertInventoryItem(i, true, &storeError);
-                },
-                summary.itemsImported))
+        if (!writeAllMasters(store, masters, stored, tenant, options, summary, storeError))
             return false;
         for (const FinancialDocument& doc : std::as_const(plan.documents)) {
             if (!store.saveDocument(doc, true, &storeError))

@@ -135,12 +135,10 @@ void QuickBooksImporter::parseOfxIntoBatch(const QString& content, const QString
     for (const QStringView block : found.blocks)
         importOfxTransaction(block.toString(), batch, statementAccount, statementCurrency, skips);
     skips.appendTo(batch.warnings);
-    if (statementCurrency.compare(currency.trimmed(), Qt::CaseInsensitive) != 0) {
-        for (qsizetype i = billsBefore; i < batch.expenseBills.size(); ++i)
-            batch.otherCurrencyRecords.insert(batch.expenseBills.at(i).id, statementCurrency);
-        for (qsizetype i = journalsBefore; i < batch.journalEntries.size(); ++i)
-            batch.otherCurrencyRecords.insert(batch.journalEntries.at(i).id, statementCurrency);
-    }
+    for (qsizetype i = billsBefore; i < batch.expenseBills.size(); ++i)
+        batch.markCurrency(batch.expenseBills.at(i).id, statementCurrency, currency);
+    for (qsizetype i = journalsBefore; i < batch.journalEntries.size(); ++i)
+        batch.markCurrency(batch.journalEntries.at(i).id, statementCurrency, currency);
 }
 
 void QuickBooksImporter::importOfxTransaction(const QString& block, QuickBooksImportBatch& batch,

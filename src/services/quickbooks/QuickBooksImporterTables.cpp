@@ -3,12 +3,14 @@
 #include "services/quickbooks/QuickBooksImporter.h"
 
 #include "core/Clock.h"
+#include "services/quickbooks/ImportSkips.h"
 #include "services/quickbooks/ImportTable.h"
 #include "store/VaultDatabase.h"
 
 #include <QLatin1String>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 namespace zuvenika {
@@ -22,30 +24,32 @@ void QuickBooksImporter::parseTabularRowsIntoBatch(const QList<QStringList>& row
     const ImportTable table(rows, label);
     const ImportTableKind kind = tableKind(table, label);
     batch.addDetectedFormat(formatLabel);
+    ImportSkips skips;
     switch (kind) {
     case ImportTableKind::Transactions:
-        readTransactionRows(table, currency, batch);
+        readTransactionRows(table, currency, batch, skips);
         break;
     case ImportTableKind::BankStatement:
-        readStatementRows(table, currency, statementAccount, batch);
+        readStatementRows(table, currency, statementAccount, batch, skips);
         break;
     case ImportTableKind::Items:
-        readItemRows(table, currency, batch);
+        readItemRows(table, currency, batch, skips);
         break;
     case ImportTableKind::Accounts:
-        readAccountRows(table, currency, batch);
+        readAccountRows(table, currency, batch, skips);
         break;
     case ImportTableKind::Vendors:
-        readVendorRows(table, batch);
+        readVendorRows(table, currency, batch, skips);
         break;
     case ImportTableKind::Customers:
         // The kind no other rule took: a customer list only when it names customers.
         if (customerNameColumns(table).any())
-            readCustomerRows(table, currency, batch);
+            readCustomerRows(table, currency, batch, skips);
         else
             batch.warnings.append(table.notRecognised());
         break;
     }
+    skips.appendTo(batch.warnings);
 }
 
 ImportTableKind QuickBooksImporter::tableKind(const ImportTable& table, const QString& label)
@@ -90,7 +94,7 @@ ImportTableKind QuickBooksImporter::tableKind(const ImportTable& table, const QS
 }
 
 void QuickBooksImporter::readAccountRows(const ImportTable& table, const QString& currency,
-                                         QuickBooksImportBatch& batch)
+                                         QuickBooksImportBatch& batch, ImportSkips& skips)
 {
     const int nameCol = table.column({QStringLiteral("account"), QStringLiteral("full name"),
                                       QStringLiteral("account name"), QStringLiteral("name")});
@@ -102,11 +106,12 @@ void QuickBooksImporter::readAccountRows(const ImportTable& table, const QString
     const int balanceCol = table.column({QStringLiteral("quickbooks balance"), QStringLiteral("balance"),
                                          QStringLiteral("bank balance"), QStringLiteral("opening balance")});
     const bool balanceComma = table.readsDecimalComma(balanceCol);
+    const int currencyCol = currencyColumn(table);
     // One counter for the table, whatever prefix each account gets.
     int counter = 1;
     for (const QStringList* row : table.dataRows()) {
         const QString name = ImportTable::value(*row, nameCol);
-        if (name.isEmpty())
+        if (nameless(name, table, *row, QStringLiteral("no account name"), skips))
             continue;
         const ImportedAccountMapping mapping = mapImportedAccountType(
             ImportTable::value(*row, typeCol), ImportTable::value(*row, detailCol) + QLatin1Char(' ') + name);
@@ -118,14 +123,14 @@ void QuickBooksImporter::readAccountRows(const ImportTable& table, const QString
         account.name = name;
         account.account_type = mapping.accountType;
         account.sub_type = mapping.subType;
-        account.currency = currency;
+        account.currency = markedCurrency(batch, account.id, *row, currencyCol, currency);
         account.opening_balance = parseImportAmountAs(ImportTable::value(*row, balanceCol), balanceComma);
         batch.ledgerAccounts.append(account);
     }
 }
 
 void QuickBooksImporter::readCustomerRows(const ImportTable& table, const QString& currency,
-                                          QuickBooksImportBatch& batch)
+                                          QuickBooksImportBatch& batch, ImportSkips& skips)
 {
     const CustomerNameColumns names = customerNameColumns(table);
     const int phoneCol =
@@ -136,23 +141,26 @@ void QuickBooksImporter::readCustomerRows(const ImportTable& table, const QStrin
         {QStringLiteral("tax resale no."), QStringLiteral("tax id"), QStringLiteral("kra pin"), QStringLiteral("pin")});
     const int balanceCol = table.column({QStringLiteral("open balance"), QStringLiteral("balance")});
     const bool balanceComma = table.readsDecimalComma(balanceCol);
+    const int currencyCol = currencyColumn(table);
     for (const QStringList* row : table.dataRows()) {
         const QString name = names.nameOf(*row);
-        if (name.isEmpty())
+        if (nameless(name, table, *row, QStringLiteral("no customer name"), skips))
             continue;
+        const QString own = rowCurrency(*row, currencyCol, currency);
         Customer customer;
         customer.id = VaultDatabase::newUuid();
         customer.name = name;
         customer.phone = ImportTable::value(*row, phoneCol);
         customer.email = ImportTable::value(*row, emailCol);
         customer.tax_id = ImportTable::value(*row, taxCol);
+        batch.markCurrency(customer.id, own, currency);
         batch.customers.append(customer);
         if (balanceCol < 0)
             continue;
         const double balance = parseImportAmountAs(ImportTable::value(*row, balanceCol), balanceComma);
         if (balance <= 0.01)
             continue;
-        FinancialDocument invoice = oneLineDocument(QStringLiteral("Opening Balance Receivable"), balance, currency);
+        FinancialDocument invoice = oneLineDocument(QStringLiteral("Opening Balance Receivable"), balance, own);
         invoice.doc_type = QStringLiteral("invoice");
         invoice.doc_number = QStringLiteral("QBO-BAL-") + QString::number(batch.documents.size() + 1001);
         invoice.status = QStringLiteral("sent");
@@ -161,6 +169,7 @@ void QuickBooksImporter::readCustomerRows(const ImportTable& table, const QStrin
         invoice.customer_email = customer.email;
         invoice.created_at = Clock::nowUtc().toString(Qt::ISODate);
         invoice.notes = QStringLiteral("Opening balance imported from QuickBooks / Excel");
+        batch.markCurrency(invoice.id, own, currency);
         batch.documents.append(invoice);
     }
 }
@@ -198,7 +207,8 @@ QString QuickBooksImporter::CustomerNameColumns::nameOf(const QStringList& row) 
     return n;
 }
 
-void QuickBooksImporter::readVendorRows(const ImportTable& table, QuickBooksImportBatch& batch)
+void QuickBooksImporter::readVendorRows(const ImportTable& table, const QString& currency, QuickBooksImportBatch& batch,
+                                        ImportSkips& skips)
 {
     const int nameCol =
         table.column({QStringLiteral("vendor"), QStringLiteral("supplier"), QStringLiteral("vendor name"),
@@ -211,12 +221,11 @@ void QuickBooksImporter::readVendorRows(const ImportTable& table, QuickBooksImpo
                                      QStringLiteral("kra pin"), QStringLiteral("vat")});
     const int termsCol = table.column({QStringLiteral("terms"), QStringLiteral("payment terms")});
     const int balanceCol = table.column({QStringLiteral("open balance"), QStringLiteral("balance")});
-    if (nameCol < 0)
-        return;
     const bool balanceComma = table.readsDecimalComma(balanceCol);
+    const int currencyCol = currencyColumn(table);
     for (const QStringList* row : table.dataRows()) {
         const QString name = ImportTable::value(*row, nameCol);
-        if (name.isEmpty())
+        if (nameless(name, table, *row, QStringLiteral("no supplier name"), skips))
             continue;
         Vendor vendor;
         vendor.id = VaultDatabase::newUuid();
@@ -228,11 +237,13 @@ void QuickBooksImporter::readVendorRows(const ImportTable& table, QuickBooksImpo
         const QString terms = ImportTable::value(*row, termsCol);
         vendor.payment_terms = terms.isEmpty() ? QStringLiteral("Net 30") : terms;
         vendor.opening_balance = parseImportAmountAs(ImportTable::value(*row, balanceCol), balanceComma);
+        markedCurrency(batch, vendor.id, *row, currencyCol, currency);
         batch.vendors.append(vendor);
     }
 }
 
-void QuickBooksImporter::readItemRows(const ImportTable& table, const QString& currency, QuickBooksImportBatch& batch)
+void QuickBooksImporter::readItemRows(const ImportTable& table, const QString& currency, QuickBooksImportBatch& batch,
+                                      ImportSkips& skips)
 {
     using Use = ImportTable::Use;
     const int nameCol = table.column({QStringLiteral("product/service full name"), QStringLiteral("product/service"),
@@ -273,11 +284,11 @@ void QuickBooksImporter::readItemRows(const ImportTable& table, const QString& c
     const bool costComma = table.readsDecimalComma(costCol);
     const bool quantityComma = table.readsDecimalComma(quantityCol);
     const bool reorderComma = table.readsDecimalComma(reorderCol);
+    const int currencyCol = currencyColumn(table);
     for (const QStringList* row : table.dataRows()) {
-        QString name = ImportTable::value(*row, nameCol);
-        if (name.isEmpty())
-            name = ImportTable::value(*row, descriptionCol);
-        if (name.isEmpty())
+        const QString named = ImportTable::value(*row, nameCol);
+        const QString name = named.isEmpty() ? ImportTable::value(*row, descriptionCol) : named;
+        if (nameless(name, table, *row, QStringLiteral("no product name"), skips))
             continue;
         InventoryItem item;
         item.id = VaultDatabase::newUuid();
@@ -305,11 +316,47 @@ void QuickBooksImporter::readItemRows(const ImportTable& table, const QString& c
         item.stock_qty = qMax(0.0, parseImportAmountAs(ImportTable::value(*row, quantityCol), quantityComma));
         const double reorder = parseImportAmountAs(ImportTable::value(*row, reorderCol), reorderComma);
         item.low_stock_threshold = reorder > 0 ? reorder : 10;
-        item.currency = currency;
+        item.currency = markedCurrency(batch, item.id, *row, currencyCol, currency);
         item.track_inventory =
             !ImportTable::value(*row, typeCol).contains(QLatin1String("service"), Qt::CaseInsensitive);
         batch.inventoryItems.append(item);
     }
+}
+
+bool QuickBooksImporter::nameless(const QString& name, const ImportTable& table, const QStringList& row,
+                                  const QString& reason, ImportSkips& skips)
+{
+    if (!name.isEmpty())
+        return false;
+    if (std::any_of(row.cbegin(), row.cend(), [](const QString& cell) { return !cell.trimmed().isEmpty(); }))
+        skips.addRow(table.sourceName(), reason);
+    return true;
+}
+
+int QuickBooksImporter::currencyColumn(const ImportTable& table)
+{
+    const int col = table.column(
+        {QStringLiteral("currency"), QStringLiteral("currency code"), QStringLiteral("ccy"), QStringLiteral("curr")});
+    // "Amount in currency", "Currency rate": a figure, not the code.
+    if (col >= 0
+        && holdsAny(table.headers().at(col).toLower(),
+                    {QLatin1String("amount"), QLatin1String("rate"), QLatin1String("balance"), QLatin1String("total")}))
+        return -1;
+    return col;
+}
+
+QString QuickBooksImporter::rowCurrency(const QStringList& row, int currencyCol, const QString& shopCurrency)
+{
+    const QString own = ImportTable::value(row, currencyCol).toUpper();
+    return own.isEmpty() ? shopCurrency : own;
+}
+
+QString QuickBooksImporter::markedCurrency(QuickBooksImportBatch& batch, const QString& recordId,
+                                           const QStringList& row, int currencyCol, const QString& shopCurrency)
+{
+    const QString own = rowCurrency(row, currencyCol, shopCurrency);
+    batch.markCurrency(recordId, own, shopCurrency);
+    return own;
 }
 
 FinancialDocument QuickBooksImporter::oneLineDocument(const QString& lineName, double amount, const QString& currency)

@@ -44,8 +44,24 @@ QString tableName(const ImportTable& table)
 
 } // namespace
 
+bool QuickBooksImporter::isDocumentKind(const QString& type)
+{
+    return holdsAny(type,
+                    {QLatin1String("invoice"), QLatin1String("sales receipt"), QLatin1String("cash sale"),
+                     QLatin1String("receipt"), QLatin1String("lpo"), QLatin1String("purchase order"),
+                     QLatin1String("quote"), QLatin1String("estimate"), QLatin1String("delivery"),
+                     QLatin1String("credit note"), QLatin1String("debit note"), QLatin1String("vendor credit")});
+}
+
+bool QuickBooksImporter::isBillKind(const QString& type)
+{
+    return holdsAny(type,
+                    {QLatin1String("bill"), QLatin1String("expense"), QLatin1String("check"), QLatin1String("cheque"),
+                     QLatin1String("purchase")});
+}
+
 void QuickBooksImporter::readTransactionRows(const ImportTable& table, const QString& currency,
-                                             QuickBooksImportBatch& batch)
+                                             QuickBooksImportBatch& batch, ImportSkips& skips)
 {
     const int typeCol =
         table.column({QStringLiteral("transaction type"), QStringLiteral("trans type"), QStringLiteral("doc type"),
@@ -64,13 +80,13 @@ void QuickBooksImporter::readTransactionRows(const ImportTable& table, const QSt
     const int openCol =
         table.column({QStringLiteral("open balance"), QStringLiteral("balance due"), QStringLiteral("balance")});
     const int dueCol = table.column({QStringLiteral("due date")});
+    const int currencyCol = currencyColumn(table);
     const bool hasOpen = openCol >= 0;
     const bool dateDayFirst = table.readsDayFirst(dateCol);
     const bool dueDayFirst = table.readsDayFirst(dueCol);
     const bool amountComma = table.readsDecimalComma(amountCol);
     const bool openComma = table.readsDecimalComma(openCol);
 
-    ImportSkips skips;
     for (const QStringList* row : table.dataRows()) {
         const QString t = ImportTable::value(*row, typeCol).toLower();
         if (t.isEmpty()) {
@@ -84,17 +100,8 @@ void QuickBooksImporter::readTransactionRows(const ImportTable& table, const QSt
         }
         const double open =
             hasOpen ? qAbs(parseImportAmountAs(ImportTable::value(*row, openCol), openComma)) : 0.0;
-        const bool isDocument =
-            holdsAny(t,
-                     {QLatin1String("invoice"), QLatin1String("sales receipt"), QLatin1String("cash sale"),
-                      QLatin1String("receipt"), QLatin1String("lpo"), QLatin1String("purchase order"),
-                      QLatin1String("quote"), QLatin1String("estimate"), QLatin1String("delivery"),
-                      QLatin1String("credit note"), QLatin1String("debit note"), QLatin1String("vendor credit")});
-        // Payments, deposits, journals and transfers are not imported (a Bill Payment is a bill).
-        if (!isDocument
-            && !holdsAny(t,
-                         {QLatin1String("bill"), QLatin1String("expense"), QLatin1String("check"),
-                          QLatin1String("cheque"), QLatin1String("purchase")})) {
+        const bool isDocument = isDocumentKind(t);
+        if (!isDocument && !isBillKind(t)) {
             const QString type = ImportTable::value(*row, typeCol);
             skips.addWithAmount(type + QStringLiteral(" row"),
                                 QStringLiteral("this kind is not read (%1)").arg(tableName(table)), amount,
@@ -117,6 +124,7 @@ void QuickBooksImporter::readTransactionRows(const ImportTable& table, const QSt
         if (isDocument) {
             FinancialDocument doc =
                 oneLineDocument(memo.isEmpty() ? QStringLiteral("Imported Line Item") : memo, amount, currency);
+            doc.currency = markedCurrency(batch, doc.id, *row, currencyCol, currency);
             doc.doc_type = documentTypeOf(t);
             const bool invoice = doc.doc_type == QLatin1String("invoice");
             if (doc.doc_type == QLatin1String("receipt") || (invoice && hasOpen && open <= 0.001)) {
@@ -161,7 +169,7 @@ void QuickBooksImporter::readTransactionRows(const ImportTable& table, const QSt
         bill.expense_account_name = account.isEmpty() ? expenseAccountTitle(bill.expense_account_code) : account;
         bill.paid_from_account_code = QStringLiteral("1010");
         bill.payment_method = QStringLiteral("Bank Transfer");
-        bill.currency = currency;
+        bill.currency = markedCurrency(batch, bill.id, *row, currencyCol, currency);
         bill.subtotal = amount;
         bill.total_amount = amount;
         if (bill.record_type == QLatin1String("expense") || (hasOpen && open <= 0.001)) {
@@ -179,11 +187,11 @@ void QuickBooksImporter::readTransactionRows(const ImportTable& table, const QSt
         bill.notes = memo;
         batch.expenseBills.append(bill);
     }
-    skips.appendTo(batch.warnings);
 }
 
 void QuickBooksImporter::readStatementRows(const ImportTable& table, const QString& currency,
-                                           const QString& statementAccount, QuickBooksImportBatch& batch)
+                                           const QString& statementAccount, QuickBooksImportBatch& batch,
+                                           ImportSkips& skips)
 {
     const int dateCol = table.column({QStringLiteral("completion time"), QStringLiteral("date"),
                                       QStringLiteral("trans date"), QStringLiteral("value date")});
@@ -204,13 +212,13 @@ void QuickBooksImporter::readStatementRows(const ImportTable& table, const QStri
             amountCol = i;
     }
     const int notesCol = table.column({QStringLiteral("notes"), QStringLiteral("note")});
+    const int currencyCol = currencyColumn(table);
     const bool dayFirst = table.readsDayFirst(dateCol);
     const bool inComma = table.readsDecimalComma(inCol);
     const bool outComma = table.readsDecimalComma(outCol);
     const bool amountComma = table.readsDecimalComma(amountCol);
 
     const StatementRecords statement(statementAccount);
-    ImportSkips skips;
     for (const QStringList* row : table.dataRows()) {
         double in = inCol >= 0 ? qAbs(parseImportAmountAs(ImportTable::value(*row, inCol), inComma)) : 0.0;
         double out = outCol >= 0 ? qAbs(parseImportAmountAs(ImportTable::value(*row, outCol), outComma)) : 0.0;
@@ -237,6 +245,7 @@ void QuickBooksImporter::readStatementRows(const ImportTable& table, const QStri
         if (description.isEmpty())
             description = QStringLiteral("Statement Entry");
         const QString reference = ImportTable::value(*row, referenceCol);
+        const QString own = rowCurrency(*row, currencyCol, currency);
 
         // A line with money both in and out is the payment.
         if (out > 0.001) {
@@ -244,15 +253,16 @@ void QuickBooksImporter::readStatementRows(const ImportTable& table, const QStri
             batch.expenseBills.append(statement.payment(
                 reference.isEmpty() ? QStringLiteral("STM-EXP-") + QString::number(batch.expenseBills.size() + 1)
                                     : reference,
-                firstCharacters(description, 48), code, expenseAccountTitle(code), out, date, description, currency));
+                firstCharacters(description, 48), code, expenseAccountTitle(code), out, date, description, own));
+            batch.markCurrency(batch.expenseBills.last().id, own, currency);
             continue;
         }
         batch.journalEntries.append(statement.deposit(
             reference.isEmpty() ? QStringLiteral("STM-DEP-") + QString::number(batch.journalEntries.size() + 1)
                                 : reference,
             date, description, description, in));
+        batch.markCurrency(batch.journalEntries.last().id, own, currency);
     }
-    skips.appendTo(batch.warnings);
 }
 
 } // namespace zuvenika

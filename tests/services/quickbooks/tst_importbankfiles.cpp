@@ -12,9 +12,12 @@
 #include "ImportTableText.h"
 
 #include "TempStore.h"
+#include "XlsxParts.h"
+#include "ZipFixture.h"
 #include "core/Clock.h"
 #include "services/quickbooks/QuickBooksImporter.h"
 #include "store/counter/FxRate.h"
+#include "store/ledger/BooksCurrency.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -335,48 +338,104 @@ private slots:
         QCOMPARE(bankStoredTransactions(twice.store()), transactions);
     }
 
-    // A statement in Canadian dollars for a shop kept in shillings: without a rate for CAD every
-    // record of it is left out, each named with the currency and where its rate is set, and the
-    // review says so before the commit; with a rate held the records go in, the payment keeping
-    // its currency. A payment of 42.10 (Tim Hortons) and a deposit of 500.00.
-    // At 95.5 KES a dollar the payment keeps 42.10 CAD and the rate, and posts 42.10 x 95.5 =
-    // 4,020.55 KES to 6600; the deposit is written as 500.00 x 95.5 = 47,750.00 KES, its memo
-    // naming the dollars and the rate; the bank account holds 47,750.00 - 4,020.55 = 43,729.45.
+    // Files in Canadian dollars for a shop kept in shillings, one of each reader kind that names a
+    // currency: an OFX statement (CURDEF), a bank CSV and a workbook with a currency column, and the
+    // online package's JSON (CurrencyRef). Without a rate for CAD every record of the file is left
+    // out, each named with the currency and where its rate is set, and the review says so before
+    // the commit; with a rate held the records go in at it, a payment keeping its currency.
+    // The statements hold a payment of 42.10 (Tim Hortons) and a deposit of 500.00. At 95.5 KES a
+    // dollar the payment keeps 42.10 CAD and the rate, and posts 42.10 x 95.5 = 4,020.55 KES to
+    // 6600; the deposit is written as 500.00 x 95.5 = 47,750.00 KES, its memo naming the dollars and
+    // the rate; the bank account holds 47,750.00 - 4,020.55 = 43,729.45.
+    // The transaction list an invoice of 100.00 to Maple Foods: at the rate it keeps its dollars
+    // and posts 9,550.00 KES to receivables (1100) and to sales.
+    // The JSON holds a dollar account (1015) opening at 500.00 and a supplier owed 42.10: in the
+    // books 47,750.00 and 4,020.55 KES (payable, 2000), opening equity (3000) the difference,
+    // 43,729.45.
     void otherCurrency_data()
     {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<bool>("rateHeld");
         QTest::addColumn<int>("imported");
         QTest::addColumn<QStringList>("review");
         QTest::addColumn<QStringList>("refusals");
-        QTest::addColumn<double>("billRate");
+        QTest::addColumn<QStringList>("stored"); // bills and documents, with their currency and rate
         QTest::addColumn<QStringList>("journals");
         QTest::addColumn<QStringList>("books");
         const QString why = QStringLiteral("in CAD and no exchange rate from CAD to KES is held; set one under Reports & "
                                            "Currency (Update Exchange Rate), then import the file again.");
-        QTest::newRow("no rate held for CAD")
-            << false << 0 << QStringList{"2 records will not be imported: they are " + why}
-            << QStringList{"Expense QBO-7001: it is " + why, "Journal entry QBO-7002: it is " + why} << 0.0
+        const QByteArray ofx =
+            "OFXHEADER:100\nDATA:OFXSGML\nVERSION:102\nCHARSET:1252\n\n<OFX><BANKMSGSRSV1><STMTTRNRS>"
+            "<STMTRS><CURDEF>CAD<BANKTRANLIST>\n<STMTTRN><TRNTYPE>POS<DTPOSTED>20250210"
+            "<TRNAMT>-42.10<FITID>7001<NAME>TIM HORTONS #2291</STMTTRN>\n<STMTTRN><TRNTYPE>CREDIT"
+            "<DTPOSTED>20250211<TRNAMT>500.00<FITID>7002<NAME>E-TRANSFER</STMTTRN>\n"
+            "</BANKTRANLIST></STMTRS></STMTTRNRS></BANKMSGSRSV1></OFX>\n";
+        const QByteArray csv =
+            "Date,Description,Amount,Currency,Reference\r\n2025-02-10,TIM HORTONS #2291,-42.10,cad,7001"
+            "\r\n2025-02-11,E-TRANSFER,500.00,CAD,7002\r\n";
+        ZipFixture zip;
+        zip.add("xl/workbook.xml", xlsxWorkbook({"Statement"}));
+        zip.add("xl/worksheets/sheet1.xml",
+                xlsxWorksheet(xlsxRow(1, {"Date", "Description", "Amount", "Currency", "Reference"})
+                              + xlsxRow(2, {"2025-02-10", "TIM HORTONS #2291", "-42.10", "CAD", "7001"})
+                              + xlsxRow(3, {"2025-02-11", "E-TRANSFER", "500.00", "CAD", "7002"})));
+        const QByteArray json = R"({"QueryResponse": {"Account": [{"Name": "Chequing CAD", "AcctNum": "1015",
+            "AccountType": "Bank", "CurrentBalance": 500.00, "CurrencyRef": {"value": "CAD"}}],
+            "Vendor": [{"DisplayName": "Tim Hortons", "Balance": 42.10, "CurrencyRef": {"value": "CAD"}}]}})";
+        const struct
+        {
+            const char* kind;
+            QString name;
+            QByteArray bytes;
+            QString ref; // how the statement's own numbers stand in the records
+        } statements[] = {{"OFX", "chequing-cad.qfx", ofx, "QBO-"},
+                          {"CSV", "chequing-cad.csv", csv, ""},
+                          {"workbook", "chequing-cad.xlsx", zip.build(), ""}};
+        for (const auto& f : statements) {
+            QTest::addRow("%s, no rate held for CAD", f.kind)
+                << f.name << f.bytes << false << 0 << QStringList{"2 records will not be imported: they are " + why}
+                << QStringList{"Expense " + f.ref + "7001: it is " + why,
+                               "Journal entry " + f.ref + "7002: it is " + why}
+                << QStringList() << QStringList() << QStringList();
+            QTest::addRow("%s, a rate held for CAD", f.kind)
+                << f.name << f.bytes << true << 2 << QStringList() << QStringList()
+                << QStringList{"expense " + f.ref + "7001 CAD 42.10 at 95.5"}
+                << QStringList{"journal " + f.ref
+                               + "7002 2025-02-11 47750.00 Dr 1010,Cr 4000 memo=E-TRANSFER (500.00 CAD at 95.5)"}
+                << QStringList{"1010 43729.45", "4000 47750.00", "6600 4020.55"};
+        }
+        const QByteArray sales =
+            "Transaction Type,Date,Num,Name,Amount,Currency\r\nInvoice,2025-02-12,INV-9,Maple Foods,"
+            "100.00,CAD\r\n";
+        QTest::newRow("transaction list, no rate held for CAD")
+            << "sales-cad.csv" << sales << false << 0 << QStringList{"1 record will not be imported: it is " + why}
+            << QStringList{"Invoice INV-9: it is " + why} << QStringList() << QStringList() << QStringList();
+        QTest::newRow("transaction list, a rate held for CAD")
+            << "sales-cad.csv" << sales << true << 1 << QStringList() << QStringList()
+            << QStringList{"invoice INV-9 CAD 100.00 at 95.5"} << QStringList()
+            << QStringList{"1100 9550.00", "4000 9550.00"};
+        QTest::newRow("JSON, no rate held for CAD")
+            << "company-cad.json" << json << false << 0
+            << QStringList{"2 records will not be imported: they are " + why}
+            << QStringList{"Account 1015: it is " + why, "Supplier Tim Hortons: it is " + why} << QStringList()
             << QStringList() << QStringList();
-        QTest::newRow("a rate held for CAD")
-            << true << 2 << QStringList() << QStringList() << 95.5
-            << QStringList{"journal QBO-7002 2025-02-11 47750.00 Dr 1010,Cr 4000 memo=E-TRANSFER (500.00 CAD at 95.5)"}
-            << QStringList{"1010 43729.45", "4000 47750.00", "6600 4020.55"};
+        QTest::newRow("JSON, a rate held for CAD")
+            << "company-cad.json" << json << true << 2 << QStringList() << QStringList() << QStringList()
+            << QStringList() << QStringList{"1015 47750.00", "2000 4020.55", "3000 43729.45"};
     }
     void otherCurrency()
     {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
         QFETCH(bool, rateHeld);
         QFETCH(int, imported);
         QFETCH(QStringList, review);
         QFETCH(QStringList, refusals);
-        QFETCH(double, billRate);
+        QFETCH(QStringList, stored);
         QFETCH(QStringList, journals);
         QFETCH(QStringList, books);
-        const QString path = write(QStringLiteral("chequing-cad.qfx"),
-                                   "OFXHEADER:100\nDATA:OFXSGML\nVERSION:102\nCHARSET:1252\n\n<OFX><BANKMSGSRSV1><STMTTRNRS>"
-                                   "<STMTRS><CURDEF>CAD<BANKTRANLIST>\n<STMTTRN><TRNTYPE>POS<DTPOSTED>20250210"
-                                   "<TRNAMT>-42.10<FITID>7001<NAME>TIM HORTONS #2291</STMTTRN>\n<STMTTRN><TRNTYPE>CREDIT"
-                                   "<DTPOSTED>20250211<TRNAMT>500.00<FITID>7002<NAME>E-TRANSFER</STMTTRN>\n"
-                                   "</BANKTRANLIST></STMTRS></STMTTRNRS></BANKMSGSRSV1></OFX>\n");
+        const QString path = write(name, bytes);
         TempStore t;
         QVERIFY(t.open());
         if (rateHeld)
@@ -384,21 +443,25 @@ private slots:
         for (int round = 0; round < 2; ++round) {
             const QuickBooksImportBatch batch =
                 QuickBooksImporter::parseFiles({path}, QStringLiteral("KES"), QStringLiteral("1010"));
+            QCOMPARE(batch.warnings, QStringList());
             QCOMPARE(QuickBooksImporter::currencyRefusals(t.store(), batch), review);
             const QuickBooksImportSummary s = QuickBooksImporter::commitBatch(t.store(), batch, QuickBooksImportOptions());
             QVERIFY2(s.errorText.isEmpty(), qPrintable(s.errorText));
             QCOMPARE(s.refusalTexts, refusals);
             QCOMPARE(s.recordsRefused, refusals.size());
-            QCOMPARE(bankTransactionCount(s), round == 0 ? imported : 0);
-            QCOMPARE(s.recordsAlreadyPresent, round == 0 ? 0 : imported);
+            QCOMPARE(s.recordsImported(), round == 0 ? imported : 0);
+            QCOMPARE(s.recordsAlreadyPresent, round == 0 ? 0 : stored.size() + journals.size());
         }
-        const QList<ExpenseBill> bills = t.store().getExpensesAndBills(t.store().currentTenantId(), QString());
-        QCOMPARE(bills.size(), rateHeld ? 1 : 0);
-        if (rateHeld) {
-            QCOMPARE(bills.first().currency, QStringLiteral("CAD"));
-            QCOMPARE(bankMoney(bills.first().total_amount), QStringLiteral("42.10"));
-            QCOMPARE(bills.first().exchange_rate, billRate);
-        }
+        QStringList records;
+        for (const ExpenseBill& b : t.store().getExpensesAndBills(t.store().currentTenantId(), QString()))
+            records << QStringLiteral("%1 %2 %3 %4 at %5")
+                           .arg(b.record_type, b.ref_number, b.currency, bankMoney(b.total_amount),
+                                QString::number(b.exchange_rate));
+        for (const FinancialDocument& d : t.store().getDocuments(t.store().currentTenantId(), QString()))
+            records << QStringLiteral("%1 %2 %3 %4 at %5")
+                           .arg(d.doc_type, d.doc_number, d.currency, bankMoney(d.grand_total),
+                                QString::number(BooksCurrency::storedRate(d)));
+        QCOMPARE(records, stored);
         QStringList storedJournals;
         for (const JournalEntry& e : t.store().getJournalEntries(t.store().currentTenantId()))
             storedJournals << bankJournalLine(e);
@@ -408,6 +471,12 @@ private slots:
             if (std::abs(a.balance) > 0.005)
                 chart << a.code + u' ' + bankMoney(a.balance);
         QCOMPARE(chart, books);
+        if (name.endsWith(QLatin1String(".json"))) {
+            const QList<Vendor> vendors = t.store().getVendors(t.store().currentTenantId());
+            QCOMPARE(vendors.size(), rateHeld ? 1 : 0);
+            if (rateHeld)
+                QCOMPARE(bankMoney(vendors.first().opening_balance), QStringLiteral("4020.55"));
+        }
     }
 };
 

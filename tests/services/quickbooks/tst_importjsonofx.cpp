@@ -82,16 +82,19 @@ private slots:
         QTest::addColumn<int>("accountsBefore");
         QTest::addColumn<QStringList>("records");
         QTest::addColumn<QStringList>("formats");
+        QTest::addColumn<QStringList>("warnings");
         const QStringList customer{"customer | Kito Traders | 0722 000111 | kito@example.com | "};
         const QString kito = QStringLiteral("{\"DisplayName\":\"Kito Traders\",\"CompanyName\":\"Kito Ltd\","
                                             "\"PrimaryPhone\":{\"FreeFormNumber\":\"0722 000111\"},"
                                             "\"PrimaryEmailAddr\":{\"Address\":\"kito@example.com\"}}");
         QTest::newRow("under QueryResponse") << "{\"QueryResponse\":{\"Customer\":[" + kito + "]}}" << 0 << customer
-                                             << QStringList{kJson};
-        QTest::newRow("at the top level") << "{\"Customer\":[" + kito + "]}" << 0 << customer << QStringList{kJson};
+                                             << QStringList{kJson} << QStringList{};
+        QTest::newRow("at the top level")
+            << "{\"Customer\":[" + kito + "]}" << 0 << customer << QStringList{kJson} << QStringList{};
         QTest::newRow("company name; no phone; not an object; no name")
             << "{\"Customer\":[{\"CompanyName\":\"Duka\"},5,{\"DisplayName\":\"\"},{\"DisplayName\":7}]}" << 0
-            << QStringList{"customer | Duka |  |  | "} << QStringList{kJson};
+            << QStringList{"customer | Duka |  |  | "} << QStringList{kJson}
+            << QStringList{"3 JSON Customer entries not imported: no name"};
         QTest::newRow("account names, codes and balances")
             << "{\"Account\":[{\"Name\":\"\",\"FullyQualifiedName\":\"Skipped\"},"
                "{\"FullyQualifiedName\":\"Checking\",\"AccountType\":\"Bank\",\"CurrentBalance\":1500.5},"
@@ -101,23 +104,26 @@ private slots:
             << QStringList{"account | 1015 | Checking | Asset/Bank | KES | 1500.5",
                            "account | 1016 | Till | Asset/Bank | KES | 0",
                            "account | 3100 | Owner | Equity/Equity | KES | 0"}
-            << QStringList{kJson};
+            << QStringList{kJson} << QStringList{"1 JSON Account entry not imported: no name"};
         QTest::newRow("vendor with tax id and balance")
             << "{\"Vendor\":[{\"DisplayName\":\"Rift Millers\",\"TaxIdentifier\":\"P051\",\"Balance\":-20}]}" << 0
-            << QStringList{"vendor | Rift Millers |  |  |  | P051 | Net 30 | -20"} << QStringList{kJson};
+            << QStringList{"vendor | Rift Millers |  |  |  | P051 | Net 30 | -20"} << QStringList{kJson}
+            << QStringList{};
         QTest::newRow("item SKU: own, else the first 16 characters")
             << "{\"Item\":[{\"Name\":\"Maize Flour 2kg Premium Grade\",\"UnitPrice\":180,\"PurchaseCost\":150,"
                "\"QtyOnHand\":12},{\"Name\":\"Tea\",\"Sku\":\"T-1\"},{\"Sku\":\"none\"}]}"
             << 0
-            << QStringList{"item | Maize Flour 2kg  | Maize Flour 2kg Premium Grade |  | pcs | 180 | 150 | 12 | 10 | stock",
+            << QStringList{"item | Maize Flour 2kg  | Maize Flour 2kg Premium Grade |  | pcs | 180 | 150 | 12 | 10 | "
+                           "stock",
                            "item | T-1 | Tea |  | pcs | 0 | 0 | 0 | 10 | stock"}
-            << QStringList{kJson};
-        QTest::newRow("none of the lists") << "{\"Invoice\":[{\"DocNumber\":\"1\"}]}" << 0 << QStringList()
-                                           << QStringList{kJson};
-        QTest::newRow("a top-level array: the label only") << "[{\"DisplayName\":\"Kito\"}]" << 0 << QStringList()
-                                                           << QStringList{kJson};
-        QTest::newRow("not JSON") << "{\"Customer\":[" << 0 << QStringList() << QStringList();
-        QTest::newRow("a bare number") << "42" << 0 << QStringList() << QStringList();
+            << QStringList{kJson} << QStringList{"1 JSON Item entry not imported: no name"};
+        QTest::newRow("none of the lists")
+            << "{\"Invoice\":[{\"DocNumber\":\"1\"}]}" << 0 << QStringList() << QStringList{kJson}
+            << QStringList{"1 JSON Invoice entry not imported: this list is not read"};
+        QTest::newRow("a top-level array: the label only")
+            << "[{\"DisplayName\":\"Kito\"}]" << 0 << QStringList() << QStringList{kJson} << QStringList{};
+        QTest::newRow("not JSON") << "{\"Customer\":[" << 0 << QStringList() << QStringList() << QStringList{};
+        QTest::newRow("a bare number") << "42" << 0 << QStringList() << QStringList() << QStringList{};
     }
     void jsonFiles()
     {
@@ -125,11 +131,12 @@ private slots:
         QFETCH(int, accountsBefore);
         QFETCH(QStringList, records);
         QFETCH(QStringList, formats);
+        QFETCH(QStringList, warnings);
         QuickBooksImportBatch batch = jsonBatch(text, withAccounts(accountsBefore));
         batch.ledgerAccounts.remove(0, accountsBefore);
         QCOMPARE(describeBatch(batch), records);
         QCOMPARE(batch.detectedFormats, formats);
-        QVERIFY(batch.warnings.isEmpty());
+        QCOMPARE(batch.warnings, warnings);
         for (const InventoryItem& i : batch.inventoryItems)
             QCOMPARE(i.currency, QStringLiteral("KES"));
     }

@@ -105,39 +105,47 @@ private slots:
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("table");
         QTest::addColumn<QStringList>("records");
+        QTest::addColumn<QStringList>("warnings");
         QTest::newRow("report title and a blank line above the header")
             << "Customer Balance Detail.csv"
             << "Customer Balance Detail\n\nCustomer|Phone|Email|Open Balance\nJane Wanjiku|0712 000111|jane@example.com|"
-            << QStringList{"customer | Jane Wanjiku | 0712 000111 | jane@example.com | "};
+            << QStringList{"customer | Jane Wanjiku | 0712 000111 | jane@example.com | "}
+            << QStringList{};
         QTest::newRow("customers named in a client column")
             << "clients.csv" << "Client|Mobile\nAcme Traders|0722 111222\n|0733 000000\n  Baraka Stores  |"
-            << QStringList{"customer | Acme Traders | 0722 111222 |  | ", "customer | Baraka Stores |  |  | "};
+            << QStringList{"customer | Acme Traders | 0722 111222 |  | ", "customer | Baraka Stores |  |  | "}
+            << QStringList{"1 row of clients.csv not imported: no customer name"};
         QTest::newRow("opening balances above 0.01 only")
             << "customers.csv"
             << "Customer|Phone|Email|Tax ID|Open Balance\nJane|0712|j@example.com|A001|2,500.00\nPeter|0733|||0.01\n"
                "Mary|0744|||-300\nJoy||||1.2.3"
             << QStringList{"customer | Jane | 0712 | j@example.com | A001", "customer | Peter | 0733 |  | ",
                            "customer | Mary | 0744 |  | ",       "customer | Joy |  |  | ",
-                           balanceInvoice("QBO-BAL-1001", "Jane", "2500")};
+                           balanceInvoice("QBO-BAL-1001", "Jane", "2500")}
+            << QStringList{};
         QTest::newRow("TOTAL and Totals: rows")
             << "customers.csv" << "Customer|Open Balance\nJane|100\nTOTAL|100\n  Totals:|100\nTotal Sales|5"
-            << QStringList{"customer | Jane |  |  | ", balanceInvoice("QBO-BAL-1001", "Jane", "100")};
+            << QStringList{"customer | Jane |  |  | ", balanceInvoice("QBO-BAL-1001", "Jane", "100")}
+            << QStringList{};
         QTest::newRow("accounts by their columns")
             << "export.csv"
             << "Account|Type|Detail Type|Description|Balance\nMain Bank|BANK|Checking||1,000\n|EXP|Rent||5\n"
                "Shop Rent|Expense|Rent or lease||(150.00)\nTOTAL||||850"
             << QStringList{"account | 1011 | Main Bank | Asset/Bank | KES | 1000",
-                           "account | 6002 | Shop Rent | Expense/OperatingExpense | KES | -150"};
+                           "account | 6002 | Shop Rent | Expense/OperatingExpense | KES | -150"}
+            << QStringList{"1 row of export.csv not imported: no account name"};
         QTest::newRow("accounts by the label, one counter for the table")
             << "Chart of Accounts.csv" << "Account|Type|Balance\nCash Float|BANK|500\nSales|INC|0\nShop Rent|EXP|"
             << QStringList{"account | 1001 | Cash Float | Asset/Cash | KES | 500",
                            "account | 4002 | Sales | Income/Sales | KES | 0",
-                           "account | 6003 | Shop Rent | Expense/OperatingExpense | KES | 0"};
+                           "account | 6003 | Shop Rent | Expense/OperatingExpense | KES | 0"}
+            << QStringList{};
         QTest::newRow("accounts with their own numbers")
             << "coa.csv" << "Number|Account|Type\n1010|Equity Bank|Bank\n|Petty Cash|\n4100|Consulting|Income"
             << QStringList{"account | 1010 | Equity Bank | Asset/Bank | KES | 0",
                            "account | 1001 | Petty Cash | Asset/Cash | KES | 0",
-                           "account | 4100 | Consulting | Income/Sales | KES | 0"};
+                           "account | 4100 | Consulting | Income/Sales | KES | 0"}
+            << QStringList{};
         QTest::newRow("products")
             << "sheet1"
             << "Product/Service|SKU|Type|Sales Price|Cost|Quantity On Hand|Reorder Point\n"
@@ -146,33 +154,41 @@ private slots:
                "||Inventory|10|5|1|1\nTotal||||||"
             << QStringList{"item | PREMIUM LONG GRAIN | Premium Long Grain Basmati Rice 5kg | General | pcs | 150 | 120 | "
                            "0 | 10 | stock",
-                           "item | DLV | Delivery Fee | General | pcs | 500 | 0 | 0 | 5 | service"};
+                           "item | DLV | Delivery Fee | General | pcs | 500 | 0 | 0 | 5 | service"}
+            << QStringList{"1 row of sheet1 not imported: no product name"};
         QTest::newRow("items by the label, named by their description")
             << "Stock list.xlsx" << "Code|Description|Category|Unit|Price|Quantity\nBP-1|Blue Pen|Stationery|box|20|12"
-            << QStringList{"item | BP-1 | Blue Pen | Stationery | box | 20 | 0 | 12 | 10 | stock"};
+            << QStringList{"item | BP-1 | Blue Pen | Stationery | box | 20 | 0 | 12 | 10 | stock"}
+            << QStringList{};
         QTest::newRow("suppliers by the label, named by Company")
             << "vendors.csv" << "Company|Phone\nRift Valley Millers|0720 555000\n|0711"
-            << QStringList{"vendor | Rift Valley Millers |  | 0720 555000 |  |  | Net 30 | 0"};
+            << QStringList{"vendor | Rift Valley Millers |  | 0720 555000 |  |  | Net 30 | 0"}
+            << QStringList{"1 row of vendors.csv not imported: no supplier name"};
         // Balances written with a decimal comma are read so, one form for the whole column.
         QTest::newRow("account balances with decimal commas")
             << "Chart of Accounts.csv" << "Account|Type|Balance\nMain Bank|BANK|1.000,50\nLoan|LTLIAB|-250,00"
             << QStringList{"account | 1011 | Main Bank | Asset/Bank | KES | 1000.5",
-                           "account | 2302 | Loan | Liability/CurrentLiability | KES | -250"};
+                           "account | 2302 | Loan | Liability/CurrentLiability | KES | -250"}
+            << QStringList{};
         QTest::newRow("supplier balances with decimal commas")
             << "vendors.csv" << "Company|Open Balance\nRift|1.250,00\nMillers|12,5"
-            << QStringList{"vendor | Rift |  |  |  |  | Net 30 | 1250", "vendor | Millers |  |  |  |  | Net 30 | 12.5"};
+            << QStringList{"vendor | Rift |  |  |  |  | Net 30 | 1250", "vendor | Millers |  |  |  |  | Net 30 | 12.5"}
+            << QStringList{};
         QTest::newRow("suppliers with every column")
             << "export.csv"
             << "Vendor|Contact|Phone|Email|Tax ID|Terms|Open Balance\n"
                "Rift Valley Millers|Ann Chebet|0720|ann@rvm.co.ke|P051|Net 15|(2,000.00)\nKisumu Oils||||||1.2.3"
             << QStringList{"vendor | Rift Valley Millers | Ann Chebet | 0720 | ann@rvm.co.ke | P051 | Net 15 | -2000",
-                           "vendor | Kisumu Oils |  |  |  |  | Net 30 | 0"};
+                           "vendor | Kisumu Oils |  |  |  |  | Net 30 | 0"}
+            << QStringList{};
         QTest::newRow("supplier file without a name column")
-            << "suppliers.csv" << "Contact|Phone\nJohn|0711" << QStringList{};
+            << "suppliers.csv" << "Contact|Phone\nJohn|0711" << QStringList{}
+            << QStringList{"1 row of suppliers.csv not imported: no supplier name"};
         QTest::newRow("a Deposit column makes a statement")
             << "customers.csv" << "Customer|Deposit|Date\nJane|1,000|2024-01-31"
             << QStringList{"journal | STM-DEP-1 | 2024-01-31 | bank_feed | Statement Entry | "
-                           "1010 Business Bank Account Dr 1000 Cr 0 | 4000 Product & Retail Sales Revenue Dr 0 Cr 1000"};
+                           "1010 Business Bank Account Dr 1000 Cr 0 | 4000 Product & Retail Sales Revenue Dr 0 Cr 1000"}
+            << QStringList{};
         // clang-format on
     }
     void lists()
@@ -180,10 +196,11 @@ private slots:
         QFETCH(QString, label);
         QFETCH(QString, table);
         QFETCH(QStringList, records);
+        QFETCH(QStringList, warnings);
         const QuickBooksImportBatch batch = imported(label, table);
         QCOMPARE(describeBatch(batch), records);
         QCOMPARE(batch.detectedFormats, QStringList{kCsv});
-        QVERIFY(batch.warnings.isEmpty());
+        QCOMPARE(batch.warnings, warnings);
     }
 
     // A table of no list the import knows, whatever its label, adds nothing but the warning that
