@@ -6,10 +6,10 @@
 #include "services/sync/SyncEngine.h"
 #include "store/VaultDatabase.h"
 #include "store/settings/TenantConfig.h"
+#include "ui/FileQuestion.h"
 #include "ui/UiKit.h"
 #include "ui/forms/FormEnterKey.h"
 #include "ui/theme/IconFont.h"
-#include "ui/FileQuestion.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,6 +20,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace zuvenika {
@@ -31,6 +32,34 @@ const char* const kKindCaptions[] = {
     "Accounts", "Customers", "Suppliers", "Products", "Invoices & Receipts", "Bills & Expenses", "Journal Entries"};
 // The five switches of the commit.
 const char* const kImportSwitches[] = {"Accounts", "Customers", "Suppliers", "Products", "Transactions"};
+
+// What the review offers a table to be read as; the last leaves it out.
+const struct
+{
+    const char* caption;
+    ImportTableKind kind;
+    bool imported;
+} kReviewKinds[] = {
+    {"Products", ImportTableKind::Items, true},
+    {"Customers", ImportTableKind::Customers, true},
+    {"Suppliers", ImportTableKind::Vendors, true},
+    {"Accounts", ImportTableKind::Accounts, true},
+    {"Transactions", ImportTableKind::Transactions, true},
+    {"Bank statement", ImportTableKind::BankStatement, true},
+    {"Not imported", ImportTableKind::Customers, false},
+};
+
+int reviewKindIndex(const ImportTableChoice& t)
+{
+    const int none = int(std::size(kReviewKinds)) - 1;
+    if (!t.recognised)
+        return none;
+    for (int i = 0; i < none; ++i) {
+        if (kReviewKinds[i].kind == t.kind)
+            return i;
+    }
+    return none;
+}
 
 QList<qsizetype> countsOf(const QuickBooksImportBatch& b)
 {
@@ -155,6 +184,7 @@ void QuickBooksImportDialog::buildPreview(QVBoxLayout* layout)
         countLabels << count;
     }
     previewLayout->addLayout(grid);
+    buildReview(previewLayout);
     warningList = new QListWidget(preview);
     warningList->setObjectName(QStringLiteral("ImportWarnings"));
     warningList->setMaximumHeight(90);
@@ -163,6 +193,133 @@ void QuickBooksImportDialog::buildPreview(QVBoxLayout* layout)
     previewLayout->addWidget(warningList);
     previewLayout->addStretch(1); // a taller window leaves the room below the preview, not between its lines
     layout->addWidget(preview, 1);
+}
+
+void QuickBooksImportDialog::buildReview(QVBoxLayout* layout)
+{
+    reviewBox = new QWidget(this);
+    reviewBox->setObjectName(QStringLiteral("ImportReview"));
+    auto* box = new QVBoxLayout(reviewBox);
+    box->setContentsMargins(0, 4, 0, 0);
+    box->setSpacing(6);
+    auto* caption = wrappedPlainLabel(reviewBox);
+    caption->setText(QStringLiteral("What each table is read as, and the column each field takes; change any "
+                                    "before you import:"));
+    box->addWidget(caption);
+    auto* row = new QHBoxLayout;
+    row->setSpacing(8);
+    row->addWidget(new QLabel(QStringLiteral("Table:"), reviewBox));
+    reviewTable = new QComboBox(reviewBox);
+    reviewTable->setObjectName(QStringLiteral("ImportReviewTable"));
+    reviewTable->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    row->addWidget(reviewTable);
+    row->addSpacing(12);
+    row->addWidget(new QLabel(QStringLiteral("Read as:"), reviewBox));
+    reviewKind = new QComboBox(reviewBox);
+    reviewKind->setObjectName(QStringLiteral("ImportReviewKind"));
+    for (const auto& k : kReviewKinds)
+        reviewKind->addItem(QString::fromLatin1(k.caption));
+    row->addWidget(reviewKind);
+    row->addStretch(1);
+    box->addLayout(row);
+    // The fields side by side, three to a line, so a product list's fourteen fit without a scroll.
+    reviewFields = new QWidget(reviewBox);
+    reviewFields->setObjectName(QStringLiteral("ImportReviewFields"));
+    auto* grid = new QGridLayout(reviewFields);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(10);
+    grid->setVerticalSpacing(6);
+    box->addWidget(reviewFields);
+    layout->addWidget(reviewBox);
+    reviewBox->hide();
+    connect(reviewTable, &QComboBox::currentIndexChanged, this, [this] { showReview(); });
+    connect(reviewKind, &QComboBox::activated, this, &QuickBooksImportDialog::chooseKind);
+}
+
+void QuickBooksImportDialog::showReview()
+{
+    reviewBox->setVisible(!current.tables.isEmpty());
+    if (current.tables.isEmpty())
+        return;
+    const QSignalBlocker tableQuiet(reviewTable);
+    const int at = qBound(0, reviewTable->currentIndex(), int(current.tables.size()) - 1);
+    reviewTable->clear();
+    for (const ImportTableChoice& t : std::as_const(current.tables))
+        reviewTable->addItem(t.source);
+    reviewTable->setCurrentIndex(at);
+    const ImportTableChoice& table = current.tables.at(at);
+    reviewKind->setCurrentIndex(reviewKindIndex(table));
+    auto* grid = static_cast<QGridLayout*>(reviewFields->layout());
+    // The box whose choice brought this here is still in its signal: it goes once that returns.
+    while (QLayoutItem* item = grid->takeAt(0)) {
+        if (QWidget* w = item->widget()) {
+            w->hide();
+            w->setParent(nullptr);
+            w->deleteLater();
+        }
+        delete item;
+    }
+    constexpr int kPerLine = 3;
+    // A table left out has no fields to set until the user picks what it is.
+    const int shown = table.recognised ? int(table.fields.size()) : 0;
+    for (int i = 0; i < shown; ++i) {
+        auto* name = new QLabel(table.fields.at(i).first + u':', reviewFields);
+        name->setObjectName(QStringLiteral("Muted"));
+        auto* column = new QComboBox(reviewFields);
+        column->setObjectName(QStringLiteral("ImportReviewColumn"));
+        column->setProperty("field", table.fields.at(i).first);
+        column->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        column->addItem(QStringLiteral("(none)"), -1);
+        for (int h = 0; h < int(table.headers.size()); ++h) {
+            const QString header = table.headers.at(h).trimmed();
+            column->addItem(header.isEmpty() ? QStringLiteral("Column %1 (no header)").arg(h + 1) : header, h);
+        }
+        column->setCurrentIndex(qMax(0, column->findData(table.fields.at(i).second)));
+        connect(column, &QComboBox::activated, this, [this, i, column](int index) {
+            chooseColumn(i, column->itemData(index).toInt());
+        });
+        grid->addWidget(name, i / kPerLine, i % kPerLine * 2, Qt::AlignRight);
+        grid->addWidget(column, i / kPerLine, i % kPerLine * 2 + 1);
+        name->show(); // at once, not at the next turn of the event loop
+        column->show();
+    }
+    for (int k = 0; k < kPerLine; ++k)
+        grid->setColumnStretch(k * 2 + 1, 1);
+}
+
+void QuickBooksImportDialog::chooseKind(int index)
+{
+    const int at = reviewTable->currentIndex();
+    if (at < 0 || at >= current.tables.size() || index < 0 || index >= int(std::size(kReviewKinds)))
+        return;
+    // Every table as read, so the others are read as they are shown.
+    QList<ImportTableChoice> chosen = current.tables;
+    ImportTableChoice& t = chosen[at];
+    t.kind = kReviewKinds[index].kind;
+    t.recognised = kReviewKinds[index].imported;
+    t.fields.clear(); // the new kind's fields found by their headers
+    readAgain(chosen);
+}
+
+void QuickBooksImportDialog::chooseColumn(int fieldRow, int column)
+{
+    const int at = reviewTable->currentIndex();
+    if (at < 0 || at >= current.tables.size() || fieldRow >= current.tables.at(at).fields.size())
+        return;
+    QList<ImportTableChoice> chosen = current.tables;
+    ImportTableChoice& t = chosen[at];
+    t.fields[fieldRow].second = column;
+    readAgain(chosen);
+}
+
+void QuickBooksImportDialog::readAgain(const QList<ImportTableChoice>& chosen)
+{
+    if (!reader || committed)
+        return;
+    current = reader(chosen);
+    summaryLabel->hide();
+    refusalList->hide();
+    showBatch();
 }
 
 void QuickBooksImportDialog::buildExportRow(QVBoxLayout* layout)
@@ -333,7 +490,11 @@ void QuickBooksImportDialog::chooseFiles()
 
 void QuickBooksImportDialog::loadFiles(const QStringList& paths)
 {
-    current = QuickBooksImporter::parseFiles(paths, currency, statementAccount());
+    reader = [this, paths](const QList<ImportTableChoice>& chosen) {
+        return QuickBooksImporter::parseFiles(paths, currency, statementAccount(), chosen);
+    };
+    reviewTable->setCurrentIndex(-1);
+    current = reader({});
     committed = false;
     summaryLabel->hide();
     refusalList->hide();
@@ -343,11 +504,17 @@ void QuickBooksImportDialog::loadFiles(const QStringList& paths)
 void QuickBooksImportDialog::loadSample()
 {
     // The sample is a file's text like any other, read by the same reader.
-    const QString name = QString::fromLatin1(QuickBooksSampleBatch::kSourceName);
-    current = QuickBooksImportBatch();
-    current.sourceFiles << name;
-    QuickBooksImporter::parseContentIntoBatch(QuickBooksSampleBatch::iifText(), name, currency, statementAccount(),
-                                              current);
+    reader = [this](const QList<ImportTableChoice>& chosen) {
+        const QString name = QString::fromLatin1(QuickBooksSampleBatch::kSourceName);
+        QuickBooksImportBatch batch;
+        batch.chosen = chosen;
+        batch.sourceFiles << name;
+        QuickBooksImporter::parseContentIntoBatch(QuickBooksSampleBatch::iifText(), name, currency, statementAccount(),
+                                                  batch);
+        return batch;
+    };
+    reviewTable->setCurrentIndex(-1);
+    current = reader({});
     committed = false;
     summaryLabel->hide();
     refusalList->hide();
@@ -376,6 +543,7 @@ void QuickBooksImportDialog::showBatch()
     if (store)
         warningList->addItems(QuickBooksImporter::currencyRefusals(*store, current));
     warningList->setVisible(warningList->count() > 0);
+    showReview();
     importButton->setEnabled(records > 0 && !committed);
     if (isVisible())
         growToFit();

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -24,7 +26,9 @@ class VaultDatabase;
 // kind of record), the kinds to import and the account bank-statement lines go to, then "Import",
 // which commits the batch whole (and pushes it to the cloud when a sync engine is given) and
 // reports what the store took, what it held already and what was left out, or why nothing was
-// imported. It also writes the books out: a desktop interchange (.IIF) file, the online package's
+// imported. Before the commit the review shows each table read, its kind and the column each
+// field reads; changing either reads the files again as set, and nothing is stored until "Import".
+// It also writes the books out: a desktop interchange (.IIF) file, the online package's
 // five-file CSV bundle into a folder, or an Excel workbook, each reported or its error shown. The
 // dialog changes the store itself; callers refresh after it closes.
 class QuickBooksImportDialog : public QDialog
@@ -51,6 +55,13 @@ private:
     // The file buttons and the account bank statements go to; the preview of what the files hold.
     void buildSourceRow(QVBoxLayout* layout);
     void buildPreview(QVBoxLayout* layout);
+    // Each table's kind and the column of each of its fields, which the user may change.
+    void buildReview(QVBoxLayout* layout);
+    void showReview();
+    // The files read again with the tables set as the review now says.
+    void readAgain(const QList<ImportTableChoice>& chosen);
+    void chooseKind(int index);
+    void chooseColumn(int fieldRow, int column);
     // The three exports, each asking where to write first.
     void buildExportRow(QVBoxLayout* layout);
     void exportIif();
@@ -72,6 +83,8 @@ private:
     SyncEngine* sync = nullptr;
     QString currency;
     QuickBooksImportBatch current;
+    // Reads the files on show again with the review's choices.
+    std::function<QuickBooksImportBatch(const QList<ImportTableChoice>&)> reader;
     bool committed = false;
     QComboBox* statementPicker = nullptr;
     QLabel* filesLabel = nullptr;
@@ -79,6 +92,10 @@ private:
     QListWidget* warningList = nullptr;
     QList<QLabel*> countLabels;
     QList<QCheckBox*> kindBoxes;
+    QComboBox* reviewTable = nullptr; // which table the review shows
+    QComboBox* reviewKind = nullptr;
+    QWidget* reviewFields = nullptr; // a label and a column box per field
+    QWidget* reviewBox = nullptr;
     QLabel* summaryLabel = nullptr;
     QListWidget* refusalList = nullptr; // what the commit left out, and why
     QPushButton* importButton = nullptr;
