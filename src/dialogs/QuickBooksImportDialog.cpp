@@ -549,6 +549,15 @@ void QuickBooksImportDialog::showBatch()
         growToFit();
 }
 
+void QuickBooksImportDialog::importProductsOnly()
+{
+    for (int i = 0; i < kindBoxes.size(); ++i) {
+        const bool products = i == 3;
+        kindBoxes[i]->setChecked(products);
+        kindBoxes[i]->setEnabled(false);
+    }
+}
+
 QuickBooksImportOptions QuickBooksImportDialog::chosenOptions() const
 {
     QuickBooksImportOptions o;
@@ -567,6 +576,7 @@ void QuickBooksImportDialog::runImport()
         || !UiKit::writeAllowed(store->activePermissions(), QStringLiteral("accounting.quickbooks"), this))
         return;
     const QuickBooksImportSummary s = QuickBooksImporter::commitBatch(*store, current, chosenOptions());
+    lastSummary = s;
     refusalList->clear();
     refusalList->hide();
     if (!s.errorText.isEmpty()) {

@@ -43,6 +43,11 @@ public:
     void loadSample();
     // The batch on show (the last one read).
     const QuickBooksImportBatch& batch() const { return current; }
+    // Only the files' products are imported (the products page's import): the other kinds are
+    // unticked and cannot be ticked.
+    void importProductsOnly();
+    // What the last "Import" stored; all 0 before one.
+    const QuickBooksImportSummary& importSummary() const { return lastSummary; }
     // The account code chosen under "Statement Target:".
     QString statementAccount() const;
 
@@ -86,6 +91,7 @@ private:
     // Reads the files on show again with the review's choices.
     std::function<QuickBooksImportBatch(const QList<ImportTableChoice>&)> reader;
     bool committed = false;
+    QuickBooksImportSummary lastSummary;
     QComboBox* statementPicker = nullptr;
     QLabel* filesLabel = nullptr;
     QLabel* formatsLabel = nullptr;
