@@ -19,12 +19,20 @@ QString folded(const QString& text)
     return text.trimmed().toCaseFolded();
 }
 
-// Takes a SKU for the catalogue: the first use of it, or the SKU with the next free suffix.
-QString distinctSku(const QString& sku, QSet<QString>& used)
+// Takes a SKU for the catalogue: the first use of it, or the SKU with the next free suffix. Where
+// each suffix of a SKU was left off is kept, so a thousand names that share their first 18
+// characters are not each tried against every suffix before theirs.
+QString distinctSku(const QString& sku, QSet<QString>& used, QHash<QString, int>& nextSuffix)
 {
+    const QString key = folded(sku);
     QString candidate = sku;
-    for (int n = 2; used.contains(folded(candidate)); ++n)
-        candidate = sku + QLatin1Char('-') + QString::number(n);
+    if (used.contains(key)) {
+        int n = qMax(2, nextSuffix.value(key));
+        do
+            candidate = sku + QLatin1Char('-') + QString::number(n++);
+        while (used.contains(folded(candidate)));
+        nextSuffix.insert(key, n);
+    }
     used.insert(folded(candidate));
     return candidate;
 }
@@ -173,6 +181,7 @@ QList<InventoryItem> ImportCatalogue::items(QStringList& warnings) const
     }
 
     QSet<QString> used;
+    QHash<QString, int> nextSuffix;
     for (auto it = skuPlace.cbegin(); it != skuPlace.cend(); ++it)
         used.insert(it.key());
     QList<InventoryItem> out;
@@ -187,7 +196,7 @@ QList<InventoryItem> ImportCatalogue::items(QStringList& warnings) const
         }
         InventoryItem item = finished(product);
         if (item.sku.isEmpty())
-            item.sku = distinctSku(derivedSku(item.name), used);
+            item.sku = distinctSku(derivedSku(item.name), used, nextSuffix);
         out.append(item);
     }
     return out;
