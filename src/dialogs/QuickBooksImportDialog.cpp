@@ -20,6 +20,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -32,6 +34,9 @@ const char* const kKindCaptions[] = {
     "Accounts", "Customers", "Suppliers", "Products", "Invoices & Receipts", "Bills & Expenses", "Journal Entries"};
 // The five switches of the commit.
 const char* const kImportSwitches[] = {"Accounts", "Customers", "Suppliers", "Products", "Transactions"};
+
+// The least height of the review's fields: two lines of them.
+constexpr int kReviewLeastHeight = 96;
 
 // What the review offers a table to be read as; the last leaves it out.
 const struct
@@ -222,15 +227,25 @@ void QuickBooksImportDialog::buildReview(QVBoxLayout* layout)
     row->addWidget(reviewKind);
     row->addStretch(1);
     box->addLayout(row);
-    // The fields side by side, three to a line, so a product list's fourteen fit without a scroll.
-    reviewFields = new QWidget(reviewBox);
+    // The fields side by side, three to a line; where the screen is short of room for them all
+    // beside the warnings, they scroll rather than push the buttons off the screen.
+    auto* scroll = reviewScroll = new QScrollArea(reviewBox);
+    scroll->setObjectName(QStringLiteral("ImportReviewScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setMinimumHeight(kReviewLeastHeight);
+    reviewFields = new QWidget(scroll);
     reviewFields->setObjectName(QStringLiteral("ImportReviewFields"));
     auto* grid = new QGridLayout(reviewFields);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(6);
-    box->addWidget(reviewFields);
-    layout->addWidget(reviewBox);
+    scroll->setWidget(reviewFields);
+    box->addWidget(scroll, 1);
+    reviewNote = wrappedPlainLabel(reviewBox, QStringLiteral("ImportReviewNote"));
+    box->addWidget(reviewNote);
+    layout->addWidget(reviewBox, 1);
     reviewBox->hide();
     connect(reviewTable, &QComboBox::currentIndexChanged, this, [this] { showReview(); });
     connect(reviewKind, &QComboBox::activated, this, &QuickBooksImportDialog::chooseKind);
@@ -250,6 +265,7 @@ void QuickBooksImportDialog::showReview()
     const ImportTableChoice& table = current.tables.at(at);
     reviewKind->setCurrentIndex(reviewKindIndex(table));
     auto* grid = static_cast<QGridLayout*>(reviewFields->layout());
+    reviewScroll->setMinimumHeight(kReviewLeastHeight); // the last fields' lines are no longer asked for
     // The box whose choice brought this here is still in its signal: it goes once that returns.
     while (QLayoutItem* item = grid->takeAt(0)) {
         if (QWidget* w = item->widget()) {
@@ -262,6 +278,12 @@ void QuickBooksImportDialog::showReview()
     constexpr int kPerLine = 3;
     // A table left out has no fields to set until the user picks what it is.
     const int shown = table.recognised ? int(table.fields.size()) : 0;
+    reviewScroll->setVisible(shown > 0);
+    reviewNote->setVisible(shown == 0);
+    reviewNote->setText(!table.recognised ? QStringLiteral("Nothing of this table is imported; pick what it holds "
+                                                           "under \"Read as\" to choose its columns.")
+                                          : QStringLiteral("The columns of a list of this kind are read by their "
+                                                           "headers; there are none to choose here."));
     for (int i = 0; i < shown; ++i) {
         auto* name = new QLabel(table.fields.at(i).first + u':', reviewFields);
         name->setObjectName(QStringLiteral("Muted"));
@@ -292,13 +314,11 @@ void QuickBooksImportDialog::chooseKind(int index)
     const int at = reviewTable->currentIndex();
     if (at < 0 || at >= current.tables.size() || index < 0 || index >= int(std::size(kReviewKinds)))
         return;
-    // Every table as read, so the others are read as they are shown.
-    QList<ImportTableChoice> chosen = current.tables;
-    ImportTableChoice& t = chosen[at];
+    ImportTableChoice t = current.tables.at(at);
     t.kind = kReviewKinds[index].kind;
     t.recognised = kReviewKinds[index].imported;
     t.fields.clear(); // the new kind's fields found by their headers
-    readAgain(chosen);
+    readAgain(t);
 }
 
 void QuickBooksImportDialog::chooseColumn(int fieldRow, int column)
@@ -306,16 +326,19 @@ void QuickBooksImportDialog::chooseColumn(int fieldRow, int column)
     const int at = reviewTable->currentIndex();
     if (at < 0 || at >= current.tables.size() || fieldRow >= current.tables.at(at).fields.size())
         return;
-    QList<ImportTableChoice> chosen = current.tables;
-    ImportTableChoice& t = chosen[at];
+    ImportTableChoice t = current.tables.at(at);
     t.fields[fieldRow].second = column;
-    readAgain(chosen);
+    readAgain(t);
 }
 
-void QuickBooksImportDialog::readAgain(const QList<ImportTableChoice>& chosen)
+void QuickBooksImportDialog::readAgain(const ImportTableChoice& choice)
 {
     if (!reader || committed)
         return;
+    // What the user set before stays; this table's choice takes the place of any earlier one.
+    QList<ImportTableChoice> chosen = current.chosen;
+    chosen.removeIf([&](const ImportTableChoice& c) { return c.source == choice.source; });
+    chosen.append(choice);
     current = reader(chosen);
     summaryLabel->hide();
     refusalList->hide();
@@ -387,9 +410,24 @@ void QuickBooksImportDialog::growToFit()
 {
     if (isMaximized() || isFullScreen())
         return;
+    // Every line of the review's fields where the screen has room for them, else as many as it
+    // has (the rest scroll), so the buttons below stay on the screen.
+    const int fieldsHeight = reviewScroll->isVisibleTo(this) ? reviewFields->sizeHint().height() : 0;
+    reviewScroll->setMinimumHeight(qMax(kReviewLeastHeight, fieldsHeight));
+    // As wide as its widest line of fields, beside the scroll bar it may need: never cut across.
+    reviewScroll->setMinimumWidth(reviewFields->minimumSizeHint().width()
+                                  + reviewScroll->verticalScrollBar()->sizeHint().width());
     QSize want = sizeHint().expandedTo(size());
-    if (const QScreen* s = screen())
-        want = want.boundedTo(s->availableGeometry().size());
+    if (const QScreen* s = screen()) {
+        const QSize room = s->availableGeometry().size();
+        if (want.height() > room.height())
+            want.setWidth(room.width()); // wider, the texts wrap onto fewer lines
+        want = want.boundedTo(room);
+        const int needed = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(want.width())
+                                                         : sizeHint().height();
+        if (needed > room.height())
+            reviewScroll->setMinimumHeight(qMax(kReviewLeastHeight, fieldsHeight - (needed - room.height())));
+    }
     if (want != size())
         resize(want);
 }
@@ -536,6 +574,7 @@ void QuickBooksImportDialog::showBatch()
         countLabels[i]->setText(QString::number(counts[i]));
         records += counts[i];
     }
+    showReview(); // first: the fields of the last read gone before the warnings take their room
     warningList->clear();
     for (const QString& w : std::as_const(current.warnings))
         warningList->addItem(w); // list items show their text as it stands
@@ -543,7 +582,6 @@ void QuickBooksImportDialog::showBatch()
     if (store)
         warningList->addItems(QuickBooksImporter::currencyRefusals(*store, current));
     warningList->setVisible(warningList->count() > 0);
-    showReview();
     importButton->setEnabled(records > 0 && !committed);
     if (isVisible())
         growToFit();

@@ -14,6 +14,7 @@ class QComboBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QScrollArea;
 class QVBoxLayout;
 
 namespace zuvenika {
@@ -63,8 +64,8 @@ private:
     // Each table's kind and the column of each of its fields, which the user may change.
     void buildReview(QVBoxLayout* layout);
     void showReview();
-    // The files read again with the tables set as the review now says.
-    void readAgain(const QList<ImportTableChoice>& chosen);
+    // The files read again with the table set as the user now set it in the review.
+    void readAgain(const ImportTableChoice& choice);
     void chooseKind(int index);
     void chooseColumn(int fieldRow, int column);
     // The three exports, each asking where to write first.
@@ -101,6 +102,8 @@ private:
     QComboBox* reviewTable = nullptr; // which table the review shows
     QComboBox* reviewKind = nullptr;
     QWidget* reviewFields = nullptr; // a label and a column box per field
+    QScrollArea* reviewScroll = nullptr;
+    QLabel* reviewNote = nullptr; // said where a table has no fields to choose
     QWidget* reviewBox = nullptr;
     QLabel* summaryLabel = nullptr;
     QListWidget* refusalList = nullptr; // what the commit left out, and why

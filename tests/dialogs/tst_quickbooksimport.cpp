@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QComboBox>
 #include <QTemporaryDir>
 #include <QtTest/QTest>
@@ -538,6 +539,7 @@ private slots:
         QCOMPARE(kind->currentText(), kindBefore);
         QCOMPARE(recordsOf(d.batch().inventoryItems, d.batch().customers), before);
         const QString tag = QString::fromLatin1(QTest::currentDataTag());
+        QTest::qWait(300);
         QVERIFY(saveShotIfAsked(grabAsShown(&d), QStringLiteral("quickbooks-review-%1-before-%2x%3.png")
                                                      .arg(tag)
                                                      .arg(d.width())
@@ -553,9 +555,13 @@ private slots:
         if (laptop) {
             d.move(0, 0);
             d.resize(1366, 768);
+            QTRY_VERIFY(d.pos() == QPoint(0, 0) && d.size() == QSize(1366, 768));
         }
         QTRY_COMPARE(firstCutControl(&d), QString());
         QCOMPARE(firstButtonOutside(d), QString());
+        // Never taller than the screen it is on, whatever the review now holds.
+        QTRY_VERIFY(d.height() <= d.screen()->availableGeometry().height());
+        QTest::qWait(300); // a window server paints the new fields in its own time; the shot waits for it
         QVERIFY(saveShotIfAsked(grabAsShown(&d), QStringLiteral("quickbooks-review-%1-after-%2x%3.png")
                                                      .arg(tag)
                                                      .arg(d.width())

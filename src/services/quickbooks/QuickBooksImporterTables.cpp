@@ -33,7 +33,10 @@ void QuickBooksImporter::parseTabularRowsIntoBatch(const QList<QStringList>& row
     read.recognised = chosen == batch.chosen.cend() || chosen->recognised;
     batch.addDetectedFormat(formatLabel);
     if (!read.recognised) {
-        batch.warnings.append(table.notRecognised());
+        // Left out by the user in the review, or by the headers' rules before.
+        batch.warnings.append(chosen != batch.chosen.cend()
+                                  ? QStringLiteral("%1: left out in the review; nothing of it was imported.").arg(label)
+                                  : table.notRecognised());
     } else {
         readTableRows(table, read.kind, currency, statementAccount, batch);
         // The kind no other rule took: a customer list only when it names customers. One the
