@@ -7,6 +7,8 @@
 
 #include "ImportTableText.h"
 #include "TempStore.h"
+#include "XlsxParts.h"
+#include "ZipFixture.h"
 #include "core/Clock.h"
 #include "services/quickbooks/QuickBooksImporter.h"
 #include "store/VaultDatabase.h"
@@ -19,8 +21,8 @@ using namespace zuvenika::test;
 
 namespace {
 
-// Each item as the catalogue holds it: SKU, name, price (for an item of its own; its variants
-// carry theirs), stock and its variants (name, SKU, barcode, price, stock).
+// Each item as the catalogue holds it: SKU, name, barcode, price (for an item of its own; its
+// variants carry theirs), stock and its variants (name, SKU, barcode, price, stock).
 QStringList catalogueOf(const QList<InventoryItem>& items)
 {
     QStringList out;
@@ -29,8 +31,12 @@ QStringList catalogueOf(const QList<InventoryItem>& items)
         for (const ProductVariant& v : i.variants)
             variants << QStringList{v.name, v.sku, v.barcode, importNumber(v.unit_price), importNumber(v.stock_qty)}
                             .join(QLatin1Char(' '));
-        out << QStringList{i.sku, i.name, i.variants.isEmpty() ? importNumber(i.unit_price) : QStringLiteral("-"),
-                           importNumber(i.stock_qty), variants.join(QStringLiteral("; "))}
+        out << QStringList{i.sku,
+                           i.name,
+                           i.barcode,
+                           i.variants.isEmpty() ? importNumber(i.unit_price) : QStringLiteral("-"),
+                           importNumber(i.stock_qty),
+                           variants.join(QStringLiteral("; "))}
                    .join(QStringLiteral(" | "));
     }
     return out;
@@ -40,10 +46,24 @@ QStringList withoutPrice(QStringList lines)
 {
     for (QString& line : lines) {
         QStringList parts = line.split(QStringLiteral(" | "));
-        parts.removeAt(2);
+        parts.removeAt(3);
         line = parts.join(QStringLiteral(" | "));
     }
     return lines;
+}
+
+// A workbook as a spreadsheet program writes one: inline strings, a number cell, and the cells a
+// row leaves empty left out of it (row 3 holds only its name and its price).
+QByteArray stockWorkbook()
+{
+    ZipFixture zip;
+    zip.add("xl/workbook.xml", xlsxWorkbook({"Products"}));
+    zip.add("xl/worksheets/sheet1.xml",
+            xlsxWorksheet(xlsxRow(1, {"Item Name", "SKU", "Barcode", "Price", "Qty On Hand"})
+                          + xlsxRow(2, {"Sugar 1kg", "SU-1", "0061111111111", "120", "8"})
+                          + "<row r=\"3\"><c r=\"A3\" t=\"inlineStr\"><is><t>Salt</t></is></c>"
+                            "<c r=\"D3\"><v>45</v></c></row>"));
+    return zip.build();
 }
 
 int stockMoves(const VaultDatabase& store)
@@ -204,10 +224,11 @@ private slots:
                           "15,simple,,Lorem ipsum dolor sit amet,,,,,,,100,,2,\n"
                           "16,simple,,Lorem ipsum dolor sit consectetur,,,,,,,120,,3,\n"
                           "17,simple,CAP-1,Cap again,,,,,,,999,,50,\n")
-            << QStringList{"HOOD | Hoodie | - | 4 | Hoodie - Red / M HOOD-RED-M  1500 4; "
+            << QStringList{"HOOD | Hoodie |  | - | 4 | Hoodie - Red / M HOOD-RED-M  1500 4; "
                            "Hoodie - Blue / L HOOD-BLUE-L  1600 0",
-                           "CAP-1 | Cap | 450 | 7 | ", "LOREM IPSUM DOLOR | Lorem ipsum dolor sit amet | 100 | 2 | ",
-                           "LOREM IPSUM DOLOR-2 | Lorem ipsum dolor sit consectetur | 120 | 3 | "}
+                           "CAP-1 | Cap |  | 450 | 7 | ",
+                           "LOREM IPSUM DOLOR | Lorem ipsum dolor sit amet |  | 100 | 2 | ",
+                           "LOREM IPSUM DOLOR-2 | Lorem ipsum dolor sit consectetur |  | 120 | 3 | "}
             << QStringList{"shop.csv, row 6: \"Winter set\" only groups products that have rows of their own; it "
                            "is no item of its own.",
                            "shop.csv, row 9: the SKU \"CAP-1\" was already read (shop.csv, row 5); this row was "
@@ -226,9 +247,9 @@ private slots:
                           "classic-tee,,,Medium,,Black,TEE-M-BLK,850.00,2,0001112223341,\n"
                           "classic-tee,,,,,,,,,,https://img.example/2.jpg\n"
                           "enamel-mug,Enamel mug,Title,Default Title,,,MUG-1,450.00,20,0061234567890,\n")
-            << QStringList{"CLASSIC TEE | Classic tee | - | 8 | Classic tee - Small / Black TEE-S-BLK 0001112223334 "
+            << QStringList{"CLASSIC TEE | Classic tee |  | - | 8 | Classic tee - Small / Black TEE-S-BLK 0001112223334 "
                            "800 6; Classic tee - Medium / Black TEE-M-BLK 0001112223341 850 2",
-                           "MUG-1 | Enamel mug | 450 | 20 | "}
+                           "MUG-1 | Enamel mug | 0061234567890 | 450 | 20 | "}
             << QStringList() << 3;
         // A date and words where a price belongs leave their rows out, each named; 145,50 is
         // 145.50 in a semicolon file. One move: the flour's 3.
@@ -236,12 +257,18 @@ private slots:
             << "prices.csv"
             << QByteArray("SKU;Name;Price;Quantity\r\nR-1;Sugar 2 kg;2017-01-01;5\r\nR-2;Salt;call us;4\r\n"
                           "R-3;Maize flour;145,50;3\r\nR-4;Rice;90;two\r\n")
-            << QStringList{"R-3 | Maize flour | 145.5 | 3 | "}
+            << QStringList{"R-3 | Maize flour |  | 145.5 | 3 | "}
             << QStringList{"prices.csv, row 2: the price \"2017-01-01\" cannot be read as a number; the row was left "
                            "out.",
                            "prices.csv, row 3: the price \"call us\" cannot be read as a number; the row was left out.",
                            "prices.csv, row 5: the quantity \"two\" cannot be read as a number; the row was left out."}
             << 1;
+        // The barcode's zeros kept as text; the salt has no SKU (its name's) and no quantity
+        // (0, so no move): one move, the sugar's 8.
+        QTest::newRow("workbook with inline strings and left-out cells")
+            << "stock.xlsx" << stockWorkbook()
+            << QStringList{"SU-1 | Sugar 1kg | 0061111111111 | 120 | 8 | ", "SALT | Salt |  | 45 | 0 | "}
+            << QStringList() << 1;
     }
     void catalogues()
     {
