@@ -6,10 +6,10 @@
 #include "services/sync/SyncEngine.h"
 #include "store/VaultDatabase.h"
 #include "store/settings/TenantConfig.h"
+#include "ui/FileQuestion.h"
 #include "ui/UiKit.h"
 #include "ui/forms/FormEnterKey.h"
 #include "ui/theme/IconFont.h"
-#include "ui/FileQuestion.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,6 +20,9 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace zuvenika {
@@ -34,6 +37,37 @@ const char* const kImportSwitches[] = {"Accounts", "Customers", "Suppliers", "Pr
 // The tallest a warning or refusal list grows: about eight lines, so that the window with both
 // lists and the report still fits a 1366 x 768 screen.
 constexpr int kMostListHeight = 140;
+
+// The least height of the review's fields: two lines of them.
+constexpr int kReviewLeastHeight = 96;
+
+// What the review offers a table to be read as; the last leaves it out.
+const struct
+{
+    const char* caption;
+    ImportTableKind kind;
+    bool imported;
+} kReviewKinds[] = {
+    {"Products", ImportTableKind::Items, true},
+    {"Customers", ImportTableKind::Customers, true},
+    {"Suppliers", ImportTableKind::Vendors, true},
+    {"Accounts", ImportTableKind::Accounts, true},
+    {"Transactions", ImportTableKind::Transactions, true},
+    {"Bank statement", ImportTableKind::BankStatement, true},
+    {"Not imported", ImportTableKind::Customers, false},
+};
+
+int reviewKindIndex(const ImportTableChoice& t)
+{
+    const int none = int(std::size(kReviewKinds)) - 1;
+    if (!t.recognised)
+        return none;
+    for (int i = 0; i < none; ++i) {
+        if (kReviewKinds[i].kind == t.kind)
+            return i;
+    }
+    return none;
+}
 
 QList<qsizetype> countsOf(const QuickBooksImportBatch& b)
 {
@@ -169,6 +203,7 @@ void QuickBooksImportDialog::buildPreview(QVBoxLayout* layout)
         countLabels << count;
     }
     previewLayout->addLayout(grid);
+    buildReview(previewLayout);
     warningList = new QListWidget(preview);
     warningList->setObjectName(QStringLiteral("ImportWarnings"));
     wrapLines(warningList);
@@ -176,6 +211,151 @@ void QuickBooksImportDialog::buildPreview(QVBoxLayout* layout)
     previewLayout->addWidget(warningList);
     previewLayout->addStretch(1); // a taller window leaves the room below the preview, not between its lines
     layout->addWidget(preview, 1);
+}
+
+void QuickBooksImportDialog::buildReview(QVBoxLayout* layout)
+{
+    reviewBox = new QWidget(this);
+    reviewBox->setObjectName(QStringLiteral("ImportReview"));
+    auto* box = new QVBoxLayout(reviewBox);
+    box->setContentsMargins(0, 4, 0, 0);
+    box->setSpacing(6);
+    auto* caption = wrappedPlainLabel(reviewBox);
+    caption->setText(QStringLiteral("What each table is read as, and the column each field takes; change any "
+                                    "before you import:"));
+    box->addWidget(caption);
+    auto* row = new QHBoxLayout;
+    row->setSpacing(8);
+    row->addWidget(new QLabel(QStringLiteral("Table:"), reviewBox));
+    reviewTable = new QComboBox(reviewBox);
+    reviewTable->setObjectName(QStringLiteral("ImportReviewTable"));
+    reviewTable->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    row->addWidget(reviewTable);
+    row->addSpacing(12);
+    row->addWidget(new QLabel(QStringLiteral("Read as:"), reviewBox));
+    reviewKind = new QComboBox(reviewBox);
+    reviewKind->setObjectName(QStringLiteral("ImportReviewKind"));
+    for (const auto& k : kReviewKinds)
+        reviewKind->addItem(QString::fromLatin1(k.caption));
+    row->addWidget(reviewKind);
+    row->addStretch(1);
+    box->addLayout(row);
+    // The fields side by side, three to a line; where the screen is short of room for them all
+    // beside the warnings, they scroll rather than push the buttons off the screen.
+    auto* scroll = reviewScroll = new QScrollArea(reviewBox);
+    scroll->setObjectName(QStringLiteral("ImportReviewScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setMinimumHeight(kReviewLeastHeight);
+    reviewFields = new QWidget(scroll);
+    reviewFields->setObjectName(QStringLiteral("ImportReviewFields"));
+    auto* grid = new QGridLayout(reviewFields);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(10);
+    grid->setVerticalSpacing(6);
+    scroll->setWidget(reviewFields);
+    box->addWidget(scroll, 1);
+    reviewNote = wrappedPlainLabel(reviewBox, QStringLiteral("ImportReviewNote"));
+    box->addWidget(reviewNote);
+    layout->addWidget(reviewBox, 1);
+    reviewBox->hide();
+    connect(reviewTable, &QComboBox::currentIndexChanged, this, [this] { showReview(); });
+    connect(reviewKind, &QComboBox::activated, this, &QuickBooksImportDialog::chooseKind);
+}
+
+void QuickBooksImportDialog::showReview()
+{
+    reviewBox->setVisible(!current.tables.isEmpty());
+    if (current.tables.isEmpty())
+        return;
+    const QSignalBlocker tableQuiet(reviewTable);
+    const int at = qBound(0, reviewTable->currentIndex(), int(current.tables.size()) - 1);
+    reviewTable->clear();
+    for (const ImportTableChoice& t : std::as_const(current.tables))
+        reviewTable->addItem(t.source);
+    reviewTable->setCurrentIndex(at);
+    const ImportTableChoice& table = current.tables.at(at);
+    reviewKind->setCurrentIndex(reviewKindIndex(table));
+    auto* grid = static_cast<QGridLayout*>(reviewFields->layout());
+    reviewScroll->setMinimumHeight(kReviewLeastHeight); // the last fields' lines are no longer asked for
+    // The box whose choice brought this here is still in its signal: it goes once that returns.
+    while (QLayoutItem* item = grid->takeAt(0)) {
+        if (QWidget* w = item->widget()) {
+            w->hide();
+            w->setParent(nullptr);
+            w->deleteLater();
+        }
+        delete item;
+    }
+    constexpr int kPerLine = 3;
+    // A table left out has no fields to set until the user picks what it is.
+    const int shown = table.recognised ? int(table.fields.size()) : 0;
+    reviewScroll->setVisible(shown > 0);
+    reviewNote->setVisible(shown == 0);
+    reviewNote->setText(!table.recognised ? QStringLiteral("Nothing of this table is imported; pick what it holds "
+                                                           "under \"Read as\" to choose its columns.")
+                                          : QStringLiteral("The columns of a list of this kind are read by their "
+                                                           "headers; there are none to choose here."));
+    for (int i = 0; i < shown; ++i) {
+        auto* name = new QLabel(table.fields.at(i).first + u':', reviewFields);
+        name->setObjectName(QStringLiteral("Muted"));
+        auto* column = new QComboBox(reviewFields);
+        column->setObjectName(QStringLiteral("ImportReviewColumn"));
+        column->setProperty("field", table.fields.at(i).first);
+        column->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        column->addItem(QStringLiteral("(none)"), -1);
+        for (int h = 0; h < int(table.headers.size()); ++h) {
+            const QString header = table.headers.at(h).trimmed();
+            column->addItem(header.isEmpty() ? QStringLiteral("Column %1 (no header)").arg(h + 1) : header, h);
+        }
+        column->setCurrentIndex(qMax(0, column->findData(table.fields.at(i).second)));
+        connect(column, &QComboBox::activated, this, [this, i, column](int index) {
+            chooseColumn(i, column->itemData(index).toInt());
+        });
+        grid->addWidget(name, i / kPerLine, i % kPerLine * 2, Qt::AlignRight);
+        grid->addWidget(column, i / kPerLine, i % kPerLine * 2 + 1);
+        name->show(); // at once, not at the next turn of the event loop
+        column->show();
+    }
+    for (int k = 0; k < kPerLine; ++k)
+        grid->setColumnStretch(k * 2 + 1, 1);
+}
+
+void QuickBooksImportDialog::chooseKind(int index)
+{
+    const int at = reviewTable->currentIndex();
+    if (at < 0 || at >= current.tables.size() || index < 0 || index >= int(std::size(kReviewKinds)))
+        return;
+    ImportTableChoice t = current.tables.at(at);
+    t.kind = kReviewKinds[index].kind;
+    t.recognised = kReviewKinds[index].imported;
+    t.fields.clear(); // the new kind's fields found by their headers
+    readAgain(t);
+}
+
+void QuickBooksImportDialog::chooseColumn(int fieldRow, int column)
+{
+    const int at = reviewTable->currentIndex();
+    if (at < 0 || at >= current.tables.size() || fieldRow >= current.tables.at(at).fields.size())
+        return;
+    ImportTableChoice t = current.tables.at(at);
+    t.fields[fieldRow].second = column;
+    readAgain(t);
+}
+
+void QuickBooksImportDialog::readAgain(const ImportTableChoice& choice)
+{
+    if (!reader || committed)
+        return;
+    // What the user set before stays; this table's choice takes the place of any earlier one.
+    QList<ImportTableChoice> chosen = current.chosen;
+    chosen.removeIf([&](const ImportTableChoice& c) { return c.source == choice.source; });
+    chosen.append(choice);
+    current = reader(chosen);
+    summaryLabel->hide();
+    refusalList->hide();
+    showBatch();
 }
 
 void QuickBooksImportDialog::buildExportRow(QVBoxLayout* layout)
@@ -243,9 +423,24 @@ void QuickBooksImportDialog::growToFit()
 {
     if (isMaximized() || isFullScreen())
         return;
+    // Every line of the review's fields where the screen has room for them, else as many as it
+    // has (the rest scroll), so the buttons below stay on the screen.
+    const int fieldsHeight = reviewScroll->isVisibleTo(this) ? reviewFields->sizeHint().height() : 0;
+    reviewScroll->setMinimumHeight(qMax(kReviewLeastHeight, fieldsHeight));
+    // As wide as its widest line of fields, beside the scroll bar it may need: never cut across.
+    reviewScroll->setMinimumWidth(reviewFields->minimumSizeHint().width()
+                                  + reviewScroll->verticalScrollBar()->sizeHint().width());
     QSize want = sizeHint().expandedTo(size());
-    if (const QScreen* s = screen())
-        want = want.boundedTo(s->availableGeometry().size());
+    if (const QScreen* s = screen()) {
+        const QSize room = s->availableGeometry().size();
+        if (want.height() > room.height())
+            want.setWidth(room.width()); // wider, the texts wrap onto fewer lines
+        want = want.boundedTo(room);
+        const int needed = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(want.width())
+                                                         : sizeHint().height();
+        if (needed > room.height())
+            reviewScroll->setMinimumHeight(qMax(kReviewLeastHeight, fieldsHeight - (needed - room.height())));
+    }
     if (want != size())
         resize(want);
 }
@@ -358,7 +553,11 @@ void QuickBooksImportDialog::chooseFiles()
 
 void QuickBooksImportDialog::loadFiles(const QStringList& paths)
 {
-    current = QuickBooksImporter::parseFiles(paths, currency, statementAccount());
+    reader = [this, paths](const QList<ImportTableChoice>& chosen) {
+        return QuickBooksImporter::parseFiles(paths, currency, statementAccount(), chosen);
+    };
+    reviewTable->setCurrentIndex(-1);
+    current = reader({});
     committed = false;
     summaryLabel->hide();
     refusalList->hide();
@@ -368,11 +567,17 @@ void QuickBooksImportDialog::loadFiles(const QStringList& paths)
 void QuickBooksImportDialog::loadSample()
 {
     // The sample is a file's text like any other, read by the same reader.
-    const QString name = QString::fromLatin1(QuickBooksSampleBatch::kSourceName);
-    current = QuickBooksImportBatch();
-    current.sourceFiles << name;
-    QuickBooksImporter::parseContentIntoBatch(QuickBooksSampleBatch::iifText(), name, currency, statementAccount(),
-                                              current);
+    reader = [this](const QList<ImportTableChoice>& chosen) {
+        const QString name = QString::fromLatin1(QuickBooksSampleBatch::kSourceName);
+        QuickBooksImportBatch batch;
+        batch.chosen = chosen;
+        batch.sourceFiles << name;
+        QuickBooksImporter::parseContentIntoBatch(QuickBooksSampleBatch::iifText(), name, currency, statementAccount(),
+                                                  batch);
+        return batch;
+    };
+    reviewTable->setCurrentIndex(-1);
+    current = reader({});
     committed = false;
     summaryLabel->hide();
     refusalList->hide();
@@ -394,6 +599,7 @@ void QuickBooksImportDialog::showBatch()
         countLabels[i]->setText(QString::number(counts[i]));
         records += counts[i];
     }
+    showReview(); // first: the fields of the last read gone before the warnings take their room
     warningList->clear();
     for (const QString& w : std::as_const(current.warnings))
         warningList->addItem(w); // list items show their text as it stands
@@ -405,6 +611,15 @@ void QuickBooksImportDialog::showBatch()
     importButton->setEnabled(records > 0 && !committed);
     if (isVisible())
         growToFit();
+}
+
+void QuickBooksImportDialog::importProductsOnly()
+{
+    for (int i = 0; i < kindBoxes.size(); ++i) {
+        const bool products = i == 3;
+        kindBoxes[i]->setChecked(products);
+        kindBoxes[i]->setEnabled(false);
+    }
 }
 
 QuickBooksImportOptions QuickBooksImportDialog::chosenOptions() const
@@ -425,6 +640,7 @@ void QuickBooksImportDialog::runImport()
         || !UiKit::writeAllowed(store->activePermissions(), QStringLiteral("accounting.quickbooks"), this))
         return;
     const QuickBooksImportSummary s = QuickBooksImporter::commitBatch(*store, current, chosenOptions());
+    lastSummary = s;
     refusalList->clear();
     refusalList->hide();
     if (!s.errorText.isEmpty()) {

@@ -7,11 +7,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QScrollArea;
 class QVBoxLayout;
 
 namespace zuvenika {
@@ -24,7 +27,9 @@ class VaultDatabase;
 // kind of record), the kinds to import and the account bank-statement lines go to, then "Import",
 // which commits the batch whole (and pushes it to the cloud when a sync engine is given) and
 // reports what the store took, what it held already and what was left out, or why nothing was
-// imported. It also writes the books out: a desktop interchange (.IIF) file, the online package's
+// imported. Before the commit the review shows each table read, its kind and the column each
+// field reads; changing either reads the files again as set, and nothing is stored until "Import".
+// It also writes the books out: a desktop interchange (.IIF) file, the online package's
 // five-file CSV bundle into a folder, or an Excel workbook, each reported or its error shown. The
 // dialog changes the store itself; callers refresh after it closes.
 class QuickBooksImportDialog : public QDialog
@@ -39,6 +44,11 @@ public:
     void loadSample();
     // The batch on show (the last one read).
     const QuickBooksImportBatch& batch() const { return current; }
+    // Only the files' products are imported (the products page's import): the other kinds are
+    // unticked and cannot be ticked.
+    void importProductsOnly();
+    // What the last "Import" stored; all 0 before one.
+    const QuickBooksImportSummary& importSummary() const { return lastSummary; }
     // The account code chosen under "Statement Target:".
     QString statementAccount() const;
 
@@ -52,6 +62,13 @@ private:
     // The file buttons and the account bank statements go to; the preview of what the files hold.
     void buildSourceRow(QVBoxLayout* layout);
     void buildPreview(QVBoxLayout* layout);
+    // Each table's kind and the column of each of its fields, which the user may change.
+    void buildReview(QVBoxLayout* layout);
+    void showReview();
+    // The files read again with the table set as the user now set it in the review.
+    void readAgain(const ImportTableChoice& choice);
+    void chooseKind(int index);
+    void chooseColumn(int fieldRow, int column);
     // The three exports, each asking where to write first.
     void buildExportRow(QVBoxLayout* layout);
     void exportIif();
@@ -75,13 +92,22 @@ private:
     SyncEngine* sync = nullptr;
     QString currency;
     QuickBooksImportBatch current;
+    // Reads the files on show again with the review's choices.
+    std::function<QuickBooksImportBatch(const QList<ImportTableChoice>&)> reader;
     bool committed = false;
+    QuickBooksImportSummary lastSummary;
     QComboBox* statementPicker = nullptr;
     QLabel* filesLabel = nullptr;
     QLabel* formatsLabel = nullptr;
     QListWidget* warningList = nullptr;
     QList<QLabel*> countLabels;
     QList<QCheckBox*> kindBoxes;
+    QComboBox* reviewTable = nullptr; // which table the review shows
+    QComboBox* reviewKind = nullptr;
+    QWidget* reviewFields = nullptr; // a label and a column box per field
+    QScrollArea* reviewScroll = nullptr;
+    QLabel* reviewNote = nullptr; // said where a table has no fields to choose
+    QWidget* reviewBox = nullptr;
     QLabel* summaryLabel = nullptr;
     QListWidget* refusalList = nullptr; // what the commit left out, and why
     QPushButton* importButton = nullptr;

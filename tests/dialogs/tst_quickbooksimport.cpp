@@ -28,6 +28,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
+#include <QComboBox>
 #include <QTemporaryDir>
 #include <QtTest/QTest>
 
@@ -93,6 +95,42 @@ JournalEntry oneJournal(const QString& number, int lines)
         e.lines.append(JournalLine{i == 0 ? QStringLiteral("1010") : QStringLiteral("4000"), QString(),
                                    i == 0 ? 250.0 : 0.0, i == 0 ? 0.0 : 250.0, QString()});
     return e;
+}
+
+// The products and customers a batch holds: "name price quantity", then "customer name".
+QStringList recordsOf(const QList<InventoryItem>& items, const QList<Customer>& customers)
+{
+    QStringList out;
+    for (const InventoryItem& i : items)
+        out << QStringLiteral("%1 %2 %3").arg(i.name).arg(i.unit_price).arg(i.stock_qty);
+    for (const Customer& c : customers)
+        out << QStringLiteral("customer ") + c.name;
+    return out;
+}
+
+// Chooses an entry of a combo box as a user does: its list opened and the entry clicked.
+bool pickEntry(QComboBox* box, const QString& text)
+{
+    const int index = box ? box->findText(text) : -1;
+    if (index < 0)
+        return false;
+    box->showPopup();
+    QAbstractItemView* view = box->view();
+    if (!QTest::qWaitFor([&] { return view->isVisible(); }))
+        return false;
+    const QRect place = view->visualRect(view->model()->index(index, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, place.center());
+    return QTest::qWaitFor([&] { return !view->isVisible() && box->currentIndex() == index; });
+}
+
+// The review's column box of a field, found afresh (the review is filled again after each choice).
+QComboBox* reviewColumnOf(QWidget* d, const QString& field)
+{
+    for (QComboBox* box : d->findChildren<QComboBox*>(QStringLiteral("ImportReviewColumn"))) {
+        if (box->property("field").toString() == field)
+            return box;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -438,6 +476,114 @@ private slots:
         if (committed)
             QCOMPARE(firstItemCut(d.findChild<QListWidget*>(QStringLiteral("ImportRefusals"))), QString());
         QCOMPARE(firstButtonOutside(d), QString());
+    }
+
+    // The review shows each table's kind and the column each field reads; changing them reads the
+    // file again as set, and nothing is stored before "Import". The web shop's export prices its
+    // shirt at the regular 25 and its cap at 12.50; read from "Sale price" instead, the shirt is 18
+    // and the cap, which has none, 0. The storage bins are no list until the user calls them
+    // products, names them by "Bin" and counts them by "Count": B-01 with 40, B-02 with 12. A
+    // list the user leaves out gives nothing to import.
+    void reviewSetsKindAndColumns_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("kindBefore");
+        QTest::addColumn<QStringList>("choices"); // "Read as" or a field, "=", the entry picked
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QStringList>("after");
+        QTest::addColumn<bool>("laptop");
+        const QByteArray shop("ID,Type,SKU,Name,Published,Date sale price starts,Date sale price ends,Tax status,"
+                              "In stock?,Stock,Sale price,Regular price,Categories\n"
+                              "101,simple,TS-01,T-shirt plain,1,2017-01-01,2017-02-01,taxable,1,14,18,25,Clothing\n"
+                              "102,simple,,Cap,1,,,taxable,1,3,,12.50,Clothing\n");
+        const QStringList regular{"T-shirt plain 25 14", "Cap 12.5 3"};
+        const QStringList sale{"T-shirt plain 18 14", "Cap 0 3"};
+        QTest::newRow("shop-price") << "shop-products.csv" << shop << "Products" << QStringList{"Price=Sale price"}
+                                    << regular << sale << false;
+        QTest::newRow("shop-price-1366") << "shop-products.csv" << shop << "Products"
+                                         << QStringList{"Price=Sale price"} << regular << sale << true;
+        QTest::newRow("bins-as-products")
+            << "bins.csv" << QByteArray("Bin,Aisle,Shelf,Count\nB-01,A,3,40\nB-02,A,4,12\n") << "Not imported"
+            << QStringList{"Read as=Products", "Name=Bin", "Quantity=Count"} << QStringList()
+            << QStringList{"B-01 0 40", "B-02 0 12"} << false;
+        // Called a customer list, the bins still name no customer until "Name" is set: B-01, B-02.
+        QTest::newRow("bins-as-customers")
+            << "bins.csv" << QByteArray("Bin,Aisle,Shelf,Count\nB-01,A,3,40\nB-02,A,4,12\n") << "Not imported"
+            << QStringList{"Read as=Customers", "Name=Bin"} << QStringList()
+            << QStringList{"customer B-01", "customer B-02"} << false;
+        QTest::newRow("list-left-out") << "shop-products.csv" << shop << "Products"
+                                       << QStringList{"Read as=Not imported"} << regular << QStringList() << false;
+    }
+    void reviewSetsKindAndColumns()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, kindBefore);
+        QFETCH(QStringList, choices);
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, after);
+        QFETCH(bool, laptop);
+        Theme::apply(*qApp, false);
+        GuidedShop s;
+        QVERIFY(s.open());
+        QTemporaryDir dir;
+        QFile f(dir.filePath(file));
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
+        f.close();
+        QuickBooksImportDialog d(&s.db(), nullptr);
+        d.loadFiles({f.fileName()});
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        if (laptop) {
+            d.move(0, 0);
+            d.resize(1366, 768);
+        }
+        auto* kind = d.findChild<QComboBox*>(QStringLiteral("ImportReviewKind"));
+        QVERIFY(kind && kind->isVisible());
+        QCOMPARE(d.findChild<QComboBox*>(QStringLiteral("ImportReviewTable"))->currentText(), file);
+        QCOMPARE(kind->currentText(), kindBefore);
+        QCOMPARE(recordsOf(d.batch().inventoryItems, d.batch().customers), before);
+        const QString tag = QString::fromLatin1(QTest::currentDataTag());
+        QTest::qWait(300);
+        QVERIFY(saveShotIfAsked(grabAsShown(&d), QStringLiteral("quickbooks-review-%1-before-%2x%3.png")
+                                                     .arg(tag)
+                                                     .arg(d.width())
+                                                     .arg(d.height())));
+        for (const QString& choice : std::as_const(choices)) {
+            const QString what = choice.section(u'=', 0, 0);
+            const QString entry = choice.section(u'=', 1);
+            QVERIFY2(pickEntry(what == QLatin1String("Read as") ? kind : reviewColumnOf(&d, what), entry),
+                     qPrintable(choice));
+        }
+        QCOMPARE(recordsOf(d.batch().inventoryItems, d.batch().customers), after);
+        QCOMPARE(s.db().getInventoryItems(s.db().currentTenantId(), false).size(), qsizetype(0));
+        if (laptop) {
+            d.move(0, 0);
+            d.resize(1366, 768);
+            QTRY_VERIFY(d.pos() == QPoint(0, 0) && d.size() == QSize(1366, 768));
+        }
+        QTRY_COMPARE(firstCutControl(&d), QString());
+        QCOMPARE(firstButtonOutside(d), QString());
+        // Never taller than the screen it is on, whatever the review now holds.
+        QTRY_VERIFY(d.height() <= d.screen()->availableGeometry().height());
+        QTest::qWait(300); // a window server paints the new fields in its own time; the shot waits for it
+        QVERIFY(saveShotIfAsked(grabAsShown(&d), QStringLiteral("quickbooks-review-%1-after-%2x%3.png")
+                                                     .arg(tag)
+                                                     .arg(d.width())
+                                                     .arg(d.height())));
+        QPushButton* import = buttonTitled(&d, "Import");
+        QCOMPARE(import->isEnabled(), !after.isEmpty());
+        if (after.isEmpty())
+            return;
+        import->click();
+        QTRY_VERIFY(d.findChild<QLabel*>(QStringLiteral("ImportSummary"))->isVisible());
+        const QString tenant = s.db().currentTenantId();
+        QStringList stored = recordsOf(s.db().getInventoryItems(tenant, false), s.db().getCustomers(tenant));
+        stored.sort();
+        QStringList expected = after;
+        expected.sort();
+        QCOMPARE(stored, expected);
     }
 
     // Each export asks where to write, writes its files and says so; a failure shows its error as

@@ -12,11 +12,15 @@ public:
     QuickBooksImporterTestAccess() = delete;
 
     // Whether a warning is one the readers give for what they left out of a file they could read:
-    // a row for a date it cannot read, what a reader does not take (counted by kind or named with
-    // its figures), a table that is no list, a barcode a spreadsheet spoilt.
+    // a row for a date or a figure it cannot read, a repeated SKU, a product whose variations are
+    // all missing, what a reader does not take (counted by kind or named with its figures), a table
+    // that is no list, a barcode a spreadsheet spoilt.
     static bool leftOutWarning(const QString& w)
     {
         return w.endsWith(QLatin1String("cannot be read; the row was left out."))
+            || w.endsWith(QLatin1String("cannot be read as a number; the row was left out."))
+            || w.endsWith(QLatin1String("; this row was left out."))
+            || w.endsWith(QLatin1String("none of them is in the file; it was left out."))
             || w.contains(QLatin1String(" not imported: "))
             || w.endsWith(QLatin1String("is not recognised as any list; nothing of it was imported."))
             || w.endsWith(QLatin1String("by a spreadsheet; the item came in without it."));

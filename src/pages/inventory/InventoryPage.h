@@ -131,8 +131,10 @@ private:
     void importFromFile(const QString& path);
     // The page's own layout as read: the good rows added or (by SKU) updated, the bad ones named.
     void importOwnLayout(const ProductCsv::Reading& reading, const QString& name);
-    // Commits the products of an accounting-package batch and reports what the store took.
-    void importBatchItems(const QuickBooksImportBatch& batch);
+    // A file the accounting-package reader takes: its products shown in the import dialog's review
+    // (each column it reads, which the user may change), committed there on "Import", and what the
+    // store took said here once the dialog closes.
+    void reviewImportedProducts(const QString& path);
     void exportToFile(const QString& path);
 
     VaultDatabase* db = nullptr;

@@ -7,6 +7,7 @@
 #include "core/AccessLevel.h"
 #include "core/AppConstants.h"
 #include "core/PermissionMatrix.h"
+#include "dialogs/QuickBooksImportDialog.h"
 #include "ui/FileQuestion.h"
 #include "pages/inventory/ProductCsv.h"
 #include "services/quickbooks/QuickBooksImporter.h"
@@ -72,7 +73,7 @@ void InventoryPage::importFromFile(const QString& path)
     }
     const QuickBooksImportBatch batch = QuickBooksImporter::parseFiles({path}, currency, QStringLiteral("1010"));
     if (!batch.inventoryItems.isEmpty()) {
-        importBatchItems(batch);
+        reviewImportedProducts(path);
         return;
     }
     // A workbook is never the page's own CSV layout: read as that, its bytes are only refusals.
@@ -166,22 +167,21 @@ void InventoryPage::importOwnLayout(const ProductCsv::Reading& reading, const QS
                      importSummary(added, updated, name, reading.refused), !reading.refused.isEmpty());
 }
 
-void InventoryPage::importBatchItems(const QuickBooksImportBatch& batch)
+void InventoryPage::reviewImportedProducts(const QString& path)
 {
-    QuickBooksImportOptions items;
-    items.importAccounts = false;
-    items.importCustomers = false;
-    items.importVendors = false;
-    items.importTransactions = false;
-    items.statementAccount = QStringLiteral("1010");
-    const QuickBooksImportSummary summary = QuickBooksImporter::commitBatch(*db, batch, items);
-    if (!summary.errorText.isEmpty()) {
-        UiKit::showToast(this, QStringLiteral("Import failed"), summary.errorText, true);
-        return;
-    }
+    QuickBooksImportDialog dialog(db, nullptr, this);
+    dialog.setObjectName(QStringLiteral("ProductImportReview"));
+    dialog.importProductsOnly();
+    dialog.loadFiles({path});
+    dialog.exec();
     refresh();
-    UiKit::showToast(this, QStringLiteral("Products imported from Excel / CSV"),
-                     QStringLiteral("Added or updated %1 products in your catalog.").arg(summary.itemsImported));
+    // Said again here, where the user is once the dialog has gone.
+    const QuickBooksImportSummary& summary = dialog.importSummary();
+    if (!summary.errorText.isEmpty())
+        UiKit::showToast(this, QStringLiteral("Import failed"), summary.errorText, true);
+    else if (summary.itemsImported > 0)
+        UiKit::showToast(this, QStringLiteral("Products imported from Excel / CSV"),
+                         QStringLiteral("Added or updated %1 products in your catalog.").arg(summary.itemsImported));
 }
 
 void InventoryPage::exportCsv()

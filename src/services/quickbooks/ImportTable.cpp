@@ -225,6 +225,27 @@ QString ImportTable::unreadableDate(const QStringList* row, const QString& text)
     return QStringLiteral("%1: the date \"%2\" cannot be read; the row was left out.").arg(rowPlace(row), text);
 }
 
+QString ImportTable::unreadableValue(const QStringList* row, const QString& what, const QString& text) const
+{
+    return QStringLiteral("%1: the %2 \"%3\" cannot be read as a number; the row was left out.")
+        .arg(rowPlace(row), what, text);
+}
+
+QList<int> ImportTable::optionValueColumns() const
+{
+    QList<int> out;
+    for (qsizetype i = 0; i < headerCells.size(); ++i) {
+        const QStringList words = headerWordsOf(headerCells.at(i));
+        // "Option1 Value" numbers its option in the word itself.
+        const bool option = std::any_of(words.cbegin(), words.cend(), [](const QString& w) {
+            return w.startsWith(QLatin1String("option")) || w.startsWith(QLatin1String("attribute"));
+        });
+        if (option && (words.contains(QLatin1String("value")) || words.contains(QLatin1String("values"))))
+            out.append(int(i));
+    }
+    return out;
+}
+
 QString ImportTable::spoiltBarcode(const QStringList* row, const QString& text) const
 {
     return QStringLiteral("%1: the barcode \"%2\" was turned into a number by a spreadsheet; the item came in "
@@ -307,9 +328,52 @@ QStringList ImportTable::headerWordsOf(const QString& header)
 
 int ImportTable::findHeaderColumn(const QStringList& headers, const QStringList& keywords, Use use)
 {
-    return findHeaderColumnWhere(headers, keywords, [use](const QStringList& words) {
-        return use == Use::Any || figureHeader(words);
-    });
+    return findHeaderColumnWhere(headers, keywords,
+                                 [use](const QStringList& words) { return use == Use::Any || figureHeader(words); });
+}
+
+int ImportTable::chosenColumn(const QString& name, bool* set) const
+{
+    *set = false;
+    if (!choice)
+        return -1;
+    const int at = choice->column(name, set);
+    return at < headerCells.size() ? at : -1;
+}
+
+void ImportTable::noteField(const QString& name, int column) const
+{
+    // A field looked up again (a customer's name, tried another way) keeps the column found.
+    for (auto& f : read) {
+        if (f.first == name) {
+            if (f.second < 0)
+                f.second = column;
+            return;
+        }
+    }
+    read.append({name, column});
+}
+
+int ImportTable::field(const QString& name, const QStringList& keywords, Use use) const
+{
+    bool set = false;
+    int at = chosenColumn(name, &set);
+    if (!set)
+        at = column(keywords, use);
+    noteField(name, at);
+    return at;
+}
+
+int ImportTable::priceField(const QString& name, const QStringList& keywords, bool* includesTax) const
+{
+    bool set = false;
+    int at = chosenColumn(name, &set);
+    if (set)
+        *includesTax = at >= 0 && priceRank(headerWordsOf(headerCells.at(at))) == PriceRank::IncludingTax;
+    else
+        at = priceColumn(keywords, includesTax);
+    noteField(name, at);
+    return at;
 }
 
 int ImportTable::priceColumn(const QStringList& keywords, bool* includesTax) const

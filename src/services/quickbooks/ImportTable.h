@@ -1,5 +1,7 @@
 #pragma once
 
+#include "services/quickbooks/ImportTableChoice.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -36,6 +38,16 @@ public:
     // The price column: one that excludes tax, then a regular price, then a sale price; one that
     // includes tax only when there is no other, and then *includesTax is set. -1 when none.
     int priceColumn(const QStringList& keywords, bool* includesTax) const;
+    // What the user set for this table in the review, which field() takes over the headers; the
+    // choice must outlive the table. Null for none.
+    void setChoice(const ImportTableChoice* chosen) { choice = chosen; }
+    // The column of a named field (as the review names it): the one the user set, else the one
+    // the keywords find; noted for fieldsRead().
+    int field(const QString& name, const QStringList& keywords, Use use = Use::Any) const;
+    // As priceColumn, for the named price field.
+    int priceField(const QString& name, const QStringList& keywords, bool* includesTax) const;
+    // Each field looked up so far and its column, in the order first looked up.
+    const QList<std::pair<QString, int>>& fieldsRead() const { return read; }
     // The rows below the header row that are read, in order: those whose first cell, trimmed, does
     // not start with "Total" in any letter case.
     const QList<const QStringList*>& dataRows() const { return data; }
@@ -52,6 +64,14 @@ public:
     int rowNumber(const QStringList* row) const { return int(row - first) + 1; }
     // Why a data row was left out: its date that cannot be read, named with its row and text.
     QString unreadableDate(const QStringList* row, const QString& text) const;
+    // Why a data row was left out: a figure (its price, cost or quantity: what) that reads as no
+    // number, named with its row and text.
+    QString unreadableValue(const QStringList* row, const QString& what, const QString& text) const;
+    // Where a warning names a data row: "<source>, row <n>", or "Row <n>" for a table of no name.
+    QString rowPlace(const QStringList* row) const;
+    // The columns that hold an option's or attribute's value ("Option1 Value", "Attribute 1
+    // value(s)"), left to right.
+    QList<int> optionValueColumns() const;
     // Why an item came in without its barcode: the code a spreadsheet turned into a number in
     // exponent form, named with its row and text.
     QString spoiltBarcode(const QStringList* row, const QString& text) const;
@@ -69,7 +89,6 @@ public:
     static QStringList headerWordsOf(const QString& header);
 
 private:
-    QString rowPlace(const QStringList* row) const;
     enum class PriceRank { ExcludingTax, Regular, Sale, IncludingTax };
     static bool figureHeader(const QStringList& words);
     static PriceRank priceRank(const QStringList& words);
@@ -81,6 +100,10 @@ private:
     const QStringList* first = nullptr;
     QStringList headerCells;
     QList<const QStringList*> data;
+    const ImportTableChoice* choice = nullptr;
+    mutable QList<std::pair<QString, int>> read;
+    int chosenColumn(const QString& name, bool* set) const;
+    void noteField(const QString& name, int column) const;
 };
 
 } // namespace zuvenika

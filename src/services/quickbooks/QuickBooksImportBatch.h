@@ -1,5 +1,6 @@
 #pragma once
 
+#include "services/quickbooks/ImportTableChoice.h"
 #include "store/customers/Customer.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/items/InventoryItem.h"
@@ -39,6 +40,11 @@ struct QuickBooksImportBatch
     // The currency of each record read from a file in another currency than the shop's, by the
     // record's id. Such a record goes in only when the shop holds a rate for that currency.
     QHash<QString, QString> otherCurrencyRecords;
+    // Each table read, as the review shows it: its kind and the column each field read.
+    QList<ImportTableChoice> tables;
+    // What the user set in the review for tables of these names; the readers take it over what
+    // the headers say.
+    QList<ImportTableChoice> chosen;
 
     // Adds a format label unless the batch already lists exactly that text.
     void addDetectedFormat(const QString& label)

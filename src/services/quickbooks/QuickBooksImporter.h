@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <initializer_list>
+#include <utility>
 
 namespace zuvenika {
 
@@ -34,6 +35,10 @@ public:
     // file as UTF-8 text by its name and content. At most the import limit of a file is read.
     static QuickBooksImportBatch parseFiles(const QStringList& files, const QString& currency,
                                             const QString& accountCode);
+    // As parseFiles, each table named in `chosen` read as the user set it in the review: its kind,
+    // and the columns of the fields it sets (the others found by their headers).
+    static QuickBooksImportBatch parseFiles(const QStringList& files, const QString& currency,
+                                            const QString& accountCode, const QList<ImportTableChoice>& chosen);
     // One file's bytes, within the import limit, as parseFiles reads them: false with the warning
     // parseFiles gives (cannot open, too large, not a regular file: a pipe or a device is never
     // opened) otherwise.
@@ -109,6 +114,9 @@ private:
                                           const QString& statementAccount, QuickBooksImportBatch& batch,
                                           const QString& formatLabel);
     static ImportTableKind tableKind(const ImportTable& table, const QString& label);
+    // The rows of a table read as the kind says (a customer list only when it names customers).
+    static void readTableRows(const ImportTable& table, ImportTableKind kind, const QString& currency,
+                              const QString& statementAccount, QuickBooksImportBatch& batch);
     // An .xlsx workbook: every worksheet that holds a non-empty row becomes one table, in
     // sheet-number order, labelled with its sheet name (or the file and the worksheet's own name)
     // and the source name. The whole archive is read, within the reading limits, before any table
@@ -155,6 +163,16 @@ private:
     static CustomerNameColumns customerNameColumns(const ImportTable& table);
     static void readVendorRows(const ImportTable& table, const QString& currency, QuickBooksImportBatch& batch,
                                ImportSkips& skips);
+    // Where a product list keeps each field (-1 for none), and how its figures are written.
+    struct ItemColumns
+    {
+        int name = -1, sku = -1, barcode = -1, category = -1, description = -1, price = -1, cost = -1;
+        int quantity = -1, reorder = -1, unit = -1, type = -1, handle = -1, id = -1, parent = -1;
+        QList<int> options; // the option values of a variation
+        bool priceIncludesTax = false;
+        bool priceComma = false, costComma = false, quantityComma = false, reorderComma = false;
+    };
+    static ItemColumns itemColumns(const ImportTable& table);
     static void readItemRows(const ImportTable& table, const QString& currency, QuickBooksImportBatch& batch,
                              ImportSkips& skips);
     static void readTransactionRows(const ImportTable& table, const QString& currency, QuickBooksImportBatch& batch,
@@ -184,6 +202,13 @@ private:
     static QString columnDate(const QString& text, bool dayFirst);
     // Whether the text holds any of the words.
     static bool holdsAny(const QString& text, std::initializer_list<QLatin1String> words);
+    // The first of the figures (what it is, its column) of a row that cannot be read as a number,
+    // said as the row's warning; empty when all read.
+    static QString unreadableFigures(const ImportTable& table, const QStringList* row,
+                                     std::initializer_list<std::pair<QString, int>> figures);
+    // Whether a price, cost or quantity text says something other than a number: a date, or words
+    // beyond a currency's code or sign. Empty, "-" and "n/a" are no figure, not unreadable.
+    static bool unreadableFigure(const QString& text);
     // Whether a text is a number in exponent form (8.9E+12), as a spreadsheet writes a long code.
     static bool isExponentForm(const QString& text);
     // At most the first n UTF-16 units of a text, never half a character.

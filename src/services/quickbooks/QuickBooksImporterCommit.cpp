@@ -358,7 +358,9 @@ bool writeAllMasters(VaultDatabase& store, const MastersInBooks& masters, Import
             masters.items, stored.matchedItems(masters.items), tenant,
             [&](InventoryItem& i) {
                 i.updated_at.clear();
-                return store.upsertInventoryItem(i, true, &storeError);
+                // As the item editor saves: a new item's quantity comes in as its opening
+                // stock, moved with its audit event; a stored one's stock is never touched.
+                return store.saveEditedInventoryItem(i, nullptr, &storeError);
             },
             summary.itemsImported))
         return false;

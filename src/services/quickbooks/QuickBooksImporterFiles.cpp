@@ -95,7 +95,14 @@ bool QuickBooksImporter::readImportFile(const QString& path, QByteArray* bytes, 
 QuickBooksImportBatch QuickBooksImporter::parseFiles(const QStringList& files, const QString& currency,
                                                      const QString& accountCode)
 {
+    return parseFiles(files, currency, accountCode, {});
+}
+
+QuickBooksImportBatch QuickBooksImporter::parseFiles(const QStringList& files, const QString& currency,
+                                                     const QString& accountCode, const QList<ImportTableChoice>& chosen)
+{
     QuickBooksImportBatch batch;
+    batch.chosen = chosen;
     for (const QString& path : files) {
         const QString name = QFileInfo(path).fileName();
         QByteArray bytes;

@@ -4,6 +4,7 @@
 
 #include "core/Clock.h"
 #include "services/quickbooks/ImportSkips.h"
+#include "services/quickbooks/ImportCatalogue.h"
 #include "services/quickbooks/ImportTable.h"
 #include "store/VaultDatabase.h"
 
@@ -21,9 +22,38 @@ void QuickBooksImporter::parseTabularRowsIntoBatch(const QList<QStringList>& row
 {
     if (rows.size() < 2)
         return;
-    const ImportTable table(rows, label);
-    const ImportTableKind kind = tableKind(table, label);
+    ImportTable table(rows, label);
+    const auto chosen = std::find_if(batch.chosen.cbegin(), batch.chosen.cend(),
+                                     [&](const ImportTableChoice& c) { return c.source == label; });
+    if (chosen != batch.chosen.cend())
+        table.setChoice(&*chosen);
+    ImportTableChoice read;
+    read.source = label;
+    read.headers = table.headers();
+    read.kind = chosen != batch.chosen.cend() ? chosen->kind : tableKind(table, label);
+    read.recognised = chosen == batch.chosen.cend() || chosen->recognised;
     batch.addDetectedFormat(formatLabel);
+    if (!read.recognised) {
+        // Left out by the user in the review, or by the headers' rules before.
+        batch.warnings.append(chosen != batch.chosen.cend()
+                                  ? QStringLiteral("%1: left out in the review; nothing of it was imported.").arg(label)
+                                  : table.notRecognised());
+    } else {
+        readTableRows(table, read.kind, currency, statementAccount, batch);
+        // The kind no other rule took: a customer list only when it names customers. One the
+        // user called a customer list stays one, its name column still to be chosen.
+        if (read.kind == ImportTableKind::Customers && !customerNameColumns(table).any()) {
+            batch.warnings.append(table.notRecognised());
+            read.recognised = chosen != batch.chosen.cend();
+        }
+    }
+    read.fields = table.fieldsRead();
+    batch.tables.append(read);
+}
+
+void QuickBooksImporter::readTableRows(const ImportTable& table, ImportTableKind kind, const QString& currency,
+                                       const QString& statementAccount, QuickBooksImportBatch& batch)
+{
     ImportSkips skips;
     switch (kind) {
     case ImportTableKind::Transactions:
@@ -42,11 +72,8 @@ void QuickBooksImporter::parseTabularRowsIntoBatch(const QList<QStringList>& row
         readVendorRows(table, currency, batch, skips);
         break;
     case ImportTableKind::Customers:
-        // The kind no other rule took: a customer list only when it names customers.
         if (customerNameColumns(table).any())
             readCustomerRows(table, currency, batch, skips);
-        else
-            batch.warnings.append(table.notRecognised());
         break;
     }
     skips.appendTo(batch.warnings);
@@ -96,15 +123,19 @@ ImportTableKind QuickBooksImporter::tableKind(const ImportTable& table, const QS
 void QuickBooksImporter::readAccountRows(const ImportTable& table, const QString& currency,
                                          QuickBooksImportBatch& batch, ImportSkips& skips)
 {
-    const int nameCol = table.column({QStringLiteral("account"), QStringLiteral("full name"),
-                                      QStringLiteral("account name"), QStringLiteral("name")});
-    const int numberCol = table.column(
+    const int nameCol = table.field(QStringLiteral("Name"),
+                                    {QStringLiteral("account"), QStringLiteral("full name"),
+                                     QStringLiteral("account name"), QStringLiteral("name")});
+    const int numberCol = table.field(
+        QStringLiteral("Number"),
         {QStringLiteral("number"), QStringLiteral("account #"), QStringLiteral("code"), QStringLiteral("accnum")});
-    const int typeCol = table.column({QStringLiteral("type"), QStringLiteral("account type")});
+    const int typeCol = table.field(QStringLiteral("Type"), {QStringLiteral("type"), QStringLiteral("account type")});
     const int detailCol =
-        table.column({QStringLiteral("detail type"), QStringLiteral("sub-type"), QStringLiteral("description")});
-    const int balanceCol = table.column({QStringLiteral("quickbooks balance"), QStringLiteral("balance"),
-                                         QStringLiteral("bank balance"), QStringLiteral("opening balance")});
+        table.field(QStringLiteral("Detail type"),
+                    {QStringLiteral("detail type"), QStringLiteral("sub-type"), QStringLiteral("description")});
+    const int balanceCol = table.field(QStringLiteral("Balance"),
+                                       {QStringLiteral("quickbooks balance"), QStringLiteral("balance"),
+                                        QStringLiteral("bank balance"), QStringLiteral("opening balance")});
     const bool balanceComma = table.readsDecimalComma(balanceCol);
     const int currencyCol = currencyColumn(table);
     // One counter for the table, whatever prefix each account gets.
@@ -134,12 +165,15 @@ void QuickBooksImporter::readCustomerRows(const ImportTable& table, const QStrin
 {
     const CustomerNameColumns names = customerNameColumns(table);
     const int phoneCol =
-        table.column({QStringLiteral("phone"), QStringLiteral("phone numbers"), QStringLiteral("numbers"),
-                      QStringLiteral("mobile"), QStringLiteral("telephone")});
-    const int emailCol = table.column({QStringLiteral("email"), QStringLiteral("e-mail")});
-    const int taxCol = table.column(
+        table.field(QStringLiteral("Phone"),
+                    {QStringLiteral("phone"), QStringLiteral("phone numbers"), QStringLiteral("numbers"),
+                     QStringLiteral("mobile"), QStringLiteral("telephone")});
+    const int emailCol = table.field(QStringLiteral("Email"), {QStringLiteral("email"), QStringLiteral("e-mail")});
+    const int taxCol = table.field(
+        QStringLiteral("Tax PIN"),
         {QStringLiteral("tax resale no."), QStringLiteral("tax id"), QStringLiteral("kra pin"), QStringLiteral("pin")});
-    const int balanceCol = table.column({QStringLiteral("open balance"), QStringLiteral("balance")});
+    const int balanceCol =
+        table.field(QStringLiteral("Balance"), {QStringLiteral("open balance"), QStringLiteral("balance")});
     const bool balanceComma = table.readsDecimalComma(balanceCol);
     const int currencyCol = currencyColumn(table);
     for (const QStringList* row : table.dataRows()) {
@@ -177,20 +211,23 @@ void QuickBooksImporter::readCustomerRows(const ImportTable& table, const QStrin
 QuickBooksImporter::CustomerNameColumns QuickBooksImporter::customerNameColumns(const ImportTable& table)
 {
     CustomerNameColumns c;
-    c.name = table.column({QStringLiteral("customer"), QStringLiteral("customer full name"),
-                           QStringLiteral("customer name"), QStringLiteral("party name"), QStringLiteral("full name"),
-                           QStringLiteral("display name"), QStringLiteral("client")});
+    c.name = table.field(QStringLiteral("Name"),
+                         {QStringLiteral("customer"), QStringLiteral("customer full name"),
+                          QStringLiteral("customer name"), QStringLiteral("party name"), QStringLiteral("full name"),
+                          QStringLiteral("display name"), QStringLiteral("client")});
     if (c.name >= 0)
         return c;
-    c.first = table.column({QStringLiteral("first name"), QStringLiteral("firstname"), QStringLiteral("first_name")});
-    c.last = table.column({QStringLiteral("last name"), QStringLiteral("lastname"), QStringLiteral("last_name")});
+    c.first = table.field(QStringLiteral("First name"),
+                          {QStringLiteral("first name"), QStringLiteral("firstname"), QStringLiteral("first_name")});
+    c.last = table.field(QStringLiteral("Last name"),
+                         {QStringLiteral("last name"), QStringLiteral("lastname"), QStringLiteral("last_name")});
     if (c.first < 0 && c.last < 0) {
-        c.name = table.column({QStringLiteral("company"), QStringLiteral("name")});
+        c.name = table.field(QStringLiteral("Name"), {QStringLiteral("company"), QStringLiteral("name")});
         return c;
     }
     // A person's names, and a firm's where the row gives none. "First Name" holds the word
     // "name": only a column of its own is the whole name.
-    c.company = table.column({QStringLiteral("company")});
+    c.company = table.field(QStringLiteral("Company"), {QStringLiteral("company")});
     const int plain = table.column({QStringLiteral("name")});
     if (plain != c.first && plain != c.last)
         c.name = plain;
@@ -211,16 +248,22 @@ void QuickBooksImporter::readVendorRows(const ImportTable& table, const QString&
                                         ImportSkips& skips)
 {
     const int nameCol =
-        table.column({QStringLiteral("vendor"), QStringLiteral("supplier"), QStringLiteral("vendor name"),
-                      QStringLiteral("supplier name"), QStringLiteral("company"), QStringLiteral("name")});
-    const int contactCol = table.column({QStringLiteral("contact"), QStringLiteral("contact person")});
-    const int phoneCol = table.column({QStringLiteral("phone"), QStringLiteral("phone numbers"),
-                                       QStringLiteral("mobile"), QStringLiteral("telephone")});
-    const int emailCol = table.column({QStringLiteral("email"), QStringLiteral("e-mail")});
-    const int taxCol = table.column({QStringLiteral("tax id"), QStringLiteral("business id no."),
-                                     QStringLiteral("kra pin"), QStringLiteral("vat")});
-    const int termsCol = table.column({QStringLiteral("terms"), QStringLiteral("payment terms")});
-    const int balanceCol = table.column({QStringLiteral("open balance"), QStringLiteral("balance")});
+        table.field(QStringLiteral("Name"),
+                    {QStringLiteral("vendor"), QStringLiteral("supplier"), QStringLiteral("vendor name"),
+                     QStringLiteral("supplier name"), QStringLiteral("company"), QStringLiteral("name")});
+    const int contactCol =
+        table.field(QStringLiteral("Contact"), {QStringLiteral("contact"), QStringLiteral("contact person")});
+    const int phoneCol = table.field(QStringLiteral("Phone"),
+                                     {QStringLiteral("phone"), QStringLiteral("phone numbers"),
+                                      QStringLiteral("mobile"), QStringLiteral("telephone")});
+    const int emailCol = table.field(QStringLiteral("Email"), {QStringLiteral("email"), QStringLiteral("e-mail")});
+    const int taxCol = table.field(QStringLiteral("Tax PIN"),
+                                   {QStringLiteral("tax id"), QStringLiteral("business id no."),
+                                    QStringLiteral("kra pin"), QStringLiteral("vat")});
+    const int termsCol =
+        table.field(QStringLiteral("Terms"), {QStringLiteral("terms"), QStringLiteral("payment terms")});
+    const int balanceCol =
+        table.field(QStringLiteral("Balance"), {QStringLiteral("open balance"), QStringLiteral("balance")});
     const bool balanceComma = table.readsDecimalComma(balanceCol);
     const int currencyCol = currencyColumn(table);
     for (const QStringList* row : table.dataRows()) {
@@ -242,85 +285,138 @@ void QuickBooksImporter::readVendorRows(const ImportTable& table, const QString&
     }
 }
 
-void QuickBooksImporter::readItemRows(const ImportTable& table, const QString& currency, QuickBooksImportBatch& batch,
-                                      ImportSkips& skips)
+QuickBooksImporter::ItemColumns QuickBooksImporter::itemColumns(const ImportTable& table)
 {
+    ItemColumns c;
     using Use = ImportTable::Use;
-    const int nameCol = table.column({QStringLiteral("product/service full name"), QStringLiteral("product/service"),
-                                      QStringLiteral("item name"), QStringLiteral("product name"),
-                                      QStringLiteral("name"), QStringLiteral("title"), QStringLiteral("product"),
-                                      QStringLiteral("item")},
-                                     Use::Figure);
-    const int skuCol = table.column({QStringLiteral("sku"), QStringLiteral("variant sku"), QStringLiteral("code"),
-                                     QStringLiteral("item code"), QStringLiteral("reference")});
-    const int barcodeCol = table.column({QStringLiteral("barcode"), QStringLiteral("variant barcode"),
-                                         QStringLiteral("ean"), QStringLiteral("ean13"), QStringLiteral("upc"),
-                                         QStringLiteral("gtin")});
-    const int categoryCol =
-        table.column({QStringLiteral("category"), QStringLiteral("categories"), QStringLiteral("group")});
-    const int descriptionCol = table.column({QStringLiteral("sales description"), QStringLiteral("description")});
-    bool priceIncludesTax = false;
-    const int priceCol = table.priceColumn(
+    c.name =
+        table.field(QStringLiteral("Name"),
+                    {QStringLiteral("product/service full name"), QStringLiteral("product/service"),
+                     QStringLiteral("item name"), QStringLiteral("product name"), QStringLiteral("name"),
+                     QStringLiteral("title"), QStringLiteral("product"), QStringLiteral("item")},
+                    Use::Figure);
+    c.sku = table.field(QStringLiteral("SKU"),
+                                   {QStringLiteral("sku"), QStringLiteral("variant sku"), QStringLiteral("code"),
+                                    QStringLiteral("item code"), QStringLiteral("reference")});
+    c.barcode =
+        table.field(QStringLiteral("Barcode"),
+                    {QStringLiteral("barcode"), QStringLiteral("variant barcode"), QStringLiteral("ean"),
+                     QStringLiteral("ean13"), QStringLiteral("upc"), QStringLiteral("gtin")});
+    c.category =
+        table.field(QStringLiteral("Category"),
+                    {QStringLiteral("category"), QStringLiteral("categories"), QStringLiteral("group")});
+    c.description = table.field(QStringLiteral("Description"),
+                                           {QStringLiteral("sales description"), QStringLiteral("description")});
+    c.price = table.priceField(
+        QStringLiteral("Price"),
         {QStringLiteral("sales price/rate"), QStringLiteral("sales price"), QStringLiteral("regular price"),
          QStringLiteral("selling price"), QStringLiteral("retail price"), QStringLiteral("variant price"),
          QStringLiteral("price"), QStringLiteral("rate"), QStringLiteral("unit price"), QStringLiteral("unit_price")},
-        &priceIncludesTax);
-    const int costCol = table.column({QStringLiteral("purchase cost"), QStringLiteral("cost"),
-                                      QStringLiteral("unit cost"), QStringLiteral("cost_price"),
-                                      QStringLiteral("buying price"), QStringLiteral("cost per item"),
-                                      QStringLiteral("buying cost")},
-                                     Use::Figure);
+        &c.priceIncludesTax);
+    c.cost =
+        table.field(QStringLiteral("Cost"),
+                    {QStringLiteral("purchase cost"), QStringLiteral("cost"), QStringLiteral("unit cost"),
+                     QStringLiteral("cost_price"), QStringLiteral("buying price"), QStringLiteral("cost per item"),
+                     QStringLiteral("buying cost")},
+                    Use::Figure);
     // Never "pcs": in many lists that is the pack size.
-    const int quantityCol = table.column(
+    c.quantity = table.field(
+        QStringLiteral("Quantity"),
         {QStringLiteral("quantity on hand"), QStringLiteral("qty on hand"), QStringLiteral("quantity"),
          QStringLiteral("stock"), QStringLiteral("in stock"), QStringLiteral("stock_qty"), QStringLiteral("qty"),
          QStringLiteral("inventory qty"), QStringLiteral("variant inventory qty"), QStringLiteral("on hand")},
         Use::Figure);
-    const int reorderCol = table.column({QStringLiteral("reorder point"), QStringLiteral("low stock"),
-                                         QStringLiteral("alert"), QStringLiteral("low_stock_threshold")});
-    const int unitCol = table.column({QStringLiteral("unit"), QStringLiteral("uom")});
-    const int typeCol = table.column({QStringLiteral("type")});
-    const bool priceComma = table.readsDecimalComma(priceCol);
-    const bool costComma = table.readsDecimalComma(costCol);
-    const bool quantityComma = table.readsDecimalComma(quantityCol);
-    const bool reorderComma = table.readsDecimalComma(reorderCol);
+    c.reorder = table.field(QStringLiteral("Reorder point"),
+                                       {QStringLiteral("reorder point"), QStringLiteral("low stock"),
+                                        QStringLiteral("alert"), QStringLiteral("low_stock_threshold")});
+    c.unit = table.field(QStringLiteral("Unit"), {QStringLiteral("unit"), QStringLiteral("uom")});
+    c.type = table.field(QStringLiteral("Type"), {QStringLiteral("type")});
+    // What ties variations to their product: a handle carried down, or a parent named by its id.
+    c.handle = table.field(QStringLiteral("Handle"), {QStringLiteral("handle")});
+    c.id = table.field(QStringLiteral("ID"), {QStringLiteral("id")});
+    c.parent =
+        table.field(QStringLiteral("Parent"), {QStringLiteral("parent"), QStringLiteral("parent sku")});
+    c.options = table.optionValueColumns();
+    c.priceComma = table.readsDecimalComma(c.price);
+    c.costComma = table.readsDecimalComma(c.cost);
+    c.quantityComma = table.readsDecimalComma(c.quantity);
+    c.reorderComma = table.readsDecimalComma(c.reorder);
+    return c;
+}
+
+void QuickBooksImporter::readItemRows(const ImportTable& table, const QString& currency, QuickBooksImportBatch& batch,
+                                      ImportSkips& skips)
+{
+    const ItemColumns c = itemColumns(table);
     const int currencyCol = currencyColumn(table);
+    ImportCatalogue catalogue;
     for (const QStringList* row : table.dataRows()) {
-        const QString named = ImportTable::value(*row, nameCol);
-        const QString name = named.isEmpty() ? ImportTable::value(*row, descriptionCol) : named;
-        if (nameless(name, table, *row, QStringLiteral("no product name"), skips))
+        ImportCatalogue::Row r;
+        r.handle = ImportTable::value(*row, c.handle);
+        r.type = ImportTable::value(*row, c.type).section(QLatin1Char(','), 0, 0).trimmed().toLower();
+        // A variation's row may leave the name to its product's.
+        const bool linked = !r.handle.isEmpty() || r.type == QLatin1String("variation");
+        QString name = ImportTable::value(*row, c.name);
+        if (name.isEmpty() && !linked)
+            name = ImportTable::value(*row, c.description);
+        if (!linked && nameless(name, table, *row, QStringLiteral("no product name"), skips))
             continue;
-        InventoryItem item;
+        // A figure that says something else (a date, words) leaves its row out, said.
+        const QString unreadable = unreadableFigures(table, row,
+                                                     {{QStringLiteral("price"), c.price},
+                                                      {QStringLiteral("cost"), c.cost},
+                                                      {QStringLiteral("quantity"), c.quantity}});
+        if (!unreadable.isEmpty()) {
+            batch.warnings.append(unreadable);
+            continue;
+        }
+        InventoryItem& item = r.item;
         item.id = VaultDatabase::newUuid();
-        item.sku = ImportTable::value(*row, skuCol);
-        if (item.sku.isEmpty())
-            item.sku = firstCharacters(name, 18).toUpper();
+        item.sku = ImportTable::value(*row, c.sku);
+        r.skuWritten = !item.sku.isEmpty();
         item.name = name;
         // The category travels by its name until the commit finds or makes it.
-        item.category_id = ImportTable::value(*row, categoryCol);
+        item.category_id = ImportTable::value(*row, c.category);
         if (item.category_id.isEmpty())
             item.category_id = QStringLiteral("General");
-        item.unit = ImportTable::value(*row, unitCol);
+        item.unit = ImportTable::value(*row, c.unit);
         if (item.unit.isEmpty())
             item.unit = QStringLiteral("pcs");
         item.tax_rate = 16;
-        item.unit_price = qAbs(parseImportAmountAs(ImportTable::value(*row, priceCol), priceComma));
-        if (priceIncludesTax) // prices are kept before tax
+        item.unit_price = qAbs(parseImportAmountAs(ImportTable::value(*row, c.price), c.priceComma));
+        if (c.priceIncludesTax) // prices are kept before tax
             item.unit_price = std::round(item.unit_price / (1 + item.tax_rate / 100) * 100) / 100;
-        const QString barcode = ImportTable::value(*row, barcodeCol);
+        const QString barcode = ImportTable::value(*row, c.barcode);
         if (isExponentForm(barcode))
             batch.warnings.append(table.spoiltBarcode(row, barcode));
         else
             item.barcode = barcode;
-        item.cost_price = qAbs(parseImportAmountAs(ImportTable::value(*row, costCol), costComma));
-        item.stock_qty = qMax(0.0, parseImportAmountAs(ImportTable::value(*row, quantityCol), quantityComma));
-        const double reorder = parseImportAmountAs(ImportTable::value(*row, reorderCol), reorderComma);
+        item.cost_price = qAbs(parseImportAmountAs(ImportTable::value(*row, c.cost), c.costComma));
+        item.stock_qty = qMax(0.0, parseImportAmountAs(ImportTable::value(*row, c.quantity), c.quantityComma));
+        const double reorder = parseImportAmountAs(ImportTable::value(*row, c.reorder), c.reorderComma);
         item.low_stock_threshold = reorder > 0 ? reorder : 10;
         item.currency = markedCurrency(batch, item.id, *row, currencyCol, currency);
         item.track_inventory =
-            !ImportTable::value(*row, typeCol).contains(QLatin1String("service"), Qt::CaseInsensitive);
-        batch.inventoryItems.append(item);
+            !ImportTable::value(*row, c.type).contains(QLatin1String("service"), Qt::CaseInsensitive);
+        r.place = table.rowPlace(row);
+        r.ownId = ImportTable::value(*row, c.id);
+        r.parent = ImportTable::value(*row, c.parent);
+        for (const int c : c.options)
+            r.options.append(ImportTable::value(*row, c));
+        catalogue.add(std::move(r));
     }
+    batch.inventoryItems.append(catalogue.items(batch.warnings));
+}
+
+QString QuickBooksImporter::unreadableFigures(const ImportTable& table, const QStringList* row,
+                                              std::initializer_list<std::pair<QString, int>> figures)
+{
+    for (const auto& [what, column] : figures) {
+        const QString text = ImportTable::value(*row, column);
+        if (unreadableFigure(text))
+            return table.unreadableValue(row, what, text);
+    }
+    return QString();
 }
 
 bool QuickBooksImporter::nameless(const QString& name, const ImportTable& table, const QStringList& row,

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QDate>
 #include <QLatin1String>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <array>
@@ -236,6 +237,26 @@ double QuickBooksImporter::parseImportAmount(const QString& text)
     if (!ok || !std::isfinite(value))
         return 0;
     return negative ? -value : value;
+}
+
+bool QuickBooksImporter::unreadableFigure(const QString& text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty() || t == QLatin1String("-") || t.compare(QLatin1String("n/a"), Qt::CaseInsensitive) == 0)
+        return false;
+    static const QRegularExpression date(QStringLiteral("^\\d{1,4}([-/.])\\d{1,2}\\1\\d{1,4}([ T].*)?$"));
+    if (date.match(t).hasMatch())
+        return true;
+    // A currency's code or sign ("KES", "KSh", "/=") and CR or DR are short; a word is not.
+    bool digit = false;
+    int letters = 0;
+    for (const QChar c : t) {
+        digit = digit || isAsciiDigit(c);
+        letters = c.isLetter() ? letters + 1 : 0;
+        if (letters > 3)
+            return true;
+    }
+    return !digit;
 }
 
 double QuickBooksImporter::parseImportAmountAs(const QString& text, bool decimalComma)

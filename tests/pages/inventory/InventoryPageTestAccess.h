@@ -45,8 +45,6 @@ public:
     // The import and export once their file is chosen.
     void importFrom(const QString& path) { p.importFromFile(path); }
     void exportTo(const QString& path) { p.exportToFile(path); }
-    // The commit of an accounting-package batch the importer read from the chosen file.
-    void importBatch(const QuickBooksImportBatch& batch) { p.importBatchItems(batch); }
     void clickKpi(int card)
     {
         switch (card) {

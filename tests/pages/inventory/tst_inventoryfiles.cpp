@@ -11,13 +11,18 @@
 #include "ZipFixture.h"
 
 #include "CallLog.h"
+#include "../../dialogs/QuickBooksImportDialogTestAccess.h"
 #include "services/quickbooks/QuickBooksImportBatch.h"
 #include "store/items/InventoryItemJson.h"
 #include "store/items/ProductVariant.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest/QTest>
 
@@ -149,19 +154,39 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QStringList>("stored");
+        QTest::addColumn<QStringList>("review");
         QTest::newRow("CSV of items") << "items.csv"
                                       << QByteArray("Product/Service,SKU,Sales Price,Cost,Quantity On Hand\n"
                                                     "\"Rice, 5kg\",R5,650,500,12\r\n'=Tea,T1,120,90,3\r\n")
-                                      << QStringList{"=Tea|T1||pcs|3|10|120|90|16", "Rice, 5kg|R5||pcs|12|10|650|500|16"};
-        QTest::newRow("workbook") << "items.xlsx" << itemsWorkbook() << QStringList{"Salt|S1||pcs|7|10|45|30|16"};
+                                      << QStringList{"=Tea|T1||pcs|3|10|120|90|16", "Rice, 5kg|R5||pcs|12|10|650|500|16"}
+                                      << QStringList{"Name=Product/Service", "Price=Sales Price",
+                                                     "Quantity=Quantity On Hand"};
+        QTest::newRow("workbook") << "items.xlsx" << itemsWorkbook() << QStringList{"Salt|S1||pcs|7|10|45|30|16"}
+                                  << QStringList{"Name=Item Name", "Price=Price", "Quantity=Qty On Hand"};
     }
     void importerReadsTables()
     {
         QFETCH(QString, name);
         QFETCH(QByteArray, bytes);
         QFETCH(QStringList, stored);
+        QFETCH(QStringList, review);
         QVERIFY(writeAll(file(name), bytes));
-        f->a().importFrom(file(name));
+        // The products go through the import dialog's review, which shows the column each field
+        // reads and stores nothing before "Import".
+        QStringList reviewed;
+        QVERIFY(whileDialogShows([&] { f->a().importFrom(file(name)); },
+                                 [&](QDialog* d) {
+                                     for (QComboBox* c : d->findChildren<QComboBox*>("ImportReviewColumn"))
+                                         reviewed << c->property("field").toString() + '=' + c->currentText();
+                                     QVERIFY(storedItems().isEmpty());
+                                     for (QCheckBox* kind : d->findChildren<QCheckBox*>())
+                                         QCOMPARE(kind->isChecked(), kind->text() == QLatin1String("Products"));
+                                     for (QPushButton* b : d->findChildren<QPushButton*>()) {
+                                         if (b->text().trimmed() == QLatin1String("Import"))
+                                             b->click();
+                                     }
+                                 }));
+        QCOMPARE(reviewed.filter(QRegularExpression("^(Name|Price|Quantity)=")), review);
         QCOMPARE(storedItems(), stored);
         QCOMPARE(f->toasts(), (QStringList{"Products imported from Excel / CSV",
                                            QStringLiteral("Added or updated %1 products in your catalog.")
@@ -476,7 +501,19 @@ private slots:
                                              0, 100.0 * i);
         if (heldElsewhere)
             batch.inventoryItems[2].id = theirs.id;
-        f->a().importBatch(batch);
+        // A file of the three read into the review, which is handed the batch to commit instead:
+        // no file gives an id another business holds.
+        QVERIFY(writeAll(file("sugar.csv"), "Item Name,Price\nSugar 1kg,100\nSugar 2kg,200\nSugar 3kg,300\n"));
+        QVERIFY(whileDialogShows([&] { f->a().importFrom(file("sugar.csv")); },
+                                 [&](QDialog* d) {
+                                     auto* review = qobject_cast<QuickBooksImportDialog*>(d);
+                                     QVERIFY(review);
+                                     QuickBooksImportDialogTestAccess::show(*review, batch);
+                                     for (QPushButton* b : d->findChildren<QPushButton*>()) {
+                                         if (b->text().trimmed() == QLatin1String("Import"))
+                                             b->click();
+                                     }
+                                 }));
         if (!heldElsewhere) {
             QCOMPARE(storedItems().size(), 3);
             QCOMPARE(f->toasts(), (QStringList{"Products imported from Excel / CSV",

@@ -7,8 +7,11 @@
 
 #include "ImportTableText.h"
 #include "TempStore.h"
+#include "XlsxParts.h"
+#include "ZipFixture.h"
 #include "core/Clock.h"
 #include "services/quickbooks/QuickBooksImporter.h"
+#include "store/VaultDatabase.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,6 +20,59 @@ using namespace zuvenika;
 using namespace zuvenika::test;
 
 namespace {
+
+// Each item as the catalogue holds it: SKU, name, barcode, price (for an item of its own; its
+// variants carry theirs), stock and its variants (name, SKU, barcode, price, stock).
+QStringList catalogueOf(const QList<InventoryItem>& items)
+{
+    QStringList out;
+    for (const InventoryItem& i : items) {
+        QStringList variants;
+        for (const ProductVariant& v : i.variants)
+            variants << QStringList{v.name, v.sku, v.barcode, importNumber(v.unit_price), importNumber(v.stock_qty)}
+                            .join(QLatin1Char(' '));
+        out << QStringList{i.sku,
+                           i.name,
+                           i.barcode,
+                           i.variants.isEmpty() ? importNumber(i.unit_price) : QStringLiteral("-"),
+                           importNumber(i.stock_qty),
+                           variants.join(QStringLiteral("; "))}
+                   .join(QStringLiteral(" | "));
+    }
+    return out;
+}
+
+QStringList withoutPrice(QStringList lines)
+{
+    for (QString& line : lines) {
+        QStringList parts = line.split(QStringLiteral(" | "));
+        parts.removeAt(3);
+        line = parts.join(QStringLiteral(" | "));
+    }
+    return lines;
+}
+
+// A workbook as a spreadsheet program writes one: inline strings, a number cell, and the cells a
+// row leaves empty left out of it (row 3 holds only its name and its price).
+QByteArray stockWorkbook()
+{
+    ZipFixture zip;
+    zip.add("xl/workbook.xml", xlsxWorkbook({"Products"}));
+    zip.add("xl/worksheets/sheet1.xml",
+            xlsxWorksheet(xlsxRow(1, {"Item Name", "SKU", "Barcode", "Price", "Qty On Hand"})
+                          + xlsxRow(2, {"Sugar 1kg", "SU-1", "0061111111111", "120", "8"})
+                          + "<row r=\"3\"><c r=\"A3\" t=\"inlineStr\"><is><t>Salt</t></is></c>"
+                            "<c r=\"D3\"><v>45</v></c></row>"));
+    return zip.build();
+}
+
+int stockMoves(const VaultDatabase& store)
+{
+    int n = 0;
+    for (const SecurityAuditEvent& e : store.getSecurityAuditLog(store.currentTenantId(), 1000))
+        n += e.event_type == QLatin1String("stock_adjust") ? 1 : 0;
+    return n;
+}
 
 // Each item's SKU and barcode, in the batch's order.
 QStringList barcodesOf(const QList<InventoryItem>& items)
@@ -141,6 +197,117 @@ private slots:
             << QStringList{"bins.csv: a table of the columns \"Bin, Aisle, Shelf, Count\" is not recognised as any "
                            "list; nothing of it was imported."};
     }
+    void catalogues_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<QStringList>("warnings");
+        QTest::addColumn<int>("moves");
+
+        // The hoodie (row 2) is the product and rows 3 and 4 its variants, one by "id:10" and one
+        // by the parent's SKU: its price is its first variant's (1500) and its stock 4 + 0. The
+        // winter set (row 6) only groups rows of their own. "Lorem ipsum dolor " is what 18
+        // characters of both long names leave: trimmed, then "-2" for the second. Row 9 writes
+        // CAP-1 again: the cap of row 5 keeps 450 and 7. Stock moved: the red hoodie's 4, the
+        // cap's 7 and the two lorems' 2 and 3, four moves; the blue hoodie's 0 moves nothing.
+        QTest::newRow("web shop export with variable parents, variations and a group")
+            << "shop.csv"
+            << QByteArray("ID,Type,SKU,Name,Parent,Attribute 1 name,Attribute 1 value(s),Attribute 2 name,"
+                          "Attribute 2 value(s),Date sale price starts,Regular price,Sale price,Stock,"
+                          "Grouped products\n"
+                          "10,variable,HOOD,Hoodie,,Color,\"Red, Blue\",Size,\"M, L\",,,,,\n"
+                          "11,variation,HOOD-RED-M,Hoodie - Red M,id:10,Color,Red,Size,M,2017-01-01,1500,1200,4,\n"
+                          "12,variation,HOOD-BLUE-L,Hoodie - Blue L,HOOD,Color,Blue,Size,L,,1600,,0,\n"
+                          "13,simple,CAP-1,Cap,,,,,,,450,,7,\n"
+                          "14,grouped,,Winter set,,,,,,,,,,\"HOOD, CAP-1\"\n"
+                          "15,simple,,Lorem ipsum dolor sit amet,,,,,,,100,,2,\n"
+                          "16,simple,,Lorem ipsum dolor sit consectetur,,,,,,,120,,3,\n"
+                          "17,simple,CAP-1,Cap again,,,,,,,999,,50,\n")
+            << QStringList{"HOOD | Hoodie |  | - | 4 | Hoodie - Red / M HOOD-RED-M  1500 4; "
+                           "Hoodie - Blue / L HOOD-BLUE-L  1600 0",
+                           "CAP-1 | Cap |  | 450 | 7 | ",
+                           "LOREM IPSUM DOLOR | Lorem ipsum dolor sit amet |  | 100 | 2 | ",
+                           "LOREM IPSUM DOLOR-2 | Lorem ipsum dolor sit consectetur |  | 120 | 3 | "}
+            << QStringList{"shop.csv, row 6: \"Winter set\" only groups products that have rows of their own; it "
+                           "is no item of its own.",
+                           "shop.csv, row 9: the SKU \"CAP-1\" was already read (shop.csv, row 5); this row was "
+                           "left out."}
+            << 4;
+        // The tee's handle is carried down: row 2 is the product and its first variant, row 3 its
+        // second (options only), row 4 only a picture. The tee takes its name's SKU and the first
+        // variant's price 800; its stock is 6 + 2. The mug's one row is an item of its own with
+        // its barcode's two zeros. Moves: 6, 2 and 20.
+        QTest::newRow("export with a handle carried down and variant barcodes")
+            << "products_export.csv"
+            << QByteArray("Handle,Title,Option1 Name,Option1 Value,Option2 Name,Option2 Value,Variant SKU,"
+                          "Variant Price,Variant Inventory Qty,Variant Barcode,Image Src\n"
+                          "classic-tee,Classic tee,Size,Small,Color,Black,TEE-S-BLK,800.00,6,0001112223334,"
+                          "https://img.example/1.jpg\n"
+                          "classic-tee,,,Medium,,Black,TEE-M-BLK,850.00,2,0001112223341,\n"
+                          "classic-tee,,,,,,,,,,https://img.example/2.jpg\n"
+                          "enamel-mug,Enamel mug,Title,Default Title,,,MUG-1,450.00,20,0061234567890,\n")
+            << QStringList{"CLASSIC TEE | Classic tee |  | - | 8 | Classic tee - Small / Black TEE-S-BLK 0001112223334 "
+                           "800 6; Classic tee - Medium / Black TEE-M-BLK 0001112223341 850 2",
+                           "MUG-1 | Enamel mug | 0061234567890 | 450 | 20 | "}
+            << QStringList() << 3;
+        // A date and words where a price belongs leave their rows out, each named; 145,50 is
+        // 145.50 in a semicolon file. One move: the flour's 3.
+        QTest::newRow("figures that are no numbers")
+            << "prices.csv"
+            << QByteArray("SKU;Name;Price;Quantity\r\nR-1;Sugar 2 kg;2017-01-01;5\r\nR-2;Salt;call us;4\r\n"
+                          "R-3;Maize flour;145,50;3\r\nR-4;Rice;90;two\r\n")
+            << QStringList{"R-3 | Maize flour |  | 145.5 | 3 | "}
+            << QStringList{"prices.csv, row 2: the price \"2017-01-01\" cannot be read as a number; the row was left "
+                           "out.",
+                           "prices.csv, row 3: the price \"call us\" cannot be read as a number; the row was left out.",
+                           "prices.csv, row 5: the quantity \"two\" cannot be read as a number; the row was left out."}
+            << 1;
+        // The barcode's zeros kept as text; the salt has no SKU (its name's) and no quantity
+        // (0, so no move): one move, the sugar's 8.
+        QTest::newRow("workbook with inline strings and left-out cells")
+            << "stock.xlsx" << stockWorkbook()
+            << QStringList{"SU-1 | Sugar 1kg | 0061111111111 | 120 | 8 | ", "SALT | Salt |  | 45 | 0 | "}
+            << QStringList() << 1;
+    }
+    void catalogues()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, items);
+        QFETCH(QStringList, warnings);
+        QFETCH(int, moves);
+        QTemporaryDir dir;
+        const QString path = writeImportFile(QDir(dir.path()), name, bytes);
+        QVERIFY(!path.isEmpty());
+        const auto parse = [&] {
+            return QuickBooksImporter::parseFiles({path}, QStringLiteral("KES"), QStringLiteral("1010"));
+        };
+        const QuickBooksImportBatch batch = parse();
+        QCOMPARE(catalogueOf(batch.inventoryItems), items);
+        QCOMPARE(batch.warnings, warnings);
+
+        // Stored as the item editor stores a new item: each opening stock moved, with its event.
+        TempStore t;
+        QVERIFY(t.open());
+        const QuickBooksImportSummary first = QuickBooksImporter::commitBatch(t.store(), batch, QuickBooksImportOptions());
+        QVERIFY2(first.errorText.isEmpty(), qPrintable(first.errorText));
+        const QString tenant = t.store().currentTenantId();
+        // The store shows an item of variants at its lowest variant's price: compared without it.
+        QStringList stored = withoutPrice(catalogueOf(t.store().getInventoryItems(tenant, false)));
+        stored.sort();
+        QStringList expected = withoutPrice(items);
+        expected.sort();
+        QCOMPARE(stored, expected);
+        QCOMPARE(stockMoves(t.store()), moves);
+
+        const QuickBooksImportSummary again =
+            QuickBooksImporter::commitBatch(t.store(), parse(), QuickBooksImportOptions());
+        QVERIFY2(again.errorText.isEmpty(), qPrintable(again.errorText));
+        QCOMPARE(again.recordsImported(), 0);
+        QCOMPARE(t.store().getInventoryItems(tenant, false).size(), items.size());
+        QCOMPARE(stockMoves(t.store()), moves);
+    }
     void shopFiles()
     {
         QFETCH(QString, name);
@@ -159,7 +326,8 @@ private slots:
 
         TempStore t;
         QVERIFY(t.open());
-        const QuickBooksImportSummary first = QuickBooksImporter::commitBatch(t.store(), batch, QuickBooksImportOptions());
+        const QuickBooksImportSummary first =
+            QuickBooksImporter::commitBatch(t.store(), batch, QuickBooksImportOptions());
         QVERIFY2(first.errorText.isEmpty(), qPrintable(first.errorText));
         QCOMPARE(first.recordsRefused, 0);
         const QString tenant = t.store().currentTenantId();
