@@ -304,8 +304,7 @@ PermissionMatrix PermissionMatrix::fromJsonObject(const QJsonObject& object)
         if (highest == AccessLevel::Locked) {
             if (!(standAloneKept && pageStandsAlone(menu.key)))
                 m.levels.insert(menu.key, AccessLevel::Locked);
-        }
-        else if (m.rawLevel(menu.key) == AccessLevel::Locked)
+        } else if (m.rawLevel(menu.key) == AccessLevel::Locked)
             m.levels.insert(menu.key, highest);
     }
     return m;

@@ -55,10 +55,9 @@ const PresetGroup kPresets[] = {
      AccessLevel::Locked,
      true,
      {{"dashboard", 1}, {"dashboard.kpis", 1}, {"inventory.catalog", 1}, {"documents", 2}, {"accounting", 2},
-      {"customers.directory", 1},
-      {"staff.directory", 1}, {"staff.attendance", 1}, {"staff.payroll", 2}, {"reports.register_xyz", 1},
-      {"reports.financial", 2}, {"reports.operational", 2}, {"analytics", 2}, {"modules.use", 1},
-      {"devices.iot", 1}}},
+      {"customers.directory", 1}, {"staff.directory", 1}, {"staff.attendance", 1}, {"staff.payroll", 2},
+      {"reports.register_xyz", 1}, {"reports.financial", 2}, {"reports.operational", 2}, {"analytics", 2},
+      {"modules.use", 1}, {"devices.iot", 1}}},
     {{"hr_admin", "hr_operations", "hr"},
      AccessLevel::Locked,
      true,
@@ -72,9 +71,8 @@ const PresetGroup kPresets[] = {
      AccessLevel::Locked,
      true,
      {{"dashboard", 1}, {"dashboard.kpis", 1}, {"inventory.catalog", 1}, {"documents", 1}, {"accounting", 1},
-      {"staff.payroll", 1},
-      {"reports.register_xyz", 1}, {"reports.financial", 1}, {"reports.operational", 1}, {"analytics", 1},
-      {"modules.use", 1}, {"devices.iot", 1}, {"devices.cameras", 1}}},
+      {"staff.payroll", 1}, {"reports.register_xyz", 1}, {"reports.financial", 1}, {"reports.operational", 1},
+      {"analytics", 1}, {"modules.use", 1}, {"devices.iot", 1}, {"devices.cameras", 1}}},
 };
 
 // A view-only menu is shown through its submenus: one whose submenus are all hidden would read
