@@ -126,6 +126,18 @@ AccessLevel clampLevel(int value)
     return AccessLevel(qBound(0, value, 2));
 }
 
+// Menus whose page shows work of its own besides its submenus' (the Overview keeps its lists
+// when its figures are locked): locking their last submenu leaves the page at its level.
+bool pageStandsAlone(const QString& menuKey)
+{
+    return menuKey == QLatin1String("dashboard");
+}
+
+// Written with every matrix. Older versions read a menu with no open submenu as hidden, and a
+// matrix they stored still reads so; only one that carries this form keeps a page standing alone.
+constexpr char kFormKey[] = "matrix_form";
+constexpr int kStandAloneForm = 2;
+
 } // namespace
 
 PermissionMatrix::PermissionMatrix()
@@ -221,7 +233,7 @@ void PermissionMatrix::setLevel(const QString& key, AccessLevel level, bool casc
     for (const PermissionCatalogEntry& sibling : catalog())
         if (sibling.parentKey == entry->parentKey && levels.value(sibling.key, AccessLevel::Locked) > AccessLevel::Locked)
             anyOpen = true;
-    if (!anyOpen)
+    if (!anyOpen && !pageStandsAlone(entry->parentKey))
         levels.insert(entry->parentKey, AccessLevel::Locked);
 }
 
@@ -242,6 +254,7 @@ QJsonObject PermissionMatrix::toJsonObject() const
     QJsonObject o;
     for (auto it = levels.constBegin(); it != levels.constEnd(); ++it)
         o.insert(it.key(), int(it.value()));
+    o.insert(QLatin1String(kFormKey), kStandAloneForm);
     return o;
 }
 
@@ -274,6 +287,7 @@ PermissionMatrix PermissionMatrix::fromJsonObject(const QJsonObject& object)
         if (!e.isMenu && merged.contains(e.key))
             m.levels.insert(e.key, clampLevel(merged.value(e.key).toInt(0)));
     // A menu shows only with an open submenu, and an open submenu shows its menu.
+    const bool standAloneKept = object.value(QLatin1String(kFormKey)).toInt(0) >= kStandAloneForm;
     for (const PermissionCatalogEntry& menu : cat) {
         if (!menu.isMenu)
             continue;
@@ -287,12 +301,19 @@ PermissionMatrix PermissionMatrix::fromJsonObject(const QJsonObject& object)
         }
         if (!hasSub)
             continue;
-        if (highest == AccessLevel::Locked)
-            m.levels.insert(menu.key, AccessLevel::Locked);
-        else if (m.rawLevel(menu.key) == AccessLevel::Locked)
+        if (highest == AccessLevel::Locked) {
+            if (!(standAloneKept && pageStandsAlone(menu.key)))
+                m.levels.insert(menu.key, AccessLevel::Locked);
+        } else if (m.rawLevel(menu.key) == AccessLevel::Locked)
             m.levels.insert(menu.key, highest);
     }
     return m;
+}
+
+bool PermissionMatrix::isOlderForm(const QString& json)
+{
+    const QJsonObject o = QJsonDocument::fromJson(json.toUtf8()).object();
+    return o.value(QLatin1String(kFormKey)).toInt(0) < kStandAloneForm;
 }
 
 PermissionMatrix PermissionMatrix::fromJsonString(const QString& json)

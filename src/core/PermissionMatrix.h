@@ -32,6 +32,9 @@ public:
     QString toJsonString() const;
     static PermissionMatrix fromJsonObject(const QJsonObject& object);
     static PermissionMatrix fromJsonString(const QString& json);
+    // Whether the JSON text was written before a page could stand open with all its submenus
+    // hidden (such text reads every such menu as hidden, as it always did).
+    static bool isOlderForm(const QString& json);
 
     static const QList<PermissionCatalogEntry>& catalog();
     static QList<PermissionCatalogEntry> submenusFor(const QString& menuKey);

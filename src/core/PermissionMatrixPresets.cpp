@@ -4,6 +4,7 @@
 
 #include "core/Clock.h"
 
+#include <QJsonObject>
 #include <QUuid>
 
 #include <initializer_list>
@@ -53,10 +54,10 @@ const PresetGroup kPresets[] = {
     {{"accountant", "finance"},
      AccessLevel::Locked,
      true,
-     {{"dashboard", 1}, {"inventory.catalog", 1}, {"documents", 2}, {"accounting", 2}, {"customers.directory", 1},
-      {"staff.directory", 1}, {"staff.attendance", 1}, {"staff.payroll", 2}, {"reports.register_xyz", 1},
-      {"reports.financial", 2}, {"reports.operational", 2}, {"analytics", 2}, {"modules.use", 1},
-      {"devices.iot", 1}}},
+     {{"dashboard", 1}, {"dashboard.kpis", 1}, {"inventory.catalog", 1}, {"documents", 2}, {"accounting", 2},
+      {"customers.directory", 1}, {"staff.directory", 1}, {"staff.attendance", 1}, {"staff.payroll", 2},
+      {"reports.register_xyz", 1}, {"reports.financial", 2}, {"reports.operational", 2}, {"analytics", 2},
+      {"modules.use", 1}, {"devices.iot", 1}}},
     {{"hr_admin", "hr_operations", "hr"},
      AccessLevel::Locked,
      true,
@@ -69,18 +70,21 @@ const PresetGroup kPresets[] = {
     {{"auditor", "viewer", "read_only", "read_only_auditor"},
      AccessLevel::Locked,
      true,
-     {{"dashboard", 1}, {"inventory.catalog", 1}, {"documents", 1}, {"accounting", 1}, {"staff.payroll", 1},
-      {"reports.register_xyz", 1}, {"reports.financial", 1}, {"reports.operational", 1}, {"analytics", 1},
-      {"modules.use", 1}, {"devices.iot", 1}, {"devices.cameras", 1}}},
+     {{"dashboard", 1}, {"dashboard.kpis", 1}, {"inventory.catalog", 1}, {"documents", 1}, {"accounting", 1},
+      {"staff.payroll", 1}, {"reports.register_xyz", 1}, {"reports.financial", 1}, {"reports.operational", 1},
+      {"analytics", 1}, {"modules.use", 1}, {"devices.iot", 1}, {"devices.cameras", 1}}},
 };
 
 // A view-only menu is shown through its submenus: one whose submenus are all hidden would read
 // back from its stored JSON as hidden. Such a menu's submenus are stored view-only instead, so
-// what the preset shows is what a saved role keeps.
+// what the preset shows is what a saved role keeps. A page that stands alone reads back open
+// and keeps its submenus as the preset set them (the supervisor's Overview without its figures).
 void openViewOnlyMenus(PermissionMatrix& m)
 {
+    const PermissionMatrix readBack = PermissionMatrix::fromJsonObject(m.toJsonObject());
     for (const PermissionCatalogEntry& menu : PermissionMatrix::catalog()) {
-        if (!menu.isMenu || m.rawLevel(menu.key) != AccessLevel::ViewOnly)
+        if (!menu.isMenu || m.rawLevel(menu.key) != AccessLevel::ViewOnly
+            || readBack.rawLevel(menu.key) == AccessLevel::ViewOnly)
             continue;
         const QList<PermissionCatalogEntry> subs = PermissionMatrix::submenusFor(menu.key);
         bool anyOpen = false;

@@ -18,7 +18,7 @@ namespace {
 // cashier, accountant, hr_admin, storekeeper, auditor, unknown role.
 const char* const kPresetTable = R"(
 dashboard               2 2 1 0 1 0 0 1 0
-dashboard.kpis          2 2 1 0 1 0 0 1 0
+dashboard.kpis          2 2 0 0 1 0 0 1 0
 pos                     2 2 2 2 0 0 0 0 0
 pos.catalog             2 2 2 2 0 0 0 0 0
 pos.checkout            2 2 2 2 0 0 0 0 0
@@ -163,6 +163,11 @@ private slots:
             << 2 << "inventory=0" << "inventory=0 inventory.catalog=0 inventory.categories=0 inventory.stock_adjust=0";
         QTest::newRow("submenu above its view-only menu raises it")
             << 1 << "pos.checkout=2" << "pos=2 pos.catalog=1";
+        // The Overview keeps its lists with its figures locked.
+        QTest::newRow("locking the Overview's figures keeps the Overview")
+            << 2 << "dashboard=1 dashboard.kpis=0" << "dashboard=1 ~dashboard=1 ~dashboard.kpis=0";
+        QTest::newRow("locking the Overview hides its figures")
+            << 2 << "dashboard=0" << "dashboard=0 dashboard.kpis=0 ~dashboard.kpis=0";
     }
     void levelRules()
     {
@@ -204,6 +209,15 @@ private slots:
             << "pos=2 pos.checkout=2 sync=2 sync.monitor=2 sync.cloud=1 sync.backups=0" << -1;
         QTest::newRow("view-only menu without open submenu reads hidden")
             << R"({"documents":1,"documents.invoices":0,"documents.payments":0})" << "documents=0" << 0;
+        QTest::newRow("Overview without figures, written now, stays open")
+            << R"({"matrix_form":2,"dashboard":1,"dashboard.kpis":0})" << "dashboard=1 ~dashboard.kpis=0" << 0;
+        QTest::newRow("Overview without figures, stored before, reads hidden as it did")
+            << R"({"dashboard":1,"dashboard.kpis":0})" << "dashboard=0" << 0;
+        QTest::newRow("written now, other menus still need an open submenu")
+            << R"({"matrix_form":2,"documents":1,"documents.invoices":0,"documents.payments":0})" << "documents=0"
+            << 0;
+        QTest::newRow("written now, a hidden Overview stays hidden")
+            << R"({"matrix_form":2,"dashboard":0,"dashboard.kpis":0})" << "dashboard=0" << 0;
     }
     void jsonReading()
     {
@@ -229,7 +243,9 @@ private slots:
         const QString text = m.toJsonString();
         QVERIFY(!text.contains(u' '));
         const QJsonObject o = QJsonDocument::fromJson(text.toUtf8()).object();
-        QCOMPARE(o.size(), 57);
+        QCOMPARE(o.size(), 58);
+        QCOMPARE(o.value("matrix_form").toInt(), 2); // the form that keeps a page standing alone
+        QVERIFY(!PermissionMatrix::isOlderForm(text));
         QCOMPARE(o.value("pos.checkout").toInt(), 2);
         QCOMPARE(o.value("zz.extra").toInt(), 1);
         QCOMPARE(o.keys(), [&] { auto k = o.keys(); std::sort(k.begin(), k.end()); return k; }());

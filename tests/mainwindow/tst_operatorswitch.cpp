@@ -9,6 +9,7 @@
 #include "ShotsOut.h"
 #include "TestRegistry.h"
 
+#include "../pages/dashboard/DashboardPageTestAccess.h"
 #include "dialogs/displays/DisplayScreenManager.h"
 #include "pages/devices/DevicesEcosystemPage.h"
 #include "WindowFixture.h"
@@ -136,6 +137,29 @@ private slots:
         QCOMPARE(a.currentPageKey(), QStringLiteral("pos"));
         QCOMPARE(a.pageStack()->currentWidget(), a.pageStack()->widget(a.pageIndexByKey().value("pos")));
         QCOMPARE(WindowFixture::toastTexts(&w), (QStringList{"Switched Active User", "Brian Otieno · Cashier"}));
+    }
+
+    // The seeded supervisor, read back from the stored role: the Overview stays in the sidebar and
+    // opens first, with its lists and without the figures the role lacks.
+    void theSupervisorKeepsTheOverviewWithoutItsFigures()
+    {
+        QVERIFY(ShopOperators::operateAsSeeded(f->store(), WindowFixture::kTenantId, "supervisor",
+                                               QStringLiteral("Grace Achieng")));
+        MainWindow w(&f->store(), nullptr, nullptr);
+        MainWindowTestAccess a(w);
+        w.show();
+        QVERIFY(WindowFixture::visibleEntryTitles(&w).contains(QStringLiteral("Overview")));
+        QCOMPARE(a.currentPageKey(), QStringLiteral("dashboard"));
+        auto* overview = qobject_cast<DashboardPage*>(a.pageStack()->widget(a.pageIndexByKey().value("dashboard")));
+        QVERIFY(overview);
+        DashboardPageTestAccess page(*overview);
+        overview->refresh();
+        QVERIFY(!page.kpiRow()->isVisibleTo(overview));
+        QVERIFY(!page.chartCard()->isVisibleTo(overview));
+        QVERIFY(page.lowStockShown()->isVisibleTo(overview));
+        QVERIFY(page.recent()->parentWidget()->isVisibleTo(overview));
+        for (const QString& figure : page.kpis())
+            QCOMPARE(figure, QString());
     }
 
     void cancelledSwitchChangesNothing()

@@ -132,6 +132,7 @@ const BackupSettingKeys::Rule kRules[] = {
     {"operator_switch_backoff:{*}", Carried::Never, Reason::ThisComputer},
     {"staff_signin_backoff:{*}", Carried::Never, Reason::ThisComputer},
     {"rbac_v3_migrated:{*}", Carried::Never, Reason::ThisComputer},
+    {"supervisor_figures_locked:{*}", Carried::Never, Reason::ThisComputer},
     {"last_sync_at:{*}", Carried::Never, Reason::ThisComputer},
     {"last_sync_at", Carried::Never, Reason::ThisComputer},
     {"offline_reset_backoff", Carried::Never, Reason::ThisComputer},

@@ -20,6 +20,30 @@ QString migratedMarker(const QString& tenantId)
     return QStringLiteral("rbac_v3_migrated:") + tenantId;
 }
 
+QString supervisorFiguresMarker(const QString& tenantId)
+{
+    return QStringLiteral("supervisor_figures_locked:") + tenantId;
+}
+
+// Older versions seeded the supervisor with the Overview's figures at view, the only way they
+// could keep its Overview open. A supervisor role still stored exactly so was never edited: it
+// gets the preset of now (the Overview without its figures). An edited role is left as it is.
+bool lockSeededSupervisorFigures(VaultDatabase& store, const QString& tenantId)
+{
+    const PermissionMatrix preset = PermissionMatrix::presetForSlug(QStringLiteral("supervisor"));
+    PermissionMatrix former = preset;
+    former.setLevel(QStringLiteral("dashboard.kpis"), AccessLevel::ViewOnly, false);
+    bool ok = true;
+    for (RoleDefinition role : store.getRoles(tenantId)) {
+        if (role.slug != QLatin1String("supervisor") || !PermissionMatrix::isOlderForm(role.permissions_json)
+            || PermissionMatrix::fromJsonString(role.permissions_json) != former)
+            continue;
+        role.permissions_json = preset.toJsonString();
+        ok = store.upsertRole(role, false) && ok;
+    }
+    return ok && store.setSecret(supervisorFiguresMarker(tenantId), QStringLiteral("true"));
+}
+
 // The upserts keep a row's tenant: a row of another tenant with the same id is never touched,
 // and the write then fails instead of reporting success.
 bool execOwnTenantUpsert(sqlite3* db, StatementGuard& q)
@@ -273,6 +297,8 @@ bool seedDefaultRolesAndDepartments(VaultDatabase& store, const QString& tenantI
         if (ok)
             ok = store.setSecret(marker, QStringLiteral("true"));
     }
+    if (ok && store.getSecret(supervisorFiguresMarker(tenantId), QString()) != QLatin1String("true"))
+        ok = lockSeededSupervisorFigures(store, tenantId);
     if (!hasDepartments) {
         for (const QString& name : PermissionMatrix::defaultSeededDepartments()) {
             Department d;
@@ -298,7 +324,8 @@ bool VaultDatabase::ensureDefaultRolesAndDepartments(const QString& tenantId)
         hasRoles = db && tenantHasRows(db, "roles", tenantId);
         hasDepartments = db && tenantHasRows(db, "departments", tenantId);
     }
-    if (hasRoles && hasDepartments && getSecret(migratedMarker(tenantId), QString()) == QLatin1String("true"))
+    if (hasRoles && hasDepartments && getSecret(migratedMarker(tenantId), QString()) == QLatin1String("true")
+        && getSecret(supervisorFiguresMarker(tenantId), QString()) == QLatin1String("true"))
         return true;
     // One transaction for the whole seed: a new store's first open wrote one commit a row before.
     // A row that fails still leaves the others written, and the marker unset, as before.

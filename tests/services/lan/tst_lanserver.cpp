@@ -662,8 +662,11 @@ private slots:
         QTest::newRow("snapshot") << QByteArray("GET") << "/api/lan/snapshot" << QByteArray() << false;
         QTest::newRow("sync with a stock change") << QByteArray("POST") << "/api/lan/sync" << stockChange << false;
         QTest::newRow("queue display") << QByteArray("GET") << "/display/queue" << QByteArray() << false;
+        QTest::newRow("queue page") << QByteArray("GET") << "/queue" << QByteArray() << false;
         QTest::newRow("kiosk page") << QByteArray("GET") << "/kiosk" << QByteArray() << false;
+        QTest::newRow("kiosk display") << QByteArray("GET") << "/display/kiosk" << QByteArray() << false;
         QTest::newRow("board page") << QByteArray("GET") << "/board" << QByteArray() << false;
+        QTest::newRow("board display") << QByteArray("GET") << "/display/board" << QByteArray() << false;
         QTest::newRow("queue") << QByteArray("GET") << "/api/lan/queue" << QByteArray() << false;
         QTest::newRow("ticket") << QByteArray("POST") << "/api/lan/queue/ticket" << QByteArray("{}") << false;
         QTest::newRow("call") << QByteArray("POST") << "/api/lan/queue/call" << QByteArray("{}") << false;

@@ -10,6 +10,7 @@
 #include "store/staff/Position.h"
 
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
@@ -109,6 +110,57 @@ private slots:
         QVERIFY(db.upsertRole(cashier, false));
         db.ensureDefaultRolesAndDepartments("t2");
         QCOMPARE(bySlug(db.getRoles("t2"), "cashier")->permissions_json, QStringLiteral(R"({"settings":2})"));
+    }
+
+    // A store seeded by an older version holds the supervisor with the Overview's figures at view:
+    // only that role, only as it was seeded, loses them, once; its Overview stays open.
+    void seededSupervisorLosesItsFiguresOnce_data()
+    {
+        QTest::addColumn<QString>("slug");
+        QTest::addColumn<QString>("change"); // a key set to 0 after seeding, as an owner's edit
+        QTest::addColumn<bool>("olderForm");
+        QTest::addColumn<bool>("figuresKept");
+        QTest::newRow("supervisor as seeded before") << "supervisor" << "" << true << false;
+        QTest::newRow("supervisor edited before") << "supervisor" << "pos.catalog" << true << true;
+        QTest::newRow("supervisor given its figures now") << "supervisor" << "" << false << true;
+        QTest::newRow("accountant as seeded before") << "accountant" << "" << true << true;
+    }
+    void seededSupervisorLosesItsFiguresOnce()
+    {
+        QFETCH(QString, slug);
+        QFETCH(QString, change);
+        QFETCH(bool, olderForm);
+        QFETCH(bool, figuresKept);
+        VaultDatabase& db = t->store();
+        PermissionMatrix stored = PermissionMatrix::presetForSlug(slug);
+        stored.setLevel("dashboard.kpis", AccessLevel::ViewOnly, false);
+        if (!change.isEmpty())
+            stored.setLevel(change, AccessLevel::Locked, false);
+        QJsonObject json = stored.toJsonObject();
+        if (olderForm)
+            json.remove("matrix_form");
+        const QString text = QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Compact));
+        RoleDefinition role = *bySlug(db.getRoles(tenant()), slug);
+        role.permissions_json = text;
+        QVERIFY(db.upsertRole(role, false));
+        QVERIFY(db.removeSecret("supervisor_figures_locked:" + tenant()));
+
+        QVERIFY(db.ensureDefaultRolesAndDepartments(tenant()));
+        const QString after = bySlug(db.getRoles(tenant()), slug)->permissions_json;
+        const PermissionMatrix read = PermissionMatrix::fromJsonString(after);
+        QCOMPARE(read.effectiveLevel("dashboard.kpis") > AccessLevel::Locked, figuresKept);
+        QCOMPARE(read.effectiveLevel("dashboard"), AccessLevel::ViewOnly);
+        if (figuresKept)
+            QCOMPARE(after, text);
+        else
+            QCOMPARE(after, PermissionMatrix::presetForSlug(slug).toJsonString());
+        QCOMPARE(db.getSecret("supervisor_figures_locked:" + tenant()), QStringLiteral("true"));
+
+        // Once done, an owner who gives the figures back in the older form keeps them.
+        role.permissions_json = text;
+        QVERIFY(db.upsertRole(role, false));
+        QVERIFY(db.ensureDefaultRolesAndDepartments(tenant()));
+        QCOMPARE(bySlug(db.getRoles(tenant()), slug)->permissions_json, text);
     }
 
     void departmentsSeededWithoutTouchingMarkedRoles()

@@ -394,9 +394,10 @@ private slots:
         if (table == QLatin1String("none")) { // everything posts, so each count above can tell
             QVERIFY2(FamilyList<KitInspection>::create(store, kInspectionSpec, "", r, &error, {.step = everything}),
                      qPrintable(error));
-            // the list and its counter, and the counters of the journal and the bill series, among the
-            // keys; the invoice part paid; the new item saved with its stock, no adjustment
-            QCOMPARE(counts(), QStringLiteral("1,1,1,2,2,7,35,1,1,partial"));
+            // the list and its counter, the counters of the journal and the bill series, and the role
+            // seed's marks, among the keys; the invoice part paid; the new item saved with its
+            // stock, no adjustment
+            QCOMPARE(counts(), QStringLiteral("1,1,1,2,2,8,35,1,1,partial"));
             return;
         }
         QVERIFY(breakTable(t->dbPath(), table));
