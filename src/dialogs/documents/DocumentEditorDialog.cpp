@@ -123,7 +123,11 @@ DocumentEditorDialog::DocumentEditorDialog(VaultDatabase* store, const QString& 
     save->style()->polish(save);
     connect(buttons, &QDialogButtonBox::accepted, this, &DocumentEditorDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &DocumentEditorDialog::reject);
-    layout()->addWidget(buttons);
+    // The running total beside the buttons that save it, clear of the lines' room.
+    auto* foot = new QHBoxLayout;
+    foot->addWidget(totalLabel, 1);
+    foot->addWidget(buttons);
+    static_cast<QBoxLayout*>(layout())->addLayout(foot);
 }
 
 void DocumentEditorDialog::buildForm(const QString& workingType)
@@ -162,12 +166,11 @@ void DocumentEditorDialog::buildForm(const QString& workingType)
     column->addWidget(lines, 1);
 
     // What the document will come to, as the lines stand: kept in step with every line typed,
-    // added, restored or cleared.
+    // added, restored or cleared (placed beside the buttons).
     totalLabel = new QLabel(this);
     totalLabel->setObjectName(QStringLiteral("DocumentRunningTotal"));
     totalLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     totalLabel->setWordWrap(true);
-    column->addWidget(totalLabel);
     const auto follow = [this] { showTotal(); };
     connect(lines, &QTableWidget::itemChanged, this, follow);
     connect(lines->model(), &QAbstractItemModel::rowsInserted, this, follow);
