@@ -106,7 +106,8 @@ inline QString firstFieldNotNamed(const QWidget* window)
             return box->text();
     for (const QLabel* label : window->findChildren<const QLabel*>())
         if (words::namedByItsKind(label->text()))
-            return label->text();
+            return label->window() == window ? label->text()
+                                             : label->text() + QStringLiteral(" in \"%1\"").arg(label->window()->windowTitle());
     return QString();
 }
 
