@@ -49,12 +49,13 @@ inline bool namesTheBox(const QString& prefix)
 }
 
 // A name the record form gives a field from its kind when nothing names it ("Selection / Mode:",
-// "Quantity / Value (kg):"), or an example standing for its name ("e.g. RACK-A12:").
+// "Quantity / Value (kg):"), or an example standing for its name ("e.g. RACK-A12:"). A lone date
+// may be called "Date:" by a form of its own (the shift check-in), so dates are not among them.
 inline bool namedByItsKind(const QString& label)
 {
     static const QRegularExpression generic(QStringLiteral(
         "^(Selection / Mode|Amount / Value|Quantity / Value \\(.*\\)|Count( \\(.*\\))?|Field|Option|Details|"
-        "Reference / Code|Date|Time|Date & Time):$|^e\\.g\\."));
+        "Reference / Code):$|^e\\.g\\."));
     return generic.match(label.trimmed()).hasMatch();
 }
 

@@ -51,7 +51,7 @@ constexpr RegisterAction kPayBonus{.text = "Pay Bonus", .look = RegisterAction::
 constexpr RegisterChoice kCrops[] = {{"Grade A Green Tea Leaf"}, {"AA Parchment Coffee"}, {"Grade 1 Macadamia Nut-in-Shell"}};
 constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Text, .text = "Outgrower name", .stretch = 1,
-     .width = RegisterField::Width::Expanding, .spacing = 8, .clearedAfterWrite = true},
+     .width = RegisterField::Width::Expanding, .clearedAfterWrite = true},
     {.kind = FieldKind::Choice, .choices = kCrops},
     {.kind = FieldKind::Number, .minimum = 1, .maximum = 500000, .start = 200, .suffix = " kg gross"},
     {.kind = FieldKind::Number, .minimum = 0, .maximum = 70, .start = 8, .suffix = "% moisture"},
@@ -81,7 +81,7 @@ constexpr RecordAction<Ticket> kActions[] = {
      .doneDetail = {.format = "Voucher %1", .posted = true}}};
 
 const industry::DialogSpec<Ticket> kSpec{.reg = {
-    .frame = industry::compactFrame({.open = {980, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::factoryGradingTickets}),
+    .frame = industry::compactFrame({.open = {980, 600}, .form = {.fields = kInputs, .spacing = 8}, .family = &FamilyRegistry::factoryGradingTickets}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
     .list = [](RegisterDialog& d) { return RecordList<Ticket>(sharedFactoryProduceGradingTickets(d.store(), d.tenant())); }, .prepare = &inventory_register::hintInTip<Grower, kGrowerTip>}, .refreshPage = &industry::refreshOf<InventoryPage>};
 // clang-format on
