@@ -3,6 +3,7 @@
 // name), given as the start of that name, with or without its colon.
 
 #include <QAbstractSpinBox>
+#include <QRegularExpression>
 #include <QString>
 #include <QWidget>
 
@@ -10,10 +11,10 @@ namespace zuvenika::test {
 
 inline bool namedAs(const QWidget* box, const QString& name)
 {
-    QString start = name.trimmed();
-    while (start.endsWith(u':'))
-        start.chop(1);
-    return box->accessibleName().startsWith(start.trimmed());
+    // "Unit KES ", "Fee: ": the name without its colon or the currency that followed it.
+    static const QRegularExpression tail(QStringLiteral("(\\s+[A-Z]{3})?\\s*:?\\s*$"));
+    const QString start = QString(name).remove(tail).trimmed();
+    return box->accessibleName().startsWith(start);
 }
 
 // A box as the user reads it along the row: the name beside it, then what it shows ("FOB: 38.00").
