@@ -8,7 +8,7 @@ packages=(
   build-essential cmake ninja-build ccache pkg-config lld
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libxkbcommon-dev
   libsqlite3-dev libssl-dev zlib1g-dev libzint-dev
-  fonts-inter fonts-symbola poppler-utils zbar-tools xvfb xauth openbox
+  fonts-inter fonts-symbola poppler-utils zbar-tools xvfb xauth openbox xdotool x11-utils
   unzip libxml2-utils python3 python3-openpyxl curl chromium
   util-linux iproute2
   libcups2-dev cups cups-client cups-filters

@@ -164,8 +164,12 @@ void MainWindow::scheduleBackups()
 {
     if (reportsPage) {
         connect(reportsPage, &ReportsPage::zReportSealed, this, [this](const QString& zReportId) {
-            if (syncVaultPage)
-                syncVaultPage->runEventTriggeredBackups(QStringLiteral("zreport_") + zReportId, true, false);
+            if (!syncVaultPage)
+                return;
+            bool failed = false;
+            const QString outcome
+                = syncVaultPage->runEventTriggeredBackups(QStringLiteral("zreport_") + zReportId, true, false, &failed);
+            reportsPage->noteSealBackup(outcome, failed);
         });
     }
     auto* backupTimer = new QTimer(this);

@@ -4759,6 +4759,9 @@ private slots:
             // States, toasts and cells in words and the shop's own time.
             if (const QString code = firstCodeOrStampShown(window); !code.isEmpty())
                 wrong << what + QStringLiteral(" in code: ") + code;
+            // Every field, in its record form too, named for what it holds.
+            if (const QString unnamed = firstFieldNotNamed(window); !unnamed.isEmpty())
+                wrong << what + QStringLiteral(" not named: ") + unnamed;
             QVERIFY(saveShotIfAsked(grabAsShown(window), what + QStringLiteral(".png")));
         };
         const auto look = [&](QDialog* d) {

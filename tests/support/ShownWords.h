@@ -2,7 +2,9 @@
 
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
+#include <QDoubleSpinBox>
 #include <QLabel>
+#include <QSpinBox>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
@@ -35,6 +37,26 @@ inline bool holdsCodeWord(const QString& text)
         if (bare.match(part.trimmed()).hasMatch())
             return true;
     return false;
+}
+
+// A number box's prefix that names the box ("Adv: ", "Dep KES "): any word in it but a currency's
+// code ("KES ", "KES / 1 = ") is a label inside the value.
+inline bool namesTheBox(const QString& prefix)
+{
+    static const QRegularExpression currency(QStringLiteral("\\b[A-Z]{3}\\b"));
+    static const QRegularExpression letter(QStringLiteral("\\p{L}"));
+    return QString(prefix).remove(currency).contains(letter);
+}
+
+// A name the record form gives a field from its kind when nothing names it ("Selection / Mode:",
+// "Quantity / Value (kg):"), or an example standing for its name ("e.g. RACK-A12:"). A lone date
+// may be called "Date:" by a form of its own (the shift check-in), so dates are not among them.
+inline bool namedByItsKind(const QString& label)
+{
+    static const QRegularExpression generic(QStringLiteral(
+        "^(Selection / Mode|Amount / Value|Quantity / Value \\(.*\\)|Count( \\(.*\\))?|Field|Option|Details|"
+        "Reference / Code):$|^e\\.g\\."));
+    return generic.match(label.trimmed()).hasMatch();
 }
 
 inline bool readsWrong(const QString& text)
@@ -70,6 +92,23 @@ inline QString firstCodeOrStampShown(const QWidget* window)
             }
         }
     }
+    return QString();
+}
+
+// The first field of a window (its record form, shown or not, too) not named for what it holds:
+// a number box with its name inside its value, or a label that names a field by its kind.
+inline QString firstFieldNotNamed(const QWidget* window)
+{
+    for (const QDoubleSpinBox* box : window->findChildren<const QDoubleSpinBox*>())
+        if (words::namesTheBox(box->prefix()))
+            return box->text();
+    for (const QSpinBox* box : window->findChildren<const QSpinBox*>())
+        if (words::namesTheBox(box->prefix()))
+            return box->text();
+    for (const QLabel* label : window->findChildren<const QLabel*>())
+        if (words::namedByItsKind(label->text()))
+            return label->window() == window ? label->text()
+                                             : label->text() + QStringLiteral(" in \"%1\"").arg(label->window()->windowTitle());
     return QString();
 }
 

@@ -1,4 +1,5 @@
 #include "TestRegistry.h"
+#include "XvfbScreen.h"
 #include "ui/tables/ModuleDialogPolish.h"
 #include "ui/tables/InputRowsTable.h"
 #include "ui/widgets/ModernToggle.h"
@@ -15,8 +16,12 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QCursor>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QTableWidget>
 #include <QTimeEdit>
 #include <QTimer>
@@ -259,6 +264,117 @@ private slots:
         QVERIFY(stillOpen);
         QCOMPARE(typed, QStringLiteral("18mm Marine Plywood"));
         QCOMPARE(r.table->rowCount(), kRows);
+    }
+
+    // The same at an X server, keys and clicks sent through it as a keyboard and a mouse send them
+    // (xdotool), the refusal shown as the frame shows it (a warning toast over the popup): every key
+    // typed right after lands in the field. Runs as the child of the X display rows below.
+    void keysAfterARefusalAtTheDisplay()
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            QSKIP("run by keysAfterARefusalOnAnXDisplay, on a display of its own");
+        Register r;
+        QObject::connect(r.add, &QPushButton::clicked, &r.dialog, [&r] {
+            if (r.code->text().trimmed().isEmpty())
+                UiKit::showToast(r.add, QStringLiteral("Batch Blocked"), QStringLiteral("Enter the batch code."), true);
+        });
+        ModuleDialogPolish::polishModuleDialog(&r.dialog);
+        r.code->setText("6mm Toughened Float Glass");
+        r.dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&r.dialog));
+        QString typed;
+        bool stillOpen = false;
+        whenPopupShows(r, [&](QDialog* popup) {
+            // Whatever is found, the popup closes and the test goes on.
+            const auto close = qScopeGuard([popup] { popup->reject(); });
+            QVERIFY(QTest::qWaitForWindowExposed(popup));
+            // Where the X server put it, once it has settled there.
+            QTRY_COMPARE(popup->windowHandle()->framePosition(), popup->pos());
+            QTest::qWait(300);
+            const auto xdotool = [](const QStringList& args) {
+                QProcess p;
+                p.start(QStringLiteral("xdotool"), args);
+                // The loop runs while the keys arrive: a blocked loop would take them all at once later.
+                return QTest::qWaitFor([&p] { return p.state() == QProcess::NotRunning; }, 20000)
+                    && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+            };
+            const auto clickAt = [&](QWidget* w) {
+                const QPoint at = w->mapToGlobal(w->rect().center());
+                return xdotool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+            };
+            QVERIFY(clickAt(r.code));
+            const auto whereItWent = [&] {
+                const QPoint at = QCursor::pos();
+                const QWidget* under = QApplication::widgetAt(at);
+                return QStringLiteral("pointer %1,%2 over %3; the field at %4,%5")
+                    .arg(at.x()).arg(at.y())
+                    .arg(under ? QString::fromLatin1(under->metaObject()->className()) : QStringLiteral("nothing"))
+                    .arg(r.code->mapToGlobal(QPoint()).x()).arg(r.code->mapToGlobal(QPoint()).y());
+            };
+            QTRY_VERIFY2(r.code->hasFocus(), qPrintable(whereItWent()));
+            QVERIFY(xdotool({"key", "ctrl+a", "BackSpace"}));
+            QTRY_VERIFY(r.code->text().isEmpty());
+            QVERIFY(clickAt(r.add));
+            QTRY_COMPARE(r.refused, 1);
+            // Back into the field at once, then typed as a quick typist does.
+            QVERIFY(clickAt(r.code));
+            QVERIFY(xdotool({"type", "--delay", "12", "18mm Marine Plywood"}));
+            QTRY_COMPARE(r.code->text(), QStringLiteral("18mm Marine Plywood"));
+            typed = r.code->text();
+            stillOpen = popup->isVisible();
+        });
+        r.toolbarButton()->click();
+        QVERIFY(stillOpen);
+        QCOMPARE(typed, QStringLiteral("18mm Marine Plywood"));
+        QCOMPARE(r.table->rowCount(), kRows);
+    }
+    void keysAfterARefusalOnAnXDisplay_data()
+    {
+        QTest::addColumn<bool>("windowManager");
+        QTest::newRow("no window manager") << false;
+        QTest::newRow("openbox") << true;
+    }
+    void keysAfterARefusalOnAnXDisplay()
+    {
+        QFETCH(bool, windowManager);
+        if (QGuiApplication::platformName() == QLatin1String("xcb"))
+            QSKIP("this is the child on the display");
+        QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty(),
+                 "xdotool is not installed (apt-get install xdotool)");
+        test::XvfbScreen display;
+        QString why;
+        QVERIFY2(display.start(QSize(1366, 768), &why), qPrintable(why));
+        QProcessEnvironment env = display.environment();
+        QProcess manager;
+        if (windowManager) {
+            const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
+            QVERIFY2(!openbox.isEmpty(), "openbox is not installed (apt-get install openbox)");
+            manager.setProcessEnvironment(env);
+            manager.start(openbox, {QStringLiteral("--sm-disable")});
+            QVERIFY(manager.waitForStarted());
+            // Running once it names itself on the root window.
+            QVERIFY(QTest::qWaitFor(
+                [&] {
+                    QProcess xprop;
+                    xprop.setProcessEnvironment(env);
+                    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
+                    return xprop.waitForFinished() && xprop.readAll().contains("window id");
+                },
+                20000));
+        }
+        QProcess child;
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(), test::selfArguments({"keysAfterARefusalAtTheDisplay"}));
+        QVERIFY(child.waitForFinished(120000));
+        const QString out = QString::fromLocal8Bit(child.readAll());
+        if (manager.state() != QProcess::NotRunning) {
+            manager.terminate();
+            manager.waitForFinished(5000);
+        }
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, qPrintable(out));
+        QVERIFY2(out.contains(QStringLiteral("PASS   : TestModuleDialogPolish::keysAfterARefusalAtTheDisplay()")),
+                 qPrintable(out));
     }
 
     void buttonTextsOfToolbarAndPopup_data()

@@ -3,6 +3,7 @@
 // entry wider than the sidebar's view, an editable list box too narrow for its choice, and a table's
 // cell control wider than its cell. The words check on texts as registers have shown them: a
 // state's stored code or a stored time stamp where the shop reads words and its own time.
+// The names check on number boxes and labels likewise: a name inside a value, a field named by its kind.
 #include "ShotsOut.h"
 #include "ShownWords.h"
 #include "TestRegistry.h"
@@ -10,6 +11,7 @@
 #include "ui/widgets/SidebarNavItem.h"
 
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -171,6 +173,49 @@ private slots:
         label->setText(QStringLiteral("Cold-Chain Readings"));
         table->item(0, 0)->setText(text);
         QCOMPARE(test::firstCodeOrStampShown(&window), wrong ? text : QString());
+    }
+
+    // A number box's prefix and a field's label as registers have shown them.
+    void fieldsNamedForWhatTheyHold_data()
+    {
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<bool>("wrong");
+        QTest::newRow("name before the figure") << QStringLiteral("Adv: ") << QStringLiteral("Advance:") << true;
+        QTest::newRow("name before the currency") << QStringLiteral("Dep KES ") << QStringLiteral("Deposit:") << true;
+        QTest::newRow("rate named in the box") << QStringLiteral("Buy/L: ") << QStringLiteral("Price:") << true;
+        QTest::newRow("list box named by its kind") << QString() << QStringLiteral("Selection / Mode:") << true;
+        QTest::newRow("box named by its unit") << QString() << QStringLiteral("Quantity / Value (kg gross):") << true;
+        QTest::newRow("example for a name") << QString() << QStringLiteral("e.g. RACK-A12:") << true;
+        QTest::newRow("currency alone") << QStringLiteral("KES ") << QStringLiteral("Deposit:") << false;
+        QTest::newRow("rate in the currency") << QStringLiteral("KES / 1 = ") << QStringLiteral("Desk Rate:") << false;
+        QTest::newRow("no prefix") << QString() << QStringLiteral("Bond Expiry Date:") << false;
+    }
+    void fieldsNamedForWhatTheyHold()
+    {
+        QFETCH(QString, prefix);
+        QFETCH(QString, label);
+        QFETCH(bool, wrong);
+        // In a record form not shown yet as well: what it will show is checked with the window.
+        QWidget window;
+        auto* row = new QHBoxLayout(&window);
+        auto* form = new QWidget(&window);
+        auto* formRow = new QHBoxLayout(form);
+        auto* name = new QLabel(QStringLiteral("Deposit:"), form);
+        auto* box = new QDoubleSpinBox(form);
+        box->setRange(0, 1e6);
+        box->setValue(25000);
+        formRow->addWidget(name);
+        formRow->addWidget(box);
+        row->addWidget(form);
+        form->hide();
+        QCOMPARE(test::firstFieldNotNamed(&window), QString());
+        box->setPrefix(prefix);
+        name->setText(label);
+        const QString found = test::firstFieldNotNamed(&window);
+        QCOMPARE(!found.isEmpty(), wrong);
+        if (wrong)
+            QVERIFY2(found.startsWith(prefix.isEmpty() ? label : prefix), qPrintable(found));
     }
 };
 

@@ -1,6 +1,7 @@
 #include "dialogs/documents/DocumentEditorDialog.h"
 
 #include "dialogs/pos/PosMoneyText.h"
+#include "core/MoneyText.h"
 #include "store/customers/Customer.h"
 #include "store/ledger/Vendor.h"
 #include "store/VaultDatabase.h"
@@ -122,7 +123,11 @@ DocumentEditorDialog::DocumentEditorDialog(VaultDatabase* store, const QString& 
     save->style()->polish(save);
     connect(buttons, &QDialogButtonBox::accepted, this, &DocumentEditorDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &DocumentEditorDialog::reject);
-    layout()->addWidget(buttons);
+    // The running total beside the buttons that save it, clear of the lines' room.
+    auto* foot = new QHBoxLayout;
+    foot->addWidget(totalLabel, 1);
+    foot->addWidget(buttons);
+    static_cast<QBoxLayout*>(layout())->addLayout(foot);
 }
 
 void DocumentEditorDialog::buildForm(const QString& workingType)
@@ -159,6 +164,42 @@ void DocumentEditorDialog::buildForm(const QString& workingType)
     lines->setEditTriggers(QAbstractItemView::DoubleClicked);
     lines->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     column->addWidget(lines, 1);
+
+    // What the document will come to, as the lines stand: kept in step with every line typed,
+    // added, restored or cleared (placed beside the buttons).
+    totalLabel = new QLabel(this);
+    totalLabel->setObjectName(QStringLiteral("DocumentRunningTotal"));
+    totalLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    totalLabel->setWordWrap(true);
+    const auto follow = [this] { showTotal(); };
+    connect(lines, &QTableWidget::itemChanged, this, follow);
+    connect(lines->model(), &QAbstractItemModel::rowsInserted, this, follow);
+    connect(lines->model(), &QAbstractItemModel::rowsRemoved, this, follow);
+    connect(lines->model(), &QAbstractItemModel::modelReset, this, follow);
+    showTotal();
+}
+
+DocumentLineItem DocumentEditorDialog::lineAt(int row) const
+{
+    DocumentLineItem line;
+    line.quantity = cellNumber(row, 1);
+    line.unit_price = cellNumber(row, 2);
+    line.tax_rate = cellNumber(row, 3);
+    return line;
+}
+
+void DocumentEditorDialog::showTotal()
+{
+    double subtotal = 0;
+    double tax = 0;
+    for (int r = 0; r < lines->rowCount(); ++r) {
+        const DocumentLineItem line = lineAt(r);
+        subtotal += line.net();
+        tax += line.taxAmount();
+    }
+    const MoneyFormat format{.currency = db ? PosMoneyText::baseCurrency(db) : QString()};
+    totalLabel->setText(QStringLiteral("Subtotal %1 \u00B7 VAT %2 \u00B7 <b>Total %3</b>")
+                            .arg(moneyText(subtotal, format), moneyText(tax, format), moneyText(subtotal + tax, format)));
 }
 
 void DocumentEditorDialog::buildLineHeader(QVBoxLayout* column)
@@ -377,7 +418,7 @@ FinancialDocument DocumentEditorDialog::buildDocument() const
     d.customer_email = emailEdit->text().trimmed();
     d.notes = notesEdit->text().trimmed();
     for (int r = 0; r < lines->rowCount(); ++r) {
-        DocumentLineItem line;
+        DocumentLineItem line = lineAt(r);
         const QTableWidgetItem* desc = lines->item(r, 0);
         line.name = desc ? desc->text() : QStringLiteral("Item");
         const QString wanted = line.name.trimmed();
@@ -388,9 +429,6 @@ FinancialDocument DocumentEditorDialog::buildDocument() const
             line.item_id = match->id;
             line.unit = match->unit;
         }
-        line.quantity = cellNumber(r, 1);
-        line.unit_price = cellNumber(r, 2);
-        line.tax_rate = cellNumber(r, 3);
         d.subtotal += line.net();
         d.tax_total += line.taxAmount();
         d.line_items.append(line);

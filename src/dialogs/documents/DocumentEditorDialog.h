@@ -53,6 +53,9 @@ private:
     void clearDraft();
     QString currentType() const;
     double cellNumber(int row, int column) const;
+    // A line's figures as typed; the running total of them all under the table.
+    DocumentLineItem lineAt(int row) const;
+    void showTotal();
     FinancialDocument buildDocument() const;
 
     VaultDatabase* db = nullptr;
@@ -69,6 +72,7 @@ private:
     QLineEdit* notesEdit = nullptr;
     QComboBox* itemPicker = nullptr;
     QTableWidget* lines = nullptr;
+    QLabel* totalLabel = nullptr;
 };
 
 } // namespace zuvenika

@@ -98,6 +98,9 @@ CustomerForm customerForm(QDialog& dialog, const Customer& stored, bool editing,
     f.discount->setValue(stored.tier_discount_percent);
     f.limit = editorAmount(prefix, stored.credit_limit, "creditLimit", &dialog);
     f.limit->setSpecialValueText(QStringLiteral("No Credit Limit"));
+    // No limit is set, so the till allows no credit without an approval: said where it is set.
+    f.limit->setToolTip(QStringLiteral("No Credit Limit: each credit ('Deni') sale at the till then needs a Manager's "
+                                       "or Owner's approval."));
     f.opening = editorAmount(prefix, stored.opening_debt, "openingDebt", &dialog);
     f.opening->setToolTip(QStringLiteral("Brought-forward Credit ('Deni') balance owed before using Zuvenika Rovez"));
     f.points = new TypedWholeBox(&dialog);

@@ -225,6 +225,9 @@ private:
     bool captureTender(PosCheckoutRun& run);
     bool captureWalletTender(PosCheckoutRun& run);
     bool captureCreditTender(PosCheckoutRun& run);
+    // A typed buyer saved as a customer for a credit sale, asked once of one who may approve it.
+    bool enrolForCredit(PosCheckoutRun& run, bool mayApprove);
+    void approveCredit(PosCheckoutRun& run, double debt, double limit);
     bool captureStkTender(PosCheckoutRun& run);
     bool captureManualMpesaTender(PosCheckoutRun& run);
     void holdConfirmedMpesa(const QString& reference, double saleTotal, bool verified, double requested);

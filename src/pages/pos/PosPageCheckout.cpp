@@ -266,47 +266,86 @@ bool PosPage::captureCreditTender(PosCheckoutRun& run)
         customerNameEdit->setFocus();
         return false;
     }
-    // A credit sale is posted to an account, so the buyer must be a saved customer whose limit and
-    // debt are known.
-    if (!run.customerMatched) {
-        UiKit::showToast(this, QStringLiteral("Saved Customer Required for Credit ('Deni') Sale"),
-                         QStringLiteral("Credit is posted to a saved customer's account. Click Pick to choose the "
-                                        "customer, or save them in Customers first."),
-                         true);
-        customerNameEdit->setFocus();
-        return false;
-    }
-    const Customer& c = run.customer;
-    const double debt = db->computeCustomerDebtBalance(run.tenantId, c);
-    const double limit = std::max(c.credit_limit, 0.0);
-    if (!(limit + 0.01 < run.grandTotal() + debt))
-        return true;
     // Over the limit (a limit of 0 allows no credit): only an owner at the till or an operator who
     // runs the customer directory may approve it.
     const bool ownerAtTill =
         db->isOwnerAccountSession() && db->activeOperatorStaffId().isEmpty() && db->roleOverrideId().isEmpty();
     const bool mayApprove = ownerAtTill
         || db->activePermissions().effectiveLevel(QStringLiteral("customers.directory")) == AccessLevel::FullAccess;
+    // A credit sale is posted to an account, so the buyer must be a saved customer whose limit and
+    // debt are known: a typed buyer is enrolled here, with the one question that also approves it.
+    if (!run.customerMatched)
+        return enrolForCredit(run, mayApprove);
+    const Customer& c = run.customer;
+    const double debt = db->computeCustomerDebtBalance(run.tenantId, c);
+    const double limit = std::max(c.credit_limit, 0.0);
+    if (!(limit + 0.01 < run.grandTotal() + debt))
+        return true;
+    const QString allowed = limit < 0.005 ? QStringLiteral("no credit allowed without approval (no credit limit set)")
+                                          : QStringLiteral("a credit limit of %1 %2").arg(run.currency, moneyText(limit));
     if (!mayApprove) {
         QMessageBox box(QMessageBox::Warning, QStringLiteral("Customer Credit Limit Exceeded"),
-                        QStringLiteral("%1 already owes %2 %3 (Credit Limit: %2 %4).\nAsk a Manager or Owner to "
-                                       "approve or collect a payment first.")
-                            .arg(c.name, run.currency, moneyText(debt), moneyText(limit)),
+                        QStringLiteral("%1 already owes %2 %3 and has %4.\nAsk a Manager or Owner to approve or "
+                                       "collect a payment first.")
+                            .arg(c.name, run.currency, moneyText(debt), allowed),
                         QMessageBox::Ok, this);
         box.exec();
         return false;
     }
     if (!askYes(this, QMessageBox::Question, QStringLiteral("Approve Over-Limit Credit ('Deni') Sale?"),
-                QStringLiteral("%1 currently owes %2 %3, and this sale of %2 %4 will exceed their credit limit of %2 "
-                               "%5.\n\nProceed and post to customer's debt statement anyway?")
-                    .arg(c.name, run.currency, moneyText(debt), moneyText(run.grandTotal()), moneyText(limit)),
+                QStringLiteral("%1 currently owes %2 %3 and has %4: this sale of %2 %5 goes past it.\n\nProceed and "
+                               "post to customer's debt statement anyway?")
+                    .arg(c.name, run.currency, moneyText(debt), allowed, moneyText(run.grandTotal())),
                 QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::NoButton))
         return false;
+    approveCredit(run, debt, limit);
+    return true;
+}
+
+bool PosPage::enrolForCredit(PosCheckoutRun& run, bool mayApprove)
+{
+    const QString phone = customerPhoneEdit->text().trimmed();
+    const QString name = run.customerName.isEmpty() ? phone : run.customerName;
+    if (!mayApprove) {
+        UiKit::showToast(this, QStringLiteral("Saved Customer Required for Credit ('Deni') Sale"),
+                         QStringLiteral("%1 is not a saved customer yet, and a new customer has no credit allowed "
+                                        "without approval. Ask a Manager or Owner to enrol them and approve the sale.")
+                             .arg(name),
+                         true);
+        customerNameEdit->setFocus();
+        return false;
+    }
+    if (!askYes(this, QMessageBox::Question, QStringLiteral("Enrol %1 and Sell on Credit ('Deni')?").arg(name),
+                QStringLiteral("%1 is not a saved customer yet. Yes saves them as a customer and posts this sale of "
+                               "%2 %3 to their debt statement.\n\nA new customer has no credit limit set, so your Yes "
+                               "also approves this credit.")
+                    .arg(name, run.currency, moneyText(run.grandTotal())),
+                QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::NoButton))
+        return false;
+    Customer c;
+    c.id = VaultDatabase::newUuid();
+    c.tenant_id = run.tenantId;
+    c.name = name;
+    c.phone = phone;
+    QString error;
+    if (!db->upsertCustomer(c, true, &error)) {
+        UiKit::showToast(this, QStringLiteral("Not saved"),
+                         error.isEmpty() ? QStringLiteral("The customer could not be stored. Nothing was sold.") : error,
+                         true);
+        return false;
+    }
+    run.customer = c;
+    run.customerMatched = true;
+    approveCredit(run, 0, 0);
+    return true;
+}
+
+void PosPage::approveCredit(PosCheckoutRun& run, double debt, double limit)
+{
     run.settlement.creditApprovedBy = db->activeOperatorDisplayName();
     run.settlement.creditApprovalSummary =
         QStringLiteral("Over-limit credit sale approved for %1: owed %2 %3, sale %2 %4, limit %2 %5")
-            .arg(c.name, run.currency, moneyText(debt), moneyText(run.grandTotal()), moneyText(limit));
-    return true;
+            .arg(run.customer.name, run.currency, moneyText(debt), moneyText(run.grandTotal()), moneyText(limit));
 }
 
 QString PosPage::stkPayerEmail() const

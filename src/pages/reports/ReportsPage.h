@@ -53,6 +53,10 @@ public:
     // How many documents this page has built, for telling one rebuild from many.
     int buildCount() const;
 
+    // What became of the backup a sealed Z report started, told by whoever ran it while the
+    // zReportSealed signal is handled: said with the sealing.
+    void noteSealBackup(const QString& outcome, bool failed);
+
 signals:
     void zReportSealed(const QString& zNumber);
 
@@ -71,6 +75,9 @@ protected:
 
 private:
     friend class ReportsPageTestAccess;
+
+    QString sealBackup;
+    bool sealBackupFailed = false;
 
     // The page is built when it first shows or is first used, so signing in does not wait for
     // its widgets and its first report.

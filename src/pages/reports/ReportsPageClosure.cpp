@@ -74,12 +74,21 @@ void ReportsPage::onRunZClosureWizard()
         refilling = false;
     }
     selectKindAndRebuild(ReportKind::ZReport);
+    sealBackup.clear();
+    sealBackupFailed = false;
     emit zReportSealed(record.z_number);
+    const QString saved = QStringLiteral("Fiscal end-of-day register closure saved and synced.");
     UiKit::showToast(this, QStringLiteral("Official %1 Sealed").arg(record.z_number),
-                     QStringLiteral("Fiscal end-of-day register closure saved and synced."));
+                     sealBackup.isEmpty() ? saved : saved + u'\n' + sealBackup, sealBackupFailed);
     if (!floatStored)
         UiKit::showToast(this, QStringLiteral("Not saved"),
                          QStringLiteral("The next shift's opening float could not be stored."), true);
+}
+
+void ReportsPage::noteSealBackup(const QString& outcome, bool failed)
+{
+    sealBackup = outcome;
+    sealBackupFailed = failed;
 }
 
 void ReportsPage::openSecurityAuditLogDialog()

@@ -56,7 +56,9 @@ public:
     // exit (no refresh on exit), and a ".bkp" file handed to the program, which is read and
     // checked, then restored only when the owner answers "Restore" to the question naming it.
     void checkAndRunScheduledBackups();
-    void runEventTriggeredBackups(const QString& trigger, bool afterZReport, bool onExit);
+    // After a Z report, it returns what became of the safe-folder backup in a line for the shop
+    // (failed says it failed); otherwise nothing.
+    QString runEventTriggeredBackups(const QString& trigger, bool afterZReport, bool onExit, bool* failed = nullptr);
     void promptRestoreBackupFromFile(const QString& path);
 
     // The cloud backup requests. An upload builds a backup sealed with the stored password (the

@@ -281,20 +281,35 @@ void SyncVaultPage::checkAndRunScheduledBackups()
         uploadCloudBackupNow(QStringLiteral("auto_daily"), true);
 }
 
-void SyncVaultPage::runEventTriggeredBackups(const QString& trigger, bool afterZReport, bool onExit)
+QString SyncVaultPage::runEventTriggeredBackups(const QString& trigger, bool afterZReport, bool onExit, bool* failed)
 {
+    if (failed)
+        *failed = false;
     if (!store || !store->isOpen())
-        return;
-    if (!store->getSecret(QStringLiteral("backup_safe_dir"), QString()).trimmed().isEmpty()) {
+        return QString();
+    QString outcome;
+    if (store->getSecret(QStringLiteral("backup_safe_dir"), QString()).trimmed().isEmpty()) {
+        outcome = QStringLiteral("No backup was made: no Safe Folder is chosen (Cloud & Backups).");
+    } else {
         const char* key = afterZReport ? "backup_on_zreport" : onExit ? "backup_on_exit" : nullptr;
         const char* fallback = afterZReport ? "1" : "0";
-        if (key && store->getSecret(QLatin1String(key), QLatin1String(fallback)) == QLatin1String("1"))
-            BackupService::runSafeDirectoryBackup(*store, trigger, nullptr, nullptr);
+        QString written;
+        QString error;
+        if (!key || store->getSecret(QLatin1String(key), QLatin1String(fallback)) != QLatin1String("1"))
+            outcome = QStringLiteral("No backup was made: the backup at each Z-Report is off (Cloud & Backups).");
+        else if (BackupService::runSafeDirectoryBackup(*store, trigger, &written, &error))
+            outcome = QStringLiteral("Backup saved: %1").arg(QDir::toNativeSeparators(written));
+        else {
+            outcome = QStringLiteral("The backup failed: %1").arg(error);
+            if (failed)
+                *failed = true;
+        }
     }
     if (afterZReport && store->getSecret(QStringLiteral("cloud_backup_auto_upload"), QStringLiteral("1")) == QLatin1String("1"))
         uploadCloudBackupNow(trigger, true);
     if (!onExit)
         refreshIfBuilt();
+    return afterZReport ? outcome : QString();
 }
 
 void SyncVaultPage::refreshIfBuilt()

@@ -52,11 +52,12 @@ struct RegisterField
 {
     enum class Kind : unsigned char {
         Text,     // a line edit: text is its placeholder, value its starting text
-        Number,   // a number box: text is its prefix
-        Money,    // a number box with the currency (two decimals unless set): text goes before the currency
+        Number,   // a number box: text is its name, in a label beside it (never inside its value)
+        Money,    // a number box with the currency before its figure (two decimals unless set): text
+                  // is its name, as a Number's
         Figure,   // the frame's number box, sized for the figures people type (numberBox)
         Sum,      // the frame's money box, sized likewise (moneyBox)
-        Whole,    // a whole-number box
+        Whole,    // a whole-number box: text is its name, as a Number's
         Choice,   // a list box of the choices (or filled by the register)
         Editable, // an editable list box
         Records,  // a list box of records the register fills, as wide as `minimumContents` characters

@@ -47,6 +47,24 @@ QString textOf(const char* text)
     return text ? QString::fromUtf8(text) : QString();
 }
 
+// A number box's name, which a label beside it shows: never a part of the value typed into it.
+QString nameOf(const RegisterField& field)
+{
+    switch (field.kind) {
+    case Kind::Number:
+    case Kind::Money:
+    case Kind::Whole:
+    case Kind::Measured:
+        break;
+    default:
+        return QString();
+    }
+    QString name = textOf(field.text).trimmed();
+    while (name.endsWith(u':'))
+        name.chop(1);
+    return name.trimmed();
+}
+
 // As QComboBox::setEditable(true) leaves a fresh box (its line edit with the box's palette, the
 // inline completer, the size it takes before its entries), without building the drop-down list
 // there and then: the box makes it itself when first opened or asked for its view. A form of
@@ -100,11 +118,11 @@ QWidget* numberOf(const RegisterField& field, QWidget* parent, const QString& cu
     QDoubleSpinBox* box = nullptr;
     switch (field.kind) {
     case Kind::Number:
-        box = RegisterDialog::numberBox(field.minimum, field.maximum, field.decimals, textOf(field.text), parent);
+        box = RegisterDialog::numberBox(field.minimum, field.maximum, field.decimals, QString(), parent);
         box->setValue(field.start);
         break;
     case Kind::Money:
-        box = RegisterDialog::numberBox(field.minimum, field.maximum, field.decimals, textOf(field.text) + currency + u' ', parent);
+        box = RegisterDialog::numberBox(field.minimum, field.maximum, field.decimals, currency + u' ', parent);
         box->setValue(field.start);
         break;
     case Kind::Figure:
@@ -137,8 +155,6 @@ QWidget* measuredOf(const RegisterField& field, QWidget* parent)
     if (box->decimals() != field.decimals)
         box->setDecimals(field.decimals);
     box->setRange(unsetOf(field), field.maximum);
-    if (field.text)
-        box->setPrefix(QString::fromUtf8(field.text));
     box->setSpecialValueText(unset);
     if (field.suffix)
         box->setSuffix(QString::fromUtf8(field.suffix));
@@ -160,8 +176,6 @@ QWidget* wholeOf(const RegisterField& field, QWidget* parent)
     box->setRange(int(field.minimum), int(field.maximum));
     if (field.step > 0)
         box->setSingleStep(field.step);
-    if (field.text)
-        box->setPrefix(QString::fromUtf8(field.text));
     if (field.suffix)
         box->setSuffix(QString::fromUtf8(field.suffix));
     box->setValue(int(field.start));
@@ -317,6 +331,8 @@ QWidget* RegisterFormFields::make(const RegisterField& field, QWidget* parent, c
     shape(w, field);
     if (field.caption)
         w->setAccessibleName(QString::fromUtf8(field.caption));
+    else if (const QString name = nameOf(field); !name.isEmpty())
+        w->setAccessibleName(name);
     if (spec.placeholdersWhole && field.kind == Kind::Text)
         keepPlaceholderWhole(qobject_cast<QLineEdit*>(w));
     if (field.style)
@@ -326,6 +342,10 @@ QWidget* RegisterFormFields::make(const RegisterField& field, QWidget* parent, c
 
 QString RegisterFormFields::labelText(const RegisterField& field) const
 {
+    if (!field.label) {
+        const QString name = nameOf(field);
+        return name.isEmpty() ? name : name + u':';
+    }
     QString text = textOf(field.label);
     if (text.contains(QLatin1String("%1")))
         text = text.arg(currency);
@@ -334,7 +354,16 @@ QString RegisterFormFields::labelText(const RegisterField& field) const
 
 QLabel* RegisterFormFields::makeLabel(const RegisterField& field, QWidget* parent)
 {
-    return field.label ? new HeightCachedLabel(labelText(field), parent) : nullptr;
+    const QString text = labelText(field);
+    return text.isEmpty() ? nullptr : new HeightCachedLabel(text, parent);
+}
+
+QLabel* RegisterFormFields::sharedLabelName(const RegisterField& field, QWidget* parent)
+{
+    // A box under a label it shares with the boxes after it ("Split Amounts:") still shows its own
+    // name.
+    const QString name = field.label ? nameOf(field) : QString();
+    return name.isEmpty() ? nullptr : new HeightCachedLabel(name + u':', parent);
 }
 
 QVBoxLayout* RegisterFormFields::makeSlotBox(int i)
@@ -355,6 +384,8 @@ void RegisterFormFields::addToRow(QBoxLayout* row, int i, QWidget* parent)
     if (QLabel* label = makeLabel(field, parent)) {
         labels[std::size_t(i)] = label;
         row->addWidget(label);
+        if (QLabel* name = sharedLabelName(field, parent))
+            row->addWidget(name);
     }
     if (field.kind == Kind::Slot) {
         row->addLayout(makeSlotBox(i), field.stretch);
@@ -386,6 +417,8 @@ void RegisterFormFields::addToFlow(FlowLayout* row, int i, QWidget* parent)
     if (label) {
         labels[std::size_t(i)] = label;
         pair->addWidget(label);
+        if (QLabel* name = sharedLabelName(field, parent))
+            pair->addWidget(name);
     }
     if (field.kind == Kind::Slot)
         pair->addLayout(makeSlotBox(i), 1);
@@ -487,11 +520,17 @@ void RegisterFormFields::layOutGrid(const RegisterForm& form, QWidget* parent)
     for (const auto& at : order) {
         const std::vector<int>& members = cells[at];
         const RegisterField& first = form.fields[std::size_t(members.front())];
-        if (QLabel* label = makeLabel(first, parent)) {
+        // The cell's label goes in the cell to its left; a box's own name, in its cell before it
+        // (the cell to its left may hold another field).
+        if (first.label) {
+            QLabel* label = makeLabel(first, parent);
             labels[std::size_t(members.front())] = label;
             grid->addWidget(label, at.first, at.second - 1);
         }
-        if (members.size() == 1 && first.kind != Kind::Slot) {
+        const auto named = [&](int i) {
+            return !nameOf(form.fields[std::size_t(i)]).isEmpty() && !(members.size() == 1 && first.label);
+        };
+        if (members.size() == 1 && first.kind != Kind::Slot && !named(members.front())) {
             const Qt::Alignment align = first.alignRight ? Qt::AlignRight : Qt::Alignment();
             grid->addWidget(widgets[std::size_t(members.front())], at.first, at.second, 1, first.columnSpan, align);
             continue;
@@ -505,8 +544,15 @@ void RegisterFormFields::layOutGrid(const RegisterForm& form, QWidget* parent)
                 slotBoxes[std::size_t(i)] = box;
             else if (f.kind == Kind::Stretch)
                 box->addStretch(f.stretch);
-            else
+            else {
+                if (named(i)) {
+                    auto* label = new HeightCachedLabel(nameOf(f) + u':', parent);
+                    if (!labels[std::size_t(i)])
+                        labels[std::size_t(i)] = label;
+                    box->addWidget(label);
+                }
                 box->addWidget(widgets[std::size_t(i)], f.stretch);
+            }
         }
         grid->addLayout(box, at.first, at.second, 1, first.columnSpan);
     }

@@ -64,7 +64,7 @@ public:
     QPushButton* button(Field field) const;
     // A slot's box, for the register's own widgets.
     QBoxLayout* slot(Field field) const;
-    // The label made before the field (from its `label`), or null.
+    // The label made before the field (from its `label`, or a number box's name), or null.
     QLabel* labelOf(Field field) const;
     // The button of the form's Action field that describes `action` (null when none does).
     QPushButton* buttonFor(const RegisterAction& action) const;
@@ -103,6 +103,7 @@ public:
 private:
     QWidget* make(const RegisterField& field, QWidget* parent, const QString& currency, const MakeButton& makeButton);
     QLabel* makeLabel(const RegisterField& field, QWidget* parent);
+    static QLabel* sharedLabelName(const RegisterField& field, QWidget* parent);
     void layOutRows(const RegisterForm& form, QWidget* parent);
     void layOutGrid(const RegisterForm& form, QWidget* parent);
     void layOutFormRows(const RegisterForm& form, QWidget* parent);

@@ -1,6 +1,7 @@
 // The partner equity register opened from the accounting page and driven as a user would: a
 // dividend and a capital call posted with their rows and toasts, a refusal that keeps what was
 // typed, a stored list that cannot be read, and the rights of the chart.
+#include "NamedBox.h"
 #include "AccountingFixture.h"
 #include "RegisterCells.h"
 #include "TestRegistry.h"
@@ -50,7 +51,7 @@ private slots:
         withEquity(f, [&](QDialog* d) {
             QCOMPARE(d->findChild<QDoubleSpinBox*>("EquityOwnership")->value(), 40.0);
             QCOMPARE(d->findChild<QDoubleSpinBox*>("EquityPool")->value(), 500000.0);
-            QCOMPARE(d->findChild<QDoubleSpinBox*>("EquityPool")->prefix(), QStringLiteral("Pool KES "));
+            QCOMPARE(zuvenika::test::nameAndPrefix(d->findChild<QDoubleSpinBox*>("EquityPool")), QStringLiteral("Pool: KES "));
             QCOMPARE(d->findChild<QDoubleSpinBox*>("EquityTax")->maximum(), 35.0);
             QCOMPARE(d->findChild<QComboBox*>("EquityType")->currentData().toString(),
                      QStringLiteral("dividend_distribution"));

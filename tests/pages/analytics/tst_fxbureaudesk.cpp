@@ -2,6 +2,7 @@
 // deals through the form and their rows, the fields cleared for the next client, the page's
 // figures after a deal, a receipt that cannot be stored, a stored list that cannot be read, and a
 // look at it at its opening size and on a 1366 x 768 screen.
+#include "NamedBox.h"
 #include "AnalyticsDeskFixture.h"
 #include "../../store/families/StockFamilyChecks.h"
 #include "ModalDriver.h"
@@ -48,9 +49,9 @@ BureauForm bureauFormOf(QDialog* d)
     for (QComboBox* box : d->findChildren<QComboBox*>())
         (box->count() == 2 ? f.side : f.currency) = box;
     for (QDoubleSpinBox* box : d->findChildren<QDoubleSpinBox*>()) {
-        if (box->prefix() == QLatin1String("Desk: "))
+        if (zuvenika::test::namedAs(box, QStringLiteral("Desk Rate")))
             f.counter = box;
-        else if (box->prefix() == QLatin1String("Mid: "))
+        else if (zuvenika::test::namedAs(box, QStringLiteral("Mid Rate")))
             f.mid = box;
         else
             f.amount = box;

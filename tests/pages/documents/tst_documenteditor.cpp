@@ -16,6 +16,8 @@
 
 #include <QDialogButtonBox>
 #include <QJsonArray>
+#include <QLabel>
+#include <QLocale>
 #include <QTableWidget>
 
 using namespace zuvenika;
@@ -315,6 +317,50 @@ private slots:
             numbers << d.doc_number;
         numbers.sort();
         QCOMPARE(numbers, (QStringList{"INV-202603-0005", "INV-202603-0006", "INV-202603-0007"}));
+    }
+
+    // The total under the lines follows each step a user takes, and is what the saved document
+    // comes to.
+    void runningTotal_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QString>("shown");
+        const QString none = QStringLiteral("Subtotal KES 0.00 \u00B7 VAT KES 0.00 \u00B7 <b>Total KES 0.00</b>");
+        QTest::newRow("restored draft") << "" << "Subtotal KES 250.00 \u00B7 VAT KES 32.00 \u00B7 <b>Total KES 282.00</b>";
+        QTest::newRow("line added") << "add" << "Subtotal KES 1,250.00 \u00B7 VAT KES 192.00 \u00B7 <b>Total KES 1,442.00</b>";
+        QTest::newRow("quantity typed") << "qty" << "Subtotal KES 350.00 \u00B7 VAT KES 48.00 \u00B7 <b>Total KES 398.00</b>";
+        QTest::newRow("price typed as words") << "price" << "Subtotal KES 50.00 \u00B7 VAT KES 0.00 \u00B7 <b>Total KES 50.00</b>";
+        QTest::newRow("draft cleared") << "clear" << none;
+    }
+    void runningTotal()
+    {
+        QFETCH(QString, step);
+        QFETCH(QString, shown);
+        DocumentsFixture f;
+        QVERIFY(f.open());
+        QVERIFY(f.store().saveDocumentDraft(ownDraft({draftRow("Steel Widget", 2, 100, 16), draftRow("Bolts", 1, 50, 0)})));
+        QString total;
+        QString saved;
+        QVERIFY(withEditor(f, "purchase_order", [&](Editor& e) {
+            if (step == QLatin1String("add"))
+                e.add();
+            else if (step == QLatin1String("qty"))
+                e.lines()->item(0, 1)->setText(QStringLiteral("3"));
+            else if (step == QLatin1String("price"))
+                e.lines()->item(0, 2)->setText(QStringLiteral("a hundred"));
+            for (QPushButton* b : e.d->findChildren<QPushButton*>())
+                if (step == QLatin1String("clear") && b->text() == QLatin1String("  Clear Draft"))
+                    b->click();
+            total = e.d->findChild<QLabel*>(QStringLiteral("DocumentRunningTotal"))->text();
+            if (e.lines()->rowCount() > 0) {
+                e.save();
+                saved = QStringLiteral("%1").arg(f.store().getDocuments(DocumentsFixture::kTenant, "purchase_order").value(0).grand_total, 0, 'f', 2);
+            }
+        }));
+        QCOMPARE(total, shown);
+        if (!saved.isEmpty())
+            QVERIFY2(shown.contains(QStringLiteral("Total KES ") + QLocale(QLocale::English).toString(saved.toDouble(), 'f', 2)),
+                     qPrintable(saved));
     }
 
     // Cancel keeps the work: reopening brings back party, contacts, notes and lines.

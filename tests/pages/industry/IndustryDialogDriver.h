@@ -2,6 +2,7 @@
 // Driving an industry dialog as a user does: its input row by place (left to right, as the form
 // shows it), its action, its cells and its toasts.
 
+#include "NamedBox.h"
 #include "../pos/DeskAnswers.h"
 #include "RegisterCells.h"
 #include "ToastReader.h"
@@ -300,7 +301,7 @@ inline QStringList formAsShown(QDialog* d)
     for (QLineEdit* e : inputs<QLineEdit>(d))
         held << e->text();
     for (QAbstractSpinBox* b : inputs<QAbstractSpinBox>(d))
-        held << b->text();
+        held << zuvenika::test::nameAndText(b);
     return held;
 }
 

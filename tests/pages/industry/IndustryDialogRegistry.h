@@ -2024,10 +2024,10 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .headers = {"Batch #", "Apparel Client & Pantone Shade", "AATCC Grade", "Mill Batch Fee", "Invoice #"},
      .familyPrefix = "textile_dye_house_batches_",
      .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getTextileDyeHouseBatches, db, t); },
-     // The grade box by its prefix, the only one it has.
+     // The grade box by its scale, 1 to 5, the only one that has it.
      .passing = [](QDialog* d) {
          for (QDoubleSpinBox* box : inputs<QDoubleSpinBox>(d))
-             if (box->prefix() == QLatin1String("AATCC "))
+             if (box->maximum() == 5)
                  box->setValue(4.5);
      },
      .doneTitle = "Dye Batch Dispatched \u2014 ", .numberPrefix = "TXT-DYE-", .doneDetail = "Invoice INV-",

@@ -2,6 +2,7 @@
 // Finds the controls of a register dialog by what the user sees on them: a button's text, a
 // number box's prefix, a check box's text, a list box by one of its entries.
 
+#include "NamedBox.h"
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,7 +24,7 @@ inline QPushButton* buttonWith(const QWidget* d, const QString& part)
 inline QDoubleSpinBox* boxWithPrefix(const QWidget* d, const QString& prefix)
 {
     for (QDoubleSpinBox* b : d->findChildren<QDoubleSpinBox*>())
-        if (b->prefix().startsWith(prefix))
+        if (namedAs(b, prefix))
             return b;
     return nullptr;
 }

@@ -55,7 +55,7 @@ class TstConsignmentLoadouts : public QObject
         selectData(comboHolding(d, " in stock \u00B7 "), item.id);
         editWithPlaceholder(d, "Sales Agent or Supplier Name")->setText("  Otieno ");
         editWithPlaceholder(d, "Van Reg / Route")->setText("KDA 123X");
-        boxWithPrefix(d, "Qty: ")->setValue(qty);
+        boxWithPrefix(d, "Quantity")->setValue(qty);
         boxWithPrefix(d, "Unit KES ")->setValue(price);
         buttonWith(d, "+ Dispatch Loadout")->click();
     }
@@ -115,7 +115,7 @@ private slots:
         QVERIFY(withDialog([&](QDialog* d) {
             QLineEdit* name = editWithPlaceholder(d, "Sales Agent or Supplier Name");
             name->setText(party);
-            boxWithPrefix(d, "Qty: ")->setValue(20);
+            boxWithPrefix(d, "Quantity")->setValue(20);
             buttonWith(d, "+ Dispatch Loadout")->click();
             QCOMPARE(toastTextsOn(d), toast);
             if (party.trimmed().isEmpty())

@@ -50,7 +50,7 @@ class TstStockRegisterRights : public QObject
     {
         if (QLineEdit* party = editWithPlaceholder(d, "Sales Agent or Supplier Name")) {
             party->setText("Otieno");
-            boxWithPrefix(d, "Qty: ")->setValue(5);
+            boxWithPrefix(d, "Quantity")->setValue(5);
         }
         clearToastsOn(d);
         buttonWith(d, QLatin1String(r.action))->click();

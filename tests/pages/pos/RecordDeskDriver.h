@@ -2,6 +2,7 @@
 // Finding the controls of the record desks (deliveries, containers, bookings) the way a cashier
 // sees them: fields by placeholder, buttons by caption, a row's cell text and its action buttons.
 
+#include "NamedBox.h"
 #include "DeskAnswers.h"
 #include "PosFixture.h"
 #include "RegisterCells.h"
@@ -79,7 +80,7 @@ template <typename Box>
 Box* boxWithPrefix(QWidget* dialog, const QString& prefix)
 {
     for (Box* b : dialog->findChildren<Box*>())
-        if (b->prefix().startsWith(prefix))
+        if (zuvenika::test::namedAs(b, prefix))
             return b;
     return nullptr;
 }

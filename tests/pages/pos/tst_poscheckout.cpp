@@ -365,7 +365,8 @@ private slots:
     }
 
     // Credit needs a saved customer; over the limit (a limit of 0 included) only an owner at the till
-    // or an operator who runs the customer directory may approve, and the approval is audited.
+    // or an operator who runs the customer directory may approve, and the approval is audited. A
+    // typed buyer is enrolled with one question to such an operator, which approves the credit too.
     void creditRules_data()
     {
         QTest::addColumn<QString>("who");       // "owner", "directory", "cashier"
@@ -389,8 +390,13 @@ private slots:
         QTest::newRow("limit 0: owner approves") << "owner" << "saved" << 0.0 << 10.0 << yes << question << true;
         QTest::newRow("limit 0: cashier refused") << "cashier" << "saved" << 0.0 << 10.0 << yes
                                                   << "Customer Credit Limit Exceeded" << false;
-        QTest::newRow("typed customer refused") << "owner" << "typed" << 0.0 << 10.0 << yes
-                                                << "Saved Customer Required for Credit ('Deni') Sale" << false;
+        const QString enrol = "Enrol Walk-in Mary and Sell on Credit ('Deni')?";
+        QTest::newRow("typed customer: owner enrols") << "owner" << "typed" << 0.0 << 10.0 << yes << enrol << true;
+        QTest::newRow("typed customer: owner cancels") << "owner" << "typed" << 0.0 << 10.0 << cancel << enrol << false;
+        QTest::newRow("typed customer: directory manager enrols") << "directory" << "typed" << 0.0 << 10.0 << yes << enrol
+                                                                 << true;
+        QTest::newRow("typed customer: cashier refused") << "cashier" << "typed" << 0.0 << 10.0 << yes
+                                                         << "Saved Customer Required for Credit ('Deni') Sale" << false;
         QTest::newRow("no name or phone") << "owner" << "none" << 0.0 << 10.0 << yes
                                           << "Customer Required for Credit ('Deni') Sale" << false;
     }
@@ -420,9 +426,11 @@ private slots:
         f.clearToasts();
         const TenderWatch box = TenderDriver::answerBox(QMessageBox::StandardButton(answer));
         page.completeCheckout(false);
+        const bool asked = shown.startsWith("Approve") || shown.startsWith("Enrol");
+        const bool typed = customer == QLatin1String("typed");
         if (box.shown()) {
             QCOMPARE(box->title, shown);
-            if (shown.startsWith("Approve")) {
+            if (asked) {
                 QVERIFY(!box->hasDefault);
                 QVERIFY(box->text.contains(QStringLiteral("KES %1").arg(QLocale(QLocale::English).toString(price, 'f', 2))));
             }
@@ -439,17 +447,23 @@ private slots:
                 continue;
             ++approvals;
             QCOMPARE(e.severity, QStringLiteral("warning"));
-            QVERIFY(e.summary.contains("owed KES 900.00"));
+            QVERIFY(e.summary.contains(typed ? "owed KES 0.00" : "owed KES 900.00"));
             QVERIFY(e.summary.contains("limit KES " + QLocale(QLocale::English).toString(limit, 'f', 2)));
             QVERIFY(e.summary.contains(sales(f).value(0).doc_number));
         }
-        QCOMPARE(approvals, sold && shown.startsWith("Approve") ? 1 : 0);
+        QCOMPARE(approvals, sold && asked ? 1 : 0);
+        // The typed buyer is saved only with the yes, and once.
+        int walkIns = 0;
+        for (const Customer& c : f.store().getCustomers(PosFixture::kTenant))
+            walkIns += c.name == QLatin1String("Walk-in Mary") ? 1 : 0;
+        QCOMPARE(walkIns, typed && sold ? 1 : 0);
         if (sold) {
             const FinancialDocument sale = sales(f).first();
             QCOMPARE(sale.doc_type, QStringLiteral("invoice"));
             QCOMPARE(sale.status, QStringLiteral("unpaid"));
             QVERIFY(lastToast(f).contains("Credit Sale Recorded — " + sale.doc_number));
-            QVERIFY(lastToast(f).contains("posted to Wanjiku Kamau's account"));
+            QVERIFY2(lastToast(f).contains(typed ? "posted to Walk-in Mary's account" : "posted to Wanjiku Kamau's account"),
+                     qPrintable(lastToast(f)));
         }
     }
 

@@ -1,6 +1,7 @@
 // The delivery dispatch desk driven as a cashier drives it: what a dispatch needs, how the rider
 // choice sets its status, the COD it starts from, delivery with and without cash to collect, the
 // gate pass as a page, and a role that may only look.
+#include "NamedBox.h"
 #include "DeskAnswers.h"
 #include "OutputReaders.h"
 #include "PosFixture.h"
@@ -113,7 +114,7 @@ private slots:
         QVERIFY(f.open());
         inDesk(f, [&](QDialog* d) {
             QCOMPARE(boxWithPrefix<QDoubleSpinBox>(d, "COD ")->value(), 0.0);
-            QCOMPARE(boxWithPrefix<QDoubleSpinBox>(d, "COD ")->prefix(), QStringLiteral("COD KES "));
+            QCOMPARE(zuvenika::test::nameAndPrefix(boxWithPrefix<QDoubleSpinBox>(d, "COD ")), QStringLiteral("COD: KES "));
             fill(d, "Achieng", "Kilimani");
             buttonNamed(d, "  + Create Dispatch")->click();
             QTableView* t = deskTable(d);

@@ -310,6 +310,10 @@ private slots:
         page->show();
         QVERIFY(QTest::qWaitForWindowExposed(page.get()));
         QSignalSpy sealed(page.get(), &ReportsPage::zReportSealed);
+        // Whoever runs the backup tells the page what became of it while the signal is handled.
+        connect(page.get(), &ReportsPage::zReportSealed, page.get(), [&page](const QString& z) {
+            page->noteSealBackup(QStringLiteral("Backup saved: ZuvenikaRovez_AutoBackup_%1.bkp").arg(z), false);
+        });
         QString closer;
         whenModalShowsWithin<ZClosureDialog>(page.get(), [&](ZClosureDialog* d) {
             closer = d->findChild<QLineEdit*>("ZClosedBy")->text();
@@ -336,8 +340,9 @@ private slots:
         QCOMPARE(picker->currentData().toString(), z.id);
         QCOMPARE(picker->itemText(0), QStringLiteral("Live Unclosed Preview (Next: Z-0002)"));
         QVERIFY2(page->currentDocument().title.contains(QStringLiteral("Z-0001")), qPrintable(page->currentDocument().title));
-        QCOMPARE(toastTextsOn(page.get()), (QStringList{"Official Z-0001 Sealed",
-                                                        "Fiscal end-of-day register closure saved and synced."}));
+        QCOMPARE(toastTextsOn(page.get()),
+                 (QStringList{"Official Z-0001 Sealed", "Fiscal end-of-day register closure saved and synced.\n"
+                                                        "Backup saved: ZuvenikaRovez_AutoBackup_Z-0001.bkp"}));
         if (withEngine) {
             QVERIFY(cloud.waitFor(StandInCloud::kPush, 1));
             QTest::qWait(300);

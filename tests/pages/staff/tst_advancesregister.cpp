@@ -2,6 +2,7 @@
 // the recovery a type starts with, the rows and their balance status, an issue through the form
 // (the reason cleared, the rest kept, the new advance first, a cash payout from the drawer), no
 // team members, and the payroll right.
+#include "NamedBox.h"
 #include "ModalDriver.h"
 #include "RegisterCells.h"
 #include "StaffRegisterChecks.h"
@@ -48,7 +49,7 @@ AdvanceForm advanceFormOf(QDialog* d)
             f.member = box;
     }
     for (QDoubleSpinBox* box : d->findChildren<QDoubleSpinBox*>())
-        (box->prefix().startsWith(QStringLiteral("Principal")) ? f.principal : f.recovery) = box;
+        (zuvenika::test::namedAs(box, QStringLiteral("Principal")) ? f.principal : f.recovery) = box;
     f.reason = d->findChild<QLineEdit*>();
     for (QLineEdit* e : d->findChildren<QLineEdit*>())
         if (e->placeholderText() == QStringLiteral("Reason / approval note (optional)..."))
@@ -144,7 +145,7 @@ private slots:
             QVERIFY(form.member && form.type && form.method && form.principal && form.recovery && form.reason
                     && form.issue);
             QCOMPARE(form.member->currentText(), QStringLiteral("Achieng Odhiambo (Salary: KES 45,001)"));
-            QCOMPARE(form.principal->prefix(), QStringLiteral("Principal KES "));
+            QCOMPARE(zuvenika::test::nameAndPrefix(form.principal), QStringLiteral("Principal: KES "));
             form.type->setCurrentIndex(1);
             QCOMPARE(form.recovery->value(), 1667.0);
             form.type->setCurrentIndex(0);

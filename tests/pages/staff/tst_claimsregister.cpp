@@ -3,6 +3,7 @@
 // and purpose cleared, the rest kept), the approval paying from the method's account as read at
 // the click, each row's button approving its own claim after the table moved, the amount's floor,
 // no team members, and the payroll right.
+#include "NamedBox.h"
 #include "ModalDriver.h"
 #include "RegisterCells.h"
 #include "StaffFixture.h"
@@ -141,7 +142,7 @@ private slots:
             ClaimForm form = claimFormOf(d);
             QVERIFY(form.member && form.category && form.method && form.amount && form.receipt && form.purpose
                     && form.submit);
-            QCOMPARE(form.amount->prefix(), QStringLiteral("Claim KES "));
+            QCOMPARE(zuvenika::test::nameAndPrefix(form.amount), QStringLiteral("Claim: KES "));
             form.amount->setValue(1);
             QCOMPARE(form.amount->value(), 10.0); // the floor
             form.category->setCurrentIndex(1);

@@ -1,6 +1,7 @@
 // The staff welfare passbook opened from the team page and driven as a user would: posts through
 // the form, the pool line and the passbook rows, a refused advance, the form kept after a post,
 // a member typed from outside the team, a passbook that cannot be read, and the payroll right.
+#include "NamedBox.h"
 #include "ModalDriver.h"
 #include "RegisterCells.h"
 #include "StaffRegisterChecks.h"
@@ -46,7 +47,7 @@ PassbookForm formOf(QDialog* d)
     for (QComboBox* box : d->findChildren<QComboBox*>())
         (box->isEditable() ? f.member : f.type) = box;
     for (QDoubleSpinBox* box : d->findChildren<QDoubleSpinBox*>())
-        (box->prefix().startsWith(QStringLiteral("Loan Fee")) ? f.fee : f.amount) = box;
+        (zuvenika::test::namedAs(box, QStringLiteral("Loan Fee")) ? f.fee : f.amount) = box;
     for (QPushButton* b : d->findChildren<QPushButton*>())
         if (b->text() == kPostText)
             f.post = b;

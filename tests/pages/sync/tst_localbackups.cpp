@@ -449,35 +449,50 @@ private slots:
     {
         QTest::addColumn<QString>("trigger");
         QTest::addColumn<bool>("zReport");
-        QTest::addColumn<bool>("folder");
+        QTest::addColumn<QString>("folder");    // "" for none, "ok", or "blocked" (under a file)
         QTest::addColumn<QString>("onZReport"); // "-" for unset
         QTest::addColumn<QString>("onExit");    // "-" for unset
         QTest::addColumn<QString>("autoUpload"); // "-" for unset
         QTest::addColumn<bool>("file");
         QTest::addColumn<bool>("uploaded");
-        QTest::newRow("z report, folder") << "zreport_Z-0007" << true << true << "-" << "-" << "-" << true << true;
-        QTest::newRow("z report, no folder") << "zreport_Z-0007" << true << false << "-" << "-" << "-" << false << true;
-        QTest::newRow("z report, its backup off") << "zreport_Z-0007" << true << true << "0" << "-" << "-" << false << true;
-        QTest::newRow("z report, uploads off") << "zreport_Z-0007" << true << true << "-" << "-" << "0" << true << false;
-        QTest::newRow("exit, on") << "app_exit" << false << true << "-" << "1" << "-" << true << false;
-        QTest::newRow("exit, unset") << "app_exit" << false << true << "-" << "-" << "-" << false << false;
-        QTest::newRow("exit, \"true\"") << "app_exit" << false << true << "-" << "true" << "-" << false << false;
+        QTest::addColumn<QString>("said"); // what the Z is told became of its backup (its start)
+        QTest::addColumn<bool>("failed");
+        const QString saved = QStringLiteral("Backup saved: ");
+        const QString off = QStringLiteral("No backup was made: the backup at each Z-Report is off (Cloud & Backups).");
+        QTest::newRow("z report, folder") << "zreport_Z-0007" << true << "ok" << "-" << "-" << "-" << true << true << saved << false;
+        QTest::newRow("z report, no folder") << "zreport_Z-0007" << true << "" << "-" << "-" << "-" << false << true
+                                             << "No backup was made: no Safe Folder is chosen (Cloud & Backups)." << false;
+        QTest::newRow("z report, its backup off") << "zreport_Z-0007" << true << "ok" << "0" << "-" << "-" << false << true << off << false;
+        QTest::newRow("z report, uploads off") << "zreport_Z-0007" << true << "ok" << "-" << "-" << "0" << true << false << saved << false;
+        QTest::newRow("z report, folder under a file") << "zreport_Z-0007" << true << "blocked" << "-" << "-" << "0" << false << false
+                                                       << "The backup failed: " << true;
+        QTest::newRow("exit, on") << "app_exit" << false << "ok" << "-" << "1" << "-" << true << false << "" << false;
+        QTest::newRow("exit, unset") << "app_exit" << false << "ok" << "-" << "-" << "-" << false << false << "" << false;
+        QTest::newRow("exit, \"true\"") << "app_exit" << false << "ok" << "-" << "true" << "-" << false << false << "" << false;
     }
     void eventBackups()
     {
         QFETCH(QString, trigger);
         QFETCH(bool, zReport);
-        QFETCH(bool, folder);
+        QFETCH(QString, folder);
         QFETCH(QString, onZReport);
         QFETCH(QString, onExit);
         QFETCH(QString, autoUpload);
         QFETCH(bool, file);
         QFETCH(bool, uploaded);
+        QFETCH(QString, said);
+        QFETCH(bool, failed);
         QTemporaryDir dir;
         CloudPageFixture f;
         QVERIFY(f.open());
-        if (folder)
+        if (folder == QLatin1String("ok"))
             QVERIFY(f.store().setSecret(QStringLiteral("backup_safe_dir"), dir.path()));
+        if (folder == QLatin1String("blocked")) {
+            QFile blocker(dir.filePath(QStringLiteral("not-a-folder")));
+            QVERIFY(blocker.open(QIODevice::WriteOnly) && blocker.write("x") == 1);
+            blocker.close();
+            QVERIFY(f.store().setSecret(QStringLiteral("backup_safe_dir"), blocker.fileName() + QStringLiteral("/Backups")));
+        }
         const QList<QPair<QString, QString>> settings{{QStringLiteral("backup_on_zreport"), onZReport},
                                                       {QStringLiteral("backup_on_exit"), onExit},
                                                       {QStringLiteral("cloud_backup_auto_upload"), autoUpload}};
@@ -488,13 +503,18 @@ private slots:
         // Stored behind the page's back: only a refresh shows it.
         QVERIFY(f.store().setSecret(QStringLiteral("backup_local_retention"), QStringLiteral("45")));
         clearToastsOn(&f.page());
-        f.page().runEventTriggeredBackups(trigger, zReport, !zReport);
+        bool toldFailed = !failed;
+        const QString told = f.page().runEventTriggeredBackups(trigger, zReport, !zReport, &toldFailed);
         const QStringList written = autoBackups(dir.path());
         QCOMPARE(written.size(), file ? 1 : 0);
         if (file)
             QVERIFY2(written.first().endsWith(QStringLiteral("_") + trigger + QStringLiteral(".bkp")), qPrintable(written.first()));
         QCOMPARE(uploadTriggers(f), uploaded ? QStringList{trigger} : QStringList());
         QCOMPARE(a.lastBackupLine()->text().contains(QStringLiteral("Keeps latest 45")), zReport); // no refresh on exit
+        QVERIFY2(said.isEmpty() ? told.isEmpty() : told.startsWith(said), qPrintable(told));
+        if (file && zReport) // the file it names is the one written
+            QVERIFY2(told.endsWith(written.first()), qPrintable(told));
+        QCOMPARE(toldFailed, failed);
         QVERIFY(toastTextsOn(&f.page()).isEmpty());
     }
 

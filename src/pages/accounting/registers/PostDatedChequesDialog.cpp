@@ -35,7 +35,7 @@ constexpr RegisterField kChequeFields[] = {
     {.kind = FieldKind::Text, .text = "Cheque # (e.g. 004192) *", .name = "ChequeNumber",
      .width = RegisterField::Width::Placeholder, .minimumWidth = 240, .clearedAfterWrite = true},
     {.kind = FieldKind::Label, .text = "Maturity Date:", .row = 1},
-    {.kind = FieldKind::Date, .name = "ChequeMaturity", .row = 1, .start = 14},
+    {.kind = FieldKind::Date, .name = "ChequeMaturity", .row = 1, .start = 14, .caption = "Maturity Date"},
     {.kind = FieldKind::Money, .text = "Amount ", .name = "ChequeAmount", .row = 1, .minimum = 1, .maximum = 1000000000,
      .start = 25000, .groupDigits = true},
     {.kind = FieldKind::Text, .text = "Invoice / LPO ref or banking notes (optional)...", .name = "ChequeNotes",

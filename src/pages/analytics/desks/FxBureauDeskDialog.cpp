@@ -24,8 +24,8 @@ constexpr RegisterField kBureauFields[] = {
     {.kind = FieldKind::Choice, .choices = kBureauSides, .width = RegisterField::Width::Minimum},
     {.kind = FieldKind::Choice, .choices = kBureauCurrencies, .width = RegisterField::Width::Minimum},
     {.kind = FieldKind::Number, .minimum = 1, .maximum = 99999999, .start = 500},
-    {.kind = FieldKind::Number, .text = "Desk: ", .minimum = 0.0001, .maximum = 999999, .start = 131.5},
-    {.kind = FieldKind::Number, .text = "Mid: ", .minimum = 0.0001, .maximum = 999999, .start = 129},
+    {.kind = FieldKind::Number, .text = "Desk Rate: ", .minimum = 0.0001, .maximum = 999999, .start = 131.5},
+    {.kind = FieldKind::Number, .text = "Mid Rate: ", .minimum = 0.0001, .maximum = 999999, .start = 129},
     {.kind = FieldKind::Action, .action = &kBureauExecute}};
 constexpr RecordBinding<Deal> kBureauBindings[] = {
     {BureauField::Client, &Deal::customer_name}, {BureauField::Identity, &Deal::customer_kyc_doc},

@@ -32,7 +32,7 @@ constexpr RegisterField kOutgrowerFields[] = {
      .suffix = "% moist ded"},
     {.kind = FieldKind::Money, .label = "Pricing & Payout:", .row = 2, .column = 1, .columnSpan = 3, .stretch = 1,
      .minimum = 0.1, .maximum = 1000000, .start = 95, .suffix = "/kg"},
-    {.kind = FieldKind::Money, .text = "Input Ded ", .row = 2, .column = 1, .stretch = 1, .maximum = 10000000},
+    {.kind = FieldKind::Money, .text = "Input Deduction ", .row = 2, .column = 1, .stretch = 1, .maximum = 10000000},
     {.kind = FieldKind::Choice, .row = 2, .column = 1, .choices = kRegisterPaymentMethods},
     {.kind = FieldKind::Action, .row = 2, .column = 1, .action = &kOutgrowerPay}};
 constexpr int kOutgrowerStretch[] = {1, 1, 3, 2};

@@ -36,8 +36,8 @@ constexpr RegisterField kLoadoutFields[] = {
     {.kind = FieldKind::Text, .text = "Van Reg / Route (e.g. KDA 123X \u00B7 Westlands)", .row = 0, .stretch = 1,
      .clearedAfterWrite = true},
     {.kind = FieldKind::Records, .row = 1, .stretch = 1},
-    {.kind = FieldKind::Number, .text = "Qty: ", .row = 1, .minimum = 1, .maximum = 1000000, .start = 20},
-    {.kind = FieldKind::Money, .text = "Unit ", .row = 1, .maximum = 100000000},
+    {.kind = FieldKind::Number, .text = "Quantity: ", .row = 1, .minimum = 1, .maximum = 1000000, .start = 20},
+    {.kind = FieldKind::Money, .text = "Unit Price ", .row = 1, .maximum = 100000000},
     {.kind = FieldKind::Action, .row = 1, .action = &kLoadoutDispatch}};
 constexpr RecordBinding<Loadout> kLoadoutBindings[] = {
     {LoadoutField::Direction, &Loadout::direction}, {LoadoutField::Party, &Loadout::party_name},

@@ -45,7 +45,8 @@ enum class MfgField : int {
 using MfgKind = RegisterField::Kind;
 using MfgWidth = RegisterField::Width;
 // The number boxes are sized for everyday amounts, not for the largest their range allows, and
-// never squeezed below the figure they show.
+// never squeezed below the figure they show; the output and labour boxes take their row's spare
+// room, beside their names.
 constexpr RegisterField kMfgFields[] = {
     {.kind = MfgKind::Records,
      .label = "Finished Product:",
@@ -59,14 +60,12 @@ constexpr RegisterField kMfgFields[] = {
      .minimum = 0.1,
      .maximum = 1000000,
      .start = 100,
-     .width = MfgWidth::Minimum,
-     .minimumWidth = 200},
+     .width = MfgWidth::Expanding},
     {.kind = MfgKind::Money,
      .text = "Labour/Power ",
      .row = 3, // under the product, whose name, stock and cost show whole
      .maximum = 100000000,
-     .width = MfgWidth::Minimum,
-     .minimumWidth = 200},
+     .width = MfgWidth::Expanding},
     {.kind = MfgKind::Slot, .row = 1},
     {.kind = MfgKind::Check,
      .text = "Save Formula / Recipe to product for future runs",
@@ -80,20 +79,20 @@ constexpr RegisterField kMfgFields[] = {
      .row = 2,
      .maximum = 100000000,
      .width = MfgWidth::Preferred,
-     .minimumWidth = 215,
-     .maximumWidth = 230},
+     .minimumWidth = 150,
+     .maximumWidth = 170},
     {.kind = MfgKind::Money,
      .text = "Retail ",
      .row = 2,
      .maximum = 100000000,
      .width = MfgWidth::Preferred,
-     .minimumWidth = 215,
-     .maximumWidth = 230},
+     .minimumWidth = 150,
+     .maximumWidth = 170},
     {.kind = MfgKind::Stretch, .row = 2, .stretch = 1},
-    // The notes and the action on a line of their own: beside the product and the prices they
-    // would not fit the module view.
-    {.kind = MfgKind::Text, .text = "Shift / batch notes (optional)...", .row = 3, .stretch = 1, .spacing = 12},
-    {.kind = MfgKind::Action, .row = 3, .action = &kMfgExecute},
+    // The notes and the action on a line of their own, last: beside the product, the output and
+    // the prices, each box with its name, they would not fit the module view.
+    {.kind = MfgKind::Text, .text = "Shift / batch notes (optional)...", .row = 4, .stretch = 1, .spacing = 12},
+    {.kind = MfgKind::Action, .row = 4, .action = &kMfgExecute},
 };
 
 constexpr RegisterColumn kMfgColumns[] = {

@@ -28,7 +28,7 @@ constexpr RegisterField kBookingFields[] = {
     {.kind = FieldKind::Text, .text = "Client Phone", .row = 0, .stretch = 1},
     {.kind = FieldKind::Text, .text = "Service / Treatment / Consultation *", .row = 0, .stretch = 2, .clearedAfterWrite = true},
     {.kind = FieldKind::Choice, .row = 0, .stretch = 1, .choices = kBookingAnySpecialist},
-    {.kind = FieldKind::Date, .row = 1},
+    {.kind = FieldKind::Date, .row = 1, .caption = "Appointment Date"},
     {.kind = FieldKind::Choice, .row = 1},
     {.kind = FieldKind::Whole, .row = 1, .minimum = 15, .maximum = 480, .start = 45, .step = 15, .suffix = " min"},
     {.kind = FieldKind::Money, .text = "Fee ", .row = 1, .maximum = 9999999, .start = 1500},

@@ -305,7 +305,7 @@ private slots:
         QTest::addColumn<QString>("code");
         QTest::addColumn<QStringList>("range"); // lowest, highest, step, as typed at the worked value
         m_rows.row("EVB-SWP", "EVB-SWP state of health") << "EVB-SWP" << QStringList{"30", "100", "1", "92.00% SOH"};
-        m_rows.row("ENV-LAB", "ENV-LAB effluent pH") << "ENV-LAB" << QStringList{"1", "14", "0.1", "pH 7.20"};
+        m_rows.row("ENV-LAB", "ENV-LAB effluent pH") << "ENV-LAB" << QStringList{"1", "14", "0.1", "7.20"};
         ZUVENIKA_MEMBER_ROWS_END(m_rows);
     }
     void eachReadingIsEnteredByTheUser()

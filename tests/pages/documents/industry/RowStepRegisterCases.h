@@ -4,6 +4,7 @@
 // for (a cancelled or unfinished prompt doing nothing), row buttons that keep to their own records
 // and view-only.
 // Each member's test file in the sector folders runs only its own rows of these cases.
+#include "NamedBox.h"
 #include "../../industry/IndustryDialogDriver.h"
 #include "../DocumentsFixture.h"
 #include "MemberRows.h"
@@ -80,15 +81,15 @@ inline QJsonObject asspNewest(DocumentsFixture& f, int which)
 }
 
 // The form's line edits typed with the texts given, left to right; the number boxes named by
-// their prefix set.
+// their names set.
 inline void asspType(QDialog* d, const QStringList& texts, const QMap<QString, double>& numbers = {})
 {
     const QList<QLineEdit*> edits = inputs<QLineEdit>(d);
     for (int i = 0; i < texts.size(); ++i)
         edits.value(i)->setText(texts[i]);
     for (QDoubleSpinBox* box : inputs<QDoubleSpinBox>(d))
-        if (numbers.contains(box->prefix()))
-            box->setValue(numbers.value(box->prefix()));
+        if (numbers.contains(box->accessibleName()))
+            box->setValue(numbers.value(box->accessibleName()));
 }
 
 // The passing form of each register: a party and, for the skips, the landfill's ticket.
@@ -217,7 +218,7 @@ private slots:
                                        << QStringList{"1=Karen Heights Mall (INV-10K-00001)", "2=10.0 kWp",
                                                       "3=KES 1,450,000", "4=Installing"};
         m_rows.row(int(AsspSolar), "solar deposit of another contract")
-            << int(AsspSolar) << QStringList{"Turnkey: =2000000"}
+            << int(AsspSolar) << QStringList{"Turnkey=2000000"}
             << QStringList{"EPC Project Opened \u2014 EPC-SOL-0001", "Deposit "} << "invoice" << 1000000.0 << "unpaid"
             << QStringList{"3=KES 2,000,000"};
         m_rows.row(int(AsspSkip), "skips invoiced") << int(AsspSkip) << QStringList()
@@ -230,7 +231,7 @@ private slots:
                                      << QStringList{"1=Jane Wambui ID 22334455 \u00B7 Konza Phase 3 \u00B7 Plot 42 (50x100ft)",
                                                     "2=350,000 / 850,000 (41%)", "3=KES 500,000", "4=Paying"};
         m_rows.row(int(AsspPlot), "plot booked without a deposit")
-            << int(AsspPlot) << QStringList{"Dep: =0"} << QStringList{"Plot Booked \u2014 LND-PLT-0001", "Deposit "} << "" << 0.0 << ""
+            << int(AsspPlot) << QStringList{"Deposit=0"} << QStringList{"Plot Booked \u2014 LND-PLT-0001", "Deposit "} << "" << 0.0 << ""
             << QStringList{"2=0 / 850,000 (0%)", "3=KES 850,000"};
         ZUVENIKA_MEMBER_ROWS_END(m_rows);
     }

@@ -2,6 +2,7 @@
 // The dairy chilling, tannery, bottled water and compounding registers' shared fixture and checks on
 // the real inventory page: an intake attesting its check and what it reckons, and the refusals that
 // change nothing; each register's rows in its own file.
+#include "NamedBox.h"
 #include "../../industry/IndustryDialogDriver.h"
 #include "../InventoryFixture.h"
 
@@ -84,9 +85,9 @@ inline QStringList dtwcInputs(QDialog* d)
     for (QLineEdit* e : inputs<QLineEdit>(d))
         out << e->text();
     for (QSpinBox* box : inputs<QSpinBox>(d))
-        out << box->text();
+        out << zuvenika::test::nameAndText(box);
     for (QDoubleSpinBox* box : inputs<QDoubleSpinBox>(d))
-        out << box->text();
+        out << zuvenika::test::nameAndText(box);
     return out;
 }
 

@@ -64,7 +64,15 @@ inline void tpbwType(QDialog* d, const QStringList& texts, const QList<double>& 
     for (int i = 0; i < texts.size() && i < edits.size(); ++i)
         if (!texts[i].isNull())
             edits[i]->setText(texts[i]);
-    const QList<QDoubleSpinBox*> boxes = inputs<QDoubleSpinBox>(d);
+    // The boxes in reading order: the form's row wraps where the window is narrow, each box with
+    // the name beside it, so a box on the second line comes after those on the first.
+    QList<QDoubleSpinBox*> boxes = inputs<QDoubleSpinBox>(d);
+    std::stable_sort(boxes.begin(), boxes.end(), [d](QDoubleSpinBox* a, QDoubleSpinBox* b) {
+        const QRect p(a->mapTo(d, QPoint()), a->size()), q(b->mapTo(d, QPoint()), b->size());
+        if (p.bottom() < q.top() || q.bottom() < p.top())
+            return p.top() < q.top();
+        return p.left() < q.left();
+    });
     for (int i = 0; i < numbers.size() && i < boxes.size(); ++i)
         if (!std::isnan(numbers[i]))
             boxes[i]->setValue(numbers[i]);

@@ -4,6 +4,7 @@
 // starts from the bill on the counter and leaves the cart alone, bills the co-pay and the insurer
 // apart and settles on the insurer's remittance; a prescription counts its fills down to the last.
 // Refusals keep what was typed and the table as it was.
+#include "NamedBox.h"
 #include "../../industry/IndustryDialogDriver.h"
 #include "../PosFixture.h"
 #include "store/families/contracts/InsuranceSplitClaimRecord.h"
@@ -21,7 +22,7 @@ inline const QString kRx = QStringLiteral("Regulated Prescriptions, Optical Diop
 inline QDoubleSpinBox* amount(QDialog* d, const char* prefix)
 {
     for (QDoubleSpinBox* box : inputs<QDoubleSpinBox>(d))
-        if (box->prefix().startsWith(QString::fromUtf8(prefix)))
+        if (zuvenika::test::namedAs(box, QString::fromUtf8(prefix)))
             return box;
     return nullptr;
 }

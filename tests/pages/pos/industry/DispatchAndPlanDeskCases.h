@@ -5,6 +5,7 @@
 // patient and the insurer with its sessions signed off from the row against the note typed, a gift
 // receipted tax-exempt against its pledge with the balance shown as it is typed; each refusal the
 // store's text under the desk's own title, nothing changed.
+#include "NamedBox.h"
 #include "../../industry/IndustryDialogDriver.h"
 #include "../PosFixture.h"
 #include "store/families/industry/construction/ChurchNgoDonorLedgerEntry.h"
@@ -144,7 +145,7 @@ inline void eachDeskOpensOnItsForm()
         QCOMPARE(listEntries(d), choices);
         QStringList shownBoxes;
         for (QDoubleSpinBox* b : inputs<QDoubleSpinBox>(d))
-            shownBoxes << QStringLiteral("%1|%2|%3|%4|%5|%6").arg(b->prefix(), b->suffix()).arg(b->decimals())
+            shownBoxes << QStringLiteral("%1|%2|%3|%4|%5|%6").arg(zuvenika::test::nameAndPrefix(b), b->suffix()).arg(b->decimals())
                               .arg(b->minimum(), 0, 'g', 10).arg(b->maximum(), 0, 'g', 10).arg(b->value(), 0, 'g', 10);
         QCOMPARE(shownBoxes, boxes);
         QCOMPARE(inputs<QSpinBox>(d).size(), 0);

@@ -4,6 +4,7 @@
 // page and store: each opens on the form a clerk starts from, bills what is typed with the fixed
 // parts of the record the desk sets itself, shows the record in its own cells and the document in
 // its toast, and leaves everything as it was when the store refuses.
+#include "NamedBox.h"
 #include "../../industry/IndustryDialogDriver.h"
 #include "../PosFixture.h"
 #include "store/families/industry/energy/PrepaidSubMeterTokenVend.h"
@@ -124,7 +125,7 @@ inline void theFormOpensAsTheCounterStartsIt()
             shown << QStringLiteral("line|%1|%2").arg(e->text(), e->placeholderText());
         for (QDoubleSpinBox* b : inputs<QDoubleSpinBox>(d))
             shown << QStringLiteral("box|%1|%2|%3|%4|%5|%6")
-                         .arg(b->prefix(), b->suffix())
+                         .arg(zuvenika::test::nameAndPrefix(b), b->suffix())
                          .arg(b->minimum(), 0, 'f', 0)
                          .arg(b->maximum(), 0, 'f', 0)
                          .arg(b->decimals())

@@ -4,6 +4,7 @@
 // page and store: an exit billed by its tariff and receipted, a kit checked out against its deposit
 // and returned clean from its row, a patient admitted on a deposit and discharged from the row with
 // the bill settled; each refusal the store's text under the desk's own title, nothing changed.
+#include "NamedBox.h"
 #include "../../industry/IndustryDialogDriver.h"
 #include "../PosFixture.h"
 #include "store/families/industry/health/MedicalWardAdmissionStay.h"
@@ -125,10 +126,10 @@ inline void eachDeskOpensOnItsForm()
         QStringList shownBoxes;
         for (QAbstractSpinBox* b : inputs<QAbstractSpinBox>(d)) {
             if (auto* whole = qobject_cast<QSpinBox*>(b))
-                shownBoxes << QStringLiteral("%1|%2|%3|%4|%5").arg(whole->prefix(), whole->suffix()).arg(whole->minimum())
+                shownBoxes << QStringLiteral("%1|%2|%3|%4|%5").arg(zuvenika::test::nameAndPrefix(whole), whole->suffix()).arg(whole->minimum())
                                   .arg(whole->maximum()).arg(whole->value());
             else if (auto* number = qobject_cast<QDoubleSpinBox*>(b))
-                shownBoxes << QStringLiteral("%1|%2|%3|%4|%5").arg(number->prefix(), number->suffix())
+                shownBoxes << QStringLiteral("%1|%2|%3|%4|%5").arg(zuvenika::test::nameAndPrefix(number), number->suffix())
                                   .arg(number->minimum(), 0, 'g', 10).arg(number->maximum(), 0, 'g', 10)
                                   .arg(number->value(), 0, 'g', 10);
         }

@@ -54,7 +54,7 @@ constexpr RegisterField kInputs[] = {
     // The gate reads it: empty until the surveyor signs, the sample only its hint.
     {.text = "QS Daniel Kiprono \u00B7 BORAQS-1042"},
     {.kind = FieldKind::Number, .text = "BOQ: ", .minimum = 10000, .maximum = 900000000, .start = 2400000},
-    {.kind = FieldKind::Number, .text = "VO: ", .maximum = 500000000, .start = 200000},
+    {.kind = FieldKind::Number, .text = "Variations: ", .maximum = 500000000, .start = 200000},
     {.kind = FieldKind::Action, .action = &kCertify}};
 constexpr RecordBinding<Ipc> kBindings[] = {
     {Employer, &Ipc::client_employer_name}, {Surveyor, &Ipc::qs_certifier_name_and_reg},

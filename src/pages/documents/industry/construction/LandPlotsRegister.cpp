@@ -41,7 +41,7 @@ constexpr RegisterField kInputs[] = {
     {.text = "Buyer Full Name & National ID", .stretch = 1, .clearedAfterWrite = true},
     {.value = "Konza Phase 3 \u00B7 Plot 42 (50x100ft)", .stretch = 1},
     {.kind = FieldKind::Number, .text = "Price: ", .minimum = 10000, .maximum = 500000000, .start = 850000},
-    {.kind = FieldKind::Number, .text = "Dep: ", .maximum = 500000000, .start = 350000},
+    {.kind = FieldKind::Number, .text = "Deposit: ", .maximum = 500000000, .start = 350000},
     {.kind = FieldKind::Action, .action = &kBook}};
 constexpr RecordBinding<Sale> kBindings[] = {
     {Buyer, &Sale::buyer_full_name_and_id}, {Plot, &Sale::project_and_plot_beacon_ref},

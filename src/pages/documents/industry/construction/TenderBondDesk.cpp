@@ -43,7 +43,7 @@ constexpr RegisterField kInputs[] = {
      .start = 500000, .groupDigits = true, .maximumWidth = 205},
     {.kind = FieldKind::Money, .text = "", .label = "Margin:", .row = 1, .maximum = 999999999, .start = 50000,
      .groupDigits = true},
-    {.kind = FieldKind::Date, .row = 1, .start = 120, .dateFormat = "dd MMM yyyy"},
+    {.kind = FieldKind::Date, .row = 1, .start = 120, .dateFormat = "dd MMM yyyy", .caption = "Bond Expiry Date"},
     industry::paidByRoom(), industry::payModeField(industry::kBankTransfer, industry::kPaidBy, 1),
     {.kind = FieldKind::Action, .row = 1, .action = &kRegister}};
 constexpr RecordBinding<Bond> kBindings[] = {

@@ -34,11 +34,11 @@ constexpr RegisterField kInputs[] = {
     {.text = "Importer Client Name", .stretch = 2, .clearedAfterWrite = true},
     {.text = "B/L # (e.g. BL-MAEU-8841)", .stretch = 1, .clearedAfterWrite = true},
     {.text = "Container # (e.g. MSKU9044120)", .stretch = 1, .clearedAfterWrite = true},
-    {.kind = FieldKind::Whole, .text = "Free: ", .minimum = 1, .maximum = 60, .start = 14, .suffix = "d",
+    {.kind = FieldKind::Whole, .text = "Free Days: ", .minimum = 1, .maximum = 60, .start = 14, .suffix = "d",
      .width = RegisterField::Width::Preferred},
-    {.kind = FieldKind::Number, .text = "Port: ", .maximum = 999999999, .start = 145000, .decimals = 0,
+    {.kind = FieldKind::Number, .text = "Port Charges: ", .maximum = 999999999, .start = 145000, .decimals = 0,
      .width = RegisterField::Width::Preferred},
-    {.kind = FieldKind::Number, .text = "Agency: ", .maximum = 99999999, .start = 35000, .decimals = 0,
+    {.kind = FieldKind::Number, .text = "Agency Fee: ", .maximum = 99999999, .start = 35000, .decimals = 0,
      .width = RegisterField::Width::Preferred},
     {.kind = FieldKind::Action, .action = &kOpen}};
 // A file opens with its dwell at the free days: no demurrage until the gate-out says otherwise.

@@ -23,7 +23,7 @@ constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Text, .text = "Client Factory / Industrial Estate", .stretch = 2, .clearedAfterWrite = true},
     {.kind = FieldKind::Text, .stretch = 1},
     {.kind = FieldKind::Whole, .minimum = 1, .maximum = 200, .start = 6, .suffix = " smpls"},
-    {.kind = FieldKind::Measured, .text = "pH ", .label = "Effluent pH", .minimum = 1, .maximum = 14, .step = 0.1},
+    {.kind = FieldKind::Measured, .label = "Effluent pH", .minimum = 1, .maximum = 14, .step = 0.1},
     {.kind = FieldKind::Action, .action = &kVerify}};
 constexpr RecordBinding<Order> kBindings[] = {
     {Client, &Order::client_factory_or_estate}, {Reference, &Order::lead_chemist_sign_off_ref},

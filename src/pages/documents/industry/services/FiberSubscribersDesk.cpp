@@ -45,7 +45,7 @@ constexpr RegisterField kInputs[] = {
     {.text = "Subscriber / Apartment / Office", .stretch = 1, .clearedAfterWrite = true},
     {.value = "HW-GPON-88412"},
     {.kind = FieldKind::Number, .text = "Monthly: ", .minimum = 500, .maximum = 500000, .start = 4500},
-    {.kind = FieldKind::Number, .text = "CPE Dep: ", .maximum = 100000, .start = 3000},
+    {.kind = FieldKind::Number, .text = "Router Deposit: ", .maximum = 100000, .start = 3000},
     {.kind = FieldKind::Action, .action = &kRun},
     industry::paidByRoom(), industry::payModeField(industry::kMPesa, industry::kPaidBy, 1),
     {.kind = FieldKind::Action, .row = 1, .action = &kActivate}};

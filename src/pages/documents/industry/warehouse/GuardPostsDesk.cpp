@@ -17,8 +17,8 @@ constexpr RegisterAction kHeader[] = {{.text = "  Bill Month Guard Posts", .glyp
 constexpr RegisterField kInputs[] = {
     {.text = "Client Site / Premises (e.g. Westlands Business Park)", .stretch = 2,
      .clearedAfterWrite = true},
-    {.kind = FieldKind::Whole, .text = "Day: ", .maximum = 500, .start = 2},
-    {.kind = FieldKind::Whole, .text = "Night: ", .maximum = 500, .start = 2},
+    {.kind = FieldKind::Whole, .text = "Day Guards: ", .maximum = 500, .start = 2},
+    {.kind = FieldKind::Whole, .text = "Night Guards: ", .maximum = 500, .start = 2},
     {.kind = FieldKind::Number, .text = "Rate: ", .minimum = 1000, .maximum = 9999999, .start = 28000, .decimals = 0},
     {.kind = FieldKind::Action, .action = &kEnrol}};
 constexpr RecordBinding<Post> kBindings[] = {

@@ -18,7 +18,7 @@ constexpr RegisterField kInputs[] = {
     {.text = "Client Estate / Hotel Name", .stretch = 2, .clearedAfterWrite = true},
     // The gate reads it: empty until the supervisor signs, a sample sign-off its hint.
     {.text = "Supervisor Mary Atieno \u00B7 NEMA-Site-OK", .stretch = 1},
-    {.kind = FieldKind::Number, .text = "Ret ", .minimum = 1000, .maximum = 5000000, .start = 45000},
+    {.kind = FieldKind::Number, .text = "Retainer ", .minimum = 1000, .maximum = 5000000, .start = 45000},
     {.kind = FieldKind::SignOff, .choices = kSafe}, {.kind = FieldKind::Action, .action = &kLog}};
 constexpr RecordBinding<Visit> kBindings[] = {
     {Client, &Visit::client_estate_or_hotel}, {SignOff, &Visit::supervisor_site_sign_off},

@@ -39,10 +39,10 @@ constexpr RegisterField kInputs[] = {
     {.text = "Member # (e.g. MBR-0142)", .stretch = 1, .minimumWidth = 96, .clearedAfterWrite = true},
     {.text = "Farmer Full Name", .stretch = 2, .minimumWidth = 110, .clearedAfterWrite = true},
     {.kind = FieldKind::Choice, .choices = kCommodities},
-    {.kind = FieldKind::Number, .text = "AM: ", .maximum = 99999, .start = 42.5, .decimals = 1, .suffix = " kg"},
-    {.kind = FieldKind::Number, .text = "PM: ", .maximum = 99999, .start = 37.5, .decimals = 1, .suffix = " kg"},
+    {.kind = FieldKind::Number, .text = "Morning: ", .maximum = 99999, .start = 42.5, .decimals = 1, .suffix = " kg"},
+    {.kind = FieldKind::Number, .text = "Evening: ", .maximum = 99999, .start = 37.5, .decimals = 1, .suffix = " kg"},
     {.kind = FieldKind::Number, .text = "Rate: ", .minimum = 1, .maximum = 99999, .start = 55},
-    {.kind = FieldKind::Number, .text = "Ded: ", .maximum = 9999999, .start = 800, .decimals = 0},
+    {.kind = FieldKind::Number, .text = "Deductions: ", .maximum = 9999999, .start = 800, .decimals = 0},
     {.kind = FieldKind::Action, .action = &kLog}};
 constexpr RecordBinding<Weighment> kBindings[] = {
     {Member, &Weighment::member_code}, {Farmer, &Weighment::farmer_name},

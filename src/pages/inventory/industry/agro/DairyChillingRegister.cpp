@@ -25,9 +25,9 @@ constexpr RegisterAction kPass = industry::primaryAction("  Pass QC && Intake Ch
 constexpr RegisterField kInputs[] = {
     {.text = "Farmer / Dairy Co-op Supplier", .stretch = 1, .clearedAfterWrite = true},
     {.kind = FieldKind::Number, .minimum = 1, .maximum = 100000, .start = 400, .suffix = " L raw"},
-    {.kind = FieldKind::Measured, .text = "SG ", .label = "Lactometer SG", .minimum = 1.0, .maximum = 1.06,
+    {.kind = FieldKind::Measured, .label = "Lactometer SG", .minimum = 1.0, .maximum = 1.06,
      .decimals = 3, .step = 0.001},
-    {.kind = FieldKind::Number, .text = "Buy/L: ", .minimum = 10, .maximum = 500, .start = 52},
+    {.kind = FieldKind::Number, .text = "Buy Price per Litre: ", .minimum = 10, .maximum = 500, .start = 52},
     {.kind = FieldKind::Action, .action = &kPass}};
 constexpr RecordBinding<Intake> kBindings[] = {
     {Supplier, &Intake::farmer_or_coop_supplier_name}, {Raw, &Intake::raw_milk_delivered_liters},

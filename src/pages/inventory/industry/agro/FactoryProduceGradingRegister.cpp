@@ -55,7 +55,7 @@ constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Choice, .choices = kCrops},
     {.kind = FieldKind::Number, .minimum = 1, .maximum = 500000, .start = 200, .suffix = " kg gross"},
     {.kind = FieldKind::Number, .minimum = 0, .maximum = 70, .start = 8, .suffix = "% moisture"},
-    {.kind = FieldKind::Number, .text = "Adv/kg: ", .minimum = 1, .maximum = 10000, .start = 24},
+    {.kind = FieldKind::Number, .text = "Advance/kg: ", .minimum = 1, .maximum = 10000, .start = 24},
     {.kind = FieldKind::Action, .action = &kGrade}};
 constexpr RecordBinding<Ticket> kBindings[] = {
     {Grower, &Ticket::grower_name}, {Crop, &Ticket::crop_grade, RecordRead::Shown},
@@ -81,7 +81,7 @@ constexpr RecordAction<Ticket> kActions[] = {
      .doneDetail = {.format = "Voucher %1", .posted = true}}};
 
 const industry::DialogSpec<Ticket> kSpec{.reg = {
-    .frame = industry::compactFrame({.open = {980, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::factoryGradingTickets}),
+    .frame = industry::compactFrame({.open = {980, 600}, .form = {.fields = kInputs, .spacing = 8}, .family = &FamilyRegistry::factoryGradingTickets}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
     .list = [](RegisterDialog& d) { return RecordList<Ticket>(sharedFactoryProduceGradingTickets(d.store(), d.tenant())); }, .prepare = &inventory_register::hintInTip<Grower, kGrowerTip>}, .refreshPage = &industry::refreshOf<InventoryPage>};
 // clang-format on

@@ -29,7 +29,7 @@ constexpr RegisterField kInputs[] = {
     {.text = "Timber Species & Grade (e.g. Cypress Structural 4\u00D72)", .stretch = 2, .clearedAfterWrite = true},
     {.kind = FieldKind::Number, .text = "Logs: ", .minimum = 0.5, .maximum = 99999, .start = 10, .suffix = " m\u00B3"},
     {.kind = FieldKind::Number, .text = "Sawn: ", .minimum = 0.1, .maximum = 99999, .start = 6.2, .suffix = " m\u00B3"},
-    {.kind = FieldKind::Number, .text = "MC: ", .minimum = 4, .maximum = 60, .start = 22, .decimals = 1, .suffix = "%"},
+    {.kind = FieldKind::Number, .text = "Moisture Content: ", .minimum = 4, .maximum = 60, .start = 22, .decimals = 1, .suffix = "%"},
     {.kind = FieldKind::Action, .action = &kLoad}};
 // The target and the yard price are the record's own 12 % and 28,000 a cubic metre.
 constexpr RecordBinding<Batch> kBindings[] = {

@@ -40,8 +40,8 @@ constexpr RegisterField kInputs[] = {
     {.text = "Depositor Client Name", .stretch = 2, .clearedAfterWrite = true},
     {.text = "Commodity (e.g. Export Hass Avocados / Maize Bags)", .stretch = 2, .clearedAfterWrite = true},
     {.kind = FieldKind::Number, .text = "Pallets: ", .minimum = 1, .maximum = 999999, .start = 25, .decimals = 0},
-    {.kind = FieldKind::Number, .text = "Rate/d: ", .minimum = 1, .maximum = 999999, .start = 60, .decimals = 0},
-    {.kind = FieldKind::Number, .text = "Hdl: ", .maximum = 9999999, .start = 4000, .decimals = 0},
+    {.kind = FieldKind::Number, .text = "Day Rate: ", .minimum = 1, .maximum = 999999, .start = 60, .decimals = 0},
+    {.kind = FieldKind::Number, .text = "Handling: ", .maximum = 9999999, .start = 4000, .decimals = 0},
     {.kind = FieldKind::Action, .action = &kIntake}};
 // The lot's days start at the record's own 15: no input sets them.
 constexpr RecordBinding<Lot> kBindings[] = {

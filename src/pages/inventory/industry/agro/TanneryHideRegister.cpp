@@ -33,7 +33,7 @@ constexpr RegisterField kInputs[] = {
     {.text = "Abattoir / Butcher Supplier", .stretch = 1, .clearedAfterWrite = true},
     {.kind = FieldKind::Whole, .minimum = 1, .maximum = 50000, .start = 100, .suffix = " hides"},
     {.kind = FieldKind::Whole, .minimum = 0, .maximum = 5000, .start = 6, .suffix = " rej"},
-    {.kind = FieldKind::Number, .text = "Buy/hd: ", .minimum = 50, .maximum = 20000, .start = 900},
+    {.kind = FieldKind::Number, .text = "Buy Price per Hide: ", .minimum = 50, .maximum = 20000, .start = 900},
     {.kind = FieldKind::Action, .action = &kVerify}};
 constexpr RecordBinding<Lot> kBindings[] = {
     {Supplier, &Lot::abattoir_or_butcher_supplier}, {Raw, &Lot::raw_hides_delivered_count},

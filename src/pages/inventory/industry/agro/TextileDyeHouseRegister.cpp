@@ -16,7 +16,7 @@ constexpr RegisterAction kBill = industry::primaryAction("  Verify QC && Bill Mi
 constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Text, .text = "Apparel Buyer / Garment Factory", .stretch = 2, .clearedAfterWrite = true},
     {.kind = FieldKind::Number, .minimum = 10, .maximum = 500000, .start = 1500, .suffix = " yds"},
-    {.kind = FieldKind::Measured, .text = "AATCC ", .label = "Colorfastness Grade", .minimum = 1, .maximum = 5,
+    {.kind = FieldKind::Measured, .label = "Colorfastness Grade", .minimum = 1, .maximum = 5,
      .step = 0.5},
     {.kind = FieldKind::Action, .action = &kBill}};
 constexpr RecordBinding<Batch> kBindings[] = {

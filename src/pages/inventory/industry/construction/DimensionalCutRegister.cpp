@@ -15,8 +15,8 @@ constexpr RegisterField kInputs[] = {
     // The sample material shows whole.
     {.text = "Material (Glass / Timber / MDF / Roofing) *", .value = "6mm Toughened Float Glass", .stretch = 2,
      .minimumWidth = 240},
-    {.kind = FieldKind::Number, .text = "W ", .minimum = 0.05, .maximum = 50, .start = 1.2, .suffix = "m"},
-    {.kind = FieldKind::Number, .text = "H ", .minimum = 0.05, .maximum = 100, .start = 1.8, .suffix = "m"},
+    {.kind = FieldKind::Number, .text = "Width ", .minimum = 0.05, .maximum = 50, .start = 1.2, .suffix = "m"},
+    {.kind = FieldKind::Number, .text = "Height ", .minimum = 0.05, .maximum = 100, .start = 1.8, .suffix = "m"},
     {.kind = FieldKind::Whole, .minimum = 1, .maximum = 500, .start = 2, .suffix = " pcs"},
     {.kind = FieldKind::Number, .minimum = 0, .maximum = 40, .start = 5, .decimals = 1, .suffix = "% kerf"},
     {.kind = FieldKind::Money, .minimum = 1, .maximum = 9999999, .start = 3500, .suffix = "/m\u00B2"},

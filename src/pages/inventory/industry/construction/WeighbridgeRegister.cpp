@@ -26,7 +26,7 @@ constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Choice, .stretch = 2, .choices = kMaterials, .minimumWidth = 260},
     {.kind = FieldKind::Number, .text = "Gross: ", .minimum = 1, .maximum = 200, .start = 28.4, .suffix = " t"},
     {.kind = FieldKind::Number, .text = "Tare: ", .minimum = 0.5, .maximum = 100, .start = 10.4, .suffix = " t"},
-    {.kind = FieldKind::Number, .text = "Rate/t: ", .minimum = 100, .maximum = 999999, .start = 1500, .decimals = 0},
+    {.kind = FieldKind::Number, .text = "Rate per Tonne: ", .minimum = 100, .maximum = 999999, .start = 1500, .decimals = 0},
     {.kind = FieldKind::Action, .action = &kWeigh}};
 constexpr RecordBinding<Ticket> kBindings[] = {
     {Plate, &Ticket::tipper_plate_number}, {Material, &Ticket::material_grade, RecordRead::Shown},

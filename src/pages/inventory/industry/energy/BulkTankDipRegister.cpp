@@ -25,10 +25,10 @@ constexpr RegisterAction kLog{.text = "  Log Tank Dip (TNK)", .glyph = 0xF067};
 constexpr RegisterField kInputs[] = {
     // Wide enough for the sample tank whole in the form's bold face.
     {.value = "Underground PMS Tank #1", .stretch = 2, .minimumWidth = 240},
-    {.kind = FieldKind::Number, .text = "Open ", .maximum = 10000000, .start = 10000, .suffix = "L"},
-    {.kind = FieldKind::Number, .text = "+In ", .maximum = 10000000, .start = 0, .suffix = "L"},
-    {.kind = FieldKind::Number, .text = "-Sold ", .maximum = 10000000, .start = 1500, .suffix = "L"},
-    {.kind = FieldKind::Number, .text = "Dip ", .maximum = 10000000, .start = 8490, .suffix = "L"},
+    {.kind = FieldKind::Number, .text = "Opening ", .maximum = 10000000, .start = 10000, .suffix = "L"},
+    {.kind = FieldKind::Number, .text = "Received ", .maximum = 10000000, .start = 0, .suffix = "L"},
+    {.kind = FieldKind::Number, .text = "Sold ", .maximum = 10000000, .start = 1500, .suffix = "L"},
+    {.kind = FieldKind::Number, .text = "Dip Reading ", .maximum = 10000000, .start = 8490, .suffix = "L"},
     {.kind = FieldKind::Action, .action = &kLog}};
 constexpr RecordBinding<Dip> kBindings[] = {
     {Tank, &Dip::tank_name}, {Opening, &Dip::opening_dip_liters}, {Deliveries, &Dip::deliveries_added_liters},

@@ -108,7 +108,7 @@ constexpr RegisterChoice kTypes[] = {
 constexpr RegisterField kInputs[] = {
     {.text = "Stamped Serial # (e.g. K-LPG-50KG-9921)", .stretch = 2, .clearedAfterWrite = true},
     {.kind = FieldKind::Choice, .stretch = 2, .choices = kTypes},
-    {.kind = FieldKind::Date, .startMonths = 60, .dateFormat = "yyyy-MM-dd"},
+    {.kind = FieldKind::Date, .startMonths = 60, .dateFormat = "yyyy-MM-dd", .caption = "Next Test Due"},
     {.kind = FieldKind::Action, .action = &kRegister}};
 constexpr RecordBinding<Vessel> kBindings[] = {
     {Serial, &Vessel::stamped_serial_number}, {VesselType, &Vessel::vessel_type, RecordRead::Shown},

@@ -47,8 +47,8 @@ constexpr RegisterField kInputs[] = {
     // Its long sample shows in part: whole, it would widen the card past a laptop's screen.
     {.text = "Equipment (e.g. 250kVA Cummins Generator / Borehole Pump #1)", .stretch = 2, .minimumWidth = 300,
      .clearedAfterWrite = true},
-    {.kind = FieldKind::Number, .text = "Prev: ", .maximum = 999999, .start = 1000, .decimals = 1},
-    {.kind = FieldKind::Number, .text = "Curr: ", .maximum = 999999, .start = 1260, .decimals = 1},
+    {.kind = FieldKind::Number, .text = "Previous Reading: ", .maximum = 999999, .start = 1000, .decimals = 1},
+    {.kind = FieldKind::Number, .text = "Current Reading: ", .maximum = 999999, .start = 1260, .decimals = 1},
     {.kind = FieldKind::Number, .maximum = 999999, .start = 520, .decimals = 1, .suffix = " L"},
     {.kind = FieldKind::Check, .text = "Service Now (KES 18k)"},
     {.kind = FieldKind::Action, .action = &kLog}};

@@ -48,8 +48,8 @@ constexpr RegisterChoice kUnits[] = {
 constexpr RegisterField kInputs[] = {
     // Wide enough for the longest unit of the list, band and all.
     {.kind = FieldKind::Editable, .stretch = 2, .choices = kUnits, .minimumWidth = 372},
-    {.kind = FieldKind::Number, .text = "Min ", .minimum = -60, .maximum = 40, .start = 2, .decimals = 1, .suffix = "\u00B0C"},
-    {.kind = FieldKind::Number, .text = "Max ", .minimum = -60, .maximum = 40, .start = 8, .decimals = 1, .suffix = "\u00B0C"},
+    {.kind = FieldKind::Number, .text = "Minimum ", .minimum = -60, .maximum = 40, .start = 2, .decimals = 1, .suffix = "\u00B0C"},
+    {.kind = FieldKind::Number, .text = "Maximum ", .minimum = -60, .maximum = 40, .start = 8, .decimals = 1, .suffix = "\u00B0C"},
     {.kind = FieldKind::Number, .text = "Reading ", .minimum = -60, .maximum = 50, .start = 4.4, .decimals = 1,
      .suffix = "\u00B0C"},
     {.text = "Corrective action / notes (optional)", .stretch = 1, .minimumWidth = 240, .clearedAfterWrite = true},

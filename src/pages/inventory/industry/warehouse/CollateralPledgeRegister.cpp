@@ -63,8 +63,8 @@ constexpr RegisterField kInputs[] = {
     {.text = "Collateral Item (e.g. ThinkPad T14 / 18K Gold Chain)", .stretch = 2, .minimumWidth = 220,
      .clearedAfterWrite = true},
     {.text = "Serial / IMEI / Hallmark", .stretch = 1, .minimumWidth = 170, .clearedAfterWrite = true},
-    {.kind = FieldKind::Number, .text = "Adv: ", .minimum = 100, .maximum = 99999999, .start = 25000, .decimals = 0},
-    {.kind = FieldKind::Number, .text = "Fee: ", .maximum = 9999999, .start = 3500, .decimals = 0},
+    {.kind = FieldKind::Number, .text = "Advance: ", .minimum = 100, .maximum = 99999999, .start = 25000, .decimals = 0},
+    {.kind = FieldKind::Number, .text = "Storage Fee: ", .maximum = 9999999, .start = 3500, .decimals = 0},
     // The advance is paid out the way chosen beside the action; the row takes a second line where
     // a laptop's window is too narrow for it.
     industry::payModeField(industry::kCash, industry::kPaidBy), {.kind = FieldKind::Action, .action = &kDisburse}};

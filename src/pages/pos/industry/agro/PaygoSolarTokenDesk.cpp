@@ -59,7 +59,7 @@ constexpr RegisterField kInputs[] = {
     {.text = "Customer Name", .stretch = 2, .clearedAfterWrite = true},
     {.text = "Solar / Pump Serial (e.g. SOL-200W-4419)", .stretch = 2, .clearedAfterWrite = true},
     {.kind = FieldKind::Number, .text = "Contract: ", .minimum = 1000, .maximum = 9999999, .start = 36000, .decimals = 0},
-    {.kind = FieldKind::Number, .text = "Down: ", .maximum = 9999999, .start = 6000, .decimals = 0},
+    {.kind = FieldKind::Number, .text = "Down Payment: ", .maximum = 9999999, .start = 6000, .decimals = 0},
     industry::paidByRoom(), industry::payModeField(industry::kMPesa, industry::kPaidBy, 1),
     {.kind = FieldKind::Action, .row = 1, .action = &kEnrol}};
 constexpr RecordBinding<Account> kBindings[] = {

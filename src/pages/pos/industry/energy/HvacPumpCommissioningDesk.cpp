@@ -18,7 +18,7 @@ constexpr RegisterChoice kPassed[] = {{"Load-Test Passed \u2713"}, {"Failed Load
 constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Text, .text = "Site Client / Commercial Building", .stretch = 2, .clearedAfterWrite = true},
     {.kind = FieldKind::Text, .stretch = 1},
-    {.kind = FieldKind::Number, .text = "Labor ", .minimum = 1000, .maximum = 5000000, .start = 42000},
+    {.kind = FieldKind::Number, .text = "Labour ", .minimum = 1000, .maximum = 5000000, .start = 42000},
     {.kind = FieldKind::SignOff, .choices = kPassed},
     {.kind = FieldKind::Action, .action = &kVerify}};
 constexpr RecordBinding<Job> kBindings[] = {

@@ -107,7 +107,7 @@ constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Money, .text = "", .label = "Customer Charge:", .row = 3, .column = 3, .maximum = 999999999,
      .start = 4500, .maximumWidth = 150},
     {.kind = FieldKind::Label, .text = "Due Back:", .row = 3, .column = 3},
-    {.kind = FieldKind::Date, .row = 3, .column = 3, .start = 2, .dateFormat = "dd MMM yyyy"},
+    {.kind = FieldKind::Date, .row = 3, .column = 3, .start = 2, .dateFormat = "dd MMM yyyy", .caption = "Due Back"},
     {.kind = FieldKind::Action, .row = 3, .column = 3, .action = &kDispatch}};
 constexpr int kRequired[] = {Job};
 constexpr RecordBinding<Order> kBindings[] = {

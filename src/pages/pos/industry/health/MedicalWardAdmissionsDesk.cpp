@@ -45,7 +45,7 @@ constexpr RegisterField kInputs[] = {
     {.text = "Patient Full Name", .stretch = 1, .clearedAfterWrite = true},
     // Wide enough to show the ward and bed whole.
     {.value = "Surgical Wing \u00B7 Bed B-04", .stretch = 1, .minimumWidth = 215},
-    {.kind = FieldKind::Number, .text = "Bed/d: ", .minimum = 500, .maximum = 200000, .start = 6500},
+    {.kind = FieldKind::Number, .text = "Bed per Day: ", .minimum = 500, .maximum = 200000, .start = 6500},
     {.kind = FieldKind::Number, .text = "Deposit: ", .maximum = 2000000, .start = 15000},
     {.kind = FieldKind::Action, .action = &kAdmit}};
 constexpr RecordBinding<Stay> kBindings[] = {

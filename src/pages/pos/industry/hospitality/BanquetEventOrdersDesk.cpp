@@ -47,8 +47,8 @@ constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Whole, .minimum = 1, .maximum = 10000, .start = 120, .suffix = " PAX", .maximumWidth = 120},
     {.kind = FieldKind::Money, .text = "", .minimum = 10, .maximum = 1000000, .start = 2200, .suffix = "/PAX",
      .maximumWidth = 182},
-    {.kind = FieldKind::Money, .text = "Hall/AV ", .maximum = 99999999, .start = 35000, .maximumWidth = 218},
-    {.kind = FieldKind::Money, .text = "Dep ", .maximum = 99999999, .start = 100000, .maximumWidth = 195},
+    {.kind = FieldKind::Money, .text = "Hall & AV Hire ", .maximum = 99999999, .start = 35000, .maximumWidth = 218},
+    {.kind = FieldKind::Money, .text = "Deposit ", .maximum = 99999999, .start = 100000, .maximumWidth = 195},
     industry::paidByRoom(), industry::payModeField(industry::kMPesa, industry::kPaidBy, 1),
     {.kind = FieldKind::Action, .row = 1, .action = &kBook}};
 constexpr RecordBinding<Order> kBindings[] = {

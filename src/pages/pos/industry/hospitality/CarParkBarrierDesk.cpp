@@ -28,7 +28,7 @@ constexpr RegisterField kInputs[] = {
     {.text = "Vehicle Plate (e.g. KDN 882L)", .stretch = 1, .clearedAfterWrite = true},
     {.kind = FieldKind::Choice, .choices = kModes},
     {.kind = FieldKind::Number, .minimum = 0.5, .maximum = 240, .start = 3.5, .suffix = " hrs"},
-    {.kind = FieldKind::Number, .text = "Rate/hr: ", .minimum = 10, .maximum = 5000, .start = 100},
+    {.kind = FieldKind::Number, .text = "Hourly Rate: ", .minimum = 10, .maximum = 5000, .start = 100},
     {.kind = FieldKind::Action, .action = &kSettle}};
 constexpr RecordBinding<Ticket> kBindings[] = {
     {Plate, &Ticket::vehicle_plate_number}, {Mode, &Ticket::ticket_mode}, {Hours, &Ticket::hours_parked},

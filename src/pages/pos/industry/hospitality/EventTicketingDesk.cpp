@@ -54,7 +54,7 @@ constexpr RegisterField kInputs[] = {
     {.text = "Promoter Client", .stretch = 1, .clearedAfterWrite = true},
     {.kind = FieldKind::Whole, .minimum = 10, .maximum = 100000, .start = 500, .suffix = " cap"},
     {.kind = FieldKind::Number, .text = "VIP: ", .minimum = 100, .maximum = 500000, .start = 5000},
-    {.kind = FieldKind::Number, .text = "Reg: ", .minimum = 50, .maximum = 200000, .start = 1500},
+    {.kind = FieldKind::Number, .text = "Regular: ", .minimum = 50, .maximum = 200000, .start = 1500},
     {.kind = FieldKind::Action, .action = &kOpen}};
 constexpr RecordBinding<Event> kBindings[] = {
     {Title, &Event::event_title_and_venue}, {Promoter, &Event::promoter_client_name},

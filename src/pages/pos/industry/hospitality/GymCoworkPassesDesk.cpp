@@ -88,7 +88,7 @@ constexpr RegisterField kInputs[] = {
     {.text = "Member / Co-Worker Name", .stretch = 2, .clearedAfterWrite = true},
     {.value = "L-08", .width = RegisterField::Width::Fixed, .minimumWidth = 90, .maximumWidth = 90},
     {.kind = FieldKind::Number, .text = "Fee: ", .minimum = 100, .maximum = 1000000, .start = 6500},
-    {.kind = FieldKind::Number, .text = "Locker Dep: ", .maximum = 100000, .start = 1000},
+    {.kind = FieldKind::Number, .text = "Locker Deposit: ", .maximum = 100000, .start = 1000},
     {.kind = FieldKind::Action, .action = &kEnroll}};
 constexpr RecordBinding<Pass> kBindings[] = {
     {Member, &Pass::member_name}, {Locker, &Pass::locker_number}, {Fee, &Pass::membership_fee},

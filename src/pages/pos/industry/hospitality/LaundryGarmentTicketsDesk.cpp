@@ -80,7 +80,7 @@ constexpr RegisterField kInputs[] = {
     {.text = "e.g. 2pc Suit, 3 Shirts & Silk Dress", .label = "Garments *:", .column = 3, .clearedAfterWrite = true},
     {.kind = FieldKind::Whole, .label = "Pieces / Rack:", .column = 5, .minimum = 1, .maximum = 500, .start = 3,
      .suffix = " pcs"},
-    {.text = "e.g. RACK-A12", .value = "RACK-A12", .column = 5},
+    {.text = "Rack / Shelf (e.g. RACK-A12)", .value = "RACK-A12", .column = 5},
     {.kind = FieldKind::Money, .text = "", .label = "Total Charge:", .row = 1, .column = 1, .minimum = 1,
      .maximum = 9999999, .start = 1800, .decimals = 0},
     {.kind = FieldKind::Money, .text = "", .label = "Deposit Paid:", .row = 1, .column = 3, .maximum = 9999999,

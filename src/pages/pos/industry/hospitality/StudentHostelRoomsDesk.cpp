@@ -54,7 +54,7 @@ constexpr RegisterField kInputs[] = {
     // Wide enough for the sample bed whole in the form's bold face, not only its tail.
     {.value = "Kilimanjaro Wing \u00B7 Rm 204 Bed B", .stretch = 1, .minimumWidth = 270},
     {.kind = FieldKind::Number, .text = "Rent: ", .minimum = 1000, .maximum = 500000, .start = 28000},
-    {.kind = FieldKind::Number, .text = "Util: ", .maximum = 100000, .start = 4500},
+    {.kind = FieldKind::Number, .text = "Utilities: ", .maximum = 100000, .start = 4500},
     {.kind = FieldKind::Number, .text = "Caution: ", .maximum = 100000, .start = 5000},
     {.kind = FieldKind::Action, .action = &kAllocate}};
 constexpr RecordBinding<Bed> kBindings[] = {

@@ -43,10 +43,10 @@ constexpr RegisterField kInputs[] = {
     {.text = "Production Crew / Client Name", .stretch = 1, .clearedAfterWrite = true},
     // Wide enough to show the kit's serials whole; the rate and the deposit in whole shillings, so
     // that the row still fits a laptop's screen.
-    {.value = "Sony FX6 + 24-70 GM II + Aputure 600d", .stretch = 1, .minimumWidth = 320},
+    {.value = "Sony FX6 + 24-70 GM II + Aputure 600d", .stretch = 1, .minimumWidth = 300},
     {.kind = FieldKind::Whole, .minimum = 1, .maximum = 90, .start = 3, .suffix = " days"},
-    {.kind = FieldKind::Number, .text = "Rate/d: ", .minimum = 500, .maximum = 500000, .start = 18000, .decimals = 0},
-    {.kind = FieldKind::Number, .text = "Dep Hold: ", .maximum = 1000000, .start = 30000, .decimals = 0},
+    {.kind = FieldKind::Number, .text = "Day Rate: ", .minimum = 500, .maximum = 500000, .start = 18000, .decimals = 0},
+    {.kind = FieldKind::Number, .text = "Deposit: ", .maximum = 1000000, .start = 30000, .decimals = 0},
     {.kind = FieldKind::Action, .action = &kCheckout}};
 constexpr RecordBinding<Rental> kBindings[] = {
     {Client, &Rental::production_client_name}, {Kit, &Rental::gear_kit_and_serials},

@@ -34,7 +34,7 @@ constexpr RegisterField kInputs[] = {
     {.text = "Adv. W. Chepkoech \u00B7 LSK/2026/04718"},
     {.kind = FieldKind::Number, .text = "Escrow: ", .row = 1, .maximum = 500000000, .start = 500000},
     {.kind = FieldKind::Number, .text = "Fee: ", .row = 1, .minimum = 1000, .maximum = 100000000, .start = 120000},
-    {.kind = FieldKind::Number, .text = "Disb: ", .row = 1, .maximum = 50000000, .start = 35000},
+    {.kind = FieldKind::Number, .text = "Disbursements: ", .row = 1, .maximum = 50000000, .start = 35000},
     {.kind = FieldKind::Stretch, .row = 1, .stretch = 1},
     {.kind = FieldKind::Action, .row = 1, .action = &kOpen}};
 constexpr RecordBinding<Matter> kBindings[] = {

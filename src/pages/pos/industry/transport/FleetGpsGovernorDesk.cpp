@@ -14,7 +14,7 @@ constexpr RegisterChoice kSealed[] = {{"Tamper Seal Verified \u2713"}, {"Unseale
 constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Text, .text = "Fleet Operator / Transporter Name", .stretch = 2, .clearedAfterWrite = true},
     {.kind = FieldKind::Text, .stretch = 1},
-    {.kind = FieldKind::Number, .text = "Fit ", .minimum = 1000, .maximum = 500000, .start = 24000},
+    {.kind = FieldKind::Number, .text = "Fitting ", .minimum = 1000, .maximum = 500000, .start = 24000},
     {.kind = FieldKind::SignOff, .choices = kSealed}, {.kind = FieldKind::Action, .action = &kSeal}};
 constexpr RecordBinding<Order> kBindings[] = {
     {Operator, &Order::fleet_operator_name}, {Reference, &Order::ntsa_calibration_cert_ref},

@@ -34,7 +34,7 @@ constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Text, .text = "Lead Guest / Tour Group Name", .stretch = 1, .clearedAfterWrite = true},
     {.kind = FieldKind::Whole, .minimum = 1, .maximum = 200, .start = 7, .suffix = " cap"},
     {.kind = FieldKind::Whole, .minimum = 1, .maximum = 200, .start = 6, .suffix = " pax"},
-    {.kind = FieldKind::Number, .text = "Rate/pax: ", .minimum = 100, .maximum = 1000000, .start = 14500},
+    {.kind = FieldKind::Number, .text = "Rate per Passenger: ", .minimum = 100, .maximum = 1000000, .start = 14500},
     {.kind = FieldKind::Action, .action = &kClear}};
 constexpr RecordBinding<Manifest> kBindings[] = {
     {Vessel, &Manifest::vessel_or_cruiser_name}, {Guest, &Manifest::lead_guest_or_group_name},

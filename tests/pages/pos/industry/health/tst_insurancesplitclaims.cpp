@@ -1,6 +1,7 @@
 // The sale screen's desk "Insurance & Corporate Panel Co-Pay Split Claim Desk (CLM-INS)" on the
 // real page and store; the steps its cases share with the desks tested beside it are in
 // ../ClaimAndFillDeskCases.h.
+#include "NamedBox.h"
 #include "TestRegistry.h"
 #include "../ClaimAndFillDeskCases.h"
 
@@ -61,7 +62,7 @@ private slots:
         inClaims(f, [&](QDialog* d) {
             QCOMPARE(amount(d, "Gross ")->value(), gross);
             QCOMPARE(amount(d, "Co-Pay ")->value(), copay);
-            QCOMPARE(amount(d, "Gross ")->prefix(), QStringLiteral("Gross KES "));
+            QCOMPARE(zuvenika::test::nameAndPrefix(amount(d, "Gross ")), QStringLiteral("Gross: KES "));
             QLineEdit* member = inputShowing(d, "Patient / Member / Client Name *");
             QCOMPARE(member->text(), customer);
             member->setText(QStringLiteral("Otieno Baraka"));

@@ -23,7 +23,7 @@ private slots:
         settled_stay_cases::eachDeskOpensOnItsForm_columns();
         QTest::newRow("WRD-ADM") << int(Ward) << QStringList{"Patient Full Name", ""}
                                  << QStringList{"", "Surgical Wing \u00B7 Bed B-04"} << QStringList{}
-                                 << QStringList{"Bed/d: ||500|200000|6500", "Deposit: ||0|2000000|15000"}
+                                 << QStringList{"Bed per Day: ||500|200000|6500", "Deposit: ||0|2000000|15000"}
                                  << "  Admit && Receipt Deposit";
     }
     void eachDeskOpensOnItsForm() { settled_stay_cases::eachDeskOpensOnItsForm(); }

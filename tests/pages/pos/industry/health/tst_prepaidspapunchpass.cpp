@@ -1,6 +1,7 @@
 // The sale screen's desk "Salon, Spa & Clinic Prepaid Multi-Session Treatment Punch-Pass (SPA-PKG)"
 // on the real page and store; the steps its cases share with the desks tested beside it are in
 // ../PrepaidReleaseDeskCases.h.
+#include "NamedBox.h"
 #include "TestRegistry.h"
 #include "../PrepaidReleaseDeskCases.h"
 
@@ -43,7 +44,7 @@ private slots:
                 ->setText(QStringLiteral("Physiotherapy Rehab"));
             inputs<QSpinBox>(d)[0]->setValue(visits);
             inputs<QDoubleSpinBox>(d)[0]->setValue(price);
-            QCOMPARE(inputs<QDoubleSpinBox>(d)[0]->prefix(), QStringLiteral("Pack: "));
+            QCOMPARE(zuvenika::test::nameAndPrefix(inputs<QDoubleSpinBox>(d)[0]), QStringLiteral("Pack: "));
             const QStringList sold = press(d);
             const PrepaidSessionPunchPass p = f.store().getPrepaidSessionPunchPasses(PosFixture::kTenant).at(0);
             QCOMPARE(sold, (QStringList{"Punch-Pass Issued \u2014 SPA-PKG-0001",

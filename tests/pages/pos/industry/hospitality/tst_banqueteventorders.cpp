@@ -1,6 +1,7 @@
 // The banquet desk of the sale screen on the real page and store: a banquet booked on its
 // headcount and add-ons against its deposit and settled. A refused step says so and changes
 // nothing.
+#include "NamedBox.h"
 #include "../CounterDeskSteps.h"
 #include "TestRegistry.h"
 
@@ -19,7 +20,7 @@ const QString kBanquetKey = QStringLiteral("banquet_event_orders_") + PosFixture
 QDoubleSpinBox* boxStarting(QDialog* d, const char* prefix)
 {
     for (QDoubleSpinBox* box : inputs<QDoubleSpinBox>(d))
-        if (box->prefix().startsWith(QString::fromUtf8(prefix)))
+        if (zuvenika::test::namedAs(box, QString::fromUtf8(prefix)))
             return box;
     return nullptr;
 }

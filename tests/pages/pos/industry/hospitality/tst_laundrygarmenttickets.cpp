@@ -104,7 +104,7 @@ private slots:
                                                       : QStringLiteral("Rack RACK-A12")}));
             QCOMPARE(first.receipt_doc_number.isEmpty(), deposit <= 0);
             QCOMPARE(inputShowing(d, "Customer Full Name")->text(), QString());
-            QCOMPARE(inputShowing(d, "e.g. RACK-A12")->text(), QStringLiteral("RACK-A12"));
+            QCOMPARE(inputShowing(d, "Rack / Shelf (e.g. RACK-A12)")->text(), QStringLiteral("RACK-A12"));
             QTableView* t = registerTable(d);
             QCOMPARE(cellText(t, 0, 1), QStringLiteral("Njeri Wambui\n3 pcs: 2pc Suit & Silk Dress"));
             QCOMPARE(cellText(t, 0, 3), QStringLiteral("KES 1,800\nDep: KES ") + shownDeposit);

@@ -1,6 +1,7 @@
 // The cargo waybill desk of the sale screen on the real page and store: a parcel charged on its
 // chargeable weight, then arrived and collected. A step the store refuses says so and leaves the
 // table as it was.
+#include "NamedBox.h"
 #include "../CounterDeskSteps.h"
 #include "TestRegistry.h"
 
@@ -77,7 +78,7 @@ private slots:
             QCOMPARE(inputShowing(d, "Destination Hub")->text(), QStringLiteral("Mombasa Hub"));
             QDoubleSpinBox* side = nullptr;
             for (QDoubleSpinBox* box : inputs<QDoubleSpinBox>(d))
-                if (box->prefix() == QLatin1String("Cube "))
+                if (zuvenika::test::namedAs(box, QStringLiteral("Cube")))
                     side = box;
             side->setValue(cube);
             const QStringList dispatched = press(d);
