@@ -519,7 +519,7 @@ void PosPage::buildMpesaActions(QVBoxLayout* layout)
     layout->addWidget(manualMpesaButton);
 }
 
-// Subtotal, tax, the loyalty and promotion rows (hidden until they apply), total due and change.
+// The loyalty and promotion rows (hidden until they apply), subtotal, tax, total due and change.
 void PosPage::buildTotalsPanel(QVBoxLayout* layout)
 {
     auto* totals = new QFrame(saleCard);
@@ -527,11 +527,6 @@ void PosPage::buildTotalsPanel(QVBoxLayout* layout)
     auto* rows = new QVBoxLayout(totals);
     rows->setContentsMargins(12, 5, 12, 5);
     rows->setSpacing(1);
-    subtotalValueLabel = posLayoutLabel(QStringLiteral("0.00"), totals, QString(), QStringLiteral("font-weight: 600;"));
-    addTotalsRow(rows, nullptr, posLayoutLabel(QStringLiteral("Subtotal"), totals), subtotalValueLabel);
-    taxValueLabel = posLayoutLabel(QStringLiteral("0.00"), totals, QStringLiteral("Muted"));
-    addTotalsRow(rows, nullptr, posLayoutLabel(QStringLiteral("Tax / VAT"), totals, QStringLiteral("Muted")),
-                 taxValueLabel);
     loyaltyRow = new QWidget(totals);
     loyaltyValueLabel = posLayoutLabel(QStringLiteral("- 0.00"), loyaltyRow, QString(),
                                        QStringLiteral("font-size: 12.5px; font-weight: 800; color: #059669;"));
@@ -547,6 +542,12 @@ void PosPage::buildTotalsPanel(QVBoxLayout* layout)
                                      QStringLiteral("font-size: 12.5px; font-weight: 800; color: #7C3AED;"));
     addTotalsRow(rows, promoRow, promoCaptionLabel, promoValueLabel);
     promoRow->hide();
+    // Under the discounts: what is charged, its net and its tax adding up to the total due.
+    subtotalValueLabel = posLayoutLabel(QStringLiteral("0.00"), totals, QString(), QStringLiteral("font-weight: 600;"));
+    addTotalsRow(rows, nullptr, posLayoutLabel(QStringLiteral("Subtotal"), totals), subtotalValueLabel);
+    taxValueLabel = posLayoutLabel(QStringLiteral("0.00"), totals, QStringLiteral("Muted"));
+    addTotalsRow(rows, nullptr, posLayoutLabel(QStringLiteral("Tax / VAT"), totals, QStringLiteral("Muted")),
+                 taxValueLabel);
     totalDueLabel = posLayoutLabel(QStringLiteral("0.00"), totals, QString(),
                                    QStringLiteral("font-size: 22px; font-weight: 800; color: #10B981;"));
     addTotalsRow(rows, nullptr,

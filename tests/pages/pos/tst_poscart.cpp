@@ -235,18 +235,18 @@ private slots:
         QTest::addColumn<int>("points");
         QTest::addColumn<QString>("totals");
         QTest::addColumn<double>("codeAskedAbout");
-        QTest::newRow("points on the gross") << true << 0.0 << "" << 150 << "KES 120.40|KES 0.00|- KES 120.00 (120 pts)|KES 0.40"
+        QTest::newRow("points on the gross") << true << 0.0 << "" << 150 << "KES 0.40|KES 0.00|- KES 120.00 (120 pts)|KES 0.40"
                                              << -1.0;
         QTest::newRow("points on what the promotion leaves")
             << true << 30.0 << "" << 150
-            << "KES 120.40|KES 0.00|Promo: Weekend=- KES 30.00|- KES 90.00 (90 pts)|KES 0.40" << -1.0;
+            << "KES 0.40|KES 0.00|Promo: Weekend=- KES 30.00|- KES 90.00 (90 pts)|KES 0.40" << -1.0;
         QTest::newRow("no customer, no points") << false << 30.0 << "" << 150
-                                                << "KES 120.40|KES 0.00|Promo: Weekend=- KES 30.00|KES 90.40" << -1.0;
+                                                << "KES 90.40|KES 0.00|Promo: Weekend=- KES 30.00|KES 90.40" << -1.0;
         QTest::newRow("code asked about the rest, all taken")
-            << false << 30.0 << "SAVE100" << 0 << "KES 120.40|KES 0.00|Promo: Weekend + SAVE100=- KES 120.40|KES 0.00"
+            << false << 30.0 << "SAVE100" << 0 << "KES 0.00|KES 0.00|Promo: Weekend + SAVE100=- KES 120.40|KES 0.00"
             << 90.4;
         QTest::newRow("everything off, points find nothing")
-            << true << 30.0 << "SAVE100" << 150 << "KES 120.40|KES 0.00|Promo: Weekend + SAVE100=- KES 120.40|KES 0.00"
+            << true << 30.0 << "SAVE100" << 150 << "KES 0.00|KES 0.00|Promo: Weekend + SAVE100=- KES 120.40|KES 0.00"
             << 90.4;
     }
     void promotionsThenPoints()

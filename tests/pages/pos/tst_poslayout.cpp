@@ -165,8 +165,8 @@ private slots:
         row("manual m-pesa", label(&PosPageTestAccess::manualMpesaButton),
             "  Enter Customer Mobile && M-Pesa Transaction Code");
         row("totals", [](PosPageTestAccess& a) { return totalsRows(a.subtotalValueLabel()->parentWidget()); },
-            "Subtotal=KES 0.00|Tax / VAT=KES 0.00|Loyalty Points Redeemed=- KES 0.00 (0 pts)"
-            "|Promo / Voucher Discount=- KES 0.00|Total Due=KES 0.00|Change / Balance to Customer=KES 0.00");
+            "Loyalty Points Redeemed=- KES 0.00 (0 pts)|Promo / Voucher Discount=- KES 0.00"
+            "|Subtotal=KES 0.00|Tax / VAT=KES 0.00|Total Due=KES 0.00|Change / Balance to Customer=KES 0.00");
         row("complete", label(&PosPageTestAccess::completeButton), "  Complete Sale (F9)");
         row("complete and print", label(&PosPageTestAccess::completePrintButton), "  Complete && Print Receipt");
         row("keys", [](PosPageTestAccess& a) {
