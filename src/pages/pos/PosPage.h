@@ -236,6 +236,8 @@ private:
 
     // After the commit (PosPageAfterSale.cpp).
     void finishSale(PosCheckoutRun& run, const FinancialDocument& sale);
+    // A cash refund's slip and drawer, through the same devices as a cash sale's.
+    AfterSaleOutput runCashRefundDevices(const FinancialDocument& note);
     // The voucher and the tab the sale settled, let go of.
     void releaseSaleSideRecords(const PosCheckoutRun& run);
     // The confirmation toast: what the sale was, what the devices did and what went wrong.

@@ -7,6 +7,7 @@
 #include "RegisterCells.h"
 #include "StandInCloud.h"
 #include "TestRegistry.h"
+#include "TillPrinter.h"
 #include "ToastReader.h"
 
 #include "services/ApiClient.h"
@@ -250,6 +251,52 @@ private slots:
         f.page().refreshCustomerMatchAndLoyalty();
         QVERIFY2(f.a().loyaltyLabel()->text().contains(QLatin1String("Deni Owed: KES 1,000.00")),
                  qPrintable(f.a().loyaltyLabel()->text()));
+    }
+
+    // Money paid back in cash leaves the drawer as a cash sale's comes in: the credit note's slip
+    // goes to the receipt printer with one drawer pulse, and the notice says the drawer opened.
+    // Money sent back by M-Pesa opens no drawer and prints nothing.
+    void cashRefundSlipAndDrawer_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<int>("slips");
+        QTest::addColumn<int>("pulses");
+        QTest::newRow("cash") << "Cash" << 1 << 1;
+        QTest::newRow("M-Pesa") << "M-Pesa" << 0 << 0;
+    }
+    void cashRefundSlipAndDrawer()
+    {
+        QFETCH(QString, method);
+        QFETCH(int, slips);
+        QFETCH(int, pulses);
+        PosFixture f;
+        QVERIFY(f.open());
+        TillPrinter till(f);
+        QVERIFY(till.listening);
+        RawPrinterListener& listener = till.listener;
+        const InventoryItem soap = f.item(QStringLiteral("Soap"), 100);
+        f.saveSale("RCP-0001", "receipt", "paid", {line(soap, 5)}, soldAt(2));
+        inWizard(f, [&method](Wizard& w) {
+            w.quantity(0)->setValue(2);
+            w.method->setCurrentIndex(w.method->findText(method));
+            QCOMPARE(w.method->currentText(), method);
+            w.ok->click();
+        });
+        const QList<FinancialDocument> notes = f.store().getDocuments(PosFixture::kTenant, "credit_note");
+        QCOMPARE(notes.size(), 1);
+        if (slips > 0)
+            QVERIFY(listener.waitForJobs(slips));
+        const QByteArray kick("\x1B\x70\x00", 3);
+        int slipCount = 0, pulseCount = 0;
+        for (const QByteArray& job : listener.jobs()) {
+            slipCount += job.contains(notes.first().doc_number.toLatin1()) ? 1 : 0;
+            pulseCount += int(job.count(kick));
+        }
+        QCOMPARE(listener.jobs().size(), slips);
+        QCOMPARE(slipCount, slips);
+        QCOMPARE(pulseCount, pulses);
+        const QString toast = f.toasts().join(u'|');
+        QCOMPARE(toast.contains(QLatin1String("Cashbox opened")), pulses > 0);
     }
 
     void noSaleNoWizard()
