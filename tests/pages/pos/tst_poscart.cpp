@@ -9,6 +9,7 @@
 #include "store/counter/FxRate.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/counter/PromoVoucherRule.h"
+#include "store/ledger/LedgerAccount.h"
 #include "ui/tables/TableViewStack.h"
 #include "ui/widgets/EmptyStateWidget.h"
 
@@ -73,6 +74,7 @@ ProductVariant priced(const QString& id, double price, double wholesale = 0, dou
     v.unit_price = price;
     v.wholesale_price = wholesale;
     v.wholesale_min_qty = minimum;
+    v.stock_qty = 50; // as much as the item's own stock: no line here is short of stock
     return v;
 }
 
@@ -83,6 +85,53 @@ class TstPosCart : public QObject
     Q_OBJECT
 
 private slots:
+    // A line beyond what the shelf holds says so on the line itself, in amber, and sells all the
+    // same; afterwards the books' stock account 1200 is the stock as valued at cost, item by item
+    // (the lamp's shelf and a kettle's 50 beside it).
+    void beyondTheShelfSaysSoAndSells_data()
+    {
+        QTest::addColumn<double>("shelf");
+        QTest::addColumn<double>("qty");
+        QTest::addColumn<QString>("said"); // after the line's name; empty: nothing
+        QTest::newRow("1 on the shelf, 2 sold") << 1.0 << 2.0 << "Only 1 in stock";
+        QTest::newRow("none on the shelf") << 0.0 << 1.0 << "None in stock";
+        QTest::newRow("half a unit left") << 0.5 << 1.0 << "Only 0.500 in stock";
+        QTest::newRow("enough on the shelf") << 5.0 << 5.0 << "";
+    }
+    void beyondTheShelfSaysSoAndSells()
+    {
+        QFETCH(double, shelf);
+        QFETCH(double, qty);
+        QFETCH(QString, said);
+        PosFixture f;
+        QVERIFY(f.open());
+        QVERIFY(f.store().ensureDefaultChartOfAccounts(PosFixture::kTenant));
+        const InventoryItem lamp = f.item("Solar Lamp", 1000, [shelf](InventoryItem& i) { i.stock_qty = shelf; });
+        f.item("Kettle", 2000);
+        PosPage& page = f.page();
+        page.reloadCatalog();
+        QVERIFY(page.addProductToCart(lamp, nullptr, QString()));
+        f.a().cartLines().front().qty = qty;
+        page.rebuildCartTable();
+        const QString text = f.a().cartText(0, 0);
+        QCOMPARE(text, said.isEmpty() ? QStringLiteral("Solar Lamp") : QStringLiteral("Solar Lamp  [%1]").arg(said));
+        const QVariant colour = f.a().cartModel()->index(0, 0).data(Qt::ForegroundRole);
+        QCOMPARE(colour.isValid(), !said.isEmpty());
+
+        FinancialDocument sale;
+        QVERIFY(commitAsShown(f, &sale));
+        QCOMPARE(sale.line_items.size(), 1);
+        QCOMPARE(sale.line_items.first().quantity, qty);
+        double valuation = 0;
+        for (const InventoryItem& i : f.store().getInventoryItems(PosFixture::kTenant, true))
+            valuation += i.stock_qty * i.cost_price;
+        double books = 0;
+        for (const LedgerAccount& a : f.store().computeChartOfAccountsWithBalances(PosFixture::kTenant))
+            if (a.code == QLatin1String("1200"))
+                books = a.balance;
+        QCOMPARE(qRound64(books * 100), qRound64(valuation * 100));
+    }
+
     void emptyCart()
     {
         PosFixture f;
