@@ -193,6 +193,8 @@ private:
     // Adding (PosPageScanning.cpp).
     bool checkoutAllowed() const;
     bool handleScaleLabel(const QString& code);
+    // The cart line just added or counted up, marked as the cart's current line and scrolled to.
+    void showChangedLine(int row);
     void warnUnknownCode(const QString& code);
     bool promptSerialFor(const InventoryItem& item, const QString& variantId, QString* serial);
     // With the refusal shown when it is.
