@@ -195,6 +195,10 @@ private:
     bool handleScaleLabel(const QString& code);
     // The cart line just added or counted up, marked as the cart's current line and scrolled to.
     void showChangedLine(int row);
+    // The cart's own keys while it has the focus (CartKeys).
+    void buildCartKeys();
+    // F3: the keyboard focus on the cart, on its current line (the last one when none is).
+    void focusCart();
     void warnUnknownCode(const QString& code);
     bool promptSerialFor(const InventoryItem& item, const QString& variantId, QString* serial);
     // With the refusal shown when it is.
@@ -346,6 +350,7 @@ private:
     QShortcut* holdShortcut = nullptr;
     QShortcut* tablesShortcut = nullptr;
     QShortcut* checkoutShortcut = nullptr;
+    QShortcut* cartShortcut = nullptr;
     PosTabLink tabLink; // the tab the sale came from, if any
     // Full access to checkout as last applied (applyPermissions runs on every change of rights); the
     // catalogue's Add buttons follow it without asking the store on each keystroke.

@@ -157,7 +157,7 @@ void PosPage::buildSaleHeader(QVBoxLayout* layout)
     header->addWidget(IconFont::makeBadge(0xF07A, QStringLiteral("#10B981"), 40, rows));
     auto* titles = new QVBoxLayout;
     titles->setSpacing(1);
-    titles->addWidget(posLayoutLabel(QStringLiteral("Current Sale"), rows, QStringLiteral("SectionTitle")));
+    titles->addWidget(posLayoutLabel(QStringLiteral("Current Sale (F3)"), rows, QStringLiteral("SectionTitle")));
     cartCountLabel = posLayoutLabel(QStringLiteral("0 items"), rows, QStringLiteral("Caption"));
     cartCountLabel->setWordWrap(true); // on a narrow card the auto-save note takes a second line
     titles->addWidget(cartCountLabel);
@@ -279,7 +279,12 @@ void PosPage::buildCartList(QVBoxLayout* layout)
     // A lower header and narrower cell padding than other tables: the names get the room.
     cartTable->horizontalHeader()->setFixedHeight(kPosCartHeaderHeight);
     cartTable->setStyleSheet(QStringLiteral("QTableView::item { padding: 4px 6px; } "
-                                            "QHeaderView::section { padding: 4px 6px; }"));
+                                            "QHeaderView::section { padding: 4px 6px; } "
+                                            "QTableView:focus { border: 2px solid #4F46E5; }"));
+    // Reached by F3 (never by Tab from a field, where a scan's Enter must not land on a line).
+    cartTable->setFocusPolicy(Qt::ClickFocus);
+    cartTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    cartTable->setSelectionMode(QAbstractItemView::SingleSelection);
     // A long name is cut at its end, never wrapped at its first word: the cashier reads its start
     // (the whole name is in the tool tip).
     cartTable->setWordWrap(false);

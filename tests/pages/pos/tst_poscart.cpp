@@ -13,12 +13,14 @@
 #include "ui/tables/TableViewStack.h"
 #include "ui/widgets/EmptyStateWidget.h"
 
+#include <QApplication>
 #include <QBrush>
 #include <QCheckBox>
 #include <QDialog>
 #include <QDoubleSpinBox>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTableView>
 #include <QtTest/QTest>
 
 using namespace zuvenika;
@@ -413,6 +415,60 @@ private slots:
         QTEST(f.store().loadPosCartDraft(&name, &phone, &method).value(0).qty, "qty");
     }
 
+    // The cart from the keys alone, as a cashier without a mouse works it: F3 puts the focus on the
+    // cart's last line; + and - count the current line up and down, the arrows move between lines,
+    // Enter opens the line's quantity calculator (a quantity typed, then Enter), Delete removes the
+    // line. A code a scanner types into the focused cart, a - and a + in it, changes no line.
+    void cartFromTheKeys()
+    {
+        PosFixture f;
+        QVERIFY(f.open());
+        const InventoryItem tea = f.item("Tea", 100);
+        const InventoryItem salt = f.item("Salt", 50);
+        PosPage& page = f.page();
+        QVERIFY(page.addProductToCart(tea, nullptr, QString()));
+        QVERIFY(page.addProductToCart(salt, nullptr, QString()));
+        page.show();
+        page.activateWindow();
+        QTRY_VERIFY(page.isActiveWindow());
+        QTableView* cart = f.a().cartTable();
+        QTRY_VERIFY(QGuiApplication::focusWindow() == page.windowHandle());
+        QTest::keyClick(page.windowHandle(), Qt::Key_F3);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(cart));
+        QCOMPARE(cart->currentIndex().row(), 1);
+        QTest::keyClick(cart, Qt::Key_Plus, Qt::NoModifier);
+        QTRY_COMPARE(f.cart(), (QStringList{"Tea x1", "Salt x2"}));
+        QTest::keyClick(cart, Qt::Key_Up);
+        QTest::keyClick(cart, Qt::Key_Plus, Qt::NoModifier);
+        QTRY_COMPARE(f.cart(), (QStringList{"Tea x2", "Salt x2"}));
+        QTest::keyClick(cart, Qt::Key_Minus, Qt::NoModifier);
+        QTRY_COMPARE(f.cart(), (QStringList{"Tea x1", "Salt x2"}));
+        {
+            const TenderWatch calculator =
+                TenderWatch::on<QtyBudgetCalculatorDialog>([](QtyBudgetCalculatorDialog* d, TenderSeen&) {
+                    auto* quantity = d->findChild<QDoubleSpinBox*>("CalculatorQuantity");
+                    quantity->setFocus();
+                    QTest::keyClick(quantity, Qt::Key_A, Qt::ControlModifier);
+                    QTest::keyClicks(quantity, "4");
+                    QTest::keyClick(quantity, Qt::Key_Return);
+                });
+            QTest::keyClick(cart, Qt::Key_Return);
+            QVERIFY(calculator.shown());
+        }
+        QCOMPARE(f.cart(), (QStringList{"Tea x4", "Salt x2"}));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(cart));
+        QTest::keyClick(cart, Qt::Key_Down);
+        QTest::keyClick(cart, Qt::Key_Delete);
+        QCOMPARE(f.cart(), QStringList{"Tea x4"});
+        QCOMPARE(cart->currentIndex().row(), 0);
+
+        // "SH-10+5-2" at a scanner's pace: each - and + is followed at once by the next key.
+        for (const char c : QByteArray("SH-10+5-2"))
+            QTest::keyClick(cart, c);
+        QTest::qWait(300); // longer than a + or - waits for a following key
+        QCOMPARE(f.cart(), QStringList{"Tea x4"});
+    }
+
     void countUnderTheTitle_data()
     {
         QTest::addColumn<QList<double>>("quantities");
@@ -490,8 +546,7 @@ private slots:
                                       << QStringList();
         QTest::newRow("no rate") << "EUR>KES=140" << "add" << QStringList() << "KES 0.00" << refused;
         QTest::newRow("label at the converted price") << "USD>KES=100" << "scan" << QStringList{"Router x0.4"}
-                                                      << "KES 500.00" << QStringList{"Weighing Scale Item Added",
-                                                                                     "Router \u2014 0.400 pcs"};
+                                                      << "KES 500.00" << QStringList(); // the line says it
         QTest::newRow("label without a rate") << "" << "scan" << QStringList() << "KES 0.00" << refused;
     }
     void foreignPrices()

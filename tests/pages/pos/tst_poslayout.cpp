@@ -109,7 +109,7 @@ private slots:
         row("catalogue empty", [](PosPageTestAccess& a) { return emptyStateOf(a.catalogStack()); },
             "No products found|Clear your search filter or add products in Products & Stock to start ringing up sales.");
         row("sale title", [](PosPageTestAccess& a) {
-            return a.saleCard()->findChild<QLabel*>(QStringLiteral("SectionTitle"))->text(); }, "Current Sale");
+            return a.saleCard()->findChild<QLabel*>(QStringLiteral("SectionTitle"))->text(); }, "Current Sale (F3)");
         row("cart count", label(&PosPageTestAccess::cartCountLabel), "0 items in sale");
         row("drawer", label(&PosPageTestAccess::drawerButton), "  Drawer / Drop");
         row("drawer tip", tip(&PosPageTestAccess::drawerButton),
