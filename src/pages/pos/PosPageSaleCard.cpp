@@ -280,7 +280,9 @@ void PosPage::buildCartList(QVBoxLayout* layout)
     cartTable->horizontalHeader()->setFixedHeight(kPosCartHeaderHeight);
     cartTable->setStyleSheet(QStringLiteral("QTableView::item { padding: 4px 6px; } "
                                             "QHeaderView::section { padding: 4px 6px; } "
-                                            "QTableView:focus { border: 2px solid #4F46E5; }"));
+                                            "QTableView { border: 2px solid transparent; } "
+                                            "QTableView:focus { border-color: #4F46E5; }"));
+    cartTable->setFrameShape(QFrame::StyledPanel); // the frame is where the focus ring is drawn
     // Reached by F3 (never by Tab from a field, where a scan's Enter must not land on a line).
     cartTable->setFocusPolicy(Qt::ClickFocus);
     cartTable->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -8,6 +8,7 @@
 #include "PosFixture.h"
 #include "PrintTargetStandIns.h"
 #include "RawPrinterListener.h"
+#include "ShotsOut.h"
 #include "SenderHearsResets.h"
 #include "TenderDriver.h"
 #include "TillPrinter.h"
@@ -18,6 +19,7 @@
 #include "services/hardware/HardwareRoleConfig.h"
 #include "services/integrations/IntegrationGateway.h"
 #include "services/integrations/MSpaceSmsConfig.h"
+#include "services/printing/PdfReceiptPrinter.h"
 #include "services/reports/ReportFilterParams.h"
 #include "services/reports/TypesetReportEngine.h"
 #include "store/counter/ZReportRecord.h"
@@ -26,6 +28,7 @@
 #include "store/ledger/LedgerAccount.h"
 #include "core/MoneyText.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -298,6 +301,13 @@ private slots:
         QCOMPARE(f.a().subtotalValueLabel()->text(), QStringLiteral("KES 859.50"));
         QCOMPARE(f.a().taxValueLabel()->text(), QStringLiteral("KES 137.52"));
         QCOMPARE(f.a().totalDueLabel()->text(), QStringLiteral("KES 997.02"));
+        const QString out = qEnvironmentVariable("ZUVENIKA_SHOTS_OUT");
+        if (!out.isEmpty()) {
+            page.resize(1366, 768);
+            page.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&page));
+            QVERIFY(saveShotIfAsked(grabAsShown(&page), QStringLiteral("pos-promo-sale-1366x768.png")));
+        }
         page.setPaymentMethod("Cash");
         const TenderWatch cash = TenderDriver::payCash(0);
         page.completeCheckout(true);
@@ -306,6 +316,10 @@ private slots:
         QCOMPARE(cents(sale.subtotal), 85950);
         QCOMPARE(cents(sale.tax_total), 13752);
         QCOMPARE(cents(sale.grand_total), 99702);
+        // For a person to look at: the receipt's PDF copy on an 80 mm roll.
+        if (!out.isEmpty())
+            QVERIFY(PdfReceiptPrinter::exportToPdf(sale, f.store().tenantConfig(), QString(), true,
+                                                   QDir(out).filePath("pos-promo-receipt-80mm.pdf"), false, "80mm"));
 
         QVERIFY(listener.waitForJobs(1));
         const QStringList paper = paperLines(listener.jobs().first());

@@ -2,6 +2,7 @@
 // discounts and tax, promotions and points, the row buttons, money in cents that the sale commit
 // stores as shown, scale labels charged their price, and foreign prices converted or refused.
 #include "PosFixture.h"
+#include "ShotsOut.h"
 #include "TenderDriver.h"
 #include "TestRegistry.h"
 
@@ -428,6 +429,7 @@ private slots:
         PosPage& page = f.page();
         QVERIFY(page.addProductToCart(tea, nullptr, QString()));
         QVERIFY(page.addProductToCart(salt, nullptr, QString()));
+        page.resize(1366, 768);
         page.show();
         page.activateWindow();
         QTRY_VERIFY(page.isActiveWindow());
@@ -436,6 +438,7 @@ private slots:
         QTest::keyClick(page.windowHandle(), Qt::Key_F3);
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(cart));
         QCOMPARE(cart->currentIndex().row(), 1);
+        QVERIFY(saveShotIfAsked(grabAsShown(&page), QStringLiteral("pos-cart-keyboard-focus-1366x768.png")));
         QTest::keyClick(cart, Qt::Key_Plus, Qt::NoModifier);
         QTRY_COMPARE(f.cart(), (QStringList{"Tea x1", "Salt x2"}));
         QTest::keyClick(cart, Qt::Key_Up);
