@@ -15,6 +15,7 @@
 #include "store/customers/Customer.h"
 #include "store/documents/FinancialDocument.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
@@ -297,6 +298,46 @@ private slots:
         QCOMPARE(pulseCount, pulses);
         const QString toast = f.toasts().join(u'|');
         QCOMPARE(toast.contains(QLatin1String("Cashbox opened")), pulses > 0);
+    }
+
+    // The keyboard reaches a partial return in order: Tab from the sale goes to each line's
+    // quantity in turn, then to the refund method, and a quantity typed there is the one returned.
+    void quantitiesInTabOrder()
+    {
+        PosFixture f;
+        QVERIFY(f.open());
+        const InventoryItem soap = f.item(QStringLiteral("Soap"), 100);
+        const InventoryItem salt = f.item(QStringLiteral("Salt"), 50);
+        const InventoryItem tea = f.item(QStringLiteral("Tea"), 80);
+        f.saveSale("RCP-0001", "receipt", "paid", {line(soap, 5), line(salt, 2), line(tea, 1)}, soldAt(2));
+        inWizard(f, [](Wizard& w) {
+            w.dialog->activateWindow();
+            w.sale->setFocus();
+            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.sale));
+            QStringList reached;
+            for (int i = 0; i < 4; ++i) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                QWidget* now = QApplication::focusWidget();
+                reached << (now == w.method ? QStringLiteral("method")
+                            : now == w.quantity(0) ? QStringLiteral("0")
+                            : now == w.quantity(1) ? QStringLiteral("1")
+                            : now == w.quantity(2) ? QStringLiteral("2")
+                                                   : QStringLiteral("other"));
+                if (i == 1) {
+                    QTest::keyClick(now, Qt::Key_A, Qt::ControlModifier);
+                    QTest::keyClicks(now, "1");
+                }
+            }
+            QCOMPARE(reached, (QStringList{"0", "1", "2", "method"}));
+            QCOMPARE(w.quantity(1)->value(), 1.0);
+            w.ok->click();
+        });
+        const QList<FinancialDocument> notes = f.store().getDocuments(PosFixture::kTenant, "credit_note");
+        QCOMPARE(notes.size(), 1);
+        QStringList back;
+        for (const DocumentLineItem& l : notes.first().line_items)
+            back << l.name + u' ' + QString::number(l.quantity);
+        QCOMPARE(back, (QStringList{"Soap 5", "Salt 1", "Tea 1"}));
     }
 
     void noSaleNoWizard()

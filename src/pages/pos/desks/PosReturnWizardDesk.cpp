@@ -163,6 +163,15 @@ void PosReturnWizardDesk::showLines()
         shell.placeWidget(i, 3, qty);
         quantities.append(qty);
     }
+    // Tab goes from the sale to each line's quantity in turn, then to the refund method (the
+    // table's own Tab would move its current cell and keep the focus).
+    shell.table()->setTabKeyNavigation(false);
+    QWidget* previous = pick;
+    for (QDoubleSpinBox* qty : std::as_const(quantities)) {
+        QWidget::setTabOrder(previous, qty);
+        previous = qty;
+    }
+    QWidget::setTabOrder(previous, method);
     offerRefundMethods(doc);
     recomputeTotal();
 }
