@@ -36,6 +36,9 @@ const std::array<HelpManualChapter, HelpManualChapters::kCount>& allChapters()
                          "M-Pesa by prompt or code, card, split tender, the customer's wallet, or credit "
                          "within the customer's limit. The sale updates stock, serials and loyalty in one "
                          "step and prints the receipt when printing is set up."),
+          QStringLiteral("F3 puts the keyboard on the cart: + and - count the current line up and down, the "
+                         "arrow keys move between lines, Enter opens the line's quantity calculator and "
+                         "Delete removes the line."),
           QStringLiteral("F4 holds the cart for later and F6 opens tables and kitchen tickets; returns, "
                          "layaway, job cards and deliveries are on the counter desks of the same page.")}},
         {QStringLiteral("3. M-Pesa STK & M-Pesa Manual"),
@@ -117,7 +120,7 @@ const std::array<HelpManualChapter, HelpManualChapters::kCount>& allChapters()
                          "somewhere safe: without it a backup cannot be opened."),
           QStringLiteral("Reset Shop Data starts the business afresh; only the owner may do it, after typing "
                          "RESET and the account password. Make a backup first."),
-          QStringLiteral("Shortcuts: F1 guide, F2 point of sale, F4 hold cart, F6 tables, F7 reports, F9 "
+          QStringLiteral("Shortcuts: F1 guide, F2 point of sale, F3 the cart, F4 hold cart, F6 tables, F7 reports, F9 "
                          "complete sale, Ctrl+K quick launch, Ctrl+L lock, Ctrl+D dark mode, Ctrl+, "
                          "settings, Ctrl+1 to Ctrl+8 pages.")}},
     }};

@@ -337,8 +337,8 @@ private slots:
 
         const Levels owner;
         const QString barcode = R"({"barcode": "5012345678900"})";
-        // The point of sale's own notice of the item, then the autofill's.
-        const QString rungUp = QStringLiteral("Scanned Item Added\nSugar 1kg\nPhone Barcode Scanned to POS\n5012345678900");
+        // The autofill's notice: the point of sale says nothing of a line it added.
+        const QString rungUp = QStringLiteral("Phone Barcode Scanned to POS\n5012345678900");
         const QStringList sugar{"Sugar 1kg x1"};
         QTest::newRow("barcode on a page") << owner << "customers" << "" << "barcode" << barcode << "" << "pos" << sugar
                                            << rungUp << kBefore;

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace zuvenika {
 
@@ -48,6 +49,19 @@ const QFontMetrics& cartQuantityMetrics()
         return QFontMetrics(f);
     }();
     return metrics;
+}
+
+// What the shelf holds of the line's item (of its variant, for a variant line); none for an item
+// whose stock is not counted.
+std::optional<double> shelfStockOf(const PosCartItem& line)
+{
+    if (!line.item.track_inventory)
+        return std::nullopt;
+    if (!line.variant_id.isEmpty())
+        for (const ProductVariant& v : line.item.variants)
+            if (v.id == line.variant_id)
+                return v.stock_qty;
+    return line.item.stock_qty;
 }
 
 } // namespace
@@ -128,11 +142,29 @@ QString CartTableModel::itemText(int row) const
         text += QStringLiteral("  [%1 @ %2]").arg(tierName, moneyText(cartLineUnitPrice(sold)));
     else if (cartLineWholesaleApplies(line))
         text += QStringLiteral("  [Wholesale @ %1]").arg(moneyText(cartLineUnitPrice(sold)));
+    if (const QString shelf = shortOfStockText(row); !shelf.isEmpty())
+        text += QStringLiteral("  [%1]").arg(shelf);
     if (!line.serial_numbers.isEmpty())
         text += QStringLiteral("\nSN/IMEI: ") + line.serial_numbers.join(QStringLiteral(", "));
     else if (line.item.warranty_months >= 1)
         text += QStringLiteral("  [%1m Warranty]").arg(line.item.warranty_months);
     return text;
+}
+
+QString CartTableModel::shortOfStockText(int row) const
+{
+    const PosCartItem& line = (*lines)[size_t(row)];
+    const std::optional<double> shelf = shelfStockOf(line);
+    if (!shelf)
+        return {};
+    // Every line of the same item and variant draws on the same shelf.
+    double wanted = 0;
+    for (const PosCartItem& other : *lines)
+        if (other.item.id == line.item.id && other.variant_id == line.variant_id)
+            wanted += other.qty;
+    if (wanted <= *shelf + 0.0005)
+        return {};
+    return *shelf > 0.0005 ? QStringLiteral("Only %1 in stock").arg(quantityText(*shelf)) : QStringLiteral("None in stock");
 }
 
 QIcon CartTableModel::iconOf(const PosCartItem& line) const
@@ -167,6 +199,8 @@ QVariant CartTableModel::data(const QModelIndex& cell, int role) const
         case Qt::FontRole:
             return semiBold;
         case Qt::ForegroundRole:
+            if (!shortOfStockText(cell.row()).isEmpty())
+                return QBrush(QColor(QStringLiteral("#B45309")));
             return cartLineWholesaleApplies(line) ? QVariant(QBrush(QColor(QStringLiteral("#059669")))) : QVariant();
         default:
             return {};

@@ -31,6 +31,9 @@ public:
                  const QString& tierName);
     // The line's "Item" text.
     QString itemText(int row) const;
+    // "Only 2 in stock" (or "None in stock") while the cart's lines of the row's item and variant
+    // come to more than its counted stock; empty otherwise. The sale goes on all the same.
+    QString shortOfStockText(int row) const;
     // The quantity as the Qty button shows it: three decimals unless it is a whole number.
     static QString quantityText(double qty);
 

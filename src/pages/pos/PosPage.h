@@ -193,6 +193,12 @@ private:
     // Adding (PosPageScanning.cpp).
     bool checkoutAllowed() const;
     bool handleScaleLabel(const QString& code);
+    // The cart line just added or counted up, marked as the cart's current line and scrolled to.
+    void showChangedLine(int row);
+    // The cart's own keys while it has the focus (CartKeys).
+    void buildCartKeys();
+    // F3: the keyboard focus on the cart, on its current line (the last one when none is).
+    void focusCart();
     void warnUnknownCode(const QString& code);
     bool promptSerialFor(const InventoryItem& item, const QString& variantId, QString* serial);
     // With the refusal shown when it is.
@@ -239,6 +245,8 @@ private:
 
     // After the commit (PosPageAfterSale.cpp).
     void finishSale(PosCheckoutRun& run, const FinancialDocument& sale);
+    // A cash refund's slip and drawer, through the same devices as a cash sale's.
+    AfterSaleOutput runCashRefundDevices(const FinancialDocument& note);
     // The voucher and the tab the sale settled, let go of.
     void releaseSaleSideRecords(const PosCheckoutRun& run);
     // The confirmation toast: what the sale was, what the devices did and what went wrong.
@@ -345,6 +353,7 @@ private:
     QShortcut* holdShortcut = nullptr;
     QShortcut* tablesShortcut = nullptr;
     QShortcut* checkoutShortcut = nullptr;
+    QShortcut* cartShortcut = nullptr;
     PosTabLink tabLink; // the tab the sale came from, if any
     // Full access to checkout as last applied (applyPermissions runs on every change of rights); the
     // catalogue's Add buttons follow it without asking the store on each keystroke.

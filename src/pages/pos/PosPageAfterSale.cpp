@@ -241,6 +241,20 @@ void PosPage::finishSale(PosCheckoutRun& run, const FinancialDocument& sale)
     confirmSale(run, sale, output, pointsEarned, balance);
 }
 
+AfterSaleOutput PosPage::runCashRefundDevices(const FinancialDocument& note)
+{
+    // The money leaves the drawer, so it opens once, and the slip prints as a cash sale's receipt
+    // prints by itself (never through the print dialog: the customer is waiting for the money).
+    if (!hardwareManager)
+        return {};
+    PosCheckoutRun run;
+    run.method = QStringLiteral("Cash");
+    const AfterSaleOutput output = runSaleDevices(this, db, hardwareManager, run, note, [] {});
+    if (output.stillPrinting())
+        followPrintingAfterSale(this, output, note.doc_number);
+    return output;
+}
+
 void PosPage::releaseSaleSideRecords(const PosCheckoutRun& run)
 {
     // The side records were settled inside the sale; the page lets go of them.

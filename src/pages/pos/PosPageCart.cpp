@@ -3,6 +3,7 @@
 #include "pages/pos/PosPage.h"
 
 #include "core/MoneyText.h"
+#include "pages/pos/CartKeys.h"
 #include "pages/pos/CartTableModel.h"
 #include "dialogs/pos/CustomerMatchPanel.h"
 #include "dialogs/pos/PosMoneyText.h"
@@ -68,6 +69,20 @@ void PosPage::rebuildCartTable()
     totalDueLabel->setText(moneyText(totals.grandTotal, {.currency = currency}));
     shownGrandTotal = totals.grandTotal;
     updateCashChangeSummary();
+}
+
+void PosPage::buildCartKeys()
+{
+    new CartKeys(cartTable, [this](int button, int row) { onCartButton(cartModel->index(row, 1), button); });
+}
+
+void PosPage::focusCart()
+{
+    if (cartModel->rowCount() == 0)
+        return;
+    if (!cartTable->currentIndex().isValid())
+        cartTable->setCurrentIndex(cartModel->index(cartModel->rowCount() - 1, 0));
+    cartTable->setFocus(Qt::ShortcutFocusReason);
 }
 
 void PosPage::onCartButton(const QModelIndex& index, int button)

@@ -156,8 +156,11 @@ void PosPage::buildShortcuts()
     holdShortcut = new QShortcut(QKeySequence(Qt::Key_F4), this);
     tablesShortcut = new QShortcut(QKeySequence(Qt::Key_F6), this);
     checkoutShortcut = new QShortcut(QKeySequence(Qt::Key_F9), this);
-    for (QShortcut* s : {holdShortcut, tablesShortcut, checkoutShortcut})
+    cartShortcut = new QShortcut(QKeySequence(Qt::Key_F3), this);
+    for (QShortcut* s : {holdShortcut, tablesShortcut, checkoutShortcut, cartShortcut})
         s->setContext(Qt::WindowShortcut);
+    connect(cartShortcut, &QShortcut::activated, this, &PosPage::focusCart);
+    buildCartKeys();
     connect(holdShortcut, &QShortcut::activated, this, &PosPage::holdCurrentCart);
     connect(tablesShortcut, &QShortcut::activated, this, &PosPage::openHospitalityTabsDialog);
     connect(checkoutShortcut, &QShortcut::activated, this, [this] { completeCheckout(false); });

@@ -157,7 +157,7 @@ void PosPage::buildSaleHeader(QVBoxLayout* layout)
     header->addWidget(IconFont::makeBadge(0xF07A, QStringLiteral("#10B981"), 40, rows));
     auto* titles = new QVBoxLayout;
     titles->setSpacing(1);
-    titles->addWidget(posLayoutLabel(QStringLiteral("Current Sale"), rows, QStringLiteral("SectionTitle")));
+    titles->addWidget(posLayoutLabel(QStringLiteral("Current Sale (F3)"), rows, QStringLiteral("SectionTitle")));
     cartCountLabel = posLayoutLabel(QStringLiteral("0 items"), rows, QStringLiteral("Caption"));
     cartCountLabel->setWordWrap(true); // on a narrow card the auto-save note takes a second line
     titles->addWidget(cartCountLabel);
@@ -279,7 +279,14 @@ void PosPage::buildCartList(QVBoxLayout* layout)
     // A lower header and narrower cell padding than other tables: the names get the room.
     cartTable->horizontalHeader()->setFixedHeight(kPosCartHeaderHeight);
     cartTable->setStyleSheet(QStringLiteral("QTableView::item { padding: 4px 6px; } "
-                                            "QHeaderView::section { padding: 4px 6px; }"));
+                                            "QHeaderView::section { padding: 4px 6px; } "
+                                            "QTableView { border: 2px solid transparent; } "
+                                            "QTableView:focus { border-color: #4F46E5; }"));
+    cartTable->setFrameShape(QFrame::StyledPanel); // the frame is where the focus ring is drawn
+    // Reached by F3 (never by Tab from a field, where a scan's Enter must not land on a line).
+    cartTable->setFocusPolicy(Qt::ClickFocus);
+    cartTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    cartTable->setSelectionMode(QAbstractItemView::SingleSelection);
     // A long name is cut at its end, never wrapped at its first word: the cashier reads its start
     // (the whole name is in the tool tip).
     cartTable->setWordWrap(false);
@@ -519,7 +526,7 @@ void PosPage::buildMpesaActions(QVBoxLayout* layout)
     layout->addWidget(manualMpesaButton);
 }
 
-// Subtotal, tax, the loyalty and promotion rows (hidden until they apply), total due and change.
+// The loyalty and promotion rows (hidden until they apply), subtotal, tax, total due and change.
 void PosPage::buildTotalsPanel(QVBoxLayout* layout)
 {
     auto* totals = new QFrame(saleCard);
@@ -527,11 +534,6 @@ void PosPage::buildTotalsPanel(QVBoxLayout* layout)
     auto* rows = new QVBoxLayout(totals);
     rows->setContentsMargins(12, 5, 12, 5);
     rows->setSpacing(1);
-    subtotalValueLabel = posLayoutLabel(QStringLiteral("0.00"), totals, QString(), QStringLiteral("font-weight: 600;"));
-    addTotalsRow(rows, nullptr, posLayoutLabel(QStringLiteral("Subtotal"), totals), subtotalValueLabel);
-    taxValueLabel = posLayoutLabel(QStringLiteral("0.00"), totals, QStringLiteral("Muted"));
-    addTotalsRow(rows, nullptr, posLayoutLabel(QStringLiteral("Tax / VAT"), totals, QStringLiteral("Muted")),
-                 taxValueLabel);
     loyaltyRow = new QWidget(totals);
     loyaltyValueLabel = posLayoutLabel(QStringLiteral("- 0.00"), loyaltyRow, QString(),
                                        QStringLiteral("font-size: 12.5px; font-weight: 800; color: #059669;"));
@@ -547,6 +549,12 @@ void PosPage::buildTotalsPanel(QVBoxLayout* layout)
                                      QStringLiteral("font-size: 12.5px; font-weight: 800; color: #7C3AED;"));
     addTotalsRow(rows, promoRow, promoCaptionLabel, promoValueLabel);
     promoRow->hide();
+    // Under the discounts: what is charged, its net and its tax adding up to the total due.
+    subtotalValueLabel = posLayoutLabel(QStringLiteral("0.00"), totals, QString(), QStringLiteral("font-weight: 600;"));
+    addTotalsRow(rows, nullptr, posLayoutLabel(QStringLiteral("Subtotal"), totals), subtotalValueLabel);
+    taxValueLabel = posLayoutLabel(QStringLiteral("0.00"), totals, QStringLiteral("Muted"));
+    addTotalsRow(rows, nullptr, posLayoutLabel(QStringLiteral("Tax / VAT"), totals, QStringLiteral("Muted")),
+                 taxValueLabel);
     totalDueLabel = posLayoutLabel(QStringLiteral("0.00"), totals, QString(),
                                    QStringLiteral("font-size: 22px; font-weight: 800; color: #10B981;"));
     addTotalsRow(rows, nullptr,

@@ -182,16 +182,13 @@ bool PosPage::handleScannedCode(const QString& raw)
     if (hit.item >= 0) {
         // A copy: a dialog of the add may let the catalogue reload under it.
         const InventoryItem item = catalogItems.at(hit.item);
+        // A scan that lands says so by its line, shown and marked in the cart: a notice would cover
+        // the line, or take the place of the last scan's warning before it was read.
         if (hit.variant >= 0) {
             const ProductVariant variant = item.variants.at(hit.variant);
-            if (addProductToCart(item, &variant, QString()))
-                UiKit::showToast(this, QStringLiteral("Scanned Variation Added"),
-                                 item.name + QStringLiteral(" (") + variant.name + u')');
+            addProductToCart(item, &variant, QString());
         } else {
-            // The variant picker or the serial prompt stands for the confirmation.
-            const bool quiet = !item.variants.isEmpty() || item.track_serials;
-            if (addProductToCart(item, nullptr, QString()) && !quiet)
-                UiKit::showToast(this, QStringLiteral("Scanned Item Added"), item.name);
+            addProductToCart(item, nullptr, QString());
         }
         return true;
     }
@@ -225,9 +222,7 @@ bool PosPage::handleScannedCode(const QString& raw)
                         variant = v;
                         break;
                     }
-            if (addProductToCart(item, variant ? &*variant : nullptr, unit.serial_number))
-                UiKit::showToast(this, QStringLiteral("Scanned Serial / IMEI Added"),
-                                 QStringLiteral("%1 [SN/IMEI: %2]").arg(item.name, unit.serial_number));
+            addProductToCart(item, variant ? &*variant : nullptr, unit.serial_number);
             return true;
         }
     }
@@ -271,20 +266,21 @@ bool PosPage::handleScaleLabel(const QString& code)
                          QStringLiteral("The label's amount buys no measurable quantity of %1.").arg(item.name), true);
         return true;
     }
-    bool merged = false;
-    for (PosCartItem& existing : cartLines) {
-        if (cartLineTakesScaleLine(existing, line)) {
-            mergeScaleLineInto(existing, line);
-            merged = true;
+    int changed = -1;
+    for (size_t i = 0; i < cartLines.size(); ++i) {
+        if (cartLineTakesScaleLine(cartLines[i], line)) {
+            mergeScaleLineInto(cartLines[i], line);
+            changed = int(i);
             break;
         }
     }
-    if (!merged)
+    if (changed < 0) {
         cartLines.push_back(line);
+        changed = int(cartLines.size()) - 1;
+    }
     rebuildCartTable();
+    showChangedLine(changed);
     persistCartDraftNow();
-    UiKit::showToast(this, QStringLiteral("Weighing Scale Item Added"),
-                     QStringLiteral("%1 \u2014 %2 %3").arg(item.name, QString::number(line.qty, 'f', 3), item.unit));
     return true;
 }
 
@@ -327,14 +323,21 @@ bool PosPage::addProductToCart(const InventoryItem& given, const ProductVariant*
 
     const int changed = putOnCart(cartLines, item, variant ? &*variant : nullptr, serial);
     rebuildCartTable();
-    // The line just added or counted up shows, however few lines the cart has room for: once the
-    // card has laid out its new rows.
-    QTimer::singleShot(0, cartTable, [this, changed] {
-        if (changed < cartModel->rowCount())
-            cartTable->scrollTo(cartModel->index(changed, 0));
-    });
+    showChangedLine(changed);
     persistCartDraftNow();
     return true;
+}
+
+void PosPage::showChangedLine(int row)
+{
+    if (row >= 0 && row < cartModel->rowCount())
+        cartTable->setCurrentIndex(cartModel->index(row, 0));
+    // The line just added or counted up shows, however few lines the cart has room for: once the
+    // card has laid out its new rows.
+    QTimer::singleShot(0, cartTable, [this, row] {
+        if (row >= 0 && row < cartModel->rowCount())
+            cartTable->scrollTo(cartModel->index(row, 0));
+    });
 }
 
 bool PosPage::serialAlreadyInCart(const QString& serial)

@@ -1,5 +1,6 @@
 #include "pages/pos/PosSaleAccess.h"
 
+#include "pages/pos/AfterSaleOutput.h"
 #include "pages/pos/PosPage.h"
 #include "store/VaultDatabase.h"
 #include "store/counter/HospitalityTab.h"
@@ -25,6 +26,11 @@ IntegrationGateway* PosSaleAccess::gateway() const
 HardwareManager* PosSaleAccess::hardware() const
 {
     return p.hardwareManager;
+}
+
+AfterSaleOutput PosSaleAccess::payOutCash(const FinancialDocument& note) const
+{
+    return p.runCashRefundDevices(note);
 }
 
 SyncEngine* PosSaleAccess::sync() const

@@ -11,6 +11,8 @@
 
 namespace zuvenika {
 
+struct AfterSaleOutput;
+struct FinancialDocument;
 class HardwareManager;
 class IntegrationGateway;
 class PosPage;
@@ -40,6 +42,9 @@ public:
     QString customerName() const;
     QString customerPhone() const;
     PosTabLink& tabLink() const;
+    // Cash handed back on a credit note: its slip printed where a printer is set up and the
+    // drawer opened, as for a cash sale; what each device did.
+    AfterSaleOutput payOutCash(const FinancialDocument& note) const;
     // What the customer pays for the cart as it stands, as the page shows it.
     double grandTotal() const;
 

@@ -114,10 +114,16 @@ QByteArray PdfReceiptPrinter::buildEscPosBytes(const FinancialDocument& doc, con
     r.rule('-');
     for (const DocumentLineItem& l : doc.line_items) {
         r.rawLine(r.encode(l.name.trimmed()).left(r.width));
-        r.columns(QStringLiteral("  %1 x %2").arg(receipt::quantityText(l.quantity), moneyText(l.unit_price)),
-                  moneyText(receipt::lineAmount(l)), true);
+        r.columns(QStringLiteral("  ") + receipt::lineQuantityText(l), moneyText(receipt::lineAmount(l)), true);
     }
     r.rule('-');
+    // The discounts come off the lines as printed, tax included; what is left is the subtotal and
+    // tax below.
+    if (m.promoDiscount > 0.009)
+        r.columns(m.promoCaption() + u':', QStringLiteral("-") + moneyText(m.promoDiscount, {.currency = doc.currency}));
+    if (m.loyaltyDiscount > 0.009)
+        r.columns(QStringLiteral("Loyalty (%1 pts):").arg(m.pointsRedeemed),
+                  QStringLiteral("-") + moneyText(m.loyaltyDiscount, {.currency = doc.currency}));
 
     r.columns(QStringLiteral("Subtotal:"), moneyText(doc.subtotal, {.currency = doc.currency}));
     r.columns(QStringLiteral("VAT / Tax:"), moneyText(doc.tax_total, {.currency = doc.currency}));

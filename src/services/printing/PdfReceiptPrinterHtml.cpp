@@ -106,6 +106,21 @@ QString htmlTotalsRow(bool thermal, const QString& label, const QString& value, 
              thermal ? label : label + QLatin1Char(':'), value);
 }
 
+// The discounts taken off the lines as printed, tax included, above the subtotal and tax they leave.
+QString htmlDiscountRows(const FinancialDocument& doc, const ReceiptMetadata& m, bool thermal)
+{
+    const QString cur = htmlEsc(doc.currency);
+    const QString style = QStringLiteral("color:#B45309;font-weight:700;");
+    QString rows;
+    if (m.promoDiscount > 0.009)
+        rows += htmlTotalsRow(thermal, htmlEsc(m.promoCaption()),
+                              QStringLiteral("-") + moneyText(m.promoDiscount, {.currency = cur}), style, style);
+    if (m.loyaltyDiscount > 0.009)
+        rows += htmlTotalsRow(thermal, QStringLiteral("Loyalty Redeemed (%1 pts)").arg(m.pointsRedeemed),
+                              QStringLiteral("-") + moneyText(m.loyaltyDiscount, {.currency = cur}), style, style);
+    return rows;
+}
+
 // The rows after the total, each only when its figure is there.
 QString htmlExtraRows(const FinancialDocument& doc, const ReceiptMetadata& m, bool thermal)
 {
@@ -122,11 +137,6 @@ QString htmlExtraRows(const FinancialDocument& doc, const ReceiptMetadata& m, bo
                               thermal ? QStringLiteral("color:#334155;") : QStringLiteral("color:#475569;"),
                               QStringLiteral("font-weight:700;"));
     }
-    if (m.loyaltyDiscount > 0.009)
-        rows += htmlTotalsRow(thermal, QStringLiteral("Loyalty Redeemed (%1 pts)").arg(m.pointsRedeemed),
-                              QStringLiteral("-") + moneyText(m.loyaltyDiscount, {.currency = cur}),
-                              QStringLiteral("color:#B45309;font-weight:700;"),
-                              QStringLiteral("color:#B45309;font-weight:700;"));
     if (m.cashTendered > 0.001) {
         rows += htmlTotalsRow(thermal, QStringLiteral("Cash Tendered"), moneyText(m.cashTendered, {.currency = cur}),
                               QStringLiteral("color:#334155;"), QStringLiteral("color:#334155;"));
@@ -187,11 +197,11 @@ QString htmlThermalLines(const FinancialDocument& doc)
         rows += QStringLiteral("<tr><td colspan=\"3\" style=\"padding:5px 2px 1px 2px;font-weight:600;color:#0F172A;\">")
                 + htmlEsc(l.name) + QStringLiteral("</td></tr>");
         const QString cell = QStringLiteral("padding:0 2px 5px 2px;border-bottom:1px dotted #CBD5E1;");
-        rows += QStringLiteral("<tr><td style=\"%1color:#475569;\">%2 x %3</td>"
-                               "<td align=\"right\" style=\"%1color:#64748B;\">%4%</td>"
-                               "<td align=\"right\" style=\"%1font-weight:700;color:#0F172A;\">%5</td></tr>")
-                    .arg(cell, receipt::quantityText(l.quantity), moneyText(l.unit_price),
-                         QString::number(l.tax_rate, 'f', 0), moneyText(receipt::lineAmount(l)));
+        rows += QStringLiteral("<tr><td style=\"%1color:#475569;\">%2</td>"
+                               "<td align=\"right\" style=\"%1color:#64748B;\">%3%</td>"
+                               "<td align=\"right\" style=\"%1font-weight:700;color:#0F172A;\">%4</td></tr>")
+                    .arg(cell, htmlEsc(receipt::lineQuantityText(l)), QString::number(l.tax_rate, 'f', 0),
+                         moneyText(receipt::lineAmount(l)));
     }
     return rows;
 }
@@ -209,7 +219,7 @@ QString htmlA4Lines(const FinancialDocument& doc)
                                "<td align=\"right\" style=\"%7\">%4</td>"
                                "<td align=\"right\" style=\"%7color:#64748B;\">%5%</td>"
                                "<td align=\"right\" style=\"%7font-weight:700;\">%6</td></tr>")
-                    .arg(cell, htmlEsc(l.name), receipt::quantityText(l.quantity), moneyText(l.unit_price),
+                    .arg(cell, htmlEsc(l.name), receipt::quantityText(l.quantity), moneyText(receipt::unitAmount(l)),
                          QString::number(l.tax_rate, 'f', 0), moneyText(receipt::lineAmount(l)), figure);
     return rows;
 }
@@ -264,6 +274,7 @@ QString htmlThermal(const FinancialDocument& doc, const TenantConfig& tenant, co
     h += QStringLiteral("</tbody></table>");
 
     h += QStringLiteral("<table width=\"100%\" cellpadding=\"2\" cellspacing=\"0\" style=\"margin-top:8px;\">");
+    h += htmlDiscountRows(doc, m, true);
     h += QStringLiteral("<tr><td style=\"color:#475569;\">Subtotal (Excl. Tax)</td><td align=\"right\">%1</td></tr>"
                         "<tr><td style=\"color:#475569;\">VAT / Tax</td><td align=\"right\">%2</td></tr>")
              .arg(moneyText(doc.subtotal, {.currency = cur}), moneyText(doc.tax_total, {.currency = cur}));
@@ -372,6 +383,7 @@ QString htmlA4(const FinancialDocument& doc, const TenantConfig& tenant, const Q
     h += QStringLiteral("</td><td width=\"48%\" valign=\"top\">"
                         "<table width=\"100%\" cellpadding=\"6\" cellspacing=\"0\" style=\"border:1px solid #CBD5E1;"
                         "background:#F8FAFC;font-size:9.5pt;\">");
+    h += htmlDiscountRows(doc, m, false);
     h += QStringLiteral(
              "<tr><td style=\"color:#475569;\">Subtotal (Excl. Tax)</td>"
              "<td align=\"right\" style=\"font-weight:600;white-space:nowrap;\">%1</td></tr>"

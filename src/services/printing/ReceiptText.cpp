@@ -73,6 +73,8 @@ ReceiptMetadata ReceiptMetadata::read(const QString& metadataText)
     m.cashTendered = receiptNumber(o, "cash_tendered");
     m.changeDue = receiptNumber(o, "change_due");
     m.loyaltyDiscount = receiptNumber(o, "loyalty_discount_amt");
+    m.promoDiscount = receiptNumber(o, "promo_discount_amt");
+    m.promoLabel = receiptText(o, "promo_summary", receiptText(o, "promo_code")).trimmed();
     m.pointsRedeemed = receiptInteger(o, "points_redeemed");
     m.pointsEarned = receiptInteger(o, "points_earned");
     const QJsonValue tenders = o.value(QLatin1String("split_tenders"));
@@ -104,6 +106,11 @@ QString ReceiptMetadata::qrPayload(const FinancialDocument& doc, bool withCurren
     return link.trimmed();
 }
 
+QString ReceiptMetadata::promoCaption() const
+{
+    return promoLabel.isEmpty() ? QStringLiteral("Promo / Voucher Discount") : QStringLiteral("Promo ") + promoLabel;
+}
+
 QString quantityText(double quantity)
 {
     const bool whole = std::isfinite(quantity) && std::fabs(quantity) < 2147483647.0 && quantity == double(int(quantity));
@@ -117,6 +124,19 @@ double lineAmount(const DocumentLineItem& line)
     const double net = gross - discount;
     const double tax = receiptCents(net * line.tax_rate / 100.0);
     return receiptCents(net + tax);
+}
+
+double unitAmount(const DocumentLineItem& line)
+{
+    return receiptCents(line.unit_price * (1.0 + line.tax_rate / 100.0));
+}
+
+QString lineQuantityText(const DocumentLineItem& line)
+{
+    QString text = quantityText(line.quantity) + QStringLiteral(" x ") + moneyText(unitAmount(line));
+    if (receiptCents(line.discount_percent) > 0)
+        text += QStringLiteral(" less %1%").arg(receiptEnglishNumbers().toString(line.discount_percent, 'g', 6));
+    return text;
 }
 
 QString documentTitle(const FinancialDocument& doc)

@@ -34,12 +34,16 @@ struct ReceiptMetadata
     double cashTendered = 0;
     double changeDue = 0;
     double loyaltyDiscount = 0;
+    double promoDiscount = 0;
+    QString promoLabel; // what the promotions were (a code, a promotion's name), or empty
     int pointsRedeemed = 0;
     int pointsEarned = 0;
     QList<SplitTender> splitTenders;
     bool simulated = false; // a sandbox signature: never printed as a fiscal code
 
     static ReceiptMetadata read(const QString& metadataText);
+    // The promotion's caption on paper: "Promo SAVE10", or "Promo / Voucher Discount" unnamed.
+    QString promoCaption() const;
     // A real signature is printed; a simulated one prints the sandbox notice instead.
     bool hasFiscalBlock() const { return !controlCode.isEmpty(); }
     // The fiscal link of a real signature, else the payment link of the document.
@@ -51,6 +55,12 @@ QString quantityText(double quantity);
 // What one line comes to, tax included, after its discount, in the cents the sale stored: the
 // gross, the discount and the tax each rounded to cents.
 double lineAmount(const DocumentLineItem& line);
+// One unit of the line with its tax, before the line's discount, in cents: the price printed
+// beside lineAmount, so both are on the same basis.
+double unitAmount(const DocumentLineItem& line);
+// "2 x 116.00", with " less 10%" where the line has a discount of its own: the figures lineAmount
+// is worked out from.
+QString lineQuantityText(const DocumentLineItem& line);
 // The title of a document (OFFICIAL RECEIPT, TAX INVOICE, ...) by its type; an invoice that
 // charges no tax (its tax total 0 to the cent) is an INVOICE.
 QString documentTitle(const FinancialDocument& doc);

@@ -169,14 +169,22 @@ CartTotals cartTotalsOf(const std::vector<PosCartItem>& lines, double promotion,
                                             std::max<qint64>(gross, 0));
     const qint64 remaining = std::max<qint64>(gross - promo, 0);
     const qint64 points = std::clamp<qint64>(cartLineCents(std::isfinite(loyalty) ? loyalty : 0), 0, remaining);
+    const qint64 total = std::max<qint64>(remaining - points, 0);
+    // A discount off the gross takes its own share of tax with it: spread over the lines by their
+    // gross amounts, whatever their rates, it leaves tax in the proportion the total keeps.
+    const qint64 taxKept = gross > 0 && total < gross
+        ? qint64(std::llround(double(tax) * double(total) / double(gross)))
+        : std::min(tax, total);
     CartTotals totals;
-    totals.subtotal = cartLineMoney(subtotal);
-    totals.tax = cartLineMoney(tax);
+    totals.itemsNet = cartLineMoney(subtotal);
+    totals.itemsTax = cartLineMoney(tax);
+    totals.subtotal = cartLineMoney(total - taxKept);
+    totals.tax = cartLineMoney(taxKept);
     totals.lineDiscounts = cartLineMoney(discounts);
     totals.gross = cartLineMoney(gross);
     totals.promotion = cartLineMoney(promo);
     totals.loyalty = cartLineMoney(points);
-    totals.grandTotal = cartLineMoney(std::max<qint64>(remaining - points, 0));
+    totals.grandTotal = cartLineMoney(total);
     totals.allDiscounts = cartLineMoney(discounts + promo + points);
     return totals;
 }

@@ -47,6 +47,8 @@ PosCartItem cartLineForCustomer(const PosCartItem& line, const Customer& custome
 CartLineAmounts cartLineAmounts(const PosCartItem& line);
 // The totals of lines as sold: the sums of their rounded amounts, then `promotion` (held within
 // 0 .. the gross total) and `loyalty` (within what the promotion leaves), both rounded to cents.
+// Both come off tax included: the tax charged is the lines' tax in the proportion the total keeps
+// of the gross, and subtotal + tax is the total to the cent.
 // The sale screen and the sale commit both total a cart with this, so the cashier's total is the
 // stored one.
 CartTotals cartTotalsOf(const std::vector<PosCartItem>& lines, double promotion, double loyalty);

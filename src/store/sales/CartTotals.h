@@ -6,10 +6,12 @@ namespace zuvenika {
 // loyalty discount (each in cents) taken off. Every figure is a whole number of cents.
 struct CartTotals
 {
-    double subtotal = 0;      // the lines' nets
-    double tax = 0;           // the lines' taxes
+    double itemsNet = 0;      // the lines' nets
+    double itemsTax = 0;      // the lines' taxes
+    double subtotal = 0;      // the net of what is charged: grandTotal - tax
+    double tax = 0;           // the lines' taxes less the share the promotion and loyalty take off
     double lineDiscounts = 0; // the lines' own discounts
-    double gross = 0;         // subtotal + tax
+    double gross = 0;         // itemsNet + itemsTax
     double promotion = 0;     // 0 .. gross
     double loyalty = 0;       // 0 .. what the promotion leaves
     double grandTotal = 0;    // gross - promotion - loyalty, never below 0

@@ -8,8 +8,10 @@
 #include "PosFixture.h"
 #include "PrintTargetStandIns.h"
 #include "RawPrinterListener.h"
+#include "ShotsOut.h"
 #include "SenderHearsResets.h"
 #include "TenderDriver.h"
+#include "TillPrinter.h"
 
 #include "services/fiscal/FiscalConfig.h"
 #include "services/fiscal/FiscalDeviceManager.h"
@@ -17,9 +19,16 @@
 #include "services/hardware/HardwareRoleConfig.h"
 #include "services/integrations/IntegrationGateway.h"
 #include "services/integrations/MSpaceSmsConfig.h"
+#include "services/printing/PdfReceiptPrinter.h"
+#include "services/reports/ReportFilterParams.h"
+#include "services/reports/TypesetReportEngine.h"
+#include "store/counter/ZReportRecord.h"
 #include "store/documents/FinancialDocument.h"
+#include "store/families/counter/PromoVoucherRule.h"
+#include "store/ledger/LedgerAccount.h"
 #include "core/MoneyText.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -45,6 +54,23 @@ FinancialDocument lastSale(PosFixture& f)
 QString toastText(PosFixture& f)
 {
     return f.toasts().join(u'|');
+}
+
+// A receipt's lines as printed: the commands at their starts taken off, the columns' gap made one space.
+QStringList paperLines(const QByteArray& job)
+{
+    QStringList lines;
+    for (QByteArray line : job.split('\n')) {
+        while (line.startsWith('\x1b') || line.startsWith('\x1d'))
+            line = line.mid(3);
+        lines << QString::fromLatin1(line).simplified();
+    }
+    return lines;
+}
+
+qint64 cents(double amount)
+{
+    return qRound64(amount * 100);
 }
 
 } // namespace
@@ -243,6 +269,96 @@ private slots:
             QVERIFY2(at >= 0, qPrintable(pair + " after " + QString::number(from) + " in " + paper));
             from = at + pair.size();
         }
+    }
+
+    // A 10 % promo code on a lamp of 955.00 + 16 % VAT (152.80), 1,107.80 in all: the code takes
+    // 110.78 off, 997.02 is paid. The VAT goes down with the price: 152.80 x 997.02 / 1,107.80 =
+    // 137.52, the net 997.02 - 137.52 = 859.50. The paper shows the discount as a line, the lines at
+    // prices with VAT as their totals are, and the same 859.50 + 137.52 = 997.02 is on the stored
+    // receipt, the X and Z readings, the ledger and the VAT journal.
+    void promoCodeSaleVatOnEveryFigure()
+    {
+        PosFixture f;
+        QVERIFY(f.open());
+        QVERIFY(f.store().ensureDefaultChartOfAccounts(PosFixture::kTenant));
+        TillPrinter till(f);
+        QVERIFY(till.listening);
+        RawPrinterListener& listener = till.listener;
+        PromoVoucherRule rule;
+        rule.rule_type = "percent_code";
+        rule.code = "SAVE10";
+        rule.value = 10;
+        QVERIFY(f.store().upsertPromoVoucherRule("", rule));
+        const InventoryItem lamp = f.item("Solar Lamp", 955, [](InventoryItem& i) {
+            i.is_taxable = true;
+            i.tax_rate = 16;
+        });
+        PosPage& page = f.page();
+        QVERIFY(page.addProductToCart(lamp, nullptr, QString()));
+        f.a().appliedVoucherCode() = "SAVE10";
+        page.rebuildCartTable();
+        // The screen shows what is then stored and printed.
+        QCOMPARE(f.a().subtotalValueLabel()->text(), QStringLiteral("KES 859.50"));
+        QCOMPARE(f.a().taxValueLabel()->text(), QStringLiteral("KES 137.52"));
+        QCOMPARE(f.a().totalDueLabel()->text(), QStringLiteral("KES 997.02"));
+        const QString out = qEnvironmentVariable("ZUVENIKA_SHOTS_OUT");
+        if (!out.isEmpty()) {
+            page.resize(1366, 768);
+            page.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&page));
+            QVERIFY(saveShotIfAsked(grabAsShown(&page), QStringLiteral("pos-promo-sale-1366x768.png")));
+        }
+        page.setPaymentMethod("Cash");
+        const TenderWatch cash = TenderDriver::payCash(0);
+        page.completeCheckout(true);
+        QVERIFY(cash.shown());
+        const FinancialDocument sale = lastSale(f);
+        QCOMPARE(cents(sale.subtotal), 85950);
+        QCOMPARE(cents(sale.tax_total), 13752);
+        QCOMPARE(cents(sale.grand_total), 99702);
+        // For a person to look at: the receipt's PDF copy on an 80 mm roll.
+        if (!out.isEmpty())
+            QVERIFY(PdfReceiptPrinter::exportToPdf(sale, f.store().tenantConfig(), QString(), true,
+                                                   QDir(out).filePath("pos-promo-receipt-80mm.pdf"), false, "80mm"));
+
+        QVERIFY(listener.waitForJobs(1));
+        const QStringList paper = paperLines(listener.jobs().first());
+        qsizetype from = 0;
+        for (const QString& expected : {QStringLiteral("1 x 1,107.80 1,107.80"),
+                                        QStringLiteral("Promo SAVE10: -KES 110.78"),
+                                        QStringLiteral("Subtotal: KES 859.50"), QStringLiteral("VAT / Tax: KES 137.52"),
+                                        QStringLiteral("GRAND TOTAL: KES 997.02")}) {
+            const qsizetype at = paper.indexOf(expected, from);
+            QVERIFY2(at >= 0, qPrintable(expected + " in\n" + paper.join(u'\n')));
+            from = at + 1;
+        }
+
+        const ZReportRecord x = TypesetReportEngine::computeLiveRegisterState(&f.store(), -1, QString(), QString());
+        ZReportRecord sealing = x;
+        QVERIFY(f.store().saveZReport(sealing, false));
+        const std::vector<ZReportRecord> closures = f.store().getZReports(PosFixture::kTenant);
+        QCOMPARE(closures.size(), size_t(1));
+        for (const ZReportRecord& reading : {x, closures.front()}) {
+            QCOMPARE(cents(reading.tax_total), 13752);
+            QCOMPARE(cents(reading.net_sales), 85950);
+            QCOMPARE(cents(reading.gross_sales), 99702);
+        }
+
+        QMap<QString, qint64> books;
+        for (const LedgerAccount& a : f.store().computeChartOfAccountsWithBalances(PosFixture::kTenant))
+            books[a.code] = cents(a.balance);
+        QCOMPARE(books.value("2100"), 13752);
+        QCOMPARE(books.value("4000"), 85950);
+
+        ReportFilterParams request;
+        request.kind = ReportKind::SalesTaxJournal;
+        const TypesetDocument journal = TypesetReportEngine::buildReport(&f.store(), request);
+        QStringList settled;
+        for (const ReportTable& table : journal.tables)
+            for (const ReportTableRow& row : table.rows)
+                if (row.cells.value(0).startsWith(QLatin1String("Settled Sales Total")))
+                    settled = row.cells;
+        QCOMPARE(settled.mid(5, 3), (QStringList{"859.50", "137.52", "KES 997.02"}));
     }
 
     // Signing after the sale: the control code when it signs, a warning when it does not, at once

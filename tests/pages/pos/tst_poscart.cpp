@@ -2,6 +2,7 @@
 // discounts and tax, promotions and points, the row buttons, money in cents that the sale commit
 // stores as shown, scale labels charged their price, and foreign prices converted or refused.
 #include "PosFixture.h"
+#include "ShotsOut.h"
 #include "TenderDriver.h"
 #include "TestRegistry.h"
 
@@ -9,15 +10,18 @@
 #include "store/counter/FxRate.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/counter/PromoVoucherRule.h"
+#include "store/ledger/LedgerAccount.h"
 #include "ui/tables/TableViewStack.h"
 #include "ui/widgets/EmptyStateWidget.h"
 
+#include <QApplication>
 #include <QBrush>
 #include <QCheckBox>
 #include <QDialog>
 #include <QDoubleSpinBox>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTableView>
 #include <QtTest/QTest>
 
 using namespace zuvenika;
@@ -73,6 +77,7 @@ ProductVariant priced(const QString& id, double price, double wholesale = 0, dou
     v.unit_price = price;
     v.wholesale_price = wholesale;
     v.wholesale_min_qty = minimum;
+    v.stock_qty = 50; // as much as the item's own stock: no line here is short of stock
     return v;
 }
 
@@ -83,6 +88,53 @@ class TstPosCart : public QObject
     Q_OBJECT
 
 private slots:
+    // A line beyond what the shelf holds says so on the line itself, in amber, and sells all the
+    // same; afterwards the books' stock account 1200 is the stock as valued at cost, item by item
+    // (the lamp's shelf and a kettle's 50 beside it).
+    void beyondTheShelfSaysSoAndSells_data()
+    {
+        QTest::addColumn<double>("shelf");
+        QTest::addColumn<double>("qty");
+        QTest::addColumn<QString>("said"); // after the line's name; empty: nothing
+        QTest::newRow("1 on the shelf, 2 sold") << 1.0 << 2.0 << "Only 1 in stock";
+        QTest::newRow("none on the shelf") << 0.0 << 1.0 << "None in stock";
+        QTest::newRow("half a unit left") << 0.5 << 1.0 << "Only 0.500 in stock";
+        QTest::newRow("enough on the shelf") << 5.0 << 5.0 << "";
+    }
+    void beyondTheShelfSaysSoAndSells()
+    {
+        QFETCH(double, shelf);
+        QFETCH(double, qty);
+        QFETCH(QString, said);
+        PosFixture f;
+        QVERIFY(f.open());
+        QVERIFY(f.store().ensureDefaultChartOfAccounts(PosFixture::kTenant));
+        const InventoryItem lamp = f.item("Solar Lamp", 1000, [shelf](InventoryItem& i) { i.stock_qty = shelf; });
+        f.item("Kettle", 2000);
+        PosPage& page = f.page();
+        page.reloadCatalog();
+        QVERIFY(page.addProductToCart(lamp, nullptr, QString()));
+        f.a().cartLines().front().qty = qty;
+        page.rebuildCartTable();
+        const QString text = f.a().cartText(0, 0);
+        QCOMPARE(text, said.isEmpty() ? QStringLiteral("Solar Lamp") : QStringLiteral("Solar Lamp  [%1]").arg(said));
+        const QVariant colour = f.a().cartModel()->index(0, 0).data(Qt::ForegroundRole);
+        QCOMPARE(colour.isValid(), !said.isEmpty());
+
+        FinancialDocument sale;
+        QVERIFY(commitAsShown(f, &sale));
+        QCOMPARE(sale.line_items.size(), 1);
+        QCOMPARE(sale.line_items.first().quantity, qty);
+        double valuation = 0;
+        for (const InventoryItem& i : f.store().getInventoryItems(PosFixture::kTenant, true))
+            valuation += i.stock_qty * i.cost_price;
+        double books = 0;
+        for (const LedgerAccount& a : f.store().computeChartOfAccountsWithBalances(PosFixture::kTenant))
+            if (a.code == QLatin1String("1200"))
+                books = a.balance;
+        QCOMPARE(qRound64(books * 100), qRound64(valuation * 100));
+    }
+
     void emptyCart()
     {
         PosFixture f;
@@ -235,18 +287,18 @@ private slots:
         QTest::addColumn<int>("points");
         QTest::addColumn<QString>("totals");
         QTest::addColumn<double>("codeAskedAbout");
-        QTest::newRow("points on the gross") << true << 0.0 << "" << 150 << "KES 120.40|KES 0.00|- KES 120.00 (120 pts)|KES 0.40"
+        QTest::newRow("points on the gross") << true << 0.0 << "" << 150 << "KES 0.40|KES 0.00|- KES 120.00 (120 pts)|KES 0.40"
                                              << -1.0;
         QTest::newRow("points on what the promotion leaves")
             << true << 30.0 << "" << 150
-            << "KES 120.40|KES 0.00|Promo: Weekend=- KES 30.00|- KES 90.00 (90 pts)|KES 0.40" << -1.0;
+            << "KES 0.40|KES 0.00|Promo: Weekend=- KES 30.00|- KES 90.00 (90 pts)|KES 0.40" << -1.0;
         QTest::newRow("no customer, no points") << false << 30.0 << "" << 150
-                                                << "KES 120.40|KES 0.00|Promo: Weekend=- KES 30.00|KES 90.40" << -1.0;
+                                                << "KES 90.40|KES 0.00|Promo: Weekend=- KES 30.00|KES 90.40" << -1.0;
         QTest::newRow("code asked about the rest, all taken")
-            << false << 30.0 << "SAVE100" << 0 << "KES 120.40|KES 0.00|Promo: Weekend + SAVE100=- KES 120.40|KES 0.00"
+            << false << 30.0 << "SAVE100" << 0 << "KES 0.00|KES 0.00|Promo: Weekend + SAVE100=- KES 120.40|KES 0.00"
             << 90.4;
         QTest::newRow("everything off, points find nothing")
-            << true << 30.0 << "SAVE100" << 150 << "KES 120.40|KES 0.00|Promo: Weekend + SAVE100=- KES 120.40|KES 0.00"
+            << true << 30.0 << "SAVE100" << 150 << "KES 0.00|KES 0.00|Promo: Weekend + SAVE100=- KES 120.40|KES 0.00"
             << 90.4;
     }
     void promotionsThenPoints()
@@ -364,6 +416,62 @@ private slots:
         QTEST(f.store().loadPosCartDraft(&name, &phone, &method).value(0).qty, "qty");
     }
 
+    // The cart from the keys alone, as a cashier without a mouse works it: F3 puts the focus on the
+    // cart's last line; + and - count the current line up and down, the arrows move between lines,
+    // Enter opens the line's quantity calculator (a quantity typed, then Enter), Delete removes the
+    // line. A code a scanner types into the focused cart, a - and a + in it, changes no line.
+    void cartFromTheKeys()
+    {
+        PosFixture f;
+        QVERIFY(f.open());
+        const InventoryItem tea = f.item("Tea", 100);
+        const InventoryItem salt = f.item("Salt", 50);
+        PosPage& page = f.page();
+        QVERIFY(page.addProductToCart(tea, nullptr, QString()));
+        QVERIFY(page.addProductToCart(salt, nullptr, QString()));
+        page.resize(1366, 768);
+        page.show();
+        page.activateWindow();
+        QTRY_VERIFY(page.isActiveWindow());
+        QTableView* cart = f.a().cartTable();
+        QTRY_VERIFY(QGuiApplication::focusWindow() == page.windowHandle());
+        QTest::keyClick(page.windowHandle(), Qt::Key_F3);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(cart));
+        QCOMPARE(cart->currentIndex().row(), 1);
+        QVERIFY(saveShotIfAsked(grabAsShown(&page), QStringLiteral("pos-cart-keyboard-focus-1366x768.png")));
+        QTest::keyClick(cart, Qt::Key_Plus, Qt::NoModifier);
+        QTRY_COMPARE(f.cart(), (QStringList{"Tea x1", "Salt x2"}));
+        QTest::keyClick(cart, Qt::Key_Up);
+        QTest::keyClick(cart, Qt::Key_Plus, Qt::NoModifier);
+        QTRY_COMPARE(f.cart(), (QStringList{"Tea x2", "Salt x2"}));
+        QTest::keyClick(cart, Qt::Key_Minus, Qt::NoModifier);
+        QTRY_COMPARE(f.cart(), (QStringList{"Tea x1", "Salt x2"}));
+        {
+            const TenderWatch calculator =
+                TenderWatch::on<QtyBudgetCalculatorDialog>([](QtyBudgetCalculatorDialog* d, TenderSeen&) {
+                    auto* quantity = d->findChild<QDoubleSpinBox*>("CalculatorQuantity");
+                    quantity->setFocus();
+                    QTest::keyClick(quantity, Qt::Key_A, Qt::ControlModifier);
+                    QTest::keyClicks(quantity, "4");
+                    QTest::keyClick(quantity, Qt::Key_Return);
+                });
+            QTest::keyClick(cart, Qt::Key_Return);
+            QVERIFY(calculator.shown());
+        }
+        QCOMPARE(f.cart(), (QStringList{"Tea x4", "Salt x2"}));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(cart));
+        QTest::keyClick(cart, Qt::Key_Down);
+        QTest::keyClick(cart, Qt::Key_Delete);
+        QCOMPARE(f.cart(), QStringList{"Tea x4"});
+        QCOMPARE(cart->currentIndex().row(), 0);
+
+        // "SH-10+5-2" at a scanner's pace: each - and + is followed at once by the next key.
+        for (const char c : QByteArray("SH-10+5-2"))
+            QTest::keyClick(cart, c);
+        QTest::qWait(300); // longer than a + or - waits for a following key
+        QCOMPARE(f.cart(), QStringList{"Tea x4"});
+    }
+
     void countUnderTheTitle_data()
     {
         QTest::addColumn<QList<double>>("quantities");
@@ -441,8 +549,7 @@ private slots:
                                       << QStringList();
         QTest::newRow("no rate") << "EUR>KES=140" << "add" << QStringList() << "KES 0.00" << refused;
         QTest::newRow("label at the converted price") << "USD>KES=100" << "scan" << QStringList{"Router x0.4"}
-                                                      << "KES 500.00" << QStringList{"Weighing Scale Item Added",
-                                                                                     "Router \u2014 0.400 pcs"};
+                                                      << "KES 500.00" << QStringList(); // the line says it
         QTest::newRow("label without a rate") << "" << "scan" << QStringList() << "KES 0.00" << refused;
     }
     void foreignPrices()

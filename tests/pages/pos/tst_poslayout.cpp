@@ -109,7 +109,7 @@ private slots:
         row("catalogue empty", [](PosPageTestAccess& a) { return emptyStateOf(a.catalogStack()); },
             "No products found|Clear your search filter or add products in Products & Stock to start ringing up sales.");
         row("sale title", [](PosPageTestAccess& a) {
-            return a.saleCard()->findChild<QLabel*>(QStringLiteral("SectionTitle"))->text(); }, "Current Sale");
+            return a.saleCard()->findChild<QLabel*>(QStringLiteral("SectionTitle"))->text(); }, "Current Sale (F3)");
         row("cart count", label(&PosPageTestAccess::cartCountLabel), "0 items in sale");
         row("drawer", label(&PosPageTestAccess::drawerButton), "  Drawer / Drop");
         row("drawer tip", tip(&PosPageTestAccess::drawerButton),
@@ -165,8 +165,8 @@ private slots:
         row("manual m-pesa", label(&PosPageTestAccess::manualMpesaButton),
             "  Enter Customer Mobile && M-Pesa Transaction Code");
         row("totals", [](PosPageTestAccess& a) { return totalsRows(a.subtotalValueLabel()->parentWidget()); },
-            "Subtotal=KES 0.00|Tax / VAT=KES 0.00|Loyalty Points Redeemed=- KES 0.00 (0 pts)"
-            "|Promo / Voucher Discount=- KES 0.00|Total Due=KES 0.00|Change / Balance to Customer=KES 0.00");
+            "Loyalty Points Redeemed=- KES 0.00 (0 pts)|Promo / Voucher Discount=- KES 0.00"
+            "|Subtotal=KES 0.00|Tax / VAT=KES 0.00|Total Due=KES 0.00|Change / Balance to Customer=KES 0.00");
         row("complete", label(&PosPageTestAccess::completeButton), "  Complete Sale (F9)");
         row("complete and print", label(&PosPageTestAccess::completePrintButton), "  Complete && Print Receipt");
         row("keys", [](PosPageTestAccess& a) {

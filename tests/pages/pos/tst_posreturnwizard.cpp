@@ -7,6 +7,7 @@
 #include "RegisterCells.h"
 #include "StandInCloud.h"
 #include "TestRegistry.h"
+#include "TillPrinter.h"
 #include "ToastReader.h"
 
 #include "services/ApiClient.h"
@@ -14,6 +15,7 @@
 #include "store/customers/Customer.h"
 #include "store/documents/FinancialDocument.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
@@ -250,6 +252,92 @@ private slots:
         f.page().refreshCustomerMatchAndLoyalty();
         QVERIFY2(f.a().loyaltyLabel()->text().contains(QLatin1String("Deni Owed: KES 1,000.00")),
                  qPrintable(f.a().loyaltyLabel()->text()));
+    }
+
+    // Money paid back in cash leaves the drawer as a cash sale's comes in: the credit note's slip
+    // goes to the receipt printer with one drawer pulse, and the notice says the drawer opened.
+    // Money sent back by M-Pesa opens no drawer and prints nothing.
+    void cashRefundSlipAndDrawer_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<int>("slips");
+        QTest::addColumn<int>("pulses");
+        QTest::newRow("cash") << "Cash" << 1 << 1;
+        QTest::newRow("M-Pesa") << "M-Pesa" << 0 << 0;
+    }
+    void cashRefundSlipAndDrawer()
+    {
+        QFETCH(QString, method);
+        QFETCH(int, slips);
+        QFETCH(int, pulses);
+        PosFixture f;
+        QVERIFY(f.open());
+        TillPrinter till(f);
+        QVERIFY(till.listening);
+        RawPrinterListener& listener = till.listener;
+        const InventoryItem soap = f.item(QStringLiteral("Soap"), 100);
+        f.saveSale("RCP-0001", "receipt", "paid", {line(soap, 5)}, soldAt(2));
+        inWizard(f, [&method](Wizard& w) {
+            w.quantity(0)->setValue(2);
+            w.method->setCurrentIndex(w.method->findText(method));
+            QCOMPARE(w.method->currentText(), method);
+            w.ok->click();
+        });
+        const QList<FinancialDocument> notes = f.store().getDocuments(PosFixture::kTenant, "credit_note");
+        QCOMPARE(notes.size(), 1);
+        if (slips > 0)
+            QVERIFY(listener.waitForJobs(slips));
+        const QByteArray kick("\x1B\x70\x00", 3);
+        int slipCount = 0, pulseCount = 0;
+        for (const QByteArray& job : listener.jobs()) {
+            slipCount += job.contains(notes.first().doc_number.toLatin1()) ? 1 : 0;
+            pulseCount += int(job.count(kick));
+        }
+        QCOMPARE(listener.jobs().size(), slips);
+        QCOMPARE(slipCount, slips);
+        QCOMPARE(pulseCount, pulses);
+        const QString toast = f.toasts().join(u'|');
+        QCOMPARE(toast.contains(QLatin1String("Cashbox opened")), pulses > 0);
+    }
+
+    // The keyboard reaches a partial return in order: Tab from the sale goes to each line's
+    // quantity in turn, then to the refund method, and a quantity typed there is the one returned.
+    void quantitiesInTabOrder()
+    {
+        PosFixture f;
+        QVERIFY(f.open());
+        const InventoryItem soap = f.item(QStringLiteral("Soap"), 100);
+        const InventoryItem salt = f.item(QStringLiteral("Salt"), 50);
+        const InventoryItem tea = f.item(QStringLiteral("Tea"), 80);
+        f.saveSale("RCP-0001", "receipt", "paid", {line(soap, 5), line(salt, 2), line(tea, 1)}, soldAt(2));
+        inWizard(f, [](Wizard& w) {
+            w.dialog->activateWindow();
+            w.sale->setFocus();
+            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.sale));
+            QStringList reached;
+            for (int i = 0; i < 4; ++i) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                QWidget* now = QApplication::focusWidget();
+                reached << (now == w.method ? QStringLiteral("method")
+                            : now == w.quantity(0) ? QStringLiteral("0")
+                            : now == w.quantity(1) ? QStringLiteral("1")
+                            : now == w.quantity(2) ? QStringLiteral("2")
+                                                   : QStringLiteral("other"));
+                if (i == 1) {
+                    QTest::keyClick(now, Qt::Key_A, Qt::ControlModifier);
+                    QTest::keyClicks(now, "1");
+                }
+            }
+            QCOMPARE(reached, (QStringList{"0", "1", "2", "method"}));
+            QCOMPARE(w.quantity(1)->value(), 1.0);
+            w.ok->click();
+        });
+        const QList<FinancialDocument> notes = f.store().getDocuments(PosFixture::kTenant, "credit_note");
+        QCOMPARE(notes.size(), 1);
+        QStringList back;
+        for (const DocumentLineItem& l : notes.first().line_items)
+            back << l.name + u' ' + QString::number(l.quantity);
+        QCOMPARE(back, (QStringList{"Soap 5", "Salt 1", "Tea 1"}));
     }
 
     void noSaleNoWizard()

@@ -88,21 +88,21 @@ private slots:
         QTest::addColumn<QStringList>("codes");   // scanned one after the other
         QTest::addColumn<bool>("consumed");       // what the last scan answered
         QTest::addColumn<QStringList>("cart");
-        QTest::addColumn<QStringList>("toasts"); // of the last scan, title then detail
+        QTest::addColumn<QStringList>("toasts"); // of the last scan, title then detail; one that lands says nothing
         QTest::newRow("item SKU, blanks and case aside")
-            << QStringList{"  milk500 "} << true << QStringList{"Milk x1"} << QStringList{"Scanned Item Added", "Milk"};
+            << QStringList{"  milk500 "} << true << QStringList{"Milk x1"} << QStringList();
         QTest::newRow("the same variant twice makes one line")
             << QStringList{"SH-10", "shs10"} << true << QStringList{"Shirt (Size 10) x2"}
-            << QStringList{"Scanned Variation Added", "Shirt (Size 10)"};
+            << QStringList();
         QTest::newRow("an earlier item's barcode before a later variant's SKU")
             << QStringList{"X-100"} << true << QStringList{"Alpha Cable x1"}
-            << QStringList{"Scanned Item Added", "Alpha Cable"};
+            << QStringList();
         QTest::newRow("a variant before its own item's code")
             << QStringList{"BP-1"} << true << QStringList{"Beta Pack (Six) x1"}
-            << QStringList{"Scanned Variation Added", "Beta Pack (Six)"};
+            << QStringList();
         QTest::newRow("two serials of one variant")
             << QStringList{"IMEI-1", "imei-2"} << true << QStringList{"Phone (Blue) x2 [IMEI-1,IMEI-2]"}
-            << QStringList{"Scanned Serial / IMEI Added", "Phone [SN/IMEI: IMEI-2]"};
+            << QStringList();
         QTest::newRow("a serial already in the cart")
             << QStringList{"IMEI-1", "Imei-1"} << true << QStringList{"Phone (Blue) x1 [IMEI-1]"}
             << QStringList{"Serial Already in Cart", "IMEI / Serial IMEI-1 is already in the current cart."};
@@ -120,7 +120,7 @@ private slots:
             << QStringList{"Serial / IMEI Already Sold", "Phone (Blue) (IMEI-LOST) was already sold on RCP-1."};
         QTest::newRow("two weight labels merge to three decimals")
             << QStringList{"2100123007557", "210012301250"} << true << QStringList{"Beef x2.005"}
-            << QStringList{"Weighing Scale Item Added", "Beef \u2014 1.250 kg"};
+            << QStringList();
         QTest::newRow("unknown code") << QStringList{"999999"} << false << QStringList() << QStringList();
         QTest::newRow("label of no item") << QStringList{"2100999012507"} << false << QStringList() << QStringList();
         QTest::newRow("blank") << QStringList{"   "} << false << QStringList() << QStringList();
@@ -141,6 +141,25 @@ private slots:
         QCOMPARE(answer, consumed);
         QTEST(f.cart(), "cart");
         QTEST(f.toasts(), "toasts");
+        // The line the last scan landed on is the cart's current line, marked in place.
+        if (consumed && !f.cart().isEmpty() && f.toasts().isEmpty())
+            QCOMPARE(f.a().cartTable()->currentIndex().row(), int(f.a().cartLines().size()) - 1);
+    }
+
+    // An unknown code's warning is still there when the next scan lands a line: the cashier reads
+    // it while scanning on, and no notice of the landed line takes its place or covers the line.
+    void unknownCodeWarningOutlivesTheNextScan()
+    {
+        PosFixture f;
+        QVERIFY(f.open());
+        stockTheCounter(f);
+        PosPage& page = f.page();
+        f.clearToasts();
+        page.takeScannedCode("999999");
+        page.takeScannedCode("milk500");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // notices replaced go now
+        QCOMPARE(f.toasts(), (QStringList{"Unknown barcode", "No product has the code 999999."}));
+        QCOMPARE(f.cart(), QStringList{"Milk x1"});
     }
 
     // An item with variants opens the picker and says nothing itself; cancelling it adds nothing.

@@ -244,11 +244,11 @@ private slots:
         QCOMPARE(lineStartingWith(bytes, "===="), QByteArray(width, '='));
         QCOMPARE(lineStartingWith(bytes, "----"), QByteArray(width, '-'));
         for (const QByteArray& start : {QByteArray("Date:"), QByteArray("Payment:"), QByteArray("Ref / Code:"),
-                                        QByteArray("ITEM"), QByteArray("  2 x 100.00"), QByteArray("Subtotal:"),
+                                        QByteArray("ITEM"), QByteArray("  2 x 116.00 less 10%"), QByteArray("Subtotal:"),
                                         QByteArray("GRAND TOTAL:"), QByteArray("CHANGE GIVEN:")})
             QCOMPARE(lineStartingWith(bytes, start).size(), width);
-        QVERIFY(lineStartingWith(bytes, "  2 x 100.00").endsWith(" 208.80"));
-        QVERIFY(lineStartingWith(bytes, "  1 x 1.28").endsWith(" 1.42"));
+        QVERIFY(lineStartingWith(bytes, "  2 x 116.00 less 10%").endsWith(" 208.80"));
+        QVERIFY(lineStartingWith(bytes, "  1 x 1.48 less 5%").endsWith(" 1.42"));
         QVERIFY(lineStartingWith(bytes, "GRAND TOTAL:").endsWith(" KES 960.22"));
         QVERIFY(lineStartingWith(bytes, "Date:").endsWith(" 2026-03-05 14:07"));
         QVERIFY(lineStartingWith(bytes, "Payment:").endsWith(" Cash (PAID)"));
@@ -274,7 +274,7 @@ private slots:
         QCOMPARE(lineStartingWith(bytes, "  1,0"), QByteArray("  1,000,00. 1,234,567,890,000.00"));
         QCOMPARE(lineStartingWith(bytes, "Cus"), "Cus. " + QByteArray(40, 'C'));
         QCOMPARE(lineStartingWith(bytes, "NNNN"), QByteArray(32, 'N'));
-        QCOMPARE(lineStartingWith(bytes, "  1 x"), "  1 x 100.00" + QByteArray(32 - 12 - 6, ' ') + "116.00");
+        QCOMPARE(lineStartingWith(bytes, "  1 x"), "  1 x 116.00" + QByteArray(32 - 12 - 6, ' ') + "116.00");
     }
 
     void metadataParts_data()

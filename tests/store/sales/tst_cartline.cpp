@@ -133,15 +133,16 @@ private slots:
     }
 
     // Each line's net, discount and tax in cents (halves away from zero, the tax worked out from
-    // the net before rounding), and the totals as sums of those: Subtotal + Tax is the gross total
-    // to the cent, and promotion and points come off within what is left.
+    // the net before rounding), and the totals as sums of those: the items' net + tax is the gross
+    // total to the cent, promotion and points come off within what is left and take their share of
+    // tax with them, and the charged Subtotal + Tax is the total to the cent.
     void amountsInCents_data()
     {
         QTest::addColumn<QList<double>>("line"); // price, quantity, tax rate, discount %, label price
         QTest::addColumn<int>("copies");
         QTest::addColumn<double>("promotion");
         QTest::addColumn<double>("loyalty");
-        QTest::addColumn<QString>("totals"); // subtotal|tax|line discounts|promotion|loyalty|grand total
+        QTest::addColumn<QString>("totals"); // items' net|tax charged|line discounts|promotion|loyalty|grand total
         QTest::newRow("0.1 x 3 at 16 %") << QList<double>{0.1, 3, 16, 0, 0} << 1 << 0.0 << 0.0
                                          << "0.30|0.05|0.00|0.00|0.00|0.35";
         QTest::newRow("33.333 x 3 at 16 %") << QList<double>{33.333, 3, 16, 0, 0} << 1 << 0.0 << 0.0
@@ -158,6 +159,17 @@ private slots:
             << QList<double>{50, 2, 0, 0, 0} << 1 << 30.0 << 90.0 << "100.00|0.00|0.00|30.00|70.00|0.00";
         QTest::newRow("discounts in fractions of a cent") << QList<double>{50, 2, 0, 0, 0} << 1 << 10.004 << 5.005
                                                           << "100.00|0.00|0.00|10.00|5.01|84.99";
+        // 955.00 + 16 % = 1,107.80 with 152.80 tax; 10 % off that is 110.78, leaving 997.02, of
+        // which the tax is 152.80 x 0.9 = 137.52 and the net 859.50 (955.00 less its 10 %).
+        QTest::newRow("10 % promotion at 16 %") << QList<double>{955, 1, 16, 0, 0} << 1 << 110.78 << 0.0
+                                                << "955.00|137.52|0.00|110.78|0.00|997.02";
+        // 116.00 less 11.60 in points: the tax keeps 16.00 x 104.40 / 116.00 = 14.40.
+        QTest::newRow("points at 16 %") << QList<double>{50, 2, 16, 0, 0} << 1 << 0.0 << 11.60
+                                        << "100.00|14.40|0.00|0.00|11.60|104.40";
+        // Three lines of 33.33 + 5.33 tax = 115.98; 15.98 off leaves 100.00 and 15.99 x 100.00 /
+        // 115.98 = 13.787 tax, 13.79.
+        QTest::newRow("promotion in odd cents at 16 %") << QList<double>{33.333, 1, 16, 0, 0} << 3 << 15.98 << 0.0
+                                                        << "99.99|13.79|0.00|15.98|0.00|100.00";
         // A corrupt draft's quantity: each amount is held at ten trillion, and the sums stay amounts.
         QTest::newRow("quantity beyond what a cart holds") << QList<double>{300, 1e300, 0, 0, 0} << 1 << 0.0 << 0.0
                                                            << "10000000000000.00|0.00|0.00|0.00|0.00|10000000000000.00";
@@ -185,12 +197,13 @@ private slots:
         const std::vector<PosCartItem> cart(size_t(copies), l);
         const CartTotals t = cartTotalsOf(cart, promotion, loyalty);
         const auto money = [](double v) { return QString::number(v, 'f', 2); };
-        QTEST(QStringList({money(t.subtotal), money(t.tax), money(t.lineDiscounts), money(t.promotion),
+        QTEST(QStringList({money(t.itemsNet), money(t.tax), money(t.lineDiscounts), money(t.promotion),
                            money(t.loyalty), money(t.grandTotal)})
                   .join(u'|'),
               "totals");
-        // The shown sum is the shown total, to the cent.
-        QCOMPARE(qRound64(t.subtotal * 100) + qRound64(t.tax * 100), qRound64(t.gross * 100));
+        // The shown sums are the shown totals, to the cent.
+        QCOMPARE(qRound64(t.itemsNet * 100) + qRound64(t.itemsTax * 100), qRound64(t.gross * 100));
+        QCOMPARE(qRound64(t.subtotal * 100) + qRound64(t.tax * 100), qRound64(t.grandTotal * 100));
         QCOMPARE(qRound64(t.gross * 100) - qRound64(t.promotion * 100) - qRound64(t.loyalty * 100),
                  qRound64(t.grandTotal * 100));
         QCOMPARE(qRound64(t.allDiscounts * 100),

@@ -346,7 +346,9 @@ private slots:
         FinancialDocument d = saleDoc(method, meta);
         QVERIFY(db.completePosSale(d, {l}));
         QTEST(d.grand_total, "grand");
-        QCOMPARE(d.subtotal, 950.0);
+        // No tax: the subtotal is what is charged, the promotion and points taken off.
+        QTEST(d.subtotal, "grand");
+        QCOMPARE(d.tax_total, 0.0);
         QFETCH(int, earned);
         const QJsonObject m = saleMetaOf(d);
         QCOMPARE(m.contains("points_earned"), earned >= 0);

@@ -3,6 +3,7 @@
 #include "core/AccessLevel.h"
 #include "core/MoneyText.h"
 #include "core/PermissionMatrix.h"
+#include "pages/pos/AfterSaleOutput.h"
 #include "pages/pos/PosDeskTitles.h"
 #include "pages/pos/PosPage.h"
 #include "services/sync/SyncEngine.h"
@@ -97,11 +98,17 @@ void PosReturnWizardDesk::open(PosPage& page)
     page.reloadCatalog(); // the stock figures changed
     if (SyncEngine* sync = sale.sync())
         sync->pushOutboxFast();
-    UiKit::showToast(&page, QStringLiteral("Return Processed — ") + desk.note.doc_number,
-                     QStringLiteral("Restocked %1 item(s) · Refund: %2")
+    QStringList said{QStringLiteral("Restocked %1 item(s) · Refund: %2")
                          .arg(desk.returnedLines)
-                         .arg(moneyText(desk.note.grand_total, {.currency = desk.note.currency})),
-                     false);
+                         .arg(moneyText(desk.note.grand_total, {.currency = desk.note.currency}))};
+    QStringList warnings;
+    if (desk.method->currentText() == QLatin1String(kRefundMethods[0])) {
+        const AfterSaleOutput output = sale.payOutCash(desk.note);
+        said << output.doneNotes();
+        warnings = output.warnings();
+    }
+    UiKit::showToast(&page, QStringLiteral("Return Processed — ") + desk.note.doc_number,
+                     (said + warnings).join(QStringLiteral("  ·  ")), !warnings.isEmpty());
 }
 
 PosReturnWizardDesk::PosReturnWizardDesk(PosPage& page, QList<FinancialDocument> candidates)
@@ -156,6 +163,15 @@ void PosReturnWizardDesk::showLines()
         shell.placeWidget(i, 3, qty);
         quantities.append(qty);
     }
+    // Tab goes from the sale to each line's quantity in turn, then to the refund method (the
+    // table's own Tab would move its current cell and keep the focus).
+    shell.table()->setTabKeyNavigation(false);
+    QWidget* previous = pick;
+    for (QDoubleSpinBox* qty : std::as_const(quantities)) {
+        QWidget::setTabOrder(previous, qty);
+        previous = qty;
+    }
+    QWidget::setTabOrder(previous, method);
     offerRefundMethods(doc);
     recomputeTotal();
 }
