@@ -12,6 +12,8 @@
 #include "store/documents/FinancialDocument.h"
 #include "store/ledger/ExpenseBill.h"
 #include "store/stock/GrnReceiveLine.h"
+#include "store/items/InventoryItem.h"
+#include "ui/forms/StockSheetKeys.h"
 #include "store/VaultDatabase.h"
 #include "ui/QuantityText.h"
 #include "ui/theme/IconFont.h"
@@ -122,6 +124,54 @@ QList<GrnReceiveLine> grnLinesEntered(const FinancialDocument& order, const QLis
         lines.append(g);
     }
     return lines;
+}
+
+// The order's lines as the scanner and the quantity check see them: the codes of each line's item
+// (or variant) and the stock it holds now.
+QList<StockSheetKeys::Line> grnKeyLines(const VaultDatabase& db, const QString& tenant, const FinancialDocument& order,
+                                        const QList<QDoubleSpinBox*>& quantities)
+{
+    QList<StockSheetKeys::Line> keyLines;
+    for (int row = 0; row < order.line_items.size(); ++row) {
+        const DocumentLineItem& l = order.line_items.at(row);
+        StockSheetKeys::Line k{{}, l.name, l.unit, 0, quantities.at(row)};
+        InventoryItem item;
+        if (!l.item_id.isEmpty() && db.findInventoryItem(tenant, l.item_id, &item)) {
+            k.codes = {item.sku, item.barcode};
+            k.held = item.stock_qty;
+            for (const ProductVariant& v : std::as_const(item.variants))
+                if (v.id == l.variant_id) {
+                    k.codes = {v.sku, v.barcode};
+                    k.held = v.stock_qty;
+                }
+        }
+        keyLines.append(k);
+    }
+    return keyLines;
+}
+
+// The question before a receipt is stored, naming what it receives and what it costs.
+bool askToReceive(QWidget* over, const FinancialDocument& order, const QList<GrnReceiveLine>& lines,
+                  const QString& supplier)
+{
+    int count = 0;
+    double units = 0;
+    double value = 0;
+    for (const GrnReceiveLine& l : lines) {
+        if (!(l.received_qty > 0.0001))
+            continue;
+        ++count;
+        units += l.received_qty;
+        value += l.received_qty * l.unit_cost * (1.0 + l.tax_rate / 100.0);
+    }
+    if (count == 0)
+        return true; // the store says why nothing is received
+    return StockSheetKeys::askToCommit(
+        over, QStringLiteral("Receive Goods"),
+        QStringLiteral("Receive %1 line(s), %2 unit(s), against %3 from %4 and post a supplier bill of %5 %6?")
+            .arg(count)
+            .arg(QuantityText::general(units), order.doc_number, supplier, order.currency, moneyText(value)),
+        QStringLiteral("Receive Goods"));
 }
 
 } // namespace
@@ -240,11 +290,16 @@ void DocumentsPage::openReceiveGrnDialog(const FinancialDocument& shown)
     layout->addLayout(buttons);
     connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
 
+    // A scan picks its line's quantity; Enter receives nothing and closes nothing.
+    auto* keys = new StockSheetKeys(&dialog, table, 2, grnKeyLines(*db, tenant, order, quantities), StockSheetKeys::Scan::Focus);
+
     FinancialDocument grn;
     ExpenseBill bill;
     // The store answers before the dialog closes; a refusal keeps what was entered.
     connect(receive, &QPushButton::clicked, &dialog, [&] {
         const QList<GrnReceiveLine> lines = grnLinesEntered(order, quantities, costs);
+        if (!keys->confirmAll() || !askToReceive(&dialog, order, lines, supplier))
+            return;
         grn = FinancialDocument();
         bill = ExpenseBill();
         acceptWhenStored(&dialog, [&](QString* error) {

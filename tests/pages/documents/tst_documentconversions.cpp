@@ -10,6 +10,7 @@
 
 #include "ui/widgets/PageImageView.h"
 #include <QDoubleSpinBox>
+#include <QMessageBox>
 #include <QRegularExpression>
 #include <QTableWidget>
 
@@ -204,7 +205,17 @@ private slots:
             const QList<QDoubleSpinBox*> boxes = receivedBoxes(d);
             boxes.at(0)->setValue(3);
             boxes.at(1)->setValue(0);
+            QString asked;
+            whenModalNamed(d, QStringLiteral("CommitQuestion"), [&](QDialog* question) {
+                asked = static_cast<QMessageBox*>(question)->text();
+                for (QAbstractButton* b : static_cast<QMessageBox*>(question)->buttons())
+                    if (b->text() == QLatin1String("Receive Goods"))
+                        b->click();
+            });
             primaryOf(d)->click();
+            // The question names what is received and what the bill will be.
+            QCOMPARE(asked, QStringLiteral("Receive 1 line(s), 3 unit(s), against LPO-7 from Kapa Oil and post a "
+                                           "supplier bill of KES 14,616.00?"));
         });
         f.page().openReceiveGrnDialog(order);
         QCOMPARE(stored(f, "LPO-7").status, QStringLiteral("partial"));
