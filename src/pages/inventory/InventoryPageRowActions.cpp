@@ -9,9 +9,11 @@
 #include "core/PermissionMatrix.h"
 #include "store/VaultDatabase.h"
 #include "ui/QuantityText.h"
+#include "pages/inventory/ProductTableModel.h"
 #include "ui/UiKit.h"
 
 #include <QInputDialog>
+#include <QTableView>
 #include <QMessageBox>
 
 namespace zuvenika {
@@ -114,6 +116,21 @@ void InventoryPage::restockItem(const InventoryItem& rowItem)
         return;
     }
     UiKit::showToast(this, QStringLiteral("Variation stock updated"), item.name + QStringLiteral(" (") + variant.name + u')');
+}
+
+void InventoryPage::restockSelected()
+{
+    ensureBuilt();
+    const QModelIndex current = table->currentIndex();
+    const int row = current.isValid() ? current.row() : (model->rowCount() == 1 ? 0 : -1);
+    const InventoryItem* shown = row >= 0 ? model->itemAt(row) : nullptr;
+    if (!shown) {
+        UiKit::showToast(this, QStringLiteral("Select a product"),
+                         QStringLiteral("Choose the product's row, or scan it, to restock it."), true);
+        return;
+    }
+    const InventoryItem item = *shown; // the list may be rebuilt while the dialog is open
+    restockItem(item);
 }
 
 void InventoryPage::removeItem(const InventoryItem& rowItem)
