@@ -39,6 +39,9 @@ void MainWindow::addSalesMenu(const MenuBuild& b)
             {QStringLiteral("New Quotation..."), 0xF15C, "#7C3AED", newDocument("quote"), QKeySequence(), newDocuments},
             {QStringLiteral("New Purchase Order (LPO)..."), 0xF0AE, "#0891B2", newDocument("purchase_order"),
              QKeySequence(), newDocuments},
+            {QStringLiteral("Receive Goods for Selected Order"), 0xF00C, "#059669",
+             onDocuments([](DocumentsPage* page) { page->receiveSelectedOrder(); }),
+             QKeySequence(QStringLiteral("Ctrl+Shift+G")), newDocuments, true, QStringLiteral("...")},
             MenuRow::separator(documents),
             {QStringLiteral("Unpaid Invoices"), 0xF071, "#D97706", onDocuments([](DocumentsPage* page) {
                  page->applyPresetFilter(QStringLiteral("invoice"), QStringLiteral("unpaid"));

@@ -185,7 +185,7 @@ const QString kStaffFile = QStringLiteral(
     "Switch Operator / Role... | Start / Manage Shift... | Lock Screen [Ctrl+L] | - | Sign Out | Quit [{Quit}]");
 const QString kOwnerSales = QStringLiteral(
     "&Sales && POS: Point of Sale | Documents & LPOs [Ctrl+2] | New Invoice... | New Quotation... | "
-    "New Purchase Order (LPO)... | - | Unpaid Invoices | Paid Invoices & Receipts | - | Customers [Ctrl+3] | - | "
+    "New Purchase Order (LPO)... | Receive Goods for Selected Order... [Ctrl+Shift+G] | - | Unpaid Invoices | Paid Invoices & Receipts | - | Customers [Ctrl+3] | - | "
     "Live Phone Monitor (QR Pairing)...");
 const QString kOwnerInventory = QStringLiteral(
     "&Inventory: Products & Stock [Ctrl+4] | Low Stock Items | - | Physical Stock-Take... [Ctrl+Shift+T] | "

@@ -2,6 +2,7 @@
 // invoice, and goods received against an order. Each acts on the stored record read afresh, and
 // the new record and the source's settled state commit together in the store.
 #include "pages/documents/DocumentsPage.h"
+#include "pages/documents/DocumentListModel.h"
 
 #include "core/AccessLevel.h"
 #include "core/Clock.h"
@@ -27,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -242,6 +244,18 @@ void DocumentsPage::convertQuoteToInvoice(const FinancialDocument& shown)
     pushOutbox();
     UiKit::showToast(this, QStringLiteral("Quotation Converted to Invoice"),
                      QStringLiteral("Created %1 from %2").arg(invoice.doc_number, quote.doc_number));
+}
+
+void DocumentsPage::receiveSelectedOrder()
+{
+    const QModelIndex current = table ? table->currentIndex() : QModelIndex();
+    const int row = current.isValid() ? current.row() : (model && model->rowCount() == 1 ? 0 : -1);
+    if (row < 0 || !receivableOrder(model->document(row))) {
+        UiKit::showToast(this, QStringLiteral("Select a purchase order"),
+                         QStringLiteral("Choose the row of an order still to be received, then receive it."), true);
+        return;
+    }
+    openReceiveGrnDialog(model->document(row));
 }
 
 void DocumentsPage::openReceiveGrnDialog(const FinancialDocument& shown)

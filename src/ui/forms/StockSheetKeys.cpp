@@ -53,8 +53,7 @@ StockSheetKeys::StockSheetKeys(QDialog* sheet, QTableWidget* table, int quantity
     for (int r = 0; r < lines.size(); ++r) {
         QDoubleSpinBox* box = lines[r].box;
         taken.append(box->value());
-        // A box with the focus shows it, and its row is the table's current one.
-        box->setStyleSheet(QStringLiteral("QDoubleSpinBox:focus { border: 2px solid #2563EB; background: #EFF6FF; }"));
+        // The row of the box with the focus is the table's current one, drawn selected.
         box->installEventFilter(this);
         connect(box, &QDoubleSpinBox::editingFinished, this, [this, r] { confirm(r); });
     }

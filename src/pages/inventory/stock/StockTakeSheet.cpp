@@ -62,8 +62,8 @@ StockTakeSheet::StockTakeSheet(VaultDatabase& db, const QList<InventoryItem>& it
     panel->setObjectName(QStringLiteral("SubtlePanel"));
     auto* panelRow = new QHBoxLayout(panel);
     panelRow->setContentsMargins(16, 12, 16, 12);
-    auto* guide = new QLabel(QStringLiteral("Enter actual shelf counts below. Variances post automatically to "
-                                            "Merchandise Inventory (1200) & COGS (5000)."),
+    auto* guide = new QLabel(QStringLiteral("Enter actual shelf counts below, or scan each item to count it. Variances "
+                                            "post automatically to Merchandise Inventory (1200) & COGS (5000)."),
                              panel);
     guide->setWordWrap(true);
     panelRow->addWidget(guide, 1);
