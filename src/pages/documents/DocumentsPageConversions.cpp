@@ -306,6 +306,8 @@ void DocumentsPage::openReceiveGrnDialog(const FinancialDocument& shown)
 
     // A scan picks its line's quantity; Enter receives nothing and closes nothing.
     auto* keys = new StockSheetKeys(&dialog, table, 2, grnKeyLines(*db, tenant, order, quantities), StockSheetKeys::Scan::Focus);
+    if (!quantities.isEmpty())
+        quantities.first()->setFocus(Qt::OtherFocusReason); // what a receipt is about
 
     FinancialDocument grn;
     ExpenseBill bill;

@@ -86,6 +86,9 @@ StockTakeSheet::StockTakeSheet(VaultDatabase& db, const QList<InventoryItem>& it
     for (const Row& row : std::as_const(rows))
         lines.append({row.codes, row.label, row.item.unit, row.stock, row.counted});
     keys = new StockSheetKeys(this, table, 2, lines, StockSheetKeys::Scan::AddOne);
+    // Counting starts at the first count.
+    if (!rows.isEmpty())
+        rows.first().counted->setFocus(Qt::OtherFocusReason);
     update();
 }
 
