@@ -12,6 +12,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTableWidget>
 
 #include <cmath>
@@ -24,6 +25,23 @@ namespace {
 bool askWorthy(double quantity, double held)
 {
     return quantity > 1000.0 || (held > 0.0 && quantity > 10.0 * held);
+}
+
+double valueOf(const QAbstractSpinBox* box)
+{
+    if (const auto* decimals = qobject_cast<const QDoubleSpinBox*>(box))
+        return decimals->value();
+    if (const auto* whole = qobject_cast<const QSpinBox*>(box))
+        return whole->value();
+    return 0;
+}
+
+void setValueOf(QAbstractSpinBox* box, double value)
+{
+    if (auto* decimals = qobject_cast<QDoubleSpinBox*>(box))
+        decimals->setValue(value);
+    else if (auto* whole = qobject_cast<QSpinBox*>(box))
+        whole->setValue(qRound(value));
 }
 
 QString figure(double v)
@@ -51,11 +69,11 @@ StockSheetKeys::StockSheetKeys(QDialog* sheet, QTableWidget* table, int quantity
         box->insertWidget(0, notice);
 
     for (int r = 0; r < lines.size(); ++r) {
-        QDoubleSpinBox* box = lines[r].box;
-        taken.append(box->value());
+        QAbstractSpinBox* box = lines[r].box;
+        taken.append(valueOf(box));
         // The row of the box with the focus is the table's current one, drawn selected.
         box->installEventFilter(this);
-        connect(box, &QDoubleSpinBox::editingFinished, this, [this, r] { confirm(r); });
+        connect(box, &QAbstractSpinBox::editingFinished, this, [this, r] { confirm(r); });
     }
     chainTabs();
     FormEnterKey::clearButtonDefaults(sheet);
@@ -93,10 +111,10 @@ void StockSheetKeys::takeScan(const QString& code)
         return;
     }
     notice->hide();
-    QDoubleSpinBox* box = lines[row].box;
+    QAbstractSpinBox* box = lines[row].box;
     if (scanDoes == Scan::AddOne) {
-        box->setValue(box->value() + 1);
-        taken[row] = box->value(); // counted by the scanner: nothing to ask
+        setValueOf(box, valueOf(box) + 1);
+        taken[row] = valueOf(box); // counted by the scanner: nothing to ask
     }
     table->setCurrentCell(row, column);
     table->scrollToItem(table->item(row, 0));
@@ -109,8 +127,8 @@ bool StockSheetKeys::confirm(int row)
     // Not while the sheet closes or another window is over it: the commit asks then.
     if (asking || !sheet->isVisible() || QApplication::activeModalWidget() != sheet)
         return true;
-    QDoubleSpinBox* box = lines[row].box;
-    const double value = box->value();
+    QAbstractSpinBox* box = lines[row].box;
+    const double value = valueOf(box);
     if (std::abs(value - taken[row]) < 0.0001)
         return true;
     const Line& line = lines[row];
@@ -121,7 +139,7 @@ bool StockSheetKeys::confirm(int row)
         taken[row] = value;
         return true;
     }
-    box->setValue(taken[row]);
+    setValueOf(box, taken[row]);
     box->setFocus(Qt::OtherFocusReason);
     box->selectAll();
     return false;

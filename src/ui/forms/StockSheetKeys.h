@@ -6,14 +6,14 @@
 #include <QStringList>
 
 class QDialog;
-class QDoubleSpinBox;
+class QAbstractSpinBox;
 class QLabel;
 class QTableWidget;
 
 namespace zuvenika {
 
 // What the keys do on a sheet that lists items with a quantity box each (a stock take, a
-// transfer). A scanner's burst is never typed: it picks the row of the item (or variant) with that
+// transfer, a goods receipt, labels). A scanner's burst is never typed: it picks the row of the item (or variant) with that
 // code and moves the focus to its box, adding one to it where the sheet counts. Enter presses no
 // button, so nothing is committed by a stray key. A quantity above 1,000, or above ten times what
 // is held, asks before it is taken, naming both figures. Tab goes through the boxes in row order.
@@ -28,7 +28,7 @@ public:
         QString label;     // the item (and variant) as the question names it
         QString unit;
         double held = 0;
-        QDoubleSpinBox* box = nullptr;
+        QAbstractSpinBox* box = nullptr; // a number box, whole or with decimals
     };
     enum class Scan { Focus, AddOne };
 

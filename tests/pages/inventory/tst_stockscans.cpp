@@ -13,6 +13,7 @@
 #include "store/ledger/JournalEntry.h"
 #include "store/outbox/SecurityAuditEvent.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDoubleSpinBox>
@@ -22,6 +23,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QtTest/QTest>
 
@@ -45,12 +47,27 @@ int sheetRow(QTableWidget* t, const QString& name)
 }
 
 // The quantity box of the named row (the stock take's counts are its third column, a transfer's
-// quantities its fourth).
+// quantities and the labels' copies their fourth).
 QDoubleSpinBox* sheetBox(QDialog* d, const QString& name)
 {
     auto* t = d->findChild<QTableWidget*>();
     const int column = t->columnCount() == 5 ? 2 : 3;
     return qobject_cast<QDoubleSpinBox*>(t->cellWidget(sheetRow(t, name), column));
+}
+
+QString boxValue(const QAbstractSpinBox* box)
+{
+    if (const auto* decimals = qobject_cast<const QDoubleSpinBox*>(box))
+        return QString::number(decimals->value());
+    const auto* whole = qobject_cast<const QSpinBox*>(box);
+    return whole ? QString::number(whole->value()) : QString();
+}
+
+// Any number box of the named row, whole or with decimals.
+QAbstractSpinBox* anyBox(QDialog* d, const QString& name)
+{
+    auto* t = d->findChild<QTableWidget*>();
+    return qobject_cast<QAbstractSpinBox*>(t->cellWidget(sheetRow(t, name), t->columnCount() == 5 ? 2 : 3));
 }
 
 QLineEdit* hintedField(QDialog* d, const QString& hintStart)
@@ -136,6 +153,8 @@ class TstStockScans : public QObject
             [&] {
                 if (sheet == QLatin1String("take"))
                     f->page().openStockTakeDialog();
+                else if (sheet == QLatin1String("labels"))
+                    f->page().openLabels();
                 else
                     f->page().openStockTransferDialog();
             },
@@ -196,6 +215,9 @@ private slots:
             << "No item on this sheet has the code 5012345678900.";
         QTest::newRow("transfer: into another quantity") << "transfer" << "Sugar" << kScanCandles << "Candles" << moved << none;
         QTest::newRow("transfer: into the destination") << "transfer" << "e.g. " << kScanSugar << "Sugar" << moved << none;
+        const QString labels = QStringLiteral("Candles=1 Shirt (Large)=1 Shirt (Small)=1 Sugar=1");
+        QTest::newRow("labels: into another copies box") << "labels" << "Sugar" << kScanCandles << "Candles" << labels << none;
+        QTest::newRow("labels: a variant's code") << "labels" << "Candles" << kScanSmall << "Shirt (Small)" << labels << none;
         QTest::newRow("transfer: a code of no item")
             << "transfer" << "Candles" << kScanUnknown << "Candles" << moved
             << "No item on this sheet has the code 5012345678900.";
@@ -212,7 +234,7 @@ private slots:
         onSheet(sheet, [&](QDialog* d) {
             // Sugar 47, Candles 20 and the Shirt's variants, or on a transfer one row an item.
             QLineEdit* field = hintedField(d, into);
-            QWidget* target = field ? static_cast<QWidget*>(field) : sheetBox(d, into);
+            QWidget* target = field ? static_cast<QWidget*>(field) : anyBox(d, into);
             QVERIFY(target);
             QVERIFY(giveFocus(d, target));
             if (field)
@@ -224,7 +246,7 @@ private slots:
             QStringList shown;
             auto* t = d->findChild<QTableWidget*>();
             for (int r = 0; r < t->rowCount(); ++r)
-                shown << t->item(r, 0)->text() + u'=' + QString::number(sheetBox(d, t->item(r, 0)->text())->value());
+                shown << t->item(r, 0)->text() + u'=' + boxValue(anyBox(d, t->item(r, 0)->text()));
             shown.sort();
             QCOMPARE(shown.join(u' '), counts);
             QCOMPARE(focusedSheetRow(d), focused);
