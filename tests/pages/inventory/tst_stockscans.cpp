@@ -9,6 +9,7 @@
 #include "KeyboardTyping.h"
 #include "ShotsOut.h"
 #include "StockDialogDriver.h"
+#include "XvfbScreen.h"
 
 #include "store/ledger/JournalEntry.h"
 #include "store/outbox/SecurityAuditEvent.h"
@@ -25,6 +26,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QGuiApplication>
 #include <QtTest/QTest>
 
 using namespace zuvenika;
@@ -104,6 +106,16 @@ bool giveFocus(QDialog* d, QWidget* focus)
         return false;
     focus->setFocus(Qt::MouseFocusReason);
     return QTest::qWaitFor([&] { return QApplication::focusWidget() == focus || focus->isAncestorOf(QApplication::focusWidget()); });
+}
+
+// Shows a window and gives it the keyboard, as a window manager does (a bare display does not).
+bool showWithTheKeyboard(QWidget* window)
+{
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window))
+        return false;
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window);
 }
 
 // Presses a key in a window once it has the keyboard.
@@ -390,8 +402,7 @@ private slots:
     void aScanOnTheProductsPageSearchesForItAlone()
     {
         InventoryPage& page = f->page();
-        page.show();
-        QVERIFY(QTest::qWaitForWindowActive(&page));
+        QVERIFY(showWithTheKeyboard(&page));
         QLineEdit* search = f->a().searchEdit();
         search->setFocus(Qt::MouseFocusReason);
         QVERIFY(QTest::qWaitFor([&] { return QApplication::focusWidget() == search; }));
@@ -429,8 +440,7 @@ private slots:
         QFETCH(QString, value);
         QFETCH(QString, notice);
         InventoryPage& page = f->page();
-        page.show();
-        QVERIFY(QTest::qWaitForWindowActive(&page));
+        QVERIFY(showWithTheKeyboard(&page));
         const QString before = books();
         bool shown = false;
         answerWhen<QDialog>([&](QDialog* d) {
@@ -480,6 +490,32 @@ private slots:
         f->page().restockItem(sugar);
         QCOMPARE(asked, QStringList{"616,400 pcs of Sugar, where 47 pcs are held. Take this quantity?"});
         QCOMPARE(books(), before);
+    }
+
+    // The scans and keys above in a program of their own on an X display of its own: keys go
+    // where the X server sends them, with and without a window manager.
+    void onAnXDisplay_data()
+    {
+        QTest::addColumn<bool>("windowManager");
+        QTest::newRow("no window manager") << false;
+        QTest::newRow("openbox") << true;
+    }
+    void onAnXDisplay()
+    {
+        QFETCH(bool, windowManager);
+        if (QGuiApplication::platformName() == QLatin1String("xcb"))
+            QSKIP("this is the child on the display");
+        XvfbScreen display;
+        QString why;
+        QVERIFY2(display.start(QSize(1366, 768), &why), qPrintable(why));
+        const QStringList runs{"aScanPicksItsRowAndIsNeverTyped", "onlyTheButtonAndItsQuestionCommit",
+                               "aQuantityFarAboveWhatIsHeldAsks", "aScanOnTheProductsPageSearchesForItAlone",
+                               "aScanIntoADialogOverThePage"};
+        QString out;
+        QVERIFY2(display.runSelf(runs, windowManager, windowManager ? "xvfb-openbox" : "xvfb-bare", &out, &why),
+                 qPrintable(why));
+        for (const QString& run : runs)
+            QVERIFY2(out.contains("PASS   : TstStockScans::" + run), qPrintable(out));
     }
 
     // The stock take after a scan picked a row, and its commit question, as a user sees them.
