@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -48,11 +49,14 @@ private:
     }
     static bool send(int key, const QString& text, int afterMs, Qt::KeyboardModifiers modifiers)
     {
-        QWidget* target = QApplication::focusWidget();
-        if (!target)
+        if (!QApplication::focusWidget())
             return false;
         clock() += ulong(afterMs);
+        // Each half to the focus of its moment: a key may move the focus or close its window.
         for (const QEvent::Type t : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QPointer<QWidget> target = QApplication::focusWidget();
+            if (!target)
+                break;
             QKeyEvent e(t, key, modifiers, text);
             e.setTimestamp(clock());
             QApplication::sendEvent(target, &e);
