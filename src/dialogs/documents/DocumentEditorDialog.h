@@ -48,8 +48,6 @@ private:
     void onPartyPicked(int index);
     void appendLineRow(const QString& description, double quantity, double unitPrice, double taxRate);
     void addLineItem();
-    // A scanned code: its item's line (added when the document has none) with its quantity current.
-    void takeScannedCode(const QString& code);
     void autosaveDraft();
     void restoreDraft(bool typeGiven);
     void clearDraft();

@@ -4,7 +4,6 @@
 #include "TestRegistry.h"
 #include "DocumentsFixture.h"
 #include "LoopbackHttpServer.h"
-#include "KeyboardTyping.h"
 #include "ModalDriver.h"
 #include "RawSqlite.h"
 #include "RecordBuilders.h"
@@ -15,9 +14,7 @@
 #include "store/customers/Customer.h"
 #include "store/ledger/Vendor.h"
 
-#include <QApplication>
 #include <QDialogButtonBox>
-#include <QLineEdit>
 #include <QJsonArray>
 #include <QTableWidget>
 
@@ -269,57 +266,6 @@ private slots:
             const QJsonArray rows = f.store().loadDocumentDraft().value("rows").toArray();
             QCOMPARE(rows.size(), 1);
         }));
-    }
-
-    // A scan into the editor, wherever the focus is, adds its item's line or picks the line already
-    // there, with the quantity the current cell (F2 edits it); its Enter saves nothing, and a code
-    // of no product says so.
-    void aScanAddsOrPicksItsLine_data()
-    {
-        QTest::addColumn<QStringList>("codes");
-        QTest::addColumn<QStringList>("rows");
-        QTest::addColumn<QString>("toast");
-        QTest::newRow("a new line") << QStringList{"6161100140018"} << QStringList{"Sugar 1kg|1|180.00|16.0"} << "";
-        QTest::newRow("the line already there")
-            << QStringList{"6161100140018", "SUG-1"} << QStringList{"Sugar 1kg|1|180.00|16.0"} << "";
-        QTest::newRow("a code of no product")
-            << QStringList{"5012345678900"} << QStringList{} << "No product has the code 5012345678900.";
-    }
-    void aScanAddsOrPicksItsLine()
-    {
-        QFETCH(QStringList, codes);
-        QFETCH(QStringList, rows);
-        QFETCH(QString, toast);
-        DocumentsFixture f;
-        QVERIFY(f.open());
-        InventoryItem sugar = makeItem(DocumentsFixture::kTenant, "i-2", "Sugar 1kg", 10, 180, 0);
-        sugar.sku = "SUG-1";
-        sugar.barcode = "6161100140018";
-        QVERIFY(f.store().upsertInventoryItem(sugar, false));
-        QVERIFY(f.show());
-        QVERIFY(withEditor(f, "purchase_order", [&](Editor& e) {
-            e.d->activateWindow();
-            QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == e.d; }));
-            QLineEdit* notes = nullptr;
-            for (QLineEdit* edit : e.d->findChildren<QLineEdit*>())
-                if (edit->isVisible() && !notes && !qobject_cast<QComboBox*>(edit->parentWidget()))
-                    notes = edit; // a field of its own, not a combo box's
-            QVERIFY(notes);
-            notes->setFocus(Qt::MouseFocusReason);
-            QVERIFY(QTest::qWaitFor([&] { return QApplication::focusWidget() == notes; }));
-            const QString held = notes->text();
-            for (const QString& code : codes)
-                QVERIFY(KeyboardTyping::scan(code));
-            QVERIFY(e.d->isVisible());
-            QCOMPARE(notes->text(), held);
-            QCOMPARE(e.rows(), rows);
-            if (!rows.isEmpty()) {
-                QCOMPARE(e.lines()->currentRow(), 0);
-                QCOMPARE(e.lines()->currentColumn(), 1);
-            }
-            QCOMPARE(toastTextsOn(e.d).value(1), toast);
-        }));
-        QVERIFY(f.store().getDocuments(DocumentsFixture::kTenant, "purchase_order").isEmpty());
     }
 
     // The two lines of 2 x 100 at 16 % and 1 x 50 untaxed make 250, 32 and 282; the lines take
