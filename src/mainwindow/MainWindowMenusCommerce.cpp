@@ -41,6 +41,9 @@ void MainWindow::addSalesMenu(const MenuBuild& b)
             {QStringLiteral("New Quotation..."), 0xF15C, "#7C3AED", newDocument("quote"), QKeySequence(), newDocuments},
             {QStringLiteral("New Purchase Order (LPO)..."), 0xF0AE, "#0891B2", newDocument("purchase_order"),
              QKeySequence(), newDocuments},
+            {QStringLiteral("Receive Goods for Selected Order"), 0xF00C, "#059669",
+             onDocuments([](DocumentsPage* page) { page->receiveSelectedOrder(); }),
+             QKeySequence(QStringLiteral("Ctrl+Shift+G")), newDocuments, true, QStringLiteral("...")},
             MenuRow::separator(documents),
             {QStringLiteral("Unpaid Invoices"), 0xF071, "#D97706", onDocuments([](DocumentsPage* page) {
                  page->applyPresetFilter(QStringLiteral("invoice"), QStringLiteral("unpaid"));
@@ -74,6 +77,16 @@ void MainWindow::addInventoryMenu(const MenuBuild& b)
             {QStringLiteral("Products & Stock"), 0xF468, "#4F46E5", onInventory(&InventoryPage::showAllStock),
              QKeySequence(QStringLiteral("Ctrl+4"))},
             {QStringLiteral("Low Stock Items"), 0xF071, "#F59E0B", onInventory(&InventoryPage::filterToLowStock)},
+            MenuRow::separator(),
+            // Stock work from the keys, each gated by the page as its own button is.
+            {QStringLiteral("Physical Stock-Take"), 0xF46D, "#0EA5E9", onInventory(&InventoryPage::openStockTakeDialog),
+             QKeySequence(QStringLiteral("Ctrl+Shift+T")), true, true, QStringLiteral("...")},
+            {QStringLiteral("Stock Transfers"), 0xF0D1, "#2563EB", onInventory(&InventoryPage::openStockTransferDialog),
+             QKeySequence(QStringLiteral("Ctrl+Shift+R")), true, true, QStringLiteral("...")},
+            {QStringLiteral("Restock Selected Product"), 0xF0FE, "#059669", onInventory(&InventoryPage::restockSelected),
+             QKeySequence(QStringLiteral("Ctrl+Shift+A")), true, true, QStringLiteral("...")},
+            {QStringLiteral("Barcode Labels"), 0xF02A, "#4F46E5", onInventory(&InventoryPage::openLabels),
+             QKeySequence(QStringLiteral("Ctrl+Shift+L")), true, true, QStringLiteral("...")},
             MenuRow::separator(),
             {QStringLiteral("Multi-Material Manufacturing & Recipe Costing"), 0xF013, "#7C3AED",
              onInventory(&InventoryPage::openProductionBatchesDialog), QKeySequence(QStringLiteral("Ctrl+M")), true,

@@ -185,11 +185,12 @@ const QString kStaffFile = QStringLiteral(
     "Switch Operator / Role... | Start / Manage Shift... | Lock Screen [Ctrl+L] | - | Sign Out | Quit [{Quit}]");
 const QString kOwnerSales = QStringLiteral(
     "&Sales && POS: Point of Sale | Documents & LPOs [Ctrl+2] | New Invoice... | New Quotation... | "
-    "New Purchase Order (LPO)... | - | Unpaid Invoices | Paid Invoices & Receipts | - | Customers [Ctrl+3] | - | "
+    "New Purchase Order (LPO)... | Receive Goods for Selected Order... [Ctrl+Shift+G] | - | Unpaid Invoices | Paid Invoices & Receipts | - | Customers [Ctrl+3] | - | "
     "Live Phone Monitor (QR Pairing)...");
 const QString kOwnerInventory = QStringLiteral(
-    "&Inventory: Products & Stock [Ctrl+4] | Low Stock Items | - | Multi-Material Manufacturing & Recipe Costing... "
-    "[Ctrl+M] | Van Loadouts & Supplier Consignment...");
+    "&Inventory: Products & Stock [Ctrl+4] | Low Stock Items | - | Physical Stock-Take... [Ctrl+Shift+T] | "
+    "Stock Transfers... [Ctrl+Shift+R] | Restock Selected Product... [Ctrl+Shift+A] | Barcode Labels... [Ctrl+Shift+L] | "
+    "- | Multi-Material Manufacturing & Recipe Costing... [Ctrl+M] | Van Loadouts & Supplier Consignment...");
 const QString kOwnerFinance = QStringLiteral(
     "&Finance && Team: Accounting & Bills [Ctrl+5] | Reports Center [F7] | Analytics & FX [Ctrl+6] | - | "
     "Team & Payroll [Ctrl+7] | Staff ID Numbering... | - | KRA eTIMS & Fiscal Settings...");
@@ -435,6 +436,18 @@ private slots:
         QTest::newRow("low stock") << "&Inventory"
                                    << "Low Stock Items"
                                    << "inventory" << QStringList{"InventoryPage::filterToLowStock()"} << none << -2;
+        QTest::newRow("stock take") << "&Inventory"
+                                    << "Physical Stock-Take..."
+                                    << "inventory" << none
+                                    << QStringList{"Guided Physical Stock-Take & Variance Audit Sheet"} << -2;
+        QTest::newRow("transfers") << "&Inventory"
+                                   << "Stock Transfers..."
+                                   << "inventory" << none << QStringList{"Multi-Branch & Warehouse Stock Transfers"}
+                                   << -2;
+        QTest::newRow("labels") << "&Inventory"
+                                << "Barcode Labels..."
+                                << "inventory" << none
+                                << QStringList{"Barcode Sticker & Supermarket Shelf Price-Tag Studio"} << -2;
         QTest::newRow("production") << "&Inventory"
                                     << "Multi-Material Manufacturing & Recipe Costing..."
                                     << "inventory" << none
@@ -650,6 +663,12 @@ private slots:
         // The switch comes first, from whatever page was on show.
         QTest::newRow("Ctrl+M") << QKeySequence("Ctrl+M") << "inventory"
                                 << QStringList{"Multi-Material Manufacturing, Recipes & Costing (MFG-XXXX)"};
+        QTest::newRow("Ctrl+Shift+T") << QKeySequence("Ctrl+Shift+T") << "inventory"
+                                      << QStringList{"Guided Physical Stock-Take & Variance Audit Sheet"};
+        QTest::newRow("Ctrl+Shift+R") << QKeySequence("Ctrl+Shift+R") << "inventory"
+                                      << QStringList{"Multi-Branch & Warehouse Stock Transfers"};
+        QTest::newRow("Ctrl+Shift+L") << QKeySequence("Ctrl+Shift+L") << "inventory"
+                                      << QStringList{"Barcode Sticker & Supermarket Shelf Price-Tag Studio"};
         QTest::newRow("F1") << QKeySequence(Qt::Key_F1) << "" << QStringList{"HelpManualDialog::open(0)"};
     }
     // Pressed on the overview, or from the point of sale for the overview's own key.

@@ -1,7 +1,11 @@
 #include "XvfbScreen.h"
+#include "TestRegistry.h"
+
+#include <QCoreApplication>
 
 #include <QDeadlineTimer>
 #include <QStandardPaths>
+#include <QThread>
 
 namespace zuvenika::test {
 
@@ -61,6 +65,54 @@ QProcessEnvironment XvfbScreen::environment() const
     // bus, as on a desktop without one.
     env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("disabled:"));
     return env;
+}
+
+bool XvfbScreen::runSelf(const QStringList& args, bool windowManager, const QString& shotsSub, QString* output,
+                         QString* why)
+{
+    QProcessEnvironment env = environment();
+    QProcess manager;
+    if (windowManager) {
+        const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
+        if (openbox.isEmpty()) {
+            *why = QStringLiteral("openbox is not installed (apt-get install openbox)");
+            return false;
+        }
+        manager.setProcessEnvironment(env);
+        manager.start(openbox, {QStringLiteral("--sm-disable")});
+        const QDeadlineTimer deadline(20000);
+        bool named = false;
+        while (manager.waitForStarted() && !named && !deadline.hasExpired()) {
+            QProcess xprop;
+            xprop.setProcessEnvironment(env);
+            xprop.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
+            named = xprop.waitForFinished() && xprop.readAll().contains("window id");
+            if (!named)
+                QThread::msleep(100);
+        }
+        if (!named) {
+            *why = QStringLiteral("openbox did not start on ") + name;
+            return false;
+        }
+    }
+    const QString shots = qEnvironmentVariable("ZUVENIKA_SHOTS_OUT");
+    if (!shots.isEmpty())
+        env.insert(QStringLiteral("ZUVENIKA_SHOTS_OUT"), shots + u'/' + shotsSub);
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(), selfArguments(args));
+    const bool finished = child.waitForFinished(240000);
+    *output = QString::fromLocal8Bit(child.readAll());
+    if (manager.state() != QProcess::NotRunning) {
+        manager.terminate();
+        manager.waitForFinished(5000);
+    }
+    if (!finished || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
+        *why = *output;
+        return false;
+    }
+    return true;
 }
 
 } // namespace zuvenika::test

@@ -4,6 +4,7 @@
 #include <QProcessEnvironment>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 namespace zuvenika::test {
 
@@ -23,6 +24,11 @@ public:
     QString display() const { return name; }
     // This process's environment with the display and the X platform in place of the offscreen one.
     QProcessEnvironment environment() const;
+    // Runs this test program again on the display with `args`, under openbox when `windowManager`
+    // (started first, running once it names itself on the root window); the child's shots go to
+    // `shotsSub` under the caller's shot folder. Its whole output in `output`; false with the
+    // reason when the manager or the child could not run, or the child failed.
+    bool runSelf(const QStringList& args, bool windowManager, const QString& shotsSub, QString* output, QString* why);
 
 private:
     QProcess server;

@@ -80,6 +80,8 @@ public:
     void convertLpoToBill(const FinancialDocument& document);
     void convertQuoteToInvoice(const FinancialDocument& document);
     void openReceiveGrnDialog(const FinancialDocument& document);
+    // The goods receipt of the order whose row is current, or of the only one listed.
+    void receiveSelectedOrder();
     void openPaymentDialog(const FinancialDocument& document);
     void promptMpesaForInvoice(const FinancialDocument& document);
     void signDocWithFiscal(const FinancialDocument& document);

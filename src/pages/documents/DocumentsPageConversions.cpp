@@ -2,6 +2,7 @@
 // invoice, and goods received against an order. Each acts on the stored record read afresh, and
 // the new record and the source's settled state commit together in the store.
 #include "pages/documents/DocumentsPage.h"
+#include "pages/documents/DocumentListModel.h"
 
 #include "core/AccessLevel.h"
 #include "core/Clock.h"
@@ -12,6 +13,8 @@
 #include "store/documents/FinancialDocument.h"
 #include "store/ledger/ExpenseBill.h"
 #include "store/stock/GrnReceiveLine.h"
+#include "store/items/InventoryItem.h"
+#include "ui/forms/StockSheetKeys.h"
 #include "store/VaultDatabase.h"
 #include "ui/QuantityText.h"
 #include "ui/theme/IconFont.h"
@@ -25,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -124,6 +128,54 @@ QList<GrnReceiveLine> grnLinesEntered(const FinancialDocument& order, const QLis
     return lines;
 }
 
+// The order's lines as the scanner and the quantity check see them: the codes of each line's item
+// (or variant) and the stock it holds now.
+QList<StockSheetKeys::Line> grnKeyLines(const VaultDatabase& db, const QString& tenant, const FinancialDocument& order,
+                                        const QList<QDoubleSpinBox*>& quantities)
+{
+    QList<StockSheetKeys::Line> keyLines;
+    for (int row = 0; row < order.line_items.size(); ++row) {
+        const DocumentLineItem& l = order.line_items.at(row);
+        StockSheetKeys::Line k{{}, l.name, l.unit, 0, quantities.at(row)};
+        InventoryItem item;
+        if (!l.item_id.isEmpty() && db.findInventoryItem(tenant, l.item_id, &item)) {
+            k.codes = {item.sku, item.barcode};
+            k.held = item.stock_qty;
+            for (const ProductVariant& v : std::as_const(item.variants))
+                if (v.id == l.variant_id) {
+                    k.codes = {v.sku, v.barcode};
+                    k.held = v.stock_qty;
+                }
+        }
+        keyLines.append(k);
+    }
+    return keyLines;
+}
+
+// The question before a receipt is stored, naming what it receives and what it costs.
+bool askToReceive(QWidget* over, const FinancialDocument& order, const QList<GrnReceiveLine>& lines,
+                  const QString& supplier)
+{
+    int count = 0;
+    double units = 0;
+    double value = 0;
+    for (const GrnReceiveLine& l : lines) {
+        if (!(l.received_qty > 0.0001))
+            continue;
+        ++count;
+        units += l.received_qty;
+        value += l.received_qty * l.unit_cost * (1.0 + l.tax_rate / 100.0);
+    }
+    if (count == 0)
+        return true; // the store says why nothing is received
+    return StockSheetKeys::askToCommit(
+        over, QStringLiteral("Receive Goods"),
+        QStringLiteral("Receive %1 line(s), %2 unit(s), against %3 from %4 and post a supplier bill of %5 %6?")
+            .arg(count)
+            .arg(QuantityText::general(units), order.doc_number, supplier, order.currency, moneyText(value)),
+        QStringLiteral("Receive Goods"));
+}
+
 } // namespace
 
 void DocumentsPage::convertLpoToBill(const FinancialDocument& shown)
@@ -194,6 +246,18 @@ void DocumentsPage::convertQuoteToInvoice(const FinancialDocument& shown)
                      QStringLiteral("Created %1 from %2").arg(invoice.doc_number, quote.doc_number));
 }
 
+void DocumentsPage::receiveSelectedOrder()
+{
+    const QModelIndex current = table ? table->currentIndex() : QModelIndex();
+    const int row = current.isValid() ? current.row() : (model && model->rowCount() == 1 ? 0 : -1);
+    if (row < 0 || !receivableOrder(model->document(row))) {
+        UiKit::showToast(this, QStringLiteral("Select a purchase order"),
+                         QStringLiteral("Choose the row of an order still to be received, then receive it."), true);
+        return;
+    }
+    openReceiveGrnDialog(model->document(row));
+}
+
 void DocumentsPage::openReceiveGrnDialog(const FinancialDocument& shown)
 {
     if (!db)
@@ -240,11 +304,18 @@ void DocumentsPage::openReceiveGrnDialog(const FinancialDocument& shown)
     layout->addLayout(buttons);
     connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
 
+    // A scan picks its line's quantity; Enter receives nothing and closes nothing.
+    auto* keys = new StockSheetKeys(&dialog, table, 2, grnKeyLines(*db, tenant, order, quantities), StockSheetKeys::Scan::Focus);
+    if (!quantities.isEmpty())
+        quantities.first()->setFocus(Qt::OtherFocusReason); // what a receipt is about
+
     FinancialDocument grn;
     ExpenseBill bill;
     // The store answers before the dialog closes; a refusal keeps what was entered.
     connect(receive, &QPushButton::clicked, &dialog, [&] {
         const QList<GrnReceiveLine> lines = grnLinesEntered(order, quantities, costs);
+        if (!keys->confirmAll() || !askToReceive(&dialog, order, lines, supplier))
+            return;
         grn = FinancialDocument();
         bill = ExpenseBill();
         acceptWhenStored(&dialog, [&](QString* error) {

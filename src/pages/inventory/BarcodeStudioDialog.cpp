@@ -1,4 +1,5 @@
 #include "pages/inventory/BarcodeStudioDialog.h"
+#include "ui/forms/StockSheetKeys.h"
 
 #include "core/AppConstants.h"
 #include "core/BarcodeGenerator.h"
@@ -87,6 +88,13 @@ BarcodeStudioDialog::BarcodeStudioDialog(const QList<InventoryItem>& rows, const
     layout->addLayout(buildButtons());
 
     buildTable(givenItemId);
+    // A scan picks its label's row (and so the preview) and the copies box; Enter prints nothing.
+    QList<StockSheetKeys::Line> lines;
+    for (int r = 0; r < int(this->rows.size()); ++r) {
+        const InventoryItem& row = this->rows[r];
+        lines.append({{row.sku, row.barcode}, row.name, row.unit, 0, copies[r]});
+    }
+    new StockSheetKeys(this, table, 3, lines, StockSheetKeys::Scan::Focus);
     connect(formatList, &QComboBox::currentIndexChanged, this, &BarcodeStudioDialog::update);
     connect(table, &QTableWidget::currentCellChanged, this, &BarcodeStudioDialog::update);
     update();

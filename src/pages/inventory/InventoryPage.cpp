@@ -1,6 +1,7 @@
 #include "pages/inventory/InventoryPage.h"
 
 #include "store/VaultDatabase.h"
+#include "ui/forms/ScanGuard.h"
 #include "ui/widgets/ScrollingPage.h"
 
 #include <QComboBox>
@@ -55,6 +56,15 @@ void InventoryPage::buildContent()
     buildHeader();
     buildKpiRow();
     buildTableCard();
+    // A scan anywhere on the page searches for that code alone; in a dialog over the page it is
+    // refused in place, unless the dialog lists items and takes it itself.
+    new ScanGuard(
+        this,
+        [this](const QString& code) {
+            searchEdit->setText(code);
+            searchEdit->setFocus(Qt::OtherFocusReason);
+        },
+        [this] { searchEdit->setFocus(Qt::OtherFocusReason); });
 }
 
 void InventoryPage::showEvent(QShowEvent* event)

@@ -61,6 +61,10 @@ public:
     // Row actions (InventoryPageRowActions.cpp): each starts from the row's copy of the item and
     // acts on the stored record.
     void restockItem(const InventoryItem& rowItem);
+    // Restock of the product whose row is current, or of the only one listed (after a scan).
+    void restockSelected();
+    // The label studio over the whole catalogue.
+    void openLabels() { openBarcodeStudioDialog(nullptr); }
     void removeItem(const InventoryItem& rowItem);
 
     // The registers and stock dialogs, an opener a row of InventoryRegisterList.h. The stock take,

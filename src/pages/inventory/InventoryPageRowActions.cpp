@@ -5,12 +5,15 @@
 #include "store/items/InventoryItem.h"
 
 #include "core/AccessLevel.h"
+#include "ui/forms/StockSheetKeys.h"
 #include "core/PermissionMatrix.h"
 #include "store/VaultDatabase.h"
 #include "ui/QuantityText.h"
+#include "pages/inventory/ProductTableModel.h"
 #include "ui/UiKit.h"
 
 #include <QInputDialog>
+#include <QTableView>
 #include <QMessageBox>
 
 namespace zuvenika {
@@ -19,8 +22,10 @@ namespace {
 
 constexpr double kAdjustLimit = 999999;
 
-// The quantity to add (negative to deduct); false when cancelled or 0.
-bool askQuantity(QWidget* parent, const QString& title, const QString& label, double* value)
+// The quantity to add (negative to deduct) to what is held; false when cancelled, 0, or far beyond
+// what is held and not confirmed.
+bool askQuantity(QWidget* parent, const QString& title, const QString& label, double* value, double held,
+                 const QString& unit, const QString& name)
 {
     QInputDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("AdjustStockInput"));
@@ -31,7 +36,8 @@ bool askQuantity(QWidget* parent, const QString& title, const QString& label, do
     dialog.setDoubleDecimals(2);
     dialog.setDoubleStep(1);
     dialog.setDoubleValue(0);
-    if (dialog.exec() != QDialog::Accepted || dialog.doubleValue() == 0)
+    if (dialog.exec() != QDialog::Accepted || dialog.doubleValue() == 0
+        || !StockSheetKeys::takesQuantity(parent, dialog.doubleValue(), held, unit, name, 0))
         return false;
     *value = dialog.doubleValue();
     return true;
@@ -73,7 +79,7 @@ void InventoryPage::restockItem(const InventoryItem& rowItem)
         if (!askQuantity(this, QStringLiteral("Adjust Stock"),
                          QStringLiteral("Enter quantity to add (or negative to deduct) for %1 (current: %2):")
                              .arg(item.name, QuantityText::general(item.stock_qty)),
-                         &delta))
+                         &delta, item.stock_qty, item.unit, item.name))
             return;
         if (!db->adjustStock(tenant, item.id, delta, QString(), &error)) {
             showNotSaved(error);
@@ -103,13 +109,28 @@ void InventoryPage::restockItem(const InventoryItem& rowItem)
     if (!askQuantity(this, QStringLiteral("Adjust Variation Stock"),
                      QStringLiteral("Enter quantity to add (or negative to deduct) for %1 \u2014 %2 (current: %3):")
                          .arg(item.name, variant.name, QuantityText::general(variant.stock_qty)),
-                     &delta))
+                     &delta, variant.stock_qty, item.unit, item.name + QStringLiteral(" (") + variant.name + u')'))
         return;
     if (!db->adjustStock(tenant, item.id, delta, variant.id, &error)) {
         showNotSaved(error);
         return;
     }
     UiKit::showToast(this, QStringLiteral("Variation stock updated"), item.name + QStringLiteral(" (") + variant.name + u')');
+}
+
+void InventoryPage::restockSelected()
+{
+    ensureBuilt();
+    const QModelIndex current = table->currentIndex();
+    const int row = current.isValid() ? current.row() : (model->rowCount() == 1 ? 0 : -1);
+    const InventoryItem* shown = row >= 0 ? model->itemAt(row) : nullptr;
+    if (!shown) {
+        UiKit::showToast(this, QStringLiteral("Select a product"),
+                         QStringLiteral("Choose the product's row, or scan it, to restock it."), true);
+        return;
+    }
+    const InventoryItem item = *shown; // the list may be rebuilt while the dialog is open
+    restockItem(item);
 }
 
 void InventoryPage::removeItem(const InventoryItem& rowItem)

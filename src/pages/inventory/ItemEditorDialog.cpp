@@ -10,6 +10,7 @@
 #include "store/VaultDatabase.h"
 #include "store/settings/TenantConfig.h"
 #include "ui/UiKit.h"
+#include "ui/forms/ScanGuard.h"
 #include "ui/theme/IconFont.h"
 #include "ui/widgets/ModernToggle.h"
 #include "ui/widgets/TypedNumberBox.h"
@@ -174,6 +175,8 @@ void ItemEditorDialog::buildNameAndCodeFields(QGridLayout* grid, int& row)
     addField(grid, row, 0, QStringLiteral("Product Code (SKU)"), skuEdit);
     barcodeEdit = new QLineEdit(original.barcode);
     barcodeEdit->setPlaceholderText(QStringLiteral("Scan or type barcode"));
+    // A scan fills the box with its code and saves nothing: stock and variants come after it.
+    ScanGuard::fillWithScans(barcodeEdit);
     auto* autoCode = new QPushButton(QStringLiteral("Auto"));
     autoCode->setObjectName(QStringLiteral("TableActionBtn"));
     autoCode->setToolTip(QStringLiteral("Auto-generate a valid 13-digit GS1 EAN-13 barcode"));

@@ -8,6 +8,7 @@ namespace zuvenika {
 struct StockCountLine
 {
     QString item_id;
+    QString variant_id; // the variant counted, for an item that keeps its stock per variant
     QString sku;
     QString name;
     QString unit = QStringLiteral("pcs");

@@ -320,6 +320,16 @@ bool VaultDatabase::receivePurchaseOrderGrn(const QString& tenantId, const Finan
             Vendor vendor;
             if (!steps.supplier(vendorId, &vendor) || !steps.raiseBill(vendor, orderNumber, reference))
                 return false;
+            double units = 0;
+            for (const DocumentLineItem& l : grn.line_items)
+                units += l.quantity;
+            const QString audit = QStringLiteral("Goods receipt %1 against %2: %3 line(s), %4 unit(s), total %5 %6 (bill %7)")
+                                      .arg(grn.doc_number, orderNumber)
+                                      .arg(grn.line_items.size())
+                                      .arg(QString::number(units, 'f', 2), QString::number(grn.grand_total, 'f', 2),
+                                           grn.currency, steps.bill.ref_number);
+            if (!appendSecurityAuditEvent(tenant, QStringLiteral("goods_receipt"), QStringLiteral("info"), audit))
+                return failWith(error, QStringLiteral("Could not record the goods receipt in the audit log."));
             summary = QStringLiteral("Saved ") + grn.doc_number;
             return true;
         },

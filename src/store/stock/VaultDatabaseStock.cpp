@@ -62,6 +62,34 @@ StockTransferRecord readStoredTransfer(const QJsonObject& o)
     return stockTransferFromJson(o, QString());
 }
 
+// The audit summary of a committed stock take: its lines, its net value and its journal.
+QString stockTakeSummary(int adjusted, double variance, const QString& journalNumber)
+{
+    QString text = QStringLiteral("Stock take committed: %1 item(s) adjusted, net variance %2")
+                       .arg(adjusted)
+                       .arg(twoDecimals(variance));
+    if (!journalNumber.isEmpty())
+        text += QStringLiteral(" (journal %1)").arg(journalNumber);
+    return text;
+}
+
+// The audit summary of a stored transfer: its number, direction, places, lines, units and value.
+QString stockTransferSummary(const StockTransferRecord& record)
+{
+    const bool inbound = record.direction.compare(QLatin1String("inbound"), Qt::CaseInsensitive) == 0;
+    double units = 0;
+    double value = 0;
+    for (const StockTransferItem& line : record.items) {
+        units += line.qty;
+        value += line.qty * line.unit_cost;
+    }
+    return QStringLiteral("Stock transfer %1 %2 %3 \u2192 %4: %5 line(s), %6 unit(s), value %7")
+        .arg(record.transfer_number, inbound ? QStringLiteral("in") : QStringLiteral("out"), record.from_branch,
+             record.to_branch)
+        .arg(record.items.size())
+        .arg(twoDecimals(units), twoDecimals(value));
+}
+
 const FamilySpec<StockTransferRecord> kTransfers{
     .family = FamilyRegistry::stockTransfers,
     .codec = {.read = readStoredTransfer,
@@ -71,6 +99,7 @@ const FamilySpec<StockTransferRecord> kTransfers{
               .readsTenant = &StockTransferRecord::tenant_id},
     .tenant = &StockTransferRecord::tenant_id,
     .created = &StockTransferRecord::created_at,
+    .audit = {.type = "stock_transfer", .summary = stockTransferSummary},
 };
 using Transfers = FamilyList<StockTransferRecord>;
 
@@ -261,6 +290,7 @@ bool VaultDatabase::commitPhysicalStockTake(const QString& tenantId, const QList
     bool posted = false;
     const bool ok = writeTransaction(
         [&] {
+            const QString now = nowIsoUtc();
             ItemsById items(getInventoryItems(tenant, false));
             for (const StockCountLine& line : lines) {
                 if (std::abs(line.counted_qty - line.system_qty) < 0.0001)
@@ -268,15 +298,24 @@ bool VaultDatabase::commitPhysicalStockTake(const QString& tenantId, const QList
                 InventoryItem* item = items.find(line.item_id);
                 if (!item)
                     continue;
-                if (!item->variants.isEmpty())
-                    return failWith(error, variantsOnlyText(*item));
+                QString label = item->name;
+                double stored = item->stock_qty;
+                if (!item->variants.isEmpty()) {
+                    const auto variant = std::find_if(item->variants.cbegin(), item->variants.cend(),
+                                                      [&](const ProductVariant& v) { return v.id == line.variant_id; });
+                    if (line.variant_id.isEmpty() || variant == item->variants.cend())
+                        return failWith(error, variantsOnlyText(*item));
+                    label = item->name + QStringLiteral(" (") + variant->name + u')';
+                    stored = variant->stock_qty;
+                }
+                // A variant is valued at its item's cost, as the inventory account values it.
                 const double unitCost = line.unit_cost > 0.001 ? line.unit_cost
                     : item->cost_price > 0.001                 ? item->cost_price
                                                                : item->unit_price * 0.7;
-                const double stored = item->stock_qty;
-                moveStock(item->stock_qty, item->variants, QString(), [&](double) { return line.counted_qty; });
-                item->updated_at = nowIsoUtc();
-                if (!upsertInventoryItem(*item, true, error))
+                // Each count moves through the audited adjustment, by its difference from the
+                // stock stored now.
+                if (!saveAdjustedItem(*this, tenant, *item, line.variant_id, label, line.counted_qty - stored, now,
+                                      error, true))
                     return false;
                 ++adjusted;
                 variance += (line.counted_qty - stored) * unitCost;
@@ -285,14 +324,17 @@ bool VaultDatabase::commitPhysicalStockTake(const QString& tenantId, const QList
                 return true;
             announce(DataChanged);
             ensureDefaultChartOfAccounts(tenant);
-            if (std::abs(variance) < 0.01)
-                return true;
-            journal = varianceJournal(tenant, nextAccountingNumber(tenant, QStringLiteral("JRN")), adjusted, variance,
-                                      auditReference);
-            if (!upsertJournalEntry(journal, true))
-                return failWith(error, QStringLiteral("Could not post the stock-take variance journal."));
-            posted = true;
-            return true;
+            if (std::abs(variance) >= 0.01) {
+                journal = varianceJournal(tenant, nextAccountingNumber(tenant, QStringLiteral("JRN")), adjusted,
+                                          variance, auditReference);
+                if (!upsertJournalEntry(journal, true))
+                    return failWith(error, QStringLiteral("Could not post the stock-take variance journal."));
+                posted = true;
+            }
+            return appendSecurityAuditEvent(tenant, QStringLiteral("stock_take"), QStringLiteral("info"),
+                                            stockTakeSummary(adjusted, variance, posted ? journal.entry_number
+                                                                                         : QString()))
+                || failWith(error, QStringLiteral("Could not record the stock take in the audit log."));
         },
         error);
     if (!ok)
@@ -324,11 +366,8 @@ bool VaultDatabase::createStockTransfer(const QString& tenantId, StockTransferRe
                 continue;
             if (!item->variants.isEmpty())
                 return failWith(error, variantsOnlyText(*item));
-            const double delta = inbound ? line.qty : -line.qty;
-            moveStock(item->stock_qty, item->variants, QString(),
-                      [delta](double before) { return std::max(before + delta, 0.0); });
-            item->updated_at = record.created_at;
-            if (!upsertInventoryItem(*item, true, error))
+            if (!saveAdjustedItem(*this, tenant, *item, QString(), item->name, inbound ? line.qty : -line.qty,
+                                  record.created_at, error, true))
                 return false;
         }
         return true;

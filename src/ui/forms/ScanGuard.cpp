@@ -19,6 +19,7 @@ namespace zuvenika {
 namespace {
 
 const char* const kTakesScans = "zs_takes_scans";
+const char* const kFillsWithScans = "zs_fills_with_scans";
 
 bool takesScans(const QWidget* w)
 {
@@ -84,6 +85,12 @@ QString ScanGuard::noticeName()
     return QStringLiteral("ScanRefusedNotice");
 }
 
+void ScanGuard::fillWithScans(QLineEdit* box)
+{
+    if (box)
+        box->setProperty(kFillsWithScans, true);
+}
+
 void ScanGuard::letScansThrough(QWidget* widget)
 {
     if (widget)
@@ -135,6 +142,12 @@ bool ScanGuard::takeKey(QKeyEvent* key, QWidget* focus, QWidget* dialog)
         if (!scan) {
             endBurst();
             return false;
+        }
+        auto* filled = qobject_cast<QLineEdit*>(held.control.data());
+        if (filled && filled->property(kFillsWithScans).toBool()) {
+            endBurst();
+            filled->setText(code);
+            return true;
         }
         restoreHeld();
         endBurst();

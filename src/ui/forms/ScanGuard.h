@@ -9,6 +9,7 @@
 
 class QEvent;
 class QKeyEvent;
+class QLineEdit;
 class QWidget;
 
 namespace zuvenika {
@@ -46,6 +47,9 @@ public:
     // Bursts typed into this widget, or into anything inside it, are typing: for a dialog or field
     // that asks for a scanned code.
     static void letScansThrough(QWidget* widget);
+    // A burst typed into this box fills it with the code alone, in place of what it held, and its
+    // ending key does nothing: for a code box in a form that Enter would otherwise save.
+    static void fillWithScans(QLineEdit* box);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

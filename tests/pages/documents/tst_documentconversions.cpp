@@ -2,6 +2,7 @@
 // stored, what the rows then offer, and that a failure or a stale row leaves nothing half-done.
 #include "TestRegistry.h"
 #include "DocumentsFixture.h"
+#include "KeyboardTyping.h"
 #include "ModalDriver.h"
 #include "RawSqlite.h"
 #include "services/reports/TypesetReportEngine.h"
@@ -9,7 +10,10 @@
 #include "store/ledger/LedgerAccount.h"
 
 #include "ui/widgets/PageImageView.h"
+#include <QApplication>
 #include <QDoubleSpinBox>
+#include <QLabel>
+#include <QMessageBox>
 #include <QRegularExpression>
 #include <QTableWidget>
 
@@ -204,7 +208,17 @@ private slots:
             const QList<QDoubleSpinBox*> boxes = receivedBoxes(d);
             boxes.at(0)->setValue(3);
             boxes.at(1)->setValue(0);
+            QString asked;
+            whenModalNamed(d, QStringLiteral("CommitQuestion"), [&](QDialog* question) {
+                asked = static_cast<QMessageBox*>(question)->text();
+                for (QAbstractButton* b : static_cast<QMessageBox*>(question)->buttons())
+                    if (b->text() == QLatin1String("Receive Goods"))
+                        b->click();
+            });
             primaryOf(d)->click();
+            // The question names what is received and what the bill will be.
+            QCOMPARE(asked, QStringLiteral("Receive 1 line(s), 3 unit(s), against LPO-7 from Kapa Oil and post a "
+                                           "supplier bill of KES 14,616.00?"));
         });
         f.page().openReceiveGrnDialog(order);
         QCOMPARE(stored(f, "LPO-7").status, QStringLiteral("partial"));
@@ -221,6 +235,36 @@ private slots:
         });
         f.page().openReceiveGrnDialog(stored(f, "LPO-7"));
         QCOMPARE(starts, (QList<double>{2, 2.5}));
+    }
+
+    // Enter typed by hand in a receipt's quantity closes nothing and loses nothing; a scanner's
+    // burst into it is not typed, its Enter receives nothing, and the receipt says why.
+    void aReceiptKeepsWhatWasTypedThroughEnterAndScans()
+    {
+        DocumentsFixture f;
+        QVERIFY(f.open());
+        const FinancialDocument order = source(f, "LPO-8", "purchase_order", {line("Sugar 50kg", 5, 4200)}, "Kapa Oil");
+        QVERIFY(f.show());
+        QStringList seen;
+        whenModalShows<QDialog>([&](QDialog* d) {
+            QDoubleSpinBox* box = receivedBoxes(d).at(0);
+            d->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(d));
+            box->setFocus(Qt::MouseFocusReason);
+            QVERIFY(QTest::qWaitFor([&] { return box->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == box; }));
+            QVERIFY(KeyboardTyping::press(Qt::Key_A, Qt::ControlModifier));
+            QVERIFY(KeyboardTyping::byHand("3", Qt::Key_Return));
+            seen << (d->isVisible() ? "open" : "closed") << QString::number(box->value());
+            QVERIFY(KeyboardTyping::scan("6161100140018"));
+            auto* notice = d->findChild<QLabel*>(QStringLiteral("SheetScanNotice"));
+            seen << (d->isVisible() ? "open" : "closed") << QString::number(box->value())
+                 << (notice && notice->isVisible() ? notice->text() : QString());
+            d->reject();
+        });
+        f.page().openReceiveGrnDialog(order);
+        QCOMPARE(seen, (QStringList{"open", "3", "open", "3", "No item on this sheet has the code 6161100140018."}));
+        QCOMPARE(f.store().getDocuments(DocumentsFixture::kTenant, "grn").size(), 0);
+        QCOMPARE(stored(f, "LPO-8").status, QStringLiteral("sent"));
     }
 
     // Statement numbers share one counter across kinds and never repeat, even after a removal.

@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -60,6 +61,21 @@ inline QLabel* labelWith(QDialog* d, const QString& part)
         if (l->text().contains(part))
             return l;
     return nullptr;
+}
+
+// Presses a sheet's commit button and answers the question it asks before storing with the
+// question's button whose text holds `answer` (no question, no answer given).
+inline void pressAndAnswer(QPushButton* commit, const QString& answer)
+{
+    answerWhen<QMessageBox>([answer](QMessageBox* question) {
+        for (QAbstractButton* b : question->buttons())
+            if (b->text().contains(answer)) {
+                b->click();
+                return;
+            }
+        question->reject();
+    });
+    commit->click();
 }
 
 } // namespace zuvenika::test

@@ -33,7 +33,7 @@ QDoubleSpinBox* countAt(QTableWidget* t, const QString& name)
 
 void commit(QDialog* d)
 {
-    d->findChild<QPushButton*>(QStringLiteral("PrimaryBtn"))->click();
+    pressAndAnswer(d->findChild<QPushButton*>(QStringLiteral("PrimaryBtn")), QStringLiteral("Commit"));
 }
 
 } // namespace
@@ -140,30 +140,34 @@ private slots:
         QCOMPARE(f->toasts(), (QStringList{"Stock-Take Committed", "Updated 1 item(s)."}));
     }
 
-    // The store refuses the whole count: the sheet stays with what was typed and says why.
+    // The store refuses the whole count (the variant counted was taken off the item while the
+    // sheet was open): the sheet stays with what was typed and says why.
     void refusedCommitKeepsTheSheet()
     {
         const InventoryItem plain = stocked("Bread", 10, 0, 100);
-        const InventoryItem shirt = f->item("T-Shirt", 900, [](InventoryItem& it) {
+        InventoryItem shirt = f->item("T-Shirt", 900, [](InventoryItem& it) {
             ProductVariant v;
             v.id = "v1";
             v.name = "Small";
             v.stock_qty = 6;
             it.variants = {v};
         });
-        const double shirtStock = f->stored(shirt.id).stock_qty;
+        const QString small = QStringLiteral("T-Shirt \u2014 Small");
         withSheet([&](QDialog* d, QTableWidget* t) {
             countAt(t, "Bread")->setValue(7);
-            countAt(t, "T-Shirt")->setValue(shirtStock - 1);
+            countAt(t, small)->setValue(5);
+            shirt = f->stored(shirt.id);
+            shirt.variants.first().id = "v2";
+            QVERIFY(f->store().upsertInventoryItem(shirt, true));
             commit(d);
             QVERIFY(d->isVisible());
             QCOMPARE(toastTextsOn(d),
                      (QStringList{"Not saved", "'T-Shirt' has variants: its stock changes per variant."}));
             QCOMPARE(countAt(t, "Bread")->value(), 7.0);
-            QCOMPARE(countAt(t, "T-Shirt")->value(), shirtStock - 1);
+            QCOMPARE(countAt(t, small)->value(), 5.0);
         });
         QCOMPARE(f->stored(plain.id).stock_qty, 10.0);
-        QCOMPARE(f->stored(shirt.id).stock_qty, shirtStock);
+        QCOMPARE(f->stored(shirt.id).variants.first().stock_qty, 6.0);
         QVERIFY(journals().isEmpty());
     }
 };

@@ -84,7 +84,7 @@ class TstStockTransfer : public QObject
                                              chooseFile(save, notePath);
                                              static_cast<QDialog*>(save)->done(QDialog::Accepted);
                                          });
-                                     okOf(d)->click();
+                                     pressAndAnswer(okOf(d), "Complete");
                                      QVERIFY(!d->isVisible());
                                  }));
     }
@@ -186,7 +186,7 @@ private slots:
             else
                 setQty(d, item, 1);
             toField(d)->setText(to);
-            okOf(d)->click();
+            pressAndAnswer(okOf(d), "Complete");
             QVERIFY(d->isVisible());
             QCOMPARE(toastTextsOn(d), toast);
             QCOMPARE(toField(d)->text(), to);
@@ -208,7 +208,7 @@ private slots:
             setQty(d, "Flour", 4);
             toField(d)->setText("Kisumu");
             clearToastsOn(d);
-            okOf(d)->click();
+            pressAndAnswer(okOf(d), "Complete");
             QVERIFY(d->isVisible());
             QCOMPARE(toastTextsOn(d),
                      (QStringList{"Not saved", "Stored records could not be read (stock_transfers_); nothing was changed."}));

@@ -489,6 +489,28 @@ private slots:
         QVERIFY(check.balanced());
     }
 
+    // A variant counted short: the item's stock (its variants' total) and the inventory account move
+    // together, the shrinkage at the item's cost.
+    void aVariantCountIsCountedOnce()
+    {
+        InventoryItem shirt = item("shirt", 10, 50);
+        shirt.variants = {ProductVariant{"v-s", "Small", "", "", 80, 0, 0, 0, 4},
+                          ProductVariant{"v-l", "Large", "", "", 80, 0, 0, 0, 6}};
+        QVERIFY(store().upsertInventoryItem(shirt, false));
+        StockCountLine line;
+        line.item_id = "shirt";
+        line.variant_id = "v-s";
+        line.system_qty = 4;
+        line.counted_qty = 1;
+        QString error;
+        QVERIFY2(store().commitPhysicalStockTake(kTenant, {line}, "", nullptr, &error), qPrintable(error));
+        TrialBalanceCheck check;
+        const QList<LedgerAccount> accounts = balances(&check);
+        QVERIFY2(mismatch(accounts, "1200=350 5000=150 3000=500").isEmpty(),
+                 qPrintable(mismatch(accounts, "1200=350 5000=150 3000=500")));
+        QVERIFY(check.balanced());
+    }
+
     // Any journal on inventory, not only a count's, records a change the stock value already holds.
     void aManualJournalOnInventoryIsNotCountedTwice()
     {

@@ -17,6 +17,8 @@
 #include "store/sales/SerialUnitRecord.h"
 #include "store/ledger/Vendor.h"
 
+#include "store/outbox/SecurityAuditEvent.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
@@ -221,6 +223,13 @@ private slots:
             QCOMPARE(b.notes, QStringLiteral("GRN GRN-202612-0001 from LPO-202612-0001 (Inv SUP-889)"));
         }
         QVERIFY(!db().getLedgerAccounts(kReceivingTenant, false).isEmpty());
+
+        QStringList receipts;
+        for (const SecurityAuditEvent& e : db().getSecurityAuditLog(kReceivingTenant, 20))
+            if (e.event_type == QLatin1String("goods_receipt"))
+                receipts << e.summary;
+        QCOMPARE(receipts, QStringList{"Goods receipt GRN-202612-0001 against LPO-202612-0001: 1 line(s), 4.00 unit(s), "
+                                       "total 116.00 UGX (bill BILL-202612-0001)"});
     }
 
     void deliveriesAddUpPerOrderLine_data()
@@ -378,6 +387,8 @@ private slots:
         QTest::newRow("purchase order") << "BEFORE UPDATE ON documents";
         QTest::newRow("supplier") << "BEFORE INSERT ON vendors";
         QTest::newRow("bill") << "BEFORE INSERT ON expenses_bills";
+        QTest::newRow("receipt audit event")
+            << "BEFORE INSERT ON security_audit_log WHEN NEW.event_type = 'goods_receipt'";
     }
     void aFailingStepLeavesEveryRecordAsItWas()
     {

@@ -14,6 +14,7 @@
 #include "store/stock/StockTransferRecord.h"
 
 #include <QSignalSpy>
+#include <QStringList>
 #include <QTest>
 
 using namespace zuvenika;
@@ -232,6 +233,107 @@ private slots:
         QCOMPARE(stockOf("a"), 10.0);
         QCOMPARE(stockOf("b"), 5.0);
         QCOMPARE(db().pendingOutboxCount(kStockTenant), 0);
+    }
+
+    // A count of an item that keeps its stock per variant moves that variant alone, through the
+    // audited adjustment, valued as the books value the item's stock; a line naming no variant of it
+    // is refused.
+    void stockTakeCountsAVariantOnItsOwn_data()
+    {
+        QTest::addColumn<QString>("variant");
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("the variant named") << "v-s" << true;
+        QTest::newRow("no variant named") << "" << false;
+        QTest::newRow("a variant it does not keep") << "v-xl" << false;
+    }
+    void stockTakeCountsAVariantOnItsOwn()
+    {
+        QFETCH(QString, variant);
+        QFETCH(bool, stored);
+        InventoryItem shirt = stockItem("shirt", "Shirt", 0, 200);
+        shirt.variants = {ProductVariant{"v-s", "Small", "", "", 500, 0, 0, 250, 4},
+                          ProductVariant{"v-m", "Medium", "", "", 500, 0, 0, 0, 6}};
+        save(shirt);
+        StockCountLine line = count("shirt", 4, 1);
+        line.variant_id = variant;
+        JournalEntry journal;
+        QCOMPARE(db().commitPhysicalStockTake(kStockTenant, {line}, "", &journal), stored);
+        const InventoryItem after = read("shirt");
+        QCOMPARE(after.variants.at(0).stock_qty, stored ? 1.0 : 4.0);
+        QCOMPARE(after.variants.at(1).stock_qty, 6.0);
+        QCOMPARE(after.stock_qty, stored ? 7.0 : 10.0);
+        if (!stored) {
+            QVERIFY(db().getSecurityAuditLog(kStockTenant, 5).isEmpty());
+            return;
+        }
+        QCOMPARE(journal.total_debit, 600.0); // three Small at the item's cost, as the books value its stock
+        QStringList events;
+        for (const SecurityAuditEvent& e : db().getSecurityAuditLog(kStockTenant, 5))
+            events << e.event_type + u':' + e.summary;
+        QVERIFY2(events.contains("stock_adjust:Automatic stock move on 'Shirt (Small)': -3.00 (from 4.00 to 1.00 pcs)"),
+                 qPrintable(events.join('|')));
+    }
+
+    // Every stock take and transfer appends an event of its own naming the document and its
+    // totals, beside the adjustment of each item it moved.
+    void stockDocumentsAppendTheirAuditEvents_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("summary");
+        QTest::addColumn<int>("adjustments");
+        QTest::newRow("stock take")
+            << "take" << "stock_take" << "Stock take committed: 2 item(s) adjusted, net variance -10.00 (journal JRN-0001)"
+            << 2;
+        QTest::newRow("transfer out") << "out" << "stock_transfer"
+                                      << "Stock transfer TRF-0001 out Main \u2192 Kisumu: 2 line(s), 5.00 unit(s), value 40.00"
+                                      << 2;
+        QTest::newRow("transfer in") << "in" << "stock_transfer"
+                                     << "Stock transfer TRF-0001 in Depot \u2192 Main: 1 line(s), 2.50 unit(s), value 25.00"
+                                     << 1;
+    }
+    void stockDocumentsAppendTheirAuditEvents()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, type);
+        QFETCH(QString, summary);
+        QFETCH(int, adjustments);
+        save(stockItem("a", "Flour", 10, 10));
+        save(stockItem("b", "Oil", 5, 5));
+        if (kind == "take") {
+            QVERIFY(db().commitPhysicalStockTake(kStockTenant, {count("a", 10, 8), count("b", 5, 7)}, "", nullptr));
+        } else {
+            StockTransferRecord t;
+            t.direction = kind == "in" ? "inbound" : "outbound";
+            t.from_branch = kind == "in" ? "Depot" : "Main";
+            t.to_branch = kind == "in" ? "Main" : "Kisumu";
+            StockTransferItem flour = moved("a", kind == "in" ? 2.5 : 3);
+            flour.unit_cost = 10;
+            StockTransferItem oil = moved("b", 2);
+            oil.unit_cost = 5;
+            t.items = kind == "in" ? QList<StockTransferItem>{flour} : QList<StockTransferItem>{flour, oil};
+            QVERIFY(db().createStockTransfer(kStockTenant, t));
+        }
+        QStringList own;
+        int adjusted = 0;
+        for (const SecurityAuditEvent& e : db().getSecurityAuditLog(kStockTenant, 20)) {
+            if (e.event_type == type)
+                own << e.summary;
+            adjusted += e.event_type == QLatin1String("stock_adjust");
+        }
+        QCOMPARE(own, QStringList{summary});
+        QCOMPARE(adjusted, adjustments);
+    }
+
+    // The stock take's own event is part of it: when it cannot be written nothing is counted.
+    void stockTakeFailingInTheAuditLogChangesNothing()
+    {
+        save(stockItem("a", "Flour", 10, 10));
+        failOn("CREATE TRIGGER no_take BEFORE INSERT ON security_audit_log WHEN NEW.event_type = 'stock_take' "
+               "BEGIN SELECT RAISE(ABORT, 'full'); END;");
+        QVERIFY(!db().commitPhysicalStockTake(kStockTenant, {count("a", 10, 4)}, "", nullptr));
+        QCOMPARE(stockOf("a"), 10.0);
+        QVERIFY(db().getJournalEntries(kStockTenant).isEmpty());
     }
 
     void transfersAreNumberedAndMoveStockByDirection()

@@ -4,10 +4,10 @@
 #include "core/MoneyText.h"
 #include "core/PermissionMatrix.h"
 #include "pages/inventory/InventoryRegisterTitles.h"
+#include "ui/forms/StockSheetKeys.h"
 #include "store/VaultDatabase.h"
 #include "store/ledger/JournalEntry.h"
 #include "store/settings/TenantConfig.h"
-#include "store/stock/StockCountLine.h"
 #include "ui/QuantityText.h"
 #include "ui/UiKit.h"
 #include "ui/registers/RegisterDialog.h"
@@ -50,7 +50,7 @@ StockTakeSheet::StockTakeSheet(VaultDatabase& db, const QList<InventoryItem>& it
     if (currency.isEmpty())
         currency = AppConstants::defaultCurrency();
     for (const InventoryItem& item : items)
-        rows.append(Row{item, item.cost_price > 0.001 ? item.cost_price : item.unit_price * 0.7, 0, nullptr});
+        addRows(item);
 
     setWindowTitle(QString::fromUtf8(inventory_row_titles::openStockTakeDialog));
     setMinimumSize(860, 560);
@@ -62,8 +62,8 @@ StockTakeSheet::StockTakeSheet(VaultDatabase& db, const QList<InventoryItem>& it
     panel->setObjectName(QStringLiteral("SubtlePanel"));
     auto* panelRow = new QHBoxLayout(panel);
     panelRow->setContentsMargins(16, 12, 16, 12);
-    auto* guide = new QLabel(QStringLiteral("Enter actual shelf counts below. Variances post automatically to "
-                                            "Merchandise Inventory (1200) & COGS (5000)."),
+    auto* guide = new QLabel(QStringLiteral("Enter actual shelf counts below, or scan each item to count it. Variances "
+                                            "post automatically to Merchandise Inventory (1200) & COGS (5000)."),
                              panel);
     guide->setWordWrap(true);
     panelRow->addWidget(guide, 1);
@@ -82,7 +82,28 @@ StockTakeSheet::StockTakeSheet(VaultDatabase& db, const QList<InventoryItem>& it
 
     QPushButton* ok = RegisterDialog::addOkCancel(*this, layout, QStringLiteral("Commit Stock-Take && Post Ledger Adjustment"));
     connect(ok, &QPushButton::clicked, this, &StockTakeSheet::commit);
+    QList<StockSheetKeys::Line> lines;
+    for (const Row& row : std::as_const(rows))
+        lines.append({row.codes, row.label, row.item.unit, row.stock, row.counted});
+    keys = new StockSheetKeys(this, table, 2, lines, StockSheetKeys::Scan::AddOne);
+    // Counting starts at the first count.
+    if (!rows.isEmpty())
+        rows.first().counted->setFocus(Qt::OtherFocusReason);
     update();
+}
+
+void StockTakeSheet::addRows(const InventoryItem& item)
+{
+    const double itemCost = item.cost_price > 0.001 ? item.cost_price : item.unit_price * 0.7;
+    if (item.variants.isEmpty()) {
+        rows.append(Row{item, QString(), item.name, {item.sku, item.barcode}, item.stock_qty, itemCost, 0, nullptr});
+        return;
+    }
+    // The item's stock is the total of its variants: each is counted on its own, at the item's
+    // cost as the inventory account values it.
+    for (const ProductVariant& v : item.variants)
+        rows.append(Row{item, v.id, item.name + QStringLiteral(" \u2014 ") + v.name, {v.sku, v.barcode}, v.stock_qty,
+                        itemCost, 0, nullptr});
 }
 
 void StockTakeSheet::buildTable()
@@ -98,13 +119,13 @@ void StockTakeSheet::buildTable()
         table->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
     for (int r = 0; r < rows.size(); ++r) {
         Row& row = rows[r];
-        table->setItem(r, 0, new QTableWidgetItem(row.item.name));
-        table->setItem(r, 1, new QTableWidgetItem(QStringLiteral("%1 %2").arg(QuantityText::general(row.item.stock_qty),
+        table->setItem(r, 0, new QTableWidgetItem(row.label));
+        table->setItem(r, 1, new QTableWidgetItem(QStringLiteral("%1 %2").arg(QuantityText::general(row.stock),
                                                                              row.item.unit)));
         row.counted = new TypedNumberBox(table);
         row.counted->setRange(0, 9999999);
         row.counted->setDecimals(2);
-        row.counted->setValue(row.item.stock_qty);
+        row.counted->setValue(row.stock);
         row.shown = row.counted->value();
         connect(row.counted, &QDoubleSpinBox::valueChanged, this, &StockTakeSheet::update);
         table->setCellWidget(r, 2, row.counted);
@@ -115,12 +136,12 @@ double StockTakeSheet::countOf(const Row& row)
 {
     // The box holds two decimals: a stock of more, left as it was, is counted as it stands.
     const double value = row.counted->value();
-    return value == row.shown ? row.item.stock_qty : value;
+    return value == row.shown ? row.stock : value;
 }
 
 bool StockTakeSheet::adjusted(const Row& row)
 {
-    return std::abs(countOf(row) - row.item.stock_qty) > 0.001;
+    return std::abs(countOf(row) - row.stock) > 0.001;
 }
 
 void StockTakeSheet::update()
@@ -129,7 +150,7 @@ void StockTakeSheet::update()
     double net = 0;
     for (int r = 0; r < rows.size(); ++r) {
         const Row& row = rows[r];
-        const double variance = countOf(row) - row.item.stock_qty;
+        const double variance = countOf(row) - row.stock;
         const bool isAdjusted = adjusted(row);
         const double impact = variance * row.unitCost;
         if (isAdjusted) {
@@ -155,24 +176,31 @@ void StockTakeSheet::update()
                                .arg(net < -0.01 ? QStringLiteral("#DC2626") : QStringLiteral("#059669")));
 }
 
-void StockTakeSheet::commit()
+QList<StockCountLine> StockTakeSheet::countedLines() const
 {
-    if (!UiKit::writeAllowed(db.activePermissions(), QLatin1String(kWriteKey), this))
-        return;
     QList<StockCountLine> lines;
-    for (const Row& row : std::as_const(rows)) {
+    for (const Row& row : rows) {
         if (!adjusted(row))
             continue;
         StockCountLine line;
         line.item_id = row.item.id;
+        line.variant_id = row.variantId;
         line.sku = row.item.sku;
-        line.name = row.item.name;
+        line.name = row.label;
         line.unit = row.item.unit.isEmpty() ? line.unit : row.item.unit;
-        line.system_qty = row.item.stock_qty;
+        line.system_qty = row.stock;
         line.counted_qty = countOf(row);
         line.unit_cost = row.unitCost;
         lines.append(line);
     }
+    return lines;
+}
+
+void StockTakeSheet::commit()
+{
+    if (!UiKit::writeAllowed(db.activePermissions(), QLatin1String(kWriteKey), this) || !keys->confirmAll())
+        return;
+    const QList<StockCountLine> lines = countedLines();
     QWidget* page = parentWidget();
     if (lines.isEmpty()) {
         accept();
@@ -180,6 +208,16 @@ void StockTakeSheet::commit()
                          QStringLiteral("All physical counts matched system stock \u2014 no variance adjustment needed."));
         return;
     }
+    double net = 0;
+    for (const StockCountLine& line : lines)
+        net += (line.counted_qty - line.system_qty) * line.unit_cost;
+    if (!StockSheetKeys::askToCommit(
+            this, QStringLiteral("Commit Stock-Take"),
+            QStringLiteral("Set the counted stock of %1 item(s), net variance %2 %3, and post it to the ledger?")
+                .arg(lines.size())
+                .arg(currency, moneyText(net)),
+            QStringLiteral("Commit Stock-Take")))
+        return;
     JournalEntry journal;
     QString error;
     if (!db.commitPhysicalStockTake(tenant, lines, notes->text(), &journal, &error)) {

@@ -1,7 +1,10 @@
 #include "pages/inventory/stock/StockTransferDialog.h"
 
+#include "core/AppConstants.h"
+#include "core/MoneyText.h"
 #include "core/PermissionMatrix.h"
 #include "pages/inventory/InventoryRegisterTitles.h"
+#include "ui/forms/StockSheetKeys.h"
 #include "store/VaultDatabase.h"
 #include "store/frame/FamilyRegistry.h"
 #include "store/settings/TenantConfig.h"
@@ -22,6 +25,8 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace zuvenika {
 
@@ -57,6 +62,10 @@ StockTransferDialog::StockTransferDialog(VaultDatabase& db, const QList<Inventor
 
     QPushButton* ok = RegisterDialog::addOkCancel(*this, layout, QStringLiteral("Complete Stock Transfer"));
     connect(ok, &QPushButton::clicked, this, &StockTransferDialog::complete);
+    QList<StockSheetKeys::Line> lines;
+    for (int r = 0; r < items.size(); ++r)
+        lines.append({{items[r].sku, items[r].barcode}, items[r].name, items[r].unit, items[r].stock_qty, quantities[r]});
+    keys = new StockSheetKeys(this, table, 3, lines, StockSheetKeys::Scan::Focus);
 
     // A stored list that cannot be read is not taken for an empty one: nothing is offered to write.
     const QString prefix = QString::fromUtf8(FamilyRegistry::stockTransfers.prefix);
@@ -107,7 +116,7 @@ void StockTransferDialog::buildForm(const QString& businessName)
 
 void StockTransferDialog::buildTable()
 {
-    auto* table = new QTableWidget(int(items.size()), 4, this);
+    table = new QTableWidget(int(items.size()), 4, this);
     table->setHorizontalHeaderLabels({QStringLiteral("Product"), QStringLiteral("Available Stock"),
                                       QStringLiteral("Unit"), QStringLiteral("Transfer Qty")});
     UiKit::styleTable(table, 40);
@@ -133,7 +142,8 @@ void StockTransferDialog::buildTable()
 
 void StockTransferDialog::complete()
 {
-    if (!UiKit::writeAllowed(db.activePermissions(), QStringLiteral("inventory.stock_adjust"), this))
+    if (!UiKit::writeAllowed(db.activePermissions(), QStringLiteral("inventory.stock_adjust"), this)
+        || !keys->confirmAll())
         return;
     const QString destination = to->text().trimmed();
     if (destination.isEmpty()) {
@@ -166,6 +176,8 @@ void StockTransferDialog::complete()
                          QStringLiteral("Enter a transfer quantity greater than zero."), true);
         return;
     }
+    if (!askToComplete(record))
+        return;
     QString error;
     if (!db.createStockTransfer(tenant, record, &error)) {
         RegisterDialog::showNotSaved(this, error);
@@ -173,6 +185,28 @@ void StockTransferDialog::complete()
     }
     done = record;
     accept();
+}
+
+bool StockTransferDialog::askToComplete(const StockTransferRecord& record)
+{
+    double units = 0;
+    double value = 0;
+    for (const StockTransferItem& line : record.items) {
+        units += line.qty;
+        value += line.qty * line.unit_cost;
+    }
+    QString currency = db.tenantConfig().base_currency.trimmed();
+    if (currency.isEmpty())
+        currency = AppConstants::defaultCurrency();
+    const bool inbound = record.direction == QLatin1String("inbound");
+    return StockSheetKeys::askToCommit(
+        this, QStringLiteral("Complete Stock Transfer"),
+        QStringLiteral("%1 %2 line(s), %3 unit(s) worth %4 %5, %6 %7?")
+            .arg(inbound ? QStringLiteral("Receive") : QStringLiteral("Dispatch"))
+            .arg(record.items.size())
+            .arg(QString::number(units, 'f', units == std::floor(units) ? 0 : 1), currency, moneyText(value),
+                 inbound ? QStringLiteral("from") : QStringLiteral("to"), record.to_branch),
+        QStringLiteral("Complete Stock Transfer"));
 }
 
 } // namespace zuvenika

@@ -10,14 +10,17 @@ class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
 class QLineEdit;
+class QTableWidget;
 
 namespace zuvenika {
 
+class StockSheetKeys;
 class VaultDatabase;
 
 // A transfer of stock out to or in from another branch: the two locations, the direction, notes
-// and a quantity per active item. OK checks the entries and stores the transfer before the dialog
-// closes; a missing destination, no quantity or a refusal of the store keeps it open as it is.
+// and a quantity per active item. Its button checks the entries and, after a question naming the
+// totals, stores the transfer before the dialog closes; a missing destination, no quantity, a "no"
+// or a refusal of the store keeps it open as it is. A scan picks its item's row; Enter stores nothing.
 class StockTransferDialog : public QDialog
 {
 public:
@@ -31,6 +34,7 @@ private:
     void buildForm(const QString& businessName);
     void buildTable();
     void complete();
+    bool askToComplete(const StockTransferRecord& record);
 
     VaultDatabase& db;
     QString tenant;
@@ -42,6 +46,8 @@ private:
     QLineEdit* to = nullptr;
     QCheckBox* note = nullptr;
     StockTransferRecord done;
+    QTableWidget* table = nullptr;
+    StockSheetKeys* keys = nullptr;
 };
 
 } // namespace zuvenika
