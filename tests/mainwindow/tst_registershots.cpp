@@ -2022,6 +2022,7 @@ void afterTokenMinted(QDialog* d)
 // The newest learner cleared before the lessons: the tuition collected, the gate's refusal shown.
 void afterExamBlocked(QDialog* d)
 {
+    answerPrompts({QStringLiteral("M-Pesa")}, nullptr);
     pressRowButton(registerTable(d), 0, 5, QStringLiteral("Clear Exam"), false);
 }
 

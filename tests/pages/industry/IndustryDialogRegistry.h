@@ -354,7 +354,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      "Gross bill must be positive and client co-pay cannot exceed gross bill.", 2,
      "Split Clinic / Optical / Pharmacy / Auto-Body Bill", nullptr, true, " \u00B7 ",
      [](QDialog* d) { inputs<QDoubleSpinBox>(d)[1]->setValue(9000); }, 48, 1, false, false, 5, "Settle Panel EFT",
-     {"EFT-HARNESS-1"}, false, {1, 2}},
+     {"EFT-HARNESS-1", "Bank Transfer"}, false, {1, 2}},
     {"RX-DISP", [](IndustryPages& p) { p.pos->openRegulatedPrescriptionsDialog(); },
      "Regulated Prescriptions, Optical Diopters & Agro-Chemical Permits (RX-DISP)", {940, 620},
      {"Rx / Permit #", "Patient & Prescriber", "Dosage / Diopter / Permit Spec", "Refills Remaining", "Action"},
@@ -424,7 +424,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      [](QDialog* d) { inputShowing(d, "Next-of-Kin Name")->setText(QStringLiteral("Grace Wanjiku")); },
      "Case Admitted \u2014 ", "MRT-CAS-", "Harness Client Ltd", "Admission Blocked",
      "Enter deceased full name and next-of-kin contact.", 2, "Cold-Room Preservation Days", nullptr, false,
-     " (NOK: ", nullptr, 44, 1, false, true, 5, "Add Contribution", {"1000"}, false, {1}},
+     " (NOK: ", nullptr, 44, 1, false, true, 5, "Add Contribution", {"1000", "M-Pesa"}, false, {1}},
     {"TLR-FIT", [](IndustryPages& p) { p.pos->openTailoringFittingCardsDialog(); },
      "Tailoring, Bespoke Apparel & Uniform Measurement Fitting Card (TLR-FIT)", {1020, 640},
      {"Card #", "Client & Garment", "Measurements & Fabric", "Price / Balance", "Status", "Action"},
@@ -1427,7 +1427,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      // Its money column reads "Pay KES 750" on a line with the margin: none starts with the currency.
      .blockedText = "Enter consignor supplier name, item name, and quantity received.", .moneyColumn = -1,
      .heading = "Consignment-In Supplier Merchandise", .clientJoin = "\n", .rowHeight = 48, .rowColumn = 5,
-     .rowButton = "Settle Sold Units", .rowAnswers = {"5"}, .clearedInputs = {1}},
+     .rowButton = "Settle Sold Units", .rowAnswers = {"5", "M-Pesa"}, .clearedInputs = {1}},
     // The material is the only text, and every cut it names is billed: its refusal is the
     // register's own test's.
     {.code = "DIM-CUT", .open = [](IndustryPages& p) { p.inventory->openDimensionalCutPricingDialog(); },
