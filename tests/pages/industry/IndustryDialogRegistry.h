@@ -1409,11 +1409,16 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .headers = {"Log #", "Cold Unit & Timestamp", "Allowed Band", "Recorded \u00B0C", "HACCP Status & Corrective Action"},
      .familyPrefix = "cold_chain_temp_logs_",
      .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getColdChainTempLogs, db, t); },
-     .passing = [](QDialog*) {}, .doneTitle = "Cold-Chain Reading Logged \u2014 ", .numberPrefix = "COLD-LOG-",
+     // The reading is taken for each log: the form opens without one.
+     .passing = [](QDialog* d) { inputs<QDoubleSpinBox>(d)[2]->setValue(4.4); },
+     .doneTitle = "Cold-Chain Reading Logged \u2014 ", .numberPrefix = "COLD-LOG-",
      .doneDetail = "COMPLIANT (4.4\u00B0C)", .blockedTitle = "Cold-Chain Error",
      .blockedText = "Enter fridge, freezer, milk-cooler, or cold-room unit name.", .moneyColumn = -1,
      .heading = "Pharmacy Vaccine Fridge, Dairy Cooler & Butchery Chiller", .clientJoin = "\n",
-     .refusing = [](QDialog* d) { inputs<QComboBox>(d)[0]->setCurrentText(QString()); },
+     .refusing = [](QDialog* d) {
+         inputs<QComboBox>(d)[0]->setCurrentText(QString());
+         inputs<QDoubleSpinBox>(d)[2]->setValue(4.4);
+     },
      .clientShown = "Pharmacy Vaccine Fridge #1 (+2..+8\u00B0C)"},
     {.code = "CSG-IN", .open = [](IndustryPages& p) { p.inventory->openConsignmentInStockDialog(); },
      .title = "Consignment-In Supplier Stock & Pay-On-Scan Settlement (CSG-IN)", .size = {960, 640},

@@ -66,7 +66,7 @@ inline void aRefusalChangesNothingColumns()
     QTest::addColumn<QString>("first");  // the first line edit, or the cold unit
     QTest::addColumn<QString>("second"); // the second line edit (consignment-in)
     QTest::addColumn<QStringList>("refusal");
-    QTest::addColumn<QList<double>>("band"); // cold-chain Min and Max typed; empty: as the form opens
+    QTest::addColumn<QList<double>>("band"); // cold-chain Min, Max and reading typed; empty: as the form opens
 }
 
 inline void aRefusalChangesNothingCheck()
