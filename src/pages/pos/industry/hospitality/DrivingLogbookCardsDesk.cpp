@@ -104,6 +104,9 @@ constexpr RecordAction<Card> kActions[] = {
 const RecordRegister<DrivingPracticalLogbookCard> kDrivingLogbookCardsDesk{
     .frame = industry::cardFrame(
         {.minimum = {1020, 640},
+         // Wider and taller where the screen has the room: the learner's name and class on one or two
+         // lines under the form's row of the way of paying.
+         .open = {1260, 700},
          .headerText = "Learner Practical Lesson Hours, Tuition Clearance & Practical Test Booking Gate",
          .form = {.panel = RegisterForm::Panel::CardRow, .fields = logbook_desk::kInputs, .left = 14, .right = 14,
                   .spacing = 8},
