@@ -5,6 +5,7 @@
 // on the builder has its rows here.
 
 #include "IndustryDialogDriver.h"
+#include "RecordBuilders.h"
 #include "store/families/industry/agro/AgriDroneSprayMission.h"
 #include "store/families/industry/agro/ApiaryHoneyExportBatch.h"
 #include "store/families/industry/agro/AquacultureHatcheryBatch.h"
@@ -291,6 +292,22 @@ int countOf(std::vector<R> (VaultDatabase::*get)(const QString&) const, VaultDat
 inline void typeClient(QDialog* d)
 {
     inputs<QLineEdit>(d)[0]->setText(QStringLiteral("  Harness Client Ltd  "));
+}
+
+// A form that sells a catalogue item by the name in its first text: the catalogue holds one of
+// that name (16 % VAT, stock to spare), added once.
+inline void catalogueHoldsTheClient(QDialog* d)
+{
+    auto* reg = dynamic_cast<RegisterDialog*>(d);
+    if (!reg)
+        return;
+    InventoryItem held;
+    if (reg->store().findInventoryItem(reg->tenant(), QStringLiteral("harness-material"), &held))
+        return;
+    InventoryItem it = makeItem(reg->tenant(), QStringLiteral("harness-material"), QStringLiteral("Harness Client Ltd"),
+                                500, 1500, 1000);
+    it.tax_rate = 16;
+    reg->store().upsertInventoryItem(it, false);
 }
 
 inline const BuiltDialog kBuiltDialogs[] = {
@@ -1433,14 +1450,14 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .blockedText = "Enter consignor supplier name, item name, and quantity received.", .moneyColumn = -1,
      .heading = "Consignment-In Supplier Merchandise", .clientJoin = "\n", .rowHeight = 48, .rowColumn = 5,
      .rowButton = "Settle Sold Units", .rowAnswers = {"5", "M-Pesa"}, .clearedInputs = {1}},
-    // The material is the only text, and every cut it names is billed: its refusal is the
-    // register's own test's.
+    // The material is the only text, and every cut of a catalogue item it names is billed: its
+    // refusals are the register's own test's.
     {.code = "DIM-CUT", .open = [](IndustryPages& p) { p.inventory->openDimensionalCutPricingDialog(); },
      .title = "Dimensional Cut-to-Size Pricing Studio \u2014 Glass, Timber, Steel & Sheets (DIM-CUT)", .size = {960, 630},
      .headers = {"Cut #", "Material", "Dimensions & Kerf", "Chargeable Area/Length", "Total Billed"},
      .familyPrefix = "dimensional_cut_orders_",
      .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getDimensionalCutOrders, db, t); },
-     .passing = [](QDialog*) {}, .doneTitle = "Dimensional Cut Billed \u2014 ", .numberPrefix = "DIM-CUT-",
+     .passing = &catalogueHoldsTheClient, .doneTitle = "Dimensional Cut Billed \u2014 ", .numberPrefix = "DIM-CUT-",
      .doneDetail = "Receipt RCP-", .blockedTitle = nullptr, .blockedText = nullptr, .moneyColumn = 4,
      .heading = "Square-Meter (W \u00D7 H) & Linear-Meter", .keepsClient = true, .clientJoin = ""},
     {.code = "VET-VAC", .open = [](IndustryPages& p) { p.inventory->openVeterinaryVaccinationCardsDialog(); },
