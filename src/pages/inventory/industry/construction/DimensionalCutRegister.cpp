@@ -15,14 +15,20 @@ enum Field { Material, Width, Height, Pieces, Kerf, Rate, Room, Mode, Bill };
 constexpr RegisterAction kBill{.text = "  Price && Bill Cut (DIM)", .glyph = 0xF067};
 // The material is the catalogue's: picked from its items, or typed as one of their names.
 constexpr RegisterField kInputs[] = {
-    {.kind = FieldKind::Editable, .label = "Material:", .stretch = 2, .minimumWidth = 220},
-    {.kind = FieldKind::Number, .label = "Width:", .minimum = 0.05, .maximum = 50, .start = 1.2, .suffix = "m"},
-    {.kind = FieldKind::Number, .label = "Height/Length:", .minimum = 0.05, .maximum = 100, .start = 1.8, .suffix = "m"},
-    {.kind = FieldKind::Whole, .label = "Pieces:", .minimum = 1, .maximum = 500, .start = 2, .suffix = " pcs"},
-    {.kind = FieldKind::Number, .label = "Kerf:", .minimum = 0, .maximum = 40, .start = 5, .decimals = 1, .suffix = "%"},
-    {.kind = FieldKind::Money, .label = "Rate:", .minimum = 1, .maximum = 9999999, .start = 3500, .suffix = "/m\u00B2"},
-    industry::paidByRoom(1), industry::payModeField(industry::kMPesa, industry::kPaidBy, 1),
-    {.kind = FieldKind::Action, .row = 1, .action = &kBill}};
+    {.kind = FieldKind::Editable, .label = "Material:", .stretch = 1, .minimumWidth = 360},
+    {.kind = FieldKind::Number, .label = "Width:", .row = 1, .minimum = 0.05, .maximum = 50, .start = 1.2, .suffix = "m"},
+    {.kind = FieldKind::Number, .label = "Height/Length:", .row = 1, .minimum = 0.05, .maximum = 100, .start = 1.8,
+     .suffix = "m"},
+    {.kind = FieldKind::Whole, .label = "Pieces:", .row = 1, .minimum = 1, .maximum = 500, .start = 2, .suffix = " pcs"},
+    {.kind = FieldKind::Number, .label = "Kerf:", .row = 1, .minimum = 0, .maximum = 40, .start = 5, .decimals = 1,
+     .suffix = "%"},
+    {.kind = FieldKind::Money, .label = "Rate:", .row = 1, .minimum = 1, .maximum = 9999999, .start = 3500,
+     .suffix = "/m\u00B2"},
+    industry::paidByRoom(2), industry::payModeField(industry::kMPesa, industry::kPaidBy, 2),
+    {.kind = FieldKind::Action, .row = 2, .action = &kBill},
+    // Spare room at the end of the material's row and of the sizes' row, so that each field keeps
+    // its own width and stays beside its label.
+    {.kind = FieldKind::Stretch, .stretch = 1}, {.kind = FieldKind::Stretch, .row = 1, .stretch = 1}};
 constexpr RecordBinding<Cut> kBindings[] = {
     {Material, &Cut::material_name}, {Width, &Cut::width_meters}, {Height, &Cut::height_or_length_meters},
     {Pieces, &Cut::pieces_count}, {Kerf, &Cut::kerf_wastage_percent}, {Rate, &Cut::rate_per_unit},
@@ -70,12 +76,19 @@ constexpr RecordAction<Cut> kActions[] = {
     {.button = &kBill, .post = &billFromCatalogue,
      .refusedTitle = "Cut Order Blocked", .doneTitle = {"Dimensional Cut Billed \u2014 %1", &Cut::cut_order_number},
      .doneDetail = {.madePosted = [](const RegisterDialog& d, const Cut& c, const QString& receipt) {
-         return QStringLiteral("Receipt ") + receipt + QStringLiteral(" \u00B7 ")
-             + industry::money(dimensionalCutAmount(c), d.currency(), 2); }}}};
+         // What the receipt asks, the material's VAT added to the cut's price.
+         FinancialDocument doc;
+         const bool read = d.store().findDocumentByNumber(d.tenant(), QStringLiteral("receipt"), receipt, &doc);
+         const QString total = QStringLiteral("Receipt ") + receipt + QStringLiteral(" \u00B7 ")
+             + industry::money(read ? doc.grand_total : dimensionalCutAmount(c), d.currency(), 2);
+         return read && doc.tax_total > 0.005
+             ? total + QStringLiteral(" (VAT ") + industry::money(doc.tax_total, d.currency(), 2) + u')' : total; }}}};
 
 const industry::DialogSpec<Cut> kSpec{.reg = {
     .frame = industry::cardFrame({
         .minimum = {960, 630},
+        // Wider where the screen has the room: a material's name and the sizes on one line a row.
+        .open = {1240, 680},
         .headerText = "Square-Meter (W \u00D7 H) & Linear-Meter Cut-to-Size Pricing with Kerf / Offcut Allowance",
         .form = {.panel = RegisterForm::Panel::CardRow, .fields = kInputs},
         .rowHeight = 46, .family = &FamilyRegistry::dimensionalCutOrders}),

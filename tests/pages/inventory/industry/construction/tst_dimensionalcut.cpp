@@ -78,7 +78,8 @@ private slots:
         QFETCH(QString, amount);
         InventoryFixture f;
         QVERIFY(f.open());
-        f.item(QStringLiteral("6mm Toughened Float Glass"), 3500);
+        // Untaxed here: what is priced is the cut; the tax is the catalogue test's below.
+        f.item(QStringLiteral("6mm Toughened Float Glass"), 3500, [](InventoryItem& it) { it.tax_rate = 0; });
         inRegister(f, kDimensionalCutTitle, &InventoryPage::openDimensionalCutPricingDialog, [&](QDialog* d) {
             QComboBox* material = inputs<QComboBox>(d).value(0);
             QVERIFY(material);
@@ -162,10 +163,12 @@ private slots:
         QTest::addColumn<QList<double>>("moved"); // 4000, 2100, 1200, 5000
         QTest::addColumn<double>("stock");
         QTest::newRow("picked from the catalogue")
-            << "Marine Plywood 18mm" << "" << QStringList{"Dimensional Cut Billed \u2014 DIM-CUT-0001"}
+            << "Marine Plywood 18mm" << "" << QStringList{"Dimensional Cut Billed \u2014 DIM-CUT-0001",
+                                                         "Receipt RCP-202603-0001 \u00B7 KES 5,220.00 (VAT KES 720.00)"}
             << QList<double>{4500, 720, -3000, 3000} << 17.0;
         QTest::newRow("its name typed, another case")
-            << "" << "  marine plywood 18MM " << QStringList{"Dimensional Cut Billed \u2014 DIM-CUT-0001"}
+            << "" << "  marine plywood 18MM " << QStringList{"Dimensional Cut Billed \u2014 DIM-CUT-0001",
+                                                              "Receipt RCP-202603-0001 \u00B7 KES 5,220.00 (VAT KES 720.00)"}
             << QList<double>{4500, 720, -3000, 3000} << 17.0;
         QTest::newRow("a name not in the catalogue")
             << "" << "Harness Client Ltd"
@@ -208,8 +211,9 @@ private slots:
             boxes[3]->setValue(1500);
             payList(d)->setCurrentIndex(payList(d)->findText(QStringLiteral("Card")));
             QCOMPARE(payList(d)->currentText(), QStringLiteral("Card"));
-            const QStringList shown = press(d);
-            QCOMPARE(shown.mid(0, toast.size()), toast);
+            QCOMPARE(press(d), toast);
+            // The material stays for the next piece, sold or refused.
+            QCOMPARE(material->currentText(), picked.isEmpty() ? typed : picked);
         });
         const QList<double> after = books(f.store());
         for (int i = 0; i < 4; ++i)
