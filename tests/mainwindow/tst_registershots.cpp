@@ -2022,6 +2022,7 @@ void afterTokenMinted(QDialog* d)
 // The newest learner cleared before the lessons: the tuition collected, the gate's refusal shown.
 void afterExamBlocked(QDialog* d)
 {
+    answerPrompts({QStringLiteral("M-Pesa")}, nullptr);
     pressRowButton(registerTable(d), 0, 5, QStringLiteral("Clear Exam"), false);
 }
 
@@ -2411,13 +2412,18 @@ void receiveThreeConsignments(VaultDatabase& db)
 }
 
 // Glass by the square metre, a small board piece at its minimum, and timber by the metre with
-// a kerf above what is priced.
+// a kerf above what is priced, each cut from the catalogue's stock.
 void priceThreeCuts(VaultDatabase& db)
 {
     const char* materials[] = {"6mm Toughened Float Glass", "18mm MDF Board", "Cypress Timber 2x4 (Treated)"};
     const double sizes[][5] = {{1.2, 1.8, 2, 5, 3500}, {0.1, 0.1, 1, 0, 900}, {0.05, 3.0, 4, 60, 450}};
     for (int i = 0; i < 3; ++i) {
+        InventoryItem sheet = makeItem(WindowFixture::kTenantId, QString(), QString::fromUtf8(materials[i]), 60,
+                                       sizes[i][4], sizes[i][4] * 0.6);
+        sheet.tax_rate = 16;
+        QVERIFY(db.upsertInventoryItem(sheet, false));
         DimensionalCutOrderRecord c;
+        c.material_item_id = sheet.id;
         c.material_name = QString::fromUtf8(materials[i]);
         if (i == 2)
             c.pricing_mode = QStringLiteral("linear_meter");

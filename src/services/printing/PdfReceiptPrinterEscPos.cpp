@@ -59,7 +59,20 @@ public:
         out += l + QByteArray(gap, ' ') + v + '\n';
     }
 
-    QByteArray encode(const QString& text) const { return page.encode(text); }
+    // A text wider than the roll goes on over as many lines as it needs, broken after a word where
+    // one ends within the width, else at the edge: nothing of it is left off the paper.
+    void wrapped(const QString& text)
+    {
+        QByteArray rest = page.encode(text);
+        while (rest.size() > width) {
+            qsizetype cut = rest.lastIndexOf(' ', width);
+            if (cut <= 0)
+                cut = width;
+            out += rest.left(cut) + '\n';
+            rest = rest.mid(cut).trimmed();
+        }
+        out += rest + '\n';
+    }
 
     int width;
     QByteArray out;
@@ -113,7 +126,7 @@ QByteArray PdfReceiptPrinter::buildEscPosBytes(const FinancialDocument& doc, con
     r.columns(QStringLiteral("ITEM"), QStringLiteral("TOTAL (") + doc.currency + QLatin1Char(')'));
     r.rule('-');
     for (const DocumentLineItem& l : doc.line_items) {
-        r.rawLine(r.encode(l.name.trimmed()).left(r.width));
+        r.wrapped(l.name.trimmed());
         r.columns(QStringLiteral("  ") + receipt::lineQuantityText(l), moneyText(receipt::lineAmount(l)), true);
     }
     r.rule('-');

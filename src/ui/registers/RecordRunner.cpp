@@ -246,8 +246,9 @@ private:
             return;
         if (action.button->writes && !d.mayWrite())
             return;
-        // A measured value the user has not entered never reaches the store.
-        if (!row && !action.sheet && fields && !RecordSteps::measured(*fields, &d))
+        // A measured value the user has not entered never reaches the store; an action that writes
+        // nothing (an export) needs none.
+        if (!row && !action.sheet && action.button->writes && fields && !RecordSteps::measured(*fields, &d))
             return;
         // Every row's action works on its record as stored now, never on the row's copy: a record
         // changed or cleared since the fill says so before anything is asked or stored.

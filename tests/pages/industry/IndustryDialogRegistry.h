@@ -5,6 +5,7 @@
 // on the builder has its rows here.
 
 #include "IndustryDialogDriver.h"
+#include "RecordBuilders.h"
 #include "store/families/industry/agro/AgriDroneSprayMission.h"
 #include "store/families/industry/agro/ApiaryHoneyExportBatch.h"
 #include "store/families/industry/agro/AquacultureHatcheryBatch.h"
@@ -293,6 +294,22 @@ inline void typeClient(QDialog* d)
     inputs<QLineEdit>(d)[0]->setText(QStringLiteral("  Harness Client Ltd  "));
 }
 
+// A form that sells a catalogue item by the name in its first text: the catalogue holds one of
+// that name (16 % VAT, stock to spare), added once.
+inline void catalogueHoldsTheClient(QDialog* d)
+{
+    auto* reg = dynamic_cast<RegisterDialog*>(d);
+    if (!reg)
+        return;
+    InventoryItem held;
+    if (reg->store().findInventoryItem(reg->tenant(), QStringLiteral("harness-material"), &held))
+        return;
+    InventoryItem it = makeItem(reg->tenant(), QStringLiteral("harness-material"), QStringLiteral("Harness Client Ltd"),
+                                500, 1500, 1000);
+    it.tax_rate = 16;
+    reg->store().upsertInventoryItem(it, false);
+}
+
 inline const BuiltDialog kBuiltDialogs[] = {
     {"AUD-HRG", [](IndustryPages& p) { p.pos->openAudiologyHearingAidDialog(); },
      "Audiology, Hearing-Aid Fitting & Pure-Tone Audiogram Gate (AUD-HRG)", {1040, 600},
@@ -354,7 +371,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      "Gross bill must be positive and client co-pay cannot exceed gross bill.", 2,
      "Split Clinic / Optical / Pharmacy / Auto-Body Bill", nullptr, true, " \u00B7 ",
      [](QDialog* d) { inputs<QDoubleSpinBox>(d)[1]->setValue(9000); }, 48, 1, false, false, 5, "Settle Panel EFT",
-     {"EFT-HARNESS-1"}, false, {1, 2}},
+     {"EFT-HARNESS-1", "Bank Transfer"}, false, {1, 2}},
     {"RX-DISP", [](IndustryPages& p) { p.pos->openRegulatedPrescriptionsDialog(); },
      "Regulated Prescriptions, Optical Diopters & Agro-Chemical Permits (RX-DISP)", {940, 620},
      {"Rx / Permit #", "Patient & Prescriber", "Dosage / Diopter / Permit Spec", "Refills Remaining", "Action"},
@@ -424,7 +441,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      [](QDialog* d) { inputShowing(d, "Next-of-Kin Name")->setText(QStringLiteral("Grace Wanjiku")); },
      "Case Admitted \u2014 ", "MRT-CAS-", "Harness Client Ltd", "Admission Blocked",
      "Enter deceased full name and next-of-kin contact.", 2, "Cold-Room Preservation Days", nullptr, false,
-     " (NOK: ", nullptr, 44, 1, false, true, 5, "Add Contribution", {"1000"}, false, {1}},
+     " (NOK: ", nullptr, 44, 1, false, true, 5, "Add Contribution", {"1000", "M-Pesa"}, false, {1}},
     {"TLR-FIT", [](IndustryPages& p) { p.pos->openTailoringFittingCardsDialog(); },
      "Tailoring, Bespoke Apparel & Uniform Measurement Fitting Card (TLR-FIT)", {1020, 640},
      {"Card #", "Client & Garment", "Measurements & Fabric", "Price / Balance", "Status", "Action"},
@@ -1409,11 +1426,16 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .headers = {"Log #", "Cold Unit & Timestamp", "Allowed Band", "Recorded \u00B0C", "HACCP Status & Corrective Action"},
      .familyPrefix = "cold_chain_temp_logs_",
      .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getColdChainTempLogs, db, t); },
-     .passing = [](QDialog*) {}, .doneTitle = "Cold-Chain Reading Logged \u2014 ", .numberPrefix = "COLD-LOG-",
+     // The reading is taken for each log: the form opens without one.
+     .passing = [](QDialog* d) { inputs<QDoubleSpinBox>(d)[2]->setValue(4.4); },
+     .doneTitle = "Cold-Chain Reading Logged \u2014 ", .numberPrefix = "COLD-LOG-",
      .doneDetail = "COMPLIANT (4.4\u00B0C)", .blockedTitle = "Cold-Chain Error",
      .blockedText = "Enter fridge, freezer, milk-cooler, or cold-room unit name.", .moneyColumn = -1,
      .heading = "Pharmacy Vaccine Fridge, Dairy Cooler & Butchery Chiller", .clientJoin = "\n",
-     .refusing = [](QDialog* d) { inputs<QComboBox>(d)[0]->setCurrentText(QString()); },
+     .refusing = [](QDialog* d) {
+         inputs<QComboBox>(d)[0]->setCurrentText(QString());
+         inputs<QDoubleSpinBox>(d)[2]->setValue(4.4);
+     },
      .clientShown = "Pharmacy Vaccine Fridge #1 (+2..+8\u00B0C)"},
     {.code = "CSG-IN", .open = [](IndustryPages& p) { p.inventory->openConsignmentInStockDialog(); },
      .title = "Consignment-In Supplier Stock & Pay-On-Scan Settlement (CSG-IN)", .size = {960, 640},
@@ -1427,15 +1449,15 @@ inline const BuiltDialog kBuiltDialogs[] = {
      // Its money column reads "Pay KES 750" on a line with the margin: none starts with the currency.
      .blockedText = "Enter consignor supplier name, item name, and quantity received.", .moneyColumn = -1,
      .heading = "Consignment-In Supplier Merchandise", .clientJoin = "\n", .rowHeight = 48, .rowColumn = 5,
-     .rowButton = "Settle Sold Units", .rowAnswers = {"5"}, .clearedInputs = {1}},
-    // The material is the only text, and every cut it names is billed: its refusal is the
-    // register's own test's.
+     .rowButton = "Settle Sold Units", .rowAnswers = {"5", "M-Pesa"}, .clearedInputs = {1}},
+    // The material is the only text, and every cut of a catalogue item it names is billed: its
+    // refusals are the register's own test's.
     {.code = "DIM-CUT", .open = [](IndustryPages& p) { p.inventory->openDimensionalCutPricingDialog(); },
      .title = "Dimensional Cut-to-Size Pricing Studio \u2014 Glass, Timber, Steel & Sheets (DIM-CUT)", .size = {960, 630},
      .headers = {"Cut #", "Material", "Dimensions & Kerf", "Chargeable Area/Length", "Total Billed"},
      .familyPrefix = "dimensional_cut_orders_",
      .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getDimensionalCutOrders, db, t); },
-     .passing = [](QDialog*) {}, .doneTitle = "Dimensional Cut Billed \u2014 ", .numberPrefix = "DIM-CUT-",
+     .passing = &catalogueHoldsTheClient, .doneTitle = "Dimensional Cut Billed \u2014 ", .numberPrefix = "DIM-CUT-",
      .doneDetail = "Receipt RCP-", .blockedTitle = nullptr, .blockedText = nullptr, .moneyColumn = 4,
      .heading = "Square-Meter (W \u00D7 H) & Linear-Meter", .keepsClient = true, .clientJoin = ""},
     {.code = "VET-VAC", .open = [](IndustryPages& p) { p.inventory->openVeterinaryVaccinationCardsDialog(); },

@@ -58,12 +58,16 @@ double balanceOf(VaultDatabase& store, const QString& code)
     return 0;
 }
 
-// The form's way of paying: the frame's list, else the desk's own "Pay Mode" list.
+// The form's way of paying: the frame's list, else the desk's own list of the ways (the one that
+// offers cash).
 QComboBox* formPayList(QDialog* d)
 {
     if (QComboBox* pay = payList(d))
         return pay;
-    return inputs<QComboBox>(d).value(0);
+    for (QComboBox* list : inputs<QComboBox>(d))
+        if (list->findText(QStringLiteral("Cash")) >= 0)
+            return list;
+    return nullptr;
 }
 
 } // namespace
@@ -75,11 +79,13 @@ class TstPaidLaterSteps : public QObject
 private slots:
     void cleanup() { dropDeskAnswers(); }
 
-    // The record is made with the way `first` chosen on its form; a step (`before`) that takes no
-    // money may come first; then the paid step is pressed and its prompts answered (`lead`, then
-    // the way `chosen`). The prompt of the way opens on `opens`; the money of the step lands on
-    // the chosen way's account, and the first way's account moves no further. Where all the money
-    // of the day is takings (`takings`), the day's Z tells each way what its account holds.
+    // The record is made with the way `first` chosen on its form (none: its form takes no money),
+    // its whole-number boxes set to `wholes` where given; a step (`before`) that takes no money
+    // may come first; then the paid step is pressed and its prompts answered (`lead`, then the
+    // way `chosen`). The prompt of the way opens on `opens`; the money of the step lands on the
+    // chosen way's account (a payout: taken from it), and the first way's account moves no
+    // further. Where all the money of the day is takings (`takings`), the day's Z tells each way
+    // what its account holds.
     void theWayAnsweredTakesTheMoney_data()
     {
         QTest::addColumn<QString>("code");
@@ -94,22 +100,44 @@ private slots:
         QTest::addColumn<QString>("account");
         QTest::addColumn<double>("amount");
         QTest::addColumn<bool>("takings");
+        QTest::addColumn<QList<int>>("wholes");
         // A stay of one night at 6,500 against a 3,000 deposit taken in cash.
         QTest::newRow("hotel checkout") << "HTL-FOL" << "Cash" << "" << "Checkout" << 5 << true << QStringList()
-                                        << "Cash" << "Bank Transfer" << "1010" << 3500.0 << true;
+                                        << "Cash" << "Bank Transfer" << "1010" << 3500.0 << true << QList<int>();
         // 1,800 for the tag against a 500 deposit in cash, hung, then collected.
         QTest::newRow("laundry collect") << "LND-TAG" << "Cash" << "Hang Ready" << "Collect && Pay" << 5 << false
-                                         << QStringList() << "Cash" << "M-Pesa" << "1020" << 1300.0 << true;
+                                         << QStringList() << "Cash" << "M-Pesa" << "1020" << 1300.0 << true << QList<int>();
         // 120 guests at 2,200 plus 35,000 of hall against the 100,000 deposit in cash.
         QTest::newRow("banquet settle") << "EVT-BEO" << "Cash" << "" << "Settle Event" << 5 << false
-                                        << QStringList() << "Cash" << "Bank Transfer" << "1010" << 199000.0 << true;
+                                        << QStringList() << "Cash" << "Bank Transfer" << "1010" << 199000.0 << true << QList<int>();
         // The 25,000 advance paid out in cash; the advance and its 3,500 fee come back by bank (the
         // advance is no takings: the Z has only the fee).
         QTest::newRow("pledge redeem") << "PWN-PLG" << "Cash" << "" << "Redeem" << 5 << true << QStringList()
-                                       << "M-Pesa" << "Bank Transfer" << "1010" << 28500.0 << false;
+                                       << "M-Pesa" << "Bank Transfer" << "1010" << 28500.0 << false << QList<int>();
         // An installment of 1,000 on the kit, paid in cash.
         QTest::newRow("paygo top-up") << "PAYG-SOL" << "M-Pesa" << "" << "Pay && Mint Token" << 5 << false
-                                      << QStringList{"1000"} << "M-Pesa" << "Cash" << "1000" << 1000.0 << true;
+                                      << QStringList{"1000"} << "M-Pesa" << "Cash" << "1000" << 1000.0 << true << QList<int>();
+        // 18,000 of tuition against 9,000 paid in cash at enrolment: the five lessons asked for
+        // logged, the rest collected at the exam gate.
+        QTest::newRow("driving exam") << "DRV-LOG" << "Cash" << "+5 Lessons" << "Clear Exam" << 5 << false
+                                      << QStringList() << "Cash" << "Bank Transfer" << "1010" << 9000.0 << true
+                                      << QList<int>{5};
+        // A family's contribution of 1,000 toward the case, its first.
+        QTest::newRow("funeral contribution") << "MRT-CAS" << "" << "" << "Add Contribution" << 5 << false
+                                              << QStringList{"1000"} << "M-Pesa" << "Cash" << "1000" << 1000.0
+                                              << true << QList<int>();
+        // A bill of 8,500 whose 1,700 co-pay was paid in cash: the insurer's 6,800 comes in.
+        QTest::newRow("insurer remittance") << "CLM-INS" << "Cash" << "" << "Settle Panel EFT" << 5 << false
+                                            << QStringList{"EFT-CLM-1"} << "Bank Transfer" << "M-Pesa" << "1020"
+                                            << 6800.0 << true << QList<int>();
+        // 120 sq ft at 180 and 3,500 of setup, its proof approved, billed at the press.
+        QTest::newRow("print job billed") << "PRT-EST" << "" << "Approve Proof" << "Print && Bill" << 4 << true
+                                          << QStringList() << "M-Pesa" << "Cash" << "1000" << 25100.0 << true
+                                          << QList<int>();
+        // Five of the fifty consigned units sold, paid to the consignor at 750 each (money out).
+        QTest::newRow("consignor paid") << "CSG-IN" << "" << "" << "Settle Sold Units" << 5 << false
+                                        << QStringList{"5"} << "M-Pesa" << "Bank Transfer" << "1010" << -3750.0
+                                        << false << QList<int>();
     }
     void theWayAnsweredTakesTheMoney()
     {
@@ -125,27 +153,34 @@ private slots:
         QFETCH(QString, account);
         QFETCH(double, amount);
         QFETCH(bool, takings);
+        QFETCH(QList<int>, wholes);
         const BuiltDialog* b = dialogOf(code);
         QVERIFY(b);
         PagesShop f;
         QVERIFY(f.open());
-        const QString firstAccount = cashAccountCodeForPaymentMethod(first);
+        const QString firstAccount = first.isEmpty() ? QString() : cashAccountCodeForPaymentMethod(first);
         inDeskDialog(QString::fromUtf8(b->title), [&](QDialog* d) {
             typeClient(d);
             b->passing(d);
+            const QList<QSpinBox*> boxes = inputs<QSpinBox>(d);
+            for (int i = 0; i < wholes.size(); ++i)
+                boxes.value(i)->setValue(wholes[i]);
             QComboBox* pay = formPayList(d);
-            QVERIFY(pay);
-            pay->setCurrentText(first);
-            QCOMPARE(pay->currentText(), first);
+            QCOMPARE(pay != nullptr, !first.isEmpty());
+            if (pay) {
+                pay->setCurrentText(first);
+                QCOMPARE(pay->currentText(), first);
+            }
             press(d);
             QCOMPARE(b->stored(f.store(), PosFixture::kTenant), 1);
             QTableView* t = registerTable(d);
             if (!before.isEmpty())
                 QVERIFY(pressRowButton(t, 0, column, shownText(before), painted));
             // The form's list is set to another way since: the step never takes the form's.
-            pay->setCurrentIndex(pay->count() - 1);
+            if (pay)
+                pay->setCurrentIndex(pay->count() - 1);
             const double chosenBefore = balanceOf(f.store(), account);
-            const double firstBefore = balanceOf(f.store(), firstAccount);
+            const double firstBefore = firstAccount.isEmpty() ? 0 : balanceOf(f.store(), firstAccount);
             QStringList seen;
             answerPrompts(lead + QStringList{chosen}, &seen);
             QVERIFY(pressRowButton(t, 0, column, shownText(button), painted));
@@ -154,7 +189,8 @@ private slots:
             // Title, label, then what it opened on, for each prompt in turn.
             QCOMPARE(seen.value(3 * int(lead.size()) + 2), opens);
             QCOMPARE(balanceOf(f.store(), account) - chosenBefore, amount);
-            QCOMPARE(balanceOf(f.store(), firstAccount), firstBefore);
+            if (!firstAccount.isEmpty())
+                QCOMPARE(balanceOf(f.store(), firstAccount), firstBefore);
         }, [&] { b->open(f.pages()); });
         if (!takings)
             return;

@@ -21,8 +21,9 @@ using namespace zuvenika::test;
 
 namespace {
 
-// Types the unsold quantity and then the cash into the two number dialogs of a reconciliation.
-void answerReconcile(double returned, double remitted, QString* cashLabel = nullptr)
+// Types the unsold quantity and then the cash into the two number dialogs of a reconciliation;
+// with `way`, picks it in the list that asks how an agent's takings came in.
+void answerReconcile(double returned, double remitted, QString* cashLabel = nullptr, const QString& way = {})
 {
     answerWhen<QInputDialog>([=](QInputDialog* first) {
         first->setDoubleValue(returned);
@@ -31,6 +32,11 @@ void answerReconcile(double returned, double remitted, QString* cashLabel = null
             if (cashLabel)
                 *cashLabel = second->labelText();
             second->setDoubleValue(remitted);
+            if (!way.isEmpty())
+                answerWhen<QInputDialog>([=](QInputDialog* third) {
+                    third->setTextValue(way);
+                    third->accept();
+                });
             second->accept();
         });
     });
@@ -126,9 +132,17 @@ private slots:
         QVERIFY(f->store().getConsignmentLoadouts(InventoryFixture::kTenant).empty());
     }
 
-    // 20 out at 50.00, 4 back and 750.00 handed in: a paid receipt of 800.00 for 16 and a shortage.
+    // 20 out at 50.00, 4 back and 750.00 handed in: a paid receipt of 800.00 for 16 and a shortage,
+    // receipted the way the takings came in.
+    void vanShortage_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("cash") << "Cash";
+        QTest::newRow("m-pesa") << "M-Pesa";
+    }
     void vanShortage()
     {
+        QFETCH(QString, way);
         const InventoryItem b = bread();
         QString cashLabel;
         QVERIFY(withDialog([&](QDialog* d) {
@@ -141,11 +155,12 @@ private slots:
             QCOMPARE(cellText(table, 0, 4), QStringLiteral("Expected KES 1,000.00"));
             QVERIFY(editWithPlaceholder(d, "Sales Agent or Supplier Name")->text().isEmpty());
 
-            answerReconcile(4, 750, &cashLabel);
+            answerReconcile(4, 750, &cashLabel, way);
             reconcileRow(d, 0);
             const QList<FinancialDocument> receipts = f->store().getDocuments(InventoryFixture::kTenant, "receipt");
             QCOMPARE(receipts.size(), 1);
             QCOMPARE(receipts[0].status, QStringLiteral("paid"));
+            QCOMPARE(receipts[0].payment_method, way);
             QCOMPARE(receipts[0].grand_total, 800.0);
             QCOMPARE(receipts[0].line_items.value(0).quantity, 16.0);
             QCOMPARE(toastTextsOn(d).value(1), QStringLiteral("Posted ") + receipts[0].doc_number);
@@ -236,7 +251,7 @@ private slots:
             RawSqlite raw(f->dbPath());
             QVERIFY(raw.exec("CREATE TRIGGER no_receipt BEFORE INSERT ON documents "
                              "BEGIN SELECT RAISE(ABORT, 'disk full'); END;"));
-            answerReconcile(4, 750);
+            answerReconcile(4, 750, nullptr, QStringLiteral("Cash"));
             reconcileRow(d, 0);
             QCOMPARE(toastTextsOn(d), (QStringList{"Not saved", "The change could not be stored."}));
             QCOMPARE(cellText(registerTable(d), 0, 3), QStringLiteral("Out in Field"));

@@ -273,8 +273,43 @@ private slots:
         // A label longer than its room is cut and ends in "."; the value is never cut.
         QCOMPARE(lineStartingWith(bytes, "  1,0"), QByteArray("  1,000,00. 1,234,567,890,000.00"));
         QCOMPARE(lineStartingWith(bytes, "Cus"), "Cus. " + QByteArray(40, 'C'));
-        QCOMPARE(lineStartingWith(bytes, "NNNN"), QByteArray(32, 'N'));
+        // A name wider than the roll goes on over the next line.
+        const QList<QByteArray> printed = printedLines(bytes);
+        const qsizetype name = printed.indexOf(QByteArray(32, 'N'));
+        QVERIFY(name > 0);
+        QCOMPARE(printed.value(name + 1), QByteArray(8, 'N'));
         QCOMPARE(lineStartingWith(bytes, "  1 x"), "  1 x 116.00" + QByteArray(32 - 12 - 6, ' ') + "116.00");
+    }
+
+    // An item's name wider than the roll is printed whole over as many lines as it needs, each
+    // within the roll and broken after a word where one ends in time; the amounts line follows.
+    void itemNamesWrapToTheRoll_data()
+    {
+        QTest::addColumn<bool>("narrow");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QList<QByteArray>>("lines");
+        const QString cut = QStringLiteral("Marine Plywood 18mm - Cut 1.25 x 2.40 m x 1 piece(s) = 3.00 sq m");
+        QTest::newRow("a cut, 80 mm") << false << cut
+                                      << QList<QByteArray>{"Marine Plywood 18mm - Cut 1.25 x 2.40 m x 1",
+                                                           "piece(s) = 3.00 sq m"};
+        QTest::newRow("a cut, 58 mm") << true << cut
+                                      << QList<QByteArray>{"Marine Plywood 18mm - Cut 1.25 x",
+                                                           "2.40 m x 1 piece(s) = 3.00 sq m"};
+        QTest::newRow("exactly the roll") << false << QString(48, u'W') << QList<QByteArray>{QByteArray(48, 'W')};
+    }
+    void itemNamesWrapToTheRoll()
+    {
+        QFETCH(bool, narrow);
+        QFETCH(QString, name);
+        QFETCH(QList<QByteArray>, lines);
+        FinancialDocument d = fixtureSale();
+        d.line_items[0].name = name;
+        const QList<QByteArray> printed = printedLines(receiptBytes(d, narrow));
+        const qsizetype first = printed.indexOf(lines.first());
+        QVERIFY2(first > 0, lines.first().constData());
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            QCOMPARE(printed.value(first + i), lines[i]);
+        QVERIFY(printed.value(first + lines.size()).startsWith("  2 x 116.00"));
     }
 
     void metadataParts_data()

@@ -27,6 +27,8 @@ constexpr RegisterChoice kLoadoutDirections[] = {{"Outward Field Agent / Van Loa
                                                  {"Inward Supplier Consignment Stock", kInwardSupplier}};
 constexpr RegisterAction kLoadoutDispatch{.text = "  + Dispatch Loadout", .glyph = 0xF0D1, .glyphSize = 13};
 constexpr RegisterAction kLoadoutReconcile{.text = " Reconcile", .height = 30};
+// The ways an agent hands over the day's takings, cash (the van's usual) first.
+constexpr RegisterChoice kRemittedWays[] = {{"Cash"}, {"M-Pesa"}, {"Bank Transfer"}, {"Card"}};
 
 enum class LoadoutField : int { Direction, Party, Phone, Route, Product, Quantity, Price, Dispatch };
 constexpr RegisterField kLoadoutFields[] = {
@@ -88,8 +90,17 @@ void reconcile(RegisterDialog& d, const Loadout& l)
         expected, 0, expected * 2 + 100000, 2, &ok, Qt::WindowFlags(), 1);
     if (!ok)
         return;
+    // What an agent sold is receipted the way the takings came in; a supplier's stock moves none.
+    QString way;
+    if (l.direction != QLatin1String(kInwardSupplier) && sold > 0.0005) {
+        way = d.askChoice(QStringLiteral("Settlement Received \u2014 ") + l.consignment_number,
+                          QStringLiteral("%1 %2 remitted by %3, received by:").arg(l.currency, moneyText(remitted), l.party_name),
+                          kRemittedWays);
+        if (way.isEmpty())
+            return;
+    }
     FinancialDocument document;
-    if (!d.store().reconcileConsignmentLoadout(d.tenant(), l.id, returned, remitted, QStringLiteral("Cash"), &document)) {
+    if (!d.store().reconcileConsignmentLoadout(d.tenant(), l.id, returned, remitted, way, &document)) {
         // The store gives no reason: the loadout stays open and nothing moved.
         d.notSaved(QString());
         return;

@@ -66,7 +66,7 @@ inline void aRefusalChangesNothingColumns()
     QTest::addColumn<QString>("first");  // the first line edit, or the cold unit
     QTest::addColumn<QString>("second"); // the second line edit (consignment-in)
     QTest::addColumn<QStringList>("refusal");
-    QTest::addColumn<QList<double>>("band"); // cold-chain Min and Max typed; empty: as the form opens
+    QTest::addColumn<QList<double>>("band"); // cold-chain Min, Max and reading typed; empty: as the form opens
 }
 
 inline void aRefusalChangesNothingCheck()
@@ -106,7 +106,7 @@ inline void aRefusalChangesNothingCheck()
     QObject::connect(&f.store(), &VaultDatabase::dataChanged, &f.store(), [&changes] { ++changes; });
     inRegister(f, titles[which], openers[which], [&](QDialog* d) {
         const QList<QLineEdit*> texts = inputs<QLineEdit>(d);
-        if (which == 0)
+        if (which == 0 || which == 2)
             inputs<QComboBox>(d)[0]->setCurrentText(first);
         else
             texts[0]->setText(first);
@@ -132,7 +132,7 @@ inline void aRefusalChangesNothingCheck()
         for (QDoubleSpinBox* box : inputs<QDoubleSpinBox>(d))
             keptNumbers << box->value();
         QCOMPARE(keptNumbers, numbers);
-        if (which == 0)
+        if (which == 0 || which == 2)
             QCOMPARE(inputs<QComboBox>(d)[0]->currentText(), first);
         QCOMPARE(rowCount(t), 1);
         // The row's button is the one it was: the table was not filled again.

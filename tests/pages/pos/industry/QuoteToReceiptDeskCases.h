@@ -200,8 +200,12 @@ inline void aRowIsCarriedToItsEnd()
         if (!mode.isEmpty())
             inputs<QComboBox>(d)[0]->setCurrentText(mode);
         QStringList last;
-        for (const QString& button : presses)
+        for (const QString& button : presses) {
+            // The press bills an approved job the way asked at the click.
+            if (desk == PrintDesk && button == QLatin1String("Print & Bill"))
+                answerPrompts({method}, nullptr);
             last = pressRowReadToast(d, 0, kBooklistPrintAction, button, desk == PrintDesk);
+        }
         const QString receipt = desk == BooklistDesk
             ? f.store().getSchoolBooklistQuotes(PosFixture::kTenant).at(0).converted_doc_number
             : f.store().getPrintingPressEstimates(PosFixture::kTenant).at(0).invoice_or_receipt_number;

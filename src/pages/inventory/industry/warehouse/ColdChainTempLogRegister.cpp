@@ -6,6 +6,8 @@
 #include "services/printing/WrittenFileOpener.h"
 #include "store/VaultDatabase.h"
 
+#include <QInputDialog>
+
 namespace zuvenika {
 
 namespace cold_chain_register {
@@ -16,6 +18,30 @@ enum Field { Unit, Min, Max, Reading, Notes, LogReading };
 QString statusWord(const Log& l)
 {
     return coldChainExcursion(l) ? QStringLiteral("EXCURSION ALERT") : QStringLiteral("COMPLIANT");
+}
+
+// An excursion is logged with what was done about it: with no note typed, it is asked for, and
+// nothing is stored without one. A band typed upside down is left for the store to refuse.
+bool correctiveActionTaken(RegisterDialog& d, Log& l)
+{
+    l.corrective_action = l.corrective_action.trimmed();
+    if (!coldChainExcursion(l) || !l.corrective_action.isEmpty() || l.min_allowed_temp_c > l.max_allowed_temp_c)
+        return true;
+    bool ok = false;
+    const QString typed = QInputDialog::getText(
+        &d, QStringLiteral("Excursion \u2014 Corrective Action"),
+        QStringLiteral("%1\u00B0C is outside %2\u00B0C to %3\u00B0C. Corrective action taken:")
+            .arg(industry::fixed(l.recorded_temp_c, 1), industry::fixed(l.min_allowed_temp_c, 1),
+                 industry::fixed(l.max_allowed_temp_c, 1)),
+        QLineEdit::Normal, QString(), &ok);
+    if (!ok)
+        return false;
+    l.corrective_action = typed.trimmed();
+    if (!l.corrective_action.isEmpty())
+        return true;
+    d.warn(QStringLiteral("Corrective Action Required"),
+           QStringLiteral("An excursion is logged with the corrective action taken. Nothing was saved."));
+    return false;
 }
 
 // The whole register as it is stored now, written where the user says and opened once written
@@ -50,7 +76,8 @@ constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Editable, .stretch = 2, .choices = kUnits, .minimumWidth = 372},
     {.kind = FieldKind::Number, .text = "Minimum ", .minimum = -60, .maximum = 40, .start = 2, .decimals = 1, .suffix = "\u00B0C"},
     {.kind = FieldKind::Number, .text = "Maximum ", .minimum = -60, .maximum = 40, .start = 8, .decimals = 1, .suffix = "\u00B0C"},
-    {.kind = FieldKind::Number, .text = "Reading ", .minimum = -60, .maximum = 50, .start = 4.4, .decimals = 1,
+    // Taken for each log: it opens, and returns after each one, unmeasured.
+    {.kind = FieldKind::Measured, .label = "Reading:", .minimum = -60, .maximum = 50, .decimals = 1, .step = 0.1,
      .suffix = "\u00B0C"},
     {.text = "Corrective action / notes (optional)", .stretch = 1, .minimumWidth = 240, .clearedAfterWrite = true},
     {.kind = FieldKind::Action, .action = &kLog}};
@@ -70,7 +97,8 @@ constexpr RecordColumn<Log> kColumns[] = {
      .look = CellLook::Status,
      .colourOf = [](const Log& l) { return coldChainExcursion(l) ? "#DC2626" : "#059669"; }}}};
 constexpr RecordAction<Log> kActions[] = {
-    {.button = &kLog, .saveWithError = &VaultDatabase::recordColdChainTempLog, .refusedTitle = "Cold-Chain Error",
+    {.button = &kLog, .prepare = &correctiveActionTaken, .saveWithError = &VaultDatabase::recordColdChainTempLog,
+     .refusedTitle = "Cold-Chain Error",
      .doneTitle = {"Cold-Chain Reading Logged \u2014 %1", &Log::log_number},
      .doneDetail = {.make = [](const RegisterDialog&, const Log& l) {
          return statusWord(l) + QStringLiteral(" (") + industry::fixed(l.recorded_temp_c, 1) + QStringLiteral("\u00B0C)"); }},

@@ -47,10 +47,11 @@ bool redeem(RegisterDialog& d, Ticket& t, std::span<const RecordSteps::Answer> g
     return stored;
 }
 
+// A forfeit moves no money (the collateral becomes stock), so no way of paying is given.
 bool forfeit(RegisterDialog& d, Ticket& t, QString* error)
 {
-    return d.store().redeemOrForfeitPledgeTicket(d.tenant(), t.id, QStringLiteral("forfeit"), QStringLiteral("Cash"),
-                                                 nullptr, error);
+    return d.store().redeemOrForfeitPledgeTicket(d.tenant(), t.id, QStringLiteral("forfeit"), QString(), nullptr,
+                                                 error);
 }
 
 // clang-format off

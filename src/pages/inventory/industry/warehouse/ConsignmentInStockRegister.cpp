@@ -29,11 +29,11 @@ QString units(double value)
     return industry::fixed(value, 1);
 }
 
+// The consignor is paid for the units answered, the way asked after them.
 bool settle(RegisterDialog& d, Batch& b, std::span<const RecordSteps::Answer> given, QString* posted, QString* error)
 {
     ExpenseBill bill;
-    if (!d.store().settleConsignmentInSoldUnits(d.tenant(), b.id, given[0].number, QStringLiteral("M-Pesa"), &bill,
-                                                error))
+    if (!d.store().settleConsignmentInSoldUnits(d.tenant(), b.id, given[0].number, given[1].text, &bill, error))
         return false;
     *posted = bill.ref_number;
     d.setProperty(kSettledTotal, bill.total_amount);
@@ -76,7 +76,8 @@ constexpr RecordPrompt<Batch> kSold[] = {
      .labelOf = [](const RegisterDialog&, const Batch& b) {
          return QStringLiteral("Enter units sold to settle with %1 (Max %2):")
              .arg(b.supplier_name, units(consignmentUnsettledUnits(b))); },
-     .maximumOf = &consignmentUnsettledUnits}};
+     .maximumOf = &consignmentUnsettledUnits},
+    industry::payPrompt<Batch>({"Pay-On-Scan Consignor Settlement \u2014 %1", &Batch::batch_number}, nullptr, nullptr)};
 constexpr RecordAction<Batch> kActions[] = {
     {.button = &kReceive, .saveWithError = &VaultDatabase::receiveConsignmentInStock,
      .refusedTitle = "Consignment-In Blocked", .doneTitle = {"Consignment-In Intaken \u2014 %1", &Batch::batch_number},

@@ -54,10 +54,10 @@ bool bill(RegisterDialog& d, Claim& c, QString* posted, QString* error)
     return stored;
 }
 
+// The insurer's remittance lands on the way asked after its reference (a bank transfer first).
 bool settle(RegisterDialog& d, Claim& c, std::span<const RecordSteps::Answer> given, QString*, QString* error)
 {
-    return d.store().settleInsurancePanelClaim(d.tenant(), c.id, QStringLiteral("Bank Transfer"), given[0].text,
-                                                error);
+    return d.store().settleInsurancePanelClaim(d.tenant(), c.id, given[1].text, given[0].text, error);
 }
 
 QString remittanceLabel(const RegisterDialog&, const Claim& c)
@@ -122,7 +122,9 @@ constexpr RecordColumn<Claim> kColumns[] = {
                                            : QStringLiteral("\u2713 Settled (%1)").arg(c.settlement_ref); }}}};
 constexpr RecordPrompt<Claim> kRemittance[] = {
     {.kind = RecordPrompt<Claim>::Kind::Text, .title = {"Settle Insurer Remittance \u2014 %1", &Claim::claim_number},
-     .labelOf = &remittanceLabel, .startTextOf = &remittanceStart}};
+     .labelOf = &remittanceLabel, .startTextOf = &remittanceStart},
+    industry::payPrompt<Claim>({"Settle Insurer Remittance \u2014 %1", &Claim::claim_number}, nullptr, nullptr, nullptr,
+                               industry::kBankTransfer)};
 constexpr RecordAction<Claim> kActions[] = {
     {.button = &kBill, .post = &bill, .refusedTitle = "Split Claim Blocked",
      .doneTitle = {"Split Claim Billed \u2014 %1", &Claim::claim_number},

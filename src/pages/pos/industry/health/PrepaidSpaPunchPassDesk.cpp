@@ -13,7 +13,7 @@ namespace zuvenika {
 namespace punch_pass_desk {
 
 using Pass = PrepaidSessionPunchPass;
-enum Field { Client, Bundle, Sessions, Price, Sell };
+enum Field { Client, Bundle, Sessions, Price, Room, Mode, Sell };
 enum Column { Number, ClientPackage, Punched, Value, Status, Punch };
 
 int left(const Pass& p)
@@ -29,14 +29,6 @@ bool sessionsLeft(const Pass& p)
 double perVisit(const Pass& p)
 {
     return p.total_sessions >= 1 ? p.package_price_paid / p.total_sessions : 0;
-}
-
-bool sell(RegisterDialog& d, Pass& p, QString* posted, QString* error)
-{
-    FinancialDocument receipt;
-    const bool stored = d.store().sellPrepaidSessionPunchPass(d.tenant(), p, QStringLiteral("M-Pesa"), &receipt, error);
-    *posted = receipt.doc_number;
-    return stored;
 }
 
 bool punch(RegisterDialog& d, Pass& p, QString* posted, QString* error)
@@ -56,7 +48,8 @@ constexpr RegisterField kInputs[] = {
     {.text = "Bundle (e.g. 6-Session Physiotherapy Rehab / Laser Pack)", .stretch = 2, .clearedAfterWrite = true},
     {.kind = FieldKind::Whole, .minimum = 2, .maximum = 100, .start = 6, .suffix = " visits"},
     {.kind = FieldKind::Number, .text = "Pack: ", .minimum = 500, .maximum = 9999999, .start = 24000, .decimals = 0},
-    {.kind = FieldKind::Action, .action = &kSell}};
+    industry::paidByRoom(), industry::payModeField(industry::kMPesa, industry::kPaidBy, 1),
+    {.kind = FieldKind::Action, .row = 1, .action = &kSell}};
 constexpr RecordBinding<Pass> kBindings[] = {
     {Client, &Pass::client_name}, {Bundle, &Pass::package_title}, {Sessions, &Pass::total_sessions},
     {Price, &Pass::package_price_paid}, {RecordSource::Currency, &Pass::currency}};
@@ -72,7 +65,8 @@ constexpr RecordColumn<Pass> kColumns[] = {
     {{"Status"}, {.text = [](const Pass& p) { return StatusWords::of(p.status); }}},
     {{"Punch Visit"}, {}}};
 constexpr RecordAction<Pass> kActions[] = {
-    {.button = &kSell, .post = &sell, .refusedTitle = "Punch-Pass Blocked",
+    {.button = &kSell, .post = &industry::paidPost<&VaultDatabase::sellPrepaidSessionPunchPass>,
+     .refusedTitle = "Punch-Pass Blocked",
      .doneTitle = {"Punch-Pass Issued \u2014 %1", &Pass::pass_number},
      .doneDetail = {.format = "Deferred Receipt %1", .posted = true}},
     {.button = &kPunch, .column = Punch, .offered = &sessionsLeft, .doneText = "\u2713 Exhausted", .keepRows = true,

@@ -9,7 +9,7 @@ namespace zuvenika {
 namespace logbook_desk {
 
 using Card = DrivingPracticalLogbookCard;
-enum Field { Learner, Licence, Lessons, Tuition, Paid, Enrol };
+enum Field { Learner, Licence, Lessons, Tuition, Paid, Room, Mode, Enrol };
 enum Column { Number, LearnerClass, LessonsDone, TuitionPaid, Gate, Action };
 
 bool cleared(const Card& c)
@@ -22,24 +22,34 @@ bool training(const Card& c)
     return !cleared(c);
 }
 
+// The deposit is taken the way the form shows at the click.
 bool enrol(RegisterDialog& d, Card& c, QString* error)
 {
-    return d.store().enrollDrivingLearnerLogbook(d.tenant(), c, QStringLiteral("M-Pesa"), nullptr, error);
+    return d.store().enrollDrivingLearnerLogbook(d.tenant(), c, industry::chosenMethod(d, industry::kMPesa), nullptr,
+                                                 error);
 }
 
+// Lessons alone take no money, so no way of paying is given.
 bool fiveLessons(RegisterDialog& d, Card& c, QString* error)
 {
-    return d.store().logPracticalLessonsOrClearExam(d.tenant(), c.id, 5, 0, false, QStringLiteral("M-Pesa"), nullptr,
-                                                    error);
+    return d.store().logPracticalLessonsOrClearExam(d.tenant(), c.id, 5, 0, false, QString(), nullptr, error);
 }
 
-// The clearance collects what the row shows as still owed; a refusal may have kept that payment,
-// which the list read again shows.
-bool clearExam(RegisterDialog& d, Card& c, QString* error)
+bool owesTuition(const Card& c)
+{
+    return drivingTuitionBalance(c) > 0.005;
+}
+
+// The clearance collects what the row shows as still owed, the way asked at the click; a refusal
+// may have kept that payment, which the list read again shows.
+bool clearExam(RegisterDialog& d, Card& c, std::span<const RecordSteps::Answer> given, QString* posted,
+               QString* error)
 {
     FinancialDocument receipt;
-    return d.store().logPracticalLessonsOrClearExam(d.tenant(), c.id, 0, drivingTuitionBalance(c), true,
-                                                    QStringLiteral("M-Pesa"), &receipt, error);
+    const bool stored = d.store().logPracticalLessonsOrClearExam(d.tenant(), c.id, 0, drivingTuitionBalance(c), true,
+                                                                 given[0].text, &receipt, error);
+    *posted = receipt.doc_number;
+    return stored;
 }
 
 // clang-format off
@@ -55,7 +65,8 @@ constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Whole, .minimum = 5, .maximum = 100, .start = 20, .suffix = " lessons"},
     {.kind = FieldKind::Number, .text = "Tuition: ", .minimum = 1000, .maximum = 9999999, .start = 18000, .decimals = 0},
     {.kind = FieldKind::Number, .text = "Paid: ", .maximum = 9999999, .start = 9000, .decimals = 0},
-    {.kind = FieldKind::Action, .action = &kEnrol}};
+    industry::paidByRoom(), industry::payModeField(industry::kMPesa, industry::kPaidBy, 1),
+    {.kind = FieldKind::Action, .row = 1, .action = &kEnrol}};
 constexpr RecordBinding<Card> kBindings[] = {
     {Learner, &Card::learner_full_name}, {Licence, &Card::license_category, RecordRead::Shown},
     {Lessons, &Card::required_practical_lessons}, {Tuition, &Card::course_tuition_total},
@@ -72,15 +83,20 @@ constexpr RecordColumn<Card> kColumns[] = {
     {{"Exam Gate"}, {.text = [](const Card& c) {
          return cleared(c) ? QStringLiteral("\u2713 EXAM CLEARED") : QStringLiteral("In Training"); }}},
     {{"Action", ColumnFit::Actions}, {}, RecordSteps::Buttons::Packed}};
+constexpr RecordPrompt<Card> kPaidBy[] = {industry::payPrompt<Card>(
+    {"Clear Exam \u2014 %1", &Card::logbook_number},
+    [](const RegisterDialog&, const Card& c) {
+        return QStringLiteral("Tuition due %1 (%2), paid by:")
+            .arg(industry::money(drivingTuitionBalance(c), c.currency), c.learner_full_name); },
+    &industry::documentMethodOf<Card, &Card::last_receipt_number, industry::kReceiptType>, &owesTuition)};
 // "+5 Lessons" says nothing when stored: the row read again is what it shows, after a refusal too.
 constexpr RecordAction<Card> kActions[] = {
     {.button = &kEnrol, .store = &enrol, .refusedTitle = "Enrollment Blocked",
      .doneTitle = {"Learner Enrolled \u2014 %1", &Card::logbook_number}, .doneDetail = {"%1", &Card::learner_full_name}},
     {.button = &kFive, .column = Action, .offered = &training, .doneText = "\u2713 Ready for Test",
      .store = &fiveLessons, .fallback = "The change could not be stored."},
-    {.button = &kClear, .column = Action, .offered = &training, .store = &clearExam,
-     .refusedTitle = "Exam Gate Blocked", .doneTitle = {"Learner Exam Cleared \u2014 %1", &Card::logbook_number},
-     .doneDetail = {"%1", &Card::learner_full_name}}};
+    {.button = &kClear, .column = Action, .offered = &training, .refusedTitle = "Exam Gate Blocked", .doneTitle = {"Learner Exam Cleared \u2014 %1", &Card::logbook_number},
+     .doneDetail = {"%1", &Card::learner_full_name}, .prompts = kPaidBy, .answered = &clearExam}};
 // clang-format on
 
 } // namespace logbook_desk
@@ -88,6 +104,9 @@ constexpr RecordAction<Card> kActions[] = {
 const RecordRegister<DrivingPracticalLogbookCard> kDrivingLogbookCardsDesk{
     .frame = industry::cardFrame(
         {.minimum = {1020, 640},
+         // Wider and taller where the screen has the room: the learner's name and class on one or two
+         // lines under the form's row of the way of paying.
+         .open = {1260, 700},
          .headerText = "Learner Practical Lesson Hours, Tuition Clearance & Practical Test Booking Gate",
          .form = {.panel = RegisterForm::Panel::CardRow, .fields = logbook_desk::kInputs, .left = 14, .right = 14,
                   .spacing = 8},

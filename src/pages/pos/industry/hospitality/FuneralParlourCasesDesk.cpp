@@ -24,20 +24,21 @@ bool owing(const Case& c)
     return inParlour(c) && funeralOutstandingBalance(c) > 0.01;
 }
 
+// The contribution is taken the way asked after its amount.
 bool contribute(RegisterDialog& d, Case& c, std::span<const RecordSteps::Answer> given, QString* posted,
                 QString* error)
 {
     FinancialDocument receipt;
     const bool stored = d.store().recordFuneralContributionOrRelease(d.tenant(), c.id, given[0].number, false,
-                                                                     QStringLiteral("M-Pesa"), &receipt, error);
+                                                                     given[1].text, &receipt, error);
     *posted = receipt.doc_number;
     return stored;
 }
 
+// A release takes no money: it is refused while anything is owed.
 bool release(RegisterDialog& d, Case& c, QString* error)
 {
-    return d.store().recordFuneralContributionOrRelease(d.tenant(), c.id, 0, true, QStringLiteral("M-Pesa"), nullptr,
-                                                        error);
+    return d.store().recordFuneralContributionOrRelease(d.tenant(), c.id, 0, true, QString(), nullptr, error);
 }
 
 // clang-format off
@@ -66,7 +67,9 @@ constexpr RecordColumn<Case> kColumns[] = {
 constexpr RecordPrompt<Case> kAmount[] = {
     {.kind = RecordPrompt<Case>::Kind::Decimal, .title = {"Family Contribution \u2014 %1", &Case::case_number},
      .label = "Amount paid by family / committee:", .minimum = 1, .decimals = 0,
-     .startOf = &funeralOutstandingBalance, .maximumOf = &funeralOutstandingBalance}};
+     .startOf = &funeralOutstandingBalance, .maximumOf = &funeralOutstandingBalance},
+    industry::payPrompt<Case>({"Family Contribution \u2014 %1", &Case::case_number}, nullptr,
+                              &industry::documentMethodOf<Case, &Case::clearance_receipt_number, industry::kReceiptType>)};
 constexpr RecordAction<Case> kActions[] = {
     {.button = &kAdmit, .saveWithError = &VaultDatabase::intakeFuneralParlourCase, .refusedTitle = "Admission Blocked",
      .doneTitle = {"Case Admitted \u2014 %1", &Case::case_number}, .doneDetail = {"%1", &Case::deceased_full_name}},

@@ -21,17 +21,25 @@ bool awaitingProof(const Estimate& e)
     return unbilled(e) && !e.proof_approved;
 }
 
+// An approval takes no money, so no way of paying is given.
 bool approve(RegisterDialog& d, Estimate& e, QString* error)
 {
-    return d.store().approveOrBillPrintingPressJob(d.tenant(), e.id, QStringLiteral("approve_proof"),
-                                                   QStringLiteral("M-Pesa"), nullptr, error);
+    return d.store().approveOrBillPrintingPressJob(d.tenant(), e.id, QStringLiteral("approve_proof"), QString(),
+                                                   nullptr, error);
 }
 
-bool printAndBill(RegisterDialog& d, Estimate& e, QString* posted, QString* error)
+// Only an approved proof is billed, so the way of paying is asked only then.
+bool approved(const Estimate& e)
+{
+    return e.proof_approved;
+}
+
+bool printAndBill(RegisterDialog& d, Estimate& e, std::span<const RecordSteps::Answer> given, QString* posted,
+                  QString* error)
 {
     FinancialDocument receipt;
     const bool stored = d.store().approveOrBillPrintingPressJob(d.tenant(), e.id, QStringLiteral("print_and_bill"),
-                                                                QStringLiteral("M-Pesa"), &receipt, error);
+                                                                given[0].text, &receipt, error);
     *posted = receipt.doc_number;
     return stored;
 }
@@ -68,6 +76,12 @@ constexpr RecordColumn<Estimate> kColumns[] = {
     {{"Press Action", ColumnFit::Painted}, {.text = [](const Estimate& e) {
          return unbilled(e) ? QString() : QStringLiteral("\u2713 ") + e.invoice_or_receipt_number; }},
      RecordSteps::Buttons::Packed}};
+constexpr RecordPrompt<Estimate> kPaidBy[] = {industry::payPrompt<Estimate>(
+    {"Print & Bill \u2014 %1", &Estimate::estimate_number},
+    [](const RegisterDialog&, const Estimate& e) {
+        return QStringLiteral("%1 for %2, paid by:").arg(industry::money(printingEstimateTotal(e), e.currency),
+                                                         e.client_name); },
+    nullptr, &approved)};
 // The approval's only feedback is the row as refilled: its proof approved, its button gone.
 constexpr RecordAction<Estimate> kActions[] = {
     {.button = &kSave, .saveWithError = &VaultDatabase::createPrintingPressEstimate, .refusedTitle = "Estimate Blocked",
@@ -75,10 +89,9 @@ constexpr RecordAction<Estimate> kActions[] = {
      .doneDetail = {"%1", &Estimate::job_title}},
     {.button = &kApprove, .column = Press, .offered = &awaitingProof, .keepRows = true, .store = &approve,
      .fallback = "The change could not be stored."},
-    {.button = &kBill, .column = Press, .offered = &unbilled, .keepRows = true, .post = &printAndBill,
-     .refusedTitle = "Press Blocked", .fallback = "The change could not be stored.",
-     .doneTitle = {"Job Billed \u2014 %1", &Estimate::estimate_number},
-     .doneDetail = {.format = "Receipt %1", .posted = true}}};
+    {.button = &kBill, .column = Press, .offered = &unbilled, .keepRows = true, .refusedTitle = "Press Blocked",
+     .fallback = "The change could not be stored.", .doneTitle = {"Job Billed \u2014 %1", &Estimate::estimate_number},
+     .doneDetail = {.format = "Receipt %1", .posted = true}, .prompts = kPaidBy, .answered = &printAndBill}};
 // clang-format on
 
 } // namespace print_desk

@@ -13,7 +13,7 @@ namespace zuvenika {
 namespace waybill_desk {
 
 using Waybill = CargoParcelWaybill;
-enum Field { Sender, Receiver, Hub, Weight, Cube, Rate, Dispatch };
+enum Field { Sender, Receiver, Hub, Weight, Cube, Rate, Room, Mode, Dispatch };
 enum Column { Number, Route, Weights, Chargeable, Freight, Action };
 
 bool dispatched(const Waybill& w)
@@ -24,14 +24,6 @@ bool dispatched(const Waybill& w)
 bool onTheWay(const Waybill& w)
 {
     return !desk_kit::collected(w.status);
-}
-
-bool dispatch(RegisterDialog& d, Waybill& w, QString* posted, QString* error)
-{
-    FinancialDocument receipt;
-    const bool stored = d.store().dispatchCargoParcelWaybill(d.tenant(), w, QStringLiteral("M-Pesa"), &receipt, error);
-    *posted = receipt.doc_number;
-    return stored;
 }
 
 // A dispatched parcel arrives at its hub; an arrived one is collected.
@@ -56,7 +48,8 @@ constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Number, .minimum = 0.1, .maximum = 50000, .start = 5, .suffix = " kg"},
     {.kind = FieldKind::Number, .text = "Cube ", .minimum = 5, .maximum = 500, .start = 40, .suffix = "cm"},
     {.kind = FieldKind::Money, .text = "", .minimum = 1, .maximum = 100000, .start = 120, .suffix = "/kg"},
-    {.kind = FieldKind::Action, .action = &kDispatch}};
+    industry::paidByRoom(), industry::payModeField(industry::kMPesa, industry::kPaidBy, 1),
+    {.kind = FieldKind::Action, .row = 1, .action = &kDispatch}};
 constexpr RecordBinding<Waybill> kBindings[] = {
     {Sender, &Waybill::sender_name}, {Receiver, &Waybill::receiver_name}, {Hub, &Waybill::destination_hub},
     {Weight, &Waybill::actual_weight_kg}, {Cube, &Waybill::length_cm}, {Cube, &Waybill::width_cm},
@@ -76,7 +69,8 @@ constexpr RecordColumn<Waybill> kColumns[] = {
 constexpr RecordText<Waybill> kMoved{.make = [](const RegisterDialog&, const Waybill& w) {
     return QStringLiteral("%1 \u2192 %2").arg(w.waybill_number, StatusWords::of(w.status)); }};
 constexpr RecordAction<Waybill> kActions[] = {
-    {.button = &kDispatch, .post = &dispatch, .refusedTitle = "Waybill Blocked",
+    {.button = &kDispatch, .post = &industry::paidPost<&VaultDatabase::dispatchCargoParcelWaybill>,
+     .refusedTitle = "Waybill Blocked",
      .doneTitle = {"Waybill Dispatched \u2014 %1", &Waybill::waybill_number},
      .doneDetail = {.format = "Receipt %1", .posted = true}},
     {.button = &kArrived, .column = Action, .offered = &dispatched, .keepRows = true, .store = &moveOn,

@@ -17,7 +17,9 @@ private slots:
     void cleanup() { dropDeskAnswers(); }
 
     // A reading on either limit is compliant, a tenth of a degree outside is an excursion with the
-    // warning look (a band typed upside down is refused: see aRefusalChangesNothing).
+    // warning look, logged with the corrective action typed or, with none typed, asked for (a band
+    // typed upside down is refused: see aRefusalChangesNothing). The reading box opens unmeasured
+    // and is unmeasured again once the log is stored: each log takes a reading of its own.
     void aReadingIsTestedAgainstItsBand_data()
     {
         QTest::addColumn<double>("min");
@@ -27,13 +29,20 @@ private slots:
         QTest::addColumn<QString>("band");
         QTest::addColumn<QString>("status");
         QTest::addColumn<bool>("excursion");
-        QTest::newRow("on the minimum") << 2.0 << 8.0 << 2.0 << "" << "2.0\u00B0C to 8.0\u00B0C" << "COMPLIANT" << false;
-        QTest::newRow("on the maximum") << 2.0 << 8.0 << 8.0 << "" << "2.0\u00B0C to 8.0\u00B0C" << "COMPLIANT" << false;
-        QTest::newRow("0.1 below") << 2.0 << 8.0 << 1.9 << "" << "2.0\u00B0C to 8.0\u00B0C" << "EXCURSION ALERT" << true;
-        QTest::newRow("0.1 above") << 2.0 << 8.0 << 8.1 << "" << "2.0\u00B0C to 8.0\u00B0C" << "EXCURSION ALERT" << true;
+        QTest::addColumn<QString>("asked"); // the corrective action answered when asked
+        QTest::newRow("on the minimum") << 2.0 << 8.0 << 2.0 << "" << "2.0\u00B0C to 8.0\u00B0C" << "COMPLIANT" << false
+                                        << "";
+        QTest::newRow("on the maximum") << 2.0 << 8.0 << 8.0 << "" << "2.0\u00B0C to 8.0\u00B0C" << "COMPLIANT" << false
+                                        << "";
+        QTest::newRow("0.1 below") << 2.0 << 8.0 << 1.9 << "" << "2.0\u00B0C to 8.0\u00B0C"
+                                   << "EXCURSION ALERT\nThermostat raised, stock checked" << true
+                                   << " Thermostat raised, stock checked ";
+        QTest::newRow("0.1 above") << 2.0 << 8.0 << 8.1 << "" << "2.0\u00B0C to 8.0\u00B0C"
+                                   << "EXCURSION ALERT\nVaccines moved to the spare fridge" << true
+                                   << "Vaccines moved to the spare fridge";
         QTest::newRow("freezer with a note")
             << -22.0 << -18.0 << -15.5 << "  Door seal replaced, stock moved  " << "-22.0\u00B0C to -18.0\u00B0C"
-            << "EXCURSION ALERT\nDoor seal replaced, stock moved" << true;
+            << "EXCURSION ALERT\nDoor seal replaced, stock moved" << true << "";
     }
     void aReadingIsTestedAgainstItsBand()
     {
@@ -44,6 +53,7 @@ private slots:
         QFETCH(QString, band);
         QFETCH(QString, status);
         QFETCH(bool, excursion);
+        QFETCH(QString, asked);
         InventoryFixture f;
         QVERIFY(f.open());
         inRegister(f, kColdChainTitle, &InventoryPage::openColdChainTempLogsDialog, [&](QDialog* d) {
@@ -52,15 +62,22 @@ private slots:
             QLineEdit* notes = inputs<QLineEdit>(d).value(0);
             QVERIFY(unit && unit->isEditable() && notes);
             QCOMPARE(boxes.size(), 3);
-            QCOMPARE((QList<double>{boxes[0]->value(), boxes[1]->value(), boxes[2]->value()}),
-                     (QList<double>{2.0, 8.0, 4.4}));
+            QCOMPARE((QList<double>{boxes[0]->value(), boxes[1]->value()}), (QList<double>{2.0, 8.0}));
+            QCOMPARE(boxes[2]->text(), QStringLiteral("\u2014 not measured \u2014"));
             const QString unitName = QStringLiteral("Butchery Blast Freezer (-22..-18\u00B0C)");
             unit->setCurrentIndex(2);
             boxes[0]->setValue(min);
             boxes[1]->setValue(max);
             boxes[2]->setValue(reading);
             notes->setText(note);
+            QStringList seen;
+            if (!asked.isEmpty())
+                answerPrompts({asked}, &seen);
             const QStringList toast = press(d);
+            QCOMPARE(seen.value(1), asked.isEmpty() ? QString()
+                                                    : QStringLiteral("%1\u00B0C is outside 2.0\u00B0C to 8.0\u00B0C. "
+                                                                     "Corrective action taken:")
+                                                          .arg(QString::number(reading, 'f', 1)));
             const auto logs = f.store().getColdChainTempLogs(InventoryFixture::kTenant);
             QCOMPARE(logs.size(), std::size_t(1));
             const ColdChainTempLog& log = logs[0];
@@ -81,10 +98,11 @@ private slots:
             QCOMPARE(cellText(t, 0, 4), status);
             QVERIFY(cellBold(t, 0, 4));
             QCOMPARE(cellColour(t, 0, 4), QColor(excursion ? "#DC2626" : "#059669"));
-            // The note is emptied; the unit and the three boxes stay for the next reading.
+            // The note is emptied and the reading unmeasured; the unit and the band stay for the next.
             QCOMPARE(notes->text(), QString());
             QCOMPARE(unit->currentText(), unitName);
-            QCOMPARE(boxes[2]->value(), reading);
+            QCOMPARE((QList<double>{boxes[0]->value(), boxes[1]->value()}), (QList<double>{min, max}));
+            QCOMPARE(boxes[2]->text(), QStringLiteral("\u2014 not measured \u2014"));
         });
     }
 
@@ -210,15 +228,31 @@ private slots:
     {
         cccc::aRefusalChangesNothingColumns();
         QTest::newRow("cold unit empty") << 0 << "   " << "" << QStringList{
-            "Cold-Chain Error", "Enter fridge, freezer, milk-cooler, or cold-room unit name."} << QList<double>();
+            "Cold-Chain Error", "Enter fridge, freezer, milk-cooler, or cold-room unit name."}
+                                         << QList<double>{2.0, 8.0, 4.4};
+        // The box as it opens: no reading was taken.
+        QTest::newRow("reading not measured")
+            << 0 << "Pharmacy Vaccine Fridge #1 (+2..+8\u00B0C)" << ""
+            << QStringList{"Not Measured", "Enter the measured Reading; nothing was saved."} << QList<double>();
+        // Asked what was done, answered with nothing.
+        QTest::newRow("excursion without its action")
+            << 0 << "Pharmacy Vaccine Fridge #1 (+2..+8\u00B0C)" << ""
+            << QStringList{"Corrective Action Required",
+                           "An excursion is logged with the corrective action taken. Nothing was saved."}
+            << QList<double>{2.0, 8.0, 9.5};
         // A +2..+8 fridge's band typed 10 and 2: not kept as 2..10 and used for the readings after.
         QTest::newRow("cold band upside down")
             << 0 << "Pharmacy Vaccine Fridge #1 (+2..+8\u00B0C)" << ""
             << QStringList{"Cold-Chain Error", "Min 10.0\u00B0C is above Max 2.0\u00B0C: enter the lowest allowed "
                                                "reading as Min and the highest as Max. Nothing was saved."}
-            << QList<double>{10.0, 2.0};
+            << QList<double>{10.0, 2.0, 4.4};
     }
-    void aRefusalChangesNothing() { cccc::aRefusalChangesNothingCheck(); }
+    void aRefusalChangesNothing()
+    {
+        if (QByteArray(QTest::currentDataTag()) == "excursion without its action")
+            answerPrompts({kEmptiedAnswer}, nullptr);
+        cccc::aRefusalChangesNothingCheck();
+    }
 };
 
 ZUVENIKA_TEST_MAIN(TstColdChainTempLog)

@@ -60,6 +60,7 @@ private slots:
                     return;
                 }
                 in->setDoubleValue(sold.toDouble());
+                answerPrompts({QStringLiteral("M-Pesa")}, nullptr);
                 in->accept();
             });
             clearToastsOn(d->window());

@@ -162,14 +162,18 @@ private slots:
                                                             QStringLiteral("SHA-DIRECT")));
             const QString before = claimsValue(f);
             QStringList seen;
-            answerPrompts({answer}, &seen);
+            // The reference, then the way the remittance came in.
+            answerPrompts(answer.isEmpty() ? QStringList{answer} : QStringList{answer, QStringLiteral("Bank Transfer")},
+                          &seen);
             clearToastsOn(d->window());
             QVERIFY(pressRowButton(t, 0, 5, QStringLiteral("Settle Panel EFT"), false));
             QCoreApplication::processEvents();
             // A claim settled since the fill asks nothing.
-            const QStringList asked{"Settle Insurer Remittance \u2014 CLM-INS-0001",
-                                    "Enter EFT / Remittance Reference from SHA (Social Health Authority) (KES 6,800.00):",
-                                    "EFT-CLM-INS-0001"};
+            QStringList asked{"Settle Insurer Remittance \u2014 CLM-INS-0001",
+                              "Enter EFT / Remittance Reference from SHA (Social Health Authority) (KES 6,800.00):",
+                              "EFT-CLM-INS-0001"};
+            if (!answer.isEmpty())
+                asked << "Settle Insurer Remittance \u2014 CLM-INS-0001" << "Paid by:" << "Bank Transfer";
             QCOMPARE(seen, settledElsewhere ? QStringList() : asked);
             const InsuranceSplitClaimRecord c = f.store().getInsuranceSplitClaims(PosFixture::kTenant).at(0);
             if (answer.isEmpty()) {

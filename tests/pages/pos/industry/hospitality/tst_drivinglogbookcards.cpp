@@ -65,6 +65,9 @@ private slots:
             const QString enrolReceipt = f.store().getDrivingPracticalLogbooks(PosFixture::kTenant).at(0).last_receipt_number;
             const QString before = f.store().getSecret(kLogbookKey);
 
+            // The tuition still owed is asked how it is paid; with none owed, nothing is asked.
+            if (deposit < 18000)
+                answerPrompts({QStringLiteral("M-Pesa")}, nullptr);
             QCOMPARE(pressRowReadToast(d, 0, 5, QStringLiteral("Clear Exam")), (QStringList{"Exam Gate Blocked", blocked}));
             QVERIFY(newestToastIsWarningOn(d->window()));
             QCOMPARE(cellText(t, 0, 3), QStringLiteral("KES 18,000 / 18,000"));

@@ -50,10 +50,12 @@ private slots:
             QCOMPARE(rowButtonTexts(t, 0, 5, false), (QStringList{"Add Contribution", "Release"}));
             if (!answer.isEmpty()) {
                 QStringList seen;
-                answerPrompts({answer}, &seen);
+                answerPrompts({answer, QStringLiteral("Cash")}, &seen);
                 const QStringList toast = pressRowReadToast(d, 0, 5, QStringLiteral("Add Contribution"));
+                // The amount, then how it is paid (the case's first payment: the list's first way).
                 QCOMPARE(seen, (QStringList{"Family Contribution \u2014 MRT-CAS-0001",
-                                            "Amount paid by family / committee:", "55500"}));
+                                            "Amount paid by family / committee:", "55500",
+                                            "Family Contribution \u2014 MRT-CAS-0001", "Paid by:", "M-Pesa"}));
                 const FuneralParlourCaseRecord c = f.store().getFuneralParlourCases(PosFixture::kTenant).at(0);
                 QCOMPARE(toast, (QStringList{"Contribution Receipted \u2014 " + c.clearance_receipt_number,
                                              "MRT-CAS-0001"}));

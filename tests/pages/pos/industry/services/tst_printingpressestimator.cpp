@@ -56,7 +56,7 @@ private slots:
         QTest::newRow("approved, printed and billed")
             << int(PrintDesk) << "" << QStringList{"Approve Proof", "Print & Bill"}
             << QStringList{"Job Billed \u2014 PRT-EST-0001", "Receipt %1"} << "\u2713 Proof Approved" << QStringList{}
-            << "M-Pesa";
+            << "Card";
     }
     void aRowIsCarriedToItsEnd() { quote_receipt_cases::aRowIsCarriedToItsEnd(); }
 
