@@ -11,6 +11,8 @@
 
 #include <QJsonObject>
 
+#include <cmath>
+
 namespace zuvenika {
 
 namespace {
@@ -48,6 +50,27 @@ bool BooksCurrency::rateForIssue(const VaultDatabase& store, const QString& curr
     if (rate)
         *rate = held;
     return true;
+}
+
+bool BooksCurrency::rateOrTyped(const VaultDatabase& store, const QString& currency, double typed, double* rate,
+                                QString* error)
+{
+    double held = 1;
+    if (isShopCurrency(store, currency) || store.findExchangeRate(currency.trimmed(), shopCurrency(store), &held)) {
+        if (rate)
+            *rate = held;
+        return true;
+    }
+    if (!(typed > 0) || !std::isfinite(typed))
+        return rateForIssue(store, currency, rate, error);
+    if (rate)
+        *rate = typed;
+    return true;
+}
+
+bool BooksCurrency::isShopCurrency(const VaultDatabase& store, const QString& currency)
+{
+    return inShopCurrency(currency, shopCurrency(store));
 }
 
 double BooksCurrency::storedRate(const QJsonObject& metadata)

@@ -37,6 +37,12 @@ public:
     // the rate the shop holds for the currency (either direction of the pair). False, with a
     // refusal naming the currency and where its rate is set, when none is held.
     static bool rateForIssue(const VaultDatabase& store, const QString& currency, double* rate, QString* error);
+    // As rateForIssue, but where no rate is held the one typed on the record's form (above 0) is
+    // taken instead; the same refusal when there is neither.
+    static bool rateOrTyped(const VaultDatabase& store, const QString& currency, double typed, double* rate,
+                            QString* error);
+    // True for the shop's own currency, or none named.
+    static bool isShopCurrency(const VaultDatabase& store, const QString& currency);
 
     // The rate a document stored, 0 when it stored none (one in the shop's currency, or one
     // written before rates were kept whose currency had no rate held).
