@@ -10,18 +10,21 @@
 #include "store/common/JsonFields.h"
 #include "store/documents/DerivedDocument.h"
 #include "store/documents/FinancialDocument.h"
+#include "store/ledger/BooksCurrency.h"
 #include "store/ledger/ExpenseBill.h"
 #include "store/stock/GrnReceiveLine.h"
 #include "store/VaultDatabase.h"
 #include "ui/QuantityText.h"
 #include "ui/theme/IconFont.h"
 #include "ui/UiKit.h"
+#include "ui/forms/ExchangeRateField.h"
 #include "ui/widgets/TypedNumberBox.h"
 
 #include <QDialog>
 #include <QDoubleSpinBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -222,6 +225,8 @@ void DocumentsPage::openReceiveGrnDialog(const FinancialDocument& shown)
     reference->setPlaceholderText(QStringLiteral("Supplier Delivery Note / Invoice Reference (e.g. SUP-INV-4421)"));
     refRow->addWidget(reference, 1);
     layout->addLayout(refRow);
+    auto* rate = new ExchangeRateField(*db, order.currency, &dialog);
+    layout->addWidget(rate);
 
     QList<QDoubleSpinBox*> quantities;
     QList<QDoubleSpinBox*> costs;
@@ -247,8 +252,15 @@ void DocumentsPage::openReceiveGrnDialog(const FinancialDocument& shown)
         const QList<GrnReceiveLine> lines = grnLinesEntered(order, quantities, costs);
         grn = FinancialDocument();
         bill = ExpenseBill();
+        // A rate typed on the form travels on the order, as the rate its goods are received at.
+        FinancialDocument received = order;
+        if (rate->typedRate() > 0) {
+            QJsonObject meta = json::parseObject(order.metadata);
+            meta.insert(QLatin1String(BooksCurrency::kRateKey), rate->typedRate());
+            received.metadata = json::compact(meta);
+        }
         acceptWhenStored(&dialog, [&](QString* error) {
-            return db->receivePurchaseOrderGrn(tenant, order, lines, QString(), reference->text().trimmed(), &grn,
+            return db->receivePurchaseOrderGrn(tenant, received, lines, QString(), reference->text().trimmed(), &grn,
                                                &bill, error);
         });
     });
