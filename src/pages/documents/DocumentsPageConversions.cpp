@@ -79,7 +79,11 @@ QTableWidget* grnLinesTable(QDialog* dialog, const FinancialDocument& order, QHa
     auto* table = new QTableWidget(int(order.line_items.size()), 4, dialog);
     table->setObjectName(QStringLiteral("GrnLines"));
     table->setHorizontalHeaderLabels({QStringLiteral("Ordered Item"), QStringLiteral("Ordered Qty"),
-                                      QStringLiteral("Received Qty"), QStringLiteral("Unit Buying Cost")});
+                                      QStringLiteral("Received Qty"),
+                                      // The cost is typed in the order's currency, which may not be the shop's.
+                                      QStringLiteral("Unit Buying Cost") + (order.currency.trimmed().isEmpty()
+                                                                                ? QString()
+                                                                                : QStringLiteral(" (%1)").arg(order.currency.trimmed().toUpper()))});
     UiKit::styleTable(table, 42);
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);

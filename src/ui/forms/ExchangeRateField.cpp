@@ -40,14 +40,14 @@ ExchangeRateField::ExchangeRateField(const VaultDatabase& store, const QString& 
     const QString shop = BooksCurrency::shopCurrency(store);
     double held = 0;
     if (store.findExchangeRate(code, shop, &held)) {
-        caption->setText(QStringLiteral("Exchange rate: 1 %1 = %2, the rate held (%3). The books take this "
-                                        "record in %4 at it.")
+        caption->setText(QStringLiteral("Exchange rate: 1 %1 = %2, the rate held (%3). The books take these "
+                                        "figures in %4 at it.")
                              .arg(code, moneyText(held, {.currency = shop, .decimals = rateDecimals(held)}),
                                   BooksCurrency::whereRatesAreSet(), shop));
         return;
     }
-    caption->setText(QStringLiteral("No exchange rate from %1 to %2 is held. Type the rate this record is "
-                                    "issued at (%2 for 1 %1), or set one in %3.")
+    caption->setText(QStringLiteral("No exchange rate from %1 to %2 is held. Type the rate for these figures "
+                                    "(%2 for 1 %1), or set one in %3.")
                          .arg(code, shop, BooksCurrency::whereRatesAreSet()));
     box = new QDoubleSpinBox(this);
     box->setObjectName(QStringLiteral("TypedExchangeRate"));
