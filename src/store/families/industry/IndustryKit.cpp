@@ -164,15 +164,8 @@ bool newItem(VaultDatabase& store, const QString& tenantId, InventoryItem item, 
     if (item.id.isEmpty())
         item.id = VaultDatabase::newUuid();
     item.tenant_id = tenantId;
-    // Stock is held in the shop's currency: goods of a record in another currency are priced and
-    // costed at the rate its money was booked at, so the stock account and the valuation agree
-    // whatever the rate does later.
-    double rate = 1;
-    if (!BooksCurrency::rateForIssue(store, FamilyStock::currency(store, recordCurrency), &rate, error))
+    if (!BooksCurrency::stampItem(store, item, FamilyStock::currency(store, recordCurrency), error))
         return false;
-    item.cost_price = BooksCurrency::toBooks(item.cost_price, rate);
-    item.unit_price = BooksCurrency::toBooks(item.unit_price, rate);
-    item.currency = BooksCurrency::shopCurrency(store);
     return FamilyStock::createWithStock(store, tenantId, item, openingStock, error);
 }
 
