@@ -6,7 +6,6 @@
 #include "store/common/OperationHelpers.h"
 #include "store/counter/CurrencyTotal.h"
 #include "store/documents/FinancialDocument.h"
-#include "store/items/InventoryItem.h"
 #include "store/ledger/DocumentPosting.h"
 #include "store/ledger/ExpenseBill.h"
 
@@ -106,17 +105,6 @@ bool BooksCurrency::stampBill(const VaultDatabase& store, ExpenseBill& bill, QSt
         return true;
     return rateForIssue(store, bill.currency, &bill.exchange_rate, recordsAsStored > 0 ? nullptr : error)
         || recordsAsStored > 0;
-}
-
-bool BooksCurrency::stampItem(const VaultDatabase& store, InventoryItem& item, const QString& currency, QString* error)
-{
-    double rate = 1;
-    if (!rateForIssue(store, currency, &rate, error))
-        return false;
-    item.cost_price = toBooks(item.cost_price, rate);
-    item.unit_price = toBooks(item.unit_price, rate);
-    item.currency = shopCurrency(store);
-    return true;
 }
 
 BooksCurrency::RecordsAsStored::RecordsAsStored()

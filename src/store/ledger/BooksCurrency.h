@@ -11,7 +11,6 @@ class VaultDatabase;
 struct DocumentPosting;
 struct ExpenseBill;
 struct FinancialDocument;
-struct InventoryItem;
 
 // The books are kept in the shop's currency. A document or bill in another currency keeps its own
 // figures on its face and in its record, and stores the rate it was issued at (units of the shop's
@@ -67,10 +66,6 @@ public:
     // already stores a rate (typed on its form, or issued before) keeps it.
     static bool stampDocument(const VaultDatabase& store, FinancialDocument& doc, QString* error);
     static bool stampBill(const VaultDatabase& store, ExpenseBill& bill, QString* error);
-    // Makes a new item of goods bought in `currency` ready to be stored: its price and cost, given in
-    // that currency, are kept in the shop's at the rate held, and so is the item, so the stock account
-    // and the valuation agree whatever the rate does later. False, with the refusal, when none is held.
-    static bool stampItem(const VaultDatabase& store, InventoryItem& item, const QString& currency, QString* error);
 
     // While one lives (on its thread), records are written as they come from where they were kept
     // (a backup restored, a pull from the cloud): one in another currency that stores no rate and

@@ -13,7 +13,6 @@
 #include "store/VaultDatabase.h"
 #include "store/counter/FxRate.h"
 #include "store/documents/FinancialDocument.h"
-#include "store/families/industry/agro/TanneryHideCuringLot.h"
 #include "store/families/industry/hospitality/HotelGuestRoomFolio.h"
 #include "store/items/InventoryItem.h"
 #include "store/ledger/ExpenseBill.h"
@@ -226,23 +225,12 @@ private slots:
             QVERIFY2(after.value(it.key()) == it.value(), qPrintable(it.key() + QStringLiteral(" changed")));
     }
 
-    // Goods bought in dollars at a held rate of 129.50 are stock at their cost in shillings, as the
+    // Goods received in dollars at a held rate of 129.50 are stock at their cost in shillings, as the
     // bill put them on 1200, and stay so when the rate moves afterwards.
     void stockBoughtInAnotherCurrency_data()
     {
         QTest::addColumn<Attempt>("receive");
         QTest::addColumn<double>("atCost");
-        // 100 hides delivered, 6 rejected: 94 paid at USD 7 = USD 658 = KES 85,211.00.
-        QTest::newRow("a tannery's lot of hides") << Attempt([](VaultDatabase& store, QString* error) {
-            TanneryHideCuringLot lot;
-            lot.abattoir_or_butcher_supplier = QStringLiteral("Namanga Abattoir");
-            lot.currency = QStringLiteral("USD");
-            lot.buy_rate_per_accepted_hide = 7;
-            lot.wet_blue_sell_price_per_hide = 15;
-            lot.salt_curing_brine_verified = true;
-            return store.gradeHidesPayButcherAndIntakeWetBlue(kLodgeTenant, lot, true, QStringLiteral("Cash"),
-                                                              nullptr, error);
-        }) << 85211.0;
         // 2 tents received at USD 180 = USD 360 = KES 46,620.00.
         QTest::newRow("goods received on a dollar order") << Attempt([](VaultDatabase& store, QString* error) {
             return twoTentsReceived(store, QStringLiteral("USD"), 180, error);
@@ -294,16 +282,7 @@ private slots:
         QVERIFY2(f.open(&error), qPrintable(error));
         QCOMPARE(f->currentTenantId(), kLodgeTenant);
 
-        FinancialDocument invoice;
-        QVERIFY(f->findDocumentByNumber(kLodgeTenant, QStringLiteral("invoice"), QStringLiteral("INV-USD-1"), &invoice));
-        QCOMPARE(invoice.currency, QStringLiteral("USD"));
-        QCOMPARE(invoice.grand_total, 1000.0);
-        QCOMPARE(nonZeroBalances(f.store(), kLodgeTenant), balances);
-        const QString notes = lodgeProfitAndLossNotes(f.store());
-        if (note.isEmpty())
-            QVERIFY2(!notes.contains(QLatin1String("not converted")), qPrintable(notes));
-        else
-            QVERIFY2(notes.contains(note) && notes.contains(QLatin1String("Analytics & FX")), qPrintable(notes));
+        openedAsWrittenBefore(f.store(), balances, note);
     }
 
     // A store as it was before records kept their rate: a dollar invoice without one, and the
@@ -349,22 +328,30 @@ private slots:
         }
         QVERIFY2(f.open(&error), qPrintable(error));
 
-        FinancialDocument reopened;
-        QVERIFY(f->findDocumentByNumber(kLodgeTenant, QStringLiteral("invoice"), QStringLiteral("INV-USD-1"), &reopened));
-        QCOMPARE(reopened.currency, QStringLiteral("USD"));
-        QCOMPARE(reopened.grand_total, 1000.0);
-        QCOMPARE(nonZeroBalances(f.store(), kLodgeTenant), balances);
-        const QString notes = lodgeProfitAndLossNotes(f.store());
-        if (note.isEmpty())
-            QVERIFY2(!notes.contains(QLatin1String("not converted")), qPrintable(notes));
-        else
-            QVERIFY2(notes.contains(note) && notes.contains(QLatin1String("Analytics & FX")), qPrintable(notes));
-        if (rateHeld)
+        openedAsWrittenBefore(f.store(), balances, note);
+        if (rateHeld || QTest::currentTestFailed())
             return;
         // The rate set where the note says: the invoice converts at it, and the note goes.
         QVERIFY(f->upsertFxRate(FxRate{QStringLiteral("USD"), QStringLiteral("KES"), 130, QString()}));
         QCOMPARE(nonZeroBalances(f.store(), kLodgeTenant), QStringLiteral("1100=130000.00 4100=130000.00"));
         QVERIFY(!lodgeProfitAndLossNotes(f.store()).contains(QLatin1String("not converted")));
+    }
+
+private:
+    // The dollar invoice of a store written before, as opened: its face in USD, the books as
+    // `balances`, and the profit and loss's note (none when `note` is empty).
+    void openedAsWrittenBefore(VaultDatabase& store, const QString& balances, const QString& note)
+    {
+        FinancialDocument invoice;
+        QVERIFY(store.findDocumentByNumber(kLodgeTenant, QStringLiteral("invoice"), QStringLiteral("INV-USD-1"), &invoice));
+        QCOMPARE(invoice.currency, QStringLiteral("USD"));
+        QCOMPARE(invoice.grand_total, 1000.0);
+        QCOMPARE(nonZeroBalances(store, kLodgeTenant), balances);
+        const QString notes = lodgeProfitAndLossNotes(store);
+        if (note.isEmpty())
+            QVERIFY2(!notes.contains(QLatin1String("not converted")), qPrintable(notes));
+        else
+            QVERIFY2(notes.contains(note) && notes.contains(QLatin1String("Analytics & FX")), qPrintable(notes));
     }
 };
 

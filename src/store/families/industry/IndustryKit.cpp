@@ -2,7 +2,6 @@
 
 #include "store/families/FamilyStock.h"
 #include "store/items/InventoryItem.h"
-#include "store/ledger/BooksCurrency.h"
 #include "store/ledger/ExpenseBill.h"
 #include "store/ledger/LedgerAccountHelpers.h"
 
@@ -164,8 +163,7 @@ bool newItem(VaultDatabase& store, const QString& tenantId, InventoryItem item, 
     if (item.id.isEmpty())
         item.id = VaultDatabase::newUuid();
     item.tenant_id = tenantId;
-    if (!BooksCurrency::stampItem(store, item, FamilyStock::currency(store, recordCurrency), error))
-        return false;
+    item.currency = FamilyStock::currency(store, recordCurrency);
     return FamilyStock::createWithStock(store, tenantId, item, openingStock, error);
 }
 
