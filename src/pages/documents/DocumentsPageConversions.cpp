@@ -188,6 +188,12 @@ void DocumentsPage::convertQuoteToInvoice(const FinancialDocument& shown)
     invoice.doc_number = db->nextDocumentNumber(tenant, QStringLiteral("invoice"));
     invoice.status = QStringLiteral("sent");
     invoice.notes = convertedNotes(quote);
+    // The invoice is issued now, at the rate held now: the quotation's rate only priced the offer.
+    if (BooksCurrency::storedRate(quote) > 0) {
+        QJsonObject meta = json::parseObject(quote.metadata);
+        meta.remove(QLatin1String(BooksCurrency::kRateKey));
+        invoice.metadata = meta.isEmpty() ? QString() : json::compact(meta);
+    }
     invoice.created_at = VaultDatabase::nowIsoUtc(); // milliseconds, like every stored time
     invoice.updated_at = invoice.created_at;
     QString error;

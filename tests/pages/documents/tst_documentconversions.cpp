@@ -127,6 +127,33 @@ private slots:
         QCOMPARE(f.a().chipText(row, DocumentListModel::StatusFiscal), QStringLiteral("Invoiced"));
     }
 
+    // A dollar quotation made at 125 becomes an invoice issued at the rate held when it is made,
+    // 131: its face in USD, its receivable USD 1,000 at 131 = KES 131,000.00.
+    void aDollarQuotationIsInvoicedAtTodaysRate()
+    {
+        DocumentsFixture f;
+        QVERIFY(f.open());
+        QVERIFY(f.store().ensureDefaultChartOfAccounts(DocumentsFixture::kTenant));
+        QVERIFY(f.store().upsertFxRate(FxRate{QStringLiteral("USD"), QStringLiteral("KES"), 125, QString()}));
+        FinancialDocument quote = f.doc("QUO-USD", "quote", "sent", 1000, 1, QString(), "Overland Tours GmbH");
+        quote.line_items = {line("Game drive, full day", 1, 1000)};
+        quote.line_items[0].tax_rate = 0;
+        quote.subtotal = 1000;
+        quote.currency = QStringLiteral("USD");
+        QVERIFY(f.store().saveDocument(quote, false));
+        QCOMPARE(BooksCurrency::storedRate(stored(f, "QUO-USD")), 125.0);
+        QVERIFY(f.store().upsertFxRate(FxRate{QStringLiteral("USD"), QStringLiteral("KES"), 131, QString()}));
+        QVERIFY(f.show());
+        f.page().convertQuoteToInvoice(stored(f, "QUO-USD"));
+        const QList<FinancialDocument> invoices = f.store().getDocuments(DocumentsFixture::kTenant, "invoice");
+        QCOMPARE(invoices.size(), 1);
+        QCOMPARE(invoices.first().currency, QStringLiteral("USD"));
+        QCOMPARE(invoices.first().grand_total, 1000.0);
+        QCOMPARE(BooksCurrency::storedRate(invoices.first()), 131.0);
+        QVERIFY2(nonZeroBalances(f.store(), DocumentsFixture::kTenant).contains(QLatin1String("1100=131000.00")),
+                 qPrintable(nonZeroBalances(f.store(), DocumentsFixture::kTenant)));
+    }
+
     void failureOrStaleLeavesOne_data()
     {
         QTest::addColumn<QString>("type");
