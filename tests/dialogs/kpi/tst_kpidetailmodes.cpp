@@ -442,13 +442,13 @@ private slots:
         QTest::newRow("no rate")
             << 0.0
             << QStringList{"ACTIVE CATALOG | 2 products | Tracked in current workspace",
-                           "VALUE AT BUYING COST | KES 600.00\nUGX 40,000.00 | Capital tied in stock",
+                           "VALUE AT BUYING COST | KES 2,000.00 | Capital tied in stock",
                            "VALUE AT SELLING PRICE | KES 1,000.00\nUGX 54,000.00 | Projected gross retail value",
-                           "POTENTIAL PROFIT | KES 400.00\nUGX 14,000.00 | Estimated margin in each currency"};
+                           "POTENTIAL PROFIT | KES -1,000.00\nUGX 54,000.00 | Estimated margin in each currency"};
         QTest::newRow("a held rate")
             << 0.035
             << QStringList{"ACTIVE CATALOG | 2 products | Tracked in current workspace",
-                           "VALUE AT BUYING COST | KES 2,000.00 | Capital tied in stock, converted at the stored rates",
+                           "VALUE AT BUYING COST | KES 2,000.00 | Capital tied in stock",
                            "VALUE AT SELLING PRICE | KES 2,890.00 | Projected gross retail value, converted at the "
                            "stored rates",
                            "POTENTIAL PROFIT | KES 890.00 | Estimated 30.8% gross margin, converted at the stored "
@@ -461,7 +461,8 @@ private slots:
         KpiFixture f;
         QVERIFY(f.open());
         f.item("Bread", 10, 5, 100, 60);
-        f.item("Matoke Bunch", 10, 5, 5400, 4000, [](InventoryItem& it) { it.currency = QStringLiteral("UGX"); });
+        // Priced in UGX, costed in the shop's currency: UGX 4,000 at 0.035.
+        f.item("Matoke Bunch", 10, 5, 5400, 140, [](InventoryItem& it) { it.currency = QStringLiteral("UGX"); });
         if (rate > 0)
             QVERIFY(f.store().upsertFxRate(FxRate{"UGX", "KES", rate, QString()}));
         KpiDetailDialogTestAccess& a = f.show(Mode::InventoryValuation);

@@ -13,6 +13,7 @@
 #include "store/VaultDatabase.h"
 #include "store/counter/FxRate.h"
 #include "store/documents/FinancialDocument.h"
+#include "store/families/industry/agro/TanneryHideCuringLot.h"
 #include "store/families/industry/hospitality/HotelGuestRoomFolio.h"
 #include "store/items/InventoryItem.h"
 #include "store/ledger/ExpenseBill.h"
@@ -225,12 +226,23 @@ private slots:
             QVERIFY2(after.value(it.key()) == it.value(), qPrintable(it.key() + QStringLiteral(" changed")));
     }
 
-    // Goods received in dollars at a held rate of 129.50 are stock at their cost in shillings, as the
-    // bill put them on 1200, and stay so when the rate moves afterwards.
+    // Goods bought in dollars at a held rate of 129.50 are stock at their cost in shillings, as the
+    // purchase put them on 1200 (no owner's equity moved), and stay so when the rate moves afterwards.
     void stockBoughtInAnotherCurrency_data()
     {
         QTest::addColumn<Attempt>("receive");
         QTest::addColumn<double>("atCost");
+        // 100 hides delivered, 6 rejected: 94 paid in cash at USD 7 = USD 658 = KES 85,211.00.
+        QTest::newRow("a tannery's lot of hides") << Attempt([](VaultDatabase& store, QString* error) {
+            TanneryHideCuringLot lot;
+            lot.abattoir_or_butcher_supplier = QStringLiteral("Namanga Abattoir");
+            lot.currency = QStringLiteral("USD");
+            lot.buy_rate_per_accepted_hide = 7;
+            lot.wet_blue_sell_price_per_hide = 15;
+            lot.salt_curing_brine_verified = true;
+            return store.gradeHidesPayButcherAndIntakeWetBlue(kLodgeTenant, lot, true, QStringLiteral("Cash"),
+                                                              nullptr, error);
+        }) << 85211.0;
         // 2 tents received at USD 180 = USD 360 = KES 46,620.00.
         QTest::newRow("goods received on a dollar order") << Attempt([](VaultDatabase& store, QString* error) {
             return twoTentsReceived(store, QStringLiteral("USD"), 180, error);
@@ -249,7 +261,9 @@ private slots:
         QVERIFY2(receive(f.store(), &error), qPrintable(error));
 
         const QString stock = QStringLiteral("1200=%1").arg(atCost, 0, 'f', 2);
-        QVERIFY2(nonZeroBalances(f.store(), kLodgeTenant).contains(stock), qPrintable(nonZeroBalances(f.store(), kLodgeTenant)));
+        const QString balances = nonZeroBalances(f.store(), kLodgeTenant);
+        QVERIFY2(balances.contains(stock), qPrintable(balances));
+        QVERIFY2(!balances.contains(QRegularExpression(QStringLiteral("(^| )3\\d*="))), qPrintable(balances));
         QCOMPARE(stockAtCost(f.store()), atCost);
         QVERIFY(f->upsertFxRate(FxRate{QStringLiteral("USD"), QStringLiteral("KES"), 140, QString()}));
         QCOMPARE(stockAtCost(f.store()), atCost);
