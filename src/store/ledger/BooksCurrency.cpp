@@ -107,6 +107,17 @@ bool BooksCurrency::stampBill(const VaultDatabase& store, ExpenseBill& bill, QSt
         || recordsAsStored > 0;
 }
 
+bool BooksCurrency::costInBooks(const VaultDatabase& store, const QString& currency, double* cost, QString* error)
+{
+    double rate = 1;
+    if (*cost == 0)
+        return true;
+    if (!rateForIssue(store, currency, &rate, error))
+        return false;
+    *cost = toBooks(*cost, rate);
+    return true;
+}
+
 BooksCurrency::RecordsAsStored::RecordsAsStored()
 {
     ++recordsAsStored;

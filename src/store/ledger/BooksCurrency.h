@@ -66,6 +66,10 @@ public:
     // already stores a rate (typed on its form, or issued before) keeps it.
     static bool stampDocument(const VaultDatabase& store, FinancialDocument& doc, QString* error);
     static bool stampBill(const VaultDatabase& store, ExpenseBill& bill, QString* error);
+    // A cost of stock paid in `currency`, as the books keep it: stock is valued in the shop's currency,
+    // at the rate held when it comes in, so the stock account and the valuation agree whatever the rate
+    // does later. False, with the refusal, when none is held (a cost of 0 needs none).
+    static bool costInBooks(const VaultDatabase& store, const QString& currency, double* cost, QString* error);
 
     // While one lives (on its thread), records are written as they come from where they were kept
     // (a backup restored, a pull from the cloud): one in another currency that stores no rate and

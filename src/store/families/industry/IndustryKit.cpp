@@ -165,15 +165,8 @@ bool newItem(VaultDatabase& store, const QString& tenantId, InventoryItem item, 
         item.id = VaultDatabase::newUuid();
     item.tenant_id = tenantId;
     item.currency = FamilyStock::currency(store, recordCurrency);
-    // Stock is valued in the shop's currency: the cost the record paid in its own converts at the
-    // rate held now, so the stock account and the valuation agree whatever the rate does later.
-    if (item.cost_price != 0) {
-        double rate = 1;
-        if (!BooksCurrency::rateForIssue(store, item.currency, &rate, error))
-            return false;
-        item.cost_price = BooksCurrency::toBooks(item.cost_price, rate);
-    }
-    return FamilyStock::createWithStock(store, tenantId, item, openingStock, error);
+    return BooksCurrency::costInBooks(store, item.currency, &item.cost_price, error)
+        && FamilyStock::createWithStock(store, tenantId, item, openingStock, error);
 }
 
 bool setStock(VaultDatabase& store, const QString& tenantId, const QString& itemId, double target, QString* error)
