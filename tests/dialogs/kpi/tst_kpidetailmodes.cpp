@@ -439,12 +439,14 @@ private slots:
     {
         QTest::addColumn<double>("rate"); // UGX to KES; none held when 0
         QTest::addColumn<QStringList>("tiles");
+        QTest::addColumn<QStringList>("profits"); // the rows'
         QTest::newRow("no rate")
             << 0.0
             << QStringList{"ACTIVE CATALOG | 2 products | Tracked in current workspace",
                            "VALUE AT BUYING COST | KES 2,000.00 | Capital tied in stock",
                            "VALUE AT SELLING PRICE | KES 1,000.00\nUGX 54,000.00 | Projected gross retail value",
-                           "POTENTIAL PROFIT | KES -1,000.00\nUGX 54,000.00 | Estimated margin in each currency"};
+                           "POTENTIAL PROFIT | KES -1,000.00\nUGX 54,000.00 | Estimated margin in each currency"}
+            << QStringList{"KES 400.00", "KES -1,400.00 · UGX 54,000.00"};
         QTest::newRow("a held rate")
             << 0.035
             << QStringList{"ACTIVE CATALOG | 2 products | Tracked in current workspace",
@@ -452,12 +454,14 @@ private slots:
                            "VALUE AT SELLING PRICE | KES 2,890.00 | Projected gross retail value, converted at the "
                            "stored rates",
                            "POTENTIAL PROFIT | KES 890.00 | Estimated 30.8% gross margin, converted at the stored "
-                           "rates"};
+                           "rates"}
+            << QStringList{"KES 400.00", "KES 490.00"};
     }
     void valuationKeepsOneCurrency()
     {
         QFETCH(double, rate);
         QFETCH(QStringList, tiles);
+        QFETCH(QStringList, profits);
         KpiFixture f;
         QVERIFY(f.open());
         f.item("Bread", 10, 5, 100, 60);
@@ -468,6 +472,9 @@ private slots:
         KpiDetailDialogTestAccess& a = f.show(Mode::InventoryValuation);
         QCOMPARE(a.tiles(), tiles);
         QCOMPARE(a.column(6), (QStringList{"KES 1,000.00", "UGX 54,000.00"}));
+        QCOMPARE(a.column(3), (QStringList{"KES 60.00", "KES 140.00"}));
+        QCOMPARE(a.column(5), (QStringList{"KES 600.00", "KES 1,400.00"}));
+        QCOMPARE(a.column(7), profits);
     }
 
     // The header names the mode; the button to its page needs at least view access to that page,
