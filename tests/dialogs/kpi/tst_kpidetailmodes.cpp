@@ -394,6 +394,29 @@ private slots:
         QCOMPARE(a.buttons(0), QStringList{" +10"});
     }
 
+    // An item priced in another currency is restocked at its cost, kept in the shop's currency; one
+    // without a cost at part of its price, in its own.
+    void restockOfAnItemPricedAbroad_data()
+    {
+        QTest::addColumn<double>("cost");
+        QTest::addColumn<QString>("restock"); // the tile's figure and note
+        QTest::addColumn<QString>("buy");     // the row's buying cost
+        QTest::newRow("costed") << 140.0 << "KES 2,100.00 | Valued at buying cost" << "KES 140.00";
+        QTest::newRow("no cost") << 0.0 << "KES 0.00\nUGX 52,650.00 | Valued at buying cost" << "KES 0.00";
+    }
+    void restockOfAnItemPricedAbroad()
+    {
+        QFETCH(double, cost);
+        QFETCH(QString, restock);
+        QFETCH(QString, buy);
+        KpiFixture f;
+        QVERIFY(f.open());
+        f.item("Matoke Bunch", 0, 5, 5400, cost, [](InventoryItem& it) { it.currency = QStringLiteral("UGX"); });
+        KpiDetailDialogTestAccess& a = f.show(Mode::LowStock);
+        QCOMPARE(a.tiles().at(3), QStringLiteral("EST. RESTOCK COST | ") + restock);
+        QCOMPARE(a.text(0, 5), buy);
+    }
+
     void noLowStock()
     {
         KpiFixture f;
