@@ -15,6 +15,7 @@
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/agro/TanneryHideCuringLot.h"
 #include "store/families/industry/hospitality/HotelGuestRoomFolio.h"
+#include "store/families/warehouse/OutgrowerProduceDelivery.h"
 #include "store/items/InventoryItem.h"
 #include "store/ledger/ExpenseBill.h"
 #include "store/sales/PosCartItem.h"
@@ -243,6 +244,16 @@ private slots:
             return store.gradeHidesPayButcherAndIntakeWetBlue(kLodgeTenant, lot, true, QStringLiteral("Cash"),
                                                               nullptr, error);
         }) << 85211.0;
+        // 1,000 kg gross, 50 tare, 2 % moisture: 931 kg at USD 0.40 = USD 372.40 = KES 48,225.80.
+        QTest::newRow("an outgrower's delivery") << Attempt([](VaultDatabase& store, QString* error) {
+            OutgrowerProduceDelivery d;
+            d.farmer_name = QStringLiteral("Wanjiru Kamau");
+            d.commodity_name = QStringLiteral("Maize");
+            d.currency = QStringLiteral("USD");
+            d.gross_weight_kg = 1000, d.tare_weight_kg = 50, d.moisture_deduction_percent = 2, d.price_per_kg = 0.4;
+            d.payment_method = QStringLiteral("Cash");
+            return store.recordOutgrowerProduceIntake(kLodgeTenant, d, nullptr, error);
+        }) << 48225.8;
         // 2 tents received at USD 180 = USD 360 = KES 46,620.00.
         QTest::newRow("goods received on a dollar order") << Attempt([](VaultDatabase& store, QString* error) {
             return twoTentsReceived(store, QStringLiteral("USD"), 180, error);
