@@ -13,7 +13,9 @@
 #include "mainwindow/MainWindow.h"
 #include "pages/documents/DocumentListModel.h"
 #include "pages/documents/DocumentsPage.h"
+#include "store/counter/FxRate.h"
 #include "store/documents/FinancialDocument.h"
+#include "store/ledger/BooksCurrency.h"
 #include "ui/theme/Theme.h"
 
 #include <QJsonArray>
@@ -230,7 +232,8 @@ private slots:
     {
         QTest::addColumn<QString>("what");
         QTest::addColumn<QSize>("size");
-        for (const char* what : {"payment", "share-menu", "receiving", "statement-generator", "statement-preview"}) {
+        for (const char* what : {"payment", "share-menu", "receiving", "receiving-usd-held", "receiving-usd-asked",
+                                 "statement-generator", "statement-preview"}) {
             QTest::newRow(qPrintable(QStringLiteral("%1, window's own size").arg(QLatin1String(what))))
                 << QString::fromLatin1(what) << QSize(1360, 860);
             QTest::newRow(qPrintable(QStringLiteral("%1, 1366 x 768").arg(QLatin1String(what))))
@@ -254,9 +257,19 @@ private slots:
             l.unit_price = price;
             order.line_items.append(l);
         }
-        QVERIFY(f.store().saveDocument(order, false));
+        const bool inDollars = what.startsWith(QLatin1String("receiving-usd"));
+        if (inDollars) {
+            // An order a peer sent in dollars; the form shows the rate held or asks for one.
+            order.currency = QStringLiteral("USD");
+            if (what.endsWith(QLatin1String("held")))
+                QVERIFY(f.store().upsertFxRate(FxRate{QStringLiteral("USD"), QStringLiteral("KES"), 129.5, QString()}));
+        }
+        {
+            BooksCurrency::RecordsAsStored asStored;
+            QVERIFY(f.store().saveDocument(order, false));
+        }
         FinancialDocument doc;
-        const char* id = what == QLatin1String("receiving") ? "doc-LPO-202603-0001"
+        const char* id = what.startsWith(QLatin1String("receiving")) ? "doc-LPO-202603-0001"
             : what.startsWith(QLatin1String("statement"))   ? "doc-TB-202603-0001"
                                                             : "doc-INV-202603-0001";
         QVERIFY(f.store().findDocument(WindowFixture::kTenantId, QString::fromLatin1(id), &doc));
@@ -301,7 +314,7 @@ private slots:
             // The dialog is known by its name: a reminder of the window's own that shows first on a
             // loaded machine is not the one looked at.
             const char* name = what == QLatin1String("payment")       ? "PaymentDialog"
-                : what == QLatin1String("receiving")                  ? "ReceiveGrnDialog"
+                : what.startsWith(QLatin1String("receiving"))         ? "ReceiveGrnDialog"
                 : what == QLatin1String("statement-generator")        ? "StatementGenerator"
                                                                       : "StatementPreviewDialog";
             whenModalNamed(page, QString::fromLatin1(name), [&](QDialog* d) {
@@ -310,7 +323,7 @@ private slots:
             });
             if (what == QLatin1String("payment"))
                 page->openPaymentDialog(doc);
-            else if (what == QLatin1String("receiving"))
+            else if (what.startsWith(QLatin1String("receiving")))
                 page->openReceiveGrnDialog(doc);
             else if (what == QLatin1String("statement-generator"))
                 page->openGenerateStatementDialog();

@@ -3,7 +3,9 @@
 # batches and compiled alone, the precompiled header and its headers loaded for it only.
 target_compile_definitions(tests_services PRIVATE
   RECEIPT_GOLDEN_DIR="${CMAKE_CURRENT_SOURCE_DIR}/services/printing/data"
-  WORKBOOK_GOLDEN_DIR="${CMAKE_CURRENT_SOURCE_DIR}/services/quickbooks/data/workbook")
+  WORKBOOK_GOLDEN_DIR="${CMAKE_CURRENT_SOURCE_DIR}/services/quickbooks/data/workbook"
+  # Store files written by an earlier build, opened by this one.
+  OLDER_STORE_ARCHIVE="${CMAKE_CURRENT_SOURCE_DIR}/services/reports/data/older-store.zip")
 # The exported workbook checked by outside programs (unzip, Python's zipfile, xmllint and, where
 # installed, a headless spreadsheet program): in the default run, each check skipped with a message
 # when its program is missing.

@@ -135,13 +135,15 @@ void unpaidTiles(KpiBreakdown& b, const QString& currency, const CurrencyTotal::
 
 void valuationTiles(KpiBreakdown& b, const QString& currency, const CurrencyTotal::RateOf& rateOf)
 {
-    // Each item's figures in its own currency: two currencies are never added as numbers.
+    // Cost is kept in the shop's currency, a selling price in the item's own: two currencies are never
+    // added as numbers.
     CurrencyTotal cost(currency), retail(currency), profit(currency);
     for (const InventoryItem& it : std::as_const(b.items)) {
         const double q = std::max(it.stock_qty, 0.0);
-        cost.add(q * it.cost_price, it.currency);
+        cost.add(q * it.cost_price, currency);
         retail.add(q * it.unit_price, it.currency);
-        profit.add(q * (it.unit_price - it.cost_price), it.currency);
+        profit.add(q * it.unit_price, it.currency);
+        profit.add(-q * it.cost_price, currency);
     }
     const CurrencyTotal::Shown atCost = cost.shown(rateOf);
     const CurrencyTotal::Shown atPrice = retail.shown(rateOf);
@@ -170,13 +172,15 @@ void lowStockTiles(KpiBreakdown& b, const QString& currency, const CurrencyTotal
         const double s = it.stock_qty;
         const double t = it.low_stock_threshold;
         // Without a buying price the item is costed at 65 % of its selling price.
-        const double unitCost = it.cost_price > 0 ? it.cost_price : it.unit_price * 0.65;
+        // A buying price is in the shop's currency, a selling price in the item's.
+        const bool costed = it.cost_price > 0;
+        const double unitCost = costed ? it.cost_price : it.unit_price * 0.65;
         const double target = 2 * t < t + 10 ? t + 10 : 2 * t;
         const double suggestion = std::max(target - s, 0.0);
         if (s <= 0)
             ++out;
         suggested += suggestion;
-        restockCost.add(suggestion * unitCost, it.currency);
+        restockCost.add(suggestion * unitCost, costed ? currency : it.currency);
     }
     b.tiles[0] = {QStringLiteral("Items Running Low"), countWith(b.items.size(), " item", " items"),
                   QStringLiteral("At or below reorder alert")};

@@ -377,7 +377,7 @@ void KpiDetailDialog::applySearch()
     const qsizetype all = lastRead->selectedCount();
     if (isInventoryMode(mode)) {
         rowItems = lastRead->matchingItems(needle);
-        model->setItems(rowItems, tenantCurrency, !freshRead);
+        model->setItems(rowItems, tenantCurrency, CurrencyTotal::ratesHeldBy(*vault), !freshRead);
         countLabel->setText(QStringLiteral("Showing %1 of %2 %3")
                                 .arg(rowItems.size())
                                 .arg(all)

@@ -120,9 +120,11 @@ void KpiDetailTableModel::setDocuments(const QList<FinancialDocument>& rows, con
     replaceRows(documents, rows, sameRead);
 }
 
-void KpiDetailTableModel::setItems(const QList<InventoryItem>& rows, const QString& tenantCurrency, bool sameRead)
+void KpiDetailTableModel::setItems(const QList<InventoryItem>& rows, const QString& tenantCurrency,
+                                   const CurrencyTotal::RateOf& rates, bool sameRead)
 {
     currency = tenantCurrency;
+    rateOf = rates;
     replaceRows(items, rows, sameRead);
 }
 
@@ -242,10 +244,11 @@ QString KpiDetailTableModel::documentText(const FinancialDocument& d, int column
 QString KpiDetailTableModel::itemText(const InventoryItem& it, int column) const
 {
     const double q = std::max(it.stock_qty, 0.0);
-    // An item's amounts in its own currency; the shop's when it names none.
+    // An item's prices in its own currency (the shop's when it names none), its cost in the shop's.
     const auto money = [&](double amount) {
         return moneyText(amount, {.currency = it.currency.trimmed().isEmpty() ? currency : it.currency});
     };
+    const auto cost = [&](double amount) { return moneyText(amount, {.currency = currency}); };
     if (mode == KpiDetailDialog::LowStock) {
         switch (column) {
         case LProduct:
@@ -259,7 +262,7 @@ QString KpiDetailTableModel::itemText(const InventoryItem& it, int column) const
             return QStringLiteral("+%1 %2").arg(QString::number(qint64(std::llround(shortfall))), it.unit);
         }
         case LBuy:
-            return money(it.cost_price);
+            return cost(it.cost_price);
         case LSell:
             return money(it.unit_price);
         default:
@@ -274,18 +277,29 @@ QString KpiDetailTableModel::itemText(const InventoryItem& it, int column) const
     case VStock:
         return KpiBreakdown::quantityWithUnit(it.stock_qty, it.unit);
     case VBuy:
-        return money(it.cost_price);
+        return cost(it.cost_price);
     case VSell:
         return money(it.unit_price);
     case VCostValue:
-        return money(q * it.cost_price);
+        return cost(q * it.cost_price);
     case VRetailValue:
         return money(q * it.unit_price);
     case VProfit:
-        return money(q * it.unit_price - q * it.cost_price);
+        return profitOf(it).text;
     default:
         return QString();
     }
+}
+
+// The stock's price in the item's currency less its cost in the shop's: one figure at a rate held,
+// else each currency its own.
+CurrencyTotal::Shown KpiDetailTableModel::profitOf(const InventoryItem& it) const
+{
+    const double q = std::max(it.stock_qty, 0.0);
+    CurrencyTotal profit(currency);
+    profit.add(q * it.unit_price, it.currency.trimmed().isEmpty() ? currency : it.currency);
+    profit.add(-q * it.cost_price, currency);
+    return profit.shown(rateOf, {.separator = QStringLiteral(" · ")});
 }
 
 QVariant KpiDetailTableModel::documentLook(const FinancialDocument&, int column, int role) const
@@ -315,9 +329,9 @@ QVariant KpiDetailTableModel::itemLook(const InventoryItem& it, int row, int col
     if (role == Qt::FontRole && (column == 0 || (!low && (column == VRetailValue || column == VProfit))))
         return weighted(QFont::DemiBold);
     if (role == Qt::ForegroundRole && !low && column == VProfit) {
-        const double q = std::max(it.stock_qty, 0.0);
-        return QBrush(
-            QColor(q * it.unit_price - q * it.cost_price >= 0 ? QStringLiteral("#059669") : QStringLiteral("#DC2626")));
+        const CurrencyTotal::Shown profit = profitOf(it);
+        return QBrush(QColor(!profit.oneFigure || profit.value >= 0 ? QStringLiteral("#059669")
+                                                                    : QStringLiteral("#DC2626")));
     }
     return {};
 }

@@ -2,6 +2,7 @@
 
 #include "core/AppConstants.h"
 #include "dialogs/kpi/KpiDetailDialog.h"
+#include "store/counter/CurrencyTotal.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/items/InventoryItem.h"
 
@@ -30,7 +31,10 @@ public:
     // sameRead: the rows come from the records of the last call (a search), so a row showing the
     // same record (by id) is unchanged.
     void setDocuments(const QList<FinancialDocument>& rows, const QString& tenantCurrency, bool sameRead);
-    void setItems(const QList<InventoryItem>& rows, const QString& tenantCurrency, bool sameRead);
+    // An item's cost is in the shop's currency, its price in its own; `rates` (those the shop
+    // holds) bring a row's profit to one figure.
+    void setItems(const QList<InventoryItem>& rows, const QString& tenantCurrency, const CurrencyTotal::RateOf& rates,
+                  bool sameRead);
 
     const FinancialDocument* document(int row) const;
     const InventoryItem* item(int row) const;
@@ -64,12 +68,14 @@ private:
     QVariant documentLook(const FinancialDocument& d, int column, int role) const;
     QVariant itemLook(const InventoryItem& it, int row, int column, int role) const;
     QString documentMoney(const FinancialDocument& d, double amount) const;
+    CurrencyTotal::Shown profitOf(const InventoryItem& it) const;
 
     KpiDetailDialog::Mode mode;
     QStringList columnHeaders;
     QList<FinancialDocument> documents;
     QList<InventoryItem> items;
     QString currency = AppConstants::defaultCurrency();
+    CurrencyTotal::RateOf rateOf = [](const QString&, const QString&, double*) { return false; };
     mutable QHash<int, QIcon> thumbnails; // per row, made when first drawn
 };
 

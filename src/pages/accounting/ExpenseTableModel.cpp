@@ -94,6 +94,7 @@ QVariant ExpenseTableModel::data(const QModelIndex& index, int role) const
     if (!bill)
         return QVariant();
     const int column = index.column();
+    const QString face = bill->currency.trimmed().isEmpty() ? currency : bill->currency.trimmed();
     switch (role) {
     case Qt::DisplayRole:
     case Qt::ToolTipRole:
@@ -108,10 +109,11 @@ QVariant ExpenseTableModel::data(const QModelIndex& index, int role) const
             return bill->expense_account_code + QStringLiteral(" \u00B7 ") + bill->expense_account_name;
         case StatusColumn:
             return role == Qt::DisplayRole ? QVariant() : QVariant(statusChip(*bill).text);
+        // A bill's own figures, in its own currency (the books take them at its rate).
         case TotalColumn:
-            return moneyText(bill->total_amount, {.currency = currency});
+            return moneyText(bill->total_amount, {.currency = face});
         case DueColumn:
-            return isOpen(*bill) ? moneyText(balanceDue(*bill), {.currency = currency}) : QStringLiteral("\u2014");
+            return isOpen(*bill) ? moneyText(balanceDue(*bill), {.currency = face}) : QStringLiteral("\u2014");
         default:
             return QVariant();
         }

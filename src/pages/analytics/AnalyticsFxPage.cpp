@@ -246,12 +246,14 @@ void AnalyticsFxPage::refresh()
     const QString tenantId = vault->currentTenantId();
     const QString currency = baseCurrency();
     const SettledSaleTotals sales = vault->settledSaleTotals(tenantId);
-    // Each item's stock in its own currency: two currencies are never added as numbers.
+    // A selling price in the item's own currency, its cost in the shop's: two currencies are never
+    // added as numbers.
     CurrencyTotal atPrice(currency);
     CurrencyTotal margin(currency);
     for (const InventoryItem& item : vault->getInventoryItems(tenantId, true)) {
         atPrice.add(item.stock_qty * item.unit_price, item.currency);
-        margin.add(item.stock_qty * (item.unit_price - item.cost_price), item.currency);
+        margin.add(item.stock_qty * item.unit_price, item.currency);
+        margin.add(-item.stock_qty * item.cost_price, currency);
     }
     // The statements' one VAT figure over all the books, not the VAT of what was settled; the
     // documents' share read from the kept totals, so the page never reads every document for it.

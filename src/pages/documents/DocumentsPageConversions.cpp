@@ -11,6 +11,7 @@
 #include "store/common/JsonFields.h"
 #include "store/documents/DerivedDocument.h"
 #include "store/documents/FinancialDocument.h"
+#include "store/ledger/BooksCurrency.h"
 #include "store/ledger/ExpenseBill.h"
 #include "store/stock/GrnReceiveLine.h"
 #include "store/items/InventoryItem.h"
@@ -19,12 +20,14 @@
 #include "ui/QuantityText.h"
 #include "ui/theme/IconFont.h"
 #include "ui/UiKit.h"
+#include "ui/forms/ExchangeRateField.h"
 #include "ui/widgets/TypedNumberBox.h"
 
 #include <QDialog>
 #include <QDoubleSpinBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -80,7 +83,11 @@ QTableWidget* grnLinesTable(QDialog* dialog, const FinancialDocument& order, QHa
     auto* table = new QTableWidget(int(order.line_items.size()), 4, dialog);
     table->setObjectName(QStringLiteral("GrnLines"));
     table->setHorizontalHeaderLabels({QStringLiteral("Ordered Item"), QStringLiteral("Ordered Qty"),
-                                      QStringLiteral("Received Qty"), QStringLiteral("Unit Buying Cost")});
+                                      QStringLiteral("Received Qty"),
+                                      // The cost is typed in the order's currency, which may not be the shop's.
+                                      QStringLiteral("Unit Buying Cost") + (order.currency.trimmed().isEmpty()
+                                                                                ? QString()
+                                                                                : QStringLiteral(" (%1)").arg(order.currency.trimmed().toUpper()))});
     UiKit::styleTable(table, 42);
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -233,6 +240,12 @@ void DocumentsPage::convertQuoteToInvoice(const FinancialDocument& shown)
     invoice.doc_number = db->nextDocumentNumber(tenant, QStringLiteral("invoice"));
     invoice.status = QStringLiteral("sent");
     invoice.notes = convertedNotes(quote);
+    // The invoice is issued now, at the rate held now: the quotation's rate only priced the offer.
+    if (BooksCurrency::storedRate(quote) > 0) {
+        QJsonObject meta = json::parseObject(quote.metadata);
+        meta.remove(QLatin1String(BooksCurrency::kRateKey));
+        invoice.metadata = meta.isEmpty() ? QString() : json::compact(meta);
+    }
     invoice.created_at = VaultDatabase::nowIsoUtc(); // milliseconds, like every stored time
     invoice.updated_at = invoice.created_at;
     QString error;
@@ -286,6 +299,8 @@ void DocumentsPage::openReceiveGrnDialog(const FinancialDocument& shown)
     reference->setPlaceholderText(QStringLiteral("Supplier Delivery Note / Invoice Reference (e.g. SUP-INV-4421)"));
     refRow->addWidget(reference, 1);
     layout->addLayout(refRow);
+    auto* rate = new ExchangeRateField(*db, order.currency, &dialog);
+    layout->addWidget(rate);
 
     QList<QDoubleSpinBox*> quantities;
     QList<QDoubleSpinBox*> costs;
@@ -318,8 +333,15 @@ void DocumentsPage::openReceiveGrnDialog(const FinancialDocument& shown)
             return;
         grn = FinancialDocument();
         bill = ExpenseBill();
+        // A rate typed on the form travels on the order, as the rate its goods are received at.
+        FinancialDocument received = order;
+        if (rate->typedRate() > 0) {
+            QJsonObject meta = json::parseObject(order.metadata);
+            meta.insert(QLatin1String(BooksCurrency::kRateKey), rate->typedRate());
+            received.metadata = json::compact(meta);
+        }
         acceptWhenStored(&dialog, [&](QString* error) {
-            return db->receivePurchaseOrderGrn(tenant, order, lines, QString(), reference->text().trimmed(), &grn,
+            return db->receivePurchaseOrderGrn(tenant, received, lines, QString(), reference->text().trimmed(), &grn,
                                                &bill, error);
         });
     });

@@ -48,7 +48,8 @@ void InventoryValuationBody::fill(const ReportBuildContext& context, TypesetDocu
 
     const QList<InventoryItem> items = context.store->getInventoryItems(context.tenantId, true);
     t.rows.reserve(items.size() + 1);
-    // Each item's value in its own currency: two currencies are never added as numbers.
+    // Cost is kept in the shop's currency; a selling price in the item's own, and two currencies are
+    // never added as numbers.
     CurrencyTotal costTotal = context.total(), retailTotal = context.total();
     int reorderCount = 0;
     for (const InventoryItem& item : items) {
@@ -59,12 +60,13 @@ void InventoryValuationBody::fill(const ReportBuildContext& context, TypesetDocu
             .cells = {item.sku.isEmpty() ? item.barcode : item.sku, item.name,
                       // Weighed or cut stock with its decimals, as a receipt prints a quantity.
                       QString(receipt::quantityText(item.stock_qty) % u' ' % item.unit),
-                      context.bareIn(item.cost_price, item.currency), context.bareIn(item.unit_price, item.currency),
-                      context.bareIn(costValue, item.currency), context.bareIn(retailValue, item.currency),
+                      context.bareIn(item.cost_price, context.currency),
+                      context.bareIn(item.unit_price, item.currency), context.bareIn(costValue, context.currency),
+                      context.bareIn(retailValue, item.currency),
                       reorder ? QStringLiteral("REORDER") : QStringLiteral("In Stock")},
             .style = ReportRowStyle::Normal,
             .indent = 0};
-        costTotal.add(costValue, item.currency);
+        costTotal.add(costValue, context.currency);
         retailTotal.add(retailValue, item.currency);
         reorderCount += reorder ? 1 : 0;
     }

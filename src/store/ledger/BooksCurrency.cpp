@@ -11,6 +11,8 @@
 
 #include <QJsonObject>
 
+#include <cmath>
+
 namespace zuvenika {
 
 namespace {
@@ -50,6 +52,27 @@ bool BooksCurrency::rateForIssue(const VaultDatabase& store, const QString& curr
     return true;
 }
 
+bool BooksCurrency::rateOrTyped(const VaultDatabase& store, const QString& currency, double typed, double* rate,
+                                QString* error)
+{
+    double held = 1;
+    if (isShopCurrency(store, currency) || store.findExchangeRate(currency.trimmed(), shopCurrency(store), &held)) {
+        if (rate)
+            *rate = held;
+        return true;
+    }
+    if (!(typed > 0) || !std::isfinite(typed))
+        return rateForIssue(store, currency, rate, error);
+    if (rate)
+        *rate = typed;
+    return true;
+}
+
+bool BooksCurrency::isShopCurrency(const VaultDatabase& store, const QString& currency)
+{
+    return inShopCurrency(currency, shopCurrency(store));
+}
+
 double BooksCurrency::storedRate(const QJsonObject& metadata)
 {
     const double rate = metadata.value(QLatin1String(kRateKey)).toDouble(0);
@@ -82,6 +105,17 @@ bool BooksCurrency::stampBill(const VaultDatabase& store, ExpenseBill& bill, QSt
         return true;
     return rateForIssue(store, bill.currency, &bill.exchange_rate, recordsAsStored > 0 ? nullptr : error)
         || recordsAsStored > 0;
+}
+
+bool BooksCurrency::costInBooks(const VaultDatabase& store, const QString& currency, double* cost, QString* error)
+{
+    double rate = 1;
+    if (*cost == 0)
+        return true;
+    if (!rateForIssue(store, currency, &rate, error))
+        return false;
+    *cost = toBooks(*cost, rate);
+    return true;
 }
 
 BooksCurrency::RecordsAsStored::RecordsAsStored()

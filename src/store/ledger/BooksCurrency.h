@@ -37,6 +37,12 @@ public:
     // the rate the shop holds for the currency (either direction of the pair). False, with a
     // refusal naming the currency and where its rate is set, when none is held.
     static bool rateForIssue(const VaultDatabase& store, const QString& currency, double* rate, QString* error);
+    // As rateForIssue, but where no rate is held the one typed on the record's form (above 0) is
+    // taken instead; the same refusal when there is neither.
+    static bool rateOrTyped(const VaultDatabase& store, const QString& currency, double typed, double* rate,
+                            QString* error);
+    // True for the shop's own currency, or none named.
+    static bool isShopCurrency(const VaultDatabase& store, const QString& currency);
 
     // The rate a document stored, 0 when it stored none (one in the shop's currency, or one
     // written before rates were kept whose currency had no rate held).
@@ -60,6 +66,10 @@ public:
     // already stores a rate (typed on its form, or issued before) keeps it.
     static bool stampDocument(const VaultDatabase& store, FinancialDocument& doc, QString* error);
     static bool stampBill(const VaultDatabase& store, ExpenseBill& bill, QString* error);
+    // A cost of stock paid in `currency`, as the books keep it: stock is valued in the shop's currency,
+    // at the rate held when it comes in, so the stock account and the valuation agree whatever the rate
+    // does later. False, with the refusal, when none is held (a cost of 0 needs none).
+    static bool costInBooks(const VaultDatabase& store, const QString& currency, double* cost, QString* error);
 
     // While one lives (on its thread), records are written as they come from where they were kept
     // (a backup restored, a pull from the cloud): one in another currency that stores no rate and

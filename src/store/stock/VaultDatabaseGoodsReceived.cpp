@@ -76,6 +76,8 @@ struct VaultDatabase::GoodsReceipt
     QHash<QString, InventoryItem> touched;
     QList<InventoryItem> byName;
     bool byNameLoaded = false;
+    // The rate the note and its bill are issued at; 0 in the shop's currency.
+    double rate = 0;
 
     InventoryItem* itemOf(const GrnReceiveLine& line)
     {
@@ -232,6 +234,7 @@ struct VaultDatabase::GoodsReceipt
         bill.payment_method = QStringLiteral("Credit");
         bill.status = QStringLiteral("unpaid");
         bill.currency = grn.currency;
+        bill.exchange_rate = rate;
         bill.subtotal = grn.subtotal;
         bill.tax_amount = grn.tax_total;
         bill.total_amount = grn.grand_total;
@@ -275,12 +278,15 @@ bool VaultDatabase::receivePurchaseOrderGrn(const QString& tenantId, const Finan
         purchaseOrder.doc_number.trimmed().isEmpty() ? QStringLiteral("Direct Delivery") : purchaseOrder.doc_number;
 
     // Goods bought in another currency are stock at their cost in the shop's, at the rate held
-    // when they are received (the note and its bill keep that rate too).
+    // when they are received, else the one typed on the receiving form (carried on the order);
+    // the note and its bill keep that rate too.
     double rate = 1;
-    if (!BooksCurrency::rateForIssue(*this, purchaseOrder.currency, &rate, error))
+    if (!BooksCurrency::rateOrTyped(*this, purchaseOrder.currency, BooksCurrency::storedRate(purchaseOrder), &rate,
+                                    error))
         return false;
 
     GoodsReceipt steps{*this, tenant, purchaseOrder, error, {}, {}, {}, {}, false};
+    steps.rate = BooksCurrency::isShopCurrency(*this, purchaseOrder.currency) ? 0 : rate;
     QString summary;
     const bool committed = writeAndAnnounce(
         [&] {
@@ -309,9 +315,12 @@ bool VaultDatabase::receivePurchaseOrderGrn(const QString& tenantId, const Finan
             grn.tax_total = tax;
             grn.discount_amt = 0;
             grn.grand_total = subtotal + tax;
-            grn.metadata = json::compact(QJsonObject{{"source_lpo_id", purchaseOrder.id},
-                                                     {"source_lpo_number", purchaseOrder.doc_number},
-                                                     {"supplier_invoice_ref", reference}});
+            QJsonObject meta{{"source_lpo_id", purchaseOrder.id},
+                             {"source_lpo_number", purchaseOrder.doc_number},
+                             {"supplier_invoice_ref", reference}};
+            if (steps.rate > 0)
+                meta.insert(QLatin1String(BooksCurrency::kRateKey), steps.rate);
+            grn.metadata = json::compact(meta);
             if (!saveDocument(grn, true, error) || !steps.updateOrder(lines))
                 return false;
             if (!ensureDefaultChartOfAccounts(tenant))

@@ -394,6 +394,29 @@ private slots:
         QCOMPARE(a.buttons(0), QStringList{" +10"});
     }
 
+    // An item priced in another currency is restocked at its cost, kept in the shop's currency; one
+    // without a cost at part of its price, in its own.
+    void restockOfAnItemPricedAbroad_data()
+    {
+        QTest::addColumn<double>("cost");
+        QTest::addColumn<QString>("restock"); // the tile's figure and note
+        QTest::addColumn<QString>("buy");     // the row's buying cost
+        QTest::newRow("costed") << 140.0 << "KES 2,100.00 | Valued at buying cost" << "KES 140.00";
+        QTest::newRow("no cost") << 0.0 << "KES 0.00\nUGX 52,650.00 | Valued at buying cost" << "KES 0.00";
+    }
+    void restockOfAnItemPricedAbroad()
+    {
+        QFETCH(double, cost);
+        QFETCH(QString, restock);
+        QFETCH(QString, buy);
+        KpiFixture f;
+        QVERIFY(f.open());
+        f.item("Matoke Bunch", 0, 5, 5400, cost, [](InventoryItem& it) { it.currency = QStringLiteral("UGX"); });
+        KpiDetailDialogTestAccess& a = f.show(Mode::LowStock);
+        QCOMPARE(a.tiles().at(3), QStringLiteral("EST. RESTOCK COST | ") + restock);
+        QCOMPARE(a.text(0, 5), buy);
+    }
+
     void noLowStock()
     {
         KpiFixture f;
@@ -439,34 +462,42 @@ private slots:
     {
         QTest::addColumn<double>("rate"); // UGX to KES; none held when 0
         QTest::addColumn<QStringList>("tiles");
+        QTest::addColumn<QStringList>("profits"); // the rows'
         QTest::newRow("no rate")
             << 0.0
             << QStringList{"ACTIVE CATALOG | 2 products | Tracked in current workspace",
-                           "VALUE AT BUYING COST | KES 600.00\nUGX 40,000.00 | Capital tied in stock",
+                           "VALUE AT BUYING COST | KES 2,000.00 | Capital tied in stock",
                            "VALUE AT SELLING PRICE | KES 1,000.00\nUGX 54,000.00 | Projected gross retail value",
-                           "POTENTIAL PROFIT | KES 400.00\nUGX 14,000.00 | Estimated margin in each currency"};
+                           "POTENTIAL PROFIT | KES -1,000.00\nUGX 54,000.00 | Estimated margin in each currency"}
+            << QStringList{"KES 400.00", "KES -1,400.00 · UGX 54,000.00"};
         QTest::newRow("a held rate")
             << 0.035
             << QStringList{"ACTIVE CATALOG | 2 products | Tracked in current workspace",
-                           "VALUE AT BUYING COST | KES 2,000.00 | Capital tied in stock, converted at the stored rates",
+                           "VALUE AT BUYING COST | KES 2,000.00 | Capital tied in stock",
                            "VALUE AT SELLING PRICE | KES 2,890.00 | Projected gross retail value, converted at the "
                            "stored rates",
                            "POTENTIAL PROFIT | KES 890.00 | Estimated 30.8% gross margin, converted at the stored "
-                           "rates"};
+                           "rates"}
+            << QStringList{"KES 400.00", "KES 490.00"};
     }
     void valuationKeepsOneCurrency()
     {
         QFETCH(double, rate);
         QFETCH(QStringList, tiles);
+        QFETCH(QStringList, profits);
         KpiFixture f;
         QVERIFY(f.open());
         f.item("Bread", 10, 5, 100, 60);
-        f.item("Matoke Bunch", 10, 5, 5400, 4000, [](InventoryItem& it) { it.currency = QStringLiteral("UGX"); });
+        // Priced in UGX, costed in the shop's currency: UGX 4,000 at 0.035.
+        f.item("Matoke Bunch", 10, 5, 5400, 140, [](InventoryItem& it) { it.currency = QStringLiteral("UGX"); });
         if (rate > 0)
             QVERIFY(f.store().upsertFxRate(FxRate{"UGX", "KES", rate, QString()}));
         KpiDetailDialogTestAccess& a = f.show(Mode::InventoryValuation);
         QCOMPARE(a.tiles(), tiles);
         QCOMPARE(a.column(6), (QStringList{"KES 1,000.00", "UGX 54,000.00"}));
+        QCOMPARE(a.column(3), (QStringList{"KES 60.00", "KES 140.00"}));
+        QCOMPARE(a.column(5), (QStringList{"KES 600.00", "KES 1,400.00"}));
+        QCOMPARE(a.column(7), profits);
     }
 
     // The header names the mode; the button to its page needs at least view access to that page,

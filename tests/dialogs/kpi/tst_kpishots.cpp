@@ -152,10 +152,11 @@ private slots:
         KpiFixture f;
         QVERIFY(f.open());
         if (shot == QLatin1String("valuation")) {
-            // Stock in a second currency, converted at a held rate: the tiles' longer captions.
+            // Stock priced in a second currency, converted at a held rate: the tiles' longer captions.
+            // Its cost is kept in the shop's currency (UGX 4,000 at 0.035).
             f.item("Maize Flour 2kg", 30, 12, 210, 165, [](InventoryItem& it) { it.sku = "MF-2KG"; });
             f.item("Long Grain Rice Basmati Premium 5kg", 8, 6, 1150, 900, [](InventoryItem& it) { it.sku = "RICE-B5"; });
-            f.item("Matoke Bunch", 12, 4, 5400, 4000, [](InventoryItem& it) { it.currency = QStringLiteral("UGX"); });
+            f.item("Matoke Bunch", 12, 4, 5400, 140, [](InventoryItem& it) { it.currency = QStringLiteral("UGX"); });
             QVERIFY(f.store().upsertFxRate(FxRate{"UGX", "KES", 0.035, QString()}));
         } else {
             fillMorning(f);

@@ -132,6 +132,32 @@ private slots:
         QCOMPARE(a.expensesStack()->currentWidget() == a.expensesStack()->emptyStateWidget(), payees.isEmpty());
     }
 
+    // A bill's own figures show in its own currency, as its face does; the books take it at its rate.
+    void aBillShowsItsOwnCurrency_data()
+    {
+        QTest::addColumn<QString>("currency");
+        QTest::addColumn<QString>("total");
+        QTest::addColumn<QString>("due");
+        QTest::newRow("a shilling bill") << "KES" << "KES 750.00" << "KES 500.00";
+        QTest::newRow("a dollar bill at 131") << "USD" << "USD 750.00" << "USD 500.00";
+    }
+    void aBillShowsItsOwnCurrency()
+    {
+        QFETCH(QString, currency);
+        QFETCH(QString, total);
+        QFETCH(QString, due);
+        AccountingFixture f;
+        QVERIFY(f.open());
+        f.bill("Nairobi Canvas Ltd", 750, "partial", [&](ExpenseBill& b) {
+            b.currency = currency;
+            b.exchange_rate = currency == QLatin1String("USD") ? 131 : 0;
+            b.amount_paid = 250;
+        });
+        QCOMPARE(payeesShown(f), QStringList{"Nairobi Canvas Ltd"});
+        QCOMPARE(expenseCell(f, 0, ExpenseTableModel::TotalColumn), total);
+        QCOMPARE(expenseCell(f, 0, ExpenseTableModel::DueColumn), due);
+    }
+
     void aNewRecordIsStoredAsItsTypeSays_data()
     {
         QTest::addColumn<QString>("type");

@@ -247,26 +247,28 @@ private slots:
     void stockFiguresKeepOneCurrency_data()
     {
         QTest::addColumn<QString>("rate"); // "from to rate"; none stored when empty
-        QTest::addColumn<double>("usdCost"); // of the lamp that sells at 30
+        // Of the lamp that sells at USD 30: a cost is kept in the shop's currency.
+        QTest::addColumn<double>("lampCost");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("profit");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("no rate") << "" << 20.0 << "KES 2,000.00\nUSD 300.00" << "KES 500.00\nUSD 100.00"
+        QTest::newRow("no rate") << "" << 40.0 << "KES 2,000.00\nUSD 300.00" << "KES 100.00\nUSD 300.00"
                                  << "Stock valued at selling price";
-        QTest::newRow("no rate, a loss in one") << "" << 45.0 << "KES 2,000.00\nUSD 300.00"
-                                                << "KES 500.00\nUSD 0.00" << "Stock valued at selling price";
-        QTest::newRow("a held rate") << "USD KES 130" << 20.0 << "KES 41,000.00" << "KES 13,500.00"
+        QTest::newRow("no rate, a loss in one") << "" << 60.0 << "KES 2,000.00\nUSD 300.00"
+                                                << "KES 0.00\nUSD 300.00" << "Stock valued at selling price";
+        // USD 20 a lamp at 130.
+        QTest::newRow("a held rate") << "USD KES 130" << 2600.0 << "KES 41,000.00" << "KES 13,500.00"
                                      << "Stock valued at selling price, converted at the stored rates";
     }
     void stockFiguresKeepOneCurrency()
     {
         QFETCH(QString, rate);
-        QFETCH(double, usdCost);
+        QFETCH(double, lampCost);
         QFETCH(QString, value);
         QFETCH(QString, profit);
         QFETCH(QString, caption);
         f->item("Unga", 10, 2, 200, 150);
-        f->item("Solar Lamp", 10, 2, 30, usdCost, [](InventoryItem& it) { it.currency = QStringLiteral("USD"); });
+        f->item("Solar Lamp", 10, 2, 30, lampCost, [](InventoryItem& it) { it.currency = QStringLiteral("USD"); });
         if (!rate.isEmpty()) {
             const QStringList parts = rate.split(u' ');
             QVERIFY(f->store().upsertFxRate(::rate(parts.at(0), parts.at(1), parts.at(2).toDouble())));

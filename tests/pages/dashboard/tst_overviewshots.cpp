@@ -40,8 +40,9 @@ void fillMorning(KpiFixture& f)
     f.item("Sugar 1kg", 4, 20, 175, 140, [](InventoryItem& it) { it.unit = "bags"; });
     f.item("Long Grain Rice Basmati Premium 5kg", 2.5, 6, 1150, 900, [](InventoryItem& it) { it.unit = "kg"; });
     f.item("Bread 400g", 60, 10, 65, 50);
-    // Priced in dollars: the stock figures convert it at the rate below and say so.
-    f.item("Solar Lantern", 6, 2, 24, 17, [](InventoryItem& it) { it.currency = "USD"; });
+    // Priced in dollars: the stock figures convert it at the rate below and say so. Its cost is kept
+    // in shillings (USD 17 at that rate).
+    f.item("Solar Lantern", 6, 2, 24, 2194, [](InventoryItem& it) { it.currency = "USD"; });
     FxRate usd;
     usd.base_currency = "KES";
     usd.target_currency = "USD";

@@ -4,8 +4,12 @@
 #include "DocumentsFixture.h"
 #include "KeyboardTyping.h"
 #include "ModalDriver.h"
+#include "LedgerBalances.h"
 #include "RawSqlite.h"
 #include "services/reports/TypesetReportEngine.h"
+#include "store/counter/FxRate.h"
+#include "store/items/InventoryItem.h"
+#include "store/ledger/BooksCurrency.h"
 #include "store/ledger/ExpenseBill.h"
 #include "store/ledger/LedgerAccount.h"
 
@@ -124,6 +128,33 @@ private slots:
         QVERIFY(f.a().numbers().contains(inv.doc_number));
         const int row = f.a().numbers().indexOf("QUO-1");
         QCOMPARE(f.a().chipText(row, DocumentListModel::StatusFiscal), QStringLiteral("Invoiced"));
+    }
+
+    // A dollar quotation made at 125 becomes an invoice issued at the rate held when it is made,
+    // 131: its face in USD, its receivable USD 1,000 at 131 = KES 131,000.00.
+    void aDollarQuotationIsInvoicedAtTodaysRate()
+    {
+        DocumentsFixture f;
+        QVERIFY(f.open());
+        QVERIFY(f.store().ensureDefaultChartOfAccounts(DocumentsFixture::kTenant));
+        QVERIFY(f.store().upsertFxRate(FxRate{QStringLiteral("USD"), QStringLiteral("KES"), 125, QString()}));
+        FinancialDocument quote = f.doc("QUO-USD", "quote", "sent", 1000, 1, QString(), "Overland Tours GmbH");
+        quote.line_items = {line("Game drive, full day", 1, 1000)};
+        quote.line_items[0].tax_rate = 0;
+        quote.subtotal = 1000;
+        quote.currency = QStringLiteral("USD");
+        QVERIFY(f.store().saveDocument(quote, false));
+        QCOMPARE(BooksCurrency::storedRate(stored(f, "QUO-USD")), 125.0);
+        QVERIFY(f.store().upsertFxRate(FxRate{QStringLiteral("USD"), QStringLiteral("KES"), 131, QString()}));
+        QVERIFY(f.show());
+        f.page().convertQuoteToInvoice(stored(f, "QUO-USD"));
+        const QList<FinancialDocument> invoices = f.store().getDocuments(DocumentsFixture::kTenant, "invoice");
+        QCOMPARE(invoices.size(), 1);
+        QCOMPARE(invoices.first().currency, QStringLiteral("USD"));
+        QCOMPARE(invoices.first().grand_total, 1000.0);
+        QCOMPARE(BooksCurrency::storedRate(invoices.first()), 131.0);
+        QVERIFY2(nonZeroBalances(f.store(), DocumentsFixture::kTenant).contains(QLatin1String("1100=131000.00")),
+                 qPrintable(nonZeroBalances(f.store(), DocumentsFixture::kTenant)));
     }
 
     void failureOrStaleLeavesOne_data()
@@ -265,6 +296,92 @@ private slots:
         QCOMPARE(seen, (QStringList{"open", "3", "open", "3", "No item on this sheet has the code 6161100140018."}));
         QCOMPARE(f.store().getDocuments(DocumentsFixture::kTenant, "grn").size(), 0);
         QCOMPARE(stored(f, "LPO-8").status, QStringLiteral("sent"));
+    }
+
+    // An order in dollars received on the form: the rate held is shown and taken; with none held
+    // the form asks for one, takes the one typed, and refuses to receive anything without it.
+    // 5 canvas rolls at USD 150 at 131 are KES 98,250.00 of stock, each costing 19,650.00.
+    void aDollarOrderIsReceivedAtItsRate_data()
+    {
+        QTest::addColumn<double>("held");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("received");
+        QTest::newRow("the rate held") << 131.0 << QString() << QStringLiteral("1 USD = KES 131.00, the rate held")
+                                       << true;
+        QTest::newRow("a rate typed") << 0.0 << QStringLiteral("131") << QStringLiteral("No exchange rate from USD to KES")
+                                      << true;
+        QTest::newRow("none typed") << 0.0 << QString() << QStringLiteral("No exchange rate from USD to KES") << false;
+    }
+    void aDollarOrderIsReceivedAtItsRate()
+    {
+        QFETCH(double, held);
+        QFETCH(QString, typed);
+        QFETCH(QString, caption);
+        QFETCH(bool, received);
+        DocumentsFixture f;
+        QVERIFY(f.open());
+        QVERIFY(f.store().ensureDefaultChartOfAccounts(DocumentsFixture::kTenant));
+        InventoryItem canvas;
+        canvas.id = QStringLiteral("canvas");
+        canvas.tenant_id = DocumentsFixture::kTenant;
+        canvas.name = QStringLiteral("Canvas roll");
+        canvas.unit_price = 30000;
+        QVERIFY(f.store().upsertInventoryItem(canvas, false));
+        if (held > 0)
+            QVERIFY(f.store().upsertFxRate(FxRate{QStringLiteral("USD"), QStringLiteral("KES"), held, QString()}));
+        FinancialDocument order = f.doc("LPO-USD", "purchase_order", "sent", 0, 1, QString(), "Nairobi Canvas Ltd");
+        order.line_items = {line("Canvas roll", 5, 150)};
+        order.line_items[0].tax_rate = 0;
+        order.subtotal = order.grand_total = 750;
+        order.currency = QStringLiteral("USD");
+        {
+            // As a peer sent it, before any rate was held here.
+            BooksCurrency::RecordsAsStored asStored;
+            QVERIFY(f.store().saveDocument(order, false));
+        }
+        QVERIFY(f.show());
+
+        QString shown;
+        bool asked = false;
+        bool stayedOpen = false;
+        whenModalShows<QDialog>([&](QDialog* d) {
+            shown = d->findChild<QLabel*>(QStringLiteral("ExchangeRateCaption"))->text();
+            auto* box = d->findChild<QDoubleSpinBox*>(QStringLiteral("TypedExchangeRate"));
+            asked = box && box->isVisible();
+            if (box && !typed.isEmpty()) {
+                box->setFocus();
+                box->selectAll();
+                QTest::keyClicks(box, typed);
+            }
+            receivedBoxes(d).at(0)->setValue(5);
+            primaryOf(d)->click();
+            stayedOpen = d->isVisible();
+            if (stayedOpen)
+                d->reject();
+        });
+        f.page().openReceiveGrnDialog(stored(f, "LPO-USD"));
+        QVERIFY2(shown.contains(caption), qPrintable(shown));
+        QCOMPARE(asked, held <= 0);
+        QCOMPARE(stayedOpen, !received);
+        InventoryItem after;
+        QVERIFY(f.store().findInventoryItem(DocumentsFixture::kTenant, QStringLiteral("canvas"), &after));
+        const QList<ExpenseBill> bills = f.store().getExpensesAndBills(DocumentsFixture::kTenant, QStringLiteral("bill"));
+        if (!received) {
+            QVERIFY2(f.toasts().join(u'|').contains(QLatin1String("Analytics & FX")), qPrintable(f.toasts().join(u'|')));
+            QCOMPARE(f.store().getDocuments(DocumentsFixture::kTenant, "grn").size(), 0);
+            QCOMPARE(after.stock_qty, 0.0);
+            QVERIFY(bills.isEmpty());
+            return;
+        }
+        QCOMPARE(after.stock_qty, 5.0);
+        QCOMPARE(after.cost_price, 19650.0);
+        QCOMPARE(bills.size(), 1);
+        QCOMPARE(bills.at(0).currency, QStringLiteral("USD"));
+        QCOMPARE(bills.at(0).total_amount, 750.0);
+        QCOMPARE(bills.at(0).exchange_rate, 131.0);
+        QVERIFY2(nonZeroBalances(f.store(), DocumentsFixture::kTenant).contains(QLatin1String("1200=98250.00")),
+                 qPrintable(nonZeroBalances(f.store(), DocumentsFixture::kTenant)));
     }
 
     // Statement numbers share one counter across kinds and never repeat, even after a removal.

@@ -139,9 +139,10 @@ private slots:
         }
     }
 
-    // Stock priced in another currency is valued in it, row by row, and never added to the shop's
-    // as a plain number: converted at a held rate (the caption and the notes say so), or a total
-    // row and a figure for each currency.
+    // Stock priced in another currency is valued at its selling price in it, row by row, and never
+    // added to the shop's as a plain number: converted at a held rate (the caption and the notes say
+    // so), or a total row and a figure for each currency. Its cost is kept in the shop's currency
+    // and is added as it stands, with or without a rate.
     void valuationKeepsOneCurrency_data()
     {
         QTest::addColumn<double>("rate"); // UGX to KES; none held when 0
@@ -149,15 +150,15 @@ private slots:
         QTest::addColumn<QStringList>("tiles"); // the cost and retail tiles: "value | note"
         QTest::newRow("no rate") << 0.0
                                  << QList<QStringList>{{"Total Catalog Valuation — KES", "2 SKUs", "", "", "",
-                                                        "KES 1,500.00", "KES 2,100.00", ""},
+                                                        "KES 2,125.00", "KES 2,100.00", ""},
                                                        {"Total Catalog Valuation — UGX", "", "", "", "",
-                                                        "UGX 20,000.00", "UGX 27,000.00"}}
-                                 << QStringList{"KES 1,500.00 · UGX 20,000.00 | At unit buying cost",
+                                                        "UGX 0.00", "UGX 27,000.00"}}
+                                 << QStringList{"KES 2,125.00 | At unit buying cost",
                                                 "KES 2,100.00 · UGX 27,000.00 | At selling price"};
         QTest::newRow("a held rate") << 0.03125
                                      << QList<QStringList>{{"Total Catalog Valuation, converted at the stored rates",
                                                             "2 SKUs", "", "", "", "KES 2,125.00", "KES 2,943.75", ""}}
-                                     << QStringList{"KES 2,125.00 | At unit buying cost, converted at the stored rates",
+                                     << QStringList{"KES 2,125.00 | At unit buying cost",
                                                     "KES 2,943.75 | At selling price, converted at the stored rates"};
     }
     void valuationKeepsOneCurrency()
@@ -167,7 +168,8 @@ private slots:
         QFETCH(QStringList, tiles);
         RegisterShop s;
         QVERIFY(s.open());
-        stock(s, {"MAT-1", "", "Matoke Bunch", 5, 1, 4000, 5400, true, true, "UGX"});
+        // Bought at UGX 4,000 a bunch, kept at KES 125.00.
+        stock(s, {"MAT-1", "", "Matoke Bunch", 5, 1, 125, 5400, true, true, "UGX"});
         stock(s, {"UNGA-2", "", "Unga Pembe 2kg", 10, 1, 150, 210});
         if (rate > 0)
             QVERIFY(s.store().upsertFxRate(FxRate{"UGX", "KES", rate, QString()}));
@@ -175,8 +177,8 @@ private slots:
             test::salesReport(s, ReportKind::InventoryValuation, QDate(2020, 1, 1), QDate(2020, 1, 2));
         const ReportTable& t = d.tables.at(0);
         QCOMPARE(t.rows.at(0).cells,
-                 QStringList({"MAT-1", "Matoke Bunch", "5 pcs", "UGX 4,000.00", "UGX 5,400.00", "UGX 20,000.00",
-                              "UGX 27,000.00", "In Stock"}));
+                 QStringList({"MAT-1", "Matoke Bunch", "5 pcs", "125.00", "UGX 5,400.00", "625.00", "UGX 27,000.00",
+                              "In Stock"}));
         QCOMPARE(t.rows.at(1).cells,
                  QStringList(
                      {"UNGA-2", "Unga Pembe 2kg", "10 pcs", "150.00", "210.00", "1,500.00", "2,100.00", "In Stock"}));

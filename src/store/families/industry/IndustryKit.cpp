@@ -2,6 +2,7 @@
 
 #include "store/families/FamilyStock.h"
 #include "store/items/InventoryItem.h"
+#include "store/ledger/BooksCurrency.h"
 #include "store/ledger/ExpenseBill.h"
 #include "store/ledger/LedgerAccountHelpers.h"
 
@@ -164,7 +165,8 @@ bool newItem(VaultDatabase& store, const QString& tenantId, InventoryItem item, 
         item.id = VaultDatabase::newUuid();
     item.tenant_id = tenantId;
     item.currency = FamilyStock::currency(store, recordCurrency);
-    return FamilyStock::createWithStock(store, tenantId, item, openingStock, error);
+    return BooksCurrency::costInBooks(store, item.currency, &item.cost_price, error)
+        && FamilyStock::createWithStock(store, tenantId, item, openingStock, error);
 }
 
 bool setStock(VaultDatabase& store, const QString& tenantId, const QString& itemId, double target, QString* error)

@@ -112,8 +112,8 @@ bool payInvoice(VaultDatabase& store, const QString& tenantId, const FinancialDo
 // Serial units of an item the operation takes in, every one registered or the operation refused.
 bool registerSerials(VaultDatabase& store, const QString& tenantId, const QString& itemId, const QString& variantId,
                      const QStringList& serials, int warrantyMonths, bool addToStock, QString* error);
-// A new stock item a family makes, priced in the record's currency (else the tenant's), saved with
-// its opening stock: the family's own audit event records the intake.
+// A new stock item a family makes, priced in the record's currency (else the tenant's) and costed in the
+// shop's (BooksCurrency::costInBooks), saved with its opening stock: its family's audit event records it.
 bool newItem(VaultDatabase& store, const QString& tenantId, InventoryItem item, double openingStock,
              const QString& recordCurrency, QString* error);
 // The stock of an item already held brought to `target` (a negative stock counting as 0) through the

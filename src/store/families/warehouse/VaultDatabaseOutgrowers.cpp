@@ -6,6 +6,7 @@
 #include "store/families/FamilyStock.h"
 #include "store/families/warehouse/OutgrowerProduceDelivery.h"
 #include "store/items/InventoryItem.h"
+#include "store/ledger/BooksCurrency.h"
 #include "store/ledger/ExpenseBill.h"
 #include "store/ledger/LedgerAccountHelpers.h"
 
@@ -31,7 +32,7 @@ double payableWeight(const OutgrowerProduceDelivery& d)
 // new item in kilograms is made only when none does. A matched item that cannot be saved fails the
 // intake rather than making a second one.
 bool takeProduceIntoStock(VaultDatabase& store, const QString& tenant, OutgrowerProduceDelivery& d, double weight,
-                          QString* error)
+                          double cost, QString* error)
 {
     const QString commodity = d.commodity_name.trimmed();
     for (InventoryItem item : store.getInventoryItems(tenant, false)) {
@@ -39,7 +40,7 @@ bool takeProduceIntoStock(VaultDatabase& store, const QString& tenant, Outgrower
         if (!target && item.name.trimmed().compare(commodity, Qt::CaseInsensitive) != 0)
             continue;
         if (!FamilyStock::refuseVariants(item, error)
-            || !FamilyStock::receiveAtAverageCost(store, tenant, item, weight, d.price_per_kg, item.cost_price, error))
+            || !FamilyStock::receiveAtAverageCost(store, tenant, item, weight, cost, item.cost_price, error))
             return false;
         d.target_item_id = item.id;
         return true;
@@ -50,10 +51,9 @@ bool takeProduceIntoStock(VaultDatabase& store, const QString& tenant, Outgrower
     item.sku = d.delivery_number;
     item.name = commodity;
     item.unit = QStringLiteral("kg");
-    item.cost_price = d.price_per_kg;
+    item.cost_price = cost;
     item.unit_price = d.price_per_kg * 1.25;
     item.track_inventory = true;
-    item.updated_at = VaultDatabase::nowIsoUtc();
     if (!FamilyStock::createWithStock(store, tenant, item, weight, error))
         return false;
     d.target_item_id = item.id;
@@ -104,7 +104,9 @@ bool VaultDatabase::recordOutgrowerProduceIntake(const QString& tenantId, Outgro
     ExpenseBill bill;
     const auto intake = [&](ProduceDeliveries& list, OutgrowerProduceDelivery& done) {
         const QString& tenant = list.tenant();
-        if (!takeProduceIntoStock(*this, tenant, done, weight, error))
+        double cost = done.price_per_kg; // stock is kept in the shop's currency
+        if (!BooksCurrency::costInBooks(*this, done.currency, &cost, error)
+            || !takeProduceIntoStock(*this, tenant, done, weight, cost, error))
             return false;
         const double payout = std::max(done.price_per_kg * weight - done.input_advance_deducted, 0.0);
         if (payout > 0.005) { // an advance that takes the whole value leaves nothing to pay

@@ -6,6 +6,7 @@
 #include "store/families/FamilyStock.h"
 #include "store/families/warehouse/CustomerTradeInRecord.h"
 #include "store/items/InventoryItem.h"
+#include "store/ledger/BooksCurrency.h"
 #include "store/sales/SerialUnitRecord.h"
 
 #include <algorithm>
@@ -31,7 +32,6 @@ InventoryItem tradeInItem(const CustomerTradeInRecord& r, const QString& tenant)
     item.cost_price = r.agreed_trade_in_credit;
     item.track_inventory = true;
     item.track_serials = !r.serial_or_imei.trimmed().isEmpty();
-    item.updated_at = VaultDatabase::nowIsoUtc();
     return item;
 }
 
@@ -92,9 +92,9 @@ bool VaultDatabase::recordCustomerTradeInExchange(const QString& tenantId, Custo
         }
         if (done.estimated_resale_price <= 0)
             done.estimated_resale_price = done.agreed_trade_in_credit * 1.25;
-
-        InventoryItem item = tradeInItem(done, tenant);
-        if (!FamilyStock::createWithStock(*this, tenant, item, 1, error))
+        InventoryItem item = tradeInItem(done, tenant); // costed at the credit, kept in the shop's currency
+        if (!BooksCurrency::costInBooks(*this, done.currency, &item.cost_price, error)
+            || !FamilyStock::createWithStock(*this, tenant, item, 1, error))
             return false;
         done.created_inventory_item_id = item.id;
         if (held) {

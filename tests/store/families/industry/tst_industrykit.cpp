@@ -7,6 +7,7 @@
 
 #include "store/families/industry/IndustryKit.h"
 #include "RawSqlite.h"
+#include "store/counter/FxRate.h"
 #include "store/items/InventoryItem.h"
 #include "store/ledger/ExpenseBill.h"
 #include "store/ledger/LedgerAccountHelpers.h"
@@ -315,18 +316,26 @@ private slots:
         QVERIFY(bill.ref_number.startsWith(QLatin1String("EXP")));
     }
 
-    // A new item takes the record's currency; a held item moves through the audited adjustment, and
-    // one kept by variant is refused before anything changes.
+    // A new item takes the record's currency for its price and is costed in the shop's at the rate
+    // held (refused, with nothing saved, while none is); a held item moves through the audited
+    // adjustment, and one kept by variant is refused before anything changes.
     void stockMovesThroughTheAudit()
     {
         InventoryItem item = makeItem("t1", "", "Curing Compound", 0, 800, 500);
         item.id.clear();
         QString error;
+        QVERIFY(!FamilyFrame::operation(db(), [&] { return industry::newItem(db(), "t1", item, 5, "UGX", &error); }));
+        QVERIFY2(error.contains(QLatin1String("UGX")) && error.contains(QLatin1String("Analytics & FX")),
+                 qPrintable(error));
+        QVERIFY(db().getInventoryItems("t1", true).isEmpty());
+        QVERIFY(db().upsertFxRate(FxRate{"UGX", "KES", 0.035, QString()}));
         QVERIFY2(FamilyFrame::operation(db(), [&] { return industry::newItem(db(), "t1", item, 5, "UGX", &error); }),
                  qPrintable(error));
         const QList<InventoryItem> items = db().getInventoryItems("t1", true);
         QCOMPARE(items.size(), 1);
         QCOMPARE(items.front().currency, QStringLiteral("UGX"));
+        QCOMPARE(items.front().unit_price, 800.0);
+        QCOMPARE(items.front().cost_price, 17.5);
         QCOMPARE(items.front().stock_qty, 5.0);
         // Saved with its opening stock: no adjustment; the stock of an item held moves through one.
         QCOMPARE(eventsOf(db(), "stock_adjust"), 0);

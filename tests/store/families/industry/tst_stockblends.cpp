@@ -5,6 +5,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
+#include "store/counter/FxRate.h"
 #include "store/families/industry/construction/ChemicalPaintBlendingBatch.h"
 #include "store/families/industry/warehouse/CraftBreweryExciseBatch.h"
 
@@ -140,17 +141,21 @@ private slots:
         QCOMPARE(stored(db(), b.packaged_stock_item_id).stock_qty, chemicalPaintPails(b));
     }
 
-    // A batch that brings its number keeps it and names its SKU by it; its item takes the batch's
-    // currency; stocked again, it makes a second item of the same SKU, with a new id.
+    // A batch that brings its number keeps it and names its SKU by it; its item is priced in the
+    // batch's currency and costed in the shop's at the rate held; stocked again, it makes a second
+    // item of the same SKU, with a new id.
     void aGivenNumberCurrencyAndAStockingAgain()
     {
         ChemicalPaintBlendingBatch b = verifiedPaint();
         b.batch_number = QStringLiteral("CHM-PNT-0042"), b.currency = QStringLiteral("UGX");
+        QVERIFY(db().upsertFxRate(FxRate{"UGX", "KES", 0.035, QString()}));
         QVERIFY(db().blendVerifySdsAndStockPaintBatch("", b, true, nullptr));
         const InventoryItem first = stored(db(), b.packaged_stock_item_id);
         QCOMPARE(first.sku, QStringLiteral("PNT-CHM-PNT-0042"));
         QCOMPARE(first.name, QStringLiteral("Exterior Acrylic Silk · Brilliant White (20L Pail · CHM-PNT-0042)"));
         QCOMPARE(first.currency, QStringLiteral("UGX"));
+        QCOMPARE(first.unit_price, 5400.0);
+        QCOMPARE(first.cost_price, 112.0); // UGX 3,200 a pail
         QVERIFY(db().blendVerifySdsAndStockPaintBatch("", b, true, nullptr));
         QVERIFY(b.packaged_stock_item_id != first.id);
         QCOMPARE(stored(db(), b.packaged_stock_item_id).sku, first.sku);
@@ -247,14 +252,18 @@ private slots:
     }
 
     // Racked twice, a batch is listed twice under its id and number, with two items of one SKU; the
-    // items take the batch's currency.
+    // items are priced in the batch's currency and costed in the shop's at the rate held.
     void aBatchRackedAgainAndItsCurrency()
     {
         CraftBreweryExciseBatch b = stampedBrew();
         b.currency = QStringLiteral("USD");
+        b.unit_cost_per_keg = 58, b.wholesale_price_per_keg = 104;
+        QVERIFY(db().upsertFxRate(FxRate{"USD", "KES", 129.5, QString()}));
         QVERIFY(db().stampExciseAndRackBreweryBatch("", b, true, nullptr));
         const InventoryItem first = stored(db(), b.keg_stock_item_id);
         QCOMPARE(first.currency, QStringLiteral("USD"));
+        QCOMPARE(first.unit_price, 104.0);
+        QCOMPARE(first.cost_price, 7511.0);
         QVERIFY(db().stampExciseAndRackBreweryBatch("", b, true, nullptr));
         QVERIFY(b.keg_stock_item_id != first.id);
         QCOMPARE(stored(db(), b.keg_stock_item_id).sku, first.sku);

@@ -6,6 +6,7 @@
 #include "TestRegistry.h"
 #include "WarehouseChecks.h"
 
+#include "store/counter/FxRate.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/warehouse/CustomerTradeInRecord.h"
 #include "store/sales/SerialUnitRecord.h"
@@ -250,7 +251,8 @@ private slots:
         QVERIFY(db().getCustomerTradeIns("").empty());
     }
 
-    // Numbers follow the highest held; what the caller gives is kept.
+    // Numbers follow the highest held; what the caller gives is kept, and a trade-in in another
+    // currency is stock at its credit in the shop's, at the rate held.
     void numbersAndGivenValues()
     {
         QJsonArray nine;
@@ -265,7 +267,9 @@ private slots:
         given.trade_in_number = "TRD-7777";
         given.currency = "UGX";
         given.created_at = "2026-01-01T08:00:00.000Z";
+        QVERIFY(db().upsertFxRate(FxRate{"UGX", "KES", 0.035, QString()}));
         QVERIFY(db().recordCustomerTradeInExchange("", given, "", nullptr, nullptr));
+        QCOMPARE(stored(db(), given.created_inventory_item_id).cost_price, 3.5); // UGX 100 given
         const CustomerTradeInRecord first = db().getCustomerTradeIns("").front();
         QCOMPARE(first.id, QStringLiteral("my-id"));
         QCOMPARE(first.trade_in_number, QStringLiteral("TRD-7777"));

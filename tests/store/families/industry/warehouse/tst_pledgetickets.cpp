@@ -4,6 +4,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
+#include "store/counter/FxRate.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/warehouse/CollateralPledgeTicket.h"
 #include "store/ledger/JournalEntry.h"
@@ -155,7 +156,8 @@ private slots:
         QCOMPARE(db().computeOpenPeriodCashMovementNet("t1"), drawer);
     }
 
-    // A forfeit makes one item of stock at the appraisal, with a serial unit when there is a serial.
+    // A forfeit makes one item of stock priced at the appraisal in the ticket's currency and costed
+    // at the principal in the shop's, at the rate held; with a serial unit when there is a serial.
     void forfeit_data()
     {
         QTest::addColumn<QString>("serial");
@@ -169,6 +171,7 @@ private slots:
         QFETCH(bool, tracked);
         CollateralPledgeTicket p = ticketOf(1000, serial);
         p.currency = QStringLiteral("UGX");
+        QVERIFY(db().upsertFxRate(FxRate{"UGX", "KES", 0.035, QString()}));
         QVERIFY(db().issueCollateralPledgeTicket("", p, "Cash", nullptr, nullptr));
         QVERIFY(db().redeemOrForfeitPledgeTicket("", p.id, "forfeit", "", nullptr, nullptr));
         const CollateralPledgeTicket closed = db().getCollateralPledgeTickets("").front();
@@ -178,6 +181,7 @@ private slots:
         QCOMPARE(item.sku, QStringLiteral("PWN-PLG-0001"));
         QCOMPARE(item.stock_qty, 1.0);
         QCOMPARE(item.unit_price, 1400.0);
+        QCOMPARE(item.cost_price, 35.0); // UGX 1,000 lent
         QCOMPARE(item.currency, QStringLiteral("UGX"));
         QCOMPARE(item.track_serials, tracked);
         const QList<SerialUnitRecord> units = db().getSerialUnits("t1", item.id, QString());
