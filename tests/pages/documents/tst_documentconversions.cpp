@@ -355,6 +355,11 @@ private slots:
                 QTest::keyClicks(box, typed);
             }
             receivedBoxes(d).at(0)->setValue(5);
+            whenModalNamed(d, QStringLiteral("CommitQuestion"), [&](QDialog* question) {
+                for (QAbstractButton* b : static_cast<QMessageBox*>(question)->buttons())
+                    if (b->text() == QLatin1String("Receive Goods"))
+                        b->click();
+            });
             primaryOf(d)->click();
             stayedOpen = d->isVisible();
             if (stayedOpen)
