@@ -8,6 +8,7 @@
 #include "ui/theme/IconFont.h"
 #include "ui/QuantityText.h"
 #include "ui/UiKit.h"
+#include "ui/forms/ScanGuard.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -109,6 +110,12 @@ DocumentEditorDialog::DocumentEditorDialog(VaultDatabase* store, const QString& 
     restoring = false;
 
     connect(lines, &QTableWidget::itemChanged, this, &DocumentEditorDialog::autosaveDraft);
+    // On a purchase order (stock coming in) a scan is never typed into the form and its Enter
+    // saves nothing: it picks or adds its item's line. Other documents keep fast typing as typing.
+    scanGuard = new ScanGuard(this, [this](const QString& code) { takeScannedCode(code); }, [this] { lines->setFocus(); });
+    const auto guardOrders = [this] { scanGuard->setActive(currentType() == QLatin1String("purchase_order")); };
+    guardOrders();
+    connect(typeBox, &QComboBox::currentIndexChanged, this, guardOrders);
     connect(partyBox, &QComboBox::editTextChanged, this, &DocumentEditorDialog::autosaveDraft);
     connect(notesEdit, &QLineEdit::textEdited, this, &DocumentEditorDialog::autosaveDraft);
 
@@ -161,7 +168,9 @@ void DocumentEditorDialog::buildForm(const QString& workingType)
     lines->setHorizontalHeaderLabels(
         {QStringLiteral("Description"), QStringLiteral("Qty"), QStringLiteral("Unit Price"), QStringLiteral("VAT / Tax %")});
     UiKit::styleTable(lines, 40);
-    lines->setEditTriggers(QAbstractItemView::DoubleClicked);
+    // A cell is edited by a double-click or, from the keys, by F2 on the current one (not by any
+    // key: a scan's first key would open the cell).
+    lines->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
     lines->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     column->addWidget(lines, 1);
 
@@ -205,7 +214,7 @@ void DocumentEditorDialog::showTotal()
 void DocumentEditorDialog::buildLineHeader(QVBoxLayout* column)
 {
     auto* lineHeader = new QHBoxLayout;
-    auto* eyebrow = new QLabel(QStringLiteral("LINE ITEMS (DOUBLE-CLICK CELLS TO EDIT)"), this);
+    auto* eyebrow = new QLabel(QStringLiteral("LINE ITEMS (DOUBLE-CLICK OR F2 TO EDIT A CELL)"), this);
     eyebrow->setObjectName(QStringLiteral("Eyebrow"));
     lineHeader->addWidget(eyebrow);
     lineHeader->addStretch();
@@ -331,6 +340,29 @@ void DocumentEditorDialog::addLineItem()
                           it->is_taxable ? it->tax_rate : 0);
     }
     autosaveDraft();
+}
+
+void DocumentEditorDialog::takeScannedCode(const QString& code)
+{
+    const auto matches = [&code](const QString& c) { return !c.trimmed().isEmpty() && c.trimmed() == code; };
+    const auto it = std::find_if(items.cbegin(), items.cend(),
+                                 [&](const InventoryItem& i) { return matches(i.barcode) || matches(i.sku); });
+    if (it == items.cend()) {
+        UiKit::showToast(this, QStringLiteral("Code not found"), QStringLiteral("No product has the code %1.").arg(code),
+                         true);
+        return;
+    }
+    int row = -1;
+    for (int r = 0; r < lines->rowCount() && row < 0; ++r)
+        if (const QTableWidgetItem* desc = lines->item(r, 0); desc && desc->text() == it->name)
+            row = r;
+    if (row < 0) {
+        itemPicker->setCurrentIndex(std::max(0, itemPicker->findData(it->id)));
+        addLineItem();
+        row = lines->rowCount() - 1;
+    }
+    lines->setCurrentCell(row, 1);
+    lines->setFocus(Qt::OtherFocusReason);
 }
 
 double DocumentEditorDialog::cellNumber(int row, int column) const

@@ -14,6 +14,7 @@ class QVBoxLayout;
 
 namespace zuvenika {
 
+class ScanGuard;
 class VaultDatabase;
 
 // The editor in which one commercial document is written by hand: type, status, party and
@@ -48,6 +49,9 @@ private:
     void onPartyPicked(int index);
     void appendLineRow(const QString& description, double quantity, double unitPrice, double taxRate);
     void addLineItem();
+    // A scanned code on a purchase order: its item's line (added when the order has none) with
+    // its quantity current; a code of no item is said in place.
+    void takeScannedCode(const QString& code);
     void autosaveDraft();
     void restoreDraft(bool typeGiven);
     void clearDraft();
@@ -73,6 +77,7 @@ private:
     QComboBox* itemPicker = nullptr;
     QTableWidget* lines = nullptr;
     QLabel* totalLabel = nullptr;
+    ScanGuard* scanGuard = nullptr; // on while the document is a purchase order
 };
 
 } // namespace zuvenika

@@ -97,10 +97,17 @@ void ScanGuard::letScansThrough(QWidget* widget)
         widget->setProperty(kTakesScans, true);
 }
 
+void ScanGuard::setActive(bool on)
+{
+    if (!on)
+        endBurst();
+    active = on;
+}
+
 bool ScanGuard::guards(const QWidget* receiver, QWidget** dialog) const
 {
     *dialog = nullptr;
-    if (!receiver || !screen->isVisible() || takesScans(receiver))
+    if (!active || !receiver || !screen->isVisible() || takesScans(receiver))
         return false;
     QWidget* top = receiver->window();
     if (top == screen->window())
@@ -263,7 +270,7 @@ bool ScanGuard::eventFilter(QObject* watched, QEvent* event)
         qApp->installEventFilter(this); // in front again
     if (type == QEvent::Hide && watched->isWidgetType()) {
         auto* w = static_cast<QWidget*>(watched);
-        if (w->isWindow() && w->isModal() && w != screen->window() && screen->isVisible())
+        if (active && w->isWindow() && w->isModal() && w != screen->window() && screen->isVisible())
             dialogClosed();
         return false;
     }

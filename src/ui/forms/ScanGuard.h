@@ -50,6 +50,9 @@ public:
     // A burst typed into this box fills it with the code alone, in place of what it held, and its
     // ending key does nothing: for a code box in a form that Enter would otherwise save.
     static void fillWithScans(QLineEdit* box);
+    // Off: the screen's bursts are typing, as outside a guarded screen (for a screen that takes
+    // scans only in some of its modes). On by default.
+    void setActive(bool on);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -82,6 +85,7 @@ private:
     const QEvent* lastEvent = nullptr;
     QPointer<QWidget> lastReceiver;
     bool refocusQueued = false;
+    bool active = true;
 };
 
 } // namespace zuvenika

@@ -3,6 +3,7 @@
 // tenant, read safely when damaged), checks before closing and automatic fiscal signing.
 #include "TestRegistry.h"
 #include "DocumentsFixture.h"
+#include "KeyboardTyping.h"
 #include "LoopbackHttpServer.h"
 #include "ModalDriver.h"
 #include "RawSqlite.h"
@@ -14,6 +15,7 @@
 #include "store/customers/Customer.h"
 #include "store/ledger/Vendor.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QJsonArray>
 #include <QLabel>
@@ -268,6 +270,91 @@ private slots:
             const QJsonArray rows = f.store().loadDocumentDraft().value("rows").toArray();
             QCOMPARE(rows.size(), 1);
         }));
+    }
+
+    // A purchase order takes a scanner's burst (4 ms a key, then Enter) wherever the focus is: it is
+    // typed into no box, its Enter saves and presses nothing, and it picks its item's line or adds it
+    // from the catalogue, with the quantity the current cell; a code of no product says so in place.
+    void aScanOnAnOrderPicksItsLine_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<bool>("customFirst");
+        QTest::addColumn<QStringList>("codes");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<int>("current");
+        QTest::addColumn<QString>("toast");
+        const QString sugar = "Sugar 1kg|1|150.00|16.0";
+        const QString custom = "Purchase Order Item / Supply|1|1000.00|16.0";
+        QTest::newRow("notes: a new line") << "DocumentNotes" << false << QStringList{"6161100140018"}
+                                           << QStringList{sugar} << 0 << "";
+        QTest::newRow("phone: the line already there by its SKU")
+            << "DocumentPhone" << false << QStringList{"6161100140018", "SUG-1"} << QStringList{sugar} << 0 << "";
+        QTest::newRow("supplier box") << "DocumentPartyBox" << false << QStringList{"6161100140018"}
+                                      << QStringList{sugar} << 0 << "";
+        QTest::newRow("the lines, after a custom line")
+            << "DocumentLines" << true << QStringList{"6161100140018"} << QStringList{custom, sugar} << 1 << "";
+        QTest::newRow("the item picker") << "DocumentItemPicker" << false << QStringList{"6161100140018"}
+                                         << QStringList{sugar} << 0 << "";
+        QTest::newRow("the add button") << "  Add Line Item" << true << QStringList{"6161100140018"}
+                                        << QStringList{custom, sugar} << 1 << "";
+        QTest::newRow("a code of no product") << "DocumentNotes" << true << QStringList{"5012345678900"}
+                                              << QStringList{custom} << -1
+                                              << "No product has the code 5012345678900.";
+    }
+    void aScanOnAnOrderPicksItsLine()
+    {
+        QFETCH(QString, focus);
+        QFETCH(bool, customFirst);
+        QFETCH(QStringList, codes);
+        QFETCH(QStringList, rows);
+        QFETCH(int, current);
+        QFETCH(QString, toast);
+        DocumentsFixture f;
+        QVERIFY(f.open());
+        InventoryItem sugar = makeItem(DocumentsFixture::kTenant, "i-2", "Sugar 1kg", 10, 180, 150);
+        sugar.sku = "SUG-1";
+        sugar.barcode = "6161100140018";
+        QVERIFY(f.store().upsertInventoryItem(sugar, false));
+        addVendor(f, "v-1", "Kapa Oil", "0722000111", "", "Net 30");
+        QVERIFY(f.show());
+        QVERIFY(withEditor(f, "purchase_order", [&](Editor& e) {
+            e.pickParty("Kapa Oil");
+            if (customFirst)
+                e.add();
+            e.d->activateWindow();
+            QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == e.d; }));
+            QWidget* target = e.d->findChild<QWidget*>(focus);
+            for (QPushButton* b : e.d->findChildren<QPushButton*>())
+                if (b->text() == focus)
+                    target = b;
+            QVERIFY(target);
+            target->setFocus(Qt::TabFocusReason);
+            QVERIFY(QTest::qWaitFor([&] { return QApplication::focusWidget() == target; }));
+            const auto fields = [&e] {
+                return QStringList{e.edit("DocumentNotes")->text(), e.edit("DocumentPhone")->text(),
+                                   e.party()->currentText()};
+            };
+            const QStringList held = fields();
+            const QStringList before = e.rows();
+            for (const QString& code : codes)
+                QVERIFY(KeyboardTyping::scan(code));
+            QVERIFY(e.d->isVisible());
+            QCOMPARE(fields(), held);
+            QCOMPARE(e.rows(), rows);
+            QCOMPARE(e.lines()->currentRow(), current);
+            if (rows != before) {
+                QCOMPARE(e.lines()->currentColumn(), 1);
+                QCOMPARE(QApplication::focusWidget(), e.lines());
+                // From the keys: F2 opens the quantity, typed by hand and Enter keeps it.
+                QVERIFY(KeyboardTyping::press(Qt::Key_F2));
+                QVERIFY(KeyboardTyping::byHand("4", Qt::Key_Return));
+                QCOMPARE(e.lines()->item(current, 1)->text(), QStringLiteral("4"));
+                QVERIFY(e.d->isVisible());
+            }
+            QCOMPARE(toastTextsOn(e.d).value(1), toast);
+        }));
+        QVERIFY(f.store().getDocuments(DocumentsFixture::kTenant, "purchase_order").isEmpty());
+        QCOMPARE(f.store().getInventoryItems(DocumentsFixture::kTenant, true).value(0).stock_qty, 10.0);
     }
 
     // The two lines of 2 x 100 at 16 % and 1 x 50 untaxed make 250, 32 and 282; the lines take
