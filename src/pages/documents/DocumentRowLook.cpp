@@ -161,10 +161,28 @@ QString DocumentRowLook::party(const FinancialDocument& d)
     return is(d.doc_type, "purchase_order") ? QStringLiteral("Supplier") : QStringLiteral("Walk-in Customer");
 }
 
+double DocumentRowLook::stillToReceive(const FinancialDocument& d)
+{
+    const QJsonValue left = json::parseObject(d.metadata).value(QLatin1String("to_receive_total"));
+    return left.isDouble() ? left.toDouble() : d.grand_total;
+}
+
+namespace {
+
+bool partReceivedOrder(const FinancialDocument& d)
+{
+    return is(d.doc_type, "purchase_order") && is(d.status, "partial");
+}
+
+} // namespace
+
 QString DocumentRowLook::amountText(const FinancialDocument& d)
 {
     // The balance on a line of its own, so that the column stays as narrow as a total and the
     // party beside it keeps its width.
+    if (partReceivedOrder(d))
+        return QStringLiteral("%1\n(To receive: %2)")
+            .arg(moneyText(d.grand_total, {.currency = d.currency}), moneyText(stillToReceive(d)));
     if (is(d.status, "partial"))
         return QStringLiteral("%1\n(Bal: %2)")
             .arg(moneyText(d.grand_total, {.currency = d.currency}), moneyText(documentBalanceDue(d)));
@@ -173,6 +191,11 @@ QString DocumentRowLook::amountText(const FinancialDocument& d)
 
 QString DocumentRowLook::amountToolTip(const FinancialDocument& d)
 {
+    if (partReceivedOrder(d)) {
+        const double left = stillToReceive(d);
+        return QStringLiteral("Received: %1 %2 • Still to receive: %1 %3")
+            .arg(d.currency, moneyText(d.grand_total - left), moneyText(left));
+    }
     if (!is(d.status, "partial"))
         return QString();
     return QStringLiteral("Paid: %1 %2 • Balance Due: %1 %3")

@@ -36,10 +36,15 @@ struct DocumentRowLook
     static bool isFiscallySigned(const FinancialDocument& doc);
     // The customer, else "Supplier" on a purchase order, else "Walk-in Customer".
     static QString party(const FinancialDocument& doc);
-    // "KES 1,000.00", or "KES 1,000.00" and "(Bal: 600.00)" on two lines on a part-paid document.
+    // "KES 1,000.00", or "KES 1,000.00" and "(Bal: 600.00)" on two lines on a part-paid document;
+    // on a part-received purchase order "(To receive: 400.00)" in place of the balance.
     static QString amountText(const FinancialDocument& doc);
-    // The paid and due split of a part-paid document; empty for any other.
+    // The paid and due split of a part-paid document, the received and still-to-come split of a
+    // part-received order; empty for any other.
     static QString amountToolTip(const FinancialDocument& doc);
+    // The value of an order's goods still to come: its total until goods are received against it,
+    // then what its receipts left ("to_receive_total" of the metadata).
+    static double stillToReceive(const FinancialDocument& doc);
     // What the free-text search looks in, lower-cased.
     static QString searchText(const FinancialDocument& doc);
 };

@@ -109,7 +109,9 @@ void DocumentsPage::rebuildNow()
         if (isConvertibleOffer(d.doc_type)) {
             // Active offers only: a converted quotation or order is settled by its conversion.
             if (d.status != QLatin1String("paid"))
-                orders.add(d.grand_total, d.currency);
+                orders.add(d.doc_type == QLatin1String("purchase_order") ? DocumentRowLook::stillToReceive(d)
+                                                                         : d.grand_total,
+                           d.currency);
             continue;
         }
         // Money and debts of sales only: a purchase, a delivery, a voucher, a pro-forma or a

@@ -268,6 +268,48 @@ private slots:
         QCOMPARE(starts, (QList<double>{2, 2.5}));
     }
 
+    // After a receipt the order's list row and the orders tile show what is still to come at the
+    // order's prices (5 x 4,200 and 2.5 x 80, at 16 %), not the whole order as a balance.
+    void aReceivedOrderShowsWhatIsStillToCome_data()
+    {
+        QTest::addColumn<QList<QList<double>>>("receipts");
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("tile");
+        QTest::newRow("3 of 5 sugar") << QList<QList<double>>{{3, 0}} << "KES 24,592.00\n(To receive: 9,976.00)"
+                                      << "KES 9,976.00";
+        QTest::newRow("the sugar, then 1 of 2.5 salt")
+            << QList<QList<double>>{{3, 0}, {2, 1}} << "KES 24,592.00\n(To receive: 139.20)" << "KES 139.20";
+        QTest::newRow("all of it") << QList<QList<double>>{{5, 2.5}} << "KES 24,592.00" << "KES 0.00";
+    }
+    void aReceivedOrderShowsWhatIsStillToCome()
+    {
+        QFETCH(QList<QList<double>>, receipts);
+        QFETCH(QString, amount);
+        QFETCH(QString, tile);
+        DocumentsFixture f;
+        QVERIFY(f.open());
+        source(f, "LPO-7", "purchase_order", {line("Sugar 50kg", 5, 4200), line("Salt", 2.5, 80)}, "Kapa Oil");
+        QVERIFY(f.show());
+        for (const QList<double>& quantities : receipts) {
+            whenModalShows<QDialog>([&](QDialog* d) {
+                const QList<QDoubleSpinBox*> boxes = receivedBoxes(d);
+                for (int i = 0; i < boxes.size(); ++i)
+                    boxes.at(i)->setValue(quantities.value(i));
+                whenModalNamed(d, QStringLiteral("CommitQuestion"), [&](QDialog* question) {
+                    for (QAbstractButton* b : static_cast<QMessageBox*>(question)->buttons())
+                        if (b->text() == QLatin1String("Receive Goods"))
+                            b->click();
+                });
+                primaryOf(d)->click();
+            });
+            f.page().openReceiveGrnDialog(stored(f, "LPO-7"));
+        }
+        QCOMPARE(f.store().getDocuments(DocumentsFixture::kTenant, "grn").size(), receipts.size());
+        f.a().settle();
+        QCOMPARE(f.a().text(f.a().numbers().indexOf("LPO-7"), DocumentListModel::Amount), amount);
+        QCOMPARE(f.a().tiles().value(2), tile);
+    }
+
     // Enter typed by hand in a receipt's quantity closes nothing and loses nothing; a scanner's
     // burst into it is not typed, its Enter receives nothing, and the receipt says why.
     void aReceiptKeepsWhatWasTypedThroughEnterAndScans()
