@@ -40,6 +40,7 @@ void MainWindow::launchEmbeddedModule(const QString& moduleKey, const QString& t
         return;
     }
 
+    const QString cameFrom = currentPageKey;
     currentPageKey = QStringLiteral("module_view");
     embeddedModuleKey = moduleKey;
     for (SidebarNavItem* item : std::as_const(navItemsByKey))
@@ -79,8 +80,16 @@ void MainWindow::launchEmbeddedModule(const QString& moduleKey, const QString& t
     --moduleRunDepth;
     // A launcher that ran no module dialog (a plain modal, or a refusal) left the host armed; a
     // later dialog must open as an ordinary window, not inside a view that no longer waits for it.
-    if (UiKit::isModuleHostArmed())
+    if (UiKit::isModuleHostArmed()) {
         UiKit::clearArmedModuleHost();
+        // Nothing was ever shown in the view (the launcher's window of its own has closed, or it
+        // refused): back to the page it was launched from rather than an empty view.
+        if (!embeddedDialog && currentPageKey == QLatin1String("module_view") && embeddedModuleKey == moduleKey
+            && cameFrom != QLatin1String("module_view") && !cameFrom.isEmpty()) {
+            embeddedModuleKey.clear();
+            switchToPage(cameFrom);
+        }
+    }
     if (moduleRunDepth == 0 && sessionEndPending) {
         sessionEndPending = false;
         emit sessionLoggedOut();

@@ -171,15 +171,43 @@ private slots:
         build();
         Shown shown;
         closeFirstModule(w.get(), a->moduleViewHost(), a->pageTitleLabel(), &shown);
+        const QString before = a->currentPageKey();
         w->launchBusinessShortcut(key);
         QCOMPARE(shown.dialogTitle, dialog);
         QCOMPARE(shown.viewTitle, title);
-        QCOMPARE(a->currentPageKey(), QStringLiteral("module_view"));
+        // A window of its own leaves no empty view behind: the page it was opened from is back.
+        QCOMPARE(a->currentPageKey(), key == QLatin1String("stock_take") ? before : QStringLiteral("module_view"));
         // Only the stock take is a separate modal window.
         QCOMPARE(shown.window, key == QLatin1String("stock_take"));
         QVERIFY(!shown.banner);
         QCOMPARE(pageCalls(), call.isEmpty() ? QStringList() : QStringList{call});
         QVERIFY(WindowFixture::toastTexts(w.get()).isEmpty());
+        QVERIFY(!UiKit::isModuleHostArmed());
+    }
+
+    // The stock take opens as a window of its own over the view; once it closes, the page it was
+    // opened from shows again with its own title, never the empty view under the stock take's.
+    void aWindowOfItsOwnLeavesNoEmptyView_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("pageTitle");
+        QTest::newRow("from the products page") << "inventory" << "Products & Stock";
+        QTest::newRow("from the dashboard") << "dashboard" << "Overview";
+    }
+    void aWindowOfItsOwnLeavesNoEmptyView()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, pageTitle);
+        build();
+        QVERIFY(w->switchToPage(page));
+        Shown shown;
+        closeFirstModule(w.get(), a->moduleViewHost(), a->pageTitleLabel(), &shown);
+        w->launchBusinessShortcut(QStringLiteral("stock_take"));
+        QVERIFY(shown.window);
+        QCOMPARE(shown.viewTitle, QStringLiteral("Guided Stock-Take"));
+        QCOMPARE(a->currentPageKey(), page);
+        QCOMPARE(a->pageStack()->currentIndex(), a->pageIndexByKey().value(page));
+        QCOMPARE(a->pageTitleLabel()->text(), pageTitle);
         QVERIFY(!UiKit::isModuleHostArmed());
     }
 
