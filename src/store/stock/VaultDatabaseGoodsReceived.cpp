@@ -187,13 +187,13 @@ struct VaultDatabase::GoodsReceipt
         QJsonObject meta = json::parseObject(updated.metadata);
         meta.insert("last_grn_number", grn.doc_number);
         meta.insert("received_status", full ? QStringLiteral("received") : QStringLiteral("partial_grn"));
-        // What is still to come, at the order's own prices: the order's list shows it in place of
-        // a balance, as nothing of an order is paid.
+        // What is still to come, at the receipt's costs with their tax: the order's list shows it
+        // in place of a balance, as nothing of an order is paid.
         double toReceive = 0;
-        for (const DocumentLineItem& l : order.line_items) {
-            const double left = l.quantity - received.value(documentLineKey(l.item_id, l.variant_id, l.name));
+        for (const GrnReceiveLine& l : lines) {
+            const double left = l.ordered_qty - received.value(documentLineKey(l.item_id, l.variant_id, l.name));
             if (left > 0.000001)
-                toReceive += left * l.unit_price * (1.0 - l.discount_percent / 100.0) * (1.0 + l.tax_rate / 100.0);
+                toReceive += left * l.unit_cost * (1.0 + l.tax_rate / 100.0);
         }
         meta.insert("to_receive_total", std::round(toReceive * 100.0) / 100.0);
         updated.metadata = json::compact(meta);

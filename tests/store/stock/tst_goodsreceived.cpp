@@ -193,7 +193,8 @@ private slots:
         QCOMPARE(po.status, QStringLiteral("partial"));
         QCOMPARE(documentMeta(po), (QJsonObject{{"buyer", "Achieng"},
                                           {"last_grn_number", "GRN-202612-0001"},
-                                          {"received_status", "partial_grn"}}));
+                                          {"received_status", "partial_grn"},
+                                          {"to_receive_total", 348.0}})); // 6 x 25 and 5 x 30, at 16 %
 
         const QList<Vendor> vendors = db().getVendors(kReceivingTenant);
         QCOMPARE(vendors.size(), 1);
