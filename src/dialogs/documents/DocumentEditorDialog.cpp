@@ -214,7 +214,7 @@ void DocumentEditorDialog::showTotal()
 void DocumentEditorDialog::buildLineHeader(QVBoxLayout* column)
 {
     auto* lineHeader = new QHBoxLayout;
-    auto* eyebrow = new QLabel(QStringLiteral("LINE ITEMS (DOUBLE-CLICK OR F2 TO EDIT A CELL)"), this);
+    auto* eyebrow = new QLabel(QStringLiteral("LINE ITEMS (F2 OR DOUBLE-CLICK EDITS)"), this);
     eyebrow->setObjectName(QStringLiteral("Eyebrow"));
     lineHeader->addWidget(eyebrow);
     lineHeader->addStretch();
@@ -344,6 +344,8 @@ void DocumentEditorDialog::addLineItem()
 
 void DocumentEditorDialog::takeScannedCode(const QString& code)
 {
+    // The box the burst went into holds what it held again; the draft, written as the keys came, too.
+    autosaveDraft();
     const auto matches = [&code](const QString& c) { return !c.trimmed().isEmpty() && c.trimmed() == code; };
     const auto it = std::find_if(items.cbegin(), items.cend(),
                                  [&](const InventoryItem& i) { return matches(i.barcode) || matches(i.sku); });

@@ -8,6 +8,7 @@
 #include "ModalDriver.h"
 #include "RawSqlite.h"
 #include "RecordBuilders.h"
+#include "ShotsOut.h"
 
 #include "dialogs/documents/DocumentEditorDialog.h"
 #include "services/fiscal/FiscalConfig.h"
@@ -340,6 +341,9 @@ private slots:
                 QVERIFY(KeyboardTyping::scan(code));
             QVERIFY(e.d->isVisible());
             QCOMPARE(fields(), held);
+            // The draft kept as the keys came holds no part of the code either.
+            QCOMPARE(f.store().loadDocumentDraft().value("notes").toString(), held.at(0));
+            QCOMPARE(f.store().loadDocumentDraft().value("phone").toString(), held.at(1));
             QCOMPARE(e.rows(), rows);
             QCOMPARE(e.lines()->currentRow(), current);
             if (rows != before) {
@@ -355,6 +359,41 @@ private slots:
         }));
         QVERIFY(f.store().getDocuments(DocumentsFixture::kTenant, "purchase_order").isEmpty());
         QCOMPARE(f.store().getInventoryItems(DocumentsFixture::kTenant, true).value(0).stock_qty, 10.0);
+    }
+
+    // The order after a scan picked its line, at the editor's least size and at 1366 x 768.
+    void shots()
+    {
+        if (qEnvironmentVariable("ZUVENIKA_SHOTS_OUT").isEmpty())
+            QSKIP("shots are taken when ZUVENIKA_SHOTS_OUT names a folder");
+        DocumentsFixture f;
+        QVERIFY(f.open());
+        InventoryItem sugar = makeItem(DocumentsFixture::kTenant, "i-2", "Sugar 1kg", 10, 180, 150);
+        sugar.barcode = "6161100140018";
+        QVERIFY(f.store().upsertInventoryItem(sugar, false));
+        QVERIFY(f.store().upsertInventoryItem(makeItem(DocumentsFixture::kTenant, "i-3", "Salt 500g", 4, 40, 30), false));
+        addVendor(f, "v-1", "Kapa Oil", "0722000111", "orders@kapa.example", "Net 30");
+        QVERIFY(f.show());
+        for (const QSize size : {QSize(720, 600), QSize(1366, 768)}) {
+            QVERIFY(f.store().clearDocumentDraft()); // each shot from a fresh order
+            QVERIFY(withEditor(f, "purchase_order", [&](Editor& e) {
+                e.d->resize(size);
+                e.pickParty("Kapa Oil");
+                e.add("Salt 500g");
+                e.add("Sugar 1kg");
+                e.d->activateWindow();
+                QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == e.d; }));
+                e.edit("DocumentNotes")->setFocus(Qt::TabFocusReason);
+                QVERIFY(QTest::qWaitFor([&] { return QApplication::focusWidget() == e.edit("DocumentNotes"); }));
+                const QString notes = e.edit("DocumentNotes")->text();
+                QVERIFY(KeyboardTyping::scan("6161100140018"));
+                QVERIFY(e.d->isVisible());
+                QCOMPARE(e.edit("DocumentNotes")->text(), notes);
+                QCOMPARE(e.lines()->currentRow(), 1);
+                QVERIFY(saveShotIfAsked(e.d->grab().toImage(),
+                                        QStringLiteral("order-scanned-%1x%2.png").arg(size.width()).arg(size.height())));
+            }));
+        }
     }
 
     // The two lines of 2 x 100 at 16 % and 1 x 50 untaxed make 250, 32 and 282; the lines take
