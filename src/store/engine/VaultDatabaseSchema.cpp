@@ -222,6 +222,18 @@ const char* const kLookupAdditions[] = {
     // batch sent again is answered from this instead of being applied twice.
     "CREATE TABLE IF NOT EXISTS lan_mutation_batches (batch_id TEXT PRIMARY KEY NOT NULL, tenant_id TEXT NOT NULL, "
     "applied INTEGER NOT NULL, applied_at TEXT NOT NULL);",
+    // When each item's stock last rose, by whatever path (a receipt, an intake, an edit, a count), so
+    // stock that has only just arrived is never reported as stock that stopped selling. The row is
+    // deleted and written again: inside an upsert a trigger's OR REPLACE gives way to the upsert's
+    // abort, and the item's save would fail on the second arrival.
+    "CREATE TABLE IF NOT EXISTS stock_arrivals (item_id TEXT PRIMARY KEY NOT NULL, tenant_id TEXT NOT NULL, "
+    "arrived_at TEXT NOT NULL);",
+    "CREATE TRIGGER IF NOT EXISTS trg_stock_arrival_insert AFTER INSERT ON inventory_items "
+    "WHEN NEW.stock_qty > 0 BEGIN DELETE FROM stock_arrivals WHERE item_id = NEW.id; "
+    "INSERT INTO stock_arrivals(item_id, tenant_id, arrived_at) VALUES(NEW.id, NEW.tenant_id, NEW.updated_at); END;",
+    "CREATE TRIGGER IF NOT EXISTS trg_stock_arrival_update AFTER UPDATE OF stock_qty ON inventory_items "
+    "WHEN NEW.stock_qty > OLD.stock_qty + 0.0001 BEGIN DELETE FROM stock_arrivals WHERE item_id = NEW.id; "
+    "INSERT INTO stock_arrivals(item_id, tenant_id, arrived_at) VALUES(NEW.id, NEW.tenant_id, NEW.updated_at); END;",
 };
 
 } // namespace

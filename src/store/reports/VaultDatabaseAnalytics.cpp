@@ -4,6 +4,7 @@
 #include "core/Clock.h"
 #include "store/VaultDatabase.h"
 #include "store/common/JsonFields.h"
+#include "store/common/StatementGuard.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/documents/SaleDocuments.h"
 #include "store/families/counter/ServiceJobCard.h"
@@ -17,6 +18,7 @@
 
 #include <QDate>
 #include <QHash>
+#include <QMutexLocker>
 
 #include <algorithm>
 #include <cmath>
@@ -220,6 +222,16 @@ std::vector<DeadStockItem> VaultDatabase::computeDeadStockReport(const QString& 
                 latest = date;
         }
     }
+    QHash<QString, QDate> lastArrival;
+    {
+        QMutexLocker lock(&mutex);
+        if (db) {
+            StatementGuard q(db, "SELECT item_id, arrived_at FROM stock_arrivals WHERE tenant_id = ?;");
+            q.bindAll(tenant);
+            while (q.next())
+                lastArrival.insert(q.text(0), QDate::fromString(q.text(1).left(10), Qt::ISODate));
+        }
+    }
     const QDate today = Clock::today();
     QHash<QString, DeadStockItem> rows;
     for (const InventoryItem& item : getInventoryItems(tenant, true)) {
@@ -228,6 +240,10 @@ std::vector<DeadStockItem> VaultDatabase::computeDeadStockReport(const QString& 
         const auto sold = lastSale.constFind(item.id);
         const int days = sold != lastSale.constEnd() ? int(sold->daysTo(today)) : 999;
         if (days < minDaysWithoutSale)
+            continue;
+        // Stock that came in within the window has not had the time to sell.
+        const QDate arrived = lastArrival.value(item.id);
+        if (arrived.isValid() && arrived.daysTo(today) < minDaysWithoutSale)
             continue;
         const double unitCost = item.cost_price > 0 ? item.cost_price : kCostShareOfPrice * item.unit_price;
         rows.insert(item.id,

@@ -127,6 +127,7 @@ class TstExecutiveInsights : public QObject
                 makeItem(KpiFixture::kTenant, QLatin1String(id), QLatin1String(name), stock, price, cost);
             it.sku = QLatin1String(sku);
             it.category_id = QLatin1String(category);
+            it.updated_at = QStringLiteral("2025-06-01T08:00:00.000Z"); // stocked long before the sales
             QVERIFY(fx.store().upsertInventoryItem(it, false));
         };
         stocked("hammer", "Claw Hammer", "HT-001", "cat-tools", 4, 800, 500);

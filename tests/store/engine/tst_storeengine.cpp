@@ -29,6 +29,7 @@ const QStringList kTables = {
     "staff_members", "sync_outbox", "tasks", "vendors", "z_reports", "attendances",
     "payment_references", "payment_references_filled", "document_postings", "document_posting_totals",
     "document_postings_filled", "document_posting_uncosted", "drawer_cash_paid_out", "lan_mutation_batches",
+    "stock_arrivals",
 };
 
 const QStringList kIndexes = {

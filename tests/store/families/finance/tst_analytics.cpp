@@ -63,6 +63,13 @@ ServiceJobCard job(const QString& number, const QString& status, const QString& 
     return c;
 }
 
+// An item whose stock came in long before the window any test asks about.
+InventoryItem longStocked(InventoryItem item)
+{
+    item.updated_at = "2020-01-01T08:00:00.000Z";
+    return item;
+}
+
 } // namespace
 
 class TstAnalytics : public QObject
@@ -277,9 +284,9 @@ private slots:
     {
         QFETCH(int, days);
         QFETCH(QStringList, listed);
-        QVERIFY(db().upsertInventoryItem(makeItem("t1", "never", "Never sold", 10, 200, 0), false));
-        QVERIFY(db().upsertInventoryItem(makeItem("t1", "sold60", "Sold 60 days ago", 2, 100, 30), false));
-        QVERIFY(db().upsertInventoryItem(makeItem("t1", "sold59", "Sold 59 days ago", 1, 100, 20), false));
+        QVERIFY(db().upsertInventoryItem(longStocked(makeItem("t1", "never", "Never sold", 10, 200, 0)), false));
+        QVERIFY(db().upsertInventoryItem(longStocked(makeItem("t1", "sold60", "Sold 60 days ago", 2, 100, 30)), false));
+        QVERIFY(db().upsertInventoryItem(longStocked(makeItem("t1", "sold59", "Sold 59 days ago", 1, 100, 20)), false));
         InventoryItem service = makeItem("t1", "service", "Service", 5, 100, 10);
         service.track_inventory = false;
         InventoryItem retired = makeItem("t1", "retired", "Retired", 5, 100, 10);
@@ -307,6 +314,58 @@ private slots:
         for (const DeadStockItem& r : rows)
             if (r.itemId == "sold60")
                 QCOMPARE(r.daysSinceLastSale, 60);
+    }
+
+    // Stock that came in within the window, by a new item's opening stock, a stock move or an edit,
+    // has not had the time to sell; stock that only went out leaves the item as dead as it was.
+    void stockJustArrivedIsNotDead_data()
+    {
+        QTest::addColumn<QString>("stockedAt");
+        QTest::addColumn<double>("moved");
+        QTest::addColumn<bool>("byEdit");
+        QTest::addColumn<QString>("lastSold");
+        QTest::addColumn<bool>("listed");
+        QTest::addColumn<int>("days");
+        QTest::newRow("new item, never sold") << "" << 0.0 << false << "" << false << 0;
+        QTest::newRow("stocked 59 days ago") << "2026-01-15T08:00:00.000Z" << 0.0 << false << "" << false << 0;
+        QTest::newRow("stocked 61 days ago") << "2026-01-13T08:00:00.000Z" << 0.0 << false << "" << true << 999;
+        QTest::newRow("old, restocked today") << "2024-06-01T08:00:00.000Z" << 5.0 << false << "" << false << 0;
+        QTest::newRow("old, raised in the editor") << "2024-06-01T08:00:00.000Z" << 5.0 << true << "" << false << 0;
+        QTest::newRow("old, counted down today") << "2024-06-01T08:00:00.000Z" << -2.0 << false << "" << true << 999;
+        QTest::newRow("sold 90 days ago, restocked today")
+            << "2024-06-01T08:00:00.000Z" << 3.0 << false << "2025-12-15T08:00:00.000Z" << false << 0;
+        QTest::newRow("sold 90 days ago, nothing since")
+            << "2024-06-01T08:00:00.000Z" << 0.0 << false << "2025-12-15T08:00:00.000Z" << true << 90;
+    }
+    void stockJustArrivedIsNotDead()
+    {
+        QFETCH(QString, stockedAt);
+        QFETCH(double, moved);
+        QFETCH(bool, byEdit);
+        QFETCH(QString, lastSold);
+        QFETCH(bool, listed);
+        QFETCH(int, days);
+        InventoryItem wire = makeItem("t1", "wire", "Copper Wire", 9.5, 900, 600);
+        wire.unit = "kg";
+        wire.updated_at = stockedAt;
+        QVERIFY(db().upsertInventoryItem(wire, false));
+        if (!lastSold.isEmpty())
+            sale("R-WIRE", {analyticsLine("wire", 1, 900)}, {}, "receipt", "paid", lastSold);
+        if (byEdit) {
+            InventoryItem edited;
+            QVERIFY(db().findInventoryItem("t1", "wire", &edited));
+            edited.stock_qty += moved;
+            QString error;
+            QVERIFY2(db().saveEditedInventoryItem(edited, nullptr, &error), qPrintable(error));
+        } else if (moved != 0.0) {
+            QString error;
+            QVERIFY2(db().adjustStock("t1", "wire", moved, QString(), &error), qPrintable(error));
+        }
+
+        const std::vector<DeadStockItem> rows = db().computeDeadStockReport("t1", 60);
+        QCOMPARE(rows.size(), std::size_t(listed ? 1 : 0));
+        if (listed)
+            QCOMPARE(rows[0].daysSinceLastSale, days);
     }
 };
 
