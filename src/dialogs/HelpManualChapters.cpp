@@ -39,6 +39,9 @@ const std::array<HelpManualChapter, HelpManualChapters::kCount>& allChapters()
           QStringLiteral("F3 puts the keyboard on the cart: + and - count the current line up and down, the "
                          "arrow keys move between lines, Enter opens the line's quantity calculator and "
                          "Delete removes the line."),
+          QStringLiteral("Each payment method shows its key: Alt+1 cash, Alt+2 M-Pesa STK, Alt+3 M-Pesa "
+                         "manual, Alt+4 card, Alt+5 bank, Alt+6 credit, Alt+7 wallet, Alt+8 split tender. "
+                         "Choose the method by its key, then F9 takes the payment."),
           QStringLiteral("F4 holds the cart for later and F6 opens tables and kitchen tickets; returns, "
                          "layaway, job cards and deliveries are on the counter desks of the same page.")}},
         {QStringLiteral("3. M-Pesa STK & M-Pesa Manual"),
@@ -121,7 +124,7 @@ const std::array<HelpManualChapter, HelpManualChapters::kCount>& allChapters()
           QStringLiteral("Reset Shop Data starts the business afresh; only the owner may do it, after typing "
                          "RESET and the account password. Make a backup first."),
           QStringLiteral("Shortcuts: F1 guide, F2 point of sale, F3 the cart, F4 hold cart, F6 tables, F7 reports, F9 "
-                         "complete sale, Ctrl+K quick launch, Ctrl+L lock, Ctrl+D dark mode, Ctrl+, "
+                         "complete sale, Alt+1 to Alt+8 payment methods, Ctrl+K quick launch, Ctrl+L lock, Ctrl+D dark mode, Ctrl+, "
                          "settings, Ctrl+1 to Ctrl+8 pages.")}},
     }};
     return chapters;

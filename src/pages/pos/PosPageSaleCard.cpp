@@ -27,6 +27,7 @@
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -251,7 +252,7 @@ void PosPage::buildChangeBanner(QVBoxLayout* layout)
     changeBanner->setStyleSheet(QStringLiteral("QFrame#PosChangeBanner { background: rgba(16, 185, 129, 0.13); border: "
                                                "1.5px solid rgba(16, 185, 129, 0.45); border-radius: 10px; }"));
     auto* banner = new QHBoxLayout(changeBanner);
-    banner->setContentsMargins(12, 4, 10, 4);
+    banner->setContentsMargins(12, 2, 10, 2);
     banner->setSpacing(8);
     banner->addWidget(IconFont::makeGlyphLabel(0xF51E, QStringLiteral("#059669"), 15, changeBanner));
     changeBannerLabel = posLayoutLabel(QString(), changeBanner, QString(),
@@ -264,6 +265,17 @@ void PosPage::buildChangeBanner(QVBoxLayout* layout)
     dismiss->setFixedSize(24, 24);
     banner->addWidget(dismiss);
     connect(dismiss, &QPushButton::clicked, changeBanner, &QWidget::hide);
+    // Its room stays when it is hidden, so what sits below it (the cart, or the product list when
+    // the card is compact) keeps one place after a cash sale and after any other. Its reminder takes
+    // two lines in either card, so it is as high as two lines whatever it holds.
+    changeBanner->ensurePolished();
+    changeBannerLabel->ensurePolished();
+    changeBannerLabel->setText(QStringLiteral("Last Sale\nGIVE CHANGE"));
+    changeBanner->setMinimumHeight(changeBanner->sizeHint().height());
+    changeBannerLabel->clear();
+    QSizePolicy keepRoom = changeBanner->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    changeBanner->setSizePolicy(keepRoom);
     changeBanner->hide();
     layout->addWidget(changeBanner);
 }
@@ -402,17 +414,32 @@ void PosPage::showSalesRepTip()
 }
 
 // A checkable payment chip in the exclusive group; choosing it sets the method and saves the draft.
+// Each chip carries its own key: the six methods Alt+1 to Alt+6 in the grid's order, wallet (98)
+// Alt+7 and split (99) Alt+8, the same whichever chips the settings offer, so a cashier's hand
+// learns it once. A scanner never holds Alt, and no other key of the window uses Alt with a digit.
+// The key acts only on a chip in view and enabled, as a click would.
 QPushButton* PosPage::addPaymentChip(const QString& text, const QString& key, char32_t glyph, const QString& colour,
                                      int glyphSize, int id, const QString& tip)
 {
     QWidget* const rows = saleRows->parentWidget();
-    QPushButton* b = posLayoutButton(text, QStringLiteral("PayChipBtn"), glyph, colour, glyphSize, rows, tip);
+    const int number = id >= 98 ? id - 91 : id + 1;
+    const QKeySequence keys(QStringLiteral("Alt+%1").arg(number));
+    const QString keyText = keys.toString(QKeySequence::NativeText);
+    const QString keyTip = tip.isEmpty() ? keyText : tip + QStringLiteral(" (") + keyText + u')';
+    QPushButton* b = posLayoutButton(text + QStringLiteral("  ") + keyText, QStringLiteral("PayChipBtn"), glyph,
+                                     colour, glyphSize, rows, keyTip);
     b->setCheckable(true);
     b->setProperty("payMethod", key);
     paymentGroup->addButton(b, id);
     connect(b, &QPushButton::clicked, this, [this, key] {
         setPaymentMethod(key);
         persistCartDraftNow();
+    });
+    auto* shortcut = new QShortcut(keys, this);
+    shortcut->setContext(Qt::WindowShortcut);
+    connect(shortcut, &QShortcut::activated, b, [b] {
+        if (b->isVisibleTo(b->window()) && b->isEnabled())
+            b->click();
     });
     return b;
 }
@@ -648,12 +675,12 @@ void PosPage::fitSaleCardHeight()
     ensurePolished();
     const int room = height() - layout()->contentsMargins().top() - layout()->contentsMargins().bottom();
     if (!compactSaleCard) {
-        // Measured with every row in place: the cart at six lines, and the change reminder in view.
+        // Measured with every row in place: the cart at six lines (the change reminder keeps its room
+        // hidden or shown).
         saleCard->layout()->activate();
         const int cartNow = cartStack->minimumHeight();
         const int sixLines = kPosCartHeaderHeight + kPosCartLinesInView * kPosCartRowHeight + 2 * cartTable->frameWidth();
-        const int reminder = changeBanner->isHidden() ? changeBanner->sizeHint().height() + kSaleCardSpacing : 0;
-        fullSaleCardHeight = saleScroll->widget()->minimumSizeHint().height() - cartNow + sixLines + reminder
+        fullSaleCardHeight = saleScroll->widget()->minimumSizeHint().height() - cartNow + sixLines
             + (saleCard->minimumSizeHint().height() - saleScroll->minimumSizeHint().height());
     }
     const bool compact = room < fullSaleCardHeight;

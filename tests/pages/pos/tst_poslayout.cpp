@@ -151,8 +151,9 @@ private slots:
                 chips << QStringLiteral("%1=%2@%3").arg(b->text(), b->property("payMethod").toString())
                                                    .arg(a.paymentGroup()->id(b));
             return chips.join(u'|'); },
-            " Wallet=Wallet@98| Split Tender=Split@99| Cash=Cash@0| M-Pesa STK=M-Pesa@1| M-Pesa Manual=M-Pesa Manual@2"
-            "| Card=Card@3| Bank=Bank Transfer@4| Credit=Credit@5");
+            " Wallet  Alt+7=Wallet@98| Split Tender  Alt+8=Split@99| Cash  Alt+1=Cash@0| M-Pesa STK  Alt+2=M-Pesa@1"
+            "| M-Pesa Manual  Alt+3=M-Pesa Manual@2| Card  Alt+4=Card@3| Bank  Alt+5=Bank Transfer@4"
+            "| Credit  Alt+6=Credit@5");
         row("cash field", placeholder(&PosPageTestAccess::cashTenderedEdit), "Tendered");
         row("cash field tip", tip(&PosPageTestAccess::cashTenderedEdit),
             "Cash tendered by customer (or click Complete to calculate change)");

@@ -4,6 +4,7 @@
 // that is never asked for twice.
 #include "PosFixture.h"
 #include "RawSqlite.h"
+#include "ShotsOut.h"
 #include "TenderDriver.h"
 #include "TestRegistry.h"
 
@@ -21,6 +22,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
+#include <QApplication>
 #include <QtTest/QTest>
 
 #include <algorithm>
@@ -184,6 +187,108 @@ private slots:
     }
 
     // The change line against a total of 1,234.50 as cash is typed, and the quick amounts.
+    // Each chip shows its key and the key chooses it from wherever the focus is on the screen, the
+    // same key whichever chips are offered; the key of a chip not offered changes nothing.
+    void methodKeysChooseTheirChip_data()
+    {
+        QTest::addColumn<QStringList>("on");
+        QTest::addColumn<QString>("focus"); // "search", "tendered", "cart"
+        QTest::addColumn<int>("digit");     // Alt with this digit
+        QTest::addColumn<QString>("chosen");
+        const QStringList all{"cash", "mpesa_manual", "card", "bank_transfer", "credit", "wallet", "split_tender"};
+        QTest::newRow("card from the search box") << all << "search" << 4 << "Card";
+        QTest::newRow("bank from the tendered box") << all << "tendered" << 5 << "Bank Transfer";
+        QTest::newRow("manual M-Pesa from the cart") << all << "cart" << 3 << "M-Pesa Manual";
+        QTest::newRow("credit") << all << "search" << 6 << "Credit";
+        QTest::newRow("wallet") << all << "search" << 7 << "Wallet";
+        QTest::newRow("split") << all << "cart" << 8 << "Split";
+        QTest::newRow("card keeps its key with cash off")
+            << QStringList{"card", "credit"} << "search" << 4 << "Card";
+        QTest::newRow("the STK key with no verified STK: nothing") << all << "search" << 2 << "Cash";
+        QTest::newRow("credit off: nothing") << QStringList{"cash", "card"} << "search" << 6 << "Cash";
+    }
+    void methodKeysChooseTheirChip()
+    {
+        QFETCH(QStringList, on);
+        QFETCH(QString, focus);
+        QFETCH(int, digit);
+        TenderShop shop;
+        QVERIFY(shop.open(false));
+        PosPaymentMethodsConfig methods;
+        methods.cash = on.contains("cash");
+        methods.mpesaManual = on.contains("mpesa_manual");
+        methods.card = on.contains("card");
+        methods.bankTransfer = on.contains("bank_transfer");
+        methods.credit = on.contains("credit");
+        methods.wallet = on.contains("wallet");
+        methods.splitTender = on.contains("split_tender");
+        shop.gateway->savePosPaymentMethodsConfig(methods);
+        PosFixture& f = shop.f;
+        PosPage& page = f.page();
+        QVERIFY(page.addProductToCart(f.item("Bread", 60), nullptr, QString()));
+        page.resize(1366, 768);
+        page.show();
+        page.activateWindow();
+        QTRY_VERIFY(page.isActiveWindow());
+        const QString first = f.a().currentPaymentMethod();
+        for (QAbstractButton* chip : f.a().paymentGroup()->buttons())
+            if (!chip->isHidden())
+                QVERIFY2(chip->text().contains(QRegularExpression("  Alt\\+[1-8]$")), qPrintable(chip->text()));
+        QWidget* target = focus == "search" ? static_cast<QWidget*>(f.a().searchEdit())
+            : focus == "tendered"           ? static_cast<QWidget*>(f.a().cashTenderedEdit())
+                                            : static_cast<QWidget*>(f.a().cartTable());
+        if (focus == "cart")
+            QTest::keyClick(page.windowHandle(), Qt::Key_F3);
+        else
+            target->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), target);
+        QTest::keyClick(target, Qt::Key(Qt::Key_0 + digit), Qt::AltModifier);
+        QFETCH(QString, chosen);
+        QCOMPARE(f.a().currentPaymentMethod(), chosen == "Cash" ? first : chosen);
+        QCOMPARE(f.a().paymentGroup()->checkedButton()->property("payMethod").toString(),
+                 f.a().currentPaymentMethod());
+        QCOMPARE(f.a().paymentGroup()->checkedButton()->text().endsWith(QStringLiteral("Alt+%1").arg(digit)),
+                 chosen != "Cash");
+        if (QTest::currentDataTag() == QLatin1String("card from the search box"))
+            QVERIFY(saveShotIfAsked(grabAsShown(&page), QStringLiteral("pos-method-keys-1366x768.png")));
+        // The search box takes no digit from the key.
+        QVERIFY(f.a().searchEdit()->text().isEmpty());
+        QVERIFY(f.a().cashTenderedEdit()->text().isEmpty());
+    }
+
+    // The cart and the product list sit where they sat before any sale after a cash sale (its
+    // change reminder shown), a card sale and an M-Pesa sale alike.
+    void listsKeepTheirPlaceAfterEverySale()
+    {
+        TenderShop shop;
+        QVERIFY(shop.open(false));
+        PosFixture& f = shop.f;
+        const InventoryItem item = f.item("Bread", 60);
+        PosPage& page = f.page();
+        page.resize(1366, 768);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        const auto places = [&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QCoreApplication::processEvents();
+            return QPoint(f.a().cartTable()->mapTo(&page, QPoint()).y(),
+                          f.a().catalogTable()->mapTo(&page, QPoint()).y());
+        };
+        const QPoint before = places();
+        int n = 0;
+        for (const QString& method : {QStringLiteral("Cash"), QStringLiteral("Card"), QStringLiteral("M-Pesa Manual"),
+                                      QStringLiteral("Cash")}) {
+            QVERIFY(page.addProductToCart(item, nullptr, QString()));
+            page.setPaymentMethod(method);
+            const TenderWatch cash = TenderDriver::payCash(0);
+            const TenderWatch mpesa = TenderDriver::enterMpesaCode("0712345678", QStringLiteral("QHX7Y2K9L%1").arg(++n));
+            page.completeCheckout(false);
+            QVERIFY2(f.cart().isEmpty(), qPrintable(method)); // sold
+            QCOMPARE(f.a().changeBanner()->isVisibleTo(&page), method == "Cash");
+            QCOMPARE(places(), before);
+        }
+    }
+
     void changeLine_data()
     {
         QTest::addColumn<QString>("typed");
