@@ -329,15 +329,30 @@ QWidget* RegisterFormFields::make(const RegisterField& field, QWidget* parent, c
         return nullptr;
     }
     shape(w, field);
-    if (field.caption)
-        w->setAccessibleName(QString::fromUtf8(field.caption));
-    else if (const QString name = nameOf(field); !name.isEmpty())
-        w->setAccessibleName(name);
+    giveName(w, field);
     if (spec.placeholdersWhole && field.kind == Kind::Text)
         keepPlaceholderWhole(qobject_cast<QLineEdit*>(w));
     if (field.style)
         w->setStyleSheet(QString::fromUtf8(field.style));
     return w;
+}
+
+// Every input carries its name, whether a label shows it beside the input or not: the record form
+// built from a compact row and a screen reader call it so.
+void RegisterFormFields::giveName(QWidget* w, const RegisterField& field) const
+{
+    QString name = field.caption ? QString::fromUtf8(field.caption) : nameOf(field);
+    if (name.isEmpty() && field.kind != Kind::Text && field.kind != Kind::Label && field.kind != Kind::Check
+        && field.kind != Kind::Action)
+        name = labelText(field);
+    // A sign-off's choices say what it signs off; unlabelled, the record form and a reader call it so.
+    if (name.isEmpty() && field.kind == Kind::SignOff)
+        name = QStringLiteral("Sign-off");
+    while (name.endsWith(u':') || name.endsWith(u' '))
+        name.chop(1);
+    if (!name.isEmpty())
+        w->setAccessibleName(name);
+    w->setProperty(kFormFieldProperty, true);
 }
 
 QString RegisterFormFields::labelText(const RegisterField& field) const
