@@ -12,6 +12,7 @@
 #include <QSpinBox>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <QWidget>
 
 #include <algorithm>
@@ -104,7 +105,8 @@ inline QString firstCodeOrStampShown(const QWidget* window)
 inline QString firstFormBoxWithoutName(const QWidget* window)
 {
     for (const QWidget* w : window->findChildren<const QWidget*>()) {
-        if (!w->property(RegisterFormFields::kFormFieldProperty).toBool() || !w->accessibleName().trimmed().isEmpty())
+        const QVariant name = w->property(RegisterFormFields::kFormFieldProperty);
+        if (!name.isValid() || !name.toString().trimmed().isEmpty())
             continue;
         if (const auto* box = qobject_cast<const QAbstractSpinBox*>(w))
             return box->text() + QStringLiteral(" (no name)");

@@ -337,22 +337,21 @@ QWidget* RegisterFormFields::make(const RegisterField& field, QWidget* parent, c
     return w;
 }
 
-// Every input carries its name, whether a label shows it beside the input or not: the record form
-// built from a compact row and a screen reader call it so.
+// Every input carries its name: its own (caption, number box's name; a sign-off's choices say what
+// it signs off, so the record form and a reader call it so), else the label beside it. The name
+// is kept on the input for whoever asks which input is unnamed.
 void RegisterFormFields::giveName(QWidget* w, const RegisterField& field) const
 {
     QString name = field.caption ? QString::fromUtf8(field.caption) : nameOf(field);
-    if (name.isEmpty() && field.kind != Kind::Text && field.kind != Kind::Label && field.kind != Kind::Check
-        && field.kind != Kind::Action)
-        name = labelText(field);
-    // A sign-off's choices say what it signs off; unlabelled, the record form and a reader call it so.
-    if (name.isEmpty() && field.kind == Kind::SignOff)
+    if (name.isEmpty() && field.kind == Kind::SignOff && !field.label)
         name = QStringLiteral("Sign-off");
-    while (name.endsWith(u':') || name.endsWith(u' '))
-        name.chop(1);
     if (!name.isEmpty())
         w->setAccessibleName(name);
-    w->setProperty(kFormFieldProperty, true);
+    if (name.isEmpty())
+        name = labelText(field);
+    while (name.endsWith(u':') || name.endsWith(u' '))
+        name.chop(1);
+    w->setProperty(kFormFieldProperty, name);
 }
 
 QString RegisterFormFields::labelText(const RegisterField& field) const

@@ -30,8 +30,8 @@ class FlowLayout;
 class RegisterFormFields
 {
 public:
-    // Set on every widget the form makes from its fields (a register's own widgets in its slots
-    // carry none).
+    // The name of every widget the form makes from its fields, empty when nothing names it (a
+    // register's own widgets in its slots carry none).
     static constexpr const char* kFormFieldProperty = "registerFormField";
 
     using MakeButton = std::function<QPushButton*(const RegisterAction&, QWidget*)>;
