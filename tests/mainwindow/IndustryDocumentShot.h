@@ -5,6 +5,7 @@
 // when ZUVENIKA_SHOTS_OUT asks for it.
 #include "ModalDriver.h"
 #include "ShotsOut.h"
+#include "ShownWords.h"
 
 #include "WindowFixture.h"
 
@@ -44,6 +45,8 @@ inline QString industryDocumentShot(DocumentsPage* page, VaultDatabase* store, c
         for (const QLabel* label : d->findChildren<QLabel*>())
             shown << label->text();
         problem = firstCutControl(d);
+        if (const QString code = firstCodeOrStampShown(d); problem.isEmpty() && !code.isEmpty())
+            problem = QStringLiteral("in code: ") + code;
         if (problem.isEmpty() && !shown.join(u' ').contains(doc.doc_number))
             problem = QStringLiteral("the number is not shown: ") + shown.join(u'|');
         if (!saveShotIfAsked(grabAsShown(d), fileName))

@@ -4,6 +4,7 @@
 // for text cut short, a register at the size it opens at or on a laptop's screen.
 
 #include "ShotsOut.h"
+#include "ShownWords.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -37,17 +38,19 @@ inline bool showInRoom(QWidget& page, const QSize& room)
 }
 
 // Lets the shown window settle for settleMs, keeps its picture as fileName when pictures are
-// asked for, and names the first control in it whose text is cut short (see firstCutControl):
-// empty when it shows whole.
+// asked for, and names the first control in it whose text is cut short (see firstCutControl), else
+// the first field not named for what it holds: empty when it shows whole and every field named.
 inline QString shotOf(QWidget* window, const QString& fileName, int settleMs)
 {
     if (!QTest::qWaitForWindowExposed(window))
         return QStringLiteral("never shown");
     QTest::qWait(settleMs);
-    const QString cut = firstCutControl(window);
+    QString wrong = firstCutControl(window);
+    if (const QString unnamed = firstFieldNotNamed(window); wrong.isEmpty() && !unnamed.isEmpty())
+        wrong = QStringLiteral("not named: ") + unnamed;
     if (!saveShotIfAsked(grabAsShown(window), fileName))
         return QStringLiteral("picture not saved: ") + fileName;
-    return cut;
+    return wrong;
 }
 
 // A register at the size it opens at (size invalid) or at size from the screen's corner, as a

@@ -1,13 +1,18 @@
 #pragma once
 
+#include "ui/registers/RegisterFormFields.h"
+
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
-#include <QSpinBox>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <QWidget>
 
 #include <algorithm>
@@ -95,10 +100,29 @@ inline QString firstCodeOrStampShown(const QWidget* window)
     return QString();
 }
 
+// A box or list box a register's form made with no name at all: what it shows is only its unit
+// ("200.00 kg gross") or one of its choices, and the record form built from it names it by its kind.
+inline QString firstFormBoxWithoutName(const QWidget* window)
+{
+    for (const QWidget* w : window->findChildren<const QWidget*>()) {
+        const QVariant name = w->property(RegisterFormFields::kFormFieldProperty);
+        if (!name.isValid() || !name.toString().trimmed().isEmpty())
+            continue;
+        if (const auto* box = qobject_cast<const QAbstractSpinBox*>(w))
+            return box->text() + QStringLiteral(" (no name)");
+        if (const auto* list = qobject_cast<const QComboBox*>(w))
+            return list->currentText() + QStringLiteral(" (no name)");
+    }
+    return QString();
+}
+
 // The first field of a window (its record form, shown or not, too) not named for what it holds:
-// a number box with its name inside its value, or a label that names a field by its kind.
+// a number box with its name inside its value or with no name but its unit, a list box with none,
+// or a label that names a field by its kind.
 inline QString firstFieldNotNamed(const QWidget* window)
 {
+    if (const QString unnamed = firstFormBoxWithoutName(window); !unnamed.isEmpty())
+        return unnamed;
     for (const QDoubleSpinBox* box : window->findChildren<const QDoubleSpinBox*>())
         if (words::namesTheBox(box->prefix()))
             return box->text();

@@ -7,6 +7,8 @@
 #include "ShotsOut.h"
 #include "ShownWords.h"
 #include "TestRegistry.h"
+#include "ui/registers/RegisterField.h"
+#include "ui/registers/RegisterFormFields.h"
 #include "ui/widgets/ElidedTitle.h"
 #include "ui/widgets/SidebarNavItem.h"
 
@@ -24,6 +26,8 @@
 #include <memory>
 
 using namespace zuvenika;
+
+Q_DECLARE_METATYPE(RegisterField)
 
 namespace {
 
@@ -216,6 +220,45 @@ private slots:
         QCOMPARE(!found.isEmpty(), wrong);
         if (wrong)
             QVERIFY2(found.startsWith(prefix.isEmpty() ? label : prefix), qPrintable(found));
+    }
+    // A register's form whose box or list box has no name but its unit or its choices.
+    void formBoxesNamed_data()
+    {
+        using Kind = RegisterField::Kind;
+        static constexpr RegisterChoice crops[] = {{"Grade A Green Tea Leaf"}, {"AA Parchment Coffee"}};
+        static constexpr RegisterChoice signOff[] = {{"Moisture Probe Verified"}, {"Unverified (Block)"}};
+        QTest::addColumn<RegisterField>("field");
+        QTest::addColumn<bool>("wrong");
+        QTest::newRow("weight named by its unit")
+            << RegisterField{.kind = Kind::Number, .start = 200, .suffix = " kg gross"} << true;
+        QTest::newRow("share named by its unit")
+            << RegisterField{.kind = Kind::Whole, .maximum = 90, .start = 8, .suffix = "% moisture"} << true;
+        QTest::newRow("money in the currency only") << RegisterField{.kind = Kind::Money, .start = 5000} << true;
+        QTest::newRow("list box of its choices only") << RegisterField{.kind = Kind::Choice, .choices = crops} << true;
+        QTest::newRow("weight with its name")
+            << RegisterField{.kind = Kind::Number, .text = "Gross Weight", .start = 200, .suffix = " kg gross"}
+            << false;
+        QTest::newRow("list box with a label")
+            << RegisterField{.kind = Kind::Choice, .label = "Crop:", .choices = crops} << false;
+        QTest::newRow("box named under a shared label")
+            << RegisterField{.kind = Kind::Money, .start = 46000, .caption = "Resale Price"} << false;
+        QTest::newRow("sign-off") << RegisterField{.kind = Kind::SignOff, .choices = signOff} << false;
+    }
+    void formBoxesNamed()
+    {
+        QFETCH(RegisterField, field);
+        QFETCH(bool, wrong);
+        const RegisterField fields[] = {{.kind = RegisterField::Kind::Text, .text = "Outgrower name"}, field};
+        const RegisterForm form{.panel = RegisterForm::Panel::CardRow, .fields = fields};
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* panel = new QWidget(&window);
+        RegisterFormFields made(form, panel, QStringLiteral("KES"),
+                                [](const RegisterAction&, QWidget* parent) { return new QPushButton(parent); });
+        panel->setLayout(made.layout());
+        layout->addWidget(panel);
+        const QString found = test::firstFieldNotNamed(&window);
+        QVERIFY2(found.isEmpty() != wrong, qPrintable(found));
     }
 };
 

@@ -329,15 +329,29 @@ QWidget* RegisterFormFields::make(const RegisterField& field, QWidget* parent, c
         return nullptr;
     }
     shape(w, field);
-    if (field.caption)
-        w->setAccessibleName(QString::fromUtf8(field.caption));
-    else if (const QString name = nameOf(field); !name.isEmpty())
-        w->setAccessibleName(name);
+    giveName(w, field);
     if (spec.placeholdersWhole && field.kind == Kind::Text)
         keepPlaceholderWhole(qobject_cast<QLineEdit*>(w));
     if (field.style)
         w->setStyleSheet(QString::fromUtf8(field.style));
     return w;
+}
+
+// Every input carries its name: its own (caption, number box's name; a sign-off's choices say what
+// it signs off, so the record form and a reader call it so), else the label beside it. The name
+// is kept on the input for whoever asks which input is unnamed.
+void RegisterFormFields::giveName(QWidget* w, const RegisterField& field) const
+{
+    QString name = field.caption ? QString::fromUtf8(field.caption) : nameOf(field);
+    if (name.isEmpty() && field.kind == Kind::SignOff && !field.label)
+        name = QStringLiteral("Sign-off");
+    if (!name.isEmpty())
+        w->setAccessibleName(name);
+    if (name.isEmpty())
+        name = labelText(field);
+    while (name.endsWith(u':') || name.endsWith(u' '))
+        name.chop(1);
+    w->setProperty(kFormFieldProperty, name);
 }
 
 QString RegisterFormFields::labelText(const RegisterField& field) const

@@ -30,6 +30,10 @@ class FlowLayout;
 class RegisterFormFields
 {
 public:
+    // The name of every widget the form makes from its fields, empty when nothing names it (a
+    // register's own widgets in its slots carry none).
+    static constexpr const char* kFormFieldProperty = "registerFormField";
+
     using MakeButton = std::function<QPushButton*(const RegisterAction&, QWidget*)>;
 
     RegisterFormFields(const RegisterForm& form, QWidget* parent, const QString& currency,
@@ -114,6 +118,7 @@ private:
     void addToFlow(FlowLayout* row, int field, QWidget* parent);
 
     QString labelText(const RegisterField& field) const;
+    void giveName(QWidget* w, const RegisterField& field) const;
 
     RegisterForm spec;
     QString currency;

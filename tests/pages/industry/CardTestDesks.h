@@ -171,9 +171,9 @@ inline constexpr RegisterAction kHeader[] = {{.text = "  Bill Month Guard Posts"
                                               .look = RegisterAction::Look::Plain, .minHeight = 42, .name = "AccentBtn"}};
 inline constexpr RegisterField kInputs[] = {
     {.text = "Client site *", .stretch = 2, .clearedAfterWrite = true},
-    {.kind = FieldKind::Whole, .maximum = 50, .start = 2, .suffix = " day"},
-    {.kind = FieldKind::Whole, .maximum = 50, .start = 2, .suffix = " night"},
-    {.kind = FieldKind::Money, .minimum = 1, .maximum = 10000000, .start = 28000},
+    {.kind = FieldKind::Whole, .text = "Day Guards", .maximum = 50, .start = 2},
+    {.kind = FieldKind::Whole, .text = "Night Guards", .maximum = 50, .start = 2},
+    {.kind = FieldKind::Money, .text = "Rate", .minimum = 1, .maximum = 10000000, .start = 28000},
     {.kind = FieldKind::Action, .action = &kEnrol}};
 inline constexpr RecordBinding<Post> kBindings[] = {
     {Site, &Post::client_site_name}, {Day, &Post::day_guards_assigned}, {Night, &Post::night_guards_assigned},

@@ -5,6 +5,7 @@
 // on the builder has its rows here.
 
 #include "IndustryDialogDriver.h"
+#include "NamedBox.h"
 #include "RecordBuilders.h"
 #include "store/families/industry/agro/AgriDroneSprayMission.h"
 #include "store/families/industry/agro/ApiaryHoneyExportBatch.h"
@@ -1566,7 +1567,11 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .doneDetail = "Harness Client Ltd", .blockedTitle = "Meter Log Blocked",
      .blockedText = "Enter equipment name and ensure current hour-meter >= previous reading.", .moneyColumn = -1,
      .heading = "Engine Runtime Hours (hrs)", .clientJoin = "",
-     .refusing = [](QDialog* d) { inputs<QDoubleSpinBox>(d)[1]->setValue(900); }, .rowHeight = 42, .iconless = true},
+     .refusing = [](QDialog* d) {
+         for (QDoubleSpinBox* box : inputs<QDoubleSpinBox>(d))
+             if (namedAs(box, QStringLiteral("Current Reading")))
+                 box->setValue(900);
+     }, .rowHeight = 42, .iconless = true},
     // The initial weights pass; a gross equal to the tare is what the store refuses.
     {.code = "WBR-TON", .open = [](IndustryPages& p) { p.inventory->openWeighbridgeTonnageDialog(); },
      .title = "Quarry, Sand, Ballast & Concrete Weighbridge Tonnage Ticket (WBR-TON)", .size = {1000, 620},

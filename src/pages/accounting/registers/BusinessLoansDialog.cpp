@@ -30,9 +30,9 @@ constexpr RegisterField kLoanFields[] = {
     {.kind = FieldKind::Number, .label = "Rate & Tenor:", .name = "LoanRate", .row = 1, .column = 3, .minimum = 0,
      .maximum = 120, .start = 16, .decimals = 2, .suffix = "% p.a.", .width = RegisterField::Width::Fixed},
     {.kind = FieldKind::Whole, .name = "LoanTenor", .row = 1, .column = 3, .minimum = 1, .maximum = 240, .start = 24,
-     .suffix = " mos", .width = RegisterField::Width::Fixed},
+     .suffix = " mos", .width = RegisterField::Width::Fixed, .caption = "Tenor"},
     {.kind = FieldKind::Choice, .name = "LoanChannel", .row = 1, .column = 3, .choices = kLoanChannels,
-     .width = RegisterField::Width::Fixed},
+     .width = RegisterField::Width::Fixed, .caption = "Paid by"},
     // Beside the rate, tenor and channel the button would leave the lender no room: it takes the
     // row below them, at the right.
     {.kind = FieldKind::Action, .row = 2, .column = 3, .alignRight = true, .action = &kLoanRegister}};

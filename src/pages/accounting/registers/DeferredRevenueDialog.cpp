@@ -31,7 +31,7 @@ constexpr RegisterField kRetainerFields[] = {
     {.kind = FieldKind::Whole, .label = "Term & Channel:", .name = "RetainerTerm", .row = 1, .column = 3, .minimum = 1,
      .maximum = 120, .start = 12, .suffix = " months"},
     {.kind = FieldKind::Choice, .name = "RetainerChannel", .row = 1, .column = 3, .choices = kRetainerChannels,
-     .width = RegisterField::Width::Fixed},
+     .width = RegisterField::Width::Fixed, .caption = "Paid by"},
     {.kind = FieldKind::Action, .row = 1, .column = 3, .action = &kRetainerRecord}};
 // The scope's placeholder is the longest text of the form: its column takes the spare width.
 constexpr int kRetainerStretch[] = {1, 2, 3, 3};

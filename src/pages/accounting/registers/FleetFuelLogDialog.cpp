@@ -30,13 +30,13 @@ constexpr RegisterField kFleetFields[] = {
     {.kind = FieldKind::Choice, .label = "Log Type:", .name = "FleetType", .row = 1, .column = 1, .choices = kFleetTypes},
     {.kind = FieldKind::Number, .label = "Odometer & Fuel:", .name = "FleetOdometer", .row = 1, .column = 3,
      .maximum = 9999999, .start = 45200, .decimals = 0, .suffix = " km"},
-    {.kind = FieldKind::Number, .name = "FleetLitres", .row = 1, .column = 3, .maximum = 5000, .start = 35, .suffix = " L"},
+    {.kind = FieldKind::Number, .name = "FleetLitres", .row = 1, .column = 3, .maximum = 5000, .start = 35, .suffix = " L", .caption = "Litres"},
     {.kind = FieldKind::Money, .label = "Cost:", .name = "FleetCost", .row = 2, .column = 1, .minimum = 1,
      .maximum = 99999999, .start = 6300, .groupDigits = true},
     {.kind = FieldKind::Date, .label = "Next Due & Pay:", .name = "FleetNextDue", .row = 2, .column = 3, .startMonths = 3,
      .dateFormat = "dd MMM yyyy"},
     {.kind = FieldKind::Choice, .name = "FleetPayment", .row = 2, .column = 3, .choices = kFleetPayments,
-     .width = RegisterField::Width::Fixed, .minimumWidth = 130},
+     .width = RegisterField::Width::Fixed, .minimumWidth = 130, .caption = "Paid by"},
     {.kind = FieldKind::Action, .row = 2, .column = 3, .action = &kFleetRecord}};
 constexpr int kFleetStretch[] = {1, 1, 3, 2};
 constexpr RecordBinding<Fleet> kFleetBindings[] = {

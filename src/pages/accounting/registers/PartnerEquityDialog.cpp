@@ -21,15 +21,15 @@ constexpr RegisterChoice kEquityMethods[] = {{"Bank Transfer"}, {"M-Pesa"}};
 constexpr RegisterField kEquityFields[] = {
     {.kind = FieldKind::Text, .text = "Partner / Shareholder Name *", .name = "EquityPartner", .stretch = 1,
      .width = RegisterField::Width::Placeholder, .clearedAfterWrite = true},
-    {.kind = FieldKind::Number, .name = "EquityOwnership", .minimum = 0.1, .maximum = 100, .start = 40, .decimals = 1,
+    {.kind = FieldKind::Number, .text = "Ownership", .name = "EquityOwnership", .minimum = 0.1, .maximum = 100, .start = 40, .decimals = 1,
      .suffix = "% equity"},
-    {.kind = FieldKind::Choice, .name = "EquityType", .choices = kEquityTypes, .width = RegisterField::Width::Minimum,
+    {.kind = FieldKind::Choice, .label = "Contribution Type:", .name = "EquityType", .choices = kEquityTypes, .width = RegisterField::Width::Minimum,
      .minimumWidth = 320}, // the bold style's text is wider than the box's own measure
     {.kind = FieldKind::Money, .text = "Pool ", .name = "EquityPool", .row = 1, .minimum = 100, .maximum = 999999999,
      .start = 500000, .groupDigits = true},
-    {.kind = FieldKind::Number, .name = "EquityTax", .row = 1, .minimum = 0, .maximum = 35, .start = 5, .decimals = 1,
+    {.kind = FieldKind::Number, .text = "Withholding Tax", .name = "EquityTax", .row = 1, .minimum = 0, .maximum = 35, .start = 5, .decimals = 1,
      .suffix = "% WHT"},
-    {.kind = FieldKind::Choice, .name = "EquityMethod", .row = 1, .choices = kEquityMethods},
+    {.kind = FieldKind::Choice, .label = "Paid by:", .name = "EquityMethod", .row = 1, .choices = kEquityMethods},
     {.kind = FieldKind::Stretch, .row = 1, .stretch = 1},
     {.kind = FieldKind::Action, .row = 1, .action = &kEquityPost}};
 constexpr RecordBinding<Equity> kEquityBindings[] = {

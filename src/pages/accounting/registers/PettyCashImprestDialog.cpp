@@ -29,7 +29,7 @@ constexpr RegisterField kPettyFields[] = {
      .stretch = 1, .width = RegisterField::Width::Placeholder, .clearedAfterWrite = true},
     {.kind = FieldKind::Text, .text = "Voucher Purpose (e.g. Drinking water, postage,tea & milk)", .name = "PettyPurpose",
      .stretch = 2, .clearedAfterWrite = true},
-    {.kind = FieldKind::Money, .name = "PettyAmount", .minimum = 1, .maximum = 1000000, .start = 850, .groupDigits = true},
+    {.kind = FieldKind::Money, .text = "Amount", .name = "PettyAmount", .minimum = 1, .maximum = 1000000, .start = 850, .groupDigits = true},
     {.kind = FieldKind::Action, .action = &kPettyIssue}};
 constexpr RecordBinding<Petty> kPettyBindings[] = {
     {PettyField::Payee, &Petty::payee_or_source}, {PettyField::Purpose, &Petty::description},

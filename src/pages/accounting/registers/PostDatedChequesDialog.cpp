@@ -27,11 +27,11 @@ constexpr RegisterAction kChequeLog{.text = "  Log Post-Dated Cheque", .glyph = 
 constexpr RegisterAction kChequeClear{.text = " Clear", .look = RegisterAction::Look::Primary};
 constexpr RegisterAction kChequeBounce{.text = " Bounce", .look = RegisterAction::Look::Danger};
 constexpr RegisterField kChequeFields[] = {
-    {.kind = FieldKind::Choice, .name = "ChequeDirection", .choices = kChequeDirections,
+    {.kind = FieldKind::Choice, .label = "Direction:", .name = "ChequeDirection", .choices = kChequeDirections,
      .width = RegisterField::Width::Fixed, .minimumWidth = 290},
     {.kind = FieldKind::Text, .text = "Customer or Supplier Name *", .name = "ChequeParty", .stretch = 1,
      .width = RegisterField::Width::Placeholder, .clearedAfterWrite = true},
-    {.kind = FieldKind::Editable, .name = "ChequeBank", .choices = kChequeBanks},
+    {.kind = FieldKind::Editable, .label = "Bank:", .name = "ChequeBank", .choices = kChequeBanks},
     {.kind = FieldKind::Text, .text = "Cheque # (e.g. 004192) *", .name = "ChequeNumber",
      .width = RegisterField::Width::Placeholder, .minimumWidth = 240, .clearedAfterWrite = true},
     {.kind = FieldKind::Label, .text = "Maturity Date:", .row = 1},

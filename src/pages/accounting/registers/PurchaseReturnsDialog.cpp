@@ -19,10 +19,10 @@ constexpr RegisterChoice kReturnSettlements[] = {{"Offset Unpaid Supplier A/P Ba
 constexpr RegisterAction kReturnIssue{.text = "  + Issue Debit Note && Return Stock", .glyph = 0xF2EA, .glyphSize = 13};
 constexpr RegisterField kReturnFields[] = {
     {.kind = FieldKind::Label, .text = "Supplier:"},
-    {.kind = FieldKind::Editable, .name = "ReturnSupplier", .stretch = 1, .minimumContents = 20},
+    {.kind = FieldKind::Editable, .label = "Supplier:", .name = "ReturnSupplier", .stretch = 1, .minimumContents = 20},
     // The item on a row of its own: its name, stock and cost show whole.
-    {.kind = FieldKind::Records, .name = "ReturnItem", .row = 1, .stretch = 2},
-    {.kind = FieldKind::Choice, .name = "ReturnSettlement", .choices = kReturnSettlements,
+    {.kind = FieldKind::Records, .label = "Item:", .name = "ReturnItem", .row = 1, .stretch = 2},
+    {.kind = FieldKind::Choice, .label = "Settlement:", .name = "ReturnSettlement", .choices = kReturnSettlements,
      .width = RegisterField::Width::Fixed, .minimumWidth = 370},
     {.kind = FieldKind::Number, .text = "Return Qty: ", .name = "ReturnQty", .row = 2, .minimum = 0.1, .maximum = 1000000,
      .start = 1},

@@ -25,9 +25,9 @@ enum class BillsField : int { Supplier, Currency, Amount, Rate, Book };
 constexpr RegisterField kBillsFields[] = {
     {.kind = FieldKind::Text, .text = "Foreign Supplier (e.g. Qingdao Bluewave Parts / Rotterdam Kestrel Supplies)",
      .stretch = 1, .clearedAfterWrite = true},
-    {.kind = FieldKind::Choice, .choices = kBillsCurrencies, .width = RegisterField::Width::Minimum},
-    {.kind = FieldKind::Number, .minimum = 1, .maximum = 999999999, .start = 5000},
-    {.kind = FieldKind::Number, .minimum = 0.0001, .maximum = 999999, .start = 129.5, .decimals = 4},
+    {.kind = FieldKind::Choice, .label = "Currency:", .choices = kBillsCurrencies, .width = RegisterField::Width::Minimum},
+    {.kind = FieldKind::Number, .text = "Amount", .minimum = 1, .maximum = 999999999, .start = 5000},
+    {.kind = FieldKind::Number, .text = "Exchange Rate", .minimum = 0.0001, .maximum = 999999, .start = 129.5, .decimals = 4},
     {.kind = FieldKind::Action, .action = &kBillsBook}};
 constexpr RecordBinding<Bill> kBillsBindings[] = {
     {BillsField::Supplier, &Bill::supplier_name}, {BillsField::Currency, &Bill::foreign_currency, RecordRead::Shown},

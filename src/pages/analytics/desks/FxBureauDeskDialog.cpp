@@ -21,9 +21,9 @@ enum class BureauField : int { Client, Identity, Side, Currency, Amount, Counter
 constexpr RegisterField kBureauFields[] = {
     {.kind = FieldKind::Text, .text = "Walk-in Client Name", .stretch = 2, .clearedAfterWrite = true},
     {.kind = FieldKind::Text, .text = "Passport / KYC ID", .stretch = 1, .clearedAfterWrite = true},
-    {.kind = FieldKind::Choice, .choices = kBureauSides, .width = RegisterField::Width::Minimum},
-    {.kind = FieldKind::Choice, .choices = kBureauCurrencies, .width = RegisterField::Width::Minimum},
-    {.kind = FieldKind::Number, .minimum = 1, .maximum = 99999999, .start = 500},
+    {.kind = FieldKind::Choice, .label = "Side:", .choices = kBureauSides, .width = RegisterField::Width::Minimum},
+    {.kind = FieldKind::Choice, .label = "Currency:", .choices = kBureauCurrencies, .width = RegisterField::Width::Minimum},
+    {.kind = FieldKind::Number, .text = "Amount", .minimum = 1, .maximum = 99999999, .start = 500},
     {.kind = FieldKind::Number, .text = "Desk Rate: ", .minimum = 0.0001, .maximum = 999999, .start = 131.5},
     {.kind = FieldKind::Number, .text = "Mid Rate: ", .minimum = 0.0001, .maximum = 999999, .start = 129},
     {.kind = FieldKind::Action, .action = &kBureauExecute}};

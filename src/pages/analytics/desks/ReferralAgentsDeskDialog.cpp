@@ -27,7 +27,7 @@ constexpr RegisterField kReferralFields[] = {
     {.kind = FieldKind::Money, .label = "Sale Value:", .row = 1, .column = 3, .minimum = 1, .maximum = 999999999, .start = 150000},
     {.kind = FieldKind::Number, .label = "Rates:", .row = 2, .column = 1, .columnSpan = 3, .minimum = 0.1, .maximum = 50,
      .start = 5, .decimals = 1, .suffix = " % comm"},
-    {.kind = FieldKind::Number, .row = 2, .column = 1, .maximum = 30, .start = 5, .decimals = 1, .suffix = " % WHT"},
+    {.kind = FieldKind::Number, .row = 2, .column = 1, .maximum = 30, .start = 5, .decimals = 1, .suffix = " % WHT", .caption = "Withholding Tax"},
     {.kind = FieldKind::Stretch, .row = 2, .column = 1, .stretch = 1},
     {.kind = FieldKind::Action, .row = 2, .column = 1, .action = &kReferralLog}};
 constexpr int kReferralStretch[] = {1, 1, 3, 1};

@@ -31,7 +31,7 @@ constexpr RegisterField kFeeFields[] = {
     {.kind = FieldKind::Text, .text = "Course / Cohort (e.g. Hair & Beauty) *",
      .label = "Course & Term:", .name = "FeeCourse", .row = 0, .column = 3, .stretch = 2},
     {.kind = FieldKind::Choice, .name = "FeeTerm", .row = 0, .column = 3, .choices = kFeeTerms,
-     .width = RegisterField::Width::Fixed},
+     .width = RegisterField::Width::Fixed, .caption = "Term"},
     {.kind = FieldKind::Money, .text = "Tuition ", .label = "Fee & Bursary:", .name = "FeeTuition", .row = 1, .column = 1,
      .minimum = 1, .maximum = 999999999, .start = 45000, .groupDigits = true, .width = RegisterField::Width::Minimum},
     {.kind = FieldKind::Money, .text = "Bursary ", .name = "FeeBursary", .row = 1, .column = 1, .minimum = 0,
@@ -39,7 +39,7 @@ constexpr RegisterField kFeeFields[] = {
     {.kind = FieldKind::Money, .text = "Paid ", .label = "Deposit & Channel:", .name = "FeeDeposit", .row = 1, .column = 3,
      .minimum = 0, .maximum = 999999999, .start = 15000, .groupDigits = true, .width = RegisterField::Width::Minimum},
     {.kind = FieldKind::Choice, .name = "FeeChannel", .row = 1, .column = 3, .choices = kFeeChannels,
-     .width = RegisterField::Width::Fixed},
+     .width = RegisterField::Width::Fixed, .caption = "Paid by"},
     // Beside the deposit and its channel the button would leave them no room on a laptop: it
     // takes the row below them, at the right.
     {.kind = FieldKind::Action, .row = 2, .column = 3, .alignRight = true, .action = &kFeeEnrol}};

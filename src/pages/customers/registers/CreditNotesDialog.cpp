@@ -31,7 +31,7 @@ constexpr RegisterField kNoteFields[] = {
     {.kind = FieldKind::Number, .label = "Qty & Unit Price:", .name = "NoteQty", .row = 1, .column = 3, .minimum = 0.01,
      .maximum = 1000000, .start = 1},
     {.kind = FieldKind::Money, .text = "", .name = "NotePrice", .row = 1, .column = 3, .minimum = 0.01,
-     .maximum = 999999999, .start = 1000, .groupDigits = true},
+     .maximum = 999999999, .start = 1000, .groupDigits = true, .caption = "Unit Price"},
     {.kind = FieldKind::Choice, .label = "Apply Mode:", .name = "NoteMode", .row = 2, .column = 1, .choices = kNoteModes},
     {.kind = FieldKind::Check, .text = "Restock Returned Goods into Inventory", .name = "NoteRestock", .row = 2,
      .column = 2, .columnSpan = 2, .start = 1, .width = RegisterField::Width::Fixed},

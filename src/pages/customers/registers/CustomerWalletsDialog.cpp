@@ -18,10 +18,10 @@ enum class WalletField : int { Customer, Amount, Method, Reference, Deposit };
 constexpr RegisterChoice kWalletMethods[] = {{"M-Pesa"}, {"Cash"}, {"Bank Transfer"}, {"Card"}};
 constexpr RegisterAction kWalletDeposit{.text = "  Record Wallet Deposit", .glyph = 0xF067, .glyphSize = 13};
 constexpr RegisterField kWalletFields[] = {
-    {.kind = FieldKind::Records, .name = "WalletCustomer", .stretch = 1, .minimumContents = 30},
+    {.kind = FieldKind::Records, .label = "Customer:", .name = "WalletCustomer", .stretch = 1, .minimumContents = 30},
     {.kind = FieldKind::Money, .text = "Deposit ", .name = "WalletAmount", .minimum = 1, .maximum = 100000000,
      .start = 5000, .groupDigits = true},
-    {.kind = FieldKind::Choice, .name = "WalletMethod", .choices = kWalletMethods},
+    {.kind = FieldKind::Choice, .label = "Paid by:", .name = "WalletMethod", .choices = kWalletMethods},
     {.kind = FieldKind::Text, .text = "Project / site / deposit reference (optional)...", .name = "WalletReference",
      .row = 1, .stretch = 1, .clearedAfterWrite = true},
     {.kind = FieldKind::Action, .row = 1, .action = &kWalletDeposit}};

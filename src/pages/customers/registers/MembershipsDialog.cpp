@@ -23,14 +23,14 @@ constexpr RegisterAction kPassEnrol{.text = "  Enroll && Issue Receipt", .glyph 
 constexpr RegisterAction kPassCheckIn{.text = " Check-In", .look = RegisterAction::Look::TableAction, .height = 28};
 constexpr RegisterAction kPassRenew{.text = " Renew", .height = 28};
 constexpr RegisterField kPassFields[] = {
-    {.kind = FieldKind::Records, .name = "PassCustomer", .stretch = 1, .minimumContents = 24},
+    {.kind = FieldKind::Records, .label = "Member:", .name = "PassCustomer", .stretch = 1, .minimumContents = 24},
     {.kind = FieldKind::Text, .text = "Plan / Membership Name *", .value = "Gold Monthly Membership Pass",
      .name = "PassPlan", .stretch = 1},
-    {.kind = FieldKind::Choice, .name = "PassCycle", .choices = kPassCycles, .width = RegisterField::Width::Fixed,
+    {.kind = FieldKind::Choice, .label = "Billing Cycle:", .name = "PassCycle", .choices = kPassCycles, .width = RegisterField::Width::Fixed,
      .minimumWidth = 220},
     {.kind = FieldKind::Money, .text = "Fee ", .name = "PassFee", .row = 1, .minimum = 0, .maximum = 50000000,
      .start = 4500, .groupDigits = true},
-    {.kind = FieldKind::Choice, .name = "PassMethod", .row = 1, .choices = kPassMethods},
+    {.kind = FieldKind::Choice, .label = "Paid by:", .name = "PassMethod", .row = 1, .choices = kPassMethods},
     {.kind = FieldKind::Stretch, .row = 1, .stretch = 1},
     {.kind = FieldKind::Action, .row = 1, .action = &kPassEnrol}};
 constexpr RecordBinding<Pass> kPassBindings[] = {

@@ -37,7 +37,7 @@ constexpr RegisterField kProjectFields[] = {
      .start = 1200000, .step = 50000, .groupDigits = true},
     {.kind = FieldKind::Number, .label = "Retention & Cost:", .row = 1, .column = 3, .maximum = 25, .start = 10,
      .decimals = 1, .suffix = " % retention"},
-    {.kind = FieldKind::Money, .row = 1, .column = 3, .maximum = 9999999999.0, .start = 780000, .groupDigits = true},
+    {.kind = FieldKind::Money, .row = 1, .column = 3, .maximum = 9999999999.0, .start = 780000, .groupDigits = true, .caption = "Direct Cost"},
     {.kind = FieldKind::Action, .row = 1, .column = 3, .action = &kProjectCreate}};
 constexpr int kProjectStretch[] = {1, 1, 3, 2};
 constexpr RecordBinding<Project> kProjectBindings[] = {

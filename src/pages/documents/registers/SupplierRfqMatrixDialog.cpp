@@ -38,14 +38,14 @@ constexpr RegisterField kRfqFields[] = {
     {.kind = FieldKind::Stretch, .row = 0, .column = 3, .stretch = 1},
     {.kind = FieldKind::Action, .row = 0, .column = 3, .action = &kRfqLog},
     {.kind = FieldKind::Editable, .label = "Bid 1:", .row = 1, .column = 1},
-    {.kind = FieldKind::Money, .row = 1, .column = 3, .maximum = 999999999, .start = 780, .groupDigits = true},
-    {.kind = FieldKind::Whole, .row = 1, .column = 4, .minimum = 1, .maximum = 90, .start = 2, .suffix = " d"},
+    {.kind = FieldKind::Money, .row = 1, .column = 3, .maximum = 999999999, .start = 780, .groupDigits = true, .caption = "Quote"},
+    {.kind = FieldKind::Whole, .row = 1, .column = 4, .minimum = 1, .maximum = 90, .start = 2, .suffix = " d", .caption = "Lead Time"},
     {.kind = FieldKind::Editable, .label = "Bid 2:", .row = 2, .column = 1},
-    {.kind = FieldKind::Money, .row = 2, .column = 3, .maximum = 999999999, .start = 745, .groupDigits = true},
-    {.kind = FieldKind::Whole, .row = 2, .column = 4, .minimum = 1, .maximum = 90, .start = 3, .suffix = " d"},
+    {.kind = FieldKind::Money, .row = 2, .column = 3, .maximum = 999999999, .start = 745, .groupDigits = true, .caption = "Quote"},
+    {.kind = FieldKind::Whole, .row = 2, .column = 4, .minimum = 1, .maximum = 90, .start = 3, .suffix = " d", .caption = "Lead Time"},
     {.kind = FieldKind::Editable, .label = "Bid 3:", .row = 3, .column = 1},
-    {.kind = FieldKind::Money, .row = 3, .column = 3, .maximum = 999999999, .start = 760, .groupDigits = true},
-    {.kind = FieldKind::Whole, .row = 3, .column = 4, .minimum = 1, .maximum = 90, .start = 1, .suffix = " d"}};
+    {.kind = FieldKind::Money, .row = 3, .column = 3, .maximum = 999999999, .start = 760, .groupDigits = true, .caption = "Quote"},
+    {.kind = FieldKind::Whole, .row = 3, .column = 4, .minimum = 1, .maximum = 90, .start = 1, .suffix = " d", .caption = "Lead Time"}};
 constexpr int kRfqStretch[] = {1, 1};
 constexpr RecordBinding<Rfq> kRfqBindings[] = {
     {RfqField::Item, &Rfq::item_id, RecordRead::Matched}, {RfqField::Item, &Rfq::item_name},

@@ -27,13 +27,13 @@ constexpr RegisterField kOutgrowerFields[] = {
      .stretch = 2},
     {.kind = FieldKind::Number, .label = "Scale Weights:", .row = 1, .column = 1, .columnSpan = 3, .stretch = 1, .minimum = 0.1,
      .maximum = 1000000, .start = 105, .suffix = " kg gross"},
-    {.kind = FieldKind::Number, .row = 1, .column = 1, .stretch = 1, .maximum = 50000, .start = 5, .suffix = " kg tare"},
+    {.kind = FieldKind::Number, .row = 1, .column = 1, .stretch = 1, .maximum = 50000, .start = 5, .suffix = " kg tare", .caption = "Tare"},
     {.kind = FieldKind::Number, .row = 1, .column = 1, .stretch = 1, .maximum = 60, .start = 4, .decimals = 1,
-     .suffix = "% moist ded"},
+     .suffix = "% moist ded", .caption = "Moisture Deduction"},
     {.kind = FieldKind::Money, .label = "Pricing & Payout:", .row = 2, .column = 1, .columnSpan = 3, .stretch = 1,
      .minimum = 0.1, .maximum = 1000000, .start = 95, .suffix = "/kg"},
     {.kind = FieldKind::Money, .text = "Input Deduction ", .row = 2, .column = 1, .stretch = 1, .maximum = 10000000},
-    {.kind = FieldKind::Choice, .row = 2, .column = 1, .choices = kRegisterPaymentMethods},
+    {.kind = FieldKind::Choice, .row = 2, .column = 1, .choices = kRegisterPaymentMethods, .caption = "Paid by"},
     {.kind = FieldKind::Action, .row = 2, .column = 1, .action = &kOutgrowerPay}};
 constexpr int kOutgrowerStretch[] = {1, 1, 3, 2};
 constexpr RecordBinding<Delivery> kOutgrowerBindings[] = {

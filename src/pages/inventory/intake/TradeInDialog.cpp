@@ -27,13 +27,13 @@ constexpr RegisterField kTradeInFields[] = {
      .label = "Traded Asset:", .row = 1, .column = 1, .clearedAfterWrite = true},
     {.kind = FieldKind::Text, .text = "Serial / IMEI #", .label = "IMEI / Grade:", .row = 1, .column = 3, .stretch = 1,
      .clearedAfterWrite = true},
-    {.kind = FieldKind::Choice, .row = 1, .column = 3, .choices = kTradeInGrades},
+    {.kind = FieldKind::Choice, .row = 1, .column = 3, .choices = kTradeInGrades, .caption = "Grade"},
     {.kind = FieldKind::Money, .label = "Trade Credit / Resale:", .row = 2, .column = 1, .stretch = 1, .minimum = 1,
      .maximum = 99999999, .start = 35000},
-    {.kind = FieldKind::Money, .row = 2, .column = 1, .minimum = 1, .maximum = 99999999, .start = 46000},
+    {.kind = FieldKind::Money, .row = 2, .column = 1, .minimum = 1, .maximum = 99999999, .start = 46000, .caption = "Resale Price"},
     {.kind = FieldKind::Money, .label = "New Gross & Pay:", .row = 2, .column = 3, .stretch = 1, .maximum = 99999999,
      .start = 85000},
-    {.kind = FieldKind::Choice, .row = 2, .column = 3, .choices = kTradeInPayments},
+    {.kind = FieldKind::Choice, .row = 2, .column = 3, .choices = kTradeInPayments, .caption = "Settlement"},
     // On a row of its own at the end: beside the amounts it would not fit the window.
     {.kind = FieldKind::Action, .row = 3, .column = 0, .columnSpan = 4, .alignRight = true, .action = &kTradeInComplete}};
 constexpr int kTradeInStretch[] = {1, 1, 3, 1};

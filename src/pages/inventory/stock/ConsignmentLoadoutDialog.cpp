@@ -32,12 +32,12 @@ constexpr RegisterChoice kRemittedWays[] = {{"Cash"}, {"M-Pesa"}, {"Bank Transfe
 
 enum class LoadoutField : int { Direction, Party, Phone, Route, Product, Quantity, Price, Dispatch };
 constexpr RegisterField kLoadoutFields[] = {
-    {.kind = FieldKind::Choice, .row = 0, .choices = kLoadoutDirections},
+    {.kind = FieldKind::Choice, .label = "Direction:", .row = 0, .choices = kLoadoutDirections},
     {.kind = FieldKind::Text, .text = "Sales Agent or Supplier Name *", .row = 0, .stretch = 1, .clearedAfterWrite = true},
     {.kind = FieldKind::Text, .text = "Phone (optional)", .row = 0},
     {.kind = FieldKind::Text, .text = "Van Reg / Route (e.g. KDA 123X \u00B7 Westlands)", .row = 0, .stretch = 1,
      .clearedAfterWrite = true},
-    {.kind = FieldKind::Records, .row = 1, .stretch = 1},
+    {.kind = FieldKind::Records, .label = "Item:", .row = 1, .stretch = 1},
     {.kind = FieldKind::Number, .text = "Quantity: ", .row = 1, .minimum = 1, .maximum = 1000000, .start = 20},
     {.kind = FieldKind::Money, .text = "Unit Price ", .row = 1, .maximum = 100000000},
     {.kind = FieldKind::Action, .row = 1, .action = &kLoadoutDispatch}};

@@ -28,8 +28,8 @@ constexpr RegisterAction kWastageCertificate{.text = " PDF", .glyph = 0xF1C1, .g
 
 enum class WastageField : int { Product, Reason, Quantity, Notes, Record };
 constexpr RegisterField kWastageFields[] = {
-    {.kind = FieldKind::Records, .stretch = 1},
-    {.kind = FieldKind::Choice, .choices = kWastageReasons},
+    {.kind = FieldKind::Records, .stretch = 1, .caption = "Item"},
+    {.kind = FieldKind::Choice, .choices = kWastageReasons, .caption = "Reason"},
     {.kind = FieldKind::Number, .text = "Write-Off Qty: ", .minimum = 0.01, .maximum = 1000000, .start = 1},
     {.kind = FieldKind::Text, .text = "Batch #, witness name, insurance claim ref, or disposal notes...", .row = 1,
      .stretch = 1, .clearedAfterWrite = true},

@@ -27,15 +27,15 @@ constexpr RegisterField kLandedFields[] = {
     {.kind = FieldKind::Choice, .label = "Basis:", .row = 0, .column = 3, .choices = kLandedBases},
     {.kind = FieldKind::Sum, .label = "Freight:", .row = 1, .column = 1, .maximum = 999999999, .start = 18000},
     {.kind = FieldKind::Sum, .label = "Duty & Clearing:", .row = 1, .column = 3, .maximum = 999999999, .start = 24000},
-    {.kind = FieldKind::Sum, .row = 1, .column = 3, .maximum = 999999999, .start = 8000},
+    {.kind = FieldKind::Sum, .row = 1, .column = 3, .maximum = 999999999, .start = 8000, .caption = "Freight"},
     {.kind = FieldKind::Choice, .label = "Line 1:", .row = 2, .column = 1, .minimumContents = 22},
-    {.kind = FieldKind::Figure, .row = 2, .column = 2, .columnSpan = 2, .minimum = 1, .maximum = 1000000, .start = 50},
-    {.kind = FieldKind::Sum, .row = 2, .column = 2, .minimum = 1, .maximum = 99999999, .start = 1200},
-    {.kind = FieldKind::Figure, .row = 2, .column = 2, .minimum = 0.1, .maximum = 100000, .start = 2, .suffix = " kg"},
+    {.kind = FieldKind::Figure, .row = 2, .column = 2, .columnSpan = 2, .minimum = 1, .maximum = 1000000, .start = 50, .caption = "Quantity"},
+    {.kind = FieldKind::Sum, .row = 2, .column = 2, .minimum = 1, .maximum = 99999999, .start = 1200, .caption = "Unit Cost"},
+    {.kind = FieldKind::Figure, .row = 2, .column = 2, .minimum = 0.1, .maximum = 100000, .start = 2, .suffix = " kg", .caption = "Unit Weight"},
     {.kind = FieldKind::Choice, .label = "Line 2:", .row = 3, .column = 1, .choices = kLandedOptionalLine, .minimumContents = 22},
-    {.kind = FieldKind::Figure, .row = 3, .column = 2, .columnSpan = 2, .maximum = 1000000, .start = 20},
-    {.kind = FieldKind::Sum, .row = 3, .column = 2, .maximum = 99999999, .start = 2000},
-    {.kind = FieldKind::Figure, .row = 3, .column = 2, .minimum = 0.1, .maximum = 100000, .start = 5, .suffix = " kg"},
+    {.kind = FieldKind::Figure, .row = 3, .column = 2, .columnSpan = 2, .maximum = 1000000, .start = 20, .caption = "Quantity"},
+    {.kind = FieldKind::Sum, .row = 3, .column = 2, .maximum = 99999999, .start = 2000, .caption = "Unit Cost"},
+    {.kind = FieldKind::Figure, .row = 3, .column = 2, .minimum = 0.1, .maximum = 100000, .start = 5, .suffix = " kg", .caption = "Unit Weight"},
     {.kind = FieldKind::Action, .row = 3, .column = 2, .width = RegisterField::Width::Fixed, .action = &kLandedReceive}};
 constexpr int kLandedStretch[] = {1, 1, 3, 1};
 constexpr RecordBinding<Shipment> kLandedBindings[] = {

@@ -27,10 +27,10 @@ constexpr RegisterField kBookingFields[] = {
     {.kind = FieldKind::Text, .text = "Client Name *", .row = 0, .stretch = 1},
     {.kind = FieldKind::Text, .text = "Client Phone", .row = 0, .stretch = 1},
     {.kind = FieldKind::Text, .text = "Service / Treatment / Consultation *", .row = 0, .stretch = 2, .clearedAfterWrite = true},
-    {.kind = FieldKind::Choice, .row = 0, .stretch = 1, .choices = kBookingAnySpecialist},
+    {.kind = FieldKind::Choice, .label = "Specialist:", .row = 0, .stretch = 1, .choices = kBookingAnySpecialist},
     {.kind = FieldKind::Date, .row = 1, .caption = "Appointment Date"},
-    {.kind = FieldKind::Choice, .row = 1},
-    {.kind = FieldKind::Whole, .row = 1, .minimum = 15, .maximum = 480, .start = 45, .step = 15, .suffix = " min"},
+    {.kind = FieldKind::Choice, .label = "Time Slot:", .row = 1},
+    {.kind = FieldKind::Whole, .text = "Duration", .row = 1, .minimum = 15, .maximum = 480, .start = 45, .step = 15, .suffix = " min"},
     {.kind = FieldKind::Money, .text = "Fee ", .row = 1, .maximum = 9999999, .start = 1500},
     {.kind = FieldKind::Money, .text = "Deposit ", .row = 1, .maximum = 9999999},
     {.kind = FieldKind::Action, .row = 1, .action = &kBookingBook}};

@@ -26,9 +26,9 @@ enum class ContainerField : int { Name, Phone, Kind, Terms, Count, Deposit, Log 
 constexpr RegisterField kContainerFields[] = {
     {.kind = FieldKind::Text, .text = "Customer Name *", .row = 0, .stretch = 1},
     {.kind = FieldKind::Text, .text = "Customer Phone", .row = 0, .stretch = 1},
-    {.kind = FieldKind::Editable, .row = 0, .stretch = 2, .choices = kContainerKinds},
-    {.kind = FieldKind::Choice, .row = 1, .stretch = 2, .choices = kContainerTerms},
-    {.kind = FieldKind::Whole, .row = 1, .minimum = 1, .maximum = 5000, .start = 1, .suffix = " shells/crates"},
+    {.kind = FieldKind::Editable, .label = "Container:", .row = 0, .stretch = 2, .choices = kContainerKinds},
+    {.kind = FieldKind::Choice, .label = "Terms:", .row = 1, .stretch = 2, .choices = kContainerTerms},
+    {.kind = FieldKind::Whole, .text = "Quantity", .row = 1, .minimum = 1, .maximum = 5000, .start = 1, .suffix = " shells/crates"},
     {.kind = FieldKind::Money, .text = "Deposit ", .row = 1, .maximum = 999999, .start = 2500},
     {.kind = FieldKind::Action, .row = 1, .action = &kContainersLog}};
 constexpr RecordBinding<Container> kContainerBindings[] = {

@@ -32,7 +32,7 @@ constexpr RegisterField kDispatchFields[] = {
     {.kind = FieldKind::Text, .text = "Recipient Phone *", .row = 0, .stretch = 1},
     {.kind = FieldKind::Text, .text = "Delivery Address / Estate / Landmark *", .row = 0, .stretch = 2, .clearedAfterWrite = true},
     // Never narrower than its longest entry.
-    {.kind = FieldKind::Editable, .row = 1, .stretch = 1, .choices = kDispatchUnassigned, .width = RegisterField::Width::Minimum},
+    {.kind = FieldKind::Editable, .label = "Rider:", .row = 1, .stretch = 1, .choices = kDispatchUnassigned, .width = RegisterField::Width::Minimum},
     {.kind = FieldKind::Text, .text = "Bike / Vehicle Reg (e.g. KMFD 412T)", .row = 1, .stretch = 1,
      .width = RegisterField::Width::Placeholder},
     {.kind = FieldKind::Money, .text = "Fee ", .row = 1, .maximum = 999999, .start = 250},

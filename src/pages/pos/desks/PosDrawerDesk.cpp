@@ -23,8 +23,8 @@ constexpr RegisterAction kDrawerPop[] = {{.text = "  Pop Open Physical Drawer", 
 constexpr RegisterAction kDrawerRecord{.text = "  + Record Slip"};
 enum class DrawerField : int { Kind, Amount, Reason, Record };
 constexpr RegisterField kDrawerFields[] = {
-    {.kind = FieldKind::Choice, .choices = kDrawerSlipKinds, .width = RegisterField::Width::Fixed},
-    {.kind = FieldKind::Money, .minimum = 1, .maximum = 99999999, .start = 5000, .groupDigits = true},
+    {.kind = FieldKind::Choice, .choices = kDrawerSlipKinds, .width = RegisterField::Width::Fixed, .caption = "Slip Kind"},
+    {.kind = FieldKind::Money, .minimum = 1, .maximum = 99999999, .start = 5000, .groupDigits = true, .caption = "Amount"},
     {.kind = FieldKind::Text, .text = "Reason / Reference (e.g. Afternoon safe drop to manager)", .stretch = 1,
      .width = RegisterField::Width::Placeholder, .clearedAfterWrite = true},
     {.kind = FieldKind::Action, .action = &kDrawerRecord}};

@@ -24,12 +24,12 @@ constexpr RegisterAction kPromoDelete{.glyph = 0xF2ED, .glyphSize = 10, .glyphCo
                                       .look = RegisterAction::Look::TableAction, .height = 26, .width = 26, .tip = "Delete rule"};
 enum class PromoField : int { Kind, Code, Title, Value, Save };
 constexpr RegisterField kPromoFields[] = {
-    {.kind = FieldKind::Choice, .choices = kPromoRuleKinds, .width = RegisterField::Width::Fixed},
+    {.kind = FieldKind::Choice, .label = "Rule Kind:", .choices = kPromoRuleKinds, .width = RegisterField::Width::Fixed},
     // The example is the field's only label: shown whole.
     {.kind = FieldKind::Text, .text = "Code (e.g. GIFT-5000 or VIP15)", .stretch = 1, .width = RegisterField::Width::Placeholder,
      .clearedAfterWrite = true},
     {.kind = FieldKind::Text, .text = "Title / Description", .stretch = 1, .clearedAfterWrite = true},
-    {.kind = FieldKind::Number, .maximum = 9999999, .start = 10},
+    {.kind = FieldKind::Number, .text = "Value", .maximum = 9999999, .start = 10},
     {.kind = FieldKind::Action, .action = &kPromoSave}};
 constexpr RecordBinding<Promo> kPromoBindings[] = {{PromoField::Kind, &Promo::rule_type}, {PromoField::Code, &Promo::code},
                                                    {PromoField::Title, &Promo::title}, {PromoField::Value, &Promo::value}};

@@ -91,7 +91,7 @@ enum class TablesField : int { Tiles, Cart, Filter, Search };
 constexpr RegisterField kTablesFields[] = {
     {.kind = RegisterField::Kind::Slot, .row = 0},
     {.kind = RegisterField::Kind::Slot, .row = 1},
-    {.kind = RegisterField::Kind::Choice, .row = 2, .choices = kSpaceFilters, .spacing = 8},
+    {.kind = RegisterField::Kind::Choice, .label = "Spaces Shown:", .row = 2, .choices = kSpaceFilters, .spacing = 8},
     {.kind = RegisterField::Kind::Text,
      .text = "Search Table, Room, Guest or Waiter...",
      .row = 2,

@@ -23,9 +23,9 @@ constexpr RegisterChoice kWelfareTypes[] = {{"Monthly Share Contribution (+Savin
                                             {"Table-Banking Advance Repayment", "loan_repayment"}};
 enum class WelfareField : int { Member, Type, Amount, Fee, Post };
 constexpr RegisterField kWelfareFields[] = {
-    {.kind = FieldKind::Editable, .stretch = 1},
-    {.kind = FieldKind::Choice, .choices = kWelfareTypes, .width = RegisterField::Width::Minimum},
-    {.kind = FieldKind::Money, .minimum = 1, .maximum = 99999999, .start = 5000},
+    {.kind = FieldKind::Editable, .label = "Member:", .stretch = 1},
+    {.kind = FieldKind::Choice, .label = "Entry Type:", .choices = kWelfareTypes, .width = RegisterField::Width::Minimum},
+    {.kind = FieldKind::Money, .text = "Amount", .minimum = 1, .maximum = 99999999, .start = 5000},
     {.kind = FieldKind::Money, .text = "Loan Fee ", .minimum = 0, .maximum = 9999999, .start = 250},
     {.kind = FieldKind::Action, .action = &kWelfarePost}};
 constexpr RecordBinding<Welfare> kWelfareBindings[] = {

@@ -25,9 +25,9 @@ constexpr RegisterChoice kAdvanceTypes[] = {{"Mid-Month Salary Advance", "salary
 
 enum class AdvanceField : int { Member, Type, Method, Principal, Recovery, Reason, Issue };
 constexpr RegisterField kAdvanceFields[] = {
-    {.kind = FieldKind::Choice, .stretch = 1, .spacing = 8},
-    {.kind = FieldKind::Choice, .choices = kAdvanceTypes, .width = RegisterField::Width::Minimum},
-    {.kind = FieldKind::Choice, .choices = kRegisterPaymentMethods, .width = RegisterField::Width::Minimum},
+    {.kind = FieldKind::Choice, .label = "Staff Member:", .stretch = 1, .spacing = 8},
+    {.kind = FieldKind::Choice, .label = "Advance Type:", .choices = kAdvanceTypes, .width = RegisterField::Width::Minimum},
+    {.kind = FieldKind::Choice, .label = "Paid by:", .choices = kRegisterPaymentMethods, .width = RegisterField::Width::Minimum},
     {.kind = FieldKind::Money, .text = "Principal ", .row = 1, .minimum = 100, .maximum = 50000000, .start = 5000,
      .spacing = 8},
     {.kind = FieldKind::Money, .text = "Monthly Recovery ", .row = 1, .minimum = 100, .maximum = 50000000, .start = 5000},

@@ -23,8 +23,8 @@ constexpr RegisterChoice kClaimCategories[] = {
 
 enum class ClaimField : int { Member, Category, Amount, Receipt, Purpose, Method, Submit };
 constexpr RegisterField kClaimFields[] = {
-    {.kind = FieldKind::Choice, .stretch = 1, .spacing = 8},
-    {.kind = FieldKind::Choice, .stretch = 1, .choices = kClaimCategories, .width = RegisterField::Width::Minimum},
+    {.kind = FieldKind::Choice, .label = "Staff Member:", .stretch = 1, .spacing = 8},
+    {.kind = FieldKind::Choice, .label = "Category:", .stretch = 1, .choices = kClaimCategories, .width = RegisterField::Width::Minimum},
     {.kind = FieldKind::Money, .text = "Claim ", .minimum = 10, .maximum = 10000000, .start = 1500},
     {.kind = FieldKind::Text, .text = "Receipt / M-Pesa / ETR # (optional)", .row = 1,
      .width = RegisterField::Width::Placeholder, .spacing = 8, .clearedAfterWrite = true},

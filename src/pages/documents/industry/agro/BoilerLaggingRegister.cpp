@@ -13,7 +13,7 @@ constexpr RegisterChoice kVerified[] = {{"DOSH Vessel Cert OK \u2713"}, {"Uncert
 constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Text, .text = "Tea Factory / Steam Plant Client", .stretch = 2, .clearedAfterWrite = true},
     {.kind = FieldKind::Text, .stretch = 1},
-    {.kind = FieldKind::Number, .minimum = 10, .maximum = 5000, .start = 140, .suffix = " sqm"},
+    {.kind = FieldKind::Number, .text = "Area", .minimum = 10, .maximum = 5000, .start = 140, .suffix = " sqm"},
     {.kind = FieldKind::SignOff, .choices = kVerified},
     {.kind = FieldKind::Action, .action = &kBill}};
 constexpr RecordBinding<Job> kBindings[] = {

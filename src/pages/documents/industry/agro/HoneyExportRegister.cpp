@@ -12,7 +12,7 @@ constexpr RegisterAction kDispatch = industry::primaryAction("  Verify H2O && Di
 constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Text, .text = "Honey Buyer / Organic Export Packer", .stretch = 2, .clearedAfterWrite = true},
     {.kind = FieldKind::Text, .stretch = 1},
-    {.kind = FieldKind::Number, .minimum = 10, .maximum = 50000, .start = 400, .suffix = " kg"},
+    {.kind = FieldKind::Number, .text = "Weight", .minimum = 10, .maximum = 50000, .start = 400, .suffix = " kg"},
     {.kind = FieldKind::Measured, .label = "Moisture", .minimum = 10, .maximum = 35, .step = 0.5, .suffix = "% H2O"},
     {.kind = FieldKind::Action, .action = &kDispatch}};
 constexpr RecordBinding<Batch> kBindings[] = {

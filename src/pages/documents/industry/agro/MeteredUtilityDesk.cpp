@@ -58,11 +58,11 @@ constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Number, .label = "Prev / Cur Reading:", .row = 1, .column = 1, .maximum = 99999999,
      .start = 1200, .decimals = 1, .maximumWidth = 130},
     {.kind = FieldKind::Number, .row = 1, .column = 1, .maximum = 99999999, .start = 1480, .decimals = 1,
-     .maximumWidth = 130},
+     .maximumWidth = 130, .caption = "Current Reading"},
     {.kind = FieldKind::Money, .label = "Tariff & Standing:", .row = 1, .column = 3, .minimum = 0.01,
      .maximum = 1000000, .start = 28.5, .maximumWidth = 150},
     {.kind = FieldKind::Money, .row = 1, .column = 3, .maximum = 9999999, .start = 1500,
-     .maximumWidth = 150},
+     .maximumWidth = 150, .caption = "Standing Charge"},
     {.kind = FieldKind::Action, .row = 2, .column = 3, .alignRight = true, .action = &kIssue}};
 constexpr RecordBinding<Reading> kBindings[] = {
     {Stall, &Reading::sub_tenant_or_stall}, {Meter, &Reading::utility_type},

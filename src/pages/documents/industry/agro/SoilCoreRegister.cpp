@@ -14,7 +14,7 @@ constexpr RegisterChoice kSigned[] = {{"EBK Geotech Signed \u2713"}, {"Unsigned 
 constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Text, .text = "Developer / High-Rise Tower Project", .stretch = 2, .clearedAfterWrite = true},
     {.kind = FieldKind::Text, .stretch = 1},
-    {.kind = FieldKind::Number, .minimum = 1, .maximum = 5000, .start = 80, .suffix = " m"},
+    {.kind = FieldKind::Number, .text = "Core Depth", .minimum = 1, .maximum = 5000, .start = 80, .suffix = " m"},
     {.kind = FieldKind::SignOff, .choices = kSigned}, {.kind = FieldKind::Action, .action = &kCertify}};
 constexpr RecordBinding<Job> kBindings[] = {
     {Client, &Job::developer_or_tower_project}, {Reference, &Job::ebk_geotech_eng_ref},

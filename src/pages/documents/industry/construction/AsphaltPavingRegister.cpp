@@ -13,7 +13,7 @@ constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Text, .text = "Road Authority / Main Highway Contractor", .stretch = 2,
      .clearedAfterWrite = true},
     {.kind = FieldKind::Text, .stretch = 1},
-    {.kind = FieldKind::Number, .minimum = 10, .maximum = 100000, .start = 3200, .decimals = 0, .suffix = " sqm"},
+    {.kind = FieldKind::Number, .text = "Area", .minimum = 10, .maximum = 100000, .start = 3200, .decimals = 0, .suffix = " sqm"},
     {.kind = FieldKind::Measured, .label = "Compaction", .minimum = 85, .maximum = 102, .step = 0.5,
      .suffix = "% MDD"},
     {.kind = FieldKind::Action, .action = &kBill}};

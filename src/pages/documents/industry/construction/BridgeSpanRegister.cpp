@@ -14,7 +14,7 @@ constexpr RegisterChoice kSigned[] = {{"Static Load-Deflection & KeNHA Signed"},
 constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Text, .text = "Highway Authority / Expressway EPC JV", .stretch = 2, .clearedAfterWrite = true},
     {.kind = FieldKind::Text, .stretch = 1},
-    {.kind = FieldKind::Number, .minimum = 1, .maximum = 50, .start = 3, .decimals = 0, .suffix = " spans"},
+    {.kind = FieldKind::Number, .minimum = 1, .maximum = 50, .start = 3, .decimals = 0, .suffix = " spans", .caption = "Spans"},
     {.kind = FieldKind::SignOff, .choices = kSigned},
     {.kind = FieldKind::Action, .action = &kInvoice}};
 constexpr RecordBinding<Span> kBindings[] = {

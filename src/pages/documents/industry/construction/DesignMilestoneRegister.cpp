@@ -15,7 +15,7 @@ constexpr RegisterChoice kApproved[] = {{"NCA/County Approved \u2713"}, {"Pendin
 constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Text, .text = "Property Developer / Client Name", .stretch = 2, .clearedAfterWrite = true},
     {.kind = FieldKind::Text, .stretch = 1},
-    {.kind = FieldKind::Number, .minimum = 0.1, .maximum = 20, .start = 1.5, .step = 0.5, .suffix = "% fee"},
+    {.kind = FieldKind::Number, .text = "Fee Rate", .minimum = 0.1, .maximum = 20, .start = 1.5, .step = 0.5, .suffix = "% fee"},
     {.kind = FieldKind::SignOff, .choices = kApproved}, {.kind = FieldKind::Action, .action = &kApprove}};
 constexpr RecordBinding<Stage> kBindings[] = {
     {Client, &Stage::developer_client_name}, {Reference, &Stage::boraqs_architect_stamp_ref},

@@ -14,7 +14,7 @@ constexpr RegisterChoice kCleared[] = {{"NEMA E-Waste Cleared \u2713"}, {"NEMA U
 constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Text, .text = "Corporate Client Name", .stretch = 2, .clearedAfterWrite = true},
     {.kind = FieldKind::Text, .stretch = 1},
-    {.kind = FieldKind::Number, .minimum = 1, .maximum = 50000, .start = 320, .suffix = " kg"},
+    {.kind = FieldKind::Number, .text = "Weight", .minimum = 1, .maximum = 50000, .start = 320, .suffix = " kg"},
     {.kind = FieldKind::SignOff, .choices = kCleared}, {.kind = FieldKind::Action, .action = &kCertify}};
 constexpr RecordBinding<Lot> kBindings[] = {
     {Client, &Lot::corporate_client_name}, {Reference, &Lot::nist_data_wipe_cert_ref},

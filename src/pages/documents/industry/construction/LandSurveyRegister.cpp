@@ -14,7 +14,7 @@ constexpr RegisterChoice kVerified[] = {{"Beacons Verified \u2713"}, {"Unverifie
 constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Text, .text = "Land Owner / Property Developer", .stretch = 2, .clearedAfterWrite = true},
     {.kind = FieldKind::Text, .stretch = 1},
-    {.kind = FieldKind::Number, .minimum = 0.1, .maximum = 10000, .start = 5, .suffix = " acres"},
+    {.kind = FieldKind::Number, .text = "Area", .minimum = 0.1, .maximum = 10000, .start = 5, .suffix = " acres"},
     {.kind = FieldKind::SignOff, .choices = kVerified}, {.kind = FieldKind::Action, .action = &kCertify}};
 constexpr RecordBinding<Job> kBindings[] = {
     {Client, &Job::land_owner_or_developer}, {Reference, &Job::licensed_surveyor_isk_ref},

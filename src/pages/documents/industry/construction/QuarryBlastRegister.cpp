@@ -14,7 +14,7 @@ constexpr RegisterAction kBill = industry::primaryAction("  Verify PPV && Bill B
 constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Text, .text = "Quarry / Mining Site Operator Client", .stretch = 2, .clearedAfterWrite = true},
     {.kind = FieldKind::Text, .stretch = 1},
-    {.kind = FieldKind::Number, .minimum = 10, .maximum = 50000, .start = 1400, .decimals = 0, .suffix = " kg"},
+    {.kind = FieldKind::Number, .text = "Explosives", .minimum = 10, .maximum = 50000, .start = 1400, .decimals = 0, .suffix = " kg"},
     {.kind = FieldKind::Measured, .label = "Peak Vibration", .minimum = 0.5, .maximum = 40, .step = 0.5,
      .suffix = " mm/s"},
     {.kind = FieldKind::Action, .action = &kBill}};

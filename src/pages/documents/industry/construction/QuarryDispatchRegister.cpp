@@ -24,8 +24,8 @@ constexpr RegisterField kInputs[] = {
     {.text = "Road / Building Contractor Client", .stretch = 1, .clearedAfterWrite = true},
     // The gate reads it: empty until the calibration certificate is typed, the sample its hint.
     {.text = "WM-CAL-2026-884"},
-    {.kind = FieldKind::Number, .minimum = 1, .maximum = 200, .start = 32, .suffix = " t gross"},
-    {.kind = FieldKind::Number, .minimum = 1, .maximum = 100, .start = 12, .suffix = " t tare"},
+    {.kind = FieldKind::Number, .text = "Gross Weight", .minimum = 1, .maximum = 200, .start = 32, .suffix = " t gross"},
+    {.kind = FieldKind::Number, .text = "Tare Weight", .minimum = 1, .maximum = 100, .start = 12, .suffix = " t tare"},
     {.kind = FieldKind::Action, .action = &kWeigh}};
 constexpr RecordBinding<Ticket> kBindings[] = {
     {Contractor, &Ticket::contractor_client_name}, {Weighbridge, &Ticket::weighbridge_cert_ref},

@@ -16,8 +16,8 @@ constexpr RegisterField kInputs[] = {
     {.text = "Client Estate / Commercial Factory", .stretch = 1, .clearedAfterWrite = true},
     // The gate reads it: empty until the landfill's ticket is typed, the sample only its hint.
     {.text = "NEMA-DND-2026-8812"},
-    {.kind = FieldKind::Whole, .minimum = 1, .maximum = 100, .start = 2, .suffix = " swaps"},
-    {.kind = FieldKind::Number, .maximum = 500, .start = 8.5, .suffix = " t"},
+    {.kind = FieldKind::Whole, .text = "Swaps", .minimum = 1, .maximum = 100, .start = 2, .suffix = " swaps"},
+    {.kind = FieldKind::Number, .text = "Tonnage", .maximum = 500, .start = 8.5, .suffix = " t"},
     {.kind = FieldKind::Action, .action = &kBill}};
 constexpr RecordBinding<Manifest> kBindings[] = {
     {Client, &Manifest::client_estate_or_factory}, {Ticket, &Manifest::nema_disposal_ticket_ref},

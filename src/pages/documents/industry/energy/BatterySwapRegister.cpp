@@ -15,7 +15,7 @@ constexpr RegisterAction kBill = industry::primaryAction("  Verify SOH && Bill S
 constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Text, .text = "Rider / E-Mobility Fleet Account", .stretch = 2, .clearedAfterWrite = true},
     {.kind = FieldKind::Text, .value = "LFP-72V-PACK-8812", .stretch = 1},
-    {.kind = FieldKind::Whole, .minimum = 1, .maximum = 5000, .start = 30, .suffix = " swaps"},
+    {.kind = FieldKind::Whole, .text = "Swaps", .minimum = 1, .maximum = 5000, .start = 30, .suffix = " swaps"},
     {.kind = FieldKind::Measured, .label = "State of Health", .minimum = 30, .maximum = 100, .suffix = "% SOH"},
     {.kind = FieldKind::Action, .action = &kBill}};
 constexpr RecordBinding<Log> kBindings[] = {

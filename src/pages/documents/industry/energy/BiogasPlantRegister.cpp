@@ -15,7 +15,7 @@ constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Text, .text = "Agro-Industrial Plant / Dairy Co-op Client", .stretch = 2,
      .clearedAfterWrite = true},
     {.kind = FieldKind::Text, .stretch = 1},
-    {.kind = FieldKind::Number, .minimum = 10, .maximum = 5000, .start = 120, .suffix = " m\u00B3"},
+    {.kind = FieldKind::Number, .text = "Gas Volume", .minimum = 10, .maximum = 5000, .start = 120, .suffix = " m\u00B3"},
     {.kind = FieldKind::SignOff, .choices = kPassed}, {.kind = FieldKind::Action, .action = &kCommission}};
 constexpr RecordBinding<Plant> kBindings[] = {
     {Client, &Plant::farm_or_agro_industrial_client}, {Reference, &Plant::nema_commissioning_ref},

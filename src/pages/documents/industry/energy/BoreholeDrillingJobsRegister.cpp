@@ -35,9 +35,9 @@ QString contractValue(const Job& r)
 constexpr RegisterAction kBill = industry::primaryAction("  Certify Depth && Invoice");
 constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Text, .text = "Client / Borehole Site Name", .stretch = 1, .clearedAfterWrite = true},
-    {.kind = FieldKind::Number, .minimum = 10, .maximum = 1000, .start = 180, .suffix = "m drilled"},
+    {.kind = FieldKind::Number, .minimum = 10, .maximum = 1000, .start = 180, .suffix = "m drilled", .caption = "Depth Drilled"},
     {.kind = FieldKind::Number, .text = "Drilling per Metre: ", .minimum = 100, .maximum = 100000, .start = 6500},
-    {.kind = FieldKind::Number, .minimum = 0, .maximum = 1000, .start = 140, .suffix = "m casing"},
+    {.kind = FieldKind::Number, .minimum = 0, .maximum = 1000, .start = 140, .suffix = "m casing", .caption = "Casing Length"},
     {.kind = FieldKind::Action, .action = &kBill}};
 constexpr RecordBinding<Job> kBindings[] = {
     {Site, &Job::client_site_name}, {Depth, &Job::drilled_depth_meters}, {Rate, &Job::rate_per_drilled_meter},

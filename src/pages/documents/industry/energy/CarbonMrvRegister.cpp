@@ -15,7 +15,7 @@ constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Text, .text = "Corporate ESG Offset Buyer / Registry Account", .stretch = 2,
      .clearedAfterWrite = true},
     {.kind = FieldKind::Text, .stretch = 1},
-    {.kind = FieldKind::Number, .minimum = 10, .maximum = 500000, .start = 2500, .decimals = 0, .suffix = " tCO2e"},
+    {.kind = FieldKind::Number, .minimum = 10, .maximum = 500000, .start = 2500, .decimals = 0, .suffix = " tCO2e", .caption = "Credits"},
     {.kind = FieldKind::SignOff, .choices = kRetired}, {.kind = FieldKind::Action, .action = &kSettle}};
 constexpr RecordBinding<Batch> kBindings[] = {
     {Client, &Batch::offset_buyer_or_corporate_esg}, {Reference, &Batch::verra_registry_serial_ref},

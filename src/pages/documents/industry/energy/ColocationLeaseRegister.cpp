@@ -53,8 +53,8 @@ bool bill(RegisterDialog& d, Lease& r, QString* posted, QString* error)
 constexpr RegisterAction kBill = industry::primaryAction("  Bill Rack && SLA Uptime");
 constexpr RegisterField kInputs[] = {
     {.text = "Enterprise Colocation Tenant", .stretch = 1, .clearedAfterWrite = true},
-    {.kind = FieldKind::Number, .minimum = 0.5, .maximum = 500, .start = 6, .suffix = " kW"},
-    {.kind = FieldKind::Number, .minimum = 90, .maximum = 100, .start = 99.98, .suffix = "% up"},
+    {.kind = FieldKind::Number, .text = "Power", .minimum = 0.5, .maximum = 500, .start = 6, .suffix = " kW"},
+    {.kind = FieldKind::Number, .text = "Uptime", .minimum = 90, .maximum = 100, .start = 99.98, .suffix = "% up"},
     {.kind = FieldKind::Action, .action = &kBill}};
 constexpr RecordBinding<Lease> kBindings[] = {
     {Tenant, &Lease::enterprise_tenant_name}, {Power, &Lease::metered_power_kw_draw},

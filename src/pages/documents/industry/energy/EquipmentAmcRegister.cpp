@@ -41,7 +41,7 @@ constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Text, .text = "Client Building / Facility Name", .stretch = 1, .clearedAfterWrite = true},
     {.kind = FieldKind::Text, .value = "Passenger Lift \u00B7 SN-4410", .stretch = 1},
     {.kind = FieldKind::Number, .text = "Annual: ", .minimum = 1000, .maximum = 50000000, .start = 180000},
-    {.kind = FieldKind::Number, .minimum = 0.5, .maximum = 72, .start = 4, .suffix = "h SLA"},
+    {.kind = FieldKind::Number, .text = "Response Time", .minimum = 0.5, .maximum = 72, .start = 4, .suffix = "h SLA"},
     {.kind = FieldKind::Action, .action = &kEnrol}};
 constexpr RecordBinding<Contract> kBindings[] = {
     {Facility, &Contract::client_facility_name}, {Asset, &Contract::covered_equipment_model},

@@ -14,7 +14,7 @@ constexpr RegisterChoice kPassed[] = {{"Hydrostatic Test Passed \u2713"}, {"Fail
 constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Text, .text = "Premises / Commercial Park Client", .stretch = 2, .clearedAfterWrite = true},
     {.kind = FieldKind::Text, .stretch = 1},
-    {.kind = FieldKind::Whole, .minimum = 1, .maximum = 2000, .start = 24, .suffix = " cyls"},
+    {.kind = FieldKind::Whole, .text = "Cylinders", .minimum = 1, .maximum = 2000, .start = 24, .suffix = " cyls"},
     {.kind = FieldKind::SignOff, .choices = kPassed}, {.kind = FieldKind::Action, .action = &kCertify}};
 constexpr RecordBinding<Job> kBindings[] = {
     {Client, &Job::premises_client_name}, {Reference, &Job::county_fire_cert_ref},

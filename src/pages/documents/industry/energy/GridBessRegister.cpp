@@ -14,7 +14,7 @@ constexpr RegisterChoice kSigned[] = {{"IEEE-1547 Anti-Islanding & EPRA Witness 
 constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Text, .text = "Grid Utility / Industrial Park Client", .stretch = 2, .clearedAfterWrite = true},
     {.kind = FieldKind::Text, .stretch = 1},
-    {.kind = FieldKind::Number, .minimum = 1, .maximum = 500, .start = 20, .step = 1, .suffix = " MWh"},
+    {.kind = FieldKind::Number, .minimum = 1, .maximum = 500, .start = 20, .step = 1, .suffix = " MWh", .caption = "Capacity"},
     {.kind = FieldKind::SignOff, .choices = kSigned},
     {.kind = FieldKind::Action, .action = &kInvoice}};
 constexpr RecordBinding<Job> kBindings[] = {

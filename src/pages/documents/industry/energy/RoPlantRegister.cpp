@@ -13,7 +13,7 @@ constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Text, .text = "Coastal Resort / Industrial Park Client", .stretch = 2,
      .clearedAfterWrite = true},
     {.kind = FieldKind::Text, .stretch = 1},
-    {.kind = FieldKind::Number, .minimum = 5, .maximum = 5000, .start = 100, .decimals = 0, .suffix = " m3/d"},
+    {.kind = FieldKind::Number, .text = "Output", .minimum = 5, .maximum = 5000, .start = 100, .decimals = 0, .suffix = " m3/d"},
     {.kind = FieldKind::Measured, .label = "Permeate TDS", .minimum = 10, .maximum = 5000, .decimals = 0,
      .suffix = " ppm"},
     {.kind = FieldKind::Action, .action = &kHandover}};

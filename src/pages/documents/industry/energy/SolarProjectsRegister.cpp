@@ -55,7 +55,7 @@ constexpr RegisterAction kSign{.text = "Sign CoC && Bill Bal", .look = RegisterA
 constexpr RegisterField kInputs[] = {
     {.text = "Client Premises / Commercial Roof", .stretch = 1, .clearedAfterWrite = true},
     {},
-    {.kind = FieldKind::Number, .minimum = 1, .maximum = 5000, .start = 10, .suffix = " kWp"},
+    {.kind = FieldKind::Number, .text = "System Size", .minimum = 1, .maximum = 5000, .start = 10, .suffix = " kWp"},
     {.kind = FieldKind::Number, .text = "Turnkey: ", .minimum = 10000, .maximum = 500000000, .start = 1450000},
     {.kind = FieldKind::Action, .action = &kOpen}};
 constexpr RecordBinding<Project> kBindings[] = {

@@ -12,7 +12,7 @@ constexpr RegisterAction kHandover = industry::primaryAction("  Verify Bar && Ha
 constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Text, .text = "Commercial Tower / Mall Client", .stretch = 2, .clearedAfterWrite = true},
     {.kind = FieldKind::Text, .stretch = 1},
-    {.kind = FieldKind::Number, .minimum = 1, .maximum = 100, .start = 8, .decimals = 0, .suffix = " zones"},
+    {.kind = FieldKind::Number, .text = "Zones", .minimum = 1, .maximum = 100, .start = 8, .decimals = 0, .suffix = " zones"},
     {.kind = FieldKind::Measured, .label = "Test Pressure", .minimum = 4, .maximum = 25, .step = 0.5,
      .suffix = " bar"},
     {.kind = FieldKind::Action, .action = &kHandover}};

@@ -14,7 +14,7 @@ constexpr RegisterChoice kPassed[] = {{"Spore Test Passed \u2713"}, {"Failed Spo
 constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Text, .text = "Hospital / Clinic Client Name", .stretch = 2, .clearedAfterWrite = true},
     {.kind = FieldKind::Text, .stretch = 1},
-    {.kind = FieldKind::Number, .minimum = 1, .maximum = 50000, .start = 420, .suffix = " kg"},
+    {.kind = FieldKind::Number, .text = "Weight", .minimum = 1, .maximum = 50000, .start = 420, .suffix = " kg"},
     {.kind = FieldKind::SignOff, .choices = kPassed}, {.kind = FieldKind::Action, .action = &kVerify}};
 constexpr RecordBinding<Lot> kBindings[] = {
     {Client, &Lot::hospital_or_clinic_client}, {Reference, &Lot::nema_bio_destruction_cert_ref},

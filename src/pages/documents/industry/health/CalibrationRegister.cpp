@@ -14,7 +14,7 @@ constexpr RegisterChoice kPassed[] = {{"ISO Tolerance Passed \u2713"}, {"Out-of-
 constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Text, .text = "Client Lab / Factory Name", .stretch = 2, .clearedAfterWrite = true},
     {.kind = FieldKind::Text, .stretch = 1},
-    {.kind = FieldKind::Whole, .minimum = 1, .maximum = 500, .start = 5, .suffix = " units"},
+    {.kind = FieldKind::Whole, .text = "Units", .minimum = 1, .maximum = 500, .start = 5, .suffix = " units"},
     {.kind = FieldKind::SignOff, .choices = kPassed}, {.kind = FieldKind::Action, .action = &kCertify}};
 constexpr RecordBinding<Job> kBindings[] = {
     {Client, &Job::client_lab_or_factory}, {Reference, &Job::kebs_nist_traceability_ref},

@@ -14,7 +14,7 @@ constexpr RegisterChoice kSealed[] = {{"Custody Seal Intact \u2713"}, {"Broken S
 constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Text, .text = "Miner / Bullion Refiner Client", .stretch = 2, .clearedAfterWrite = true},
     {.kind = FieldKind::Text, .stretch = 1},
-    {.kind = FieldKind::Whole, .minimum = 1, .maximum = 500, .start = 12, .suffix = " samples"},
+    {.kind = FieldKind::Whole, .text = "Samples", .minimum = 1, .maximum = 500, .start = 12, .suffix = " samples"},
     {.kind = FieldKind::SignOff, .choices = kSealed}, {.kind = FieldKind::Action, .action = &kCertify}};
 constexpr RecordBinding<Batch> kBindings[] = {
     {Client, &Batch::miner_or_bullion_client}, {Reference, &Batch::chief_assayer_sign_off_ref},

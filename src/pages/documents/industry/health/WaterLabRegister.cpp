@@ -22,7 +22,7 @@ constexpr RegisterAction kVerify = industry::primaryAction("  Verify NEMA && Inv
 constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Text, .text = "Client Factory / Industrial Estate", .stretch = 2, .clearedAfterWrite = true},
     {.kind = FieldKind::Text, .stretch = 1},
-    {.kind = FieldKind::Whole, .minimum = 1, .maximum = 200, .start = 6, .suffix = " smpls"},
+    {.kind = FieldKind::Whole, .text = "Samples", .minimum = 1, .maximum = 200, .start = 6, .suffix = " smpls"},
     {.kind = FieldKind::Measured, .label = "Effluent pH", .minimum = 1, .maximum = 14, .step = 0.1},
     {.kind = FieldKind::Action, .action = &kVerify}};
 constexpr RecordBinding<Order> kBindings[] = {

@@ -39,7 +39,7 @@ constexpr RegisterAction kVerify{.text = "Verify && Bill", .look = RegisterActio
 constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Text, .text = "Advertiser / Media Agency Name", .stretch = 1, .clearedAfterWrite = true},
     {.kind = FieldKind::Text, .value = "Morning Drive Radio \u00B7 30s Spot", .stretch = 1},
-    {.kind = FieldKind::Whole, .minimum = 1, .maximum = 5000, .start = 20, .suffix = " spots"},
+    {.kind = FieldKind::Whole, .text = "Spots", .minimum = 1, .maximum = 5000, .start = 20, .suffix = " spots"},
     {.kind = FieldKind::Number, .text = "Rate: ", .minimum = 100, .maximum = 1000000, .start = 4500},
     {.kind = FieldKind::Action, .action = &kBook}};
 constexpr RecordBinding<Campaign> kBindings[] = {

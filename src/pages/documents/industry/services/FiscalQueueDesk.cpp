@@ -34,7 +34,7 @@ constexpr RegisterField kInputs[] = {
      .width = RegisterField::Width::Preferred},
     {.kind = FieldKind::Number, .text = "VAT: ", .maximum = 99999999, .start = 1600,
      .width = RegisterField::Width::Preferred},
-    {.kind = FieldKind::Choice, .choices = kModes, .minimumContents = 26},
+    {.kind = FieldKind::Choice, .label = "Signing:", .choices = kModes, .minimumContents = 26},
     {.kind = FieldKind::Action, .action = &kSign}};
 constexpr RecordBinding<Entry> kBindings[] = {
     {Invoice, &Entry::invoice_doc_number}, {Buyer, &Entry::customer_name},

@@ -17,8 +17,8 @@ constexpr RegisterAction kRun = month_run::monthRunButton("  Bill Month Royaltie
 constexpr RegisterField kInputs[] = {
     {.text = "Franchisee Branch Name", .stretch = 1, .clearedAfterWrite = true},
     {.kind = FieldKind::Number, .text = "Gross Sales: ", .minimum = 1000, .maximum = 500000000, .start = 1500000},
-    {.kind = FieldKind::Number, .minimum = 0.1, .maximum = 50, .start = 5, .suffix = "% Royalty"},
-    {.kind = FieldKind::Number, .maximum = 25, .start = 1.5, .suffix = "% Mkt Levy"},
+    {.kind = FieldKind::Number, .minimum = 0.1, .maximum = 50, .start = 5, .suffix = "% Royalty", .caption = "Royalty"},
+    {.kind = FieldKind::Number, .maximum = 25, .start = 1.5, .suffix = "% Mkt Levy", .caption = "Marketing Levy"},
     {.kind = FieldKind::Action, .action = &kEnrol},
     {.kind = FieldKind::Action, .action = &kRun}};
 constexpr RecordBinding<Contract> kBindings[] = {

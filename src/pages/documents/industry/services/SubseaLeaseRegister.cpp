@@ -12,7 +12,7 @@ constexpr RegisterAction kInvoice = industry::primaryAction("  Verify OTDR && In
 constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Text, .text = "Carrier / Cloud Hyperscaler Client", .stretch = 2, .clearedAfterWrite = true},
     {.kind = FieldKind::Text, .stretch = 1},
-    {.kind = FieldKind::Number, .minimum = 1, .maximum = 200, .start = 4, .decimals = 0, .suffix = " x100G"},
+    {.kind = FieldKind::Number, .text = "Wavelengths", .minimum = 1, .maximum = 200, .start = 4, .decimals = 0, .suffix = " x100G"},
     {.kind = FieldKind::Measured, .label = "Fibre Loss", .minimum = 0.05, .maximum = 1, .step = 0.02,
      .suffix = " dB/km"},
     {.kind = FieldKind::Action, .action = &kInvoice}};

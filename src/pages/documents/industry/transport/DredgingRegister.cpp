@@ -13,7 +13,7 @@ constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Text, .text = "Port Authority / Berth Terminal Client", .stretch = 2,
      .clearedAfterWrite = true},
     {.kind = FieldKind::Text, .stretch = 1},
-    {.kind = FieldKind::Number, .minimum = 100, .maximum = 500000, .start = 12000, .decimals = 0, .suffix = " m3"},
+    {.kind = FieldKind::Number, .text = "Volume", .minimum = 100, .maximum = 500000, .start = 12000, .decimals = 0, .suffix = " m3"},
     // Entered as metres below chart datum, a positive depth.
     {.kind = FieldKind::Measured, .label = "Channel Depth", .minimum = 5, .maximum = 25, .step = 0.5,
      .suffix = " m CD"},

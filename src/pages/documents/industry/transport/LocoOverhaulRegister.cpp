@@ -13,7 +13,7 @@ constexpr RegisterChoice kSigned[] = {{"Ultrasonic NDT Zero-Flaw & KRC Signed"},
 constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Text, .text = "Rail Freight Operator / SGR Client", .stretch = 2, .clearedAfterWrite = true},
     {.kind = FieldKind::Text, .stretch = 1},
-    {.kind = FieldKind::Number, .minimum = 2, .maximum = 60, .start = 6, .decimals = 0, .suffix = " axles"},
+    {.kind = FieldKind::Number, .text = "Axles", .minimum = 2, .maximum = 60, .start = 6, .decimals = 0, .suffix = " axles"},
     {.kind = FieldKind::SignOff, .choices = kSigned},
     {.kind = FieldKind::Action, .action = &kInvoice}};
 constexpr RecordBinding<Job> kBindings[] = {

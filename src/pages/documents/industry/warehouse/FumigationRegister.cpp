@@ -27,7 +27,7 @@ constexpr RegisterField kInputs[] = {
      .clearedAfterWrite = true},
     {.kind = FieldKind::Text, .value = "Deltamethrin 2.5% SC \u00B7 Batch DM-884", .stretch = 1},
     {.kind = FieldKind::Number, .text = "Fee: ", .minimum = 500, .maximum = 5000000, .start = 18500},
-    {.kind = FieldKind::Whole, .minimum = 14, .maximum = 365, .start = 90, .suffix = "d cycle"},
+    {.kind = FieldKind::Whole, .text = "Cycle", .minimum = 14, .maximum = 365, .start = 90, .suffix = "d cycle"},
     {.kind = FieldKind::Action, .action = &kIssue}};
 constexpr RecordBinding<Schedule> kBindings[] = {
     {Premises, &Schedule::client_premises_name}, {Batch, &Schedule::chemical_active_agent_and_batch},

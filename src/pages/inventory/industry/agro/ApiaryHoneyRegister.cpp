@@ -27,8 +27,8 @@ bool payAndBottle(RegisterDialog& d, Honey& h, QString* posted, QString* error)
 constexpr RegisterAction kBottle = industry::primaryAction("  Pass Moisture && Bottle Stock");
 constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Text, .text = "Beekeeper / Apiary Co-op", .stretch = 1, .clearedAfterWrite = true},
-    {.kind = FieldKind::Number, .minimum = 1, .maximum = 50000, .start = 80, .suffix = " kg comb"},
-    {.kind = FieldKind::Number, .minimum = 1, .maximum = 50000, .start = 60, .suffix = " kg honey"},
+    {.kind = FieldKind::Number, .text = "Comb Weight", .minimum = 1, .maximum = 50000, .start = 80, .suffix = " kg comb"},
+    {.kind = FieldKind::Number, .text = "Honey Weight", .minimum = 1, .maximum = 50000, .start = 60, .suffix = " kg honey"},
     {.kind = FieldKind::Measured, .label = "Moisture", .minimum = 10, .maximum = 35, .suffix = "% H2O"},
     {.kind = FieldKind::Number, .label = "Buy/kg:", .minimum = 50, .maximum = 5000, .start = 450, .groupDigits = true},
     {.kind = FieldKind::Action, .action = &kBottle}};

@@ -15,7 +15,7 @@ enum Field { Client, Fingerlings, Oxygen };
 constexpr RegisterAction kDispatch = industry::primaryAction("  Verify O2 && Dispatch");
 constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Text, .text = "Fish Farmer / Cage Aquaculture Client", .stretch = 2, .clearedAfterWrite = true},
-    {.kind = FieldKind::Number, .minimum = 100, .maximum = 1000000, .start = 10000, .decimals = 0, .suffix = " pcs"},
+    {.kind = FieldKind::Number, .text = "Fingerlings", .minimum = 100, .maximum = 1000000, .start = 10000, .decimals = 0, .suffix = " pcs"},
     {.kind = FieldKind::Measured, .label = "Dissolved O2", .minimum = 0.5, .maximum = 15, .step = 0.2,
      .suffix = " mg/L O2"},
     {.kind = FieldKind::Action, .action = &kDispatch}};

@@ -64,7 +64,7 @@ constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Number, .text = "Plan: ", .minimum = 1, .maximum = 99999, .start = 60, .decimals = 0},
     {.kind = FieldKind::Number, .text = "Actual: ", .minimum = 1, .maximum = 99999, .start = 58, .decimals = 0},
     {.kind = FieldKind::Number, .text = "Price: ", .minimum = 1, .maximum = 999999, .start = 220, .decimals = 0},
-    {.kind = FieldKind::Number, .minimum = 5, .maximum = 90, .start = 35, .decimals = 0, .suffix = "% Eve Off"},
+    {.kind = FieldKind::Number, .text = "Evening Markdown", .minimum = 5, .maximum = 90, .start = 35, .decimals = 0, .suffix = "% Eve Off"},
     {.kind = FieldKind::Action, .action = &kLog}};
 constexpr RecordBinding<Batch> kBindings[] = {
     {Product, &Batch::product_name}, {Plan, &Batch::expected_yield_units}, {Actual, &Batch::actual_produced_units},

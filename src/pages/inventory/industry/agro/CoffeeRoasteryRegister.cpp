@@ -27,8 +27,8 @@ QString shrinkage(const Roast& r)
 constexpr RegisterAction kRelease = industry::primaryAction("  Pass Cupping && Pack Stock");
 constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Text, .value = "Nyeri AA Washed \u00B7 Medium Espresso", .stretch = 1},
-    {.kind = FieldKind::Number, .minimum = 1, .maximum = 50000, .start = 50, .suffix = " kg green"},
-    {.kind = FieldKind::Number, .minimum = 1, .maximum = 50000, .start = 41, .suffix = " kg roasted"},
+    {.kind = FieldKind::Number, .text = "Green Weight", .minimum = 1, .maximum = 50000, .start = 50, .suffix = " kg green"},
+    {.kind = FieldKind::Number, .text = "Roasted Weight", .minimum = 1, .maximum = 50000, .start = 41, .suffix = " kg roasted"},
     {.kind = FieldKind::Measured, .label = "Cupping Score", .minimum = 50, .maximum = 100, .suffix = " pts"},
     {.kind = FieldKind::Action, .action = &kRelease}};
 constexpr RecordBinding<Roast> kBindings[] = {

@@ -38,7 +38,7 @@ constexpr RegisterChoice kCommodities[] = {{"Raw Milk"}, {"Green Tea Leaf"}, {"C
 constexpr RegisterField kInputs[] = {
     {.text = "Member # (e.g. MBR-0142)", .stretch = 1, .minimumWidth = 96, .clearedAfterWrite = true},
     {.text = "Farmer Full Name", .stretch = 2, .minimumWidth = 110, .clearedAfterWrite = true},
-    {.kind = FieldKind::Choice, .choices = kCommodities},
+    {.kind = FieldKind::Choice, .label = "Commodity:", .choices = kCommodities},
     {.kind = FieldKind::Number, .text = "Morning: ", .maximum = 99999, .start = 42.5, .decimals = 1, .suffix = " kg"},
     {.kind = FieldKind::Number, .text = "Evening: ", .maximum = 99999, .start = 37.5, .decimals = 1, .suffix = " kg"},
     {.kind = FieldKind::Number, .text = "Rate: ", .minimum = 1, .maximum = 99999, .start = 55},

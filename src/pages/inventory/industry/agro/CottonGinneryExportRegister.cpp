@@ -20,7 +20,7 @@ constexpr RegisterAction kExport = industry::primaryAction("  Verify HVI && Expo
 constexpr RegisterField kInputs[] = {
     {.text = "Textile Spinning Mill / Export Buyer", .stretch = 2, .clearedAfterWrite = true},
     {.stretch = 1},
-    {.kind = FieldKind::Number, .minimum = 1, .maximum = 5000, .start = 100, .decimals = 0, .suffix = " bales"},
+    {.kind = FieldKind::Number, .text = "Bales", .minimum = 1, .maximum = 5000, .start = 100, .decimals = 0, .suffix = " bales"},
     {.kind = FieldKind::Measured, .label = "HVI Staple", .minimum = 15, .maximum = 40, .step = 0.5, .suffix = " mm"},
     {.kind = FieldKind::Action, .action = &kExport}};
 constexpr RecordBinding<Lot> kBindings[] = {

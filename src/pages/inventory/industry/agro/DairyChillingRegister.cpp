@@ -24,7 +24,7 @@ bool attestClotTest(RegisterDialog&, Intake& m)
 constexpr RegisterAction kPass = industry::primaryAction("  Pass QC && Intake Chiller");
 constexpr RegisterField kInputs[] = {
     {.text = "Farmer / Dairy Co-op Supplier", .stretch = 1, .clearedAfterWrite = true},
-    {.kind = FieldKind::Number, .minimum = 1, .maximum = 100000, .start = 400, .suffix = " L raw"},
+    {.kind = FieldKind::Number, .text = "Raw Milk", .minimum = 1, .maximum = 100000, .start = 400, .suffix = " L raw"},
     {.kind = FieldKind::Measured, .label = "Lactometer SG", .minimum = 1.0, .maximum = 1.06,
      .decimals = 3, .step = 0.001},
     {.kind = FieldKind::Number, .text = "Buy Price per Litre: ", .minimum = 10, .maximum = 500, .start = 52},

@@ -16,7 +16,7 @@ constexpr RegisterAction kHandover = industry::primaryAction("  Verify DU && Han
 constexpr RegisterChoice kSigned[] = {{"Agronomist Signed \u2713"}, {"Unsigned (Block)"}};
 constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Text, .text = "Farm / Commercial Greenhouse Client", .stretch = 2, .clearedAfterWrite = true},
-    {.kind = FieldKind::Number, .minimum = 0.25, .maximum = 500, .start = 5, .step = 0.5, .suffix = " acres"},
+    {.kind = FieldKind::Number, .text = "Area", .minimum = 0.25, .maximum = 500, .start = 5, .step = 0.5, .suffix = " acres"},
     {.kind = FieldKind::Measured, .label = "Emitter DU", .minimum = 40, .maximum = 100, .step = 1, .suffix = "% DU"},
     {.kind = FieldKind::SignOff, .choices = kSigned}, {.kind = FieldKind::Action, .action = &kHandover}};
 constexpr RecordBinding<Project> kBindings[] = {

@@ -16,7 +16,7 @@ constexpr RegisterAction kDispatch = industry::primaryAction("  Verify PV && Dis
 constexpr RegisterField kInputs[] = {
     {.text = "Export Buyer / Food Processor Client", .stretch = 2, .clearedAfterWrite = true},
     {.stretch = 1},
-    {.kind = FieldKind::Number, .minimum = 1, .maximum = 500, .start = 15, .decimals = 0, .suffix = " drums"},
+    {.kind = FieldKind::Number, .text = "Drums", .minimum = 1, .maximum = 500, .start = 15, .decimals = 0, .suffix = " drums"},
     {.kind = FieldKind::Measured, .label = "Peroxide Value", .minimum = 0.5, .maximum = 40, .step = 0.5,
      .suffix = " meq/kg"},
     {.kind = FieldKind::Action, .action = &kDispatch}};

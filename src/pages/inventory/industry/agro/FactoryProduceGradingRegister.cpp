@@ -52,9 +52,9 @@ constexpr RegisterChoice kCrops[] = {{"Grade A Green Tea Leaf"}, {"AA Parchment 
 constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Text, .text = "Outgrower name", .stretch = 1,
      .width = RegisterField::Width::Expanding, .clearedAfterWrite = true},
-    {.kind = FieldKind::Choice, .choices = kCrops},
-    {.kind = FieldKind::Number, .minimum = 1, .maximum = 500000, .start = 200, .suffix = " kg gross"},
-    {.kind = FieldKind::Number, .minimum = 0, .maximum = 70, .start = 8, .suffix = "% moisture"},
+    {.kind = FieldKind::Choice, .choices = kCrops, .caption = "Crop"},
+    {.kind = FieldKind::Number, .minimum = 1, .maximum = 500000, .start = 200, .suffix = " kg gross", .caption = "Gross Weight"},
+    {.kind = FieldKind::Number, .minimum = 0, .maximum = 70, .start = 8, .suffix = "% moisture", .caption = "Moisture"},
     {.kind = FieldKind::Number, .text = "Advance/kg: ", .minimum = 1, .maximum = 10000, .start = 24},
     {.kind = FieldKind::Action, .action = &kGrade}};
 constexpr RecordBinding<Ticket> kBindings[] = {

@@ -36,9 +36,9 @@ constexpr RegisterChoice kSpecies[] = {
     {"Nile Perch"}, {"Red Snapper"}, {"Tilapia Whole"}, {"Yellowfin Tuna"}, {"Kingfish"}};
 constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Text, .text = "Boat / Fisherman Name", .stretch = 1, .clearedAfterWrite = true},
-    {.kind = FieldKind::Choice, .choices = kSpecies},
-    {.kind = FieldKind::Number, .minimum = 1, .maximum = 500000, .start = 200, .suffix = " kg whole"},
-    {.kind = FieldKind::Number, .minimum = 0, .maximum = 75, .start = 35, .suffix = "% gut/ice"},
+    {.kind = FieldKind::Choice, .choices = kSpecies, .caption = "Species"},
+    {.kind = FieldKind::Number, .minimum = 1, .maximum = 500000, .start = 200, .suffix = " kg whole", .caption = "Whole Weight"},
+    {.kind = FieldKind::Number, .minimum = 0, .maximum = 75, .start = 35, .suffix = "% gut/ice", .caption = "Gut & Ice Loss"},
     // Named beside its box, not inside the figure.
     {.kind = FieldKind::Number, .label = "Buy/kg:", .minimum = 10, .maximum = 50000, .start = 320, .groupDigits = true},
     {.kind = FieldKind::Action, .action = &kLand}};

@@ -31,8 +31,8 @@ constexpr RegisterAction kPack = industry::primaryAction("  Pack && Invoice Expo
 constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Text, .value = "Nairobi Flower Auction \u00B7 Consignee 12", .stretch = 1},
     {.kind = FieldKind::Text, .value = "Red Naomi Roses \u00B7 60cm", .stretch = 1},
-    {.kind = FieldKind::Whole, .minimum = 100, .maximum = 1000000, .start = 10000, .suffix = " stems"},
-    {.kind = FieldKind::Whole, .minimum = 0, .maximum = 500000, .start = 400, .suffix = " reject"},
+    {.kind = FieldKind::Whole, .text = "Stems", .minimum = 100, .maximum = 1000000, .start = 10000, .suffix = " stems"},
+    {.kind = FieldKind::Whole, .text = "Rejected Stems", .minimum = 0, .maximum = 500000, .start = 400, .suffix = " reject"},
     {.kind = FieldKind::Number, .text = "FOB: ", .minimum = 1, .maximum = 5000, .start = 38},
     {.kind = FieldKind::Action, .action = &kPack}};
 constexpr RecordBinding<Batch> kBindings[] = {

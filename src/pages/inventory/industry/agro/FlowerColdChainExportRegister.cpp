@@ -20,7 +20,7 @@ constexpr RegisterAction kExport = industry::primaryAction("  Verify Phyto && Ex
 constexpr RegisterField kInputs[] = {
     {.text = "EU Flower Auction / Air-Freight Buyer", .stretch = 2, .clearedAfterWrite = true},
     {.stretch = 1},
-    {.kind = FieldKind::Number, .minimum = 10, .maximum = 50000, .start = 240, .decimals = 0, .suffix = " ctns"},
+    {.kind = FieldKind::Number, .text = "Cartons", .minimum = 10, .maximum = 50000, .start = 240, .decimals = 0, .suffix = " ctns"},
     {.kind = FieldKind::Measured, .label = "Core Temp", .minimum = 0.5, .maximum = 15, .step = 0.2, .suffix = " C"},
     {.kind = FieldKind::Action, .action = &kExport}};
 constexpr RecordBinding<Lot> kBindings[] = {

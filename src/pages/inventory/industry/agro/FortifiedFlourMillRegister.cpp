@@ -17,7 +17,7 @@ constexpr RegisterChoice kAssayed[] = {{"Vitamin-A/Iron Assay OK \u2713"}, {"Und
 constexpr RegisterField kInputs[] = {
     {.text = "Wholesale Chain / Supermarket Flour Buyer", .stretch = 2, .clearedAfterWrite = true},
     {.stretch = 1},
-    {.kind = FieldKind::Number, .minimum = 1, .maximum = 500, .start = 25, .suffix = " MT"},
+    {.kind = FieldKind::Number, .text = "Tonnage", .minimum = 1, .maximum = 500, .start = 25, .suffix = " MT"},
     {.kind = FieldKind::SignOff, .choices = kAssayed}, {.kind = FieldKind::Action, .action = &kDispatch}};
 constexpr RecordBinding<Batch> kBindings[] = {
     {Client, &Batch::wholesale_chain_or_distributor}, {Seal, &Batch::kebs_fortification_lot_ref},

@@ -16,7 +16,7 @@ constexpr RegisterAction kDispatch = industry::primaryAction("  Verify KEPHIS &&
 constexpr RegisterField kInputs[] = {
     {.text = "Agro-Dealer / Cooperative Seed Buyer", .stretch = 2, .clearedAfterWrite = true},
     {.stretch = 1},
-    {.kind = FieldKind::Number, .minimum = 10, .maximum = 100000, .start = 2500, .decimals = 0, .suffix = " pkts"},
+    {.kind = FieldKind::Number, .minimum = 10, .maximum = 100000, .start = 2500, .decimals = 0, .suffix = " pkts", .caption = "Packets"},
     {.kind = FieldKind::Measured, .label = "Germination", .minimum = 40, .maximum = 100, .suffix = "% Germ"},
     {.kind = FieldKind::Action, .action = &kDispatch}};
 constexpr RecordBinding<Lot> kBindings[] = {

@@ -41,10 +41,10 @@ constexpr RegisterAction kHarvest = industry::primaryAction("  Compute FCR && Ha
 constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Text, .text = "Flock / house name", .stretch = 1,
      .width = RegisterField::Width::Expanding, .clearedAfterWrite = true},
-    {.kind = FieldKind::Whole, .minimum = 10, .maximum = 1000000, .start = 500, .suffix = " heads"},
-    {.kind = FieldKind::Whole, .minimum = 0, .maximum = 100000, .start = 15, .suffix = " mort"},
-    {.kind = FieldKind::Number, .minimum = 1, .maximum = 5000000, .start = 1850, .suffix = " kg feed"},
-    {.kind = FieldKind::Number, .minimum = 0.2, .maximum = 1200, .start = 2.1, .suffix = " kg/head"},
+    {.kind = FieldKind::Whole, .minimum = 10, .maximum = 1000000, .start = 500, .suffix = " heads", .caption = "Head Count"},
+    {.kind = FieldKind::Whole, .minimum = 0, .maximum = 100000, .start = 15, .suffix = " mort", .caption = "Mortalities"},
+    {.kind = FieldKind::Number, .minimum = 1, .maximum = 5000000, .start = 1850, .suffix = " kg feed", .caption = "Feed Used"},
+    {.kind = FieldKind::Number, .minimum = 0.2, .maximum = 1200, .start = 2.1, .suffix = " kg/head", .caption = "Feed per Head"},
     {.kind = FieldKind::Action, .action = &kHarvest}};
 constexpr RecordBinding<Batch> kBindings[] = {
     {House, &Batch::flock_or_herd_title}, {Heads, &Batch::initial_head_count}, {Deaths, &Batch::mortality_count},

@@ -20,7 +20,7 @@ constexpr RegisterAction kExport = industry::primaryAction("  Verify PV && Expor
 constexpr RegisterField kInputs[] = {
     {.text = "Export Roaster / Nut Importer Buyer", .stretch = 2, .clearedAfterWrite = true},
     {.stretch = 1},
-    {.kind = FieldKind::Number, .minimum = 1, .maximum = 5000, .start = 250, .decimals = 0, .suffix = " ctns"},
+    {.kind = FieldKind::Number, .text = "Cartons", .minimum = 1, .maximum = 5000, .start = 250, .decimals = 0, .suffix = " ctns"},
     {.kind = FieldKind::Measured, .label = "Peroxide PV", .minimum = 0.2, .maximum = 15, .step = 0.2,
      .suffix = " meq/kg"},
     {.kind = FieldKind::Action, .action = &kExport}};

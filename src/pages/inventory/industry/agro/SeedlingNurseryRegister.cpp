@@ -17,7 +17,7 @@ constexpr RegisterChoice kPassed[] = {{"Disease-Free QC Passed \u2713"}, {"Quara
 constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Text, .text = "Commercial Grower / Farm Name", .stretch = 2, .clearedAfterWrite = true},
     {.kind = FieldKind::Text, .stretch = 1},
-    {.kind = FieldKind::Number, .minimum = 1, .maximum = 50000, .start = 200, .decimals = 0, .suffix = " trays"},
+    {.kind = FieldKind::Number, .text = "Trays", .minimum = 1, .maximum = 50000, .start = 200, .decimals = 0, .suffix = " trays"},
     {.kind = FieldKind::SignOff, .choices = kPassed}, {.kind = FieldKind::Action, .action = &kCertify}};
 constexpr RecordBinding<Batch> kBindings[] = {
     {Client, &Batch::commercial_grower_name}, {Certificate, &Batch::kephis_phyto_cert_ref},

@@ -31,8 +31,8 @@ QString rejectedShare(const Lot& l)
 constexpr RegisterAction kVerify = industry::primaryAction("  Verify Brine && Intake Wet-Blue");
 constexpr RegisterField kInputs[] = {
     {.text = "Abattoir / Butcher Supplier", .stretch = 1, .clearedAfterWrite = true},
-    {.kind = FieldKind::Whole, .minimum = 1, .maximum = 50000, .start = 100, .suffix = " hides"},
-    {.kind = FieldKind::Whole, .minimum = 0, .maximum = 5000, .start = 6, .suffix = " rej"},
+    {.kind = FieldKind::Whole, .text = "Hides", .minimum = 1, .maximum = 50000, .start = 100, .suffix = " hides"},
+    {.kind = FieldKind::Whole, .text = "Rejected Hides", .minimum = 0, .maximum = 5000, .start = 6, .suffix = " rej"},
     {.kind = FieldKind::Number, .text = "Buy Price per Hide: ", .minimum = 50, .maximum = 20000, .start = 900},
     {.kind = FieldKind::Action, .action = &kVerify}};
 constexpr RecordBinding<Lot> kBindings[] = {

@@ -21,7 +21,7 @@ constexpr RegisterAction kDispatch = industry::primaryAction("  Verify Grade && 
 constexpr RegisterField kInputs[] = {
     {.text = "Mombasa Tea Broker / Export Buyer", .stretch = 2, .clearedAfterWrite = true},
     {.stretch = 1},
-    {.kind = FieldKind::Number, .minimum = 10, .maximum = 100000, .start = 4800, .decimals = 0, .suffix = " kg"},
+    {.kind = FieldKind::Number, .text = "Made Tea", .minimum = 10, .maximum = 100000, .start = 4800, .decimals = 0, .suffix = " kg"},
     {.kind = FieldKind::Measured, .label = "Moisture", .minimum = 1, .maximum = 10, .step = 0.2, .suffix = "% H2O"},
     {.kind = FieldKind::Action, .action = &kDispatch}};
 constexpr RecordBinding<Lot> kBindings[] = {

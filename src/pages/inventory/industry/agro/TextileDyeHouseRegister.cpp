@@ -15,7 +15,7 @@ enum Field { Client, Yards, Grade };
 constexpr RegisterAction kBill = industry::primaryAction("  Verify QC && Bill Mill");
 constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Text, .text = "Apparel Buyer / Garment Factory", .stretch = 2, .clearedAfterWrite = true},
-    {.kind = FieldKind::Number, .minimum = 10, .maximum = 500000, .start = 1500, .suffix = " yds"},
+    {.kind = FieldKind::Number, .text = "Length", .minimum = 10, .maximum = 500000, .start = 1500, .suffix = " yds"},
     {.kind = FieldKind::Measured, .label = "Colorfastness Grade", .minimum = 1, .maximum = 5,
      .step = 0.5},
     {.kind = FieldKind::Action, .action = &kBill}};

@@ -34,7 +34,7 @@ bool stockPails(RegisterDialog& d, Batch& b, QString* error)
 constexpr RegisterAction kStock = industry::primaryAction("  Verify SDS && Stock Pails");
 constexpr RegisterField kInputs[] = {
     {.value = "Exterior Acrylic Silk \u00B7 Brilliant White", .stretch = 1},
-    {.kind = FieldKind::Number, .minimum = 20, .maximum = 500000, .start = 1040, .suffix = " L blend"},
+    {.kind = FieldKind::Number, .text = "Blend Volume", .minimum = 20, .maximum = 500000, .start = 1040, .suffix = " L blend"},
     {.kind = FieldKind::Measured, .label = "Flashpoint", .maximum = 300, .suffix = " C FP"},
     {.kind = FieldKind::Action, .action = &kStock}};
 constexpr RecordBinding<Batch> kBindings[] = {

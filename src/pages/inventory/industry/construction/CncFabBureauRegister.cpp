@@ -20,7 +20,7 @@ constexpr RegisterChoice kPassed[] = {{"CAD Tolerance Passed \u2713"}, {"Out-of-
 constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Text, .text = "Client / Engineering Firm", .stretch = 2, .clearedAfterWrite = true},
     {.kind = FieldKind::Text, .stretch = 1},
-    {.kind = FieldKind::Number, .minimum = 0.25, .maximum = 500, .start = 6, .suffix = " hrs"},
+    {.kind = FieldKind::Number, .text = "Machine Hours", .minimum = 0.25, .maximum = 500, .start = 6, .suffix = " hrs"},
     {.kind = FieldKind::SignOff, .choices = kPassed}, {.kind = FieldKind::Action, .action = &kInvoice}};
 constexpr RecordBinding<Job> kBindings[] = {
     {Client, &Job::client_or_engineer_name}, {SignOff, &Job::qc_inspector_sign_off},

@@ -15,8 +15,8 @@ enum Field { Client, Pallets, Days, CoreTemp };
 constexpr RegisterAction kBill = industry::primaryAction("  Verify Temp && Bill Storage");
 constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Text, .text = "Food Exporter / Cold-Chain Client", .stretch = 2, .clearedAfterWrite = true},
-    {.kind = FieldKind::Number, .minimum = 1, .maximum = 1000, .start = 12, .decimals = 0, .suffix = " plts"},
-    {.kind = FieldKind::Number, .minimum = 1, .maximum = 365, .start = 14, .decimals = 0, .suffix = " days"},
+    {.kind = FieldKind::Number, .text = "Pallets", .minimum = 1, .maximum = 1000, .start = 12, .decimals = 0, .suffix = " plts"},
+    {.kind = FieldKind::Number, .text = "Days", .minimum = 1, .maximum = 365, .start = 14, .decimals = 0, .suffix = " days"},
     {.kind = FieldKind::Measured, .label = "Core Temp", .minimum = -40, .maximum = 20, .suffix = " \u00B0C"},
     {.kind = FieldKind::Action, .action = &kBill}};
 constexpr RecordBinding<Log> kBindings[] = {

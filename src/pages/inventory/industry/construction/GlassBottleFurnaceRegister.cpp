@@ -20,7 +20,7 @@ constexpr RegisterAction kDispatch = industry::primaryAction("  Verify Burst && 
 constexpr RegisterField kInputs[] = {
     {.text = "Beverage / Brewery Bottler Client", .stretch = 2, .clearedAfterWrite = true},
     {.stretch = 1},
-    {.kind = FieldKind::Number, .minimum = 1, .maximum = 5000, .start = 40, .decimals = 0, .suffix = " plts"},
+    {.kind = FieldKind::Number, .text = "Pallets", .minimum = 1, .maximum = 5000, .start = 40, .decimals = 0, .suffix = " plts"},
     {.kind = FieldKind::Measured, .label = "Burst Pressure", .minimum = 5, .maximum = 35, .step = 0.5,
      .suffix = " bar"},
     {.kind = FieldKind::Action, .action = &kDispatch}};

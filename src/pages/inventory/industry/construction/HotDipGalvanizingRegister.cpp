@@ -16,7 +16,7 @@ constexpr RegisterAction kDispatch = industry::primaryAction("  Verify um && Dis
 constexpr RegisterField kInputs[] = {
     {.text = "Steel Fabricator / Tower Contractor Client", .stretch = 2, .clearedAfterWrite = true},
     {.stretch = 1},
-    {.kind = FieldKind::Number, .minimum = 0.5, .maximum = 500, .start = 18.5, .step = 0.5, .suffix = " MT"},
+    {.kind = FieldKind::Number, .text = "Tonnage", .minimum = 0.5, .maximum = 500, .start = 18.5, .step = 0.5, .suffix = " MT"},
     {.kind = FieldKind::Measured, .label = "Zinc Coating", .minimum = 20, .maximum = 250, .step = 5,
      .suffix = " um Zn"},
     {.kind = FieldKind::Action, .action = &kDispatch}};

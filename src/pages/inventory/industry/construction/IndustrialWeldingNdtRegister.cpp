@@ -17,7 +17,7 @@ constexpr RegisterChoice kPassed[] = {{"ASME Level-II NDT Passed \u2713"}, {"Wel
 constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Text, .text = "EPC Contractor / Refinery Client", .stretch = 2, .clearedAfterWrite = true},
     {.kind = FieldKind::Text, .stretch = 1},
-    {.kind = FieldKind::Number, .minimum = 1, .maximum = 5000, .start = 32, .decimals = 0, .suffix = " welds"},
+    {.kind = FieldKind::Number, .text = "Welds", .minimum = 1, .maximum = 5000, .start = 32, .decimals = 0, .suffix = " welds"},
     {.kind = FieldKind::SignOff, .choices = kPassed}, {.kind = FieldKind::Action, .action = &kCertify}};
 constexpr RecordBinding<Order> kBindings[] = {
     {Client, &Order::epc_contractor_client}, {Inspector, &Order::asme_ndt_inspector_ref},

@@ -15,9 +15,9 @@ constexpr RegisterChoice kGrades[] = {
     {"C25 Structural"}, {"C30 High-Strength"}, {"C35 Bridge/Podium"}, {"C20 Blinding"}};
 constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Text, .text = "Project / Pour Site Name", .stretch = 1, .clearedAfterWrite = true},
-    {.kind = FieldKind::Choice, .choices = kGrades},
+    {.kind = FieldKind::Choice, .choices = kGrades, .caption = "Grade"},
     {.kind = FieldKind::Measured, .label = "Slump (mm)", .minimum = 10, .maximum = 250, .suffix = "mm slump"},
-    {.kind = FieldKind::Number, .minimum = 0.5, .maximum = 500, .start = 8, .suffix = " m\u00B3"},
+    {.kind = FieldKind::Number, .minimum = 0.5, .maximum = 500, .start = 8, .suffix = " m\u00B3", .caption = "Volume"},
     {.kind = FieldKind::Number, .text = "Rate/m\u00B3: ", .minimum = 1000, .maximum = 100000, .start = 12500},
     {.kind = FieldKind::Action, .action = &kDispatch}};
 constexpr RecordBinding<Ticket> kBindings[] = {

@@ -33,9 +33,9 @@ constexpr RegisterChoice kMaterials[] = {
     {"Bright Copper Wire"}, {"Cast Aluminum"}, {"Heavy Melting Steel"}, {"PET Clear Bales"}, {"Brass & Radiators"}};
 constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Text, .text = "Collector / Supplier Name", .stretch = 1, .clearedAfterWrite = true},
-    {.kind = FieldKind::Choice, .choices = kMaterials},
-    {.kind = FieldKind::Number, .minimum = 0.5, .maximum = 500000, .start = 100, .suffix = " kg gross"},
-    {.kind = FieldKind::Number, .minimum = 0, .maximum = 80, .start = 5, .suffix = "% tare/moisture"},
+    {.kind = FieldKind::Choice, .choices = kMaterials, .caption = "Material"},
+    {.kind = FieldKind::Number, .minimum = 0.5, .maximum = 500000, .start = 100, .suffix = " kg gross", .caption = "Gross Weight"},
+    {.kind = FieldKind::Number, .minimum = 0, .maximum = 80, .start = 5, .suffix = "% tare/moisture", .caption = "Tare & Moisture"},
     // Named beside its box, not inside the figure.
     {.kind = FieldKind::Number, .label = "Buy/kg:", .minimum = 1, .maximum = 50000, .start = 800, .groupDigits = true},
     industry::paidByRoom(), industry::payModeField(industry::kMPesa, industry::kPaidBy, 1),

@@ -23,7 +23,7 @@ constexpr RegisterChoice kMaterials[] = {
 constexpr RegisterField kInputs[] = {
     {.text = "Tipper Plate # (e.g. KDG 719T)", .stretch = 1, .clearedAfterWrite = true},
     // Wide enough for the longest material, whatever the plate's sample takes.
-    {.kind = FieldKind::Choice, .stretch = 2, .choices = kMaterials, .minimumWidth = 260},
+    {.kind = FieldKind::Choice, .label = "Material:", .stretch = 2, .choices = kMaterials, .minimumWidth = 260},
     {.kind = FieldKind::Number, .text = "Gross: ", .minimum = 1, .maximum = 200, .start = 28.4, .suffix = " t"},
     {.kind = FieldKind::Number, .text = "Tare: ", .minimum = 0.5, .maximum = 100, .start = 10.4, .suffix = " t"},
     {.kind = FieldKind::Number, .text = "Rate per Tonne: ", .minimum = 100, .maximum = 999999, .start = 1500, .decimals = 0},

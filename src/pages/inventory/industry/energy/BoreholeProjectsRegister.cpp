@@ -17,7 +17,7 @@ constexpr RegisterChoice kVerified[] = {{"WRA Permit & Yield Log OK \u2713"}, {"
 constexpr RegisterField kInputs[] = {
     {.text = "Estate / Commercial Farm Borehole Client", .stretch = 2, .clearedAfterWrite = true},
     {.stretch = 1},
-    {.kind = FieldKind::Number, .minimum = 20, .maximum = 800, .start = 220, .suffix = " m"},
+    {.kind = FieldKind::Number, .minimum = 20, .maximum = 800, .start = 220, .suffix = " m", .caption = "Depth"},
     {.kind = FieldKind::SignOff, .choices = kVerified}, {.kind = FieldKind::Action, .action = &kHandover}};
 constexpr RecordBinding<Project> kBindings[] = {
     {Client, &Project::estate_or_farm_client}, {Permit, &Project::wra_permit_number},

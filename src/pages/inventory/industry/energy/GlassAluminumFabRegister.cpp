@@ -26,9 +26,9 @@ constexpr RegisterAction kCertify = industry::primaryAction("  Certify && Invoic
 constexpr RegisterChoice kCertified[] = {{"Tempered Safety Certified \u2713"}, {"Uncertified Glass (Block)"}};
 constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Text, .text = "Client / Building Site Name", .stretch = 2, .clearedAfterWrite = true},
-    {.kind = FieldKind::Number, .minimum = 0.2, .maximum = 50, .start = 2.5, .suffix = " m W"},
-    {.kind = FieldKind::Number, .minimum = 0.2, .maximum = 50, .start = 2, .suffix = " m H"},
-    {.kind = FieldKind::Number, .minimum = 1, .maximum = 500, .start = 4, .decimals = 0, .suffix = " units"},
+    {.kind = FieldKind::Number, .minimum = 0.2, .maximum = 50, .start = 2.5, .suffix = " m W", .caption = "Width"},
+    {.kind = FieldKind::Number, .minimum = 0.2, .maximum = 50, .start = 2, .suffix = " m H", .caption = "Height"},
+    {.kind = FieldKind::Number, .minimum = 1, .maximum = 500, .start = 4, .decimals = 0, .suffix = " units", .caption = "Units"},
     {.kind = FieldKind::SignOff, .choices = kCertified}, {.kind = FieldKind::Action, .action = &kCertify}};
 constexpr RecordBinding<Order> kBindings[] = {
     {Client, &Order::client_or_site_name}, {Width, &Order::opening_width_meters},

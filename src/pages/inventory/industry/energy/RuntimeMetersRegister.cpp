@@ -49,7 +49,7 @@ constexpr RegisterField kInputs[] = {
      .clearedAfterWrite = true},
     {.kind = FieldKind::Number, .text = "Previous Reading: ", .maximum = 999999, .start = 1000, .decimals = 1},
     {.kind = FieldKind::Number, .text = "Current Reading: ", .maximum = 999999, .start = 1260, .decimals = 1},
-    {.kind = FieldKind::Number, .maximum = 999999, .start = 520, .decimals = 1, .suffix = " L"},
+    {.kind = FieldKind::Number, .text = "Litres", .maximum = 999999, .start = 520, .decimals = 1, .suffix = " L"},
     {.kind = FieldKind::Check, .text = "Service Now (KES 18k)"},
     {.kind = FieldKind::Action, .action = &kLog}};
 constexpr RecordBinding<Log> kBindings[] = {

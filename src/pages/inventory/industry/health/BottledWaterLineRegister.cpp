@@ -16,7 +16,7 @@ constexpr RegisterAction kDispatch = industry::primaryAction("  Verify 0-CFU && 
 constexpr RegisterField kInputs[] = {
     {.text = "Beverage Distributor / Retail Chain Client", .stretch = 2, .clearedAfterWrite = true},
     {.stretch = 1},
-    {.kind = FieldKind::Number, .minimum = 10, .maximum = 50000, .start = 500, .decimals = 0, .suffix = " cases"},
+    {.kind = FieldKind::Number, .minimum = 10, .maximum = 50000, .start = 500, .decimals = 0, .suffix = " cases", .caption = "Cases"},
     {.kind = FieldKind::Measured, .label = "Coliform Count", .minimum = 0, .maximum = 50, .suffix = " CFU/100mL"},
     {.kind = FieldKind::Action, .action = &kDispatch}};
 constexpr RecordBinding<Batch> kBindings[] = {

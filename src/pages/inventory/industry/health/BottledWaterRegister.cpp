@@ -24,8 +24,8 @@ bool attestOzoneCheck(RegisterDialog&, Batch& b)
 constexpr RegisterAction kPass = industry::primaryAction("  Pass KEBS QC && Stock Cases");
 constexpr RegisterField kInputs[] = {
     {.value = "House Brand Still \u00B7 500ml x 24 Case", .stretch = 1},
-    {.kind = FieldKind::Whole, .minimum = 24, .maximum = 500000, .start = 2500, .suffix = " preforms"},
-    {.kind = FieldKind::Whole, .minimum = 0, .maximum = 50000, .start = 100, .suffix = " rej"},
+    {.kind = FieldKind::Whole, .minimum = 24, .maximum = 500000, .start = 2500, .suffix = " preforms", .caption = "Preforms"},
+    {.kind = FieldKind::Whole, .minimum = 0, .maximum = 50000, .start = 100, .suffix = " rej", .caption = "Rejects"},
     {.kind = FieldKind::Measured, .label = "TDS Reading", .minimum = 0, .maximum = 1000, .suffix = " ppm TDS"},
     {.kind = FieldKind::Action, .action = &kPass}};
 constexpr RecordBinding<Batch> kBindings[] = {

@@ -31,8 +31,8 @@ constexpr RegisterField kInputs[] = {
     {.value = "Vitamin C + Niacinamide Serum \u00B7 30ml", .stretch = 1},
     // A sample of what to type, never a sign-off of its own.
     {.text = "Pharm. Grace Mwangi (PPB Reg. P-4471)"},
-    {.kind = FieldKind::Number, .minimum = 100, .maximum = 500000, .start = 6000, .suffix = " ml bulk"},
-    {.kind = FieldKind::Number, .minimum = 5, .maximum = 5000, .start = 30, .suffix = " ml/unit"},
+    {.kind = FieldKind::Number, .text = "Bulk Volume", .minimum = 100, .maximum = 500000, .start = 6000, .suffix = " ml bulk"},
+    {.kind = FieldKind::Number, .text = "Fill per Unit", .minimum = 5, .maximum = 5000, .start = 30, .suffix = " ml/unit"},
     {.kind = FieldKind::Action, .action = &kPass}};
 constexpr RecordBinding<Batch> kBindings[] = {
     {Formula, &Batch::formula_name_and_strength}, {Pharmacist, &Batch::pharmacist_qa_sign_off},

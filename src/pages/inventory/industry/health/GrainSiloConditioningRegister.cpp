@@ -24,7 +24,7 @@ QString labReadings(const Lot& l)
 constexpr RegisterAction kBill = industry::primaryAction("  Verify Lab && Bill Silo");
 constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Text, .text = "Grain Miller / Trader Client", .stretch = 2, .clearedAfterWrite = true},
-    {.kind = FieldKind::Number, .minimum = 0.5, .maximum = 50000, .start = 80, .suffix = " MT"},
+    {.kind = FieldKind::Number, .text = "Tonnage", .minimum = 0.5, .maximum = 50000, .start = 80, .suffix = " MT"},
     {.kind = FieldKind::Measured, .label = "Moisture", .minimum = 5, .maximum = 30, .suffix = "% moist"},
     {.kind = FieldKind::Measured, .label = "Aflatoxin", .minimum = 0, .maximum = 100, .suffix = " ppb"},
     {.kind = FieldKind::Action, .action = &kBill}};

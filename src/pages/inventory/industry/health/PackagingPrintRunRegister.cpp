@@ -17,7 +17,7 @@ constexpr RegisterChoice kPassed[] = {{"Food-Grade QC Passed \u2713"}, {"Failed 
 constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Text, .text = "FMCG Brand / Exporter Client", .stretch = 2, .clearedAfterWrite = true},
     {.kind = FieldKind::Text, .stretch = 1},
-    {.kind = FieldKind::Number, .minimum = 100, .maximum = 1000000, .start = 5000, .decimals = 0, .suffix = " ctns"},
+    {.kind = FieldKind::Number, .text = "Cartons", .minimum = 100, .maximum = 1000000, .start = 5000, .decimals = 0, .suffix = " ctns"},
     {.kind = FieldKind::SignOff, .choices = kPassed}, {.kind = FieldKind::Action, .action = &kBill}};
 constexpr RecordBinding<Run> kBindings[] = {
     {Client, &Run::fmcg_brand_client}, {Cert, &Run::brc_kebs_packaging_cert_ref},

@@ -21,7 +21,7 @@ constexpr RegisterChoice kSigned[] = {{"Stability & QP Signed \u2713"}, {"Quaran
 constexpr RegisterField kInputs[] = {
     {.text = "Pharma Distributor / Hospital Supply Client", .stretch = 2, .clearedAfterWrite = true},
     {.stretch = 1},
-    {.kind = FieldKind::Number, .minimum = 100, .maximum = 1000000, .start = 50000, .decimals = 0, .suffix = " packs"},
+    {.kind = FieldKind::Number, .text = "Packs", .minimum = 100, .maximum = 1000000, .start = 50000, .decimals = 0, .suffix = " packs"},
     {.kind = FieldKind::SignOff, .choices = kSigned}, {.kind = FieldKind::Action, .action = &kRelease}};
 constexpr RecordBinding<Batch> kBindings[] = {
     {Client, &Batch::pharma_distributor_or_hospital}, {Reference, &Batch::qualified_person_release_ref},

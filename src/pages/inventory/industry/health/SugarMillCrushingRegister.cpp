@@ -20,7 +20,7 @@ constexpr RegisterAction kDispatch = industry::primaryAction("  Verify Pol && Di
 constexpr RegisterField kInputs[] = {
     {.text = "Wholesale Sugar Distributor / Outgrower", .stretch = 2, .clearedAfterWrite = true},
     {.stretch = 1},
-    {.kind = FieldKind::Number, .minimum = 10, .maximum = 50000, .start = 600, .decimals = 0, .suffix = " bags"},
+    {.kind = FieldKind::Number, .text = "Bags", .minimum = 10, .maximum = 50000, .start = 600, .decimals = 0, .suffix = " bags"},
     {.kind = FieldKind::Measured, .label = "Pol-Sucrose", .minimum = 5, .maximum = 20, .step = 0.2, .suffix = "% Pol"},
     {.kind = FieldKind::Action, .action = &kDispatch}};
 constexpr RecordBinding<Batch> kBindings[] = {

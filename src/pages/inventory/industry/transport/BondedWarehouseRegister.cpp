@@ -42,7 +42,7 @@ constexpr RegisterAction kExBond{.text = "Ex-Bond 50u", .look = RegisterAction::
 constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Text, .text = "Importer Company Name", .stretch = 1, .clearedAfterWrite = true},
     {.kind = FieldKind::Text, .value = "C-2026-MSA-44109"},
-    {.kind = FieldKind::Number, .minimum = 1, .maximum = 1000000, .start = 200, .suffix = " bonded units"},
+    {.kind = FieldKind::Number, .text = "Bonded Units", .minimum = 1, .maximum = 1000000, .start = 200, .suffix = " bonded units"},
     {.kind = FieldKind::Number, .text = "Duty per Unit: ", .minimum = 10, .maximum = 1000000, .start = 4200},
     {.kind = FieldKind::Action, .action = &kRegister}};
 constexpr RegisterField kEntryFields[] = {{.kind = FieldKind::Text, .label = "Paid customs ex-bond entry ref:"}};

@@ -39,7 +39,7 @@ constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Text, .text = "Contractor / client", .stretch = 1,
      .width = RegisterField::Width::Expanding, .clearedAfterWrite = true},
     {.kind = FieldKind::Text, .value = "CAT 320D Excavator \u00B7 KHMA-552C", .stretch = 1},
-    {.kind = FieldKind::Number, .minimum = 1, .maximum = 5000, .start = 40, .suffix = " hrs"},
+    {.kind = FieldKind::Number, .minimum = 1, .maximum = 5000, .start = 40, .suffix = " hrs", .caption = "Hours"},
     {.kind = FieldKind::Number, .text = "Hourly Rate: ", .minimum = 500, .maximum = 500000, .start = 6500},
     {.kind = FieldKind::Number, .text = "Low-Loader: ", .minimum = 0, .maximum = 1000000, .start = 45000},
     {.kind = FieldKind::Action, .action = &kClose}};

@@ -73,7 +73,7 @@ constexpr RegisterChoice kUnits[] = {
     {"Butchery Blast Freezer (-22..-18\u00B0C)"}};
 constexpr RegisterField kInputs[] = {
     // Wide enough for the longest unit of the list, band and all.
-    {.kind = FieldKind::Editable, .stretch = 2, .choices = kUnits, .minimumWidth = 372},
+    {.kind = FieldKind::Editable, .label = "Cold Unit:", .stretch = 2, .choices = kUnits, .minimumWidth = 372},
     {.kind = FieldKind::Number, .text = "Minimum ", .minimum = -60, .maximum = 40, .start = 2, .decimals = 1, .suffix = "\u00B0C"},
     {.kind = FieldKind::Number, .text = "Maximum ", .minimum = -60, .maximum = 40, .start = 8, .decimals = 1, .suffix = "\u00B0C"},
     // Taken for each log: it opens, and returns after each one, unmeasured.

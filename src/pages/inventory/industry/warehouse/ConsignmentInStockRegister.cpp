@@ -48,7 +48,7 @@ constexpr RegisterAction kSettle{.text = "Settle Sold Units", .look = RegisterAc
 constexpr RegisterField kInputs[] = {
     {.text = "Consignor Supplier Name *", .stretch = 1, .clearedAfterWrite = true},
     {.text = "Consigned Product Name *", .stretch = 1, .clearedAfterWrite = true},
-    {.kind = FieldKind::Number, .minimum = 1, .maximum = 1000000, .start = 50, .decimals = 1, .suffix = " units"},
+    {.kind = FieldKind::Number, .text = "Quantity", .minimum = 1, .maximum = 1000000, .start = 50, .decimals = 1, .suffix = " units"},
     {.kind = FieldKind::Money, .text = "Pay ", .minimum = 1, .maximum = 10000000, .start = 750},
     {.kind = FieldKind::Money, .text = "Sell ", .minimum = 1, .maximum = 10000000, .start = 1050},
     {.kind = FieldKind::Action, .action = &kReceive}};

@@ -26,7 +26,7 @@ constexpr RegisterAction kRack = industry::primaryAction("  Stamp EGMS && Rack K
 constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Text, .value = "Savannah Pale Ale \u00B7 30L Kegs", .stretch = 1},
     {.kind = FieldKind::Text},
-    {.kind = FieldKind::Number, .minimum = 30, .maximum = 100000, .start = 600, .suffix = " L tank"},
+    {.kind = FieldKind::Number, .text = "Tank Volume", .minimum = 30, .maximum = 100000, .start = 600, .suffix = " L tank"},
     {.kind = FieldKind::Action, .action = &kRack}};
 constexpr RecordBinding<Batch> kBindings[] = {
     {Style, &Batch::beer_or_wine_style}, {Stamp, &Batch::egms_excise_stamp_batch_ref},

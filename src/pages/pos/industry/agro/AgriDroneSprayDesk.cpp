@@ -20,7 +20,7 @@ constexpr RegisterField kInputs[] = {
     {.text = "Estate / Commercial Farm Client", .stretch = 2, .clearedAfterWrite = true},
     // The pilot's licence the gate reads: empty, the sample only its hint (set before the first fill).
     {.stretch = 1},
-    {.kind = FieldKind::Number, .minimum = 1, .maximum = 50000, .start = 150, .suffix = " acres"},
+    {.kind = FieldKind::Number, .text = "Area", .minimum = 1, .maximum = 50000, .start = 150, .suffix = " acres"},
     {.kind = FieldKind::SignOff, .choices = kAirspace},
     {.kind = FieldKind::Action, .action = &kVerify}};
 constexpr RecordBinding<Mission> kBindings[] = {

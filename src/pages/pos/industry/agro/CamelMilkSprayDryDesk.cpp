@@ -14,7 +14,7 @@ constexpr RegisterAction kBill = industry::primaryAction("  Verify AFM1 && Bill"
 constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Text, .text = "Gulf / Specialty Dairy Export Buyer", .stretch = 2, .clearedAfterWrite = true},
     {.kind = FieldKind::Text, .stretch = 1},
-    {.kind = FieldKind::Whole, .minimum = 10, .maximum = 50000, .start = 500, .suffix = " tins"},
+    {.kind = FieldKind::Whole, .text = "Tins", .minimum = 10, .maximum = 50000, .start = 500, .suffix = " tins"},
     {.kind = FieldKind::Measured, .label = "Aflatoxin M1", .minimum = 0, .maximum = 0.5, .step = 0.01,
      .suffix = " ppb"},
     {.kind = FieldKind::Action, .action = &kBill}};

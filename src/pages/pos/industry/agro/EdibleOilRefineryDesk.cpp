@@ -14,7 +14,7 @@ constexpr RegisterAction kBill = industry::primaryAction("  Verify FFA && Bill")
 constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Text, .text = "FMCG Oil Distributor / Soap Maker", .stretch = 2, .clearedAfterWrite = true},
     {.kind = FieldKind::Text, .stretch = 1},
-    {.kind = FieldKind::Number, .minimum = 1, .maximum = 500, .start = 25, .step = 1, .suffix = " MT"},
+    {.kind = FieldKind::Number, .text = "Tonnage", .minimum = 1, .maximum = 500, .start = 25, .step = 1, .suffix = " MT"},
     {.kind = FieldKind::Measured, .label = "Free Fatty Acid", .minimum = 0.01, .maximum = 2, .step = 0.02,
      .suffix = "% FFA"},
     {.kind = FieldKind::Action, .action = &kBill}};

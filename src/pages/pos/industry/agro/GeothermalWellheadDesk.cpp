@@ -14,7 +14,7 @@ constexpr RegisterAction kSettle = industry::primaryAction("  Verify Steam && Se
 constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Text, .text = "Geothermal Utility / IPP Client", .stretch = 2, .clearedAfterWrite = true},
     {.kind = FieldKind::Text, .stretch = 1},
-    {.kind = FieldKind::Whole, .minimum = 1, .maximum = 100, .start = 3, .suffix = " wells"},
+    {.kind = FieldKind::Whole, .text = "Wells", .minimum = 1, .maximum = 100, .start = 3, .suffix = " wells"},
     {.kind = FieldKind::Measured, .label = "Steam Pressure", .minimum = 1, .maximum = 40, .step = 0.5,
      .suffix = " bar"},
     {.kind = FieldKind::Action, .action = &kSettle}};

@@ -64,7 +64,7 @@ constexpr RegisterField kInputs[] = {
      .suffix = " kg"},
     {.kind = FieldKind::Money, .text = "", .label = "Toll Fee & Pay Mode:", .row = 2, .column = 1, .columnSpan = 2,
      .maximum = 500000, .start = 350},
-    {.kind = FieldKind::Choice, .row = 2, .column = 1, .choices = kPayModes},
+    {.kind = FieldKind::Choice, .row = 2, .column = 1, .choices = kPayModes, .caption = "Paid by"},
     {.kind = FieldKind::Label, .row = 2, .column = 3, .columnSpan = 2,
      .style = "font-size: 12px; font-weight: 800; color: #16A34A; background: transparent;"},
     {.kind = FieldKind::Action, .row = 2, .column = 5, .alignRight = true, .action = &kLog}};

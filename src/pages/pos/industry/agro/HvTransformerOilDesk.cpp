@@ -13,7 +13,7 @@ constexpr RegisterAction kEnergize = industry::primaryAction("  Verify BDV && En
 constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Text, .text = "Utility / Industrial Substation Client", .stretch = 2, .clearedAfterWrite = true},
     {.kind = FieldKind::Text, .stretch = 1},
-    {.kind = FieldKind::Number, .minimum = 50, .maximum = 50000, .start = 1800, .decimals = 0, .suffix = " L"},
+    {.kind = FieldKind::Number, .text = "Oil Volume", .minimum = 50, .maximum = 50000, .start = 1800, .decimals = 0, .suffix = " L"},
     {.kind = FieldKind::Measured, .label = "Breakdown Voltage", .minimum = 15, .maximum = 100, .step = 2,
      .suffix = " kV BDV"},
     {.kind = FieldKind::Action, .action = &kEnergize}};

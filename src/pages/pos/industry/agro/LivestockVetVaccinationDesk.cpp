@@ -14,7 +14,7 @@ constexpr RegisterChoice kSigned[] = {{"2-8\u00B0C Vial Batch & KVB OK \u2713"},
 constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Text, .text = "Ranch / Dairy Farm Client", .stretch = 2, .clearedAfterWrite = true},
     {.kind = FieldKind::Text, .stretch = 1},
-    {.kind = FieldKind::Whole, .minimum = 1, .maximum = 50000, .start = 180, .suffix = " head"},
+    {.kind = FieldKind::Whole, .text = "Head Count", .minimum = 1, .maximum = 50000, .start = 180, .suffix = " head"},
     {.kind = FieldKind::SignOff, .choices = kSigned}, {.kind = FieldKind::Action, .action = &kVerify}};
 constexpr RecordBinding<Herd> kBindings[] = {
     {Client, &Herd::ranch_or_dairy_farm_client}, {Reference, &Herd::kvb_vet_license_ref},

@@ -18,7 +18,7 @@ constexpr RegisterChoice kInterlock[] = {{"Brakes & Interlock OK \u2713"}, {"Saf
 constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Text, .text = "Building / Commercial Tower Name", .stretch = 2, .clearedAfterWrite = true},
     {.kind = FieldKind::Text, .stretch = 1},
-    {.kind = FieldKind::Number, .minimum = 1, .maximum = 100, .start = 4, .decimals = 0, .suffix = " lifts"},
+    {.kind = FieldKind::Number, .text = "Lifts", .minimum = 1, .maximum = 100, .start = 4, .decimals = 0, .suffix = " lifts"},
     {.kind = FieldKind::SignOff, .choices = kInterlock},
     {.kind = FieldKind::Action, .action = &kClear}};
 constexpr RecordBinding<Contract> kBindings[] = {

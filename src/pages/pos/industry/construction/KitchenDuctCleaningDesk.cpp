@@ -14,7 +14,7 @@ constexpr RegisterChoice kCleared[] = {{"NFPA-96 Grease Cleared \u2713"}, {"Grea
 constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Text, .text = "Restaurant / Hotel Kitchen Client", .stretch = 2, .clearedAfterWrite = true},
     {.kind = FieldKind::Text, .stretch = 1},
-    {.kind = FieldKind::Number, .minimum = 1, .maximum = 500, .start = 24, .suffix = " m"},
+    {.kind = FieldKind::Number, .text = "Duct Length", .minimum = 1, .maximum = 500, .start = 24, .suffix = " m"},
     {.kind = FieldKind::SignOff, .choices = kCleared}, {.kind = FieldKind::Action, .action = &kCertify}};
 constexpr RecordBinding<Duct> kBindings[] = {
     {Kitchen, &Duct::restaurant_or_hotel_name}, {Certificate, &Duct::nfpa_cert_number},

@@ -52,7 +52,7 @@ constexpr RegisterField kInputs[] = {
      .maximum = 500000, .start = 6500, .decimals = 0},
     {.kind = FieldKind::SignOff, .label = "Assessment:", .row = 1, .column = 5, .choices = kAssessment},
     // Beside the button it pays with, so the card's last column is as wide as one list.
-    {.kind = FieldKind::Choice, .row = 2, .column = 4, .columnSpan = 2, .choices = kPayments},
+    {.kind = FieldKind::Choice, .row = 2, .column = 4, .columnSpan = 2, .choices = kPayments, .caption = "Paid by"},
     {.kind = FieldKind::Label, .row = 2, .column = 0, .columnSpan = 4,
      .style = "font-size: 12.5px; font-weight: 800; color: #059669; background: transparent;"},
     {.kind = FieldKind::Action, .row = 2, .column = 4, .action = &kCertify}};

@@ -14,7 +14,7 @@ constexpr RegisterChoice kSigned[] = {{"TRA & KATO Bond Valid \u2713"}, {"Unbond
 constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Text, .text = "Corporate / Safari Travel Group Name", .stretch = 2, .clearedAfterWrite = true},
     {.kind = FieldKind::Text, .stretch = 1},
-    {.kind = FieldKind::Whole, .minimum = 1, .maximum = 200, .start = 8, .suffix = " pax"},
+    {.kind = FieldKind::Whole, .text = "Travellers", .minimum = 1, .maximum = 200, .start = 8, .suffix = " pax"},
     {.kind = FieldKind::SignOff, .choices = kSigned}, {.kind = FieldKind::Action, .action = &kClear}};
 constexpr RecordBinding<Tour> kBindings[] = {
     {Client, &Tour::corporate_or_travel_group_name}, {Reference, &Tour::tra_kato_clearance_ref},

@@ -15,7 +15,7 @@ constexpr RegisterChoice kSigned[] = {{"PRV Relief-Valve & EPRA Cryo Signed"}, {
 constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Text, .text = "Hospital LOX / Industrial LNG Client", .stretch = 2, .clearedAfterWrite = true},
     {.kind = FieldKind::Text, .stretch = 1},
-    {.kind = FieldKind::Number, .minimum = 1, .maximum = 200, .start = 18, .step = 1, .suffix = " t"},
+    {.kind = FieldKind::Number, .text = "Tonnage", .minimum = 1, .maximum = 200, .start = 18, .step = 1, .suffix = " t"},
     {.kind = FieldKind::SignOff, .choices = kSigned}, {.kind = FieldKind::Action, .action = &kBill}};
 constexpr RecordBinding<Cryo> kBindings[] = {
     {Client, &Cryo::hospital_or_industrial_plant_client}, {Reference, &Cryo::epra_cryo_safety_cert_ref},

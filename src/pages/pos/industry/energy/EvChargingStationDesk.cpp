@@ -25,8 +25,8 @@ constexpr RegisterField kInputs[] = {
     {.text = "Driver / EV Fleet RFID Tag & Plate", .stretch = 1, .clearedAfterWrite = true},
     // Wide enough for the sample bay whole in the form's bold face, not only its tail.
     {.value = "Bay 02 \u00B7 CCS2 120kW Fast-DC", .stretch = 1, .minimumWidth = 262},
-    {.kind = FieldKind::Number, .minimum = 1, .maximum = 500, .start = 48, .suffix = " kWh"},
-    {.kind = FieldKind::Whole, .maximum = 600, .start = 20, .suffix = " min idle"},
+    {.kind = FieldKind::Number, .text = "Energy", .minimum = 1, .maximum = 500, .start = 48, .suffix = " kWh"},
+    {.kind = FieldKind::Whole, .text = "Idle Minutes", .maximum = 600, .start = 20, .suffix = " min idle"},
     {.kind = FieldKind::Action, .action = &kSettle}};
 constexpr RecordBinding<Session> kBindings[] = {
     {Driver, &Session::driver_or_fleet_rfid_tag}, {Bay, &Session::charger_bay_and_connector},

@@ -15,7 +15,7 @@ constexpr RegisterChoice kSigned[] = {{"Penstock Pressure & EPRA Grid-Sync Signe
 constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Text, .text = "Mini-Hydro IPP / Estate Power Client", .stretch = 2, .clearedAfterWrite = true},
     {.kind = FieldKind::Text, .stretch = 1},
-    {.kind = FieldKind::Whole, .minimum = 1, .maximum = 50, .start = 2, .suffix = " units"},
+    {.kind = FieldKind::Whole, .text = "Units", .minimum = 1, .maximum = 50, .start = 2, .suffix = " units"},
     {.kind = FieldKind::SignOff, .choices = kSigned}, {.kind = FieldKind::Action, .action = &kSettle}};
 constexpr RecordBinding<Hydro> kBindings[] = {
     {Client, &Hydro::mini_hydro_ipp_client}, {Reference, &Hydro::epra_hydro_commission_cert_ref},

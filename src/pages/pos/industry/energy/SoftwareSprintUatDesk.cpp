@@ -14,7 +14,7 @@ constexpr RegisterChoice kPassed[] = {{"Client UAT Passed \u2713"}, {"Pending UA
 constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Text, .text = "Enterprise Client Name", .stretch = 2, .clearedAfterWrite = true},
     {.kind = FieldKind::Text, .stretch = 1},
-    {.kind = FieldKind::Number, .minimum = 1, .maximum = 5000, .start = 80, .suffix = " hrs"},
+    {.kind = FieldKind::Number, .text = "Hours", .minimum = 1, .maximum = 5000, .start = 80, .suffix = " hrs"},
     {.kind = FieldKind::SignOff, .choices = kPassed}, {.kind = FieldKind::Action, .action = &kVerify}};
 constexpr RecordBinding<Sprint> kBindings[] = {
     {Client, &Sprint::enterprise_client_name}, {Reference, &Sprint::uat_approval_cert_ref},

@@ -14,7 +14,7 @@ constexpr RegisterChoice kSigned[] = {{"GWO Rope Safety & Bolt Torque Verified"}
 constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Text, .text = "Wind Farm IPP Operator Client", .stretch = 2, .clearedAfterWrite = true},
     {.kind = FieldKind::Text, .stretch = 1},
-    {.kind = FieldKind::Whole, .minimum = 1, .maximum = 200, .start = 4, .suffix = " trbs"},
+    {.kind = FieldKind::Whole, .text = "Turbines", .minimum = 1, .maximum = 200, .start = 4, .suffix = " trbs"},
     {.kind = FieldKind::SignOff, .choices = kSigned}, {.kind = FieldKind::Action, .action = &kSettle}};
 constexpr RecordBinding<Turbine> kBindings[] = {
     {Client, &Turbine::wind_farm_operator_client}, {Reference, &Turbine::gwo_lead_technician_cert_ref},

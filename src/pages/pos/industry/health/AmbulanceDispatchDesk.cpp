@@ -19,9 +19,9 @@ constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Text, .text = "Patient / Medical Insurer Name", .stretch = 1, .clearedAfterWrite = true},
     // As wide as the unit and crew it starts with, so the clerk sees the whole of it.
     {.kind = FieldKind::Text, .value = "ICU-AMB-04 \u00B7 KDJ 910A", .minimumWidth = 210},
-    {.kind = FieldKind::Number, .maximum = 2000, .start = 40, .suffix = " km"},
-    {.kind = FieldKind::Number, .maximum = 5000, .start = 100, .suffix = " L O2"},
-    {.kind = FieldKind::Choice, .choices = kSettlements},
+    {.kind = FieldKind::Number, .maximum = 2000, .start = 40, .suffix = " km", .caption = "Distance"},
+    {.kind = FieldKind::Number, .maximum = 5000, .start = 100, .suffix = " L O2", .caption = "Oxygen"},
+    {.kind = FieldKind::Choice, .choices = kSettlements, .caption = "Settlement"},
     {.kind = FieldKind::Action, .action = &kDispatch}};
 constexpr RecordBinding<Transfer> kBindings[] = {
     {Patient, &Transfer::patient_or_insurer_name}, {Unit, &Transfer::ambulance_reg_and_crew},

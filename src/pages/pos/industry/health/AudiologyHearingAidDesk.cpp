@@ -14,7 +14,7 @@ constexpr RegisterChoice kSigned[] = {{"Pure-Tone Audiogram OK \u2713"}, {"Uncal
 constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Text, .text = "Patient / ENT Audiology Client", .stretch = 2, .clearedAfterWrite = true},
     {.kind = FieldKind::Text, .stretch = 1},
-    {.kind = FieldKind::Whole, .minimum = 1, .maximum = 20, .start = 2, .suffix = " aids"},
+    {.kind = FieldKind::Whole, .text = "Hearing Aids", .minimum = 1, .maximum = 20, .start = 2, .suffix = " aids"},
     {.kind = FieldKind::SignOff, .choices = kSigned}, {.kind = FieldKind::Action, .action = &kDispense}};
 constexpr RecordBinding<Aid> kBindings[] = {
     {Client, &Aid::patient_or_ent_clinic_name}, {Reference, &Aid::audiologist_reg_ref},

@@ -22,7 +22,7 @@ constexpr RegisterAction kSettle = industry::primaryAction("  Verify HEPA && Set
 constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Text, .text = "Sterile Pharma / Electronics Facility", .stretch = 2, .clearedAfterWrite = true},
     {.kind = FieldKind::Text, .stretch = 1},
-    {.kind = FieldKind::Whole, .minimum = 1, .maximum = 500, .start = 16, .suffix = " HEPA"},
+    {.kind = FieldKind::Whole, .text = "HEPA Filters", .minimum = 1, .maximum = 500, .start = 16, .suffix = " HEPA"},
     {.kind = FieldKind::Measured, .label = "Particle Count", .minimum = 1000, .maximum = 1000000, .decimals = 0,
      .step = 10000, .suffix = " /m3"},
     {.kind = FieldKind::Action, .action = &kSettle}};

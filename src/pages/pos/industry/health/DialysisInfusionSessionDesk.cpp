@@ -14,7 +14,7 @@ constexpr RegisterChoice kSigned[] = {{"Specialist Rx & Vitals OK \u2713"}, {"Pe
 constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Text, .text = "Patient / Medical Panel Beneficiary", .stretch = 2, .clearedAfterWrite = true},
     {.kind = FieldKind::Text, .stretch = 1},
-    {.kind = FieldKind::Whole, .minimum = 1, .maximum = 30, .start = 3, .suffix = " sess"},
+    {.kind = FieldKind::Whole, .text = "Sessions", .minimum = 1, .maximum = 30, .start = 3, .suffix = " sess"},
     {.kind = FieldKind::SignOff, .choices = kSigned}, {.kind = FieldKind::Action, .action = &kVerify}};
 constexpr RecordBinding<Session> kBindings[] = {
     {Client, &Session::patient_or_medical_panel_name}, {Reference, &Session::nephrologist_rx_ref},

@@ -95,7 +95,7 @@ constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Money, .text = "Gross ", .label = "Split Amounts:", .row = 2, .column = 1, .columnSpan = 3,
      .minimum = 1, .maximum = 999999999, .maximumWidth = 190},
     {.kind = FieldKind::Money, .text = "Co-Pay ", .row = 2, .column = 1, .maximum = 999999999, .maximumWidth = 198},
-    {.kind = FieldKind::Choice, .row = 2, .column = 1, .choices = kMethods, .maximumWidth = 135},
+    {.kind = FieldKind::Choice, .row = 2, .column = 1, .choices = kMethods, .maximumWidth = 135, .caption = "Paid by"},
     {.kind = FieldKind::Action, .row = 2, .column = 1, .action = &kBill}};
 constexpr RecordBinding<Claim> kBindings[] = {
     {Patient, &Claim::patient_or_client_name}, {Insurer, &Claim::insurer_panel_name, RecordRead::Shown},

@@ -14,7 +14,7 @@ constexpr RegisterChoice kSigned[] = {{"Double-Witness & Consent OK \u2713"}, {"
 constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Text, .text = "Patient Couple / Fertility Panel Cohort", .stretch = 2, .clearedAfterWrite = true},
     {.kind = FieldKind::Text, .stretch = 1},
-    {.kind = FieldKind::Whole, .minimum = 1, .maximum = 10, .start = 1, .suffix = " cycle"},
+    {.kind = FieldKind::Whole, .text = "Cycles", .minimum = 1, .maximum = 10, .start = 1, .suffix = " cycle"},
     {.kind = FieldKind::SignOff, .choices = kSigned}, {.kind = FieldKind::Action, .action = &kSettle}};
 constexpr RecordBinding<Cycle> kBindings[] = {
     {Client, &Cycle::patient_couple_or_panel}, {Reference, &Cycle::kmpdc_witness_log_ref},

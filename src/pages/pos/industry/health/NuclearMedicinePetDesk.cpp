@@ -15,7 +15,7 @@ constexpr RegisterChoice kSigned[] = {{"MBq Calibrator & KNRA Physicist Signed"}
 constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Text, .text = "Oncology Hospital / PET-CT Patient", .stretch = 2, .clearedAfterWrite = true},
     {.kind = FieldKind::Text, .stretch = 1},
-    {.kind = FieldKind::Whole, .minimum = 1, .maximum = 200, .start = 5, .suffix = " doses"},
+    {.kind = FieldKind::Whole, .text = "Doses", .minimum = 1, .maximum = 200, .start = 5, .suffix = " doses"},
     {.kind = FieldKind::SignOff, .choices = kSigned}, {.kind = FieldKind::Action, .action = &kBill}};
 constexpr RecordBinding<Dose> kBindings[] = {
     {Client, &Dose::oncology_hospital_or_patient_name}, {Reference, &Dose::knra_radiation_physicist_ref},

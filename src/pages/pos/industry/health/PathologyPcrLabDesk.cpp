@@ -14,7 +14,7 @@ constexpr RegisterChoice kSigned[] = {{"ISO-15189 QC & Pathologist Signed"}, {"P
 constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Text, .text = "Referring Hospital / Outpatient Clinic", .stretch = 2, .clearedAfterWrite = true},
     {.kind = FieldKind::Text, .stretch = 1},
-    {.kind = FieldKind::Whole, .minimum = 1, .maximum = 2000, .start = 40, .suffix = " specs"},
+    {.kind = FieldKind::Whole, .text = "Specimens", .minimum = 1, .maximum = 2000, .start = 40, .suffix = " specs"},
     {.kind = FieldKind::SignOff, .choices = kSigned}, {.kind = FieldKind::Action, .action = &kRelease}};
 constexpr RecordBinding<Batch> kBindings[] = {
     {Client, &Batch::hospital_or_referral_clinic}, {Reference, &Batch::consultant_pathologist_ref},

@@ -61,8 +61,8 @@ constexpr RegisterAction kLog{.text = "Log +1 IEP", .look = RegisterAction::Look
 constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Text, .text = "Child Name & Therapy Track (e.g. Speech & OT)", .stretch = 2,
      .clearedAfterWrite = true},
-    {.kind = FieldKind::Number, .minimum = 1, .maximum = 60, .start = 12, .decimals = 0, .suffix = " sess"},
-    {.kind = FieldKind::Number, .maximum = 100, .start = 75, .decimals = 0, .suffix = "% ins"},
+    {.kind = FieldKind::Number, .minimum = 1, .maximum = 60, .start = 12, .decimals = 0, .suffix = " sess", .caption = "Sessions"},
+    {.kind = FieldKind::Number, .maximum = 100, .start = 75, .decimals = 0, .suffix = "% ins", .caption = "Insurer's Share"},
     // A session is logged only under a note someone wrote: it starts empty, the sample only a hint.
     {.kind = FieldKind::Text, .text = "2-word phrase articulation achieved", .name = "IEP Milestone Progress Note",
      .stretch = 2},

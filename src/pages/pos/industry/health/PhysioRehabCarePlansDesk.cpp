@@ -58,8 +58,8 @@ constexpr RegisterAction kEnrol = industry::primaryAction("  Enroll && Split Bil
 constexpr RegisterAction kLogSession{.text = "Log +1 ROM", .look = RegisterAction::Look::Plain};
 constexpr RegisterField kInputs[] = {
     {.text = "Patient Name & Clinical Diagnosis (e.g. Post-ACL Knee Rehab)", .stretch = 2, .clearedAfterWrite = true},
-    {.kind = FieldKind::Number, .minimum = 1, .maximum = 60, .start = 10, .decimals = 0, .suffix = " sess"},
-    {.kind = FieldKind::Number, .maximum = 100, .start = 80, .decimals = 0, .suffix = "% ins"},
+    {.kind = FieldKind::Number, .minimum = 1, .maximum = 60, .start = 10, .decimals = 0, .suffix = " sess", .caption = "Sessions"},
+    {.kind = FieldKind::Number, .maximum = 100, .start = 80, .decimals = 0, .suffix = "% ins", .caption = "Insurer's Share"},
     // The clinical gate reads it: empty until the therapist writes the session's progress.
     {.text = "Knee flexion improved to 115 deg \u00B7 Gait steady", .stretch = 2},
     {.kind = FieldKind::Action, .action = &kEnrol}};

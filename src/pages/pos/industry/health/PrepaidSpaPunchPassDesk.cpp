@@ -46,7 +46,7 @@ constexpr RegisterAction kPunch{.text = "Punch 1 Visit"};
 constexpr RegisterField kInputs[] = {
     {.text = "Client / Patient Name", .stretch = 2, .clearedAfterWrite = true},
     {.text = "Bundle (e.g. 6-Session Physiotherapy Rehab / Laser Pack)", .stretch = 2, .clearedAfterWrite = true},
-    {.kind = FieldKind::Whole, .minimum = 2, .maximum = 100, .start = 6, .suffix = " visits"},
+    {.kind = FieldKind::Whole, .text = "Visits", .minimum = 2, .maximum = 100, .start = 6, .suffix = " visits"},
     {.kind = FieldKind::Number, .text = "Pack: ", .minimum = 500, .maximum = 9999999, .start = 24000, .decimals = 0},
     industry::paidByRoom(), industry::payModeField(industry::kMPesa, industry::kPaidBy, 1),
     {.kind = FieldKind::Action, .row = 1, .action = &kSell}};

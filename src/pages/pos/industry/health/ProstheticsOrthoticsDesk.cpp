@@ -14,7 +14,7 @@ constexpr RegisterChoice kSigned[] = {{"Gait Trial & Clinician OK \u2713"}, {"Fi
 constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Text, .text = "Patient / Rehab Mobility Client", .stretch = 2, .clearedAfterWrite = true},
     {.kind = FieldKind::Text, .stretch = 1},
-    {.kind = FieldKind::Whole, .minimum = 1, .maximum = 20, .start = 1, .suffix = " dev"},
+    {.kind = FieldKind::Whole, .text = "Devices", .minimum = 1, .maximum = 20, .start = 1, .suffix = " dev"},
     {.kind = FieldKind::SignOff, .choices = kSigned}, {.kind = FieldKind::Action, .action = &kApprove}};
 constexpr RecordBinding<Fit> kBindings[] = {
     {Client, &Fit::patient_or_rehab_center}, {Reference, &Fit::prosthetist_sign_off_ref},

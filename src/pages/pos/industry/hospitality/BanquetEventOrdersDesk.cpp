@@ -44,9 +44,9 @@ constexpr RegisterAction kSettle{.text = "Settle Event", .look = RegisterAction:
 constexpr RegisterField kInputs[] = {
     {.text = "Client / Organization *", .stretch = 1, .minimumWidth = 110, .clearedAfterWrite = true},
     {.text = "Event Title *", .value = "Annual Leadership Summit Banquet", .stretch = 2, .minimumWidth = 140},
-    {.kind = FieldKind::Whole, .minimum = 1, .maximum = 10000, .start = 120, .suffix = " PAX", .maximumWidth = 120},
+    {.kind = FieldKind::Whole, .minimum = 1, .maximum = 10000, .start = 120, .suffix = " PAX", .maximumWidth = 120, .caption = "Guests"},
     {.kind = FieldKind::Money, .text = "", .minimum = 10, .maximum = 1000000, .start = 2200, .suffix = "/PAX",
-     .maximumWidth = 182},
+     .maximumWidth = 182, .caption = "Rate per Guest"},
     {.kind = FieldKind::Money, .text = "Hall & AV Hire ", .maximum = 99999999, .start = 35000, .maximumWidth = 218},
     {.kind = FieldKind::Money, .text = "Deposit ", .maximum = 99999999, .start = 100000, .maximumWidth = 195},
     industry::paidByRoom(), industry::payModeField(industry::kMPesa, industry::kPaidBy, 1),

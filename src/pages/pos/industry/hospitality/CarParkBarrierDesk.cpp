@@ -26,8 +26,8 @@ constexpr RegisterChoice kModes[] = {{"Hourly Visitor Tariff", "hourly_visitor"}
                                      {"Monthly Season Pass", "monthly_season_pass"}};
 constexpr RegisterField kInputs[] = {
     {.text = "Vehicle Plate (e.g. KDN 882L)", .stretch = 1, .clearedAfterWrite = true},
-    {.kind = FieldKind::Choice, .choices = kModes},
-    {.kind = FieldKind::Number, .minimum = 0.5, .maximum = 240, .start = 3.5, .suffix = " hrs"},
+    {.kind = FieldKind::Choice, .label = "Tariff:", .choices = kModes},
+    {.kind = FieldKind::Number, .text = "Hours", .minimum = 0.5, .maximum = 240, .start = 3.5, .suffix = " hrs"},
     {.kind = FieldKind::Number, .text = "Hourly Rate: ", .minimum = 10, .maximum = 5000, .start = 100},
     {.kind = FieldKind::Action, .action = &kSettle}};
 constexpr RecordBinding<Ticket> kBindings[] = {

@@ -52,7 +52,7 @@ constexpr RegisterField kInputs[] = {
      .start = 600, .decimals = 0},
     {.kind = FieldKind::Number, .label = "Crew Split %:", .row = 1, .column = 5, .maximum = 80, .start = 25,
      .decimals = 0, .suffix = " %", .spacing = 8},
-    {.kind = FieldKind::Choice, .row = 1, .column = 5, .choices = kModes},
+    {.kind = FieldKind::Choice, .row = 1, .column = 5, .choices = kModes, .caption = "Paid by"},
     {.kind = FieldKind::Label, .row = 2, .column = 0, .columnSpan = 4,
      .style = "font-size: 12px; font-weight: 700; color: #059669; background: transparent;"},
     {.kind = FieldKind::Action, .row = 2, .column = 4, .columnSpan = 2, .alignRight = true, .action = &kQueue}};

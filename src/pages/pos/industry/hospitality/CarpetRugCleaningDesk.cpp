@@ -19,7 +19,7 @@ constexpr RegisterField kInputs[] = {
     {.text = "Client Name & Phone", .stretch = 2, .clearedAfterWrite = true},
     // Wide enough to show the sample rug and roll tag whole.
     {.value = "Persian Wool Rug \u00B7 ROLL-104", .stretch = 1, .minimumWidth = 250},
-    {.kind = FieldKind::Number, .minimum = 10, .maximum = 5000, .start = 120, .suffix = " sq-ft"},
+    {.kind = FieldKind::Number, .text = "Area", .minimum = 10, .maximum = 5000, .start = 120, .suffix = " sq-ft"},
     {.kind = FieldKind::SignOff, .choices = kInspected},
     {.kind = FieldKind::Action, .action = &kBill}};
 constexpr RecordBinding<Ticket> kBindings[] = {

@@ -14,7 +14,7 @@ constexpr RegisterChoice kSigned[] = {{"Load-Test & 3-Phase Safe \u2713"}, {"Unc
 constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Text, .text = "Event Promoter / Festival Client", .stretch = 2, .clearedAfterWrite = true},
     {.kind = FieldKind::Text, .stretch = 1},
-    {.kind = FieldKind::Whole, .minimum = 1, .maximum = 30, .start = 3, .suffix = " days"},
+    {.kind = FieldKind::Whole, .text = "Days", .minimum = 1, .maximum = 30, .start = 3, .suffix = " days"},
     {.kind = FieldKind::SignOff, .choices = kSigned}, {.kind = FieldKind::Action, .action = &kCertify}};
 constexpr RecordBinding<Rig> kBindings[] = {
     {Client, &Rig::promoter_or_event_client}, {Reference, &Rig::safety_cert_ref},

@@ -15,7 +15,7 @@ constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Text, .text = "Couple / Event Client Name", .stretch = 2, .clearedAfterWrite = true},
     // The cake's description, which no check reads: it starts at the studio's usual design.
     {.kind = FieldKind::Text, .value = "4-Tier Red Velvet & Passion \u00B7 Gold Leaf Fondant", .stretch = 1},
-    {.kind = FieldKind::Whole, .minimum = 1, .maximum = 15, .start = 4, .suffix = " tiers"},
+    {.kind = FieldKind::Whole, .text = "Tiers", .minimum = 1, .maximum = 15, .start = 4, .suffix = " tiers"},
     {.kind = FieldKind::SignOff, .choices = kSigned}, {.kind = FieldKind::Action, .action = &kConfirm}};
 constexpr RecordBinding<Cake> kBindings[] = {
     {Client, &Cake::couple_or_event_client}, {Design, &Cake::tiers_flavor_and_decor_spec},

@@ -61,8 +61,8 @@ constexpr RegisterAction kClear{.text = "Clear Exam"};
 constexpr RegisterField kInputs[] = {
     {.text = "Learner Full Name", .stretch = 2, .clearedAfterWrite = true},
     // As wide as the longest class, so none shows cut.
-    {.kind = FieldKind::Choice, .stretch = 2, .choices = kLicences, .minimumWidth = 230},
-    {.kind = FieldKind::Whole, .minimum = 5, .maximum = 100, .start = 20, .suffix = " lessons"},
+    {.kind = FieldKind::Choice, .label = "Licence Class:", .stretch = 2, .choices = kLicences, .minimumWidth = 230},
+    {.kind = FieldKind::Whole, .text = "Lessons", .minimum = 5, .maximum = 100, .start = 20, .suffix = " lessons"},
     {.kind = FieldKind::Number, .text = "Tuition: ", .minimum = 1000, .maximum = 9999999, .start = 18000, .decimals = 0},
     {.kind = FieldKind::Number, .text = "Paid: ", .maximum = 9999999, .start = 9000, .decimals = 0},
     industry::paidByRoom(), industry::payModeField(industry::kMPesa, industry::kPaidBy, 1),

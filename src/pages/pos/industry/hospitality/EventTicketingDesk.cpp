@@ -52,7 +52,7 @@ constexpr RegisterAction kSettle{.text = "Sell +10 && Settle", .look = RegisterA
 constexpr RegisterField kInputs[] = {
     {.text = "Event Title & Venue", .stretch = 1, .clearedAfterWrite = true},
     {.text = "Promoter Client", .stretch = 1, .clearedAfterWrite = true},
-    {.kind = FieldKind::Whole, .minimum = 10, .maximum = 100000, .start = 500, .suffix = " cap"},
+    {.kind = FieldKind::Whole, .text = "Capacity", .minimum = 10, .maximum = 100000, .start = 500, .suffix = " cap"},
     {.kind = FieldKind::Number, .text = "VIP: ", .minimum = 100, .maximum = 500000, .start = 5000},
     {.kind = FieldKind::Number, .text = "Regular: ", .minimum = 50, .maximum = 200000, .start = 1500},
     {.kind = FieldKind::Action, .action = &kOpen}};

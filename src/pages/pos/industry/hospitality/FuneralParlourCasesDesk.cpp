@@ -48,7 +48,7 @@ constexpr RegisterAction kRelease{.text = "Release", .look = RegisterAction::Loo
 constexpr RegisterField kInputs[] = {
     {.text = "Deceased Full Name", .stretch = 2, .clearedAfterWrite = true},
     {.text = "Next-of-Kin Name", .stretch = 2, .clearedAfterWrite = true},
-    {.kind = FieldKind::Whole, .minimum = 1, .maximum = 365, .start = 7, .suffix = " days"},
+    {.kind = FieldKind::Whole, .text = "Days", .minimum = 1, .maximum = 365, .start = 7, .suffix = " days"},
     {.kind = FieldKind::Number, .text = "Casket/Hearse: ", .maximum = 9999999, .start = 45000, .decimals = 0},
     {.kind = FieldKind::Action, .action = &kAdmit}};
 constexpr RecordBinding<Case> kBindings[] = {

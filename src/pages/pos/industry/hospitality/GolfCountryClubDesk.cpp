@@ -19,7 +19,7 @@ constexpr RegisterField kInputs[] = {
     {.text = "Member / Fourball Group Name", .stretch = 2, .clearedAfterWrite = true},
     // Wide enough to show the sample tee slot whole.
     {.value = "07:40 AM \u00B7 18-Hole Championship", .stretch = 1, .minimumWidth = 280},
-    {.kind = FieldKind::Number, .minimum = 1, .maximum = 8, .start = 4, .decimals = 0, .suffix = " plyr"},
+    {.kind = FieldKind::Number, .text = "Players", .minimum = 1, .maximum = 8, .start = 4, .decimals = 0, .suffix = " plyr"},
     {.kind = FieldKind::SignOff, .choices = kHandicap},
     {.kind = FieldKind::Action, .action = &kBill}};
 constexpr RecordBinding<Booking> kBindings[] = {

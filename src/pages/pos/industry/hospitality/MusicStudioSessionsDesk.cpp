@@ -30,7 +30,7 @@ constexpr RegisterAction kBook = industry::primaryAction("  Book && Bill Session
 constexpr RegisterAction kRelease{.text = "Sign && Release Stems", .look = RegisterAction::Look::Plain};
 constexpr RegisterField kInputs[] = {
     {.text = "Artist / Podcast Client Name", .stretch = 2, .clearedAfterWrite = true},
-    {.kind = FieldKind::Number, .minimum = 1, .maximum = 100, .start = 8, .suffix = " hrs"},
+    {.kind = FieldKind::Number, .text = "Hours", .minimum = 1, .maximum = 100, .start = 8, .suffix = " hrs"},
     // The release's gate reads this sign-off: it starts empty, the sample only its hint, and keeps
     // what was typed for the next release.
     {.text = "Artist Signed \u00B7 24-bit WAV Master OK", .stretch = 2},

@@ -19,7 +19,7 @@ constexpr RegisterField kInputs[] = {
     {.text = "Owner & Pet Name (e.g. Achieng \u00B7 Max)", .stretch = 2, .clearedAfterWrite = true},
     // Wide enough to show the sample breed and suite whole.
     {.value = "Golden Retriever \u00B7 VIP Suite K-04", .stretch = 1, .minimumWidth = 275},
-    {.kind = FieldKind::Number, .minimum = 1, .maximum = 90, .start = 5, .decimals = 0, .suffix = " nts"},
+    {.kind = FieldKind::Number, .text = "Nights", .minimum = 1, .maximum = 90, .start = 5, .decimals = 0, .suffix = " nts"},
     {.kind = FieldKind::SignOff, .choices = kVaccinated},
     {.kind = FieldKind::Action, .action = &kBill}};
 constexpr RecordBinding<Stay> kBindings[] = {

@@ -31,9 +31,9 @@ constexpr RegisterField kInputs[] = {
     {.text = "Guest Name & Origin", .stretch = 1, .clearedAfterWrite = true},
     // Likewise the sample tent.
     {.value = "Mara River Luxury Tent #06", .stretch = 1, .minimumWidth = 250},
-    {.kind = FieldKind::Whole, .minimum = 1, .maximum = 10, .start = 2, .suffix = " adults"},
-    {.kind = FieldKind::Whole, .maximum = 10, .start = 1, .suffix = " kids"},
-    {.kind = FieldKind::Whole, .minimum = 1, .maximum = 60, .start = 3, .suffix = " nights"},
+    {.kind = FieldKind::Whole, .text = "Adults", .minimum = 1, .maximum = 10, .start = 2, .suffix = " adults"},
+    {.kind = FieldKind::Whole, .text = "Children", .maximum = 10, .start = 1, .suffix = " kids"},
+    {.kind = FieldKind::Whole, .text = "Nights", .minimum = 1, .maximum = 60, .start = 3, .suffix = " nights"},
     {.kind = FieldKind::Action, .action = &kCheckout}};
 constexpr RecordBinding<Folio> kBindings[] = {
     {Guest, &Folio::guest_name_and_origin}, {Tent, &Folio::tent_or_cottage_label},

@@ -57,7 +57,7 @@ constexpr RegisterField kInputs[] = {
      .clearedAfterWrite = true},
     {.kind = FieldKind::Whole, .label = "Items Coverage:", .row = 1, .column = 1, .minimum = 1, .maximum = 100,
      .start = 10, .suffix = " selected"},
-    {.kind = FieldKind::Whole, .row = 1, .column = 1, .minimum = 1, .maximum = 100, .start = 12, .suffix = " total"},
+    {.kind = FieldKind::Whole, .row = 1, .column = 1, .minimum = 1, .maximum = 100, .start = 12, .suffix = " total", .caption = "Books"},
     {.kind = FieldKind::Money, .text = "", .label = "Payable Total:", .row = 1, .column = 3, .minimum = 100,
      .maximum = 9999999, .start = 14800, .decimals = 0},
     {.kind = FieldKind::Choice, .label = "Payment Mode:", .row = 1, .column = 5, .choices = kModes},

@@ -44,7 +44,7 @@ constexpr RegisterField kInputs[] = {
     // Wide enough to show the kit's serials whole; the rate and the deposit in whole shillings, so
     // that the row still fits a laptop's screen.
     {.value = "Sony FX6 + 24-70 GM II + Aputure 600d", .stretch = 1, .minimumWidth = 300},
-    {.kind = FieldKind::Whole, .minimum = 1, .maximum = 90, .start = 3, .suffix = " days"},
+    {.kind = FieldKind::Whole, .minimum = 1, .maximum = 90, .start = 3, .suffix = " days", .caption = "Days"},
     {.kind = FieldKind::Number, .text = "Day Rate: ", .minimum = 500, .maximum = 500000, .start = 18000, .decimals = 0},
     {.kind = FieldKind::Number, .text = "Deposit: ", .maximum = 1000000, .start = 30000, .decimals = 0},
     {.kind = FieldKind::Action, .action = &kCheckout}};

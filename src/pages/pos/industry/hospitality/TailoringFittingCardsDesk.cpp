@@ -79,11 +79,11 @@ constexpr RegisterField kInputs[] = {
      .columnSpan = 3, .clearedAfterWrite = true},
     {.kind = FieldKind::Money, .text = "", .label = "Fee & Deposit:", .row = 1, .column = 5, .minimum = 100,
      .maximum = 9999999, .start = 18500, .decimals = 0},
-    {.kind = FieldKind::Money, .text = "", .row = 1, .column = 5, .maximum = 9999999, .start = 8000, .decimals = 0},
+    {.kind = FieldKind::Money, .text = "", .row = 1, .column = 5, .maximum = 9999999, .start = 8000, .decimals = 0, .caption = "Deposit"},
     {.kind = FieldKind::Label, .row = 2, .column = 0, .columnSpan = 4,
      .style = "font-size: 12px; font-weight: 800; color: #9333EA; background: transparent;"},
     {.kind = FieldKind::Choice, .name = industry::kPayModeName, .row = 2, .column = 4, .columnSpan = 2,
-     .choices = industry::kPayByMPesa, .alignRight = true},
+     .choices = industry::kPayByMPesa, .alignRight = true, .caption = "Paid by"},
     {.kind = FieldKind::Action, .row = 2, .column = 4, .columnSpan = 2, .alignRight = true, .action = &kSave}};
 constexpr int kWatched[] = {Fee, Deposit};
 constexpr RecordSteps::Live kLive[] = {{Balance, kWatched, &balanceDue}};

@@ -73,9 +73,9 @@ constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Money, .text = "", .label = "Annual Fee:", .row = 2, .column = 1, .maximum = 999999999,
      .start = 96000},
     {.kind = FieldKind::Whole, .row = 2, .column = 2, .columnSpan = 2, .minimum = 1, .maximum = 72, .start = 4,
-     .suffix = "h SLA"},
+     .suffix = "h SLA", .caption = "Response Time"},
     {.kind = FieldKind::Whole, .row = 2, .column = 2, .columnSpan = 2, .minimum = 1, .maximum = 24, .start = 4,
-     .suffix = " visits/yr"},
+     .suffix = " visits/yr", .caption = "Visits per Year"},
     {.kind = FieldKind::Action, .row = 2, .column = 2, .columnSpan = 2, .action = &kEnrol}};
 constexpr int kRequired[] = {Client, Assets};
 constexpr RecordBinding<Contract> kBindings[] = {

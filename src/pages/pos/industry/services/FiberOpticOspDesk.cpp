@@ -13,7 +13,7 @@ constexpr RegisterAction kHandover = industry::primaryAction("  Verify OTDR && H
 constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Text, .text = "Telco / ISP Carrier Client", .stretch = 2, .clearedAfterWrite = true},
     {.kind = FieldKind::Text, .stretch = 1},
-    {.kind = FieldKind::Number, .minimum = 10, .maximum = 100000, .start = 2400, .decimals = 0, .suffix = " m"},
+    {.kind = FieldKind::Number, .text = "Cable Length", .minimum = 10, .maximum = 100000, .start = 2400, .decimals = 0, .suffix = " m"},
     {.kind = FieldKind::Measured, .label = "OTDR Attenuation", .minimum = 0.05, .maximum = 3, .step = 0.05,
      .suffix = " dB/km"},
     {.kind = FieldKind::Action, .action = &kHandover}};

@@ -18,7 +18,7 @@ constexpr RegisterChoice kSigned[] = {{"Wind & Elec Signed \u2713"}, {"Unsigned 
 constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Text, .text = "Brand / Retail Mall Client", .stretch = 2, .clearedAfterWrite = true},
     {.kind = FieldKind::Text, .stretch = 1},
-    {.kind = FieldKind::Number, .minimum = 0.5, .maximum = 1000, .start = 18, .suffix = " m\u00B2"},
+    {.kind = FieldKind::Number, .text = "Area", .minimum = 0.5, .maximum = 1000, .start = 18, .suffix = " m\u00B2"},
     {.kind = FieldKind::SignOff, .choices = kSigned},
     {.kind = FieldKind::Action, .action = &kCertify}};
 constexpr RecordBinding<Order> kBindings[] = {

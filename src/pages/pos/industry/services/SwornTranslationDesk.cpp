@@ -14,7 +14,7 @@ constexpr RegisterChoice kVerified[] = {{"Notary & Apostille Verified \u2713"}, 
 constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Text, .text = "Client / Law Firm / Embassy", .stretch = 2, .clearedAfterWrite = true},
     {.kind = FieldKind::Text, .stretch = 1},
-    {.kind = FieldKind::Whole, .minimum = 100, .maximum = 200000, .start = 3500, .suffix = " words"},
+    {.kind = FieldKind::Whole, .text = "Words", .minimum = 100, .maximum = 200000, .start = 3500, .suffix = " words"},
     {.kind = FieldKind::SignOff, .choices = kVerified}, {.kind = FieldKind::Action, .action = &kCertify}};
 constexpr RecordBinding<Job> kBindings[] = {
     {Client, &Job::client_or_law_firm}, {Seal, &Job::sworn_translator_seal_ref}, {Words, &Job::word_count},

@@ -14,7 +14,7 @@ constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Text, .text = "Enterprise / Mine Site Satellite Client", .stretch = 2,
      .clearedAfterWrite = true},
     {.kind = FieldKind::Text, .stretch = 1},
-    {.kind = FieldKind::Whole, .minimum = 1, .maximum = 100, .start = 2, .suffix = " terms"},
+    {.kind = FieldKind::Whole, .text = "Terminals", .minimum = 1, .maximum = 100, .start = 2, .suffix = " terms"},
     {.kind = FieldKind::Measured, .label = "RF Link Margin", .minimum = 0.5, .maximum = 25, .step = 0.5,
      .suffix = " dB"},
     {.kind = FieldKind::Action, .action = &kHandover}};

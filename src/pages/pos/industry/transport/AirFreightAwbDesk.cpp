@@ -45,7 +45,7 @@ constexpr RegisterField kInputs[] = {
     {.text = "Shipper / Consignee Name", .stretch = 1, .clearedAfterWrite = true},
     // Wide enough for the sample route whole in the form's bold face, not only its tail.
     {.value = "NBO -> LHR \u00B7 Express Commercial", .stretch = 1, .minimumWidth = 300},
-    {.kind = FieldKind::Number, .minimum = 0.5, .maximum = 50000, .start = 18, .suffix = " kg act"},
+    {.kind = FieldKind::Number, .minimum = 0.5, .maximum = 50000, .start = 18, .suffix = " kg act", .caption = "Actual Weight"},
     {.kind = FieldKind::Number, .text = "Length:", .minimum = 1, .maximum = 500, .start = 60},
     {.kind = FieldKind::Number, .text = "Rate/kg: ", .minimum = 50, .maximum = 20000, .start = 850},
     {.kind = FieldKind::Action, .action = &kBill}};

@@ -15,7 +15,7 @@ constexpr RegisterChoice kSigned[] = {{"Dual Inspection & KCAA LAE CRS Signed"},
 constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Text, .text = "Airline / Regional Charter Operator", .stretch = 2, .clearedAfterWrite = true},
     {.kind = FieldKind::Text, .stretch = 1},
-    {.kind = FieldKind::Number, .minimum = 10, .maximum = 10000, .start = 420, .decimals = 0, .suffix = " hrs"},
+    {.kind = FieldKind::Number, .text = "Labour Hours", .minimum = 10, .maximum = 10000, .start = 420, .decimals = 0, .suffix = " hrs"},
     {.kind = FieldKind::SignOff, .choices = kSigned}, {.kind = FieldKind::Action, .action = &kRelease}};
 constexpr RecordBinding<Check> kBindings[] = {
     {Client, &Check::airline_or_charter_operator}, {Reference, &Check::kcaa_lae_license_cert_ref},

@@ -27,8 +27,8 @@ constexpr RegisterField kInputs[] = {
     // The gate reads this clearance: it starts empty, the sample only a hint, so no aircraft is
     // released on a flight plan nobody typed.
     {.text = "KCAA-FP-2026-771"},
-    {.kind = FieldKind::Number, .maximum = 100000, .start = 1200, .suffix = " L Jet-A1"},
-    {.kind = FieldKind::Whole, .maximum = 180, .start = 2, .suffix = " n hangar"},
+    {.kind = FieldKind::Number, .text = "Jet-A1", .maximum = 100000, .start = 1200, .suffix = " L Jet-A1"},
+    {.kind = FieldKind::Whole, .text = "Hangar Nights", .maximum = 180, .start = 2, .suffix = " n hangar"},
     {.kind = FieldKind::Action, .action = &kClear}};
 constexpr RecordBinding<Ticket> kBindings[] = {
     {Aircraft, &Ticket::aircraft_tail_and_operator}, {FlightPlan, &Ticket::caa_flight_plan_clearance_ref},

@@ -45,9 +45,9 @@ constexpr RegisterField kInputs[] = {
     {.text = "Sender Name *", .stretch = 1, .clearedAfterWrite = true},
     {.text = "Receiver Name *", .stretch = 1, .clearedAfterWrite = true},
     {.text = "Destination Hub", .value = "Mombasa Hub", .stretch = 1},
-    {.kind = FieldKind::Number, .minimum = 0.1, .maximum = 50000, .start = 5, .suffix = " kg"},
+    {.kind = FieldKind::Number, .text = "Weight", .minimum = 0.1, .maximum = 50000, .start = 5, .suffix = " kg"},
     {.kind = FieldKind::Number, .text = "Cube ", .minimum = 5, .maximum = 500, .start = 40, .suffix = "cm"},
-    {.kind = FieldKind::Money, .text = "", .minimum = 1, .maximum = 100000, .start = 120, .suffix = "/kg"},
+    {.kind = FieldKind::Money, .text = "Rate per kg", .minimum = 1, .maximum = 100000, .start = 120, .suffix = "/kg"},
     industry::paidByRoom(), industry::payModeField(industry::kMPesa, industry::kPaidBy, 1),
     {.kind = FieldKind::Action, .row = 1, .action = &kDispatch}};
 constexpr RecordBinding<Waybill> kBindings[] = {

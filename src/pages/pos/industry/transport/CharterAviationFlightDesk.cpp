@@ -15,7 +15,7 @@ constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Text, .text = "Safari Operator / Charter Passenger Client", .stretch = 2,
      .clearedAfterWrite = true},
     {.kind = FieldKind::Text, .stretch = 1},
-    {.kind = FieldKind::Number, .minimum = 0.5, .maximum = 50, .start = 3.5, .step = 0.5, .suffix = " blk hrs"},
+    {.kind = FieldKind::Number, .text = "Block Hours", .minimum = 0.5, .maximum = 50, .start = 3.5, .step = 0.5, .suffix = " blk hrs"},
     {.kind = FieldKind::SignOff, .choices = kSigned}, {.kind = FieldKind::Action, .action = &kClear}};
 constexpr RecordBinding<Flight> kBindings[] = {
     {Client, &Flight::passenger_or_safari_operator}, {Reference, &Flight::kcaa_crs_and_flight_plan_ref},

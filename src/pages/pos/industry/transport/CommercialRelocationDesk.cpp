@@ -15,7 +15,7 @@ constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Text, .text = "Corporate Office / Relocation Client", .stretch = 2, .clearedAfterWrite = true},
     // The route and crating, which no check reads: it starts at the usual move.
     {.kind = FieldKind::Text, .value = "Westlands to Karen \u00B7 35 cbm Crated Office & Art", .stretch = 1},
-    {.kind = FieldKind::Number, .minimum = 1, .maximum = 2000, .start = 35, .suffix = " cbm"},
+    {.kind = FieldKind::Number, .text = "Volume", .minimum = 1, .maximum = 2000, .start = 35, .suffix = " cbm"},
     {.kind = FieldKind::SignOff, .choices = kSigned}, {.kind = FieldKind::Action, .action = &kSign}};
 constexpr RecordBinding<Move> kBindings[] = {
     {Client, &Move::client_or_corporate_office}, {Route, &Move::route_and_packing_spec},

@@ -21,8 +21,8 @@ constexpr RegisterField kInputs[] = {
     // The gate reads this reference: it starts empty, the sample only a hint, so no container
     // leaves on an order nobody typed.
     {.text = "KRA-RO-2026-99142"},
-    {.kind = FieldKind::Whole, .minimum = 1, .maximum = 365, .start = 9, .suffix = " d yard"},
-    {.kind = FieldKind::Whole, .maximum = 30, .start = 4, .suffix = " d free"},
+    {.kind = FieldKind::Whole, .minimum = 1, .maximum = 365, .start = 9, .suffix = " d yard", .caption = "Days in Yard"},
+    {.kind = FieldKind::Whole, .maximum = 30, .start = 4, .suffix = " d free", .caption = "Free Days"},
     {.kind = FieldKind::Action, .action = &kRelease}};
 constexpr RecordBinding<Stay> kBindings[] = {
     {Consignee, &Stay::consignee_or_clearing_agent}, {Container, &Stay::container_number_and_size},

@@ -15,7 +15,7 @@ constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Text, .text = "Law Firm / Corporate Litigation Client", .stretch = 2,
      .clearedAfterWrite = true},
     {.kind = FieldKind::Text, .stretch = 1},
-    {.kind = FieldKind::Number, .minimum = 1, .maximum = 2000, .start = 45, .suffix = " hrs"},
+    {.kind = FieldKind::Number, .text = "Hours", .minimum = 1, .maximum = 2000, .start = 45, .suffix = " hrs"},
     {.kind = FieldKind::SignOff, .choices = kSigned}, {.kind = FieldKind::Action, .action = &kFile}};
 constexpr RecordBinding<Case> kBindings[] = {
     {Client, &Case::law_firm_or_corporate_client}, {Reference, &Case::court_affidavit_filing_ref},

@@ -14,7 +14,7 @@ constexpr RegisterChoice kSigned[] = {{"DOSH Load Cert & Lift Plan Signed"}, {"U
 constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Text, .text = "EPC Contractor / Port Terminal Client", .stretch = 2, .clearedAfterWrite = true},
     {.kind = FieldKind::Text, .stretch = 1},
-    {.kind = FieldKind::Number, .minimum = 1, .maximum = 500, .start = 12, .step = 1, .suffix = " hrs"},
+    {.kind = FieldKind::Number, .text = "Hours", .minimum = 1, .maximum = 500, .start = 12, .step = 1, .suffix = " hrs"},
     {.kind = FieldKind::SignOff, .choices = kSigned}, {.kind = FieldKind::Action, .action = &kSettle}};
 constexpr RecordBinding<Crane> kBindings[] = {
     {Client, &Crane::contractor_or_port_client}, {Reference, &Crane::dosh_lifting_gear_cert_ref},

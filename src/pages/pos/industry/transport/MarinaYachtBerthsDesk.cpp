@@ -29,9 +29,9 @@ constexpr RegisterField kInputs[] = {
     // The departure gate reads this reference: it starts empty, the sample only a hint, so no
     // vessel is cleared on a clearance nobody typed.
     {.text = "KMA-KLF-2026-304"},
-    {.kind = FieldKind::Number, .minimum = 10, .maximum = 300, .start = 42, .suffix = " ft LOA"},
-    {.kind = FieldKind::Whole, .minimum = 1, .maximum = 365, .start = 5, .suffix = " nights"},
-    {.kind = FieldKind::Number, .maximum = 10000, .start = 150, .suffix = " kWh"},
+    {.kind = FieldKind::Number, .minimum = 10, .maximum = 300, .start = 42, .suffix = " ft LOA", .caption = "Length Overall"},
+    {.kind = FieldKind::Whole, .minimum = 1, .maximum = 365, .start = 5, .suffix = " nights", .caption = "Nights"},
+    {.kind = FieldKind::Number, .maximum = 10000, .start = 150, .suffix = " kWh", .caption = "Shore Power"},
     {.kind = FieldKind::Action, .action = &kSettle}};
 constexpr RecordBinding<Stay> kBindings[] = {
     {Vessel, &Stay::vessel_name_and_captain}, {Clearance, &Stay::harbor_master_clearance_ref},

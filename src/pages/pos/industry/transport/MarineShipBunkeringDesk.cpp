@@ -14,7 +14,7 @@ constexpr RegisterChoice kCleared[] = {{"Master BDN & KPA Cleared \u2713"}, {"Un
 constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Text, .text = "Vessel Name & IMO Number", .stretch = 2, .clearedAfterWrite = true},
     {.kind = FieldKind::Text, .stretch = 1},
-    {.kind = FieldKind::Number, .minimum = 0.5, .maximum = 5000, .start = 40, .suffix = " MT"},
+    {.kind = FieldKind::Number, .text = "Tonnage", .minimum = 0.5, .maximum = 5000, .start = 40, .suffix = " MT"},
     {.kind = FieldKind::SignOff, .choices = kCleared}, {.kind = FieldKind::Action, .action = &kSettle}};
 constexpr RecordBinding<Bunker> kBindings[] = {
     {Vessel, &Bunker::vessel_name_and_imo}, {Reference, &Bunker::kpa_bunker_clearance_ref},

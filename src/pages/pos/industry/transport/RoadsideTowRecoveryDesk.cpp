@@ -28,8 +28,8 @@ constexpr RegisterChoice kSettlements[] = {{"Insurer Claim Invoice", "insurer_cl
 constexpr RegisterField kInputs[] = {
     {.text = "Vehicle Owner / Rescue Insurer", .stretch = 1, .clearedAfterWrite = true},
     {.value = "KDL 712M \u00B7 Mai Mahiu Escarpment", .stretch = 1},
-    {.kind = FieldKind::Number, .minimum = 1, .maximum = 2000, .start = 55, .suffix = " km tow"},
-    {.kind = FieldKind::Choice, .choices = kSettlements},
+    {.kind = FieldKind::Number, .minimum = 1, .maximum = 2000, .start = 55, .suffix = " km tow", .caption = "Tow Distance"},
+    {.kind = FieldKind::Choice, .choices = kSettlements, .caption = "Settlement"},
     {.kind = FieldKind::Action, .action = &kDispatch}};
 constexpr RecordBinding<Dispatch> kBindings[] = {
     {Owner, &Dispatch::vehicle_owner_or_insurer}, {PlateLocation, &Dispatch::broken_vehicle_plate_and_location},

@@ -32,8 +32,8 @@ constexpr RegisterAction kClear = industry::primaryAction("  Clear Manifest && R
 constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Text, .value = "4x4 Land Cruiser KDK-440S", .stretch = 1},
     {.kind = FieldKind::Text, .text = "Lead Guest / Tour Group Name", .stretch = 1, .clearedAfterWrite = true},
-    {.kind = FieldKind::Whole, .minimum = 1, .maximum = 200, .start = 7, .suffix = " cap"},
-    {.kind = FieldKind::Whole, .minimum = 1, .maximum = 200, .start = 6, .suffix = " pax"},
+    {.kind = FieldKind::Whole, .minimum = 1, .maximum = 200, .start = 7, .suffix = " cap", .caption = "Capacity"},
+    {.kind = FieldKind::Whole, .minimum = 1, .maximum = 200, .start = 6, .suffix = " pax", .caption = "Passengers"},
     {.kind = FieldKind::Number, .text = "Rate per Passenger: ", .minimum = 100, .maximum = 1000000, .start = 14500},
     {.kind = FieldKind::Action, .action = &kClear}};
 constexpr RecordBinding<Manifest> kBindings[] = {

@@ -14,7 +14,7 @@ constexpr RegisterChoice kSigned[] = {{"PSRA Licensed & Briefed \u2713"}, {"Unve
 constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Text, .text = "Bank Treasury / Diplomatic VIP Client", .stretch = 2, .clearedAfterWrite = true},
     {.kind = FieldKind::Text, .stretch = 1},
-    {.kind = FieldKind::Whole, .minimum = 1, .maximum = 100, .start = 5, .suffix = " shifts"},
+    {.kind = FieldKind::Whole, .text = "Shifts", .minimum = 1, .maximum = 100, .start = 5, .suffix = " shifts"},
     {.kind = FieldKind::SignOff, .choices = kSigned}, {.kind = FieldKind::Action, .action = &kDispatch}};
 constexpr RecordBinding<Escort> kBindings[] = {
     {Client, &Escort::bank_or_diplomatic_client}, {Reference, &Escort::psra_guard_clearance_ref},

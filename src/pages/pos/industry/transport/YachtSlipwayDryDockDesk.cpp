@@ -14,7 +14,7 @@ constexpr RegisterChoice kSigned[] = {{"KMA Hull Survey Signed \u2713"}, {"Surve
 constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Text, .text = "Vessel Owner / Charter Fleet Name", .stretch = 2, .clearedAfterWrite = true},
     {.kind = FieldKind::Text, .stretch = 1},
-    {.kind = FieldKind::Whole, .minimum = 1, .maximum = 180, .start = 7, .suffix = " days"},
+    {.kind = FieldKind::Whole, .text = "Days", .minimum = 1, .maximum = 180, .start = 7, .suffix = " days"},
     {.kind = FieldKind::SignOff, .choices = kSigned}, {.kind = FieldKind::Action, .action = &kCertify}};
 constexpr RecordBinding<Dock> kBindings[] = {
     {Client, &Dock::vessel_owner_or_charter_fleet}, {Reference, &Dock::kma_seaworthiness_ref},

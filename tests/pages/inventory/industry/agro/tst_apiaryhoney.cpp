@@ -55,8 +55,8 @@ private slots:
     {
         cfch::theFormOpensAsTheShopNeedsItColumns();
         QTest::newRow("HNY-EXT") << int(Honey)
-                                 << QStringList{"", "80.00 kg comb", "60.00 kg honey", kCatchFlowerUnset,
-                                                "450.00"};
+                                 << QStringList{"", "Comb Weight: 80.00 kg comb", "Honey Weight: 60.00 kg honey",
+                                                kCatchFlowerUnset, "450.00"};
     }
     void theFormOpensAsTheShopNeedsIt() { cfch::theFormOpensAsTheShopNeedsItCheck(); }
 };

@@ -20,7 +20,7 @@ private slots:
     {
         pwhd::opensWithEvidenceUnsetColumns();
         QTest::newRow("AQP-FNG") << int(Hatchery) << QStringList{"Fish Farmer / Cage Aquaculture Client"}
-                                 << QStringList{"", "10000 pcs", kPwhdNotMeasured} << QStringList();
+                                 << QStringList{"", "Fingerlings: 10000 pcs", kPwhdNotMeasured} << QStringList();
     }
     void opensWithEvidenceUnset() { pwhd::opensWithEvidenceUnsetCheck(); }
 

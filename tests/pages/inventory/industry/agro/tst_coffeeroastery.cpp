@@ -55,8 +55,9 @@ private slots:
     {
         cfch::theFormOpensAsTheShopNeedsItColumns();
         QTest::newRow("RST-COF") << int(Coffee)
-                                 << QStringList{"Nyeri AA Washed \u00B7 Medium Espresso", "50.00 kg green",
-                                                "41.00 kg roasted", kCatchFlowerUnset};
+                                 << QStringList{"Nyeri AA Washed \u00B7 Medium Espresso",
+                                                "Green Weight: 50.00 kg green", "Roasted Weight: 41.00 kg roasted",
+                                                kCatchFlowerUnset};
     }
     void theFormOpensAsTheShopNeedsIt() { cfch::theFormOpensAsTheShopNeedsItCheck(); }
 };

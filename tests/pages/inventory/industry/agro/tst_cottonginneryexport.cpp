@@ -21,7 +21,7 @@ private slots:
         gatelot::opensWithEvidenceUnsetColumns();
         QTest::newRow("CTN-GIN") << "CTN-GIN"
                                  << "Textile Spinning Mill / Export Buyer"
-                                 << QStringList{"", "", "100 bales", kGateLotNotMeasured} << QStringList();
+                                 << QStringList{"", "", "Bales: 100 bales", kGateLotNotMeasured} << QStringList();
     }
     void opensWithEvidenceUnset() { gatelot::opensWithEvidenceUnsetCheck(); }
 

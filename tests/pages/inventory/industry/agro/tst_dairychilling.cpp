@@ -24,12 +24,12 @@ private slots:
             << "DYR-CLG" << QStringList{"Kinangop Dairy Co-op"} << QList<int>() << QList<double>{kDtwcKeep, 1.03}
             << QStringList{"Chilled Milk Taken In \u2014 DYR-CLG-0001", "390.0 L \u00B7 Paid %1"}
             << QStringList{"Kinangop Dairy Co-op" + tank, "SG 1.030 \u2713", "KES 20,800", "390.0 L chilled"}
-            << QStringList{"", "400.00 L raw", kDtwcNotMeasured, "Buy Price per Litre: 52.00"};
+            << QStringList{"", "Raw Milk: 400.00 L raw", kDtwcNotMeasured, "Buy Price per Litre: 52.00"};
         QTest::newRow("DYR-CLG at the minimum density, 1,250.5 L at 60")
             << "DYR-CLG" << QStringList{"  Ol Kalou Farmers  "} << QList<int>() << QList<double>{1250.5, 1.028, 60}
             << QStringList{"Chilled Milk Taken In \u2014 DYR-CLG-0001", "1219.2 L \u00B7 Paid %1"}
             << QStringList{"Ol Kalou Farmers" + tank, "SG 1.028 \u2713", "KES 75,030", "1219.2 L chilled"}
-            << QStringList{"", "1250.50 L raw", kDtwcNotMeasured, "Buy Price per Litre: 60.00"};
+            << QStringList{"", "Raw Milk: 1250.50 L raw", kDtwcNotMeasured, "Buy Price per Litre: 60.00"};
     }
     void anIntakeAttestsItsCheckAndReckons() { dtwc::anIntakeAttestsItsCheckAndReckonsCheck(); }
 

@@ -20,7 +20,7 @@ private slots:
     {
         pwhd::opensWithEvidenceUnsetColumns();
         QTest::newRow("IRR-DRP") << int(Drip) << QStringList{"Farm / Commercial Greenhouse Client"}
-                                 << QStringList{"", "5.00 acres", kPwhdNotMeasured, "Unsigned (Block)"}
+                                 << QStringList{"", "Area: 5.00 acres", kPwhdNotMeasured, "Unsigned (Block)"}
                                  << QStringList{"Agronomist Signed \u2713", "Unsigned (Block)"};
     }
     void opensWithEvidenceUnset() { pwhd::opensWithEvidenceUnsetCheck(); }

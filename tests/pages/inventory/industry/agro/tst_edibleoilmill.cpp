@@ -21,7 +21,7 @@ private slots:
         plantqc::opensWithEvidenceUnsetColumns();
         const QString unset = QStringLiteral("\u2014 not measured \u2014");
         QTest::newRow("OIL-MIL") << int(PlantQc::Oil) << "Export Buyer / Food Processor Client"
-                                 << QStringList{"15 drums", unset} << QStringList();
+                                 << QStringList{"Drums: 15 drums", unset} << QStringList();
     }
     void opensWithEvidenceUnset() { plantqc::opensWithEvidenceUnsetCheck(); }
 

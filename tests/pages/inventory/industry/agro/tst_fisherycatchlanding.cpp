@@ -53,8 +53,8 @@ private slots:
     void theFormOpensAsTheShopNeedsIt_data()
     {
         cfch::theFormOpensAsTheShopNeedsItColumns();
-        QTest::newRow("FSH-LND") << int(Fishery)
-                                 << QStringList{"", "200.00 kg whole", "35.00% gut/ice", "320.00"};
+        QTest::newRow("FSH-LND") << int(
+            Fishery) << QStringList{"", "Whole Weight: 200.00 kg whole", "Gut & Ice Loss: 35.00% gut/ice", "320.00"};
     }
     void theFormOpensAsTheShopNeedsIt() { cfch::theFormOpensAsTheShopNeedsItCheck(); }
 };

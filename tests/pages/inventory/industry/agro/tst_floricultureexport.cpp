@@ -53,8 +53,9 @@ private slots:
     {
         cfch::theFormOpensAsTheShopNeedsItColumns();
         QTest::newRow("FLR-EXP") << int(Flowers)
-                                 << QStringList{"Nairobi Flower Auction \u00B7 Consignee 12", "Red Naomi Roses \u00B7 60cm",
-                                                "10000 stems", "400 reject", "FOB: 38.00"};
+                                 << QStringList{"Nairobi Flower Auction \u00B7 Consignee 12",
+                                                "Red Naomi Roses \u00B7 60cm", "Stems: 10000 stems",
+                                                "Rejected Stems: 400 reject", "FOB: 38.00"};
     }
     void theFormOpensAsTheShopNeedsIt() { cfch::theFormOpensAsTheShopNeedsItCheck(); }
 };

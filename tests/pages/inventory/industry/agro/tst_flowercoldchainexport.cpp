@@ -22,7 +22,7 @@ private slots:
         gatelot::opensWithEvidenceUnsetColumns();
         QTest::newRow("ROS-PHY") << "ROS-PHY"
                                  << "EU Flower Auction / Air-Freight Buyer"
-                                 << QStringList{"", "", "240 ctns", kGateLotNotMeasured} << QStringList();
+                                 << QStringList{"", "", "Cartons: 240 ctns", kGateLotNotMeasured} << QStringList();
     }
     void opensWithEvidenceUnset() { gatelot::opensWithEvidenceUnsetCheck(); }
 

@@ -20,7 +20,7 @@ private slots:
     {
         plantqc::opensWithEvidenceUnsetColumns();
         QTest::newRow("FRT-FLR") << int(PlantQc::Flour) << "Wholesale Chain / Supermarket Flour Buyer"
-                                 << QStringList{"25.00 MT"}
+                                 << QStringList{"Tonnage: 25.00 MT"}
                                  << QStringList{"Vitamin-A/Iron Assay OK \u2713", "Under-Fortified (Block)",
                                                 "Under-Fortified (Block)", "2"};
     }

@@ -21,7 +21,7 @@ private slots:
         plantqc::opensWithEvidenceUnsetColumns();
         const QString unset = QStringLiteral("\u2014 not measured \u2014");
         QTest::newRow("SED-HYB") << int(PlantQc::Seed) << "Agro-Dealer / Cooperative Seed Buyer"
-                                 << QStringList{"2500 pkts", unset} << QStringList();
+                                 << QStringList{"Packets: 2500 pkts", unset} << QStringList();
     }
     void opensWithEvidenceUnset() { plantqc::opensWithEvidenceUnsetCheck(); }
 

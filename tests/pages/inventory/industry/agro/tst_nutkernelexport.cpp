@@ -21,7 +21,7 @@ private slots:
         gatelot::opensWithEvidenceUnsetColumns();
         QTest::newRow("CAS-NUT") << "CAS-NUT"
                                  << "Export Roaster / Nut Importer Buyer"
-                                 << QStringList{"", "", "250 ctns", kGateLotNotMeasured} << QStringList();
+                                 << QStringList{"", "", "Cartons: 250 ctns", kGateLotNotMeasured} << QStringList();
     }
     void opensWithEvidenceUnset() { gatelot::opensWithEvidenceUnsetCheck(); }
 

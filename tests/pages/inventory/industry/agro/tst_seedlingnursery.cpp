@@ -20,7 +20,7 @@ private slots:
     {
         cnsd::opensWithEvidenceUnsetColumns();
         QTest::newRow("NRS-GRW") << "NRS-GRW" << QStringList{"Commercial Grower / Farm Name", "KEPHIS-PHYTO-2026-771"}
-                                 << QStringList{"", "", "200 trays"}
+                                 << QStringList{"", "", "Trays: 200 trays"}
                                  << QStringList{"Disease-Free QC Passed \u2713", "Quarantined (Block)",
                                                 "Quarantined (Block)"};
     }
@@ -34,12 +34,12 @@ private slots:
             << "NRS-GRW" << QStringList{"Limuru Growers", " KEPHIS-PHYTO-2026-812 "} << QList<double>{kCnsdKeep} << 0
             << "Seedlings Cleared \u2014 NRS-GRW-0001"
             << QStringList{"Limuru Growers" + hass, "KEPHIS-PHYTO-2026-812 \u2713", "KES 70000", "\u2713 %1"}
-            << "KEPHIS-PHYTO-2026-812 passed" << QStringList{"", " KEPHIS-PHYTO-2026-812 ", "200 trays"};
+            << "KEPHIS-PHYTO-2026-812 passed" << QStringList{"", " KEPHIS-PHYTO-2026-812 ", "Trays: 200 trays"};
         QTest::newRow("NRS-GRW one tray")
             << "NRS-GRW" << QStringList{"Limuru Growers", "KEPHIS-PHYTO-2026-813"} << QList<double>{1} << 0
             << "Seedlings Cleared \u2014 NRS-GRW-0001"
             << QStringList{"Limuru Growers" + hass, "KEPHIS-PHYTO-2026-813 \u2713", "KES 350", "\u2713 %1"}
-            << "KEPHIS-PHYTO-2026-813 passed" << QStringList{"", "KEPHIS-PHYTO-2026-813", "1 trays"};
+            << "KEPHIS-PHYTO-2026-813 passed" << QStringList{"", "KEPHIS-PHYTO-2026-813", "Trays: 1 trays"};
     }
     void anInvoiceStoresWhatWasTyped() { cnsd::anInvoiceStoresWhatWasTypedCheck(); }
 

@@ -24,13 +24,13 @@ private slots:
             << QStringList{"Wet-Blue Lot Taken In \u2014 TNR-HID-0001", "94 hides \u00B7 Paid %1"}
             << QStringList{"Dagoretti Abattoir \u00B7 Bovine Ox Hide \u00B7 Grade I", "94 / 100 (6.0% rej)",
                            "KES 84,600", "94 hides \u2713"}
-            << QStringList{"", "100 hides", "6 rej", "Buy Price per Hide: 900.00"};
+            << QStringList{"", "Hides: 100 hides", "Rejected Hides: 6 rej", "Buy Price per Hide: 900.00"};
         QTest::newRow("TNR-HID none rejected of 1")
             << "TNR-HID" << QStringList{"Dagoretti Abattoir"} << QList<int>{1, 0} << QList<double>{50}
             << QStringList{"Wet-Blue Lot Taken In \u2014 TNR-HID-0001", "1 hides \u00B7 Paid %1"}
             << QStringList{"Dagoretti Abattoir \u00B7 Bovine Ox Hide \u00B7 Grade I", "1 / 1 (0.0% rej)", "KES 50",
                            "1 hides \u2713"}
-            << QStringList{"", "1 hides", "0 rej", "Buy Price per Hide: 50.00"};
+            << QStringList{"", "Hides: 1 hides", "Rejected Hides: 0 rej", "Buy Price per Hide: 50.00"};
     }
     void anIntakeAttestsItsCheckAndReckons() { dtwc::anIntakeAttestsItsCheckAndReckonsCheck(); }
 

@@ -21,7 +21,7 @@ private slots:
         gatelot::opensWithEvidenceUnsetColumns();
         QTest::newRow("TEA-FCT") << "TEA-FCT"
                                  << "Mombasa Tea Broker / Export Buyer"
-                                 << QStringList{"", "", "4800 kg", kGateLotNotMeasured} << QStringList();
+                                 << QStringList{"", "", "Made Tea: 4800 kg", kGateLotNotMeasured} << QStringList();
     }
     void opensWithEvidenceUnset() { gatelot::opensWithEvidenceUnsetCheck(); }
 

@@ -20,7 +20,7 @@ private slots:
     {
         cnsd::opensWithEvidenceUnsetColumns();
         QTest::newRow("TXT-DYE") << "TXT-DYE" << QStringList{"Apparel Buyer / Garment Factory"}
-                                 << QStringList{"", "1500.00 yds", kCnsdNotMeasured} << QStringList();
+                                 << QStringList{"", "Length: 1500.00 yds", kCnsdNotMeasured} << QStringList();
     }
     void opensWithEvidenceUnset() { cnsd::opensWithEvidenceUnsetCheck(); }
 
@@ -32,12 +32,12 @@ private slots:
             << "TXT-DYE" << QStringList{"Athi River Apparel"} << QList<double>{kCnsdKeep, 4.5} << -1
             << "Dye Batch Dispatched \u2014 TXT-DYE-0001"
             << QStringList{"Athi River Apparel" + twill, "Grade 4.5 \u2713", "KES 210000", "\u2713 %1"} << "4.50"
-            << QStringList{"", "1500.00 yds", kCnsdNotMeasured};
+            << QStringList{"", "Length: 1500.00 yds", kCnsdNotMeasured};
         QTest::newRow("TXT-DYE ten yards at grade 4.0")
             << "TXT-DYE" << QStringList{"Athi River Apparel"} << QList<double>{10, 4.0} << -1
             << "Dye Batch Dispatched \u2014 TXT-DYE-0001"
             << QStringList{"Athi River Apparel" + twill, "Grade 4.0 \u2713", "KES 1400", "\u2713 %1"} << "4.00"
-            << QStringList{"", "10.00 yds", kCnsdNotMeasured};
+            << QStringList{"", "Length: 10.00 yds", kCnsdNotMeasured};
     }
     void anInvoiceStoresWhatWasTyped() { cnsd::anInvoiceStoresWhatWasTypedCheck(); }
 

@@ -21,8 +21,9 @@ private slots:
         bgc::opensWithEvidenceUnsetColumns();
         QTest::newRow("cnc") << int(BgcRegister::Cnc) << QStringList{"", ""}
                              << QStringList{"Client / Engineering Firm", "Eng. J. Doe \u00B7 \u00B10.05mm OK"}
-                             << QStringList{"6.00 hrs"}
-                             << QStringList{"CAD Tolerance Passed \u2713", "Out-of-Spec (Block)", "Out-of-Spec (Block)"};
+                             << QStringList{"Machine Hours: 6.00 hrs"}
+                             << QStringList{"CAD Tolerance Passed \u2713", "Out-of-Spec (Block)",
+                                            "Out-of-Spec (Block)"};
     }
     void opensWithEvidenceUnset() { bgc::opensWithEvidenceUnsetCheck(); }
 

@@ -20,7 +20,8 @@ private slots:
     {
         cnsd::opensWithEvidenceUnsetColumns();
         QTest::newRow("CLD-PLT") << "CLD-PLT" << QStringList{"Food Exporter / Cold-Chain Client"}
-                                 << QStringList{"", "12 plts", "14 days", kCnsdNotMeasured} << QStringList();
+                                 << QStringList{"", "Pallets: 12 plts", "Days: 14 days", kCnsdNotMeasured}
+                                 << QStringList();
     }
     void opensWithEvidenceUnset() { cnsd::opensWithEvidenceUnsetCheck(); }
 
@@ -32,12 +33,12 @@ private slots:
             << "CLD-PLT" << QStringList{"  Lake Foods Ltd  "} << QList<double>{kCnsdKeep, kCnsdKeep, -20.5} << -1
             << "Cold-Storage Billed \u2014 CLD-PLT-0001"
             << QStringList{"Lake Foods Ltd" + tilapia, "-20.5 \u00B0C \u2713", "KES 85100", "\u2713 %1"} << "-20.50"
-            << QStringList{"", "12 plts", "14 days", kCnsdNotMeasured};
+            << QStringList{"", "Pallets: 12 plts", "Days: 14 days", kCnsdNotMeasured};
         QTest::newRow("CLD-PLT one pallet-day at the limit")
             << "CLD-PLT" << QStringList{"Lake Foods Ltd"} << QList<double>{1, 1, -18.0} << -1
             << "Cold-Storage Billed \u2014 CLD-PLT-0001"
             << QStringList{"Lake Foods Ltd" + tilapia, "-18.0 \u00B0C \u2713", "KES 9950", "\u2713 %1"} << "-18.00"
-            << QStringList{"", "1 plts", "1 days", kCnsdNotMeasured};
+            << QStringList{"", "Pallets: 1 plts", "Days: 1 days", kCnsdNotMeasured};
     }
     void anInvoiceStoresWhatWasTyped() { cnsd::anInvoiceStoresWhatWasTypedCheck(); }
 

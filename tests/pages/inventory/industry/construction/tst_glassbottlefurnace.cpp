@@ -21,7 +21,7 @@ private slots:
         gatelot::opensWithEvidenceUnsetColumns();
         QTest::newRow("GLS-BOT") << "GLS-BOT"
                                  << "Beverage / Brewery Bottler Client"
-                                 << QStringList{"", "", "40 plts", kGateLotNotMeasured} << QStringList();
+                                 << QStringList{"", "", "Pallets: 40 plts", kGateLotNotMeasured} << QStringList();
     }
     void opensWithEvidenceUnset() { gatelot::opensWithEvidenceUnsetCheck(); }
 

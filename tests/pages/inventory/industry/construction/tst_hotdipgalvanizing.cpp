@@ -21,7 +21,7 @@ private slots:
         plantqc::opensWithEvidenceUnsetColumns();
         const QString unset = QStringLiteral("\u2014 not measured \u2014");
         QTest::newRow("GLV-CTN") << int(PlantQc::Galvanizing) << "Steel Fabricator / Tower Contractor Client"
-                                 << QStringList{"18.50 MT", unset} << QStringList();
+                                 << QStringList{"Tonnage: 18.50 MT", unset} << QStringList();
     }
     void opensWithEvidenceUnset() { plantqc::opensWithEvidenceUnsetCheck(); }
 

@@ -21,7 +21,7 @@ private slots:
         pwhd::opensWithEvidenceUnsetColumns();
         QTest::newRow("NDT-WLD") << int(Weld)
                                  << QStringList{"EPC Contractor / Refinery Client", "ASNT-L2-UT/RT-2026-412"}
-                                 << QStringList{"", "", "32 welds", "Weld Defect (Block)"}
+                                 << QStringList{"", "", "Welds: 32 welds", "Weld Defect (Block)"}
                                  << QStringList{"ASME Level-II NDT Passed \u2713", "Weld Defect (Block)"};
     }
     void opensWithEvidenceUnset() { pwhd::opensWithEvidenceUnsetCheck(); }

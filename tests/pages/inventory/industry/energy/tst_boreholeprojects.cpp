@@ -20,7 +20,7 @@ private slots:
     {
         plantqc::opensWithEvidenceUnsetColumns();
         QTest::newRow("WTR-DRL") << int(PlantQc::Borehole) << "Estate / Commercial Farm Borehole Client"
-                                 << QStringList{"220.00 m"}
+                                 << QStringList{"Depth: 220.00 m"}
                                  << QStringList{"WRA Permit & Yield Log OK \u2713", "Missing Permit (Block)",
                                                 "Missing Permit (Block)", "2"};
     }

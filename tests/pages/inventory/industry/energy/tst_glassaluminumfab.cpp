@@ -21,7 +21,7 @@ private slots:
         bgc::opensWithEvidenceUnsetColumns();
         QTest::newRow("glazing") << int(BgcRegister::Glazing) << QStringList{""}
                                  << QStringList{"Client / Building Site Name"}
-                                 << QStringList{"2.50 m W", "2.00 m H", "4 units"}
+                                 << QStringList{"Width: 2.50 m W", "Height: 2.00 m H", "Units: 4 units"}
                                  << QStringList{"Tempered Safety Certified \u2713", "Uncertified Glass (Block)",
                                                 "Uncertified Glass (Block)"};
     }

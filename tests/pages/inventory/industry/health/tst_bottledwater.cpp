@@ -24,12 +24,13 @@ private slots:
             << "BTL-WTR" << QStringList() << QList<int>() << QList<double>{110}
             << QStringList{"Water Batch Stocked \u2014 BTL-WTR-0001", "100 cases added"}
             << QStringList{brand, "4.0% loss", "110 ppm \u2713", "100 cases"}
-            << QStringList{brand, "2500 preforms", "100 rej", kDtwcNotMeasured};
+            << QStringList{brand, "Preforms: 2500 preforms", "Rejects: 100 rej", kDtwcNotMeasured};
         QTest::newRow("BTL-WTR at the limit, 2,423 good bottles")
             << "BTL-WTR" << QStringList{"Spring Fresh \u00B7 1L x 12"} << QList<int>{2500, 77} << QList<double>{250}
             << QStringList{"Water Batch Stocked \u2014 BTL-WTR-0001", "100 cases added"}
             << QStringList{"Spring Fresh \u00B7 1L x 12", "3.1% loss", "250 ppm \u2713", "100 cases"}
-            << QStringList{"Spring Fresh \u00B7 1L x 12", "2500 preforms", "77 rej", kDtwcNotMeasured};
+            << QStringList{"Spring Fresh \u00B7 1L x 12", "Preforms: 2500 preforms", "Rejects: 77 rej",
+                           kDtwcNotMeasured};
     }
     void anIntakeAttestsItsCheckAndReckons() { dtwc::anIntakeAttestsItsCheckAndReckonsCheck(); }
 

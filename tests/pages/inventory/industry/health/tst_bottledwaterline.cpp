@@ -21,7 +21,7 @@ private slots:
         plantqc::opensWithEvidenceUnsetColumns();
         const QString unset = QStringLiteral("\u2014 not measured \u2014");
         QTest::newRow("BTL-WTR") << int(PlantQc::Water) << "Beverage Distributor / Retail Chain Client"
-                                 << QStringList{"500 cases", unset} << QStringList();
+                                 << QStringList{"Cases: 500 cases", unset} << QStringList();
     }
     void opensWithEvidenceUnset() { plantqc::opensWithEvidenceUnsetCheck(); }
 

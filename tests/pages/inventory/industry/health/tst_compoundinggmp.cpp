@@ -24,12 +24,13 @@ private slots:
             << "PHR-GMP" << QStringList{QString(), "Pharm. A. Otieno (PPB 5521)"} << QList<int>() << QList<double>()
             << QStringList{"GMP Batch Released \u2014 PHR-GMP-0001", "190 units stocked"}
             << QStringList{serum, "5700 ml", "Pharm. A. Otieno (PPB 5521) \u2713", "190 bottles"}
-            << QStringList{serum, "Pharm. A. Otieno (PPB 5521)", "6000.00 ml bulk", "30.00 ml/unit"};
+            << QStringList{serum, "Pharm. A. Otieno (PPB 5521)", "Bulk Volume: 6000.00 ml bulk",
+                           "Fill per Unit: 30.00 ml/unit"};
         QTest::newRow("PHR-GMP a part bottle is not stocked")
             << "PHR-GMP" << QStringList{QString(), "  QA J. Kamau  "} << QList<int>() << QList<double>{359, 29.5}
             << QStringList{"GMP Batch Released \u2014 PHR-GMP-0001", "2 units stocked"}
             << QStringList{serum, "59 ml", "QA J. Kamau \u2713", "2 bottles"}
-            << QStringList{serum, "  QA J. Kamau  ", "359.00 ml bulk", "29.50 ml/unit"};
+            << QStringList{serum, "  QA J. Kamau  ", "Bulk Volume: 359.00 ml bulk", "Fill per Unit: 29.50 ml/unit"};
     }
     void anIntakeAttestsItsCheckAndReckons() { dtwc::anIntakeAttestsItsCheckAndReckonsCheck(); }
 

@@ -20,7 +20,8 @@ private slots:
     {
         cnsd::opensWithEvidenceUnsetColumns();
         QTest::newRow("GRN-SLO") << "GRN-SLO" << QStringList{"Grain Miller / Trader Client"}
-                                 << QStringList{"", "80.00 MT", kCnsdNotMeasured, kCnsdNotMeasured} << QStringList();
+                                 << QStringList{"", "Tonnage: 80.00 MT", kCnsdNotMeasured, kCnsdNotMeasured}
+                                 << QStringList();
     }
     void opensWithEvidenceUnset() { cnsd::opensWithEvidenceUnsetCheck(); }
 
@@ -32,12 +33,12 @@ private slots:
             << "GRN-SLO" << QStringList{"Eldoret Millers"} << QList<double>{kCnsdKeep, 12.8, 4.2} << -1
             << "Grain Lot Cleared \u2014 GRN-SLO-0001"
             << QStringList{"Eldoret Millers" + maize, "12.8% \u00B7 4.2 ppb \u2713", "KES 128000", "\u2713 %1"}
-            << "12.80 / 4.20" << QStringList{"", "80.00 MT", kCnsdNotMeasured, kCnsdNotMeasured};
+            << "12.80 / 4.20" << QStringList{"", "Tonnage: 80.00 MT", kCnsdNotMeasured, kCnsdNotMeasured};
         QTest::newRow("GRN-SLO half a ton at both limits")
             << "GRN-SLO" << QStringList{"Eldoret Millers"} << QList<double>{0.5, 13.5, 10.0} << -1
             << "Grain Lot Cleared \u2014 GRN-SLO-0001"
             << QStringList{"Eldoret Millers" + maize, "13.5% \u00B7 10.0 ppb \u2713", "KES 800", "\u2713 %1"}
-            << "13.50 / 10.00" << QStringList{"", "0.50 MT", kCnsdNotMeasured, kCnsdNotMeasured};
+            << "13.50 / 10.00" << QStringList{"", "Tonnage: 0.50 MT", kCnsdNotMeasured, kCnsdNotMeasured};
     }
     void anInvoiceStoresWhatWasTyped() { cnsd::anInvoiceStoresWhatWasTypedCheck(); }
 

@@ -21,7 +21,7 @@ private slots:
         pwhd::opensWithEvidenceUnsetColumns();
         QTest::newRow("PKG-MNF") << int(PrintRun)
                                  << QStringList{"FMCG Brand / Exporter Client", "KEBS-FOODPKG-2026-501"}
-                                 << QStringList{"", "", "5000 ctns", "Failed Migration (Block)"}
+                                 << QStringList{"", "", "Cartons: 5000 ctns", "Failed Migration (Block)"}
                                  << QStringList{"Food-Grade QC Passed \u2713", "Failed Migration (Block)"};
     }
     void opensWithEvidenceUnset() { pwhd::opensWithEvidenceUnsetCheck(); }

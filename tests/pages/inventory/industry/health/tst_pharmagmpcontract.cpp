@@ -21,7 +21,7 @@ private slots:
         gatelot::opensWithEvidenceUnsetColumns();
         QTest::newRow("PHR-GMP") << "PHR-GMP"
                                  << "Pharma Distributor / Hospital Supply Client"
-                                 << QStringList{"", "", "50000 packs", "Quarantined (Block)"}
+                                 << QStringList{"", "", "Packs: 50000 packs", "Quarantined (Block)"}
                                  << QStringList{"Stability & QP Signed \u2713", "Quarantined (Block)"};
     }
     void opensWithEvidenceUnset() { gatelot::opensWithEvidenceUnsetCheck(); }

@@ -21,7 +21,7 @@ private slots:
         gatelot::opensWithEvidenceUnsetColumns();
         QTest::newRow("SUG-MIL") << "SUG-MIL"
                                  << "Wholesale Sugar Distributor / Outgrower"
-                                 << QStringList{"", "", "600 bags", kGateLotNotMeasured} << QStringList();
+                                 << QStringList{"", "", "Bags: 600 bags", kGateLotNotMeasured} << QStringList();
     }
     void opensWithEvidenceUnset() { gatelot::opensWithEvidenceUnsetCheck(); }
 

@@ -19,9 +19,8 @@ private slots:
     void opensWithEvidenceUnset_data()
     {
         bgc::opensWithEvidenceUnsetColumns();
-        QTest::newRow("brewery") << int(BgcRegister::Brewery)
-                                 << QStringList{"Savannah Pale Ale \u00B7 30L Kegs", ""}
-                                 << QStringList{"", "EGMS-KE-2026-99104"} << QStringList{"600.00 L tank"}
+        QTest::newRow("brewery") << int(BgcRegister::Brewery) << QStringList{"Savannah Pale Ale \u00B7 30L Kegs", ""}
+                                 << QStringList{"", "EGMS-KE-2026-99104"} << QStringList{"Tank Volume: 600.00 L tank"}
                                  << QStringList();
     }
     void opensWithEvidenceUnset() { bgc::opensWithEvidenceUnsetCheck(); }

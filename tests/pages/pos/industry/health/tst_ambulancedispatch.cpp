@@ -23,8 +23,8 @@ private slots:
         remittance_cases::theFormOpensAsTheCounterStartsIt_columns();
         QTest::newRow("AMB-DSP") << int(RkaAmbulance)
                                  << QStringList{"line||Patient / Medical Insurer Name",
-                                                "line|ICU-AMB-04 \u00B7 KDJ 910A|", "box|| km|0|2000|2|40",
-                                                "box|| L O2|0|5000|2|100",
+                                                "line|ICU-AMB-04 \u00B7 KDJ 910A|", "box|Distance: | km|0|2000|2|40",
+                                                "box|Oxygen: | L O2|0|5000|2|100",
                                                 "list|Insurer Pre-Auth Invoice=insurer_preauth_invoice;"
                                                 "Direct Patient Receipt=direct_patient_receipt|0"};
     }

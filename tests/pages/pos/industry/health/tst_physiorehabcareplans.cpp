@@ -25,7 +25,8 @@ private slots:
                                  << QStringList{"Patient Name & Clinical Diagnosis (e.g. Post-ACL Knee Rehab)",
                                                 "Knee flexion improved to 115 deg \u00B7 Gait steady"}
                                  << QStringList{"", ""} << QStringList{}
-                                 << QStringList{"| sess|0|1|60|10", "|% ins|0|0|100|80"} << "  Enroll && Split Bill";
+                                 << QStringList{"Sessions: | sess|0|1|60|10", "Insurer's Share: |% ins|0|0|100|80"}
+                                 << "  Enroll && Split Bill";
     }
     void eachDeskOpensOnItsForm() { dispatch_plan_cases::eachDeskOpensOnItsForm(); }
 

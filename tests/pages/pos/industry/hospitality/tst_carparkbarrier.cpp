@@ -25,7 +25,7 @@ private slots:
                                  << QStringList{"Hourly Visitor Tariff=hourly_visitor",
                                                 "Lost Ticket Penalty=lost_ticket_penalty",
                                                 "Monthly Season Pass=monthly_season_pass"}
-                                 << QStringList{"| hrs|0.5|240|3.5", "Hourly Rate: ||10|5000|100"}
+                                 << QStringList{"Hours: | hrs|0.5|240|3.5", "Hourly Rate: ||10|5000|100"}
                                  << "  Open Barrier && Receipt";
     }
     void eachDeskOpensOnItsForm() { settled_stay_cases::eachDeskOpensOnItsForm(); }

@@ -23,7 +23,7 @@ private slots:
         settled_stay_cases::eachDeskOpensOnItsForm_columns();
         QTest::newRow("STU-GER") << int(StudioGear) << QStringList{"Production Crew / Client Name", ""}
                                  << QStringList{"", "Sony FX6 + 24-70 GM II + Aputure 600d"} << QStringList{}
-                                 << QStringList{"| days|1|90|3", "Day Rate: ||500|500000|18000",
+                                 << QStringList{"Days: | days|1|90|3", "Day Rate: ||500|500000|18000",
                                                 "Deposit: ||0|1000000|30000"}
                                  << "  Checkout Kit && Receipt";
     }

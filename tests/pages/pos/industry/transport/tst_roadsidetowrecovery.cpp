@@ -25,7 +25,7 @@ private slots:
                                  << QStringList{"", "KDL 712M \u00B7 Mai Mahiu Escarpment"}
                                  << QStringList{"Insurer Claim Invoice=insurer_claim_invoice",
                                                 "Cash / M-Pesa Receipt=cash_receipt"}
-                                 << QStringList{"| km tow|2|1|2000|55"} << "  Dispatch && Bill Recovery";
+                                 << QStringList{"Tow Distance: | km tow|2|1|2000|55"} << "  Dispatch && Bill Recovery";
     }
     void eachDeskOpensOnItsForm() { dispatch_plan_cases::eachDeskOpensOnItsForm(); }
 
