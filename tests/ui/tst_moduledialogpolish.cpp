@@ -344,35 +344,10 @@ private slots:
         test::XvfbScreen display;
         QString why;
         QVERIFY2(display.start(QSize(1366, 768), &why), qPrintable(why));
-        QProcessEnvironment env = display.environment();
-        QProcess manager;
-        if (windowManager) {
-            const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
-            QVERIFY2(!openbox.isEmpty(), "openbox is not installed (apt-get install openbox)");
-            manager.setProcessEnvironment(env);
-            manager.start(openbox, {QStringLiteral("--sm-disable")});
-            QVERIFY(manager.waitForStarted());
-            // Running once it names itself on the root window.
-            QVERIFY(QTest::qWaitFor(
-                [&] {
-                    QProcess xprop;
-                    xprop.setProcessEnvironment(env);
-                    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
-                    return xprop.waitForFinished() && xprop.readAll().contains("window id");
-                },
-                20000));
-        }
-        QProcess child;
-        child.setProcessEnvironment(env);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QCoreApplication::applicationFilePath(), test::selfArguments({"keysAfterARefusalAtTheDisplay"}));
-        QVERIFY(child.waitForFinished(120000));
-        const QString out = QString::fromLocal8Bit(child.readAll());
-        if (manager.state() != QProcess::NotRunning) {
-            manager.terminate();
-            manager.waitForFinished(5000);
-        }
-        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, qPrintable(out));
+        QString out;
+        QVERIFY2(display.runSelf({"keysAfterARefusalAtTheDisplay"}, windowManager,
+                                 windowManager ? QStringLiteral("xvfb-openbox") : QStringLiteral("xvfb-bare"), &out, &why),
+                 qPrintable(why));
         QVERIFY2(out.contains(QStringLiteral("PASS   : TestModuleDialogPolish::keysAfterARefusalAtTheDisplay()")),
                  qPrintable(out));
     }
