@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <optional>
 
 namespace zuvenika {
 
@@ -124,7 +126,20 @@ void KpiDetailTableModel::setItems(const QList<InventoryItem>& rows, const QStri
                                    const CurrencyTotal::RateOf& rates, bool sameRead)
 {
     currency = tenantCurrency;
-    rateOf = rates;
+    // Each pair of currencies is asked of the store once for this set of rows, not at every draw
+    // of a profit cell (its text and its colour each reckon the profit).
+    auto read = std::make_shared<QHash<QString, std::optional<double>>>();
+    rateOf = [rates, read](const QString& from, const QString& to, double* factor) {
+        const QString pair = from + u'>' + to;
+        auto it = read->constFind(pair);
+        if (it == read->constEnd()) {
+            double found = 0;
+            it = read->insert(pair, rates(from, to, &found) ? std::optional<double>(found) : std::nullopt);
+        }
+        if (it->has_value() && factor)
+            *factor = **it;
+        return it->has_value();
+    };
     replaceRows(items, rows, sameRead);
 }
 
