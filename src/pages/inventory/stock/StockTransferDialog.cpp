@@ -1,7 +1,7 @@
 #include "pages/inventory/stock/StockTransferDialog.h"
 
-#include "core/AppConstants.h"
 #include "core/MoneyText.h"
+#include "store/ledger/BooksCurrency.h"
 #include "core/PermissionMatrix.h"
 #include "pages/inventory/InventoryRegisterTitles.h"
 #include "ui/forms/StockSheetKeys.h"
@@ -195,9 +195,7 @@ bool StockTransferDialog::askToComplete(const StockTransferRecord& record)
         units += line.qty;
         value += line.qty * line.unit_cost;
     }
-    QString currency = db.tenantConfig().base_currency.trimmed();
-    if (currency.isEmpty())
-        currency = AppConstants::defaultCurrency();
+    const QString currency = BooksCurrency::shopCurrency(db);
     const bool inbound = record.direction == QLatin1String("inbound");
     return StockSheetKeys::askToCommit(
         this, QStringLiteral("Complete Stock Transfer"),
