@@ -320,24 +320,17 @@ private slots:
     // The sale above in a program of its own on an X display of its own, bare and under openbox.
     void onAnXDisplay_data()
     {
-        QTest::addColumn<bool>("windowManager");
-        QTest::newRow("no window manager") << false;
-        QTest::newRow("openbox") << true;
+        XvfbScreen::addWindowManagerRows();
     }
     void onAnXDisplay()
     {
         QFETCH(bool, windowManager);
         if (QGuiApplication::platformName() == QLatin1String("xcb"))
             QSKIP("this is the child on the display");
-        XvfbScreen display;
         QString why;
-        QVERIFY2(display.start(QSize(1366, 768), &why), qPrintable(why));
-        QString out;
-        QVERIFY2(display.runSelf({"aSaleAndAPartialReturnFromTheKeys"}, windowManager,
-                                 windowManager ? QStringLiteral("xvfb-openbox") : QStringLiteral("xvfb-bare"), &out, &why),
+        QVERIFY2(XvfbScreen::passesOnADisplay(QSize(1366, 768), {"aSaleAndAPartialReturnFromTheKeys"}, windowManager,
+                                              {"PASS   : TstSaleByKeys::aSaleAndAPartialReturnFromTheKeys()"}, &why),
                  qPrintable(why));
-        QVERIFY2(out.contains(QStringLiteral("PASS   : TstSaleByKeys::aSaleAndAPartialReturnFromTheKeys()")),
-                 qPrintable(out));
     }
 };
 
