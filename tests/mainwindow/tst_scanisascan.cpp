@@ -350,26 +350,19 @@ private slots:
     // server sends them, and a closed dialog leaves the keyboard nowhere unless the window takes it.
     void onAnXDisplay_data()
     {
-        QTest::addColumn<bool>("windowManager");
-        QTest::newRow("no window manager") << false;
-        QTest::newRow("openbox") << true;
+        XvfbScreen::addWindowManagerRows();
     }
     void onAnXDisplay()
     {
         QFETCH(bool, windowManager);
         if (QGuiApplication::platformName() == QLatin1String("xcb"))
             QSKIP("this is the child on the display");
-        XvfbScreen display;
         QString why;
-        QVERIFY2(display.start(QSize(1366, 768), &why), qPrintable(why));
-        QString out;
-        QVERIFY2(display.runSelf({"scanIntoADialog", "scanIntoAField"}, windowManager,
-                                 windowManager ? QStringLiteral("xvfb-openbox") : QStringLiteral("xvfb-bare"), &out, &why),
+        QVERIFY2(XvfbScreen::passesOnADisplay(QSize(1366, 768), {"scanIntoADialog", "scanIntoAField"}, windowManager,
+                                              {"PASS   : TstScanIsAScan::scanIntoADialog(clear-cart question)",
+                                               "PASS   : TstScanIsAScan::scanIntoAField(half-typed search)"},
+                                              &why),
                  qPrintable(why));
-        QVERIFY2(out.contains(QStringLiteral("PASS   : TstScanIsAScan::scanIntoADialog(clear-cart question)")),
-                 qPrintable(out));
-        QVERIFY2(out.contains(QStringLiteral("PASS   : TstScanIsAScan::scanIntoAField(half-typed search)")),
-                 qPrintable(out));
     }
 };
 

@@ -2,6 +2,7 @@
 // and committed by its button and question, then the goods receipt of a purchase order opened by
 // its key, received and committed the same way. No mouse and no call into a dialog: every step is a
 // key event. The stock, the books and the audit log are compared after.
+#include "KeyboardFocus.h"
 #include "KeyboardTyping.h"
 #include "LedgerBalances.h"
 #include "MainWindowTestAccess.h"
@@ -26,31 +27,14 @@ using namespace zuvenika::test;
 
 namespace {
 
-// The keyboard's focus, or where it sits: a number box for its own line edit.
-QWidget* focused()
-{
-    QWidget* w = QApplication::focusWidget();
-    if (w && qobject_cast<QAbstractSpinBox*>(w->parentWidget()))
-        return w->parentWidget();
-    return w;
-}
-
 QString focusedText()
 {
-    QWidget* w = focused();
+    QWidget* w = keyboardFocus();
     if (auto* button = qobject_cast<QAbstractButton*>(w))
         return button->text();
     if (auto* box = qobject_cast<QAbstractSpinBox*>(w))
         return QStringLiteral("box ") + box->text();
     return w ? QString::fromLatin1(w->metaObject()->className()) : QStringLiteral("nothing");
-}
-
-// A new window has the keyboard once the window system made it the active one (a window manager
-// does it at once; a bare display is asked to).
-bool hasKeyboard(QWidget* window)
-{
-    window->activateWindow();
-    return QTest::qWaitFor([&] { return QApplication::activeWindow() == window; });
 }
 
 // Tab until the focus is on the button whose text holds `part`: how many Tabs it took (-1: never).

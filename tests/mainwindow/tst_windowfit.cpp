@@ -23,6 +23,7 @@
 #include "ui/theme/Theme.h"
 #include "ui/widgets/SegmentedBar.h"
 #include "ui/widgets/SidebarNavItem.h"
+#include "ui/widgets/SmoothStackedWidget.h"
 
 #include <QAbstractItemModel>
 #include <QDoubleSpinBox>

@@ -5,6 +5,7 @@
 
 #include <QDeadlineTimer>
 #include <QStandardPaths>
+#include <QTest>
 #include <QThread>
 
 namespace zuvenika::test {
@@ -111,6 +112,32 @@ bool XvfbScreen::runSelf(const QStringList& args, bool windowManager, const QStr
     if (!finished || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
         *why = *output;
         return false;
+    }
+    return true;
+}
+
+void XvfbScreen::addWindowManagerRows()
+{
+    QTest::addColumn<bool>("windowManager");
+    QTest::newRow("no window manager") << false;
+    QTest::newRow("openbox") << true;
+}
+
+bool XvfbScreen::passesOnADisplay(const QSize& size, const QStringList& functions, bool windowManager,
+                                  const QStringList& passes, QString* why)
+{
+    XvfbScreen display;
+    if (!display.start(size, why))
+        return false;
+    QString out;
+    if (!display.runSelf(functions, windowManager,
+                         windowManager ? QStringLiteral("xvfb-openbox") : QStringLiteral("xvfb-bare"), &out, why))
+        return false;
+    for (const QString& pass : passes) {
+        if (!out.contains(pass)) {
+            *why = pass + QStringLiteral(" is not in:\n") + out;
+            return false;
+        }
     }
     return true;
 }

@@ -29,6 +29,14 @@ public:
     // `shotsSub` under the caller's shot folder. Its whole output in `output`; false with the
     // reason when the manager or the child could not run, or the child failed.
     bool runSelf(const QStringList& args, bool windowManager, const QString& shotsSub, QString* output, QString* why);
+    // Starts a display of its own of `size` and runs this test program's `functions` on it as
+    // runSelf does (the shots under "xvfb-openbox" or "xvfb-bare"): true when the child passed and
+    // its output holds every line of `passes` ("PASS   : Class::function(row)"), else false with
+    // the reason.
+    // The rows of a test that runs on such a display: "windowManager", bare and under openbox.
+    static void addWindowManagerRows();
+    static bool passesOnADisplay(const QSize& size, const QStringList& functions, bool windowManager,
+                                 const QStringList& passes, QString* why);
 
 private:
     QProcess server;

@@ -330,9 +330,7 @@ private slots:
     }
     void keysAfterARefusalOnAnXDisplay_data()
     {
-        QTest::addColumn<bool>("windowManager");
-        QTest::newRow("no window manager") << false;
-        QTest::newRow("openbox") << true;
+        test::XvfbScreen::addWindowManagerRows();
     }
     void keysAfterARefusalOnAnXDisplay()
     {
@@ -341,15 +339,11 @@ private slots:
             QSKIP("this is the child on the display");
         QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty(),
                  "xdotool is not installed (apt-get install xdotool)");
-        test::XvfbScreen display;
         QString why;
-        QVERIFY2(display.start(QSize(1366, 768), &why), qPrintable(why));
-        QString out;
-        QVERIFY2(display.runSelf({"keysAfterARefusalAtTheDisplay"}, windowManager,
-                                 windowManager ? QStringLiteral("xvfb-openbox") : QStringLiteral("xvfb-bare"), &out, &why),
+        QVERIFY2(test::XvfbScreen::passesOnADisplay(QSize(1366, 768), {"keysAfterARefusalAtTheDisplay"}, windowManager,
+                                                    {"PASS   : TestModuleDialogPolish::keysAfterARefusalAtTheDisplay()"},
+                                                    &why),
                  qPrintable(why));
-        QVERIFY2(out.contains(QStringLiteral("PASS   : TestModuleDialogPolish::keysAfterARefusalAtTheDisplay()")),
-                 qPrintable(out));
     }
 
     void buttonTextsOfToolbarAndPopup_data()

@@ -445,13 +445,14 @@ QList<LedgerAccount> chartWithBalances(const VaultDatabase& store, const QString
     }
 
     // Stock on hand is the inventory, counted once: purchases received into stock and stock-count
-    // corrections are already in it.
+    // corrections are already in it. A count below 0 (units sold beyond it) lowers it, as it lowers
+    // the stock valuation: the cost of those units is already in the cost of sales.
     double stockValue = 0.0;
     for (const InventoryItem& item : items) {
-        if (item.is_active && item.track_inventory && item.stock_qty > 0.0 && item.cost_price > 0.0)
+        if (item.is_active && item.track_inventory && item.stock_qty != 0.0 && item.cost_price > 0.0)
             stockValue += item.stock_qty * item.cost_price;
     }
-    if (stockValue > 0.001) {
+    if (std::abs(stockValue) > 0.001) {
         chart.add(kInventory, stockValue);
         chart.add(kEquity, stockValue);
     }

@@ -235,7 +235,10 @@ struct VaultDatabase::SaleCommit
         return true;
     }
 
-    // The item's (or its variant's) stock goes down, never below 0, from the row as it stands now.
+    // The item's stock goes down by what was sold, from the row as it stands now: a sale beyond the
+    // count leaves it below 0 by the units sold that the count did not hold, so the stock and the
+    // books' stock account stay one figure until a count or a delivery sets it. A variant's count
+    // stops at 0, as the item's total counts each variant at no less than 0.
     bool lowerStock(const PosCartItem& line)
     {
         const InventoryItem& item = line.item;
@@ -245,7 +248,9 @@ struct VaultDatabase::SaleCommit
         if (!row.found)
             row.stock = item.stock_qty;
         const double qty = line.qty;
-        row.move(line.variant_id, [qty](double before) { return std::max(before - qty, 0.0); });
+        const bool ofVariant = !line.variant_id.trimmed().isEmpty() && !row.variants.isEmpty();
+        row.move(line.variant_id,
+                 [qty, ofVariant](double before) { return ofVariant ? std::max(before - qty, 0.0) : before - qty; });
         InventoryItem sold = item;
         sold.stock_qty = row.stock;
         switch (stock.write(sale.tenant_id, item.id, row, sale.created_at, QStringLiteral("upsert"),

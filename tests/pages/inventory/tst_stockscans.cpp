@@ -496,26 +496,21 @@ private slots:
     // where the X server sends them, with and without a window manager.
     void onAnXDisplay_data()
     {
-        QTest::addColumn<bool>("windowManager");
-        QTest::newRow("no window manager") << false;
-        QTest::newRow("openbox") << true;
+        XvfbScreen::addWindowManagerRows();
     }
     void onAnXDisplay()
     {
         QFETCH(bool, windowManager);
         if (QGuiApplication::platformName() == QLatin1String("xcb"))
             QSKIP("this is the child on the display");
-        XvfbScreen display;
-        QString why;
-        QVERIFY2(display.start(QSize(1366, 768), &why), qPrintable(why));
         const QStringList runs{"aScanPicksItsRowAndIsNeverTyped", "onlyTheButtonAndItsQuestionCommit",
                                "aQuantityFarAboveWhatIsHeldAsks", "aScanOnTheProductsPageSearchesForItAlone",
                                "aScanIntoADialogOverThePage"};
-        QString out;
-        QVERIFY2(display.runSelf(runs, windowManager, windowManager ? "xvfb-openbox" : "xvfb-bare", &out, &why),
-                 qPrintable(why));
+        QStringList passes;
         for (const QString& run : runs)
-            QVERIFY2(out.contains("PASS   : TstStockScans::" + run), qPrintable(out));
+            passes << "PASS   : TstStockScans::" + run;
+        QString why;
+        QVERIFY2(XvfbScreen::passesOnADisplay(QSize(1366, 768), runs, windowManager, passes, &why), qPrintable(why));
     }
 
     // The stock take after a scan picked a row, and its commit question, as a user sees them.

@@ -11,6 +11,7 @@
 #include "store/documents/FinancialDocument.h"
 #include "store/families/counter/PromoVoucherRule.h"
 #include "store/ledger/LedgerAccount.h"
+#include "store/ledger/TrialBalanceCheck.h"
 #include "ui/tables/TableViewStack.h"
 #include "ui/widgets/EmptyStateWidget.h"
 
@@ -90,16 +91,20 @@ class TstPosCart : public QObject
 private slots:
     // A line beyond what the shelf holds says so on the line itself, in amber, and sells all the
     // same; afterwards the books' stock account 1200 is the stock as valued at cost, item by item
-    // (the lamp's shelf and a kettle's 50 beside it).
+    // (the lamp's shelf and a kettle's 50 beside it). The lamp costs 600 (60 % of 1,000), the
+    // kettles 50 x 1,200 = 60,000: 1 on the shelf and 2 sold leaves the count at -1 and 1200 at
+    // 60,000 - 600 = 59,400, while the cost of sales carries both lamps, 2 x 600 = 1,200.
     void beyondTheShelfSaysSoAndSells_data()
     {
         QTest::addColumn<double>("shelf");
         QTest::addColumn<double>("qty");
         QTest::addColumn<QString>("said"); // after the line's name; empty: nothing
-        QTest::newRow("1 on the shelf, 2 sold") << 1.0 << 2.0 << "Only 1 in stock";
-        QTest::newRow("none on the shelf") << 0.0 << 1.0 << "None in stock";
-        QTest::newRow("half a unit left") << 0.5 << 1.0 << "Only 0.500 in stock";
-        QTest::newRow("enough on the shelf") << 5.0 << 5.0 << "";
+        QTest::addColumn<double>("left");  // the lamp's count after the sale
+        QTest::addColumn<double>("books"); // 1200, worked by hand
+        QTest::newRow("1 on the shelf, 2 sold") << 1.0 << 2.0 << "Only 1 in stock" << -1.0 << 59400.0;
+        QTest::newRow("none on the shelf") << 0.0 << 1.0 << "None in stock" << -1.0 << 59400.0;
+        QTest::newRow("half a unit left") << 0.5 << 1.0 << "Only 0.500 in stock" << -0.5 << 59700.0;
+        QTest::newRow("enough on the shelf") << 5.0 << 5.0 << "" << 0.0 << 60000.0;
     }
     void beyondTheShelfSaysSoAndSells()
     {
@@ -128,11 +133,22 @@ private slots:
         double valuation = 0;
         for (const InventoryItem& i : f.store().getInventoryItems(PosFixture::kTenant, true))
             valuation += i.stock_qty * i.cost_price;
-        double books = 0;
-        for (const LedgerAccount& a : f.store().computeChartOfAccountsWithBalances(PosFixture::kTenant))
+        InventoryItem after;
+        QVERIFY(f.store().findInventoryItem(PosFixture::kTenant, lamp.id, &after));
+        QTEST(after.stock_qty, "left");
+        double stockAccount = 0, costOfSales = 0;
+        TrialBalanceCheck check;
+        for (const LedgerAccount& a : f.store().computeChartOfAccountsWithBalances(PosFixture::kTenant, &check)) {
             if (a.code == QLatin1String("1200"))
-                books = a.balance;
-        QCOMPARE(qRound64(books * 100), qRound64(valuation * 100));
+                stockAccount = a.balance;
+            if (a.code == QLatin1String("5000"))
+                costOfSales = a.balance;
+        }
+        QFETCH(double, books);
+        QCOMPARE(qRound64(stockAccount * 100), qRound64(valuation * 100));
+        QCOMPARE(qRound64(stockAccount * 100), qRound64(books * 100));
+        QCOMPARE(qRound64(costOfSales * 100), qRound64(qty * 600 * 100));
+        QVERIFY(check.balanced());
     }
 
     void emptyCart()

@@ -147,7 +147,8 @@ private slots:
         QTest::addColumn<double>("expectedStock");
         QTest::addColumn<int>("itemEntries");
         QTest::newRow("counted") << 10.0 << 3.0 << true << 7.0 << 1;
-        QTest::newRow("never below zero") << 2.0 << 5.0 << true << 0.0 << 1;
+        // The count owes the 3 units it did not hold (the books' stock account follows it).
+        QTest::newRow("below zero by the units beyond the count") << 2.0 << 5.0 << true << -3.0 << 1;
         QTest::newRow("not counted") << 2.0 << 5.0 << false << 2.0 << 0;
     }
     void stockGoesDown()
@@ -192,12 +193,16 @@ private slots:
         QTest::addColumn<double>("a");
         QTest::addColumn<double>("b");
         QTest::addColumn<double>("item");
-        QTest::newRow("variant A") << "A" << 3.0 << 3.0 << 6.0;
-        QTest::newRow("unknown variant id") << "nope" << 4.0 << 3.0 << 7.0;
+        QTest::addColumn<double>("sold");
+        QTest::newRow("variant A") << "A" << 3.0 << 3.0 << 6.0 << 1.0;
+        QTest::newRow("unknown variant id") << "nope" << 4.0 << 3.0 << 7.0 << 1.0;
+        // A variant's count stops at 0: the item's total counts each variant at no less than 0.
+        QTest::newRow("variant A beyond its count") << "A" << 0.0 << 3.0 << 3.0 << 6.0;
     }
     void variantStock()
     {
         QFETCH(QString, variant);
+        QFETCH(double, sold);
         InventoryItem shirt = product("Shirt", 0, 0);
         ProductVariant a, b;
         a.id = "A";
@@ -210,7 +215,7 @@ private slots:
         b.unit_price = 600;
         shirt.variants = {a, b};
         shirt = saved(shirt);
-        PosCartItem l = line(shirt, 1);
+        PosCartItem l = line(shirt, sold);
         l.variant_id = variant;
         l.variant_name = variant == "A" ? "Small" : "";
         FinancialDocument d = saleDoc();
