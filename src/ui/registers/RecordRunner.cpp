@@ -1,7 +1,9 @@
 #include "ui/registers/RecordRunner.h"
 
 #include "core/Clock.h"
+#include "store/ledger/BooksCurrency.h"
 #include "ui/UiKit.h"
+#include "ui/registers/PayoutQuestion.h"
 #include "ui/registers/RecordEntries.h"
 #include "ui/registers/RegisterDialog.h"
 #include "ui/registers/RegisterFormDialog.h"
@@ -137,8 +139,11 @@ private:
             return false;
         QString error;
         QString posted;
-        if (!kind.store(d, reg, a, record, answers, &posted, &error)) {
-            RecordSteps::refused(d, over, action.refusedTitle, action.fallback, error, row && !action.keepRows);
+        QString overdrawn;
+        bool unpaid = false;
+        if (!storeWatched(d, a, over, record, &posted, &error, &overdrawn, &unpaid)) {
+            RecordSteps::refused(d, over, unpaid ? "Not Paid" : action.refusedTitle, action.fallback, error,
+                                 row && !action.keepRows);
             return false;
         }
         if (d.hasForm())
@@ -147,9 +152,41 @@ private:
             d.fields().resetEvidence();
         if (action.written)
             kind.written(d, reg, a, record);
-        RecordSteps::done(d, !row && !action.sheet, action.pageChanges,
-                          kind.doneText(d, reg, a, false, record, posted), kind.doneText(d, reg, a, true, record, posted),
-                          action.warns && kind.warnsOf(reg, a, record));
+        QString detail = kind.doneText(d, reg, a, true, record, posted);
+        if (!overdrawn.isEmpty())
+            detail += (detail.isEmpty() ? QString() : QStringLiteral("\n")) + overdrawn;
+        RecordSteps::done(d, !row && !action.sheet, action.pageChanges, kind.doneText(d, reg, a, false, record, posted),
+                          detail, action.warns && kind.warnsOf(reg, a, record));
+        return true;
+    }
+
+    // The store call under a watch on the money accounts: a payout that would take one below 0 is
+    // undone and asked about, with both figures; Yes makes it again from the record as it was
+    // before the call, No leaves everything unpaid (`unpaid`, with why in error). `overdrawn` gets
+    // the line naming the accounts a payout made on Yes left below 0.
+    bool storeWatched(RegisterDialog& d, int a, QWidget* over, void* record, QString* posted, QString* error,
+                      QString* overdrawn, bool* unpaid)
+    {
+        PayoutWatch watch(PayoutQuestion::moneyAccounts(d.store(), d.tenant()));
+        const Record before = kind.copy(record);
+        if (kind.store(d, reg, a, record, answers, posted, error))
+            return true;
+        const PayoutWatch::Shortfall shortfall = watch.shortfall();
+        if (!shortfall.found())
+            return false;
+        const QString currency = BooksCurrency::shopCurrency(d.store());
+        if (!PayoutQuestion::payAnyway(over, shortfall, currency) || !d.mayWrite()) {
+            *error = PayoutQuestion::notPaidText(shortfall, currency);
+            *unpaid = true;
+            return false;
+        }
+        kind.assign(record, before.get());
+        posted->clear();
+        error->clear();
+        watch.allow();
+        if (!kind.store(d, reg, a, record, answers, posted, error))
+            return false;
+        *overdrawn = PayoutQuestion::overdrawnText(watch.overdrawn(), currency);
         return true;
     }
 
