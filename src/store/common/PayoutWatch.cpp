@@ -59,12 +59,8 @@ bool PayoutWatch::closing(QString* error)
     for (const Account& a : after) {
         const double was = balanceIn(w->before, a.code);
         const double paid = was - a.balance;
-        if (paid <= kCent || a.balance >= -kCent)
+        if (paid <= kCent || a.balance >= -kCent || w->allowed)
             continue;
-        if (w->allowed) {
-            w->below.append(a);
-            continue;
-        }
         w->refused = {a.code, a.name, was, paid};
         if (error)
             *error = QStringLiteral("Nothing was paid: %1 holds less than this pays out of it.").arg(a.name);

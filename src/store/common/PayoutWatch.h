@@ -39,13 +39,10 @@ public:
     PayoutWatch(const PayoutWatch&) = delete;
     PayoutWatch& operator=(const PayoutWatch&) = delete;
 
-    // The writes from now on may pay past a balance (the user said so); what they took below 0
-    // is listed in overdrawn().
+    // The writes from now on may pay past a balance (the user said so).
     void allow();
     // The first payout refused, if any.
     const Shortfall& shortfall() const { return refused; }
-    // The accounts an allowed write left below 0, with their new balances.
-    const QList<Account>& overdrawn() const { return below; }
 
     // The store's outermost writer: at its start, and before its commit (false, with the refusal
     // in error, when an unallowed payout takes an account below 0: the writer then rolls back).
@@ -56,7 +53,6 @@ private:
     Balances read;
     QList<Account> before;
     Shortfall refused;
-    QList<Account> below;
     bool allowed = false;
     bool reading = false;
     PayoutWatch* outer = nullptr;

@@ -12,9 +12,10 @@ namespace zuvenika {
 
 namespace {
 
+// A figure never broken from its currency where the text wraps.
 QString money(double amount, const QString& currency)
 {
-    return moneyText(amount, {.currency = currency});
+    return moneyText(amount, {.currency = currency}).replace(u' ', QChar(0x00A0));
 }
 
 bool isMoneyAccount(const LedgerAccount& a)
@@ -59,14 +60,6 @@ QString PayoutQuestion::notPaidText(const PayoutWatch::Shortfall& shortfall, con
 {
     return QStringLiteral("Nothing was paid or posted: %1 holds %2, less than the %3 this pays out.")
         .arg(shortfall.name, money(shortfall.balance, currency), money(shortfall.paid, currency));
-}
-
-QString PayoutQuestion::overdrawnText(const QList<PayoutWatch::Account>& accounts, const QString& currency)
-{
-    QStringList lines;
-    for (const PayoutWatch::Account& a : accounts)
-        lines << QStringLiteral("%1 is now %2, below 0.").arg(a.name, money(a.balance, currency));
-    return lines.join(u'\n');
 }
 
 } // namespace zuvenika

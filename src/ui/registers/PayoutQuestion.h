@@ -25,9 +25,8 @@ public:
 
     // Asks over `over` whether to pay past the balance; true on Yes.
     static bool payAnyway(QWidget* over, const PayoutWatch::Shortfall& shortfall, const QString& currency);
-    // The notice of a payout left unpaid, and the line a paid one adds for each account it took below 0.
+    // The notice of a payout left unpaid.
     static QString notPaidText(const PayoutWatch::Shortfall& shortfall, const QString& currency);
-    static QString overdrawnText(const QList<PayoutWatch::Account>& accounts, const QString& currency);
 };
 
 } // namespace zuvenika

@@ -139,9 +139,8 @@ private:
             return false;
         QString error;
         QString posted;
-        QString overdrawn;
         bool unpaid = false;
-        if (!storeWatched(d, a, over, record, &posted, &error, &overdrawn, &unpaid)) {
+        if (!storeWatched(d, a, over, record, &posted, &error, &unpaid)) {
             RecordSteps::refused(d, over, unpaid ? "Not Paid" : action.refusedTitle, action.fallback, error,
                                  row && !action.keepRows);
             return false;
@@ -152,20 +151,17 @@ private:
             d.fields().resetEvidence();
         if (action.written)
             kind.written(d, reg, a, record);
-        QString detail = kind.doneText(d, reg, a, true, record, posted);
-        if (!overdrawn.isEmpty())
-            detail += (detail.isEmpty() ? QString() : QStringLiteral("\n")) + overdrawn;
-        RecordSteps::done(d, !row && !action.sheet, action.pageChanges, kind.doneText(d, reg, a, false, record, posted),
-                          detail, action.warns && kind.warnsOf(reg, a, record));
+        RecordSteps::done(d, !row && !action.sheet, action.pageChanges,
+                          kind.doneText(d, reg, a, false, record, posted), kind.doneText(d, reg, a, true, record, posted),
+                          action.warns && kind.warnsOf(reg, a, record));
         return true;
     }
 
     // The store call under a watch on the money accounts: a payout that would take one below 0 is
-    // undone and asked about, with both figures; Yes makes it again from the record as it was
-    // before the call, No leaves everything unpaid (`unpaid`, with why in error). `overdrawn` gets
-    // the line naming the accounts a payout made on Yes left below 0.
+    // undone and asked about, with both figures and the balance it leaves; Yes makes it again from
+    // the record as it was before the call, No leaves everything unpaid (`unpaid`, why in error).
     bool storeWatched(RegisterDialog& d, int a, QWidget* over, void* record, QString* posted, QString* error,
-                      QString* overdrawn, bool* unpaid)
+                      bool* unpaid)
     {
         PayoutWatch watch(PayoutQuestion::moneyAccounts(d.store(), d.tenant()));
         const Record before = kind.copy(record);
@@ -184,10 +180,7 @@ private:
         posted->clear();
         error->clear();
         watch.allow();
-        if (!kind.store(d, reg, a, record, answers, posted, error))
-            return false;
-        *overdrawn = PayoutQuestion::overdrawnText(watch.overdrawn(), currency);
-        return true;
+        return kind.store(d, reg, a, record, answers, posted, error);
     }
 
     // The record's number as its row shows it: the first column in the number's look.

@@ -128,8 +128,6 @@ private slots:
         QVERIFY(b);
         IndustryPagesShop f;
         QVERIFY(f.open());
-        // The pledge's advance and the consignor's pay leave accounts a new shop holds at 0.
-        payPastBalancesWhenAsked();
         const QString firstAccount = first.isEmpty() ? QString() : cashAccountCodeForPaymentMethod(first);
         inDeskDialog(QString::fromUtf8(b->title), [&](QDialog* d) {
             typeClient(d);

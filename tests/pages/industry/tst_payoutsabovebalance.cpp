@@ -1,8 +1,9 @@
 // The industry steps that pay money out (a scrap payout, a bond's cash margin, a pledge's advance,
 // a consignor's settlement), on their real pages and store: a payout above the chosen account's
-// balance asks first, naming both figures; No pays and stores nothing and says so, Yes pays on
-// the way chosen and says the account is now below 0; a payout the account covers is not asked.
+// balance asks first, naming both figures and the balance it would leave; No pays and stores
+// nothing and says so, Yes pays on the way chosen; a payout the account covers is not asked.
 #include "IndustryPagesShop.h"
+#include "PageShots.h"
 #include "TestRegistry.h"
 
 #include "core/MoneyText.h"
@@ -12,6 +13,7 @@
 #include "ui/registers/PayoutQuestion.h"
 
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QtTest/QTest>
 
 using namespace zuvenika;
@@ -44,9 +46,10 @@ bool fund(VaultDatabase& store, const QString& code, double amount)
     return store.ensureDefaultChartOfAccounts(PosFixture::kTenant) && store.upsertJournalEntry(e, true);
 }
 
+// An amount as the question and the notice write it, the figure held to its currency.
 QString kes(double amount)
 {
-    return moneyText(amount, {.currency = QStringLiteral("KES")});
+    return moneyText(amount, {.currency = QStringLiteral("KES")}).replace(u' ', QChar(0x00A0));
 }
 
 } // namespace
@@ -113,6 +116,7 @@ private slots:
         QVERIFY(b);
         IndustryPagesShop f;
         QVERIFY(f.open());
+        f.leavePayoutQuestionsToTheTest();
         const QString account = cashAccountCodeForPaymentMethod(chosen);
         const qsizetype at = kMoneyAccounts.indexOf(account);
         QVERIFY(at >= 0);
@@ -133,7 +137,12 @@ private slots:
             }
             const QList<double> before = moneyBalances(f.store());
             const int storedBefore = b->stored(f.store(), PosFixture::kTenant);
+            // On a laptop's screen, as a cashier sees the question and the notice after it.
+            const QString shot = QString::fromLatin1(QTest::currentDataTag()).toLower().replace(QRegularExpression("[^a-z0-9]+"), "-");
+            d->move(0, 0);
+            d->resize(1366, 768);
             answerWhen<QMessageBox>([&](QMessageBox* box) {
+                QCOMPARE(shotOf(box, QStringLiteral("payout-question-%1.png").arg(shot), 50), QString());
                 asked = box->objectName() == QLatin1String(PayoutQuestion::kObjectName) ? box->text() : box->objectName();
                 // Enter on the question is No.
                 QCOMPARE(box->defaultButton(), box->button(QMessageBox::No));
@@ -147,6 +156,7 @@ private slots:
                 QVERIFY(pressRowButton(registerTable(d), 0, column, shownText(button), false));
             }
             QCoreApplication::processEvents();
+            QCOMPARE(shotOf(d, QStringLiteral("payout-notice-%1.png").arg(shot), 150), QString());
             const QStringList toast = toastTextsOn(d->window());
             const QList<double> after = moneyBalances(f.store());
             QCOMPARE(!asked.isEmpty(), asks);
@@ -169,10 +179,10 @@ private slots:
             QCOMPARE(b->stored(f.store(), PosFixture::kTenant), storedBefore + (onForm ? 1 : 0));
             if (!asks)
                 return;
-            // Both figures in the question, and the new balance in the notice.
-            QVERIFY2(asked.contains(kes(funded)) && asked.contains(kes(paid)), qPrintable(asked));
-            QVERIFY2(toast.join(u'\n').contains(kes(funded - paid) + QStringLiteral(", below 0")),
-                     qPrintable(toast.join(u'|')));
+            // Both figures in the question, and the balance the payout leaves.
+            QVERIFY2(asked.contains(kes(funded)) && asked.contains(kes(paid))
+                         && asked.contains(QStringLiteral("which leaves ") + kes(funded - paid)),
+                     qPrintable(asked));
         }, [&] { b->open(f.pages()); });
     }
 };

@@ -10,8 +10,6 @@
 #include <QTimer>
 #include <QtTest/QTest>
 
-#include "ui/registers/PayoutQuestion.h"
-
 #include <functional>
 #include <type_traits>
 
@@ -46,21 +44,6 @@ void answerWhen(const std::function<void(T*)>& answer, QWidget* below = nullptr)
             timer->deleteLater();
             run(modal);
         }
-    });
-    timer->start();
-}
-
-// For the rest of the test, Yes to every question of a payout past an account's balance: a test
-// that means to pay from an account a fresh shop holds at 0 answers it as the cashier would.
-inline void payPastBalancesWhenAsked()
-{
-    auto* timer = new QTimer;
-    pendingDeskAnswers().append(timer);
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box && box->objectName() == QLatin1String(PayoutQuestion::kObjectName))
-            box->button(QMessageBox::Yes)->click();
     });
     timer->start();
 }
