@@ -2,6 +2,7 @@
 // Shared by the main window's tests: a shop with an owner signed in, optionally handed to a staff
 // operator, and the texts of the toast on show.
 
+#include "PayoutAnswers.h"
 #include "StartupDialogWatch.h"
 #include "TempStore.h"
 #include "ToastReader.h"
@@ -139,6 +140,7 @@ public:
 private:
     std::unique_ptr<TempStore> temp;
     StartupDialogWatch watch;
+    PayoutAnswers payouts; // Yes to the payout question, as the tests mean to pay
 };
 
 } // namespace zuvenika::test

@@ -3,6 +3,7 @@
 // 09:00 in Nairobi, its owner signed in with the default roles and departments, and a staff member
 // to hand it to under a role of the test's making.
 
+#include "PayoutAnswers.h"
 #include "StoreFixture.h"
 
 #include "core/PermissionMatrix.h"
@@ -27,6 +28,9 @@ public:
         , tenantId(tenantId)
     {
     }
+
+    // For a test that answers the payout question itself.
+    void leavePayoutQuestionsToTheTest() { payouts.stop(); }
 
     VaultDatabase& store() { return files.store(); }
     QString dbPath() const { return files.dbPath(); }
@@ -85,6 +89,7 @@ protected:
 private:
     StoreFixture files;
     QString tenantId;
+    PayoutAnswers payouts; // Yes to the payout question, as the tests mean to pay
 };
 
 } // namespace zuvenika::test

@@ -1,6 +1,7 @@
 // Engine: opening, closing, the connection settings, the transaction frame and the field contexts.
 #include "store/VaultDatabase.h"
 #include "store/common/OperationHelpers.h"
+#include "store/common/PayoutWatch.h"
 #include "store/engine/FamilyCache.h"
 #include "store/engine/VaultHotReads.h"
 
@@ -386,7 +387,12 @@ bool VaultDatabase::writeTransaction(const std::function<bool()>& body, QString*
         hotReads->clear();
         writeCount.fetch_add(1, std::memory_order_acq_rel);
         pendingAnnouncements.emplace_back();
+        // A payout the screen watches is judged on the whole write, as it would commit.
+        if (outermost)
+            PayoutWatch::opening();
         done = body();
+        if (done && outermost)
+            done = PayoutWatch::closing(error);
         // Once more when it ends: a reader that read while it ran builds again.
         const auto ended = qScopeGuard([this] { writeCount.fetch_add(1, std::memory_order_acq_rel); });
         PendingAnnouncement mine = std::move(pendingAnnouncements.back());

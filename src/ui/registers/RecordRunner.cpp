@@ -1,7 +1,9 @@
 #include "ui/registers/RecordRunner.h"
 
 #include "core/Clock.h"
+#include "store/ledger/BooksCurrency.h"
 #include "ui/UiKit.h"
+#include "ui/registers/PayoutQuestion.h"
 #include "ui/registers/RecordEntries.h"
 #include "ui/registers/RegisterDialog.h"
 #include "ui/registers/RegisterFormDialog.h"
@@ -137,8 +139,10 @@ private:
             return false;
         QString error;
         QString posted;
-        if (!kind.store(d, reg, a, record, answers, &posted, &error)) {
-            RecordSteps::refused(d, over, action.refusedTitle, action.fallback, error, row && !action.keepRows);
+        bool unpaid = false;
+        if (!storeWatched(d, a, over, record, &posted, &error, &unpaid)) {
+            RecordSteps::refused(d, over, unpaid ? "Not Paid" : action.refusedTitle, action.fallback, error,
+                                 row && !action.keepRows);
             return false;
         }
         if (d.hasForm())
@@ -151,6 +155,32 @@ private:
                           kind.doneText(d, reg, a, false, record, posted), kind.doneText(d, reg, a, true, record, posted),
                           action.warns && kind.warnsOf(reg, a, record));
         return true;
+    }
+
+    // The store call under a watch on the money accounts: a payout that would take one below 0 is
+    // undone and asked about, with both figures and the balance it leaves; Yes makes it again from
+    // the record as it was before the call, No leaves everything unpaid (`unpaid`, why in error).
+    bool storeWatched(RegisterDialog& d, int a, QWidget* over, void* record, QString* posted, QString* error,
+                      bool* unpaid)
+    {
+        PayoutWatch watch(PayoutQuestion::moneyAccounts(d.store(), d.tenant()));
+        const Record before = kind.copy(record);
+        if (kind.store(d, reg, a, record, answers, posted, error))
+            return true;
+        const PayoutWatch::Shortfall shortfall = watch.shortfall();
+        if (!shortfall.found())
+            return false;
+        const QString currency = BooksCurrency::shopCurrency(d.store());
+        if (!PayoutQuestion::payAnyway(over, shortfall, currency) || !d.mayWrite()) {
+            *error = PayoutQuestion::notPaidText(shortfall, currency);
+            *unpaid = true;
+            return false;
+        }
+        kind.assign(record, before.get());
+        posted->clear();
+        error->clear();
+        watch.allow();
+        return kind.store(d, reg, a, record, answers, posted, error);
     }
 
     // The record's number as its row shows it: the first column in the number's look.

@@ -6,6 +6,7 @@
 #include "OlderRecords.h"
 #include "RecordBuilders.h"
 #include "ShopOperators.h"
+#include "PayoutAnswers.h"
 #include "StoreFixture.h"
 #include "ToastReader.h"
 
@@ -234,6 +235,7 @@ public:
 
 private:
     StoreFixture files;
+    PayoutAnswers payouts; // Yes to the payout question, as the tests mean to pay
     std::unique_ptr<KpiDetailDialog> shown;
     std::unique_ptr<KpiDetailDialogTestAccess> access;
 };

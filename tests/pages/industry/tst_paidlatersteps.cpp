@@ -2,9 +2,8 @@
 // settlement, a redemption, a top-up), on their real pages and store: each asks how it is paid,
 // opening on the way the record was first paid, and the money lands on the account of the way
 // answered, never on the desk's own.
-#include "IndustryDialogRegistry.h"
+#include "IndustryPagesShop.h"
 #include "TestRegistry.h"
-#include "../pos/PosFixture.h"
 
 #include "services/reports/LiveRegisterState.h"
 #include "store/counter/ZReportRecord.h"
@@ -13,39 +12,10 @@
 
 #include <QtTest/QTest>
 
-#include <memory>
-
 using namespace zuvenika;
 using namespace zuvenika::test;
 
 namespace {
-
-class PagesShop : public PosFixture
-{
-public:
-    IndustryPages& pages()
-    {
-        if (!inventory) {
-            inventory = std::make_unique<InventoryPage>(&store());
-            documents = std::make_unique<DocumentsPage>(&store(), nullptr, nullptr, nullptr, nullptr);
-            held = {&page(), inventory.get(), documents.get()};
-        }
-        return held;
-    }
-
-private:
-    std::unique_ptr<InventoryPage> inventory;
-    std::unique_ptr<DocumentsPage> documents;
-    IndustryPages held;
-};
-
-const BuiltDialog* dialogOf(const QString& code)
-{
-    for (const BuiltDialog& b : kBuiltDialogs)
-        if (QString::fromUtf8(b.code) == code)
-            return &b;
-    return nullptr;
-}
 
 // The account's balance in the chart (seeded first, as the books show it).
 double balanceOf(VaultDatabase& store, const QString& code)
@@ -154,9 +124,9 @@ private slots:
         QFETCH(double, amount);
         QFETCH(bool, takings);
         QFETCH(QList<int>, wholes);
-        const BuiltDialog* b = dialogOf(code);
+        const BuiltDialog* b = builtDialogOf(code);
         QVERIFY(b);
-        PagesShop f;
+        IndustryPagesShop f;
         QVERIFY(f.open());
         const QString firstAccount = first.isEmpty() ? QString() : cashAccountCodeForPaymentMethod(first);
         inDeskDialog(QString::fromUtf8(b->title), [&](QDialog* d) {
